@@ -1,0 +1,2 @@
+// Anchors the value-semantics library in facetrix_core.
+#include "vb/failure.h"

@@ -1,0 +1,42 @@
+// The three error styles of the original, made visible at the call site:
+//   vb::step([&]{ ... });      one statement run with errors ignored: a failing step
+//                              leaves its targets as they were and the next one runs;
+//   vb::firstFailureEnds(...)  a routine whose first failure ends it, quietly;
+//   plain code                 the failure reaches the caller.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "vb/failure.h"
+
+namespace facetrix::vb {
+
+// Runs one step; a failure (vb::Failure or any standard exception, which stands
+// for the original's run-time errors such as a subscript out of range) is
+// swallowed. Returns true when the step ran through.
+template <typename F>
+bool step(F&& body) {
+    try {
+        body();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Runs a routine whose first failure ends it. Returns the failure's description
+// when it failed, for routines that show or log it.
+template <typename F>
+std::optional<std::string> firstFailureEnds(F&& body) {
+    try {
+        body();
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+}
+
+}  // namespace facetrix::vb
