@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "vb/failure.h"
@@ -110,6 +112,21 @@ TEST(Format, FailsOnAPatternItCannotWrite) {
             ADD_FAILURE() << pattern << " accepted";
         } catch (const vb::Failure& f) {
             EXPECT_EQ(f.number(), vb::ErrorNumber::InvalidProcedureCall) << pattern;
+        }
+    }
+}
+
+TEST(NumberWriting, FailsOnAValueThatIsNotFinite) {
+    // The original raised an error before such a value could exist.
+    const double cases[] = {std::numeric_limits<double>::infinity(), std::nan("")};
+    for (double in : cases) {
+        for (const char* pattern : {"", "0.00"}) {
+            try {
+                vb::Format(in, pattern);
+                ADD_FAILURE() << in << " written";
+            } catch (const vb::Failure& f) {
+                EXPECT_EQ(f.number(), vb::ErrorNumber::Overflow) << in;
+            }
         }
     }
 }
