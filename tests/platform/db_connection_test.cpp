@@ -62,6 +62,48 @@ TEST(DbConnection, KeepsItsTextAndRefusesToOpenOrCloseTwice) {
     EXPECT_TRUE(connection.hasTable("Class"));
 }
 
+TEST(DbConnection, ReopeningSeesTheFileAsItIsNow) {
+    TempFolder folder;
+    const auto backup = makeDatabase(folder.file("1.bak"), {"CREATE TABLE FromBackup (RID INTEGER)"});
+    using Replace = std::function<void(const std::filesystem::path&)>;
+    const std::pair<const char*, Replace> ways[] = {
+        {"copied over", [&](const auto& p) {
+             std::filesystem::copy_file(backup, p, std::filesystem::copy_options::overwrite_existing);
+         }},
+        {"renamed over", [&](const auto& p) {
+             std::filesystem::copy_file(backup, folder.file("new.mdb"));
+             std::filesystem::rename(folder.file("new.mdb"), p);
+         }},
+        {"written by another connection", [&](const auto& p) {
+             Connection other;
+             other.open(p);
+             other.execute("CREATE TABLE FromBackup (RID INTEGER)");
+         }},
+    };
+    for (const auto& [how, replace] : ways) {
+        const auto path = makeDatabase(folder.file("Reports.mdb"), {"CREATE TABLE Images (RID INTEGER)"});
+        Connection connection;
+        connection.open(path);
+        EXPECT_TRUE(connection.hasTable("Images")) << how;
+        connection.close();
+        replace(path);
+        connection.open(path);
+        EXPECT_TRUE(connection.hasTable("FromBackup")) << how;
+        connection.close();
+        std::filesystem::remove(path);
+        expectDatabaseFailure([&] { connection.open(path); }, how);
+    }
+
+    // Closing drops a transaction left open.
+    Connection connection;
+    connection.open(backup);
+    connection.execute("BEGIN");
+    connection.execute("INSERT INTO FromBackup VALUES (101)");
+    connection.close();
+    connection.open(backup);
+    EXPECT_EQ(connection.execute("DELETE FROM FromBackup"), 0);
+}
+
 TEST(DbConnection, ExecuteBindsParametersAndCountsChangedRows) {
     TempFolder folder;
     Connection connection;

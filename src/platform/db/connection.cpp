@@ -6,6 +6,11 @@
 
 #include <fstream>
 #include <optional>
+#include <utility>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "platform/db/query_shape.h"
 #include "platform/db/statement.h"
@@ -48,16 +53,47 @@ Connection::~Connection() {
         session_->handle = nullptr;
         ++session_->generation;
     }
+    releaseKept();
 }
 
-Connection::Connection(Connection&&) noexcept = default;
+Connection::Connection(Connection&& other) noexcept
+    : session_(std::move(other.session_)),
+      text_(std::move(other.text_)),
+      kept_(std::exchange(other.kept_, nullptr)),
+      keptPath_(std::move(other.keptPath_)),
+      keptStamp_(other.keptStamp_) {}
+
 Connection& Connection::operator=(Connection&& other) noexcept {
     if (this != &other) {
         if (isOpen()) close();
+        releaseKept();
         session_ = std::move(other.session_);
         text_ = std::move(other.text_);
+        kept_ = std::exchange(other.kept_, nullptr);
+        keptPath_ = std::move(other.keptPath_);
+        keptStamp_ = other.keptStamp_;
     }
     return *this;
+}
+
+void Connection::releaseKept() {
+    sqlite3_close_v2(kept_);
+    kept_ = nullptr;
+}
+
+bool Connection::stampOf(const std::filesystem::path& path, FileStamp& stamp) {
+#ifdef _WIN32
+    (void)path;
+    (void)stamp;
+    return false;  // a kept handle would lock the file against copies and renames
+#else
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    stamp = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+             static_cast<unsigned long long>(info.st_size),
+             static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+    return true;
+#endif
 }
 
 bool Connection::isOpen() const { return session_ && session_->handle; }
@@ -71,6 +107,14 @@ void Connection::open(const std::filesystem::path& path) {
     if (isOpen()) fail("The connection is already open.");
     if (!session_) session_ = std::make_shared<detail::Session>();
     text_ = path.string();
+    if (kept_) {
+        FileStamp now;
+        if (keptPath_ == text_ && stampOf(path, now) && now == keptStamp_) {
+            session_->handle = std::exchange(kept_, nullptr);  // the same file, untouched since
+            return;
+        }
+        releaseKept();
+    }
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) fail("Could not find file '" + text_ + "'.");
     if (!looksLikeDatabase(path)) fail("'" + text_ + "' is not a database.");
@@ -90,9 +134,16 @@ void Connection::create(const std::filesystem::path& path) {
 
 void Connection::close() {
     detail::Session& session = openSession();
-    sqlite3_close_v2(session.handle);
-    session.handle = nullptr;
+    sqlite3* handle = std::exchange(session.handle, nullptr);
     ++session.generation;
+    releaseKept();
+    // A handle in the middle of a transaction is closed for real: that rolls it back.
+    if (sqlite3_get_autocommit(handle) && stampOf(text_, keptStamp_)) {
+        kept_ = handle;
+        keptPath_ = text_;
+    } else {
+        sqlite3_close_v2(handle);
+    }
 }
 
 std::int64_t Connection::execute(std::string_view sql, const std::vector<vb::Variant>& params) {

@@ -12,6 +12,8 @@
 
 #include "vb/variant.h"
 
+struct sqlite3;
+
 namespace facetrix::db {
 
 namespace detail {
@@ -34,6 +36,8 @@ public:
     // Creates a new, empty database file (it must not exist yet) and opens it.
     void create(const std::filesystem::path& path);
     // Closes the connection and every recordset opened on it. Fails when it is closed.
+    // The file is released for other programs at once only where the platform needs
+    // it; elsewhere the handle is kept so that reopening the unchanged file is cheap.
     void close();
     bool isOpen() const;
     // The path of the last open, "" for a connection never opened.
@@ -56,10 +60,23 @@ public:
 
 private:
     friend class Recordset;
+    // The state of a file as last seen, to tell whether it changed since.
+    struct FileStamp {
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long modified = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
     std::shared_ptr<detail::Session> session_;
     std::string text_;
+    // The handle of the last closing, kept for a reopening of the same, unchanged file.
+    sqlite3* kept_ = nullptr;
+    std::string keptPath_;
+    FileStamp keptStamp_;
 
     detail::Session& openSession() const;  // fails when closed
+    static bool stampOf(const std::filesystem::path& path, FileStamp& stamp);
+    void releaseKept();
 };
 
 // A name quoted for SQL: "Table", with inner quotes doubled.
