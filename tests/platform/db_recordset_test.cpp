@@ -165,6 +165,7 @@ TEST_F(DbRecordset, OnlyQueriesOfOneTableAreUpdatable) {
         {"SELECT Serial FROM [SPREAD] x order by Description limit 1, 5", true, {1, 3}},
         {"Select * from \"SPREAD\" ;", true, {1, 2, 3}},
         {"Select Serial from SPREAD where Serial in (select Serial from Class)", true, {1, 2}},
+        {"Select Serial from SPREAD where Description <> 'x from y, z' -- note", true, {1, 2, 3}},
         {"Select SPREAD.Serial from SPREAD, Class where SPREAD.Serial = Class.Serial", false, {1, 2}},
         {"Select s.* from SPREAD s join Class c on c.Serial = s.Serial", false, {1, 2}},
         {"Select Max(Serial) from SPREAD", false, {3}},

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -124,6 +125,7 @@ void Connection::open(const std::filesystem::path& path) {
 void Connection::create(const std::filesystem::path& path) {
     if (isOpen()) fail("The connection is already open.");
     if (!session_) session_ = std::make_shared<detail::Session>();
+    releaseKept();
     text_ = path.string();
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) fail("File already exists: '" + text_ + "'.");

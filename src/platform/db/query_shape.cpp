@@ -133,7 +133,8 @@ std::optional<RowidQuery> withRowid(std::string_view sql) {
         return std::nullopt;
     }
 
-    std::size_t orderAt = 0, limitAt = 0, endAt = sql.size();
+    // The added terms go before a closing ";" or a trailing comment.
+    std::size_t orderAt = 0, limitAt = 0, endAt = ts.back().offset + ts.back().text.size();
     for (; k < ts.size(); ++k) {
         const Token& t = ts[k];
         if (t.depth != 0) continue;
@@ -156,7 +157,6 @@ std::optional<RowidQuery> withRowid(std::string_view sql) {
     out.append(sql.substr(0, ts[from].offset));
     out.append(", ").append(rowid).append(" ");
     out.append(sql.substr(ts[from].offset, tailAt - ts[from].offset));
-    // Trailing blanks before the added terms are harmless; keep the text simple.
     out.append(orderAt != 0 ? ", " : " ORDER BY ").append(rowid).append(" ");
     out.append(sql.substr(tailAt));
     return RowidQuery{std::move(out), unquoted(table.text)};
