@@ -39,16 +39,18 @@ void Recordset::open(const Connection& connection, std::string_view sql,
     if (isOpen()) fail("The recordset is already open.");
     const detail::Session& session = connection.openSession();
 
-    // A query of one table is read with its row ids, in row-id order.
+    // A query of one table with row ids (not a view) is read with its row ids, in
+    // row-id order.
     std::unique_ptr<detail::Statement> statement;
     bool withRowid = false;
     const auto rewritten = detail::withRowid(sql);
-    if (rewritten) {
+    if (rewritten && sqlite3_table_column_metadata(session.handle, "main", rewritten->table.c_str(), "_rowid_",
+                                                   nullptr, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK) {
         try {
             statement = std::make_unique<detail::Statement>(session.handle, rewritten->sql);
             withRowid = true;
         } catch (const vb::Failure&) {
-            // A view or a table without row ids: read as it stands, read-only.
+            // Read as it stands, read-only.
         }
     }
     if (!statement) statement = std::make_unique<detail::Statement>(session.handle, sql);
@@ -174,7 +176,7 @@ int Recordset::recordCount() const {
 
 int Recordset::absolutePosition() const {
     requireOpen();
-    return mode_ == Mode::None && hasCurrent() ? position_ + 1 : 0;
+    return mode_ != Mode::Adding && hasCurrent() ? position_ + 1 : 0;
 }
 
 int Recordset::fieldCount() const {
