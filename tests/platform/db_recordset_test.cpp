@@ -154,6 +154,21 @@ TEST_F(DbRecordset, EditsTheCurrentRowOnlyWhenThereIsOne) {
     EXPECT_EQ(connection.execute("Delete from Class"), 0);
 }
 
+TEST_F(DbRecordset, AFailedUpdateKeepsTheChangePending) {
+    connection.execute("CREATE TABLE UserData (RID INTEGER NOT NULL, SHAPE TEXT)");
+    Recordset rs;
+    rs.open(connection, "Select * from UserData");
+    rs.addNew();
+    rs.setField("SHAPE", "Round");
+    EXPECT_THROW(rs.update(), vb::Failure);
+    EXPECT_THROW(rs.moveFirst(), vb::Failure);  // moving tries to store it again
+    EXPECT_EQ(rs.field("SHAPE"), vb::Variant("Round"));
+    rs.setField("RID", 101);
+    rs.update();
+    EXPECT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.field("RID"), vb::Variant(101));
+}
+
 TEST_F(DbRecordset, OnlyQueriesOfOneTableAreUpdatable) {
     connection.execute("CREATE VIEW GradeData AS SELECT * FROM SPREAD");
     connection.execute("CREATE TABLE Keyed (K TEXT PRIMARY KEY, V REAL) WITHOUT ROWID");
