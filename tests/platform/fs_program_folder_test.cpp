@@ -91,7 +91,12 @@ TEST(FileOperations, CopyDeleteAndWriteText) {
     const auto target = dir.write("b.txt", "old content");
     copyFile(source, target);
     EXPECT_EQ(dir.read("b.txt"), "new");
-    EXPECT_THROW(copyFile(dir.path() / "none.txt", target), vb::Failure);
+    try {
+        copyFile(dir.path() / "none.txt", target);
+        ADD_FAILURE() << "copy of a missing file";
+    } catch (const vb::Failure& f) {
+        EXPECT_EQ(f.number(), vb::ErrorNumber::FileNotFound);
+    }
     EXPECT_THROW(copyFile(source, dir.path() / "no" / "folder.txt"), vb::Failure);
 
     writeLines(dir.path() / "lines.txt", {"one", "", "three"});
