@@ -14,7 +14,6 @@ namespace facetrix::db {
 namespace {
 
 using testing::makeDatabase;
-using testing::TempFolder;
 
 void expectDatabaseFailure(const std::function<void()>& body, const std::string& what) {
     try {
@@ -27,21 +26,21 @@ void expectDatabaseFailure(const std::function<void()>& body, const std::string&
 
 TEST(DbConnection, OpensOnlyAnExistingDatabaseAndNeverCreatesOne) {
     TempFolder folder;
-    std::ofstream(folder.file("empty.mdb")).flush();
-    std::ofstream(folder.file("text.mdb")) << "[NumericalParameters]\nCrown=34.5\n";
-    std::filesystem::create_directory(folder.file("folder.mdb"));
+    std::ofstream(folder.path() / "empty.mdb").flush();
+    std::ofstream(folder.path() / "text.mdb") << "[NumericalParameters]\nCrown=34.5\n";
+    std::filesystem::create_directory(folder.path() / "folder.mdb");
     for (const char* name : {"missing.mdb", "empty.mdb", "text.mdb", "folder.mdb"}) {
         Connection connection;
-        expectDatabaseFailure([&] { connection.open(folder.file(name)); }, name);
+        expectDatabaseFailure([&] { connection.open(folder.path() / name); }, name);
         EXPECT_FALSE(connection.isOpen()) << name;
-        EXPECT_EQ(connection.connectionText(), folder.file(name).string()) << name;
+        EXPECT_EQ(connection.connectionText(), (folder.path() / name).string()) << name;
     }
-    EXPECT_FALSE(std::filesystem::exists(folder.file("missing.mdb")));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing.mdb"));
 }
 
 TEST(DbConnection, KeepsItsTextAndRefusesToOpenOrCloseTwice) {
     TempFolder folder;
-    const auto path = makeDatabase(folder.file("AGS2006.mdb"), {"CREATE TABLE Class (Serial INTEGER)"});
+    const auto path = makeDatabase(folder.path() / "AGS2006.mdb", {"CREATE TABLE Class (Serial INTEGER)"});
     Connection connection;
     EXPECT_EQ(connection.connectionText(), "");
     EXPECT_FALSE(connection.isOpen());
@@ -64,15 +63,15 @@ TEST(DbConnection, KeepsItsTextAndRefusesToOpenOrCloseTwice) {
 
 TEST(DbConnection, ReopeningSeesTheFileAsItIsNow) {
     TempFolder folder;
-    const auto backup = makeDatabase(folder.file("1.bak"), {"CREATE TABLE FromBackup (RID INTEGER)"});
+    const auto backup = makeDatabase(folder.path() / "1.bak", {"CREATE TABLE FromBackup (RID INTEGER)"});
     using Replace = std::function<void(const std::filesystem::path&)>;
     const std::pair<const char*, Replace> ways[] = {
         {"copied over", [&](const auto& p) {
              std::filesystem::copy_file(backup, p, std::filesystem::copy_options::overwrite_existing);
          }},
         {"renamed over", [&](const auto& p) {
-             std::filesystem::copy_file(backup, folder.file("new.mdb"));
-             std::filesystem::rename(folder.file("new.mdb"), p);
+             std::filesystem::copy_file(backup, folder.path() / "new.mdb");
+             std::filesystem::rename(folder.path() / "new.mdb", p);
          }},
         {"written by another connection", [&](const auto& p) {
              Connection other;
@@ -81,7 +80,7 @@ TEST(DbConnection, ReopeningSeesTheFileAsItIsNow) {
          }},
     };
     for (const auto& [how, replace] : ways) {
-        const auto path = makeDatabase(folder.file("Reports.mdb"), {"CREATE TABLE Images (RID INTEGER)"});
+        const auto path = makeDatabase(folder.path() / "Reports.mdb", {"CREATE TABLE Images (RID INTEGER)"});
         Connection connection;
         connection.open(path);
         EXPECT_TRUE(connection.hasTable("Images")) << how;
@@ -107,7 +106,7 @@ TEST(DbConnection, ReopeningSeesTheFileAsItIsNow) {
 TEST(DbConnection, ExecuteBindsParametersAndCountsChangedRows) {
     TempFolder folder;
     Connection connection;
-    connection.create(folder.file("Reports.mdb"));
+    connection.create(folder.path() / "Reports.mdb");
     EXPECT_EQ(connection.execute("CREATE TABLE Notes (RID INTEGER, Note TEXT)"), 0);
 
     const std::vector<std::string> notes = {"O'Brien", "say \"hi\"", "x'); DROP TABLE Notes; --", ""};
@@ -135,7 +134,7 @@ TEST(DbConnection, ExecuteBindsParametersAndCountsChangedRows) {
 TEST(DbConnection, ChecksNamesFromDataAgainstItsOwnLists) {
     TempFolder folder;
     Connection connection;
-    connection.open(makeDatabase(folder.file("Reports.mdb"),
+    connection.open(makeDatabase(folder.path() / "Reports.mdb",
                                  {"CREATE TABLE YK08_ACTUAL (RID INTEGER, \"Table\" REAL, Crown REAL)",
                                   "CREATE TABLE RoundCutSym (RID INTEGER, CUT_LAB TEXT)",
                                   "CREATE VIEW GradeData AS SELECT * FROM YK08_ACTUAL"}));
@@ -159,7 +158,7 @@ TEST(DbConnection, ChecksNamesFromDataAgainstItsOwnLists) {
 
 TEST(DbConnection, SeveralConnectionsShareOneFile) {
     TempFolder folder;
-    const auto path = makeDatabase(folder.file("Reports.mdb"), {"CREATE TABLE Images (RID INTEGER)"});
+    const auto path = makeDatabase(folder.path() / "Reports.mdb", {"CREATE TABLE Images (RID INTEGER)"});
     Connection writer, reader;
     writer.open(path);
     reader.open(path);
@@ -176,7 +175,7 @@ TEST(DbConnection, SeveralConnectionsShareOneFile) {
 
 TEST(DbConnection, ClosingClosesItsRecordsets) {
     TempFolder folder;
-    const auto path = makeDatabase(folder.file("Reports.mdb"),
+    const auto path = makeDatabase(folder.path() / "Reports.mdb",
                                    {"CREATE TABLE UserData (RID INTEGER)", "INSERT INTO UserData VALUES (101)"});
     Connection connection;
     connection.open(path);
@@ -193,19 +192,19 @@ TEST(DbConnection, ClosingClosesItsRecordsets) {
 
 TEST(DbConnection, CompactsIntoANewFile) {
     TempFolder folder;
-    const auto path = makeDatabase(folder.file("reports.mdb"),
+    const auto path = makeDatabase(folder.path() / "reports.mdb",
                                    {"CREATE TABLE Images (RID INTEGER)", "INSERT INTO Images VALUES (101)"});
-    compactDatabase(path, folder.file("temp.mdb"));
+    compactDatabase(path, folder.path() / "temp.mdb");
     Connection copy;
-    copy.open(folder.file("temp.mdb"));
+    copy.open(folder.path() / "temp.mdb");
     Recordset rows;
     rows.open(copy, "SELECT RID FROM Images");
     EXPECT_EQ(rows.field(0), vb::Variant(101));
 
-    expectDatabaseFailure([&] { compactDatabase(path, folder.file("temp.mdb")); }, "existing target");
-    expectDatabaseFailure([&] { compactDatabase(folder.file("missing.mdb"), folder.file("t2.mdb")); },
+    expectDatabaseFailure([&] { compactDatabase(path, folder.path() / "temp.mdb"); }, "existing target");
+    expectDatabaseFailure([&] { compactDatabase(folder.path() / "missing.mdb", folder.path() / "t2.mdb"); },
                           "missing source");
-    EXPECT_FALSE(std::filesystem::exists(folder.file("t2.mdb")));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "t2.mdb"));
 }
 
 }  // namespace

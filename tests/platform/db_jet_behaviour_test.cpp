@@ -12,12 +12,11 @@ namespace facetrix::db {
 namespace {
 
 using testing::makeDatabase;
-using testing::TempFolder;
 
 class DbJetBehaviour : public ::testing::Test {
 protected:
     void open(std::initializer_list<const char*> schema) {
-        connection.open(makeDatabase(folder.file("test.mdb"), schema));
+        connection.open(makeDatabase(folder.path() / "test.mdb", schema));
     }
     std::vector<vb::Variant> column(const std::string& sql, const std::vector<vb::Variant>& params = {}) {
         Recordset rs;

@@ -11,7 +11,6 @@ namespace facetrix::db {
 namespace {
 
 using testing::makeDatabase;
-using testing::TempFolder;
 
 void expectFailure(const std::function<void()>& body, const std::string& what) {
     EXPECT_THROW(body(), vb::Failure) << what;
@@ -22,7 +21,7 @@ class DbRecordset : public ::testing::Test {
 protected:
     void SetUp() override {
         connection.open(makeDatabase(
-            folder.file("AGS2006.mdb"),
+            folder.path() / "AGS2006.mdb",
             {"CREATE TABLE SPREAD (Serial INTEGER, Min REAL, Max REAL, Description TEXT COLLATE NOCASE,"
              " ID TEXT DEFAULT 'none')",
              "INSERT INTO SPREAD VALUES (1, 0, 2, 'Good', 'G'), (2, 2, 3, 'Fair', NULL), (3, 3, 9, 'Poor', 'P')",
