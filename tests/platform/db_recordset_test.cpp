@@ -168,6 +168,25 @@ TEST_F(DbRecordset, AFailedUpdateKeepsTheChangePending) {
     EXPECT_EQ(rs.field("RID"), vb::Variant(101));
 }
 
+TEST_F(DbRecordset, OpensATableByNameAndStoresBytes) {
+    connection.execute("CREATE TABLE Images (Photo BLOB, Hearts BLOB) STRICT");
+    const std::string photo("\x89PNG\r\n\x1a\n\0\0\xff", 11);
+    Recordset rs;
+    rs.open(connection, "images");
+    ASSERT_TRUE(rs.isUpdatable());
+    rs.addNew();
+    rs.setField("Photo", photo);
+    EXPECT_THROW(rs.setField("Hearts", 12), vb::Failure);
+    rs.update();
+    rs.close();
+    rs.open(connection, "Select Photo, Hearts from Images");
+    EXPECT_EQ(rs.field("Photo"), vb::Variant(photo));
+    EXPECT_TRUE(rs.field("Hearts").isNull());
+    rs.close();
+    EXPECT_THROW(rs.open(connection, "Missing"), vb::Failure);
+    EXPECT_THROW(rs.open(connection, "COMMIT"), vb::Failure);
+}
+
 TEST_F(DbRecordset, OnlyQueriesOfOneTableAreUpdatable) {
     connection.execute("CREATE VIEW GradeData AS SELECT * FROM SPREAD");
     connection.execute("CREATE TABLE Keyed (K TEXT PRIMARY KEY, V REAL) WITHOUT ROWID");

@@ -40,9 +40,11 @@ ColumnType columnType(const char* declared) {
         type.kind = ColumnType::Text;
         const auto open = upper.find('(');
         if (open != std::string::npos) type.maxLength = std::atoi(upper.c_str() + open + 1);
+    } else if (contains(upper, "BLOB")) {
+        type.kind = ColumnType::Bytes;
     } else if (contains(upper, "REAL") || contains(upper, "FLOA") || contains(upper, "DOUB")) {
         type.kind = ColumnType::Real;
-    } else if (upper.empty() || contains(upper, "BLOB") || upper == "ANY") {
+    } else if (upper.empty() || upper == "ANY") {
         type.kind = ColumnType::Any;
     } else {
         type.kind = ColumnType::Numeric;
@@ -54,6 +56,9 @@ vb::Variant fitToColumn(const vb::Variant& value, const ColumnType& type, std::s
     if (value.isEmpty() || value.isNull()) return vb::NullValue{};
     switch (type.kind) {
     case ColumnType::Any:
+        return value;
+    case ColumnType::Bytes:
+        if (!value.isText()) refuse(value, field);
         return value;
     case ColumnType::Text: {
         vb::Variant text = value.isText() ? value : vb::Variant(vb::CStr(value.number()));

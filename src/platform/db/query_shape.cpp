@@ -162,6 +162,12 @@ std::optional<RowidQuery> withRowid(std::string_view sql) {
     return RowidQuery{std::move(out), unquoted(table.text)};
 }
 
+std::optional<std::string> bareName(std::string_view sql) {
+    const auto ts = tokens(sql);
+    if (ts.size() != 1 || (ts[0].kind != Token::Word && ts[0].kind != Token::Name)) return std::nullopt;
+    return unquoted(ts[0].text);
+}
+
 std::string firstKeyword(std::string_view sql) {
     const auto ts = tokens(sql);
     if (ts.empty() || ts[0].kind != Token::Word) return {};

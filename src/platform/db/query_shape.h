@@ -18,6 +18,9 @@ struct RowidQuery {
 };
 std::optional<RowidQuery> withRowid(std::string_view sql);
 
+// The name, without quotes, when the whole text is a single table name ("Images").
+std::optional<std::string> bareName(std::string_view sql);
+
 // The first keyword of a statement, upper-cased ("SELECT", "DELETE", ...).
 std::string firstKeyword(std::string_view sql);
 

@@ -38,6 +38,11 @@ void Recordset::open(const Connection& connection, std::string_view sql,
                      const std::vector<vb::Variant>& params) {
     if (isOpen()) fail("The recordset is already open.");
     const detail::Session& session = connection.openSession();
+    // A recordset opened on a table's name holds the whole table.
+    if (const auto name = detail::bareName(sql)) {
+        const std::string query = "SELECT * FROM " + connection.checkedTable(*name);
+        return open(connection, query, params);
+    }
 
     // A query of one table with row ids (not a view) is read with its row ids, in
     // row-id order.
@@ -289,8 +294,16 @@ void Recordset::storePending() {
         std::erase_if(set, [&](std::size_t j) { return detail::sameName(columns_[j].origin, columns_[i].origin); });
         set.push_back(i);
     }
-    std::vector<vb::Variant> values;
-    for (std::size_t i : set) values.push_back(*pending_[i]);
+    auto bindSet = [&](detail::Statement& statement) {
+        for (std::size_t k = 0; k < set.size(); ++k) {
+            const vb::Variant& value = *pending_[set[k]];
+            if (columns_[set[k]].type.kind == detail::ColumnType::Bytes && value.isText()) {
+                statement.bindBytesAt(static_cast<int>(k) + 1, value.text());
+            } else {
+                statement.bindAt(static_cast<int>(k) + 1, value);
+            }
+        }
+    };
 
     sqlite3* handle = session_->handle;
     if (mode_ == Mode::Adding) {
@@ -306,7 +319,7 @@ void Recordset::storePending() {
             sql += " (" + names + ") VALUES (" + marks + ")";
         }
         detail::Statement statement(handle, sql);
-        statement.bind(values);
+        bindSet(statement);
         statement.step();
         const std::int64_t rowid = sqlite3_last_insert_rowid(handle);
         std::vector<vb::Variant> row = readRow(rowid);
@@ -321,9 +334,9 @@ void Recordset::storePending() {
             sql += (k ? ", " : "") + quoteName(columns_[set[k]].origin) + " = ?";
         }
         sql += " WHERE _rowid_ = ?";
-        values.push_back(static_cast<double>(rowids_[position_]));
         detail::Statement statement(handle, sql);
-        statement.bind(values);
+        bindSet(statement);
+        statement.bindAt(static_cast<int>(set.size()) + 1, static_cast<double>(rowids_[position_]));
         statement.step();
         if (sqlite3_changes(handle) == 0) {
             fail("The row to update cannot be found; it may have been deleted.");

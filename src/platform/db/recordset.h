@@ -27,7 +27,8 @@ public:
     // Runs the query with its ? parameters bound in order and keeps its rows; the
     // first row is current. Fails when the recordset is already open, when the
     // connection is closed or when the query fails. A query of one table without an
-    // ORDER BY gives its rows in row-id order (insertion order).
+    // ORDER BY gives its rows in row-id order (insertion order). A text that is just
+    // a table's name ("Images") opens the whole table.
     void open(const Connection& connection, std::string_view sql,
               const std::vector<vb::Variant>& params = {});
     // Closes it; a pending change is dropped. Fails when it is not open.

@@ -70,6 +70,13 @@ void Statement::bindAt(int position, const vb::Variant& value) {
     if (rc != SQLITE_OK) failFrom(handle_);
 }
 
+void Statement::bindBytesAt(int position, const std::string& bytes) {
+    if (sqlite3_bind_blob(stmt_, position, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK) {
+        failFrom(handle_);
+    }
+}
+
 bool Statement::step() {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;

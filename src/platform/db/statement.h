@@ -40,6 +40,7 @@ public:
     // Binds the ? parameters in order; their count must match.
     void bind(const std::vector<vb::Variant>& params);
     void bindAt(int position, const vb::Variant& value);  // from 1
+    void bindBytesAt(int position, const std::string& bytes);
     // Steps once: true while a row is there, false when done.
     bool step();
     vb::Variant column(int index) const;
