@@ -60,6 +60,7 @@ struct InputState {
     std::string LgmValue;            // crown plus pavilion angle
     std::string GirdleHeightMethod;
     double WeightFactor = 1;
+    double SpreadPercent = 0;        // the stone's spread, set by the weight estimate and the engines
 
     // Reference values of the stone as loaded or as before the next edit.
     vb::Variant LoadedDiameter, LoadedTotalDepthMm;
