@@ -7,6 +7,8 @@
 
 namespace facetrix {
 
+struct Program;
+
 // What the readers give for a missing key (ReadNumericalParameter) or an empty value
 // (ReadNumericalParameter, GetString): the untouched buffer of 255 NUL characters.
 // It is neither "" nor "-", and reads leniently as 0.
@@ -17,6 +19,7 @@ namespace xProfileString {
 // A key of section "NumericalParameters" of "Test.txt" in the program folder.
 // Missing key, missing file or empty value: 255 NUL characters.
 std::string ReadNumericalParameter(const std::filesystem::path& programFolder, const std::string& key);
+std::string ReadNumericalParameter(const Program& program, const std::string& key);
 
 // A key of any INI-style file. Missing key, missing file or empty value: "0".
 std::string ReadProfileString(const std::string& section, const std::string& key,

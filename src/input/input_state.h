@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "input/main_window_link.h"
 #include "input/stone_params.h"
 #include "vb/variant.h"
 
@@ -76,6 +77,8 @@ struct InputState {
     std::string CurrentStoneFile;
 
     std::vector<CombinationRecord> CombinationTable;
+
+    MainWindowControls window;
 };
 
 }  // namespace facetrix
