@@ -45,7 +45,7 @@ struct InputState {
     ParamArray RecutParams = newParamArray();
     ParamArray GradedParams = newParamArray();
     std::array<std::string, 53> ParamSnapshot{};   // entries 0-37 and 41-51 of a load
-    std::vector<std::string> ParamUnits;            // filled by SymbolSet
+    std::vector<std::string> ParamUnits = boxUnits();  // filled again by SymbolSet at window load
     std::vector<std::pair<std::string, std::string>> ParamKeyMap;  // export key, index
 
     GiaRoundedParamSet GiaRoundedParams;

@@ -18,3 +18,13 @@ void SymbolSet(std::vector<std::string>& ParamUnits) {
 }
 
 }  // namespace facetrix
+
+namespace facetrix {
+
+std::vector<std::string> boxUnits() {
+    std::vector<std::string> units;
+    SymbolSet(units);
+    return units;
+}
+
+}  // namespace facetrix

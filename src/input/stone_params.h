@@ -70,5 +70,7 @@ ParamArray newParamArray();
 // frmgrading.SymbolSet: sizes ParamUnits to the indexes of StoneParams and fills
 // the unit of every box (" mm", " %", " °", " Ct." or the empty text).
 void SymbolSet(std::vector<std::string>& ParamUnits);
+// The units SymbolSet fills.
+std::vector<std::string> boxUnits();
 
 }  // namespace facetrix
