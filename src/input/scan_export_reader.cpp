@@ -87,9 +87,9 @@ bool GetPolishData(Program& program, const std::string& fName) {
     }
     rebuildParamKeyMap(program);
 
-    for (const auto& [key, index] : input.ParamKeyMap) {
-        if (key.empty()) continue;
-        step([&] { P.at(std::stoi(index)) = GetString("NumericalParameters", key, source); });
+    for (const auto& row : input.ParamKeyMap) {
+        if (row.first.empty()) continue;
+        step([&] { P.at(std::stoi(row.second)) = GetString("NumericalParameters", row.first, source); });
     }
     step([&] {
         if (P[39] == "-" || v(39) == 0) {

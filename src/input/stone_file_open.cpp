@@ -51,7 +51,8 @@ void completeOpenedStone(Program& program) {
             P[8] = vb::CStr(xPublicVar::RoundOff(
                 vb::Variant(std::tan(vb::CDbl(P[7]) * toRad) * (100 - vb::CDbl(P[2])) / 2), 2));
         });
-    const double g = xPublicVar::RoundOff(vb::Variant(numberOr0(P[31]) - numberOr0(P[8]) - numberOr0(P[5])), 1);
+    double g = 0;  // stays 0 when its step fails
+    step([&] { g = xPublicVar::RoundOff(vb::Variant(numberOr0(P[31]) - numberOr0(P[8]) - numberOr0(P[5])), 1); });
     const int girdles[] = {14, 16, 18, 20, 22, 24, 26, 28};
     const auto fill = [&] {
         P[12] = vb::CStr(g);
