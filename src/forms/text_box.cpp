@@ -44,6 +44,13 @@ void TextBox::userEdit(std::string text, int caret) {
     if (assign(s_.text, std::move(text), Property::Text)) raise(Change);
 }
 
+void TextBox::userSelect(int start, int length) {
+    touch();
+    const int count = characterCount(s_.text);
+    s_.selStart = std::clamp(start, 0, count);
+    s_.selLength = std::clamp(length, 0, count - s_.selStart);
+}
+
 void TextBox::setSelStart(int start) {
     touch();
     if (start < 0) throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "Invalid property value");

@@ -34,6 +34,8 @@ public:
 
     // The user typed: the text and the caret as the edit left them.
     void userEdit(std::string text, int caret);
+    // The user moved the caret or the selection (the widget shows it already).
+    void userSelect(int start, int length);
 
     std::function<void()> Change;
 
