@@ -8,10 +8,15 @@ namespace facetrix::forms {
 Forms::Forms() : loop_(&ownLoop_) {}
 Forms::Forms(EventLoop& loop) : loop_(&loop) {}
 
-Forms::~Forms() {
-    // The program ends: the windows go without their unload handling.
+Forms::~Forms() { closeDown(); }
+
+void Forms::closeDown() {
     for (auto& [type, form] : byType_) release(*form);
     byType_.clear();
+    loaded_.clear();
+    active_ = nullptr;
+    loop_ = &ownLoop_;
+    host_ = &headless_;
 }
 
 void Forms::noteLoaded(Form& form) { loaded_.push_back(&form); }

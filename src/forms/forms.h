@@ -65,6 +65,9 @@ public:
     // cancels stays loaded). Returns whether all of them unloaded.
     bool unloadAll(Form* except = nullptr);
     Form* activeForm() const { return active_; }
+    // The program ends: every window object goes without its unload handling, and the
+    // registry is back on its own loop and without windowing side.
+    void closeDown();
     // DoEvents.
     void DoEvents() { loop_->processEvents(); }
 

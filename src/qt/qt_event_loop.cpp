@@ -7,11 +7,24 @@
 #include <exception>
 #include <iostream>
 
+#include "app/program_end.h"
+
 namespace facetrix::qt {
 
+namespace {
+// Set once the program ended from inside an event: every loop returns from then on.
+bool ended = false;
+}  // namespace
+
+bool programEnded() { return ended; }
+
 void guarded(const char* what, const std::function<void()>& handler) {
+    if (ended) return;
     try {
         handler();
+    } catch (const ProgramEnd&) {
+        ended = true;
+        QCoreApplication::exit(0);
     } catch (const std::exception& e) {
         std::cerr << "Run-time error in " << what << ": " << e.what() << "\n";
     }
@@ -49,11 +62,12 @@ void QtEventLoop::stopTimer(forms::TimerId id) {
 }
 
 void QtEventLoop::runUntil(const std::function<bool()>& done) {
-    while (!done() && !quitting_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (!done() && !quitting_ && !ended) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 int QtEventLoop::run() {
     quitting_ = false;
+    if (ended) return 0;
     return QCoreApplication::exec();
 }
 

@@ -33,7 +33,9 @@ private:
 };
 
 // Runs an event handler of the program; a failure is written to standard error with
-// what was being handled, and the loop goes on.
+// what was being handled, and the loop goes on. The end of the program (ProgramEnd)
+// stops every loop: nothing further is handled.
 void guarded(const char* what, const std::function<void()>& handler);
+bool programEnded();
 
 }  // namespace facetrix::qt

@@ -26,7 +26,10 @@ void QtWindowHost::formLoaded(forms::Form& form) {
     bindings_[&form] = std::make_unique<FormBinding>(form, binders_);
 }
 
-void QtWindowHost::formUnloading(forms::Form& form) { bindings_.erase(&form); }
+void QtWindowHost::formUnloading(forms::Form& form) {
+    bindings_.erase(&form);
+    if (afterUnload) afterUnload();
+}
 
 QWidget* QtWindowHost::window(const forms::Form& form) const {
     auto it = bindings_.find(&form);

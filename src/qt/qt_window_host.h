@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -30,6 +31,9 @@ public:
     // The window's top-level widget; null while the window was never shown.
     QWidget* window(const forms::Form& form) const;
     QWidget* widget(const forms::Control& control) const;
+
+    // Called after a window unloaded (the windowed run ends the program with the last one).
+    std::function<void()> afterUnload;
 
 private:
     BinderRegistry binders_;

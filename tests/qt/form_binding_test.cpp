@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "app/frmgrading.h"
 #include "forms/controls.h"
+#include "program.h"
 #include "qt/offscreen.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
@@ -164,6 +166,27 @@ TEST_F(QtBinding, ModalWindowRunsANestedLoop) {
     ask.Show(ShowMode::Modal);
     EXPECT_TRUE(answered);
     EXPECT_FALSE(ask.Visible());
+}
+
+TEST(QtMainWindow, ShowsTheParameterBoxesAndStatusLabel) {
+    const auto home = std::filesystem::path(::testing::TempDir()) / "facetrix-qt-home";
+    std::filesystem::create_directories(home);
+    qt::QtEventLoop loop;
+    qt::QtWindowHost host;
+    Program program{platform::ProgramFolder(home)};
+    program.forms.setEventLoop(loop);
+    program.forms.setHost(&host);
+
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Show();
+    QWidget* window = host.window(main);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Tarvo Facetrix");
+    EXPECT_EQ(window->findChildren<QLineEdit*>().size(), 54);
+    main.Label14.setCaption("Analysing Data..");
+    EXPECT_EQ(qobject_cast<QLabel*>(host.widget(main.Label14))->text(), "Analysing Data..");
+    EXPECT_TRUE(window->grab().save(QString::fromStdString((home / "frmgrading.png").string())));
+    program.forms.closeDown();
 }
 
 }  // namespace
