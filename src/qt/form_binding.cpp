@@ -44,7 +44,10 @@ protected:
         if (isVisible() && !binding_.updating()) binding_.userResized(width(), height());
     }
     void keyPressEvent(QKeyEvent* event) override {
-        // Keys that no control took: the window's own.
+        // Keys of the window itself, when no control has the focus; a key that a focused
+        // control passed on was handed to the window already by the control's binder.
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && focused != this && isAncestorOf(focused)) return QWidget::keyPressEvent(event);
         forms::Form& form = binding_.form();
         if (const int code = virtualKeyCode(*event))
             guarded("Form_KeyDown", [&] { form.keyDown(nullptr, code, shiftState(event->modifiers())); });

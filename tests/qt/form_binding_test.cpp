@@ -17,6 +17,7 @@
 #include "forms/controls.h"
 #include "program.h"
 #include "qt/offscreen.h"
+#include "qt/qt_dialogs.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
 
@@ -166,6 +167,41 @@ TEST_F(QtBinding, ModalWindowRunsANestedLoop) {
     ask.Show(ShowMode::Modal);
     EXPECT_TRUE(answered);
     EXPECT_FALSE(ask.Visible());
+}
+
+TEST_F(QtBinding, KeysReachTheWindowFirstAndTheBoxOnce) {
+    struct PreviewForm : Form {
+        TextBox txt{*this, "txt"};
+        CommandButton cmd{*this, "cmd"};
+        std::vector<std::string> keys;
+        PreviewForm() : Form("frmPreview") {
+            setKeyPreview(true);
+            txt.Move(120, 120, 1500, 315);
+            cmd.Move(120, 600, 1500, 375);
+            txt.KeyDown = [this](int& key, int) { keys.push_back("txt " + std::to_string(key)); };
+        }
+        void Form_KeyDown(int& key, int shift) override {
+            keys.push_back("form " + std::to_string(key));
+            if (shift == ShiftMask::Ctrl) key = 0;
+        }
+    };
+    auto& f = forms.get<PreviewForm>();
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window(f)));
+    f.txt.SetFocus();
+    QTest::keyClick(host.widget(f.txt), Qt::Key_A);
+    QTest::keyClick(host.widget(f.txt), Qt::Key_F1, Qt::ControlModifier);
+    f.cmd.SetFocus();
+    QTest::keyClick(host.widget(f.cmd), Qt::Key_B);  // the button passes the letter on to the window
+    // Ctrl itself goes down first (17), as the platform reports it.
+    EXPECT_EQ(f.keys, (std::vector<std::string>{"form 65", "txt 65", "form 17", "form 112", "form 66"}));
+    EXPECT_EQ(f.txt.Text(), "a");
+}
+
+TEST(QtDialogs, FileFiltersInQtsForm) {
+    EXPECT_EQ(qt::qtFileFilters("HP Data File|*.Txt|All Files|*.txt;*.csv"),
+              (QStringList{"HP Data File (*.Txt)", "All Files (*.txt *.csv)"}));
+    EXPECT_TRUE(qt::qtFileFilters("").isEmpty());
 }
 
 TEST(QtMainWindow, ShowsTheParameterBoxesAndStatusLabel) {
