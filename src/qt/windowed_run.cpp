@@ -14,7 +14,7 @@
 namespace facetrix::qt {
 
 int runWindowed(int argc, char** argv, Program& program, const std::function<void(Program&)>& start) {
-    useOffscreenWithoutDisplay();
+    const bool offscreen = useOffscreenWithoutDisplay();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // the windows' unload decides
     QtEventLoop loop;
@@ -22,7 +22,9 @@ int runWindowed(int argc, char** argv, Program& program, const std::function<voi
     QtDialogs dialogs;
     program.forms.setEventLoop(loop);
     program.forms.setHost(&host);
-    program.useDialogs(dialogs);
+    // Without a display nobody could answer a dialog: the console dialogs answer it with
+    // its default button and write the message to standard error.
+    if (!offscreen) program.useDialogs(dialogs);
     // When the last loaded window has unloaded, the program is over.
     host.afterUnload = [&] {
         QTimer::singleShot(0, [&] {
@@ -35,6 +37,7 @@ int runWindowed(int argc, char** argv, Program& program, const std::function<voi
     if (!programEnded() && !program.forms.loaded().empty()) code = loop.run();
 
     // The loop and the window host go with this function; the windows must not outlive them.
+    host.afterUnload = nullptr;
     program.forms.closeDown();
     return code;
 }
