@@ -3,6 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/frmgrading.h"
+#include "app/main_job.h"
 #include "program.h"
 #if FACETRIX_WITH_QT
 #include "qt/windowed_run.h"
@@ -17,8 +18,7 @@ int main(int argc, char** argv) {
     }
     Program program(platform::ProgramFolder::locate(argc, argv));
     if (!line.gui) {
-        std::cout << program.folder.path().string() << "\n";
-        return 0;
+        return runMainJob(program, std::cout);
     }
 #if FACETRIX_WITH_QT
     return qt::runWindowed(argc, argv, program, [](Program& p) { p.forms.get<frmgrading>(p).Show(); });
