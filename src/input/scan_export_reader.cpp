@@ -87,9 +87,11 @@ bool GetPolishData(Program& program, const std::string& fName) {
     }
     rebuildParamKeyMap(program);
 
-    for (const auto& row : input.ParamKeyMap) {
-        if (row.first.empty()) continue;
-        step([&] { P.at(std::stoi(row.second)) = GetString("NumericalParameters", row.first, source); });
+    for (const auto& entry : input.ParamKeyMap) {
+        const std::string& key = entry.first;
+        const std::string& index = entry.second;
+        if (key.empty()) continue;
+        step([&] { P.at(std::stoi(index)) = GetString("NumericalParameters", key, source); });
     }
     step([&] {
         if (P[39] == "-" || v(39) == 0) {
