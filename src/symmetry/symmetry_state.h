@@ -14,6 +14,9 @@ using SymmetryTable = std::array<std::array<std::string, 12>, 28>;  // rows 0-27
 struct SymmetryState {
     SymmetryTable SymDetailTable{};
     SymmetryTable RecutSymDetailTable{};
+    // The symmetry details of a database-defined symmetry laboratory; row 27 holds the
+    // LGM deviation ("LGM_DEV" in column 0, the value in column 1).
+    SymmetryTable SymmetryDetails{};
     vb::Variant SymGrade;  // 0 (GIA-E) to 4 (GIA-P); empty until first computed
 };
 
