@@ -25,10 +25,11 @@ INSERT INTO SUM_AB (Serial, Min, Max) VALUES (0, 73.5, 77.0), (1, 72.0, 78.5), (
 -- Lower-girdle facet depth % and star %: GIA's Excellent ranges widened (our choice).
 INSERT INTO HALVES (Serial, Min, Max) VALUES (0, 72, 85), (1, 65, 88), (2, 60, 92);
 INSERT INTO STAR (Serial, Min, Max) VALUES (0, 42, 62), (1, 38, 66), (2, 33, 70);
--- Fish-eye and kozibe angles in degrees: HRD publishes no figures; 0 (none, and
--- a missing value) is Excellent and each further two degrees (fish-eye) or one
--- degree (kozibe, graded by its absolute value) cost a class (our choice).
-INSERT INTO FISHEYE (Serial, Min, Max) VALUES (0, -90, 2), (1, 2, 4), (2, 4, 8);
+-- Fish-eye and kozibe angles in degrees: HRD publishes no figures. A fish-eye
+-- angle up to 3 (the sample well-cut stone shows 2.3) and a kozibe up to 1 (graded
+-- by its absolute value) are Excellent, a missing value (0) too; each further
+-- two degrees of fish-eye or one of kozibe cost a class (our choice).
+INSERT INTO FISHEYE (Serial, Min, Max) VALUES (0, -90, 3), (1, 3, 5), (2, 5, 8);
 INSERT INTO KOZIBE (Serial, Min, Max) VALUES (0, 0, 1), (1, 1, 2), (2, 2, 3);
 
 INSERT INTO LOWERFACET SELECT * FROM HALVES;
