@@ -39,7 +39,9 @@ std::string AgsEngineCore::FindGrade(const std::string& pDiameter, const std::st
                                      const std::string& pCuletMM, const std::string& pSpread,
                                      const std::string& pDepthGirdleFacet, const std::string& pStar) {
     fnc_.OpenConnection(static_cast<float>(lab_));
-    if (con().connectionText().empty()) return "";
+    // A laboratory whose database did not open grades nothing: grading on over the
+    // closed connection would leave every lookup at serial 0, the best class.
+    if (con().connectionText().empty() || !con().isOpen()) return "";
 
     Diameter = text(vb::Val(pDiameter));
     Table = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pTable)), 0));

@@ -20,7 +20,9 @@ std::string MainHA::FindGrade(const std::string& pTable, const std::string& pPav
                               const std::string& pBezel, const std::string& pNarrow, const std::string& pCuletPC,
                               const std::string& pLengthGirdleFacet, const std::string& pStar) {
     fnc_.OpenConnection(3);
-    if (con().connectionText().empty()) return "";
+    // A laboratory whose database did not open grades nothing: grading on over the
+    // closed connection would leave every lookup at serial 0, the best class.
+    if (con().connectionText().empty() || !con().isOpen()) return "";
 
     Table = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pTable)), 0));
     // No laboratory grid: both angles are rounded to one decimal.

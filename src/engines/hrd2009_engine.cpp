@@ -24,7 +24,9 @@ std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string&
                                    const std::string& pTotalDepth, const std::string& pFishEye,
                                    const std::string& pKozibe) {
     fnc_.OpenConnection(4);
-    if (con().connectionText().empty()) return "";
+    // A laboratory whose database did not open grades nothing: grading on over the
+    // closed connection would leave every lookup at serial 0, the best class.
+    if (con().connectionText().empty() || !con().isOpen()) return "";
 
     CrownAngle = text(vb::Val(pCrnAngle));
     CrownHeight = text(vb::Val(pCrnHeight));
