@@ -58,7 +58,9 @@ struct EngineFixture {
     void makeDatabase(const std::string& name, const std::vector<std::string>& statements) const {
         db::Connection con;
         con.create(home.path() / name);
+        con.execute("BEGIN");
         for (const auto& sql : statements) con.execute(sql);
+        con.execute("COMMIT");
         con.close();
     }
 
