@@ -3,6 +3,8 @@
 
 #include "app/command_line.h"
 #include "app/frmgrading.h"
+#include "engines/grade_summary.h"
+#include "input/scan_export_reader.h"
 #include "program.h"
 #if FACETRIX_WITH_QT
 #include "qt/windowed_run.h"
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
     Program program(platform::ProgramFolder::locate(argc, argv));
     if (!line.gui) {
         std::cout << program.folder.path().string() << "\n";
+        if (program.folder.present("Test.txt") && GetPolishData(program, program.folder.find("Test.txt").string()))
+            printTableLookupGrades(program, std::cout);
         return 0;
     }
 #if FACETRIX_WITH_QT
