@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engines/grading_host.h"
+#include "engines/table_cache.h"
 #include "platform/db/connection.h"
 
 namespace facetrix {
@@ -25,6 +26,8 @@ struct GradingDatabases {
     double FiveStepRemainder = 0;
     // Whether the latest range suggestion found values.
     bool SuggestionsFound = false;
+    // The band, description and class tables read so far, while their files are unchanged.
+    TableCache tables;
 
     // The connection of slot n, created unopened when the slot is empty;
     // vb::Failure(SubscriptOutOfRange) outside 0 to 10.

@@ -96,13 +96,29 @@ vb::Variant MainFNC::OpenConnection(float xLabs) {
     return {};
 }
 
+int16_t MainFNC::worstSerial(db::Connection& con1) {
+    const CachedTable& classes = shared_.tables.table(con1, "Class");
+    vb::Variant worst{vb::NullValue{}};
+    if (!classes.rows.empty()) {
+        const size_t serial = classes.column("Serial");
+        for (const auto& row : classes.rows)
+            if (row[serial].isNumber() && (worst.isNull() || row[serial].number() > worst.number())) worst = row[serial];
+    }
+    return serialOf(worst);
+}
+
+// The rows are walked in serial order, as "Select * from <table> order by serial".
 int16_t MainFNC::bandSerial(double eVal, const std::string& eTable, db::Connection& con1, double widen) {
     const bool lenient = widen == 0;
-    db::Recordset& rs = reopen(con1, "SELECT * FROM " + con1.checkedTable(eTable) + " ORDER BY Serial");
-    for (; !rs.isEOF(); rs.moveNext())
-        if (holds(rs.field("Min"), rs.field("Max"), eVal, widen, lenient)) return serialOf(rs.field("Serial"));
-    db::Recordset& worst = reopen(con1, "SELECT Max(Serial) FROM Class");
-    return serialOf(worst.field(0));
+    const CachedTable& table = shared_.tables.table(con1, eTable);
+    if (!table.rows.empty()) {
+        const size_t min = table.column("Min"), max = table.column("Max"), serial = table.column("Serial");
+        for (const size_t i : table.bySerial) {
+            const auto& row = table.rows[i];
+            if (holds(row[min], row[max], eVal, widen, lenient)) return serialOf(row[serial]);
+        }
+    }
+    return worstSerial(con1);
 }
 
 int16_t MainFNC::eGetData(double eVal, const std::string& eTable, db::Connection& con1) {
@@ -122,11 +138,15 @@ int16_t MainFNC::EeGetData(double eVal, const std::string& eTable, db::Connectio
     return bandSerial(eVal, eTable, con1, 0.5);
 }
 
-bool MainFNC::findBand(double eVal, const std::string& eTable, db::Connection& con1) {
-    db::Recordset& rs = reopen(con1, "SELECT * FROM " + con1.checkedTable(eTable));
-    for (; !rs.isEOF(); rs.moveNext())
-        if (holds(rs.field("Min"), rs.field("Max"), eVal, 0, true)) return true;
-    return false;
+// The rows are walked in the order the database returns them, as "Select * from <table>".
+const std::vector<vb::Variant>* MainFNC::findBand(double eVal, const std::string& eTable, db::Connection& con1,
+                                                  const CachedTable*& table) {
+    table = &shared_.tables.table(con1, eTable);
+    if (table->rows.empty()) return nullptr;
+    const size_t min = table->column("Min"), max = table->column("Max");
+    for (const auto& row : table->rows)
+        if (holds(row[min], row[max], eVal, 0, true)) return &row;
+    return nullptr;
 }
 
 std::string MainFNC::eDescription(double eVal, const std::string& eTable, db::Connection& con1) {
@@ -141,7 +161,8 @@ std::string MainFNC::eDescription(double eVal, const std::string& eTable, db::Co
             }
             return;
         }
-        if (findBand(eVal, eTable, con1)) result = rec_.field("Description").toText();
+        const CachedTable* table = nullptr;
+        if (const auto* row = findBand(eVal, eTable, con1, table)) result = (*row)[table->column("Description")].toText();
     });
     return result;
 }
@@ -149,11 +170,13 @@ std::string MainFNC::eDescription(double eVal, const std::string& eTable, db::Co
 int16_t MainFNC::eDescription_ID(double eVal1, double eVal2, const std::string& eTable, db::Connection& con1) {
     int16_t result = 0;
     vb::step([&] {
-        db::Recordset& rs = reopen(con1, "SELECT * FROM " + con1.checkedTable(eTable));
-        for (; !rs.isEOF(); rs.moveNext()) {
-            const vb::Variant thin = rs.field("ThinID"), thick = rs.field("ThikID");
+        const CachedTable& table = shared_.tables.table(con1, eTable);
+        if (table.rows.empty()) return;
+        const size_t thinId = table.column("ThinID"), thickId = table.column("ThikID"), grade = table.column("Grade");
+        for (const auto& row : table.rows) {
+            const vb::Variant &thin = row[thinId], &thick = row[thickId];
             if (thin.isNull() || thick.isNull() || (thin.toNumber() == eVal1 && thick.toNumber() == eVal2)) {
-                result = serialOf(rs.field("Grade"));
+                result = serialOf(row[grade]);
                 return;
             }
         }
@@ -164,8 +187,10 @@ int16_t MainFNC::eDescription_ID(double eVal1, double eVal2, const std::string& 
 vb::Variant MainFNC::eDescriptionColor(double eVal, const std::string& eTable, db::Connection& con1) {
     vb::Variant result;
     vb::step([&] {
-        result = findBand(eVal, eTable, con1)
-                     ? vb::Variant(colourOf(rec_.field("R"), rec_.field("G"), rec_.field("B")))
+        const CachedTable* table = nullptr;
+        const auto* row = findBand(eVal, eTable, con1, table);
+        result = row ? vb::Variant(colourOf((*row)[table->column("R")], (*row)[table->column("G")],
+                                            (*row)[table->column("B")]))
                      : vb::Variant("");
     });
     return result;
@@ -174,7 +199,8 @@ vb::Variant MainFNC::eDescriptionColor(double eVal, const std::string& eTable, d
 std::string MainFNC::eDescriptionID(double eVal, const std::string& eTable, db::Connection& con1) {
     std::string result;
     vb::step([&] {
-        if (findBand(eVal, eTable, con1)) result = rec_.field("ID").toText();
+        const CachedTable* table = nullptr;
+        if (const auto* row = findBand(eVal, eTable, con1, table)) result = (*row)[table->column("ID")].toText();
     });
     return result;
 }
@@ -196,13 +222,33 @@ std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
         db::Connection& names = shared_.classNameConnection();
         if (names.isOpen()) names.close();
         names.open(platform::findIgnoringCase(folder, "Class_name.mdb"));
-        db::Recordset* rs = &reopen(names, "SELECT Class FROM cut WHERE Serial=? AND lab=? AND shape=?",
-                                    {vb::Variant(static_cast<int>(eClass)), key, kBrilliant});
-        if (rs->isEOF())
-            rs = &reopen(names,
-                         "SELECT Class FROM cut WHERE Serial=(SELECT MAX(SERIAL) FROM CLASS) AND lab=? AND shape=?",
-                         {key, kBrilliant});
-        if (!rs->isEOF()) result = rs->field(0).toText();
+        // "Select Class from cut where Serial=<serial> and lab=<key> and shape='Brilliant'",
+        // falling back to the serial (SELECT MAX(SERIAL) FROM CLASS).
+        const CachedTable& cut = shared_.tables.table(names, "cut");
+        auto nameOf = [&](const vb::Variant& wanted) -> const vb::Variant* {
+            if (cut.rows.empty() || !wanted.isNumber()) return nullptr;
+            const size_t serial = cut.column("Serial"), lab = cut.column("lab"), shape = cut.column("shape"),
+                         name = cut.column("Class");
+            for (const auto& row : cut.rows)
+                if (row[serial].isNumber() && row[serial].number() == wanted.number() && row[lab].isText() &&
+                    vb::equalsNoCase(row[lab].text(), key) && row[shape].isText() &&
+                    vb::equalsNoCase(row[shape].text(), kBrilliant))
+                    return &row[name];
+            return nullptr;
+        };
+        const vb::Variant* found = nameOf(vb::Variant(static_cast<int>(eClass)));
+        if (!found) {
+            const CachedTable& classes = shared_.tables.table(names, "CLASS");
+            vb::Variant worst{vb::NullValue{}};
+            if (!classes.rows.empty()) {
+                const size_t serial = classes.column("SERIAL");
+                for (const auto& row : classes.rows)
+                    if (row[serial].isNumber() && (worst.isNull() || row[serial].number() > worst.number()))
+                        worst = row[serial];
+            }
+            found = nameOf(worst);
+        }
+        if (found) result = found->toText();
     });
     return result;
 }
@@ -214,11 +260,25 @@ std::string MainFNC::eUserClassName(int16_t eClass, const std::string& eLabs, co
     return rs.isEOF() ? std::string() : rs.field(0).toText();
 }
 
+// "Select R,G,B from Class where serial=<serial>", else the worst class's colour.
 vb::Variant MainFNC::eClassColor(int16_t eClass, db::Connection& con1) {
-    db::Recordset* rs = &reopen(con1, "SELECT R, G, B FROM Class WHERE Serial=?", {vb::Variant(static_cast<int>(eClass))});
-    if (rs->isEOF()) rs = &reopen(con1, "SELECT R, G, B FROM Class WHERE Serial=(SELECT MAX(SERIAL) FROM CLASS)");
-    if (rs->isEOF()) return {};
-    return colourOf(rs->field(0), rs->field(1), rs->field(2));
+    const CachedTable& classes = shared_.tables.table(con1, "Class");
+    if (classes.rows.empty()) return {};
+    const size_t serial = classes.column("Serial");
+    auto colourOfSerial = [&](double wanted) -> vb::Variant {
+        for (const auto& row : classes.rows)
+            if (row[serial].isNumber() && row[serial].number() == wanted)
+                return colourOf(row[classes.column("R")], row[classes.column("G")], row[classes.column("B")]);
+        return {};
+    };
+    vb::Variant colour = colourOfSerial(eClass);
+    if (colour.isEmpty()) {
+        vb::Variant worst{vb::NullValue{}};
+        for (const auto& row : classes.rows)
+            if (row[serial].isNumber() && (worst.isNull() || row[serial].number() > worst.number())) worst = row[serial];
+        if (worst.isNumber()) colour = colourOfSerial(worst.number());
+    }
+    return colour;
 }
 
 double MainFNC::FormatCrown(const std::string& eCrown, int16_t LabType) { return facetrix::FormatCrown(eCrown, LabType); }

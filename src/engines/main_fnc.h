@@ -76,8 +76,11 @@ private:
     // Closes the instance's recordset when open and opens a query on it.
     db::Recordset& reopen(const db::Connection& con, const std::string& sql, const std::vector<vb::Variant>& params = {});
     int16_t bandSerial(double eVal, const std::string& eTable, db::Connection& con1, double widen);
-    // The first row of "Select * from eTable" whose band holds eVal; false when none.
-    bool findBand(double eVal, const std::string& eTable, db::Connection& con1);
+    // The first row of eTable (in row order) whose band holds eVal; null when none.
+    const std::vector<vb::Variant>* findBand(double eVal, const std::string& eTable, db::Connection& con1,
+                                             const CachedTable*& table);
+    // The largest serial of the laboratory's Class table: its worst class.
+    int16_t worstSerial(db::Connection& con1);
 
     GradingDatabases& shared_;
     db::Recordset rec_;

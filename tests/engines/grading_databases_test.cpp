@@ -72,6 +72,32 @@ TEST(GradingDatabases, BandLookupTakesTheFirstBandBySerialElseTheWorstClass) {
     EXPECT_THROW(f.fnc().EeGetData(1, "NO_SUCH_TABLE", con), vb::Failure);
 }
 
+TEST(GradingDatabases, EveryLookupSeesTheTableAsItIsNow) {
+    EngineFixture f;
+    makeSmallAgs(f);
+    f.install("Class_name.mdb");
+    db::Connection& con = f.open(0);
+    EXPECT_EQ(f.fnc().eGetData(2.5, "BANDS", con), 2);
+    EXPECT_EQ(f.fnc().eClassColor(1, con), vb::Variant(10 + 256 * 20 + 65536 * 30));
+    EXPECT_EQ(f.fnc().eClassName(1, con), "1 Excellent");
+    // Changed through another connection, at once and without changing the file's size.
+    db::Connection other;
+    other.open(f.home.path() / "AGS2006.mdb");
+    other.execute("UPDATE BANDS SET Min = 2.6 WHERE Serial = 2");
+    other.execute("UPDATE Class SET R = 11 WHERE Serial = 1");
+    EXPECT_EQ(f.fnc().eGetData(2.5, "BANDS", con), 3);
+    EXPECT_EQ(f.fnc().eClassColor(1, con), vb::Variant(11 + 256 * 20 + 65536 * 30));
+    con.execute("UPDATE BANDS SET Min = 2 WHERE Serial = 2");
+    EXPECT_EQ(f.fnc().eGetData(2.5, "BANDS", con), 2);
+    db::Connection names;
+    names.open(f.home.path() / "Class_name.mdb");
+    names.execute("UPDATE cut SET Class = 'One' WHERE Serial = 1 AND lab = 'AGS2006'");
+    EXPECT_EQ(f.fnc().eClassName(1, con), "One");
+    con.close();
+    EXPECT_EQ(f.fnc().eGetData(2.5, "BANDS", con), 0) << "a closed connection reads nothing";
+    EXPECT_THROW(f.fnc().eClassColor(1, con), vb::Failure);
+}
+
 TEST(GradingDatabases, PaintingClassesComeFromTheBuiltInBands) {
     struct Case { const char* crown; const char* pavilion; int16_t crn; int16_t pav; };
     const Case cases[] = {
