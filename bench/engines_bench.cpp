@@ -25,8 +25,7 @@ public:
     std::vector<std::string>& stoneParams() override { return params; }
     double& spreadPercent() override { return spread; }
     void showInformation(const std::string&) override {}
-    GiaTrialGrader* giaEngine() override { return nullptr; }
-    SuggestionWindow* suggestionWindow() override { return nullptr; }
+    std::string ruleMatrixCell(bool, int, int) const override { return ""; }
 };
 
 // A program folder with copies of the built databases, removed at the end.

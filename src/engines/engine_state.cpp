@@ -23,6 +23,7 @@ T& created(std::unique_ptr<T>& slot, GradingDatabases& databases) {
 }  // namespace
 
 MainFNC& EngineState::GradeTables() { return created(gradeTables_, databases_); }
+MainFNC& EngineState::GradeRangeTables() { return created(gradeRangeTables_, databases_); }
 MainAGS& EngineState::AGSEngine() { return created(ags_, databases_); }
 MainAGSGOLD& EngineState::AGSGoldEngine() { return created(agsGold_, databases_); }
 MainHA& EngineState::HAEngine() { return created(ha_, databases_); }

@@ -30,6 +30,9 @@ public:
     GradingDatabases& databases() { return databases_; }
 
     MainFNC& GradeTables();
+    // The grading-database object of the grade range windows' routines, and their recordset.
+    MainFNC& GradeRangeTables();
+    db::Recordset GradeRangeRecordset;
     MainAGS& AGSEngine();
     MainAGSGOLD& AGSGoldEngine();
     MainHA& HAEngine();
@@ -39,6 +42,7 @@ private:
     std::unique_ptr<GradingHost> host_;
     GradingDatabases databases_;
     std::unique_ptr<MainFNC> gradeTables_;
+    std::unique_ptr<MainFNC> gradeRangeTables_;
     std::unique_ptr<MainAGS> ags_;
     std::unique_ptr<MainAGSGOLD> agsGold_;
     std::unique_ptr<MainHA> ha_;

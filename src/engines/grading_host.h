@@ -26,6 +26,9 @@ public:
     virtual std::string ClassGIA() const = 0;
     virtual SuggestionArray eGetSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter,
                                            double pStar, int16_t cGrade, int16_t sLabs, int16_t sField) = 0;
+    // A sub-grade serial field of the last grading by name ("BezelSerial",
+    // "LowerSerial", "TotalDepthSerial", ...); "" when never set.
+    virtual std::string SubGradeSerial(const std::string& field) const = 0;
 };
 
 // The main window's fields and editing steps that the suggestion search drives.
@@ -41,6 +44,10 @@ public:
     // Recomputes the linked values; with full, also regrades every engine.
     virtual void UpdateData(bool full) = 0;
     virtual void SetAutoData(int16_t index, double value) = 0;
+    // Sets one parameter and recomputes the linked values without regrading.
+    virtual void UpdateFieldData(float arrIndex, double xValue) = 0;
+    // The same, then closes the proposal panel.
+    virtual void SetData(int16_t index, double valu) = 0;
 };
 
 class GradingHost {
@@ -55,9 +62,16 @@ public:
     virtual double& spreadPercent() = 0;
     // A message box with the information icon and no title of its own.
     virtual void showInformation(const std::string& text) = 0;
-    // The GIA engine and the main window; null where the program has none (tests).
-    virtual GiaTrialGrader* giaEngine() = 0;
-    virtual SuggestionWindow* suggestionWindow() = 0;
+    // The rule-table classifier's result grid cell (IGI or the user laboratory);
+    // "" while the classifier has none.
+    virtual std::string ruleMatrixCell(bool igi, int row, int col) const = 0;
+
+    // The GIA engine and the main window put themselves here when they are made;
+    // null until then.
+    GiaTrialGrader* gia = nullptr;
+    SuggestionWindow* window = nullptr;
+    GiaTrialGrader* giaEngine() { return gia; }
+    SuggestionWindow* suggestionWindow() { return window; }
 };
 
 }  // namespace facetrix

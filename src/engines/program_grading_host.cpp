@@ -27,8 +27,8 @@ public:
     void showInformation(const std::string& text) override {
         program_.dialogs().msgBox({text, platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information, 1, std::nullopt});
     }
-    GiaTrialGrader* giaEngine() override { return nullptr; }
-    SuggestionWindow* suggestionWindow() override { return nullptr; }
+    // The rule-table classifier keeps no result grids yet.
+    std::string ruleMatrixCell(bool, int, int) const override { return ""; }
 
 private:
     Program& program_;

@@ -36,6 +36,7 @@ public:
     SuggestionArray eGetSuggestion(double, double, double, double, double, int16_t, int16_t, int16_t) override {
         return {};
     }
+    std::string SubGradeSerial(const std::string&) const override { return ""; }
     double pavilion = 0;  // the stone's own, to tell the trials apart
 
 private:
@@ -55,6 +56,8 @@ public:
     void setChangedParamIndex(int16_t) override {}
     void UpdateData(bool) override { host_.params[40] = vb::CStr(weight()); }
     void SetAutoData(int16_t index, double value) override { host_.params[static_cast<size_t>(index)] = vb::CStr(value); }
+    void UpdateFieldData(float, double) override {}
+    void SetData(int16_t, double) override {}
 
 private:
     FakeHost& host_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,16 +23,19 @@ public:
     std::vector<std::string> params = std::vector<std::string>(54, "-");
     double spread = 0;
     std::vector<std::string> messages;
-    GiaTrialGrader* gia = nullptr;
-    SuggestionWindow* window = nullptr;
+    std::map<std::pair<bool, int>, std::string> ruleSerials;  // column 2 of a rule matrix row
+    std::map<std::pair<bool, int>, std::string> ruleParams;   // column 0
 
     std::filesystem::path programFolder() const override { return folder; }
     std::string cuttingType() const override { return cutting; }
     std::vector<std::string>& stoneParams() override { return params; }
     double& spreadPercent() override { return spread; }
     void showInformation(const std::string& text) override { messages.push_back(text); }
-    GiaTrialGrader* giaEngine() override { return gia; }
-    SuggestionWindow* suggestionWindow() override { return window; }
+    std::string ruleMatrixCell(bool igi, int row, int col) const override {
+        const auto& cells = col == 0 ? ruleParams : ruleSerials;
+        const auto it = cells.find({igi, row});
+        return it == cells.end() ? std::string() : it->second;
+    }
 };
 
 struct EngineFixture {
