@@ -3,8 +3,7 @@
 
 #include "app/command_line.h"
 #include "app/frmgrading.h"
-#include "engines/grade_summary.h"
-#include "input/scan_export_reader.h"
+#include "app/main_job.h"
 #include "program.h"
 #if FACETRIX_WITH_QT
 #include "qt/windowed_run.h"
@@ -19,10 +18,7 @@ int main(int argc, char** argv) {
     }
     Program program(platform::ProgramFolder::locate(argc, argv));
     if (!line.gui) {
-        std::cout << program.folder.path().string() << "\n";
-        if (program.folder.present("Test.txt") && GetPolishData(program, program.folder.find("Test.txt").string()))
-            printTableLookupGrades(program, std::cout);
-        return 0;
+        return runMainJob(program, std::cout);
     }
 #if FACETRIX_WITH_QT
     return qt::runWindowed(argc, argv, program, [](Program& p) { p.forms.get<frmgrading>(p).Show(); });

@@ -1,0 +1,36 @@
+// The unattended job on the scan export beside the program.
+#include "app/main_job.h"
+
+#include <string>
+
+#include "common/profile_readers.h"
+#include "engines/grade_summary.h"
+#include "input/scan_export_reader.h"
+#include "input/stone_summary.h"
+#include "program.h"
+
+namespace facetrix {
+
+namespace {
+
+// A reader's result as shown to the operator: the untouched buffer of a missing key shows as "-".
+std::string shown(const std::string& value) {
+    return value == untouchedProfileBuffer() ? std::string("-") : value;
+}
+
+}  // namespace
+
+int runMainJob(Program& program, std::ostream& out) {
+    if (!program.folder.present("Test.txt")) {
+        out << "No scan export \"Test.txt\" in " << program.folder.path().string() << "\n";
+        return 1;
+    }
+    out << "CUTTING_TYPE: " << shown(xProfileString::ReadNumericalParameter(program, "CUTTING_TYPE")) << "\n";
+    out << "STONE_ID: " << shown(xProfileString::ReadNumericalParameter(program, "STONE_ID")) << "\n";
+    if (!GetPolishData(program, program.folder.find("test.txt").string())) return 1;
+    for (const auto& line : stoneSummary(program.input.StoneParams, program.input.ParamUnits)) out << line << "\n";
+    printTableLookupGrades(program, out);
+    return 0;
+}
+
+}  // namespace facetrix
