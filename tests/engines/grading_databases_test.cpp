@@ -1,6 +1,7 @@
 // Opening the grading databases, band lookups, descriptions, class names and colours.
 #include <gtest/gtest.h>
 
+#include "engines/lab_database_password.h"
 #include "engines/main_fnc.h"
 #include "vb/failure.h"
 #include "engine_fixture.h"
@@ -176,6 +177,14 @@ TEST(GradingDatabases, ClassColoursFallBackToTheWorstClass) {
     EXPECT_EQ(f.fnc().eClassColor(9, con), vb::Variant(210 + 256 * 20 + 65536 * 20));
     db::Connection unopened;
     EXPECT_THROW(f.fnc().eClassColor(1, unopened), vb::Failure);
+}
+
+TEST(GradingDatabases, TheDatabasePasswordIsASetting) {
+    TempFolder folder;
+    platform::SettingsStore settings(folder.path() / "settings.ini");
+    EXPECT_EQ(labDatabasePassword(settings), "Qpk4706r");
+    settings.set(kLabDatabasePasswordKey, kLabDatabasePasswordName, "other");
+    EXPECT_EQ(labDatabasePassword(settings), "other");
 }
 
 }  // namespace
