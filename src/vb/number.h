@@ -2,35 +2,62 @@
 // always with "." as the decimal point whatever the locale.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace facetrix::vb {
 
-// Lenient reading: the number the text begins with (blanks skipped, sign,
-// digits, one ".", an exponent "E"/"e"), else 0. "-", "" and "abc" give 0;
-// "12.5mm" gives 12.5; " 3 4" gives 34 (blanks inside the digits are skipped).
+// Lenient reading: the number the text begins with (blanks, tabs and line feeds
+// skipped anywhere, sign, digits, one ".", an exponent "E"/"e"/"D"/"d"), else 0.
+// "-", "" and "abc" give 0; "12.5mm" gives 12.5; " 3 4" gives 34.
+// Failure(Overflow) when the number is beyond double precision.
 double Val(std::string_view text);
 
 // Strict reading: the whole text (surrounding blanks allowed) must be a number,
-// else Failure(TypeMismatch). "" and "-" fail.
+// else Failure(TypeMismatch). "", "-" and "." fail; Failure(Overflow) when the
+// number is beyond double precision.
 double CDbl(std::string_view text);
 // True when CDbl would succeed.
 bool IsNumeric(std::string_view text);
 
-// Shortest text of a double with up to 15 significant digits, no leading blank,
-// no trailing zeros: 14.5, 0.1, -3, 1E+20 for the large ones as the original wrote them.
-std::string CStr(double value);
-// The same for a single-precision value: up to 7 significant digits.
-std::string CStr(float value);
+// Single precision: Failure(Overflow) beyond its range. The text form reads strictly.
+float CSng(double value);
+float CSng(std::string_view text);
 
-// Format(value, pattern) for the patterns the program uses: "0", "0.0", "0.00",
-// "0.000", "0.0000", "0.000000", "00", "00.0", "00.00", "00.000" (any count of
-// leading "0"s and of decimals). Halves go away from zero on the decimal form of
-// the value (2.345 -> "2.35", -0.5 -> "-1"). A negative result that rounds to
-// zero keeps its sign ("-0.00") as the original did.
+// Shortest text of a double with up to 15 significant digits, no leading blank,
+// no trailing zeros: 14.5, 0.1, -3. The exponent form ("1E+15", "1.5E-16") only
+// from 1E+15 up and below 1E-15. Failure(Overflow) for a value that is not finite.
+std::string CStr(double value);
+// The same for a single-precision value: up to 7 significant digits, the
+// exponent form from 1E+07 up and below 1E-07.
+std::string CStr(float value);
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+std::string CStr(T value) { return std::to_string(value); }
+
+// Str: as CStr, with a leading blank in place of the sign of a value that is
+// not negative, and without the zero before the point (0.5 -> " .5").
+std::string Str(double value);
+
+// Format(value, pattern) for number patterns of "0"s and "#"s with an optional
+// point: "0", "0.0", "0.00", "0.000", "00", "00.0", "00.000", "0.0#". Halves go
+// away from zero, decided on the value's 15-digit decimal form (2.345 -> "2.35",
+// 1.005 -> "1.01", -0.5 -> "-1"). A negative value that rounds to zero keeps its
+// sign ("-0.00"). The empty pattern and "General Number" give CStr; "Fixed" is
+// "0.00". Any other pattern is Failure(InvalidProcedureCall).
 std::string Format(double value, std::string_view pattern);
+// A single-precision value is decided on its 7-digit decimal form.
+std::string Format(float value, std::string_view pattern);
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+std::string Format(T value, std::string_view pattern) {
+    return Format(static_cast<double>(value), pattern);
+}
+// A text that reads as a number (strictly) is formatted as that number; any
+// other text comes back unchanged.
+std::string Format(std::string_view text, std::string_view pattern);
 
 // 16-bit conversion: halves to even (2.5 -> 2, 3.5 -> 4); Failure(Overflow)
 // outside -32768..32767.
@@ -45,11 +72,13 @@ int32_t CLng(std::string_view text);
 double Int(double value);
 // Fix: the integer part, towards zero (Fix(-2.5) = -2).
 double Fix(double value);
-// Mod: both operands rounded to integers (halves to even) first; the result has
-// the sign of the dividend; Failure(DivisionByZero) for a zero divisor.
+// Mod: both operands rounded to 32-bit integers (halves to even) first; the
+// result has the sign of the dividend; Failure(DivisionByZero) for a zero divisor.
 int32_t Mod(double dividend, double divisor);
 
-// Rounds half to even to the given decimals, as the original's Round.
+// Rounds half to even to the given decimals (0 or more), as the original's
+// Round: the value is scaled by 10^decimals in double precision, so Round(2.5)
+// is 2 and Round(0.125, 2) is 0.12. Failure(InvalidProcedureCall) for negative decimals.
 double Round(double value, int decimals = 0);
 
 }  // namespace facetrix::vb
