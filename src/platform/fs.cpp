@@ -1,0 +1,205 @@
+// File operations beside the program. Names are matched without regard to case
+// because the program spells one file several ways ("Test.txt", "TEST.txt").
+
+#include "platform/fs.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "platform/text_case.h"
+#include "vb/failure.h"
+
+namespace facetrix::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto BadFileName = static_cast<vb::ErrorNumber>(52);
+constexpr auto PathFileAccessError = static_cast<vb::ErrorNumber>(75);
+constexpr auto PathNotFound = static_cast<vb::ErrorNumber>(76);
+
+std::vector<std::string> nameParts(std::string_view name) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : name) {
+        if (c == '/' || c == '\\') {
+            if (!part.empty()) parts.push_back(std::move(part));
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    if (!part.empty()) parts.push_back(std::move(part));
+    return parts;
+}
+
+// Every entry of folder whose name equals name without regard to case, sorted.
+std::vector<std::string> spellings(const fs::path& folder, std::string_view name) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (equalsIgnoreCase(entry, name)) found.push_back(std::move(entry));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void writeFile(const fs::path& file, std::string_view bytes, std::ios::openmode mode) {
+    std::ofstream out(file, std::ios::binary | mode);
+    if (!out) {
+        std::error_code ec;
+        const bool folderMissing = file.has_parent_path() && !fs::is_directory(file.parent_path(), ec);
+        throw vb::Failure(folderMissing ? PathNotFound : PathFileAccessError,
+                          (folderMissing ? "Path not found: " : "Path/File access error: ") + file.string());
+    }
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) throw vb::Failure(PathFileAccessError, "Path/File access error: " + file.string());
+}
+
+std::string crLfLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+fs::path driveRoot() {
+    if (const char* root = std::getenv("FACETRIX_DRIVE_ROOT"); root && *root) return root;
+    return "/";
+}
+
+fs::path findIgnoringCase(const fs::path& folder, std::string_view name) {
+    fs::path result = folder;
+    bool searching = true;
+    for (const auto& part : nameParts(name)) {
+        if (searching) {
+            std::error_code ec;
+            if (fs::exists(result / part, ec)) {
+                result /= part;
+                continue;
+            }
+            const auto found = spellings(result, part);
+            if (!found.empty()) {
+                result /= found.front();
+                continue;
+            }
+            searching = false;  // nothing below a missing folder exists either
+        }
+        result /= part;
+    }
+    return result;
+}
+
+ProgramFolder::ProgramFolder(fs::path folder, fs::path driveRoot)
+    : path_(std::move(folder)), driveRoot_(std::move(driveRoot)) {}
+
+fs::path ProgramFolder::executableFolder() {
+    std::error_code ec;
+    const auto exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) return exe.parent_path();
+    return fs::current_path();
+}
+
+ProgramFolder ProgramFolder::locate(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--home" && i + 1 < argc) return ProgramFolder(fs::absolute(argv[i + 1]));
+        if (arg.starts_with("--home=")) return ProgramFolder(fs::absolute(arg.substr(7)));
+    }
+    if (const char* home = std::getenv("FACETRIX_HOME"); home && *home)
+        return ProgramFolder(fs::absolute(home));
+    return ProgramFolder(executableFolder());
+}
+
+fs::path ProgramFolder::find(std::string_view name) const {
+    for (const auto& part : nameParts(name))
+        if (part == "..") throw vb::Failure(BadFileName, "Bad file name: " + std::string(name));
+    return findIgnoringCase(path_, name);
+}
+
+bool ProgramFolder::present(std::string_view name) const {
+    std::error_code ec;
+    return fs::exists(find(name), ec);
+}
+
+fs::path ProgramFolder::child(std::string_view name) const {
+    const bool bad = name.empty() || name == "." || name == ".." ||
+                     name.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos;
+    if (bad) throw vb::Failure(BadFileName, "Bad file name: " + std::string(name));
+    return find(name);
+}
+
+bool ProgramFolder::deleteIfPresent(std::string_view name) const {
+    const fs::path first = find(name);
+    bool deleted = false;
+    for (const auto& spelling : spellings(first.parent_path(), first.filename().string()))
+        deleted = platform::deleteIfPresent(first.parent_path() / spelling) || deleted;
+    return deleted;
+}
+
+void copyFile(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!fs::is_regular_file(from, ec))
+        throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + from.string());
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+    if (ec) throw vb::Failure(PathFileAccessError, "Cannot copy " + from.string() + " to " +
+                                                       to.string() + ": " + ec.message());
+}
+
+void deleteFile(const fs::path& file) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(file, ec);
+    if (!fs::exists(status) || fs::is_directory(status))
+        throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + file.string());
+    if (!fs::remove(file, ec) || ec)
+        throw vb::Failure(PathFileAccessError, "Cannot delete " + file.string() + ": " + ec.message());
+}
+
+bool deleteIfPresent(const fs::path& file) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(file, ec);
+    if (!fs::exists(status) || fs::is_directory(status)) return false;
+    return fs::remove(file, ec) && !ec;
+}
+
+void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
+    writeFile(file, crLfLines(lines), std::ios::trunc);
+}
+
+void appendLines(const fs::path& file, const std::vector<std::string>& lines) {
+    writeFile(file, crLfLines(lines), std::ios::app);
+}
+
+void writeBytes(const fs::path& file, std::string_view bytes) {
+    writeFile(file, bytes, std::ios::trunc);
+}
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::error_code ec;
+    if (!in || fs::is_directory(file, ec))
+        throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + file.string());
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> listFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const auto ua = toUpperAscii(a), ub = toUpperAscii(b);
+        return ua != ub ? ua < ub : a < b;
+    });
+    return names;
+}
+
+}  // namespace facetrix::platform

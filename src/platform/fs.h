@@ -1,0 +1,73 @@
+// The program folder and the file operations the program needs: names beside the
+// program found without regard to case, copies, deletes, CR LF text files,
+// folder listings and the drive root of the report pictures.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace facetrix::platform {
+
+// The root under which the "ReportPhoto" folder lies: $FACETRIX_DRIVE_ROOT, else "/".
+std::filesystem::path driveRoot();
+
+// The file in folder whose relative name (parts separated by "/" or "\") equals
+// name without regard to case, part by part; the exact spelling wins when several
+// exist. Parts that exist in no spelling keep the spelling given, so the result
+// is also the path to create. Leading separators do not count ("\Test.txt").
+std::filesystem::path findIgnoringCase(const std::filesystem::path& folder, std::string_view name);
+
+class ProgramFolder {
+public:
+    explicit ProgramFolder(std::filesystem::path folder,
+                           std::filesystem::path driveRoot = platform::driveRoot());
+
+    // "--home DIR" (or "--home=DIR") on the command line, else $FACETRIX_HOME,
+    // else the folder of the running executable.
+    static ProgramFolder locate(int argc, const char* const* argv);
+    static std::filesystem::path executableFolder();
+
+    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& driveRoot() const { return driveRoot_; }
+
+    // A file beside the program (or in a folder below it), found without regard
+    // to case; the path with the given spelling when none exists.
+    // vb::Failure for a name with a ".." part.
+    std::filesystem::path find(std::string_view name) const;
+    bool present(std::string_view name) const;
+    // A plain file name that comes from data: refuses (vb::Failure) an empty name,
+    // ".", "..", and names holding "/", "\" or NUL, so it cannot leave the folder.
+    std::filesystem::path child(std::string_view name) const;
+    // Deletes the file in every spelling present; no failure when there is none.
+    // Returns whether something was deleted.
+    bool deleteIfPresent(std::string_view name) const;
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path driveRoot_;
+};
+
+// Copies a file, replacing the target. vb::Failure(FileNotFound) when the source
+// is missing, another vb::Failure when the copy cannot be made.
+void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Deletes a file; vb::Failure(FileNotFound) when it is missing.
+void deleteFile(const std::filesystem::path& file);
+// Deletes a file when it exists; returns whether it did.
+bool deleteIfPresent(const std::filesystem::path& file);
+
+// Writes the lines, each ended by CR LF, replacing the file.
+void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// Appends the lines, each ended by CR LF, creating the file when missing.
+void appendLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// Writes the bytes as they stand, replacing the file.
+void writeBytes(const std::filesystem::path& file, std::string_view bytes);
+// The whole file as bytes; vb::Failure(FileNotFound) when it cannot be read.
+std::string readBytes(const std::filesystem::path& file);
+
+// The names of the plain files in a folder, ordered without regard to case as the
+// platform lists them; none when the folder is missing.
+std::vector<std::string> listFiles(const std::filesystem::path& folder);
+
+}  // namespace facetrix::platform

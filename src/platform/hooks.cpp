@@ -1,0 +1,76 @@
+// Starting hook scripts and external programs with posix_spawn: the arguments go
+// to the program as a vector, so nothing from data is ever read by a shell as a
+// command line. Background children are reaped by a small waiting thread.
+
+#include "platform/hooks.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+#include "platform/text_case.h"
+
+extern char** environ;
+
+namespace facetrix::platform {
+namespace {
+
+void waitFor(pid_t pid) {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+bool spawn(const std::vector<std::string>& args, const std::filesystem::path& workingFolder,
+           RunWait wait) {
+    if (args.empty()) return false;
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    pid_t pid = 0;
+    const int rc = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return false;
+
+    if (wait == RunWait::UntilDone)
+        waitFor(pid);
+    else
+        std::thread(waitFor, pid).detach();
+    return true;
+}
+
+}  // namespace
+
+std::string hookScriptName(std::string_view batName) {
+    if (batName.size() >= 4 && equalsIgnoreCase(batName.substr(batName.size() - 4), ".bat"))
+        batName.remove_suffix(4);
+    return std::string(batName) + ".sh";
+}
+
+std::filesystem::path hookPath(const ProgramFolder& folder, std::string_view batName) {
+    return folder.child(hookScriptName(batName));
+}
+
+bool hookPresent(const ProgramFolder& folder, std::string_view batName) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(hookPath(folder, batName), ec);
+}
+
+bool runHook(const ProgramFolder& folder, std::string_view batName, RunWait wait) {
+    if (!hookPresent(folder, batName)) return false;
+    return spawn({"/bin/sh", hookPath(folder, batName).string()}, folder.path(), wait);
+}
+
+bool runProgram(const std::vector<std::string>& argv, const std::filesystem::path& workingFolder,
+                RunWait wait) {
+    return spawn(argv, workingFolder, wait);
+}
+
+}  // namespace facetrix::platform

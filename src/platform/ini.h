@@ -1,0 +1,39 @@
+// The profile reader for the program's INI-style files (the scan export, the
+// options file): one key of one section through a character buffer of fixed size.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace facetrix::platform {
+
+// The characters the platform's profile reader copies into a buffer of
+// bufferSize characters; the length of the result is the count it returns.
+//  - section and key are matched without regard to case; blanks around key and
+//    value do not count; a value enclosed in matching double or single quotes
+//    loses them; lines starting with ";" are comments; the first of two equal
+//    keys wins; lines end with CR LF, LF or a lone CR;
+//  - a missing file, section or key gives defaultText, copied and counted;
+//  - a key that is present with an empty value gives 0 characters;
+//  - whatever is copied is cut to bufferSize - 1 characters (the last place of
+//    the buffer holds the terminator).
+std::string getPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view defaultText, std::size_t bufferSize,
+                                    const std::filesystem::path& file);
+
+struct ProfileEntry {
+    std::string key;
+    std::string value;
+    bool operator==(const ProfileEntry&) const = default;
+};
+
+// Every key=value line of a section (without regard to case of its name), in
+// file order, values read as by getPrivateProfileString without a buffer limit.
+// A missing file or section gives no entries.
+std::vector<ProfileEntry> readProfileSection(std::string_view section,
+                                             const std::filesystem::path& file);
+
+}  // namespace facetrix::platform

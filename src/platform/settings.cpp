@@ -1,0 +1,257 @@
+// The settings file: "[key path]" sections of "name=value" lines. Names and values
+// are written with %HH escapes for "%", control characters, blanks at either end
+// and the characters that would end a name or a section header, so any text
+// survives a write and a read.
+
+#include "platform/settings.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "platform/text_case.h"
+#include "vb/failure.h"
+
+namespace facetrix::platform {
+namespace {
+
+constexpr auto PathFileAccessError = static_cast<vb::ErrorNumber>(75);
+
+enum class Part { KeyPath, Name, Value };
+
+bool needsEscape(char c, Part part, bool atEdge) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '%' || u < 0x20 || u == 0x7F) return true;
+    if (atEdge && c == ' ') return true;
+    if (part == Part::Name) return c == '=' || c == '[' || c == ']' || c == ';';
+    if (part == Part::KeyPath) return c == '[' || c == ']' || c == ';';
+    return false;
+}
+
+std::string escape(std::string_view text, Part part) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool atEdge = i == 0 || i + 1 == text.size();
+        if (needsEscape(c, part, atEdge)) {
+            const auto u = static_cast<unsigned char>(c);
+            out += '%';
+            out += hex[u >> 4];
+            out += hex[u & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string unescape(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
+            hexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+std::string_view normalKeyPath(std::string_view keyPath) {
+    while (!keyPath.empty() && keyPath.back() == '\\') keyPath.remove_suffix(1);
+    return keyPath;
+}
+
+std::filesystem::path homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return std::filesystem::current_path();
+}
+
+[[noreturn]] void writeFailed(const std::filesystem::path& file, const std::string& why) {
+    throw vb::Failure(PathFileAccessError,
+                      "Cannot write the settings file " + file.string() + ": " + why);
+}
+
+}  // namespace
+
+std::filesystem::path SettingsStore::defaultFile() {
+    if (const char* file = std::getenv("FACETRIX_SETTINGS"); file && *file) return file;
+    std::filesystem::path config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg && xdg[0] == '/')
+        config = xdg;
+    else
+        config = homeFolder() / ".config";
+    return config / "Brillora" / "settings.ini";
+}
+
+void SettingsStore::load() const {
+    if (keys_) return;
+    keys_.emplace();
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) {
+        unreadable_ = true;
+        return;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Key* current = nullptr;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view line = trim(std::string_view(text).substr(pos, end - pos));
+        pos = end + 1;
+        if (line.empty() || line.front() == ';') continue;
+        if (line.front() == '[') {
+            const std::string path = unescape(trim(line.substr(1, line.find(']') - 1)));
+            const auto norm = normalKeyPath(path);
+            auto it = std::find_if(keys_->begin(), keys_->end(),
+                                   [&](const Key& k) { return equalsIgnoreCase(k.path, norm); });
+            if (it == keys_->end()) {
+                keys_->push_back({std::string(norm), {}});
+                it = keys_->end() - 1;
+            }
+            current = &*it;
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (!current || eq == std::string_view::npos) continue;
+        std::string name = unescape(trim(line.substr(0, eq)));
+        const bool known = std::any_of(current->values.begin(), current->values.end(),
+                                       [&](const Value& v) { return equalsIgnoreCase(v.name, name); });
+        if (!known) current->values.push_back({std::move(name), unescape(trim(line.substr(eq + 1)))});
+    }
+}
+
+void SettingsStore::save(const std::vector<Key>& keys) const {
+    if (unreadable_) writeFailed(file_, "the existing file cannot be read");
+    std::string text = "; Facetrix settings: one section per key path, values escaped as %HH\n";
+    for (const Key& key : keys) {
+        if (key.values.empty()) continue;
+        text += "\n[" + escape(key.path, Part::KeyPath) + "]\n";
+        for (const Value& v : key.values)
+            text += escape(v.name, Part::Name) + "=" + escape(v.text, Part::Value) + "\n";
+    }
+
+    std::error_code ec;
+    const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+    std::filesystem::create_directories(folder, ec);
+    std::string tempName = (folder / (file_.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(tempName.data());
+    if (fd < 0) writeFailed(file_, std::strerror(errno));
+    std::size_t written = 0;
+    bool ok = true;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    const std::string why = ok ? "" : std::strerror(errno);
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && std::rename(tempName.c_str(), file_.c_str()) != 0) ok = false;
+    if (!ok) {
+        const std::string reason = why.empty() ? std::strerror(errno) : why;
+        ::unlink(tempName.c_str());
+        writeFailed(file_, reason);
+    }
+    // Make the rename itself durable.
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+const SettingsStore::Value* SettingsStore::findValue(std::string_view keyPath,
+                                                     std::string_view valueName) const {
+    load();
+    const auto norm = normalKeyPath(keyPath);
+    for (const Key& key : *keys_) {
+        if (!equalsIgnoreCase(key.path, norm)) continue;
+        for (const Value& v : key.values)
+            if (equalsIgnoreCase(v.name, valueName)) return &v;
+    }
+    return nullptr;
+}
+
+std::string SettingsStore::get(std::string_view keyPath, std::string_view valueName) const {
+    const Value* v = findValue(keyPath, valueName);
+    return v ? v->text : std::string();
+}
+
+bool SettingsStore::has(std::string_view keyPath, std::string_view valueName) const {
+    return findValue(keyPath, valueName) != nullptr;
+}
+
+void SettingsStore::set(std::string_view keyPath, std::string_view valueName,
+                        std::string_view value) {
+    load();
+    std::vector<Key> keys = *keys_;
+    const auto norm = normalKeyPath(keyPath);
+    auto key = std::find_if(keys.begin(), keys.end(),
+                            [&](const Key& k) { return equalsIgnoreCase(k.path, norm); });
+    if (key == keys.end()) {
+        keys.push_back({std::string(norm), {}});
+        key = keys.end() - 1;
+    }
+    auto v = std::find_if(key->values.begin(), key->values.end(),
+                          [&](const Value& x) { return equalsIgnoreCase(x.name, valueName); });
+    if (v == key->values.end())
+        key->values.push_back({std::string(valueName), std::string(value)});
+    else
+        v->text = std::string(value);
+    save(keys);
+    *keys_ = std::move(keys);
+}
+
+void SettingsStore::remove(std::string_view keyPath, std::string_view valueName) {
+    if (!has(keyPath, valueName)) return;
+    std::vector<Key> keys = *keys_;
+    const auto norm = normalKeyPath(keyPath);
+    for (Key& key : keys)
+        if (equalsIgnoreCase(key.path, norm))
+            std::erase_if(key.values, [&](const Value& x) { return equalsIgnoreCase(x.name, valueName); });
+    save(keys);
+    *keys_ = std::move(keys);
+}
+
+std::vector<std::string> SettingsStore::valueNames(std::string_view keyPath) const {
+    load();
+    std::vector<std::string> names;
+    const auto norm = normalKeyPath(keyPath);
+    for (const Key& key : *keys_)
+        if (equalsIgnoreCase(key.path, norm))
+            for (const Value& v : key.values) names.push_back(v.name);
+    return names;
+}
+
+}  // namespace facetrix::platform

@@ -1,0 +1,60 @@
+// The settings store that stands in for the current user's registry: string
+// values under key paths such as "SOFTWARE\Brillora\Settings", kept in one
+// INI-style file per user.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace facetrix::platform {
+
+// The file is read once, on first access; every change rewrites it whole and
+// atomically (a temporary file in the same folder, flushed to disk, renamed over
+// the old one). Key paths and value names are compared without regard to case;
+// a key path's trailing "\" does not count. Values are any text.
+class SettingsStore {
+public:
+    // The user's settings file: $FACETRIX_SETTINGS, else
+    // $XDG_CONFIG_HOME/Brillora/settings.ini, else ~/.config/Brillora/settings.ini.
+    static std::filesystem::path defaultFile();
+
+    SettingsStore() : SettingsStore(defaultFile()) {}
+    explicit SettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
+
+    const std::filesystem::path& file() const { return file_; }
+
+    // The value, or "" when the key or value is missing or the file cannot be read.
+    std::string get(std::string_view keyPath, std::string_view valueName) const;
+    bool has(std::string_view keyPath, std::string_view valueName) const;
+    // Sets the value, creating the key; a name that exists in another letter case
+    // keeps its first spelling. vb::Failure when the file cannot be written (the
+    // store is then unchanged).
+    void set(std::string_view keyPath, std::string_view valueName, std::string_view value);
+    // Removes the value when present; vb::Failure when the file cannot be written.
+    void remove(std::string_view keyPath, std::string_view valueName);
+    // The value names under a key, in the order they were first written.
+    std::vector<std::string> valueNames(std::string_view keyPath) const;
+
+private:
+    struct Value {
+        std::string name;
+        std::string text;
+    };
+    struct Key {
+        std::string path;
+        std::vector<Value> values;
+    };
+
+    void load() const;
+    void save(const std::vector<Key>& keys) const;
+    const Value* findValue(std::string_view keyPath, std::string_view valueName) const;
+
+    std::filesystem::path file_;
+    mutable std::optional<std::vector<Key>> keys_;
+    mutable bool unreadable_ = false;
+};
+
+}  // namespace facetrix::platform

@@ -1,0 +1,94 @@
+// Line input and list input over the program's text files, read whole into
+// memory (the files are small) and cut the way the platform's readers cut them.
+
+#include "platform/text_input.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "vb/failure.h"
+
+namespace facetrix::platform {
+namespace {
+
+constexpr auto InputPastEndOfFile = static_cast<vb::ErrorNumber>(62);
+
+std::string readFileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in || std::filesystem::is_directory(file))
+        throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + file.string());
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::vector<std::string> readLines(const std::filesystem::path& file, LoneLineFeed loneLf) {
+    const std::string text = readFileText(file);
+    const bool lfEnds = loneLf == LoneLineFeed::EndsLine;
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i++];
+        if (c == '\r') {
+            if (i < text.size() && text[i] == '\n') ++i;
+        } else if (c != '\n' || !lfEnds) {
+            line += c;
+            continue;
+        }
+        lines.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+ListInput::ListInput(const std::filesystem::path& file) : text_(readFileText(file)) {}
+
+ListInput ListInput::fromText(std::string text) {
+    ListInput input;
+    input.text_ = std::move(text);
+    return input;
+}
+
+std::string ListInput::next() {
+    if (atEnd()) throw vb::Failure(InputPastEndOfFile, "Input past end of file");
+    const std::size_t size = text_.size();
+    while (pos_ < size && isBlank(text_[pos_])) ++pos_;
+
+    std::string item;
+    if (pos_ < size && text_[pos_] == '"') {
+        const std::size_t close = text_.find('"', pos_ + 1);
+        const std::size_t end = close == std::string::npos ? size : close;
+        item = text_.substr(pos_ + 1, end - pos_ - 1);
+        pos_ = end == size ? size : end + 1;
+        while (pos_ < size && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n')
+            ++pos_;
+    } else {
+        const std::size_t start = pos_;
+        while (pos_ < size && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n')
+            ++pos_;
+        std::size_t end = pos_;
+        while (end > start && isBlank(text_[end - 1])) --end;
+        item = text_.substr(start, end - start);
+    }
+    // Consume the delimiter: a comma, or one line end (CR LF counts once).
+    if (pos_ < size) {
+        if (text_[pos_] == '\r' && pos_ + 1 < size && text_[pos_ + 1] == '\n')
+            pos_ += 2;
+        else
+            ++pos_;
+    }
+    return item;
+}
+
+std::vector<std::string> readListItems(const std::filesystem::path& file) {
+    ListInput input(file);
+    std::vector<std::string> items;
+    while (!input.atEnd()) items.push_back(input.next());
+    return items;
+}
+
+}  // namespace facetrix::platform

@@ -1,0 +1,57 @@
+// One run of the program: its folder, its settings, its dialogs and clock, and
+// the state of every subsystem. Code is handed the Program by reference; nothing
+// lives in hidden statics, so a test makes a fresh one on a temporary folder.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/console_dialogs.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
+
+namespace facetrix {
+
+struct Program {
+    explicit Program(platform::ProgramFolder folder,
+                     platform::SettingsStore settings = platform::SettingsStore())
+        : folder(std::move(folder)), settings(std::move(settings)) {}
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The folder of the executable and its installation data (see ProgramFolder::locate).
+    platform::ProgramFolder folder;
+    // The registry values of the current user.
+    platform::SettingsStore settings;
+
+    // Console dialogs and the system clock unless the windowed program or a test
+    // puts its own in place; the object given must outlive the Program.
+    platform::Dialogs& dialogs() const { return *dialogs_; }
+    platform::Clock& clock() const { return *clock_; }
+    void useDialogs(platform::Dialogs& dialogs) { dialogs_ = &dialogs; }
+    void useClock(platform::Clock& clock) { clock_ = &clock; }
+
+    // The state of each subsystem, one member each, added by the subsystem that
+    // owns it (with its header included above):
+    // InputState input;              // src/input: StoneParams, ActualParams, RecutParams, ...
+    // CommonState common;            // src/common: SettingsApi, the shared connections
+    // EngineState engines;           // src/engines: GradeTables, the laboratory engines, LabConnections
+    // GiaState gia;                  // src/engines/gia: MainGIA, MainIIDGR, FacetWare
+    // SymmetryState symmetry;        // src/symmetry
+    // ClassifierState classifier;    // src/classifier
+    // GradingState grading;          // src/grading
+    // AppState app;                  // src/app: start-up road, options, HiddenRun, the windows
+    // ReportDbState reportdb;        // src/reportdb
+    // MultigradeState multigrade;    // src/multigrade
+    // ReportsState reports;          // src/reports
+    // BorderlineState borderline;    // src/borderline: BorderLimits
+    // RecutState recut;              // src/recut: RecutCandidates
+    // ExportState exports;           // src/export
+
+private:
+    platform::ConsoleDialogs consoleDialogs_;
+    platform::SystemClock systemClock_;
+    platform::Dialogs* dialogs_ = &consoleDialogs_;
+    platform::Clock* clock_ = &systemClock_;
+};
+
+}  // namespace facetrix

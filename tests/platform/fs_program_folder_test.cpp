@@ -1,0 +1,130 @@
+// Files beside the program found without regard to case, names from data kept
+// inside the folder, and the file operations the program relies on.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/fs.h"
+#include "support/temp_folder.h"
+#include "vb/failure.h"
+
+namespace facetrix::platform {
+namespace {
+
+TEST(ProgramFolder, FindsAFileInAnySpelling) {
+    TempFolder dir;
+    dir.write("Test.txt", "export");
+    dir.write("support/default_test.txt", "default");
+    dir.write("Report/Brilliant-AGS.rpt", "report");
+    const ProgramFolder folder(dir.path());
+
+    struct Case {
+        const char* name;
+        std::filesystem::path expected;
+        bool present;
+    };
+    const Case cases[] = {
+        {"Test.txt", dir.path() / "Test.txt", true},
+        {"TEST.TXT", dir.path() / "Test.txt", true},
+        {"test.txt", dir.path() / "Test.txt", true},
+        {"\\Test.txt", dir.path() / "Test.txt", true},
+        {"Support\\Default_Test.TXT", dir.path() / "support" / "default_test.txt", true},
+        {"REPORT/brilliant-ags.RPT", dir.path() / "Report" / "Brilliant-AGS.rpt", true},
+        {"RoughValues.txt", dir.path() / "RoughValues.txt", false},
+        {"Nowhere\\File.txt", dir.path() / "Nowhere" / "File.txt", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(folder.find(c.name), c.expected) << c.name;
+        EXPECT_EQ(folder.present(c.name), c.present) << c.name;
+    }
+
+    dir.write("TEST.txt", "second spelling");
+    EXPECT_EQ(folder.find("TEST.txt"), dir.path() / "TEST.txt") << "the exact spelling wins";
+    EXPECT_TRUE(folder.deleteIfPresent("test.TXT"));
+    EXPECT_FALSE(folder.present("Test.txt")) << "every spelling deleted";
+    EXPECT_FALSE(folder.deleteIfPresent("Test.txt"));
+}
+
+TEST(ProgramFolder, KeepsNamesFromDataInsideTheFolder) {
+    TempFolder dir;
+    dir.write("Photo.JPG", "jpeg");
+    const ProgramFolder folder(dir.path());
+    EXPECT_EQ(folder.child("photo.jpg"), dir.path() / "Photo.JPG");
+    for (const char* bad : {"../x", "..", ".", "", "a/b", "..\\secret", "\\etc\\passwd", "/etc/passwd"})
+        EXPECT_THROW(folder.child(bad), vb::Failure) << bad;
+    EXPECT_THROW(folder.child(std::string("a\0b", 3)), vb::Failure);
+    EXPECT_THROW(folder.find("Report\\..\\..\\x"), vb::Failure);
+}
+
+TEST(ProgramFolder, IsLocatedFromTheCommandLineTheEnvironmentOrTheExecutable) {
+    TempFolder dir;
+    const std::string home = dir.path().string();
+    const char* withOption[] = {"facetrix", "--home", home.c_str()};
+    EXPECT_EQ(ProgramFolder::locate(3, withOption).path(), dir.path());
+    const std::string joined = "--home=" + home;
+    const char* withJoined[] = {"facetrix", joined.c_str()};
+    EXPECT_EQ(ProgramFolder::locate(2, withJoined).path(), dir.path());
+
+    const char* plain[] = {"facetrix"};
+    ::setenv("FACETRIX_HOME", home.c_str(), 1);
+    EXPECT_EQ(ProgramFolder::locate(1, plain).path(), dir.path());
+    ::unsetenv("FACETRIX_HOME");
+    EXPECT_EQ(ProgramFolder::locate(1, plain).path(), ProgramFolder::executableFolder());
+    EXPECT_TRUE(std::filesystem::exists(ProgramFolder::executableFolder() / "test_platform"));
+}
+
+TEST(ProgramFolder, DriveRootComesFromTheEnvironment) {
+    ::setenv("FACETRIX_DRIVE_ROOT", "/tmp/drive", 1);
+    EXPECT_EQ(driveRoot(), "/tmp/drive");
+    EXPECT_EQ(ProgramFolder("/opt/facetrix").driveRoot(), "/tmp/drive");
+    ::unsetenv("FACETRIX_DRIVE_ROOT");
+    EXPECT_EQ(driveRoot(), "/");
+    EXPECT_EQ(ProgramFolder("/opt/facetrix", "/mnt/d").driveRoot(), "/mnt/d");
+}
+
+TEST(FileOperations, CopyDeleteAndWriteText) {
+    TempFolder dir;
+    const auto source = dir.write("a.txt", "new");
+    const auto target = dir.write("b.txt", "old content");
+    copyFile(source, target);
+    EXPECT_EQ(dir.read("b.txt"), "new");
+    try {
+        copyFile(dir.path() / "none.txt", target);
+        ADD_FAILURE() << "copy of a missing file";
+    } catch (const vb::Failure& f) {
+        EXPECT_EQ(f.number(), vb::ErrorNumber::FileNotFound);
+    }
+    EXPECT_THROW(copyFile(source, dir.path() / "no" / "folder.txt"), vb::Failure);
+
+    writeLines(dir.path() / "lines.txt", {"one", "", "three"});
+    EXPECT_EQ(dir.read("lines.txt"), "one\r\n\r\nthree\r\n");
+    appendLines(dir.path() / "lines.txt", {"four"});
+    EXPECT_EQ(dir.read("lines.txt"), "one\r\n\r\nthree\r\nfour\r\n");
+    appendLines(dir.path() / "fresh.txt", {"x"});
+    EXPECT_EQ(dir.read("fresh.txt"), "x\r\n");
+    EXPECT_THROW(writeLines(dir.path() / "no" / "folder.txt", {"x"}), vb::Failure);
+
+    writeBytes(dir.path() / "raw.bin", std::string("\0\x01\xFF", 3));
+    EXPECT_EQ(readBytes(dir.path() / "raw.bin"), std::string("\0\x01\xFF", 3));
+    EXPECT_THROW(readBytes(dir.path() / "none.bin"), vb::Failure);
+
+    deleteFile(target);
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_THROW(deleteFile(target), vb::Failure);
+    EXPECT_FALSE(deleteIfPresent(target));
+    EXPECT_TRUE(deleteIfPresent(source));
+}
+
+TEST(FileOperations, ListsPlainFilesInThePlatformsOrder) {
+    TempFolder dir;
+    for (const char* name : {"b.rpt", "A.rpt", "c.RPT", "a2.rpt"}) dir.write(name, "");
+    std::filesystem::create_directory(dir.path() / "Folder");
+    EXPECT_EQ(listFiles(dir.path()), (std::vector<std::string>{"A.rpt", "a2.rpt", "b.rpt", "c.RPT"}));
+    EXPECT_TRUE(listFiles(dir.path() / "missing").empty());
+}
+
+}  // namespace
+}  // namespace facetrix::platform

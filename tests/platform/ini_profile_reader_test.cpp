@@ -1,0 +1,100 @@
+// The profile reader's buffer rules and matching rules, and the section reader.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/ini.h"
+#include "support/temp_folder.h"
+
+namespace facetrix::platform {
+namespace {
+
+TEST(ProfileReader, FollowsTheBufferRules) {
+    TempFolder dir;
+    const std::string long300(300, 'x');
+    const auto file = dir.write("export.txt",
+                                "; scanner export\r\n"
+                                "[NumericalParameters]\r\n"
+                                "CUTTING_TYPE=Brilliant\r\n"
+                                "  Table_Pct  =  57.5  \r\n"
+                                "EMPTY=\r\n"
+                                "BLANKS=   \r\n"
+                                "DOUBLE=\"a, b\"\r\n"
+                                "SINGLE='quoted'\r\n"
+                                "HALF=\"open\r\n"
+                                "MIXED=\"a'\r\n"
+                                "EQUALS=a=b\r\n"
+                                "DUP=first\r\n"
+                                "dup=second\r\n"
+                                ";COMMENTED=yes\r\n"
+                                "LONG=" + long300 + "\r\n"
+                                "[Other]\r\n"
+                                "OTHER_ONLY=1\r\n");
+    const auto missing = dir.path() / "missing.txt";
+
+    struct Case {
+        const char* what;
+        const char* section;
+        const char* key;
+        const char* def;
+        std::size_t size;
+        std::filesystem::path file;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"plain value", "NumericalParameters", "CUTTING_TYPE", "", 255, file, "Brilliant"},
+        {"case of section and key", "numericalparameters", "cutting_type", "", 255, file, "Brilliant"},
+        {"blanks around key and value", "NumericalParameters", "TABLE_PCT", "", 255, file, "57.5"},
+        {"empty value gives nothing, not the default", "NumericalParameters", "EMPTY", "-", 255, file, ""},
+        {"blank value gives nothing", "NumericalParameters", "BLANKS", "-", 255, file, ""},
+        {"double quotes removed", "NumericalParameters", "DOUBLE", "", 255, file, "a, b"},
+        {"single quotes removed", "NumericalParameters", "SINGLE", "", 255, file, "quoted"},
+        {"unmatched quote kept", "NumericalParameters", "HALF", "", 255, file, "\"open"},
+        {"different quotes kept", "NumericalParameters", "MIXED", "", 255, file, "\"a'"},
+        {"value holds =", "NumericalParameters", "EQUALS", "", 255, file, "a=b"},
+        {"first of two equal keys", "NumericalParameters", "DUP", "", 255, file, "first"},
+        {"comment line is no key", "NumericalParameters", "COMMENTED", "-", 255, file, "-"},
+        {"missing key gives the default", "NumericalParameters", "NOPE", "-", 255, file, "-"},
+        {"missing key, empty default", "NumericalParameters", "NOPE", "", 255, file, ""},
+        {"key of another section", "NumericalParameters", "OTHER_ONLY", "-", 255, file, "-"},
+        {"missing section", "Nowhere", "CUTTING_TYPE", "-", 255, file, "-"},
+        {"missing file", "NumericalParameters", "CUTTING_TYPE", "-", 255, missing, "-"},
+        {"long value cut to the buffer", "NumericalParameters", "LONG", "", 255, file, long300.substr(0, 254)},
+        {"value cut by a small buffer", "NumericalParameters", "CUTTING_TYPE", "", 4, file, "Bri"},
+        {"default cut by a small buffer", "NumericalParameters", "NOPE", "default", 4, file, "def"},
+        {"buffer of one holds only the terminator", "NumericalParameters", "CUTTING_TYPE", "", 1, file, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string got = getPrivateProfileString(c.section, c.key, c.def, c.size, c.file);
+        EXPECT_EQ(got, c.expected) << c.what;
+    }
+}
+
+TEST(ProfileReader, AcceptsEveryLineEnd) {
+    TempFolder dir;
+    const char* texts[] = {
+        "[S]\r\nA=1\r\nB=2\r\n",
+        "[S]\nA=1\nB=2\n",
+        "[S]\rA=1\rB=2\r",
+        "\xEF\xBB\xBF[S]\nA=1\r\nB=2",
+    };
+    for (const char* text : texts) {
+        const auto file = dir.write("f.ini", text);
+        EXPECT_EQ(getPrivateProfileString("S", "A", "-", 255, file), "1") << text;
+        EXPECT_EQ(getPrivateProfileString("S", "B", "-", 255, file), "2") << text;
+    }
+}
+
+TEST(ProfileReader, ReadsAWholeSection) {
+    TempFolder dir;
+    const auto file = dir.write("f.ini", "[a]\nX=0\n[ S ]\nK1 = v1\n;no=1\nnoequals\nK2=\"v 2\"\n[T]\nK3=3\n[s]\nK4=4\n");
+    const std::vector<ProfileEntry> expected = {{"K1", "v1"}, {"K2", "v 2"}, {"K4", "4"}};
+    EXPECT_EQ(readProfileSection("S", file), expected);
+    EXPECT_TRUE(readProfileSection("S", dir.path() / "none.ini").empty());
+}
+
+}  // namespace
+}  // namespace facetrix::platform

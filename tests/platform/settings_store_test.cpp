@@ -1,0 +1,136 @@
+// The settings store in place of the registry: values survive a write and a
+// fresh read, names ignore case, writes are atomic.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/settings.h"
+#include "support/temp_folder.h"
+#include "vb/failure.h"
+
+namespace facetrix::platform {
+namespace {
+
+const char* const Settings = "SOFTWARE\\Brillora\\Settings";
+
+TEST(SettingsStore, AwkwardValuesSurviveARead) {
+    TempFolder dir;
+    const auto file = dir.path() / "sub" / "settings.ini";
+    const char* const odd = "SOFTWARE\\Brillora\\Odd [key]; path";
+    struct Case {
+        const char* keyPath;
+        std::string name;
+        std::string value;
+    };
+    const Case cases[] = {
+        {Settings, "Empty", ""},
+        {Settings, "Plain", "plain"},
+        {Settings, "Blanks", "  leading and trailing blanks  "},
+        {Settings, "Equals", "a=b=c"},
+        {Settings, "Lines", "line1\r\nline2\nline3\r"},
+        {Settings, "Tab", "tab\there"},
+        {Settings, "Percent", "100%25 %% %"},
+        {Settings, "Section", "[not a section]"},
+        {Settings, "Comment", "; not a comment"},
+        {Settings, "Folder", "C:\\Program Files\\Brillora\\"},
+        {Settings, "Nul", std::string("with\0nul", 8)},
+        {Settings, "Quoted", "\"quoted\""},
+        {Settings, "Unicode", "unicode: \xC3\xA9\xE2\x82\xAC"},
+        {odd, "odd = name", "1"},
+        {odd, " [x];", "2"},
+        {odd, "Limits%", "3"},
+        {odd, "", "default value"},
+    };
+    {
+        SettingsStore store(file);
+        for (const auto& c : cases) store.set(c.keyPath, c.name, c.value);
+    }
+    SettingsStore reread(file);
+    for (const auto& c : cases) EXPECT_EQ(reread.get(c.keyPath, c.name), c.value) << c.name;
+}
+
+TEST(SettingsStore, MatchesKeysAndNamesWithoutRegardToCase) {
+    TempFolder dir;
+    SettingsStore store(dir.path() / "settings.ini");
+    EXPECT_EQ(store.get(Settings, "AGSPath"), "");
+    EXPECT_FALSE(store.has(Settings, "AGSPath"));
+
+    store.set(Settings, "AGSPath", "/opt/one");
+    store.set("software\\brillora\\SETTINGS\\", "agspath", "/opt/two");
+    EXPECT_EQ(store.get("Software\\Brillora\\Settings", "AGSPATH"), "/opt/two");
+    EXPECT_EQ(store.valueNames(Settings), std::vector<std::string>{"AGSPath"});
+    EXPECT_EQ(store.get("SOFTWARE\\Brillora\\Tools", "AGSPath"), "") << "another key";
+    EXPECT_EQ(store.get("SOFTWARE\\Brillora", "AGSPath"), "") << "the parent key";
+
+    store.set("SOFTWARE\\Brillora\\Limits_sym\\", "Table", "0.5");
+    EXPECT_EQ(store.get("SOFTWARE\\Brillora\\Limits_sym", "Table"), "0.5") << "trailing backslash";
+
+    store.remove(Settings, "AGSPATH");
+    EXPECT_FALSE(store.has(Settings, "AGSPath"));
+    EXPECT_FALSE(SettingsStore(store.file()).has(Settings, "AGSPath")) << "removal reaches the file";
+    store.remove(Settings, "NeverThere");
+}
+
+TEST(SettingsStore, WritesAtomicallyAndChangesNothingWhenAWriteFails) {
+    TempFolder dir;
+    const auto file = dir.path() / "settings.ini";
+    SettingsStore store(file);
+    store.set(Settings, "R7xRun", "1");
+    store.set(Settings, "R7xRun", "0");
+    auto leftovers = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    };
+    EXPECT_EQ(leftovers(), std::vector<std::string>{"settings.ini"});
+
+    // The file's place is taken by a folder: the rename over it fails.
+    std::filesystem::remove(file);
+    dir.write("settings.ini/keep", "");
+    EXPECT_THROW(store.set(Settings, "R7xRun", "1"), vb::Failure);
+    EXPECT_EQ(store.get(Settings, "R7xRun"), "0") << "a failed write changes nothing";
+    EXPECT_EQ(leftovers(), std::vector<std::string>{"settings.ini"}) << "no temporary file left";
+
+    // The folder cannot be made: a plain file stands in its way.
+    dir.write("blocker", "");
+    SettingsStore blocked(dir.path() / "blocker" / "settings.ini");
+    EXPECT_THROW(blocked.set(Settings, "R7xRun", "1"), vb::Failure);
+    EXPECT_FALSE(blocked.has(Settings, "R7xRun"));
+}
+
+TEST(SettingsStore, ReadsAHandWrittenFile) {
+    TempFolder dir;
+    const auto file = dir.write("settings.ini",
+                                "; written by hand\r\n"
+                                "[SOFTWARE\\Brillora\\CheBx]\r\n"
+                                "  Box2 = 1  \r\n"
+                                "Box2=ignored\r\n"
+                                "stray line\r\n"
+                                "[ software\\brillora\\chebx ]\r\n"
+                                "Box7=0\r\n");
+    SettingsStore store(file);
+    EXPECT_EQ(store.get("SOFTWARE\\Brillora\\CheBx", "Box2"), "1");
+    EXPECT_EQ(store.get("SOFTWARE\\Brillora\\CheBx", "Box7"), "0");
+}
+
+TEST(SettingsStore, DefaultFileFollowsTheEnvironment) {
+    const std::string savedSettings = std::getenv("FACETRIX_SETTINGS");
+    const std::string savedXdg = std::getenv("XDG_CONFIG_HOME");
+    ::setenv("FACETRIX_SETTINGS", "/tmp/x/mine.ini", 1);
+    EXPECT_EQ(SettingsStore::defaultFile(), "/tmp/x/mine.ini");
+    ::unsetenv("FACETRIX_SETTINGS");
+    ::setenv("XDG_CONFIG_HOME", "/tmp/config", 1);
+    EXPECT_EQ(SettingsStore::defaultFile(), "/tmp/config/Brillora/settings.ini");
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(SettingsStore::defaultFile().filename(), "settings.ini");
+    EXPECT_EQ(SettingsStore::defaultFile().parent_path().filename(), "Brillora");
+    ::setenv("FACETRIX_SETTINGS", savedSettings.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace facetrix::platform

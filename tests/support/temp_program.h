@@ -1,0 +1,63 @@
+// A fresh Program on a temporary program folder, with its own settings file,
+// drive root, scripted dialogs and test clock, all removed at the end:
+//     TempProgram t;  t.write("Test.txt", "...");  someRoutine(t.program);
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/fs.h"
+#include "platform/scripted_dialogs.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "support/temp_folder.h"
+
+namespace facetrix {
+
+struct TempProgram {
+    TempFolder root;                      // home/, drive/ and settings.ini
+    platform::ScriptedDialogs dialogs;
+    platform::TestClock clock;
+    Program program;
+
+    TempProgram()
+        : program(platform::ProgramFolder(made(root.path() / "home"), made(root.path() / "drive")),
+                  platform::SettingsStore(root.path() / "settings.ini")) {
+        program.useDialogs(dialogs);
+        program.useClock(clock);
+    }
+
+    // The program folder.
+    const std::filesystem::path& home() const { return program.folder.path(); }
+    // The drive root, below which "ReportPhoto" lies.
+    const std::filesystem::path& drive() const { return program.folder.driveRoot(); }
+
+    // Writes a file beside the program (folders below made as needed).
+    std::filesystem::path write(const std::filesystem::path& name, std::string_view bytes) const {
+        return root.write(std::filesystem::path("home") / name, bytes);
+    }
+    // A file beside the program, "" when it is missing.
+    std::string read(const std::filesystem::path& name) const {
+        return root.read(std::filesystem::path("home") / name);
+    }
+
+#ifdef FACETRIX_BUILT_HOME
+    // Copies a file or folder of the built program folder (installation data such
+    // as "Reports.mdb") beside this program.
+    void install(const std::filesystem::path& name) const {
+        std::filesystem::copy(std::filesystem::path(FACETRIX_BUILT_HOME) / name, home() / name,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    }
+#endif
+
+private:
+    static std::filesystem::path made(const std::filesystem::path& folder) {
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+};
+
+}  // namespace facetrix
