@@ -3,11 +3,17 @@
 // lives in hidden statics, so a test makes a fresh one on a temporary folder.
 #pragma once
 
+#include "app/app_state.h"
+#include "borderline/border_check.h"
+#include "grading/grading_state.h"
+#include "input/input_state.h"
 #include "platform/clock.h"
 #include "platform/console_dialogs.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/settings.h"
+#include "recut/recut_state.h"
+#include "symmetry/symmetry_state.h"
 
 namespace facetrix {
 
@@ -32,19 +38,19 @@ struct Program {
 
     // The state of each subsystem, one member each, added by the subsystem that
     // owns it (with its header included above):
-    // InputState input;              // src/input: StoneParams, ActualParams, RecutParams, ...
+    InputState input;                 // src/input: StoneParams, ActualParams, RecutParams, ...
     // CommonState common;            // src/common: SettingsApi, the shared connections
     // EngineState engines;           // src/engines: GradeTables, the laboratory engines, LabConnections
     // GiaState gia;                  // src/engines/gia: MainGIA, MainIIDGR, FacetWare
-    // SymmetryState symmetry;        // src/symmetry
+    SymmetryState symmetry;           // src/symmetry
     // ClassifierState classifier;    // src/classifier
-    // GradingState grading;          // src/grading
-    // AppState app;                  // src/app: start-up road, options, HiddenRun, the windows
+    GradingState grading;             // src/grading
+    AppState app;                     // src/app: start-up road, options, HiddenRun, the windows
     // ReportDbState reportdb;        // src/reportdb
     // MultigradeState multigrade;    // src/multigrade
     // ReportsState reports;          // src/reports
-    // BorderlineState borderline;    // src/borderline: BorderLimits
-    // RecutState recut;              // src/recut: RecutCandidates
+    BorderlineState borderline;       // src/borderline: BorderLimits
+    RecutState recut;                 // src/recut: RecutCandidates
     // ExportState exports;           // src/export
 
 private:

@@ -1,0 +1,202 @@
+// The file cipher and its hash.
+
+#include "common/file_cipher.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include "vb/failure.h"
+
+namespace facetrix {
+
+namespace {
+
+constexpr char kMagic[] = "syc";
+constexpr unsigned char kVersion = 3;
+constexpr size_t kHeaderSize = 8;
+constexpr size_t kCheckSize = 32;
+constexpr size_t kBlockSize = 32;
+
+// The program's round constants; several differ from the published table, so the
+// digests are the program's own.
+constexpr uint32_t kRoundConstants[64] = {
+    0x428a2f99, 0x71374445, 0xb5c0fb12, 0xe9b5db23, 0x3956c248, 0x59f11189, 0x923f8210, 0xab1ce123,
+    0xd807aa98, 0x12835b01, 0x242185be, 0x550c7dc3, 0x72215d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+    0xe49b69c1, 0xefbe4786, 0xfc19dc76, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+    0xa223e8a1, 0xa81a664b, 0xc2458b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf4783585, 0x106aa070,
+    0x1912c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4e78aa4a, 0x5b9cca4f, 0x682e6ff3,
+    0x748f82ee, 0x7815836f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2,
+};
+
+constexpr uint32_t kInitialHash[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                                      0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+
+uint32_t rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    return c - 'a' + 10;
+}
+
+std::string readWhole(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Writes the file readable and writable by its owner only; an existing file is
+// replaced and loses any wider permissions it had.
+void writeOwnerOnly(const std::string& name, const std::string& bytes) {
+    ::unlink(name.c_str());
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write " + name);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            ::close(fd);
+            throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write " + name);
+        }
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+}
+
+void writeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    if (!out) throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write " + name);
+    out << bytes;
+    if (!out) throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write " + name);
+}
+
+std::string keyText(const std::string& password, int64_t number) {
+    return password + "?" + std::to_string(number);
+}
+
+}  // namespace
+
+Crypto::Crypto() {
+    for (int i = 0; i < 64; ++i) roundConstants_[i] = kRoundConstants[i];
+}
+
+std::string Crypto::SHA256(const std::string& sMessage) const {
+    std::string data;
+    data.reserve(sMessage.size() + 72);
+    for (char c : sMessage) data.push_back(static_cast<char>(static_cast<unsigned char>(c) & 0xFF));
+    const uint64_t bitLength = static_cast<uint64_t>(sMessage.size()) * 8;
+    data.push_back(static_cast<char>(0x80));
+    while (data.size() % 64 != 56) data.push_back('\0');
+    for (int i = 7; i >= 0; --i) data.push_back(static_cast<char>((bitLength >> (8 * i)) & 0xFF));
+
+    uint32_t h[8];
+    for (int i = 0; i < 8; ++i) h[i] = kInitialHash[i];
+    for (size_t off = 0; off < data.size(); off += 64) {
+        uint32_t w[64];
+        for (int t = 0; t < 16; ++t) {
+            w[t] = 0;
+            for (int b = 0; b < 4; ++b) w[t] = (w[t] << 8) | static_cast<unsigned char>(data[off + 4 * t + b]);
+        }
+        for (int t = 16; t < 64; ++t) {
+            const uint32_t s0 = rotr(w[t - 15], 7) ^ rotr(w[t - 15], 18) ^ (w[t - 15] >> 3);
+            const uint32_t s1 = rotr(w[t - 2], 17) ^ rotr(w[t - 2], 19) ^ (w[t - 2] >> 10);
+            w[t] = w[t - 16] + s0 + w[t - 7] + s1;
+        }
+        uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
+        for (int t = 0; t < 64; ++t) {
+            const uint32_t bigS1 = rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25);
+            const uint32_t choose = (e & f) ^ (~e & g);
+            const uint32_t t1 = hh + bigS1 + choose + roundConstants_[t] + w[t];
+            const uint32_t bigS0 = rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22);
+            const uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
+            const uint32_t t2 = bigS0 + majority;
+            hh = g; g = f; f = e; e = d + t1; d = c; c = b; b = a; a = t1 + t2;
+        }
+        h[0] += a; h[1] += b; h[2] += c; h[3] += d; h[4] += e; h[5] += f; h[6] += g; h[7] += hh;
+    }
+    std::string hex;
+    char word[9];
+    for (uint32_t v : h) {
+        std::snprintf(word, sizeof word, "%08x", v);
+        hex += word;
+    }
+    return hex;
+}
+
+std::string Crypto::KeyBlock(const std::string& text, int asHex) const {
+    const std::string digest = SHA256(text);
+    if (asHex != 0) return digest;
+    std::string block(32, '\0');
+    for (int k = 1; k <= 32; ++k) {
+        const size_t first = static_cast<size_t>(2 * k - 1);  // 0-based position of digit 2k
+        int value = hexValue(digest[first]);
+        if (first + 1 < digest.size()) value = value * 16 + hexValue(digest[first + 1]);
+        block[k - 1] = static_cast<char>(value);
+    }
+    return block;
+}
+
+std::string Crypto::XorStrings(const std::string& data, const std::string& key) {
+    if (data.size() != key.size()) return std::string();
+    std::string out(data.size(), '\0');
+    for (size_t i = 0; i < data.size(); ++i) out[i] = static_cast<char>(data[i] ^ key[i]);
+    return out;
+}
+
+std::string Crypto::encipher(const std::string& plain, const std::string& password, int32_t nonce,
+                             const PendingEvents& events) const {
+    std::string out(kMagic, 3);
+    out.push_back(static_cast<char>(kVersion));
+    const uint32_t n = static_cast<uint32_t>(nonce);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
+    out += KeyBlock(keyText(password, nonce), 0);
+    int64_t counter = ~static_cast<int64_t>(nonce);
+    for (size_t off = 0; off < plain.size(); off += kBlockSize, ++counter) {
+        const std::string block = plain.substr(off, kBlockSize);
+        out += XorStrings(block, KeyBlock(keyText(password, counter), 0).substr(0, block.size()));
+        if (events) events();
+    }
+    return out;
+}
+
+std::string Crypto::decipher(const std::string& enciphered, const std::string& password,
+                             const PendingEvents& events) const {
+    if (enciphered.size() < kHeaderSize + kCheckSize)
+        throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "The enciphered file is too short");
+    uint32_t n = 0;
+    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(enciphered[4 + i]);
+    const int32_t nonce = static_cast<int32_t>(n);
+    if (enciphered.compare(kHeaderSize, kCheckSize, KeyBlock(keyText(password, nonce), 0)) != 0)
+        throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "The key does not open this file");
+    std::string plain;
+    int64_t counter = ~static_cast<int64_t>(nonce);
+    for (size_t off = kHeaderSize + kCheckSize; off < enciphered.size(); off += kBlockSize, ++counter) {
+        const std::string block = enciphered.substr(off, kBlockSize);
+        plain += XorStrings(block, KeyBlock(keyText(password, counter), 0).substr(0, block.size()));
+        if (events) events();
+    }
+    return plain;
+}
+
+void Crypto::EnCryptFile(const std::string& InFileName, const std::string& OutFileName,
+                         const std::string& Password, const PendingEvents& events) const {
+    const std::string plain = readWhole(InFileName);
+    std::random_device device;
+    std::mt19937 generator(device());
+    std::uniform_int_distribution<int32_t> draw(0, 2147483647);
+    writeFile(OutFileName, encipher(plain, Password, draw(generator), events));
+}
+
+void Crypto::DeCryptFile(const std::string& InFileName, const std::string& OutFileName,
+                         const std::string& Password, const PendingEvents& events) const {
+    const std::string plain = decipher(readWhole(InFileName), Password, events);
+    writeOwnerOnly(OutFileName, plain);
+}
+
+}  // namespace facetrix

@@ -1,0 +1,65 @@
+// The three profile readers over the platform's profile reader: same buffer, each
+// with its own default and its own result when nothing comes back.
+
+#include "common/profile_readers.h"
+
+#include <algorithm>
+
+#include "platform/fs.h"
+#include "platform/ini.h"
+#include "program.h"
+
+namespace facetrix {
+
+namespace {
+
+constexpr size_t kBufferSize = 255;
+
+// The buffer as the platform's profile reader leaves it: the characters it copied
+// at the front, the rest untouched. Returns the count it copied.
+size_t readIntoBuffer(const std::string& section, const std::string& key, const std::string& defaultText,
+                      const std::filesystem::path& file, std::string& buffer) {
+    const std::string copied = platform::getPrivateProfileString(section, key, defaultText, kBufferSize, file);
+    std::copy(copied.begin(), copied.end(), buffer.begin());
+    return copied.size();
+}
+
+std::string readThroughBuffer(const std::string& section, const std::string& key, const std::string& defaultText,
+                              const std::filesystem::path& file, const std::string* whenNothing) {
+    std::string buffer(kBufferSize, '\0');
+    const size_t count = readIntoBuffer(section, key, defaultText, file, buffer);
+    if (count != 0) return buffer.substr(0, count);
+    return whenNothing ? *whenNothing : buffer;
+}
+
+}  // namespace
+
+const std::string& untouchedProfileBuffer() {
+    static const std::string buffer(kBufferSize, '\0');
+    return buffer;
+}
+
+namespace xProfileString {
+
+std::string ReadNumericalParameter(const std::filesystem::path& programFolder, const std::string& key) {
+    return readThroughBuffer("NumericalParameters", key, "", platform::findIgnoringCase(programFolder, "Test.txt"),
+                             nullptr);
+}
+
+std::string ReadNumericalParameter(const Program& program, const std::string& key) {
+    return ReadNumericalParameter(program.folder.path(), key);
+}
+
+std::string ReadProfileString(const std::string& section, const std::string& key,
+                              const std::filesystem::path& file) {
+    static const std::string zero = "0";
+    return readThroughBuffer(section, key, "", file, &zero);
+}
+
+}  // namespace xProfileString
+
+std::string GetString(const std::string& Bookmark, const std::string& KeyName, const std::filesystem::path& fileName) {
+    return readThroughBuffer(Bookmark, KeyName, "-", fileName, nullptr);
+}
+
+}  // namespace facetrix

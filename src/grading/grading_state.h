@@ -1,0 +1,17 @@
+// The interactive grading's shared values that the loaders set or read.
+#pragma once
+
+#include <cstdint>
+
+#include "vb/variant.h"
+
+namespace facetrix {
+
+struct GradingState {
+    // The StoneParams index changed last; 899 means that the whole set changed.
+    vb::Variant ChangedParamIndex;
+    // The selected laboratory: 0 AGS, 1 AGS Gold, 2 GIA, 3 HRD H&A, 4 HRD 2009, 5 IGI, 6 user, 7 IIDGR.
+    int16_t CutLabIndex = 0;
+};
+
+}  // namespace facetrix

@@ -1,0 +1,111 @@
+// The GIA-rounded parameter set from either export generation.
+
+#include "input/gia_rounded_sets.h"
+
+#include <string>
+
+#include "common/division.h"
+#include "common/profile_readers.h"
+#include "common/round_off.h"
+#include "input/program_files.h"
+#include "vb/number.h"
+
+namespace facetrix {
+
+namespace {
+
+using xPublicVar::RoundOff;
+
+class ExportKeys {
+public:
+    explicit ExportKeys(std::filesystem::path file) : file_(std::move(file)) {}
+    std::string text(const std::string& key) const { return GetString("NumericalParameters", key, file_); }
+    double value(const std::string& key) const { return vb::Val(text(key)); }
+
+    // The facets stem1 .. stemN, each rounded to r1, summed (a missing facet adds 0),
+    // divided by the full count and rounded to r2.
+    double facetMean(const std::string& stem, int count, int16_t r1, int16_t r2) const {
+        double sum = 0;
+        for (int i = 1; i <= count; ++i) sum += RoundOff(vb::Variant(value(stem + std::to_string(i))), r1);
+        return RoundOff(vb::Variant(sum / count), r2);
+    }
+
+private:
+    std::filesystem::path file_;
+};
+
+double percentOf(double millimetres, double diameter) {
+    return RoundOff(vb::Variant(divide(millimetres * 100, diameter)), 2);
+}
+
+}  // namespace
+
+void Find_Carbon(InputState& input, const std::filesystem::path& programFolder) {
+    const auto file = besideProgram(programFolder, "test.txt");
+    const ExportKeys keys(file);
+    input.IsCarbonExport = false;
+    if (keys.text("VERSION_NUMBER").substr(0, 9) != "HP Carbon") return FindGIA_Oxygen(input, file);
+    const std::string stoneFile = keys.text("STONE_FILENAME");
+    const std::string tail = stoneFile.size() >= 4 ? stoneFile.substr(stoneFile.size() - 4) : stoneFile;
+    if (tail != "ox2z" && tail != "ox2Z") return FindGIA_Oxygen(input, file);
+    if (keys.text("DIAMETER_MM_GIA_ROUNDED") == "-") return FindGIA_Oxygen(input, file);
+    input.IsCarbonExport = true;
+    FindGIA_Carbon(input, file);
+}
+
+void FindGIA_Carbon(InputState& input, const std::filesystem::path& exportFile) {
+    const ExportKeys keys(exportFile);
+    auto& gia = input.GiaRoundedParams;
+    auto& measured = input.MeasuredParamSet;
+    gia.Diameter = keys.value("DIAMETER_MM_GIA_ROUNDED");
+    gia.Table = keys.value("TABLE_SIZE_GIA");
+    gia.CrownAngle = keys.value("CROWN_ANGLE_GIA");
+    gia.PavilionAngle = keys.value("PAVILION_ANGLE_GIA");
+    gia.StarAngle = keys.value("STAR_ANGLE_GIA");
+    gia.UpperAngle = keys.value("UPPER_ANGLE_GIA");
+    gia.LowerHalvesAngle = static_cast<double>(static_cast<float>(keys.value("LOWER_HALVES_GIA")));
+    gia.Star = keys.value("STAR_LENGTH_GIA");
+    gia.LowerDepth = keys.facetMean("DEPTH_GIRDLE_FACET_", 16, 1, 2);
+    gia.LowerLength = keys.facetMean("LENGTH_GIRDLE_FACET_", 16, 1, 2);
+    gia.Culet = keys.value("CULET_SIZE_GIA");
+    gia.GirdleMin = keys.value("GIRDLE_THICKNESS_MIN_GIA");
+    gia.GirdleMax = keys.value("GIRDLE_THICKNESS_MAX_GIA");
+    gia.TotalDepth = measured.TotalDepth = keys.value("TOTAL_DEPTH_GIA");
+    gia.PavilionDepth = measured.PavilionDepth = keys.value("PAVILION_DEPTH_GIA");
+    gia.Girdle = measured.Girdle = keys.value("GIRDLE_THICKNESS_GIA");
+    gia.CrownHeight = measured.CrownHeight = keys.value("CROWN_HEIGHT_GIA");
+}
+
+void FindGIA_Oxygen(InputState& input, const std::filesystem::path& exportFile) {
+    const ExportKeys keys(exportFile);
+    auto& gia = input.GiaRoundedParams;
+    auto& measured = input.MeasuredParamSet;
+    const double d = RoundOff(vb::Variant((keys.value("DIAMETER_MM_MIN") + keys.value("DIAMETER_MM_MAX")) * 0.5), 3);
+    gia.Diameter = d;
+    gia.Table = percentOf(keys.facetMean("TABLE_MM_", 4, 3, 3), d);
+    gia.CrownAngle = keys.facetMean("CROWN_ANGLE_DEG_", 8, 1, 2);
+    gia.PavilionAngle = keys.facetMean("PAVILION_ANGLE_DEG_", 8, 1, 2);
+    gia.StarAngle = keys.facetMean("STAR_ANGLE_DEG_", 8, 1, 2);
+    gia.UpperAngle = keys.facetMean("UPPER_ANGLE_DEG_", 16, 1, 2);
+    gia.LowerHalvesAngle = static_cast<double>(static_cast<float>(keys.facetMean("HALVES_ANGLE_DEG_", 16, 1, 2)));
+    gia.Star = keys.facetMean("STAR_RATIO_PC_", 8, 1, 2);
+    gia.LowerDepth = keys.facetMean("DEPTH_GIRDLE_FACET_", 16, 1, 2);
+    gia.LowerLength = keys.facetMean("LENGTH_GIRDLE_FACET_", 16, 1, 2);
+    gia.Culet = percentOf(RoundOff(vb::Variant(keys.value("CULET_MM")), 3), d);
+    gia.GirdleMin = RoundOff(vb::Variant(divide(keys.value("GIRDLE_NARROW_MM_MIN"), d) * 100), 2);
+    gia.GirdleMax = RoundOff(vb::Variant(divide(keys.value("GIRDLE_NARROW_MM_MAX"), d) * 100), 2);
+    const double total = percentOf(RoundOff(vb::Variant(keys.value("TOTAL_DEPTH_MM")), 3), d);
+    gia.TotalDepth = total;
+    measured.TotalDepth = total;
+    const double pavilion = percentOf(keys.facetMean("PAVILION_DEPTH_MM_", 8, 3, 3), d);
+    gia.PavilionDepth = pavilion;
+    measured.PavilionDepth = pavilion;
+    const double girdle = percentOf(keys.facetMean("GIRDLE_WIDE_BEZEL_MM_", 8, 3, 3), d);
+    gia.Girdle = girdle;
+    measured.Girdle = girdle;
+    const double crown = percentOf(keys.facetMean("CROWN_HEIGHT_MM_", 8, 3, 3), d);
+    gia.CrownHeight = crown;
+    measured.CrownHeight = crown;
+}
+
+}  // namespace facetrix

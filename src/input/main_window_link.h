@@ -1,0 +1,83 @@
+// The main window's controls that loading and saving a stone write or read: the
+// parameter boxes, the polish option pair, the stone-id and grade labels, the
+// window caption and the recut panel. Kept behind these few calls so that the
+// subsystem's code does not depend on how the window holds its controls.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace facetrix {
+
+struct Program;
+
+namespace mainwin {
+
+void setBoxText(Program& program, int index, const std::string& text);
+std::string boxText(Program& program, int index);
+void setBoxToolTip(Program& program, int index, const std::string& text);
+std::string boxToolTip(Program& program, int index);
+void setBoxVisible(Program& program, int index, bool visible);
+bool boxVisible(Program& program, int index);
+
+// Selects chkpolish(index): 0 "Polish", 1 "Semi ". A change runs the option's click.
+void selectPolishOption(Program& program, int index);
+int selectedPolishOption(Program& program);
+
+// Label13 ("GIA Values") and the check box Gia_valu beside it.
+void setGiaValuesVisible(Program& program, bool visible);
+bool giaValuesVisible(Program& program);
+
+std::string stoneIdCaption(Program& program);                    // Label1_stone_id
+void setStoneIdCaption(Program& program, const std::string& caption);
+std::string finalGradeCaption(Program& program);                 // FinalGrade
+void setFinalGradeCaption(Program& program, const std::string& caption);
+std::string windowCaption(Program& program);
+void setWindowCaption(Program& program, const std::string& caption);
+
+// The recut panel: RECT_WGT, Label_RECT and Rct(0) to Rct(15) set to "-".
+void clearRecutPanel(Program& program);
+std::string recutCell(Program& program, int index);              // Rct(index), 0 to 19
+void setRecutCell(Program& program, int index, const std::string& caption);
+std::string recutHeader(Program& program, int index);            // Rct1(index), 0 to 3
+std::string recutWeightCaption(Program& program);                // RECT_WGT
+void setRecutWeightCaption(Program& program, const std::string& caption);
+std::string recutColumnCaption(Program& program);                // Label_RECT
+void setRecutColumnCaption(Program& program, const std::string& caption);
+
+std::string actualGradeCaption(Program& program);                // Label_act
+void setActualGradeCaption(Program& program, const std::string& caption);
+std::string weightCaption(Program& program);                     // Org_wt
+void setWeightCaption(Program& program, const std::string& caption);
+std::string symmetryClassText(Program& program);                 // aSYM
+void setSymmetryClassText(Program& program, const std::string& text);
+std::string symmetryLabText(Program& program);                   // AGSLabs
+
+// Manual_entry: setting the tick runs its click handler when it changes.
+bool manualEntryTicked(Program& program);
+void setManualEntry(Program& program, bool ticked);
+
+}  // namespace mainwin
+}  // namespace facetrix
+
+namespace facetrix {
+
+// What the window shows of the stone until the main window class holds these
+// controls itself.
+struct MainWindowControls {
+    std::array<std::string, 54> boxText{}, boxToolTip{};
+    std::array<bool, 54> boxVisible = [] {
+        std::array<bool, 54> all{};
+        all.fill(true);
+        return all;
+    }();
+    int polishOption = -1;
+    bool giaValuesVisible = true;
+    std::string stoneIdCaption, finalGradeCaption = "GIA", windowCaption;
+    std::array<std::string, 20> recutCells{};
+    std::array<std::string, 4> recutHeaders{"EX", "VG", "GD", "FR"};
+    std::string recutWeight, recutColumn, actualGrade, weight, symmetryClass, symmetryLab = "GIA";
+    bool manualEntry = false;
+};
+
+}  // namespace facetrix

@@ -1,0 +1,19 @@
+// The scan export reader: fills StoneParams from the scanner's numerical export and
+// leaves the state the rest of the program expects after a stone has been loaded.
+#pragma once
+
+#include <string>
+
+namespace facetrix {
+
+struct Program;
+
+// The export keys and the StoneParams index each fills: 66 rows, the first 35 used.
+void rebuildParamKeyMap(Program& program);
+
+// frmgrading.GetPolishData: reads the export fName. Every step runs with errors
+// ignored. An export that does not exist is reported to the operator and nothing is
+// read, copied or changed: the result is then false; otherwise true.
+bool GetPolishData(Program& program, const std::string& fName);
+
+}  // namespace facetrix

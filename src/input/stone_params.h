@@ -1,0 +1,76 @@
+// The stone parameter array: 54 texts, one per parameter box of the main window,
+// the index of every measured and derived value, and the unit shown behind each box.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace facetrix {
+
+// The stone parameter array and its copies (ActualParams, RecutParams, GradedParams).
+// An entry holds a number as text with "." as decimal point, a word, or "-" for a
+// value that the scan export lacks.
+using ParamArray = std::vector<std::string>;
+
+constexpr int kStoneParamCount = 54;   // indexes 0 to 53
+constexpr int kLastStoneParam = 53;
+
+// Indexes of StoneParams.
+namespace stone {
+constexpr int SpinStep = 0;             // step of the value spinners
+constexpr int Diameter = 1;             // mean diameter, mm
+constexpr int Table = 2;                // %
+constexpr int TableMm = 3;
+constexpr int PavilionAngle = 4;        // degrees
+constexpr int PavilionDepth = 5;        // %
+constexpr int PavilionDepthMm = 6;
+constexpr int CrownAngle = 7;           // degrees
+constexpr int CrownHeight = 8;          // %
+constexpr int CrownHeightMm = 9;
+constexpr int LowerGirdleDepth = 10;    // lower-girdle facet depth, %
+constexpr int Star = 11;                // star facet length, %
+constexpr int GirdleBezel = 12;         // girdle at the bezels, %; 13 in mm
+constexpr int GirdleBezelMin = 14;      // 15 in mm
+constexpr int GirdleBezelMax = 16;      // 17 in mm
+constexpr int GirdleBone = 18;          // 19 in mm
+constexpr int GirdleBoneMin = 20;       // 21 in mm
+constexpr int GirdleBoneMax = 22;       // 23 in mm
+constexpr int GirdleNarrow = 24;        // 25 in mm
+constexpr int GirdleNarrowMin = 26;     // 27 in mm
+constexpr int GirdleNarrowMax = 28;     // 29 in mm
+constexpr int CrownHeightBoneDev = 30;  // %
+constexpr int TotalDepth = 31;          // %
+constexpr int TotalDepthMm = 32;
+constexpr int Culet = 33;               // %
+constexpr int CuletMm = 34;
+constexpr int Spread = 35;              // %
+constexpr int CuttingType = 36;         // shape word such as "Brilliant"
+constexpr int DiameterMax = 37;         // mm
+constexpr int DiameterDeviation = 38;   // %
+constexpr int Weight = 39;              // carat
+constexpr int EstimatedWeight = 40;     // carat
+constexpr int CuletCopy = 41;           // copy of 33 kept by the interactive grading
+constexpr int CuletMmCopy = 42;         // copy of 34
+constexpr int LowerHalf = 43;           // lower-half facet length, %
+constexpr int SemiPolished = 44;        // "0" = polished
+constexpr int FishEye = 45;             // degrees
+constexpr int Kozibe = 46;              // degrees
+constexpr int CrownPainting = 47;       // degrees, mean
+constexpr int PavilionPainting = 48;    // degrees, mean
+constexpr int CrownPaintingKind = 49;   // "Digging" or "Painting"
+constexpr int PavilionPaintingKind = 50;
+constexpr int DiameterMin = 51;         // mm
+constexpr int PavilionPaintingKindCopy = 52;
+constexpr int PaintingSum = 53;         // crown plus pavilion painting, degrees
+}  // namespace stone
+
+// A fresh array of 54 empty texts, as the main window's load sizes it.
+ParamArray newParamArray();
+
+// frmgrading.SymbolSet: sizes ParamUnits to the indexes of StoneParams and fills
+// the unit of every box (" mm", " %", " °", " Ct." or the empty text).
+void SymbolSet(std::vector<std::string>& ParamUnits);
+// The units SymbolSet fills.
+std::vector<std::string> boxUnits();
+
+}  // namespace facetrix

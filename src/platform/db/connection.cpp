@@ -1,0 +1,232 @@
+// A connection to one database file of the program: open by path, close, run
+// statements with bound parameters, and check names against the database's lists.
+#include "platform/db/connection.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+#include <utility>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "platform/db/query_shape.h"
+#include "platform/db/statement.h"
+
+namespace facetrix::db {
+namespace {
+
+using detail::fail;
+
+// A database file starts with these 16 bytes; an empty file is not a database.
+bool looksLikeDatabase(const std::filesystem::path& path) {
+    static constexpr char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                       'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    std::ifstream in(path, std::ios::binary);
+    char head[16] = {};
+    return in.read(head, sizeof head) && std::equal(head, head + 16, magic);
+}
+
+sqlite3* openHandle(const std::filesystem::path& path, int flags) {
+    std::string name = path.string();
+    if (name.rfind("file:", 0) == 0) name = "./" + name;  // never read as a URI
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(name.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
+        const std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
+        sqlite3_close_v2(handle);
+        fail("Cannot open '" + path.string() + "': " + message);
+    }
+    // Several connections may share a file; wait for each other's writes briefly.
+    sqlite3_busy_timeout(handle, 5000);
+    return handle;
+}
+
+}  // namespace
+
+Connection::Connection() : session_(std::make_shared<detail::Session>()) {}
+
+Connection::~Connection() {
+    if (isOpen()) {
+        sqlite3_close_v2(session_->handle);
+        session_->handle = nullptr;
+        ++session_->generation;
+    }
+    releaseKept();
+}
+
+Connection::Connection(Connection&& other) noexcept
+    : session_(std::move(other.session_)),
+      text_(std::move(other.text_)),
+      kept_(std::exchange(other.kept_, nullptr)),
+      keptPath_(std::move(other.keptPath_)),
+      keptStamp_(other.keptStamp_) {}
+
+Connection& Connection::operator=(Connection&& other) noexcept {
+    if (this != &other) {
+        if (isOpen()) close();
+        releaseKept();
+        session_ = std::move(other.session_);
+        text_ = std::move(other.text_);
+        kept_ = std::exchange(other.kept_, nullptr);
+        keptPath_ = std::move(other.keptPath_);
+        keptStamp_ = other.keptStamp_;
+    }
+    return *this;
+}
+
+void Connection::releaseKept() {
+    sqlite3_close_v2(kept_);
+    kept_ = nullptr;
+}
+
+bool Connection::stampOf(const std::filesystem::path& path, FileStamp& stamp) {
+#ifdef _WIN32
+    (void)path;
+    (void)stamp;
+    return false;  // a kept handle would lock the file against copies and renames
+#else
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    stamp = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+             static_cast<unsigned long long>(info.st_size),
+             static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+    return true;
+#endif
+}
+
+bool Connection::isOpen() const { return session_ && session_->handle; }
+
+detail::Session& Connection::openSession() const {
+    if (!isOpen()) fail("The connection is closed.");
+    return *session_;
+}
+
+void Connection::open(const std::filesystem::path& path) {
+    if (isOpen()) fail("The connection is already open.");
+    if (!session_) session_ = std::make_shared<detail::Session>();
+    text_ = path.string();
+    if (kept_) {
+        FileStamp now;
+        if (keptPath_ == text_ && stampOf(path, now) && now == keptStamp_) {
+            session_->handle = std::exchange(kept_, nullptr);  // the same file, untouched since
+            return;
+        }
+        releaseKept();
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) fail("Could not find file '" + text_ + "'.");
+    if (!looksLikeDatabase(path)) fail("'" + text_ + "' is not a database.");
+    session_->handle = openHandle(path, SQLITE_OPEN_READWRITE);
+}
+
+void Connection::create(const std::filesystem::path& path) {
+    if (isOpen()) fail("The connection is already open.");
+    if (!session_) session_ = std::make_shared<detail::Session>();
+    releaseKept();
+    text_ = path.string();
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) fail("File already exists: '" + text_ + "'.");
+    session_->handle = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Writes the file header at once, so that the new file opens as a database.
+    execute("PRAGMA user_version = 0");
+}
+
+void Connection::close() {
+    detail::Session& session = openSession();
+    sqlite3* handle = std::exchange(session.handle, nullptr);
+    ++session.generation;
+    releaseKept();
+    // A handle in the middle of a transaction is closed for real: that rolls it back.
+    if (sqlite3_get_autocommit(handle) && stampOf(text_, keptStamp_)) {
+        kept_ = handle;
+        keptPath_ = text_;
+    } else {
+        sqlite3_close_v2(handle);
+    }
+}
+
+std::int64_t Connection::execute(std::string_view sql, const std::vector<vb::Variant>& params) {
+    sqlite3* handle = openSession().handle;
+    detail::Statement statement(handle, sql);
+    statement.bind(params);
+    while (statement.step()) {
+    }
+    const std::string keyword = detail::firstKeyword(sql);
+    if (keyword == "INSERT" || keyword == "UPDATE" || keyword == "DELETE" || keyword == "REPLACE") {
+        return sqlite3_changes64(handle);
+    }
+    return 0;
+}
+
+namespace {
+
+constexpr const char* kTablesAndViews =
+    "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')"
+    " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
+
+std::optional<std::string> storedTableName(sqlite3* handle, std::string_view name) {
+    detail::Statement statement(handle, std::string(kTablesAndViews) + " AND name = ? COLLATE NOCASE");
+    statement.bind({std::string(name)});
+    if (!statement.step()) return std::nullopt;
+    return statement.column(0).text();
+}
+
+}  // namespace
+
+std::vector<std::string> Connection::tableNames() const {
+    detail::Statement statement(openSession().handle, std::string(kTablesAndViews) + " ORDER BY rowid");
+    std::vector<std::string> names;
+    while (statement.step()) names.push_back(statement.column(0).text());
+    return names;
+}
+
+bool Connection::hasTable(std::string_view name) const {
+    return storedTableName(openSession().handle, name).has_value();
+}
+
+std::vector<std::string> Connection::columnNames(std::string_view table) const {
+    sqlite3* handle = openSession().handle;
+    const auto stored = storedTableName(handle, table);
+    if (!stored) fail("Cannot find the table or query '" + std::string(table) + "'.");
+    detail::Statement statement(handle, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
+    statement.bind({*stored});
+    std::vector<std::string> names;
+    while (statement.step()) names.push_back(statement.column(0).text());
+    return names;
+}
+
+std::string Connection::checkedTable(std::string_view name) const {
+    const auto stored = storedTableName(openSession().handle, name);
+    if (!stored) fail("Cannot find the table or query '" + std::string(name) + "'.");
+    return quoteName(*stored);
+}
+
+std::string Connection::checkedColumn(std::string_view table, std::string_view column) const {
+    for (const std::string& name : columnNames(table)) {
+        if (detail::sameName(name, column)) return quoteName(name);
+    }
+    fail("Cannot find the field '" + std::string(column) + "' in '" + std::string(table) + "'.");
+}
+
+std::string quoteName(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + "\"";
+}
+
+void compactDatabase(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    if (std::filesystem::exists(to, ec)) fail("File already exists: '" + to.string() + "'.");
+    Connection source;
+    source.open(from);
+    source.execute("VACUUM INTO ?", {to.string()});
+    source.close();
+}
+
+}  // namespace facetrix::db

@@ -1,0 +1,88 @@
+// A connection to one database file of the program, in place of the original's
+// database connections: open by path, close, run statements with bound parameters,
+// and look table and column names up in the database's own lists.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vb/variant.h"
+
+struct sqlite3;
+
+namespace facetrix::db {
+
+namespace detail {
+struct Session;
+}
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens an existing database file. Fails when the connection is already open,
+    // when the file is missing (no file is created) or when it is not a database.
+    // The connection text becomes the path even when the open fails.
+    void open(const std::filesystem::path& path);
+    // Creates a new, empty database file (it must not exist yet) and opens it.
+    void create(const std::filesystem::path& path);
+    // Closes the connection and every recordset opened on it. Fails when it is closed.
+    // The file is released for other programs at once only where the platform needs
+    // it; elsewhere the handle is kept so that reopening the unchanged file is cheap.
+    void close();
+    bool isOpen() const;
+    // The path of the last open, "" for a connection never opened.
+    const std::string& connectionText() const { return text_; }
+
+    // Runs one statement with its ? parameters bound in order; returns the rows
+    // that an INSERT, UPDATE or DELETE changed, else 0.
+    std::int64_t execute(std::string_view sql, const std::vector<vb::Variant>& params = {});
+
+    // Tables and views, as stored, in the order they were created.
+    std::vector<std::string> tableNames() const;
+    // The columns of a table or view in table order; fails for an unknown table.
+    std::vector<std::string> columnNames(std::string_view table) const;
+    // Whether a table or view of that name exists, letter case aside.
+    bool hasTable(std::string_view name) const;
+    // For names that come from data: the stored name, quoted for SQL, or a failure
+    // when the database has no such table (or no such column in it).
+    std::string checkedTable(std::string_view name) const;
+    std::string checkedColumn(std::string_view table, std::string_view column) const;
+
+private:
+    friend class Recordset;
+    // The state of a file as last seen, to tell whether it changed since.
+    struct FileStamp {
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long modified = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
+    std::shared_ptr<detail::Session> session_;
+    std::string text_;
+    // The handle of the last closing, kept for a reopening of the same, unchanged file.
+    sqlite3* kept_ = nullptr;
+    std::string keptPath_;
+    FileStamp keptStamp_;
+
+    detail::Session& openSession() const;  // fails when closed
+    static bool stampOf(const std::filesystem::path& path, FileStamp& stamp);
+    void releaseKept();
+};
+
+// A name quoted for SQL: "Table", with inner quotes doubled.
+std::string quoteName(std::string_view name);
+
+// Copies a database file into a new, compacted file; the target must not exist.
+void compactDatabase(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace facetrix::db

@@ -1,0 +1,371 @@
+// A recordset: the rows of one query, read at once, walked with a current row, and
+// written back to its table by row id when the query reads a single table.
+#include "platform/db/recordset.h"
+
+#include <sqlite3.h>
+
+#include "platform/db/query_shape.h"
+#include "platform/db/statement.h"
+#include "vb/failure.h"
+
+namespace facetrix::db {
+
+using detail::fail;
+
+namespace {
+
+const char* const kNoCurrentRow =
+    "Either BOF or EOF is true, or the current row has been deleted; the operation needs a current row.";
+
+// True when every column of the prepared query (all but the added row id) comes
+// straight from the table the query names (not through a view); its stored name.
+std::optional<std::string> singleTable(sqlite3_stmt* stmt, int userColumns, std::string_view named) {
+    std::optional<std::string> table;
+    for (int i = 0; i < userColumns; ++i) {
+        const char* name = sqlite3_column_table_name(stmt, i);
+        const char* database = sqlite3_column_database_name(stmt, i);
+        if (!name || !database || std::string_view(database) != "main" || !detail::sameName(name, named)) {
+            return std::nullopt;
+        }
+        table = name;
+    }
+    return table;
+}
+
+}  // namespace
+
+void Recordset::open(const Connection& connection, std::string_view sql,
+                     const std::vector<vb::Variant>& params) {
+    if (isOpen()) fail("The recordset is already open.");
+    const detail::Session& session = connection.openSession();
+    // A recordset opened on a table's name holds the whole table.
+    if (const auto name = detail::bareName(sql)) {
+        const std::string query = "SELECT * FROM " + connection.checkedTable(*name);
+        return open(connection, query, params);
+    }
+
+    // A query of one table with row ids (not a view) is read with its row ids, in
+    // row-id order.
+    std::unique_ptr<detail::Statement> statement;
+    bool withRowid = false;
+    const auto rewritten = detail::withRowid(sql);
+    if (rewritten && sqlite3_table_column_metadata(session.handle, "main", rewritten->table.c_str(), "_rowid_",
+                                                   nullptr, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        try {
+            statement = std::make_unique<detail::Statement>(session.handle, rewritten->sql);
+            withRowid = true;
+        } catch (const vb::Failure&) {
+            // Read as it stands, read-only.
+        }
+    }
+    if (!statement) statement = std::make_unique<detail::Statement>(session.handle, sql);
+    statement->bind(params);
+
+    sqlite3_stmt* stmt = statement->get();
+    const int userColumns = statement->columnCount() - (withRowid ? 1 : 0);
+    const auto table = withRowid ? singleTable(stmt, userColumns, rewritten->table) : std::nullopt;
+
+    std::vector<Column> columns;
+    std::vector<std::string> names;
+    columns.reserve(userColumns);
+    for (int i = 0; i < userColumns; ++i) {
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        columns.push_back({sqlite3_column_name(stmt, i), origin ? origin : "",
+                           detail::columnType(sqlite3_column_decltype(stmt, i))});
+        names.push_back(columns.back().name);
+    }
+    std::vector<std::vector<vb::Variant>> rows;
+    std::vector<std::int64_t> rowids;
+    while (statement->step()) {
+        std::vector<vb::Variant> row;
+        row.reserve(userColumns);
+        for (int i = 0; i < userColumns; ++i) row.push_back(statement->column(i));
+        rows.push_back(std::move(row));
+        if (withRowid) rowids.push_back(statement->columnInteger(userColumns));
+    }
+
+    session_ = connection.session_;
+    generation_ = session.generation;
+    open_ = true;
+    table_ = table.value_or("");
+    columns_ = std::move(columns);
+    names_ = std::move(names);
+    rows_ = std::move(rows);
+    rowids_ = std::move(rowids);
+    position_ = 0;
+    deleted_ = false;
+    mode_ = Mode::None;
+    pending_.clear();
+}
+
+void Recordset::close() {
+    requireOpen();
+    open_ = false;
+    session_.reset();
+    table_.clear();
+    columns_.clear();
+    names_.clear();
+    rows_.clear();
+    rowids_.clear();
+    mode_ = Mode::None;
+    pending_.clear();
+}
+
+bool Recordset::isOpen() const {
+    return open_ && session_ && session_->handle && session_->generation == generation_;
+}
+
+bool Recordset::isUpdatable() const { return isOpen() && !table_.empty(); }
+
+void Recordset::requireOpen() const {
+    if (!isOpen()) fail("The recordset is closed.");
+}
+
+void Recordset::requireUpdatable() const {
+    requireOpen();
+    if (table_.empty()) fail("The recordset does not support updating: its query does not read a single table.");
+}
+
+bool Recordset::hasCurrent() const {
+    return !deleted_ && position_ >= 0 && position_ < static_cast<int>(rows_.size());
+}
+
+bool Recordset::isBOF() const {
+    requireOpen();
+    return mode_ != Mode::Adding && !deleted_ && (position_ < 0 || rows_.empty());
+}
+
+bool Recordset::isEOF() const {
+    requireOpen();
+    return mode_ != Mode::Adding && !deleted_ && position_ >= static_cast<int>(rows_.size());
+}
+
+void Recordset::moveTo(int position) {
+    position_ = position;
+    deleted_ = false;
+}
+
+void Recordset::moveNext() {
+    requireOpen();
+    if (mode_ != Mode::None) storePending();
+    if (isEOF()) fail(kNoCurrentRow);
+    // After a delete the next row has already moved up into the current place.
+    moveTo(deleted_ ? position_ : position_ + 1);
+}
+
+void Recordset::movePrevious() {
+    requireOpen();
+    if (mode_ != Mode::None) storePending();
+    if (isBOF()) fail(kNoCurrentRow);
+    moveTo(position_ - 1);
+}
+
+void Recordset::moveFirst() {
+    requireOpen();
+    if (mode_ != Mode::None) storePending();
+    if (rows_.empty()) fail(kNoCurrentRow);
+    moveTo(0);
+}
+
+void Recordset::moveLast() {
+    requireOpen();
+    if (mode_ != Mode::None) storePending();
+    if (rows_.empty()) fail(kNoCurrentRow);
+    moveTo(static_cast<int>(rows_.size()) - 1);
+}
+
+int Recordset::recordCount() const {
+    requireOpen();
+    return static_cast<int>(rows_.size());
+}
+
+int Recordset::absolutePosition() const {
+    requireOpen();
+    return mode_ != Mode::Adding && hasCurrent() ? position_ + 1 : 0;
+}
+
+int Recordset::fieldCount() const {
+    requireOpen();
+    return static_cast<int>(columns_.size());
+}
+
+const std::vector<std::string>& Recordset::fieldNames() const {
+    requireOpen();
+    return names_;
+}
+
+void Recordset::checkIndex(int index) const {
+    requireOpen();
+    if (index < 0 || index >= static_cast<int>(columns_.size())) {
+        fail("The recordset has no field number " + std::to_string(index) + ".");
+    }
+}
+
+const std::string& Recordset::fieldName(int index) const {
+    checkIndex(index);
+    return names_[index];
+}
+
+bool Recordset::hasField(std::string_view name) const {
+    requireOpen();
+    for (const std::string& n : names_) {
+        if (detail::sameName(n, name)) return true;
+    }
+    return false;
+}
+
+int Recordset::indexOf(std::string_view name) const {
+    requireOpen();
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        if (detail::sameName(names_[i], name)) return static_cast<int>(i);
+    }
+    fail("The recordset has no field named '" + std::string(name) + "'.");
+}
+
+vb::Variant Recordset::field(std::string_view name) const { return field(indexOf(name)); }
+
+vb::Variant Recordset::field(int index) const {
+    checkIndex(index);
+    if (mode_ != Mode::None && pending_[index]) return *pending_[index];
+    if (mode_ == Mode::Adding) return vb::NullValue{};
+    if (!hasCurrent()) fail(kNoCurrentRow);
+    return rows_[position_][index];
+}
+
+void Recordset::addNew() {
+    requireUpdatable();
+    if (mode_ != Mode::None) storePending();
+    mode_ = Mode::Adding;
+    pending_.assign(columns_.size(), std::nullopt);
+}
+
+void Recordset::edit() {
+    requireUpdatable();
+    if (mode_ != Mode::None) return;
+    if (!hasCurrent()) fail(kNoCurrentRow);
+    mode_ = Mode::Editing;
+    pending_.assign(columns_.size(), std::nullopt);
+}
+
+void Recordset::setField(std::string_view name, const vb::Variant& value) {
+    setField(indexOf(name), value);
+}
+
+void Recordset::setField(int index, const vb::Variant& value) {
+    checkIndex(index);
+    requireUpdatable();
+    if (mode_ == Mode::None && !hasCurrent()) fail(kNoCurrentRow);
+    vb::Variant fitted = detail::fitToColumn(value, columns_[index].type, names_[index]);
+    if (mode_ == Mode::None) edit();
+    pending_[index] = std::move(fitted);
+}
+
+void Recordset::update() {
+    requireUpdatable();
+    if (mode_ != Mode::None) storePending();
+}
+
+void Recordset::cancelUpdate() {
+    requireOpen();
+    mode_ = Mode::None;
+    pending_.clear();
+}
+
+std::vector<vb::Variant> Recordset::readRow(std::int64_t rowid) const {
+    std::string sql = "SELECT ";
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        sql += (i ? ", " : "") + quoteName(columns_[i].origin);
+    }
+    sql += " FROM " + quoteName(table_) + " WHERE _rowid_ = ?";
+    detail::Statement statement(session_->handle, sql);
+    statement.bind({static_cast<double>(rowid)});
+    std::vector<vb::Variant> row;
+    if (statement.step()) {
+        for (int i = 0; i < statement.columnCount(); ++i) row.push_back(statement.column(i));
+    }
+    return row;
+}
+
+void Recordset::storePending() {
+    // The columns set, each once (the last setting of a column read twice wins).
+    std::vector<std::size_t> set;
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        if (!pending_[i]) continue;
+        std::erase_if(set, [&](std::size_t j) { return detail::sameName(columns_[j].origin, columns_[i].origin); });
+        set.push_back(i);
+    }
+    auto bindSet = [&](detail::Statement& statement) {
+        for (std::size_t k = 0; k < set.size(); ++k) {
+            const vb::Variant& value = *pending_[set[k]];
+            if (columns_[set[k]].type.kind == detail::ColumnType::Bytes && value.isText()) {
+                statement.bindBytesAt(static_cast<int>(k) + 1, value.text());
+            } else {
+                statement.bindAt(static_cast<int>(k) + 1, value);
+            }
+        }
+    };
+
+    sqlite3* handle = session_->handle;
+    if (mode_ == Mode::Adding) {
+        std::string sql = "INSERT INTO " + quoteName(table_);
+        if (set.empty()) {
+            sql += " DEFAULT VALUES";
+        } else {
+            std::string names, marks;
+            for (std::size_t k = 0; k < set.size(); ++k) {
+                names += (k ? ", " : "") + quoteName(columns_[set[k]].origin);
+                marks += k ? ", ?" : "?";
+            }
+            sql += " (" + names + ") VALUES (" + marks + ")";
+        }
+        detail::Statement statement(handle, sql);
+        bindSet(statement);
+        statement.step();
+        const std::int64_t rowid = sqlite3_last_insert_rowid(handle);
+        std::vector<vb::Variant> row = readRow(rowid);
+        if (row.empty()) row.assign(columns_.size(), vb::NullValue{});
+        rows_.push_back(std::move(row));
+        rowids_.push_back(rowid);
+        position_ = static_cast<int>(rows_.size()) - 1;
+        deleted_ = false;
+    } else if (!set.empty()) {
+        std::string sql = "UPDATE " + quoteName(table_) + " SET ";
+        for (std::size_t k = 0; k < set.size(); ++k) {
+            sql += (k ? ", " : "") + quoteName(columns_[set[k]].origin) + " = ?";
+        }
+        sql += " WHERE _rowid_ = ?";
+        detail::Statement statement(handle, sql);
+        bindSet(statement);
+        statement.bindAt(static_cast<int>(set.size()) + 1, static_cast<double>(rowids_[position_]));
+        statement.step();
+        if (sqlite3_changes(handle) == 0) {
+            fail("The row to update cannot be found; it may have been deleted.");
+        }
+        std::vector<vb::Variant> row = readRow(rowids_[position_]);
+        if (!row.empty()) rows_[position_] = std::move(row);
+    }
+    mode_ = Mode::None;
+    pending_.clear();
+}
+
+void Recordset::deleteCurrent() {
+    requireUpdatable();
+    if (mode_ == Mode::Adding) {
+        cancelUpdate();
+        return;
+    }
+    cancelUpdate();
+    if (!hasCurrent()) fail(kNoCurrentRow);
+    detail::Statement statement(session_->handle,
+                                "DELETE FROM " + quoteName(table_) + " WHERE _rowid_ = ?");
+    statement.bind({static_cast<double>(rowids_[position_])});
+    statement.step();
+    if (sqlite3_changes(session_->handle) == 0) {
+        fail("The row to delete cannot be found; it may have been deleted.");
+    }
+    rows_.erase(rows_.begin() + position_);
+    rowids_.erase(rowids_.begin() + position_);
+    deleted_ = true;
+}
+
+}  // namespace facetrix::db

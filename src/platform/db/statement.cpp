@@ -1,0 +1,106 @@
+// The SQLite handle that a connection shares with its recordsets, and one prepared
+// statement with its parameters bound from general values.
+#include "platform/db/statement.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <cmath>
+
+#include "vb/failure.h"
+
+namespace facetrix::db::detail {
+
+void fail(const std::string& message) {
+    throw vb::Failure(vb::ErrorNumber::DatabaseError, message);
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
+}
+
+void failFrom(sqlite3* handle) {
+    fail(handle ? sqlite3_errmsg(handle) : "The database is not open.");
+}
+
+Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle) {
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) !=
+        SQLITE_OK) {
+        failFrom(handle);
+    }
+    if (!stmt_) fail("The statement is empty.");
+    for (const char* end = sql.data() + sql.size(); tail && tail < end; ++tail) {
+        if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';') {
+            sqlite3_finalize(stmt_);
+            stmt_ = nullptr;
+            fail("Characters found after the end of the statement.");
+        }
+    }
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::bind(const std::vector<vb::Variant>& params) {
+    if (sqlite3_bind_parameter_count(stmt_) != static_cast<int>(params.size())) {
+        fail("The statement takes " + std::to_string(sqlite3_bind_parameter_count(stmt_)) +
+             " parameters; " + std::to_string(params.size()) + " were given.");
+    }
+    for (std::size_t i = 0; i < params.size(); ++i) bindAt(static_cast<int>(i) + 1, params[i]);
+}
+
+void Statement::bindAt(int position, const vb::Variant& value) {
+    int rc = SQLITE_OK;
+    if (value.isNumber()) {
+        // Whole numbers go in as integers, so that a text column stores "2", not "2.0".
+        const double d = value.number();
+        if (std::trunc(d) == d && std::fabs(d) < 9.0e15) {
+            rc = sqlite3_bind_int64(stmt_, position, static_cast<sqlite3_int64>(d));
+        } else {
+            rc = sqlite3_bind_double(stmt_, position, d);
+        }
+    } else if (value.isText()) {
+        const std::string& s = value.text();
+        rc = sqlite3_bind_text(stmt_, position, s.data(), static_cast<int>(s.size()),
+                               SQLITE_TRANSIENT);
+    } else {
+        rc = sqlite3_bind_null(stmt_, position);
+    }
+    if (rc != SQLITE_OK) failFrom(handle_);
+}
+
+void Statement::bindBytesAt(int position, const std::string& bytes) {
+    if (sqlite3_bind_blob(stmt_, position, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK) {
+        failFrom(handle_);
+    }
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    failFrom(handle_);
+}
+
+vb::Variant Statement::column(int index) const {
+    switch (sqlite3_column_type(stmt_, index)) {
+    case SQLITE_NULL:
+        return vb::NullValue{};
+    case SQLITE_INTEGER:
+        return static_cast<double>(sqlite3_column_int64(stmt_, index));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt_, index);
+    default: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, index));
+        return std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index)));
+    }
+    }
+}
+
+std::int64_t Statement::columnInteger(int index) const { return sqlite3_column_int64(stmt_, index); }
+
+int Statement::columnCount() const { return sqlite3_column_count(stmt_); }
+
+}  // namespace facetrix::db::detail

@@ -1,0 +1,56 @@
+// The SQLite handle that a connection shares with its recordsets, and one prepared
+// statement with its parameters bound from general values. Every SQLite error
+// becomes a vb::Failure(DatabaseError).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vb/variant.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace facetrix::db::detail {
+
+// One opening of a database file. A connection closes it by clearing the handle
+// and counting up the generation: recordsets opened in an earlier generation are
+// closed with it, as they are when their connection closes.
+struct Session {
+    sqlite3* handle = nullptr;
+    std::uint64_t generation = 0;
+};
+
+[[noreturn]] void fail(const std::string& message);
+// Names of tables and columns compare without regard to (ASCII) letter case.
+bool sameName(std::string_view a, std::string_view b);
+// Fails with the last error SQLite reported on the handle.
+[[noreturn]] void failFrom(sqlite3* handle);
+
+class Statement {
+public:
+    // Prepares one statement; a text holding a second statement is refused.
+    Statement(sqlite3* handle, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Binds the ? parameters in order; their count must match.
+    void bind(const std::vector<vb::Variant>& params);
+    void bindAt(int position, const vb::Variant& value);  // from 1
+    void bindBytesAt(int position, const std::string& bytes);
+    // Steps once: true while a row is there, false when done.
+    bool step();
+    vb::Variant column(int index) const;
+    std::int64_t columnInteger(int index) const;
+    int columnCount() const;
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3* handle_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+}  // namespace facetrix::db::detail

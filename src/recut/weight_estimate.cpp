@@ -1,0 +1,40 @@
+// Weight and spread estimate: crown as a truncated cone, pavilion as a cone and
+// the girdle as a cylinder, over the stone's diameter.
+
+#include "recut/weight_estimate.h"
+
+#include <cmath>
+
+#include "common/division.h"
+#include "common/round_off.h"
+#include "vb/number.h"
+
+namespace facetrix::xWGT {
+
+double EstimateWeightSpread(InputState& input, const std::string& /*cuttingType*/, double diameter,
+                            double pavilionAngle, double /*pavilionDepth*/, double /*crownAngle*/,
+                            double crownHeight, double table, double /*totalDepth*/, double /*girdle*/,
+                            double /*girdleBone*/, double /*girdleNarrow*/, double /*culet*/) {
+    double sum = 0;
+    for (int index = 12; index <= 28; index += 2) {
+        std::string& entry = input.StoneParams[index];
+        if (entry == "-" || vb::Val(entry) == 0) entry.assign(1, '0');
+        sum += vb::Val(entry);
+        if (index >= 24) sum += 1.74;
+    }
+    const double g = sum / 9;
+    const double weightConstant = 140;
+    const double d = diameter;
+    const double girdleTerm = 3 * d * ((100 * g - weightConstant) / 100) / 100;
+    const double pavilionTerm = d * std::tan(pavilionAngle * 3.14159265358979 / 180) / 2;
+    const double crownTerm = d * crownHeight / 100;
+    const double volume = d * d * (crownTerm + pavilionTerm + girdleTerm) +
+                          d * d * d * crownHeight * table * table / 1000000 +
+                          d * d * d * crownHeight * table / 10000;
+    const double weight = xPublicVar::RoundOff(vb::Variant(volume * 0.004843), 4);
+    input.SpreadPercent =
+        xPublicVar::RoundOff(vb::Variant((1 - divide(weight, d * d * d / (6.47 * 6.47 * 6.47))) * 100), 2);
+    return weight;
+}
+
+}  // namespace facetrix::xWGT

@@ -1,0 +1,21 @@
+// The carat weight that a round brilliant of given proportions would have, and its
+// spread against the reference weight D³/6.47³ of a stone of the same diameter.
+// Entry point of the recut search's weight estimate (xWGT.EstimateWeightSpread).
+#pragma once
+
+#include <string>
+
+#include "input/input_state.h"
+
+namespace facetrix::xWGT {
+
+// Uses the diameter, pavilion angle, crown height and table, and the nine girdle
+// entries of StoneParams (12, 14, ..., 28), each entry that is "-" or reads as 0
+// being set to "0". Sets SpreadPercent. Fails (vb::Failure) on a zero diameter,
+// leaving SpreadPercent as it was. The other arguments are accepted and not used.
+double EstimateWeightSpread(InputState& input, const std::string& cuttingType, double diameter,
+                            double pavilionAngle, double pavilionDepth, double crownAngle,
+                            double crownHeight, double table, double totalDepth, double girdle,
+                            double girdleBone, double girdleNarrow, double culet);
+
+}  // namespace facetrix::xWGT

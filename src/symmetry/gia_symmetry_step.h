@@ -1,0 +1,18 @@
+// The GIA symmetry window loaded and unloaded unseen as a calculation step, and the
+// symmetry class of a database-defined symmetry laboratory. Entry points of the
+// symmetry grading.
+#pragma once
+
+#include <string>
+
+namespace facetrix {
+
+struct Program;
+
+// FrmSymData_GIA loaded and at once unloaded: recomputes SymDetailTable,
+// RecutSymDetailTable and SymGrade from the working copy "Test.txt".
+void refreshGiaSymmetry(Program& program);
+// MainSYM.GetSymClass: the symmetry class name under the named laboratory.
+std::string GetSymClass(Program& program, const std::string& SymLabs);
+
+}  // namespace facetrix

@@ -1,0 +1,20 @@
+// The GIA symmetry details of the actual and the recut side, and the stone's GIA
+// symmetry grade.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "vb/variant.h"
+
+namespace facetrix {
+
+using SymmetryTable = std::array<std::array<std::string, 12>, 28>;  // rows 0-27, columns 0-11
+
+struct SymmetryState {
+    SymmetryTable SymDetailTable{};
+    SymmetryTable RecutSymDetailTable{};
+    vb::Variant SymGrade;  // 0 (GIA-E) to 4 (GIA-P); empty until first computed
+};
+
+}  // namespace facetrix

@@ -1,0 +1,199 @@
+// Loading a scan export: the parameter array, the derived state and the boxes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "input/main_window_link.h"
+#include "input/scan_export_reader.h"
+#include "test_program.h"
+#include "vb/number.h"
+
+namespace facetrix {
+namespace {
+
+using testing::KeyValues;
+using testing::TestProgram;
+
+const std::filesystem::path kSamples = std::filesystem::path(FACETRIX_SOURCE_DIR) / "data" / "samples";
+
+// A program whose working copy and chosen export hold the keys given.
+struct Loaded {
+    TestProgram t;
+    Program& program = t.program;
+    ParamArray& P = t.program.input.StoneParams;
+    explicit Loaded(const KeyValues& keys) {
+        t.home.writeExport("Test.txt", keys);
+        result = GetPolishData(program, (t.home / "Test.txt").string());
+    }
+    explicit Loaded(const std::filesystem::path& sample) {
+        std::filesystem::copy_file(sample, t.home / "Test.txt");
+        result = GetPolishData(program, (t.home / "Test.txt").string());
+    }
+    bool result = false;
+};
+
+const KeyValues kPolished = {{"DIAMETER_MM", "6.50"}, {"TABLE_PC", "56"}, {"MODEL_IS_SEMI_POLISHED", "0"},
+                             {"CORRECTED_MASS", "0.5100"}, {"CROWN_ANGLE_DEG", "34.5"},
+                             {"PAVILION_ANGLE_DEG", "40.8"}, {"TOTAL_DEPTH_MM", "4.0"},
+                             {"DIAMETER_MM_MIN", "6.49"}, {"DIAMETER_MM_MAX", "6.51"}};
+
+KeyValues with(KeyValues keys, const std::string& key, const std::string& value) {
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        if (it->first == key) {
+            keys.erase(it);
+            break;
+        }
+    if (value != "<none>") keys.push_back({key, value});
+    return keys;
+}
+
+TEST(GetPolishData, LoadsTheSampleStone) {
+    Loaded l(kSamples / "older_generation.txt");
+    auto& in = l.program.input;
+    ASSERT_TRUE(l.result);
+    EXPECT_EQ(l.P[1], "6.450");
+    EXPECT_EQ(l.P[2], "56.30");
+    EXPECT_EQ(l.P[3], "3.631");
+    EXPECT_EQ(l.P[7], "34.50");
+    EXPECT_EQ(l.P[36], "Brilliant");
+    EXPECT_EQ(l.P[39], "1.0065");
+    EXPECT_EQ(l.P[49], "Digging");
+    EXPECT_GT(vb::Val(l.P[40]), 0.9);
+    EXPECT_TRUE(in.StoneLoaded);
+    EXPECT_TRUE(in.ScanValuesMode);
+    EXPECT_FALSE(in.FacetWareValuesSet);
+    EXPECT_FALSE(in.IsCarbonExport);
+    EXPECT_EQ(in.SemiPolishedFlag, 0);
+    EXPECT_DOUBLE_EQ(in.WeightFactor, 1.0065 / vb::Val(l.P[40]));
+    EXPECT_DOUBLE_EQ(in.MeasuredParamSet.Diameter, 6.45);
+    EXPECT_DOUBLE_EQ(in.GiaRoundedParams.Diameter.toNumber(), 6.45);
+    EXPECT_DOUBLE_EQ(in.MeasuredParamSet.TotalDepth, 61.49);  // 3.966 of 6.45
+    EXPECT_EQ(in.FacetWareTotalDepth, "61.49");
+    EXPECT_EQ(mainwin::windowCaption(l.program), "Tarvo Facetrix-Stone_ID= SAMPLE-001");
+    EXPECT_EQ(mainwin::selectedPolishOption(l.program), 0);
+}
+
+TEST(GetPolishData, AfterAnyLoad) {
+    Loaded l(kPolished);
+    EXPECT_EQ(l.P[0], "0.100");
+    for (int i : {34, 41, 42}) EXPECT_EQ(l.P[i], "0") << i;
+    for (int i : {38, 39, 40, 52, 53}) EXPECT_EQ(mainwin::boxText(l.program, i), "") << i;
+    EXPECT_FALSE(mainwin::boxVisible(l.program, 40));
+    EXPECT_EQ(mainwin::boxToolTip(l.program, 40), "0");
+    EXPECT_EQ(l.P[1], "6.50");
+    EXPECT_EQ(l.P[3], "3.640");
+    EXPECT_EQ(mainwin::boxText(l.program, 1), "6.50 mm");
+    EXPECT_EQ(mainwin::boxToolTip(l.program, 1), "6.50");
+    EXPECT_EQ(l.program.input.LgmValue, "75.3");
+    EXPECT_EQ(l.program.input.ParamSnapshot[1], "6.50");
+    EXPECT_EQ(l.program.input.LoadedDiameter, vb::Variant("6.50"));
+}
+
+TEST(GetPolishData, MissingKeysStayDashAndStillFeedTheEstimate) {
+    Loaded noTable(with(kPolished, "TABLE_PC", "<none>"));
+    EXPECT_EQ(noTable.P[2], "-");
+    EXPECT_EQ(noTable.P[3], "0.000");
+    EXPECT_EQ(mainwin::boxText(noTable.program, 2), "- %");
+
+    Loaded noStar(kPolished);
+    EXPECT_EQ(noStar.P[11], "-");
+    EXPECT_EQ(mainwin::boxText(noStar.program, 11), "- %");
+
+    Loaded noPavilion(with(with(kPolished, "PAVILION_ANGLE_DEG", "<none>"), "PAVILION_DEPTH_PC", "47"));
+    EXPECT_EQ(noPavilion.P[4], "-");
+    EXPECT_EQ(noPavilion.P[5], "47");
+    EXPECT_EQ(noPavilion.program.input.PrevPavilionAngle, vb::Variant("41.29"));
+    EXPECT_EQ(noPavilion.program.input.PrevPavilionDepth, vb::Variant("43.91"));
+}
+
+TEST(GetPolishData, WeightFallsBackToTheOtherKey) {
+    struct Case { const char* corrected; const char* weight4; const char* p39; bool actualSet; };
+    const Case cases[] = {
+        {"0.5100", "<none>", "0.5100", false},
+        {"<none>", "0.512", "0.512", true},
+        {"0", "<none>", "0", true},
+    };
+    for (const auto& c : cases) {
+        Loaded l(with(with(kPolished, "CORRECTED_MASS", c.corrected), "WEIGHT_4_CT", c.weight4));
+        EXPECT_EQ(l.P[39], c.p39) << c.corrected;
+        EXPECT_EQ(l.program.input.ActualParams[39], c.actualSet ? c.p39 : "") << c.corrected;
+    }
+}
+
+TEST(GetPolishData, PaintingWordsAndValues) {
+    Loaded l(with(with(with(with(kPolished, "CRN_PAINTING_TEXT_TYPE", "Painting"), "PAV_PAINTING_TEXT_TYPE", "Digging"),
+                       "CRN_PAINTING_DEG_AVG", "2.5"),
+                  "PAV_PAINTING_DEG_AVG", "1.25"));
+    EXPECT_EQ(l.P[49], "Digging");
+    EXPECT_EQ(l.P[50], "Painting");
+    EXPECT_EQ(l.P[52], "Painting");
+    EXPECT_EQ(l.P[53], "3.75");
+    EXPECT_DOUBLE_EQ(l.program.input.FacetWareCrownPainting, 2.5);
+    EXPECT_DOUBLE_EQ(l.program.input.FacetWarePavilionPainting, 1.3);
+    EXPECT_DOUBLE_EQ(l.program.input.FacetWarePaintingSum, 3.8);
+
+    Loaded none(kPolished);
+    EXPECT_EQ(none.P[53], "0");
+    EXPECT_EQ(none.P[49], "-");
+}
+
+TEST(GetPolishData, SemiPolishedModel) {
+    Loaded semi(with(kPolished, "MODEL_IS_SEMI_POLISHED", "<none>"));
+    EXPECT_EQ(semi.program.input.SemiPolishedFlag, 1);
+    EXPECT_EQ(mainwin::selectedPolishOption(semi.program), 1);
+    EXPECT_DOUBLE_EQ(semi.program.input.WeightFactor, 1);
+    EXPECT_FALSE(mainwin::giaValuesVisible(semi.program));  // the semi-polished completion ran
+
+    Loaded polished(kPolished);
+    EXPECT_EQ(polished.program.input.SemiPolishedFlag, 0);
+    EXPECT_TRUE(mainwin::giaValuesVisible(polished.program));
+    EXPECT_DOUBLE_EQ(polished.program.input.WeightFactor, 0.51 / vb::Val(polished.P[40]));
+}
+
+TEST(GetPolishData, AMissingExportChangesNothingAndReportsFailure) {
+    TestProgram t;
+    t.home.writeExport("test.txt", {{"DIAMETER_MM", "6.1"}});
+    t.home.writeExport("support/default_test.txt", {{"DIAMETER_MM", "9.9"}});
+    t.program.input.StoneParams[1] = "6.1";
+    EXPECT_FALSE(GetPolishData(t.program, (t.home / "absent.txt").string()));
+    EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{"Failed to open/load file\r\nPlease check the path or file."});
+    EXPECT_EQ(t.home.read("test.txt"), "[NumericalParameters]\r\nDIAMETER_MM=6.1\r\n");
+    EXPECT_EQ(t.program.input.StoneParams[1], "6.1");
+    EXPECT_FALSE(t.program.input.StoneLoaded);
+}
+
+TEST(GetPolishData, OpenedByMenuKeepsTheStoneIdLabel) {
+    TestProgram t;
+    t.program.input.ExportOpenedByMenu = true;
+    t.program.app.OptStn = "1";  // the counter would end the program: no rule file
+    mainwin::setStoneIdCaption(t.program, "Stone_ID= AB12_3-.txt-[L]");
+    t.home.writeExport("Test.txt", with(kPolished, "STONE_ID", "OTHER"));
+    EXPECT_TRUE(GetPolishData(t.program, (t.home / "Test.txt").string()));
+    EXPECT_EQ(mainwin::stoneIdCaption(t.program), "Stone_ID= AB12_3-.txt-[L]");
+    EXPECT_EQ(mainwin::windowCaption(t.program), "Tarvo Facetrix-Stone_ID= AB12_3-.txt-[L]");
+}
+
+TEST(GetPolishData, NewerGenerationTakesTheReadyValues) {
+    Loaded l(kSamples / "newer_generation.txt");
+    EXPECT_TRUE(l.program.input.IsCarbonExport);
+    EXPECT_DOUBLE_EQ(l.program.input.GiaRoundedParams.Table.toNumber(), 56);
+    EXPECT_DOUBLE_EQ(l.program.input.GiaRoundedParams.TotalDepth.toNumber(), 61.49);  // from millimetres
+}
+
+TEST(GetPolishData, JunkLoadsWithDashesAndZeros) {
+    TestProgram t;
+    std::string junk = "garbage\r\n[NumericalParameters]\r\nDIAMETER_MM=abc\r\nTABLE_PC=\r\n";
+    junk += "CROWN_ANGLE_DEG=" + std::string(400, '9') + "\r\n";
+    junk += std::string("\0\x01\xff\xfe=\r\n", 7);
+    t.home.write("Test.txt", junk);
+    EXPECT_TRUE(GetPolishData(t.program, (t.home / "Test.txt").string()));
+    const auto& P = t.program.input.StoneParams;
+    EXPECT_EQ(P[1], "abc");
+    EXPECT_EQ(P[3], "0.000");
+    EXPECT_EQ(P[7].size(), 254u);
+    EXPECT_EQ(P[4], "-");
+    EXPECT_TRUE(t.program.input.StoneLoaded);
+}
+
+}  // namespace
+}  // namespace facetrix

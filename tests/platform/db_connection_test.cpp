@@ -1,0 +1,211 @@
+// Connections to database files: opening only real databases, the connection text,
+// statements with bound parameters, names checked against the database's own lists,
+// several connections on one file and compaction.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "db_test_files.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "vb/failure.h"
+
+namespace facetrix::db {
+namespace {
+
+using testing::makeDatabase;
+
+void expectDatabaseFailure(const std::function<void()>& body, const std::string& what) {
+    try {
+        body();
+        ADD_FAILURE() << what << ": no failure";
+    } catch (const vb::Failure& failure) {
+        EXPECT_EQ(failure.number(), vb::ErrorNumber::DatabaseError) << what;
+    }
+}
+
+TEST(DbConnection, OpensOnlyAnExistingDatabaseAndNeverCreatesOne) {
+    TempFolder folder;
+    std::ofstream(folder.path() / "empty.mdb").flush();
+    std::ofstream(folder.path() / "text.mdb") << "[NumericalParameters]\nCrown=34.5\n";
+    std::filesystem::create_directory(folder.path() / "folder.mdb");
+    for (const char* name : {"missing.mdb", "empty.mdb", "text.mdb", "folder.mdb"}) {
+        Connection connection;
+        expectDatabaseFailure([&] { connection.open(folder.path() / name); }, name);
+        EXPECT_FALSE(connection.isOpen()) << name;
+        EXPECT_EQ(connection.connectionText(), (folder.path() / name).string()) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing.mdb"));
+}
+
+TEST(DbConnection, KeepsItsTextAndRefusesToOpenOrCloseTwice) {
+    TempFolder folder;
+    const auto path = makeDatabase(folder.path() / "AGS2006.mdb", {"CREATE TABLE Class (Serial INTEGER)"});
+    Connection connection;
+    EXPECT_EQ(connection.connectionText(), "");
+    EXPECT_FALSE(connection.isOpen());
+    expectDatabaseFailure([&] { connection.close(); }, "close before open");
+
+    connection.open(path);
+    EXPECT_TRUE(connection.isOpen());
+    EXPECT_EQ(connection.connectionText(), path.string());
+    expectDatabaseFailure([&] { connection.open(path); }, "second open");
+
+    connection.close();
+    EXPECT_FALSE(connection.isOpen());
+    EXPECT_EQ(connection.connectionText(), path.string());
+    expectDatabaseFailure([&] { connection.close(); }, "second close");
+    expectDatabaseFailure([&] { connection.execute("DELETE FROM Class"); }, "execute when closed");
+
+    connection.open(path);  // closing and reopening is the everyday road
+    EXPECT_TRUE(connection.hasTable("Class"));
+}
+
+TEST(DbConnection, ReopeningSeesTheFileAsItIsNow) {
+    TempFolder folder;
+    const auto backup = makeDatabase(folder.path() / "1.bak", {"CREATE TABLE FromBackup (RID INTEGER)"});
+    using Replace = std::function<void(const std::filesystem::path&)>;
+    const std::pair<const char*, Replace> ways[] = {
+        {"copied over", [&](const auto& p) {
+             std::filesystem::copy_file(backup, p, std::filesystem::copy_options::overwrite_existing);
+         }},
+        {"renamed over", [&](const auto& p) {
+             std::filesystem::copy_file(backup, folder.path() / "new.mdb");
+             std::filesystem::rename(folder.path() / "new.mdb", p);
+         }},
+        {"written by another connection", [&](const auto& p) {
+             Connection other;
+             other.open(p);
+             other.execute("CREATE TABLE FromBackup (RID INTEGER)");
+         }},
+    };
+    for (const auto& [how, replace] : ways) {
+        const auto path = makeDatabase(folder.path() / "Reports.mdb", {"CREATE TABLE Images (RID INTEGER)"});
+        Connection connection;
+        connection.open(path);
+        EXPECT_TRUE(connection.hasTable("Images")) << how;
+        connection.close();
+        replace(path);
+        connection.open(path);
+        EXPECT_TRUE(connection.hasTable("FromBackup")) << how;
+        connection.close();
+        std::filesystem::remove(path);
+        expectDatabaseFailure([&] { connection.open(path); }, how);
+    }
+
+    // Closing drops a transaction left open.
+    Connection connection;
+    connection.open(backup);
+    connection.execute("BEGIN");
+    connection.execute("INSERT INTO FromBackup VALUES (101)");
+    connection.close();
+    connection.open(backup);
+    EXPECT_EQ(connection.execute("DELETE FROM FromBackup"), 0);
+}
+
+TEST(DbConnection, ExecuteBindsParametersAndCountsChangedRows) {
+    TempFolder folder;
+    Connection connection;
+    connection.create(folder.path() / "Reports.mdb");
+    EXPECT_EQ(connection.execute("CREATE TABLE Notes (RID INTEGER, Note TEXT)"), 0);
+
+    const std::vector<std::string> notes = {"O'Brien", "say \"hi\"", "x'); DROP TABLE Notes; --", ""};
+    for (const auto& note : notes) {
+        EXPECT_EQ(connection.execute("INSERT INTO Notes (RID, Note) VALUES (?, ?)", {101, note}), 1);
+    }
+    Recordset rows;
+    rows.open(connection, "SELECT Note FROM Notes");
+    for (const auto& note : notes) {
+        EXPECT_EQ(rows.field(0), vb::Variant(note));
+        rows.moveNext();
+    }
+    EXPECT_EQ(connection.execute("UPDATE Notes SET RID = ? WHERE Note = ?", {102, "O'Brien"}), 1);
+    EXPECT_EQ(connection.execute("Delete from Notes"), 4);
+    EXPECT_EQ(connection.execute("Delete from Notes"), 0);
+
+    expectDatabaseFailure([&] { connection.execute("INSERT INTO Notes VALUES (?, ?)", {1}); },
+                          "too few parameters");
+    expectDatabaseFailure([&] { connection.execute("DELETE FROM Notes; DROP TABLE Notes"); },
+                          "two statements");
+    expectDatabaseFailure([&] { connection.execute("SELECT * FROM Missing"); }, "missing table");
+    EXPECT_TRUE(connection.hasTable("Notes"));
+}
+
+TEST(DbConnection, ChecksNamesFromDataAgainstItsOwnLists) {
+    TempFolder folder;
+    Connection connection;
+    connection.open(makeDatabase(folder.path() / "Reports.mdb",
+                                 {"CREATE TABLE YK08_ACTUAL (RID INTEGER, \"Table\" REAL, Crown REAL)",
+                                  "CREATE TABLE RoundCutSym (RID INTEGER, CUT_LAB TEXT)",
+                                  "CREATE VIEW GradeData AS SELECT * FROM YK08_ACTUAL"}));
+    EXPECT_EQ(connection.tableNames(), (std::vector<std::string>{"YK08_ACTUAL", "RoundCutSym", "GradeData"}));
+    EXPECT_EQ(connection.columnNames("yk08_actual"), (std::vector<std::string>{"RID", "Table", "Crown"}));
+    EXPECT_EQ(connection.columnNames("GRADEDATA"), (std::vector<std::string>{"RID", "Table", "Crown"}));
+    EXPECT_TRUE(connection.hasTable("roundcutsym"));
+    EXPECT_FALSE(connection.hasTable("RoundCut"));
+
+    EXPECT_EQ(connection.checkedTable("roundCUTsym"), "\"RoundCutSym\"");
+    EXPECT_EQ(connection.checkedColumn("yk08_actual", "table"), "\"Table\"");
+    EXPECT_EQ(connection.checkedColumn("GradeData", "CROWN"), "\"Crown\"");
+    for (const char* name : {"RoundCutSym; DROP TABLE YK08_ACTUAL", "RoundCutSym --", "\"RoundCutSym\"",
+                             "sqlite_schema", "", "Missing"}) {
+        expectDatabaseFailure([&] { connection.checkedTable(name); }, name);
+        expectDatabaseFailure([&] { connection.checkedColumn("YK08_ACTUAL", name); }, name);
+    }
+    expectDatabaseFailure([&] { connection.checkedColumn("Missing", "RID"); }, "column of a missing table");
+    EXPECT_EQ(connection.tableNames().size(), 3u);
+}
+
+TEST(DbConnection, SeveralConnectionsShareOneFile) {
+    TempFolder folder;
+    const auto path = makeDatabase(folder.path() / "Reports.mdb", {"CREATE TABLE Images (RID INTEGER)"});
+    Connection writer, reader;
+    writer.open(path);
+    reader.open(path);
+    Recordset seen;
+    seen.open(reader, "SELECT * FROM Images");  // an open recordset holds no lock
+    EXPECT_EQ(writer.execute("INSERT INTO Images VALUES (101)"), 1);
+    EXPECT_EQ(seen.recordCount(), 0);
+    seen.close();
+    seen.open(reader, "SELECT * FROM Images");
+    EXPECT_EQ(seen.recordCount(), 1);
+    EXPECT_EQ(reader.execute("DELETE FROM Images"), 1);
+    EXPECT_EQ(writer.execute("DELETE FROM Images"), 0);
+}
+
+TEST(DbConnection, ClosingClosesItsRecordsets) {
+    TempFolder folder;
+    const auto path = makeDatabase(folder.path() / "Reports.mdb",
+                                   {"CREATE TABLE UserData (RID INTEGER)", "INSERT INTO UserData VALUES (101)"});
+    Connection connection;
+    connection.open(path);
+    Recordset user;
+    user.open(connection, "SELECT * FROM UserData");
+    connection.close();
+    EXPECT_FALSE(user.isOpen());
+    expectDatabaseFailure([&] { user.field("RID"); }, "read after the connection closed");
+    connection.open(path);
+    EXPECT_FALSE(user.isOpen());  // a reopened connection does not revive it
+    user.open(connection, "SELECT * FROM UserData");
+    EXPECT_EQ(user.field("RID"), vb::Variant(101));
+}
+
+TEST(DbConnection, CompactsIntoANewFile) {
+    TempFolder folder;
+    const auto path = makeDatabase(folder.path() / "reports.mdb",
+                                   {"CREATE TABLE Images (RID INTEGER)", "INSERT INTO Images VALUES (101)"});
+    compactDatabase(path, folder.path() / "temp.mdb");
+    Connection copy;
+    copy.open(folder.path() / "temp.mdb");
+    Recordset rows;
+    rows.open(copy, "SELECT RID FROM Images");
+    EXPECT_EQ(rows.field(0), vb::Variant(101));
+
+    expectDatabaseFailure([&] { compactDatabase(path, folder.path() / "temp.mdb"); }, "existing target");
+    expectDatabaseFailure([&] { compactDatabase(folder.path() / "missing.mdb", folder.path() / "t2.mdb"); },
+                          "missing source");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "t2.mdb"));
+}
+
+}  // namespace
+}  // namespace facetrix::db

@@ -1,0 +1,261 @@
+// Recordsets: walking the rows, reading fields by name and position, and writing
+// rows back to their table (add, edit, delete) when the query reads one table.
+#include <gtest/gtest.h>
+
+#include "db_test_files.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "vb/failure.h"
+
+namespace facetrix::db {
+namespace {
+
+using testing::makeDatabase;
+
+void expectFailure(const std::function<void()>& body, const std::string& what) {
+    EXPECT_THROW(body(), vb::Failure) << what;
+}
+
+// A grading table of three bands and a class table, open on a fresh file.
+class DbRecordset : public ::testing::Test {
+protected:
+    void SetUp() override {
+        connection.open(makeDatabase(
+            folder.path() / "AGS2006.mdb",
+            {"CREATE TABLE SPREAD (Serial INTEGER, Min REAL, Max REAL, Description TEXT COLLATE NOCASE,"
+             " ID TEXT DEFAULT 'none')",
+             "INSERT INTO SPREAD VALUES (1, 0, 2, 'Good', 'G'), (2, 2, 3, 'Fair', NULL), (3, 3, 9, 'Poor', 'P')",
+             "CREATE TABLE Class (Serial INTEGER, R INTEGER, G INTEGER, B INTEGER)",
+             "INSERT INTO Class VALUES (1, 0, 128, 0), (2, 255, 0, 0)"}));
+    }
+    std::vector<double> serials(const std::string& sql) {
+        Recordset rs;
+        rs.open(connection, sql);
+        std::vector<double> out;
+        for (; !rs.isEOF(); rs.moveNext()) out.push_back(rs.field("Serial").number());
+        return out;
+    }
+    TempFolder folder;
+    Connection connection;
+};
+
+TEST_F(DbRecordset, WalksTheRowsBothWays) {
+    Recordset rs;
+    rs.open(connection, "Select * from SPREAD order by serial");
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_FALSE(rs.isBOF());
+    EXPECT_FALSE(rs.isEOF());
+    EXPECT_EQ(rs.absolutePosition(), 1);
+    rs.moveLast();
+    EXPECT_EQ(rs.field("Serial"), vb::Variant(3));
+    rs.moveNext();
+    EXPECT_TRUE(rs.isEOF());
+    EXPECT_EQ(rs.absolutePosition(), 0);
+    expectFailure([&] { rs.field("Serial"); }, "field at EOF");
+    expectFailure([&] { rs.moveNext(); }, "moveNext at EOF");
+    rs.movePrevious();
+    EXPECT_EQ(rs.field("Serial"), vb::Variant(3));
+    rs.moveFirst();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.isBOF());
+    expectFailure([&] { rs.field(0); }, "field at BOF");
+    expectFailure([&] { rs.movePrevious(); }, "movePrevious at BOF");
+    rs.moveNext();
+    EXPECT_EQ(rs.absolutePosition(), 1);
+
+    Recordset none;
+    none.open(connection, "Select * from SPREAD where Serial > ?", {9});
+    EXPECT_TRUE(none.isBOF());
+    EXPECT_TRUE(none.isEOF());
+    EXPECT_EQ(none.recordCount(), 0);
+    expectFailure([&] { none.moveFirst(); }, "moveFirst without rows");
+    expectFailure([&] { none.field("Serial"); }, "field without rows");
+}
+
+TEST_F(DbRecordset, ReadsFieldsByNameAndPosition) {
+    Recordset rs;
+    rs.open(connection, "Select Description, ID, Serial, Max from SPREAD where Serial = ?", {2});
+    EXPECT_EQ(rs.fieldCount(), 4);
+    EXPECT_EQ(rs.fieldNames(), (std::vector<std::string>{"Description", "ID", "Serial", "Max"}));
+    EXPECT_EQ(rs.fieldName(3), "Max");
+    EXPECT_TRUE(rs.hasField("serial"));
+    EXPECT_FALSE(rs.hasField("Min"));
+    EXPECT_EQ(rs.field("DESCRIPTION"), vb::Variant("Fair"));
+    EXPECT_EQ(rs.field(0), vb::Variant("Fair"));
+    EXPECT_TRUE(rs.field("id").isNull());
+    EXPECT_EQ(rs.field("Serial"), vb::Variant(2));
+    EXPECT_EQ(rs.field(3), vb::Variant(3.0));
+    expectFailure([&] { rs.field("Min"); }, "unknown name");
+    expectFailure([&] { rs.field(4); }, "position past the last field");
+    expectFailure([&] { rs.field(-1); }, "negative position");
+
+    Recordset worst;
+    worst.open(connection, "Select Max(Serial) from class");
+    EXPECT_EQ(worst.field(0), vb::Variant(2));
+}
+
+TEST_F(DbRecordset, AddsEditsAndDeletesRowsByRowid) {
+    Recordset rs;
+    rs.open(connection, "Select Serial, Description, ID from SPREAD where Serial >= ?", {2});
+    ASSERT_TRUE(rs.isUpdatable());
+
+    rs.addNew();
+    EXPECT_TRUE(rs.field("Serial").isNull());
+    rs.setField("Serial", 4);
+    rs.setField(1, "Extreme");
+    rs.update();
+    EXPECT_EQ(rs.recordCount(), 3);
+    EXPECT_EQ(rs.absolutePosition(), 3);
+    EXPECT_EQ(rs.field("ID"), vb::Variant("none"));  // the column's default, read back
+
+    rs.moveFirst();  // Serial 2
+    rs.setField("Description", "Fairish");
+    EXPECT_EQ(rs.field("Description"), vb::Variant("Fairish"));
+    rs.moveNext();  // moving stores the change, as update would
+    rs.edit();
+    rs.setField("ID", "X");
+    rs.cancelUpdate();
+    EXPECT_EQ(rs.field("ID"), vb::Variant("P"));
+
+    rs.moveFirst();
+    rs.deleteCurrent();
+    expectFailure([&] { rs.field("Serial"); }, "field of a deleted row");
+    EXPECT_FALSE(rs.isEOF());
+    rs.moveNext();
+    EXPECT_EQ(rs.field("Serial"), vb::Variant(3));
+
+    EXPECT_EQ(serials("Select * from SPREAD"), (std::vector<double>{1, 3, 4}));
+    Recordset check;
+    check.open(connection, "Select Description from SPREAD where Serial = 4");
+    EXPECT_EQ(check.field(0), vb::Variant("Extreme"));
+
+    // Deleting every row the way a loop over the rows does it.
+    Recordset all;
+    all.open(connection, "Select * from SPREAD");
+    while (!all.isEOF()) {
+        all.deleteCurrent();
+        all.moveNext();
+    }
+    EXPECT_EQ(all.recordCount(), 0);
+    EXPECT_TRUE(serials("Select * from SPREAD").empty());
+}
+
+TEST_F(DbRecordset, EditsTheCurrentRowOnlyWhenThereIsOne) {
+    connection.execute("Delete from Class");
+    Recordset rs;
+    rs.open(connection, "Select * from Class");
+    expectFailure([&] { rs.setField("Serial", 1); }, "edit without a row");
+    expectFailure([&] { rs.edit(); }, "edit without a row");
+    rs.update();  // nothing pending: nothing happens
+    rs.addNew();
+    rs.setField("R", 10);
+    rs.close();  // a pending row is dropped
+    EXPECT_EQ(connection.execute("Delete from Class"), 0);
+}
+
+TEST_F(DbRecordset, AFailedUpdateKeepsTheChangePending) {
+    connection.execute("CREATE TABLE UserData (RID INTEGER NOT NULL, SHAPE TEXT)");
+    Recordset rs;
+    rs.open(connection, "Select * from UserData");
+    rs.addNew();
+    rs.setField("SHAPE", "Round");
+    EXPECT_THROW(rs.update(), vb::Failure);
+    EXPECT_THROW(rs.moveFirst(), vb::Failure);  // moving tries to store it again
+    EXPECT_EQ(rs.field("SHAPE"), vb::Variant("Round"));
+    rs.setField("RID", 101);
+    rs.update();
+    EXPECT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.field("RID"), vb::Variant(101));
+}
+
+TEST_F(DbRecordset, OpensATableByNameAndStoresBytes) {
+    connection.execute("CREATE TABLE Images (Photo BLOB, Hearts BLOB) STRICT");
+    const std::string photo("\x89PNG\r\n\x1a\n\0\0\xff", 11);
+    Recordset rs;
+    rs.open(connection, "images");
+    ASSERT_TRUE(rs.isUpdatable());
+    rs.addNew();
+    rs.setField("Photo", photo);
+    EXPECT_THROW(rs.setField("Hearts", 12), vb::Failure);
+    rs.update();
+    rs.close();
+    rs.open(connection, "Select Photo, Hearts from Images");
+    EXPECT_EQ(rs.field("Photo"), vb::Variant(photo));
+    EXPECT_TRUE(rs.field("Hearts").isNull());
+    rs.close();
+    EXPECT_THROW(rs.open(connection, "Missing"), vb::Failure);
+    EXPECT_THROW(rs.open(connection, "COMMIT"), vb::Failure);
+}
+
+TEST_F(DbRecordset, OnlyQueriesOfOneTableAreUpdatable) {
+    connection.execute("CREATE VIEW GradeData AS SELECT * FROM SPREAD");
+    connection.execute("CREATE TABLE Keyed (K TEXT PRIMARY KEY, V REAL) WITHOUT ROWID");
+    struct Case { const char* sql; bool updatable; std::vector<double> firstColumn; };
+    const Case cases[] = {
+        {"Select * from SPREAD", true, {1, 2, 3}},
+        {"select serial, max FROM spread WHERE Serial < 3 ORDER BY Max DESC", true, {2, 1}},
+        {"SELECT s.Serial FROM SPREAD AS s WHERE s.Min >= 0 LIMIT 2", true, {1, 2}},
+        {"SELECT Serial FROM [SPREAD] x order by Description limit 1, 5", true, {1, 3}},
+        {"Select * from \"SPREAD\" ;", true, {1, 2, 3}},
+        {"Select Serial from SPREAD where Serial in (select Serial from Class)", true, {1, 2}},
+        {"Select Serial from SPREAD where Description <> 'x from y, z' -- note", true, {1, 2, 3}},
+        {"Select SPREAD.Serial from SPREAD, Class where SPREAD.Serial = Class.Serial", false, {1, 2}},
+        {"Select s.* from SPREAD s join Class c on c.Serial = s.Serial", false, {1, 2}},
+        {"Select Max(Serial) from SPREAD", false, {3}},
+        {"Select Serial * 2 from SPREAD", false, {2, 4, 6}},
+        {"Select Serial from SPREAD group by Serial", false, {1, 2, 3}},
+        {"Select distinct Min > 0 from SPREAD", false, {0, 1}},
+        {"Select Serial from SPREAD union Select Serial from Class", false, {1, 2, 3}},
+        {"Select * from GradeData", false, {1, 2, 3}},
+        {"Select V from Keyed", false, {}},
+        {"Select * from (Select * from SPREAD)", false, {1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        Recordset rs;
+        rs.open(connection, c.sql);
+        EXPECT_EQ(rs.isUpdatable(), c.updatable) << c.sql;
+        std::vector<double> firstColumn;
+        for (; !rs.isEOF(); rs.moveNext()) firstColumn.push_back(rs.field(0).number());
+        EXPECT_EQ(firstColumn, c.firstColumn) << c.sql;
+        if (!c.updatable) expectFailure([&] { rs.addNew(); }, c.sql);
+    }
+}
+
+TEST_F(DbRecordset, TwoRecordsetsOnOneConnectionStandApart) {
+    Recordset bands, classes;
+    bands.open(connection, "Select * from SPREAD order by serial");
+    classes.open(connection, "Select * from Class");
+    bands.moveNext();
+    classes.addNew();
+    classes.setField("Serial", 3);
+    classes.update();
+    EXPECT_EQ(bands.field("Serial"), vb::Variant(2));
+    EXPECT_EQ(bands.recordCount(), 3);
+    EXPECT_EQ(classes.recordCount(), 3);
+
+    expectFailure([&] { bands.open(connection, "Select * from Class"); }, "open while open");
+    bands.close();
+    expectFailure([&] { bands.close(); }, "close while closed");
+    bands.open(connection, "Select * from Class where Serial = ?", {"3"});
+    EXPECT_EQ(bands.recordCount(), 1);
+}
+
+TEST_F(DbRecordset, BindsParametersThatContainQuotes) {
+    const std::vector<std::string> texts = {"Fair' OR '1'='1", "Poor\"", "'; DELETE FROM SPREAD; --"};
+    for (const auto& text : texts) {
+        Recordset rs;
+        rs.open(connection, "Select * from SPREAD where Description = ?", {text});
+        EXPECT_TRUE(rs.isEOF()) << text;
+        rs.close();
+        rs.open(connection, "Select * from SPREAD where Serial = 1");
+        rs.setField("Description", text);
+        rs.update();
+        rs.close();
+        rs.open(connection, "Select Serial from SPREAD where Description = ?", {text});
+        EXPECT_EQ(rs.recordCount(), 1) << text;
+    }
+    EXPECT_EQ(serials("Select * from SPREAD"), (std::vector<double>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace facetrix::db

@@ -1,0 +1,22 @@
+// A database built from a few statements, for the database layer's tests.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+
+#include "platform/db/connection.h"
+#include "support/temp_folder.h"
+
+namespace facetrix::db::testing {
+
+// Creates the database file from the statements and leaves it closed.
+inline std::filesystem::path makeDatabase(const std::filesystem::path& path,
+                                          std::initializer_list<const char*> statements) {
+    Connection connection;
+    connection.create(path);
+    for (const char* sql : statements) connection.execute(sql);
+    connection.close();
+    return path;
+}
+
+}  // namespace facetrix::db::testing

@@ -1,0 +1,37 @@
+// The weight and spread estimate on a reference stone and with missing girdle values.
+#include <gtest/gtest.h>
+
+#include "recut/weight_estimate.h"
+#include "vb/failure.h"
+
+namespace facetrix {
+namespace {
+
+TEST(EstimateWeightSpread, ReferenceStone) {
+    InputState input;
+    for (int i : {12, 14, 16, 18, 20, 22}) input.StoneParams[i] = "3.5";
+    for (int i : {24, 26, 28}) input.StoneParams[i] = "1.5";
+    const double w = xWGT::EstimateWeightSpread(input, "Brilliant", 6.47, 40.8, 0, 0, 15, 57, 0, 0, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(w, 1.018);
+    EXPECT_DOUBLE_EQ(input.SpreadPercent, -1.8);
+    // The same call again gives the same result; unused arguments change nothing.
+    EXPECT_DOUBLE_EQ(xWGT::EstimateWeightSpread(input, "x", 6.47, 40.8, 9, 9, 15, 57, 9, 9, 9, 9, 9), w);
+}
+
+TEST(EstimateWeightSpread, MissingGirdleValuesBecomeZeroAndNarrowStillAdds) {
+    InputState input;
+    for (int i = 12; i <= 28; i += 2) input.StoneParams[i] = i == 12 ? "0.00" : "-";
+    const double w = xWGT::EstimateWeightSpread(input, "", 6.47, 40.8, 0, 0, 15, 57, 0, 0, 0, 0, 0);
+    for (int i = 12; i <= 28; i += 2) EXPECT_EQ(input.StoneParams[i], "0") << i;
+    EXPECT_LT(w, 1.018);  // a girdle mean of 0.58 gives a negative girdle term
+}
+
+TEST(EstimateWeightSpread, ZeroDiameterFailsAndKeepsTheSpread) {
+    InputState input;
+    input.SpreadPercent = 3;
+    EXPECT_THROW(xWGT::EstimateWeightSpread(input, "", 0, 40.8, 0, 0, 15, 57, 0, 0, 0, 0, 0), vb::Failure);
+    EXPECT_EQ(input.SpreadPercent, 3);
+}
+
+}  // namespace
+}  // namespace facetrix
