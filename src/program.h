@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "borderline/border_check.h"
+#include "engines/gia/gia_state.h"
 #include "grading/grading_state.h"
 #include "input/input_state.h"
 #include "platform/clock.h"
@@ -41,7 +42,7 @@ struct Program {
     InputState input;                 // src/input: StoneParams, ActualParams, RecutParams, ...
     // CommonState common;            // src/common: SettingsApi, the shared connections
     // EngineState engines;           // src/engines: GradeTables, the laboratory engines, LabConnections
-    // GiaState gia;                  // src/engines/gia: MainGIA, MainIIDGR, FacetWare
+    GiaState gia;                     // src/engines/gia: MainGIA, MainIIDGR, FacetWare
     SymmetryState symmetry;           // src/symmetry
     // ClassifierState classifier;    // src/classifier
     GradingState grading;             // src/grading

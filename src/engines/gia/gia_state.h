@@ -1,0 +1,92 @@
+// What the GIA-family engines and the FacetWare steps keep for the whole run: the
+// program-wide values of the GIA grading, the FacetWare figures, the two engines
+// created on first use, the GIA grade database's connection and the FacetWare window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engines/gia/facetware_window.h"
+#include "engines/gia/main_window_labels.h"
+#include "platform/db/connection.h"
+#include "vb/variant.h"
+
+namespace facetrix {
+
+struct Program;
+class MainGIA;
+class MainIIDGR;
+
+struct GiaState {
+    GiaState();
+    ~GiaState();
+    GiaState(const GiaState&) = delete;
+    GiaState& operator=(const GiaState&) = delete;
+
+    // The stone's final GIA cut serial, 0 best to 4 worst, and its colour.
+    int16_t GiaCutSerial = 0;
+    std::string GiaCutColor;
+    // The description of the worse digging/painting value of the last grading.
+    std::string DigPaintText;
+    // The main window's GIA overall cut class, as the grading dispatch stored the
+    // result of the GIA engine's FindGrade.
+    std::string igClass;
+
+    // Table rounded to a whole number, star and lower half on multiples of 5, as
+    // FacetWare takes them; the remainder of the last five-step rounding.
+    double FacetWareTable = 0, FacetWareStar = 0, FacetWareLower = 0;
+    double FiveStepRemainder = 0;
+    double FacetWarePavilionDepth = 0;
+    // The FacetWare total height, unrounded; Empty until the data entry has run.
+    vb::Variant FacetWareTotalHeight;
+    // True once the FacetWare window was shown, or when a caller wants it only filled.
+    bool FacetWareFormShown = false;
+
+    // The proportions the last grading looked up in the grade grid.
+    int16_t GiaGridTable = 0;
+    double GiaGridStar = 0, GiaGridLower = 0, GiaGridCrown = 0, GiaGridPavilion = 0;
+    float GiaGridGirdle = 0;
+
+    // The GIA grade database, open from the first GIA grading on.
+    db::Connection GiaGradeConnection;
+    // Set while the grade grid is out of order, so the operator is told once, not at
+    // every grading of a recut search.
+    bool GridFaultShown = false;
+
+    // The main window's result labels as the engines write them; a store of their own
+    // until a window is put in place.
+    GiaMainWindow& window() { return *window_; }
+    void useWindow(GiaMainWindow& window) { window_ = &window; }
+    FrmGiaFCT FacetWareForm;
+
+    // Connection slots of the laboratory grading databases, the class-name database and
+    // the band of the last built-in girdle or culet description (Empty at start).
+    std::array<db::Connection, 11> LabConnections;
+    db::Connection ClassNameConnection;
+    vb::Variant LastDescriptionId;
+
+    // What the recut steps ask of the main window and of the recut search: the
+    // derivation of the values linked to the parameter ChangedParamIndex names
+    // (UpdateData without a regrade), the narrow-girdle adjuster, the culet correction.
+    // Put in place by those parts; a step whose service is missing changes nothing.
+    std::function<void(Program&)> UpdateData;
+    std::function<void(Program&, double value, double bound)> LowerGirdleNarrow;
+    std::function<void(Program&)> ApplyCuletCorrection;
+    // Which parameter the last recut step changed (6: the step wrote its values).
+    int fBox = 0;
+
+    // The single engines, created on first use.
+    MainGIA& GIAEngine(Program& program);
+    MainIIDGR& IIDGREngine(Program& program);
+
+private:
+    std::unique_ptr<MainGIA> gia_;
+    std::unique_ptr<MainIIDGR> iidgr_;
+    HeadlessGiaMainWindow headless_;
+    GiaMainWindow* window_ = &headless_;
+};
+
+}  // namespace facetrix
