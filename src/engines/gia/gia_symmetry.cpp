@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/division.h"
-#include "common/profile_readers.h"
 #include "common/round_off.h"
+#include "engines/gia/export_values.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"
 #include "vb/number.h"
@@ -39,9 +39,7 @@ void GiaFamilyEngine::symmet() {
         if (g > grade) grade = g;
         program_.symmetry.SymGrade = static_cast<double>(grade);
     };
-    auto key = [&](const std::string& name) {
-        return vb::Val(xProfileString::ReadNumericalParameter(program_.folder.path(), name));
-    };
+    const ExportValues key(program_.folder.path());
     auto rate = [&](double deviation, int16_t digits, int16_t (*ladderOf)(float)) {
         raise(ladderOf(static_cast<float>(xPublicVar::RoundOff(deviation, digits))));
     };

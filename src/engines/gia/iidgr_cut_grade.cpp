@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "common/profile_readers.h"
 #include "common/round_off.h"
+#include "engines/gia/export_values.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "program.h"
@@ -20,9 +20,7 @@ std::string MainIIDGR::LGIAClass() {
     GiaState& gia = program.gia;
     auto& params = program.input.StoneParams;
     GiaLabTables& t = fnc();
-    auto exportValue = [&](const char* key) {
-        return vb::Val(xProfileString::ReadNumericalParameter(program.folder.path(), key));
-    };
+    const ExportValues exportValue(program.folder.path());
     auto serialOf = [&](const char* key, const char* table) { return t.eGetData(exportValue(key), table); };
     auto worse = [&](const char* low, const char* high, const char* table) {
         return vb::CStr(static_cast<double>(std::max(serialOf(low, table), serialOf(high, table))));
