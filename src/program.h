@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "borderline/border_check.h"
 #include "engines/gia/gia_state.h"
+#include "forms/forms.h"
 #include "grading/grading_state.h"
 #include "input/input_state.h"
 #include "platform/clock.h"
@@ -53,6 +54,7 @@ struct Program {
     BorderlineState borderline;       // src/borderline: BorderLimits
     RecutState recut;                 // src/recut: RecutCandidates
     // ExportState exports;           // src/export
+    forms::Forms forms;               // src/forms: the windows, created on first use; the event loop
 
 private:
     platform::ConsoleDialogs consoleDialogs_;

@@ -87,7 +87,9 @@ bool GetPolishData(Program& program, const std::string& fName) {
     }
     rebuildParamKeyMap(program);
 
-    for (const auto& [key, index] : input.ParamKeyMap) {
+    for (const auto& entry : input.ParamKeyMap) {
+        const std::string& key = entry.first;
+        const std::string& index = entry.second;
         if (key.empty()) continue;
         step([&] { P.at(std::stoi(index)) = GetString("NumericalParameters", key, source); });
     }

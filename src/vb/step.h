@@ -2,6 +2,8 @@
 //   vb::step([&]{ ... });      one statement run with errors ignored: a failing step
 //                              leaves its targets as they were and the next one runs;
 //   vb::firstFailureEnds(...)  a routine whose first failure ends it, quietly;
+//   vb::testOrTrue(...)        the test of an If under errors ignored: a failing test
+//                              goes on into the true branch;
 //   plain code                 the failure reaches the caller.
 #pragma once
 
@@ -36,6 +38,18 @@ std::optional<std::string> firstFailureEnds(F&& body) {
         return std::nullopt;
     } catch (const std::exception& e) {
         return std::string(e.what());
+    }
+}
+
+// The test of a conditional under errors-ignored handling: a test that fails
+// counts as true, because execution went on with the first statement of the
+// true branch. Write `if (vb::testOrTrue([&] { return x > limit; })) ...`.
+template <typename F>
+bool testOrTrue(F&& test) {
+    try {
+        return static_cast<bool>(test());
+    } catch (const std::exception&) {
+        return true;
     }
 }
 

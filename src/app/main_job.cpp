@@ -1,0 +1,30 @@
+// The unattended job on the scan export beside the program.
+#include "app/main_job.h"
+
+#include <string>
+
+#include "common/profile_readers.h"
+#include "program.h"
+
+namespace facetrix {
+
+namespace {
+
+// A reader's result as shown to the operator: the untouched buffer of a missing key shows as "-".
+std::string shown(const std::string& value) {
+    return value == untouchedProfileBuffer() ? std::string("-") : value;
+}
+
+}  // namespace
+
+int runMainJob(Program& program, std::ostream& out) {
+    if (!program.folder.present("Test.txt")) {
+        out << "No scan export \"Test.txt\" in " << program.folder.path().string() << "\n";
+        return 1;
+    }
+    out << "CUTTING_TYPE: " << shown(xProfileString::ReadNumericalParameter(program, "CUTTING_TYPE")) << "\n";
+    out << "STONE_ID: " << shown(xProfileString::ReadNumericalParameter(program, "STONE_ID")) << "\n";
+    return 0;
+}
+
+}  // namespace facetrix

@@ -1,0 +1,47 @@
+// The registry of the program's window objects and of the loaded windows.
+#include "forms/forms.h"
+
+#include <algorithm>
+
+namespace facetrix::forms {
+
+Forms::Forms() : loop_(&ownLoop_) {}
+Forms::Forms(EventLoop& loop) : loop_(&loop) {}
+
+Forms::~Forms() { closeDown(); }
+
+void Forms::closeDown() {
+    for (auto& [type, form] : byType_) release(*form);
+    byType_.clear();
+    loaded_.clear();
+    active_ = nullptr;
+    loop_ = &ownLoop_;
+    host_ = &headless_;
+}
+
+void Forms::noteLoaded(Form& form) { loaded_.push_back(&form); }
+
+void Forms::noteUnloaded(Form& form) {
+    std::erase(loaded_, &form);
+    if (active_ == &form) active_ = nullptr;
+}
+
+void Forms::release(Form& form) {
+    if (form.isLoaded()) {
+        for (Control* c : form.controls_) c->formUnloading();
+        host().formUnloading(form);
+    }
+    noteUnloaded(form);
+    form.forms_ = nullptr;
+}
+
+bool Forms::unloadAll(Form* except) {
+    const std::vector<Form*> order = loaded_;
+    for (Form* f : order) {
+        if (f == except || std::find(loaded_.begin(), loaded_.end(), f) == loaded_.end()) continue;
+        if (!f->Unload(UnloadMode::FormCode)) return false;
+    }
+    return true;
+}
+
+}  // namespace facetrix::forms

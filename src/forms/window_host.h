@@ -1,0 +1,22 @@
+// What the forms runtime asks of the windowing side beyond property changes: to know
+// when a window loads and unloads, and to run a pop-up menu. The default answers for a
+// run without windows: nothing is shown and a pop-up menu is cancelled.
+#pragma once
+
+namespace facetrix::forms {
+
+class Form;
+class Menu;
+
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+    // The window was loaded: a binder starts following it here.
+    virtual void formLoaded(Form&) {}
+    // The window is about to unload: its widgets go.
+    virtual void formUnloading(Form&) {}
+    // Shows the menu's entries at the mouse and returns the one chosen, or null.
+    virtual Menu* popupMenu(Form&, Menu&) { return nullptr; }
+};
+
+}  // namespace facetrix::forms

@@ -1,0 +1,102 @@
+// The binder of one control: it makes the control's widget, keeps the widget in step
+// with the control's properties, and hands the user's edits and events back to the
+// control (click, double-click, change, key down, focus, mouse). One binder class per
+// control kind; the registry picks it by the control's type, and a control kind without
+// a binder of its own gets a plain widget that follows the shared properties.
+#pragma once
+
+#include <QObject>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "forms/control.h"
+
+namespace facetrix::qt {
+
+class FormBinding;
+
+class ControlBinder : public QObject {
+public:
+    ControlBinder(forms::Control& control, QWidget* widget, FormBinding& form);
+    ~ControlBinder() override;
+
+    forms::Control& control() const { return control_; }
+    QWidget* widget() const { return widget_; }
+    // Brings the widget in step with every property (after it was made).
+    void syncAll();
+    // Watches the widget's children too (composite widgets: combo boxes, grids).
+    void watchChildren();
+    // Shows at once what the binder was keeping for later (the window is repainted).
+    virtual void flush() {}
+
+protected:
+    // Brings the widget in step after one property changed; the base covers the shared
+    // ones (visibility, enabled, geometry, tool tip, colours, font, repaint, z-order).
+    virtual void sync(forms::Property property);
+    // Whether a left click on the widget raises Click (plain widgets); kinds whose Qt
+    // widget has a click signal of its own answer false.
+    virtual bool clickFromMouse() const { return true; }
+    // The palette roles that the back and fore colours paint.
+    virtual QPalette::ColorRole backRole() const { return QPalette::Window; }
+    virtual QPalette::ColorRole foreRole() const { return QPalette::WindowText; }
+    virtual bool fillsBackground() const { return true; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Runs a handler of the program for the user's action.
+    void user(const char* what, const std::function<void()>& action);
+
+    // Set while the binder writes into the widget: the widget's signals are then not the user's.
+    bool updating_ = false;
+    struct Updating {
+        bool& flag;
+        bool was;
+        explicit Updating(bool& f) : flag(f), was(f) { flag = true; }
+        ~Updating() { flag = was; }
+    };
+    FormBinding& form_;
+
+private:
+    forms::Control& control_;
+    QPointer<QWidget> widget_;
+    int observer_ = 0;
+};
+
+using BinderFactory = std::function<std::unique_ptr<ControlBinder>(forms::Control&, QWidget* parent, FormBinding&)>;
+
+// The factory of binder class Binder for control kind Kind.
+template <typename Binder, typename Kind>
+BinderFactory binderFor() {
+    return [](forms::Control& control, QWidget* parent, FormBinding& form) -> std::unique_ptr<ControlBinder> {
+        return std::make_unique<Binder>(static_cast<Kind&>(control), parent, form);
+    };
+}
+
+class BinderRegistry {
+public:
+    template <typename ControlKind>
+    void add(BinderFactory factory) {
+        factories_[typeid(ControlKind)] = std::move(factory);
+    }
+    // Registers "no widget" for a kind (timers, image lists).
+    template <typename ControlKind>
+    void addInvisible() {
+        factories_[typeid(ControlKind)] = nullptr;
+    }
+    // The binder for the control, or null for a kind without a widget.
+    std::unique_ptr<ControlBinder> make(forms::Control& control, QWidget* parent, FormBinding& form) const;
+
+private:
+    std::unordered_map<std::type_index, BinderFactory> factories_;
+};
+
+// The binders of the standard control kinds.
+void addStandardBinders(BinderRegistry& registry);
+void addListBinders(BinderRegistry& registry);
+void addGridBinder(BinderRegistry& registry);
+void addToolbarBinder(BinderRegistry& registry);
+
+}  // namespace facetrix::qt

@@ -1,0 +1,274 @@
+// The top-level widget of a window and the binding of its controls and menus.
+#include "qt/form_binding.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "forms/twips.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_look.h"
+
+namespace facetrix::qt {
+
+using forms::Property;
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(FormBinding& binding) : binding_(binding) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        // The window's own unload decides; when it unloads, the binding hides the widget.
+        event->ignore();
+        guarded("closing the window", [this] { binding_.form().userClose(); });
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::ActivationChange && isActiveWindow())
+            guarded("Form_Activate", [this] { binding_.form().activate(); });
+        QWidget::changeEvent(event);
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        if (isVisible() && !binding_.updating()) binding_.userMoved(x(), y());
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (isVisible() && !binding_.updating()) binding_.userResized(width(), height());
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        // Keys of the window itself, when no control has the focus; a key that a focused
+        // control passed on was handed to the window already by the control's binder.
+        QWidget* focused = QApplication::focusWidget();
+        if (focused && focused != this && isAncestorOf(focused)) return QWidget::keyPressEvent(event);
+        forms::Form& form = binding_.form();
+        if (const int code = virtualKeyCode(*event))
+            guarded("Form_KeyDown", [&] { form.keyDown(nullptr, code, shiftState(event->modifiers())); });
+    }
+
+private:
+    FormBinding& binding_;
+};
+
+FormBinding::FormBinding(forms::Form& form, const BinderRegistry& binders) : form_(form), binders_(binders) {
+    observer_ = form.observe([this](forms::Form&, Property p) { sync(p); });
+}
+
+FormBinding::~FormBinding() {
+    form_.unobserve(observer_);
+    for (auto& [menu, id] : menuObservers_) const_cast<forms::Menu*>(menu)->unobserve(id);
+    controls_.clear();
+    if (window_) {
+        window_->hide();
+        window_->deleteLater();
+    }
+}
+
+QWidget* FormBinding::window() const { return window_; }
+
+QWidget* FormBinding::widgetOf(const forms::Control& control) const {
+    auto it = controls_.find(&control);
+    return it == controls_.end() || !it->second ? nullptr : it->second->widget();
+}
+
+QWidget* FormBinding::parentFor(const forms::Control& control) {
+    if (forms::Control* container = control.Container()) {
+        if (!controls_.count(container)) bindControl(*container);
+        if (QWidget* w = widgetOf(*container)) return w;
+    }
+    return client_;
+}
+
+void FormBinding::bindControl(forms::Control& control) {
+    if (controls_.count(&control) || dynamic_cast<forms::Menu*>(&control)) return;
+    controls_[&control] = nullptr;  // placeholder: a container asked for twice is made once
+    QWidget* parent = parentFor(control);
+    auto binder = binders_.make(control, parent, *this);
+    if (binder) {
+        binder->syncAll();
+        binder->watchChildren();
+    }
+    controls_[&control] = std::move(binder);
+}
+
+void FormBinding::build() {
+    window_ = new FormWindow(*this);
+    window_->setObjectName(toQString(form_.Name()));
+    auto* layout = new QVBoxLayout(window_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    client_ = new QWidget(window_);
+    client_->setObjectName("client");
+    layout->addWidget(client_, 1);
+    buildMenus();
+    for (forms::Control* control : form_.Controls()) bindControl(*control);
+    applyFrame();
+    for (Property p : {Property::Caption, Property::Geometry, Property::BackColor, Property::Font,
+                       Property::Enabled, Property::Picture, Property::Modal})
+        sync(p);
+}
+
+void FormBinding::applyFrame() {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (form_.BorderStyle() == forms::FormBorder::None) flags |= Qt::FramelessWindowHint;
+    if (form_.ControlBox()) flags |= Qt::WindowCloseButtonHint;
+    const bool sizable = form_.BorderStyle() == forms::FormBorder::Sizable ||
+                         form_.BorderStyle() == forms::FormBorder::SizableToolWindow;
+    if (form_.ControlBox() && form_.MinButton() && sizable) flags |= Qt::WindowMinimizeButtonHint;
+    if (form_.ControlBox() && form_.MaxButton() && sizable) flags |= Qt::WindowMaximizeButtonHint;
+    if (!form_.ShowInTaskbar()) flags |= Qt::Tool;
+    window_->setWindowFlags(flags);
+}
+
+void FormBinding::buildMenus() {
+    for (forms::Control* control : form_.Controls()) {
+        auto* menu = dynamic_cast<forms::Menu*>(control);
+        if (!menu) continue;
+        menuObservers_[menu] = menu->observe([this](forms::Control& c, Property) {
+            syncMenu(static_cast<forms::Menu&>(c));
+        });
+        if (menu->parentMenu()) continue;
+        if (!menuBar_) {
+            menuBar_ = new QMenuBar(window_);
+            window_->layout()->setMenuBar(menuBar_);
+        }
+        QAction* action;
+        if (menu->entries().empty()) {
+            action = menuBar_->addAction(toQString(menu->Caption()));
+            QObject::connect(action, &QAction::triggered, [menu] { guarded("a menu", [menu] { menu->click(); }); });
+        } else {
+            QMenu* sub = menuBar_->addMenu(toQString(menu->Caption()));
+            addMenuEntries(sub, *menu);
+            action = sub->menuAction();
+        }
+        menuActions_[menu] = action;
+        syncMenu(*menu);
+    }
+}
+
+void FormBinding::addMenuEntries(QMenu* into, forms::Menu& menu) {
+    for (forms::Menu* entry : menu.entries()) {
+        QAction* action;
+        if (entry->isSeparator()) {
+            action = into->addSeparator();
+        } else if (!entry->entries().empty()) {
+            QMenu* sub = into->addMenu(toQString(entry->Caption()));
+            addMenuEntries(sub, *entry);
+            action = sub->menuAction();
+        } else {
+            action = into->addAction(toQString(entry->Caption()));
+            if (!entry->Shortcut().empty()) action->setShortcut(QKeySequence(toQString(entry->Shortcut())));
+            QObject::connect(action, &QAction::triggered, [entry] { guarded("a menu", [entry] { entry->click(); }); });
+        }
+        menuActions_[entry] = action;
+        syncMenu(*entry);
+    }
+}
+
+void FormBinding::syncMenu(forms::Menu& menu) {
+    auto it = menuActions_.find(&menu);
+    if (it == menuActions_.end()) return;
+    QAction* a = it->second;
+    if (!menu.isSeparator()) a->setText(toQString(menu.Caption()));
+    a->setCheckable(menu.Checked());
+    a->setChecked(menu.Checked());
+    a->setEnabled(menu.Enabled());
+    a->setVisible(menu.Visible());
+}
+
+void FormBinding::sync(Property property) {
+    if (property == Property::Visible && form_.Visible() && !window_) build();
+    if (!window_) return;
+    bool was = updating_;
+    updating_ = true;
+    switch (property) {
+        case Property::Caption: window_->setWindowTitle(toQString(form_.Caption())); break;
+        case Property::Geometry:
+            window_->move(forms::twipsToPixels(form_.Left()), forms::twipsToPixels(form_.Top()));
+            window_->resize(forms::twipsToPixels(form_.Width()), forms::twipsToPixels(form_.Height()));
+            if (form_.BorderStyle() != forms::FormBorder::Sizable) window_->setFixedSize(window_->size());
+            break;
+        case Property::Modal:
+            if (!window_->isVisible())
+                window_->setWindowModality(form_.isModal() ? Qt::ApplicationModal : Qt::NonModal);
+            break;
+        case Property::Visible:
+            if (form_.Visible()) {
+                if (!placed_ && form_.startUpPosition() == forms::StartUpPosition::CenterScreen) {
+                    if (QScreen* screen = QApplication::primaryScreen()) {
+                        const QRect area = screen->availableGeometry();
+                        form_.Move(forms::pixelsToTwips(area.center().x() - window_->width() / 2),
+                                   forms::pixelsToTwips(area.center().y() - window_->height() / 2));
+                    }
+                }
+                placed_ = true;
+                window_->show();
+                if (QGuiApplication::platformName() != "offscreen") window_->raise();
+                window_->activateWindow();
+            } else {
+                window_->hide();
+            }
+            break;
+        case Property::Enabled: window_->setEnabled(form_.Enabled()); break;
+        case Property::BackColor: {
+            QPalette palette = client_->palette();
+            palette.setColor(QPalette::Window, toQColor(form_.BackColor(), QApplication::palette()));
+            client_->setPalette(palette);
+            client_->setAutoFillBackground(true);
+            break;
+        }
+        case Property::Font: window_->setFont(toQFont(form_.font(), QApplication::font())); break;
+        case Property::Picture: {
+            // The background picture from the top-left corner (tiled where the window is larger).
+            QPalette palette = client_->palette();
+            if (form_.Picture().empty())
+                palette.setColor(QPalette::Window, toQColor(form_.BackColor(), QApplication::palette()));
+            else
+                palette.setBrush(QPalette::Window, QBrush(QPixmap(toQString(form_.Picture()))));
+            client_->setPalette(palette);
+            client_->setAutoFillBackground(true);
+            break;
+        }
+        case Property::Refresh:
+            for (auto& [control, binder] : controls_)
+                if (binder) binder->flush();
+            window_->repaint();
+            break;
+        case Property::Focus:
+            if (forms::Control* active = form_.ActiveControl())
+                if (QWidget* w = widgetOf(*active); w && !w->hasFocus()) w->setFocus(Qt::OtherFocusReason);
+            break;
+        case Property::WindowState:
+            window_->setWindowState(form_.windowState() == forms::WindowState::Minimized   ? Qt::WindowMinimized
+                                    : form_.windowState() == forms::WindowState::Maximized ? Qt::WindowMaximized
+                                                                                          : Qt::WindowNoState);
+            break;
+        default: break;
+    }
+    updating_ = was;
+}
+
+void FormBinding::userMoved(int x, int y) {
+    updating_ = true;
+    guarded("moving the window", [&] { form_.Move(forms::pixelsToTwips(x), forms::pixelsToTwips(y)); });
+    updating_ = false;
+}
+
+void FormBinding::userResized(int width, int height) {
+    updating_ = true;
+    guarded("Form_Resize", [&] {
+        form_.setWidth(forms::pixelsToTwips(width));
+        form_.setHeight(forms::pixelsToTwips(height));
+        form_.Form_Resize();
+    });
+    updating_ = false;
+}
+
+}  // namespace facetrix::qt

@@ -1,0 +1,63 @@
+// A loaded window shown by Qt: the top-level widget (with the window's menu bar) made at
+// the first Show, one binder per control, and the window's own properties and events
+// (caption, visibility, modality, geometry, activation, close box, keys).
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "forms/form.h"
+#include "forms/menu.h"
+#include "qt/control_binder.h"
+
+class QMenuBar;
+class QAction;
+class QMenu;
+
+namespace facetrix::qt {
+
+class FormWindow;
+
+class FormBinding {
+public:
+    FormBinding(forms::Form& form, const BinderRegistry& binders);
+    ~FormBinding();
+
+    forms::Form& form() const { return form_; }
+    // The top-level widget; null until the window is first shown.
+    QWidget* window() const;
+    // The widget of a control; null before the first Show or for a control without one.
+    QWidget* widgetOf(const forms::Control& control) const;
+    // The parent widget for a control's widget: its container's widget or the client area.
+    QWidget* parentFor(const forms::Control& control);
+
+    // Called by the top-level widget for the user's actions on the window itself.
+    void userMoved(int x, int y);
+    void userResized(int width, int height);
+    bool updating() const { return updating_; }
+
+private:
+    void build();
+    void bindControl(forms::Control& control);
+    void buildMenus();
+    void addMenuEntries(QMenu* into, forms::Menu& menu);
+    void syncMenu(forms::Menu& menu);
+    void sync(forms::Property property);
+    void applyFrame();
+
+    forms::Form& form_;
+    const BinderRegistry& binders_;
+    int observer_ = 0;
+    QPointer<FormWindow> window_;
+    QWidget* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    std::map<const forms::Control*, std::unique_ptr<ControlBinder>> controls_;
+    std::map<const forms::Menu*, QAction*> menuActions_;
+    std::map<const forms::Menu*, int> menuObservers_;
+    bool updating_ = false;
+    bool placed_ = false;
+};
+
+}  // namespace facetrix::qt

@@ -1,0 +1,170 @@
+// The grid's binder: a table widget without headers of its own, the fixed rows and
+// columns painted as headers, cell formats, widths and heights, merged equal cells.
+// Bursts of cell writes are shown together once the program returns to the loop, or at
+// once when the window is repainted.
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "forms/grid.h"
+#include "forms/twips.h"
+#include "qt/control_binder.h"
+#include "qt/qt_look.h"
+
+namespace facetrix::qt {
+
+using forms::Property;
+
+namespace {
+
+Qt::Alignment cellAlignment(int alignment, const std::string& text) {
+    using namespace forms::GridAlign;
+    Qt::Alignment h, v;
+    switch (alignment) {
+        case LeftTop: case LeftCenter: case LeftBottom: h = Qt::AlignLeft; break;
+        case CenterTop: case CenterCenter: case CenterBottom: h = Qt::AlignHCenter; break;
+        case RightTop: case RightCenter: case RightBottom: h = Qt::AlignRight; break;
+        default: {
+            // General: numbers to the right, texts to the left.
+            bool number = false;
+            toQString(text).trimmed().toDouble(&number);
+            h = number ? Qt::AlignRight : Qt::AlignLeft;
+        }
+    }
+    switch (alignment) {
+        case LeftTop: case CenterTop: case RightTop: v = Qt::AlignTop; break;
+        case LeftBottom: case CenterBottom: case RightBottom: v = Qt::AlignBottom; break;
+        default: v = Qt::AlignVCenter;
+    }
+    return h | v;
+}
+
+class GridBinder : public ControlBinder {
+public:
+    GridBinder(forms::Grid& grid, QWidget* parent, FormBinding& form)
+        : ControlBinder(grid, new QTableWidget(parent), form), grid_(grid),
+          widget_(static_cast<QTableWidget*>(widget())) {
+        widget_->horizontalHeader()->hide();
+        widget_->verticalHeader()->hide();
+        widget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        widget_->setSelectionMode(QAbstractItemView::SingleSelection);
+        widget_->verticalHeader()->setMinimumSectionSize(1);
+        QObject::connect(widget_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+            if (!updating_) user("Click", [&] { grid_.userClickCell(row, col); });
+        });
+        QObject::connect(widget_, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
+            user("DblClick", [&] {
+                if (grid_.DblClick) grid_.DblClick();
+            });
+        });
+    }
+
+protected:
+    bool clickFromMouse() const override { return false; }
+    QPalette::ColorRole backRole() const override { return QPalette::Base; }
+    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
+    bool fillsBackground() const override { return false; }
+    void sync(Property p) override {
+        ControlBinder::sync(p);
+        switch (p) {
+            case Property::Layout:
+            case Property::Cells:
+            case Property::BackColor:
+            case Property::ForeColor:
+            case Property::Font: later(); break;
+            case Property::CurrentCell: {
+                Updating guard(updating_);
+                if (grid_.Row() < widget_->rowCount() && grid_.Col() < widget_->columnCount())
+                    widget_->setCurrentCell(grid_.Row(), grid_.Col());
+                break;
+            }
+            case Property::Refresh: showNow(); break;
+            default: break;
+        }
+    }
+
+    void flush() override {
+        if (pending_) showNow();
+    }
+
+private:
+    void later() {
+        if (pending_) return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] { showNow(); });
+    }
+
+    void showNow() {
+        pending_ = false;
+        if (!grid_.Redraw()) return;
+        Updating guard(updating_);
+        const int rows = grid_.Rows(), cols = grid_.Cols();
+        widget_->setRowCount(rows);
+        widget_->setColumnCount(cols);
+        const QPalette palette = widget_->palette();
+        const QFont base = widget_->font();
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                const forms::GridCell& cell = grid_.cell(r, c);
+                const bool fixed = r < grid_.FixedRows() || c < grid_.FixedCols();
+                QTableWidgetItem* item = widget_->item(r, c);
+                if (!item) {
+                    item = new QTableWidgetItem;
+                    widget_->setItem(r, c, item);
+                }
+                item->setText(toQString(cell.text));
+                item->setBackground(toQColor(
+                    cell.backColor.value_or(fixed ? grid_.BackColorFixed() : grid_.BackColor()), palette));
+                item->setForeground(toQColor(
+                    cell.foreColor.value_or(fixed ? grid_.ForeColorFixed() : grid_.ForeColor()), palette));
+                QFont font = base;
+                font.setBold(cell.bold.value_or(grid_.FontBold()));
+                item->setFont(font);
+                int alignment = grid_.ColAlignment(c);
+                if (fixed && grid_.FixedAlignment(c) != forms::GridAlign::General) alignment = grid_.FixedAlignment(c);
+                item->setTextAlignment(cellAlignment(cell.alignment.value_or(alignment), cell.text));
+            }
+        }
+        for (int c = 0; c < cols; ++c)
+            widget_->setColumnWidth(c, grid_.ColWidth(c) >= 0 ? forms::twipsToPixels(grid_.ColWidth(c)) : 64);
+        for (int r = 0; r < rows; ++r)
+            widget_->setRowHeight(r, grid_.RowHeight(r) >= 0 ? forms::twipsToPixels(grid_.RowHeight(r)) : 20);
+        merge(rows, cols);
+        if (grid_.Row() < rows && grid_.Col() < cols) widget_->setCurrentCell(grid_.Row(), grid_.Col());
+    }
+
+    // Equal neighbouring texts merge along the rows and columns marked for it.
+    void merge(int rows, int cols) {
+        widget_->clearSpans();
+        if (grid_.MergeCells() == forms::GridMerge::Never) return;
+        for (int r = 0; r < rows; ++r) {
+            if (!grid_.MergeRow(r)) continue;
+            for (int c = 0; c < cols;) {
+                int end = c + 1;
+                while (end < cols && grid_.TextMatrix(r, end) == grid_.TextMatrix(r, c)) ++end;
+                if (end - c > 1 && !grid_.TextMatrix(r, c).empty()) widget_->setSpan(r, c, 1, end - c);
+                c = end;
+            }
+        }
+        for (int c = 0; c < cols; ++c) {
+            if (!grid_.MergeCol(c)) continue;
+            for (int r = 0; r < rows;) {
+                int end = r + 1;
+                while (end < rows && grid_.TextMatrix(end, c) == grid_.TextMatrix(r, c)) ++end;
+                if (end - r > 1 && !grid_.TextMatrix(r, c).empty() && !grid_.MergeRow(r))
+                    widget_->setSpan(r, c, end - r, 1);
+                r = end;
+            }
+        }
+    }
+
+    forms::Grid& grid_;
+    QTableWidget* widget_;
+    bool pending_ = false;
+};
+
+}  // namespace
+
+void addGridBinder(BinderRegistry& registry) { registry.add<forms::Grid>(binderFor<GridBinder, forms::Grid>()); }
+
+}  // namespace facetrix::qt

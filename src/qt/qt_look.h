@@ -1,0 +1,28 @@
+// The forms' colours, fonts, captions and keys in Qt's terms: platform colour numbers
+// (system colours through the palette), fonts, "&" captions, virtual-key codes.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QString>
+#include <string>
+
+#include "forms/color.h"
+#include "forms/control.h"
+
+class QKeyEvent;
+
+namespace facetrix::qt {
+
+QColor toQColor(forms::Color color, const QPalette& palette);
+QFont toQFont(const forms::Font& font, const QFont& base);
+QString toQString(const std::string& text);
+std::string fromQString(const QString& text);
+// A label's caption: "&&" shows one "&", a single "&" marks the access key and is not shown.
+QString plainCaption(const std::string& caption);
+// The key event as a virtual-key code (0 when it has none) and shift state.
+int virtualKeyCode(const QKeyEvent& event);
+int shiftState(Qt::KeyboardModifiers modifiers);
+
+}  // namespace facetrix::qt

@@ -1,0 +1,71 @@
+// Following loaded windows with Qt bindings, and pop-up menus.
+#include "qt/qt_window_host.h"
+
+#include <QCursor>
+#include <QKeySequence>
+#include <QMenu>
+#include <functional>
+
+#include "forms/form.h"
+#include "forms/menu.h"
+#include "qt/form_binding.h"
+#include "qt/qt_look.h"
+
+namespace facetrix::qt {
+
+QtWindowHost::QtWindowHost() {
+    addStandardBinders(binders_);
+    addListBinders(binders_);
+    addGridBinder(binders_);
+    addToolbarBinder(binders_);
+}
+
+QtWindowHost::~QtWindowHost() = default;
+
+void QtWindowHost::formLoaded(forms::Form& form) {
+    bindings_[&form] = std::make_unique<FormBinding>(form, binders_);
+}
+
+void QtWindowHost::formUnloading(forms::Form& form) {
+    bindings_.erase(&form);
+    if (afterUnload) afterUnload();
+}
+
+QWidget* QtWindowHost::window(const forms::Form& form) const {
+    auto it = bindings_.find(&form);
+    return it == bindings_.end() ? nullptr : it->second->window();
+}
+
+QWidget* QtWindowHost::widget(const forms::Control& control) const {
+    auto it = bindings_.find(&control.form());
+    return it == bindings_.end() ? nullptr : it->second->widgetOf(control);
+}
+
+forms::Menu* QtWindowHost::popupMenu(forms::Form& form, forms::Menu& menu) {
+    QMenu popup(window(form));
+    std::map<QAction*, forms::Menu*> chosen;
+    std::function<void(QMenu*, forms::Menu&)> fill = [&](QMenu* into, forms::Menu& m) {
+        for (forms::Menu* entry : m.entries()) {
+            if (!entry->Visible()) continue;
+            if (entry->isSeparator()) {
+                into->addSeparator();
+                continue;
+            }
+            if (!entry->entries().empty()) {
+                fill(into->addMenu(toQString(entry->Caption())), *entry);
+                continue;
+            }
+            QAction* a = into->addAction(toQString(entry->Caption()));
+            a->setEnabled(entry->Enabled());
+            a->setCheckable(entry->Checked());
+            a->setChecked(entry->Checked());
+            chosen[a] = entry;
+        }
+    };
+    fill(&popup, menu);
+    QAction* picked = popup.exec(QCursor::pos());
+    auto it = chosen.find(picked);
+    return it == chosen.end() ? nullptr : it->second;
+}
+
+}  // namespace facetrix::qt

@@ -1,0 +1,93 @@
+// The tool bar's binder: one tool button per button (separators as gaps, drop-down
+// buttons with their menu), pictures from the tool bar's image list. Changes of the
+// buttons are shown once the program returns to the loop.
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QToolBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "forms/picture.h"
+#include "forms/toolbar.h"
+#include "qt/control_binder.h"
+#include "qt/qt_look.h"
+
+namespace facetrix::qt {
+
+using forms::Property;
+
+namespace {
+
+class ToolbarBinder : public ControlBinder {
+public:
+    ToolbarBinder(forms::Toolbar& bar, QWidget* parent, FormBinding& form)
+        : ControlBinder(bar, new QToolBar(parent), form), bar_(bar), widget_(static_cast<QToolBar*>(widget())) {
+        widget_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
+
+protected:
+    bool clickFromMouse() const override { return false; }
+    bool fillsBackground() const override { return false; }
+    void sync(Property p) override {
+        ControlBinder::sync(p);
+        // Later: the change may come from a click whose action is still running.
+        if (p == Property::Buttons && !pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] { flush(); });
+        }
+    }
+    void flush() override {
+        if (pending_) rebuild();
+    }
+
+private:
+    void rebuild() {
+        pending_ = false;
+        widget_->clear();
+        for (int i = 1; i <= bar_.ButtonCount(); ++i) {
+            const forms::ToolbarButton& b = bar_.Buttons(i);
+            if (!b.Visible()) continue;
+            if (b.Style() == forms::ToolbarButtonStyle::Separator ||
+                b.Style() == forms::ToolbarButtonStyle::Placeholder) {
+                widget_->addSeparator();
+                continue;
+            }
+            QAction* action = widget_->addAction(toQString(b.Caption()));
+            action->setToolTip(toQString(b.ToolTipText()));
+            action->setEnabled(b.Enabled());
+            if (b.Style() == forms::ToolbarButtonStyle::Check || b.Style() == forms::ToolbarButtonStyle::ButtonGroup) {
+                action->setCheckable(true);
+                action->setChecked(b.Value() != 0);
+            }
+            if (bar_.imageList() && b.Image() > 0 && b.Image() <= bar_.imageList()->Count())
+                action->setIcon(QIcon(toQString(bar_.imageList()->Picture(b.Image()))));
+            QObject::connect(action, &QAction::triggered, this,
+                             [this, i] { user("ButtonClick", [&] { bar_.userClick(i); }); });
+            if (b.Style() == forms::ToolbarButtonStyle::Dropdown) {
+                auto* menu = new QMenu(widget_);
+                for (std::size_t m = 0; m < b.ButtonMenus().size(); ++m) {
+                    QAction* entry = menu->addAction(toQString(b.ButtonMenus()[m]));
+                    const int index = static_cast<int>(m) + 1;
+                    QObject::connect(entry, &QAction::triggered, this,
+                                     [this, i, index] { user("ButtonMenuClick", [&] { bar_.userMenuClick(i, index); }); });
+                }
+                action->setMenu(menu);
+                if (auto* button = qobject_cast<QToolButton*>(widget_->widgetForAction(action)))
+                    button->setPopupMode(QToolButton::MenuButtonPopup);
+            }
+        }
+    }
+
+    forms::Toolbar& bar_;
+    QToolBar* widget_;
+    bool pending_ = false;
+};
+
+}  // namespace
+
+void addToolbarBinder(BinderRegistry& registry) {
+    registry.add<forms::Toolbar>(binderFor<ToolbarBinder, forms::Toolbar>());
+}
+
+}  // namespace facetrix::qt

@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/main_job.h"
+#include "support/temp_program.h"
+
+using namespace facetrix;
+
+TEST(MainJob, PrintsTheStoneOfTheWorkingExport) {
+    TempProgram t;
+    t.write("TEST.TXT", "[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\n");
+    std::ostringstream out;
+    EXPECT_EQ(runMainJob(t.program, out), 0);
+    EXPECT_NE(out.str().find("CUTTING_TYPE: Brilliant"), std::string::npos);
+    EXPECT_NE(out.str().find("STONE_ID: -"), std::string::npos);
+}
+
+TEST(MainJob, FailsClearlyWithoutAnExport) {
+    TempProgram t;
+    std::ostringstream out;
+    EXPECT_EQ(runMainJob(t.program, out), 1);
+    EXPECT_NE(out.str().find("No scan export"), std::string::npos);
+}

@@ -1,0 +1,235 @@
+// A small window shown through the Qt binder on the offscreen platform: the user's
+// typing and clicks reach the window's handlers, the program's writes reach the widgets,
+// a modal window runs a nested loop, and a screenshot shows that the window renders.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+
+#include "app/frmgrading.h"
+#include "forms/controls.h"
+#include "program.h"
+#include "qt/offscreen.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
+
+using namespace facetrix;
+using namespace facetrix::forms;
+
+namespace {
+
+class GradeForm : public Form {
+public:
+    Label lblStatus{*this, "lblStatus"};
+    TextBox txtTable{*this, "txtTable"};
+    CommandButton cmdGrade{*this, "cmdGrade"};
+    CheckBox chkLock{*this, "chkLock"};
+    Grid MSF{*this, "MSF"};
+
+    std::string handlerSaw;
+    int changes = 0;
+
+    GradeForm() : Form("frmGrade") {
+        setCaption("Grading");
+        Move(0, 0, 6000, 4200);
+        setStartUpPosition(StartUpPosition::Manual);
+        lblStatus.Move(120, 120, 4000, 300);
+        lblStatus.setCaption("Loading..................");
+        txtTable.Move(120, 540, 1500, 315);
+        cmdGrade.Move(1800, 540, 1500, 375);
+        cmdGrade.setCaption("&Grade");
+        chkLock.Move(3500, 540, 1500, 315);
+        chkLock.setCaption("Lock");
+        MSF.Move(120, 1080, 5400, 2400);
+        txtTable.Change = [this] { ++changes; };
+        cmdGrade.Click = [this] {
+            handlerSaw = txtTable.Text();
+            lblStatus.setCaption("Table " + txtTable.Text() + " graded");
+            MSF.setTextMatrix(1, 1, txtTable.Text());
+            MSF.setTextMatrix(1, 2, "EX");
+            MSF.setRow(1);
+            MSF.setCol(2);
+            MSF.setCellBackColor(rgb(144, 238, 144));
+            MSF.setCellFontBold(true);
+        };
+    }
+    void Form_Load() override {
+        MSF.setFormatString("PARAMETERS|^VALUE|^GRADE");
+        MSF.setRows(3);
+        MSF.setColWidth(0, 2000);
+        MSF.setColWidth(1, 1400);
+        MSF.setColWidth(2, 1400);
+        MSF.setTextMatrix(1, 0, "Table %");
+        MSF.setTextMatrix(2, 0, "Crown angle");
+    }
+};
+
+class AskForm : public Form {
+public:
+    CommandButton cmdOK{*this, "cmdOK"};
+    AskForm() : Form("frmAsk") {
+        Move(0, 0, 3000, 1500);
+        cmdOK.Move(600, 300, 1500, 375);
+        cmdOK.setCaption("&OK");
+        cmdOK.Click = [this] { Hide(); };
+    }
+};
+
+class QtBinding : public ::testing::Test {
+protected:
+    QtBinding() { forms.setHost(&host); }
+    ~QtBinding() override { forms.setHost(nullptr); }
+
+    template <typename W>
+    W* widgetOf(const Control& control) {
+        return qobject_cast<W*>(host.widget(control));
+    }
+
+    qt::QtEventLoop loop;
+    qt::QtWindowHost host;
+    Forms forms{loop};
+};
+
+TEST_F(QtBinding, UserAndProgramMeetThroughTheWidgets) {
+    auto& f = forms.get<GradeForm>();
+    f.Show();
+    QWidget* window = host.window(f);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->windowTitle(), "Grading");
+    EXPECT_EQ(window->width(), 400) << "6000 twips at 15 twips a pixel";
+
+    auto* box = widgetOf<QLineEdit>(f.txtTable);
+    auto* button = widgetOf<QPushButton>(f.cmdGrade);
+    auto* label = widgetOf<QLabel>(f.lblStatus);
+    auto* grid = widgetOf<QTableWidget>(f.MSF);
+    ASSERT_TRUE(box && button && label && grid);
+    EXPECT_EQ(box->geometry(), QRect(8, 36, 100, 21));
+    QApplication::processEvents();
+    EXPECT_EQ(grid->item(0, 1)->text(), "VALUE");
+    EXPECT_EQ(grid->item(2, 0)->text(), "Crown angle");
+
+    QTest::keyClicks(box, "57.5");
+    EXPECT_EQ(f.txtTable.Text(), "57.5");
+    EXPECT_EQ(f.changes, 4) << "Change for every typed character";
+    EXPECT_EQ(f.txtTable.SelStart(), 4);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(f.handlerSaw, "57.5");
+    EXPECT_EQ(label->text(), "Table 57.5 graded");
+    QApplication::processEvents();
+    EXPECT_EQ(grid->item(1, 1)->text(), "57.5");
+    EXPECT_TRUE(grid->item(1, 2)->font().bold());
+    EXPECT_EQ(grid->item(1, 2)->background().color(), QColor(144, 238, 144));
+
+    // The program writes; the widgets follow.
+    f.txtTable.setText("60");
+    f.cmdGrade.setEnabled(false);
+    f.chkLock.setValue(1);
+    EXPECT_EQ(box->text(), "60");
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(widgetOf<QCheckBox>(f.chkLock)->isChecked());
+
+    // A click on a grid cell makes it the current cell.
+    const QRect cell = grid->visualItemRect(grid->item(2, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(f.MSF.Row(), 2);
+    EXPECT_EQ(f.MSF.Col(), 1);
+
+    const auto shot = std::filesystem::path(::testing::TempDir()) / "facetrix-qt-form.png";
+    ASSERT_TRUE(window->grab().save(QString::fromStdString(shot.string())));
+    const QImage image(QString::fromStdString(shot.string()));
+    EXPECT_EQ(image.width(), 400);
+    std::cout << "screenshot: " << shot.string() << "\n";
+
+    EXPECT_TRUE(f.userClose());
+    EXPECT_EQ(host.window(f), nullptr) << "the unloaded window's widgets are gone";
+}
+
+TEST_F(QtBinding, ModalWindowRunsANestedLoop) {
+    auto& ask = forms.get<AskForm>();
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = host.window(ask);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isModal());
+        QTest::mouseClick(widgetOf<QPushButton>(ask.cmdOK), Qt::LeftButton);
+        answered = true;
+    });
+    ask.Show(ShowMode::Modal);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(ask.Visible());
+}
+
+TEST_F(QtBinding, KeysReachTheWindowFirstAndTheBoxOnce) {
+    struct PreviewForm : Form {
+        TextBox txt{*this, "txt"};
+        CommandButton cmd{*this, "cmd"};
+        std::vector<std::string> keys;
+        PreviewForm() : Form("frmPreview") {
+            setKeyPreview(true);
+            txt.Move(120, 120, 1500, 315);
+            cmd.Move(120, 600, 1500, 375);
+            txt.KeyDown = [this](int& key, int) { keys.push_back("txt " + std::to_string(key)); };
+        }
+        void Form_KeyDown(int& key, int shift) override {
+            keys.push_back("form " + std::to_string(key));
+            if (shift == ShiftMask::Ctrl) key = 0;
+        }
+    };
+    auto& f = forms.get<PreviewForm>();
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window(f)));
+    f.txt.SetFocus();
+    QTest::keyClick(host.widget(f.txt), Qt::Key_A);
+    QTest::keyClick(host.widget(f.txt), Qt::Key_F1, Qt::ControlModifier);
+    f.cmd.SetFocus();
+    QTest::keyClick(host.widget(f.cmd), Qt::Key_B);  // the button passes the letter on to the window
+    // Ctrl itself goes down first (17), as the platform reports it.
+    EXPECT_EQ(f.keys, (std::vector<std::string>{"form 65", "txt 65", "form 17", "form 112", "form 66"}));
+    EXPECT_EQ(f.txt.Text(), "a");
+}
+
+TEST(QtDialogs, FileFiltersInQtsForm) {
+    EXPECT_EQ(qt::qtFileFilters("HP Data File|*.Txt|All Files|*.txt;*.csv"),
+              (QStringList{"HP Data File (*.Txt)", "All Files (*.txt *.csv)"}));
+    EXPECT_TRUE(qt::qtFileFilters("").isEmpty());
+}
+
+TEST(QtMainWindow, ShowsTheParameterBoxesAndStatusLabel) {
+    const auto home = std::filesystem::path(::testing::TempDir()) / "facetrix-qt-home";
+    std::filesystem::create_directories(home);
+    qt::QtEventLoop loop;
+    qt::QtWindowHost host;
+    Program program{platform::ProgramFolder(home)};
+    program.forms.setEventLoop(loop);
+    program.forms.setHost(&host);
+
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Show();
+    QWidget* window = host.window(main);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Tarvo Facetrix");
+    EXPECT_EQ(window->findChildren<QLineEdit*>().size(), 54);
+    main.Label14.setCaption("Analysing Data..");
+    EXPECT_EQ(qobject_cast<QLabel*>(host.widget(main.Label14))->text(), "Analysing Data..");
+    EXPECT_TRUE(window->grab().save(QString::fromStdString((home / "frmgrading.png").string())));
+    program.forms.closeDown();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qt::useOffscreenWithoutDisplay();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
