@@ -125,7 +125,7 @@ TEST(TotalHeightCorrections, LowerThePavilionOrTheCrownByTheShownDepth) {
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     for (std::string* s : {&gia.BezelSerial, &gia.BoneSerial, &gia.NarrowSerial, &gia.StarSerial, &gia.LowerSerial,
                            &gia.CuletSerial, &gia.SpreadSerial})
-        *s = "0";
+        *s = std::string("0");
     gia.TotalDepthSerial = "1";
     mainwin::setBoxText(t.program, 31, "64.5 %");
     t.param(31) = "62.4";

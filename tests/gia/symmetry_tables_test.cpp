@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "engines/gia/gia_state.h"
 #include "engines/gia/gia_symmetry_tables.h"
 #include "gia/gia_test_program.h"
@@ -20,13 +22,19 @@ const char* const kRowNames[] = {
     "OFFSET_GIRDLE_CULET_PC", "OFFSET_TABLE_CULET_PC", "ALN", "TEV", "CULET_SIZE_PC_DEV", "TOTAL_DEPTH_PC_DEV",
     "AVG_CROWN_PAINTING_DEG_DEV", "AVG_PAVILION_PAINTING_DEG_DEV", "AVG_SUM_OF_PAINTING_DEG_DEV", "OVERALL_SYM"};
 
+std::string cellText(char side, size_t row, size_t column) {
+    std::ostringstream text;
+    text << side << row << '.' << column;
+    return text.str();
+}
+
 void fillDetails(Program& program) {
     auto& d = program.symmetry.SymDetailTable;
     auto& r = program.symmetry.RecutSymDetailTable;
     for (size_t row = 0; row < 23; ++row) {
         d[row][0] = kRowNames[row];
-        for (size_t c = 1; c <= 4; ++c) d[row][c] = "d" + std::to_string(row) + "." + std::to_string(c);
-        for (size_t c = 0; c <= 6; ++c) r[row][c] = "r" + std::to_string(row) + "." + std::to_string(c);
+        for (size_t c = 1; c <= 4; ++c) d[row][c] = cellText('d', row, c);
+        for (size_t c = 0; c <= 6; ++c) r[row][c] = cellText('r', row, c);
     }
     d[22][4] = "Excellent";
     r[22][0] = "Very Good";
