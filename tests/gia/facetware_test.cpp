@@ -6,6 +6,8 @@
 #include <fstream>
 
 #include "engines/gia/facetware_entry.h"
+#include "engines/gia/facetware_window.h"
+#include "forms/test_event_loop.h"
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
 #include "input/main_window_link.h"
@@ -45,31 +47,41 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
     GiaTestProgram t;
     loadGiaRounded(t);
     t.program.gia.window().setCaption("CuletDesc", "NON");
+    t.program.gia.FacetWareFormShown = true;   // filled, not shown
     MnuGiaFacetWareData_Click(t.program);
 
     EXPECT_EQ(t.param(2), "57");
     EXPECT_EQ(t.param(8), "14.78");   // 21.5 x tan 34.5, two decimals
     EXPECT_EQ(mainwin::boxText(t.program, 4), "40.8");
-    FrmGiaFCT& f = t.program.gia.FacetWareForm;
-    EXPECT_EQ(f.Label1(0), "57");
-    EXPECT_EQ(f.Label1(1), "34.5");
-    EXPECT_EQ(f.Label1(2), "40.8");
-    EXPECT_EQ(f.Label1(5), "3.5");
-    EXPECT_EQ(f.Label1(12), "14.8");
-    EXPECT_EQ(f.Label1(13), "43.2");
-    EXPECT_EQ(f.Label1(14), "61.5");
+    FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
+    const std::pair<int, const char*> labels[] = {{0, "57"},    {1, "34.5"},  {2, "40.8"},  {5, "3.5"},
+                                                  {9, "-"},     {12, "14.8"}, {13, "43.2"}, {14, "61.5"},
+                                                  {17, "61.5"}, {23, "6.45"}};
+    for (const auto& [i, caption] : labels) EXPECT_EQ(f.Label1[i].Caption(), caption) << "Label1(" << i << ")";
     EXPECT_EQ(t.program.gia.window().boxText("FWTht"), "61.5");
-    EXPECT_EQ(f.Label1(23), "6.45");
-    EXPECT_EQ(f.Lview().size(), 14u);
-    EXPECT_EQ(f.Lview()[0], (std::pair<std::string, std::string>{"Table Size(%)", "57"}));
-    EXPECT_EQ(f.timesShown(), 1);
+    ASSERT_EQ(f.Lview.itemCount(), 14);
+    EXPECT_EQ(f.Lview.item(1).Text(), "Table Size(%)");
+    EXPECT_EQ(f.Lview.item(1).SubItems(1), "57");
+    EXPECT_EQ(f.Lview.item(14).SubItems(1), "61.5");
+    EXPECT_FALSE(f.Visible());
+}
 
-    // Shown once; the next run refills it hidden.
+TEST(FacetWareDataEntry, ShowsTheWindowOnceUntilTheToolKeyAsksAgain) {
+    GiaTestProgram t;
+    loadGiaRounded(t);
+    auto& loop = static_cast<forms::TestEventLoop&>(t.program.forms.loop());
+    FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
+    loop.script([&] { f.BtnCliose_Click(); });   // the operator closes it
     MnuGiaFacetWareData_Click(t.program);
-    EXPECT_EQ(f.timesShown(), 1);
+    EXPECT_EQ(loop.scriptedSteps(), 0u);
+    EXPECT_TRUE(t.program.gia.FacetWareFormShown);
+    MnuGiaFacetWareData_Click(t.program);         // filled again, not shown
+    EXPECT_TRUE(f.isLoaded());
     t.program.gia.FacetWareFormShown = false;
+    loop.script([&] { f.BtnCliose_Click(); });
     MnuGiaFacetWareData_Click(t.program);
-    EXPECT_EQ(f.timesShown(), 2);
+    EXPECT_EQ(loop.scriptedSteps(), 0u);
+    EXPECT_FALSE(f.isLoaded());
 }
 
 TEST(FacetWareDataEntry, NudgesAndRoundsStarTableAndLowerHalf) {
@@ -93,9 +105,9 @@ TEST(FacetWareDataEntry, NudgesAndRoundsStarTableAndLowerHalf) {
         EXPECT_EQ(t.program.gia.FacetWareStar, c.fwStar) << c.star;
         EXPECT_EQ(t.program.gia.FacetWareTable, c.fwTable) << c.table;
         EXPECT_EQ(t.program.gia.FacetWareLower, c.fwLower) << c.lower;
-        EXPECT_EQ(t.program.gia.FacetWareForm.Label1(5), c.label5) << c.girdle;
-        EXPECT_EQ(t.program.gia.FacetWareForm.Lview()[0].second, c.row1) << c.table;
-        EXPECT_EQ(t.program.gia.FacetWareForm.timesShown(), 0);
+        FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
+        EXPECT_EQ(f.Label1[5].Caption(), c.label5) << c.girdle;
+        EXPECT_EQ(f.Lview.item(1).SubItems(1), c.row1) << c.table;
     }
 }
 

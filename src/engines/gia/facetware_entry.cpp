@@ -8,6 +8,7 @@
 
 #include "common/profile_readers.h"
 #include "common/round_off.h"
+#include "engines/gia/facetware_window.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "input/main_window_link.h"
@@ -40,7 +41,9 @@ void MnuGiaFacetWareData_Click(Program& program) {
     const double degToRad = program.app.DegToRad;
     GiaLabTables tables(program, 2);
     MainGIA& engine = gia.GIAEngine(program);
-    FrmGiaFCT& form = gia.FacetWareForm;
+    FrmGiaFCT& form = program.forms.get<FrmGiaFCT>(program);
+    auto label = [&](int index, const std::string& caption) { form.Label1[index].setCaption(caption); };
+    auto shown = [&](int index) { return form.Label1[index].Caption(); };
     GiaMainWindow& window = gia.window();
 
     // 1. The GIA-rounded values into the parameter array and the boxes, unless the recut
@@ -75,23 +78,23 @@ void MnuGiaFacetWareData_Click(Program& program) {
         vb::step([&] { g = xPublicVar::RoundOff(2 * vb::Val(p[12]), 0) * 0.5; });
         return g;
     }();
-    vb::step([&] { form.Label1(0) = text(gia.FacetWareTable); });
-    vb::step([&] { form.Label1(1) = text(tables.FormatCrown(p[7], 2)); });
-    vb::step([&] { form.Label1(2) = text(tables.FormatPavilion(p[4], 2)); });
-    vb::step([&] { form.Label1(3) = text(gia.FacetWareStar); });
-    vb::step([&] { form.Label1(4) = text(gia.FacetWareLower); });
-    vb::step([&] { form.Label1(5) = text(girdleHalf); });
-    vb::step([&] { form.Label1(6) = engine.GrdMnDesc; });
-    vb::step([&] { form.Label1(7) = engine.GrdMxDesc; });
-    vb::step([&] { form.Label1(8) = engine.CuletDesc; });
-    vb::step([&] { form.Label1(9) = std::string("-"); });
-    vb::step([&] { form.Label1(10) = mainwin::symmetryClassText(program); });
-    vb::step([&] { form.Label1(17) = text(xPublicVar::RoundOff(vb::Val(p[31]), 1)); });
+    vb::step([&] { label(0, text(gia.FacetWareTable)); });
+    vb::step([&] { label(1, text(tables.FormatCrown(p[7], 2))); });
+    vb::step([&] { label(2, text(tables.FormatPavilion(p[4], 2))); });
+    vb::step([&] { label(3, text(gia.FacetWareStar)); });
+    vb::step([&] { label(4, text(gia.FacetWareLower)); });
+    vb::step([&] { label(5, text(girdleHalf)); });
+    vb::step([&] { label(6, engine.GrdMnDesc); });
+    vb::step([&] { label(7, engine.GrdMxDesc); });
+    vb::step([&] { label(8, engine.CuletDesc); });
+    vb::step([&] { label(9, std::string("-")); });
+    vb::step([&] { label(10, mainwin::symmetryClassText(program)); });
+    vb::step([&] { label(17, text(xPublicVar::RoundOff(vb::Val(p[31]), 1))); });
 
     // 9. FacetWare crown height from the label's table and crown angle.
     vb::step([&] {
-        form.Label1(12) = text(xPublicVar::RoundOff(
-            (100 - vb::Val(form.Label1(0))) * 0.5 * std::tan(vb::Val(form.Label1(1)) * degToRad), 1));
+        label(12, text(xPublicVar::RoundOff(
+            (100 - vb::Val(shown(0))) * 0.5 * std::tan(vb::Val(shown(1)) * degToRad), 1)));
     });
 
     // 10. The mean diameter from the scan export.
@@ -99,7 +102,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
         const auto exportFile = program.folder.path() / "Test.txt";
         const double d1 = vb::Val(GetString("NumericalParameters", "DIAMETER_MM_MIN", exportFile));
         const double d2 = vb::Val(GetString("NumericalParameters", "DIAMETER_MM_MAX", exportFile));
-        form.Label1(23) = text(xPublicVar::RoundOff((d1 + d2) / 2, 2));
+        label(23, text(xPublicVar::RoundOff((d1 + d2) / 2, 2)));
     });
 
     // 11. The culet's share of the pavilion depth, by the culet description shown.
@@ -115,48 +118,50 @@ void MnuGiaFacetWareData_Click(Program& program) {
     vb::step([&] {
         const double pavilion = tables.FormatPavilion(p[4], 2);
         gia.FacetWarePavilionDepth = xPublicVar::RoundOff((100 - factor) * 0.5 * std::tan(pavilion * degToRad), 1);
-        form.Label1(13) = text(gia.FacetWarePavilionDepth);
+        label(13, text(gia.FacetWarePavilionDepth));
     });
     vb::step([&] {
-        const double total = vb::Val(form.Label1(12)) + vb::Val(form.Label1(13)) + vb::Val(form.Label1(5));
+        const double total = vb::Val(shown(12)) + vb::Val(shown(13)) + vb::Val(shown(5));
         gia.FacetWareTotalHeight = total;
         window.setBoxText("FWTht", text(total));
-        form.Label1(14) = window.boxText("FWTht");
+        label(14, window.boxText("FWTht"));
     });
 
     // 14. Grades and painting beside the screen.
-    vb::step([&] { form.Label1(15) = mainwin::finalGradeCaption(program); });
-    vb::step([&] { form.Label1(18) = window.caption("pat_grade"); });
-    vb::step([&] { form.Label1(11) = gia.DigPaintText; });
-    vb::step([&] { form.Label1(16) = mainwin::boxText(program, 47); });
-    vb::step([&] { form.Label1(19) = window.caption("DIG_PAINT_CRN"); });
-    vb::step([&] { form.Label1(20) = mainwin::boxText(program, 48); });
-    vb::step([&] { form.Label1(21) = window.caption("DIG_PAINT_PAV"); });
+    vb::step([&] { label(15, mainwin::finalGradeCaption(program)); });
+    vb::step([&] { label(18, window.caption("pat_grade")); });
+    vb::step([&] { label(11, gia.DigPaintText); });
+    vb::step([&] { label(16, mainwin::boxText(program, 47)); });
+    vb::step([&] { label(19, window.caption("DIG_PAINT_CRN")); });
+    vb::step([&] { label(20, mainwin::boxText(program, 48)); });
+    vb::step([&] { label(21, window.caption("DIG_PAINT_PAV")); });
 
     // 15. The list of further values.
     vb::step([&] {
-        auto& list = form.Lview();
-        list.clear();
-        list.emplace_back("Table Size(%)", text(xPublicVar::RoundOff(vb::Val(p[2]), 2)));
-        list.emplace_back("Crown Angle(°)", text(tables.FormatCrown(p[7], 2)));
-        list.emplace_back("Pavilion Angle(°)", text(tables.FormatPavilion(p[4], 2)));
-        list.emplace_back("Star(%)", text(gia.FacetWareStar));
-        list.emplace_back("Lower Half(%)", text(gia.FacetWareLower));
-        list.emplace_back("Girdle Min", engine.GrdMnDesc);
-        list.emplace_back("Girdle Max", engine.GrdMxDesc);
-        list.emplace_back("Culet Size", engine.CuletDesc);
-        list.emplace_back("Polish", "-");
-        list.emplace_back("Symmetry", mainwin::symmetryClassText(program));
-        list.emplace_back("Girdle Thickness(%)", text(girdleHalf));
-        list.emplace_back("Total Depth(%)", text(xPublicVar::RoundOff(vb::Val(p[31]), 1)));
-        list.emplace_back("Girdle Thickness GIA(%)", window.boxText("FWGrd"));
-        list.emplace_back("Total Depth GIA(%)", window.boxText("FWTht"));
+        form.Lview.clearItems();
+        const std::pair<const char*, std::string> rows[] = {
+            {"Table Size(%)", text(xPublicVar::RoundOff(vb::Val(p[2]), 2))},
+            {"Crown Angle(°)", text(tables.FormatCrown(p[7], 2))},
+            {"Pavilion Angle(°)", text(tables.FormatPavilion(p[4], 2))},
+            {"Star(%)", text(gia.FacetWareStar)},
+            {"Lower Half(%)", text(gia.FacetWareLower)},
+            {"Girdle Min", engine.GrdMnDesc},
+            {"Girdle Max", engine.GrdMxDesc},
+            {"Culet Size", engine.CuletDesc},
+            {"Polish", "-"},
+            {"Symmetry", mainwin::symmetryClassText(program)},
+            {"Girdle Thickness(%)", text(girdleHalf)},
+            {"Total Depth(%)", text(xPublicVar::RoundOff(vb::Val(p[31]), 1))},
+            {"Girdle Thickness GIA(%)", window.boxText("FWGrd")},
+            {"Total Depth GIA(%)", window.boxText("FWTht")},
+        };
+        for (const auto& [caption, value] : rows) form.Lview.addItem(caption).setSubItems(1, value);
     });
 
     // 16. Shown once; later runs only fill it.
     if (gia.FacetWareFormShown) return;
     gia.FacetWareFormShown = true;
-    form.showModal();
+    form.Show(forms::ShowMode::Modal);
 }
 
 void Image9_DblClick(Program& program) {

@@ -1,49 +1,41 @@
 // The window "GIA FacetWare 2.2 Data Entry form" (FrmGiaFCT): FacetWare's parameter
 // screen with the values to type into FacetWare, a list of further values, print and
-// close. The FacetWare data entry fills it; it is loaded hidden by its first use.
+// close. The FacetWare data entry fills it; its first touch loads it hidden.
 #pragma once
 
-#include <array>
 #include <functional>
-#include <string>
-#include <utility>
-#include <vector>
+
+#include "forms/controls.h"
 
 namespace facetrix {
 
 struct Program;
 
-class FrmGiaFCT {
+class FrmGiaFCT : public forms::Form {
 public:
-    static constexpr const char* Caption = "GIA FacetWare 2.2 Data Entry form";
+    explicit FrmGiaFCT(Program& program);
 
-    // Loads the window hidden when it is not loaded; its load empties Label1(0).
-    void load();
-    void unload();
-    bool loaded() const { return loaded_; }
+    // The FacetWare values on the screen and beside its captions.
+    forms::ControlArray<forms::Label> Label1{*this, "Label1", 0, 23};
+    forms::Label Label2{*this, "Label2"}, Label3{*this, "Label3"}, Label4{*this, "Label4"},
+        Label6{*this, "Label6"};
+    // Further values: parameter and value.
+    forms::ListView Lview{*this, "Lview"};
+    forms::Image Image1{*this, "Image1"};
+    forms::CommandButton BtnPrn{*this, "BtnPrn"};
+    forms::CommandButton BtnCliose{*this, "BtnCliose"};
 
-    // The labels Label1(0) to Label1(23); the first access loads the window.
-    std::string& Label1(int index);
-    // The list view Lview: rows of parameter and value.
-    std::vector<std::pair<std::string, std::string>>& Lview();
+    // Prints the window's image; the windowed program puts the printer in place.
+    std::function<void(FrmGiaFCT&)> PrintForm;
 
-    // Shows the window modally; returns when it is closed. Without a display that can
-    // show it (a run without windows, a test) it counts the showing and returns.
-    void showModal();
-    int timesShown() const { return timesShown_; }
-    // The windowed program shows the window through this.
-    std::function<void(FrmGiaFCT&)> onShowModal;
-
-    // Handlers of the window.
-    void Form_DblClick(Program& program);   // starts "GIA_1.bat"
-    void Form_KeyDown(int keyCode);         // Esc unloads
+    void Form_Load() override;
+    void Form_DblClick() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void BtnPrn_Click();
     void BtnCliose_Click();
 
 private:
-    bool loaded_ = false;
-    std::array<std::string, 24> labels_{};
-    std::vector<std::pair<std::string, std::string>> list_;
-    int timesShown_ = 0;
+    Program& program_;
 };
 
 }  // namespace facetrix

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "engines/gia/facetware_window.h"
 #include "engines/gia/main_window_labels.h"
 #include "platform/db/connection.h"
 #include "vb/variant.h"
@@ -60,7 +59,6 @@ struct GiaState {
     // until a window is put in place.
     GiaMainWindow& window() { return *window_; }
     void useWindow(GiaMainWindow& window) { window_ = &window; }
-    FrmGiaFCT FacetWareForm;
 
     // Connection slots of the laboratory grading databases, the class-name database and
     // the band of the last built-in girdle or culet description (Empty at start).
