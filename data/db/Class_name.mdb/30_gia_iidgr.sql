@@ -1,5 +1,6 @@
 -- Cut class names of the GIA and IIDGR grading databases (lab keys GIA2006, IIDGR2016),
--- serial 0 the best. Both laboratories name their five cut grades alike.
+-- serial 0 the best. Both laboratories name their five cut grades alike; each files its
+-- worst class again under serial 99, the serial the name lookup falls back to.
 CREATE TABLE IF NOT EXISTS cut (Serial INTEGER, lab TEXT COLLATE NOCASE, shape TEXT COLLATE NOCASE,
   Class TEXT COLLATE NOCASE);
 INSERT INTO cut (Serial, lab, shape, Class) VALUES
@@ -8,4 +9,5 @@ INSERT INTO cut (Serial, lab, shape, Class) VALUES
   (4, 'GIA2006', 'Brilliant', 'Poor'),
   (0, 'IIDGR2016', 'Brilliant', 'Excellent'), (1, 'IIDGR2016', 'Brilliant', 'Very Good'),
   (2, 'IIDGR2016', 'Brilliant', 'Good'), (3, 'IIDGR2016', 'Brilliant', 'Fair'),
-  (4, 'IIDGR2016', 'Brilliant', 'Poor');
+  (4, 'IIDGR2016', 'Brilliant', 'Poor'),
+  (99, 'GIA2006', 'Brilliant', 'Poor'), (99, 'IIDGR2016', 'Brilliant', 'Poor');
