@@ -46,7 +46,7 @@ void loadGiaRounded(GiaTestProgram& t) {
 TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
     GiaTestProgram t;
     loadGiaRounded(t);
-    t.program.gia.window().setCaption("CuletDesc", "NON");
+    giaWindow(t.program).setCaption("CuletDesc", "NON");
     t.program.gia.FacetWareFormShown = true;   // filled, not shown
     MnuGiaFacetWareData_Click(t.program);
 
@@ -58,7 +58,7 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
                                                   {9, "-"},     {12, "14.8"}, {13, "43.2"}, {14, "61.5"},
                                                   {17, "61.5"}, {23, "6.45"}};
     for (const auto& [i, caption] : labels) EXPECT_EQ(f.Label1[i].Caption(), caption) << "Label1(" << i << ")";
-    EXPECT_EQ(t.program.gia.window().boxText("FWTht"), "61.5");
+    EXPECT_EQ(giaWindow(t.program).boxText("FWTht"), "61.5");
     ASSERT_EQ(f.Lview.itemCount(), 14);
     EXPECT_EQ(f.Lview.item(1).Text(), "Table Size(%)");
     EXPECT_EQ(f.Lview.item(1).SubItems(1), "57");

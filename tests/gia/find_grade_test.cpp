@@ -22,9 +22,9 @@ TEST(FindGrade, GradesTheWellCutStoneExcellentUnderBothLaboratories) {
     EXPECT_EQ(gia.FinalGrdDesc, "THIN - MEDIUM");
     EXPECT_EQ(t.program.gia.GiaCutSerial, 0);
     EXPECT_EQ(t.program.gia.GiaCutColor, "5287936");   // 0 + 256 x 176 + 65536 x 80
-    EXPECT_EQ(t.program.gia.window().caption("Pavilion"), "Excellent");
-    EXPECT_EQ(t.program.gia.window().toolTip("FinalGrade"), "Final Cut Grade-YK08_GIA_A_OVERALL");
-    EXPECT_EQ(t.program.gia.window().toolTip("pat_grade"), "\r\n\r\n\r\n");
+    EXPECT_EQ(giaWindow(t.program).caption("Pavilion"), "Excellent");
+    EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Final Cut Grade-YK08_GIA_A_OVERALL");
+    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), "\r\n\r\n\r\n");
 
     MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
     EXPECT_EQ(t.grade(iidgr), "Excellent");

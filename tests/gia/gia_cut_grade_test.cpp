@@ -58,15 +58,15 @@ TEST(GiaGridProportions, AProportionOutOfRangeGradesPoorAndSaysWhy) {
     EXPECT_EQ(t.grade(gia), "Poor");
     EXPECT_EQ(gia.ClassGIA, "4");
     EXPECT_EQ(gia.Class, "4");
-    EXPECT_EQ(t.program.gia.window().toolTip("FinalGrade"), "Parameter Table = 73 is out of range");
-    EXPECT_EQ(t.program.gia.window().toolTip("pat_grade"), "Parameter Table = 73 is out of range,\r\n\r\n\r\n");
+    EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Parameter Table = 73 is out of range");
+    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), "Parameter Table = 73 is out of range,\r\n\r\n\r\n");
 
     t.param(2) = "56.3";
     t.param(7) = "19.5";
     t.param(43) = "100";
     gia.LGIAClass();
-    EXPECT_EQ(t.program.gia.window().toolTip("FinalGrade"), "Parameter Lower Half Length = 100 is out of range");
-    EXPECT_EQ(t.program.gia.window().toolTip("pat_grade"),
+    EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Parameter Lower Half Length = 100 is out of range");
+    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"),
               "Parameter Crown_Angle = 19.5 is out of range,Parameter Lower Half Length = 100 is out of range,"
               "\r\n\r\n\r\n");
 }
@@ -150,7 +150,7 @@ TEST(GiaDowngrades, EachRuleLowersTheGradeAndSaysWhy) {
         for (const auto& [i, v] : c.params) t.param(i) = v;
         MainGIA& gia = t.program.gia.GIAEngine(t.program);
         EXPECT_EQ(t.grade(gia), c.grade) << c.rule;
-        EXPECT_EQ(t.program.gia.window().toolTip("pat_grade"), c.tip) << c.rule;
+        EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), c.tip) << c.rule;
         EXPECT_EQ(gia.ClassGIA, "0") << c.rule;
     }
 }
@@ -162,7 +162,7 @@ TEST(GiaDowngrades, ThickGirdleAndTotalHeightBothExplainAtSevenAndAHalf) {
     t.param(31) = "64.55";
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     EXPECT_EQ(t.grade(gia), "Good");
-    EXPECT_EQ(t.program.gia.window().toolTip("pat_grade"),
+    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"),
               "\r\nGirdle Thickness Greater then 7.0 limits the cut grade to  * Good * or else the Grade would have "
               "been  * Excellent * - AND -  Total height also quite large and Girdle Greater then 7.0 limits the cut "
               "grade to  * Good * or else the Grade would have been  * Excellent *\r\n\r\n");
@@ -180,7 +180,7 @@ TEST(GiaDowngrades, PoorSymmetryLowersTheGradeUnlessTheRecutDrivesIt) {
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     EXPECT_EQ(t.grade(gia), "Fair");
     EXPECT_EQ(t.program.gia.GiaCutSerial, 3);
-    EXPECT_EQ(t.program.gia.window().toolTip("pat_grade"),
+    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"),
               "\r\n\r\n\r\nSymmetry reduces the grade to   * Fair *  or else the Grade would have been  * Excellent * ");
 
     t.program.input.FacetWareValuesSet = true;

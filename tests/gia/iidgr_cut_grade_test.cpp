@@ -73,7 +73,7 @@ TEST(IidgrCutGrade, DowngradesWriteTheirSerialsOnlyAboveTheBase) {
     EXPECT_EQ(iidgr.DIG_PAINT_CRNSerial, "1");
     EXPECT_EQ(iidgr.DIG_PAINT_SUMSerial, "1");
     EXPECT_EQ(iidgr.DigPaintSerial, "1");
-    EXPECT_EQ(t.program.gia.window().caption("DIG_PAINT_CRN"), "Good");
+    EXPECT_EQ(giaWindow(t.program).caption("DIG_PAINT_CRN"), "Good");
     EXPECT_EQ(t.program.input.GiaRoundedParams.CrownPainting.toNumber(), 8);
 
     t.param(26) = "1.15";

@@ -52,8 +52,8 @@ TEST(GiaSymmetryTables, DetailsGoToTheOneRowTableByColumnName) {
     GiaTestProgram t;
     fillDetails(t.program);
     t.program.gia.igClass = "Excellent";
-    t.program.gia.window().setCaption("GirdleDesc", "THIN - MEDIUM");
-    t.program.gia.window().setCaption("CuletDesc", "NON");
+    giaWindow(t.program).setCaption("GirdleDesc", "THIN - MEDIUM");
+    giaWindow(t.program).setCaption("CuletDesc", "NON");
     db::Connection reports;
     reports.open(t.home / "Reports.mdb");
     data_sym_enter(t.program, reports);

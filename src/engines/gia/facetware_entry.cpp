@@ -44,7 +44,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
     FrmGiaFCT& form = program.forms.get<FrmGiaFCT>(program);
     auto label = [&](int index, const std::string& caption) { form.Label1[index].setCaption(caption); };
     auto shown = [&](int index) { return form.Label1[index].Caption(); };
-    GiaMainWindow& window = gia.window();
+    GiaMainWindow& window = giaWindow(program);
 
     // 1. The GIA-rounded values into the parameter array and the boxes, unless the recut
     // search drives the values or no export has filled the set yet.

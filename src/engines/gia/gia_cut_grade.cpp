@@ -64,7 +64,7 @@ std::string MainGIA::LGIAClass() {
     Program& program = program_;
     GiaState& gia = program.gia;
     auto& params = program.input.StoneParams;
-    GiaMainWindow& window = gia.window();
+    GiaMainWindow& window = giaWindow(program);
 
     // One-time preparation. A missing grade database or scan export leaves the stone
     // without a GIA grade, and the operator is told.

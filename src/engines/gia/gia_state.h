@@ -55,9 +55,8 @@ struct GiaState {
     // every grading of a recut search.
     bool GridFaultShown = false;
 
-    // The main window's result labels as the engines write them; a store of their own
-    // until a window is put in place.
-    GiaMainWindow& window() { return *window_; }
+    // The main window's result labels as the engines write them (giaWindow); another
+    // window can be put in place (tests).
     void useWindow(GiaMainWindow& window) { window_ = &window; }
 
     // Connection slots of the laboratory grading databases, the class-name database and
@@ -81,10 +80,15 @@ struct GiaState {
     MainIIDGR& IIDGREngine(Program& program);
 
 private:
+    friend GiaMainWindow& giaWindow(Program& program);
     std::unique_ptr<MainGIA> gia_;
     std::unique_ptr<MainIIDGR> iidgr_;
-    HeadlessGiaMainWindow headless_;
-    GiaMainWindow* window_ = &headless_;
+    std::unique_ptr<GiaMainWindow> mainWindow_;
+    GiaMainWindow* window_ = nullptr;
 };
+
+// The main window's labels as the engines reach them: frmgrading's own labels where it
+// has them, a store of their own for the rest.
+GiaMainWindow& giaWindow(Program& program);
 
 }  // namespace facetrix

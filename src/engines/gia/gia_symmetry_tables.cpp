@@ -13,7 +13,7 @@ namespace facetrix {
 void data_sym_enter(Program& program, db::Connection& ReportConnection) {
     const SymmetryTable& detail = program.symmetry.SymDetailTable;
     const SymmetryTable& recut = program.symmetry.RecutSymDetailTable;
-    GiaMainWindow& window = program.gia.window();
+    GiaMainWindow& window = giaWindow(program);
     db::Recordset rs;
     if (!vb::step([&] { rs.open(ReportConnection, "Select * from GIA_Facetware_SYM"); })) return;
     vb::step([&] {

@@ -103,7 +103,7 @@ std::string MainIIDGR::LGIAClass() {
     program.input.GiaRoundedParams.CrownPainting = a;
     program.input.GiaRoundedParams.PavilionPainting = pv;
     const double sum = xPublicVar::RoundOff(a + pv, 1);
-    GiaMainWindow& window = gia.window();
+    GiaMainWindow& window = giaWindow(program);
     int16_t sumClass = base;
     const struct {
         double value;
