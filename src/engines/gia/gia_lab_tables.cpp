@@ -210,7 +210,7 @@ std::string GiaLabTables::eClassName(int16_t eClass) {
         const std::string file = std::filesystem::path(text).filename().string();
         const auto dot = file.rfind('.');
         const std::string key = text.empty() ? "" : file.substr(0, dot);
-        db::Connection& names = program_.gia.ClassNameConnection;
+        db::Connection& names = program_.common.ClassNameConnection;
         if (names.isOpen()) names.close();
         names.open(program_.folder.find("Class_name.mdb"));
         if (rec_.isOpen()) rec_.close();

@@ -59,10 +59,9 @@ struct GiaState {
     // window can be put in place (tests).
     void useWindow(GiaMainWindow& window) { window_ = &window; }
 
-    // Connection slots of the laboratory grading databases, the class-name database and
-    // the band of the last built-in girdle or culet description (Empty at start).
+    // Connection slots of the laboratory grading databases and the band of the last
+    // built-in girdle or culet description (Empty at start).
     std::array<db::Connection, 11> LabConnections;
-    db::Connection ClassNameConnection;
     vb::Variant LastDescriptionId;
 
     // What the recut steps ask of the main window and of the recut search: the
