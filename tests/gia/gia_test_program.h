@@ -10,6 +10,7 @@
 
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
+#include "engines/grading_host.h"
 #include "gia/gia_test_home.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
@@ -17,11 +18,32 @@
 
 namespace facetrix::test {
 
+// The main window's editing steps as the suggestion searches drive them: a value set
+// into StoneParams as its plain decimal text.
+struct TestSuggestionWindow : SuggestionWindow {
+    explicit TestSuggestionWindow(Program& program) : program(program) {}
+    void setFBox(int16_t value) override { fBox = value; }
+    void setEsPav(double) override {}
+    void setEsCrn(double) override {}
+    void setBoxText(int, const std::string&) override {}
+    void setChangedParamIndex(int16_t index) override { changedParamIndex = index; }
+    void UpdateData(bool) override { ++updates; }
+    void SetAutoData(int16_t index, double value) override {
+        program.input.StoneParams[static_cast<size_t>(index)] = vb::CStr(value);
+    }
+    void UpdateFieldData(float index, double value) override { SetAutoData(static_cast<int16_t>(index), value); }
+    void SetData(int16_t index, double value) override { SetAutoData(index, value); }
+    Program& program;
+    int16_t fBox = 0, changedParamIndex = 0;
+    int updates = 0;
+};
+
 struct GiaTestProgram {
     GiaTestProgram()
         : home(freshGiaHome()),
           program(platform::ProgramFolder(home, home / "root"), platform::SettingsStore(home / "settings.ini")) {
         program.useDialogs(dialogs);
+        program.engines.host().window = &window;
         const std::pair<int, const char*> values[] = {
             {1, "6.450"}, {2, "56.30"}, {4, "40.80"}, {5, "43.07"}, {7, "34.50"}, {8, "15.02"}, {10, "77.60"},
             {11, "50.10"}, {12, "3.40"}, {14, "3.28"}, {16, "3.52"}, {18, "3.36"}, {20, "3.24"}, {22, "3.48"},
@@ -65,6 +87,7 @@ struct GiaTestProgram {
     std::filesystem::path home;
     platform::ScriptedDialogs dialogs;
     Program program;
+    TestSuggestionWindow window{program};
 };
 
 }  // namespace facetrix::test

@@ -15,7 +15,7 @@ TEST(ProportionSerial, ReloadsTheWorkTableOnlyWhenTheRoundedTableChanges) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     t.grade(gia);   // opens the grading database
-    db::Connection& con = t.program.gia.LabConnections[2];
+    db::Connection& con = t.program.engines.databases().labConnection(2);
     gia.Table = "kept";
 
     EXPECT_EQ(gia.AGSGClass(57.2, "40.8", "34.5"), "0");
@@ -43,7 +43,7 @@ TEST(StrictGrade, NamesAndColoursTheGridAndProportionPair) {
     EXPECT_EQ(gia.StrictColor.toNumber(), 65535);   // 255, 255, 0
     EXPECT_EQ(gia.Strict(9, 9), "-");
     EXPECT_EQ(gia.StrictColor.toNumber(), 65535);   // kept
-    t.program.gia.LabConnections[2].execute("Insert into Strict values (7, 7, NULL, 1, 2, 3)");
+    t.program.engines.databases().labConnection(2).execute("Insert into Strict values (7, 7, NULL, 1, 2, 3)");
     EXPECT_EQ(gia.Strict(7, 7), "-");
     EXPECT_EQ(gia.StrictColor.toNumber(), 197121);
 }

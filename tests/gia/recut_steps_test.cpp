@@ -34,9 +34,7 @@ TEST(RecutGirdle, AppliesTheFirstRuleOfTheStonesClass) {
     for (const auto& c : cases) {
         GiaTestProgram t;
         MainGIA& gia = t.program.gia.GIAEngine(t.program);
-        int derived = 0;
         std::vector<double> narrowCall;
-        t.program.gia.UpdateData = [&](Program& p) { derived = static_cast<int>(p.grading.ChangedParamIndex.toNumber()); };
         t.program.gia.LowerGirdleNarrow = [&](Program&, double value, double bound) { narrowCall = {value, bound}; };
         gia.Class = c.cls;
         t.param(31) = c.totalDepth, t.param(12) = c.girdle, t.param(4) = c.pavilion;
@@ -44,7 +42,8 @@ TEST(RecutGirdle, AppliesTheFirstRuleOfTheStonesClass) {
         std::string a, b, n;
         EXPECT_EQ(gia.GirdleDescClass_Ivro(a, b, n), c.result) << c.cls << " " << c.pavilion;
         EXPECT_EQ(t.param(4), c.newPavilion) << c.cls << " " << c.pavilion;
-        EXPECT_EQ(derived, t.param(4) != c.pavilion ? 4 : 0) << c.cls << " " << c.pavilion;
+        EXPECT_EQ(t.window.updates, t.param(4) != c.pavilion ? 1 : 0) << c.cls << " " << c.pavilion;
+        EXPECT_EQ(t.window.changedParamIndex, t.param(4) != c.pavilion ? 4 : 0) << c.cls << " " << c.pavilion;
         EXPECT_EQ(narrowCall, c.narrowCall) << c.cls << " " << c.pavilion;
     }
 }
@@ -64,13 +63,13 @@ TEST(Suggestions, ListTheBetterCrownsOfTheStonesTableAndPavilion) {
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     t.grade(gia);
     gia.AGSGClass(57.3, "40.8", "34.5");
-    const auto rows = gia.eGetSuggestion(57.3, 40.85, 34.5, 1.0, 50, 2, 2, 1);
+    const auto rows = gia.eGetSuggestion(57.3, 40.85, 34.5, 1.0, 50, 2, 2, 1).rows;
     ASSERT_GT(rows.size(), 1u);
     ASSERT_LT(rows.size(), 100u);
     EXPECT_EQ(rows.back(), (std::array<std::string, 3>{}));
     EXPECT_EQ(rows.front()[1], "Very Good");   // the least improvement first
     EXPECT_EQ(rows[rows.size() - 2][1], "Excellent");
-    EXPECT_EQ(gia.eGetSuggestion(57.3, 40.85, 34.5, 1.0, 50, 0, 2, 1).size(), 100u);   // nothing below 0
+    EXPECT_EQ(gia.eGetSuggestion(57.3, 40.85, 34.5, 1.0, 50, 0, 2, 1).lastRow(), 99);   // nothing below 0
 }
 
 TEST(AutoSuggestion, CorrectsTheSubGradesThatHoldTheGradeDown) {
@@ -97,7 +96,7 @@ TEST(AutoSuggestion, CorrectsTheSubGradesThatHoldTheGradeDown) {
     EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 0);
     EXPECT_EQ(t.param(43), "85");
     EXPECT_EQ(culetCorrections, 1);
-    EXPECT_EQ(t.program.gia.fBox, 6);
+    EXPECT_EQ(t.window.fBox, 6);
 
     // Nothing at the grade and the grade not the grid's: nothing to do.
     gia.LowerSerial = gia.CuletSerial = "0";
@@ -115,7 +114,7 @@ TEST(AutoSuggestion, TheSpreadStepEndsWhereThinningCannotReachItsTarget) {
     gia.SpreadSerial = "2";
     t.program.input.SpreadPercent = 0;   // the nearer bound of serial 1 is above it: never reached
     EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 899);
-    EXPECT_EQ(t.program.gia.fBox, 6);
+    EXPECT_EQ(t.window.fBox, 6);
     EXPECT_GE(vb::Val(t.param(12)), 3.40 - 25 * 0.2 - 1e-9);
     EXPECT_EQ(t.param(35), vb::CStr(t.program.input.SpreadPercent));
 }

@@ -67,9 +67,9 @@ void MnuGiaFacetWareData_Click(Program& program) {
 
     // 2-6. Nudges and the FacetWare roundings of star, table and lower half.
     nudge(p[11]);
-    vb::step([&] { gia.FacetWareStar = fiveStep(vb::Val(p[11]), gia.FiveStepRemainder); });
+    vb::step([&] { gia.FacetWareStar = fiveStep(vb::Val(p[11]), program.engines.databases().FiveStepRemainder); });
     nudge(p[2]);
-    vb::step([&] { gia.FacetWareLower = fiveStep(vb::Val(p[43]), gia.FiveStepRemainder); });
+    vb::step([&] { gia.FacetWareLower = fiveStep(vb::Val(p[43]), program.engines.databases().FiveStepRemainder); });
     vb::step([&] { gia.FacetWareTable = xPublicVar::RoundOff(vb::Val(p[2]), 0); });
 
     // 7-8. The parameter screen.
@@ -109,7 +109,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
     double factor = 0;
     vb::step([&] {
         db::Recordset rs;
-        rs.open(gia.LabConnections[2], "select Culet_Pav_Fac from CULET_DESCRIPTION where Description=?",
+        rs.open(program.engines.databases().labConnection(2), "select Culet_Pav_Fac from CULET_DESCRIPTION where Description=?",
                 {window.caption("CuletDesc")});
         if (!rs.isEOF()) factor = vb::Val(rs.field(0).toText());
     });

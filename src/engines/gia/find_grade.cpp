@@ -7,6 +7,7 @@
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "engines/gia/gia_trial_grader.h"
 #include "input/main_window_link.h"
 #include "program.h"
 #include "vb/number.h"
@@ -73,8 +74,8 @@ std::string GiaFamilyEngine::FindGrade(
     DigPaint = numberText(pDigPaint);
     eDigPaint = vb::CStr(std::fabs(vb::Val(pDigPaint)));
     TotalDepth_GIA = numberText(pTotalHeight_GIA);
-    StarFacetValue = fiveStep(vb::Val(pStar), program_.gia.FiveStepRemainder);
-    LowerFacetValue = fiveStep(vb::Val(Lower), program_.gia.FiveStepRemainder);
+    StarFacetValue = fiveStep(vb::Val(pStar), program_.engines.databases().FiveStepRemainder);
+    LowerFacetValue = fiveStep(vb::Val(Lower), program_.engines.databases().FiveStepRemainder);
     CuletDesc = fnc().eDescription(vb::Val(Culet), "CULET_DESCRIPTION");
 
     beforeGrade();
@@ -102,7 +103,12 @@ GiaState::GiaState() = default;
 GiaState::~GiaState() = default;
 
 MainGIA& GiaState::GIAEngine(Program& program) {
-    if (!gia_) gia_ = std::make_unique<MainGIA>(program);
+    if (!gia_) {
+        gia_ = std::make_unique<MainGIA>(program);
+        // The grading-database services grade their suggestion trials with it.
+        trials_ = std::make_unique<GiaEngineTrials>(*gia_);
+        program.engines.host().gia = trials_.get();
+    }
     return *gia_;
 }
 

@@ -51,9 +51,7 @@ void addText(std::string& group, const std::string& text) {
 
 }  // namespace
 
-double lastDescriptionBand(const GiaState& gia) {
-    return gia.LastDescriptionId.isEmpty() ? 0 : vb::Val(gia.LastDescriptionId.toText());
-}
+double lastDescriptionBand(Program& program) { return program.engines.databases().LastDescriptionId; }
 
 int16_t giaPaintClass(double value, int which, int16_t start) {
     const PaintBands& bands = which == 0 ? kCrownBands : which == 1 ? kPavilionBands : kSumBands;
@@ -95,8 +93,8 @@ std::string MainGIA::LGIAClass() {
     nudge(params[2]);
     vb::step([&] { gia.FacetWareTable = xPublicVar::RoundOff(vb::Val(params[2]), 0); });
     nudge(params[11]);
-    vb::step([&] { gia.FacetWareStar = fiveStep(vb::Val(params[11]), gia.FiveStepRemainder); });
-    vb::step([&] { gia.FacetWareLower = fiveStep(vb::Val(params[43]), gia.FiveStepRemainder); });
+    vb::step([&] { gia.FacetWareStar = fiveStep(vb::Val(params[11]), program.engines.databases().FiveStepRemainder); });
+    vb::step([&] { gia.FacetWareLower = fiveStep(vb::Val(params[43]), program.engines.databases().FiveStepRemainder); });
     vb::step([&] { gia.GiaGridTable = vb::CInt(gia.FacetWareTable); });
     gia.GiaGridStar = gia.FacetWareStar;
     gia.GiaGridLower = gia.FacetWareLower;
@@ -226,9 +224,9 @@ std::string MainGIA::LGIAClass() {
     double thin = 0, thick = 0;
     int16_t d = 0;
     vb::step([&] { t.eDescription(vb::CDbl(params[26]), "GirdleThickness"); });
-    vb::step([&] { thin = lastDescriptionBand(gia); });
+    vb::step([&] { thin = lastDescriptionBand(program); });
     vb::step([&] { t.eDescription(vb::CDbl(params[28]), "GirdleThickness"); });
-    vb::step([&] { thick = lastDescriptionBand(gia); });
+    vb::step([&] { thick = lastDescriptionBand(program); });
     vb::step([&] { d = vb::CInt(static_cast<double>(t.eDescription_ID(thin, thick, "GIRDLE_DESC_CLASS")) - 1); });
     window.setCaption("Girdle", name(d));
     vb::step([&] { window.setBackColor("Girdle", t.eClassColor(d)); });
@@ -243,7 +241,7 @@ std::string MainGIA::LGIAClass() {
     // 9. Rule 5: the culet size.
     int16_t c = 0;
     vb::step([&] { CuletDesc = t.eDescription(vb::CDbl(Culet), "CULET_DESCRIPTION"); });
-    vb::step([&] { c = vb::CInt(lastDescriptionBand(gia) - 1); });
+    vb::step([&] { c = vb::CInt(lastDescriptionBand(program) - 1); });
     running = std::max(running, c);
     if (c > grid) {
         CuletSerial = vb::CStr(c);

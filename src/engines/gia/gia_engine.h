@@ -85,9 +85,8 @@ public:
     virtual void GirdleDescClass() = 0;
     double FWGirdle(double xPav, double xCrn, double xTab, double xThta);
     double FWTotalHeight(double xPav, double xCrn, double xTab, double xThta);
-    std::vector<std::array<std::string, 3>> eGetSuggestion(double pTable, double pPavilion, double pCrown,
-                                                           double pDiameter, double pStar, int16_t cGrade,
-                                                           int16_t sLabs, int16_t sField);
+    SuggestionArray eGetSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter, double pStar,
+                                   int16_t cGrade, int16_t sLabs, int16_t sField);
     double eAutoSuggestion(double pTable, double pPavilion, double pCrown, double pCrownH, double pDiameter,
                            double pStar, int16_t cGrade, int16_t sLabs, int16_t sField, int16_t sDeduction);
     void Decr_TotalHgt_AtLAst(bool flag);
@@ -185,8 +184,7 @@ int16_t stepGrade(float value, float t);
 // one decimal; start when the value lies beyond -99 or 99.
 int16_t giaPaintClass(double value, int which, int16_t start);
 // The band number that the last built-in girdle or culet description left; 0 before any.
-struct GiaState;
-double lastDescriptionBand(const GiaState& gia);
+double lastDescriptionBand(Program& program);
 
 // The five-step rule of star and lower-half lengths: the value rounded to a whole
 // number, then moved to a multiple of 5 (remainders 3 and 4 up); the remainder is kept.

@@ -1,4 +1,4 @@
-// The grading-database services as a GIA-family engine uses them: its own lookup
+// The grading-database services as a GIA-family engine uses them: its own MainFNC
 // object bound to its laboratory's connection slot (2 GIA, 7 IIDGR). Band, description,
 // class-name and colour lookups, the grid snapping, and the searches of the recut steps.
 #pragma once
@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engines/main_fnc.h"
+#include "engines/suggestion_array.h"
 #include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 #include "vb/variant.h"
 
 namespace facetrix {
@@ -23,7 +24,7 @@ public:
     // Closes and reopens the laboratory's grading database; tells the operator when
     // the file is missing. Afterwards connectionSet() says whether it was ever opened.
     void OpenConnection();
-    bool connectionSet() const;
+    bool connectionSet();
     db::Connection& connection();
 
     int32_t eGetData(double eVal, const std::string& eTable);
@@ -40,19 +41,22 @@ public:
     double FormatPavilion_1(const std::string& ePavilion, int16_t LabType);
     double FormatStar(const std::string& eStar, int16_t LabType);
 
-    // Rows of candidate value, class name and colour; 100 empty rows when none.
-    std::vector<std::array<std::string, 3>> eGetSuggestion(double pTable, double pPavilion, double pCrown,
-                                                           double pDiameter, double pStar, int16_t cGrade,
-                                                           int16_t sLabs, int16_t sField);
+    SuggestionArray eGetSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter, double pStar,
+                                   int16_t cGrade, int16_t sLabs, int16_t sField);
     double eAutoSuggestion(double pTable, double pPavilion, double pCrown, double pCrownH, double pDiameter,
                            double pStar, int16_t cGrade, int16_t sLabs, int16_t sField);
     std::string eGetAutoData(const std::string& xTable, int16_t xClass, float arrIndex, double xData);
     void eGetAutoStarCalc(double str_star_old, const std::string& serial);
 
+    // The band of the last built-in girdle or culet description, and the remainder of
+    // the last five-step rounding, shared by every grading-database object.
+    int16_t& LastDescriptionId();
+    double& FiveStepRemainder();
+
 private:
     Program& program_;
     int lab_;
-    db::Recordset rec_;
+    MainFNC fnc_;
 };
 
 }  // namespace facetrix

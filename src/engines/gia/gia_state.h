@@ -18,6 +18,7 @@ namespace facetrix {
 struct Program;
 class MainGIA;
 class MainIIDGR;
+class GiaTrialGrader;
 
 struct GiaState {
     GiaState();
@@ -35,9 +36,8 @@ struct GiaState {
     std::string igClass;
 
     // Table rounded to a whole number, star and lower half on multiples of 5, as
-    // FacetWare takes them; the remainder of the last five-step rounding.
+    // FacetWare takes them.
     double FacetWareTable = 0, FacetWareStar = 0, FacetWareLower = 0;
-    double FiveStepRemainder = 0;
     double FacetWarePavilionDepth = 0;
     // The FacetWare total height, unrounded; Empty until the data entry has run.
     vb::Variant FacetWareTotalHeight;
@@ -59,20 +59,11 @@ struct GiaState {
     // window can be put in place (tests).
     void useWindow(GiaMainWindow& window) { window_ = &window; }
 
-    // Connection slots of the laboratory grading databases and the band of the last
-    // built-in girdle or culet description (Empty at start).
-    std::array<db::Connection, 11> LabConnections;
-    vb::Variant LastDescriptionId;
-
-    // What the recut steps ask of the main window and of the recut search: the
-    // derivation of the values linked to the parameter ChangedParamIndex names
-    // (UpdateData without a regrade), the narrow-girdle adjuster, the culet correction.
-    // Put in place by those parts; a step whose service is missing changes nothing.
-    std::function<void(Program&)> UpdateData;
+    // What the recut steps ask of the recut search: the narrow-girdle adjuster and the
+    // culet correction. Put in place by the recut search; a step whose service is
+    // missing changes nothing. (The main window's steps come through the grading host.)
     std::function<void(Program&, double value, double bound)> LowerGirdleNarrow;
     std::function<void(Program&)> ApplyCuletCorrection;
-    // Which parameter the last recut step changed (6: the step wrote its values).
-    int fBox = 0;
 
     // The single engines, created on first use.
     MainGIA& GIAEngine(Program& program);
@@ -81,6 +72,7 @@ struct GiaState {
 private:
     friend GiaMainWindow& giaWindow(Program& program);
     std::unique_ptr<MainGIA> gia_;
+    std::unique_ptr<GiaTrialGrader> trials_;
     std::unique_ptr<MainIIDGR> iidgr_;
     std::unique_ptr<GiaMainWindow> mainWindow_;
     GiaMainWindow* window_ = nullptr;

@@ -60,10 +60,10 @@ void MainGIA::GirdleDescClass() {
     // their built-in girdle-thickness bands.
     GiaLabTables& t = fnc();
     t.eDescription(vb::Val(NarrowMin), "GirdleThickness");
-    const int16_t thin = vb::CInt(lastDescriptionBand(program_.gia) - 1);
+    const int16_t thin = vb::CInt(lastDescriptionBand(program_) - 1);
     NarrowMinDescID = thin;
     t.eDescription(vb::Val(NarrowMax), "GirdleThickness");
-    const int16_t thick = vb::CInt(lastDescriptionBand(program_.gia) - 1);
+    const int16_t thick = vb::CInt(lastDescriptionBand(program_) - 1);
     NarrowMaxDescID = thick;
     GrdMnDesc = NarrowMinDesc;
     GrdMxDesc = NarrowMaxDesc;

@@ -82,9 +82,9 @@ std::string MainIIDGR::LGIAClass() {
     double thin = 0, thick = 0;
     int16_t d = 0;
     vb::step([&] { t.eDescription(vb::CDbl(params[26]), "GirdleThickness"); });
-    vb::step([&] { thin = lastDescriptionBand(gia); });
+    vb::step([&] { thin = lastDescriptionBand(program); });
     vb::step([&] { t.eDescription(vb::CDbl(params[28]), "GirdleThickness"); });
-    vb::step([&] { thick = lastDescriptionBand(gia); });
+    vb::step([&] { thick = lastDescriptionBand(program); });
     vb::step([&] { d = vb::CInt(static_cast<double>(t.eDescription_ID(thin, thick, "GIRDLE_DESC_CLASS")) - 1); });
     running = std::max(running, d);
     if (d > base) NarrowSerial = FinalGrdDescID = vb::CStr(d);
@@ -92,7 +92,7 @@ std::string MainIIDGR::LGIAClass() {
     // 6. Culet size.
     int16_t c = 0;
     vb::step([&] { CuletDesc = t.eDescription(vb::CDbl(Culet), "CULET_DESCRIPTION"); });
-    vb::step([&] { c = vb::CInt(lastDescriptionBand(gia) - 1); });
+    vb::step([&] { c = vb::CInt(lastDescriptionBand(program) - 1); });
     running = std::max(running, c);
     if (c > base) CuletSerial = vb::CStr(c);
 

@@ -15,6 +15,10 @@
 namespace facetrix {
 
 namespace {
+void setFBox(Program& program, int16_t value) {
+    if (SuggestionWindow* window = program.engines.host().suggestionWindow()) window->setFBox(value);
+}
+
 // Passes of the spread step at most: each thins the nine girdle values by 0.2 %, so
 // this allows up to 5 % of girdle, more than any girdle holds.
 constexpr int kSpreadSteps = 25;
@@ -34,7 +38,10 @@ int GiaFamilyEngine::GirdleDescClass_Ivro(std::string&, std::string&, std::strin
     if (!newPavilion.empty()) {
         p[4] = newPavilion;
         program_.grading.ChangedParamIndex = 4;
-        if (program_.gia.UpdateData) program_.gia.UpdateData(program_);
+        if (SuggestionWindow* window = program_.engines.host().suggestionWindow()) {
+            window->setChangedParamIndex(4);
+            window->UpdateData(false);
+        }
         return 1;
     }
 
@@ -54,10 +61,8 @@ int GiaFamilyEngine::GirdleDescClass_Ivro(std::string&, std::string&, std::strin
     return 0;
 }
 
-std::vector<std::array<std::string, 3>> GiaFamilyEngine::eGetSuggestion(double pTable, double pPavilion,
-                                                                        double pCrown, double pDiameter,
-                                                                        double pStar, int16_t cGrade,
-                                                                        int16_t sLabs, int16_t sField) {
+SuggestionArray GiaFamilyEngine::eGetSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter,
+                                                double pStar, int16_t cGrade, int16_t sLabs, int16_t sField) {
     GiaLabTables& t = fnc();
     const double table = xPublicVar::RoundOff(pTable, 0);
     const double pavilion = t.FormatPavilion(vb::CStr(pPavilion), sLabs);
@@ -88,7 +93,7 @@ double GiaFamilyEngine::eAutoSuggestion(double pTable, double pPavilion, double 
 
     if (isGrade(CuletSerial)) {
         if (program_.gia.ApplyCuletCorrection) program_.gia.ApplyCuletCorrection(program_);
-        program_.gia.fBox = 6;
+        setFBox(program_, 6);
         return 0;
     }
     if (FinalGrdDescID == Class && GirdleDescClass_Ivro(BezelSerial, BoneSerial, NarrowSerial) != 0) return 0;
@@ -109,7 +114,7 @@ double GiaFamilyEngine::eAutoSuggestion(double pTable, double pPavilion, double 
                 vb::Val(p[24]), vb::Val(p[33]));
             p[40] = vb::CStr(std::floor(w * program_.input.WeightFactor * 10000) / 10000);
         }
-        program_.gia.fBox = 6;
+        setFBox(program_, 6);
         p[35] = vb::CStr(spread);
         return 899;
     }
