@@ -29,7 +29,8 @@ struct BenchHome {
         fs::create_directories(dir);
         for (const auto& e : fs::directory_iterator(built)) {
             const auto name = e.path().filename().string();
-            if (e.is_regular_file() && name.find(".part") == std::string::npos && name != "facetrix")
+            if (e.is_regular_file() && name.find(".part") == std::string::npos && name != "facetrix" &&
+                name != kGiaGridFileName && name != kGiaGradeDatabaseName)
                 fs::copy_file(e.path(), dir / name);
         }
         for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName}) {

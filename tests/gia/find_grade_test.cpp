@@ -20,6 +20,8 @@ TEST(FindGrade, GradesTheWellCutStoneExcellentUnderBothLaboratories) {
     EXPECT_EQ(gia.LowerSerial, "0");
     EXPECT_EQ(gia.CuletDesc, "NON");
     EXPECT_EQ(gia.FinalGrdDesc, "THIN - MEDIUM");
+    EXPECT_EQ(gia.FinalGrdClass, "Excellent");
+    EXPECT_EQ(giaWindow(t.program).caption("Girdle"), "Excellent");
     EXPECT_EQ(t.program.gia.GiaCutSerial, 0);
     EXPECT_EQ(t.program.gia.GiaCutColor, "5287936");   // 0 + 256 x 176 + 65536 x 80
     EXPECT_EQ(giaWindow(t.program).caption("Pavilion"), "Excellent");

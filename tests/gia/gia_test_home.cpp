@@ -47,7 +47,9 @@ const fs::path& giaHome() {
         const fs::path dir = newFolder();
         for (const auto& entry : fs::directory_iterator(built)) {
             const std::string name = entry.path().filename().string();
-            if (!entry.is_regular_file() || name.find(".part") != std::string::npos || name == "facetrix") continue;
+            if (!entry.is_regular_file() || name.find(".part") != std::string::npos || name == "facetrix" ||
+                name == kGiaGridFileName || name == kGiaGradeDatabaseName)
+                continue;
             fs::copy_file(entry.path(), dir / name);
         }
         join(built / kGiaGridFileName, dir / kGiaGridFileName);

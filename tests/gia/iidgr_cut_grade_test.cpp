@@ -65,18 +65,18 @@ TEST(IidgrCutGrade, ProportionSerialRaisesTheAnglesWhenItIsTheWorst) {
 TEST(IidgrCutGrade, DowngradesWriteTheirSerialsOnlyAboveTheBase) {
     GiaTestProgram t;
     MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
-    t.param(26) = "0.5";   // Very Thin: girdle description Very Good
+    t.param(28) = "5.0";   // Very Thick: girdle description Good
     t.param(47) = "8";     // crown painting class 2, the sum (8.2) class 1
     EXPECT_EQ(t.grade(iidgr), "Good");
-    EXPECT_EQ(iidgr.NarrowSerial, "1");
-    EXPECT_EQ(iidgr.FinalGrdDescID, "1");
+    EXPECT_EQ(iidgr.NarrowSerial, "2");
+    EXPECT_EQ(iidgr.FinalGrdDescID, "2");
     EXPECT_EQ(iidgr.DIG_PAINT_CRNSerial, "1");
     EXPECT_EQ(iidgr.DIG_PAINT_SUMSerial, "1");
     EXPECT_EQ(iidgr.DigPaintSerial, "1");
     EXPECT_EQ(giaWindow(t.program).caption("DIG_PAINT_CRN"), "Good");
     EXPECT_EQ(t.program.input.GiaRoundedParams.CrownPainting.toNumber(), 8);
 
-    t.param(26) = "1.15";
+    t.param(28) = "1.75";
     t.param(47) = "-5.3";  // crown class 2, the sum (-5.1) class 1
     t.param(48) = "0.2";
     EXPECT_EQ(t.grade(iidgr), "Good");

@@ -86,9 +86,9 @@ TEST(GirdleDescription, GradesTheBandsOfTheNarrowValues) {
     t.grade(iidgr);
     struct Case { const char *narrowMin, *narrowMax; int16_t thinId, thickId; const char* giaGrade; const char* iidgrGrade; };
     const Case cases[] = {
-        {"0.745", "2.0", 2, 3, "2", "1"},   // 0.745 rounds to 0.75: band 3 (ID 2)
+        {"0.745", "2.0", 2, 3, "0", "1"},   // 0.745 rounds to 0.75: band 3 (ID 2); IIDGR's list says Very Thin
         {"1.3", "6.15", 3, 7, "3", "3"},    // 6.15: band 8 (ID 7), Extremely Thick
-        {"1.3", "1.9", 3, 3, "1", "1"},     // both in one band
+        {"1.3", "1.9", 3, 3, "0", "1"},     // both in one band; IIDGR's thickest is the bezel's Thick
     };
     for (const auto& c : cases) {
         for (GiaFamilyEngine* e : {static_cast<GiaFamilyEngine*>(&gia), static_cast<GiaFamilyEngine*>(&iidgr)}) {

@@ -4,6 +4,8 @@
 
 -- Classes 0 Excellent .. 4 Poor, with their colours.
 INSERT INTO Class VALUES (0, 0, 176, 80), (1, 146, 208, 80), (2, 255, 255, 0), (3, 255, 192, 0), (4, 255, 0, 0);
+-- No girdle limit: the girdle-description rule's serial -1 shows as Excellent.
+INSERT INTO Class VALUES (-1, 0, 176, 80);
 
 -- Girdle thickness % at the bezels (largest), at the bones (largest), at the valleys (smallest).
 INSERT INTO GIRDLE_BEZEL VALUES (0, 1.5, 4.5), (1, 1.0, 6.0), (2, 0.7, 7.0), (3, 0.5, 10.5), (4, 0, 100);
@@ -57,18 +59,18 @@ INSERT INTO CULET_DESCRIPTION VALUES
   ('3', 'LGE', 5.75, 8.749, 255, 255, 0, 7.25), ('4', 'VLG', 8.75, 13.749, 255, 192, 0, 11.25),
   ('5', 'ELG', 13.75, 100, 255, 0, 0, 16.0);
 
--- Girdle description grade: keys are the girdle bands 1 (Extremely Thin) to 8 (Extremely
--- Thick) of the thinnest and the thickest girdle; Grade is the class serial plus one.
--- Thin side: Extremely Thin limits to Fair, Very Thin to Very Good. Thick side: Thick
--- limits to Very Good, Very Thick to Good, Extremely Thick to Fair. The girdle description
--- step reads the same rows with keys one lower (0 to 7) and Grade as the serial itself:
--- the rows with a key 0 serve only that reading and say Fair (an Extremely Thin girdle).
+-- Girdle description grade by the girdle bands of the thinnest and the thickest girdle,
+-- keyed by band less one (0 Extremely Thin ... 7 Extremely Thick; 8 beyond), Grade the
+-- class serial: Extremely Thin limits to Fair, Very Thin to Very Good; Thick to Very Good,
+-- Very Thick to Good, Extremely Thick to Fair. The description step reads these keys; the
+-- cut-grade rule reads the band numbers themselves (one band thicker on both sides) and
+-- takes Grade less one, which on the thick side is the same limit, and -1 (no limit)
+-- for a fine girdle; a thin girdle is the thin-girdle rule's.
 INSERT INTO GIRDLE_DESC_CLASS
   WITH RECURSIVE band(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM band WHERE i < 8)
   SELECT thin.i, thick.i,
-         CASE WHEN thin.i = 0 OR thick.i = 0 THEN 3
-              ELSE 1 + max(CASE thin.i WHEN 1 THEN 3 WHEN 2 THEN 1 ELSE 0 END,
-                           CASE thick.i WHEN 6 THEN 1 WHEN 7 THEN 2 WHEN 8 THEN 3 ELSE 0 END) END
+         max(CASE thin.i WHEN 0 THEN 3 WHEN 1 THEN 1 ELSE 0 END,
+             CASE thick.i WHEN 5 THEN 1 WHEN 6 THEN 2 WHEN 7 THEN 3 WHEN 8 THEN 4 ELSE 0 END)
   FROM band AS thin, band AS thick ORDER BY thin.i, thick.i;
 
 -- Pattern grade: the worse of the GIA grid serial and the AGS proportion serial taken

@@ -51,16 +51,17 @@ INSERT INTO CULET_DESCRIPTION VALUES
   ('3', 'LGE', 5.75, 8.749, 255, 255, 0, 7.25), ('4', 'VLG', 8.75, 13.749, 255, 192, 0, 11.25),
   ('5', 'ELG', 13.75, 100, 255, 0, 0, 16.0);
 
--- Girdle description grade, as in the GIA database: rows 1 to 8 (built-in bands) hold the
--- class serial plus one; rows 11 to 18 (the IDs above) hold the class serial itself.
+-- Girdle description grade, as in the GIA database: rows 0 to 8 keyed by girdle band less
+-- one, read by the downgrade rule with the band numbers and Grade less one; rows 11 to 18
+-- (the band IDs above) hold the class of those two bands for the girdle description.
 INSERT INTO GIRDLE_DESC_CLASS
-  WITH RECURSIVE band(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM band WHERE i < 8),
+  WITH RECURSIVE band(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM band WHERE i < 8),
                  pair(t, k, c) AS (
                    SELECT thin.i, thick.i,
-                          max(CASE thin.i WHEN 1 THEN 3 WHEN 2 THEN 1 ELSE 0 END,
-                              CASE thick.i WHEN 6 THEN 1 WHEN 7 THEN 2 WHEN 8 THEN 3 ELSE 0 END)
+                          max(CASE thin.i WHEN 0 THEN 3 WHEN 1 THEN 1 ELSE 0 END,
+                              CASE thick.i WHEN 5 THEN 1 WHEN 6 THEN 2 WHEN 7 THEN 3 WHEN 8 THEN 4 ELSE 0 END)
                    FROM band AS thin, band AS thick)
-  SELECT t, k, c + 1 FROM pair UNION ALL SELECT t + 10, k + 10, c FROM pair;
+  SELECT t, k, c FROM pair UNION ALL SELECT t + 11, k + 11, c FROM pair WHERE t < 8 AND k < 8;
 
 INSERT INTO Strict
   WITH RECURSIVE gia(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM gia WHERE i < 4),
