@@ -43,7 +43,7 @@ void printGiaGrades(Program& program, std::ostream& out) {
     out << "GIA: " << (giaClass.empty() ? "no grade" : giaClass) << "\n";
     if (!giaClass.empty()) {
         line(out, "proportions (grid)", gia.Table + "/" + gia.Crown + "/" + gia.Pavilion, gia.TBCClass);
-        line(out, "total depth", gia.TotalDepth, gia.TotalDepthClass);
+        line(out, "total depth", gia.TotalDepth, gia.otalDepthClass);
         common(out, gia);
         const double sym = program.symmetry.SymGrade.isEmpty() ? 0 : program.symmetry.SymGrade.toNumber();
         const char* const symmetry[] = {"Excellent", "Very Good", "Good", "Fair", "Poor"};
