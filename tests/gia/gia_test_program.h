@@ -50,7 +50,7 @@ struct GiaTestProgram {
             {24, "1.45"}, {26, "1.15"}, {28, "1.75"}, {30, "0.05"}, {31, "61.49"}, {32, "3.966"}, {33, "0.20"},
             {35, "-1.59"}, {36, "Brilliant"}, {39, "1.0065"}, {43, "78.00"}, {47, "0.3"}, {48, "0.2"},
         };
-        for (int i = 0; i < 54; ++i) program.input.StoneParams[static_cast<size_t>(i)] = "0";
+        for (int i = 0; i < 54; ++i) program.input.StoneParams[static_cast<size_t>(i)] = std::string("0");
         for (const auto& [i, v] : values) program.input.StoneParams[static_cast<size_t>(i)] = v;
     }
     ~GiaTestProgram() { std::filesystem::remove_all(home); }

@@ -17,7 +17,6 @@ namespace facetrix {
 
 std::string MainIIDGR::LGIAClass() {
     Program& program = program_;
-    GiaState& gia = program.gia;
     auto& params = program.input.StoneParams;
     GiaLabTables& t = fnc();
     const ExportValues exportValue(program.folder.path());
