@@ -2,6 +2,7 @@
 
 #include "reportdb/reports_connection.h"
 
+#include "app/frmgrading.h"
 #include "app/reports_db_restore.h"
 #include "program.h"
 
@@ -23,6 +24,12 @@ void OpenConnection(Program& program) {
         if (con.isOpen()) con.close();
     });
     vb::step([&] { con.open(program.folder.find("Reports.mdb")); });
+}
+
+frmgrading& loadedMainWindow(Program& program) {
+    frmgrading& window = program.forms.get<frmgrading>(program);
+    window.Load();
+    return window;
 }
 
 void beginRecordRewrite(db::Connection& con, db::Recordset& rs, const std::string& table) {

@@ -13,6 +13,7 @@
 namespace facetrix {
 
 struct Program;
+class frmgrading;
 
 struct RecordWriterState {
     // The main window's working recordset: the stone record, recut candidate and
@@ -25,6 +26,10 @@ struct RecordWriterState {
 // open and opens it on the file. Every step runs with errors ignored, so a failed open
 // leaves the connection closed.
 void OpenConnection(Program& program);
+
+// The main window, loaded: the writers are its routines and copy its labels, so its
+// load (with what it opens) has run before they touch the database.
+frmgrading& loadedMainWindow(Program& program);
 
 // The common start of a record rewrite, each statement with errors ignored: "Delete
 // from" the table; the recordset closed when open and reopened on the whole table; a
