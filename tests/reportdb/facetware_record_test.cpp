@@ -113,6 +113,7 @@ TEST_F(FacetWareRecord, BothColumnSetsTakeTheirFigures) {
         {"RCT_FACETWARE_COC", ""},
     };
     for (const auto& [name, value] : expected) EXPECT_EQ(r.at(name), value) << name;
+    for (const auto& [name, value] : r) EXPECT_NE(value, "<null>") << name << " is written";
 }
 
 TEST_F(FacetWareRecord, SymmetryDetailsTakeTheFiguresInColumnOne) {

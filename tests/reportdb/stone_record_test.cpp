@@ -227,3 +227,23 @@ TEST_F(StoneRecord, FacetWareFiguresOfTheWorkingValues) {
 
 }  // namespace
 }  // namespace facetrix::test
+
+namespace facetrix::test {
+namespace {
+
+TEST_F(StoneRecord, ThePatternGradeComesFromTheGiaDatabaseForTheRecordAndBothGiaTables) {
+    t.install("GIA2006.mdb");
+    program.engines.databases().labConnection(2).open(t.home() / "GIA2006.mdb");
+    program.engines.AGSEngine().ClassAGS = "1";
+    SetDBData(program, "YK08_ACTUAL", "ACT_");
+    EXPECT_EQ(row("YK08_ACTUAL").at("ACT_GIA_PAT_GRADE"), "Excellent");
+    EXPECT_EQ(row("YK08_GIA").at("A_STRICT"), "Excellent");
+    EXPECT_EQ(row("YK08_IIDGR").at("A_STRICT"), "Excellent");
+
+    program.engines.AGSEngine().ClassAGS = "99";  // no such pair
+    SetDBData(program, "YK08_ACTUAL", "ACT_");
+    EXPECT_EQ(row("YK08_ACTUAL").at("ACT_GIA_PAT_GRADE"), "-");
+}
+
+}  // namespace
+}  // namespace facetrix::test
