@@ -9,6 +9,7 @@
 #include "classifier/main_window_rule_tables.h"
 #include "classifier/matrix_classifier.h"
 #include "classifier/shape_context.h"
+#include "engines/grading_host.h"
 #include "input/scan_export_reader.h"
 #include "platform/db/recordset.h"
 #include "platform/text_input.h"
@@ -75,6 +76,9 @@ TEST_F(InstalledRules, ClassicStoneGradesAtTheTop) {
             EXPECT_EQ(program.classifier.UserLabClassMatrix[row][3], "Excellent")
                 << program.classifier.UserLabClassMatrix[row][0];
     }
+    // The range popups of the main window read the same grids.
+    EXPECT_EQ(program.engines.host().ruleMatrixCell(true, 5, 3), "Ideal");
+    EXPECT_EQ(program.engines.host().ruleMatrixCell(false, 9, 0), "CULET_PC");
 
     importStone();
     EXPECT_EQ(program.classifier.ResultTable, "RoundCutSym");
