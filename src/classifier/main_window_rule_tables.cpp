@@ -6,6 +6,7 @@
 #include "classifier/azimuth_summary.h"
 #include "classifier/rule_table_grading.h"
 #include "classifier/shape_context.h"
+#include "engines/gia/gia_symmetry_tables.h"
 #include "platform/dialogs.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
@@ -37,6 +38,8 @@ std::string GetCutClass(Program& program, const std::string& pClassType, const s
     if (eLab == "GIA" && pClassType == "Cut") {
         vb::step([&] { refreshGiaSymmetry(program); });
         vb::step([&] { SaveFacetDat(program); });
+        // The pair's graders set the row being graded to eCnt before they call.
+        vb::step([&] { fillgiasym(program, program.common.ReportConnection, eCnt); });
         return std::string();
     }
     return GetCutClass_H(program, pClassType, eLab, eCnt);

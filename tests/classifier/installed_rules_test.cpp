@@ -88,6 +88,9 @@ TEST_F(InstalledRules, ClassicStoneGradesAtTheTop) {
     EXPECT_EQ(GetCutClass(program, "Cut", "USERLAB", 101), "Excellent");
     EXPECT_EQ(overall("Cut_CULET_PC"), "Excellent");
     EXPECT_EQ(GetCutClass(program, "Sym", "IGI", 101), "Excellent");
+    EXPECT_EQ(overall("SYM_OVER"), "Excellent");
+    EXPECT_EQ(overall("SYM_LAB"), "IGI");
+    EXPECT_EQ(overall("Sym_PAVILION_DEPTH_PC_DEV"), "Excellent");
 }
 
 TEST_F(InstalledRules, PoorStoneGradesLow) {

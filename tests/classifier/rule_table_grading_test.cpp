@@ -180,8 +180,10 @@ TEST_F(RuleTableGrading, SpecialLaboratoriesOfTheMainGrader) {
         return rs.field(0).toText();
     };
 
-    // "GIA" cut grading reads no rule table ...
+    // "GIA" cut grading writes the GIA symmetry into the round stones' row and reads no rule table ...
+    program.symmetry.SymDetailTable[22][4] = "GIA-E";
     EXPECT_EQ(GetCutClass(program, "Cut", "GIA", 101), "");
+    EXPECT_EQ(cell("SYM_OVER"), "GIA-E");
     EXPECT_EQ(cell("Cut_TABLE_PC"), "(null)");
     // ... unless the option "Int" takes the plain road, which a value that is no
     // number does as well; symmetry grading ignores a numeric option.
