@@ -18,6 +18,7 @@
 #include "platform/fs.h"
 #include "platform/settings.h"
 #include "recut/recut_state.h"
+#include "reportdb/reportdb_state.h"
 #include "reportdb/reports_connection.h"
 #include "symmetry/symmetry_state.h"
 
@@ -49,10 +50,10 @@ struct Program {
     EngineState engines{*this};       // src/engines: GradeTables, the laboratory engines, LabConnections
     GiaState gia;                     // src/engines/gia: MainGIA, MainIIDGR, FacetWare
     SymmetryState symmetry;           // src/symmetry
-    ClassifierState classifier;       // src/classifier: IgiClassMatrix, UserLabClassMatrix
+    ClassifierState classifier;       // src/classifier: shape context, class matrices
     GradingState grading;             // src/grading
     AppState app;                     // src/app: start-up road, options, HiddenRun, the windows
-    // ReportDbState reportdb;        // src/reportdb
+    ReportDbState reportdb;           // src/reportdb: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd
     RecordWriterState recordWriters;  // src/reportdb: the record writers' recordset Rec
     // MultigradeState multigrade;    // src/multigrade
     // ReportsState reports;          // src/reports

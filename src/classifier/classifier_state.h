@@ -1,24 +1,43 @@
-// The rule-table classifier's results that outlive a classification: the copies of
-// its result matrix taken after the IGI and after the user laboratory's run.
-// Entry point of the rule-table classifier; its own work fills these in.
+// What the rule-table classifier keeps for the main window: the shape context of
+// the loaded stone, the working recordsets of a grading run, and the class
+// matrices and overall classes of IGI and the user laboratory.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "platform/db/recordset.h"
+
 namespace facetrix {
 
-// A result grid of texts addressed as [row][column]: parameter, value, class serial,
-// class name and the like per rule parameter; cells no classification filled are "".
-using ClassMatrix = std::vector<std::vector<std::string>>;
-
-inline ClassMatrix newClassMatrix(int rows, int columns) {
-    return ClassMatrix(static_cast<size_t>(rows), std::vector<std::string>(static_cast<size_t>(columns)));
-}
+// Rows 0-16 (one per rule parameter), columns 0-7: name, value, class serial,
+// class name, minimum, maximum, two spare columns.
+using ClassMatrix = std::array<std::array<std::string, 8>, 17>;
 
 struct ClassifierState {
-    ClassMatrix IgiClassMatrix = newClassMatrix(16, 8);      // rows 0-15, columns 0-7
-    ClassMatrix UserLabClassMatrix = newClassMatrix(17, 8);  // rows 0-16, columns 0-7
+    // Shape context: the shape whose rule tables are read, the result table of
+    // the reports database that receives the grades ("" when the map names none),
+    // and the shape's data tables in the order their columns are searched.
+    std::string GradeShape;
+    std::string ResultTable;
+    std::vector<std::string> ShapeTables;
+
+    // The parameter rows of a grading run, and the main window's working
+    // recordset: the range rows of the current parameter, then the class row.
+    db::Recordset ParaRec;
+    db::Recordset Rec;
+    // The matrix classifier's own connection to the class database, opened anew by
+    // each of its runs and closed at the run's end.
+    db::Connection MatrixConnection;
+
+    // The grid a matrix run fills, and the copies kept for IGI and the user laboratory.
+    ClassMatrix ClassifierMatrix{};
+    ClassMatrix IgiClassMatrix{};
+    ClassMatrix UserLabClassMatrix{};
+    // Overall class names of the last IGI and user-laboratory runs.
+    std::string cnvClass1;
+    std::string cnvClass2;
 };
 
 }  // namespace facetrix

@@ -16,8 +16,6 @@ struct GradingState {
     // The overall class names that the last grading stored per laboratory (GIA's is
     // GiaState::igClass); empty until the first grading.
     std::string agsClass, agsGoldClass, haClass, iidgrClass;
-    // The IGI and the user laboratory's overall class names from their rule tables.
-    std::string cnvClass1, cnvClass2;
 };
 
 }  // namespace facetrix

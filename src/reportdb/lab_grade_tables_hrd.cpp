@@ -67,7 +67,7 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
         const char* suffixes[] = {"_CROWN_ANGLE",    "_CROWN_HEIGHT", "_PAVILION_ANGLE", "_PAVILION_DEPTH",
                                   "_GIRDLE_BEZEL",   "_TABLE",        "_TOTAL_DEPTH"};
         for (int r = 0; r < 7; ++r) row.set(suffixes[r], [&] { return className(m, r); });
-        row.set("_OVERALL", [&] { return grading.cnvClass1; });
+        row.set("_OVERALL", [&] { return program.classifier.cnvClass1; });
         row.update();
     }
     {
@@ -78,7 +78,7 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
                                   "_TOTAL_DEPTH", "_CULET",       "_LOWER_HALVES",   "_STAR"};
         for (int r = 0; r < 12; ++r) row.set(suffixes[r], [&] { return className(m, r); });
         row.set("_LGM", [&] { return program.input.LgmValue; });
-        row.set("_LGM_DEV", [&] { return program.symmetry.SymmetryDetails.at(27).at(1); });
+        row.set("_LGM_DEV", [&] { return program.symmetry.SymmetryDetails.at(27 + 28 * 1); });
         row.set("_LGM_Class", [&] { return loadedMainWindow(program).Girdle.Caption(); });
         // The matrix has no row for the LGM deviation: it takes the LGM row's class.
         row.set("_LGM_DEV_Class", [&] { return className(m, 12); });
@@ -87,7 +87,7 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
         row.set("_Calc_Pav", [&] { return className(m, 14); });
         row.set("_Calc_Tbl", [&] { return className(m, 15); });
         row.set("_Calc_Grd", [&] { return className(m, 16); });
-        row.set("_OVERALL", [&] { return grading.cnvClass2; });
+        row.set("_OVERALL", [&] { return program.classifier.cnvClass2; });
         row.update();
     }
 }

@@ -14,10 +14,11 @@ using SymmetryTable = std::array<std::array<std::string, 12>, 28>;  // rows 0-27
 struct SymmetryState {
     SymmetryTable SymDetailTable{};
     SymmetryTable RecutSymDetailTable{};
-    // The symmetry details of a database-defined symmetry laboratory; row 27 holds the
-    // LGM deviation ("LGM_DEV" in column 0, the value in column 1).
-    SymmetryTable SymmetryDetails{};
     vb::Variant SymGrade;  // 0 (GIA-E) to 4 (GIA-P); empty until first computed
+    // The database symmetry classifier's details, 28 rows by 12 columns stored column
+    // by column: cell (row r, column c) is element r + 28 * c. Element 55 (row 27,
+    // column 1) holds the LGM_DEV value.
+    std::array<std::string, 28 * 12> SymmetryDetails{};
 };
 
 }  // namespace facetrix

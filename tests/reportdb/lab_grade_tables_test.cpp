@@ -75,14 +75,14 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
     program.grading.agsGoldClass = "Gold 1";
     program.grading.iidgrClass = "IIDGR EX";
     program.grading.haClass = "H&A";
-    program.grading.cnvClass1 = "IGI VG";
-    program.grading.cnvClass2 = "User EX";
+    program.classifier.cnvClass1 = "IGI VG";
+    program.classifier.cnvClass2 = "User EX";
     program.input.LgmValue = "75.3";
-    program.symmetry.SymmetryDetails[27][1] = "0.125";
+    program.symmetry.SymmetryDetails[27 + 28 * 1] = "0.125";
     window().Girdle.setCaption("Girdle label");
     auto& igi = program.classifier.IgiClassMatrix;
     auto& user = program.classifier.UserLabClassMatrix;
-    for (int r = 0; r < 16; ++r) igi[r][3] = "igi" + std::to_string(r);
+    for (int r = 0; r < 17; ++r) igi[r][3] = "igi" + std::to_string(r);
     for (int r = 0; r < 17; ++r) user[r][3] = "user" + std::to_string(r);
 
     ExportClass(program, "A");
@@ -130,7 +130,7 @@ TEST_F(LabGradeTables, WithoutAStoneIgiUserLabAndThePatternGradesAreLeftAlone) {
     con.execute("INSERT INTO YK08_GIA (RID, A_STRICT) VALUES (101, 'kept')");
     con.execute("INSERT INTO YK08_HRD09 (RID, A_OVERALL) VALUES (101, 'kept')");
     program.input.StoneLoaded = false;
-    program.grading.cnvClass1 = "IGI VG";
+    program.classifier.cnvClass1 = "IGI VG";
     ExportClass(program, "A");
     EXPECT_EQ(row("YK08_IGI").at("A_OVERALL"), "kept");
     EXPECT_TRUE(rows("YK08_USERLAB").empty());
