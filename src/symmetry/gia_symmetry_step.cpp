@@ -4,6 +4,7 @@
 #include "symmetry/gia_symmetry_step.h"
 
 #include "program.h"
+#include "symmetry/main_sym.h"
 
 namespace facetrix {
 
@@ -12,6 +13,8 @@ void refreshGiaSymmetry(Program& program) {
     if (program.grading.CutLabIndex != 2 && program.app.OptFast == "1") return;
 }
 
-std::string GetSymClass(Program& /*program*/, const std::string& /*SymLabs*/) { return std::string(); }
+std::string GetSymClass(Program& program, const std::string& SymLabs) {
+    return program.symmetry.SymEngine(program).GetSymClass(SymLabs);
+}
 
 }  // namespace facetrix
