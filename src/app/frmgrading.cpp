@@ -50,6 +50,16 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     Org_wt.Move(6000, 5880, 1800, 480);
     AGSLabs.Move(240, 9000, 1800, 315);
     aSYM.Move(2160, 9000, 1800, 315);
+    aSYM.setText("-");
+    Command1.setCaption("Recut in [ORG] Sym");
+    Command1.Move(4080, 9000, 1800, 315);
+    const char* symTargets[] = {"EX", "VG", "GD", "FR"};
+    for (auto& button : Command11) {
+        button.setCaption(std::string("Recut in [") + symTargets[button.Index()] + "] Sym");
+        button.Move(4080 + (button.Index() + 1) * 1860, 9000, 1800, 315);
+    }
+    Border_line_sym.setCaption("SAFE SYM BORDER");
+    Border_line_sym.Move(240, 9420, 1800, 315);
 }
 
 }  // namespace facetrix

@@ -41,6 +41,11 @@ public:
     // The symmetry laboratory box and the symmetry class of a database-defined one.
     forms::ComboBox AGSLabs{*this, "AGSLabs"};
     forms::TextBox aSYM{*this, "aSYM"};
+    // The recut-in-symmetry buttons ("Recut in [ORG] Sym"; EX, VG, GD, FR) and the
+    // symmetry border button.
+    forms::CommandButton Command1{*this, "Command1"};
+    forms::ControlArray<forms::CommandButton> Command11{*this, "Command11", 0, 3};
+    forms::CommandButton Border_line_sym{*this, "Border_line_sym"};
 
 private:
     Program& program_;
