@@ -7,8 +7,9 @@
 #include "app/frmgrading.h"
 #include "borderline/symmetry_limits.h"
 #include "common/main_api.h"
-#include "common/profile_readers.h"
 #include "common/round_off.h"
+#include "engines/gia/export_values.h"
+#include "engines/gia/gia_symmetry_tables.h"
 #include "platform/hooks.h"
 #include "program.h"
 #include "vb/number.h"
@@ -88,9 +89,9 @@ void FrmSymData_GIA::Form_Load() {
     if (engines.databases().labConnection(2).connectionText().empty()) return;
     program_.symmetry.SymGrade = 0.0;
 
-    const ExportKey key = [this](std::string_view name) {
-        return vb::Val(xProfileString::ReadNumericalParameter(program_, std::string(name)));
-    };
+    // The scan export is read once per load; it does not change while the load runs.
+    const ExportValues values(program_.folder.path());
+    const ExportKey key = [&values](std::string_view name) { return values(name); };
     for (int pass = 1; pass <= 2; ++pass)
         if (!gradePass(key)) return;
 
@@ -102,6 +103,7 @@ void FrmSymData_GIA::Form_Load() {
     auto& main = program_.forms.get<frmgrading>(program_);
     Label6.setCaption(main.Label_act.Caption());
     Label7.setCaption(main.FinalGrade.Caption());
+    data_sym_enter(program_, program_.common.ReportConnection);
     const auto& table = program_.symmetry.SymDetailTable;
     for (std::size_t r = 0; r <= 22; ++r) {
         if (r > 16 && r < 22) continue;
@@ -251,7 +253,8 @@ void FrmSymData_GIA::Form_KeyDown(int& keyCode, int /*shift*/) {
 void FrmSymData_GIA::Form_Unload(int& /*cancel*/) {
     if (program_.grading.CutLabIndex != 2 && program_.app.OptFast == "1") return;
     auto& main = program_.forms.get<frmgrading>(program_);
-    const auto enabled = symmetryRecutButtons(program_.app.StartGiaSerial,
+    program_.gia.GiaCutSerial = program_.app.StartGiaSerial;
+    const auto enabled = symmetryRecutButtons(program_.gia.GiaCutSerial,
                                               vb::CInt(program_.symmetry.SymGrade.toNumber()),
                                               program_.input.SemiPolishedFlag);
     for (int i = 0; i <= 3; ++i) main.Command11[i].setEnabled(enabled[static_cast<std::size_t>(i)]);
