@@ -78,7 +78,13 @@ FrmSymData_GIA::FrmSymData_GIA(Program& program) : Form("FrmSymData_GIA"), progr
 }
 
 std::string FrmSymData_GIA::className(int16_t grade) {
-    return program_.engines.GradeTables().eClassName(grade, program_.engines.databases().labConnection(2));
+    auto lookUp = [&] {
+        return program_.engines.GradeTables().eClassName(grade, program_.engines.databases().labConnection(2));
+    };
+    if (grade < 0 || grade > 4) return lookUp();
+    auto& cached = classNames_[static_cast<std::size_t>(grade)];
+    if (!cached) cached = lookUp();
+    return *cached;
 }
 
 void FrmSymData_GIA::Form_Load() {
@@ -87,6 +93,7 @@ void FrmSymData_GIA::Form_Load() {
     auto& engines = program_.engines;
     engines.GradeTables().OpenConnection(2);
     if (engines.databases().labConnection(2).connectionText().empty()) return;
+    classNames_ = {};
     program_.symmetry.SymGrade = 0.0;
 
     // The scan export is read once per load; it does not change while the load runs.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,9 +66,11 @@ private:
     void fillGrid();
     // The allowances of the symmetry rows from the limit grid and the settings.
     void loadAllowances();
+    // The GIA class name of a grade, looked up once per grade within a load.
     std::string className(int16_t grade);
 
     Program& program_;
+    std::array<std::optional<std::string>, 5> classNames_;
 };
 
 // Which recut-in-symmetry buttons a stone allows: "Recut in [EX] Sym" to

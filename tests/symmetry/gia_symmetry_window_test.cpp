@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/db/recordset.h"
 #include "symmetry/gia_symmetry_fixture.h"
 
 namespace facetrix {
@@ -99,6 +100,28 @@ TEST(GiaSymmetryWindow, UnloadSetsTheMainWindowsRecutButtons) {
     f.load();
     EXPECT_TRUE(main.Command11[2].Enabled());
     EXPECT_FALSE(main.Command11[3].Enabled());
+}
+
+TEST(GiaSymmetryWindow, TheSampleStoneOnTheInstalledDatabasesFillsTheSymmetryRecord) {
+    TempProgram t;
+    for (const char* file : {"Test.txt", "GIA2006.mdb", "Class_name.mdb", "Reports.mdb"}) t.install(file);
+    t.program.input.StoneLoaded = true;
+    t.program.grading.CutLabIndex = 2;
+    auto& main = t.program.forms.get<frmgrading>(t.program);
+    main.AGSLabs.setText("GIA");
+    t.program.common.ReportConnection.open(t.home() / "Reports.mdb");
+    refreshGiaSymmetry(t.program);
+
+    const auto& table = t.program.symmetry.SymDetailTable;
+    EXPECT_EQ(table[22][9], "0");
+    EXPECT_FALSE(table[22][4].empty());
+    EXPECT_EQ(main.aSYM.Text(), table[22][4]);
+    db::Recordset rs;
+    rs.open(t.program.common.ReportConnection, "Select * from GIA_Facetware_SYM");
+    ASSERT_FALSE(rs.isEOF());
+    EXPECT_EQ(rs.field("DIAMETER_DEV_PC_3").toText(), table[0][3]);
+    EXPECT_EQ(rs.field("OFFSET_TABLE_CULET_PC_1").toText(), table[14][3]);
+    EXPECT_EQ(rs.field("OVERALL_SYM_4").toText(), table[22][4]);
 }
 
 }  // namespace
