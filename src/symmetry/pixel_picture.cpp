@@ -20,7 +20,11 @@ namespace facetrix {
 
 namespace {
 
-constexpr int kMaxSide = 20000;
+// Larger pictures are refused rather than held in memory (a camera picture of a stone
+// has far fewer pixels).
+constexpr int kMaxSide = 16384;
+constexpr long long kMaxPixels = 40'000'000;
+bool tooLarge(long long width, long long height) { return width > kMaxSide || height > kMaxSide || width * height > kMaxPixels; }
 
 [[noreturn]] void invalidPicture() { throw vb::Failure(static_cast<vb::ErrorNumber>(481), "Invalid picture"); }
 
@@ -76,7 +80,7 @@ PixelPicture decodeBmp(std::string_view bytes) {
     }
     const bool topDown = height < 0;
     if (topDown) height = -height;
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) invalidPicture();
+    if (width <= 0 || height <= 0 || tooLarge(width, height)) invalidPicture();
 
     uint32_t redMask = 0x00FF0000, greenMask = 0x0000FF00, blueMask = 0x000000FF;
     if (bitCount == 16) redMask = 0x7C00, greenMask = 0x03E0, blueMask = 0x001F;
@@ -166,8 +170,7 @@ bool decodeJpegRows(std::string_view bytes, std::vector<unsigned char>& rgb, int
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
-    if (info.image_width == 0 || info.image_height == 0 || info.image_width > kMaxSide ||
-        info.image_height > kMaxSide) {
+    if (info.image_width == 0 || info.image_height == 0 || tooLarge(info.image_width, info.image_height)) {
         jpeg_destroy_decompress(&info);
         return false;
     }

@@ -35,8 +35,8 @@ private:
 
 // Reads a picture from its bytes: a BMP (1, 4, 8, 16, 24 or 32 bits per pixel,
 // uncompressed or with bit fields) or a baseline or progressive JPEG. Anything else,
-// a damaged file or one larger than 20000 pixels a side fails with vb::Failure
-// "Invalid picture".
+// a damaged file, or a picture wider or taller than 16384 pixels or of more than 40
+// million pixels fails with vb::Failure "Invalid picture".
 PixelPicture decodePicture(std::string_view bytes);
 // The same for a file; vb::Failure(FileNotFound) when it cannot be read.
 PixelPicture readPictureFile(const std::filesystem::path& file);

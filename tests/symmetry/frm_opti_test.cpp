@@ -44,14 +44,17 @@ TEST(PixelPicture, RefusesWhatIsNoReadablePicture) {
     truncated.resize(truncated.size() - 10);
     std::string huge = testing::bitmap(2, 2, [](int, int) { return 0; });
     testing::put32(huge, 18, 5000000);
+    std::string manyPixels = huge;
+    testing::put32(manyPixels, 18, 8000);
+    testing::put32(manyPixels, 22, 8000);
     std::string jpeg = testing::greyJpeg(16, 16, 90);
     jpeg.resize(jpeg.size() / 3);
-    const std::string cases[] = {"", "hello", "BM", truncated, huge, std::string("\xFF\xD8\xFF\xE0", 4), jpeg};
+    const std::string cases[] = {"", "hello", "BM", truncated, huge, manyPixels, std::string("\xFF\xD8\xFF\xE0", 4), jpeg};
     for (const auto& bytes : cases) {
         try {
             decodePicture(bytes);
             // A JPEG cut short may still decode (libjpeg fills the rest); nothing else may.
-            EXPECT_EQ(&bytes, &cases[6]) << "decoded " << bytes.size() << " bytes";
+            EXPECT_EQ(&bytes, &cases[7]) << "decoded " << bytes.size() << " bytes";
         } catch (const vb::Failure& f) {
             EXPECT_STREQ(f.what(), "Invalid picture");
         }
