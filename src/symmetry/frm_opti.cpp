@@ -87,6 +87,14 @@ void FrmOpti::Form_Load() {
     BGValue.setText(program_.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, kSettingsKey, "LastBKG"));
 }
 
+// Closing the window forgets the stone and the picture; only the settings stay.
+void FrmOpti::Form_Unload(int& /*cancel*/) {
+    minX = maxX = minY = maxY = cx = cy = r = 0;
+    redList.clear(), greenList.clear(), blueList.clear(), greyList.clear();
+    picture_ = PixelPicture();
+    working_ = PixelPicture();
+}
+
 void FrmOpti::BGValue_Change() {
     program_.common.SettingsApi.RegMakeKey("LastBKG", BGValue.Text(), HKEY_CURRENT_USER, kSettingsKey);
 }

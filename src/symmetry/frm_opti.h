@@ -37,6 +37,7 @@ public:
     forms::TextBox BGInOut{*this, "BGInOut"};
 
     void Form_Load() override;
+    void Form_Unload(int& cancel) override;
     void BGValue_Change();
     void MJSteps_Click();
     void BtnOK_Click();

@@ -140,6 +140,13 @@ TEST(FrmOptiWindow, EvenSectionsGiveAHundredPercent) {
     EXPECT_EQ(f.window.sWavg.Caption(), "0");
     EXPECT_EQ(f.window.sRmax.Caption(), "240");
     EXPECT_EQ(f.window.sGper.Caption(), "100");
+
+    // Closed and opened again, the window knows no stone: nothing to calculate.
+    f.window.Unload();
+    f.window.Load();
+    EXPECT_EQ(f.window.r, 0);
+    f.window.BtnCHECK_Click();
+    EXPECT_EQ(f.t.dialogs.prompts(), std::vector<std::string>({"SET BACKGROUND PROPERLY"}));
 }
 
 TEST(FrmOptiWindow, TwoSectionsAreTheUpperAndTheLowerHalf) {
