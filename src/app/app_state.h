@@ -17,6 +17,7 @@ struct AppState {
     std::string OptUpr = "0";                  // "Upr": default lower-girdle and lower-half value
     std::string OptSemi = "0";                 // "Semi"
     std::string OptBorderlineChecking = "0";   // "Borderline Checking"
+    std::string OptInt = "0";                  // "Int": rule tables match the min-max range
 
     std::string StartGiaClass;                 // GIA class of the first grading; "" until then
     int16_t StartGiaSerial = 0;                // its class serial; 0 until then

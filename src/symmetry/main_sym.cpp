@@ -5,9 +5,9 @@
 #include "symmetry/main_sym.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
+#include "classifier/leading_number.h"
 #include "common/main_api.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
@@ -24,29 +24,6 @@ namespace {
 
 const char* const kSettingsKey = "SOFTWARE\\Brillora\\Settings";
 const std::string kShape = "Brilliant";
-
-// The rule tables' reading of a text as a number: leading blanks skipped, an
-// optional sign, digits with "." as the decimal point, up to the first other
-// character; nothing numeric gives 0.
-double leadingNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::string number;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
-    bool point = false, digits = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c >= '0' && c <= '9') {
-            digits = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
-        number += c;
-    }
-    return digits ? std::strtod(number.c_str(), nullptr) : 0;
-}
 
 // A Yes/No field as the classifier reads it: Null as 0.
 int flagOf(const vb::Variant& field) { return field.isNull() ? 0 : static_cast<int>(field.toNumber()); }
@@ -174,8 +151,7 @@ std::string MainSYM::GetSymClass(const std::string& SymLabs) {
                 for (; !rs_.isEOF(); rs_.moveNext()) {
                     // A bound that cannot be read lets the value through.
                     const bool inside = vb::testOrTrue([&] {
-                        return leadingNumber(rs_.field("cMin").toText()) <= v &&
-                               v <= leadingNumber(rs_.field("cMax").toText());
+                        return leadingNumberOf(rs_.field("cMin")) <= v && v <= leadingNumberOf(rs_.field("cMax"));
                     });
                     if (!inside) continue;
                     step([&] { serial = static_cast<int>(rs_.field("Serial").toNumber()); });

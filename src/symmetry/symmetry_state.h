@@ -39,6 +39,8 @@ struct SymmetryState {
     // chosen symmetry laboratory.
     std::string SymGradeColor;
 
+    // The database symmetry classifier's details; element 55 (row 27, column 1) holds
+    // the LGM_DEV value.
     SymmetryDetailArray SymmetryDetails{};
 
     // The recut-in-symmetry target: the target grade plus 1 (1 EX, 2 VG, 3 GD, 4 FR),

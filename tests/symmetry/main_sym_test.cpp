@@ -163,6 +163,26 @@ TEST(MainSym, MissingExportInTheSettingsFolderIsReplacedByTheDefault) {
     EXPECT_NE(f.t.read("test.txt").find("OFFSET=1.5"), std::string::npos);
 }
 
+TEST(MainSym, TheSampleStoneOnTheInstalledClassDatabase) {
+    TempProgram t;
+    for (const char* file : {"Test.txt", "Class.mdb"}) t.install(file);
+    t.program.settings.set("SOFTWARE\\Brillora\\Settings", "GIAPath", t.home().string());
+    const auto& d = t.program.symmetry.SymmetryDetails;
+    EXPECT_EQ(GetSymClass(t.program, "OPT.SYM"), "Excellent");
+    EXPECT_EQ(d[symmetryDetailIndex(11, 0)], "CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV");
+    EXPECT_EQ(d[symmetryDetailIndex(11, 1)], "0.34");  // the largest crown azimuth deviation
+    EXPECT_EQ(d[symmetryDetailIndex(11, 4)], "Excellent");
+    EXPECT_EQ(d[symmetryDetailIndex(0, 4)], "-");        // not an optical-symmetry parameter
+    EXPECT_EQ(d[55], "0.37");
+
+    // A later key of the export overrides the earlier one.
+    std::string text = t.read("Test.txt");
+    t.write("Test.txt", text + "DIAMETER_DEV_PC=2.0\r\n");
+    EXPECT_EQ(GetSymClass(t.program, "IGI"), "Good");
+    EXPECT_EQ(d[symmetryDetailIndex(0, 1)], "2.0");
+    EXPECT_EQ(d[symmetryDetailIndex(0, 4)], "Good");
+}
+
 TEST(MainSym, StatisticsRunOverEveryEntry) {
     const std::array<double, 5> list = {3, -1, 7, 2, 0};
     EXPECT_EQ(MainSYM::Maximum(list), 7);
