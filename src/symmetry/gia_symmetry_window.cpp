@@ -53,10 +53,13 @@ FrmSymData_GIA::FrmSymData_GIA(Program& program) : Form("FrmSymData_GIA"), progr
         {Label5[4], "Cut", "", 10365, -1, false},    {Label7, "GIA-E", "Recut_Cut_Grade", 10920, green, false},
         {Label5[5], "Sym", "", 12000, -1, false},    {ASYMM_1, "GIA-E", "Recut_Symmetry_Grade", 12720, green, false},
     };
-    for (const Top& t : top) {
+    // Each label reaches to the next one along the strip.
+    for (std::size_t i = 0; i < std::size(top); ++i) {
+        const Top& t = top[i];
+        const double right = i + 1 < std::size(top) ? top[i + 1].left : 13920;
         t.label.setCaption(t.caption);
         t.label.setToolTipText(t.tip);
-        t.label.Move(t.left, 120, 1200, 375);
+        t.label.Move(t.left, 120, right - t.left - 60, 375);
         t.label.setFont(t.tahoma ? fontOf("Tahoma", 9.75, true) : fontOf("Times New Roman", 15.75, true));
         if (t.back != -1) t.label.setBackColor(t.back);
     }
