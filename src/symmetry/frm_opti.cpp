@@ -35,11 +35,14 @@ FrmOpti::FrmOpti(Program& program) : Form("FrmOpti"), program_(program) {
     Move(0, 0, 9600, 7800);
     setFont(fontOf("Tahoma", 9.75, true));
 
+    // Image buttons; without pictures of their own they carry their tool tips as captions.
     BtnOK.setStyle(1);
+    BtnOK.setCaption("Load Picture");
     BtnOK.setToolTipText("Load Picture");
     BtnOK.Move(120, 120, 1200, 600);
     BtnOK.Click = [this] { BtnOK_Click(); };
     BtnCHECK.setStyle(1);
+    BtnCHECK.setCaption("Calculate");
     BtnCHECK.setToolTipText("Calculate Optical Symmetry");
     BtnCHECK.Move(1440, 120, 1200, 600);
     BtnCHECK.Click = [this] { BtnCHECK_Click(); };
