@@ -41,6 +41,9 @@ public:
     // The symmetry laboratory box and the symmetry class of a database-defined one.
     forms::ComboBox AGSLabs{*this, "AGSLabs"};
     forms::TextBox aSYM{*this, "aSYM"};
+    // The recut-in-symmetry buttons ("Recut in [ORG] Sym"; EX, VG, GD, FR).
+    forms::CommandButton Command1{*this, "Command1"};
+    forms::ControlArray<forms::CommandButton> Command11{*this, "Command11", 0, 3};
 
     // The result labels of the selected laboratory's grading (design caption "-"), the
     // FacetWare total height box and the two border-line buttons, as the record writers
