@@ -3,6 +3,7 @@
 
 #include "reportdb/record_writers.h"
 
+#include "app/reports_db_upkeep.h"
 #include "program.h"
 
 namespace facetrix {
@@ -15,5 +16,9 @@ void SetDBData_Ivro(Program& /*program*/, const std::string& /*TableName*/, cons
 void SaveFacetDat(Program& program) {
     if (!program.input.StoneLoaded) return;
 }
+
+void OpenConnection(Program& program) { SetR7ProcessStatus::EnsureReportsDb(program); }
+
+void ReportDirect(Program& /*program*/, bool /*print*/) {}
 
 }  // namespace facetrix
