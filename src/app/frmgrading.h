@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "engines/suggestion_panel.h"
 #include "forms/controls.h"
 #include "platform/db/recordset.h"
 
@@ -240,6 +241,10 @@ private:
     void designShell();
 
     Program& program_;
+
+public:
+    // The proposal panel and its pop-up menu (their controls belong to this window).
+    SuggestionPanel suggestions{*this, program_};
 };
 
 }  // namespace facetrix
