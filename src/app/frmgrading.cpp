@@ -50,6 +50,7 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     Org_wt.Move(6000, 5880, 1800, 480);
     AGSLabs.Move(240, 9000, 1800, 315);
     aSYM.Move(2160, 9000, 1800, 315);
+    designShell();
 }
 
 }  // namespace facetrix

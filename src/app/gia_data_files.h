@@ -16,13 +16,13 @@ inline constexpr const char* kGiaGradeDatabaseFile = "GIAGrade.mdb";
 inline constexpr const char* kFirstStoredPart = ".part1";
 inline constexpr const char* kSecondStoredPart = ".part2";
 
-// Creates target and writes the bytes of first, then of second after them. A part
-// that cannot be read stops it there (vb::Failure); what was written stays.
+// Writes target with the bytes of first, then of second after them. A part that
+// cannot be read stops it (vb::Failure) and leaves no target.
 void joinStoredParts(const std::filesystem::path& first, const std::filesystem::path& second,
                      const std::filesystem::path& target);
 
-// The joins of the main window's load; each ends the program when its file still does
-// not exist afterwards.
+// The joins of the main window's load; each ends the program, without a message, when
+// its file still does not exist afterwards (a stored part could not be read).
 void BuildGiaGridFile(Program& program);
 void BuildGiaGradeDatabase(Program& program);
 

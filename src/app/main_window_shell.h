@@ -15,6 +15,10 @@ class ToolbarButton;
 // The path up to and including its first colon ("C:"); empty for a path without one.
 std::string appDriveOf(const std::string& folderPath);
 
+// Starts a tool or help batch file beside the program without waiting; a missing file
+// fails (vb::Failure) for the caller to see.
+void startLauncher(Program& program, const char* batName);
+
 // "E&xit ": closes the main window, which ends the program.
 void MnuExit_Click(Program& program);
 

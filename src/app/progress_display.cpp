@@ -60,8 +60,10 @@ void ShowProgressMain(Program& program) {
     computeElapsedSeconds(program);
     const auto now = program.clock().now();
     auto& main = program.forms.get<frmgrading>(program);
-    main.Label_Time.setCaption("[" + shortDateText(now) + "]-[" + timeText(now) + "]#[" +
-                               vb::Format(static_cast<double>(program.app.ElapsedSeconds), "00") + "  Sec]");
+    std::string clockText(1, '[');
+    clockText += shortDateText(now) + "]-[" + timeText(now) + "]#[" +
+                 vb::Format(static_cast<double>(program.app.ElapsedSeconds), "00") + "  Sec]";
+    main.Label_Time.setCaption(clockText);
     main.Refresh();
     if (program.app.HiddenRun == 1) copyToSplash(program, main.Label_Time.Caption());
 }
