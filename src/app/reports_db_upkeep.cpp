@@ -54,8 +54,10 @@ void OpenReportsDb(Program& program) {
 
 void RestoreReportsDb(Program& program) {
     const auto& folder = program.folder;
-    vb::step([&] { platform::deleteFile(folder.find("reports.mdb")); });
-    vb::step([&] { platform::copyFile(folder.find("1.bak"), folder.find("reports.mdb")); });
+    // The copy takes the name of the file it replaces, "Reports.mdb" when there was none.
+    const auto database = folder.find("Reports.mdb");
+    vb::step([&] { platform::deleteFile(database); });
+    vb::step([&] { platform::copyFile(folder.find("1.bak"), database); });
 }
 
 void EnsureReportsDb(Program& program) {
