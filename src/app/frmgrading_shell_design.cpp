@@ -21,6 +21,8 @@ namespace facetrix {
 
 void frmgrading::designShell() {
     Program& program = program_;
+    // Wide enough for the two button rows along the bottom ("winpos.txt" places them).
+    Move(0, 0, 19200, 11400);
 
     Timer4.setInterval(1000);
     Timer4.Tick = [&program] { Timer4_Timer(program); };
@@ -68,7 +70,7 @@ void frmgrading::designShell() {
     for (forms::Image* icon : {&SsTable, &SsCrown, &SsPavilion, &SsStar, &SsLower, &SsBZavg, &SsBZmin, &SsBZmax,
                                &SsBNavg, &SsBNmin, &SsBNmax, &SsNRavg, &SsNRmin, &SsNRmax, &ssGirdle, &SsGirdleType,
                                &SsTotalHgt, &SsCulet, &SsCuletAct, &SsDeduction, &SsFishEye, &SsKozibe}) {
-        icon->Move(9480 + (slot % 11) * 300, 6360 + (slot / 11) * 0, 240, 240);
+        icon->Move(9480 + slot * 300, 2700, 240, 240);
         ++slot;
     }
     const std::pair<forms::Image*, void (*)(Program&)> iconClicks[] = {
@@ -110,17 +112,17 @@ void frmgrading::designShell() {
     BtnDetailsAGS.Click = [&program] { BtnDetailsAGS_Click(program); };
     AGSLabs.Click = [&program] { AGSLabs_Click(program); };
     Command12.setCaption("RELOAD ACTUAL DATA");
-    Command12.Move(4700, 9000, 2000, 375);
+    Command12.Move(4680, 9000, 1900, 375);
     Command12.Click = [&program] { Command12_Click(program); };
     Command14.setCaption("Resize Window");
-    Command14.Move(6800, 9000, 1600, 375);
+    Command14.Move(6660, 9000, 1300, 375);
     Command14.Click = [&program] { Command14_Click(program); };
     Command10.setCaption("Command10");
     Command10.setVisible(false);
     Command17.setCaption("&Verify Database");
-    Command17.Move(8500, 9000, 1600, 375);
+    Command17.Move(8040, 9000, 1260, 375);
     Frame2.setCaption("AutoRecut");
-    Frame2.Move(240, 9480, 9000, 900);
+    Frame2.Move(9360, 8700, 9000, 720);
     Command1.setContainer(Frame2);
     Command1.setCaption("Recut in [ORG] Sym");
     Command1.Move(120, 300, 1700, 375);
@@ -140,25 +142,25 @@ void frmgrading::designShell() {
     const char* reportKeys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "User Data"};
     for (auto& button : cmdsd) {
         button.setCaption(reportKeys[button.Index()]);
-        place(button, button.Index() == 12 ? 900 : 420);
+        place(button, button.Index() == 12 ? 900 : 380);
     }
     cmdsd(7).setEnabled(false);
     cmd_DNA.setCaption("DNA Check");
     cmd_DNA.setToolTipText("Check Whether the Polish Stone is the same - DNA Check");
-    place(cmd_DNA, 1000);
+    place(cmd_DNA, 900);
     dna_label.setFontName("Tahoma");
     dna_label.setFontSize(12);
     dna_label.setFontBold(true);
     dna_label.setToolTipText("Result of DNA Checking- Whether the stone is same");
-    place(dna_label, 900);
+    place(dna_label, 560);
     Shape1.setFillColor(0x00B1FFFA);
     place(Shape1, 240);
     Label7.setCaption("Cut Lab");
-    place(Label7, 600);
-    place(cboCutLab, 1100);
+    place(Label7, 500);
+    place(cboCutLab, 1000);
     Label8.setCaption("Sym Lab ");
-    place(Label8, 600);
-    place(cboSymLab, 1100);
+    place(Label8, 500);
+    place(cboSymLab, 1000);
     const std::pair<forms::CommandButton*, const char*> commands[] = {
         {&Command4, "&Default Settings"}, {&Command6, "&EXPORT DATA"}, {&Command16, "HP  Secure"},
         {&Command15, "GIA &FW"},          {&Command9, "MULTI &GRADE"},  {&btnRecut, "RE&CUT"},
@@ -166,7 +168,7 @@ void frmgrading::designShell() {
         {&cmdMaster, "Master Stone"}};
     for (const auto& command : commands) {
         command.first->setCaption(command.second);
-        place(*command.first, 1000);
+        place(*command.first, 800);
     }
     cmdMaster.setToolTipText("Vuvide Master Stone checking Report");
     Command4.Click = [&program] { Command4_Click(program); };
@@ -188,10 +190,10 @@ void frmgrading::designShell() {
     txtToolTip.setTop(650);
     Ref_Rep.setTop(650);
 
-    cViewer.Move(240, 1200, 9000, 5000);
+    cViewer.Move(9480, 480, 9480, 8160);
     cViewer.setVisible(false);
     frmUserData.setCaption("User Information");
-    frmUserData.Move(240, 1200, 8895, 3375);
+    frmUserData.Move(240, 480, 8895, 3375);
     frmUserData.setVisible(false);
     frmUserData.DblClick = [&program] { frmUserData_DblClick(program); };
     for (auto& box : UserBox) {
@@ -200,7 +202,7 @@ void frmgrading::designShell() {
     }
 
     // The tool bar: 26 buttons; the drop-down menus of 8 and 9 hold no entries.
-    ToolBar.Move(0, 0, 15360, 420);
+    ToolBar.Move(0, 0, 19200, 420);
     using Style = int;
     namespace S = forms::ToolbarButtonStyle;
     const struct {
