@@ -60,6 +60,7 @@ struct AppState {
     // Where an unattended run without a display also writes the splash window's status
     // and clock texts; none in a run with windows and in tests.
     std::ostream* progressEcho = nullptr;
+    std::string lastProgressEchoed;  // a line is written once, not at every refresh
 };
 
 }  // namespace facetrix

@@ -39,7 +39,12 @@ void copyToSplash(Program& program, const std::string& clockText) {
     splash.Label2.setCaption(clockText);
     splash.ProgressBar1.setValue(program.app.ElapsedSeconds);
     splash.Refresh();
-    if (program.app.progressEcho) *program.app.progressEcho << status << "  " << clockText << std::endl;
+    auto& app = program.app;
+    const std::string line = status + "  " + clockText;
+    if (app.progressEcho && line != app.lastProgressEchoed) {
+        *app.progressEcho << line << std::endl;
+        app.lastProgressEchoed = line;
+    }
 }
 
 }  // namespace
