@@ -71,7 +71,7 @@ void frmgrading::Form_Load() {
         step([&] { TbPic[CutLabIndex].setVisible(true); });
         step([&] { ScLabo[CutLabIndex].setVisible(true); });
     }
-    if (app.OptFast == "0") app.OptBorderlineChecking = app.OptBorderlineChecking == "1" ? "1" : "0";
+    if (app.OptFast == "0") app.OptBorderlineChecking = std::string(1, app.OptBorderlineChecking == "1" ? '1' : '0');
 
     step([&] { Image9.setPicture(""); });
     step([&] { Image9.setToolTipText(" "); });

@@ -19,7 +19,10 @@ std::string versionLine(int major, int minor, int revision) {
 std::string modifiedLine(const platform::DateTime& changed) {
     std::string text("               Modified : ");
     text += shortDateText(changed);
-    if (changed.hour != 0 || changed.minute != 0 || changed.second != 0) text += " " + timeText(changed);
+    if (changed.hour != 0 || changed.minute != 0 || changed.second != 0) {
+        text += ' ';
+        text += timeText(changed);
+    }
     return text;
 }
 

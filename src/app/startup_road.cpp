@@ -108,7 +108,7 @@ void brilliantRoad(Program& program) {
     status(program, "Checking Border...");
     clock(program);
     step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
-    if (app.CuttingType == "Brilliant") app.OptBorderlineChecking = app.OptBorderlineChecking == "1" ? "1" : "0";
+    if (app.CuttingType == "Brilliant") app.OptBorderlineChecking = std::string(1, app.OptBorderlineChecking == "1" ? '1' : '0');
 
     status(program, "Calculating Report...");
     clock(program);
