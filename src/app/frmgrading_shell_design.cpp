@@ -9,6 +9,7 @@
 #include "app/main_window_shell.h"
 #include "app/progress_display.h"
 #include "app/small_windows.h"
+#include "engines/gia/facetware_entry.h"
 #include "engines/grade_range_icons.h"
 #include "grading/linked_values.h"
 #include "input/scan_export_open.h"
@@ -94,6 +95,7 @@ void frmgrading::designShell() {
     FWGrd.Move(4800, 6480, 1200, 315);
     FWGrd.setText("-");
     Image9.Move(240, 8100, 1200, 800);
+    Image9.DblClick = [&program] { Image9_DblClick(program); };
     Image1.Move(1500, 8100, 800, 800);
 
     // Lock boxes and spinners at the right edge of their parameter boxes.
@@ -173,6 +175,7 @@ void frmgrading::designShell() {
     cmdMaster.setToolTipText("Vuvide Master Stone checking Report");
     Command4.Click = [&program] { Command4_Click(program); };
     Command6.Click = [&program] { Command6_Click(program); };
+    Command15.Click = [&program] { Command15_Click(program); };
     Command16.Click = [&program] { Command16_Click(program); };
     Command2.Click = [&program] { Command2_Click(program); };
     cmdsd.on(&forms::CommandButton::Click, [&program](int index) { cmdsd_Click(program, static_cast<int16_t>(index)); });
@@ -296,6 +299,7 @@ void frmgrading::designShell() {
         {&MnuExit, MnuExit_Click},
         {&MnuActual, MnuActual_Click},
         {&MnuDiamCalc, showDiamCalcViewer},
+        {&MnuGiaFacetWareData, MnuGiaFacetWareData_Click},
         {&MnuColors, MnuColors_Click},
         {&labce, labce_Click},
         {&MnuCombinations, MnuCombinations_Click},

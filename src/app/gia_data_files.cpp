@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/program_end.h"
+#include "engines/gia/gia_grid.h"
 #include "program.h"
 #include "vb/failure.h"
 #include "vb/step.h"
@@ -23,8 +24,8 @@ void appendPart(std::ofstream& out, const std::filesystem::path& part) {
 void build(Program& program, const std::string& name) {
     const auto target = program.folder.find(name);
     vb::step([&] {
-        joinStoredParts(program.folder.find(name + kFirstStoredPart),
-                        program.folder.find(name + kSecondStoredPart), target);
+        joinGiaParts(program.folder.find(name + kStoredPartSuffix1), program.folder.find(name + kStoredPartSuffix2),
+                     target);
     });
     std::error_code ec;
     if (!std::filesystem::exists(target, ec)) endProgram();
@@ -32,7 +33,7 @@ void build(Program& program, const std::string& name) {
 
 }  // namespace
 
-void joinStoredParts(const std::filesystem::path& first, const std::filesystem::path& second,
+void joinGiaParts(const std::filesystem::path& first, const std::filesystem::path& second,
                      const std::filesystem::path& target) {
     // Joined under a temporary name and renamed at the end: a part that cannot be read
     // leaves no half-joined file behind, which would pass for the whole file at every
@@ -54,8 +55,8 @@ void joinStoredParts(const std::filesystem::path& first, const std::filesystem::
     }
 }
 
-void BuildGiaGridFile(Program& program) { build(program, kGiaGridFile); }
+void BuildGiaGridFile(Program& program) { build(program, kGiaGridFileName); }
 
-void BuildGiaGradeDatabase(Program& program) { build(program, kGiaGradeDatabaseFile); }
+void BuildGiaGradeDatabase(Program& program) { build(program, kGiaGradeDatabaseName); }
 
 }  // namespace facetrix

@@ -6,6 +6,7 @@
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "borderline/border_check.h"
+#include "engines/gia/facetware_entry.h"
 #include "input/scan_export_open.h"
 #include "input/stone_file_open.h"
 #include "input/stone_files.h"
@@ -56,6 +57,9 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
         case 68:  // D
             Command4_Click(program_);
             break;
+        case 70:  // F
+            Image9_DblClick(program_);
+            break;
         case 76:  // L
             Command13_Click(program_);
             break;
@@ -105,6 +109,9 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         ReportDirect(program, true);
     } else if (key == "DMview") {
         showDiamCalcViewer(program);
+    } else if (key == "GiaFacet") {
+        program.gia.FacetWareFormShown = false;
+        MnuGiaFacetWareData_Click(program);
     } else if (key == "ChLmt") {
         program.app.OptBorderlineChecking = std::string(1, '1');
         LimitGridLayout::CheckCutBorder(program, -1);
@@ -112,6 +119,11 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         AutoGrade(program);
     } else if (key == "OptiSym") {
         showOpticalSymmetry(program);
+    } else if (key == "NewReports") {
+        program.gia.FacetWareFormShown = true;
+        MnuGiaFacetWareData_Click(program);
+        if (program.common.ReportConnection.isOpen()) program.common.ReportConnection.close();
+        program.forms.get<ReportForm>(program).Show();
     } else if (key == "RepSetting") {
         program.forms.get<frmPrinterSetting>().Show();
     } else if (key == "Exit") {

@@ -10,6 +10,7 @@
 #include "app/small_windows.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
+#include "engines/gia/facetware_entry.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "platform/hooks.h"
@@ -96,6 +97,8 @@ void Command14_Click(Program& program) {
         program.dialogs().msgBox(message);
     }
 }
+
+void Command15_Click(Program& program) { Image9_DblClick(program); }
 
 void Command16_Click(Program& program) { startLauncher(program, "HP_Secure.bat"); }
 

@@ -8,6 +8,7 @@
 #include "app/gia_data_files.h"
 #include "app/main_window_shell.h"
 #include "app/program_end.h"
+#include "engines/gia/gia_grid.h"
 #include "common/profile_readers.h"
 #include "export/grade_export.h"
 #include "grading/grading_dispatch.h"
@@ -85,13 +86,13 @@ void frmgrading::Form_Load() {
         step([&] { Image9.setToolTipText(" Double Click to Open - IIDGR GRADING "); });
     }
 
-    const auto gridFile = program.folder.find(kGiaGridFile);
-    const auto gradeDatabase = program.folder.find(kGiaGradeDatabaseFile);
+    const auto gridFile = program.folder.find(kGiaGridFileName);
+    const auto gradeDatabase = program.folder.find(kGiaGradeDatabaseName);
     step([&] {
-        if (!program.folder.present(kGiaGridFile)) BuildGiaGridFile(program);
+        if (!program.folder.present(kGiaGridFileName)) BuildGiaGridFile(program);
     });
     step([&] {
-        if (!program.folder.present(kGiaGradeDatabaseFile)) BuildGiaGradeDatabase(program);
+        if (!program.folder.present(kGiaGradeDatabaseName)) BuildGiaGradeDatabase(program);
     });
     std::uintmax_t length = 0;
     for (const auto& file : {gridFile, gradeDatabase}) {

@@ -81,7 +81,10 @@ void brilliantRoad(Program& program) {
     });
     step([&] {
         auto& w = mainWindow(program);
-        if (w.FinalGrade.Caption() != "GIA") app.StartGiaClass = vb::Trim(vb::Mid(w.ScLabo[2].Caption(), 4));
+        if (w.FinalGrade.Caption() != "GIA") {
+            app.StartGiaClass = vb::Trim(vb::Mid(w.ScLabo[2].Caption(), 4));
+            app.StartGiaSerial = program.gia.GiaCutSerial;
+        }
     });
     step([&] { Gia_valu_Click(program); });
     if (app.HiddenRun == 1) {

@@ -76,6 +76,11 @@ private:
     forms::Label* own(std::string_view label) const {
         frmgrading& w = program_.forms.get<frmgrading>(program_);
         if (label == "FinalGrade") return &w.FinalGrade;
+        if (label == "pat_grade") return &w.pat_grade;
+        if (label == "Pavilion") return &w.Pavilion;
+        if (label == "Girdle") return &w.Girdle;
+        if (label == "GirdleDesc") return &w.GirdleDesc;
+        if (label == "CuletDesc") return &w.CuletDesc;
         return nullptr;
     }
     Program& program_;
