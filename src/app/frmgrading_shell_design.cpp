@@ -11,6 +11,7 @@
 #include "app/small_windows.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/grade_range_icons.h"
+#include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "input/scan_export_open.h"
 #include "input/stone_file_open.h"
@@ -52,6 +53,10 @@ void frmgrading::designShell() {
         ScLabo[i].Move(9480 + (i % 4) * 1440, 1740 + (i / 4) * 900, 1380, 300);
         ScLabo[i].setCaption(labs[i]);
     }
+    TbPic.on(&forms::PictureBox::Click, [&program](int index) {
+        int16_t lab = static_cast<int16_t>(index);
+        TbPic_Click(program, lab);
+    });
     pat_grade.Move(240, 6900, 3000, 300);
     pat_grade.MouseMove = [&program](int, int, double, double) { pat_grade_MouseMove(program); };
     FinalGrade.MouseMove = [&program](int, int, double, double) { FinalGrade_MouseMove(program); };
@@ -298,6 +303,7 @@ void frmgrading::designShell() {
         {&MnuDMC, MnuDMC_Click},
         {&MnuExit, MnuExit_Click},
         {&MnuActual, MnuActual_Click},
+        {&MnuRecut, MnuRecut_Click},
         {&MnuDiamCalc, showDiamCalcViewer},
         {&MnuGiaFacetWareData, MnuGiaFacetWareData_Click},
         {&MnuColors, MnuColors_Click},
