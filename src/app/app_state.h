@@ -19,6 +19,7 @@ struct AppState {
     std::string OptUpr = "0";                  // "Upr": default lower-girdle and lower-half value
     std::string OptSemi = "0";                 // "Semi"
     std::string OptBorderlineChecking = "0";   // "Borderline Checking"
+    std::string OptInt = "0";                  // "Int": rule tables match the min-max range
     // The rest of the options, empty until the start-up road reads them.
     std::string OptAutoID;                     // "AutoID"
     int16_t OptExCutSym = 0;                   // "ExCutSym": 1 writes "Grade.txt" at window load
@@ -29,7 +30,6 @@ struct AppState {
     std::string OptExtensiveBorderline;        // "Extensive Borderline Checking"
     int16_t OptDouble = 0;                     // "Double": 2 on, 1 off
     std::string OptLab;                        // "Lab"
-    std::string OptInt;                        // "Int"
     std::string OptTableBorder;                // "Table Border"
 
     std::string StartGiaClass;                 // GIA class of the first grading; "" until then

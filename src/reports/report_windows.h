@@ -1,25 +1,13 @@
-// The report window and the report settings window as the start-up road and the main
-// window's tool bar reach them. Entry points of the report presentation.
+// The report settings window as the main window's tool bar and keys reach it (and the
+// report window, reports/report_form.h). Entry points of the report presentation.
 #pragma once
 
 #include "forms/controls.h"
+#include "reports/report_form.h"
 
 namespace facetrix {
 
 struct Program;
-
-// The report window: its first access loads it, and its load runs the report road of
-// the stone on connections of its own. Label_Time is its clock label.
-class ReportForm : public forms::Form {
-public:
-    explicit ReportForm(Program& program);
-
-    forms::Label Label_Time{*this, "Label_Time"};
-    Program& program() const { return program_; }
-
-private:
-    Program& program_;
-};
 
 // The report settings window, shown not modal.
 class frmPrinterSetting : public forms::Form {
