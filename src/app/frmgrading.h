@@ -10,7 +10,6 @@
 
 #include "engines/suggestion_panel.h"
 #include "forms/controls.h"
-#include "platform/db/recordset.h"
 
 namespace facetrix {
 
@@ -48,6 +47,20 @@ public:
     forms::ComboBox AGSLabs{*this, "AGSLabs"};
     forms::TextBox aSYM{*this, "aSYM"};
 
+    // The result labels of the selected laboratory's grading (design caption "-"), the
+    // FacetWare total height box and the two border-line buttons, as the record writers
+    // copy them into the reports database.
+    forms::Label Table{*this, "Table"}, Pavilion{*this, "Pavilion"}, Lower{*this, "Lower"}, Star{*this, "Star"};
+    forms::Label BZmin{*this, "BZmin"}, BZmax{*this, "BZmax"}, BNmin{*this, "BNmin"}, BNmax{*this, "BNmax"},
+        NRmin{*this, "NRmin"}, NRmax{*this, "NRmax"};
+    forms::Label TotalHgt{*this, "TotalHgt"}, Girdle{*this, "Girdle"}, GirdleDesc{*this, "GirdleDesc"},
+        Culet{*this, "Culet"}, CuletDesc{*this, "CuletDesc"}, Deduction{*this, "Deduction"};
+    forms::Label BZminDesc{*this, "BZminDesc"}, BZmaxDesc{*this, "BZmaxDesc"}, BNminDesc{*this, "BNminDesc"},
+        BNmaxDesc{*this, "BNmaxDesc"}, NRminDesc{*this, "NRminDesc"}, NRmaxDesc{*this, "NRmaxDesc"};
+    forms::Label BZavgDesc{*this, "BZavgDesc"}, BNavgDesc{*this, "BNavgDesc"}, NRavgDesc{*this, "NRavgDesc"};
+    forms::TextBox FWTht{*this, "FWTht"};
+    forms::CommandButton Border_line{*this, "Border_line"}, Border_line_sym{*this, "Border_line_sym"};
+
     // ==== Window shell: life cycle, load, status and clock, keys, tool bar, menus,
     // ==== buttons and the per-laboratory result fields (src/app) ====================
     void Form_Initialize() override;
@@ -67,7 +80,6 @@ public:
     bool UserFrameSmall = false;           // the User Information frame shrunk by a double-click
     int16_t BlinkFlag = 0;                 // the blink of the border-removal and dust buttons
     std::array<std::string, 12> StepSizes{};  // spinner step sizes, filled by the load
-    db::Recordset Rec;                     // the symmetry-laboratory query of the load, kept open
     std::ofstream GradeExport;             // "Grade.txt", open when the load started it
 
     // Status and clock, and their timers.
@@ -77,57 +89,29 @@ public:
     // Border, dust and semi-polish indicators.
     forms::CommandButton DUST{*this, "DUST"};
     forms::CommandButton Remove_border{*this, "Remove_border"};
-    forms::CommandButton Border_line{*this, "Border_line"};
-    forms::CommandButton Border_line_sym{*this, "Border_line_sym"};
     forms::Label Label11{*this, "Label11"};
     // Laboratory tabs: picture and caption of each laboratory (CutLabIndex order).
     forms::ControlArray<forms::PictureBox> TbPic{*this, "TbPic", 0, 7};
     forms::ControlArray<forms::Label> ScLabo{*this, "ScLabo", 0, 7};
     forms::Label pat_grade{*this, "pat_grade"};
     // Result fields of the selected laboratory.
-    forms::Label Table{*this, "Table"};
     forms::Label Crown{*this, "Crown"};
     forms::Label CrownHgt{*this, "CrownHgt"};
-    forms::Label Pavilion{*this, "Pavilion"};
     forms::Label PavilionDpt{*this, "PavilionDpt"};
-    forms::Label Star{*this, "Star"};
-    forms::Label Lower{*this, "Lower"};
-    forms::Label TotalHgt{*this, "TotalHgt"};
     forms::Label GiaTotalHgt{*this, "GiaTotalHgt"};
     forms::Label BZavg{*this, "BZavg"};
-    forms::Label BZavgDesc{*this, "BZavgDesc"};
-    forms::Label BZmin{*this, "BZmin"};
-    forms::Label BZminDesc{*this, "BZminDesc"};
-    forms::Label BZmax{*this, "BZmax"};
-    forms::Label BZmaxDesc{*this, "BZmaxDesc"};
     forms::Label BNavg{*this, "BNavg"};
-    forms::Label BNavgDesc{*this, "BNavgDesc"};
-    forms::Label BNmin{*this, "BNmin"};
-    forms::Label BNminDesc{*this, "BNminDesc"};
-    forms::Label BNmax{*this, "BNmax"};
-    forms::Label BNmaxDesc{*this, "BNmaxDesc"};
     forms::Label NRavg{*this, "NRavg"};
-    forms::Label NRavgDesc{*this, "NRavgDesc"};
-    forms::Label NRmin{*this, "NRmin"};
-    forms::Label NRminDesc{*this, "NRminDesc"};
-    forms::Label NRmax{*this, "NRmax"};
-    forms::Label NRmaxDesc{*this, "NRmaxDesc"};
-    forms::Label Girdle{*this, "Girdle"};
-    forms::Label GirdleDesc{*this, "GirdleDesc"};
     forms::Label GirdleType{*this, "GirdleType"};
     forms::Label GirdleTypeDesc{*this, "GirdleTypeDesc"};
-    forms::Label Culet{*this, "Culet"};
-    forms::Label CuletDesc{*this, "CuletDesc"};
     forms::Label Culetact{*this, "Culetact"};
     forms::Label CuletactDesc{*this, "CuletactDesc"};
-    forms::Label Deduction{*this, "Deduction"};
     forms::Label FishEye{*this, "FishEye"};
     forms::Label Kozibe{*this, "Kozibe"};
     // The sum group and the FacetWare boxes.
     forms::Label ScSumAB{*this, "ScSumAB"};
     forms::Label CapSumAB{*this, "CapSumAB"};
     forms::TextBox TxtSumAB{*this, "TxtSumAB"};
-    forms::TextBox FWTht{*this, "FWTht"};
     forms::TextBox FWGrd{*this, "FWGrd"};
     // Range icons: a click opens the range list of the sub-grade.
     forms::Image SsTable{*this, "SsTable"};

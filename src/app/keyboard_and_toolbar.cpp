@@ -103,10 +103,9 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         MnuOpen_Click(program);
     } else if (key == "RctData") {
         showRecutView(w);
-    } else if (key == "OpnAccess") {
-        ReportDirect(program, false);
-    } else if (key == "PrintDir") {
-        ReportDirect(program, true);
+    } else if (key == "OpnAccess" || key == "PrintDir") {
+        bool print = key == "PrintDir";
+        ReportDirect(program, print);
     } else if (key == "DMview") {
         showDiamCalcViewer(program);
     } else if (key == "GiaFacet") {

@@ -8,7 +8,7 @@
 #include "app/program_end.h"
 #include "common/profile_readers.h"
 #include "program.h"
-#include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
 #include "vb/step.h"
 
 namespace facetrix {

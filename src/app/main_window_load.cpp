@@ -15,7 +15,7 @@
 #include "input/combination_table.h"
 #include "input/stone_params.h"
 #include "program.h"
-#include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -156,6 +156,7 @@ void frmgrading::Form_Load() {
     };
     lockBoxesFromSettings();
 
+    auto& Rec = program.recordWriters.Rec;
     step([&] {
         if (Rec.isOpen()) Rec.close();
     });

@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/fs.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "vb/step.h"
 
 namespace facetrix::SetR7ProcessStatus {
@@ -52,25 +53,7 @@ void OpenReportsDb(Program& program) {
     RestoreReportsDb(program);
 }
 
-void RestoreReportsDb(Program& program) {
-    const auto& folder = program.folder;
-    // The copy takes the name of the file it replaces, "Reports.mdb" when there was none.
-    const auto database = folder.find("Reports.mdb");
-    vb::step([&] { platform::deleteFile(database); });
-    vb::step([&] { platform::copyFile(folder.find("1.bak"), database); });
-}
-
-void EnsureReportsDb(Program& program) {
-    if (!program.folder.present("Reports.mdb")) {
-        const auto answer = askForBackup(program, "Reports.mdb Database not found- Do you want to copy from backup");
-        if (answer == platform::MsgBoxResult::No) return;
-        RestoreReportsDb(program);
-    }
-    auto& connection = program.common.ReportConnection;
-    vb::step([&] {
-        if (connection.isOpen()) connection.close();
-    });
-    vb::step([&] { connection.open(program.folder.find("Reports.mdb")); });
-}
+// The same as the main window's OpenConnection.
+void EnsureReportsDb(Program& program) { OpenConnection(program); }
 
 }  // namespace facetrix::SetR7ProcessStatus

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "app/reports_db_restore.h"
+
 namespace facetrix {
 
 struct Program;
@@ -17,8 +19,7 @@ void CompactReportsDb(Program& program, const std::filesystem::path& path);
 // Opens ReportConnection; when that cannot be done, offers the backup (Yes restores it
 // and leaves the connection closed, No ends the program).
 void OpenReportsDb(Program& program);
-// Deletes "reports.mdb" and copies "1.bak" in its place, every error ignored.
-void RestoreReportsDb(Program& program);
+// RestoreReportsDb (app/reports_db_restore.h) puts "1.bak" back in place.
 // Offers the backup when "Reports.mdb" is missing (No returns), then (re)opens
 // ReportConnection; every error ignored.
 void EnsureReportsDb(Program& program);

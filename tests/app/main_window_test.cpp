@@ -164,7 +164,7 @@ TEST(MainWindowLoad, ListsTheSymmetryLaboratoriesOfTheShape) {
         EXPECT_EQ(listed, c.labs) << c.cuttingType;
         EXPECT_EQ(w.AGSLabs.Text(), "AGS");
         EXPECT_TRUE(t.program.common.ClassConnection.isOpen());
-        EXPECT_TRUE(w.Rec.isOpen());
+        EXPECT_TRUE(t.program.recordWriters.Rec.isOpen());
     }
 }
 

@@ -86,6 +86,6 @@ TEST(ReportsDbUpkeep, EnsureReportsDbOpensOrOffersTheBackup) {
         EXPECT_EQ(t.dialogs.prompts(),
                   std::vector<std::string>{"Reports.mdb Database not found- Do you want to copy from backup"});
         EXPECT_EQ(t.program.common.ReportConnection.isOpen(), c.open);
-        EXPECT_EQ(t.exists("Reports.mdb"), c.open);
+        EXPECT_EQ(t.program.folder.present("Reports.mdb"), c.open);
     }
 }
