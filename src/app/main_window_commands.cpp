@@ -64,7 +64,7 @@ void BtnDetailsAGS_Click(Program& program) {
 }
 
 void Border_line_Click(Program& program) {
-    auto& viewer = program.forms.get<FrmLimit>();
+    auto& viewer = program.forms.get<FrmLimit>(program);
     viewer.Show();
     viewer.Label2.setVisible(true);
     viewer.Refresh();

@@ -1,24 +1,67 @@
-// The guards of the cut border check and of the border removal; the checks
-// themselves are filled in by the border-line analysis.
+// The entry of the cut border check: the main window's border buttons back at rest,
+// the selected laboratory's viewer rows and allowances, and its check.
 
 #include "borderline/border_check.h"
 
+#include "app/frmgrading.h"
+#include "borderline/border_marks.h"
+#include "borderline/border_viewer.h"
+#include "borderline/cut_limits.h"
+#include "borderline/gia_border_check.h"
 #include "program.h"
 
 namespace facetrix::LimitGridLayout {
 
-void CheckCutBorder(Program& program, int16_t /*show*/) {
-    if (program.borderline.BorderChecked == 1 || program.app.OptBorderlineChecking != "1") return;
+void CheckCutBorder(Program& program, int16_t show) {
+    auto& state = program.borderline;
+    if (state.BorderChecked == 1 || program.app.OptBorderlineChecking != "1") return;
+    // A GIA check that lets window events through is not started again from one of them.
+    if (state.giaCheckRunning) return;
+
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Border_line.setCaption("SAFE CUT Border");
+    main.Border_line.setBackColor(forms::rgb(220, 220, 220));
+    main.Remove_border.setVisible(false);
+
+    auto lab = [&](const char* name, const char* key) {
+        state.LabDisplayName = name;
+        state.LabRegKey = key;
+    };
+    switch (program.grading.CutLabIndex) {
+        case 0:
+            lab("AGS", "");
+            LayoutGridAGS(program);
+            CheckBorderAGS(program);
+            break;
+        case 1:
+            lab("AGS GOLD", "AGSGOLD");
+            LayoutGridAGS(program);
+            CheckBorderAGS(program);
+            break;
+        case 2:
+            lab("GIA", "");
+            LayoutGridGIA(program);
+            CheckBorderGIA(program);
+            break;
+        case 3:
+            lab("H & A", "HA");
+            LayoutGridHA(program);
+            break;
+        case 4:
+            lab("HRD 09", "HRD09");
+            LayoutGridHRD09(program);
+            break;
+        case 5:
+            lab("USER 1", "U1");
+            LayoutGridUser1(program);
+            break;
+        case 6:
+            lab("USER 2", "U2");
+            LayoutGridUser2(program);
+            break;
+        default: break;  // IIDGR: nothing beyond the reset
+    }
+    if (show == -1) program.forms.get<FrmLimit>(program).Show();
 }
 
 }  // namespace facetrix::LimitGridLayout
-
-namespace facetrix {
-
-void CheckSymBorder(Program& /*program*/, int16_t /*show*/) {}
-
-void Remove_border_Click(Program& program) {
-    if (!program.input.StoneLoaded) return;
-}
-
-}  // namespace facetrix

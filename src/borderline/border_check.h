@@ -1,34 +1,31 @@
-// The cut border check as the open roads call it. Entry point of the border-line
-// analysis.
+// The entries of the border-line analysis as the start-up road, the main window and
+// the viewers call them: the cut border check of the selected laboratory, the GIA
+// symmetry border check and the border removal.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
+
+#include "borderline/borderline_state.h"
 
 namespace facetrix {
 
 struct Program;
 
-struct BorderlineState {
-    int16_t BorderChecked = 0;  // 1 once the check has run
-    // The border allowances of the cut or symmetry rows, whichever were loaded last.
-    std::array<float, 51> BorderLimits{};
-    // The symmetry border marks by symmetry table row: "-d", "-u", "+d", "+u" or "".
-    std::array<std::string, 31> SymBorderMarksMinus{}, SymBorderMarksPlus{};
-    // The registry sub-key of the current laboratory's limits; "" for GIA.
-    std::string LabRegKey;
-};
-
 namespace LimitGridLayout {
-// Returns at once when the check has run or the option "Borderline Checking" is
-// not "1"; otherwise runs the check of the current cut laboratory.
+// Returns at once while the check has run (BorderChecked 1) or the option "Borderline
+// Checking" is not "1". Otherwise resets the main window's border buttons, lays out
+// the viewer's rows of the selected laboratory with their allowances and runs its
+// check (AGS and AGS Gold, GIA); show -1 then shows the viewer.
 void CheckCutBorder(Program& program, int16_t show);
 }  // namespace LimitGridLayout
 
-// The GIA symmetry border check; show -1 also shows the symmetry border viewer.
+// The symmetry border check: the button back to "SAFE SYM Border"; under GIA the
+// viewer's rows, the allowances, the marks of every symmetry row and the report
+// table; show -1 then shows the symmetry viewer.
 void CheckSymBorder(Program& program, int16_t show);
-// "Remove BorderLine Case": moves the stone off the cut border line where it can.
+// "Remove BorderLine Case": the stone takes its border-safe values, is regraded until
+// the cut border button shows the safe state (two passes at most), and the reports
+// are refreshed. Does nothing without a loaded stone or a safe set made for it.
 void Remove_border_Click(Program& program);
 
 }  // namespace facetrix

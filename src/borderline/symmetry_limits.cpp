@@ -1,52 +1,231 @@
-// The rows of the symmetry border viewer and the allowances stored for them.
+// The GIA symmetry border check: the symmetry viewer's rows and allowances, the
+// marking of each row and the check itself, which grades nothing but compares the
+// grades the last GIA symmetry calculation left in SymDetailTable.
 
 #include "borderline/symmetry_limits.h"
 
+#include <string>
+
+#include "app/frmgrading.h"
+#include "borderline/border_check.h"
+#include "borderline/border_report_tables.h"
 #include "common/main_api.h"
 #include "program.h"
 #include "vb/number.h"
+#include "vb/step.h"
 #include "vb/text.h"
 
 namespace facetrix {
 
-frmlimit_sym::frmlimit_sym() : Form("frmlimit_sym") {
-    setCaption("SYMMETRY LIMITS");
-    ssGrid.setCols(2);
-    ssGrid.setRows(21);
+namespace {
+
+constexpr forms::Color kDegrade = forms::rgb(255, 205, 201);
+constexpr forms::Color kUpgrade = forms::rgb(180, 255, 211);
+constexpr forms::Color kUnchanged = forms::rgb(220, 220, 220);
+constexpr forms::Color kAtValue = forms::rgb(192, 192, 192);
+constexpr forms::Color kBlack = forms::rgb(0, 0, 0);
+
+// The short code of each GIA symmetry row, shown in the viewer's last column.
+const char* const kSymmetryCodes[17] = {"OR", "TV",  "CV",  "PV",   "SV",   "SB",  "MM",  "MS", "Fac",
+                                        "GV", "CHV", "PHV", "T/oc", "C/oc", "T/c", "ALN", "TEV"};
+
+frmlimit_sym& symmetryViewer(Program& program) { return program.forms.get<frmlimit_sym>(program); }
+
+void colourCell(forms::Grid& grid, int col, forms::Color back) {
+    grid.setCol(col);
+    grid.setCellBackColor(back);
+    grid.setCellForeColor(kBlack);
+}
+
+}  // namespace
+
+void CheckSymBorder(Program& program, int16_t show) {
+    auto& state = program.borderline;
+    auto& button = program.forms.get<frmgrading>(program).Border_line_sym;
+    button.setCaption("SAFE SYM Border");
+    button.setBackColor(kUnchanged);
+    switch (program.grading.CutLabIndex) {
+        case 0:
+            state.LabDisplayName = "AGS";
+            state.LabRegKey.clear();
+            break;
+        case 1:
+            state.LabDisplayName = "AGS GOLD";
+            state.LabRegKey = "AGSGOLD";
+            break;
+        case 2:
+            state.LabDisplayName = "GIA";
+            state.LabRegKey.clear();
+            LimitGridLayout_sym::LayoutSymGrid(program);
+            LimitGridLayout_sym::CheckSymBorderGIA(program);
+            break;
+        default: break;
+    }
+    if (program.grading.CutLabIndex == 2 && show == -1) symmetryViewer(program).Show();
 }
 
 namespace LimitGridLayout_sym {
 
-namespace {
-// The captions of the viewer's rows: two header rows, the graded symmetry rows, an
-// empty row and the overall row.
-std::vector<std::string> viewerRows(const Program& program) {
+void LayoutSymGrid(Program& program) {
     const auto& table = program.symmetry.SymDetailTable;
-    std::vector<std::string> rows = {"PARAMETERS", ""};
-    for (int k = 0; k <= 16; ++k) rows.push_back(table[static_cast<std::size_t>(k)][0]);
-    rows.emplace_back();
-    rows.push_back(table[22][0]);
-    return rows;
+    auto& MSF = symmetryViewer(program).MSF;
+    MSF.setRows(21);
+    auto fill = [&](int row, const std::array<std::string, 12>& cells) {
+        MSF.setTextMatrix(row, 0, cells[0]);
+        MSF.setTextMatrix(row, 1, cells[3]);
+        MSF.setTextMatrix(row, 2, cells[7]);
+        MSF.setTextMatrix(row, 3, cells[4]);
+        MSF.setTextMatrix(row, 4, cells[8]);
+    };
+    for (int r = 0; r <= 16; ++r) fill(r + 2, table[static_cast<std::size_t>(r)]);
+    for (int c = 0; c <= 4; ++c) MSF.setTextMatrix(19, c, "");
+    fill(20, table[22]);
+    for (int r = 0; r <= 16; ++r) MSF.setTextMatrix(r + 2, 5, kSymmetryCodes[r]);
+    LoadSymLimits(program);
 }
-}  // namespace
-
-void LayoutSymGrid(Program& program) { LoadSymLimits(program); }
 
 void LoadSymLimits(Program& program) {
-    auto& grid = program.forms.get<frmlimit_sym>().ssGrid;
-    const auto rows = viewerRows(program);
-    grid.setRows(static_cast<int>(rows.size()));
-    const std::string key = "SOFTWARE\\Brillora\\Limits_sym\\" + program.borderline.LabRegKey;
-    for (int r = 0; r < grid.Rows(); ++r) {
-        const std::string& caption = rows[static_cast<std::size_t>(r)];
-        grid.setTextMatrix(r, 0, caption);
-        const std::string name = vb::Replace(vb::Replace(caption, " ", "_"), "+", "");
-        const double limit = vb::Val(program.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, key, name));
-        grid.setTextMatrix(r, 1, vb::CStr(limit));
-        program.borderline.BorderLimits.at(static_cast<std::size_t>(r)) = static_cast<float>(limit);
+    auto& window = symmetryViewer(program);
+    auto& MSF = window.MSF;
+    auto& ssGrid = window.ssGrid;
+    for (int c = 2; c <= 4; ++c) MSF.setTextMatrix(0, c, program.borderline.LabDisplayName);
+    ssGrid.setRows(MSF.Rows());
+    for (int i = 0; i < MSF.Rows(); ++i) {
+        MSF.setRowHeight(i, 290);
+        ssGrid.setRowHeight(i, 290);
+        if (i >= 2) ssGrid.setTextMatrix(i, 0, MSF.TextMatrix(i, 0));
+        MSF.setRow(i);
+        for (int c = 1; c < MSF.Cols(); ++c) {
+            MSF.setCol(c);
+            MSF.setCellAlignment(forms::GridAlign::CenterCenter);
+        }
     }
-    grid.setTextMatrix(0, 0, "PARAMETERS");
-    grid.setTextMatrix(0, 1, "           LIMITS");
+    const std::string key = "SOFTWARE\\Brillora\\Limits_sym\\" + program.borderline.LabRegKey;
+    for (int i = 2; i < MSF.Rows(); ++i) {
+        const std::string name = vb::Replace(vb::Replace(ssGrid.TextMatrix(i, 0), " ", "_"), "+", "");
+        const double allowance =
+            vb::Val(program.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, key, name));
+        ssGrid.setTextMatrix(i, 1, vb::CStr(allowance));
+        program.borderline.BorderLimits.at(static_cast<std::size_t>(i - 2)) = vb::CSng(allowance);
+    }
+    ssGrid.setTextMatrix(0, 0, "PARAMETERS");
+    ssGrid.setTextMatrix(0, 1, "           LIMITS");
+    for (int c = 0; c <= 1; ++c) {
+        ssGrid.setRow(0);
+        ssGrid.setCol(c);
+        ssGrid.setCellFontBold(true);
+    }
+    const int last = ssGrid.Rows() - 1;
+    ssGrid.setTextMatrix(1, 0, "");
+    ssGrid.setTextMatrix(1, 1, "");
+    ssGrid.setTextMatrix(last, 1, "");
+    ssGrid.setTextMatrix(last - 1, 1, "");
+}
+
+void MarkSymBorderRow(Program& program, float current, float minus, float plus, float row) {
+    auto& state = program.borderline;
+    auto& button = program.forms.get<frmgrading>(program).Border_line_sym;
+    auto& MSF = symmetryViewer(program).MSF;
+    MainFNC& fnc = program.engines.GradeTables();
+
+    fnc.OpenConnection(2);
+    db::Connection& con = program.engines.databases().labConnection(2);
+    const int r = vb::CInt(static_cast<double>(row));
+    MSF.setTextMatrix(r, 2, fnc.eClassName(vb::CInt(static_cast<double>(minus)), con));
+    MSF.setTextMatrix(r, 3, fnc.eClassName(vb::CInt(static_cast<double>(current)), con));
+    MSF.setTextMatrix(r, 4, fnc.eClassName(vb::CInt(static_cast<double>(plus)), con));
+    const auto index = static_cast<std::size_t>(r - 2);
+    std::string& minusMark = state.SymBorderMarksMinus.at(index);
+    std::string& plusMark = state.SymBorderMarksPlus.at(index);
+
+    MSF.setRow(r);
+    MSF.setCol(2);
+    MSF.setCellFontBold(true);
+    auto sets = [&](const char* caption, forms::Color colour) {
+        button.setCaption(caption);
+        button.setBackColor(colour);
+    };
+    if (minus > current) {
+        minusMark = "-d";
+        colourCell(MSF, 2, kDegrade);
+        colourCell(MSF, 5, kDegrade);
+        sets("SYM-Degrades Border-Line", kDegrade);
+    } else if (minus < current) {
+        minusMark = "-u";
+        colourCell(MSF, 2, kUpgrade);
+        colourCell(MSF, 5, kUpgrade);
+        sets("SYM-Upgrades Border-Line", kUpgrade);
+    } else {
+        minusMark.clear();
+        colourCell(MSF, 2, kUnchanged);
+        colourCell(MSF, 5, kUnchanged);
+    }
+
+    MSF.setCol(3);
+    MSF.setCellFontBold(true);
+    MSF.setCellBackColor(kAtValue);
+    MSF.setCol(4);
+    MSF.setCellFontBold(true);
+
+    if (plus > current) {
+        sets("SYM-Degrades Border-Line", kDegrade);
+        plusMark = "+d";
+        colourCell(MSF, 4, kDegrade);
+        colourCell(MSF, 5, kDegrade);
+    } else if (plus < current) {
+        plusMark = "+u";
+        sets("SYM-Upgrades Border-Line", kUpgrade);
+        colourCell(MSF, 4, kUpgrade);
+        colourCell(MSF, 5, kUpgrade);
+    } else {
+        plusMark.clear();
+        colourCell(MSF, 4, kUnchanged);
+    }
+}
+
+void CheckSymBorderGIA(Program& program) { MarkSymBorderAll(program); }
+
+void MarkSymBorderAll(Program& program) {
+    using vb::step;
+    auto& state = program.borderline;
+    auto& input = program.input;
+    const auto& table = program.symmetry.SymDetailTable;
+
+    step([&] {
+        state.BorderSafeParams = input.StoneParams;
+        state.safeSetStone = {input.MeasuredParamSet, vb::Val(input.StoneParams.at(39))};
+    });
+    step([&] { input.GradedParams = input.StoneParams; });
+    if (input.ScanValuesMode) {
+        const auto& R = input.GiaRoundedParams;
+        const std::pair<int, const vb::Variant*> rounded[] = {
+            {11, &R.Star}, {43, &R.LowerLength}, {2, &R.Table}, {4, &R.PavilionAngle},
+            {7, &R.CrownAngle}, {12, &R.Girdle}, {31, &R.TotalDepth},
+        };
+        for (const auto& entry : rounded)
+            step([&] { input.GradedParams.at(static_cast<std::size_t>(entry.first)) = entry.second->toText(); });
+    }
+    step([&] { program.engines.GradeTables().OpenConnection(2); });
+
+    // A row whose grades are not all numbers is skipped whole.
+    auto markRow = [&](std::size_t r, int viewerRow) {
+        step([&] {
+            const auto& cells = table[r];
+            const float current = vb::CSng(std::string_view(cells[9]));
+            const float minus = vb::CSng(std::string_view(cells[10]));
+            const float plus = vb::CSng(std::string_view(cells[11]));
+            MarkSymBorderRow(program, current, minus, plus, static_cast<float>(viewerRow));
+        });
+    };
+    for (std::size_t r = 0; r <= 16; ++r) markRow(r, static_cast<int>(r) + 2);
+    // The button follows the overall grade alone.
+    step([&] {
+        auto& button = program.forms.get<frmgrading>(program).Border_line_sym;
+        button.setCaption("SAFE SYM Border");
+        button.setBackColor(kUnchanged);
+    });
+    markRow(22, 20);
+    step([&] { SaveBorderLineData_Sym(program); });
 }
 
 }  // namespace LimitGridLayout_sym

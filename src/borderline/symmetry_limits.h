@@ -1,29 +1,32 @@
-// The symmetry limit grid and its loader: the rows of the symmetry border viewer and
-// the allowance of each, read from the current laboratory's "Limits_sym" settings.
-// Entry point of the border-line analysis, which lays out its viewer from here.
+// The GIA symmetry border check's rows and allowances, and the marking of its rows:
+// the symmetry viewer laid out from SymDetailTable, the allowances read from the
+// current laboratory's "Limits_sym" settings into the limits grid and BorderLimits
+// (viewer row r at r - 2), and each row's grade at value minus and plus allowance
+// compared with its grade at the value.
 #pragma once
 
-#include "forms/controls.h"
+#include "borderline/border_viewer.h"
 
 namespace facetrix {
 
 struct Program;
 
-// The symmetry limit window: column 0 the row captions, column 1 the allowances.
-class frmlimit_sym : public forms::Form {
-public:
-    frmlimit_sym();
-    forms::Grid ssGrid{*this, "ssGrid"};
-};
-
 namespace LimitGridLayout_sym {
-// Lays out the symmetry border viewer's 21 rows from SymDetailTable (rows 0 and 1
-// headers, table rows 0 to 16 in grid rows 2 to 18, the overall row in grid row 20)
-// and loads their allowances.
+// The symmetry viewer's 21 rows from SymDetailTable (rows 0 and 1 headers, table rows
+// 0 to 16 in viewer rows 2 to 18, an empty row 19, the overall row 22 in viewer row
+// 20), then their allowances.
 void LayoutSymGrid(Program& program);
-// Gives the limit grid the viewer's rows; for each grid row r stores the allowance
-// named after its caption (blanks as "_", "+" dropped) in column 1 and BorderLimits(r).
+// The allowance of every viewer row from 2 on, named after its caption (blanks as "_",
+// "+" dropped), into column 1 of the limits grid and BorderLimits(row - 2).
 void LoadSymLimits(Program& program);
+// Marks one viewer row from the grades at the value, at value minus and at value plus
+// allowance: class names, marks, colours and the main window's symmetry border button.
+void MarkSymBorderRow(Program& program, float current, float minus, float plus, float row);
+// The GIA symmetry check: MarkSymBorderAll.
+void CheckSymBorderGIA(Program& program);
+// Marks the 17 symmetry rows and the overall row (which alone decides the button) and
+// writes the BorderLine_Sym report table; every step with errors ignored.
+void MarkSymBorderAll(Program& program);
 }  // namespace LimitGridLayout_sym
 
 }  // namespace facetrix

@@ -1,5 +1,5 @@
 // What the forms runtime asks of the windowing side beyond property changes: to know
-// when a window loads and unloads, to run a pop-up menu and to print a window. The default
+// when a window loads and unloads, to run a pop-up menu, to print a window and to beep. The default
 // answers for a run without windows: nothing is shown or printed and a pop-up menu is cancelled.
 #pragma once
 
@@ -19,6 +19,8 @@ public:
     virtual Menu* popupMenu(Form&, Menu&) { return nullptr; }
     // Prints the window's image on the default printer; without windows nothing is printed.
     virtual void printForm(Form&) {}
+    // The computer's beep, for a key a control refuses; without windows it is silent.
+    virtual void beep() {}
 };
 
 }  // namespace facetrix::forms

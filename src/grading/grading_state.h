@@ -16,6 +16,8 @@ struct GradingState {
     // The overall class names that the last grading stored per laboratory (GIA's is
     // GiaState::igClass); empty until the first grading.
     std::string agsClass, agsGoldClass, haClass, iidgrClass;
+    // 1: the GIA value switch copies the GIA-rounded set, any other value the measured one.
+    int16_t GiaRoundedMode = 0;
 };
 
 }  // namespace facetrix

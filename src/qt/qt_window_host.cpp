@@ -1,6 +1,7 @@
 // Following loaded windows with Qt bindings, and pop-up menus.
 #include "qt/qt_window_host.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QKeySequence>
 #include <QMenu>
@@ -84,5 +85,7 @@ void QtWindowHost::printForm(forms::Form& form) {
     painter.drawPixmap(QRect(page.topLeft(), size), image);
     painter.end();
 }
+
+void QtWindowHost::beep() { QApplication::beep(); }
 
 }  // namespace facetrix::qt

@@ -186,7 +186,7 @@ void FrmSymData_GIA::fillGrid() {
 
 void FrmSymData_GIA::loadAllowances() {
     LimitGridLayout_sym::LayoutSymGrid(program_);
-    auto& grid = program_.forms.get<frmlimit_sym>().ssGrid;
+    auto& grid = program_.forms.get<frmlimit_sym>(program_).ssGrid;
     auto& limits = program_.borderline.BorderLimits;
     const std::string key = "SOFTWARE\\Brillora\\Limits_sym\\" + program_.borderline.LabRegKey;
     for (int r = 0; r < grid.Rows(); ++r) {

@@ -36,8 +36,8 @@ TEST(MainWindowKeys, LettersRunTheirCommandAndStillReachTheBox) {
     EXPECT_FALSE(t.recutEnabled());
     // B opens the border viewer, D the report settings.
     t.press(66);
-    EXPECT_TRUE(t.program.forms.get<FrmLimit>().Visible());
-    EXPECT_FALSE(t.program.forms.get<FrmLimit>().Label2.Visible());
+    EXPECT_TRUE(t.program.forms.get<FrmLimit>(t.program).Visible());
+    EXPECT_FALSE(t.program.forms.get<FrmLimit>(t.program).Label2.Visible());
     EXPECT_TRUE(t.window().Timer3.Enabled());
     t.press(68);
     EXPECT_TRUE(t.program.forms.get<frmPrinterSetting>().Visible());

@@ -1,0 +1,69 @@
+// "Remove BorderLine Case": the stone takes the border-safe values the GIA check
+// collected, switches to manual entry and is regraded until the cut border button
+// shows the safe state, then every laboratory is regraded and the reports refreshed.
+
+#include "app/frmgrading.h"
+#include "borderline/border_check.h"
+#include "grading/grading_dispatch.h"
+#include "grading/linked_values.h"
+#include "program.h"
+#include "reports/report_commands.h"
+#include "vb/number.h"
+
+namespace facetrix {
+
+namespace {
+
+bool sameMeasurements(const MeasuredParams& a, const MeasuredParams& b) {
+    return a.Diameter == b.Diameter && a.CrownAngle == b.CrownAngle && a.Table == b.Table &&
+           a.PavilionAngle == b.PavilionAngle && a.CrownHeight == b.CrownHeight && a.Star == b.Star &&
+           a.LowerDepth == b.LowerDepth && a.LowerLength == b.LowerLength && a.Culet == b.Culet &&
+           a.TotalDepth == b.TotalDepth && a.PavilionDepth == b.PavilionDepth && a.Girdle == b.Girdle &&
+           a.GirdleMin == b.GirdleMin && a.GirdleMax == b.GirdleMax;
+}
+
+// A safe set exists and was made for the stone now loaded: its measurements as loaded
+// and its weight (to four decimals, as the regrade keeps it) are the same.
+bool safeSetOfThisStone(const Program& program) {
+    const auto& state = program.borderline;
+    if (!state.BorderSafeParams || state.BorderSafeParams->size() != program.input.StoneParams.size())
+        return false;
+    const double weight = vb::Val(program.input.StoneParams.at(39));
+    return sameMeasurements(state.safeSetStone.measured, program.input.MeasuredParamSet) &&
+           vb::Round(state.safeSetStone.weight, 4) == vb::Round(weight, 4);
+}
+
+}  // namespace
+
+void Remove_border_Click(Program& program) {
+    auto& input = program.input;
+    if (!input.StoneLoaded) return;
+    if (!safeSetOfThisStone(program)) return;
+    auto& main = program.forms.get<frmgrading>(program);
+    // One regrade from the entry taken as changed; true once the cut border is safe.
+    auto regrade = [&](int entry) {
+        program.grading.ChangedParamIndex = entry;
+        bool full = true;
+        UpdateData(program, full);
+        return main.Border_line.Caption() == "SAFE CUT Border";
+    };
+
+    for (int passes = 0; passes < 2; ++passes) {
+        input.ScanValuesMode = false;
+        input.StoneParams = *program.borderline.BorderSafeParams;
+        input.GradedParams = *program.borderline.BorderSafeParams;
+        program.grading.ChangedParamIndex = 0;
+        main.Manual_entry.setValue(1);
+        Manual_entry_Click(program);
+        bool safe = regrade(0);
+        for (int entry : {0, 2, 4, 7}) {
+            if (safe) break;
+            safe = regrade(entry);
+        }
+        if (safe || !main.Border_line.Visible()) break;
+    }
+    FindClass(program, -1);
+    Command13_Click(program);
+}
+
+}  // namespace facetrix

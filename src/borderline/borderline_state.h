@@ -1,0 +1,58 @@
+// What the border-line analysis keeps for the whole run: the allowances of the rows
+// loaded last, the cut and symmetry marks with the counters around them, the
+// border-safe parameter set and the laboratory whose allowances the viewers show.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "input/input_state.h"
+#include "input/stone_params.h"
+
+namespace facetrix {
+
+// The stone a safe parameter set was made for: its values as measured at load and
+// its weight as scanned, which neither the checks nor a regrade move.
+struct SafeSetStone {
+    MeasuredParams measured;
+    double weight = 0;
+};
+
+struct BorderlineState {
+    // 1 once the cut border analysis of this run is done (the GIA check or the
+    // BorderLine table write); cleared only by "&Extensive Border Check".
+    int16_t BorderChecked = 0;
+    // The border allowances of the cut or symmetry rows, whichever were loaded last:
+    // viewer row r keeps its allowance at r - 2.
+    std::array<float, 51> BorderLimits{};
+    // The cut marks: row r (2 to 11) of scenario s (0 to 6) at r - 2 + 10 s; "" while
+    // a side keeps the class, "-d"/"-dd"/"-u"/"-uu" and "+d"/"+dd"/"+u"/"+uu" otherwise.
+    std::array<std::string, 99> BorderMarksMinus{}, BorderMarksPlus{};
+    // The pass of the GIA check: the allowance divided by it; 1 gives single marks.
+    int16_t BorderPass = 0;
+    // The GIA check's scenario: 0 none, then table, pavilion and crown shifted down
+    // and up (1 to 6). It picks the viewer's column group and the block of marks.
+    int16_t BorderScenario = 0;
+    // Rows 2 to 11 of the GIA check that changed class in an earlier pass of the
+    // current scenario (entry row - 2).
+    std::array<int16_t, 12> BorderRowFlags{};
+    // The stone's values with border-line entries moved away from the GIA class
+    // border; none before the first GIA check or symmetry marking of the run.
+    std::optional<ParamArray> BorderSafeParams;
+    SafeSetStone safeSetStone;
+    // The values the GIA check puts back when it ends.
+    ParamArray BorderWorkParams;
+    // The symmetry marks by symmetry table row (index = viewer row - 2): "-d", "-u",
+    // "+d", "+u" or "".
+    std::array<std::string, 31> SymBorderMarksMinus{}, SymBorderMarksPlus{};
+    // The registry sub-key of the current laboratory's limits ("" for AGS and GIA) and
+    // the laboratory's name in the viewers.
+    std::string LabRegKey;
+    std::string LabDisplayName;
+    // True while a GIA check runs: the events it lets through start no second check.
+    bool giaCheckRunning = false;
+};
+
+}  // namespace facetrix

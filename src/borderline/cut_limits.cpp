@@ -1,0 +1,194 @@
+// The cut border viewer's layouts per laboratory and the loader of the cut
+// allowances. None traps errors: the callers decide how a failure ends.
+
+#include "borderline/cut_limits.h"
+
+#include <string>
+#include <vector>
+
+#include "app/frmgrading.h"
+#include "borderline/border_viewer.h"
+#include "common/main_api.h"
+#include "common/profile_readers.h"
+#include "common/round_off.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/text.h"
+
+namespace facetrix::LimitGridLayout {
+
+namespace {
+
+constexpr int kLgm = -1;  // the row shows the stone's LGM value
+constexpr int kNone = -2;  // the row shows no value
+
+struct CutRow {
+    const char* caption;
+    int box;  // the parameter box whose text the row shows
+};
+
+FrmLimit& viewer(Program& program) { return program.forms.get<FrmLimit>(program); }
+
+std::string valueText(Program& program, int box) {
+    if (box == kNone) return "";
+    if (box == kLgm) return program.input.LgmValue;
+    return program.forms.get<frmgrading>(program).TeBox[box].Text();
+}
+
+// Rows from 2 on: caption in column 0, the value in column 1; then the allowances.
+void layOut(Program& program, int rows, const std::vector<CutRow>& table) {
+    auto& MSF = viewer(program).MSF;
+    MSF.setRows(rows);
+    int r = 2;
+    for (const CutRow& row : table) {
+        MSF.setTextMatrix(r, 0, row.caption);
+        if (row.box != kNone) MSF.setTextMatrix(r, 1, valueText(program, row.box));
+        ++r;
+    }
+    LoadCutLimits(program);
+}
+
+// A GIA-rounded value as a number; never set counts as 0.
+double numberOf(const vb::Variant& value) {
+    if (value.isEmpty()) return 0;
+    if (value.isText()) return vb::Val(value.text());
+    return value.toNumber();
+}
+
+std::string rounded(const vb::Variant& value, int16_t digits) {
+    return vb::CStr(xPublicVar::RoundOff(value, digits));
+}
+
+// "Table Border" at 1: the TABLE allowance is read like the others.
+bool tableAllowanceStored(const std::string& option) {
+    return vb::IsNumeric(option) && vb::CDbl(option) == 1;
+}
+
+// 0.012 mm of table width in % of the GIA-rounded diameter, which is first taken from
+// the scan export's diameters when it was never set.
+float computedTableAllowance(Program& program) {
+    auto& diameter = program.input.GiaRoundedParams.Diameter;
+    if (numberOf(diameter) == 0) {
+        const double dmax = vb::Val(xProfileString::ReadNumericalParameter(program, "DIAMETER_MM_MAX"));
+        const double dmin = vb::Val(xProfileString::ReadNumericalParameter(program, "DIAMETER_MM_MIN"));
+        diameter = xPublicVar::RoundOff(vb::Variant((dmax + dmin) * 0.5), 3);
+    }
+    const double d = numberOf(diameter);
+    // Without any diameter the allowance has no value: the row gets none (0).
+    if (d == 0) return 0;
+    return static_cast<float>(vb::Round((0.012 * 100) / d, 2));
+}
+
+}  // namespace
+
+void LayoutGridAGS(Program& program) {
+    layOut(program, 11, {{"TABLE", 2}, {"PAVILION", 4}, {"CROWN", 7}, {"STAR", 11}, {"LOWER HALVES", 10},
+                         {"GIRDLE BEZEL MAX", 16}, {"GIRDLE BONE MAX", 22}, {"GIRDLE NARROW MIN", 26},
+                         {"CULET", 33}});
+}
+
+void LayoutGridGIA(Program& program) {
+    auto& MSF = viewer(program).MSF;
+    const auto& G = program.input.GiaRoundedParams;
+    const auto& gia = program.gia;
+    struct GiaRow {
+        const char* name;
+        const vb::Variant* rounded;
+        std::string lookup;  // the grade grid's value, "" for none
+        int box;
+    };
+    const GiaRow table[] = {
+        {"TABLE            ", &G.Table, vb::CStr(gia.GiaGridTable), 2},
+        {"PAVILION         ", &G.PavilionAngle, vb::CStr(gia.GiaGridPavilion), 4},
+        {"CROWN            ", &G.CrownAngle, vb::CStr(gia.GiaGridCrown), 7},
+        {"STAR             ", &G.Star, vb::CStr(gia.GiaGridStar), 11},
+        {"LOWER_HALVES     ", &G.LowerLength, vb::CStr(gia.GiaGridLower), 43},
+        {"GIRDLE_BEZEL     ", &G.Girdle, vb::CStr(gia.GiaGridGirdle), 12},
+        {"GIRDLE_NARROW_MIN", &G.GirdleMin, "", 26},
+        {"GIRDLE_NARROW_MAX", &G.GirdleMax, "", 28},
+        {"DIGGING         ", &G.CrownPainting, "", 47},
+        {"PAINTING        ", &G.PavilionPainting, "", 48},
+    };
+    MSF.setRows(12);
+    int r = 2;
+    for (const GiaRow& row : table) {
+        std::string caption = std::string(row.name) + " = " + rounded(*row.rounded, 2);
+        if (!row.lookup.empty()) caption += "  [ " + row.lookup + " ] ";
+        MSF.setTextMatrix(r, 0, caption);
+        MSF.setTextMatrix(r, 1, valueText(program, row.box));
+        ++r;
+    }
+    MSF.setTextMatrix(0, 0, std::string("DIAMETER         ") + " = " + rounded(G.Diameter, 3));
+    MSF.setTextMatrix(0, 1, rounded(vb::Variant(program.input.StoneParams.at(1)), 3));
+    LoadCutLimits(program);
+}
+
+void LayoutGridHA(Program& program) {
+    layOut(program, 9, {{"TABLE", 2}, {"PAVILION", 4}, {"CROWN", 7}, {"LOWER HALVES", 10},
+                        {"GIRDLE BEZEL AVG", 12}, {"GIRDLE NARROW AVG", 24}, {"CULET", 33}});
+}
+
+void LayoutGridHRD09(Program& program) {
+    layOut(program, 15, {{"TABLE", 2}, {"PAVILION", 4}, {"PAVILION DEPTH", 5}, {"CROWN", 7},
+                         {"CROWN HEIGHT", 8}, {"STAR", 11}, {"LOWER HALVES", 10}, {"GIRDLE BEZEL", 12},
+                         {"TOTAL HEIGHT", 31}, {"CULET", 33}, {"FISHEYE", 45}, {"KOZIBE", 46},
+                         {"SUM(A+B)", kLgm}});
+}
+
+void LayoutGridUser1(Program& program) {
+    layOut(program, 9, {{"TABLE", 2}, {"PAVILION", 4}, {"PAVILION DEPTH", 5}, {"CROWN", 7},
+                        {"CROWN HEIGHT", 8}, {"GIRDLE BEZEL", 12}, {"TOTAL HEIGHT", 31}});
+}
+
+void LayoutGridUser2(Program& program) {
+    layOut(program, 15, {{"TABLE", 2}, {"PAVILION", 4}, {"PAVILION DEPTH", 5}, {"CROWN", 7},
+                         {"CROWN HEIGHT", 8}, {"STAR", 11}, {"LOWER HALVES", 10}, {"GIRDLE BEZEL", 12},
+                         {"GIRDLE BONE", 18}, {"GIRDLE NARROW", 24}, {"TOTAL HEIGHT", 31}, {"CULET", 33},
+                         {"LGM", kLgm}});
+}
+
+void LoadCutLimits(Program& program) {
+    auto& window = viewer(program);
+    auto& MSF = window.MSF;
+    auto& ssGrid = window.ssGrid;
+    auto& limits = program.borderline.BorderLimits;
+
+    for (int c = 2; c <= 4; ++c) MSF.setTextMatrix(0, c, "Fixed");
+    ssGrid.setRows(MSF.Rows());
+    for (int i = 0; i < MSF.Rows(); ++i) {
+        MSF.setRowHeight(i, 290);
+        ssGrid.setRowHeight(i, 290);
+        if (i >= 2) ssGrid.setTextMatrix(i, 0, MSF.TextMatrix(i, 0));
+        MSF.setRow(i);
+        for (int c = 1; c < MSF.Cols(); ++c) {
+            MSF.setCol(c);
+            MSF.setCellAlignment(forms::GridAlign::CenterCenter);
+        }
+    }
+
+    const std::string key = "SOFTWARE\\Brillora\\Limits\\" + program.borderline.LabRegKey;
+    for (int i = 2; i < MSF.Rows(); ++i) {
+        if (i == 2 && !tableAllowanceStored(program.app.OptTableBorder)) {
+            limits.at(0) = computedTableAllowance(program);
+            ssGrid.setTextMatrix(2, 1, vb::CStr(limits.at(0)));
+            continue;
+        }
+        const std::string name = vb::Trim(vb::Left(ssGrid.TextMatrix(i, 0), 17));
+        const double allowance =
+            vb::Val(program.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, key, name));
+        ssGrid.setTextMatrix(i, 1, vb::CStr(allowance));
+        limits.at(static_cast<std::size_t>(i - 2)) = vb::CSng(allowance);
+    }
+
+    ssGrid.setTextMatrix(0, 0, "PARAMETERS");
+    ssGrid.setTextMatrix(0, 1, "           LIMITS");
+    for (int c = 0; c <= 1; ++c) {
+        ssGrid.setRow(0);
+        ssGrid.setCol(c);
+        ssGrid.setCellFontBold(true);
+    }
+    ssGrid.setTextMatrix(1, 0, "");
+    ssGrid.setTextMatrix(1, 1, "");
+}
+
+}  // namespace facetrix::LimitGridLayout

@@ -1,0 +1,185 @@
+// The GIA cut border check. It regrades the stone with the program's GIA engine after
+// every move, lets window events run at the start of each scenario, and ends with the
+// unmoved stone graded again and the BorderLine table written.
+
+#include "borderline/gia_border_check.h"
+
+#include <cstddef>
+#include <string>
+
+#include "app/frmgrading.h"
+#include "app/progress_display.h"
+#include "borderline/border_marks.h"
+#include "borderline/border_report_tables.h"
+#include "borderline/border_viewer.h"
+#include "engines/gia/gia_engine.h"
+#include "grading/gia_value_switch.h"
+#include "program.h"
+#include "vb/number.h"
+
+namespace facetrix::LimitGridLayout {
+
+namespace {
+
+// The GIA rows of the viewer: the StoneParams entry each moves, its allowance at
+// BorderLimits(row - 2) and its flag at BorderRowFlags(row - 2).
+constexpr int kGiaRowEntries[10] = {2, 4, 7, 11, 43, 12, 26, 28, 47, 48};
+
+// The scenarios 1 to 6: the entry shifted first, its allowance and the direction.
+struct Shift {
+    int entry;
+    std::size_t allowance;
+    int sign;
+};
+constexpr Shift kShifts[6] = {{2, 0, -1}, {2, 0, 1}, {4, 1, -1}, {4, 1, 1}, {7, 2, -1}, {7, 2, 1}};
+
+// The GIA engine as the check drives it: a regrade of StoneParams and its class.
+GiaTrialGrader& giaGrader(Program& program) {
+    if (!program.engines.host().giaEngine()) program.gia.GIAEngine(program);
+    return *program.engines.host().giaEngine();
+}
+
+// A GIA-rounded value as a number; never set counts as 0.
+double numberOf(const vb::Variant& value) {
+    if (value.isEmpty()) return 0;
+    if (value.isText()) return vb::Val(value.text());
+    return value.toNumber();
+}
+
+// The reference value moved by the allowance divided by the pass: the allowance and
+// the pass divide in single precision, the sum is double precision.
+std::string trialText(double reference, float allowance, int16_t pass, int sign) {
+    const float step = allowance / static_cast<float>(pass);
+    return vb::CStr(reference + sign * static_cast<double>(step));
+}
+
+// Marks the running check for its length, so the events it lets through start no
+// second one; a failure halfway puts the stone's values back.
+class RunningCheck {
+public:
+    explicit RunningCheck(Program& program) : program_(program) { program_.borderline.giaCheckRunning = true; }
+    ~RunningCheck() { program_.borderline.giaCheckRunning = false; }
+    RunningCheck(const RunningCheck&) = delete;
+    RunningCheck& operator=(const RunningCheck&) = delete;
+
+private:
+    Program& program_;
+};
+
+}  // namespace
+
+void CheckBorderGIA(Program& program) { CheckDoubleBorderGIA(program); }
+
+void CheckDoubleBorderGIA(Program& program) {
+    if (program.borderline.giaCheckRunning) return;
+    RunningCheck running(program);
+
+    auto& state = program.borderline;
+    auto& input = program.input;
+    auto& app = program.app;
+    auto& main = program.forms.get<frmgrading>(program);
+    GiaTrialGrader& gia = giaGrader(program);
+
+    // 1. The GIA-rounded values, unless the values were entered by hand.
+    if (main.Manual_entry.Value() == 0) {
+        program.grading.GiaRoundedMode = 1;
+        Gia_valu1_Click(program);
+    }
+    // 2. The class of the stone's last grading.
+    const double base = vb::Val(gia.Class());
+    // 3. The copies.
+    auto& P = input.StoneParams;
+    auto& G = input.GradedParams;
+    state.BorderSafeParams = P;
+    state.safeSetStone = {input.MeasuredParamSet, vb::Val(P.at(39))};
+    state.BorderWorkParams = P;
+    G = P;
+
+    try {
+        // 4. The reference values: a scanned polished stone is checked on its GIA-rounded values.
+        if (input.ScanValuesMode && input.SemiPolishedFlag == 0) {
+            const auto& R = input.GiaRoundedParams;
+            const std::pair<int, const vb::Variant*> rounded[] = {
+                {11, &R.Star},  {43, &R.LowerLength}, {2, &R.Table},          {4, &R.PavilionAngle},
+                {7, &R.CrownAngle}, {12, &R.Girdle},  {47, &R.CrownPainting}, {48, &R.PavilionPainting},
+            };
+            for (const auto& entry : rounded)
+                if (numberOf(*entry.second) != 0) G.at(static_cast<std::size_t>(entry.first)) = entry.second->toText();
+            G.at(31) = R.TotalDepth.toText();
+        }
+        auto reference = [&](int entry) { return vb::Val(G.at(static_cast<std::size_t>(entry))); };
+
+        // 5, 6, 7.
+        program.engines.GradeTables().OpenConnection(2);
+        if (app.OptDouble == 0) app.OptDouble = 1;
+        state.BorderScenario = 0;
+
+        for (int s = 0; s <= 6; ++s) {
+            // a. Progress, and the window events that waited.
+            main.Label14.setCaption("Checking Double Border..." + std::to_string(s));
+            SetR7ProcessStatus::ShowProgressMain(program);
+            main.Refresh();
+            program.forms.DoEvents();
+            // b.
+            state.BorderRowFlags.fill(0);
+            // c. The passes: the allowance divided by k, from OptDouble down to 1.
+            const Shift* shift = s >= 1 ? &kShifts[s - 1] : nullptr;
+            bool shifted = false;
+            for (int16_t k = app.OptDouble; k >= 1; --k) {
+                state.BorderPass = k;
+                if (shift && (app.OptExtensiveBorderline != "1" ||
+                              (input.SemiPolishedFlag == 1 && !program.forms.get<FrmLimit>(program).Visible())))
+                    break;
+                if (shift) {
+                    P.at(static_cast<std::size_t>(shift->entry)) =
+                        trialText(reference(shift->entry), state.BorderLimits.at(shift->allowance), k, shift->sign);
+                    shifted = true;
+                }
+                for (int row = 2; row <= 11; ++row) {
+                    const auto flag = static_cast<std::size_t>(row - 2);
+                    const int entry = kGiaRowEntries[flag];
+                    if (state.BorderRowFlags[flag] != 0 || (shift && entry == shift->entry)) continue;
+                    const auto i = static_cast<std::size_t>(entry);
+                    const float a = state.BorderLimits.at(flag);
+                    const double ref = reference(entry);
+                    P.at(i) = trialText(ref, a, k, -1);
+                    gia.LGIAClass();
+                    const double minus = vb::Val(gia.Class());
+                    P.at(i) = trialText(ref, a, k, 1);
+                    gia.LGIAClass();
+                    const double plus = vb::Val(gia.Class());
+                    P.at(i) = G.at(i);
+                    MarkBorderRow(program, static_cast<float>(base), static_cast<float>(minus),
+                                  static_cast<float>(plus), static_cast<float>(row), 2);
+                    if (minus != base || plus != base) state.BorderRowFlags[flag] = 1;
+                    // The safe value lies on the side away from a class-1 trial.
+                    if (minus == 1) state.BorderSafeParams->at(i) = trialText(ref, a, k, 1);
+                    if (plus == 1) state.BorderSafeParams->at(i) = trialText(ref, a, k, -1);
+                }
+                state.BorderPass = static_cast<int16_t>(k - 1);
+            }
+            // d. Every scenario starts from the reference values.
+            if (shifted) P.at(static_cast<std::size_t>(shift->entry)) = G.at(static_cast<std::size_t>(shift->entry));
+            // e.
+            ++state.BorderScenario;
+        }
+    } catch (...) {
+        // The stone is not left on trial values.
+        P = state.BorderWorkParams;
+        state.BorderScenario = 0;
+        throw;
+    }
+
+    // 9 to 14: the unmoved stone graded again, the report table, the measured values back.
+    P = state.BorderWorkParams;
+    gia.LGIAClass();
+    SaveBorderLineData(program);
+    state.BorderScenario = 0;
+    if (main.Manual_entry.Value() == 0) {
+        program.grading.GiaRoundedMode = 0;
+        Gia_valu1_Click(program);
+    }
+    state.BorderChecked = 1;
+}
+
+}  // namespace facetrix::LimitGridLayout
