@@ -14,6 +14,7 @@
 #include "platform/fs.h"
 #include "platform/settings.h"
 #include "recut/recut_state.h"
+#include "reportdb/scan_import_state.h"
 #include "symmetry/symmetry_state.h"
 
 namespace facetrix {
@@ -48,6 +49,7 @@ struct Program {
     GradingState grading;             // src/grading
     AppState app;                     // src/app: start-up road, options, HiddenRun, the windows
     // ReportDbState reportdb;        // src/reportdb
+    ScanImportState scanImport;       // src/reportdb: the import's open recordsets and computed values
     // MultigradeState multigrade;    // src/multigrade
     // ReportsState reports;          // src/reports
     BorderlineState borderline;       // src/borderline: BorderLimits

@@ -3,7 +3,10 @@
 // cutting type chosen at window load.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "platform/db/recordset.h"
 
 namespace facetrix {
 
@@ -21,6 +24,9 @@ struct AppState {
     double DegToRad = 3.14159265358979 / 180;  // set when the main window is created
     std::string ctype;                         // cutting type read when the main window loads
     std::string usLabName;                     // user laboratory's name in upper case
+    std::string CuttingType;                   // cutting type of the run, or the mode "Rough" / "SemiPolish"
+    int16_t HiddenRun = 0;                     // 1 in an unattended run
+    db::Recordset pRec;                        // the main window's working recordset, shared by its operations
 };
 
 }  // namespace facetrix
