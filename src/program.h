@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "borderline/border_check.h"
+#include "common/common_state.h"
 #include "forms/forms.h"
 #include "grading/grading_state.h"
 #include "input/input_state.h"
@@ -41,7 +42,7 @@ struct Program {
     // The state of each subsystem, one member each, added by the subsystem that
     // owns it (with its header included above):
     InputState input;                 // src/input: StoneParams, ActualParams, RecutParams, ...
-    // CommonState common;            // src/common: SettingsApi, the shared connections
+    CommonState common{settings};     // src/common: SettingsApi, the shared connections
     // EngineState engines;           // src/engines: GradeTables, the laboratory engines, LabConnections
     // GiaState gia;                  // src/engines/gia: MainGIA, MainIIDGR, FacetWare
     SymmetryState symmetry;           // src/symmetry

@@ -1,7 +1,9 @@
 // The main window's design: caption, size and the place of its first controls.
 #include "app/frmgrading.h"
 
+#include "grading/linked_values.h"
 #include "program.h"
+#include "reports/report_commands.h"
 
 namespace facetrix {
 
@@ -17,6 +19,37 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     Label14.Move(240, 5400, 6000, 300);
     Label14.setCaption("Loading..................");
     Label_Time.Move(6480, 5400, 5000, 300);
+
+    Label1_stone_id.Move(240, 720, 6000, 300);
+    FramePolish.Move(9480, 720, 2400, 360);
+    const char* polishCaptions[] = {"Polish", "Semi "};
+    for (auto& option : chkpolish) {
+        option.setContainer(FramePolish);
+        option.setCaption(polishCaptions[option.Index()]);
+        option.Move(60 + option.Index() * 1140, 60, 1080, 255);
+    }
+    chkpolish.on(&forms::OptionButton::Click,
+                 [this](int index) { chkpolish_Click(program_, static_cast<int16_t>(index)); });
+    Label13.setCaption("GIA Values");
+    Label13.Move(12000, 720, 1200, 255);
+    Gia_valu.Move(13260, 720, 255, 255);
+    FinalGrade.setCaption("GIA");
+    FinalGrade.Move(240, 5880, 3000, 480);
+    Manual_entry.setCaption("Manual");
+    Manual_entry.Move(9480, 5400, 1200, 255);
+    Manual_entry.Click = [this] { Manual_entry_Click(program_); };
+    const char* grades[] = {"EX", "VG", "GD", "FR"};
+    for (auto& header : Rct1) {
+        header.setCaption(grades[header.Index()]);
+        header.Move(9480 + header.Index() * 1200, 6480, 1140, 255);
+    }
+    for (auto& cell : Rct) cell.Move(9480 + (cell.Index() % 4) * 1200, 6780 + (cell.Index() / 4) * 300, 1140, 255);
+    RECT_WGT.Move(9480, 8400, 1200, 255);
+    Label_RECT.Move(10740, 8400, 1200, 255);
+    Label_act.Move(3480, 5880, 2400, 480);
+    Org_wt.Move(6000, 5880, 1800, 480);
+    AGSLabs.Move(240, 9000, 1800, 315);
+    aSYM.Move(2160, 9000, 1800, 315);
 }
 
 }  // namespace facetrix

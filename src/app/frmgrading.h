@@ -19,6 +19,28 @@ public:
     forms::Label Label14{*this, "Label14"};
     forms::Label Label_Time{*this, "Label_Time"};
 
+    // The stone: its id, the polish option pair, the "GIA Values" switch, the grade of
+    // the selected laboratory and the manual-entry box.
+    forms::Label Label1_stone_id{*this, "Label1_stone_id"};
+    forms::Frame FramePolish{*this, "FramePolish"};
+    forms::ControlArray<forms::OptionButton> chkpolish{*this, "chkpolish", 0, 1};
+    forms::Label Label13{*this, "Label13"};
+    forms::CheckBox Gia_valu{*this, "Gia_valu"};
+    forms::Label FinalGrade{*this, "FinalGrade"};
+    forms::CheckBox Manual_entry{*this, "Manual_entry"};
+    // The recut panel: result cells (weight, weight loss, diameter loss, height loss
+    // for the columns EX, VG, GD, FR), column headers, recut weight and column, the
+    // grade and weight of the stone as loaded.
+    forms::ControlArray<forms::Label> Rct{*this, "Rct", 0, 19};
+    forms::ControlArray<forms::Label> Rct1{*this, "Rct1", 0, 3};
+    forms::Label RECT_WGT{*this, "RECT_WGT"};
+    forms::Label Label_RECT{*this, "Label_RECT"};
+    forms::Label Label_act{*this, "Label_act"};
+    forms::Label Org_wt{*this, "Org_wt"};
+    // The symmetry laboratory box and the symmetry class of a database-defined one.
+    forms::ComboBox AGSLabs{*this, "AGSLabs"};
+    forms::TextBox aSYM{*this, "aSYM"};
+
 private:
     Program& program_;
 };

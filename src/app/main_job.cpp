@@ -4,6 +4,8 @@
 #include <string>
 
 #include "common/profile_readers.h"
+#include "input/scan_export_reader.h"
+#include "input/stone_summary.h"
 #include "program.h"
 
 namespace facetrix {
@@ -24,6 +26,8 @@ int runMainJob(Program& program, std::ostream& out) {
     }
     out << "CUTTING_TYPE: " << shown(xProfileString::ReadNumericalParameter(program, "CUTTING_TYPE")) << "\n";
     out << "STONE_ID: " << shown(xProfileString::ReadNumericalParameter(program, "STONE_ID")) << "\n";
+    if (!GetPolishData(program, program.folder.find("test.txt").string())) return 1;
+    for (const auto& line : stoneSummary(program.input.StoneParams, program.input.ParamUnits)) out << line << "\n";
     return 0;
 }
 

@@ -4,7 +4,53 @@
 
 #include <vector>
 
+#include "common/file_cipher.h"
+#include "common/profile_readers.h"
+#include "program.h"
+#include "vb/failure.h"
+#include "vb/number.h"
+
 namespace facetrix {
+
+namespace {
+
+// The installation's combination key, written into the settings when they lack one.
+constexpr const char* kInstalledCombinationKey = "9021750628174035";
+
+}  // namespace
+
+std::filesystem::path combinationPlainCopy(const Program& program) {
+    return program.settings.file().parent_path() / "Combinations.ini";
+}
+
+std::string combinationKey(Program& program) {
+    std::string key = program.settings.get(kCombinationKeyPath, kCombinationKeyName);
+    if (key.empty()) {
+        key = kInstalledCombinationKey;
+        program.settings.set(kCombinationKeyPath, kCombinationKeyName, key);
+    }
+    return key;
+}
+
+void xLoadCombinatios(Program& program) {
+    const auto plain = combinationPlainCopy(program);
+    if (!std::filesystem::exists(plain)) {
+        std::filesystem::create_directories(plain.parent_path());
+        Crypto().DeCryptFile(program.folder.find(kCombinationDataFile).string(), plain.string(),
+                             combinationKey(program));
+    }
+    const int16_t n = vb::CInt(xProfileString::ReadProfileString("Sections", "TotalC", plain));
+    if (n <= 0) throw vb::Failure(vb::ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
+    auto& table = program.input.CombinationTable;
+    table.assign(static_cast<size_t>(n), CombinationRecord{});
+    for (int32_t i = 0; i < n; ++i) {
+        std::string key(1, 'C');
+        key += std::to_string(i + 1);
+        std::string record = xProfileString::ReadProfileString("Sections", key, plain);
+        record.push_back(',');
+        SetCombiData(program.input, record, i);
+    }
+}
 
 void SetCombiData(InputState& input, const std::string& Ret, int32_t Index) {
     std::vector<std::string> items(1);

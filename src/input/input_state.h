@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "input/main_window_link.h"
 #include "input/stone_params.h"
 #include "vb/variant.h"
 
@@ -77,8 +76,6 @@ struct InputState {
     std::string CurrentStoneFile;
 
     std::vector<CombinationRecord> CombinationTable;
-
-    MainWindowControls window;
 };
 
 }  // namespace facetrix

@@ -2,74 +2,77 @@
 
 #include "input/main_window_link.h"
 
+#include "app/frmgrading.h"
 #include "program.h"
-#include "grading/linked_values.h"
-#include "reports/report_commands.h"
 
 namespace facetrix::mainwin {
 
 namespace {
-MainWindowControls& controls(Program& program) { return program.input.window; }
+frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
 }  // namespace
 
-void setBoxText(Program& program, int index, const std::string& text) { controls(program).boxText.at(index) = text; }
-std::string boxText(Program& program, int index) { return controls(program).boxText.at(index); }
+void setBoxText(Program& program, int index, const std::string& text) { window(program).TeBox[index].setText(text); }
+std::string boxText(Program& program, int index) { return window(program).TeBox[index].Text(); }
 void setBoxToolTip(Program& program, int index, const std::string& text) {
-    controls(program).boxToolTip.at(index) = text;
+    window(program).TeBox[index].setToolTipText(text);
 }
-std::string boxToolTip(Program& program, int index) { return controls(program).boxToolTip.at(index); }
-void setBoxVisible(Program& program, int index, bool visible) { controls(program).boxVisible.at(index) = visible; }
-bool boxVisible(Program& program, int index) { return controls(program).boxVisible.at(index); }
+std::string boxToolTip(Program& program, int index) { return window(program).TeBox[index].ToolTipText(); }
+void setBoxVisible(Program& program, int index, bool visible) { window(program).TeBox[index].setVisible(visible); }
+bool boxVisible(Program& program, int index) { return window(program).TeBox[index].Visible(); }
 
-void selectPolishOption(Program& program, int index) {
-    if (controls(program).polishOption == index) return;
-    controls(program).polishOption = index;
-    chkpolish_Click(program, static_cast<int16_t>(index));
+void selectPolishOption(Program& program, int index) { window(program).chkpolish[index].setValue(true); }
+int selectedPolishOption(Program& program) {
+    auto& w = window(program);
+    for (int i = 0; i <= 1; ++i)
+        if (w.chkpolish[i].Value()) return i;
+    return -1;
 }
-int selectedPolishOption(Program& program) { return controls(program).polishOption; }
 
-void setGiaValuesVisible(Program& program, bool visible) { controls(program).giaValuesVisible = visible; }
-bool giaValuesVisible(Program& program) { return controls(program).giaValuesVisible; }
+void setGiaValuesVisible(Program& program, bool visible) {
+    window(program).Label13.setVisible(visible);
+    window(program).Gia_valu.setVisible(visible);
+}
+bool giaValuesVisible(Program& program) { return window(program).Label13.Visible() && window(program).Gia_valu.Visible(); }
 
-std::string stoneIdCaption(Program& program) { return controls(program).stoneIdCaption; }
-void setStoneIdCaption(Program& program, const std::string& caption) { controls(program).stoneIdCaption = caption; }
-std::string finalGradeCaption(Program& program) { return controls(program).finalGradeCaption; }
+std::string stoneIdCaption(Program& program) { return window(program).Label1_stone_id.Caption(); }
+void setStoneIdCaption(Program& program, const std::string& caption) {
+    window(program).Label1_stone_id.setCaption(caption);
+}
+std::string finalGradeCaption(Program& program) { return window(program).FinalGrade.Caption(); }
 void setFinalGradeCaption(Program& program, const std::string& caption) {
-    controls(program).finalGradeCaption = caption;
+    window(program).FinalGrade.setCaption(caption);
 }
-std::string windowCaption(Program& program) { return controls(program).windowCaption; }
-void setWindowCaption(Program& program, const std::string& caption) { controls(program).windowCaption = caption; }
+std::string windowCaption(Program& program) { return window(program).Caption(); }
+void setWindowCaption(Program& program, const std::string& caption) { window(program).setCaption(caption); }
 
 void clearRecutPanel(Program& program) {
-    auto& c = controls(program);
+    auto& w = window(program);
     const std::string dash(1, '-');
-    c.recutWeight = dash;
-    c.recutColumn = dash;
-    for (int i = 0; i <= 15; ++i) c.recutCells[i] = dash;
+    w.RECT_WGT.setCaption(dash);
+    w.Label_RECT.setCaption(dash);
+    for (int i = 0; i <= 15; ++i) w.Rct[i].setCaption(dash);
 }
-std::string recutCell(Program& program, int index) { return controls(program).recutCells.at(index); }
+std::string recutCell(Program& program, int index) { return window(program).Rct[index].Caption(); }
 void setRecutCell(Program& program, int index, const std::string& caption) {
-    controls(program).recutCells.at(index) = caption;
+    window(program).Rct[index].setCaption(caption);
 }
-std::string recutHeader(Program& program, int index) { return controls(program).recutHeaders.at(index); }
-std::string recutWeightCaption(Program& program) { return controls(program).recutWeight; }
-void setRecutWeightCaption(Program& program, const std::string& caption) { controls(program).recutWeight = caption; }
-std::string recutColumnCaption(Program& program) { return controls(program).recutColumn; }
-void setRecutColumnCaption(Program& program, const std::string& caption) { controls(program).recutColumn = caption; }
-
-std::string actualGradeCaption(Program& program) { return controls(program).actualGrade; }
-void setActualGradeCaption(Program& program, const std::string& caption) { controls(program).actualGrade = caption; }
-std::string weightCaption(Program& program) { return controls(program).weight; }
-void setWeightCaption(Program& program, const std::string& caption) { controls(program).weight = caption; }
-std::string symmetryClassText(Program& program) { return controls(program).symmetryClass; }
-void setSymmetryClassText(Program& program, const std::string& text) { controls(program).symmetryClass = text; }
-std::string symmetryLabText(Program& program) { return controls(program).symmetryLab; }
-
-bool manualEntryTicked(Program& program) { return controls(program).manualEntry; }
-void setManualEntry(Program& program, bool ticked) {
-    if (controls(program).manualEntry == ticked) return;
-    controls(program).manualEntry = ticked;
-    Manual_entry_Click(program);
+std::string recutHeader(Program& program, int index) { return window(program).Rct1[index].Caption(); }
+std::string recutWeightCaption(Program& program) { return window(program).RECT_WGT.Caption(); }
+void setRecutWeightCaption(Program& program, const std::string& caption) { window(program).RECT_WGT.setCaption(caption); }
+std::string recutColumnCaption(Program& program) { return window(program).Label_RECT.Caption(); }
+void setRecutColumnCaption(Program& program, const std::string& caption) {
+    window(program).Label_RECT.setCaption(caption);
 }
+
+std::string actualGradeCaption(Program& program) { return window(program).Label_act.Caption(); }
+void setActualGradeCaption(Program& program, const std::string& caption) { window(program).Label_act.setCaption(caption); }
+std::string weightCaption(Program& program) { return window(program).Org_wt.Caption(); }
+void setWeightCaption(Program& program, const std::string& caption) { window(program).Org_wt.setCaption(caption); }
+std::string symmetryClassText(Program& program) { return window(program).aSYM.Text(); }
+void setSymmetryClassText(Program& program, const std::string& text) { window(program).aSYM.setText(text); }
+std::string symmetryLabText(Program& program) { return window(program).AGSLabs.Text(); }
+
+bool manualEntryTicked(Program& program) { return window(program).Manual_entry.Value() == 1; }
+void setManualEntry(Program& program, bool ticked) { window(program).Manual_entry.setValue(ticked ? 1 : 0); }
 
 }  // namespace facetrix::mainwin

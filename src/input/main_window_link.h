@@ -1,10 +1,8 @@
 // The main window's controls that loading and saving a stone write or read: the
 // parameter boxes, the polish option pair, the stone-id and grade labels, the
-// window caption and the recut panel. Kept behind these few calls so that the
-// subsystem's code does not depend on how the window holds its controls.
+// window caption and the recut panel, by the names the main window gives them.
 #pragma once
 
-#include <array>
 #include <string>
 
 namespace facetrix {
@@ -60,24 +58,3 @@ void setManualEntry(Program& program, bool ticked);
 }  // namespace mainwin
 }  // namespace facetrix
 
-namespace facetrix {
-
-// What the window shows of the stone until the main window class holds these
-// controls itself.
-struct MainWindowControls {
-    std::array<std::string, 54> boxText{}, boxToolTip{};
-    std::array<bool, 54> boxVisible = [] {
-        std::array<bool, 54> all{};
-        all.fill(true);
-        return all;
-    }();
-    int polishOption = -1;
-    bool giaValuesVisible = true;
-    std::string stoneIdCaption, finalGradeCaption = "GIA", windowCaption;
-    std::array<std::string, 20> recutCells{};
-    std::array<std::string, 4> recutHeaders{"EX", "VG", "GD", "FR"};
-    std::string recutWeight, recutColumn, actualGrade, weight, symmetryClass, symmetryLab = "GIA";
-    bool manualEntry = false;
-};
-
-}  // namespace facetrix

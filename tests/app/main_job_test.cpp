@@ -9,11 +9,14 @@ using namespace facetrix;
 
 TEST(MainJob, PrintsTheStoneOfTheWorkingExport) {
     TempProgram t;
-    t.write("TEST.TXT", "[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\n");
+    t.write("TEST.TXT", "[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\nDIAMETER_MM=6.45\r\nCORRECTED_MASS=1.0065\r\n");
     std::ostringstream out;
     EXPECT_EQ(runMainJob(t.program, out), 0);
     EXPECT_NE(out.str().find("CUTTING_TYPE: Brilliant"), std::string::npos);
     EXPECT_NE(out.str().find("STONE_ID: -"), std::string::npos);
+    EXPECT_NE(out.str().find("Diameter: 6.45 mm"), std::string::npos);
+    EXPECT_NE(out.str().find("Table: - %"), std::string::npos);
+    EXPECT_NE(out.str().find("Weight: 1.0065 Ct."), std::string::npos);
 }
 
 TEST(MainJob, FailsClearlyWithoutAnExport) {

@@ -1,7 +1,11 @@
 // Splitting combination records into the table's fields.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "input/combination_table.h"
+#include "test_program.h"
+#include "vb/step.h"
 
 namespace facetrix {
 namespace {
@@ -22,6 +26,72 @@ TEST(SetCombiData, DropsLeadingEmptyFieldsAndSwapsCrownAndPavilion) {
         for (int i = 0; i < 9; ++i) {
             if (c.fields[i] == nullptr) EXPECT_FALSE(fields[i].has_value()) << c.ret << " field " << i + 1;
             else EXPECT_EQ(fields[i].value_or("<unset>"), c.fields[i]) << c.ret << " field " << i + 1;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace facetrix
+
+namespace facetrix {
+namespace {
+
+const std::filesystem::path kCipher = std::filesystem::path(FACETRIX_FIXTURES) / "cipher";
+
+TEST(xLoadCombinatios, DeciphersOnceIntoAPrivateCopyAndReadsTheRecords) {
+    testing::TestProgram t;
+    std::filesystem::copy_file(kCipher / "combination.enc", t.home / "Combinations.enc");
+    xLoadCombinatios(t.program);
+    const auto& table = t.program.input.CombinationTable;
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0].fields[0].value_or(""), "56");
+    EXPECT_EQ(table[0].fields[1].value_or(""), "40.8");
+    EXPECT_EQ(table[0].fields[2].value_or(""), "34.5");
+    EXPECT_EQ(table[0].fields[8].value_or(""), "1");
+    EXPECT_EQ(table[1].fields[0].value_or(""), "5");
+    EXPECT_EQ(table[1].fields[2].value_or(""), "6");
+    EXPECT_EQ(t.program.settings.get(kCombinationKeyPath, kCombinationKeyName), "9021750628174035");
+
+    const auto plain = combinationPlainCopy(t.program);
+    struct stat info {};
+    ASSERT_EQ(::stat(plain.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0077, 0u);
+
+    // The plain copy, once made, is what later loads read.
+    std::filesystem::remove(t.home / "Combinations.enc");
+    xLoadCombinatios(t.program);
+    EXPECT_EQ(t.program.input.CombinationTable.size(), 2u);
+}
+
+TEST(xLoadCombinatios, AWrongKeyOrMissingDataLeavesNoCopyAndNoTable) {
+    testing::TestProgram t;
+    std::filesystem::copy_file(kCipher / "combination.enc", t.home / "Combinations.enc");
+    t.program.settings.set(kCombinationKeyPath, kCombinationKeyName, "1111");
+    EXPECT_ANY_THROW(xLoadCombinatios(t.program));
+    EXPECT_FALSE(std::filesystem::exists(combinationPlainCopy(t.program)));
+    EXPECT_TRUE(t.program.input.CombinationTable.empty());
+
+    testing::TestProgram none;
+    EXPECT_ANY_THROW(xLoadCombinatios(none.program));
+    EXPECT_TRUE(none.program.input.CombinationTable.empty());
+}
+
+TEST(xLoadCombinatios, RecordsAsThePlainCopyHoldsThem) {
+    struct Case { const char* copy; size_t records; const char* field1OfLast; };
+    const Case cases[] = {
+        {"[Sections]\r\nTotalC=3\r\nC1=1\r\nC2=2\r\n", 3, "0"},
+        {"[Sections]\r\nC1=1\r\n", 0, ""},
+        {"[Sections]\r\nTotalC=x\r\n", 0, ""},
+    };
+    for (const auto& c : cases) {
+        testing::TestProgram t;
+        t.home.write("Combinations.ini", c.copy);
+        vb::step([&] { xLoadCombinatios(t.program); });
+        const auto& table = t.program.input.CombinationTable;
+        ASSERT_EQ(table.size(), c.records) << c.copy;
+        if (c.records) {
+            EXPECT_EQ(table.back().fields[0].value_or(""), c.field1OfLast);
+            EXPECT_FALSE(table.back().fields[1].has_value());
         }
     }
 }

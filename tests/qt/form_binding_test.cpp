@@ -218,7 +218,7 @@ TEST(QtMainWindow, ShowsTheParameterBoxesAndStatusLabel) {
     QWidget* window = host.window(main);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Tarvo Facetrix");
-    EXPECT_EQ(window->findChildren<QLineEdit*>().size(), 54);
+    for (auto& box : main.TeBox) EXPECT_NE(qobject_cast<QLineEdit*>(host.widget(box)), nullptr) << box.Index();
     main.Label14.setCaption("Analysing Data..");
     EXPECT_EQ(qobject_cast<QLabel*>(host.widget(main.Label14))->text(), "Analysing Data..");
     EXPECT_TRUE(window->grab().save(QString::fromStdString((home / "frmgrading.png").string())));

@@ -1,0 +1,49 @@
+// Feeds arbitrary bytes as a scan export to the reader and the two completions:
+// nothing may crash, and the loaded array keeps its shape.
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "input/gia_rounded_sets.h"
+#include "input/parameter_completion.h"
+#include "input/scan_export_reader.h"
+#include "platform/scripted_dialogs.h"
+#include "program.h"
+#include "vb/step.h"
+
+using namespace facetrix;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::filesystem::path home = [] {
+        const auto folder = std::filesystem::temp_directory_path() / ("facetrix-fuzz-export-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(
+                std::filesystem::temp_directory_path() / ("facetrix-fuzz-export-" + std::to_string(::getpid())), ec);
+        });
+        return folder;
+    }();
+    {
+        std::ofstream out(home / "Test.txt", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    platform::ScriptedDialogs dialogs;
+    Program program(platform::ProgramFolder(home, home), platform::SettingsStore(home / "settings.ini"));
+    program.useDialogs(dialogs);
+
+    if (!GetPolishData(program, (home / "Test.txt").string())) std::abort();
+    const auto& P = program.input.StoneParams;
+    if (P.size() != 54 || P[0] != "0.100" || !program.input.StoneLoaded) std::abort();
+    for (const auto& entry : P)
+        if (entry.size() > 255) std::abort();  // at most the reader's whole buffer
+
+    vb::step([&] { recccc(program); });
+    vb::step([&] { recccc_1(program); });
+    if (program.input.StoneParams.size() != 54) std::abort();
+    return 0;
+}

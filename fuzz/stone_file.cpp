@@ -1,0 +1,52 @@
+// Feeds arbitrary bytes as a saved stone file to its reader and to the defaults
+// of an opened stone: nothing may crash, and both blocks keep their shape.
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "input/stone_file_open.h"
+#include "input/stone_files.h"
+#include "platform/scripted_dialogs.h"
+#include "program.h"
+#include "recut/weight_estimate.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+using namespace facetrix;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::filesystem::path home = [] {
+        const auto folder = std::filesystem::temp_directory_path() / ("facetrix-fuzz-stone-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(
+                std::filesystem::temp_directory_path() / ("facetrix-fuzz-stone-" + std::to_string(::getpid())), ec);
+        });
+        return folder;
+    }();
+    const auto file = home / "stone.ykd";
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const StoneFileBlocks blocks = readStoneFile(file);
+    if (blocks.actual.size() != 54 || blocks.stone.size() != 54) std::abort();
+
+    platform::ScriptedDialogs dialogs;
+    Program program(platform::ProgramFolder(home, home), platform::SettingsStore(home / "settings.ini"));
+    program.useDialogs(dialogs);
+    program.input.StoneParams = blocks.stone;
+    completeOpenedStone(program);
+    auto& P = program.input.StoneParams;
+    vb::step([&] {
+        xWGT::EstimateWeightSpread(program.input, P[36], vb::Val(P[1]), vb::Val(P[4]), 0, 0, vb::Val(P[8]),
+                                   vb::Val(P[2]), 0, 0, 0, 0, 0);
+    });
+    if (P.size() != 54) std::abort();
+    return 0;
+}

@@ -1,0 +1,110 @@
+// The two roads by which a scan export becomes the current stone.
+
+#include "input/scan_export_open.h"
+
+#include "borderline/border_check.h"
+#include "input/main_window_link.h"
+#include "input/parameter_completion.h"
+#include "input/scan_export_reader.h"
+#include "input/stone_files.h"
+#include "input/stone_id_counter.h"
+#include "platform/fs.h"
+#include "program.h"
+#include "reportdb/record_writers.h"
+#include "reportdb/scan_import.h"
+#include "reports/report_commands.h"
+#include "symmetry/gia_symmetry_step.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+namespace {
+
+// Cuts the stone id and measure number out of the chosen name by the last rule
+// record; nothing changes when the rules cannot be read or the name does not fit.
+void takeStoneIdFromName(Program& program, const std::string& N) {
+    const auto rules = readStoneExportRules(program, "Stone_EXPORT.txt");
+    const auto identity = cutStoneIdentity(N, rules.empty() ? StoneExportRule{} : rules.back());
+    if (!identity) return;
+    auto& input = program.input;
+    input.StoneIdWithCounter = identity->StoneIdWithCounter;
+    input.StoneIdCounter = identity->StoneIdCounter;
+    input.StoneId = identity->StoneId;
+    mainwin::setStoneIdCaption(program, "Stone_ID= " + input.StoneIdWithCounter + "-[L]");
+}
+
+}  // namespace
+
+void MnuLoadHPData_Click(Program& program) {
+    auto& input = program.input;
+    using vb::step;
+    input.ScanValuesMode = true;
+    input.ExportOpenedByMenu = true;
+
+    platform::FileRequest request;
+    request.filter = "HP Data File|*.Txt";
+    request.title = "Enter file name...";
+    request.initialFolder = program.folder.path().string();
+    const std::string N = program.dialogs().openFile(request);
+    if (N.empty()) {
+        platform::MessageRequest message;
+        message.prompt = "You cancelled ";
+        program.dialogs().msgBox(message);
+        return;
+    }
+    step([&] { takeStoneIdFromName(program, N); });
+
+    step([&] { mainwin::clearRecutPanel(program); });
+    step([&] { platform::copyFile(N, program.folder.find("Test.txt")); });
+    step([&] { platform::copyFile(N, program.folder.find("Test_sym.txt")); });
+    bool loaded = false;
+    step([&] { loaded = GetPolishData(program, N); });
+    if (!loaded) return;
+    step([&] { LoadPolishData(program); });
+    auto& recutSym = program.symmetry.RecutSymDetailTable;
+    const std::string dash(1, '-');
+    for (int row = 0; row <= 14; ++row)
+        for (int column = 0; column <= 3; ++column) recutSym[row][column] = dash;
+    step([&] { SaveFacetDat(program); });
+    step([&] { refreshGiaSymmetry(program); });
+    step([&] {
+        const std::string lab = mainwin::symmetryLabText(program);
+        if (lab != "GIA") mainwin::setSymmetryClassText(program, GetSymClass(program, lab));
+    });
+    input.CurrentStoneFile = N;
+    step([&] { refreshCaptionWithGeneration(program); });
+    step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
+    step([&] { mainwin::setWeightCaption(program, input.StoneParams[39] + "C"); });
+    step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
+    step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });
+    step([&] { SaveFixDmc(program, "DMC_Original"); });
+    step([&] { SaveFixDmc(program, "DMC_Recut"); });
+    step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
+    step([&] { Command51_Click(program); });
+    step([&] { Command13_Click(program); });
+}
+
+void MnuLoadHPData_ClickK(Program& program) {
+    auto& input = program.input;
+    using vb::step;
+    input.ScanValuesMode = true;
+    step([&] { mainwin::clearRecutPanel(program); });
+    bool loaded = false;
+    step([&] { loaded = GetPolishData(program, program.folder.find("test.txt").string()); });
+    if (!loaded) return;
+    if (program.app.OptFast == "0" && input.SemiPolishedFlag == 1) step([&] { recccc_1(program); });
+    step([&] { mainwin::setWindowCaption(program, "Tarvo Facetrix-" + mainwin::stoneIdCaption(program)); });
+    step([&] { mainwin::setWeightCaption(program, input.StoneParams[39] + "C"); });
+    auto& actual = program.symmetry.SymDetailTable;
+    auto& recut = program.symmetry.RecutSymDetailTable;
+    for (int row = 0; row <= 23; ++row) {
+        for (int column = 1; column <= 3; ++column) recut[row][column] = actual[row][column];
+        recut[row][0] = actual[row][4];
+        recut[row][4].clear();
+        recut[row][5].clear();
+    }
+    step([&] { SaveFixDmc(program, "DMC_Original"); });
+    step([&] { SaveFixDmc(program, "DMC_Recut"); });
+}
+
+}  // namespace facetrix

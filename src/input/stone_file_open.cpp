@@ -1,0 +1,160 @@
+// Opening a saved stone file.
+
+#include "input/stone_file_open.h"
+
+#include <cmath>
+
+#include "common/division.h"
+#include "common/round_off.h"
+#include "grading/linked_values.h"
+#include "input/main_window_link.h"
+#include "input/stone_files.h"
+#include "program.h"
+#include "recut/weight_estimate.h"
+#include "reportdb/record_writers.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+namespace {
+
+// A number value where a text that does not read as a number counts as 0.
+double numberOr0(const std::string& text) { return vb::IsNumeric(text) ? vb::CDbl(text) : 0; }
+
+bool isNonZeroNumber(const std::string& text) { return vb::IsNumeric(text) && vb::CDbl(text) != 0; }
+
+}  // namespace
+
+std::string lastGiaClass(Program& /*program*/) {
+    // The GIA engine's Class field; no engine has graded in this run yet.
+    return std::string();
+}
+
+void completeOpenedStone(Program& program) {
+    auto& P = program.input.StoneParams;
+    const double toRad = program.app.DegToRad;
+    using vb::step;
+    if (P[11] == "-") P[11] = "50";
+    if (!isNonZeroNumber(P[10])) P[10] = "80";
+    if (!isNonZeroNumber(P[43])) P[43] = "80";
+    if (P[33] == "-") P[33] = "1.4";
+    if (P[2] == "-") P[2] = "60";
+    if (P[4] == "-") {
+        P[4] = "41.29";
+        step([&] { P[5] = vb::Format(std::tan(vb::CDbl(P[4]) * toRad) * 50, "0.00"); });
+    }
+    if (P[7] == "-") P[7] = "32.5";
+    if (!vb::IsNumeric(P[2]) || vb::CDbl(P[2]) > 90) P[2] = "60";
+    if (P[8] == "-")
+        step([&] {
+            P[8] = vb::CStr(xPublicVar::RoundOff(
+                vb::Variant(std::tan(vb::CDbl(P[7]) * toRad) * (100 - vb::CDbl(P[2])) / 2), 2));
+        });
+    double g = 0;  // stays 0 when its step fails
+    step([&] { g = xPublicVar::RoundOff(vb::Variant(numberOr0(P[31]) - numberOr0(P[8]) - numberOr0(P[5])), 1); });
+    const int girdles[] = {14, 16, 18, 20, 22, 24, 26, 28};
+    const auto fill = [&] {
+        P[12] = vb::CStr(g);
+        for (int k : {14, 16, 18, 20, 22}) P[k] = P[12];
+        for (int k : {24, 26, 28}) P[k] = vb::CStr(vb::CDbl(P[12]) - 1.74);
+    };
+    bool anyMissing = false;
+    for (int k : girdles) anyMissing = anyMissing || P[k] == "-";
+    if (anyMissing) step(fill);
+    bool anyZero = false;
+    for (int k : girdles) anyZero = anyZero || !isNonZeroNumber(P[k]);
+    if (anyZero) step(fill);
+}
+
+void fillRecutPanelColumn(Program& program, const std::string& giaClass) {
+    auto& input = program.input;
+    const auto& P = input.StoneParams;
+    const int c = vb::CInt(giaClass);
+    if (c > 3 || c < 0) return;
+    using vb::step;
+    const auto v = [&](int k) { return vb::Val(P[k]); };
+    step([&] { mainwin::setRecutCell(program, c, vb::Format(v(40), "0.0000") + "C"); });
+    step([&] { mainwin::setRecutCell(program, c + 4, vb::Format((v(39) - v(40)) * 100, "0.00") + " Cnt"); });
+    step([&] {
+        mainwin::setRecutCell(program, c + 8,
+                              vb::Format((input.LoadedDiameter.toNumber() - v(1)) * 1000, "0") + " Mic");
+    });
+    step([&] {
+        mainwin::setRecutCell(program, c + 12,
+                              vb::Format((input.LoadedTotalDepthMm.toNumber() - v(32)) * 1000, "0") + " Mic");
+    });
+    step([&] { mainwin::setRecutColumnCaption(program, mainwin::recutHeader(program, c)); });
+    step([&] { mainwin::setRecutWeightCaption(program, mainwin::recutCell(program, c)); });
+    for (int i = 0; i <= kLastStoneParam; ++i) program.recut.RecutCandidates[i][c] = P[i];
+    if (mainwin::recutCell(program, c) != "-") {
+        int16_t column = static_cast<int16_t>(c);
+        step([&] { SetDBData_Ivro(program, "YK08_AutoGrade_" + std::to_string(c), "RCT_", column); });
+    }
+}
+
+void MnuOpen_Click(Program& program) {
+    auto& input = program.input;
+    using vb::step;
+    input.FacetWareValuesSet = false;
+    step([&] { mainwin::clearRecutPanel(program); });
+
+    platform::FileRequest request;
+    request.filter = "YKData File|*.ykd";
+    request.title = "Enter file name...";
+    request.initialFolder = program.folder.path().string();
+    const std::string path = program.dialogs().openFile(request);
+    if (path.empty()) {
+        platform::MessageRequest message;
+        message.prompt = "You cancelled";
+        program.dialogs().msgBox(message);
+        return;
+    }
+    step([&] { mainwin::setManualEntry(program, false); });
+
+    // A file that cannot be read changes nothing.
+    std::optional<StoneFileBlocks> blocks;
+    step([&] { blocks = readStoneFile(path); });
+    if (!blocks) {
+        platform::MessageRequest message;
+        message.prompt = "Failed to open/load file\r\nPlease check the path or file.";
+        message.icon = platform::MsgBoxIcon::Information;
+        program.dialogs().msgBox(message);
+        return;
+    }
+    input.ActualParams = blocks->actual;
+    input.StoneParams = blocks->stone;
+    auto& P = input.StoneParams;
+    const auto v = [&](int k) { return numberOr0(P[k]); };
+
+    input.CurrentStoneFile = path;
+    step([&] { refreshCaptionWithGeneration(program); });
+    completeOpenedStone(program);
+
+    input.WeightFactor = 1;
+    step([&] {
+        P[40] = vb::CStr(xWGT::EstimateWeightSpread(input, P[36], (v(1) + v(37)) / 2, v(4), v(5), v(7), v(8), v(2),
+                                                    v(31), v(12), v(18), v(24), v(33)));
+    });
+    step([&] {
+        const vb::Variant& grade = program.symmetry.SymGrade;
+        const double symGrade = grade.isEmpty() ? 0 : grade.toNumber();
+        if (P[44] == "0" && symGrade <= 1) input.WeightFactor = divide(v(39), v(40));
+    });
+    step([&] { mainwin::setBoxVisible(program, 40, false); });
+    input.ScanValuesMode = true;
+    input.PrevCrownHeight = P[8];
+    input.LoadedDiameter = v(1);
+    input.LoadedTotalDepthMm = v(32);
+    bool full = false;
+    step([&] { UpdateData(program, full); });
+    step([&] { fillRecutPanelColumn(program, lastGiaClass(program)); });
+    step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
+    step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });
+    step([&] { SaveFixDmc(program, "DMC_Original"); });
+    step([&] { SaveFixDmc(program, "DMC_Recut"); });
+    step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
+    step([&] { mainwin::setWeightCaption(program, P[39] + "C"); });
+}
+
+}  // namespace facetrix

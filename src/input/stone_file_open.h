@@ -1,0 +1,22 @@
+// "&Open...": a stone saved earlier becomes the current stone, with its actual and
+// edited values, completed, in the recut panel and in the report records.
+#pragma once
+
+#include <string>
+
+namespace facetrix {
+
+struct Program;
+
+void MnuOpen_Click(Program& program);
+
+// Defaults and derived values of StoneParams after a stone file was read.
+void completeOpenedStone(Program& program);
+// Puts the stone into the recut panel's column of the GIA class giaClass ("0" EX to
+// "3" FR) and writes that column's automatic-recut record; a class that is no
+// number or above 3 leaves the panel as it is.
+void fillRecutPanelColumn(Program& program, const std::string& giaClass);
+// The GIA engine's class of its last grading; empty until it has graded.
+std::string lastGiaClass(Program& program);
+
+}  // namespace facetrix

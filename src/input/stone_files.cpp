@@ -1,0 +1,210 @@
+// Stone files, DiamCalc files, the data export and the "out.txt" side measurement.
+
+#include "input/stone_files.h"
+
+#include <fstream>
+#include <optional>
+
+#include "grading/linked_values.h"
+#include "input/main_window_link.h"
+#include "platform/db/recordset.h"
+#include "platform/fs.h"
+#include "platform/hooks.h"
+#include "platform/text_case.h"
+#include "platform/text_input.h"
+#include "program.h"
+#include "vb/failure.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+namespace {
+
+std::string joined(const ParamArray& values) {
+    std::string line;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i) line += ',';
+        line += values[i];
+    }
+    return line;
+}
+
+void tell(Program& program, const std::string& prompt) {
+    platform::MessageRequest request;
+    request.prompt = prompt;
+    program.dialogs().msgBox(request);
+}
+
+std::string askSave(Program& program, const std::string& filter, const std::string& title) {
+    platform::FileRequest request;
+    request.filter = filter;
+    request.title = title;
+    request.initialFolder = program.folder.path().string();
+    return program.dialogs().saveFile(request);
+}
+
+void writeStoneFile(Program& program, const std::string& path) {
+    platform::writeLines(path, stoneFileLines(program.input.ActualParams, program.input.StoneParams));
+}
+
+}  // namespace
+
+std::vector<std::string> stoneFileLines(const ParamArray& actual, const ParamArray& stone) {
+    return {joined(actual), "#", joined(stone)};
+}
+
+StoneFileBlocks readStoneFile(const std::filesystem::path& file) {
+    platform::ListInput items(file);
+    StoneFileBlocks blocks{ParamArray(kStoneParamCount, "-"), ParamArray(kStoneParamCount, "-")};
+    bool edited = false;
+    int i = 0;
+    while (!items.atEnd()) {
+        const std::string item = items.next();
+        if (item == "#") {
+            i = 0;
+            edited = true;
+            continue;
+        }
+        if (i < kStoneParamCount) (edited ? blocks.stone : blocks.actual)[i] = item;
+        if (i == 32767) break;  // the position counter goes no further
+        ++i;
+    }
+    if (!edited) blocks.stone = blocks.actual;
+    return blocks;
+}
+
+std::vector<std::string> dmcDataLines(const ParamArray& P) {
+    return {"[Cut]",
+            "Shape=" + (P[36] == "Princess" ? std::string("Prince") : P[36]),
+            "Diameter,mm=" + P[1],
+            "SecondDiameter,mm=" + P[37],
+            "CrownAngle,deg=" + P[7],
+            "PavilionAngle,deg=" + P[4],
+            "TableDiameter,%=" + P[2],
+            "GirdleBezel,%=" + P[12],
+            "StarFacets,%=" + P[11],
+            "LowerFacets,%=" + P[43]};
+}
+
+void SaveFixDmc(Program& program, const std::string& xFile) {
+    platform::writeLines(program.folder.find(xFile + ".txt"), dmcDataLines(program.input.StoneParams));
+}
+
+bool isScanExport(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    return platform::toUpperAscii(head).find("[NUMERICALPARAMETERS]") != std::string::npos;
+}
+
+void refreshCaptionWithGeneration(Program& program) {
+    std::string caption = "Tarvo Facetrix-" + mainwin::stoneIdCaption(program);
+    if (program.input.IsCarbonExport) caption += "[CARBON]";
+    mainwin::setWindowCaption(program, caption);
+}
+
+void MnuSaveYKData_Click(Program& program) {
+    auto& current = program.input.CurrentStoneFile;
+    // A current file that is a scan export (opened as one, or written by "Save As")
+    // is not overwritten with a stone file: a new name is asked for instead.
+    if (current.empty() || isScanExport(current)) {
+        const std::string chosen = askSave(program, "Text File|*.txt", "Enter file name to Save As...");
+        if (chosen.empty()) return;
+        current = chosen;
+    }
+    writeStoneFile(program, current);
+    refreshCaptionWithGeneration(program);
+}
+
+void MnuSaveAsYKData_Click(Program& program) {
+    const std::string chosen = askSave(program, "Text File|*.txt", "Enter file name to Save As ...");
+    if (chosen.empty()) {
+        tell(program, "You cancelled the save option");
+        return;
+    }
+    program.input.CurrentStoneFile = chosen;
+    vb::step([&] { platform::copyFile(program.folder.find("test.txt"), chosen); });
+    refreshCaptionWithGeneration(program);
+}
+
+void MnuSaveDMCData_Click(Program& program) { SaveFixDmc(program, "DMC_Recut"); }
+
+void MnuDMC_Click(Program& program) {
+    const std::string chosen = askSave(program, "DMC Data File|*.txt", "Enter DMC Data file name...");
+    if (chosen.empty()) {
+        tell(program, "You cancelled ");
+        return;
+    }
+    platform::writeLines(chosen, dmcDataLines(program.input.StoneParams));
+}
+
+void MnuDiamCalc_Click(Program& program) {
+    SaveFixDmc(program, "DMC_Recut");
+    // The DiamCalc viewer window is shown by the main window shell.
+}
+
+void MnuExpData_Click(Program& program) {
+    const std::string chosen = askSave(program, "Text File|*.txt", "Enter file name...");
+    if (chosen.empty()) {
+        tell(program, "You cancelled the export option");
+        return;
+    }
+    platform::copyFile(program.folder.find("test.txt"), chosen);
+    std::vector<std::string> lines;
+    for (const char* table : {"YK08_Actual", "YK08_Recut", "YK08_FACETWARE"}) {
+        db::Recordset rows;
+        rows.open(program.common.ReportConnection, std::string("Select * from ") + table);
+        for (int i = 0; i < rows.fieldCount(); ++i) {
+            std::string value;
+            if (!rows.isEOF()) {
+                const vb::Variant field = rows.field(i);
+                if (!field.isNull()) value = field.toText();
+            }
+            lines.push_back(rows.fieldName(i) + "=" + value);
+        }
+        rows.close();
+    }
+    platform::appendLines(chosen, lines);
+}
+
+void mnu_text_Click(Program& program) {
+    auto& P = program.input.StoneParams;
+    std::optional<platform::ListInput> items;
+    vb::step([&] { items.emplace(program.folder.find("out.txt")); });
+    std::string item;  // a read that fails leaves the last item read (at first the empty text)
+    for (int number = 1; number <= 25; ++number) {
+        if (items) vb::step([&] { item = items->next(); });
+        const auto hash = item.find('#');
+        std::string value = hash == std::string::npos ? item : item.substr(hash + 1);
+        const auto first = value.find_first_not_of(' ');
+        value = first == std::string::npos ? std::string()
+                                           : value.substr(first, value.find_last_not_of(' ') - first + 1);
+        switch (number) {
+            case 11: case 12: P[1] = value; break;
+            case 13: P[37] = value; break;
+            case 14: P[8] = value; break;
+            case 16: P[4] = value; break;
+            case 17: P[7] = value; break;
+            case 22:
+                for (int k : {14, 16, 20, 22}) P[k] = value;
+                for (int k : {26, 28}) P[k] = vb::CStr(vb::Val(value) - 1.74);
+                break;
+            case 23: P[2] = value; break;
+            case 25: P[31] = value; break;
+            default: break;
+        }
+    }
+    vb::step([&] { mainwin::setManualEntry(program, true); });
+    vb::step([&] { Update_Manual(program); });
+    vb::step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
+    vb::step([&] { mainwin::setWeightCaption(program, P[39] + "C"); });
+    vb::step([&] { mainwin::clearRecutPanel(program); });
+}
+
+void Image5_Click(Program& program) { platform::runHook(program.folder, "diamcalc_bat.bat"); }
+void Image7_Click(Program& program) { SaveFixDmc(program, "DMC_Original"); }
+void Image8_Click(Program& program) { SaveFixDmc(program, "DMC_Recut"); }
+
+}  // namespace facetrix

@@ -1,0 +1,51 @@
+// The main window's file commands that write the current stone out or take values
+// in from a side file: the stone file, the DiamCalc files, the data export and
+// "out.txt".
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "input/stone_params.h"
+
+namespace facetrix {
+
+struct Program;
+
+// The stone file: the actual values, "#", the edited values, one line each.
+std::vector<std::string> stoneFileLines(const ParamArray& actual, const ParamArray& stone);
+
+struct StoneFileBlocks {
+    ParamArray actual;
+    ParamArray stone;
+};
+// Reads a stone file item by item: items before "#" are the actual block, after it
+// the edited block, each from index 0. Entries the file does not reach are "-" (no
+// value of another stone is left behind); a file without "#" gives its one block as
+// both. vb::Failure when the file cannot be opened.
+StoneFileBlocks readStoneFile(const std::filesystem::path& file);
+
+// The DiamCalc data file's ten lines.
+std::vector<std::string> dmcDataLines(const ParamArray& P);
+// Writes the DiamCalc data file xFile & ".txt" beside the program; failures reach the caller.
+void SaveFixDmc(Program& program, const std::string& xFile);
+
+// Whether the file is a scan export (it holds the section [NumericalParameters]).
+bool isScanExport(const std::filesystem::path& file);
+
+// Caption = "Tarvo Facetrix-" & stone-id label, "[CARBON]" added for the newer generation.
+void refreshCaptionWithGeneration(Program& program);
+
+void MnuSaveYKData_Click(Program& program);     // "&Save..."
+void MnuSaveAsYKData_Click(Program& program);   // "Save &As..."
+void MnuSaveDMCData_Click(Program& program);    // "Save &DMC Data..."
+void MnuDMC_Click(Program& program);            // "Export D&MC Data"
+void MnuDiamCalc_Click(Program& program);       // "&DiamCalc"
+void MnuExpData_Click(Program& program);        // "&Export Data..."
+void mnu_text_Click(Program& program);          // "Open &Out.txt"
+void Image5_Click(Program& program);            // runs "diamcalc_bat.bat"
+void Image7_Click(Program& program);            // DMC_Original
+void Image8_Click(Program& program);            // DMC_Recut
+
+}  // namespace facetrix

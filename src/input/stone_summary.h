@@ -1,0 +1,14 @@
+// The stone's main proportions and weight as the operator reads them, from StoneParams.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "input/stone_params.h"
+
+namespace facetrix {
+
+// One line per value: its name, the StoneParams text and the unit.
+std::vector<std::string> stoneSummary(const ParamArray& StoneParams, const std::vector<std::string>& ParamUnits);
+
+}  // namespace facetrix

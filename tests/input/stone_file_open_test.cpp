@@ -1,0 +1,122 @@
+// Opening a saved stone file: both vectors, the defaults, the weight and the recut panel.
+#include <gtest/gtest.h>
+
+#include "input/main_window_link.h"
+#include "input/stone_file_open.h"
+#include "input/stone_files.h"
+#include "platform/fs.h"
+#include "test_program.h"
+#include "vb/number.h"
+
+namespace facetrix {
+namespace {
+
+using testing::TestProgram;
+
+struct Opened {
+    TestProgram t;
+    Program& program = t.program;
+    ParamArray& P = t.program.input.StoneParams;
+    // Saves the well-cut stone with the edits given, then opens it.
+    void open(const std::vector<std::pair<int, std::string>>& edits) {
+        ParamArray actual(54), stone(54);
+        testing::fillWellCutStone(actual);
+        testing::fillWellCutStone(stone);
+        actual[1] = "6.500";
+        for (const auto& [k, value] : edits) stone[k] = value;
+        platform::writeLines(t.home / "stone.ykd", stoneFileLines(actual, stone));
+        t.dialogs.answerOpenFile((t.home / "stone.ykd").string());
+        MnuOpen_Click(program);
+    }
+};
+
+TEST(MnuOpen_Click, ReplacesBothVectors) {
+    Opened o;
+    o.open({});
+    EXPECT_EQ(o.program.input.ActualParams[1], "6.500");
+    EXPECT_EQ(o.P[1], "6.450");
+    EXPECT_EQ(o.P[49], "Painting");
+    EXPECT_EQ(o.program.input.CurrentStoneFile, (o.t.home / "stone.ykd").string());
+    EXPECT_TRUE(o.program.input.ScanValuesMode);
+    EXPECT_DOUBLE_EQ(o.program.input.WeightFactor, 1.0065 / vb::Val(o.P[40]));
+    EXPECT_EQ(o.program.input.LoadedDiameter, vb::Variant(6.45));
+    EXPECT_FALSE(mainwin::boxVisible(o.program, 40));
+    EXPECT_EQ(mainwin::recutCell(o.program, 0), "-");  // no GIA grading yet
+    EXPECT_EQ(mainwin::weightCaption(o.program), "1.0065C");
+    EXPECT_NE(o.t.home.read("DMC_Recut.txt").find("Diameter,mm=6.450"), std::string::npos);
+}
+
+TEST(MnuOpen_Click, FillsDefaultsAndDerivedValues) {
+    struct Case { std::vector<std::pair<int, std::string>> edits; int index; const char* expected; };
+    const Case cases[] = {
+        {{{4, "-"}}, 4, "41.29"},
+        {{{4, "-"}}, 5, "43.91"},
+        {{{2, "95"}}, 2, "60"},
+        {{{2, "90"}}, 2, "90"},
+        {{{2, "abc"}}, 2, "60"},
+        {{{10, "0"}}, 10, "80"},
+        {{{43, "x"}}, 43, "80"},
+        {{{11, "-"}}, 11, "50"},
+        {{{8, "-"}, {7, "45"}, {2, "60"}}, 8, "20"},
+        {{{31, "60"}, {8, "15"}, {5, "43"}, {18, "-"}}, 12, "2"},
+        {{{31, "60"}, {8, "15"}, {5, "43"}, {18, "-"}}, 22, "2"},
+        {{{31, "60"}, {8, "15"}, {5, "43"}, {18, "-"}}, 26, "0.26"},
+        {{{24, "0"}, {31, "60"}, {8, "15"}, {5, "43"}}, 28, "0.26"},
+    };
+    for (const auto& c : cases) {
+        Opened o;
+        o.open(c.edits);
+        EXPECT_EQ(o.P[c.index], c.expected) << "entry " << c.index;
+    }
+}
+
+TEST(MnuOpen_Click, WeightFactorStaysOneForSemiPolishedOrPoorSymmetry) {
+    Opened semi;
+    semi.open({{44, "1"}});
+    EXPECT_DOUBLE_EQ(semi.program.input.WeightFactor, 1);
+
+    Opened poor;
+    poor.program.symmetry.SymGrade = 2.0;
+    poor.open({});
+    EXPECT_DOUBLE_EQ(poor.program.input.WeightFactor, 1);
+}
+
+TEST(MnuOpen_Click, CancelOrAnUnreadableFileChangesNothing) {
+    Opened o;
+    testing::fillWellCutStone(o.P);
+    MnuOpen_Click(o.program);
+    EXPECT_EQ(o.t.dialogs.prompts(), std::vector<std::string>{"You cancelled"});
+    o.t.dialogs.answerOpenFile((o.t.home / "absent.ykd").string());
+    MnuOpen_Click(o.program);
+    EXPECT_EQ(o.P[1], "6.450");
+    EXPECT_TRUE(o.program.input.CurrentStoneFile.empty());
+}
+
+TEST(RecutPanelColumn, FillsTheColumnOfTheGiaClass) {
+    TestProgram t;
+    auto& P = t.program.input.StoneParams;
+    testing::fillWellCutStone(P);
+    P[40] = std::string("0.98761");
+    P[1] = "6.440";
+    t.program.input.LoadedDiameter = 6.45;
+    t.program.input.LoadedTotalDepthMm = 3.966;
+    mainwin::clearRecutPanel(t.program);
+    fillRecutPanelColumn(t.program, "1");
+    EXPECT_EQ(mainwin::recutCell(t.program, 1), "0.9876C");
+    EXPECT_EQ(mainwin::recutCell(t.program, 5), "1.89 Cnt");
+    EXPECT_EQ(mainwin::recutCell(t.program, 9), "10 Mic");
+    EXPECT_EQ(mainwin::recutCell(t.program, 13), "0 Mic");
+    EXPECT_EQ(mainwin::recutColumnCaption(t.program), "VG");
+    EXPECT_EQ(mainwin::recutWeightCaption(t.program), "0.9876C");
+    EXPECT_EQ(t.program.recut.RecutCandidates[1][1], "6.440");
+    EXPECT_EQ(mainwin::recutCell(t.program, 0), "-");
+
+    TestProgram other;
+    mainwin::clearRecutPanel(other.program);
+    fillRecutPanelColumn(other.program, "4");
+    EXPECT_EQ(mainwin::recutCell(other.program, 0), "-");
+    EXPECT_EQ(other.program.recut.RecutCandidates[1][0], "");
+}
+
+}  // namespace
+}  // namespace facetrix
