@@ -50,11 +50,11 @@ struct Program {
     GradingState grading;             // src/grading
     AppState app;                     // src/app: start-up road, options, HiddenRun, the windows
     // ReportDbState reportdb;        // src/reportdb
-    ScanImportState scanImport;       // src/reportdb: the import's open recordsets and computed values
     // MultigradeState multigrade;    // src/multigrade
     // ReportsState reports;          // src/reports
     BorderlineState borderline;       // src/borderline: BorderLimits
     RecutState recut;                 // src/recut: RecutCandidates
+    ScanImportState scanImport;       // src/reportdb: the import's open recordsets and computed values
     // ExportState exports;           // src/export
     forms::Forms forms;               // src/forms: the windows, created on first use; the event loop
 

@@ -66,6 +66,14 @@ void StoneTableRows::close() {
     for (auto& set : sets_) closeIfOpen(set);
 }
 
+ImportTransaction::ImportTransaction(db::Connection& connection) : connection_(connection) {
+    if (connection_.isOpen()) begun_ = vb::step([&] { connection_.execute("BEGIN"); });
+}
+
+ImportTransaction::~ImportTransaction() {
+    if (begun_) vb::step([&] { connection_.execute("COMMIT"); });
+}
+
 void closeIfOpen(db::Recordset& recordset) {
     vb::step([&] {
         if (recordset.isOpen()) recordset.close();

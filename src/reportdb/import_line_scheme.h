@@ -57,6 +57,21 @@ private:
     std::vector<db::Recordset> sets_;
 };
 
+// One import as one database transaction, so that its many small writes reach the
+// file together: begun when the connection is open, committed when the import ends
+// (also when it ends the program). Failing statements inside do not undo the others.
+class ImportTransaction {
+public:
+    explicit ImportTransaction(db::Connection& connection);
+    ~ImportTransaction();
+    ImportTransaction(const ImportTransaction&) = delete;
+    ImportTransaction& operator=(const ImportTransaction&) = delete;
+
+private:
+    db::Connection& connection_;
+    bool begun_ = false;
+};
+
 // Closes a recordset when it is open.
 void closeIfOpen(db::Recordset& recordset);
 

@@ -109,11 +109,13 @@ void computeRoundProportions(Program& program) {
     });
 }
 
-void LoadRoundTables(Program& program, db::Connection& ReportConnection) {
+void LoadRoundTables(Program& program) {
+    db::Connection& ReportConnection = program.common.ReportConnection;
     auto& state = program.scanImport;
     const StoneTableSet& set = roundTables();
     const auto lines = importLines(program.folder.find("TEST.txt"));
 
+    ImportTransaction transaction(ReportConnection);
     emptyTables(ReportConnection, set);
     StoneTableRows rows;
     rows.open(ReportConnection, set.dataTables);
@@ -132,11 +134,13 @@ void LoadRoundTables(Program& program, db::Connection& ReportConnection) {
     vb::step([&] { state.CutSymRec.update(); });
 }
 
-void LoadFancyTables(Program& program, db::Connection& ReportConnection) {
+void LoadFancyTables(Program& program) {
+    db::Connection& ReportConnection = program.common.ReportConnection;
     auto& state = program.scanImport;
     const StoneTableSet& set = fancyTables();
     const auto lines = importLines(program.folder.find("TEST.txt"));
 
+    ImportTransaction transaction(ReportConnection);
     emptyTables(ReportConnection, set);
     StoneTableRows rows;
     rows.open(ReportConnection, set.dataTables);
@@ -156,7 +160,8 @@ void LoadFancyTables(Program& program, db::Connection& ReportConnection) {
     vb::step([&] { state.UserRec.update(); });
 }
 
-void LoadPrinceTables(Program& program, db::Connection& ReportConnection) {
+void LoadPrinceTables(Program& program) {
+    db::Connection& ReportConnection = program.common.ReportConnection;
     auto& state = program.scanImport;
     const StoneTableSet& set = stepCutTables();
     auto lines = importLines(program.folder.find("TEST.txt"));
@@ -167,6 +172,7 @@ void LoadPrinceTables(Program& program, db::Connection& ReportConnection) {
         if (!rest.empty()) lines.insert(lines.begin() + 1, rest);
     }
 
+    ImportTransaction transaction(ReportConnection);
     emptyTables(ReportConnection, set);
     StoneTableRows rows;
     rows.open(ReportConnection, set.dataTables);

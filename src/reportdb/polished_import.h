@@ -2,8 +2,6 @@
 // stone tables of its shape family in the reports database, line by line.
 #pragma once
 
-#include "platform/db/connection.h"
-
 namespace facetrix {
 
 struct Program;
@@ -12,14 +10,15 @@ struct Program;
 // the export's keys, RoundCutSym emptied, the shape written into UserData (a row RID
 // 100 added to an empty table), SemiPolishedFlag taken from MODEL_IS_SEMI_POLISHED,
 // and the computed crown angle, pavilion angle, table and girdle published and stored
-// in Round5 with crown height and pavilion depth. Every step runs with errors ignored.
-void LoadRoundTables(Program& program, db::Connection& ReportConnection);
+// in Round5 with crown height and pavilion depth. Every step runs with errors ignored,
+// on the shared ReportConnection, which must be open.
+void LoadRoundTables(Program& program);
 
 // frmgrading.LoadFancyTables and frmgrading.LoadPrinceTables: the same line import
 // into FancyRound1 to FancyRound4 or Prince1 to Prince11; their result table is
 // renewed with one empty row RID 101 and an empty UserData gets a row RID 101.
-void LoadFancyTables(Program& program, db::Connection& ReportConnection);
-void LoadPrinceTables(Program& program, db::Connection& ReportConnection);
+void LoadFancyTables(Program& program);
+void LoadPrinceTables(Program& program);
 
 // The computed proportions of the round import from StoneParams (table 2, pavilion
 // depth 5, crown height 8, total depth 31): published in the program's import state,

@@ -1,13 +1,70 @@
-// The message for a missing working copy and the closing hook of the import; the
-// line-by-line import into the shape's tables is filled in by the import itself.
+// The main window's import dispatch: which scanner files lie beside the program,
+// which import each one runs, the mode of the run and the hooks started after them.
 
 #include "reportdb/scan_import.h"
 
 #include "app/program_end.h"
+#include "app/splash_screen.h"
 #include "platform/hooks.h"
 #include "program.h"
+#include "reportdb/polished_import.h"
+#include "reportdb/stone_table_sets.h"
+#include "vb/step.h"
 
 namespace facetrix {
+namespace {
+
+void showSplash(Program& program) {
+    vb::step([&] { program.forms.get<Splash_Screen>().Show(); });
+}
+
+// Hooks are started and left to run; a missing one starts nothing.
+void startHook(Program& program, const char* batName) {
+    vb::step([&] { platform::runHook(program.folder, batName); });
+}
+
+}  // namespace
+
+void PolishMain(Program& program) {
+    using vb::step;
+    auto& app = program.app;
+    bool found = false;
+    if (program.folder.present("TEST.TXT")) {
+        step([&] { LoadPolishData(program); });
+        found = true;
+    }
+    if (program.folder.present("ROUGH_RECUT.txt")) {
+        app.ctype = "Brilliant";
+        showSplash(program);
+        step([&] { SemiMainRough(program); });
+        startHook(program, "Rough_recut.bat");
+        found = true;
+    }
+    if (program.folder.present("POLISH_RECUT.txt")) {
+        app.ctype = "Brilliant";
+        showSplash(program);
+        step([&] { SemiMainRecut(program); });
+        app.CuttingType = "SemiPolish";
+        step([&] { program.folder.deleteIfPresent("polish_recut.txt"); });
+        startHook(program, "Polish_recut.bat");
+        found = true;
+    }
+    if (program.folder.present("RoughValues.txt")) {
+        app.CuttingType = "Rough";
+        app.ctype = "Rough";
+        step([&] { program.folder.deleteIfPresent("RoughValues.txt"); });
+        startHook(program, "Roughvalues.bat");
+        found = true;
+    }
+    if (!found) {
+        platform::MessageRequest message;
+        message.prompt = "No Data Files (txt) Files Found !!!\r\nLOAD Project/Re-MEASURE diamond Properly.";
+        message.icon = platform::MsgBoxIcon::Critical;
+        message.title = "Confirmation";
+        program.dialogs().msgBox(message);
+        endProgram();
+    }
+}
 
 void LoadPolishData(Program& program) {
     if (!program.folder.present("TEST.txt")) {
@@ -18,6 +75,11 @@ void LoadPolishData(Program& program) {
         message.title = "Confirmation";
         program.dialogs().msgBox(message);
         return;
+    }
+    switch (shapeFamilyOf(program.app.ctype)) {
+        case ShapeFamily::Round: LoadRoundTables(program); break;
+        case ShapeFamily::Fancy: LoadFancyTables(program); break;
+        case ShapeFamily::StepCut: LoadPrinceTables(program); break;
     }
     if (platform::hookPresent(program.folder, "Data_End.bat")) {
         platform::runHook(program.folder, "Data_End.bat");
