@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "borderline/border_check.h"
 #include "common/common_state.h"
+#include "engines/engine_state.h"
 #include "forms/forms.h"
 #include "grading/grading_state.h"
 #include "input/input_state.h"
@@ -43,7 +44,7 @@ struct Program {
     // owns it (with its header included above):
     InputState input;                 // src/input: StoneParams, ActualParams, RecutParams, ...
     CommonState common{settings};     // src/common: SettingsApi, the shared connections
-    // EngineState engines;           // src/engines: GradeTables, the laboratory engines, LabConnections
+    EngineState engines{*this};       // src/engines: GradeTables, the laboratory engines, LabConnections
     // GiaState gia;                  // src/engines/gia: MainGIA, MainIIDGR, FacetWare
     SymmetryState symmetry;           // src/symmetry
     // ClassifierState classifier;    // src/classifier

@@ -3,6 +3,7 @@
 // grading and the reports add.
 #pragma once
 
+#include "engines/suggestion_panel.h"
 #include "forms/controls.h"
 
 namespace facetrix {
@@ -43,6 +44,10 @@ public:
 
 private:
     Program& program_;
+
+public:
+    // The proposal panel and its pop-up menu (their controls belong to this window).
+    SuggestionPanel suggestions{*this, program_};
 };
 
 }  // namespace facetrix

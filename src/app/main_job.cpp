@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/profile_readers.h"
+#include "engines/grade_summary.h"
 #include "input/scan_export_reader.h"
 #include "input/stone_summary.h"
 #include "program.h"
@@ -28,6 +29,7 @@ int runMainJob(Program& program, std::ostream& out) {
     out << "STONE_ID: " << shown(xProfileString::ReadNumericalParameter(program, "STONE_ID")) << "\n";
     if (!GetPolishData(program, program.folder.find("test.txt").string())) return 1;
     for (const auto& line : stoneSummary(program.input.StoneParams, program.input.ParamUnits)) out << line << "\n";
+    printTableLookupGrades(program, out);
     return 0;
 }
 

@@ -1,0 +1,90 @@
+// FindGrade of each table-lookup engine on the sample well-cut stone, warm, and a
+// whole pass over the four engines, on copies of the built grading databases.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engines/engine_state.h"
+#include "engines/grading_host.h"
+
+namespace facetrix {
+namespace {
+
+class BenchHost : public GradingHost {
+public:
+    std::filesystem::path folder;
+    std::vector<std::string> params = std::vector<std::string>(54, "-");
+    double spread = 0;
+
+    std::filesystem::path programFolder() const override { return folder; }
+    std::string cuttingType() const override { return "Brilliant"; }
+    std::vector<std::string>& stoneParams() override { return params; }
+    double& spreadPercent() override { return spread; }
+    void showInformation(const std::string&) override {}
+    std::string ruleMatrixCell(bool, int, int) const override { return ""; }
+};
+
+// A program folder with copies of the built databases, removed at the end.
+struct BenchHome {
+    std::filesystem::path path;
+    BenchHome() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "facetrix-bench-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+        for (const char* name : {"AGS2006.mdb", "AGSGOLD.mdb", "HA2008.mdb", "hrd_2020.enc", "Class_name.mdb"})
+            std::filesystem::copy_file(std::filesystem::path(FACETRIX_BUILT_HOME) / name, path / name);
+    }
+    ~BenchHome() { std::filesystem::remove_all(path); }
+};
+
+struct Engines {
+    BenchHome home;
+    BenchHost* host = new BenchHost;
+    EngineState state{std::unique_ptr<GradingHost>(host)};
+    Engines() { host->folder = home.path; }
+
+    std::string ags() {
+        return state.AGSEngine().FindGrade("6.45", "56.30", "40.80", "34.50", "3.28", "3.52", "1.15", "1.75", "3.24",
+                                           "3.48", "0.013", "-1.59", "77.60", "50.10");
+    }
+    std::string gold() {
+        return state.AGSGoldEngine().FindGrade("6.45", "56.30", "40.80", "34.50", "3.28", "3.52", "1.15", "1.75",
+                                               "3.24", "3.48", "0.013", "-1.59", "77.60", "50.10");
+    }
+    std::string ha() {
+        return state.HAEngine().FindGrade("56.30", "40.80", "34.50", "3.40", "1.15", "0.20", "78.00", "50.10");
+    }
+    std::string hrd() {
+        return state.HRD2009Engine().FindGrade("56.30", "40.80", "43.07", "34.50", "15.02", "3.40", "3.36", "0.20",
+                                               "77.60", "50.10", "61.49", "2.30", "-0.35");
+    }
+};
+
+template <std::string (Engines::*Grade)()>
+void BM_FindGrade(benchmark::State& st) {
+    Engines engines;
+    (engines.*Grade)();  // warm: the work table holds the stone's table %
+    for (auto _ : st) benchmark::DoNotOptimize((engines.*Grade)());
+}
+BENCHMARK(BM_FindGrade<&Engines::ags>)->Name("FindGrade/AGS")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindGrade<&Engines::gold>)->Name("FindGrade/AGSGold")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindGrade<&Engines::ha>)->Name("FindGrade/HeartsArrows")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindGrade<&Engines::hrd>)->Name("FindGrade/HRD2009")->Unit(benchmark::kMicrosecond);
+
+void BM_AllFourEngines(benchmark::State& st) {
+    Engines engines;
+    engines.ags(), engines.gold(), engines.ha(), engines.hrd();
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(engines.ags());
+        benchmark::DoNotOptimize(engines.gold());
+        benchmark::DoNotOptimize(engines.ha());
+        benchmark::DoNotOptimize(engines.hrd());
+    }
+}
+BENCHMARK(BM_AllFourEngines)->Name("FindGrade/AllFour")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace facetrix

@@ -1,0 +1,294 @@
+// The AGS and AGS Gold cut-grade engines: a proportion serial from the laboratory's
+// proportion table copied into its work table, sub-grade serials for girdle, star,
+// lower halves and culet, girdle descriptions, and the worst serial as the class.
+
+#include "engines/ags_engines.h"
+
+#include <cmath>
+
+#include "common/round_off.h"
+#include "vb/number.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
+namespace facetrix {
+
+namespace {
+
+std::string text(double value) { return vb::CStr(value); }
+// A field's text as the number a query compares with, as the text would read in SQL.
+vb::Variant sqlNumber(const std::string& value) { return vb::CDbl(value); }
+
+}  // namespace
+
+double snapToFive(double rounded) {
+    const double m = std::fmod(rounded, 5.0);
+    return m > 2.5 ? rounded + (5 - m) : rounded - m;
+}
+
+AgsEngineCore::AgsEngineCore(GradingDatabases& shared, bool gold)
+    : shared_(shared), gold_(gold), lab_(gold ? 1 : 0), fnc_(shared) {}
+
+db::Connection& AgsEngineCore::con() { return shared_.labConnection(lab_); }
+
+std::string AgsEngineCore::FindGrade(const std::string& pDiameter, const std::string& pTable,
+                                     const std::string& pPavilion, const std::string& pCrown,
+                                     const std::string& pBezelMin, const std::string& pBezelMax,
+                                     const std::string& pNarrowMin, const std::string& pNarrowMax,
+                                     const std::string& pBoneMin, const std::string& pBoneMax,
+                                     const std::string& pCuletMM, const std::string& pSpread,
+                                     const std::string& pDepthGirdleFacet, const std::string& pStar) {
+    fnc_.OpenConnection(static_cast<float>(lab_));
+    // A laboratory whose database did not open grades nothing: grading on over the
+    // closed connection would leave every lookup at serial 0, the best class.
+    if (con().connectionText().empty() || !con().isOpen()) return "";
+
+    Diameter = text(vb::Val(pDiameter));
+    Table = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pTable)), 0));
+    if (gold_) {
+        Pavilion = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pPavilion)), 1));
+        Crown = text(fnc_.FormatCrown(text(vb::Val(pCrown)), 1));
+    } else {
+        Pavilion = text(fnc_.FormatPavilion(text(vb::Val(pPavilion)), 0));
+        Crown = text(fnc_.FormatCrown(text(vb::Val(pCrown)), 0));
+    }
+    BezelMin = text(vb::Val(pBezelMin));
+    BezelMax = text(vb::Val(pBezelMax));
+    BoneMin = text(vb::Val(pBoneMin));
+    BoneMax = text(vb::Val(pBoneMax));
+    NarrowMin = text(vb::Val(pNarrowMin));
+    NarrowMax = text(vb::Val(pNarrowMax));
+    Culet = text(vb::Val(pCuletMM));
+    shared_.host.spreadPercent() = vb::Val(pSpread);
+    Lower = text(vb::Val(pDepthGirdleFacet));
+    Star = text(vb::Val(pStar));
+
+    StarFacetValue = snapToFive(xPublicVar::RoundOff(vb::Variant(vb::Val(pStar)), 0));
+    // Rounding the field itself leaves a non-zero Lower as its three-decimal text.
+    LowerFacetValue = snapToFive(xPublicVar::RoundOff(Lower, 0));
+
+    std::string result = LAclass();
+    AllClassName();
+    return result;
+}
+
+// Every statement runs with errors ignored: a failing one leaves its field as it was.
+std::string AgsEngineCore::LAclass() {
+    db::Connection& c = con();
+    vb::step([&] { ClassAGS = AGSGClass(vb::Val(Table), Pavilion, Crown); });
+
+    struct SubGrade {
+        std::string& serial;
+        const std::string& value;
+        const char* table;
+    };
+    const SubGrade subGrades[] = {
+        {BezelSerial, BezelMax, "GIRDLE_BEZEL"}, {BoneSerial, BoneMax, "GIRDLE_BONE"},
+        {NarrowSerial, NarrowMin, "GIRDLE_NARROW"}, {StarSerial, Star, "STAR"},
+        {LowerSerial, Lower, "LOWERFACET"},         {CuletSerial, Culet, "CULET"},
+    };
+    for (const SubGrade& s : subGrades)
+        vb::step([&] { s.serial = text(fnc_.eGetData(vb::Val(s.value), s.table, c)); });
+
+    const double spread = shared_.host.spreadPercent();
+    if (gold_) vb::step([&] { Deduction = text(fnc_.eGetData(spread, "SPREAD", c)); });
+    vb::step([&] { DeductionColor = fnc_.eDescriptionColor(spread, "SPREAD", c).toText(); });
+    vb::step([&] { GirdleDescClass(); });
+    vb::step([&] { Class = text(vb::Val(ClassAGS)); });
+    for (const std::string* serial : {&BezelSerial, &BoneSerial, &NarrowSerial, &CuletSerial, &LowerSerial, &StarSerial})
+        vb::step([&] {
+            if (vb::Val(*serial) > vb::Val(Class)) Class = *serial;
+        });
+    if (spreadSerial_)
+        vb::step([&] {
+            if (vb::Val(*spreadSerial_) > vb::Val(Class)) Class = *spreadSerial_;
+        });
+    vb::step([&] {
+        if (vb::Val(Deduction) != 0) Class = text(vb::Val(Class) + vb::Val(Deduction));
+    });
+    std::string name;
+    vb::step([&] { name = fnc_.eClassName(vb::CInt(vb::Val(Class)), c); });
+    return name;
+}
+
+// Every statement runs with errors ignored.
+std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::string& Crn) {
+    db::Connection& c = con();
+    bool sourceChanged = false;
+    if (!gold_)
+        vb::step([&] {
+            if (Diameter == LastDiameter) return;
+            const double d = vb::Val(Diameter);
+            if (rec_.isOpen()) rec_.close();
+            rec_ = db::Recordset();
+            rec_.open(c, "SELECT source FROM source WHERE Dmin<=? AND dmax>=?", {d, d});
+            if (rec_.isEOF()) return;
+            AgsDataTable = rec_.field(0).toText();
+            LastDiameter = Diameter;
+            sourceChanged = true;
+        });
+    vb::step([&] {
+        if (xPublicVar::RoundOff(vb::Variant(vb::Val(Table)), 0) ==
+                xPublicVar::RoundOff(vb::Variant(vb::Val(LastTable)), 0) &&
+            !sourceChanged)
+            return;
+        vb::step([&] { c.execute("DELETE FROM AGS"); });
+        vb::step([&] {
+            // Rounding the field itself leaves Table as its three-decimal text.
+            const std::string t = text(xPublicVar::RoundOff(Table, 0));
+            const std::string from = gold_ ? std::string("AGSGOLD") : AgsDataTable;
+            c.execute("INSERT INTO AGS SELECT * FROM " + c.checkedTable(from) + " WHERE \"Table\"=?", {sqlNumber(t)});
+        });
+        vb::step([&] { LastTable = Table; });
+    });
+    std::string result;
+    const bool found = vb::step([&] {
+        if (rec_.isOpen()) rec_.close();
+        rec_ = db::Recordset();
+        rec_.open(c, "SELECT Serial FROM AGS WHERE Pavilion=? AND Crown=? ORDER BY Serial", {sqlNumber(Pav), sqlNumber(Crn)});
+        if (rec_.isEOF()) throw vb::Failure("no row");
+        result = rec_.field("Serial").toText();
+    });
+    if (found) return result;
+    vb::step([&] {
+        if (rec_.isOpen()) rec_.close();
+        rec_ = db::Recordset();
+        rec_.open(c, "SELECT Max(Serial) FROM Class");
+        result = rec_.field(0).toText();
+    });
+    return result;
+}
+
+// The first failing step ends it.
+void AgsEngineCore::GirdleDescClass() {
+    db::Connection& c = con();
+    struct Position {
+        const std::string& value;
+        const char* table;
+        std::string& desc;
+        vb::Variant& colour;
+        int16_t& id;
+    };
+    const Position positions[] = {
+        {BezelMin, "GIRDLE_DESC_BEZEL", BezelMinDesc, BezelMinColor, BezelMinDescID},
+        {BezelMax, "GIRDLE_DESC_BEZEL", BezelMaxDesc, BezelMaxColor, BezelMaxDescID},
+        {BoneMin, "GIRDLE_DESC_BONE", BoneMinDesc, BoneMinColor, BoneMinDescID},
+        {BoneMax, "GIRDLE_DESC_BONE", BoneMaxDesc, BoneMaxColor, BoneMaxDescID},
+        {NarrowMin, "GIRDLE_DESC_NARROW", NarrowMinDesc, NarrowMinColor, NarrowMinDescID},
+        {NarrowMax, "GIRDLE_DESC_NARROW", NarrowMaxDesc, NarrowMaxColor, NarrowMaxDescID},
+    };
+    for (const Position& p : positions) p.desc = vb::UCase(fnc_.eDescription(vb::Val(p.value), p.table, c));
+    for (const Position& p : positions) p.colour = fnc_.eDescriptionColor(vb::Val(p.value), p.table, c);
+    for (const Position& p : positions) p.id = vb::CInt(std::string_view(vb::UCase(fnc_.eDescriptionID(vb::Val(p.value), p.table, c))));
+
+    int16_t thick = BezelMaxDescID;
+    GrdMxDesc = BezelMaxDesc;
+    GrdMxValue = BezelMax;
+    if (BoneMaxDescID > thick) {
+        thick = BoneMaxDescID;
+        GrdMxDesc = BoneMaxDesc;
+        GrdMxValue = BoneMax;
+    }
+    if (NarrowMaxDescID > thick) {
+        thick = NarrowMaxDescID;
+        GrdMxDesc = NarrowMaxDesc;
+        GrdMxValue = NarrowMax;
+    }
+    int16_t thin = BezelMinDescID;
+    GrdMnDesc = BezelMinDesc;
+    GrdMnValue = BezelMin;
+    if (BoneMinDescID < thin) {
+        thin = BoneMinDescID;
+        GrdMnDesc = BoneMinDesc;
+        GrdMnValue = BoneMin;
+    }
+    if (NarrowMinDescID < thin) {
+        thin = NarrowMinDescID;
+        GrdMnDesc = NarrowMinDesc;
+        GrdMnValue = NarrowMin;
+    }
+    FinalGrdDesc = GrdMnDesc + " - " + GrdMxDesc;
+
+    if (rec_.isOpen()) rec_.close();
+    rec_ = db::Recordset();
+    rec_.open(c, "SELECT Grade FROM Girdle_desc_Class WHERE ThinID=? AND ThikID=?",
+              {vb::Variant(static_cast<int>(thin)), vb::Variant(static_cast<int>(thick))});
+    FinalGrdDescID = text(rec_.field("Grade").toNumber());
+}
+
+// The first failing step ends it and reaches the caller.
+vb::Variant AgsEngineCore::AllClassName() {
+    db::Connection& c = con();
+    auto serial = [](const std::string& s) { return vb::CInt(std::string_view(s)); };
+    LowerClass = fnc_.eClassName(serial(LowerSerial), c);
+    StarClass = fnc_.eClassName(serial(StarSerial), c);
+    BezelClass = fnc_.eClassName(serial(BezelSerial), c);
+    BoneClass = fnc_.eClassName(serial(BoneSerial), c);
+    NarrowClass = fnc_.eClassName(serial(NarrowSerial), c);
+    CuletClass = fnc_.eClassName(serial(CuletSerial), c);
+    const int16_t proportion = vb::CInt(vb::Val(ClassAGS));
+    TBCClass = fnc_.eClassName(proportion, c);
+
+    LowerColor = fnc_.eClassColor(serial(LowerSerial), c).toText();
+    StarColor = fnc_.eClassColor(serial(StarSerial), c).toText();
+    BezelColor = fnc_.eClassColor(serial(BezelSerial), c).toText();
+    BoneColor = fnc_.eClassColor(serial(BoneSerial), c).toText();
+    NarrowColor = fnc_.eClassColor(serial(NarrowSerial), c).toText();
+    CuletColor = fnc_.eClassColor(serial(CuletSerial), c).toText();
+    TBCColor = fnc_.eClassColor(proportion, c).toText();
+    if (spreadColor_) *spreadColor_ = fnc_.eClassColor(vb::CInt(vb::Val(*spreadSerial_)), c).toText();
+
+    if (FinalGrdDescID.empty()) FinalGrdDescID.push_back('0');
+    FinalGrdColor = fnc_.eClassColor(serial(FinalGrdDescID), c).toText();
+
+    CuletDesc = fnc_.eDescription(vb::Val(Culet), "CULET_DESCRIPTION", c);
+    CuletDescColor = fnc_.eDescriptionColor(vb::Val(Culet), "CULET_DESCRIPTION", c).toText();
+    return {};
+}
+
+SuggestionArray AgsEngineCore::eGetSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter,
+                                              double pStar, int16_t cGrade, int16_t sLabs, int16_t sField) {
+    const double table = xPublicVar::RoundOff(vb::Variant(pTable), 0);
+    const double pavilion = fnc_.FormatPavilion(text(pPavilion), sLabs);
+    const double crown = fnc_.FormatCrown(text(pCrown), sLabs);
+    const double star = fnc_.FormatStar(text(pStar), sLabs);
+    // AGS searches the caller's laboratory (the panel's fallback passes 0 for AGS Gold too).
+    db::Connection& c = shared_.labConnection(gold_ ? 1 : sLabs);
+    return fnc_.eGetSuggestion(table, pavilion, crown, pDiameter, star, cGrade, sLabs, c, sField);
+}
+
+std::string AgsEngineCore::eAutoSuggestion(double pTable, double pPavilion, double pCrown, double pCrownH,
+                                           double pDiameter, double pStar, int16_t cGrade, int16_t sLabs,
+                                           int16_t sField, int16_t sDeduction) {
+    std::string result;
+    if (vb::Val(Class) == cGrade + sDeduction) {
+        const double table = xPublicVar::RoundOff(vb::Variant(pTable), 0);
+        const double pavilion = fnc_.FormatPavilion(text(pPavilion), sLabs);
+        const double crown = fnc_.FormatCrown(text(pCrown), sLabs);
+        const double star = fnc_.FormatStar(text(pStar), sLabs);
+        db::Connection& search = shared_.labConnection(gold_ ? 1 : sLabs);
+        result = text(fnc_.eAutoSuggestion(table, pavilion, crown, pCrownH, pDiameter, star, cGrade, sLabs, sField, search));
+    }
+    struct SubGrade {
+        const char* table;
+        const std::string& serial;
+        int index;
+    };
+    const std::vector<SubGrade> ags = {
+        {"Girdle_Bezel", BezelSerial, 16}, {"Girdle_Bone", BoneSerial, 22}, {"Girdle_Narrow", NarrowSerial, 26},
+        {"Culet", CuletSerial, 33},        {"LOWERFACET", LowerSerial, 10}, {"STAR", StarSerial, 11},
+    };
+    const std::vector<SubGrade> gold = {
+        {"GIRDLE_BEZEL", BezelSerial, 12}, {"GIRDLE_BONE", BoneSerial, 22}, {"GIRDLE_NARROW", NarrowSerial, 24},
+        {"LOWERFACET", LowerSerial, 10},   {"CULET", CuletSerial, 33},
+    };
+    db::Connection& subCon = shared_.labConnection(lab_);
+    auto& params = shared_.host.stoneParams();
+    for (const SubGrade& s : gold_ ? gold : ags)
+        if (vb::Val(s.serial) + sDeduction == vb::Val(Class))
+            fnc_.eGetAutoData(s.table, vb::CInt(std::string_view(s.serial)), static_cast<float>(s.index), subCon,
+                              vb::Val(params.at(static_cast<size_t>(s.index))));
+    return result;
+}
+
+}  // namespace facetrix

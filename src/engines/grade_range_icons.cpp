@@ -1,0 +1,167 @@
+// What a click on a sub-grade icon of the main window does: the range window of the
+// better classes of that parameter, the girdle or culet description window, or a
+// message.
+
+#include "engines/grade_range_icons.h"
+
+#include <optional>
+#include <string>
+
+#include "engines/grade_range_windows.h"
+#include "program.h"
+#include "vb/number.h"
+
+namespace facetrix {
+
+namespace {
+
+enum Lab { AGS = 0, AGSGold = 1, GIA = 2, HeartsArrows = 3, HRD2009 = 4, IGI = 5, UserLab = 6, IIDGR = 7 };
+
+void information(Program& program, const std::string& text) {
+    program.dialogs().msgBox({text, platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information, 1, std::nullopt});
+}
+
+// A sub-grade serial field of the selected laboratory's engine, by name.
+std::string serialField(Program& program, int lab, const std::string& field) {
+    EngineState& e = program.engines;
+    auto ags = [&](AgsEngineCore& x) -> std::string {
+        if (field == "BezelSerial") return x.BezelSerial;
+        if (field == "BoneSerial") return x.BoneSerial;
+        if (field == "NarrowSerial") return x.NarrowSerial;
+        if (field == "LowerSerial") return x.LowerSerial;
+        if (field == "StarSerial") return x.StarSerial;
+        return "";
+    };
+    switch (lab) {
+        case AGS: return ags(e.AGSEngine());
+        case AGSGold: return ags(e.AGSGoldEngine());
+        case GIA: return e.host().giaEngine() ? e.host().giaEngine()->SubGradeSerial(field) : "";
+        case HeartsArrows: return field == "LowerSerial" ? e.HAEngine().LowerSerial : "";
+        case HRD2009: {
+            MainHRD2009& h = e.HRD2009Engine();
+            if (field == "LowerSerial") return h.HalvesSerial;
+            if (field == "StarSerial") return h.StarSerial;
+            if (field == "GirdleSerial") return h.GirdleSerial;
+            if (field == "TotalDepthSerial") return h.TotalDepthSerial;
+            return "";
+        }
+        default: return "";
+    }
+}
+
+// One database laboratory's entry of an icon: the table, the caption per
+// laboratory and the parameter a double-click sets.
+struct DatabaseIcon {
+    const char* field;
+    const char* table;
+    const char* captions[5];  // by laboratory 0 to 4; null: the laboratory has no window here
+    float index;
+    float giaIndex;
+};
+
+void databaseRange(Program& program, const DatabaseIcon& icon) {
+    const int lab = program.grading.CutLabIndex;
+    if (lab < 0 || lab > 4 || !icon.captions[lab]) return;
+    const std::string text = serialField(program, lab, icon.field);
+    // An engine that has not graded the stone has no serial to show ranges from.
+    if (text.empty()) return;
+    const int16_t serial = vb::CInt(std::string_view(text));
+    if (serial == 0) {
+        information(program, "Already in best class");
+        return;
+    }
+    xPublicVar::ShowGradeRangeTable(program, icon.table, serial, static_cast<int16_t>(lab), icon.captions[lab],
+                                    lab == GIA ? icon.giaIndex : icon.index);
+}
+
+// One icon's rows of the rule-table laboratories (-1: none) and its caption.
+struct RuleIcon {
+    int igiRow, userRow;
+    const char* caption;
+    float index;
+};
+
+void ruleRange(Program& program, const RuleIcon& icon, bool iidgrAsUser = false) {
+    const int lab = program.grading.CutLabIndex;
+    const bool igi = lab == IGI;
+    if (!(igi || lab == UserLab || (iidgrAsUser && lab == IIDGR))) return;
+    const int row = igi ? icon.igiRow : icon.userRow;
+    if (row < 0) return;
+    GradingHost& host = program.engines.host();
+    const std::string serial = host.ruleMatrixCell(igi, row, 2);
+    // A row the laboratory does not define holds no serial of the stone.
+    if (serial.empty()) return;
+    xPublicVar::ShowUserGradeRangeTable(program, host.ruleMatrixCell(igi, row, 0), vb::CInt(std::string_view(serial)),
+                                        igi ? std::string("IGI") : program.app.usLabName, icon.caption, icon.index);
+}
+
+}  // namespace
+
+void SsBZmax_Click(Program& program) {
+    databaseRange(program, {"BezelSerial", "GIRDLE_BEZEL",
+                            {"AGS - Girdle Bezel Max", "AGSGOLD - Girdle Bezel Max", "GIA - Girdle Bezel Max", nullptr, nullptr},
+                            16, 16});
+}
+
+void SsBNmax_Click(Program& program) {
+    databaseRange(program, {"BoneSerial", "GIRDLE_BONE",
+                            {"AGS - Girdle Bone Max", "AGSGOLD - Girdle Bone Max", "GIA - Girdle Bone Max", nullptr, nullptr},
+                            22, 22});
+}
+
+void SsNRmin_Click(Program& program) {
+    databaseRange(program, {"NarrowSerial", "GIRDLE_NARROW",
+                            {"AGS - Girdle Narrow Min", "AGSGOLD - Girdle Narrow Min", "GIA - Girdle Narrow Min", nullptr,
+                             nullptr},
+                            26, 26});
+}
+
+void SsLower_Click(Program& program) {
+    databaseRange(program, {"LowerSerial", "LOWERFACET",
+                            {"AGS - Lower", "AGSGOLD - Lower", "GIA - Lower", "HRD H&A - Lower", "HRD2009 - Lower"}, 10, 43});
+    ruleRange(program, {-1, 10, "LOWER", 10});
+}
+
+void SsStar_Click(Program& program) {
+    databaseRange(program, {"StarSerial", "Star", {"AGS - Star", "AGSGOLD - Star", "GIA - Star", nullptr, "HRD2009 - Star"}, 11, 11});
+    ruleRange(program, {-1, 11, "STAR", 11});
+}
+
+void SsBZavg_Click(Program& program) {
+    databaseRange(program, {"GirdleSerial", "GIRDLE", {nullptr, nullptr, nullptr, nullptr, "HRD2009 - Girdle Bezel Max"}, 12, 12});
+    ruleRange(program, {4, 4, "GIRDLE", 12});
+}
+
+void SsBNavg_Click(Program& program) { ruleRange(program, {-1, 5, "GIRDLE", 18}); }
+void SsNRavg_Click(Program& program) { ruleRange(program, {-1, 6, "GIRDLE", 24}); }
+void SsCrown_Click(Program& program) { ruleRange(program, {0, 0, "CROWN", 7}); }
+void SsTable_Click(Program& program) { ruleRange(program, {5, 7, "TABLE", 2}); }
+void SsPavilion_RuleTableClick(Program& program) { ruleRange(program, {2, 2, "PAVILION", 4}); }
+
+void SsTotalHgt_Click(Program& program) {
+    const int lab = program.grading.CutLabIndex;
+    if (lab == GIA || lab == HRD2009) {
+        const std::string text = serialField(program, lab, "TotalDepthSerial");
+        if (text.empty()) return;
+        information(program, vb::CInt(std::string_view(text)) == 0 ? "Already in best class"
+                                                                     : "Try to Reduce your Pavilion or Crown height");
+        return;
+    }
+    ruleRange(program, {6, 8, "TOTAL HEIGHT", 31});
+}
+
+void SsCulet_Click(Program& program) {
+    const int lab = program.grading.CutLabIndex;
+    if (lab >= AGS && lab <= HRD2009) {
+        program.forms.get<FrmCuletDesc>(program).Show(forms::ShowMode::Modal);
+        return;
+    }
+    // IIDGR shows the user laboratory's culet row, as the user laboratory does.
+    ruleRange(program, {-1, 9, "CULET", 33}, true);
+}
+
+void ssGirdle_Click(Program& program) {
+    if (program.grading.CutLabIndex == GIA) program.forms.get<FrmGrdDesc>(program).Show(forms::ShowMode::Modal);
+}
+
+}  // namespace facetrix

@@ -1,0 +1,38 @@
+// The connections that every grading-database object shares: one slot per
+// laboratory database number, the class-name database, and the few values the
+// lookups leave for their callers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engines/grading_host.h"
+#include "engines/table_cache.h"
+#include "platform/db/connection.h"
+
+namespace facetrix {
+
+struct GradingDatabases {
+    explicit GradingDatabases(GradingHost& host) : host(host) {}
+
+    GradingHost& host;
+    // Slots 0 to 10; a slot's connection object is created on first use and kept.
+    std::array<std::unique_ptr<db::Connection>, 11> LabConnections;
+    std::unique_ptr<db::Connection> ClassNameConnection;
+    // The number of the built-in girdle-thickness or culet-size band found last.
+    int16_t LastDescriptionId = 0;
+    // The star length modulo 5 of the last snapping to multiples of 5.
+    double FiveStepRemainder = 0;
+    // Whether the latest range suggestion found values.
+    bool SuggestionsFound = false;
+    // The band, description and class tables read so far, while their files are unchanged.
+    TableCache tables;
+
+    // The connection of slot n, created unopened when the slot is empty;
+    // vb::Failure(SubscriptOutOfRange) outside 0 to 10.
+    db::Connection& labConnection(int n);
+    db::Connection& classNameConnection();
+};
+
+}  // namespace facetrix

@@ -1,0 +1,60 @@
+// The HRD Hearts & Arrows cut-grade engine: a proportion serial from the "HA"
+// table copied into the work table, four sub-grades (girdle at the bezels and the
+// narrow points, lower halves, culet) and the worst of the five as the class.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engines/grading_databases.h"
+#include "engines/main_fnc.h"
+#include "engines/suggestion_array.h"
+#include "platform/db/recordset.h"
+#include "vb/variant.h"
+
+namespace facetrix {
+
+class MainHA {
+public:
+    explicit MainHA(GradingDatabases& shared) : shared_(shared), fnc_(shared) {}
+
+    std::string ClassGIA;  // proportion serial
+    std::string Class;     // overall serial
+    double LowerFacetValue = 0;
+    double StarFacetValue = 0;
+    std::string TBCClass, TBCColor;
+    std::string Table, LastTable;
+    std::string Pavilion, Crown;
+    std::string Bezel, BezelSerial, BezelClass, BezelColor;
+    std::string BezelDesc;
+    std::string Narrow, NarrowSerial, NarrowClass, NarrowColor;
+    std::string NarrowDesc;
+    std::string Star;
+    std::string StarSerial, StarClass, StarColor;
+    std::string Lower, LowerSerial, LowerClass, LowerColor;
+    std::string Culet, CuletSerial, CuletClass, CuletColor;
+    std::string CuletDesc, CuletDescColor;
+
+    // The proportion serial; the first failure ends it and reaches the caller.
+    std::string AGSGClass(double Tbl, const std::string& Pav, const std::string& Crn);
+    std::string LGClass();
+    std::string FindGrade(const std::string& pTable, const std::string& pPavilion, const std::string& pCrown,
+                          const std::string& pBezel, const std::string& pNarrow, const std::string& pCuletPC,
+                          const std::string& pLengthGirdleFacet, const std::string& pStar);
+    vb::Variant AllClassName();
+    SuggestionArray eGetSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter, double pStar,
+                                   int16_t cGrade, int16_t sLabs, int16_t sField);
+    std::string eAutoSuggestion(double pTable, double pPavilion, double pCrown, double pCrownH, double pDiameter,
+                                double pStar, int16_t cGrade, int16_t sLabs, int16_t sField, int16_t sDeduction);
+
+    MainFNC& fnc() { return fnc_; }
+
+private:
+    db::Connection& con() { return shared_.labConnection(3); }
+
+    GradingDatabases& shared_;
+    MainFNC fnc_;
+    db::Recordset rec_;
+};
+
+}  // namespace facetrix

@@ -1,0 +1,66 @@
+// The HRD 2009 cut-grade engine: fourteen parameters, each graded through its own
+// band table, and the worst of their serials as the class. Nothing is snapped.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engines/grading_databases.h"
+#include "engines/main_fnc.h"
+#include "engines/suggestion_array.h"
+#include "vb/variant.h"
+
+namespace facetrix {
+
+class MainHRD2009 {
+public:
+    explicit MainHRD2009(GradingDatabases& shared) : shared_(shared), fnc_(shared) {}
+
+    std::string ClassHRD09;  // overall serial
+    std::string ClassHRD09Serial;
+    std::string PavlionAngle, PavlionAngleSerial, PavlionAngleClass, PavlionAngleColor;
+    std::string CrownAngle, CrownAngleSerial, CrownAngleClass, CrownAngleColor;
+    std::string Table, TableSerial, TableClass, TableColor;
+    std::string PavlionDepth, PavlionDepthSerial, PavlionDepthClass, PavlionDepthColor;
+    std::string CrownHeight, CrownHeightSerial, CrownHeightClass, CrownHeightColor;
+    std::string Girdle, GirdleSerial, GirdleClass, GirdleColor;
+    std::string BoneClass, BoneColor, BoneSerial;
+    std::string BoneMin;
+    std::string BoneMax;
+    std::string BoneDesc;
+    std::string BoneDescColor;
+    std::string Culet, CuletSerial, CuletClass, CuletColor;
+    std::string TotalDepth, TotalDepthSerial, TotalDepthClass, TotalDepthColor;
+    std::string SumAB, SumABSerial, SumABClass, SumABColor;
+    std::string Star, StarSerial, StarClass, StarColor;
+    std::string Halves, HalvesSerial, HalvesClass, HalvesColor;
+    std::string FishEye, FishEyeSerial, FishEyeClass, FishEyeColor;
+    std::string Kozibe, KozibeSerial, KozibeClass, KozibeColor;
+    std::string GirdleDesc;
+    std::string GirdleDescColor;
+    std::string CuletDesc, CuletDescColor;
+
+    std::string HRD09Class();
+    std::string FindGrade(const std::string& pTable, const std::string& pPavAngle, const std::string& pPavDepth,
+                          const std::string& pCrnAngle, const std::string& pCrnHeight, const std::string& pGirdle,
+                          const std::string& pGirdle_Bone, const std::string& pCuletPC, const std::string& pHalves,
+                          const std::string& pStar, const std::string& pTotalDepth, const std::string& pFishEye,
+                          const std::string& pKozibe);
+    vb::Variant AllClassName();
+    SuggestionArray eGetSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter, double pStar,
+                                   int16_t cGrade, int16_t sLabs, int16_t sField);
+    // Moves each sub-grade whose serial sets the class onto the nearest bound of
+    // the next better band; HRD 2009 has no proportion table to search. Returns 0.
+    double eAutoSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter, double pStar,
+                           int16_t cGrade, int16_t sLabs, int16_t sField, int16_t sDeduction);
+
+    MainFNC& fnc() { return fnc_; }
+
+private:
+    db::Connection& con() { return shared_.labConnection(4); }
+
+    GradingDatabases& shared_;
+    MainFNC fnc_;
+};
+
+}  // namespace facetrix

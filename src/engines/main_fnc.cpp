@@ -1,0 +1,295 @@
+// The grading-database class: opens a laboratory's grading database by its number,
+// turns a value into a class serial through the bands of a table, names and colours
+// class serials, and describes girdle and culet. Table names that reach a query are
+// checked against the database's own tables and every value is a bound parameter.
+
+#include "engines/main_fnc.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "common/round_off.h"
+#include "engines/builtin_bands.h"
+#include "engines/grid_snapping.h"
+#include "platform/fs.h"
+#include "vb/failure.h"
+#include "vb/number.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
+namespace facetrix {
+
+namespace {
+
+constexpr const char* kBrilliant = "Brilliant";
+
+// Whether a band holds the value. A bound that is empty or no number ends the
+// scan as a match when errors are ignored, and fails otherwise.
+bool holds(const vb::Variant& min, const vb::Variant& max, double value, double widen, bool lenient) {
+    if (lenient) {
+        if (min.isNull() || max.isNull()) return true;
+        if ((min.isText() && !vb::IsNumeric(min.text())) || (max.isText() && !vb::IsNumeric(max.text())))
+            return true;
+    }
+    return min.toNumber() <= value && value <= max.toNumber() + widen;
+}
+
+int16_t serialOf(const vb::Variant& value) { return vb::CInt(value.toNumber()); }
+
+std::string folderText(const std::filesystem::path& folder) {
+    std::string text = folder.string();
+    while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+LabDatabaseName labDatabaseName(int number) {
+    switch (number) {
+        case 0: return {"AGS2006.mdb", "AGS2006"};
+        case 1: return {"AGSGOLD.mdb", "AGSGOLD"};
+        case 2: return {"GIA2006.mdb", "GIA2006"};
+        case 3: return {"HA2008.mdb", "HA2008"};
+        case 4: return {"hrd_2020.enc", "HRD2008"};
+        case 5:
+        case 6: return {"CLASS.mdb", "CLASS"};
+        case 7: return {"IIDGR2016.mdb", "IIDGR2016"};
+        default: return {"", ""};
+    }
+}
+
+double colourOf(const vb::Variant& r, const vb::Variant& g, const vb::Variant& b) {
+    auto component = [](const vb::Variant& v) { return std::min<int>(vb::CInt(v.toNumber()), 255); };
+    return component(r) + 256.0 * component(g) + 65536.0 * component(b);
+}
+
+db::Recordset& MainFNC::reopen(const db::Connection& con, const std::string& sql,
+                               const std::vector<vb::Variant>& params) {
+    if (rec_.isOpen()) rec_.close();
+    rec_ = db::Recordset();
+    rec_.open(con, sql, params);
+    return rec_;
+}
+
+vb::Variant MainFNC::OpenConnection(float xLabs) {
+    std::string name;
+    const auto failure = vb::firstFailureEnds([&] {
+        const int n = vb::CInt(static_cast<double>(xLabs));
+        db::Connection& slot = shared_.labConnection(n);
+        if (slot.isOpen()) slot.close();
+        name = labDatabaseName(n).message;
+        const std::filesystem::path folder = shared_.host.programFolder();
+        if (n == 4) {
+            // Opened without a test for the file; its messages call it HRD2008.
+            slot.open(platform::findIgnoringCase(folder, "hrd_2020.enc"));
+            return;
+        }
+        const std::filesystem::path file = platform::findIgnoringCase(folder, name + ".mdb");
+        if (!std::filesystem::is_regular_file(file)) {
+            shared_.host.showInformation(name + " CLASS Database not found");
+            return;
+        }
+        // The database password of these files is a setting; SQLite files carry none.
+        slot.open(file);
+    });
+    if (failure) shared_.host.showInformation(name + ".mdb CLASS File not found!");
+    return {};
+}
+
+int16_t MainFNC::worstSerial(db::Connection& con1) {
+    const CachedTable& classes = shared_.tables.table(con1, "Class");
+    vb::Variant worst{vb::NullValue{}};
+    if (!classes.rows.empty()) {
+        const size_t serial = classes.column("Serial");
+        for (const auto& row : classes.rows)
+            if (row[serial].isNumber() && (worst.isNull() || row[serial].number() > worst.number())) worst = row[serial];
+    }
+    return serialOf(worst);
+}
+
+// The rows are walked in serial order, as "Select * from <table> order by serial".
+int16_t MainFNC::bandSerial(double eVal, const std::string& eTable, db::Connection& con1, double widen) {
+    const bool lenient = widen == 0;
+    const CachedTable& table = shared_.tables.table(con1, eTable);
+    if (!table.rows.empty()) {
+        const size_t min = table.column("Min"), max = table.column("Max"), serial = table.column("Serial");
+        for (const size_t i : table.bySerial) {
+            const auto& row = table.rows[i];
+            if (holds(row[min], row[max], eVal, widen, lenient)) return serialOf(row[serial]);
+        }
+    }
+    return worstSerial(con1);
+}
+
+int16_t MainFNC::eGetData(double eVal, const std::string& eTable, db::Connection& con1) {
+    int16_t result = 0;
+    if (shared_.host.cuttingType() == kBrilliant && (eTable == "DIG_PAINT_CRN" || eTable == "DIG_PAINT_PAV")) {
+        vb::step([&] {
+            const auto& p = shared_.host.stoneParams();
+            result = paintingClass(eTable == "DIG_PAINT_CRN", p.at(47), p.at(48));
+        });
+        return result;
+    }
+    vb::step([&] { result = bandSerial(eVal, eTable, con1, 0); });
+    return result;
+}
+
+int16_t MainFNC::EeGetData(double eVal, const std::string& eTable, db::Connection& con1) {
+    return bandSerial(eVal, eTable, con1, 0.5);
+}
+
+// The rows are walked in the order the database returns them, as "Select * from <table>".
+const std::vector<vb::Variant>* MainFNC::findBand(double eVal, const std::string& eTable, db::Connection& con1,
+                                                  const CachedTable*& table) {
+    table = &shared_.tables.table(con1, eTable);
+    if (table->rows.empty()) return nullptr;
+    const size_t min = table->column("Min"), max = table->column("Max");
+    for (const auto& row : table->rows)
+        if (holds(row[min], row[max], eVal, 0, true)) return &row;
+    return nullptr;
+}
+
+std::string MainFNC::eDescription(double eVal, const std::string& eTable, db::Connection& con1) {
+    std::string result;
+    vb::step([&] {
+        eVal = xPublicVar::RoundOff(vb::Variant(eVal), 2);
+        if (shared_.host.cuttingType() == kBrilliant && (eTable == "GirdleThickness" || eTable == "CULET_DESCRIPTION")) {
+            const auto word = eTable == "GirdleThickness" ? girdleThicknessWord(eVal) : culetSizeWord(eVal);
+            if (word) {
+                shared_.LastDescriptionId = word->id;
+                result = word->text;
+            }
+            return;
+        }
+        const CachedTable* table = nullptr;
+        if (const auto* row = findBand(eVal, eTable, con1, table)) result = (*row)[table->column("Description")].toText();
+    });
+    return result;
+}
+
+int16_t MainFNC::eDescription_ID(double eVal1, double eVal2, const std::string& eTable, db::Connection& con1) {
+    int16_t result = 0;
+    vb::step([&] {
+        const CachedTable& table = shared_.tables.table(con1, eTable);
+        if (table.rows.empty()) return;
+        const size_t thinId = table.column("ThinID"), thickId = table.column("ThikID"), grade = table.column("Grade");
+        for (const auto& row : table.rows) {
+            const vb::Variant &thin = row[thinId], &thick = row[thickId];
+            if (thin.isNull() || thick.isNull() || (thin.toNumber() == eVal1 && thick.toNumber() == eVal2)) {
+                result = serialOf(row[grade]);
+                return;
+            }
+        }
+    });
+    return result;
+}
+
+vb::Variant MainFNC::eDescriptionColor(double eVal, const std::string& eTable, db::Connection& con1) {
+    vb::Variant result;
+    vb::step([&] {
+        const CachedTable* table = nullptr;
+        const auto* row = findBand(eVal, eTable, con1, table);
+        result = row ? vb::Variant(colourOf((*row)[table->column("R")], (*row)[table->column("G")],
+                                            (*row)[table->column("B")]))
+                     : vb::Variant("");
+    });
+    return result;
+}
+
+std::string MainFNC::eDescriptionID(double eVal, const std::string& eTable, db::Connection& con1) {
+    std::string result;
+    vb::step([&] {
+        const CachedTable* table = nullptr;
+        if (const auto* row = findBand(eVal, eTable, con1, table)) result = (*row)[table->column("ID")].toText();
+    });
+    return result;
+}
+
+std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
+    std::string result;
+    const std::filesystem::path folder = shared_.host.programFolder();
+    // The lab key: the base name of the database file behind con1.
+    std::string key;
+    vb::step([&] {
+        const std::string text = con1.connectionText();
+        int p = vb::InStr(text, ".mdb", vb::Compare::Text);
+        if (p == 0) p = vb::InStr(text, ".enc", vb::Compare::Text);
+        const std::string folderPath = folderText(folder);
+        const int start = vb::InStr(text, folderPath) + vb::Len(folderPath) + 1;
+        key = vb::Mid(text, start, p - start);
+    });
+    vb::step([&] {
+        db::Connection& names = shared_.classNameConnection();
+        if (names.isOpen()) names.close();
+        names.open(platform::findIgnoringCase(folder, "Class_name.mdb"));
+        // "Select Class from cut where Serial=<serial> and lab=<key> and shape='Brilliant'",
+        // falling back to the serial (SELECT MAX(SERIAL) FROM CLASS).
+        const CachedTable& cut = shared_.tables.table(names, "cut");
+        auto nameOf = [&](const vb::Variant& wanted) -> const vb::Variant* {
+            if (cut.rows.empty() || !wanted.isNumber()) return nullptr;
+            const size_t serial = cut.column("Serial"), lab = cut.column("lab"), shape = cut.column("shape"),
+                         name = cut.column("Class");
+            for (const auto& row : cut.rows)
+                if (row[serial].isNumber() && row[serial].number() == wanted.number() && row[lab].isText() &&
+                    vb::equalsNoCase(row[lab].text(), key) && row[shape].isText() &&
+                    vb::equalsNoCase(row[shape].text(), kBrilliant))
+                    return &row[name];
+            return nullptr;
+        };
+        const vb::Variant* found = nameOf(vb::Variant(static_cast<int>(eClass)));
+        if (!found) {
+            const CachedTable& classes = shared_.tables.table(names, "CLASS");
+            vb::Variant worst{vb::NullValue{}};
+            if (!classes.rows.empty()) {
+                const size_t serial = classes.column("SERIAL");
+                for (const auto& row : classes.rows)
+                    if (row[serial].isNumber() && (worst.isNull() || row[serial].number() > worst.number()))
+                        worst = row[serial];
+            }
+            found = nameOf(worst);
+        }
+        if (found) result = found->toText();
+    });
+    return result;
+}
+
+std::string MainFNC::eUserClassName(int16_t eClass, const std::string& eLabs, const std::string& pShape,
+                                    db::Connection& con1) {
+    db::Recordset& rs = reopen(con1, "SELECT Class FROM cut WHERE Serial=? AND lab=? AND shape=?",
+                               {vb::Variant(static_cast<int>(eClass)), eLabs, pShape});
+    return rs.isEOF() ? std::string() : rs.field(0).toText();
+}
+
+// "Select R,G,B from Class where serial=<serial>", else the worst class's colour.
+vb::Variant MainFNC::eClassColor(int16_t eClass, db::Connection& con1) {
+    const CachedTable& classes = shared_.tables.table(con1, "Class");
+    if (classes.rows.empty()) return {};
+    const size_t serial = classes.column("Serial");
+    auto colourOfSerial = [&](double wanted) -> vb::Variant {
+        for (const auto& row : classes.rows)
+            if (row[serial].isNumber() && row[serial].number() == wanted)
+                return colourOf(row[classes.column("R")], row[classes.column("G")], row[classes.column("B")]);
+        return {};
+    };
+    vb::Variant colour = colourOfSerial(eClass);
+    if (colour.isEmpty()) {
+        vb::Variant worst{vb::NullValue{}};
+        for (const auto& row : classes.rows)
+            if (row[serial].isNumber() && (worst.isNull() || row[serial].number() > worst.number())) worst = row[serial];
+        if (worst.isNumber()) colour = colourOfSerial(worst.number());
+    }
+    return colour;
+}
+
+double MainFNC::FormatCrown(const std::string& eCrown, int16_t LabType) { return facetrix::FormatCrown(eCrown, LabType); }
+double MainFNC::FormatPavilion(const std::string& ePavilion, int16_t LabType) {
+    return facetrix::FormatPavilion(ePavilion, LabType);
+}
+double MainFNC::FormatPavilion_1(const std::string& ePavilion, int16_t LabType) {
+    return facetrix::FormatPavilion_1(ePavilion, LabType);
+}
+double MainFNC::FormatStar(const std::string& eStar, int16_t) {
+    return facetrix::FormatStar(eStar, shared_.FiveStepRemainder);
+}
+
+}  // namespace facetrix

@@ -1,0 +1,43 @@
+// The grading databases' view of the running program: its folder, the stone
+// parameter array, the spread, and message boxes through the program's dialogs.
+
+#include <memory>
+#include <optional>
+
+#include "engines/grading_host.h"
+#include "engines/lab_database_password.h"
+#include "program.h"
+
+namespace facetrix {
+
+namespace {
+
+class ProgramGradingHost final : public GradingHost {
+public:
+    explicit ProgramGradingHost(Program& program) : program_(program) {}
+
+    std::filesystem::path programFolder() const override { return program_.folder.path(); }
+    // The cutting type of the loaded export.
+    std::string cuttingType() const override {
+        const auto& params = program_.input.StoneParams;
+        return params.size() > 36 ? params[36] : std::string();
+    }
+    std::vector<std::string>& stoneParams() override { return program_.input.StoneParams; }
+    double& spreadPercent() override { return program_.input.SpreadPercent; }
+    void showInformation(const std::string& text) override {
+        program_.dialogs().msgBox({text, platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information, 1, std::nullopt});
+    }
+    // The rule-table classifier keeps no result grids yet.
+    std::string ruleMatrixCell(bool, int, int) const override { return ""; }
+
+private:
+    Program& program_;
+};
+
+}  // namespace
+
+std::unique_ptr<GradingHost> makeProgramGradingHost(Program& program) {
+    return std::make_unique<ProgramGradingHost>(program);
+}
+
+}  // namespace facetrix

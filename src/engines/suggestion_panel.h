@@ -1,0 +1,60 @@
+// The proposal panel of the main window: the pop-up menu that chooses crown,
+// pavilion or star, the list of values that would give a better class with their
+// class names and colours, the blinking "TABLE RANGES" label, and applying a
+// picked value to the stone.
+#pragma once
+
+#include <optional>
+
+#include "engines/suggestion_array.h"
+#include "forms/controls.h"
+
+namespace facetrix {
+
+struct Program;
+
+class SuggestionPanel {
+public:
+    // The panel's controls belong to the main window given.
+    SuggestionPanel(forms::Form& window, Program& program);
+
+    forms::PictureBox SugPics;
+    forms::Grid MSug;
+    forms::Label SugCap;
+    forms::Label ScrTable;
+    forms::Label Label28;
+    forms::CommandButton BtnHideSug;
+    forms::Menu MnuTBC;
+    forms::Menu MnuTBC1, MnuTBC2, MnuTBC3;
+    forms::Timer TmTableAlert;
+
+    // The window's list of the latest search; none before the first one.
+    std::optional<SuggestionArray> SuggestionList;
+
+    // The main window's load: the menu hidden from the bar, the grid's header and
+    // widths, and the panel closed.
+    void windowLoaded();
+
+    void MnuTBC1_Click();
+    void MnuTBC2_Click();
+    void MnuTBC3_Click();
+    // Lists the window's suggestion list (falling back to table ranges when the
+    // search found nothing); whether it listed rows.
+    bool SetSuggestion();
+    void MSug_Click();
+    void TmTableAlert_Timer();
+    // "OK": closes the panel.
+    void BtnHideSug_Click();
+    // The pavilion sub-grade icon: the pop-up for the database laboratories, the
+    // range window for the rule-table ones, then the panel when a search found values.
+    void SsPavilion_Click();
+
+private:
+    void entry(int16_t field, const char* tag, const char* caption);
+    void updateData();
+
+    forms::Form& window_;
+    Program& program_;
+};
+
+}  // namespace facetrix

@@ -1,0 +1,140 @@
+// The rows of the small band, description and class tables of a grading database,
+// read once and kept while the database file is unchanged.
+
+#include "engines/table_cache.h"
+
+#include <algorithm>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "platform/db/recordset.h"
+#include "vb/failure.h"
+#include "vb/text.h"
+
+namespace facetrix {
+
+namespace {
+
+std::string lowered(std::string_view s) { return vb::LCase(s); }
+
+// SQLite orders NULL before numbers before texts.
+int rank(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? 0 : v.isNumber() ? 1 : 2; }
+
+bool serialBefore(const vb::Variant& a, const vb::Variant& b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
+    if (rank(a) == 1) return a.number() < b.number();
+    if (rank(a) == 2) return vb::compareNoCase(a.text(), b.text()) < 0;
+    return false;
+}
+
+}  // namespace
+
+size_t CachedTable::column(std::string_view name) const {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (vb::equalsNoCase(names[i], name)) return i;
+    throw vb::Failure(vb::ErrorNumber::DatabaseError, "Item cannot be found: " + std::string(name));
+}
+
+// What tells one state of a database file from another: its identity, size and
+// time, and the change counter in its header, which every commit moves on.
+struct TableCache::FileWatch {
+    struct Stamp {
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long modified = 0;
+        unsigned char counter[4] = {};
+        bool operator==(const Stamp& o) const {
+            return device == o.device && inode == o.inode && size == o.size && modified == o.modified &&
+                   std::equal(counter, counter + 4, o.counter);
+        }
+    };
+    int fd = -1;
+    unsigned long long fdInode = 0;
+    Stamp last;
+    bool known = false;
+    std::uint64_t version = 0;
+
+    ~FileWatch() { closeFile(); }
+    void closeFile() {
+#ifndef _WIN32
+        if (fd >= 0) ::close(fd);
+#endif
+        fd = -1;
+    }
+
+    // False when the file cannot be watched: then nothing of it is kept.
+    bool stamp(const std::string& path, Stamp& out) {
+#ifdef _WIN32
+        (void)path;
+        (void)out;
+        return false;
+#else
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) return false;
+        out.device = info.st_dev;
+        out.inode = info.st_ino;
+        out.size = static_cast<unsigned long long>(info.st_size);
+        out.modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+        if (fd < 0 || fdInode != out.inode) {
+            closeFile();
+            fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) return false;
+            fdInode = out.inode;
+        }
+        return ::pread(fd, out.counter, 4, 24) == 4;
+#endif
+    }
+};
+
+TableCache::TableCache() = default;
+TableCache::~TableCache() = default;
+
+std::uint64_t TableCache::versionOf(const std::string& path) {
+    auto& watch = files_[path];
+    if (!watch) watch = std::make_unique<FileWatch>();
+    FileWatch::Stamp now;
+    if (!watch->stamp(path, now)) {
+        watch->known = false;
+        return ++watch->version;  // never equal to a kept entry's version
+    }
+    if (!watch->known || !(now == watch->last)) {
+        watch->last = now;
+        watch->known = true;
+        ++watch->version;
+    }
+    return watch->version;
+}
+
+const CachedTable& TableCache::table(const db::Connection& con, std::string_view name) {
+    if (!con.isOpen()) throw vb::Failure(vb::ErrorNumber::DatabaseError, "The connection is closed.");
+    const std::string path = con.connectionText();
+    const std::uint64_t version = versionOf(path);
+    Entry& entry = entries_[{path, lowered(name)}];
+    if (entry.table && entry.version == version) return *entry.table;
+
+    auto fresh = std::make_unique<CachedTable>();
+    db::Recordset rs;
+    rs.open(con, "SELECT * FROM " + con.checkedTable(name));
+    fresh->names = rs.fieldNames();
+    for (; !rs.isEOF(); rs.moveNext()) {
+        std::vector<vb::Variant> row;
+        for (int i = 0; i < rs.fieldCount(); ++i) row.push_back(rs.field(i));
+        fresh->rows.push_back(std::move(row));
+    }
+    for (size_t i = 0; i < fresh->rows.size(); ++i) fresh->bySerial.push_back(i);
+    const auto it = std::find_if(fresh->names.begin(), fresh->names.end(),
+                                 [](const std::string& n) { return vb::equalsNoCase(n, "Serial"); });
+    if (it != fresh->names.end()) {
+        const size_t s = static_cast<size_t>(it - fresh->names.begin());
+        std::stable_sort(fresh->bySerial.begin(), fresh->bySerial.end(),
+                         [&](size_t a, size_t b) { return serialBefore(fresh->rows[a][s], fresh->rows[b][s]); });
+    }
+    entry.version = version;
+    entry.table = std::move(fresh);
+    return *entry.table;
+}
+
+}  // namespace facetrix

@@ -1,0 +1,52 @@
+// The rows of the small band, description and class tables of a grading database,
+// read once and kept while the database file is unchanged, so that one grading does
+// not read the same table dozens of times. Any change of the file (its identity,
+// size, time or SQLite's change counter) drops what was kept from it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "vb/variant.h"
+
+namespace facetrix {
+
+struct CachedTable {
+    std::vector<std::string> names;               // the columns, in table order
+    std::vector<std::vector<vb::Variant>> rows;   // in row-id order
+    std::vector<size_t> bySerial;                 // row numbers ordered by Serial, ties in row-id order
+
+    // The position of a column (letter case aside); vb::Failure when there is none.
+    size_t column(std::string_view name) const;
+};
+
+class TableCache {
+public:
+    TableCache();
+    ~TableCache();
+    TableCache(const TableCache&) = delete;
+    TableCache& operator=(const TableCache&) = delete;
+
+    // The whole table as the database behind con holds it now. Fails as a query
+    // would: on a closed connection or an unknown table.
+    const CachedTable& table(const db::Connection& con, std::string_view name);
+private:
+    struct FileWatch;
+    struct Entry {
+        std::uint64_t version = 0;
+        std::unique_ptr<CachedTable> table;
+    };
+    // The version of a file's content: bumped whenever its stamp changed.
+    std::uint64_t versionOf(const std::string& path);
+
+    std::map<std::string, std::unique_ptr<FileWatch>> files_;
+    std::map<std::pair<std::string, std::string>, Entry> entries_;
+};
+
+}  // namespace facetrix

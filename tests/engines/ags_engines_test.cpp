@@ -1,0 +1,158 @@
+// The AGS and AGS Gold engines: stored inputs, the work table refill, the class
+// routine, girdle descriptions and the spread deduction.
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+#include "sample_stones.h"
+
+namespace facetrix {
+namespace {
+
+int count(db::Connection& con, const std::string& sql) {
+    db::Recordset rs;
+    rs.open(con, sql);
+    return static_cast<int>(rs.field(0).toNumber());
+}
+
+TEST(AgsEngine, WithoutADatabaseNothingChanges) {
+    EngineFixture f;
+    auto& ags = f.state.AGSEngine();
+    ags.Class = "7";
+    ags.ClassAGS = "3";
+    EXPECT_EQ(grade(ags, kWellCut), "");
+    EXPECT_EQ(ags.Class, "7");
+    EXPECT_EQ(ags.ClassAGS, "3");
+    EXPECT_EQ(ags.Table, "");
+    EXPECT_EQ(f.host->messages, std::vector<std::string>{"AGS2006 CLASS Database not found"});
+}
+
+TEST(AgsEngine, ADatabaseGoneSinceAnEarlierGradingGradesNothing) {
+    EngineFixture f;
+    f.installAll();
+    auto& ags = f.state.AGSEngine();
+    EXPECT_EQ(grade(ags, kWellCut), "0 Ideal");
+    std::filesystem::remove(f.home.path() / "AGS2006.mdb");
+    EXPECT_EQ(grade(ags, kPoor), "");
+    EXPECT_EQ(ags.Class, "0") << "no grade from a closed connection";
+    EXPECT_EQ(ags.Table, "56.000");
+}
+
+TEST(AgsEngine, StoresItsInputsRoundedAndSnapped) {
+    EngineFixture f;
+    f.installAll();
+    auto& ags = f.state.AGSEngine();
+    struct Case { const char* table; const char* star; const char* lower; const char* tableField; double starSnap;
+                  double lowerSnap; const char* lowerField; };
+    // The first grading refills the work table, which leaves Table as its three-decimal text.
+    const Case cases[] = {
+        {"57.5", "52.4", "77.4", "58.000", 50, 75, "77.400"}, {"57.49", "52.5", "77.5", "57.000", 55, 80, "77.500"},
+        {"57.2", "57.4", "0", "57", 55, 0, "0"},              {"57.3", "57.5", "45", "57", 60, 45, "45.000"},
+        {"57", "45", "-", "57", 45, 0, "0"},                  {"57", "0", "70", "57", 0, 70, "70.000"},
+    };
+    for (const auto& c : cases) {
+        SampleStone s = kWellCut;
+        s.table = c.table;
+        s.star = c.star;
+        s.lowerDepth = c.lower;
+        grade(ags, s);
+        EXPECT_EQ(ags.Table, c.tableField) << c.table;
+        EXPECT_EQ(ags.StarFacetValue, c.starSnap) << c.star;
+        EXPECT_EQ(ags.LowerFacetValue, c.lowerSnap) << c.lower;
+        EXPECT_EQ(ags.Lower, c.lowerField) << c.lower;
+    }
+    EXPECT_EQ(ags.Pavilion, "40.8");
+    EXPECT_EQ(ags.Crown, "34.4") << "34.5 on the even tenths";
+    EXPECT_EQ(f.host->spread, -1.59);
+    db::Connection& con = f.dbs().labConnection(0);
+    EXPECT_EQ(count(con, "SELECT count(*) FROM AGS"), count(con, "SELECT count(*) FROM AGSDATA WHERE \"Table\"=57"))
+        << "the work table holds the rows of the last table %";
+}
+
+TEST(AgsEngine, ANewDiameterThatChoosesAnotherTableRefillsTheWorkTable) {
+    EngineFixture f;
+    f.installAll();
+    {
+        db::Connection con;
+        con.open(f.home.path() / "AGS2006.mdb");
+        con.execute("CREATE TABLE SMALLSTONES AS SELECT \"Table\", Crown, Pavilion, Star, Serial + 1 AS Serial FROM AGSDATA");
+        con.execute("UPDATE source SET Dmin = 3");
+        con.execute("INSERT INTO source VALUES ('SMALLSTONES', 0, 3)");
+    }
+    auto& ags = f.state.AGSEngine();
+    grade(ags, kWellCut);
+    EXPECT_EQ(ags.AgsDataTable, "AGSDATA");
+    EXPECT_EQ(ags.ClassAGS, "0");
+    SampleStone small = kWellCut;
+    small.diameter = "2.5";
+    grade(ags, small);
+    EXPECT_EQ(ags.AgsDataTable, "SMALLSTONES");
+    EXPECT_EQ(ags.LastDiameter, "2.5");
+    EXPECT_EQ(ags.ClassAGS, "1");
+    EXPECT_EQ(ags.Table, "56.000") << "refilled for the same table %";
+}
+
+TEST(AgsEngine, ClassIsTheWorstSerialAndAMissingPairTheWorstClass) {
+    EngineFixture f;
+    f.installAll();
+    auto& ags = f.state.AGSEngine();
+    SampleStone s = kWellCut;
+    s.bezelMax = "5.0";  // thick: serial 1
+    s.star = "33";       // serial 3
+    EXPECT_EQ(grade(ags, s), "3 Good");
+    EXPECT_EQ(ags.ClassAGS, "0");
+    EXPECT_EQ(ags.BezelSerial, "1");
+    EXPECT_EQ(ags.StarSerial, "3");
+    EXPECT_EQ(ags.Class, "3");
+    EXPECT_EQ(ags.StarClass, "3 Good");
+    EXPECT_EQ(ags.TBCClass, "0 Ideal");
+    EXPECT_EQ(ags.Deduction, "") << "AGS takes no spread deduction";
+
+    s = kWellCut;
+    s.crown = "45";
+    EXPECT_EQ(grade(ags, s), "10 Poor");
+    EXPECT_EQ(ags.ClassAGS, "10");
+}
+
+TEST(AgsEngine, GirdleDescriptionsTakeTheThinnestAndThickestPosition) {
+    EngineFixture f;
+    f.installAll();
+    auto& ags = f.state.AGSEngine();
+    SampleStone s = kWellCut;
+    s.bezelMax = "3.5";   // slightly thick, 6
+    s.boneMax = "5.0";    // thick, 7
+    s.narrowMax = "5.0";  // thick, 7: a tie keeps the bone
+    s.bezelMin = "0.8";   // very thin, 2
+    s.boneMin = "0.8";
+    s.narrowMin = "0.3";  // extremely thin, 1
+    grade(ags, s);
+    EXPECT_EQ(ags.GrdMxDesc, "THICK");
+    EXPECT_EQ(ags.GrdMxValue, "5");
+    EXPECT_EQ(ags.BoneMaxDescID, 7);
+    EXPECT_EQ(ags.GrdMnDesc, "EXTREMELY THIN");
+    EXPECT_EQ(ags.GrdMnValue, "0.3");
+    EXPECT_EQ(ags.FinalGrdDesc, "EXTREMELY THIN - THICK");
+    EXPECT_EQ(ags.FinalGrdDescID, "6");
+    EXPECT_EQ(ags.NarrowSerial, "6");
+}
+
+TEST(AgsGoldEngine, AddsTheSpreadDeductionAndNamesASumBeyondTheScaleAsTheWorst) {
+    EngineFixture f;
+    f.installAll();
+    auto& gold = f.state.AGSGoldEngine();
+    SampleStone s = kWellCut;
+    s.spread = "9";
+    EXPECT_EQ(grade(gold, s), "1 Excellent");
+    EXPECT_EQ(gold.Deduction, "1");
+    EXPECT_EQ(gold.Class, "1");
+    EXPECT_EQ(gold.Crown, "34.5") << "half degrees";
+    EXPECT_EQ(gold.Pavilion, "40.8");
+    EXPECT_EQ(gold.SpreadColor, "40960") << "the never-filled spread serial reads as 0";
+
+    s = kPoor;
+    s.spread = "20";
+    EXPECT_EQ(grade(gold, s), "10 Poor");
+    EXPECT_EQ(gold.Class, "13");
+}
+
+}  // namespace
+}  // namespace facetrix

@@ -1,0 +1,129 @@
+// The proposal panel of the main window: its entries, the list, the table-range
+// fallback and picking a value.
+#include <gtest/gtest.h>
+
+#include "app/frmgrading.h"
+#include "forms/test_event_loop.h"
+#include "support/temp_program.h"
+#include "vb/number.h"
+
+namespace facetrix {
+namespace {
+
+class CountingWindow : public SuggestionWindow {
+public:
+    int updates = 0;
+    void setFBox(int16_t) override {}
+    void setEsPav(double) override {}
+    void setEsCrn(double) override {}
+    void setBoxText(int, const std::string&) override {}
+    void setChangedParamIndex(int16_t) override {}
+    void UpdateData(bool full) override { updates += full ? 100 : 1; }
+    void SetAutoData(int16_t, double) override {}
+    void UpdateFieldData(float, double) override {}
+    void SetData(int16_t, double) override {}
+};
+
+struct PanelFixture : TempProgram {
+    CountingWindow window;
+    SuggestionPanel* panel = nullptr;
+    PanelFixture() {
+        for (const char* name : {"AGS2006.mdb", "AGSGOLD.mdb", "HA2008.mdb", "hrd_2020.enc", "Class_name.mdb"})
+            install(name);
+        program.engines.host().window = &window;
+        panel = &program.forms.get<frmgrading>(program).suggestions;
+        panel->windowLoaded();
+        window.updates = 0;
+    }
+    // Grades the stone with the four engines as the main window does.
+    void stone(const char* table, const char* pavilion, const char* crown) {
+        auto& P = program.input.StoneParams;
+        P[2] = table, P[4] = pavilion, P[7] = crown, P[11] = "50", P[39] = "1";
+        program.engines.AGSEngine().FindGrade("6.45", table, pavilion, crown, "3.3", "3.5", "1.2", "1.7", "3.2", "3.5",
+                                              "0.01", "0", "77.6", "50");
+        program.engines.AGSGoldEngine().FindGrade("6.45", table, pavilion, crown, "3.3", "3.5", "1.2", "1.7", "3.2",
+                                                  "3.5", "0.01", "0", "77.6", "50");
+        program.engines.HAEngine().FindGrade(table, pavilion, crown, "3.4", "1.2", "0.2", "78", "50");
+    }
+};
+
+TEST(SuggestionPanel, BestClassOnlySaysSo) {
+    PanelFixture f;
+    f.stone("56", "40.8", "34.5");
+    f.program.grading.CutLabIndex = 0;
+    f.panel->MnuTBC1_Click();
+    EXPECT_EQ(f.dialogs.prompts(), std::vector<std::string>{"CLASS IS BEST"});
+    EXPECT_EQ(f.panel->MSug.Tag(), "");
+    EXPECT_FALSE(f.panel->SuggestionList.has_value());
+}
+
+TEST(SuggestionPanel, ListsBetterCrownsWithTwoDecimalsInTheirClassColours) {
+    PanelFixture f;
+    f.stone("56", "40.8", "36.0");
+    f.program.grading.CutLabIndex = 0;
+    ASSERT_EQ(f.program.engines.AGSEngine().ClassAGS, "1");
+    f.panel->MnuTBC1_Click();
+    EXPECT_EQ(f.panel->MSug.Tag(), "1");
+    EXPECT_EQ(f.panel->SugCap.Caption(), " Crown Angle\u00b0 Range(s)");
+    const SuggestionArray& list = *f.panel->SuggestionList;
+    ASSERT_GT(list.lastRow(), 0);
+    EXPECT_EQ(f.panel->MSug.Rows(), list.lastRow() + 1);
+    EXPECT_EQ(f.panel->MSug.TextMatrix(1, 0), vb::Format(list.rows[0][0], "0.00"));
+    EXPECT_EQ(f.panel->MSug.TextMatrix(1, 1), "0 Ideal");
+    EXPECT_EQ(f.panel->MSug.cell(1, 1).backColor, forms::Color(160 * 256));
+    EXPECT_TRUE(f.program.engines.databases().SuggestionsFound);
+    EXPECT_FALSE(f.panel->ScrTable.Visible());
+
+    // A pick writes the value as the grid shows it and closes the panel.
+    f.program.input.StoneParams[8] = "15.9";
+    f.panel->SugPics.setVisible(true);
+    f.panel->MSug.userClickCell(1, 1);
+    EXPECT_EQ(f.program.input.StoneParams[7], f.panel->MSug.TextMatrix(1, 0));
+    EXPECT_EQ(f.program.grading.ChangedParamIndex, vb::Variant(7));
+    EXPECT_EQ(f.program.input.PrevCrownHeight, vb::Variant("15.9"));
+    EXPECT_EQ(f.window.updates, 2) << "recomputed, and once more by OK";
+    EXPECT_FALSE(f.panel->SugPics.Visible());
+}
+
+TEST(SuggestionPanel, NothingFoundFallsBackToTableRangesAndBlinks) {
+    PanelFixture f;
+    f.stone("68", "42.8", "26");  // a table and crown outside the H&A and AGS Gold tables
+    f.program.grading.CutLabIndex = 3;
+    f.panel->MnuTBC1_Click();
+    EXPECT_EQ(f.panel->SugCap.Caption(), " TABLE Range(s)");
+    EXPECT_TRUE(f.panel->ScrTable.Visible());
+    EXPECT_TRUE(f.panel->TmTableAlert.Enabled());
+    EXPECT_EQ(f.panel->MSug.Rows(), 1) << "no fallback for HRD Hearts & Arrows";
+    EXPECT_FALSE(f.program.engines.databases().SuggestionsFound);
+
+    f.panel->TmTableAlert_Timer();
+    const forms::Color first = f.panel->ScrTable.BackColor();
+    f.panel->TmTableAlert_Timer();
+    EXPECT_NE(f.panel->ScrTable.BackColor(), first);
+    EXPECT_EQ(f.panel->ScrTable.ForeColor(), first);
+
+    f.program.grading.CutLabIndex = 1;
+    f.panel->MnuTBC2_Click();
+    EXPECT_EQ(f.panel->SugCap.Caption(), " TABLE Range(s)");
+    EXPECT_EQ(f.panel->MSug.Tag(), "1") << "the fallback lists crowns, so a pick sets the crown";
+    EXPECT_GT(f.panel->MSug.Rows(), 1) << "better crowns from the AGS tables under the AGS class";
+    EXPECT_TRUE(f.program.engines.databases().SuggestionsFound);
+
+    f.panel->BtnHideSug_Click();
+    EXPECT_FALSE(f.panel->TmTableAlert.Enabled());
+    EXPECT_TRUE(f.panel->ScrTable.Visible()) << "the label stays while the window lives";
+}
+
+TEST(SuggestionPanel, ThePavilionIconShowsThePanelWhenTheLatestSearchFoundValues) {
+    PanelFixture f;
+    f.program.grading.CutLabIndex = 0;
+    f.program.engines.databases().SuggestionsFound = true;
+    f.panel->SsPavilion_Click();  // the pop-up is cancelled without a windowing side
+    EXPECT_TRUE(f.panel->SugPics.Visible());
+    f.program.engines.databases().SuggestionsFound = false;
+    f.panel->SsPavilion_Click();
+    EXPECT_FALSE(f.panel->SugPics.Visible());
+}
+
+}  // namespace
+}  // namespace facetrix
