@@ -10,6 +10,7 @@
 #include "reportdb/polished_import.h"
 #include "reportdb/stone_table_sets.h"
 #include "vb/step.h"
+#include "vb/text.h"
 
 namespace facetrix {
 namespace {
@@ -85,6 +86,13 @@ void LoadPolishData(Program& program) {
         platform::runHook(program.folder, "Data_End.bat");
         endProgram();
     }
+}
+
+bool FieldExists(const db::Recordset& rs, const std::string& fieldName) {
+    const std::string wanted = vb::UCase(fieldName);
+    for (const auto& name : rs.fieldNames())
+        if (vb::UCase(name) == wanted) return true;
+    return false;
 }
 
 }  // namespace facetrix

@@ -5,6 +5,10 @@
 // which they expect open (the report pictures open it themselves when it is closed).
 #pragma once
 
+#include <string>
+
+#include "platform/db/recordset.h"
+
 namespace facetrix {
 
 struct Program;
@@ -32,5 +36,9 @@ void SemiMainRecut(Program& program);
 // frmgrading.SavePictures: the pictures named in "Reportimages.txt", read from the
 // "ReportPhoto" folder at the drive root, into the one row of "Images".
 void SavePictures(Program& program);
+
+// frmgrading.FieldExists: whether the open recordset has a field of that name, both
+// names compared in upper case.
+bool FieldExists(const db::Recordset& rs, const std::string& fieldName);
 
 }  // namespace facetrix

@@ -137,5 +137,14 @@ TEST(ImportDispatch, ALoadWithoutTheWorkingExportTellsTheOperatorAndImportsNothi
     EXPECT_FALSE(f.program().scanImport.UserRec.isOpen());
 }
 
+TEST(ImportDispatch, FieldExistsComparesNamesInUpperCase) {
+    DispatchFixture f;
+    db::Recordset rs;
+    rs.open(f.connection(), "Select * from Round1");
+    EXPECT_TRUE(FieldExists(rs, "stone_id"));
+    EXPECT_TRUE(FieldExists(rs, "RID"));
+    EXPECT_FALSE(FieldExists(rs, "STONE"));
+}
+
 }  // namespace
 }  // namespace facetrix
