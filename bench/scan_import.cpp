@@ -41,7 +41,7 @@ BENCHMARK(MainWindowRoundImport)->Unit(benchmark::kMillisecond);
 void ReportWindowRoundLoader(benchmark::State& state) {
     Program program{facetrix::platform::ProgramFolder(programFolder())};
     auto& form = program.forms.get<facetrix::ReportForm>(program);
-    form.ReportFormConnection.open(programFolder() / "Reports.mdb");
+    form.OwnReportConnection.open(programFolder() / "Reports.mdb");
     for (auto _ : state) facetrix::LoadRoundTables(form);
 }
 BENCHMARK(ReportWindowRoundLoader)->Unit(benchmark::kMillisecond);

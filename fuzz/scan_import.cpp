@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write(home / "POLISH_RECUT.txt", data, size);
     try {
         auto& form = program.forms.get<ReportForm>(program);
-        form.ReportFormConnection.open(home / "Reports.mdb");
+        form.OwnReportConnection.open(home / "Reports.mdb");
         PolishMain(form);
     } catch (const ProgramEnd&) {
     }

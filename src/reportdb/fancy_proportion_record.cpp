@@ -103,7 +103,7 @@ const std::vector<QRColumn>& qrColumns() {
 void FillFancyQR(ReportForm& form) {
     using vb::step;
     const Program& program = form.program();
-    auto& connection = form.ReportFormConnection;
+    auto& connection = form.OwnReportConnection;
     auto& record = form.FancyQRSet;
     ImportTransaction transaction(connection);
 

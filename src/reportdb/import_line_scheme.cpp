@@ -63,7 +63,7 @@ void StoneTableRows::save() {
 }
 
 void StoneTableRows::close() {
-    for (auto& set : sets_) closeIfOpen(set);
+    for (auto& set : sets_) closeWhenOpen(set);
 }
 
 ImportTransaction::ImportTransaction(db::Connection& connection) : connection_(connection) {
@@ -74,7 +74,7 @@ ImportTransaction::~ImportTransaction() {
     if (begun_) vb::step([&] { connection_.execute("COMMIT"); });
 }
 
-void closeIfOpen(db::Recordset& recordset) {
+void closeWhenOpen(db::Recordset& recordset) {
     vb::step([&] {
         if (recordset.isOpen()) recordset.close();
     });

@@ -73,7 +73,7 @@ private:
 };
 
 // Closes a recordset when it is open.
-void closeIfOpen(db::Recordset& recordset);
+void closeWhenOpen(db::Recordset& recordset);
 
 // The user-information row of a recordset on UserData: a new row with this RID when
 // the table has none, else its current (first) row; its SHAPE set to the shape.

@@ -28,7 +28,7 @@ void emptyTables(db::Connection& connection, const StoneTableSet& set) {
 }
 
 void reopen(db::Recordset& recordset, const db::Connection& connection, const std::string& sql) {
-    closeIfOpen(recordset);
+    closeWhenOpen(recordset);
     vb::step([&] { recordset.open(connection, sql); });
 }
 
@@ -64,29 +64,12 @@ std::string restAfterFirstItem(const std::string& line) {
     return comma == std::string::npos ? std::string() : line.substr(comma + 1);
 }
 
-// Round5's computed columns: a value that this stone did not give is not written, and
-// the column keeps what its line gave it.
-void storeRoundProportions(Program& program, db::Connection& connection) {
-    const auto& state = program.scanImport;
-    const auto& p = program.input.StoneParams;
-    auto store = [&](const char* column, const vb::Variant& value) {
-        if (value.isEmpty()) return;
-        vb::step([&] {
-            connection.execute(std::string("Update Round5 set ") + column + "=?", {vb::Variant(value.toText())});
-        });
-    };
-    store("Calc_Crn", state.Calc_Crn);
-    store("Calc_Pav", state.Calc_Pav);
-    store("Calc_Tbl", state.Calc_Tbl);
-    store("Calc_Grd", state.Calc_Grd);
-    vb::step([&] { store("Calc_Cht", vb::Variant(vb::Val(p.at(stone::CrownHeight)))); });
-    vb::step([&] { store("Calc_Pht", vb::Variant(vb::Val(p.at(stone::PavilionDepth)))); });
-}
-
-}  // namespace
-
-void computeRoundProportions(Program& program) {
-    auto& state = program.scanImport;
+// The computed proportions from StoneParams (table 2, pavilion depth 5, crown height 8,
+// total depth 31), published for the rule-table grading. A value this stone does not
+// give is cleared (the girdle to 0) rather than kept from an earlier stone. Returns
+// whether the girdle was computed.
+bool computeRoundProportions(Program& program) {
+    auto& state = program.reportdb;
     const auto& p = program.input.StoneParams;
     state.Calc_Crn = vb::Variant();
     vb::step([&] {
@@ -101,17 +84,39 @@ void computeRoundProportions(Program& program) {
     });
     state.Calc_Tbl = vb::Variant();
     vb::step([&] { state.Calc_Tbl = xPublicVar::RoundOff(vb::Variant(p.at(stone::Table)), 2); });
-    state.Calc_Grd = vb::Variant();
-    vb::step([&] {
+    const bool girdleComputed = vb::step([&] {
         const double girdle = (vb::CDbl(p.at(stone::TotalDepth)) - vb::CDbl(p.at(stone::PavilionDepth))) -
                               vb::CDbl(p.at(stone::CrownHeight));
         state.Calc_Grd = static_cast<float>(xPublicVar::RoundOff(vb::Variant(girdle), 2));
     });
+    if (!girdleComputed) state.Calc_Grd = 0;
+    return girdleComputed;
 }
+
+// Round5's computed columns: a value that this stone did not give is not written, and
+// the column keeps what its line gave it.
+void storeRoundProportions(Program& program, db::Connection& connection, bool girdleComputed) {
+    const auto& state = program.reportdb;
+    const auto& p = program.input.StoneParams;
+    auto store = [&](const char* column, const vb::Variant& value) {
+        if (value.isEmpty()) return;
+        vb::step([&] {
+            connection.execute(std::string("Update Round5 set ") + column + "=?", {vb::Variant(value.toText())});
+        });
+    };
+    store("Calc_Crn", state.Calc_Crn);
+    store("Calc_Pav", state.Calc_Pav);
+    store("Calc_Tbl", state.Calc_Tbl);
+    if (girdleComputed) store("Calc_Grd", vb::Variant(state.Calc_Grd));
+    vb::step([&] { store("Calc_Cht", vb::Variant(vb::Val(p.at(stone::CrownHeight)))); });
+    vb::step([&] { store("Calc_Pht", vb::Variant(vb::Val(p.at(stone::PavilionDepth)))); });
+}
+
+}  // namespace
 
 void LoadRoundTables(Program& program) {
     db::Connection& ReportConnection = program.common.ReportConnection;
-    auto& state = program.scanImport;
+    auto& state = program.reportdb;
     const StoneTableSet& set = roundTables();
     const auto lines = importLines(program.folder.find("TEST.txt"));
 
@@ -127,8 +132,8 @@ void LoadRoundTables(Program& program) {
     importKeyLines(program, rows, lines, true);
     rows.close();
 
-    computeRoundProportions(program);
-    storeRoundProportions(program, ReportConnection);
+    const bool girdleComputed = computeRoundProportions(program);
+    storeRoundProportions(program, ReportConnection, girdleComputed);
 
     vb::step([&] { state.UserRec.update(); });
     vb::step([&] { state.CutSymRec.update(); });
@@ -136,7 +141,7 @@ void LoadRoundTables(Program& program) {
 
 void LoadFancyTables(Program& program) {
     db::Connection& ReportConnection = program.common.ReportConnection;
-    auto& state = program.scanImport;
+    auto& state = program.reportdb;
     const StoneTableSet& set = fancyTables();
     const auto lines = importLines(program.folder.find("TEST.txt"));
 
@@ -162,7 +167,7 @@ void LoadFancyTables(Program& program) {
 
 void LoadPrinceTables(Program& program) {
     db::Connection& ReportConnection = program.common.ReportConnection;
-    auto& state = program.scanImport;
+    auto& state = program.reportdb;
     const StoneTableSet& set = stepCutTables();
     auto lines = importLines(program.folder.find("TEST.txt"));
     // The first item of the first line is dropped; what follows its comma is read as

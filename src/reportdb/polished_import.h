@@ -20,9 +20,4 @@ void LoadRoundTables(Program& program);
 void LoadFancyTables(Program& program);
 void LoadPrinceTables(Program& program);
 
-// The computed proportions of the round import from StoneParams (table 2, pavilion
-// depth 5, crown height 8, total depth 31): published in the program's import state,
-// each Empty when this stone does not give it.
-void computeRoundProportions(Program& program);
-
 }  // namespace facetrix

@@ -14,7 +14,7 @@ namespace facetrix {
 void SemiMainRecut(ReportForm& form) {
     using vb::step;
     Program& program = form.program();
-    auto& connection = form.ReportFormConnection;
+    auto& connection = form.OwnReportConnection;
     const auto lines = importLines(program.folder.find("TEST_RECUT.TXT"));
 
     ImportTransaction transaction(connection);

@@ -88,9 +88,9 @@ void LoadPolishData(ReportForm& form) {
     KeyValueSplit split;
     const auto lines = importLines(program.folder.find("TEST.txt"));
     for (std::size_t i = 1; i < lines.size(); ++i)
-        if (split.split(lines[i]) && split.key() == "CUTTING_TYPE") form.ReportFormShape = split.value();
+        if (split.split(lines[i]) && split.key() == "CUTTING_TYPE") form.GradeShape = split.value();
 
-    switch (shapeFamilyOf(form.ReportFormShape)) {
+    switch (shapeFamilyOf(form.GradeShape)) {
         case ShapeFamily::Round: LoadRoundTables(form); break;
         case ShapeFamily::Fancy: LoadFancyTables(form); break;
         case ShapeFamily::StepCut: LoadPrinceTables(form); break;

@@ -44,7 +44,7 @@ void SavePictures(Program& program) {
     step([&] { connection.execute("DELETE FROM IMAGES"); });
 
     auto& pRec = program.app.pRec;
-    closeIfOpen(pRec);
+    closeWhenOpen(pRec);
     step([&] { pRec.open(connection, "Images"); });
     step([&] { pRec.addNew(); });
 
@@ -64,7 +64,7 @@ void SavePictures(Program& program) {
         });
         step([&] { pRec.update(); });
     }
-    closeIfOpen(pRec);
+    closeWhenOpen(pRec);
 }
 
 }  // namespace facetrix

@@ -1,5 +1,5 @@
 // The report window's own import of the scanner's files beside the program into the
-// reports database, on the window's connection ReportFormConnection: the dispatch, the
+// reports database, on the window's connection OwnReportConnection: the dispatch, the
 // stone tables of the shape family, the fancy proportion record, the rough planning
 // export and the recut model's export.
 #pragma once
@@ -15,7 +15,7 @@ class ReportForm;
 // "YOUR DATABASE FILE NOT EXIST." and ends the program.
 void PolishMain(ReportForm& form);
 
-// ReportForm.LoadPolishData: ReportFormShape from the export's CUTTING_TYPE line, the
+// ReportForm.LoadPolishData: GradeShape from the export's CUTTING_TYPE line, the
 // loader of its family, then the weight check (WEIGHT_4_CT of 0 ends the program with
 // a message) and the end hook "Data_End.bat" (started, then the program ends). Every
 // step runs with errors ignored.

@@ -19,7 +19,7 @@ namespace {
 void importRoughLines(ReportForm& form) {
     using vb::step;
     Program& program = form.program();
-    auto& connection = form.ReportFormConnection;
+    auto& connection = form.OwnReportConnection;
     const auto lines = importLines(program.folder.find("ROUGH_RECUT.txt"));
     ImportTransaction transaction(connection);
     for (const char* table : {"roughdata1", "roughdata2", "roughdata3", "roughdata4"})
@@ -35,7 +35,7 @@ void importRoughLines(ReportForm& form) {
             userData.update();
         }
     });
-    closeIfOpen(userData);
+    closeWhenOpen(userData);
     rows.begin(101);
 
     // Each line after the first to the column of its key, an empty value as it stands.
@@ -66,7 +66,7 @@ void SemiMainRough(ReportForm& form) {
 }
 
 void LoadRoughSummary(ReportForm& form) {
-    fillRoughSummary(form.ReportFormConnection, form.program().folder.find("ROUGH_RECUT.txt"));
+    fillRoughSummary(form.OwnReportConnection, form.program().folder.find("ROUGH_RECUT.txt"));
 }
 
 }  // namespace facetrix

@@ -48,7 +48,7 @@ void importRoughKeys(Program& program) {
     });
     rows.begin(101);
     step([&] { userData.update(); });
-    closeIfOpen(userData);
+    closeWhenOpen(userData);
 
     // A value holding commas arrives in pieces, the later ones without "=": each piece
     // overwrites its key's column, but the pieces of REPORT_DATE are joined by ",".
@@ -98,7 +98,7 @@ void fillRoughSummary(db::Connection& connection, const std::filesystem::path& f
         }
     }
     step([&] { summary.update(); });
-    closeIfOpen(summary);
+    closeWhenOpen(summary);
 }
 
 void SemiMainRough(Program& program) {

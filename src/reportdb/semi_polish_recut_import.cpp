@@ -13,7 +13,7 @@ namespace facetrix {
 void SemiMainRecut(Program& program) {
     using vb::step;
     auto& connection = program.common.ReportConnection;
-    auto& state = program.scanImport;
+    auto& state = program.reportdb;
     const auto items = importItems(program.folder.find("POLISH_RECUT.TXT"));
 
     ImportTransaction transaction(connection);

@@ -38,7 +38,7 @@ void storeFancyFigures(ReportForm& form) {
     auto number = [&](const std::string& key) {
         return vb::Val(xProfileString::ReadNumericalParameter(program, key));
     };
-    auto& connection = form.ReportFormConnection;
+    auto& connection = form.OwnReportConnection;
 
     double optical = 0;
     vb::step([&] {
@@ -73,7 +73,7 @@ void fillStoneTables(ReportForm& form, ShapeFamily family) {
                                : family == ShapeFamily::Fancy ? fancyTables()
                                                               : stepCutTables();
     Program& program = form.program();
-    auto& connection = form.ReportFormConnection;
+    auto& connection = form.OwnReportConnection;
     const auto lines = importLines(program.folder.find("TEST.txt"));
     ImportTransaction transaction(connection);
 
@@ -82,9 +82,9 @@ void fillStoneTables(ReportForm& form, ShapeFamily family) {
 
     StoneTableRows rows;
     rows.open(connection, set.dataTables);
-    closeIfOpen(form.ReportFormUserData);
+    closeWhenOpen(form.ReportFormUserData);
     step([&] { form.ReportFormUserData.open(connection, "Select * from UserData"); });
-    closeIfOpen(form.ReportFormResultSet);
+    closeWhenOpen(form.ReportFormResultSet);
     step([&] { form.ReportFormResultSet.open(connection, "Select * from " + set.resultTable); });
 
     rows.begin(101);
@@ -92,7 +92,7 @@ void fillStoneTables(ReportForm& form, ShapeFamily family) {
         form.ReportFormResultSet.addNew();
         form.ReportFormResultSet.setField("RID", 101);
     });
-    markUserDataShape(form.ReportFormUserData, 101, form.ReportFormShape);
+    markUserDataShape(form.ReportFormUserData, 101, form.GradeShape);
 
     // Every line after the first, by its key; a line without "=" is a further piece of
     // the key before it (a line before any key has none and is passed over).

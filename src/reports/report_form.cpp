@@ -1,4 +1,4 @@
-// The report window's design.
+// The report window's design. The report presentation adds its controls and handlers.
 
 #include "reports/report_form.h"
 

@@ -1,10 +1,12 @@
-// The report window. The report presentation subsystem owns this window (its design,
-// load, grading and report steps, unload); what is here so far is what the window's
-// own import of the scanner's files needs: its connection to "Reports.mdb", the shape
-// it read from the export and the recordsets the import leaves open for the road.
+// The report window. The report presentation owns this window and fills in its
+// design, load and commands; it holds here what the window's own rule-table
+// graders use: its connections, shape context, recordsets and grade export stream.
 #pragma once
 
+#include <cstdint>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "forms/controls.h"
 #include "platform/db/connection.h"
@@ -18,19 +20,36 @@ class ReportForm : public forms::Form {
 public:
     explicit ReportForm(Program& program);
 
-    Program& program() const { return program_; }
-
-    // The window's own connection to "Reports.mdb", opened by its load; every
-    // statement of the window's import runs on it.
-    db::Connection ReportFormConnection;
-    // CUTTING_TYPE of the export as the window's import last read it; empty at first.
-    std::string ReportFormShape;
-    // "Select * from UserData" and the shape's result table, opened by the stone tables
-    // loaders and left on their rows for the rest of the road; closed by the unload.
+    // The window's own connections to "Class.mdb" and "Reports.mdb", opened by its load.
+    db::Connection OwnClassConnection;
+    db::Connection OwnReportConnection;
+    // Shape context: the shape of the window's import or of "UserData", the result
+    // table the map names ("PrinceCutSym" when none), and the shape's data tables.
+    std::string GradeShape;
+    std::string ResultTable;
+    std::vector<std::string> ShapeTables;
+    // The parameter rows of a grading run, and the window's working recordset.
+    db::Recordset ParaRec;
+    db::Recordset WorkRec;
+    // "Grade.txt", created by the window's load when the grade export is asked for.
+    std::ofstream GradeFileStream;
+    // What the window's import of the scanner's files leaves open for the rest of its
+    // road (src/reportdb): the UserData row and the result row that its stone tables
+    // loaders made, and the fancy proportion record. Closed by the window's unload.
     db::Recordset ReportFormUserData;
     db::Recordset ReportFormResultSet;
-    // "Select * from Fancy_QR", kept open between the fancy proportion records.
     db::Recordset FancyQRSet;
+
+    Program& program() const { return program_; }
+
+    // The window's rule-table graders (classifier/report_window_classifier.cpp); each
+    // returns an empty text.
+    std::string GetCutClass(const std::string& pClassType, const std::string& eLab, int16_t eCnt);
+    std::string RecutGetCutClass(const std::string& pClassType, const std::string& eLab, int16_t eCnt);
+    std::string GetCutClass_Velt(const std::string& pClassType, const std::string& eLab, int16_t eCnt);
+    // A rule parameter's value by name, as text; "" when none is found.
+    std::string GetForCutSymDef(const std::string& CutSymFieldName);
+    std::string RecutGetForCutSymDef(const std::string& CutSymFieldName);
 
 private:
     Program& program_;

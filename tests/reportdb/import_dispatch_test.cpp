@@ -134,7 +134,7 @@ TEST(ImportDispatch, ALoadWithoutTheWorkingExportTellsTheOperatorAndImportsNothi
     EXPECT_EQ(messages[0].buttons, platform::MsgBoxButtons::OKCancel);
     EXPECT_EQ(messages[0].icon, platform::MsgBoxIcon::Critical);
     EXPECT_EQ(messages[0].title, "Confirmation");
-    EXPECT_FALSE(f.program().scanImport.UserRec.isOpen());
+    EXPECT_FALSE(f.program().reportdb.UserRec.isOpen());
 }
 
 TEST(ImportDispatch, FieldExistsComparesNamesInUpperCase) {

@@ -31,7 +31,7 @@ struct InstalledFixture {
     }
     ReportForm& form() {
         auto& form = t.program.forms.get<ReportForm>(t.program);
-        if (!form.ReportFormConnection.isOpen()) form.ReportFormConnection.open(t.home() / "Reports.mdb");
+        if (!form.OwnReportConnection.isOpen()) form.OwnReportConnection.open(t.home() / "Reports.mdb");
         return form;
     }
     // Every column of the first row of each table, by upper-case name.

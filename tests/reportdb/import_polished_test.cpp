@@ -9,6 +9,7 @@
 #include "program.h"
 #include "reportdb/import_fixture.h"
 #include "reportdb/polished_import.h"
+#include "vb/number.h"
 
 namespace facetrix {
 namespace {
@@ -68,8 +69,8 @@ TEST(PolishedImport, RoundLinesReachEveryTableThatHasTheKey) {
     EXPECT_EQ(users[0].at("SHAPE"), "Brilliant");
     EXPECT_EQ(users[0].at("LOT"), "L-1");
     EXPECT_EQ(users[1].at("SHAPE"), "Pear");
-    EXPECT_TRUE(f.program().scanImport.UserRec.isOpen());
-    EXPECT_TRUE(f.program().scanImport.CutSymRec.isOpen());
+    EXPECT_TRUE(f.program().reportdb.UserRec.isOpen());
+    EXPECT_TRUE(f.program().reportdb.CutSymRec.isOpen());
 }
 
 TEST(PolishedImport, EmptyUserDataGetsItsRowAndAFileOfOneLineStoresNoStone) {
@@ -148,11 +149,11 @@ TEST(PolishedImport, RoundImportPublishesAndStoresTheComputedProportions) {
                                   "Calc_Grd=from the line"});
         LoadRoundTables(f.program());
 
-        const auto& s = f.program().scanImport;
+        const auto& s = f.program().reportdb;
         EXPECT_EQ(s.Calc_Crn.toText(), c.crn) << c.table;
         EXPECT_EQ(s.Calc_Pav.toText(), c.pav) << c.table;
         EXPECT_EQ(s.Calc_Tbl.toText(), c.tbl) << c.table;
-        EXPECT_EQ(s.Calc_Grd.toText(), c.grd) << c.table;
+        EXPECT_EQ(vb::CStr(s.Calc_Grd), *c.grd ? c.grd : "0") << c.table;
         const auto r5 = f.row("Round5");
         auto stored = [](const char* computed, const char* line) { return *computed ? computed : line; };
         EXPECT_EQ(r5.at("Calc_Crn"), stored(c.crn, "from the line")) << c.table;
@@ -173,7 +174,7 @@ TEST(PolishedImport, FancyAndStepCutImportsLeaveOneEmptyResultRowAndThePublished
     for (const auto& c : cases) {
         RoundImport f;
         f.connection().execute(std::string("INSERT INTO ") + c.result + " (RID, CUT_LAB) VALUES (101, 'AGS')");
-        auto& s = f.program().scanImport;
+        auto& s = f.program().reportdb;
         s.Calc_Crn = 34.89;
         f.writeLines("Test.txt", {"[NumericalParameters]", "STONE_ID=F-7", "CULET_PC=", "Calc_Crn=1"});
         c.load(f.program());
@@ -223,7 +224,7 @@ TEST(PolishedImport, WithTheConnectionClosedTheFileIsStillReadAndTheValuesComput
     f.writeLines("Test.txt", {"[NumericalParameters]", "MODEL_IS_SEMI_POLISHED=1"});
     LoadRoundTables(f.program());
     EXPECT_EQ(f.program().input.SemiPolishedFlag, 1);
-    EXPECT_EQ(f.program().scanImport.Calc_Crn.toText(), "34.89");
+    EXPECT_EQ(f.program().reportdb.Calc_Crn.toText(), "34.89");
 }
 
 }  // namespace

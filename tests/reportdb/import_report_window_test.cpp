@@ -36,7 +36,7 @@ struct ReportWindowFixture : ImportFixture {
               "CREATE TABLE RecutRound1 (RID INTEGER, STONE_ID TEXT, CULET_PC TEXT)",
           }),
           form(program().forms.get<ReportForm>(program())) {
-        form.ReportFormConnection.open(t.home() / "Reports.mdb");
+        form.OwnReportConnection.open(t.home() / "Reports.mdb");
     }
     // A working export of the given lines after its section line, with a weight.
     void exportLines(std::initializer_list<std::string> lines) {
@@ -62,7 +62,7 @@ TEST(ReportWindowImport, LoaderFillsOneRowPerTableAndRenewsTheResultRow) {
     ReportWindowFixture f;
     f.connection().execute("INSERT INTO RoundCutSym (RID, CUT_LAB) VALUES (101, 'GIA'), (102, 'AGS')");
     f.connection().execute("INSERT INTO UserData (RID, SHAPE, LOT) VALUES (100, 'Oval', 'L-1'), (9, 'x', 'y')");
-    f.form.ReportFormShape = "Brilliant";
+    f.form.GradeShape = "Brilliant";
     f.t.write("Test.txt",
               "STONE_ID=never read\r\nSTONE_ID=A=b\r\nCULET_PC=\r\nK=v\r\n\r\n=orphan\r\nSTONE_ID=R-2\r\n");
     LoadRoundTables(f.form);
@@ -108,7 +108,7 @@ TEST(ReportWindowImport, EachFamilyFillsItsTablesAndTheRoundAndStepCutOnesTheFla
     for (const auto& c : cases) {
         ReportWindowFixture f;
         f.program().input.SemiPolishedFlag = c.before;
-        f.form.ReportFormShape = c.shape;
+        f.form.GradeShape = c.shape;
         f.exportLines({"STONE_ID=S-5", c.line});
         c.load(f.form);
         EXPECT_EQ(f.program().input.SemiPolishedFlag, c.after) << c.shape << " " << c.line;
@@ -147,7 +147,7 @@ TEST(ReportWindowImport, FancyLoaderStoresTheOpticalSymmetryAndAzimuthFigures) {
     };
     for (const auto& c : cases) {
         ReportWindowFixture f;
-        f.form.ReportFormShape = "Oval";
+        f.form.GradeShape = "Oval";
         std::string text = "[NumericalParameters]\r\n";
         for (const auto& line : c.lines) text += line + "\r\n";
         f.t.write("Test.txt", text);
@@ -175,7 +175,7 @@ TEST(ReportWindowImport, DispatchRunsTheImportsOfTheFilesPresent) {
     };
     for (const auto& c : cases) {
         ReportWindowFixture f;
-        f.form.ReportFormShape = "Brilliant";
+        f.form.GradeShape = "Brilliant";
         for (const auto& name : c.files)
             f.t.write(name, "[NumericalParameters]\r\nWEIGHT_4_CT=1\r\nCUTTING_TYPE=Brilliant\r\nSTONE_ID=S-1\r\n");
         PolishMain(f.form);
@@ -217,7 +217,7 @@ TEST(ReportWindowImport, TheShapeComesFromTheLastCuttingTypeLine) {
     };
     for (const auto& c : cases) {
         ReportWindowFixture f;
-        f.form.ReportFormShape = c.shape;
+        f.form.GradeShape = c.shape;
         // The first line is never read: the section line comes second and has no key.
         std::string text = "CUTTING_TYPE=Brilliant\r\n[NumericalParameters]\r\nWEIGHT_4_CT=1\r\nSTONE_ID=S-1\r\n";
         for (const auto& line : c.lines) text += line + "\r\n";
@@ -288,7 +288,7 @@ TEST(ReportWindowImport, RecutExportFillsRecutRoundAndIsDeleted) {
     ReportWindowFixture f;
     f.connection().execute("INSERT INTO UserData (RID, SHAPE, LOT) VALUES (7, 'Brilliant', 'L-1')");
     f.program().app.CuttingType = "SemiPolish";
-    f.form.ReportFormShape = "Brilliant";
+    f.form.GradeShape = "Brilliant";
     f.exportLines({"STONE_ID=S-1"});
     LoadRoundTables(f.form);
     f.t.write("POLISH_RECUT.txt", "x\r\n");
