@@ -41,6 +41,23 @@ public:
     // The symmetry laboratory box and the symmetry class of a database-defined one.
     forms::ComboBox AGSLabs{*this, "AGSLabs"};
     forms::TextBox aSYM{*this, "aSYM"};
+    // The recut-in-symmetry buttons ("Recut in [ORG] Sym"; EX, VG, GD, FR).
+    forms::CommandButton Command1{*this, "Command1"};
+    forms::ControlArray<forms::CommandButton> Command11{*this, "Command11", 0, 3};
+
+    // The result labels of the selected laboratory's grading (design caption "-"), the
+    // FacetWare total height box and the two border-line buttons, as the record writers
+    // copy them into the reports database.
+    forms::Label Table{*this, "Table"}, Pavilion{*this, "Pavilion"}, Lower{*this, "Lower"}, Star{*this, "Star"};
+    forms::Label BZmin{*this, "BZmin"}, BZmax{*this, "BZmax"}, BNmin{*this, "BNmin"}, BNmax{*this, "BNmax"},
+        NRmin{*this, "NRmin"}, NRmax{*this, "NRmax"};
+    forms::Label TotalHgt{*this, "TotalHgt"}, Girdle{*this, "Girdle"}, GirdleDesc{*this, "GirdleDesc"},
+        Culet{*this, "Culet"}, CuletDesc{*this, "CuletDesc"}, Deduction{*this, "Deduction"};
+    forms::Label BZminDesc{*this, "BZminDesc"}, BZmaxDesc{*this, "BZmaxDesc"}, BNminDesc{*this, "BNminDesc"},
+        BNmaxDesc{*this, "BNmaxDesc"}, NRminDesc{*this, "NRminDesc"}, NRmaxDesc{*this, "NRmaxDesc"};
+    forms::Label BZavgDesc{*this, "BZavgDesc"}, BNavgDesc{*this, "BNavgDesc"}, NRavgDesc{*this, "NRavgDesc"};
+    forms::TextBox FWTht{*this, "FWTht"};
+    forms::CommandButton Border_line{*this, "Border_line"}, Border_line_sym{*this, "Border_line_sym"};
 
 private:
     Program& program_;

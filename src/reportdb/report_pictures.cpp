@@ -7,6 +7,7 @@
 #include "platform/fs.h"
 #include "program.h"
 #include "reportdb/import_line_scheme.h"
+#include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
 #include "vb/step.h"
 
@@ -14,12 +15,6 @@ namespace facetrix {
 namespace {
 
 constexpr std::size_t kMostPictures = 101;
-
-// Opens the shared connection on "Reports.mdb" when it is closed.
-void openReportConnection(Program& program) {
-    auto& connection = program.common.ReportConnection;
-    vb::step([&] { connection.open(program.folder.find("Reports.mdb")); });
-}
 
 }  // namespace
 
@@ -39,7 +34,7 @@ void SavePictures(Program& program) {
     if (names.size() > kMostPictures) names.resize(kMostPictures);
 
     auto& connection = program.common.ReportConnection;
-    if (!connection.isOpen()) openReportConnection(program);
+    if (!connection.isOpen()) OpenConnection(program);
     ImportTransaction transaction(connection);
     step([&] { connection.execute("DELETE FROM IMAGES"); });
 
