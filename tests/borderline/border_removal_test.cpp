@@ -1,0 +1,70 @@
+// "Remove BorderLine Case": the stone takes the safe values of its own last GIA check
+// and is regraded until the cut border button rests.
+
+#include <gtest/gtest.h>
+
+#include "borderline/border_fixture.h"
+#include "vb/number.h"
+
+namespace facetrix {
+namespace {
+
+using testing::BorderFixture;
+
+// A stone whose table lies just below a GIA class border, checked under GIA.
+struct Removal : BorderFixture {
+    Removal() {
+        program.input.StoneLoaded = true;
+        program.gia.FacetWareFormShown = true;  // the report refresh keeps the values as they stand
+        program.input.MeasuredParamSet.Table = 56.3;
+        gia.rule = [](const ParamArray& p) { return vb::Val(p[2]) >= 56.45 ? 1 : 0; };
+        program.input.GiaRoundedParams.Diameter = 6.0;  // TABLE allowance 0.2
+        check(2);
+        main().Manual_entry.setValue(0);
+    }
+};
+
+TEST(BorderRemoval, TakesTheSafeValuesAndTicksManualEntry) {
+    Removal f;
+    ASSERT_EQ(f.main().Border_line.Caption(), "CUT-Degrades Border-Line");
+    f.program.input.ScanValuesMode = true;
+    f.param(2) = "56.3";
+    Remove_border_Click(f.program);
+    EXPECT_NEAR(vb::Val(f.param(2)), 56.1, 0.005);
+    EXPECT_EQ(f.main().Manual_entry.Value(), 1);
+    EXPECT_FALSE(f.program.input.ScanValuesMode);
+    // Under GIA the button keeps its border caption: every entry was tried.
+    EXPECT_EQ(f.program.grading.ChangedParamIndex.toNumber(), 7);
+    EXPECT_EQ(f.main().Border_line.Caption(), "CUT-Degrades Border-Line");
+    EXPECT_TRUE(f.main().Remove_border.Visible());
+}
+
+TEST(BorderRemoval, StopsOnceTheButtonRests) {
+    Removal f;
+    f.program.app.OptBorderlineChecking = "0";
+    f.main().Border_line.setCaption("SAFE CUT Border");
+    Remove_border_Click(f.program);
+    EXPECT_EQ(f.program.grading.ChangedParamIndex.toNumber(), 0);
+    EXPECT_NEAR(vb::Val(f.param(2)), 56.1, 0.005);
+}
+
+TEST(BorderRemoval, NeedsALoadedStoneAndItsOwnSafeSet) {
+    struct Case { const char* what; std::function<void(BorderFixture&)> prepare; };
+    const Case cases[] = {
+        {"no stone", [](BorderFixture& f) { f.program.input.StoneLoaded = false; }},
+        {"no safe set yet", [](BorderFixture& f) { f.program.borderline.BorderSafeParams.reset(); }},
+        {"another stone's set", [](BorderFixture& f) { f.program.input.MeasuredParamSet.Table = 57.1; }},
+        {"another weight", [](BorderFixture& f) { f.param(39) = "1.2"; }},
+    };
+    for (const auto& c : cases) {
+        Removal f;
+        c.prepare(f);
+        const ParamArray before = f.program.input.StoneParams;
+        Remove_border_Click(f.program);
+        EXPECT_EQ(f.program.input.StoneParams, before) << c.what;
+        EXPECT_EQ(f.main().Manual_entry.Value(), 0) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace facetrix
