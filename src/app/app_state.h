@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/db/recordset.h"
+
 namespace facetrix {
 
 struct AppState {
@@ -22,6 +24,7 @@ struct AppState {
     double DegToRad = 3.14159265358979 / 180;  // set when the main window is created
     std::string ctype;                         // cutting type read when the main window loads
     std::string usLabName;                     // user laboratory's name in upper case
+    db::Recordset pRec;                        // the main window's working recordset, shared by its operations
 };
 
 }  // namespace facetrix

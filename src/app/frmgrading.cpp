@@ -2,6 +2,8 @@
 #include "app/frmgrading.h"
 
 #include "grading/linked_values.h"
+#include "multigrade/multi_grading.h"
+#include "multigrade/recut_grading.h"
 #include "program.h"
 #include "reports/report_commands.h"
 
@@ -50,6 +52,15 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     Org_wt.Move(6000, 5880, 1800, 480);
     AGSLabs.Move(240, 9000, 1800, 315);
     aSYM.Move(2160, 9000, 1800, 315);
+    cboCutLab.Move(240, 9480, 1800, 315);
+    cboSymLab.Move(2160, 9480, 1800, 315);
+    Command9.setCaption("MULTI &GRADE");
+    Command9.Move(4080, 9480, 1500, 375);
+    Command9.Click = [this] { Command9_Click(program_); };
+    btnRecut.setCaption("RE&CUT");
+    btnRecut.Move(5700, 9480, 1500, 375);
+    btnRecut.Click = [this] { btnRecut_Click(program_); };
+    Command3.Move(7320, 9480, 1500, 375);
 }
 
 }  // namespace facetrix

@@ -41,6 +41,18 @@ public:
     // The symmetry laboratory box and the symmetry class of a database-defined one.
     forms::ComboBox AGSLabs{*this, "AGSLabs"};
     forms::TextBox aSYM{*this, "aSYM"};
+    // The laboratory pair of the reports and the buttons that grade it: the cut and
+    // symmetry laboratory lists, MULTI GRADE, RECUT and the reports button whose caption
+    // the gradings set.
+    forms::ComboBox cboCutLab{*this, "cboCutLab"};
+    forms::ComboBox cboSymLab{*this, "cboSymLab"};
+    forms::CommandButton Command9{*this, "Command9"};
+    forms::CommandButton btnRecut{*this, "btnRecut"};
+    forms::CommandButton Command3{*this, "Command3"};
+    // The FacetWare total-height and girdle boxes; their Tags hold the values the
+    // manual-entry regrade computed.
+    forms::TextBox FWTht{*this, "FWTht"};
+    forms::TextBox FWGrd{*this, "FWGrd"};
 
 private:
     Program& program_;

@@ -4,6 +4,11 @@
 
 namespace facetrix {
 
-ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program) {}
+ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program) {
+    Command9.setCaption("MULTIGRADE");
+    Command9.Click = [this] { Command9_Click(); };
+    btnRecut.setCaption("&RECUT");
+    btnRecut.Click = [this] { btnRecut_Click(); };
+}
 
 }  // namespace facetrix
