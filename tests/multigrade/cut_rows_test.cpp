@@ -29,8 +29,7 @@ protected:
         program.multigrade.CurrentSymLab = "IGI";
     }
     ReportForm& reportWindow() {
-        ReportForm& form = program.forms.get<ReportForm>(program);
-        if (!form.OwnReportConnection.isOpen()) form.OwnReportConnection.open(t.home() / "Reports.mdb");
+        ReportForm& form = MultigradeTest::reportWindow();
         form.ResultTable = "RoundCutSym";
         return form;
     }

@@ -91,6 +91,13 @@ const fs::path& templateHome() {
         reports.execute("INSERT INTO UserData (RID, SHAPE) VALUES (100, 'Brilliant')");
         makeGradeData(reports, "GradeData", {}, {});
         makeGradeData(reports, "RecutGradeData", {}, {});
+        // The values the rule tables grade, as the import stores them.
+        reports.execute(
+            "CREATE TABLE Round1 (RID INTEGER, TABLE_PC TEXT, CROWN_ANGLE_DEG TEXT, CROWN_HEIGHT_PC TEXT,"
+            " PAVILION_ANGLE_DEG TEXT, PAVILION_DEPTH_PC TEXT, TOTAL_DEPTH_PC TEXT, CULET_PC TEXT, STAR_RATIO_PC TEXT,"
+            " LENGTH_GIRDLE_FACET TEXT)");
+        reports.execute(
+            "INSERT INTO Round1 VALUES (101, '56.3', '34.5', '15.02', '40.8', '43.07', '61.49', '0.2', '50.1', '78')");
         reports.execute("CREATE TABLE Round2 (RID INTEGER, GIRDLE_WIDE_BEZEL TEXT, GIRDLE_WIDE_BONE TEXT)");
         reports.execute("INSERT INTO Round2 VALUES (101, '3.4', '3.1')");
         reports.execute("CREATE TABLE Round3 (RID INTEGER, CROWN_AZIMUTH_DEV_IDEAL_DEG_1 TEXT)");
@@ -166,6 +173,28 @@ void MultigradeTest::loadStoneParams() {
     p.assign(p.size(), std::string("0"));
     for (const auto& v : values) p[static_cast<size_t>(v.first)] = std::string(v.second);
     program.input.StoneLoaded = true;
+}
+
+ReportForm& MultigradeTest::reportWindow() {
+    ReportForm& form = program.forms.get<ReportForm>(program);
+    if (!form.OwnReportConnection.isOpen()) form.OwnReportConnection.open(t.home() / "Reports.mdb");
+    if (!form.OwnClassConnection.isOpen()) form.OwnClassConnection.open(t.home() / "Class.mdb");
+    return form;
+}
+
+ReportForm& MultigradeTest::reportWindow(const std::string& cutLab, const std::string& symLab) {
+    ReportForm& form = reportWindow();
+    form.cboCutLab.setText(cutLab);
+    form.cboSymLab.setText(symLab);
+    return form;
+}
+
+std::vector<std::string> MultigradeTest::userData(const std::string& column) {
+    db::Recordset rs;
+    rs.open(reports, "SELECT " + column + " FROM UserData");
+    std::vector<std::string> out;
+    for (; !rs.isEOF(); rs.moveNext()) out.push_back(rs.field(0).isNull() ? "(null)" : rs.field(0).toText());
+    return out;
 }
 
 std::string MultigradeTest::cell(const std::string& column, int rid, const std::string& table) {

@@ -13,6 +13,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "program.h"
+#include "reports/report_form.h"
 #include "support/temp_program.h"
 
 namespace facetrix::testing {
@@ -45,6 +46,11 @@ protected:
     }
     // Sets the main window's laboratory lists.
     void choosePair(const std::string& cutLab, const std::string& symLab);
+    // The report window with its own connections open; its lists set when given.
+    ReportForm& reportWindow();
+    ReportForm& reportWindow(const std::string& cutLab, const std::string& symLab);
+    // The text of every "UserData" row's column.
+    std::vector<std::string> userData(const std::string& column);
     // The stone's parameter array as the main window holds it after a load.
     void loadStoneParams();
 
