@@ -141,8 +141,7 @@ TEST_F(CutRowTest, NullOrMissingGradeDataIsGradedOrEndsTheWriterByLaboratoryAndW
         EXPECT_EQ(rids().size(), c.rowAdded ? 1u : 0u);
         if (c.rowAdded) {
             EXPECT_EQ(cell("CUT_LAB"), c.writer.label);
-            if (c.graded) EXPECT_NE(cell("CUT_OVER"), "");
-            else EXPECT_EQ(cell("CUT_OVER"), "(null)");
+            EXPECT_EQ(cell("CUT_OVER") != "(null)", c.graded);
         }
     }
 }
@@ -284,8 +283,7 @@ TEST_F(IidgrRowTest, AMatchingCombinationNamesTheGradeByTheNearestHalfOfTheGirdl
         program.input.StoneParams[12] = c.bezel;
         program.input.CombinationTable = {matchingRecord(other.first)};
         GradeCutIIDGR(program, rid);
-        if (c.matches) EXPECT_EQ(cell("CUT_OVER", rid), other.second);
-        else EXPECT_NE(cell("CUT_OVER", rid), other.second);
+        EXPECT_EQ(cell("CUT_OVER", rid) == other.second, c.matches);
         ++rid;
     }
     // A recut grading compares no combination.

@@ -46,7 +46,9 @@ TEST_F(LabPairTest, ARoundStonesPairGetsOneRowFromItsCutLaboratory) {
             EXPECT_EQ(cell("CUT_GIRDLE_WIDE_BONE"), "(null)");
             const std::string over = cell("CUT_OVER");
             EXPECT_EQ(program.classifier.cnvClass2, over == "-" ? "" : over);
-            if (std::string(c.cut) == "IGI") EXPECT_NE(over, "-");
+            if (std::string(c.cut) == "IGI") {
+                EXPECT_NE(over, "-");
+            }
         }
     }
 }
