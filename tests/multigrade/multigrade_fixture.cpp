@@ -122,6 +122,7 @@ void MultigradeTest::SetUp() {
     fs::create_symlink(joinedGiaFiles() / kGiaGridFileName, t.home() / kGiaGridFileName);
     classes.open(t.home() / "Class.mdb");
     reports.open(t.home() / "Reports.mdb");
+    reports.execute("PRAGMA synchronous=OFF");  // the test's files need no flush to disk
 
     program.app.ctype = "Brilliant";
     program.classifier.GradeShape = "Brilliant";
@@ -177,7 +178,10 @@ void MultigradeTest::loadStoneParams() {
 
 ReportForm& MultigradeTest::reportWindow() {
     ReportForm& form = program.forms.get<ReportForm>(program);
-    if (!form.OwnReportConnection.isOpen()) form.OwnReportConnection.open(t.home() / "Reports.mdb");
+    if (!form.OwnReportConnection.isOpen()) {
+        form.OwnReportConnection.open(t.home() / "Reports.mdb");
+        form.OwnReportConnection.execute("PRAGMA synchronous=OFF");
+    }
     if (!form.OwnClassConnection.isOpen()) form.OwnClassConnection.open(t.home() / "Class.mdb");
     return form;
 }
