@@ -60,11 +60,12 @@ TEST_F(LabPairTest, TheSymmetryStepFollowsTheSymmetryKey) {
     EXPECT_EQ(cell("CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", 101, "Round5"), "0.4");
     EXPECT_NE(cell("Sym_CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV"), "(null)");
 
-    // "GIA": the GIA symmetry columns of the row, no rule-table symmetry.
-    program.symmetry.SymDetailTable[22][4] = "Very Good";
+    // "GIA": the GIA symmetry table computed and written into the row, no rule-table symmetry.
+    program.symmetry.SymDetailTable[22][4].clear();
     choosePair("AGS", "GIA");
     GetCutSymGradeIvro(program);
-    EXPECT_EQ(cell("SYM_OVER"), "Very Good");
+    EXPECT_NE(program.symmetry.SymDetailTable[22][4], "");
+    EXPECT_EQ(cell("SYM_OVER"), program.symmetry.SymDetailTable[22][4]);
     EXPECT_EQ(cell("Sym_CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV"), "(null)");
 }
 
