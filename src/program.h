@@ -12,6 +12,7 @@
 #include "forms/forms.h"
 #include "grading/grading_state.h"
 #include "input/input_state.h"
+#include "multigrade/multigrade_state.h"
 #include "platform/clock.h"
 #include "platform/console_dialogs.h"
 #include "platform/dialogs.h"
@@ -55,7 +56,7 @@ struct Program {
     AppState app;                     // src/app: start-up road, options, HiddenRun, the windows
     ReportDbState reportdb;           // src/reportdb: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd, UserRec, CutSymRec
     RecordWriterState recordWriters;  // src/reportdb: the record writers' recordset Rec
-    // MultigradeState multigrade;    // src/multigrade
+    MultigradeState multigrade;       // src/multigrade: CurrentGradeRid, CurrentCutLab, CurrentSymLab
     // ReportsState reports;          // src/reports
     BorderlineState borderline;       // src/borderline: BorderLimits
     RecutState recut;                 // src/recut: RecutCandidates
