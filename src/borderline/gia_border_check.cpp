@@ -107,7 +107,10 @@ void CheckDoubleBorderGIA(Program& program) {
                 if (numberOf(*entry.second) != 0) G.at(static_cast<std::size_t>(entry.first)) = entry.second->toText();
             G.at(31) = R.TotalDepth.toText();
         }
-        auto reference = [&](int entry) { return vb::Val(G.at(static_cast<std::size_t>(entry))); };
+        // The check works from its own copy of the reference texts, so an event handler
+        // that rewrites GradedParams during a yield does not move them.
+        const ParamArray references = G;
+        auto reference = [&](int entry) { return vb::Val(references.at(static_cast<std::size_t>(entry))); };
 
         // 5, 6, 7.
         program.engines.GradeTables().OpenConnection(2);
@@ -148,7 +151,7 @@ void CheckDoubleBorderGIA(Program& program) {
                     P.at(i) = trialText(ref, a, k, 1);
                     gia.LGIAClass();
                     const double plus = vb::Val(gia.Class());
-                    P.at(i) = G.at(i);
+                    P.at(i) = references.at(i);
                     MarkBorderRow(program, static_cast<float>(base), static_cast<float>(minus),
                                   static_cast<float>(plus), static_cast<float>(row), 2);
                     if (minus != base || plus != base) state.BorderRowFlags[flag] = 1;
@@ -159,7 +162,8 @@ void CheckDoubleBorderGIA(Program& program) {
                 state.BorderPass = static_cast<int16_t>(k - 1);
             }
             // d. Every scenario starts from the reference values.
-            if (shifted) P.at(static_cast<std::size_t>(shift->entry)) = G.at(static_cast<std::size_t>(shift->entry));
+            if (shifted)
+                P.at(static_cast<std::size_t>(shift->entry)) = references.at(static_cast<std::size_t>(shift->entry));
             // e.
             ++state.BorderScenario;
         }

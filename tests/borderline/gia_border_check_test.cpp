@@ -212,20 +212,23 @@ TEST(GiaBorderCheck, ManualValuesComeBackAsTheyWere) {
     EXPECT_EQ(g.f.program.grading.GiaRoundedMode, 0);
 }
 
-TEST(GiaBorderCheck, EventsDuringTheCheckStartNoSecondOne) {
+TEST(GiaBorderCheck, EventsDuringTheCheckStartNoSecondOneAndMoveNoReference) {
     GiaBorder g;
+    g.f.program.app.OptExtensiveBorderline = "1";
     int nested = 0;
     g.loop.atYield = [&] {
         const std::size_t before = g.f.gia.graded.size();
         LimitGridLayout::CheckCutBorder(g.f.program, -1);
         if (g.f.gia.graded.size() != before) ++nested;
+        g.f.program.input.GradedParams[2] = "99";  // a handler's own regrade
     };
     g.run();
     EXPECT_EQ(nested, 0);
-    EXPECT_EQ(g.f.gia.graded.size(), 21u);
+    EXPECT_EQ(g.f.gia.graded.size(), 129u);
+    for (const auto& table : g.seen(2)) EXPECT_EQ(table.substr(0, 2), "56") << table;
     // Once done, the check does not run again until it is asked for.
     g.run();
-    EXPECT_EQ(g.f.gia.graded.size(), 21u);
+    EXPECT_EQ(g.f.gia.graded.size(), 129u);
 }
 
 }  // namespace
