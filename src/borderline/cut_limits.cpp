@@ -55,7 +55,9 @@ double numberOf(const vb::Variant& value) {
     return value.toNumber();
 }
 
+// The value rounded for the captions; a missing value ("-") shows 0.
 std::string rounded(const vb::Variant& value, int16_t digits) {
+    if (value.isText() && !vb::IsNumeric(value.text())) return "0";
     return vb::CStr(xPublicVar::RoundOff(value, digits));
 }
 

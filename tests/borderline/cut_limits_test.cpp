@@ -170,14 +170,14 @@ TEST(CutBorderCheck, GiaLayoutShowsRoundedAndLookedUpValues) {
     f.program.gia.GiaGridTable = 56;
     f.program.gia.GiaGridPavilion = 40.8;
     f.program.gia.GiaGridGirdle = 3.5f;
-    f.param(1) = "6.4512";
+    f.param(1) = "-";
     f.main().TeBox[2].setText("56.31");
     f.main().TeBox[48].setText("0.2");
     f.check(2);
     auto& MSF = f.viewer().MSF;
     EXPECT_EQ(MSF.Rows(), 12);
     EXPECT_EQ(MSF.TextMatrix(0, 0), "DIAMETER          = 6.457");
-    EXPECT_EQ(MSF.TextMatrix(0, 1), "6.451");
+    EXPECT_EQ(MSF.TextMatrix(0, 1), "0");  // no measured diameter
     EXPECT_EQ(MSF.TextMatrix(2, 0), "TABLE             = 56.34  [ 56 ] ");
     EXPECT_EQ(MSF.TextMatrix(3, 0), "PAVILION          = 40.85  [ 40.8 ] ");
     EXPECT_EQ(MSF.TextMatrix(7, 0), "GIRDLE_BEZEL      = 0  [ 3.5 ] ");
