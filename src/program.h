@@ -7,6 +7,7 @@
 #include "borderline/border_check.h"
 #include "common/common_state.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
 #include "forms/forms.h"
 #include "grading/grading_state.h"
 #include "input/input_state.h"
@@ -44,7 +45,7 @@ struct Program {
     InputState input;                 // src/input: StoneParams, ActualParams, RecutParams, ...
     CommonState common{settings};     // src/common: SettingsApi, the shared connections
     EngineState engines{*this};       // src/engines: GradeTables, the laboratory engines, LabConnections
-    // GiaState gia;                  // src/engines/gia: MainGIA, MainIIDGR, FacetWare
+    GiaState gia;                     // src/engines/gia: MainGIA, MainIIDGR, FacetWare
     SymmetryState symmetry;           // src/symmetry
     // ClassifierState classifier;    // src/classifier
     GradingState grading;             // src/grading

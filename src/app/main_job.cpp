@@ -4,6 +4,8 @@
 #include <string>
 
 #include "common/profile_readers.h"
+#include "engines/gia/gia_data_files.h"
+#include "engines/gia/gia_grade_summary.h"
 #include "engines/grade_summary.h"
 #include "input/scan_export_reader.h"
 #include "input/stone_summary.h"
@@ -30,6 +32,8 @@ int runMainJob(Program& program, std::ostream& out) {
     if (!GetPolishData(program, program.folder.find("test.txt").string())) return 1;
     for (const auto& line : stoneSummary(program.input.StoneParams, program.input.ParamUnits)) out << line << "\n";
     printTableLookupGrades(program, out);
+    for (const char* file : {"GIAGrid.dat", "GIAGrade.mdb"}) joinStoredParts(program.folder, file);
+    printGiaGrades(program, out);
     return 0;
 }
 

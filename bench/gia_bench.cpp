@@ -1,0 +1,94 @@
+// FindGrade of the GIA and IIDGR engines on the sample well-cut stone, warm, and the
+// one-byte read of the GIA grade grid on its own.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "common/round_off.h"
+#include "engines/gia/gia_engine.h"
+#include "engines/gia/gia_grid.h"
+#include "engines/gia/gia_state.h"
+#include "platform/scripted_dialogs.h"
+#include "program.h"
+#include "vb/number.h"
+
+namespace fs = std::filesystem;
+using namespace facetrix;
+
+namespace {
+
+// A program folder with the built installation data, the grid and the grade database
+// joined from their stored parts.
+struct BenchHome {
+    fs::path dir = fs::temp_directory_path() / ("facetrix-gia-bench-" + std::to_string(::getpid()));
+    BenchHome() {
+        const fs::path built = FACETRIX_BUILT_HOME;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (const auto& e : fs::directory_iterator(built)) {
+            const auto name = e.path().filename().string();
+            if (e.is_regular_file() && name.find(".part") == std::string::npos && name != "facetrix" &&
+                name != kGiaGridFileName && name != kGiaGradeDatabaseName)
+                fs::copy_file(e.path(), dir / name);
+        }
+        for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName}) {
+            std::ofstream out(dir / name, std::ios::binary);
+            for (const char* suffix : {kStoredPartSuffix1, kStoredPartSuffix2})
+                out << std::ifstream(built / (std::string(name) + suffix), std::ios::binary).rdbuf();
+        }
+    }
+    ~BenchHome() { fs::remove_all(dir); }
+};
+
+struct Bench {
+    BenchHome home;
+    platform::ScriptedDialogs dialogs;
+    Program program{platform::ProgramFolder(home.dir, home.dir / "root"),
+                    platform::SettingsStore(home.dir / "settings.ini")};
+    Bench() {
+        program.useDialogs(dialogs);
+        const std::pair<int, const char*> values[] = {
+            {1, "6.450"}, {2, "56.30"}, {4, "40.80"}, {7, "34.50"}, {8, "15.02"}, {11, "50.10"}, {12, "3.40"},
+            {14, "3.28"}, {16, "3.52"}, {20, "3.24"}, {22, "3.48"}, {26, "1.15"}, {28, "1.75"}, {30, "0.05"},
+            {31, "61.49"}, {33, "0.20"}, {35, "-1.59"}, {36, "Brilliant"}, {43, "78.00"}, {47, "0.3"}, {48, "0.2"},
+        };
+        for (auto& v : program.input.StoneParams) v = std::string("0");
+        for (const auto& [i, v] : values) program.input.StoneParams[static_cast<size_t>(i)] = v;
+    }
+    std::string grade(GiaFamilyEngine& e) {
+        auto& p = program.input.StoneParams;
+        return e.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p[2]), 0)), p[4], p[7], p[14], p[16], p[26], p[28],
+                           p[20], p[22], p[33], p[35], p[43], p[11], p[30], p[48], p[47], p[31], p[30], "2.51", "61");
+    }
+};
+
+void FindGrade_GIA(benchmark::State& state) {
+    Bench b;
+    MainGIA& gia = b.program.gia.GIAEngine(b.program);
+    if (b.grade(gia) != "Excellent") state.SkipWithError("the sample stone did not grade Excellent");
+    for (auto _ : state) benchmark::DoNotOptimize(b.grade(gia));
+}
+BENCHMARK(FindGrade_GIA)->Unit(benchmark::kMicrosecond);
+
+void FindGrade_IIDGR(benchmark::State& state) {
+    Bench b;
+    MainIIDGR& iidgr = b.program.gia.IIDGREngine(b.program);
+    if (b.grade(iidgr) != "Excellent") state.SkipWithError("the sample stone did not grade Excellent");
+    for (auto _ : state) benchmark::DoNotOptimize(b.grade(iidgr));
+}
+BENCHMARK(FindGrade_IIDGR)->Unit(benchmark::kMicrosecond);
+
+void GridCellRead(benchmark::State& state) {
+    BenchHome home;
+    const fs::path grid = home.dir / kGiaGridFileName;
+    std::int64_t offset = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readGiaGridCell(grid, offset));
+        offset = (offset + 1330561) % kGiaGridSize;
+    }
+}
+BENCHMARK(GridCellRead)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

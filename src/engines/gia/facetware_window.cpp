@@ -1,0 +1,59 @@
+// The FacetWare data entry window: its design and its own handlers (close, print, the
+// double-click that starts "GIA_1.bat").
+
+#include "engines/gia/facetware_window.h"
+
+#include "platform/hooks.h"
+#include "program.h"
+#include "vb/failure.h"
+
+namespace facetrix {
+
+FrmGiaFCT::FrmGiaFCT(Program& program) : Form("FrmGiaFCT"), program_(program) {
+    setCaption("GIA FacetWare 2.2 Data Entry form");
+    setKeyPreview(true);
+    Move(0, 0, 12000, 8400);
+    // Three columns on FacetWare's screen, then the captions beside it and a row below.
+    for (int i = 0; i <= 14; ++i) Label1[i].Move(1800 + (i / 6) * 3600, 900 + (i % 6) * 420, 1200, 300);
+    const int beside[] = {15, 17, 18, 23};
+    for (int k = 0; k < 4; ++k) Label1[beside[k]].Move(10200, 900 + k * 600, 1500, 300);
+    const int below[] = {16, 19, 20, 21, 22};
+    for (int k = 0; k < 5; ++k) Label1[below[k]].Move(240 + k * 1500, 3600, 1400, 300);
+    Label1[0].setCaption("57");
+    Label1[1].setCaption("34.1");
+    Label1[11].setCaption("NEG");
+    Label1[23].setCaption("0.000");
+    Label2.setCaption("Patrn Grade");
+    Label3.setCaption("Tot Height(%)");
+    Label4.setCaption("Final Grade");
+    Label6.setCaption("Diameter(mm)");
+    Lview.Move(240, 4200, 6000, 3600);
+    Lview.addColumn("Parameters", 3000);
+    Lview.addColumn("Values", 2800);
+    Image1.setToolTipText("Click here for online GIA Facetware on net... (Internet connection is required)");
+    BtnPrn.setCaption("&PRINT");
+    BtnPrn.Move(7200, 7200, 1500, 450);
+    BtnPrn.Click = [this] { BtnPrn_Click(); };
+    BtnCliose.setCaption("&CLOSE");
+    BtnCliose.Move(9000, 7200, 1500, 450);
+    BtnCliose.Click = [this] { BtnCliose_Click(); };
+}
+
+void FrmGiaFCT::Form_Load() { Label1[0].setCaption(""); }
+
+void FrmGiaFCT::Form_DblClick() {
+    if (!platform::runHook(program_.folder, "GIA_1.bat"))
+        throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found");
+}
+
+void FrmGiaFCT::Form_KeyDown(int& keyCode, int) {
+    if (keyCode == 27) Unload();
+}
+
+void FrmGiaFCT::BtnPrn_Click() {
+    if (PrintForm) PrintForm(*this);
+}
+
+void FrmGiaFCT::BtnCliose_Click() { Unload(); }
+
+}  // namespace facetrix

@@ -1,0 +1,193 @@
+// The GIA-family cut grade engines: MainGIA (laboratory database 2, with the grade grid)
+// and MainIIDGR (laboratory database 7). A caller hands FindGrade the stone's values as
+// texts and reads serials, class names, colours and descriptions from the public fields.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engines/gia/gia_grid.h"
+#include "engines/gia/gia_lab_tables.h"
+#include "platform/db/recordset.h"
+#include "vb/variant.h"
+
+namespace facetrix {
+
+struct Program;
+
+// Fields and operations both engines share. Every field is a text unless noted: serials
+// as whole-number texts ("0" best), colours as the decimal text of the colour number.
+class GiaFamilyEngine {
+public:
+    virtual ~GiaFamilyEngine() = default;
+    GiaFamilyEngine(const GiaFamilyEngine&) = delete;
+    GiaFamilyEngine& operator=(const GiaFamilyEngine&) = delete;
+
+    std::string ClassGIA, Class;
+    double LowerFacetValue = 0, StarFacetValue = 0;
+    std::string GrdMxDesc, GrdMnDesc, GrdMxValue, GrdMnValue;
+    std::string TBCClass, TBCColor;
+    std::string Table, LastTable, Pavilion, Crown;
+    std::string BezelMax, BezelMin, BezelSerial, BezelClass, BezelColor;
+    // The serials as first looked up, before any downgrade, and their names.
+    std::string ezelSerial, oneSerial, arrowSerial, rdThkSerial, otalDepthSerial, IRDLE_WAVYSerial,
+        IG_PAINT_CRNSerial, IG_PAINT_PAVSerial, uletSerial, preadSerial, igPaintSerial, otalDepth_GIASerial;
+    std::string owerClass, ezelClass, oneClass, arrowClass, otalDepthClass, rdThkClass, otalDepth_GIAClass,
+        IRDLE_WAVYClass, igPaintClass, irdleType, uletClass, preadClass;
+    std::string GirdleThickness, GrdThkSerial, GrdThkClass, GrdThkColor;
+    std::string BoneMax, BoneMin, BoneSerial, BoneClass, BoneColor;
+    std::string NarrowMin, NarrowMax, NarrowSerial, NarrowClass, NarrowColor;
+    std::string GirdleType, GirdleTypeColor;
+    std::string TotalDepth, TotalDepthSerial, TotalDepthClass, TotalDepthColor;
+    std::string TotalDepth_GIA, TotalDepth_GIASerial, TotalDepth_GIAClass, TotalDepth_GIAColor;
+    std::string Star, StarSerial, StarClass, StarColor;
+    std::string GIRDLE_WAVY, GIRDLE_WAVYSerial, GIRDLE_WAVYClass, GIRDLE_WAVYColor;
+    std::string DIG_PAINT_CRN, DIG_PAINT_CRNSerial, DIG_PAINT_CRNClass, DIG_PAINT_CRNColor;
+    std::string DIG_PAINT_PAV, DIG_PAINT_PAVSerial, DIG_PAINT_PAVClass, DIG_PAINT_PAVColor;
+    std::string DIG_PAINT_SUM, DIG_PAINT_SUMSerial, DIG_PAINT_SUMClass, DIG_PAINT_SUMColor;
+    std::string Lower, LowerSerial, LowerClass, LowerColor;
+    std::string Culet, CuletSerial, CuletClass, CuletColor;
+    std::string CuletDesc, CuletDescColor;
+    std::string SpreadSerial, SpreadClass, SpreadColor;
+    std::string DigPaint, eDigPaint, DigPaintSerial, DigPaintClass, DigPaintColor;
+    std::string SymmetrySerial, SymmetryClass, SymmetryColor;
+    // Girdle descriptions of the six girdle values, their colours (a number or Empty)
+    // and their band numbers.
+    std::string BezelMinDesc, BezelMaxDesc, BoneMinDesc, BoneMaxDesc, NarrowMaxDesc, NarrowMinDesc;
+    vb::Variant BezelMaxColor, BezelMinColor, BoneMaxColor, BoneMinColor, NarrowMaxColor, NarrowMinColor;
+    int16_t BezelMaxDescID = 0, BezelMinDescID = 0, BoneMaxDescID = 0, BoneMinDescID = 0, NarrowMaxDescID = 0,
+            NarrowMinDescID = 0;
+    std::string FinalGrdDesc, FinalGrdDescID, FinalGrdClass, FinalGrdColor;
+    vb::Variant StrictColor;
+    // Work recordset of the single-row lookups.
+    db::Recordset Rec;
+
+    // The proportion serial of a table, pavilion and crown; "-1" when the lookup failed.
+    std::string AGSGClass(double Tbl, const std::string& Pav, const std::string& Crn);
+    // The grade routine; LGClass (LiClass for IIDGR) runs it with its errors ignored.
+    virtual std::string LGIAClass() = 0;
+    // Grades the stone: returns the name of its final cut class, "" when the grading
+    // database is missing.
+    std::string FindGrade(const std::string& pTable, const std::string& pPavilion, const std::string& pCrown,
+                          const std::string& pBezelMin, const std::string& pBezelMax, const std::string& pNarrowMin,
+                          const std::string& pNarrowMax, const std::string& pBoneMin, const std::string& pBoneMax,
+                          const std::string& pCuletPC, const std::string& pSpread,
+                          const std::string& pLengthGirdleFacet, const std::string& pStar,
+                          const std::string& pGIRDLE_WAVY, const std::string& pDIG_PAINT_PAV,
+                          const std::string& pDIG_PAINT_CRN, const std::string& pTotalHeight,
+                          const std::string& pDigPaint, const std::string& pGirdleThickness,
+                          const std::string& pTotalHeight_GIA);
+    virtual void AllClassName() = 0;
+    int GirdleDescClass_Ivro(std::string& A, std::string& B, std::string& C);
+    virtual void GirdleDescClass() = 0;
+    double FWGirdle(double xPav, double xCrn, double xTab, double xThta);
+    double FWTotalHeight(double xPav, double xCrn, double xTab, double xThta);
+    SuggestionArray eGetSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter, double pStar,
+                                   int16_t cGrade, int16_t sLabs, int16_t sField);
+    double eAutoSuggestion(double pTable, double pPavilion, double pCrown, double pCrownH, double pDiameter,
+                           double pStar, int16_t cGrade, int16_t sLabs, int16_t sField, int16_t sDeduction);
+    void Decr_TotalHgt_AtLAst(bool flag);
+    void Decr_TotalHgt_AtFinal(bool flag);
+    std::string Strict(float Gserial, float Aserial);
+    // The stone's GIA symmetry grade from the scan export into SymGrade.
+    void symmet();
+
+    int lab() const { return lab_; }
+
+protected:
+    GiaFamilyEngine(Program& program, int lab) : program_(program), lab_(lab) {}
+
+    // The engine's own grading-database services, created on first use.
+    GiaLabTables& fnc();
+    // The grade entry that FindGrade runs: LGClass or LiClass.
+    virtual std::string gradeEntry() = 0;
+    virtual double snapPavilion(const std::string& value) = 0;
+    virtual void beforeGrade() {}
+    // The ladder of the diameter deviation: findg1 for GIA, findg4 for IIDGR.
+    virtual int16_t diameterLadder(float value) const = 0;
+
+    // Name and colour lookups that leave their target as it was when they fail.
+    void nameOf(std::string& target, const std::string& serial);
+    void colourOf(std::string& target, const std::string& serial);
+    // The steps of the girdle description both engines share (descriptions, colours,
+    // band IDs, thickest and thinnest).
+    void describeSixGirdles();
+    // The girdle description grade of a pair of bands into FinalGrdDescID; kept when
+    // the table has no row for the pair.
+    void gradeGirdlePair(int16_t thin, int16_t thick);
+    int16_t girdleThin_ = 0, girdleThick_ = 0;
+    // The text of the main window's parameter box TeBox(index).
+    std::string boxText(int index) const;
+
+    Program& program_;
+    int lab_;
+
+private:
+    std::unique_ptr<GiaLabTables> fnc_;
+};
+
+class MainGIA : public GiaFamilyEngine {
+public:
+    explicit MainGIA(Program& program) : GiaFamilyEngine(program, 2) {}
+
+    std::string LGIAClass() override;
+    std::string LGClass();
+    void AllClassName() override;
+    void GirdleDescClass() override;
+
+protected:
+    std::string gradeEntry() override { return LGClass(); }
+    double snapPavilion(const std::string& value) override;
+    int16_t diameterLadder(float value) const override;
+
+private:
+    bool gridReady_ = false;
+    GiaGridAxes axes_;
+};
+
+class MainIIDGR : public GiaFamilyEngine {
+public:
+    explicit MainIIDGR(Program& program) : GiaFamilyEngine(program, 7) {}
+
+    std::string TableSerial, TableClass, TableColor;
+    std::string PavlionAngle, PavlionAngleSerial, PavlionAngleClass, PavlionAngleColor;
+    std::string CrownAngle, CrownAngleSerial, CrownAngleClass, CrownAngleColor;
+    std::string PavlionDepth, PavlionDepthSerial, PavlionDepthClass, PavlionDepthColor;
+    std::string CrownHeight, CrownHeightSerial, CrownHeightClass, CrownHeightColor;
+    std::string Girdle, GirdleSerial, GirdleClass, GirdleColor;
+    std::string BoneDesc, BoneDescColor;
+
+    std::string LGIAClass() override;
+    std::string LiClass();
+    void AllClassName() override;
+    void GirdleDescClass() override;
+
+protected:
+    std::string gradeEntry() override { return LiClass(); }
+    double snapPavilion(const std::string& value) override;
+    void beforeGrade() override { DIG_PAINT_SUM = std::string("0"); }
+    int16_t diameterLadder(float value) const override;
+};
+
+// The symmetry ladders: a value up to the first bound grades 0, ... above the fourth 4;
+// bounds and value in single precision, a value equal to a bound gets the better grade.
+int16_t findg1(float value);
+int16_t findg2(float value);
+int16_t findg3(float value);
+int16_t findg4(float value);
+int16_t stepGrade(float value, float t);
+
+// The digging/painting class of a crown (which 0), pavilion (1) or sum (2) value with
+// one decimal; start when the value lies beyond -99 or 99.
+int16_t giaPaintClass(double value, int which, int16_t start);
+// The band number that the last built-in girdle or culet description left; 0 before any.
+double lastDescriptionBand(Program& program);
+
+// The five-step rule of star and lower-half lengths: the value rounded to a whole
+// number, then moved to a multiple of 5 (remainders 3 and 4 up); the remainder is kept.
+double fiveStep(double value, double& remainder);
+
+}  // namespace facetrix

@@ -1,0 +1,73 @@
+// The GIA grade grid: axes, cell offsets, the axis search and the one-byte read,
+// and the range checks of the grid proportions.
+
+#include "engines/gia/gia_grid.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "vb/number.h"
+
+namespace facetrix {
+
+GiaGridAxes makeGiaGridAxes() {
+    GiaGridAxes a;
+    for (int i = 0; i < 29; ++i) a.table.push_back(44 + i);
+    for (int i = 0; i < 44; ++i) a.crown.push_back(20 + 0.5 * i);
+    for (int i = 0; i < 35; ++i) a.pavilion.push_back(37.2 + 0.2 * i);
+    for (int i = 0; i < 9; ++i) a.star.push_back(35 + 5 * i);
+    for (int i = 0; i < 8; ++i) a.lower.push_back(60 + 5 * i);
+    for (int i = 0; i < 12; ++i) a.girdle.push_back(1.5f + 0.5f * static_cast<float>(i));
+    return a;
+}
+
+std::int64_t giaGridOffset(int table, int crown, int pavilion, int star, int lower, int girdle) {
+    return 1330560LL * table + 30240LL * crown + 864LL * pavilion + 96LL * star + 12LL * lower + girdle;
+}
+
+int giaAxisIndex(const std::vector<double>& axis, double value) {
+    const std::string wanted = vb::CStr(value);
+    for (size_t i = 0; i < axis.size(); ++i)
+        if (vb::CStr(axis[i]) == wanted) return static_cast<int>(i);
+    return -1;
+}
+
+int giaAxisIndex(const std::vector<float>& axis, float value) {
+    for (size_t i = 0; i < axis.size(); ++i)
+        if (axis[i] == value) return static_cast<int>(i);
+    return -1;
+}
+
+char readGiaGridCell(const std::filesystem::path& gridFile, std::int64_t offset) {
+    const int fd = ::open(gridFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw GiaGridError("The GIA grade grid \"" + gridFile.filename().string() + "\" was not found.");
+    struct stat st {};
+    char cell = 0;
+    const bool sized = ::fstat(fd, &st) == 0 && st.st_size >= kGiaGridSize;
+    const bool read = sized && offset >= 0 && offset < kGiaGridSize && ::pread(fd, &cell, 1, offset) == 1;
+    ::close(fd);
+    if (!sized)
+        throw GiaGridError("The GIA grade grid \"" + gridFile.filename().string() + "\" is incomplete.");
+    if (!read || cell < '1' || cell > '5')
+        throw GiaGridError("The GIA grade grid \"" + gridFile.filename().string() + "\" is damaged.");
+    return cell;
+}
+
+GiaRangeResult checkGiaGridRanges(const GiaGridProportions& p) {
+    GiaRangeResult r;
+    auto check = [&](double value, double low, double high, const char* name) {
+        if (value >= low && value <= high) return;
+        r.outOfRange = true;
+        r.lastMessage = std::string("Parameter ") + name + " = " + vb::CStr(value) + " is out of range";
+        r.messageList += r.lastMessage + ",";
+    };
+    check(p.table, 44, 72, "Table");
+    check(p.crown, 20, 41.5, "Crown_Angle");
+    check(p.pavilion, 37.2, 44, "Pavilion Angle");
+    check(p.star, 35, 75, "Star Length");
+    check(p.lower, 60, 95, "Lower Half Length");
+    return r;
+}
+
+}  // namespace facetrix

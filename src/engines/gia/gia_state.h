@@ -1,0 +1,85 @@
+// What the GIA-family engines and the FacetWare steps keep for the whole run: the
+// program-wide values of the GIA grading, the FacetWare figures, the two engines
+// created on first use, the GIA grade database's connection and the FacetWare window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engines/gia/main_window_labels.h"
+#include "platform/db/connection.h"
+#include "vb/variant.h"
+
+namespace facetrix {
+
+struct Program;
+class MainGIA;
+class MainIIDGR;
+class GiaTrialGrader;
+
+struct GiaState {
+    GiaState();
+    ~GiaState();
+    GiaState(const GiaState&) = delete;
+    GiaState& operator=(const GiaState&) = delete;
+
+    // The stone's final GIA cut serial, 0 best to 4 worst, and its colour.
+    int16_t GiaCutSerial = 0;
+    std::string GiaCutColor;
+    // The description of the worse digging/painting value of the last grading.
+    std::string DigPaintText;
+    // The main window's GIA overall cut class, as the grading dispatch stored the
+    // result of the GIA engine's FindGrade.
+    std::string igClass;
+
+    // Table rounded to a whole number, star and lower half on multiples of 5, as
+    // FacetWare takes them.
+    double FacetWareTable = 0, FacetWareStar = 0, FacetWareLower = 0;
+    double FacetWarePavilionDepth = 0;
+    // The FacetWare total height, unrounded; Empty until the data entry has run.
+    vb::Variant FacetWareTotalHeight;
+    // True once the FacetWare window was shown, or when a caller wants it only filled.
+    bool FacetWareFormShown = false;
+
+    // The proportions the last grading looked up in the grade grid.
+    int16_t GiaGridTable = 0;
+    double GiaGridStar = 0, GiaGridLower = 0, GiaGridCrown = 0, GiaGridPavilion = 0;
+    float GiaGridGirdle = 0;
+
+    // The GIA grade database, open from the first GIA grading on.
+    db::Connection GiaGradeConnection;
+    // Set while the grade grid is out of order, so the operator is told once, not at
+    // every grading of a recut search.
+    bool GridFaultShown = false;
+
+    // The main window's result labels as the engines write them (giaWindow); another
+    // window can be put in place (tests).
+    void useWindow(GiaMainWindow& window) { window_ = &window; }
+
+    // What the recut steps ask of the recut search: the narrow-girdle adjuster and the
+    // culet correction. Put in place by the recut search; a step whose service is
+    // missing changes nothing. (The main window's steps come through the grading host.)
+    std::function<void(Program&, double value, double bound)> LowerGirdleNarrow;
+    std::function<void(Program&)> ApplyCuletCorrection;
+
+    // The single engines, created on first use.
+    MainGIA& GIAEngine(Program& program);
+    MainIIDGR& IIDGREngine(Program& program);
+
+private:
+    friend GiaMainWindow& giaWindow(Program& program);
+    std::unique_ptr<MainGIA> gia_;
+    std::unique_ptr<GiaTrialGrader> trials_;
+    std::unique_ptr<MainIIDGR> iidgr_;
+    std::unique_ptr<GiaMainWindow> mainWindow_;
+    GiaMainWindow* window_ = nullptr;
+};
+
+// The main window's labels as the engines reach them: frmgrading's own labels where it
+// has them, a store of their own for the rest.
+GiaMainWindow& giaWindow(Program& program);
+
+}  // namespace facetrix

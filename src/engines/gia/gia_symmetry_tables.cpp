@@ -1,0 +1,55 @@
+// The GIA symmetry details and classes copied into the reports database, every value
+// bound as a parameter and every column name checked against the table's own columns.
+
+#include "engines/gia/gia_symmetry_tables.h"
+
+#include "engines/gia/gia_state.h"
+#include "platform/db/recordset.h"
+#include "program.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+void data_sym_enter(Program& program, db::Connection& ReportConnection) {
+    const SymmetryTable& detail = program.symmetry.SymDetailTable;
+    const SymmetryTable& recut = program.symmetry.RecutSymDetailTable;
+    GiaMainWindow& window = giaWindow(program);
+    db::Recordset rs;
+    if (!vb::step([&] { rs.open(ReportConnection, "Select * from GIA_Facetware_SYM"); })) return;
+    vb::step([&] {
+        if (rs.isEOF()) rs.addNew();
+        else rs.edit();
+    });
+    auto set = [&](const std::string& column, const std::string& value) {
+        vb::step([&] {
+            if (rs.hasField(column)) rs.setField(column, value);
+        });
+    };
+    vb::step([&] { rs.setField("RID", 101); });
+    for (int c = 1; c <= 11; ++c)
+        for (size_t row = 0; row <= 25; ++row)
+            set(detail[row][0] + "_" + std::to_string(c),
+                c <= 4 ? detail[row][static_cast<size_t>(c)] : recut[row][static_cast<size_t>(c - 5)]);
+    set("OVERALL_CUT", program.gia.igClass);
+    set("OVERALL_CUT_RECUT", program.gia.igClass);
+    set("OVERALL_SYM", detail[22][4]);
+    set("OVERALL_SYM_RECUT", recut[22][0]);
+    set("GIRDLE_DESC", window.caption("GirdleDesc"));
+    set("CULET_DESC", window.caption("CuletDesc"));
+    vb::step([&] { rs.update(); });
+}
+
+void fillgiasym(Program& program, db::Connection& ReportConnection, int16_t CurrentGradeRid) {
+    const SymmetryTable& detail = program.symmetry.SymDetailTable;
+    auto update = [&](const std::string& column, const std::string& value) {
+        vb::step([&] {
+            ReportConnection.execute("Update Roundcutsym set " + ReportConnection.checkedColumn("Roundcutsym", column) +
+                                         " = ? where RID=?",
+                                     {value, vb::Variant(static_cast<int>(CurrentGradeRid))});
+        });
+    };
+    for (size_t r = 0; r <= 21; ++r) update("sym_" + detail[r][0], detail[r][4]);
+    update("sym_Over", detail[22][4]);
+}
+
+}  // namespace facetrix

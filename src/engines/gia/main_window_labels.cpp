@@ -1,0 +1,94 @@
+// The main window's result labels as the engines write them: on the main window where
+// it holds the label, in a store of their own for the others.
+
+#include "engines/gia/main_window_labels.h"
+
+#include <memory>
+
+#include "app/frmgrading.h"
+#include "engines/gia/gia_state.h"
+#include "program.h"
+
+namespace facetrix {
+
+namespace {
+template <typename Map>
+typename Map::mapped_type lookup(const Map& map, std::string_view key) {
+    const auto it = map.find(key);
+    return it == map.end() ? typename Map::mapped_type{} : it->second;
+}
+}  // namespace
+
+void HeadlessGiaMainWindow::setCaption(std::string_view label, const std::string& caption) {
+    captions_[std::string(label)] = caption;
+}
+void HeadlessGiaMainWindow::setToolTip(std::string_view label, const std::string& tip) {
+    toolTips_[std::string(label)] = tip;
+}
+void HeadlessGiaMainWindow::setBackColor(std::string_view label, const vb::Variant& colour) {
+    backColors_[std::string(label)] = colour;
+}
+std::string HeadlessGiaMainWindow::caption(std::string_view label) const { return lookup(captions_, label); }
+std::string HeadlessGiaMainWindow::toolTip(std::string_view label) const { return lookup(toolTips_, label); }
+vb::Variant HeadlessGiaMainWindow::backColor(std::string_view label) const { return lookup(backColors_, label); }
+
+std::string HeadlessGiaMainWindow::boxText(std::string_view box) const { return lookup(boxes_, box); }
+void HeadlessGiaMainWindow::setBoxText(std::string_view box, const std::string& text) {
+    boxes_[std::string(box)] = text;
+}
+
+
+// The labels the main window holds go to it; the others stay in the store.
+namespace {
+class FrmgradingLabels : public HeadlessGiaMainWindow {
+public:
+    explicit FrmgradingLabels(Program& program) : program_(program) {}
+
+    void setCaption(std::string_view label, const std::string& caption) override {
+        if (auto* l = own(label)) return l->setCaption(caption);
+        HeadlessGiaMainWindow::setCaption(label, caption);
+    }
+    void setToolTip(std::string_view label, const std::string& tip) override {
+        if (auto* l = own(label)) return l->setToolTipText(tip);
+        HeadlessGiaMainWindow::setToolTip(label, tip);
+    }
+    void setBackColor(std::string_view label, const vb::Variant& colour) override {
+        if (auto* l = own(label)) {
+            if (!colour.isEmpty()) l->setBackColor(static_cast<forms::Color>(colour.toNumber()));
+            return;
+        }
+        HeadlessGiaMainWindow::setBackColor(label, colour);
+    }
+    std::string caption(std::string_view label) const override {
+        if (auto* l = own(label)) return l->Caption();
+        return HeadlessGiaMainWindow::caption(label);
+    }
+    std::string toolTip(std::string_view label) const override {
+        if (auto* l = own(label)) return l->ToolTipText();
+        return HeadlessGiaMainWindow::toolTip(label);
+    }
+    vb::Variant backColor(std::string_view label) const override {
+        if (auto* l = own(label)) return static_cast<double>(l->BackColor());
+        return HeadlessGiaMainWindow::backColor(label);
+    }
+
+private:
+    forms::Label* own(std::string_view label) const {
+        frmgrading& w = program_.forms.get<frmgrading>(program_);
+        if (label == "FinalGrade") return &w.FinalGrade;
+        return nullptr;
+    }
+    Program& program_;
+};
+}  // namespace
+
+GiaMainWindow& giaWindow(Program& program) {
+    GiaState& gia = program.gia;
+    if (!gia.window_) {
+        gia.mainWindow_ = std::make_unique<FrmgradingLabels>(program);
+        gia.window_ = gia.mainWindow_.get();
+    }
+    return *gia.window_;
+}
+
+}  // namespace facetrix

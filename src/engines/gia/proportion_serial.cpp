@@ -1,0 +1,54 @@
+// The proportion serial of a table, crown and pavilion: the best row of the laboratory's
+// proportion table, copied per table size into the work table "AGS" and reused while
+// the rounded table size stays the same.
+
+#include "common/round_off.h"
+#include "engines/gia/gia_engine.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+namespace {
+// An angle for the query: it must read as a number, as it did inside the query text.
+vb::Variant angle(const std::string& text) { return vb::CDbl(text); }
+}  // namespace
+
+std::string GiaFamilyEngine::AGSGClass(double Tbl, const std::string& Pav, const std::string& Crn) {
+    const std::string kept = Table;
+    std::string result = "-1";
+    vb::step([&] { Table = vb::CStr(xPublicVar::RoundOff(Tbl, 0)); });
+    bool reload = false;
+    vb::step([&] {
+        reload = xPublicVar::RoundOff(vb::Val(Table), 0) != xPublicVar::RoundOff(vb::Val(LastTable), 0);
+    });
+    if (reload) {
+        db::Connection& con = fnc().connection();
+        vb::step([&] { con.execute("Delete from AGS"); });
+        vb::step([&] { con.execute("Insert into AGS select * From IGA where \"Table\"=?", {vb::Val(Table)}); });
+        LastTable = Table;
+    }
+    vb::step([&] {
+        if (Rec.isOpen()) Rec.close();
+    });
+    bool found = false;
+    vb::step([&] {
+        Rec.open(fnc().connection(), "Select Serial From AGS where Pavilion=? and Crown=? order by Serial",
+                 {angle(Pav), angle(Crn)});
+        found = !Rec.isEOF();
+    });
+    vb::step([&] {
+        if (found) {
+            const vb::Variant serial = Rec.field("Serial");
+            if (!serial.isNull()) result = serial.toText();
+            return;
+        }
+        Rec.close();
+        Rec.open(fnc().connection(), "Select Max(Serial) from Class");
+        result = Rec.field(0).toText();
+    });
+    Table = kept;
+    return result;
+}
+
+}  // namespace facetrix

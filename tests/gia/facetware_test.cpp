@@ -1,0 +1,141 @@
+// FacetWare: the girdle and total-height formulas, the data entry that fills the
+// FacetWare window, and the command that starts GIA FacetWare.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engines/gia/facetware_entry.h"
+#include "engines/gia/facetware_window.h"
+#include "forms/test_event_loop.h"
+#include "engines/gia/gia_state.h"
+#include "gia/gia_test_program.h"
+#include "input/main_window_link.h"
+
+namespace facetrix {
+namespace {
+
+using test::GiaTestProgram;
+
+TEST(FacetWareFormulas, GirdleAndTotalHeightFromAnglesTableAndHeight) {
+    GiaTestProgram t;
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    struct Case { double pav, crn, tab, height, girdle, total; };
+    const Case cases[] = {
+        {41, 35, 57, 61.5, 2.98, 61.5},   // girdle step 3.0
+        {41, 35, 57, 61.9, 3.38, 62},     // girdle step 3.5
+        {41, 35, 57, 62.0, 3.48, 62},
+        {41, 35, 57, 65.1, 6.58, 65},     // above 6.5: the nearest half
+        {41, 35, 57, 58.0, -0.52, 58},    // 0 or below: the nearest half
+        {41, 35, 56.5, 61.5, 2.98, 61.5},   // table 56.5 counts as 57
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(gia.FWGirdle(c.pav, c.crn, c.tab, c.height), c.girdle, 0.011) << c.height;
+        EXPECT_DOUBLE_EQ(gia.FWTotalHeight(c.pav, c.crn, c.tab, c.height), c.total) << c.height;
+    }
+}
+
+// The GIA-rounded set of a loaded export.
+void loadGiaRounded(GiaTestProgram& t) {
+    auto& r = t.program.input.GiaRoundedParams;
+    r.Diameter = 6.45, r.CrownAngle = 34.5, r.Table = 57.0, r.PavilionAngle = 40.8, r.Star = 50.0;
+    r.LowerDepth = 77.6, r.LowerLength = 78.0, r.Culet = 0.0, r.TotalDepth = 61.5, r.PavilionDepth = 43.1;
+    r.Girdle = 3.5;
+}
+
+TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
+    GiaTestProgram t;
+    loadGiaRounded(t);
+    giaWindow(t.program).setCaption("CuletDesc", "NON");
+    t.program.gia.FacetWareFormShown = true;   // filled, not shown
+    MnuGiaFacetWareData_Click(t.program);
+
+    EXPECT_EQ(t.param(2), "57");
+    EXPECT_EQ(t.param(8), "14.78");   // 21.5 x tan 34.5, two decimals
+    EXPECT_EQ(mainwin::boxText(t.program, 4), "40.8");
+    FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
+    const std::pair<int, const char*> labels[] = {{0, "57"},    {1, "34.5"},  {2, "40.8"},  {5, "3.5"},
+                                                  {9, "-"},     {12, "14.8"}, {13, "43.2"}, {14, "61.5"},
+                                                  {17, "61.5"}, {23, "6.45"}};
+    for (const auto& [i, caption] : labels) EXPECT_EQ(f.Label1[i].Caption(), caption) << "Label1(" << i << ")";
+    EXPECT_EQ(giaWindow(t.program).boxText("FWTht"), "61.5");
+    ASSERT_EQ(f.Lview.itemCount(), 14);
+    EXPECT_EQ(f.Lview.item(1).Text(), "Table Size(%)");
+    EXPECT_EQ(f.Lview.item(1).SubItems(1), "57");
+    EXPECT_EQ(f.Lview.item(14).SubItems(1), "61.5");
+    EXPECT_FALSE(f.Visible());
+}
+
+TEST(FacetWareDataEntry, ShowsTheWindowOnceUntilTheToolKeyAsksAgain) {
+    GiaTestProgram t;
+    loadGiaRounded(t);
+    auto& loop = static_cast<forms::TestEventLoop&>(t.program.forms.loop());
+    FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
+    loop.script([&] { f.BtnCliose_Click(); });   // the operator closes it
+    MnuGiaFacetWareData_Click(t.program);
+    EXPECT_EQ(loop.scriptedSteps(), 0u);
+    EXPECT_TRUE(t.program.gia.FacetWareFormShown);
+    MnuGiaFacetWareData_Click(t.program);         // filled again, not shown
+    EXPECT_TRUE(f.isLoaded());
+    t.program.gia.FacetWareFormShown = false;
+    loop.script([&] { f.BtnCliose_Click(); });
+    MnuGiaFacetWareData_Click(t.program);
+    EXPECT_EQ(loop.scriptedSteps(), 0u);
+    EXPECT_FALSE(f.isLoaded());
+}
+
+TEST(FacetWareDataEntry, NudgesAndRoundsStarTableAndLowerHalf) {
+    struct Case { const char *star, *table, *lower, *girdle; const char *starAfter, *tableAfter;
+                  double fwStar, fwTable, fwLower; const char *label5, *row1; };
+    const Case cases[] = {
+        {"42.5", "52.5", "77.5", "3.74", "42.501", "52.501", 45, 53, 80, "3.5", "52.5"},
+        {"62.5", "62.5", "82.4", "3.75", "62.501", "62.501", 65, 63, 80, "4", "62.5"},
+        {"42.49", "56.5", "78", "3.4", "42.49", "56.5", 40, 57, 80, "3.5", "56.5"},
+        {"57.4", "57", "78", "3.4", "57.4", "57", 55, 57, 80, "3.5", "57"},
+        {"57.5", "57", "78", "3.4", "57.5", "57", 60, 57, 80, "3.5", "57"},
+    };
+    for (const auto& c : cases) {
+        GiaTestProgram t;
+        t.program.input.FacetWareValuesSet = true;   // the current values stay
+        t.program.gia.FacetWareFormShown = true;
+        t.param(11) = c.star, t.param(2) = c.table, t.param(43) = c.lower, t.param(12) = c.girdle;
+        MnuGiaFacetWareData_Click(t.program);
+        EXPECT_EQ(t.param(11), c.starAfter) << c.star;
+        EXPECT_EQ(t.param(2), c.tableAfter) << c.table;
+        EXPECT_EQ(t.program.gia.FacetWareStar, c.fwStar) << c.star;
+        EXPECT_EQ(t.program.gia.FacetWareTable, c.fwTable) << c.table;
+        EXPECT_EQ(t.program.gia.FacetWareLower, c.fwLower) << c.lower;
+        FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
+        EXPECT_EQ(f.Label1[5].Caption(), c.label5) << c.girdle;
+        EXPECT_EQ(f.Lview.item(1).SubItems(1), c.row1) << c.table;
+    }
+}
+
+TEST(FacetWareDataEntry, KeepsTheStoneWhenNoExportFilledTheRoundedSet) {
+    GiaTestProgram t;
+    t.program.gia.FacetWareFormShown = true;
+    MnuGiaFacetWareData_Click(t.program);
+    EXPECT_EQ(t.param(1), "6.450");
+    EXPECT_EQ(t.param(8), "15.02");
+}
+
+TEST(FacetWareCommand, WarnsForASemiPolishedStoneAndStartsFacetWare) {
+    GiaTestProgram t;
+    std::ofstream(t.home / "GIA_FW.sh") << "touch started\n";
+    t.program.input.SemiPolishedFlag = 1;
+    Image9_DblClick(t.program);
+    ASSERT_EQ(t.dialogs.messages().size(), 1u);
+    EXPECT_EQ(t.dialogs.messages()[0].prompt,
+              " GIA FACETWARE CAN NOT ESTIMATE CORRECTLY GRADE FOR SEMI POLISH DIAMOND ");
+    EXPECT_EQ(t.dialogs.messages()[0].title, std::optional<std::string>("SEMI POLISH DIAMOND"));
+
+    t.dialogs.clearCalls();
+    t.program.input.SemiPolishedFlag = 0;
+    std::filesystem::remove(t.home / "GIA_FW.sh");
+    Image9_DblClick(t.program);
+    EXPECT_EQ(t.dialogs.prompts(),
+              std::vector<std::string>{"GIA FacetWare could not be started: \"GIA_FW.sh\" is missing beside the program."});
+}
+
+}  // namespace
+}  // namespace facetrix

@@ -1,0 +1,197 @@
+// The GIA cut grade: the grid proportions with their nudges and snapping, the range
+// messages, a grid or data file that cannot give a grade, and the downgrade rules with
+// their explanation texts.
+
+#include <gtest/gtest.h>
+
+#include "engines/gia/gia_grid.h"
+#include "engines/gia/gia_state.h"
+#include "gia/gia_test_program.h"
+
+namespace facetrix {
+namespace {
+
+using test::GiaTestProgram;
+
+// Puts a grid in the test folder whose only graded cell is the well-cut stone's (table
+// 56, crown 34.5, pavilion 40.8, star 50, lower half 80) at the given girdle.
+void gridWithStoneCell(GiaTestProgram& t, float girdle, char digit) {
+    const GiaGridAxes a = makeGiaGridAxes();
+    const auto offset = giaGridOffset(giaAxisIndex(a.table, 56), giaAxisIndex(a.crown, 34.5),
+                                      giaAxisIndex(a.pavilion, 40.8), giaAxisIndex(a.star, 50),
+                                      giaAxisIndex(a.lower, 80), giaAxisIndex(a.girdle, girdle));
+    std::filesystem::remove(t.home / kGiaGridFileName);
+    test::writeSparseGrid(t.home / kGiaGridFileName, offset, digit);
+}
+
+TEST(GiaGridProportions, NudgesAndSnapsTheStonesProportions) {
+    GiaTestProgram t;
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    const GiaState& s = t.program.gia;
+    t.param(2) = "62.5";
+    t.param(11) = "42.5";
+    t.param(4) = "41.1";
+    t.param(12) = "8.3";
+    t.grade(gia);
+    EXPECT_EQ(t.param(2), "62.501");
+    EXPECT_EQ(s.FacetWareTable, 63);
+    EXPECT_EQ(s.GiaGridTable, 63);
+    EXPECT_EQ(t.param(11), "42.501");
+    EXPECT_EQ(s.FacetWareStar, 45);
+    EXPECT_DOUBLE_EQ(s.GiaGridPavilion, 41.2);
+    EXPECT_EQ(s.GiaGridGirdle, 8.5f);
+
+    t.param(2) = "42.5";
+    t.param(11) = "47.5";
+    t.param(12) = "1.2";
+    gia.LGIAClass();
+    EXPECT_EQ(t.param(2), "42.501");
+    EXPECT_EQ(s.GiaGridTable, 43);
+    EXPECT_EQ(s.FacetWareStar, 50);
+    EXPECT_EQ(s.GiaGridGirdle, 1.0f);
+}
+
+TEST(GiaGridProportions, AProportionOutOfRangeGradesPoorAndSaysWhy) {
+    GiaTestProgram t;
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    t.param(2) = "73";
+    EXPECT_EQ(t.grade(gia), "Poor");
+    EXPECT_EQ(gia.ClassGIA, "4");
+    EXPECT_EQ(gia.Class, "4");
+    EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Parameter Table = 73 is out of range");
+    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), "Parameter Table = 73 is out of range,\r\n\r\n\r\n");
+
+    t.param(2) = "56.3";
+    t.param(7) = "19.5";
+    t.param(43) = "100";
+    gia.LGIAClass();
+    EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Parameter Lower Half Length = 100 is out of range");
+    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"),
+              "Parameter Crown_Angle = 19.5 is out of range,Parameter Lower Half Length = 100 is out of range,"
+              "\r\n\r\n\r\n");
+}
+
+TEST(GiaGridProportions, ADirectRegradeReadsTheChangedStone) {
+    GiaTestProgram t;
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    EXPECT_EQ(t.grade(gia), "Excellent");
+    t.param(4) = "43.8";
+    t.param(7) = "40";
+    EXPECT_EQ(gia.LGIAClass(), "Poor");
+    EXPECT_EQ(gia.ClassGIA, "4");
+}
+
+// Each file the grade rests on, missing or damaged: no grade (not the previous stone's),
+// the operator told once, the program going on; once the file is back the stone grades
+// again. The grade database and the scan export are looked for when an engine grades
+// for the first time; the grid at every grading.
+TEST(GiaGridProportions, AFileThatCannotGradeGivesNoGradeNotTheLastOne) {
+    struct Case { const char* what; bool atFirstGrading; const char* file; bool shortFile; const char* message; };
+    const Case cases[] = {
+        {"grade database missing", true, kGiaGradeDatabaseName, false,
+         "The GIA grade database \"GIAGrade.mdb\" was not found. No GIA grade is given."},
+        {"scan export missing", true, "Test.txt", false,
+         "The scan export \"Test.txt\" was not found. No GIA grade is given."},
+        {"grid missing", false, kGiaGridFileName, false,
+         "The GIA grade grid \"GIAGrid.dat\" was not found. No GIA grade is given."},
+        {"grid short", false, kGiaGridFileName, true,
+         "The GIA grade grid \"GIAGrid.dat\" is incomplete. No GIA grade is given."},
+    };
+    for (const auto& c : cases) {
+        GiaTestProgram t;
+        MainGIA& gia = t.program.gia.GIAEngine(t.program);
+        const auto saved = t.home / "saved";
+        std::filesystem::copy(t.home / c.file, saved, std::filesystem::copy_options::copy_symlinks);
+        if (!c.atFirstGrading) {
+            t.param(2) = "73";
+            EXPECT_EQ(t.grade(gia), "Poor") << c.what;   // the previous stone
+            t.param(2) = "56.3";
+        }
+        std::filesystem::remove(t.home / c.file);
+        if (c.shortFile) std::ofstream(t.home / c.file) << "12345";
+        EXPECT_EQ(t.grade(gia), "") << c.what;
+        EXPECT_EQ(gia.LGIAClass(), "") << c.what;
+        EXPECT_EQ(gia.Class, "") << c.what;
+        EXPECT_EQ(gia.ClassGIA, "") << c.what;
+        EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{c.message}) << c.what;
+
+        std::filesystem::remove(t.home / c.file);
+        std::filesystem::rename(saved, t.home / c.file);
+        EXPECT_EQ(t.grade(gia), "Excellent") << c.what;
+    }
+}
+
+TEST(GiaDowngrades, EachRuleLowersTheGradeAndSaysWhy) {
+    struct Case {
+        const char* rule;
+        std::vector<std::pair<int, const char*>> params;
+        const char* grade;
+        const char* tip;   // the tool tip of pat_grade
+    };
+    const Case cases[] = {
+        {"thin girdle, total depth 57.44", {{12, "1.0"}, {31, "57.44"}}, "Very Good",
+         "\r\nGirdle Thickness less then 1.5 limits the cut grade to  * Very Good * or else the Grade would have been  * Excellent *\r\n\r\n"},
+        {"thin girdle, total depth 57.45", {{12, "1.0"}, {31, "57.45"}}, "Excellent", "\r\n\r\n\r\n"},
+        {"thin girdle, total depth missing", {{12, "1.0"}, {31, "-"}}, "Poor",
+         "\r\nGirdle Thickness less then 1.5 limits the cut grade to  * Poor * or else the Grade would have been  * Excellent *\r\n\r\n"},
+        {"girdle description", {{28, "5.0"}}, "Good",
+         "\r\n\r\nGirdle Description Degradess the grade to  * Good * or else the Grade would have been  * Excellent *\r\n"},
+        {"culet", {{33, "3.0"}}, "Very Good",
+         "\r\n\r\nCulet Size Degradess the grade to   * Very Good * or else the Grade would have been   * Excellent *\r\n"},
+        {"crown painting alone", {{47, "-3.25"}}, "Very Good", "\r\n\r\n\r\n"},
+        {"painting sum", {{47, "5"}, {48, "4"}}, "Very Good",
+         "\r\n\r\nDigging / Painting- APP= 4: ACP= 5: SUM= 9 reduces the grade to   * Very Good *  or else the Grade would have been  * Excellent *\r\n"},
+        {"culet and painting", {{33, "3.0"}, {47, "5"}, {48, "4"}}, "Very Good",
+         "\r\n\r\nCulet Size Degradess the grade to   * Very Good * or else the Grade would have been   * Excellent * - AND -  "
+         "Digging / Painting- APP= 4: ACP= 5: SUM= 9 reduces the grade to   * Very Good *  or else the Grade would have been  * Excellent *\r\n"},
+    };
+    for (const auto& c : cases) {
+        GiaTestProgram t;
+        for (const auto& [i, v] : c.params) t.param(i) = v;
+        MainGIA& gia = t.program.gia.GIAEngine(t.program);
+        EXPECT_EQ(t.grade(gia), c.grade) << c.rule;
+        EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), c.tip) << c.rule;
+        EXPECT_EQ(gia.ClassGIA, "0") << c.rule;
+    }
+}
+
+TEST(GiaDowngrades, ThickGirdleAndTotalHeightBothExplainAtSevenAndAHalf) {
+    GiaTestProgram t;
+    gridWithStoneCell(t, 7.0f, '1');
+    t.param(12) = "7.5";
+    t.param(31) = "64.55";
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    EXPECT_EQ(t.grade(gia), "Good");
+    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"),
+              "\r\nGirdle Thickness Greater then 7.0 limits the cut grade to  * Good * or else the Grade would have "
+              "been  * Excellent * - AND -  Total height also quite large and Girdle Greater then 7.0 limits the cut "
+              "grade to  * Good * or else the Grade would have been  * Excellent *\r\n\r\n");
+    for (const std::string* s : {&gia.BezelSerial, &gia.BoneSerial, &gia.NarrowSerial, &gia.TotalDepthSerial,
+                                 &gia.TotalDepth_GIASerial})
+        EXPECT_EQ(*s, "2");
+
+    t.param(12) = "11";
+    EXPECT_EQ(gia.LGIAClass(), "Poor");
+}
+
+TEST(GiaDowngrades, PoorSymmetryLowersTheGradeUnlessTheRecutDrivesIt) {
+    GiaTestProgram t;
+    t.setExportKeys({{"OFFSET_TABLE_CULET_MM", "0.5"}});   // 7.7 % of the diameter: symmetry grade 4
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    EXPECT_EQ(t.grade(gia), "Fair");
+    EXPECT_EQ(t.program.gia.GiaCutSerial, 3);
+    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"),
+              "\r\n\r\n\r\nSymmetry reduces the grade to   * Fair *  or else the Grade would have been  * Excellent * ");
+
+    t.program.input.FacetWareValuesSet = true;
+    t.program.symmetry.SymGrade = 0.0;
+    EXPECT_EQ(t.grade(gia), "Excellent");
+    EXPECT_EQ(t.program.symmetry.SymGrade.toNumber(), 0);
+
+    t.program.input.FacetWareValuesSet = false;
+    t.program.input.SemiPolishedFlag = 1;
+    EXPECT_EQ(t.grade(gia), "Excellent");
+}
+
+}  // namespace
+}  // namespace facetrix

@@ -1,0 +1,87 @@
+// The GIA grade grid: cell offsets, the axis search, the one-byte read and its errors,
+// the range messages, and the grades the shipped grid gives the reference stones.
+
+#include <gtest/gtest.h>
+
+#include "engines/gia/gia_grid.h"
+#include "gia/gia_test_home.h"
+
+namespace facetrix {
+namespace {
+
+TEST(GiaGrid, OffsetsRunFromTheFirstToTheLastByte) {
+    const GiaGridAxes a = makeGiaGridAxes();
+    EXPECT_EQ(giaGridOffset(giaAxisIndex(a.table, 44), giaAxisIndex(a.crown, 20), giaAxisIndex(a.pavilion, 37.2),
+                            giaAxisIndex(a.star, 35), giaAxisIndex(a.lower, 60), giaAxisIndex(a.girdle, 1.5f)),
+              0);
+    EXPECT_EQ(giaGridOffset(giaAxisIndex(a.table, 72), giaAxisIndex(a.crown, 41.5), giaAxisIndex(a.pavilion, 44),
+                            giaAxisIndex(a.star, 75), giaAxisIndex(a.lower, 95), giaAxisIndex(a.girdle, 7.0f)),
+              kGiaGridSize - 1);
+}
+
+TEST(GiaGrid, AxisSearchComparesFifteenDigitTexts) {
+    const GiaGridAxes a = makeGiaGridAxes();
+    struct Case { double value; int index; };
+    const Case pavilions[] = {{37.8, 3}, {41.2, 20}, {40.7 + 0.1, 18}, {44, 34}, {44.2, -1}, {40.7, -1}};
+    for (const auto& c : pavilions) EXPECT_EQ(giaAxisIndex(a.pavilion, c.value), c.index) << c.value;
+    EXPECT_EQ(giaAxisIndex(a.table, 72), 28);
+    EXPECT_EQ(giaAxisIndex(a.crown, 34.5), 29);
+    EXPECT_EQ(giaAxisIndex(a.girdle, 7.0f), 11);
+    EXPECT_EQ(giaAxisIndex(a.girdle, 1.5f), 0);
+}
+
+TEST(GiaGrid, RangeChecksNameEveryProportionOutOfRange) {
+    struct Case { GiaGridProportions p; bool out; const char* last; const char* list; };
+    const Case cases[] = {
+        {{57, 34.5, 40.8, 50, 80}, false, "", ""},
+        {{72, 41.5, 44, 75, 95}, false, "", ""},
+        {{73, 34.5, 40.8, 50, 80}, true, "Parameter Table = 73 is out of range",
+         "Parameter Table = 73 is out of range,"},
+        {{57, 19.5, 40.8, 50, 100}, true, "Parameter Lower Half Length = 100 is out of range",
+         "Parameter Crown_Angle = 19.5 is out of range,Parameter Lower Half Length = 100 is out of range,"},
+        {{57, 42, 44.2, 0, 80}, true, "Parameter Star Length = 0 is out of range",
+         "Parameter Crown_Angle = 42 is out of range,Parameter Pavilion Angle = 44.2 is out of range,"
+         "Parameter Star Length = 0 is out of range,"},
+    };
+    for (const auto& c : cases) {
+        const GiaRangeResult r = checkGiaGridRanges(c.p);
+        EXPECT_EQ(r.outOfRange, c.out) << c.list;
+        EXPECT_EQ(r.lastMessage, c.last);
+        EXPECT_EQ(r.messageList, c.list);
+    }
+}
+
+TEST(GiaGrid, ReadsOneCellAndRefusesAGridThatCannotGrade) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "gia_grid_read";
+    std::filesystem::create_directories(dir);
+    const auto grid = dir / kGiaGridFileName;
+    test::writeSparseGrid(grid, kGiaGridSize - 1, '3');
+    EXPECT_EQ(readGiaGridCell(grid, kGiaGridSize - 1), '3');
+    EXPECT_THROW(readGiaGridCell(grid, 0), GiaGridError);          // no digit there
+    std::filesystem::resize_file(grid, kGiaGridSize - 1);
+    EXPECT_THROW(readGiaGridCell(grid, 0), GiaGridError);          // short
+    std::filesystem::remove(grid);
+    EXPECT_THROW(readGiaGridCell(grid, 0), GiaGridError);          // missing
+}
+
+TEST(GiaGrid, ShippedGridGradesTheReferenceStones) {
+    const GiaGridAxes a = makeGiaGridAxes();
+    const auto grid = test::giaHome() / kGiaGridFileName;
+    struct Case { const char* stone; double table, crown, pavilion, star, lower; float girdle; char grade; };
+    const Case cases[] = {
+        {"GIA weight-ratio reference", 57, 34, 40.8, 50, 80, 2.5f, '1'},
+        {"Tolkowsky", 53, 34.5, 40.8, 50, 75, 1.5f, '1'},
+        {"total depth far outside", 57, 40, 43.8, 50, 80, 7.0f, '5'},
+        {"deep pavilion with a steep crown", 57, 36.5, 41.8, 50, 80, 3.0f, '3'},
+        {"table beyond Very Good", 67, 34.5, 40.8, 50, 80, 3.0f, '3'},
+    };
+    for (const auto& c : cases) {
+        const auto offset = giaGridOffset(giaAxisIndex(a.table, c.table), giaAxisIndex(a.crown, c.crown),
+                                          giaAxisIndex(a.pavilion, c.pavilion), giaAxisIndex(a.star, c.star),
+                                          giaAxisIndex(a.lower, c.lower), giaAxisIndex(a.girdle, c.girdle));
+        EXPECT_EQ(readGiaGridCell(grid, offset), c.grade) << c.stone;
+    }
+}
+
+}  // namespace
+}  // namespace facetrix

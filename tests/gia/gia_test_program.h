@@ -1,0 +1,93 @@
+// A Program on a fresh copy of the GIA test folder, with scripted dialogs, a well-cut
+// stone in StoneParams, and gradings called with the main window's arguments.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/round_off.h"
+#include "engines/gia/gia_engine.h"
+#include "engines/grading_host.h"
+#include "gia/gia_test_home.h"
+#include "platform/scripted_dialogs.h"
+#include "program.h"
+#include "vb/number.h"
+
+namespace facetrix::test {
+
+// The main window's editing steps as the suggestion searches drive them: a value set
+// into StoneParams as its plain decimal text.
+struct TestSuggestionWindow : SuggestionWindow {
+    explicit TestSuggestionWindow(Program& program) : program(program) {}
+    void setFBox(int16_t value) override { fBox = value; }
+    void setEsPav(double) override {}
+    void setEsCrn(double) override {}
+    void setBoxText(int, const std::string&) override {}
+    void setChangedParamIndex(int16_t index) override { changedParamIndex = index; }
+    void UpdateData(bool) override { ++updates; }
+    void SetAutoData(int16_t index, double value) override {
+        program.input.StoneParams[static_cast<size_t>(index)] = vb::CStr(value);
+    }
+    void UpdateFieldData(float index, double value) override { SetAutoData(static_cast<int16_t>(index), value); }
+    void SetData(int16_t index, double value) override { SetAutoData(index, value); }
+    Program& program;
+    int16_t fBox = 0, changedParamIndex = 0;
+    int updates = 0;
+};
+
+struct GiaTestProgram {
+    GiaTestProgram()
+        : home(freshGiaHome()),
+          program(platform::ProgramFolder(home, home / "root"), platform::SettingsStore(home / "settings.ini")) {
+        program.useDialogs(dialogs);
+        program.engines.host().window = &window;
+        const std::pair<int, const char*> values[] = {
+            {1, "6.450"}, {2, "56.30"}, {4, "40.80"}, {5, "43.07"}, {7, "34.50"}, {8, "15.02"}, {10, "77.60"},
+            {11, "50.10"}, {12, "3.40"}, {14, "3.28"}, {16, "3.52"}, {18, "3.36"}, {20, "3.24"}, {22, "3.48"},
+            {24, "1.45"}, {26, "1.15"}, {28, "1.75"}, {30, "0.05"}, {31, "61.49"}, {32, "3.966"}, {33, "0.20"},
+            {35, "-1.59"}, {36, "Brilliant"}, {39, "1.0065"}, {43, "78.00"}, {47, "0.3"}, {48, "0.2"},
+        };
+        for (int i = 0; i < 54; ++i) program.input.StoneParams[static_cast<size_t>(i)] = std::string("0");
+        for (const auto& [i, v] : values) program.input.StoneParams[static_cast<size_t>(i)] = v;
+    }
+    ~GiaTestProgram() { std::filesystem::remove_all(home); }
+
+    std::string& param(int index) { return program.input.StoneParams[static_cast<size_t>(index)]; }
+
+    // FindGrade with the arguments the main window's grading dispatch passes.
+    std::string grade(GiaFamilyEngine& engine) {
+        auto p = [&](int i) { return param(i); };
+        return engine.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p(2)), 0)), p(4), p(7), p(14), p(16), p(26),
+                                p(28), p(20), p(22), p(33), p(35), p(43), p(11), p(30), p(48), p(47), p(31), p(30),
+                                "2.51", "61");
+    }
+
+    // Replaces keys of the scan export "Test.txt" (adding those it lacks); a value of
+    // nullptr removes the key.
+    void setExportKeys(const std::vector<std::pair<std::string, const char*>>& keys) {
+        const auto file = home / "Test.txt";
+        std::ifstream in(file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            bool replaced = false;
+            for (const auto& [key, value] : keys)
+                if (line.rfind(key + "=", 0) == 0) replaced = true;
+            if (!replaced) lines.push_back(line);
+        }
+        for (const auto& [key, value] : keys)
+            if (value) lines.push_back(key + "=" + value);
+        std::ofstream out(file, std::ios::trunc);
+        for (const auto& line : lines) out << line << "\r\n";
+    }
+
+    std::filesystem::path home;
+    platform::ScriptedDialogs dialogs;
+    Program program;
+    TestSuggestionWindow window{program};
+};
+
+}  // namespace facetrix::test

@@ -1,0 +1,103 @@
+// The IIDGR cut grade: sub-grades from the scan export's minimum and maximum (or the
+// newer export's single values), the proportion serial, and the shared downgrade rules.
+
+#include <gtest/gtest.h>
+
+#include "engines/gia/gia_state.h"
+#include "gia/gia_test_program.h"
+
+namespace facetrix {
+namespace {
+
+using test::GiaTestProgram;
+
+TEST(IidgrCutGrade, SubGradesComeFromTheExportsWorseValueOrItsSingleNewerValue) {
+    struct Case {
+        const char* what;
+        bool carbon;
+        int16_t semiPolished;
+        std::vector<std::pair<std::string, const char*>> keys;
+        const char* grade;
+        const char* tableSerial;
+        const char* starSerial;
+        const char* boneSerial;
+    };
+    const Case cases[] = {
+        {"older export, wide table maximum", false, 0, {{"TABLE_PC_MAX", "70"}}, "Fair", "3", "0", "0"},
+        {"newer export reads the average table", true, 0, {{"TABLE_PC_MAX", "70"}, {"TABLE_PC_AVG", "56.3"}},
+         "Excellent", "0", "0", "0"},
+        {"older export, thick bone girdle", false, 0, {{"GIRDLE_WIDE_BONE_MAX", "6.0"}}, "Very Good", "0", "0", "1"},
+        {"newer export ignores the bone girdle", true, 0, {{"GIRDLE_WIDE_BONE_MAX", "6.0"}}, "Excellent", "0", "0", "0"},
+        {"long star", false, 0, {{"STAR_RATIO_PC_MAX", "78"}}, "Fair", "0", "3", "0"},
+        {"semi-polished: no star", false, 1, {{"STAR_RATIO_PC_MAX", "78"}}, "Excellent", "0", "0", "0"},
+        {"missing key reads 0", false, 0, {{"CROWN_HEIGHT_PC_MIN", nullptr}}, "Poor", "0", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        GiaTestProgram t;
+        t.setExportKeys(c.keys);
+        t.program.input.IsCarbonExport = c.carbon;
+        t.program.input.SemiPolishedFlag = c.semiPolished;
+        MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
+        EXPECT_EQ(t.grade(iidgr), c.grade) << c.what;
+        EXPECT_EQ(iidgr.TableSerial, c.tableSerial) << c.what;
+        EXPECT_EQ(iidgr.StarSerial, c.starSerial) << c.what;
+        EXPECT_EQ(iidgr.BoneSerial, c.boneSerial) << c.what;
+    }
+}
+
+TEST(IidgrCutGrade, ProportionSerialRaisesTheAnglesWhenItIsTheWorst) {
+    GiaTestProgram t;
+    MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
+    // A deep pavilion with a steep crown: every export sub-grade Excellent, the
+    // combination Good.
+    t.param(4) = "41.8";
+    t.param(7) = "36.5";
+    EXPECT_EQ(t.grade(iidgr), "Good");
+    EXPECT_EQ(iidgr.PavlionAngleSerial, "2");
+    EXPECT_EQ(iidgr.CrownAngleSerial, "2");
+    EXPECT_EQ(iidgr.TableSerial, "2");
+
+    // A combination the proportion table lacks gives its worst class.
+    t.param(4) = "30";
+    EXPECT_EQ(t.grade(iidgr), "Poor");
+}
+
+TEST(IidgrCutGrade, DowngradesWriteTheirSerialsOnlyAboveTheBase) {
+    GiaTestProgram t;
+    MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
+    t.param(28) = "5.0";   // Very Thick: girdle description Good
+    t.param(47) = "8";     // crown painting class 2, the sum (8.2) class 1
+    EXPECT_EQ(t.grade(iidgr), "Good");
+    EXPECT_EQ(iidgr.NarrowSerial, "2");
+    EXPECT_EQ(iidgr.FinalGrdDescID, "2");
+    EXPECT_EQ(iidgr.DIG_PAINT_CRNSerial, "1");
+    EXPECT_EQ(iidgr.DIG_PAINT_SUMSerial, "1");
+    EXPECT_EQ(iidgr.DigPaintSerial, "1");
+    EXPECT_EQ(giaWindow(t.program).caption("DIG_PAINT_CRN"), "Good");
+    EXPECT_EQ(t.program.input.GiaRoundedParams.CrownPainting.toNumber(), 8);
+
+    t.param(28) = "1.75";
+    t.param(47) = "-5.3";  // crown class 2, the sum (-5.1) class 1
+    t.param(48) = "0.2";
+    EXPECT_EQ(t.grade(iidgr), "Good");
+    EXPECT_EQ(iidgr.DIG_PAINT_CRNSerial, "1");
+
+    t.param(47) = "-3.5";  // crown class 1, the sum (-3.3) class 0
+    EXPECT_EQ(t.grade(iidgr), "Very Good");
+    EXPECT_EQ(iidgr.DIG_PAINT_CRNSerial, "1");
+    EXPECT_EQ(iidgr.DIG_PAINT_SUMSerial, "0");
+    EXPECT_EQ(iidgr.DigPaintSerial, "0");
+}
+
+TEST(IidgrCutGrade, SymmetryLowersTheGradeExceptDuringTheRecut) {
+    GiaTestProgram t;
+    t.setExportKeys({{"TEV_TABLE_EDGE_MM_DEV", "1.5"}});   // 23 % of the radius: symmetry grade 4
+    MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
+    EXPECT_EQ(t.grade(iidgr), "Fair");
+    t.program.input.FacetWareValuesSet = true;
+    t.program.symmetry.SymGrade = 0.0;
+    EXPECT_EQ(t.grade(iidgr), "Excellent");
+}
+
+}  // namespace
+}  // namespace facetrix

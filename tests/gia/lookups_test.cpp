@@ -1,0 +1,109 @@
+// The engines' single-row lookups: the proportion serial through the work table, the
+// strict (pattern) grade, and the girdle description grade.
+
+#include <gtest/gtest.h>
+
+#include "engines/gia/gia_state.h"
+#include "gia/gia_test_program.h"
+
+namespace facetrix {
+namespace {
+
+using test::GiaTestProgram;
+
+TEST(ProportionSerial, ReloadsTheWorkTableOnlyWhenTheRoundedTableChanges) {
+    GiaTestProgram t;
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    t.grade(gia);   // opens the grading database
+    db::Connection& con = t.program.engines.databases().labConnection(2);
+    gia.Table = "kept";
+
+    EXPECT_EQ(gia.AGSGClass(57.2, "40.8", "34.5"), "0");
+    EXPECT_EQ(gia.LastTable, "57");
+    EXPECT_EQ(gia.Table, "kept");
+    con.execute("Update AGS set Serial=3 where Pavilion=40.8 and Crown=34.5");
+    con.execute("Insert into AGS values (57, 30, 30, 50, 3), (57, 30, 30, 50, 1), (57, 30, 30, 50, 2)");
+    EXPECT_EQ(gia.AGSGClass(56.6, "40.8", "34.5"), "3");   // same work table
+    EXPECT_EQ(gia.AGSGClass(57, "30", "30"), "1");          // the best of several rows
+    EXPECT_EQ(gia.AGSGClass(57.4996, "30", "30"), "4");     // 57.500 rounds to 58: reloaded
+    EXPECT_EQ(gia.LastTable, "58");
+    EXPECT_EQ(gia.AGSGClass(58, "40.8", "34.5"), "0");
+    EXPECT_EQ(gia.AGSGClass(58, "30", "30"), "4");          // no such combination: the worst class
+    EXPECT_EQ(gia.Table, "kept");
+}
+
+TEST(StrictGrade, NamesAndColoursTheGridAndProportionPair) {
+    GiaTestProgram t;
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    t.grade(gia);
+    EXPECT_EQ(gia.Strict(0, 0), "Ideal");
+    EXPECT_EQ(gia.Strict(0, 1), "Excellent");
+    EXPECT_EQ(gia.StrictColor.toNumber(), 5287936);
+    EXPECT_EQ(gia.Strict(2, 3), "Good");
+    EXPECT_EQ(gia.StrictColor.toNumber(), 65535);   // 255, 255, 0
+    EXPECT_EQ(gia.Strict(9, 9), "-");
+    EXPECT_EQ(gia.StrictColor.toNumber(), 65535);   // kept
+    t.program.engines.databases().labConnection(2).execute("Insert into Strict values (7, 7, NULL, 1, 2, 3)");
+    EXPECT_EQ(gia.Strict(7, 7), "-");
+    EXPECT_EQ(gia.StrictColor.toNumber(), 197121);
+}
+
+TEST(GirdleDescription, ChoosesTheThinnestAndThickestOfTheSixGirdles) {
+    struct Case {
+        const char* what;
+        const char *bezelMin, *bezelMax, *boneMin, *boneMax, *narrowMin, *narrowMax;
+        const char *mxValue, *mnValue;
+    };
+    const Case cases[] = {
+        {"bone as thick as the bezel: the bezel stays", "3.0", "3.5", "3.0", "3.6", "1.2", "1.8", "3.5", "1.2"},
+        {"narrow thickest", "3.0", "3.5", "3.0", "3.6", "1.2", "4.5", "4.5", "1.2"},
+        {"bone and narrow equally thin: the bone", "3.0", "3.5", "1.0", "3.6", "1.1", "1.8", "3.5", "1.0"},
+    };
+    for (const auto& c : cases) {
+        GiaTestProgram t;
+        MainGIA& gia = t.program.gia.GIAEngine(t.program);
+        MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
+        t.grade(gia);
+        t.grade(iidgr);
+        for (GiaFamilyEngine* e : {static_cast<GiaFamilyEngine*>(&gia), static_cast<GiaFamilyEngine*>(&iidgr)}) {
+            e->BezelMin = c.bezelMin, e->BezelMax = c.bezelMax, e->BoneMin = c.boneMin, e->BoneMax = c.boneMax;
+            e->NarrowMin = c.narrowMin, e->NarrowMax = c.narrowMax;
+            e->GirdleDescClass();
+            EXPECT_EQ(e->GrdMxValue, c.mxValue) << c.what;
+            EXPECT_EQ(e->GrdMnValue, c.mnValue) << c.what;
+        }
+        // GIA describes the girdle from the narrow values alone; IIDGR from the choice.
+        EXPECT_EQ(gia.FinalGrdDesc, gia.NarrowMinDesc + " - " + gia.NarrowMaxDesc) << c.what;
+        EXPECT_EQ(iidgr.FinalGrdDesc, iidgr.GrdMnDesc + " - " + iidgr.GrdMxDesc) << c.what;
+    }
+}
+
+TEST(GirdleDescription, GradesTheBandsOfTheNarrowValues) {
+    GiaTestProgram t;
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
+    t.grade(gia);
+    t.grade(iidgr);
+    struct Case { const char *narrowMin, *narrowMax; int16_t thinId, thickId; const char* giaGrade; const char* iidgrGrade; };
+    const Case cases[] = {
+        {"0.745", "2.0", 2, 3, "0", "1"},   // 0.745 rounds to 0.75: band 3 (ID 2); IIDGR's list says Very Thin
+        {"1.3", "6.15", 3, 7, "3", "3"},    // 6.15: band 8 (ID 7), Extremely Thick
+        {"1.3", "1.9", 3, 3, "0", "1"},     // both in one band; IIDGR's thickest is the bezel's Thick
+    };
+    for (const auto& c : cases) {
+        for (GiaFamilyEngine* e : {static_cast<GiaFamilyEngine*>(&gia), static_cast<GiaFamilyEngine*>(&iidgr)}) {
+            e->BezelMin = e->BoneMin = "2.5";
+            e->BezelMax = e->BoneMax = "3.0";
+            e->NarrowMin = c.narrowMin;
+            e->NarrowMax = c.narrowMax;
+            e->GirdleDescClass();
+        }
+        EXPECT_EQ(gia.NarrowMinDescID, c.thinId) << c.narrowMin;
+        EXPECT_EQ(gia.NarrowMaxDescID, c.thickId) << c.narrowMax;
+        EXPECT_EQ(gia.FinalGrdDescID, c.giaGrade) << c.narrowMin << " " << c.narrowMax;
+        EXPECT_EQ(iidgr.FinalGrdDescID, c.iidgrGrade) << c.narrowMin << " " << c.narrowMax;
+    }
+}
+
+}  // namespace
+}  // namespace facetrix

@@ -1,0 +1,148 @@
+// The engines' steps of the recut search: the girdle adjustment, the suggestions, the
+// automatic suggestion and the total-height corrections.
+
+#include <gtest/gtest.h>
+
+#include "engines/gia/gia_state.h"
+#include "gia/gia_test_program.h"
+#include "input/main_window_link.h"
+#include "vb/failure.h"
+
+namespace facetrix {
+namespace {
+
+using test::GiaTestProgram;
+
+TEST(RecutGirdle, AppliesTheFirstRuleOfTheStonesClass) {
+    struct Case {
+        const char* cls;
+        const char *totalDepth, *girdle, *pavilion, *narrowMin, *narrowMax;
+        int result;
+        const char* newPavilion;
+        std::vector<double> narrowCall;   // value and bound passed to the narrow adjuster
+    };
+    const Case cases[] = {
+        {"1", "62.7", "4.7", "41.5", "1.3", "2.0", 1, "40.69", {}},
+        {"1", "62.7", "4.5", "40.65", "1.3", "2.0", 1, "40.71", {}},
+        {"2", "63.5", "6", "40.5", "1.3", "2.0", 1, "40.6", {}},
+        {"1", "61", "3", "40.7", "1.3", "2.0", 0, "40.7", {}},
+        {"3", "61", "3", "40.59", "1.3", "2.0", 1, "40.6", {}},
+        {"1", "61", "3", "40.8", "1.1", "3.1", 1, "40.8", {1.1, 1.25}},
+        {"2", "61", "3", "41", "1.3", "4.2", 1, "41", {4.2, 4.14}},
+        {"1", "61", "3", "40.8", "1.25", "2.94", 0, "40.8", {}},
+    };
+    for (const auto& c : cases) {
+        GiaTestProgram t;
+        MainGIA& gia = t.program.gia.GIAEngine(t.program);
+        std::vector<double> narrowCall;
+        t.program.gia.LowerGirdleNarrow = [&](Program&, double value, double bound) { narrowCall = {value, bound}; };
+        gia.Class = c.cls;
+        t.param(31) = c.totalDepth, t.param(12) = c.girdle, t.param(4) = c.pavilion;
+        t.param(26) = c.narrowMin, t.param(28) = c.narrowMax;
+        std::string a, b, n;
+        EXPECT_EQ(gia.GirdleDescClass_Ivro(a, b, n), c.result) << c.cls << " " << c.pavilion;
+        EXPECT_EQ(t.param(4), c.newPavilion) << c.cls << " " << c.pavilion;
+        EXPECT_EQ(t.window.updates, t.param(4) != c.pavilion ? 1 : 0) << c.cls << " " << c.pavilion;
+        EXPECT_EQ(t.window.changedParamIndex, t.param(4) != c.pavilion ? 4 : 0) << c.cls << " " << c.pavilion;
+        EXPECT_EQ(narrowCall, c.narrowCall) << c.cls << " " << c.pavilion;
+    }
+}
+
+TEST(RecutGirdle, AMissingTotalDepthFailsBeforeAnyChange) {
+    GiaTestProgram t;
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    gia.Class = "1";
+    t.param(31) = "-";
+    std::string a, b, n;
+    EXPECT_THROW(gia.GirdleDescClass_Ivro(a, b, n), vb::Failure);
+    EXPECT_EQ(t.param(4), "40.80");
+}
+
+TEST(Suggestions, ListTheBetterCrownsOfTheStonesTableAndPavilion) {
+    GiaTestProgram t;
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    t.grade(gia);
+    gia.AGSGClass(57.3, "40.8", "34.5");
+    const auto rows = gia.eGetSuggestion(57.3, 40.85, 34.5, 1.0, 50, 2, 2, 1).rows;
+    ASSERT_GT(rows.size(), 1u);
+    ASSERT_LT(rows.size(), 100u);
+    EXPECT_EQ(rows.back(), (std::array<std::string, 3>{}));
+    EXPECT_EQ(rows.front()[1], "Very Good");   // the least improvement first
+    EXPECT_EQ(rows[rows.size() - 2][1], "Excellent");
+    EXPECT_EQ(gia.eGetSuggestion(57.3, 40.85, 34.5, 1.0, 50, 0, 2, 1).lastRow(), 99);   // nothing below 0
+}
+
+TEST(AutoSuggestion, CorrectsTheSubGradesThatHoldTheGradeDown) {
+    GiaTestProgram t;
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    t.grade(gia);
+    int culetCorrections = 0;
+    t.program.gia.ApplyCuletCorrection = [&](Program&) { ++culetCorrections; };
+
+    // A star of serial 4 at the grade: first to the nearer bound of serial 1, then of serial 0.
+    gia.Class = "4";
+    gia.StarSerial = "4";
+    gia.LowerSerial = gia.CuletSerial = gia.SpreadSerial = "0";
+    t.param(11) = "78";
+    EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 78, 0, 2, 1, 0), 0);
+    EXPECT_EQ(t.param(11), "65");
+    EXPECT_EQ(gia.StarSerial, "1");
+
+    // Lower half and culet at the grade: the lower half moves, the culet is corrected.
+    gia.Class = "1";
+    gia.StarSerial = "0";
+    gia.LowerSerial = gia.CuletSerial = "1";
+    t.param(43) = "92";
+    EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 0);
+    EXPECT_EQ(t.param(43), "85");
+    EXPECT_EQ(culetCorrections, 1);
+    EXPECT_EQ(t.window.fBox, 6);
+
+    // Nothing at the grade and the grade not the grid's: nothing to do.
+    gia.LowerSerial = gia.CuletSerial = "0";
+    gia.FinalGrdDescID = "0";
+    EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 0);
+}
+
+TEST(AutoSuggestion, TheSpreadStepEndsWhereThinningCannotReachItsTarget) {
+    GiaTestProgram t;
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    t.grade(gia);
+    gia.Class = "2";
+    gia.StarSerial = gia.LowerSerial = gia.CuletSerial = "0";
+    gia.FinalGrdDescID = "0";
+    gia.SpreadSerial = "2";
+    t.program.input.SpreadPercent = 0;   // the nearer bound of serial 1 is above it: never reached
+    EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 899);
+    EXPECT_EQ(t.window.fBox, 6);
+    EXPECT_GE(vb::Val(t.param(12)), 3.40 - 25 * 0.2 - 1e-9);
+    EXPECT_EQ(t.param(35), vb::CStr(t.program.input.SpreadPercent));
+}
+
+TEST(TotalHeightCorrections, LowerThePavilionOrTheCrownByTheShownDepth) {
+    GiaTestProgram t;
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    for (std::string* s : {&gia.BezelSerial, &gia.BoneSerial, &gia.NarrowSerial, &gia.StarSerial, &gia.LowerSerial,
+                           &gia.CuletSerial, &gia.SpreadSerial})
+        *s = std::string("0");
+    gia.TotalDepthSerial = "1";
+    mainwin::setBoxText(t.program, 31, "64.5 %");
+    t.param(31) = "62.4";
+    gia.Decr_TotalHgt_AtLAst(false);
+    EXPECT_EQ(t.param(4), "38.6");   // 40.8 - 22 steps of 0.1
+    gia.Decr_TotalHgt_AtLAst(true);
+    EXPECT_EQ(t.param(4), "38.6");
+
+    mainwin::setBoxText(t.program, 31, "63 %");
+    gia.Decr_TotalHgt_AtFinal(false);
+    EXPECT_EQ(t.param(8), "15.02");
+    mainwin::setBoxText(t.program, 31, "64.5 %");
+    gia.Decr_TotalHgt_AtFinal(false);
+    EXPECT_EQ(t.param(8), "13.42");   // 2.33 % off 63: 16 steps
+    gia.TotalDepthSerial = "2";
+    gia.Decr_TotalHgt_AtFinal(false);
+    EXPECT_EQ(t.param(8), "13.42");
+}
+
+}  // namespace
+}  // namespace facetrix
