@@ -54,7 +54,7 @@ struct Program {
     // MultigradeState multigrade;    // src/multigrade
     // ReportsState reports;          // src/reports
     BorderlineState borderline;       // src/borderline: BorderLimits
-    RecutState recut;                 // src/recut: RecutCandidates
+    RecutState recut{*this};          // src/recut: RecutCandidates, RecutTarget
     // ExportState exports;           // src/export
     forms::Forms forms;               // src/forms: the windows, created on first use; the event loop
 

@@ -33,7 +33,7 @@ public:
     // for the columns EX, VG, GD, FR), column headers, recut weight and column, the
     // grade and weight of the stone as loaded.
     forms::ControlArray<forms::Label> Rct{*this, "Rct", 0, 19};
-    forms::ControlArray<forms::Label> Rct1{*this, "Rct1", 0, 3};
+    forms::ControlArray<forms::Label> Rct1{*this, "Rct1", 0, 7};
     forms::Label RECT_WGT{*this, "RECT_WGT"};
     forms::Label Label_RECT{*this, "Label_RECT"};
     forms::Label Label_act{*this, "Label_act"};
@@ -42,7 +42,36 @@ public:
     forms::ComboBox AGSLabs{*this, "AGSLabs"};
     forms::TextBox aSYM{*this, "aSYM"};
 
+    // ==== Recut search and verification checks: the frame "AutoRecut" with its
+    // ==== commands and progress, the "G +" step, the DNA and master-stone checks,
+    // ==== and the main window's controls their steps read (src/recut, src/export) ===
+    forms::Frame Frame2{*this, "Frame2"};
+    forms::CommandButton Command1{*this, "Command1"};
+    forms::ControlArray<forms::CommandButton> Command11{*this, "Command11", 0, 3};
+    forms::ProgressBar ProgressBar_sol{*this, "ProgressBar_sol"};
+    forms::Label Gplus{*this, "Gplus"};
+    forms::Menu MnuData{*this, "MnuData"};
+    forms::Menu Autog2{*this, MnuData, "Autog2"};
+    forms::Menu AutoG1{*this, MnuData, "AutoG1"};
+    forms::Menu Gpl1{*this, MnuData, "Gpl1"};
+    forms::CommandButton cmd_DNA{*this, "cmd_DNA"};
+    forms::Label dna_label{*this, "dna_label"};
+    forms::Shape Shape1{*this, "Shape1"};
+    forms::CommandButton cmdMaster{*this, "cmdMaster"};
+    // Lock boxes beside the parameter boxes and their two pictures (1 free, 2 held).
+    forms::ControlArray<forms::PictureBox> CheBx{*this, "CheBx", 0, 46};
+    forms::ImageList CheBxPics{*this, "CheBxPics"};
+    forms::Label Deduction{*this, "Deduction"};
+    forms::CheckBox Semi_Polish{*this, "Semi_Polish"};
+    forms::ComboBox cboCutLab{*this, "cboCutLab"};
+    forms::ComboBox cboSymLab{*this, "cboSymLab"};
+    forms::Toolbar ToolBar{*this, "ToolBar"};
+    // ==== end of the recut search's block ===========================================
+
 private:
+    // The recut panel, its commands and the checks' buttons: places and events.
+    void designRecutControls();
+
     Program& program_;
 
 public:

@@ -91,13 +91,13 @@ void RecutSearch::run() {
 void RecutSearch::repairStage() {
     auto& P = program_.input.StoneParams;
     RecutGrading& grading = program_.recut.grading(program_);
-    P[30] = "0";
+    P[30] = std::string("0");
 
     // Painting no recut keeps: reset, and the girdle minima and maxima come down by
     // a step chosen from the digging/painting serials and the semi-polish box.
     if (std::fabs(recut::v(P, 47)) > 2 || std::fabs(recut::v(P, 48)) > 2) {
-        P[47] = "0";
-        P[48] = "0";
+        P[47] = std::string("0");
+        P[48] = std::string("0");
         const double crown = vb::Val(grading.digPaintCrownSerial());
         const double pavilion = vb::Val(grading.digPaintPavilionSerial());
         const int semi = recutwin::semiPolishValue(program_);

@@ -53,5 +53,9 @@ void AutoGrade(Program& program);
 void AutoGrade1(Program& program);
 void Gplus_Click(Program& program);
 void Gpl1_Click(Program& program);
+// The menu entries "&Auto  Recut with same Symmetry" (Command1_Click) and "Auto Recut
+// with Excellent &Symmetry", which has no action.
+void AutoG1_Click(Program& program);
+void Autog2_Click(Program& program);
 
 }  // namespace facetrix

@@ -14,7 +14,7 @@ struct Program;
 class RecutGrading;
 
 struct RecutState {
-    RecutState();
+    explicit RecutState(Program& program);
     ~RecutState();
     RecutState(const RecutState&) = delete;
     RecutState& operator=(const RecutState&) = delete;

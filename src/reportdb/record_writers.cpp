@@ -4,6 +4,7 @@
 #include "reportdb/record_writers.h"
 
 #include "program.h"
+#include "vb/step.h"
 
 namespace facetrix {
 
@@ -14,6 +15,14 @@ void SetDBData_Ivro(Program& /*program*/, const std::string& /*TableName*/, cons
 
 void SaveFacetDat(Program& program) {
     if (!program.input.StoneLoaded) return;
+}
+
+void OpenConnection(Program& program) {
+    auto& connection = program.common.ReportConnection;
+    vb::step([&] {
+        if (connection.isOpen()) connection.close();
+    });
+    vb::step([&] { connection.open(program.folder.find("Reports.mdb")); });
 }
 
 }  // namespace facetrix

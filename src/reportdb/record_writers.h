@@ -13,5 +13,8 @@ struct Program;
 void SetDBData(Program& program, const std::string& TableName, const std::string& Suffix);
 void SetDBData_Ivro(Program& program, const std::string& TableName, const std::string& Suffix, int16_t& idx_val);
 void SaveFacetDat(Program& program);
+// frmgrading.OpenConnection: ReportConnection (re)opened on "Reports.mdb", offering the
+// backup when the database is missing.
+void OpenConnection(Program& program);
 
 }  // namespace facetrix

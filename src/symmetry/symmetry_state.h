@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "vb/variant.h"
@@ -15,6 +16,15 @@ struct SymmetryState {
     SymmetryTable SymDetailTable{};
     SymmetryTable RecutSymDetailTable{};
     vb::Variant SymGrade;  // 0 (GIA-E) to 4 (GIA-P); empty until first computed
+
+    // The recut-in-symmetry target: the target grade plus 1 (1 EX, 2 VG, 3 GD, 4 FR),
+    // whether EX was asked for, the allowances on the findg1 and findg3 ladders, and
+    // whether the recut command is loading the GIA symmetry window.
+    int16_t SymRecutTarget = 1;
+    bool SymRecutToEx = false;
+    float SymRecutLimitG1 = 0.7f;
+    vb::Variant SymRecutLimitG3 = 1.0;
+    bool SymRecutRequested = false;
 };
 
 }  // namespace facetrix
