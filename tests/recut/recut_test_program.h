@@ -19,6 +19,7 @@ struct FakeGrading : RecutGrading {
 
     void UpdateData(bool full) override {
         ++(full ? fullUpdates : derivations);
+        if (derive) derive(program.input.StoneParams);
         if (full && classOf) cls = vb::CStr(classOf(program.input.StoneParams));
     }
     void FindClass() override { ++findClasses; }
@@ -39,6 +40,8 @@ struct FakeGrading : RecutGrading {
     struct Ask { int16_t lab, cGrade, sLabs; };
 
     Program& program;
+    // What every UpdateData derives (none: nothing).
+    std::function<void(ParamArray&)> derive;
     // The class a full regrade gives; none keeps cls as it is.
     std::function<int(const ParamArray&)> classOf;
     std::string cls = "3", classGIA = "3", crownSerial = "0", pavilionSerial = "0";
