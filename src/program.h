@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "borderline/border_check.h"
+#include "classifier/classifier_state.h"
 #include "common/common_state.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_state.h"
@@ -17,6 +18,7 @@
 #include "platform/fs.h"
 #include "platform/settings.h"
 #include "recut/recut_state.h"
+#include "reportdb/reportdb_state.h"
 #include "symmetry/symmetry_state.h"
 
 namespace facetrix {
@@ -47,10 +49,10 @@ struct Program {
     EngineState engines{*this};       // src/engines: GradeTables, the laboratory engines, LabConnections
     GiaState gia;                     // src/engines/gia: MainGIA, MainIIDGR, FacetWare
     SymmetryState symmetry;           // src/symmetry
-    // ClassifierState classifier;    // src/classifier
+    ClassifierState classifier;       // src/classifier: shape context, class matrices
     GradingState grading;             // src/grading
     AppState app;                     // src/app: start-up road, options, HiddenRun, the windows
-    // ReportDbState reportdb;        // src/reportdb
+    ReportDbState reportdb;           // src/reportdb: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd
     // MultigradeState multigrade;    // src/multigrade
     // ReportsState reports;          // src/reports
     BorderlineState borderline;       // src/borderline: BorderLimits

@@ -16,6 +16,7 @@ struct AppState {
     std::string OptUpr = "0";                  // "Upr": default lower-girdle and lower-half value
     std::string OptSemi = "0";                 // "Semi"
     std::string OptBorderlineChecking = "0";   // "Borderline Checking"
+    std::string OptInt = "0";                  // "Int": rule tables match the min-max range
 
     std::string StartGiaClass;                 // GIA class of the first grading; "" until then
     double DegToRad = 3.14159265358979 / 180;  // set when the main window is created

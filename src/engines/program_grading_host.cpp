@@ -27,8 +27,13 @@ public:
     void showInformation(const std::string& text) override {
         program_.dialogs().msgBox({text, platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information, 1, std::nullopt});
     }
-    // The rule-table classifier keeps no result grids yet.
-    std::string ruleMatrixCell(bool, int, int) const override { return ""; }
+    // A cell of the rule-table classifier's IGI or user-laboratory class matrix; "" outside it.
+    std::string ruleMatrixCell(bool igi, int row, int col) const override {
+        const ClassMatrix& m = igi ? program_.classifier.IgiClassMatrix : program_.classifier.UserLabClassMatrix;
+        if (row < 0 || col < 0 || row >= static_cast<int>(m.size()) || col >= static_cast<int>(m[0].size()))
+            return std::string();
+        return m[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    }
 
 private:
     Program& program_;

@@ -16,6 +16,10 @@ struct SymmetryState {
     SymmetryTable SymDetailTable{};
     SymmetryTable RecutSymDetailTable{};
     vb::Variant SymGrade;  // 0 (GIA-E) to 4 (GIA-P); empty until first computed
+    // The database symmetry classifier's details, 28 rows by 12 columns stored column
+    // by column: cell (row r, column c) is element r + 28 * c. Element 55 (row 27,
+    // column 1) holds the LGM_DEV value.
+    std::array<std::string, 28 * 12> SymmetryDetails{};
 
     // The recut-in-symmetry target: the target grade plus 1 (1 EX, 2 VG, 3 GD, 4 FR),
     // whether EX was asked for, the allowances on the findg1 and findg3 ladders, and

@@ -51,7 +51,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
     if (!program.input.FacetWareValuesSet && !rounded.Diameter.isEmpty()) {
         const std::pair<int, vb::Variant*> load[] = {{1, &rounded.Diameter}, {7, &rounded.CrownAngle},
                                                      {2, &rounded.Table},    {4, &rounded.PavilionAngle}};
-        for (const auto& [index, value] : load) vb::step([&] { p[static_cast<size_t>(index)] = value->toText(); });
+        for (const auto& entry : load) vb::step([&] { p[static_cast<size_t>(entry.first)] = entry.second->toText(); });
         vb::step([&] {
             rounded.CrownHeight = xPublicVar::RoundOff(
                 (100 - vb::Val(p[2])) / 2 * std::tan(vb::Val(p[7]) * degToRad), 2);
@@ -60,7 +60,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
             {8, &rounded.CrownHeight}, {11, &rounded.Star},        {10, &rounded.LowerDepth},
             {43, &rounded.LowerLength}, {33, &rounded.Culet},      {31, &rounded.TotalDepth},
             {5, &rounded.PavilionDepth}, {12, &rounded.Girdle}};
-        for (const auto& [index, value] : rest) vb::step([&] { p[static_cast<size_t>(index)] = value->toText(); });
+        for (const auto& entry : rest) vb::step([&] { p[static_cast<size_t>(entry.first)] = entry.second->toText(); });
         for (int index : {1, 7, 2, 4, 8, 11, 10, 43, 33, 31, 5, 12})
             vb::step([&] { mainwin::setBoxText(program, index, p[static_cast<size_t>(index)]); });
     }

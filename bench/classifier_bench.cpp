@@ -1,0 +1,56 @@
+// Cost of the rule-table laboratories on the shipped class database: the IGI and
+// user-laboratory class matrices of one grading of the main window.
+// Release build, the well-cut sample: IGI about 0.3 ms (seven rows), the user
+// laboratory about 1.4 ms (seventeen rows and its extremes read from the export).
+// Command: cmake --build build --target classifier_bench && build/bench/classifier_bench
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "classifier/matrix_classifier.h"
+#include "program.h"
+
+namespace {
+
+using facetrix::Program;
+
+// A program folder holding the built class database and the working export.
+std::filesystem::path programFolder() {
+    static const std::filesystem::path folder = [] {
+        const auto dir = std::filesystem::temp_directory_path() /
+                         ("facetrix-bench-classifier-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        for (const char* file : {"Class.mdb", "Test.txt"})
+            std::filesystem::copy_file(std::filesystem::path(FACETRIX_BUILT_HOME) / file, dir / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        return dir;
+    }();
+    return folder;
+}
+
+void wellCutStone(Program& program) {
+    auto& p = program.input.StoneParams;
+    p[2] = "56.30"; p[4] = "40.80"; p[5] = "43.07"; p[7] = "34.50"; p[8] = "15.02"; p[10] = "77.60";
+    p[11] = "50.10"; p[12] = "3.40"; p[18] = "3.36"; p[24] = "1.45"; p[31] = "61.49"; p[33] = "0.20";
+    program.app.usLabName = "USERLAB";
+}
+
+void GetCnvClass1_IGI(benchmark::State& state) {
+    Program program{facetrix::platform::ProgramFolder(programFolder())};
+    wellCutStone(program);
+    for (auto _ : state) facetrix::GetCnvClass1(program);
+    state.SetLabel(program.classifier.cnvClass1);
+}
+BENCHMARK(GetCnvClass1_IGI)->Unit(benchmark::kMicrosecond);
+
+void GetCnvClass2_UserLab(benchmark::State& state) {
+    Program program{facetrix::platform::ProgramFolder(programFolder())};
+    wellCutStone(program);
+    for (auto _ : state) facetrix::GetCnvClass2(program);
+    state.SetLabel(program.classifier.cnvClass2);
+}
+BENCHMARK(GetCnvClass2_UserLab)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

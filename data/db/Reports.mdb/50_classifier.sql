@@ -1,0 +1,68 @@
+-- The result tables of the rule-table grading: one row per graded laboratory pair
+-- (RID 101, 102, ...), the pair's keys and overall classes, and one class cell per
+-- rule parameter of the class database (Cut_<parameter>, Sym_<parameter>).
+
+-- Round stones. The GIA symmetry rows share this table: their sym_<row> cells, which
+-- IGI's symmetry rules fill too, and SYM_OVER (sym_Over) come with the GIA symmetry
+-- tables, so only the other columns are added here.
+CREATE TABLE IF NOT EXISTS "RoundCutSym" ("RID" INTEGER PRIMARY KEY);
+ALTER TABLE "RoundCutSym" ADD COLUMN "CUT_LAB" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "SYM_LAB" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "CUT_OVER" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Cut_TABLE_PC" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Cut_CROWN_ANGLE_DEG" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Cut_CROWN_HEIGHT_PC" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Cut_PAVILION_ANGLE_DEG" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Cut_PAVILION_DEPTH_PC" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Cut_GIRDLE_WIDE_BEZEL" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Cut_TOTAL_DEPTH_PC" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Cut_CULET_PC" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Cut_STAR_RATIO_PC" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Cut_LENGTH_GIRDLE_FACET" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Sym_LGM_DEV" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Sym_CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Sym_PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Sym_HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Sym_UPPER_AZIMUTH_DEV_IDEAL_DEG_DEV" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Sym_STAR_AZIMUTH_DEV_IDEAL_DEG_DEV" TEXT;
+ALTER TABLE "RoundCutSym" ADD COLUMN "Sym_GIRDLE_TYPE_DEV" TEXT;
+
+-- The recut model of a round stone, graded by the recut command.
+CREATE TABLE "RecutRoundCutSym" (
+  "RID" INTEGER PRIMARY KEY,
+  "CUT_LAB" TEXT,
+  "SYM_LAB" TEXT,
+  "CUT_OVER" TEXT,
+  "SYM_OVER" TEXT,
+  "Cut_TABLE_PC" TEXT,
+  "Cut_CROWN_ANGLE_DEG" TEXT,
+  "Cut_CROWN_HEIGHT_PC" TEXT,
+  "Cut_PAVILION_ANGLE_DEG" TEXT,
+  "Cut_PAVILION_DEPTH_PC" TEXT,
+  "Cut_GIRDLE_WIDE_BEZEL" TEXT,
+  "Cut_TOTAL_DEPTH_PC" TEXT,
+  "Cut_CULET_PC" TEXT,
+  "Cut_STAR_RATIO_PC" TEXT,
+  "Cut_LENGTH_GIRDLE_FACET" TEXT,
+  "Sym_DIAMETER_DEV_PC" TEXT,
+  "Sym_TABLE_PC_DEV" TEXT,
+  "Sym_CROWN_ANGLE_DEG_DEV" TEXT,
+  "Sym_PAVILION_ANGLE_DEG_DEV" TEXT,
+  "Sym_CROWN_HEIGHT_PC_DEV" TEXT,
+  "Sym_PAVILION_DEPTH_PC_DEV" TEXT,
+  "Sym_GIRDLE_WIDE_BEZEL_DEV" TEXT,
+  "Sym_OFFSET_GIRDLE_TABLE_PC" TEXT,
+  "Sym_OFFSET_GIRDLE_CULET_PC" TEXT,
+  "Sym_OFFSET_TABLE_CULET_PC" TEXT,
+  "Sym_LGM_DEV" TEXT,
+  "Sym_CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV" TEXT,
+  "Sym_PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV" TEXT,
+  "Sym_HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV" TEXT,
+  "Sym_UPPER_AZIMUTH_DEV_IDEAL_DEG_DEV" TEXT,
+  "Sym_STAR_AZIMUTH_DEV_IDEAL_DEG_DEV" TEXT,
+  "Sym_GIRDLE_TYPE_DEV" TEXT) STRICT;
+
+-- Fancy shapes (Marquise, Oval, Pear, Heart) and every other shape: the class
+-- database has no rule parameters for them yet, so only the pair and its overall classes.
+CREATE TABLE "FancyRoundCutSym" ("RID" INTEGER PRIMARY KEY, "CUT_LAB" TEXT, "SYM_LAB" TEXT, "CUT_OVER" TEXT, "SYM_OVER" TEXT) STRICT;
+CREATE TABLE "PrinceCutSym" ("RID" INTEGER PRIMARY KEY, "CUT_LAB" TEXT, "SYM_LAB" TEXT, "CUT_OVER" TEXT, "SYM_OVER" TEXT) STRICT;

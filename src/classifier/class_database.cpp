@@ -1,0 +1,88 @@
+// Reading the class database and the result-table map. Values from outside the
+// program are bound as parameters; a table named by a grading type is checked
+// against the database's own list.
+
+#include "classifier/class_database.h"
+
+#include "platform/text_input.h"
+
+namespace facetrix {
+
+std::string resultTableFor(const std::filesystem::path& mapFile, const std::string& shape) {
+    platform::ListInput items(mapFile);
+    while (!items.atEnd()) {
+        const std::string item = items.next();
+        const auto tilde = item.find('~');
+        if (tilde == std::string::npos) continue;
+        if (item.compare(0, tilde, shape) == 0) return item.substr(tilde + 1);
+    }
+    return std::string();
+}
+
+std::vector<std::string> shapeTablesFor(const std::string& shape) {
+    auto numbered = [](const std::string& stem, int count) {
+        std::vector<std::string> names;
+        for (int n = 1; n <= count; ++n) names.push_back(stem + std::to_string(n));
+        return names;
+    };
+    if (shape == "Brilliant") return numbered("Round", 7);
+    if (shape == "Marquise" || shape == "Oval" || shape == "Pear" || shape == "Heart")
+        return numbered("FancyRound", 4);
+    return numbered("Prince", 11);
+}
+
+void closeIfOpen(db::Recordset& rs) {
+    if (rs.isOpen()) rs.close();
+}
+
+namespace classdb {
+namespace {
+
+std::vector<std::string> labsOf(const db::Connection& con, const char* table, const std::string& shape) {
+    db::Recordset rs;
+    rs.open(con, std::string("Select Lab from ") + table + " where shape=?", {shape});
+    std::vector<std::string> labs;
+    for (; !rs.isEOF(); rs.moveNext()) labs.push_back(rs.field("Lab").toText());
+    return labs;
+}
+
+}  // namespace
+
+std::vector<std::string> cutLabs(const db::Connection& con, const std::string& shape) {
+    return labsOf(con, "Cutlab", shape);
+}
+
+std::vector<std::string> symLabs(const db::Connection& con, const std::string& shape) {
+    return labsOf(con, "symlab", shape);
+}
+
+std::vector<std::pair<std::string, std::string>> labPairs(const db::Connection& con,
+                                                          const std::string& shape) {
+    db::Recordset rs;
+    rs.open(con, "Select * from MultiData where Shape=?", {shape});
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (; !rs.isEOF(); rs.moveNext()) pairs.emplace_back(rs.field(1).toText(), rs.field(2).toText());
+    return pairs;
+}
+
+void openParameters(db::Recordset& rs, const db::Connection& con, const std::string& type,
+                    const std::string& shape) {
+    rs.open(con, "Select * from " + con.checkedTable(type + "Para") + " where Shape=? order by ID", {shape});
+}
+
+void openRanges(db::Recordset& rs, const db::Connection& con, const std::string& type,
+                const std::string& lab, const std::string& parameter, const std::string& shape) {
+    rs.open(con,
+            "Select * from " + con.checkedTable(type + "Data") +
+                " where Lab=? and cfPara=? and shape=? order by Serial",
+            {lab, parameter, shape});
+}
+
+void openClassName(db::Recordset& rs, const db::Connection& con, const std::string& type,
+                   const std::string& lab, int serial, const std::string& shape) {
+    rs.open(con, "Select Class from " + con.checkedTable(type) + " where lab=? and Serial=? and shape=?",
+            {lab, serial, shape});
+}
+
+}  // namespace classdb
+}  // namespace facetrix

@@ -1,0 +1,53 @@
+// The class database "Class.mdb" and the result-table map "Shapes.txt": the
+// laboratory lists and pairs of a shape, the rule tables' selections with their
+// values bound, and the shape's result and data tables.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace facetrix {
+
+// The result table that the map names for the shape: items are read in file
+// order (an item ends at a comma or a line end) and the first whose text before
+// its first "~" equals the shape exactly gives the text after that "~". An item
+// without "~" matches nothing. "" when no item matches; vb::Failure(FileNotFound)
+// when the file cannot be read.
+std::string resultTableFor(const std::filesystem::path& mapFile, const std::string& shape);
+
+// The shape's data tables of the reports database, in the order their columns are
+// searched: Round1-7 for "Brilliant", FancyRound1-4 for "Marquise", "Oval", "Pear"
+// and "Heart", Prince1-11 for any other shape (names compared exactly).
+std::vector<std::string> shapeTablesFor(const std::string& shape);
+
+namespace classdb {
+
+// The cut or symmetry laboratories a shape offers, in table order.
+std::vector<std::string> cutLabs(const db::Connection& con, const std::string& shape);
+std::vector<std::string> symLabs(const db::Connection& con, const std::string& shape);
+// The laboratory pairs graded together for a shape: cut and symmetry key, taken
+// from the second and third column of MultiData.
+std::vector<std::pair<std::string, std::string>> labPairs(const db::Connection& con,
+                                                          const std::string& shape);
+
+// The rule parameters of a grading type ("Cut" or "Sym") for a shape, in ID order.
+void openParameters(db::Recordset& rs, const db::Connection& con, const std::string& type,
+                    const std::string& shape);
+// The value ranges of one laboratory, parameter and shape, in Serial order.
+void openRanges(db::Recordset& rs, const db::Connection& con, const std::string& type,
+                const std::string& lab, const std::string& parameter, const std::string& shape);
+// The class row named by a class-name serial (a range serial less one).
+void openClassName(db::Recordset& rs, const db::Connection& con, const std::string& type,
+                   const std::string& lab, int serial, const std::string& shape);
+
+}  // namespace classdb
+
+// Closes a recordset when it is open, before it is opened on a new query.
+void closeIfOpen(db::Recordset& rs);
+
+}  // namespace facetrix

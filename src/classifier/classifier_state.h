@@ -1,0 +1,43 @@
+// What the rule-table classifier keeps for the main window: the shape context of
+// the loaded stone, the working recordsets of a grading run, and the class
+// matrices and overall classes of IGI and the user laboratory.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/db/recordset.h"
+
+namespace facetrix {
+
+// Rows 0-16 (one per rule parameter), columns 0-7: name, value, class serial,
+// class name, minimum, maximum, two spare columns.
+using ClassMatrix = std::array<std::array<std::string, 8>, 17>;
+
+struct ClassifierState {
+    // Shape context: the shape whose rule tables are read, the result table of
+    // the reports database that receives the grades ("" when the map names none),
+    // and the shape's data tables in the order their columns are searched.
+    std::string GradeShape;
+    std::string ResultTable;
+    std::vector<std::string> ShapeTables;
+
+    // The parameter rows of a grading run, and the main window's working
+    // recordset: the range rows of the current parameter, then the class row.
+    db::Recordset ParaRec;
+    db::Recordset Rec;
+    // The matrix classifier's own connection to the class database, opened anew by
+    // each of its runs and closed at the run's end.
+    db::Connection MatrixConnection;
+
+    // The grid a matrix run fills, and the copies kept for IGI and the user laboratory.
+    ClassMatrix ClassifierMatrix{};
+    ClassMatrix IgiClassMatrix{};
+    ClassMatrix UserLabClassMatrix{};
+    // Overall class names of the last IGI and user-laboratory runs.
+    std::string cnvClass1;
+    std::string cnvClass2;
+};
+
+}  // namespace facetrix

@@ -1,0 +1,225 @@
+// The IGI and user-laboratory class matrices of the main window and their overall
+// classes. A row keeps the worst serial of its value, minimum and maximum; the
+// overall class is named one serial below the worst row, never below the
+// laboratory's smallest serial.
+
+#include "classifier/matrix_classifier.h"
+
+#include <algorithm>
+#include <array>
+
+#include "classifier/class_database.h"
+#include "classifier/leading_number.h"
+#include "classifier/shape_context.h"
+#include "common/profile_readers.h"
+#include "input/stone_params.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+namespace {
+
+struct MatrixRow {
+    const char* name;
+    int index;            // StoneParams entry of the value
+    const char* minKey;   // scan-export keys of the user laboratory's extremes
+    const char* maxKey;
+};
+
+// Rows 0-11; the IGI run uses the rows of the same names in its own order.
+constexpr std::array<MatrixRow, 12> kUserRows{{
+    {"CROWN_ANGLE_DEG", stone::CrownAngle, "CROWN_ANGLE_DEG_MIN", "CROWN_ANGLE_DEG_MAX"},
+    {"CROWN_HEIGHT_PC", stone::CrownHeight, "CROWN_HEIGHT_PC_MIN", "CROWN_HEIGHT_PC_MAX"},
+    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "PAVILION_ANGLE_DEG_MIN", "PAVILION_ANGLE_DEG_MAX"},
+    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "PAVILION_DEPTH_PC_MIN", "PAVILION_DEPTH_PC_MAX"},
+    {"GIRDLE_WIDE_BEZEL", stone::GirdleBezel, "GIRDLE_WIDE_BEZEL_MIN", "GIRDLE_WIDE_BEZEL_MAX"},
+    {"GIRDLE_WIDE_BONE", stone::GirdleBone, "GIRDLE_WIDE_BONE_MIN", "GIRDLE_WIDE_BONE_MAX"},
+    {"GIRDLE_NARROW", stone::GirdleNarrow, "GIRDLE_WIDE_NARROW_MIN", "GIRDLE_WIDE_NARROW_MAX"},
+    {"TABLE_PC", stone::Table, "TABLE_PC_MIN", "TABLE_PC_MAX"},
+    {"TOTAL_DEPTH_PC", stone::TotalDepth, "TOTAL_DEPTH_PC_MIN", "TOTAL_DEPTH_PC_MAX"},
+    {"CULET_PC", stone::Culet, "CULET_PC_MIN", "CULET_PC_MAX"},
+    // The lower-girdle facet depth stands under the lower-half name, with its own extremes.
+    {"LENGTH_GIRDLE_FACET", stone::LowerGirdleDepth, "DEPTH_GIRDLE_FACET_MIN", "DEPTH_GIRDLE_FACET_MAX"},
+    {"STAR_RATIO_PC", stone::Star, "STAR_RATIO_PC_MIN", "STAR_RATIO_PC_MAX"},
+}};
+
+constexpr std::array<MatrixRow, 7> kIgiRows{{
+    {"CROWN_ANGLE_DEG", stone::CrownAngle, "", ""},
+    {"CROWN_HEIGHT_PC", stone::CrownHeight, "", ""},
+    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "", ""},
+    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "", ""},
+    {"GIRDLE_WIDE_BEZEL", stone::GirdleBezel, "", ""},
+    {"TABLE_PC", stone::Table, "", ""},
+    {"TOTAL_DEPTH_PC", stone::TotalDepth, "", ""},
+}};
+
+constexpr std::array<const char*, 4> kCalcRows{"Calc_Crn", "Calc_Pav", "Calc_Tbl", "Calc_Grd"};
+
+constexpr const char* kShape = "Brilliant";
+
+int16_t flagOf(const vb::Variant& field) { return field.isNull() ? 0 : vb::CInt(field.toNumber()); }
+
+}  // namespace
+
+void GetCnvClass1(Program& program) {
+    ClassMatrix& m = program.classifier.ClassifierMatrix;
+    for (size_t i = 0; i < kIgiRows.size(); ++i) {
+        m[i][0] = kIgiRows[i].name;
+        m[i][1] = program.input.StoneParams.at(static_cast<size_t>(kIgiRows[i].index));
+        m[i][4] = m[i][1];
+        m[i][5] = m[i][1];
+    }
+    // The rows below 6 belong to the user laboratory's run and take no part here.
+    program.classifier.cnvClass1 = CalcCnvClass(program, "IGI", static_cast<int>(kIgiRows.size()) - 1);
+    program.classifier.IgiClassMatrix = m;
+}
+
+void GetCnvClass2(Program& program) {
+    ClassMatrix& m = program.classifier.ClassifierMatrix;
+    const ParamArray& p = program.input.StoneParams;
+    for (size_t i = 0; i < kUserRows.size(); ++i) {
+        m[i][0] = kUserRows[i].name;
+        m[i][1] = p.at(static_cast<size_t>(kUserRows[i].index));
+    }
+    m[12][0] = "LGM";
+    m[12][1] = vb::CStr(vb::Val(p.at(stone::TotalDepth)) - vb::Val(p.at(stone::PavilionDepth)));
+    for (size_t k = 0; k < kCalcRows.size(); ++k) {
+        m[13 + k][0] = kCalcRows[k];
+        m[13 + k][1] = computedParameter(program, kCalcRows[k], true).value_or(std::string());
+    }
+    for (auto& row : m) {
+        row[4] = row[1];
+        row[5] = row[1];
+        row[2].clear();
+        row[3].clear();
+    }
+
+    if (program.grading.CutLabIndex == 2 || program.app.OptFast != "1") {
+        const auto file = program.folder.find("Test.txt");
+        auto number = [&](const std::string& key) { return vb::Val(GetString("NumericalParameters", key, file)); };
+        for (size_t i = 0; i < 11; ++i) m[i][4] = vb::CStr(number(kUserRows[i].minKey));
+        for (size_t i = 0; i < 11; ++i) m[i][5] = vb::CStr(number(kUserRows[i].maxKey));
+        // Row 11 (the star) reads its own extremes.
+        m[11][4] = vb::CStr(number(kUserRows[11].minKey));
+        m[11][5] = vb::CStr(number(kUserRows[11].maxKey));
+        // LGM: total depth less each position's pavilion depth.
+        double smallest = 100000, largest = 0;
+        for (int n = 1; n <= 8; ++n) {
+            const double d = number("TOTAL_DEPTH_PC") - number("PAVILION_DEPTH_PC_" + std::to_string(n));
+            if (d < smallest) smallest = d;
+            if (d > largest) largest = d;
+        }
+        m[12][4] = vb::CStr(smallest);
+        m[12][5] = vb::CStr(largest);
+        for (size_t row = 13; row <= 16; ++row) {
+            m[row][4] = m[row][1];
+            m[row][5] = m[row][1];
+        }
+    }
+
+    program.classifier.cnvClass2 = CalcCnvClass(program, program.app.usLabName);
+    program.classifier.UserLabClassMatrix = m;
+}
+
+std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRow) {
+    if (usLabs.empty()) return std::string();
+    ClassifierState& c = program.classifier;
+    db::Connection& con = c.MatrixConnection;
+    db::Recordset& rec = c.Rec;
+    vb::step([&] {
+        if (con.isOpen()) con.close();
+        con.open(program.folder.find("Class.mdb"));
+    });
+
+    int16_t worst = -1;
+    for (int i = 0; i <= lastRow && i < static_cast<int>(c.ClassifierMatrix.size()); ++i) {
+        auto& row = c.ClassifierMatrix[static_cast<size_t>(i)];
+        const double v = leadingNumber(row[1]);
+        double lo = leadingNumber(row[4]), hi = leadingNumber(row[5]);
+        if (lo <= 0) lo = v;
+        if (hi <= 0) hi = v;
+        if (program.app.OptInt == "0") lo = hi = v;
+
+        vb::step([&] {
+            closeIfOpen(rec);
+            rec.open(con, "Select * from CutData where Lab=? and cfPara=? and shape=? order by Serial",
+                     {usLabs, row[0], std::string(kShape)});
+        });
+        std::string name;
+        int16_t serial = -1;
+        // A query that failed counts as one without rows.
+        const bool noRows = vb::testOrTrue([&] { return rec.isEOF(); });
+        if (!noRows) {
+            row[2] = "-1";
+            name = "-";
+            int16_t include = 0, show = 0;
+            vb::step([&] { include = flagOf(rec.field("include")); });
+            vb::step([&] { show = flagOf(rec.field("Show")); });
+            // A parameter switched off keeps its class text and cannot worsen the result.
+            if (include == 0 || show == 0) continue;
+
+            // The first range holding x; a bound that cannot be read takes the row.
+            auto scan = [&](double x, bool onlyWhenWorse) {
+                vb::step([&] { rec.moveFirst(); });
+                for (; rec.isOpen() && !rec.isEOF(); rec.moveNext()) {
+                    const bool holds = vb::testOrTrue([&] {
+                        return leadingNumberOf(rec.field("cMin")) <= x && x <= leadingNumberOf(rec.field("cMax"));
+                    });
+                    if (!holds) continue;
+                    int16_t found = serial;
+                    vb::step([&] { found = vb::CInt(rec.field("Serial").toNumber()); });
+                    if (!onlyWhenWorse || found > serial) {
+                        serial = found;
+                        vb::step([&] { name = rec.field("cName").toText(); });
+                        vb::step([&] { row[2] = rec.field("Serial").toText(); });
+                    }
+                    return;
+                }
+            };
+            scan(v, false);
+            scan(lo, true);
+            scan(hi, true);
+        }
+
+        if (serial == -1) {
+            // No range at all: the class of the whole table's largest serial, when
+            // that row belongs to this laboratory and shape.
+            db::Recordset fallback;
+            vb::step([&] {
+                fallback.open(con,
+                              "SELECT * FROM CUT WHERE LAB=? and Shape=? and SERIAL=(SELECT MAX(SERIAL) FROM CUT)",
+                              {usLabs, std::string(kShape)});
+            });
+            vb::step([&] { name = fallback.field("cLASS").toText(); });
+            vb::step([&] { row[2] = fallback.field("Serial").toText(); });
+        }
+        row[3] = name;
+        const double rowSerial = leadingNumber(row[2]);
+        if (rowSerial > worst) vb::step([&] { worst = vb::CInt(rowSerial); });
+    }
+
+    std::string result = "-";
+    if (worst > 0) {
+        double smallest = 0;
+        vb::step([&] {
+            closeIfOpen(rec);
+            rec.open(con, "Select Min(Serial) from Cut where lab=? and shape=?", {usLabs, std::string(kShape)});
+        });
+        vb::step([&] {
+            const vb::Variant m = rec.field(0);
+            smallest = m.isNull() ? 0 : m.toNumber();
+        });
+        const double serial = std::max(smallest, static_cast<double>(worst - 1));
+        vb::step([&] {
+            closeIfOpen(rec);
+            rec.open(con, "Select Class from cut where Serial=? and lab=? and shape=?",
+                     {static_cast<int>(vb::CLng(serial)), usLabs, std::string(kShape)});
+        });
+        if (!vb::testOrTrue([&] { return rec.isEOF(); })) vb::step([&] { result = rec.field(0).toText(); });
+    }
+    vb::step([&] { con.close(); });
+    return result;
+}
+
+}  // namespace facetrix

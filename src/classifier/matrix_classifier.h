@@ -1,0 +1,24 @@
+// The matrix classifier: IGI and the user laboratory graded for the main window
+// from a fixed list of rule parameters put into a grid, each row classed from the
+// class database, the worst row naming the overall class.
+#pragma once
+
+#include <string>
+
+namespace facetrix {
+
+struct Program;
+
+// IGI: rows 0-6 from the stone's values; sets cnvClass1 and IgiClassMatrix.
+void GetCnvClass1(Program& program);
+// The user laboratory (usLabName): rows 0-16, with minimums and maximums from the
+// scan export unless only the user laboratory is graded; sets cnvClass2 and
+// UserLabClassMatrix.
+void GetCnvClass2(Program& program);
+// Classes rows 0 to lastRow of ClassifierMatrix for the laboratory usLabs (shape
+// "Brilliant"), writing their serial and class columns, and returns the overall
+// class name: "-" when no row has a serial above 0, "" for an empty laboratory name.
+// Every failing statement is skipped.
+std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRow = 16);
+
+}  // namespace facetrix

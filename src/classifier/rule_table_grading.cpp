@@ -1,0 +1,199 @@
+// One laboratory graded from the rule tables of the class database: the parameter
+// rows in ID order, each parameter's ranges in Serial order, the cell or line of
+// each parameter, and the overall class named by the worst counted serial less one.
+
+#include "classifier/rule_table_grading.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "classifier/class_database.h"
+#include "classifier/leading_number.h"
+#include "vb/number.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
+namespace facetrix {
+namespace {
+
+// A run's statements and tests under its failure handling.
+class Statements {
+public:
+    explicit Statements(RunFailures failures) : ignored_(failures == RunFailures::Ignored) {}
+
+    template <typename F>
+    void run(F&& body) const {
+        if (ignored_)
+            vb::step(body);
+        else
+            body();
+    }
+    template <typename F>
+    bool test(F&& condition) const {
+        return ignored_ ? vb::testOrTrue(condition) : static_cast<bool>(condition());
+    }
+
+private:
+    bool ignored_;
+};
+
+// A Yes/No field as a 16-bit number; Null counts as No (0).
+int16_t flagOf(const vb::Variant& field) { return field.isNull() ? 0 : vb::CInt(field.toNumber()); }
+
+bool searches(RangeSearch search, int16_t include, int16_t show, double value) {
+    switch (search) {
+        case RangeSearch::BothFlagsSet: return include != 0 && show != 0;
+        case RangeSearch::ValueNotZero: return value != 0;
+        case RangeSearch::Always: return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string gradeRuleTable(const RuleTableRun& run, const std::string& pClassType, const std::string& eLab,
+                           RuleTableSink& sink) {
+    const Statements s(run.failures);
+    db::Recordset& paraRec = run.ParaRec;
+    db::Recordset& rec = run.Rec;
+
+    s.run([&] {
+        closeIfOpen(paraRec);
+        classdb::openParameters(paraRec, run.classConnection, pClassType, run.GradeShape);
+    });
+    int16_t worst = 0;
+    std::string name, className;
+    double value = 0;
+    int16_t include = 0, show = 0, serial = -1;
+
+    // A parameter list that could not be read ends the run as an empty one.
+    while (paraRec.isOpen() && !paraRec.isEOF()) {
+        s.run([&] { name = paraRec.field("Parameters").toText(); });
+        s.run([&] { value = leadingNumber(run.valueOf(name)); });
+        s.run([&] {
+            closeIfOpen(rec);
+            classdb::openRanges(rec, run.classConnection, pClassType, eLab, name, run.GradeShape);
+        });
+
+        // The flags are per-parameter settings taken from the first (lowest) range row.
+        const bool hasRows = rec.isOpen() && !rec.isEOF();
+        if (!hasRows) {
+            include = 0;
+            show = 0;
+        } else {
+            s.run([&] { include = flagOf(rec.field("include")); });
+            s.run([&] { show = flagOf(rec.field("Show")); });
+        }
+
+        // The first range that holds the value wins. A bound that cannot be read
+        // (Null) fails the test, which under ignored failures takes the row.
+        serial = -1;
+        className.assign(1, '-');
+        if (hasRows && searches(run.search, include, show, value)) {
+            for (; !rec.isEOF(); rec.moveNext()) {
+                const bool holds = s.test([&] {
+                    const double low = leadingNumberOf(rec.field("cMin"));
+                    const double high = leadingNumberOf(rec.field("cMax"));
+                    return low <= value && value <= high;
+                });
+                if (holds) {
+                    s.run([&] { serial = vb::CInt(rec.field("Serial").toNumber()); });
+                    s.run([&] { className = rec.field("cName").toText(); });
+                    break;
+                }
+            }
+        }
+
+        // include -1 counts the serial, Show -1 shows the class name; other flag
+        // values leave the cell as it was and count the serial.
+        if (serial == -1) {
+            s.run([&] { sink.parameter(name, false, "-"); });
+        } else if (include == -1 && show == -1) {
+            s.run([&] { sink.parameter(name, true, className); });
+        } else if (include == -1 && show == 0) {
+            s.run([&] { sink.parameter(name, true, "-"); });
+        } else if (include == 0 && show == -1) {
+            s.run([&] { sink.parameter(name, true, className); });
+            serial = -1;
+        } else if (include == 0 && show == 0) {
+            s.run([&] { sink.parameter(name, true, "-"); });
+            serial = -1;
+        }
+        worst = std::max(worst, serial);
+        s.run([&] { paraRec.moveNext(); });
+    }
+
+    // The class of range serial s is the class row of serial s - 1.
+    std::optional<std::string> overall;
+    if (worst > 0) {
+        s.run([&] {
+            closeIfOpen(rec);
+            classdb::openClassName(rec, run.classConnection, pClassType, eLab, worst - 1, run.GradeShape);
+        });
+        s.run([&] {
+            const vb::Variant found = rec.field("Class");
+            overall = found.isNull() ? std::string() : found.toText();
+        });
+        if (overall) s.run([&] { sink.overall(overall); });
+    } else {
+        s.run([&] { sink.overall(std::nullopt); });
+    }
+    return overall.value_or(std::string());
+}
+
+ResultRowSink::ResultRowSink(db::Connection& reportConnection, std::string resultTable, std::string type,
+                             std::string lab, int16_t eCnt)
+    : report_(reportConnection),
+      table_(std::move(resultTable)),
+      type_(std::move(type)),
+      lab_(std::move(lab)),
+      rid_(eCnt) {}
+
+void ResultRowSink::parameter(const std::string& name, bool /*classed*/, const std::string& text) {
+    report_.execute("Update " + report_.checkedTable(table_) + " set " +
+                        report_.checkedColumn(table_, type_ + "_" + name) + "=? where RID=?",
+                    {text, static_cast<int>(rid_)});
+}
+
+void ResultRowSink::overall(const std::optional<std::string>& className) {
+    const std::string table = report_.checkedTable(table_);
+    const std::string over = report_.checkedColumn(table_, type_ + "_Over");
+    if (!className) {
+        report_.execute("Update " + table + " set " + over + "='-' where RID=?", {static_cast<int>(rid_)});
+        return;
+    }
+    report_.execute("Update " + table + " set " + over + "=?," + report_.checkedColumn(table_, type_ + "_LAB") +
+                        "=? where RID=?",
+                    {*className, lab_, static_cast<int>(rid_)});
+}
+
+namespace {
+
+void writeLine(std::ostream& out, const std::string& line) {
+    out << line << "\r\n";
+    out.flush();
+    if (!out) throw vb::Failure("The grade export cannot be written.");
+}
+
+}  // namespace
+
+GradeLineSink::GradeLineSink(std::ostream& out, std::string type, std::string lab)
+    : out_(out), type_(std::move(type)), upperType_(vb::UCase(type_)), lab_(std::move(lab)) {}
+
+void GradeLineSink::parameter(const std::string& name, bool classed, const std::string& text) {
+    writeLine(out_, lab_ + "_" + (classed ? upperType_ : type_) + "_" + name + "_=" + text);
+}
+
+void GradeLineSink::overall(const std::optional<std::string>& className) {
+    writeLine(out_, lab_ + "_" + upperType_ + "_Over=" + className.value_or("-"));
+}
+
+std::string writeGradeLines(const RuleTableRun& run, const std::string& pClassType, const std::string& eLab,
+                            int16_t eCnt, std::ostream& out) {
+    writeLine(out, "SERIAL=" + eLab + "_" + std::to_string(eCnt));
+    GradeLineSink lines(out, pClassType, eLab);
+    gradeRuleTable(run, pClassType, eLab, lines);
+    return std::string();
+}
+
+}  // namespace facetrix

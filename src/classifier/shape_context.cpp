@@ -1,0 +1,66 @@
+// Setting the main window's shape context from the result-table map, and turning a
+// rule parameter's name into the stone's value: computed values first, then the
+// columns of the shape's data tables (or of the recut model's table).
+
+#include "classifier/shape_context.h"
+
+#include "classifier/class_database.h"
+#include "platform/db/recordset.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+void cmbLabs1_Click(Program& program) {
+    ClassifierState& c = program.classifier;
+    c.GradeShape = program.app.ctype;
+    c.ResultTable.clear();
+    // A map that cannot be read names no table, as one without an item for the shape.
+    vb::step([&] { c.ResultTable = resultTableFor(program.folder.find("Shapes.txt"), program.app.ctype); });
+    if (!c.ResultTable.empty()) c.ShapeTables = shapeTablesFor(program.app.ctype);
+}
+
+std::optional<std::string> computedParameter(const Program& program, const std::string& name, bool withCalc) {
+    if (name == "LGM") return program.input.LgmValue;
+    if (name == "LGM_DEV") return program.symmetry.SymmetryDetails[27 + 28 * 1];
+    if (!withCalc) return std::nullopt;
+    const ReportDbState& r = program.reportdb;
+    if (name == "Calc_Crn") return r.Calc_Crn.isNull() ? std::string() : r.Calc_Crn.toText();
+    if (name == "Calc_Pav") return r.Calc_Pav.isNull() ? std::string() : r.Calc_Pav.toText();
+    if (name == "Calc_Tbl") return r.Calc_Tbl.isNull() ? std::string() : r.Calc_Tbl.toText();
+    if (name == "Calc_Grd") return vb::CStr(r.Calc_Grd);
+    return std::nullopt;
+}
+
+std::string valueFromTables(const db::Connection& reportConnection, const std::vector<std::string>& tables,
+                            const std::string& name) {
+    for (const std::string& table : tables) {
+        db::Recordset rs;
+        // The column name comes from the class database: it must be a column of the table.
+        const bool opened = vb::step([&] {
+            rs.open(reportConnection, "Select " + reportConnection.checkedColumn(table, name) + " from " +
+                                          reportConnection.checkedTable(table));
+        });
+        if (!opened) continue;
+        std::string value;
+        vb::step([&] {
+            if (rs.isEOF()) return;
+            const vb::Variant v = rs.field(0);
+            if (!v.isNull()) value = v.toText();
+        });
+        return value;
+    }
+    return std::string();
+}
+
+std::string GetForCutSymDef(Program& program, const std::string& CutSymFieldName) {
+    if (auto computed = computedParameter(program, CutSymFieldName, true)) return *computed;
+    return valueFromTables(program.common.ReportConnection, program.classifier.ShapeTables, CutSymFieldName);
+}
+
+std::string RecutGetForCutSymDef(Program& program, const std::string& CutSymFieldName) {
+    return valueFromTables(program.common.ReportConnection, {"RecutRound1"}, CutSymFieldName);
+}
+
+}  // namespace facetrix

@@ -1,0 +1,50 @@
+// The report window. The report presentation owns this window and fills in its
+// design, load and commands; it holds here what the window's own rule-table
+// graders use: its connections, shape context, recordsets and grade export stream.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "forms/controls.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
+namespace facetrix {
+
+struct Program;
+
+class ReportForm : public forms::Form {
+public:
+    explicit ReportForm(Program& program);
+
+    // The window's own connections to "Class.mdb" and "Reports.mdb", opened by its load.
+    db::Connection OwnClassConnection;
+    db::Connection OwnReportConnection;
+    // Shape context: the shape of the window's import or of "UserData", the result
+    // table the map names ("PrinceCutSym" when none), and the shape's data tables.
+    std::string GradeShape;
+    std::string ResultTable;
+    std::vector<std::string> ShapeTables;
+    // The parameter rows of a grading run, and the window's working recordset.
+    db::Recordset ParaRec;
+    db::Recordset WorkRec;
+    // "Grade.txt", created by the window's load when the grade export is asked for.
+    std::ofstream GradeFileStream;
+
+    // The window's rule-table graders (classifier/report_window_classifier.cpp); each
+    // returns an empty text.
+    std::string GetCutClass(const std::string& pClassType, const std::string& eLab, int16_t eCnt);
+    std::string RecutGetCutClass(const std::string& pClassType, const std::string& eLab, int16_t eCnt);
+    std::string GetCutClass_Velt(const std::string& pClassType, const std::string& eLab, int16_t eCnt);
+    // A rule parameter's value by name, as text; "" when none is found.
+    std::string GetForCutSymDef(const std::string& CutSymFieldName);
+    std::string RecutGetForCutSymDef(const std::string& CutSymFieldName);
+
+private:
+    Program& program_;
+};
+
+}  // namespace facetrix

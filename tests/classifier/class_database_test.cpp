@@ -1,0 +1,63 @@
+// The result-table map, the shape's data tables and the laboratory lists of the
+// class database.
+#include <gtest/gtest.h>
+
+#include "classifier/class_database.h"
+#include "classifier_fixture.h"
+#include "support/temp_folder.h"
+#include "vb/failure.h"
+
+namespace facetrix {
+namespace {
+
+TEST(ResultTableMap, FirstItemOfExactlyTheShapeWins) {
+    struct Case { const char* map; const char* shape; const char* table; };
+    const Case cases[] = {
+        {"Brilliant~RoundCutSym\r\nOval~FancyRoundCutSym\r\n", "Oval", "FancyRoundCutSym"},
+        {"Oval~First\r\nOval~Second\r\n", "Oval", "First"},
+        {"brilliant~RoundCutSym\r\n", "Brilliant", ""},
+        {"Brilliant\r\nOval~X\r\n", "Brilliant", ""},
+        {"Brilliant~RoundCutSym,Pear~FancyRoundCutSym", "Pear", "FancyRoundCutSym"},
+        {"\"Square, Radiant~PrinceCutSym\"\r\n", "Square, Radiant", "PrinceCutSym"},
+        {"Pear~Fancy~Round\r\n", "Pear", "Fancy~Round"},
+        {"", "Brilliant", ""},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        const auto file = folder.write("Shapes.txt", c.map);
+        EXPECT_EQ(resultTableFor(file, c.shape), c.table) << c.map << " / " << c.shape;
+    }
+    EXPECT_THROW(resultTableFor(folder.path() / "missing.txt", "Brilliant"), vb::Failure);
+}
+
+TEST(ShapeTables, ByShapeNameExactly) {
+    EXPECT_EQ(shapeTablesFor("Brilliant"),
+              (std::vector<std::string>{"Round1", "Round2", "Round3", "Round4", "Round5", "Round6", "Round7"}));
+    for (const char* fancy : {"Marquise", "Oval", "Pear", "Heart"})
+        EXPECT_EQ(shapeTablesFor(fancy),
+                  (std::vector<std::string>{"FancyRound1", "FancyRound2", "FancyRound3", "FancyRound4"}));
+    for (const char* other : {"Square Radiant", "oval", ""}) {
+        const auto tables = shapeTablesFor(other);
+        ASSERT_EQ(tables.size(), 11u) << other;
+        EXPECT_EQ(tables.front(), "Prince1");
+        EXPECT_EQ(tables.back(), "Prince11");
+    }
+}
+
+using ClassLists = testing::ClassifierTest;
+
+TEST_F(ClassLists, ListsInTableOrderAndPairsByPosition) {
+    classDb.execute("CREATE TABLE Cutlab (Lab TEXT, shape TEXT COLLATE NOCASE)");
+    classDb.execute("INSERT INTO Cutlab VALUES ('IGI','Brilliant'), ('AGS','Brilliant'), ('IGI','Oval')");
+    // The pair columns are read by position, whatever they are called.
+    classDb.execute("CREATE TABLE MultiData (Shape TEXT, First TEXT, Second TEXT)");
+    classDb.execute("INSERT INTO MultiData VALUES ('Brilliant','GIA','GIA'), ('Brilliant','USERLAB','OPT.SYM')");
+    EXPECT_EQ(classdb::cutLabs(classDb, "Brilliant"), (std::vector<std::string>{"IGI", "AGS"}));
+    const auto pairs = classdb::labPairs(classDb, "Brilliant");
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs[1], (std::pair<std::string, std::string>{"USERLAB", "OPT.SYM"}));
+    EXPECT_THROW(classdb::symLabs(classDb, "Brilliant"), vb::Failure);  // no symlab table here
+}
+
+}  // namespace
+}  // namespace facetrix

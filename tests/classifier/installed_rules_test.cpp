@@ -1,0 +1,110 @@
+// The shipped class database, result-table map and result tables: the classic
+// well-cut sample grades at the top under IGI and the user laboratory, the poorly
+// cut sample low, through the class matrices and through the result rows.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "classifier/main_window_rule_tables.h"
+#include "classifier/matrix_classifier.h"
+#include "classifier/shape_context.h"
+#include "engines/grading_host.h"
+#include "input/scan_export_reader.h"
+#include "platform/db/recordset.h"
+#include "platform/text_input.h"
+#include "support/temp_program.h"
+#include "vb/text.h"
+
+namespace facetrix {
+namespace {
+
+class InstalledRules : public ::testing::Test {
+protected:
+    TempProgram t;
+    Program& program = t.program;
+
+    // Loads a sample export as the working export, with the user laboratory chosen.
+    void load(const char* sample) {
+        for (const char* file : {"Class.mdb", "Reports.mdb", "Shapes.txt"}) t.install(file);
+        const auto source = std::filesystem::path(FACETRIX_SOURCE_DIR) / "data" / "samples" / sample;
+        std::filesystem::copy_file(source, t.home() / "Test.txt");
+        ASSERT_TRUE(GetPolishData(program, (t.home() / "Test.txt").string()));
+        program.app.usLabName = "USERLAB";
+        program.app.ctype = "Brilliant";
+    }
+
+    // The stone's data table as the report import leaves it: one column per export key.
+    void importStone() {
+        auto& reports = program.common.ReportConnection;
+        reports.open(t.home() / "Reports.mdb");
+        program.common.ClassConnection.open(t.home() / "Class.mdb");
+        std::string columns;
+        std::vector<vb::Variant> values;
+        std::string marks;
+        for (const auto& line : platform::readLines(t.home() / "Test.txt")) {
+            const auto eq = line.find('=');
+            if (eq == std::string::npos) continue;
+            columns += (columns.empty() ? "\"" : ", \"") + line.substr(0, eq) + "\"";
+            marks += marks.empty() ? "?" : ", ?";
+            values.emplace_back(line.substr(eq + 1));
+        }
+        std::string definition = columns;
+        reports.execute("CREATE TABLE Round1 (" + vb::Replace(definition, "\",", "\" TEXT,") + " TEXT)");
+        reports.execute("INSERT INTO Round1 (" + columns + ") VALUES (" + marks + ")", values);
+        cmbLabs1_Click(program);
+        reports.execute("INSERT INTO RoundCutSym (RID) VALUES (101)");
+    }
+    std::string overall(const char* column) {
+        db::Recordset rs;
+        rs.open(program.common.ReportConnection, std::string("SELECT ") + column + " FROM RoundCutSym");
+        return rs.field(0).toText();
+    }
+};
+
+TEST_F(InstalledRules, ClassicStoneGradesAtTheTop) {
+    load("older_generation.txt");
+    for (const char* option : {"0", "1"}) {  // the value alone, or with its minimum and maximum
+        program.app.OptInt = option;
+        GetCnvClass1(program);
+        GetCnvClass2(program);
+        EXPECT_EQ(program.classifier.cnvClass1, "Ideal") << option;
+        EXPECT_EQ(program.classifier.cnvClass2, "Excellent") << option;
+        for (int row = 0; row <= 6; ++row)
+            EXPECT_EQ(program.classifier.IgiClassMatrix[row][3], "Ideal") << row;
+        for (int row = 0; row <= 12; ++row)
+            EXPECT_EQ(program.classifier.UserLabClassMatrix[row][3], "Excellent")
+                << program.classifier.UserLabClassMatrix[row][0];
+    }
+    // The range popups of the main window read the same grids.
+    EXPECT_EQ(program.engines.host().ruleMatrixCell(true, 5, 3), "Ideal");
+    EXPECT_EQ(program.engines.host().ruleMatrixCell(false, 9, 0), "CULET_PC");
+
+    importStone();
+    EXPECT_EQ(program.classifier.ResultTable, "RoundCutSym");
+    EXPECT_EQ(GetCutClass(program, "Cut", "IGI", 101), "Ideal");
+    EXPECT_EQ(overall("CUT_OVER"), "Ideal");
+    EXPECT_EQ(overall("Cut_CULET_PC"), "-");  // IGI has no culet rule
+    EXPECT_EQ(GetCutClass(program, "Cut", "USERLAB", 101), "Excellent");
+    EXPECT_EQ(overall("Cut_CULET_PC"), "Excellent");
+    EXPECT_EQ(GetCutClass(program, "Sym", "IGI", 101), "Excellent");
+    EXPECT_EQ(overall("SYM_OVER"), "Excellent");
+    EXPECT_EQ(overall("SYM_LAB"), "IGI");
+    EXPECT_EQ(overall("Sym_PAVILION_DEPTH_PC_DEV"), "Excellent");
+}
+
+TEST_F(InstalledRules, PoorStoneGradesLow) {
+    load("poor_stone.txt");
+    GetCnvClass1(program);
+    GetCnvClass2(program);
+    EXPECT_EQ(program.classifier.cnvClass1, "Poor");
+    EXPECT_EQ(program.classifier.cnvClass2, "Fair");
+
+    importStone();
+    EXPECT_EQ(GetCutClass(program, "Cut", "IGI", 101), "Poor");
+    EXPECT_EQ(overall("Cut_PAVILION_DEPTH_PC"), "Poor");
+    EXPECT_EQ(GetCutClass(program, "Cut", "USERLAB", 101), "Fair");
+}
+
+}  // namespace
+}  // namespace facetrix

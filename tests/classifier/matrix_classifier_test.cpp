@@ -1,0 +1,158 @@
+// The IGI and user-laboratory class matrices and their overall classes.
+#include <gtest/gtest.h>
+
+#include "classifier/matrix_classifier.h"
+#include "classifier_fixture.h"
+
+namespace facetrix {
+namespace {
+
+class MatrixClassifier : public testing::ClassifierTest {
+protected:
+    void SetUp() override {
+        ClassifierTest::SetUp();
+        classNames("Cut", "LAB", {"Best", "Fine", "Fair", "Weak"});
+        range("Cut", "LAB", "P", 1, "A", 10, 20);
+        range("Cut", "LAB", "P", 2, "B", 5, 25);
+        range("Cut", "LAB", "P", 3, "C", 0, 30);
+    }
+    ClassMatrix& matrix() { return program.classifier.ClassifierMatrix; }
+    void row(size_t i, const std::string& name, const std::string& v, const std::string& lo, const std::string& hi) {
+        matrix()[i][0] = name;
+        matrix()[i][1] = v;
+        matrix()[i][4] = lo;
+        matrix()[i][5] = hi;
+    }
+};
+
+TEST_F(MatrixClassifier, RowKeepsTheWorstRangeOfValueMinimumAndMaximum) {
+    struct Case { const char *option, *v, *lo, *hi, *serial, *name, *overall; };
+    const Case cases[] = {
+        {"1", "15", "12", "18", "1", "A", "Best"},
+        {"1", "15", "8", "18", "2", "B", "Fine"},
+        {"1", "15", "8", "28", "3", "C", "Fair"},
+        {"1", "8", "15", "18", "2", "B", "Fine"},     // a minimum in a better range changes nothing
+        {"1", "15", "0", "-3", "1", "A", "Best"},     // 0 or below stands for the value
+        {"1", "15", "-", "", "1", "A", "Best"},
+        {"0", "15", "8", "28", "1", "A", "Best"},     // option "Int" off: the value alone
+        {"1", "20", "20", "20", "1", "A", "Best"},    // bounds are inside
+        {"1", "40", "40", "40", "3", "Weak", "Fair"}, // no range: the table's largest serial, LAB's
+    };
+    for (const auto& c : cases) {
+        program.app.OptInt = c.option;
+        row(0, "P", c.v, c.lo, c.hi);
+        const std::string overall = CalcCnvClass(program, "LAB", 0);
+        const std::string label = std::string(c.option) + " " + c.v + " " + c.lo + " " + c.hi;
+        EXPECT_EQ(matrix()[0][2], c.serial) << label;
+        EXPECT_EQ(matrix()[0][3], c.name) << label;
+        EXPECT_EQ(overall, c.overall) << label;
+    }
+}
+
+TEST_F(MatrixClassifier, OverallClassNeverBelowTheSmallestSerialOfTheLaboratory) {
+    // LAB1 names its classes from serial 1.
+    for (int serial = 1; serial <= 3; ++serial)
+        classDb.execute("INSERT INTO Cut VALUES ('LAB1', ?, 'Brilliant', ?)", {serial, "S" + std::to_string(serial)});
+    range("Cut", "LAB1", "P", 1, "one", 0, 1);
+    range("Cut", "LAB1", "P", 3, "three", 2, 3);
+    struct Case { const char* value; const char* overall; };
+    for (const Case& c : {Case{"3", "S2"}, Case{"1", "S1"}}) {
+        row(0, "P", c.value, c.value, c.value);
+        EXPECT_EQ(CalcCnvClass(program, "LAB1", 0), c.overall) << c.value;
+    }
+}
+
+TEST_F(MatrixClassifier, SwitchedOffRowsAreSkippedAndMissingRulesFallBack) {
+    range("Cut", "LAB", "OFF", 3, "C", 0, 100, 0, -1);
+    classDb.execute("INSERT INTO Cut VALUES ('OTHER', 9, 'Brilliant', 'Other')");
+    row(0, "OFF", "50", "50", "50");
+    row(1, "P", "15", "15", "15");
+    row(2, "NONE", "15", "15", "15");  // no rules for this name
+    matrix()[0][3] = "old";
+    matrix()[2][2] = "2";
+    // The table's largest serial is another laboratory's: the row keeps its serial
+    // text, which still counts, and gets no class.
+    EXPECT_EQ(CalcCnvClass(program, "LAB", 2), "Fine");
+    EXPECT_EQ(matrix()[0][2], "-1");
+    EXPECT_EQ(matrix()[0][3], "old");
+    EXPECT_EQ(matrix()[1][3], "A");
+    EXPECT_EQ(matrix()[2][2], "2");
+    EXPECT_EQ(matrix()[2][3], "");
+
+    // The largest serial is LAB's "Weak" (3): the row takes it.
+    classDb.execute("DELETE FROM Cut WHERE lab = 'OTHER'");
+    EXPECT_EQ(CalcCnvClass(program, "LAB", 2), "Fair");
+    EXPECT_EQ(matrix()[2][2], "3");
+    EXPECT_EQ(matrix()[2][3], "Weak");
+
+    // Every row switched off: "-"; no laboratory: "" and the grid untouched.
+    row(1, "OFF", "15", "15", "15");
+    row(2, "OFF", "15", "15", "15");
+    EXPECT_EQ(CalcCnvClass(program, "LAB", 2), "-");
+    const ClassMatrix before = matrix();
+    EXPECT_EQ(CalcCnvClass(program, "", 2), "");
+    EXPECT_EQ(matrix(), before);
+}
+
+TEST_F(MatrixClassifier, UserLaboratoryReadsItsExtremesFromTheScanExport) {
+    auto& p = program.input.StoneParams;
+    p[7] = "34.5";   // crown angle
+    p[31] = "61.5";  // total depth
+    p[5] = "43.1";   // pavilion depth
+    p[11] = "-";     // star
+    program.reportdb.Calc_Tbl = 56.3;
+    t.write("TEST.TXT",
+            "[NumericalParameters]\r\nCROWN_ANGLE_DEG_MIN=34.3\r\nCROWN_ANGLE_DEG_MAX=34.7mm\r\n"
+            "STAR_RATIO_PC_MIN=49.5\r\nTOTAL_DEPTH_PC=61.5\r\nPAVILION_DEPTH_PC_1=43.0\r\nPAVILION_DEPTH_PC_2=43.4\r\n");
+    program.app.usLabName = "NOLAB";  // no rules: the grid is only filled
+    program.grading.CutLabIndex = 6;
+    GetCnvClass2(program);
+    const ClassMatrix& m = program.classifier.UserLabClassMatrix;
+    EXPECT_EQ(m[0][0], "CROWN_ANGLE_DEG");
+    EXPECT_EQ(m[0][4], "34.3");
+    EXPECT_EQ(m[0][5], "34.7");
+    EXPECT_EQ(m[1][4], "0");     // a missing key reads "-", stored as 0
+    EXPECT_EQ(m[11][4], "49.5");
+    EXPECT_EQ(m[11][1], "-");
+    EXPECT_EQ(m[12][0], "LGM");
+    EXPECT_EQ(m[12][1], "18.4");
+    EXPECT_EQ(m[12][4], "18.1");  // total depth less the deepest pavilion
+    EXPECT_EQ(m[12][5], "61.5");  // a missing pavilion depth leaves the total depth
+    EXPECT_EQ(m[15][0], "Calc_Tbl");
+    EXPECT_EQ(m[15][1], "56.3");
+    EXPECT_EQ(m[15][5], "56.3");
+    EXPECT_EQ(m[16][1], "0");
+    EXPECT_EQ(program.classifier.cnvClass2, "-");
+
+    // Only the user laboratory graded ("Fast") and another laboratory selected: the value.
+    program.app.OptFast = "1";
+    GetCnvClass2(program);
+    EXPECT_EQ(program.classifier.UserLabClassMatrix[0][4], "34.5");
+    program.grading.CutLabIndex = 2;
+    GetCnvClass2(program);
+    EXPECT_EQ(program.classifier.UserLabClassMatrix[0][4], "34.3");
+}
+
+TEST_F(MatrixClassifier, IgiClassesItsSevenRowsOnly) {
+    classNames("Cut", "IGI", {"Ideal", "Excellent", "Very Good", "Good", "Fair", "Poor"});
+    classDb.execute("INSERT INTO Cut VALUES ('OTHER', 9, 'Brilliant', 'Other')");
+    range("Cut", "IGI", "TABLE_PC", 2, "Excellent", 50, 60);
+    range("Cut", "IGI", "GIRDLE_NARROW", 5, "Fair", 0, 10);
+    auto& p = program.input.StoneParams;
+    p[2] = "56.3";
+    // A row the user laboratory left behind takes no part.
+    matrix()[7] = {"GIRDLE_NARROW", "1.4", "", "", "1.4", "1.4", "", ""};
+    GetCnvClass1(program);
+    const ClassMatrix& m = program.classifier.IgiClassMatrix;
+    EXPECT_EQ(m[5][0], "TABLE_PC");
+    EXPECT_EQ(m[5][1], "56.3");
+    EXPECT_EQ(m[5][2], "2");
+    EXPECT_EQ(m[5][3], "Excellent");
+    EXPECT_EQ(m[0][0], "CROWN_ANGLE_DEG");
+    EXPECT_EQ(m[0][3], "");  // no rules for this name
+    EXPECT_EQ(m[7][3], "");
+    EXPECT_EQ(program.classifier.cnvClass1, "Excellent");
+}
+
+}  // namespace
+}  // namespace facetrix
