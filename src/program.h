@@ -9,9 +9,11 @@
 #include "common/common_state.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_state.h"
+#include "export/export_state.h"
 #include "forms/forms.h"
 #include "grading/grading_state.h"
 #include "input/input_state.h"
+#include "multigrade/multigrade_state.h"
 #include "platform/clock.h"
 #include "platform/console_dialogs.h"
 #include "platform/dialogs.h"
@@ -53,11 +55,11 @@ struct Program {
     GradingState grading;             // src/grading
     AppState app;                     // src/app: start-up road, options, HiddenRun, the windows
     ReportDbState reportdb;           // src/reportdb: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd
-    // MultigradeState multigrade;    // src/multigrade
+    MultigradeState multigrade;       // src/multigrade: CurrentCutLab, CurrentSymLab
     // ReportsState reports;          // src/reports
     BorderlineState borderline;       // src/borderline: BorderLimits
     RecutState recut{*this};          // src/recut: RecutCandidates, RecutTarget
-    // ExportState exports;           // src/export
+    ExportState exports;              // src/export: the "Grade.txt" stream
     forms::Forms forms;               // src/forms: the windows, created on first use; the event loop
 
 private:
