@@ -21,6 +21,7 @@
 #include "platform/settings.h"
 #include "recut/recut_state.h"
 #include "reportdb/reportdb_state.h"
+#include "reportdb/reports_connection.h"
 #include "symmetry/symmetry_state.h"
 
 namespace facetrix {
@@ -55,6 +56,7 @@ struct Program {
     GradingState grading;             // src/grading
     AppState app;                     // src/app: start-up road, options, HiddenRun, the windows
     ReportDbState reportdb;           // src/reportdb: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd
+    RecordWriterState recordWriters;  // src/reportdb: the record writers' recordset Rec
     MultigradeState multigrade;       // src/multigrade: CurrentCutLab, CurrentSymLab
     // ReportsState reports;          // src/reports
     BorderlineState borderline;       // src/borderline: BorderLimits

@@ -42,6 +42,25 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     Org_wt.Move(6000, 5880, 1800, 480);
     AGSLabs.Move(240, 9000, 1800, 315);
     aSYM.Move(2160, 9000, 1800, 315);
+
+    // Result labels in three columns below the parameter boxes, each "-" until a grading.
+    forms::Label* results[] = {&Table,     &Pavilion,  &Lower,     &Star,      &BZmin,     &BZmax,
+                               &BNmin,     &BNmax,     &NRmin,     &NRmax,     &TotalHgt,  &Girdle,
+                               &GirdleDesc, &Culet,    &CuletDesc, &Deduction, &BZminDesc, &BZmaxDesc,
+                               &BNminDesc, &BNmaxDesc, &NRminDesc, &NRmaxDesc, &BZavgDesc, &BNavgDesc,
+                               &NRavgDesc};
+    int slot = 0;
+    for (forms::Label* label : results) {
+        label->setCaption("-");
+        label->Move(240 + (slot % 3) * 3000, 6480 + (slot / 3) * 270, 2900, 255);
+        ++slot;
+    }
+    FWTht.setText("-");
+    FWTht.Move(4200, 9000, 1200, 315);
+    Border_line.setCaption("SAFE CUT BORDER");
+    Border_line.Move(240, 9480, 2800, 375);
+    Border_line_sym.setCaption("SAFE SYM BORDER");
+    Border_line_sym.Move(3240, 9480, 2800, 375);
     designRecutControls();
 }
 

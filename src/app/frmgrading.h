@@ -42,6 +42,20 @@ public:
     forms::ComboBox AGSLabs{*this, "AGSLabs"};
     forms::TextBox aSYM{*this, "aSYM"};
 
+    // The result labels of the selected laboratory's grading (design caption "-"), the
+    // FacetWare total height box and the two border-line buttons, as the record writers
+    // copy them into the reports database.
+    forms::Label Table{*this, "Table"}, Pavilion{*this, "Pavilion"}, Lower{*this, "Lower"}, Star{*this, "Star"};
+    forms::Label BZmin{*this, "BZmin"}, BZmax{*this, "BZmax"}, BNmin{*this, "BNmin"}, BNmax{*this, "BNmax"},
+        NRmin{*this, "NRmin"}, NRmax{*this, "NRmax"};
+    forms::Label TotalHgt{*this, "TotalHgt"}, Girdle{*this, "Girdle"}, GirdleDesc{*this, "GirdleDesc"},
+        Culet{*this, "Culet"}, CuletDesc{*this, "CuletDesc"}, Deduction{*this, "Deduction"};
+    forms::Label BZminDesc{*this, "BZminDesc"}, BZmaxDesc{*this, "BZmaxDesc"}, BNminDesc{*this, "BNminDesc"},
+        BNmaxDesc{*this, "BNmaxDesc"}, NRminDesc{*this, "NRminDesc"}, NRmaxDesc{*this, "NRmaxDesc"};
+    forms::Label BZavgDesc{*this, "BZavgDesc"}, BNavgDesc{*this, "BNavgDesc"}, NRavgDesc{*this, "NRavgDesc"};
+    forms::TextBox FWTht{*this, "FWTht"};
+    forms::CommandButton Border_line{*this, "Border_line"}, Border_line_sym{*this, "Border_line_sym"};
+
     // ==== Recut search and verification checks: the frame "AutoRecut" with its
     // ==== commands and progress, the "G +" step, the DNA and master-stone checks,
     // ==== and the main window's controls their steps read (src/recut, src/export) ===
@@ -61,7 +75,6 @@ public:
     // Lock boxes beside the parameter boxes and their two pictures (1 free, 2 held).
     forms::ControlArray<forms::PictureBox> CheBx{*this, "CheBx", 0, 46};
     forms::ImageList CheBxPics{*this, "CheBxPics"};
-    forms::Label Deduction{*this, "Deduction"};
     forms::CheckBox Semi_Polish{*this, "Semi_Polish"};
     forms::ComboBox cboCutLab{*this, "cboCutLab"};
     forms::ComboBox cboSymLab{*this, "cboSymLab"};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "vb/variant.h"
 
@@ -12,6 +13,9 @@ struct GradingState {
     vb::Variant ChangedParamIndex;
     // The selected laboratory: 0 AGS, 1 AGS Gold, 2 GIA, 3 HRD H&A, 4 HRD 2009, 5 IGI, 6 user, 7 IIDGR.
     int16_t CutLabIndex = 0;
+    // The overall class names that the last grading stored per laboratory (GIA's is
+    // GiaState::igClass); empty until the first grading.
+    std::string agsClass, agsGoldClass, haClass, iidgrClass;
     // What the last laboratory suggestion concerns: 1 a pavilion angle, 2 a crown
     // angle, 5 and 6 a change the GIA-family engines made to the stone themselves
     // (6 also after the recut search's culet correction).

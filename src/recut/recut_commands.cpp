@@ -19,6 +19,7 @@
 #include "recut/recut_steps.h"
 #include "recut/recut_window.h"
 #include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
 #include "reports/report_commands.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"

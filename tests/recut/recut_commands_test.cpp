@@ -76,6 +76,7 @@ TEST(SymmetryRecut, RecordsTheSymmetryStageWhenTheClassDidNotGetWorse) {
 
 TEST(OwnSymmetryRecut, RunsOneSearchAndShowsAFailure) {
     RecutProgram r;
+    r.makeReportsDb();
     r.grading.cls = "0";
     r.clearPanel();
     Command1_Click(r.program);
@@ -84,6 +85,7 @@ TEST(OwnSymmetryRecut, RunsOneSearchAndShowsAFailure) {
     EXPECT_TRUE(r.t.dialogs.messages().empty());
 
     RecutProgram s;
+    s.makeReportsDb();
     s.grading.cls = "x";
     Command1_Click(s.program);
     ASSERT_EQ(s.t.dialogs.messages().size(), 1u);

@@ -71,11 +71,28 @@ public:
         if (auto* l = own(label)) return static_cast<double>(l->BackColor());
         return HeadlessGiaMainWindow::backColor(label);
     }
+    std::string boxText(std::string_view box) const override {
+        if (auto* b = ownBox(box)) return b->Text();
+        return HeadlessGiaMainWindow::boxText(box);
+    }
+    void setBoxText(std::string_view box, const std::string& text) override {
+        if (auto* b = ownBox(box)) return b->setText(text);
+        HeadlessGiaMainWindow::setBoxText(box, text);
+    }
 
 private:
     forms::Label* own(std::string_view label) const {
         frmgrading& w = program_.forms.get<frmgrading>(program_);
         if (label == "FinalGrade") return &w.FinalGrade;
+        if (label == "Pavilion") return &w.Pavilion;
+        if (label == "Girdle") return &w.Girdle;
+        if (label == "GirdleDesc") return &w.GirdleDesc;
+        if (label == "CuletDesc") return &w.CuletDesc;
+        return nullptr;
+    }
+    forms::TextBox* ownBox(std::string_view box) const {
+        frmgrading& w = program_.forms.get<frmgrading>(program_);
+        if (box == "FWTht") return &w.FWTht;
         return nullptr;
     }
     Program& program_;

@@ -1,0 +1,29 @@
+// The extra-field record: one row whose columns, from the third on, are named like keys
+// of the scan export and take those keys' values, so that a report file can print any
+// key by adding a column. Also the tool bar's empty report hook.
+
+#include "common/profile_readers.h"
+#include "program.h"
+#include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
+
+namespace facetrix {
+
+void SetDBextr(Program& program) {
+    auto& con = program.common.ReportConnection;
+    if (!con.isOpen()) return;
+    auto& Rec = program.recordWriters.Rec;
+    beginRecordRewrite(con, Rec, "extra_Fields");
+    const auto exportFile = program.folder.find("Test.txt");
+    // The column count is read before every pass; an unreadable count ends the fill.
+    for (int i = 2;; ++i) {
+        int count = 0;
+        if (!vb::step([&] { count = Rec.fieldCount(); }) || i >= count) break;
+        vb::step([&] { Rec.setField(i, GetString("NumericalParameters", Rec.fieldName(i), exportFile)); });
+    }
+    vb::step([&] { Rec.update(); });
+}
+
+void ReportDirect(Program& /*program*/, bool& /*RptPrint*/) {}
+
+}  // namespace facetrix

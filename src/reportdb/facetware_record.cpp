@@ -1,0 +1,218 @@
+// The FacetWare record "YK08_FACETWARE": the stone's proportions in the steps that the
+// FacetWare procedure takes them, once as measured (GIA-rounded values of the export,
+// ACT_FACETWARE_ columns) and once for the working values and the GIA engine's last
+// grading (RCT_FACETWARE_ columns); the same figures go to column 1 of the two GIA
+// symmetry detail tables.
+
+#include "app/frmgrading.h"
+#include "common/round_off.h"
+#include "engines/gia/gia_engine.h"
+#include "grading/linked_values.h"
+#include "program.h"
+#include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
+#include "vb/number.h"
+
+namespace facetrix {
+
+namespace {
+
+using xPublicVar::RoundOff;
+
+double roundOff(const vb::Variant& value, int16_t digits) { return RoundOff(value, digits); }
+
+// The value rounded to a whole number and moved to a multiple of 5: remainders 3 and
+// 4 go up, 0 to 2 down.
+double fiveStep(const vb::Variant& value) {
+    const double r = roundOff(value, 0);
+    const double m = vb::Mod(r, 5);
+    return m > 2.5 ? r - m + 5 : r - m;
+}
+// The nearest multiple of 0.5, quarter points going up.
+double halfStep(double value) { return roundOff(value * 2, 0) * 0.5; }
+
+// The girdle step in one decimal, as the symmetry tables show the figures.
+std::string oneDecimal(double value) { return vb::Format(value, "0.0"); }
+
+}  // namespace
+
+// No stone: nothing at all. From there on every statement runs with errors ignored.
+void SaveFacetDat(Program& program) {
+    if (!program.input.StoneLoaded) return;
+    auto& w = loadedMainWindow(program);
+    auto& con = program.common.ReportConnection;
+    if (!con.isOpen()) return;
+
+    db::Recordset rs;
+    vb::step([&] { con.execute("Delete from " + con.checkedTable("YK08_FACETWARE")); });
+    vb::step([&] { rs.open(con, "Select * from " + con.checkedTable("YK08_FACETWARE")); });
+    vb::step([&] { rs.addNew(); });
+    // Until the FacetWare data entry has run, the main window is switched to the stone
+    // as measured (and graded again) before anything is taken.
+    if (!program.gia.FacetWareFormShown) vb::step([&] { MnuActual_Click(program); });
+    setColumn(rs, "RID", [] { return 101; });
+
+    MainFNC& grid = program.engines.GradeTables();
+    auto crownStep = [&](const std::string& text) { return grid.FormatCrown(text, 2); };
+    auto pavilionStep = [&](const std::string& text) { return grid.FormatPavilion(text, 2); };
+    const auto& G = program.input.GiaRoundedParams;
+    const auto& P = program.input.StoneParams;
+    const auto& in = program.input;
+    const auto& gia = program.gia;
+    auto val = [&](int index) { return vb::Val(P.at(static_cast<size_t>(index))); };
+    auto put = [&](const char* set, const char* stem, auto value) {
+        setColumn(rs, std::string(set) + stem, value);
+    };
+
+    // The star and lower-half lengths as measured, in steps of 5.
+    double starFive = 0, lowerFive = 0;
+    vb::step([&] { starFive = fiveStep(G.Star); });
+    vb::step([&] { lowerFive = fiveStep(G.LowerLength); });
+    std::string minDesc, maxDesc, culetDesc;
+    auto takeCaptions = [&] {
+        vb::step([&] { minDesc = w.NRminDesc.Caption(); });
+        vb::step([&] { maxDesc = w.NRmaxDesc.Caption(); });
+        vb::step([&] { culetDesc = w.CuletDesc.Caption(); });
+    };
+    takeCaptions();
+
+    const char* A = "ACT_FACETWARE_";
+    put(A, "DIAMETER", [&] { return roundOff(G.Diameter, 2); });
+    put(A, "DEPTH_GIRDLE_FACET", [&] { return lowerFive; });
+    put(A, "LENGTH_GIRDLE_FACET", [&] { return lowerFive; });
+    put(A, "PAVILION_DEPTH", [&] { return crownStep(G.PavilionDepth.toText()); });
+    put(A, "CROWN_HEIGHT", [&] { return crownStep(G.CrownHeight.toText()); });
+    put(A, "UPPER", [&] { return roundOff(G.UpperAngle, 1); });
+    put(A, "LOWER", [&] { return pavilionStep(vb::CStr(roundOff(G.LowerHalvesAngle, 2))); });
+    put(A, "STAR_RATIO", [&] { return starFive; });
+    put(A, "TABLE", [&] { return roundOff(G.Table, 0); });
+    put(A, "PAVILION", [&] { return pavilionStep(G.PavilionAngle.toText()); });
+    put(A, "CROWN", [&] { return crownStep(G.CrownAngle.toText()); });
+    put(A, "STAR", [&] { return roundOff(G.StarAngle, 1); });
+    put(A, "GIRDLEMIN", [&] { return roundOff(G.GirdleMin, 1); });
+    put(A, "GIRDLEMAX", [&] { return roundOff(G.GirdleMax, 1); });
+    put(A, "CULETSIZE", [&] { return roundOff(G.Culet, 1); });
+    put(A, "POLISH", [] { return std::string("-"); });
+    put(A, "SYMMETRY", [&] { return w.aSYM.Text(); });
+    put(A, "TOTALDEPTH", [&] { return roundOff(G.TotalDepth, 1); });
+    put(A, "GIRDLE_FW", [&] { return halfStep(val(12)); });
+    put(A, "TOTALDEPTH_FW", [&] { return roundOff(val(12), 1); });
+    put(A, "DIG_PAINT_GRD", [&] { return gia.DigPaintText; });
+    put(A, "G_MIN_DESC", [&] { return minDesc; });
+    put(A, "G_MAX_DESC", [&] { return maxDesc; });
+    put(A, "CULET_DESC", [&] { return culetDesc; });
+    put(A, "PAV_PAINT", [&] { return in.FacetWarePavilionPainting; });
+    put(A, "CRN_PAINT", [&] { return in.FacetWareCrownPainting; });
+    put(A, "SUM_PAINT", [&] { return in.FacetWarePaintingSum; });
+    auto& measured = program.symmetry.SymDetailTable;
+    put(A, "TOC", [&] { return measured.at(12).at(3); });
+    put(A, "COC", [&] { return measured.at(13).at(3); });
+    put(A, "TCA", [&] { return measured.at(14).at(3); });
+    put(A, "DIAMETER1", [&] { return roundOff(G.Diameter, 3); });
+    put(A, "TABLE1", [&] { return roundOff(G.Table, 2); });
+    put(A, "PAVILION1", [&] { return roundOff(G.PavilionAngle, 2); });
+    put(A, "CROWN1", [&] { return roundOff(G.CrownAngle, 2); });
+    put(A, "STAR1", [&] { return roundOff(G.Star, 2); });
+    put(A, "UPPER1", [&] { return roundOff(G.LowerDepth, 2); });
+    put(A, "LOWER1", [&] { return roundOff(G.LowerLength, 2); });
+    put(A, "CULETSIZE1", [&] { return roundOff(G.Culet, 2); });
+    put(A, "TOTALDEPTH1", [&] { return roundOff(G.TotalDepth, 2); });
+    put(A, "GIRDLEMIN1", [&] { return roundOff(G.GirdleMin, 2); });
+    put(A, "GIRDLEMAX1", [&] { return roundOff(G.GirdleMax, 2); });
+    put(A, "GIRDLE_FW1", [&] { return roundOff(G.Girdle, 2); });
+    put(A, "PAVILION_DEPTH1", [&] { return roundOff(G.PavilionDepth, 2); });
+    put(A, "CROWN_HEIGHT1", [&] { return roundOff(G.CrownHeight, 2); });
+    vb::step([&] { rs.update(); });
+
+    // Column 1 of the measured side's symmetry details.
+    auto cell = [&](SymmetryTable& table, int row, auto value) {
+        vb::step([&] { table.at(static_cast<size_t>(row)).at(1) = value(); });
+    };
+    cell(measured, 0, [&] { return vb::Format(roundOff(G.Diameter, 2), "0.00"); });
+    cell(measured, 1, [&] { return oneDecimal(roundOff(G.Table, 0)); });
+    cell(measured, 2, [&] { return oneDecimal(crownStep(G.CrownAngle.toText())); });
+    cell(measured, 3, [&] { return oneDecimal(pavilionStep(G.PavilionAngle.toText())); });
+    auto starAngle = [&] { return oneDecimal(roundOff(G.StarAngle, 1)); };
+    auto upperAngle = [&] { return oneDecimal(pavilionStep(vb::CStr(roundOff(G.UpperAngle, 2)))); };
+    auto lowerAngle = [&] { return oneDecimal(pavilionStep(vb::CStr(roundOff(G.LowerHalvesAngle, 2)))); };
+    cell(measured, 4, starAngle);
+    cell(measured, 5, upperAngle);
+    cell(measured, 6, lowerAngle);
+    cell(measured, 7, [&] { return oneDecimal(fiveStep(G.Star)); });
+    cell(measured, 8, [&] { return oneDecimal(fiveStep(G.LowerLength)); });
+    cell(measured, 9, [&] { return oneDecimal(halfStep(G.Girdle.toNumber())); });
+    cell(measured, 10, [&] { return oneDecimal(crownStep(G.CrownHeight.toText())); });
+    cell(measured, 11, [&] { return oneDecimal(crownStep(G.PavilionDepth.toText())); });
+    for (int row : {12, 13, 14, 22}) cell(measured, row, [] { return std::string("-"); });
+    cell(measured, 15, [&] { return minDesc; });
+    cell(measured, 16, [&] { return maxDesc; });
+    cell(measured, 17, [&] { return culetDesc; });
+    cell(measured, 18, [&] { return in.FacetWareTotalDepth; });
+    cell(measured, 19, [&] { return vb::CStr(in.FacetWareCrownPainting); });
+    cell(measured, 20, [&] { return vb::CStr(in.FacetWarePavilionPainting); });
+    cell(measured, 21, [&] { return vb::CStr(in.FacetWarePaintingSum); });
+
+    const char* R = "RCT_FACETWARE_";
+    auto& recutSide = program.symmetry.RecutSymDetailTable;
+    put(R, "DIAMETER", [&] { return roundOff(vb::Variant(G.Diameter.toText()), 3); });
+    put(R, "DEPTH_GIRDLE_FACET", [&] { return gia.FacetWareLower; });
+    put(R, "LENGTH_GIRDLE_FACET", [&] { return gia.FacetWareLower; });
+    put(R, "PAVILION_DEPTH", [&] { return crownStep(P.at(5)); });
+    put(R, "CROWN_HEIGHT", [&] { return crownStep(P.at(8)); });
+    put(R, "STAR_RATIO", [&] { return gia.FacetWareStar; });
+    put(R, "TABLE", [&] { return roundOff(P.at(2), 2); });
+    put(R, "CROWN", [&] { return crownStep(P.at(7)); });
+    put(R, "PAVILION", [&] { return pavilionStep(P.at(4)); });
+    put(R, "STAR", [&] { return gia.FacetWareStar; });
+    put(R, "LOWER", [&] { return gia.FacetWareLower; });
+    auto& engine = program.gia.GIAEngine(program);
+    put(R, "GIRDLEMIN", [&] { return engine.GrdMnDesc; });
+    put(R, "GIRDLEMAX", [&] { return engine.GrdMxDesc; });
+    put(R, "CULETSIZE", [&] { return engine.CuletDesc; });
+    put(R, "POLISH", [] { return std::string("-"); });
+    put(R, "SYMMETRY", [&] { return recutSide.at(22).at(0); });
+    put(R, "TOTALDEPTH", [&] { return roundOff(P.at(31), 1); });
+    put(R, "GIRDLE_FW", [&] { return halfStep(val(12)); });
+    put(R, "TOTALDEPTH_FW", [&] { return roundOff(val(12), 1); });
+    put(R, "DIG_PAINT_GRD", [&] { return gia.DigPaintText; });
+    takeCaptions();
+    // The working painting values with their sign reversed.
+    std::string pavPaint, crnPaint, sumPaint;
+    vb::step([&] { pavPaint = oneDecimal(-roundOff(val(48), 1)); });
+    vb::step([&] { crnPaint = oneDecimal(-roundOff(val(47), 1)); });
+    vb::step([&] { sumPaint = oneDecimal(roundOff(-val(47) - val(48), 1)); });
+    put(R, "G_MIN_DESC", [&] { return minDesc; });
+    put(R, "G_MAX_DESC", [&] { return maxDesc; });
+    put(R, "CULET_DESC", [&] { return culetDesc; });
+    put(R, "PAV_PAINT", [&] { return pavPaint; });
+    put(R, "CRN_PAINT", [&] { return crnPaint; });
+    put(R, "SUM_PAINT", [&] { return sumPaint; });
+    put(R, "TOC", [&] { return recutSide.at(12).at(5); });
+    put(R, "COC", [&] { return recutSide.at(13).at(5); });
+    put(R, "TCA", [&] { return recutSide.at(14).at(5); });
+    vb::step([&] { rs.update(); });
+
+    // Column 1 of the recut side's symmetry details; rows 12 to 14 and 22 stay as the
+    // symmetry computation left them.
+    cell(recutSide, 0, [&] { return vb::Format(roundOff(val(1), 2), "0.00"); });
+    cell(recutSide, 1, [&] { return oneDecimal(roundOff(P.at(2), 0)); });
+    cell(recutSide, 2, [&] { return oneDecimal(crownStep(vb::CStr(val(7)))); });
+    cell(recutSide, 3, [&] { return oneDecimal(pavilionStep(vb::CStr(val(4)))); });
+    cell(recutSide, 4, starAngle);
+    cell(recutSide, 5, upperAngle);
+    cell(recutSide, 6, lowerAngle);
+    cell(recutSide, 7, [&] { return oneDecimal(gia.FacetWareStar); });
+    cell(recutSide, 8, [&] { return oneDecimal(gia.FacetWareLower); });
+    cell(recutSide, 9, [&] { return oneDecimal(halfStep(val(12))); });
+    cell(recutSide, 10, [&] { return oneDecimal(crownStep(vb::CStr(val(8)))); });
+    cell(recutSide, 11, [&] { return oneDecimal(crownStep(vb::CStr(val(5)))); });
+    cell(recutSide, 15, [&] { return minDesc; });
+    cell(recutSide, 16, [&] { return maxDesc; });
+    cell(recutSide, 17, [&] { return culetDesc; });
+    cell(recutSide, 18, [&] { return oneDecimal(roundOff(P.at(31), 1)); });
+    cell(recutSide, 19, [&] { return crnPaint; });
+    cell(recutSide, 20, [&] { return pavPaint; });
+    cell(recutSide, 21, [&] { return sumPaint; });
+}
+
+}  // namespace facetrix

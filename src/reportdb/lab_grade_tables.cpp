@@ -1,0 +1,120 @@
+// The per-laboratory grade tables: one row per laboratory, its sub-grade class names,
+// descriptions and overall class as the engines left them at their last grading, in
+// the "A" columns after the actual record and the "R" columns after the recut record.
+// This file holds the pass and the tables of AGS, AGS Gold, GIA and IIDGR.
+
+#include "reportdb/lab_grade_tables.h"
+
+#include "engines/gia/gia_engine.h"
+#include "program.h"
+#include "reportdb/record_writers.h"
+#include "reportdb/stone_record.h"
+#include "vb/text.h"
+
+namespace facetrix {
+
+GradeTableRow::GradeTableRow(db::Connection& con, db::Recordset& rs, const std::string& table,
+                             const std::string& prefix)
+    : rs_(rs), prefix_(prefix) {
+    vb::step([&] {
+        if (rs.isOpen()) rs.close();
+    });
+    vb::step([&] { rs.open(con, "Select * from " + con.checkedTable(table)); });
+    if (vb::testOrTrue([&] { return rs.recordCount() >= 1; }))
+        vb::step([&] { rs.edit(); });
+    else
+        vb::step([&] { rs.addNew(); });
+    setColumn(rs, "RID", [] { return 101; });
+}
+
+void GradeTableRow::update() {
+    vb::step([&] { rs_.update(); });
+}
+
+namespace {
+
+// AGS and AGS Gold share their ten columns.
+template <typename Engine>
+void writeAgsTable(db::Connection& con, db::Recordset& rs, const char* table, const std::string& XCap,
+                   Engine& e, const std::string& overall) {
+    GradeTableRow row(con, rs, table, XCap);
+    row.set("_TPC", [&] { return e.TBCClass; });
+    row.set("_LOWER_HALVES", [&] { return e.LowerClass; });
+    row.set("_STAR", [&] { return e.StarClass; });
+    row.set("_GIRDLE_BEZEL_MAX", [&] { return e.BezelClass; });
+    row.set("_GIRDLE_BONE_MAX", [&] { return e.BoneClass; });
+    row.set("_GIRDLE_NARROW_MIN", [&] { return e.NarrowClass; });
+    row.set("_CULET", [&] { return e.CuletClass; });
+    row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(e.CuletDesc); });
+    row.set("_DEDUCTION", [&] { return e.Deduction; });
+    row.set("_OVERALL", [&] { return overall; });
+    row.update();
+}
+
+// The columns GIA and IIDGR share, from _LOWER_HALVES to _GIA_TOTALDEPTH and the
+// pattern grade; IIDGR puts its pavilion and crown columns before them.
+void setGiaFamilyColumns(Program& program, GradeTableRow& row, GiaFamilyEngine& e) {
+    row.set("_LOWER_HALVES", [&] { return e.LowerClass; });
+    row.set("_STAR", [&] { return e.StarClass; });
+    row.set("_GIRDLE_BEZEL_MAX", [&] { return e.BezelClass; });
+    row.set("_GIRDLE_BONE_MAX", [&] { return e.BoneClass; });
+    row.set("_GIRDLE_NARROW_MIN", [&] { return e.NarrowClass; });
+    row.set("_GIRDLE_BEZEL_MIN_DESCRIPTION", [&] { return e.BezelMinDesc; });
+    row.set("_GIRDLE_BEZEL_MAX_DESCRIPTION", [&] { return e.BezelMaxDesc; });
+    row.set("_GIRDLE_BONE_MIN_DESCRIPTION", [&] { return e.BoneMinDesc; });
+    row.set("_GIRDLE_BONE_MAX_DESCRIPTION", [&] { return e.BoneMaxDesc; });
+    row.set("_GIRDLE_NARROW_MIN_DESCRIPTION", [&] { return e.NarrowMinDesc; });
+    row.set("_GIRDLE_NARROW_MAX_DESCRIPTION", [&] { return e.NarrowMaxDesc; });
+    row.set("_FINAL_GIRDLE", [&] { return e.FinalGrdClass; });
+    row.set("_FINAL_GIRDLE_DESCRIPTION", [&] { return e.FinalGrdDesc; });
+    row.set("_GIRDLE_TYPE", [&] { return e.DigPaintClass; });
+    row.set("_GIRDLE_WAVY", [&] { return e.GIRDLE_WAVYClass; });
+    row.set("_DIG_PAINT_CRN", [&] { return e.DIG_PAINT_CRNClass; });
+    row.set("_DIG_PAINT_PAV", [&] { return e.DIG_PAINT_PAVClass; });
+    row.set("_DIG_PAINT_SUM", [&] { return e.DIG_PAINT_SUMClass; });
+    row.set("_GIRDLE_TYPE_DESCRIPTION", [&] { return e.GirdleType; });
+    row.set("_TOTAL_DEPTH", [&] { return e.TotalDepthClass; });
+    row.set("_CULET", [&] { return e.CuletClass; });
+    row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(e.CuletDesc); });
+    row.set("_DEDUCTION", [&] { return e.SpreadClass; });
+    row.set("_GIA_GIRDLE", [&] { return e.GrdThkClass; });
+    row.set("_GIA_TOTALDEPTH", [&] { return e.TotalDepth_GIAClass; });
+    // The pattern grade of both tables comes from the GIA and AGS engines.
+    if (program.input.StoneLoaded) row.set("_STRICT", [&] { return patternGrade(program); });
+}
+
+}  // namespace
+
+// Every step runs with errors ignored; a table that cannot be opened or stored is
+// passed over and the next one is written as if it had not been touched.
+void ExportClass(Program& program, const std::string& XCap) {
+    auto& con = program.common.ReportConnection;
+    const auto& grading = program.grading;
+    db::Recordset rs;
+
+    writeAgsTable(con, rs, "YK08_AGS", XCap, program.engines.AGSEngine(), grading.agsClass);
+    writeAgsTable(con, rs, "YK08_AGSGOLD", XCap, program.engines.AGSGoldEngine(), grading.agsGoldClass);
+    {
+        MainGIA& gia = program.gia.GIAEngine(program);
+        GradeTableRow row(con, rs, "YK08_GIA", XCap);
+        row.set("_TPC", [&] { return gia.TBCClass; });
+        setGiaFamilyColumns(program, row, gia);
+        row.set("_OVERALL", [&] { return program.gia.igClass; });
+        row.update();
+    }
+    {
+        MainIIDGR& iidgr = program.gia.IIDGREngine(program);
+        GradeTableRow row(con, rs, "YK08_IIDGR", XCap);
+        row.set("_TPC", [&] { return iidgr.TBCClass; });
+        row.set("_PAVILION_DEPTH", [&] { return iidgr.PavlionDepthClass; });
+        row.set("_PAVILION_ANGLE", [&] { return iidgr.PavlionAngleClass; });
+        row.set("_CROWN_HEIGHT", [&] { return iidgr.CrownHeightClass; });
+        row.set("_CROWN_ANGLE", [&] { return iidgr.CrownAngleClass; });
+        setGiaFamilyColumns(program, row, iidgr);
+        row.set("_OVERALL", [&] { return grading.iidgrClass; });
+        row.update();
+    }
+    exportHrdIgiUserLabClasses(program, rs, XCap);
+}
+
+}  // namespace facetrix

@@ -1,0 +1,95 @@
+// The per-laboratory grade tables of HRD Hearts & Arrows, HRD 2009, IGI and the user
+// laboratory: the engines' class names, and the rule-table classes of the IGI and
+// user-laboratory runs, with the LGM value and deviation of the user laboratory.
+
+#include "app/frmgrading.h"
+#include "program.h"
+#include "reportdb/lab_grade_tables.h"
+#include "vb/text.h"
+
+namespace facetrix {
+
+namespace {
+// Column 3 (the class name) of a classifier matrix row.
+std::string className(const ClassMatrix& matrix, int row) { return matrix.at(row).at(3); }
+}  // namespace
+
+void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::string& XCap) {
+    auto& con = program.common.ReportConnection;
+    const auto& grading = program.grading;
+    {
+        MainHA& ha = program.engines.HAEngine();
+        GradeTableRow row(con, rs, "YK08_HA", XCap);
+        row.set("_TPC", [&] { return ha.TBCClass; });
+        row.set("_LOWER_HALVES", [&] { return ha.LowerClass; });
+        // The engine grades no star; the column is cleared at every write.
+        row.set("_STAR", [] { return std::string(); });
+        row.set("_GIRDLE_BEZEL", [&] { return ha.BezelClass; });
+        row.set("_GIRDLE_NARROW", [&] { return ha.NarrowClass; });
+        row.set("_GIRDLE_BEZEL_DESCRIPTION", [&] { return ha.BezelDesc; });
+        row.set("_GIRDLE_NARROW_DESCRIPTION", [&] { return ha.NarrowDesc; });
+        row.set("_CULET", [&] { return ha.CuletClass; });
+        row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(ha.CuletDesc); });
+        row.set("_OVERALL", [&] { return grading.haClass; });
+        row.update();
+    }
+    {
+        MainHRD2009& hrd = program.engines.HRD2009Engine();
+        GradeTableRow row(con, rs, "YK08_HRD09", XCap);
+        row.set("_TABLE", [&] { return hrd.TableClass; });
+        row.set("_PAVILION_DEPTH", [&] { return hrd.PavlionDepthClass; });
+        row.set("_PAVILION_ANGLE", [&] { return hrd.PavlionAngleClass; });
+        row.set("_CROWN_HEIGHT", [&] { return hrd.CrownHeightClass; });
+        row.set("_CROWN_ANGLE", [&] { return hrd.CrownAngleClass; });
+        row.set("_LOWER_HALVES", [&] { return hrd.HalvesClass; });
+        row.set("_STAR", [&] { return hrd.StarClass; });
+        // One girdle grade: the bezel and narrow columns both carry it.
+        row.set("_GIRDLE_BEZEL", [&] { return hrd.GirdleClass; });
+        row.set("_GIRDLE_BEZEL_DESCRIPTION", [&] { return hrd.GirdleDesc; });
+        row.set("_GIRDLE_BONE", [&] { return hrd.BoneClass; });
+        row.set("_GIRDLE_BONE_DESCRIPTION", [&] { return hrd.BoneDesc; });
+        row.set("_GIRDLE_NARROW", [&] { return hrd.GirdleClass; });
+        row.set("_GIRDLE_NARROW_DESCRIPTION", [&] { return hrd.GirdleDesc; });
+        row.set("_TOTAL_DEPTH", [&] { return hrd.TotalDepthClass; });
+        row.set("_CULET", [&] { return hrd.CuletClass; });
+        row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(hrd.CuletDesc); });
+        row.set("_FISHEYE", [&] { return hrd.FishEyeClass; });
+        row.set("_KOZIBE", [&] { return hrd.KozibeClass; });
+        row.set("_SUM_AB", [&] { return hrd.SumABClass; });
+        // The overall class is worked out afresh from the values the engine holds.
+        if (program.input.StoneLoaded) row.set("_OVERALL", [&] { return hrd.HRD09Class(); });
+        row.update();
+    }
+    if (!program.input.StoneLoaded) return;
+    {
+        const ClassMatrix& m = program.classifier.IgiClassMatrix;
+        GradeTableRow row(con, rs, "YK08_IGI", XCap);
+        const char* suffixes[] = {"_CROWN_ANGLE",    "_CROWN_HEIGHT", "_PAVILION_ANGLE", "_PAVILION_DEPTH",
+                                  "_GIRDLE_BEZEL",   "_TABLE",        "_TOTAL_DEPTH"};
+        for (int r = 0; r < 7; ++r) row.set(suffixes[r], [&] { return className(m, r); });
+        row.set("_OVERALL", [&] { return program.classifier.cnvClass1; });
+        row.update();
+    }
+    {
+        const ClassMatrix& m = program.classifier.UserLabClassMatrix;
+        GradeTableRow row(con, rs, "YK08_USERLAB", XCap);
+        const char* suffixes[] = {"_CROWN_ANGLE", "_CROWN_HEIGHT", "_PAVILION_ANGLE", "_PAVILION_DEPTH",
+                                  "_GIRDLE_BEZEL", "_GIRDLE_BONE", "_GIRDLE_NARROW",  "_TABLE",
+                                  "_TOTAL_DEPTH", "_CULET",       "_LOWER_HALVES",   "_STAR"};
+        for (int r = 0; r < 12; ++r) row.set(suffixes[r], [&] { return className(m, r); });
+        row.set("_LGM", [&] { return program.input.LgmValue; });
+        row.set("_LGM_DEV", [&] { return program.symmetry.SymmetryDetails.at(27 + 28 * 1); });
+        row.set("_LGM_Class", [&] { return loadedMainWindow(program).Girdle.Caption(); });
+        // The matrix has no row for the LGM deviation: it takes the LGM row's class.
+        row.set("_LGM_DEV_Class", [&] { return className(m, 12); });
+        row.set("_SUMAB", [&] { return className(m, 12); });
+        row.set("_Calc_Crn", [&] { return className(m, 13); });
+        row.set("_Calc_Pav", [&] { return className(m, 14); });
+        row.set("_Calc_Tbl", [&] { return className(m, 15); });
+        row.set("_Calc_Grd", [&] { return className(m, 16); });
+        row.set("_OVERALL", [&] { return program.classifier.cnvClass2; });
+        row.update();
+    }
+}
+
+}  // namespace facetrix

@@ -1,0 +1,45 @@
+// The shared connection to the reports database and the start of every record rewrite.
+
+#include "reportdb/reports_connection.h"
+
+#include "app/frmgrading.h"
+#include "app/reports_db_restore.h"
+#include "program.h"
+
+namespace facetrix {
+
+void OpenConnection(Program& program) {
+    auto& con = program.common.ReportConnection;
+    bool present = true;
+    vb::step([&] { present = program.folder.present("Reports.mdb"); });
+    if (!present) {
+        platform::MessageRequest question;
+        question.prompt = "Reports.mdb Database not found- Do you want to copy from backup";
+        question.buttons = platform::MsgBoxButtons::YesNo;
+        question.icon = platform::MsgBoxIcon::Information;
+        if (program.dialogs().msgBox(question) == platform::MsgBoxResult::No) return;
+        vb::step([&] { SetR7ProcessStatus::RestoreReportsDb(program); });
+    }
+    vb::step([&] {
+        if (con.isOpen()) con.close();
+    });
+    vb::step([&] { con.open(program.folder.find("Reports.mdb")); });
+}
+
+frmgrading& loadedMainWindow(Program& program) {
+    frmgrading& window = program.forms.get<frmgrading>(program);
+    window.Load();
+    return window;
+}
+
+void beginRecordRewrite(db::Connection& con, db::Recordset& rs, const std::string& table) {
+    vb::step([&] { con.execute("Delete from " + con.checkedTable(table)); });
+    vb::step([&] {
+        if (rs.isOpen()) rs.close();
+    });
+    vb::step([&] { rs.open(con, "Select * from " + con.checkedTable(table)); });
+    vb::step([&] { rs.addNew(); });
+    setColumn(rs, "RID", [] { return 101; });
+}
+
+}  // namespace facetrix

@@ -1,0 +1,47 @@
+// The record writers' hold on the reports database "Reports.mdb": the main window's
+// working recordset, the (re)opening of the shared connection with the offer to
+// restore a missing file, and the one-row rewrite that the record writers share.
+#pragma once
+
+#include <string>
+
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "vb/step.h"
+#include "vb/variant.h"
+
+namespace facetrix {
+
+struct Program;
+class frmgrading;
+
+struct RecordWriterState {
+    // The main window's working recordset: the stone record, recut candidate and
+    // extra-field writers close it, reopen it on their own table and leave it open.
+    db::Recordset Rec;
+};
+
+// frmgrading.OpenConnection: when "Reports.mdb" is missing, asks whether to restore it
+// from "1.bak" (No leaves the connection as it was); then closes ReportConnection when
+// open and opens it on the file. Every step runs with errors ignored, so a failed open
+// leaves the connection closed.
+void OpenConnection(Program& program);
+
+// The main window, loaded: the writers are its routines and copy its labels, so its
+// load (with what it opens) has run before they touch the database.
+frmgrading& loadedMainWindow(Program& program);
+
+// The common start of a record rewrite, each statement with errors ignored: "Delete
+// from" the table; the recordset closed when open and reopened on the whole table; a
+// new row with RID 101. A table the database does not list makes each of them fail.
+void beginRecordRewrite(db::Connection& con, db::Recordset& rs, const std::string& table);
+
+// Sets one column of the row being written; the value is worked out inside the step,
+// so a failing source, a missing column or a value the column refuses leaves only
+// this column unset.
+template <typename Value>
+void setColumn(db::Recordset& rs, const std::string& name, Value&& value) {
+    vb::step([&] { rs.setField(name, vb::Variant(value())); });
+}
+
+}  // namespace facetrix

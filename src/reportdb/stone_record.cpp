@@ -1,0 +1,84 @@
+// The stone record: the one-row record of the stone as loaded ("YK08_ACTUAL") or of its
+// recut proposal ("YK08_RECUT"), the grade tables of the same side after it, and the
+// "*" marks on every recut value that differs from the actual one.
+
+#include "reportdb/stone_record.h"
+
+#include "app/frmgrading.h"
+#include "program.h"
+#include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
+
+namespace facetrix {
+
+const std::array<StoneColumn, 37> kStoneColumns = {{
+    {"DIAMETER_1", 1},           {"DIAMETER_2", 37},          {"DIAMETER_RATIO", 38},
+    {"TABLE_PC", 2},             {"TABLE_MM", 3},             {"PAVILION_ANGLE", 4},
+    {"PAVILION_DEPTH_PC", 5},    {"PAVILION_DEPTH_MM", 6},    {"CROWN_ANGLE", 7},
+    {"CROWN_HEIGHT_PC", 8},      {"CROWN_HEIGHT_MM", 9},      {"LOWER_HALVES_PC", 43},
+    {"STAR_PC", 11},             {"GIRDLE_BEZEL_PC", 12},     {"GIRDLE_BEZEL_MM", 13},
+    {"GIRDLE_BEZEL_MIN_PC", 14}, {"GIRDLE_BEZEL_MIN_MM", 15}, {"GIRDLE_BEZEL_MAX_PC", 16},
+    {"GIRDLE_BEZEL_MAX_MM", 17}, {"GIRDLE_BONE_PC", 18},      {"GIRDLE_BONE_MM", 19},
+    {"GIRDLE_BONE_MIN_PC", 20},  {"GIRDLE_BONE_MIN_MM", 21},  {"GIRDLE_BONE_MAX_PC", 22},
+    {"GIRDLE_BONE_MAX_MM", 23},  {"GIRDLE_NARROW_PC", 24},    {"GIRDLE_NARROW_MM", 25},
+    {"GIRDLE_NARROW_MIN_PC", 26}, {"GIRDLE_NARROW_MIN_MM", 27}, {"GIRDLE_NARROW_MAX_PC", 28},
+    {"GIRDLE_NARROW_MAX_MM", 29}, {"GIRDLE_TYPE", 30},        {"TOTAL_DEPTH_PC", 31},
+    {"TOTAL_DEPTH_MM", 32},      {"CULET_PC", 33},            {"CULET_MM", 34},
+    {"Spread", 35},
+}};
+
+// Every step runs with errors ignored: a value that cannot be read or stored leaves its
+// column empty and the rest of the record is still written.
+void SetDBData(Program& program, const std::string& TableName, const std::string& Suffix) {
+    const FacetWareGirdle figures = facetWareGirdleFigures(program);
+    frmgrading& w = loadedMainWindow(program);
+    auto& con = program.common.ReportConnection;
+    if (!con.isOpen()) return;
+
+    auto& Rec = program.recordWriters.Rec;
+    const auto& P = program.input.StoneParams;
+    beginRecordRewrite(con, Rec, TableName);
+    setColumn(Rec, "Shape", [&] { return P.at(36); });
+    setColumn(Rec, Suffix + "Weight", [&] { return P.at(Suffix == "RCT_" ? 40 : 39); });
+    for (const StoneColumn& column : kStoneColumns)
+        setColumn(Rec, Suffix + column.name, [&] { return P.at(column.index); });
+    setGradeColumns(program, Rec, Suffix, figures);
+    if (program.input.StoneLoaded) {
+        const auto& in = program.input;
+        setColumn(Rec, Suffix + "STONE_ID", [&] { return in.StoneId; });
+        setColumn(Rec, Suffix + "STONE_ID_Cntr", [&] { return in.StoneIdCounter; });
+        setColumn(Rec, Suffix + "STONE_ID_with_Cntr", [&] { return in.StoneIdWithCounter; });
+        setColumn(Rec, Suffix + "STONE_ID_label",
+                  [&] { return w.Label1_stone_id.Caption(); });
+        setColumn(Rec, Suffix + "Load", [&] { return in.ExportOpenedByMenu ? -1 : 0; });
+    }
+    vb::step([&] { Rec.update(); });
+
+    if (Suffix == "ACT_")
+        ExportClass(program, "A");
+    else if (Suffix == "RCT_")
+        ExportClass(program, "R");
+    markRecutRecord(program);
+}
+
+void markRecutRecord(Program& program) {
+    auto& con = program.common.ReportConnection;
+    db::Recordset actual, recut;
+    vb::step([&] { actual.open(con, "Select * from YK08_ACTUAL"); });
+    vb::step([&] { recut.open(con, "Select * from YK08_RECUT"); });
+    int columns = 0;
+    vb::step([&] { columns = actual.fieldCount(); });
+    for (int i = 0; i < columns; ++i) {
+        if (vb::testOrTrue([&] { return recut.isEOF(); })) break;
+        // A value missing (Null) on either side, or a position the recut table lacks,
+        // is never marked.
+        vb::step([&] {
+            const vb::Variant was = actual.field(i), now = recut.field(i);
+            if (was.isNull() || now.isNull() || was.toText() == now.toText()) return;
+            recut.setField(i, now.toText() + "*");
+            recut.update();
+        });
+    }
+}
+
+}  // namespace facetrix

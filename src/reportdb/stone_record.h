@@ -1,0 +1,47 @@
+// The pieces of the stone record that its writer, the recut candidate writer and the
+// tests share: the stone columns, the laboratory grade columns, the FacetWare girdle
+// figures, the pattern grade and the recut marks.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/db/recordset.h"
+
+namespace facetrix {
+
+struct Program;
+
+// A stone column of the record (after the prefix) and the StoneParams index it copies.
+struct StoneColumn {
+    const char* name;
+    int index;
+};
+// Columns 4 to 40 of the record in their order; LOWER_HALVES_PC takes the lower-half
+// length (43) here, the candidate writer takes the lower-girdle depth (10) instead.
+extern const std::array<StoneColumn, 37> kStoneColumns;
+
+// The FacetWare girdle figures of the working values: g1 the girdle thickness that the
+// total depth leaves once the angles' pavilion depth and crown height are taken off,
+// g2 its FacetWare step, and the bezel girdle to the nearest half percent.
+struct FacetWareGirdle {
+    double g1 = 0, g2 = 0, bezelStep = 0;
+};
+FacetWareGirdle facetWareGirdleFigures(Program& program);
+// g2 of g1: the nearest multiple of 0.5, then for 0 < g1 <= 6.5 the next multiple of
+// 0.5 at or above g1.
+double facetWareGirdleStep(double g1);
+
+// The GIA pattern grade: the GIA engine's "Strict" display text for its grid serial and
+// the AGS engine's proportion serial. Fails when either serial is not a number.
+std::string patternGrade(Program& program);
+
+// Sets the 76 laboratory grade columns on the row being written; the last seven only
+// while a stone is loaded.
+void setGradeColumns(Program& program, db::Recordset& rs, const std::string& prefix, const FacetWareGirdle& figures);
+
+// Appends "*" to every value of the recut record that differs from the value at the
+// same column position of the actual record.
+void markRecutRecord(Program& program);
+
+}  // namespace facetrix

@@ -1,0 +1,124 @@
+// The laboratory grade columns of the stone record: an AGS block and a GIA block copied
+// from the main window's result labels, its overall classes, the GIA and AGS engines'
+// fields and the border-line buttons, and the FacetWare girdle figures worked out from
+// the working values.
+
+#include <cmath>
+
+#include "app/frmgrading.h"
+#include "common/round_off.h"
+#include "engines/gia/gia_engine.h"
+#include "program.h"
+#include "reportdb/reports_connection.h"
+#include "reportdb/stone_record.h"
+#include "vb/number.h"
+
+namespace facetrix {
+
+using xPublicVar::RoundOff;
+
+double facetWareGirdleStep(double g1) {
+    double g2 = RoundOff(vb::Variant(2 * g1), 0) / 2;
+    for (int k = 0; k <= 12; ++k) {
+        const double x = k * 0.5;
+        if (g1 > x && g1 <= x + 0.5) g2 = x + 0.5;
+    }
+    return g2;
+}
+
+// Each figure is one statement with errors ignored: a value that fails (a "-" that
+// RoundOff refuses, for one) leaves its figure, and those built on it, at 0.
+FacetWareGirdle facetWareGirdleFigures(Program& program) {
+    const auto& P = program.input.StoneParams;
+    const double degToRad = program.app.DegToRad;
+    MainFNC& grid = program.engines.GradeTables();
+    double pavilionTerm = 0, crownTerm = 0, p = 0, c = 0, t = 0;
+    FacetWareGirdle f;
+    vb::step([&] { p = grid.FormatPavilion(P.at(4), 2); });
+    vb::step([&] { pavilionTerm = 50 * std::tan(p * degToRad); });
+    vb::step([&] { c = grid.FormatCrown(P.at(7), 2); });
+    vb::step([&] { t = RoundOff(vb::Variant(P.at(2)), 0); });
+    vb::step([&] { crownTerm = std::tan(c * degToRad) * (100 - t) / 2; });
+    vb::step([&] {
+        f.g1 = RoundOff(vb::Variant(RoundOff(vb::Variant(P.at(31)), 1) - pavilionTerm - crownTerm), 2);
+    });
+    vb::step([&] { f.g2 = facetWareGirdleStep(f.g1); });
+    vb::step([&] { f.bezelStep = RoundOff(vb::Variant(2 * vb::Val(P.at(12))), 0) * 0.5; });
+    return f;
+}
+
+std::string patternGrade(Program& program) {
+    const float g = vb::CSng(program.gia.GIAEngine(program).ClassGIA);
+    const float a = vb::CSng(program.engines.AGSEngine().ClassAGS);
+    return program.gia.GIAEngine(program).Strict(g, a);
+}
+
+void setGradeColumns(Program& program, db::Recordset& rs, const std::string& prefix, const FacetWareGirdle& figures) {
+    auto& w = loadedMainWindow(program);
+    const std::string dash = "-";
+    auto put = [&](const char* name, auto value) { setColumn(rs, prefix + name, value); };
+    auto fixed = [&](const char* name, const std::string& text) { put(name, [&] { return text; }); };
+    auto label = [&](const char* name, const forms::Label& source) { put(name, [&] { return source.Caption(); }); };
+    auto symmetry = [&] { return w.aSYM.Text(); };
+
+    // The AGS block: the columns the writer leaves open stay empty in the new row.
+    for (const char* name : {"AGS_GIRDLE_BEZEL_GRADE", "AGS_GIRDLE_BEZEL_MIN_GRADE", "AGS_GIRDLE_BONE_GRADE",
+                             "AGS_GIRDLE_BONE_MIN_GRADE", "AGS_GIRDLE_NARROW_GRADE", "AGS_GIRDLE_NARROW_MAX_GRADE",
+                             "AGS_GIRDLE_BEZEL_DESCRIPTION", "AGS_GIRDLE_BONE_DESCRIPTION",
+                             "AGS_GIRDLE_NARROW_DESCRIPTION", "AGS_GIRDLE_TYPE_GRADE",
+                             "AGS_GIRDLE_TYPE_DESCRIPTION", "AGS_TOTAL_DEPTH_GRADE"})
+        fixed(name, dash);
+    label("AGS_SPREAD", w.Deduction);
+    label("AGS_DEDUCTION", w.Deduction);
+    put("AGS_SYMMETRY_GRADE", symmetry);
+    put("AGS_OVERALL_GRADE", [&] { return program.grading.agsClass; });
+
+    // The GIA block: the labels show the selected laboratory's sub-grades.
+    label("GIA_TPC_GRADE", w.Table);
+    label("GIA_PAVILION_GRADE", w.Pavilion);
+    label("GIA_LOWER_HALVES_GRADE", w.Lower);
+    label("GIA_STAR_GRADE", w.Star);
+    fixed("GIA_GIRDLE_BEZEL_GRADE", "");
+    fixed("GIA_GIRDLE_BEZEL_MIN_GRADE", dash);
+    label("GIA_GIRDLE_BEZEL_MAX_GRADE", w.BZmax);
+    fixed("GIA_GIRDLE_BONE_GRADE", dash);
+    fixed("GIA_GIRDLE_BONE_MIN_GRADE", dash);
+    label("GIA_GIRDLE_BONE_MAX_GRADE", w.BNmax);
+    fixed("GIA_GIRDLE_NARROW_GRADE", dash);
+    label("GIA_GIRDLE_NARROW_MIN_GRADE", w.NRmin);
+    fixed("GIA_GIRDLE_NARROW_MAX_GRADE", dash);
+    label("GIA_GIRDLE_BEZEL_DESCRIPTION", w.BZavgDesc);
+    label("GIA_GIRDLE_BEZEL_MIN_DESCRIPTION", w.BZminDesc);
+    label("GIA_GIRDLE_BEZEL_MAX_DESCRIPTION", w.BZmaxDesc);
+    label("GIA_GIRDLE_BONE_DESCRIPTION", w.BNavgDesc);
+    label("GIA_GIRDLE_BONE_MIN_DESCRIPTION", w.BNminDesc);
+    label("GIA_GIRDLE_BONE_MAX_DESCRIPTION", w.BNmaxDesc);
+    label("GIA_GIRDLE_NARROW_DESCRIPTION", w.NRavgDesc);
+    label("GIA_GIRDLE_NARROW_MIN_DESCRIPTION", w.NRminDesc);
+    label("GIA_GIRDLE_NARROW_MAX_DESCRIPTION", w.NRmaxDesc);
+    label("GIA_FINAL_GIRDLE_GRADE", w.Girdle);
+    label("GIA_FINAL_GIRDLE_DESCRIPTION", w.GirdleDesc);
+    label("GIA_TOTAL_DEPTH_GRADE", w.TotalHgt);
+    label("GIA_CULET_GRADE", w.Culet);
+    label("GIA_CULET_DESCRIPTION", w.CuletDesc);
+    label("GIA_SPREAD", w.Deduction);
+    fixed("GIA_DEDUCTION", dash);
+    put("GIA_SYMMETRY_GRADE", symmetry);
+    put("GIA_OVERALL_GRADE", [&] { return program.gia.igClass; });
+    put("GIA_FW_GRD1", [&] { return figures.g1; });
+    put("GIA_FW_GRD2", [&] { return figures.g2; });
+    put("GIA_FW_GRD", [&] { return figures.bezelStep; });
+    put("GIA_FW_THT", [&] { return w.FWTht.Text(); });
+    if (!program.input.StoneLoaded) return;
+
+    put("GIA_PAT_GRADE", [&] { return patternGrade(program); });
+    auto& gia = program.gia.GIAEngine(program);
+    put("GIA_GIRDLE_WAVY", [&] { return gia.GIRDLE_WAVYClass; });
+    put("GIA_DIG_PAINT_CRN", [&] { return gia.DIG_PAINT_CRNClass; });
+    put("GIA_DIG_PAINT_PAV", [&] { return gia.DIG_PAINT_PAVClass; });
+    put("GIA_DIG_PAINT_SUM", [&] { return gia.DIG_PAINT_SUMClass; });
+    put("GIA_BORDER_LINE", [&] { return w.Border_line.Caption(); });
+    put("GIA_BORDER_LINE_SYM", [&] { return w.Border_line_sym.Caption(); });
+}
+
+}  // namespace facetrix
