@@ -3,6 +3,7 @@
 // cutting type chosen at window load.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace facetrix {
@@ -19,6 +20,7 @@ struct AppState {
     std::string OptInt = "0";                  // "Int": rule tables match the min-max range
 
     std::string StartGiaClass;                 // GIA class of the first grading; "" until then
+    int16_t StartGiaSerial = 0;                // its class serial; 0 until then
     double DegToRad = 3.14159265358979 / 180;  // set when the main window is created
     std::string ctype;                         // cutting type read when the main window loads
     std::string usLabName;                     // user laboratory's name in upper case

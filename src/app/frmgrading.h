@@ -41,6 +41,9 @@ public:
     // The symmetry laboratory box and the symmetry class of a database-defined one.
     forms::ComboBox AGSLabs{*this, "AGSLabs"};
     forms::TextBox aSYM{*this, "aSYM"};
+    // The recut-in-symmetry buttons ("Recut in [ORG] Sym"; EX, VG, GD, FR).
+    forms::CommandButton Command1{*this, "Command1"};
+    forms::ControlArray<forms::CommandButton> Command11{*this, "Command11", 0, 3};
 
     // The result labels of the selected laboratory's grading (design caption "-"), the
     // FacetWare total height box and the two border-line buttons, as the record writers
@@ -60,8 +63,6 @@ public:
     // ==== commands and progress, the "G +" step, the DNA and master-stone checks,
     // ==== and the main window's controls their steps read (src/recut, src/export) ===
     forms::Frame Frame2{*this, "Frame2"};
-    forms::CommandButton Command1{*this, "Command1"};
-    forms::ControlArray<forms::CommandButton> Command11{*this, "Command11", 0, 3};
     forms::ProgressBar ProgressBar_sol{*this, "ProgressBar_sol"};
     forms::Label Gplus{*this, "Gplus"};
     forms::Menu MnuData{*this, "MnuData"};

@@ -2,7 +2,9 @@
 // analysis.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 namespace facetrix {
 
@@ -10,6 +12,12 @@ struct Program;
 
 struct BorderlineState {
     int16_t BorderChecked = 0;  // 1 once the check has run
+    // The border allowances of the cut or symmetry rows, whichever were loaded last.
+    std::array<float, 51> BorderLimits{};
+    // The symmetry border marks by symmetry table row: "-d", "-u", "+d", "+u" or "".
+    std::array<std::string, 31> SymBorderMarksMinus{}, SymBorderMarksPlus{};
+    // The registry sub-key of the current laboratory's limits; "" for GIA.
+    std::string LabRegKey;
 };
 
 namespace LimitGridLayout {

@@ -149,6 +149,11 @@ void Form::PopupMenu(Menu& menu) {
     if (chosen && chosen->Enabled() && chosen->Click) chosen->Click();
 }
 
+void Form::PrintForm() {
+    touch();
+    forms().host().printForm(*this);
+}
+
 void Form::Move(double left, double top) {
     setLeft(left);
     setTop(top);

@@ -60,6 +60,8 @@ public:
     // Shows the menu as a pop-up and waits for the choice; the chosen entry's Click runs
     // before PopupMenu returns. A cancelled menu runs nothing.
     void PopupMenu(Menu& menu);
+    // Prints the window's image on the default printer (loading the window first).
+    void PrintForm();
     bool isModal() const { return modal_; }
 
     // ---- properties (each touch loads the window) -------------------------------------

@@ -1,6 +1,6 @@
 // What the forms runtime asks of the windowing side beyond property changes: to know
-// when a window loads and unloads, and to run a pop-up menu. The default answers for a
-// run without windows: nothing is shown and a pop-up menu is cancelled.
+// when a window loads and unloads, to run a pop-up menu and to print a window. The default
+// answers for a run without windows: nothing is shown or printed and a pop-up menu is cancelled.
 #pragma once
 
 namespace facetrix::forms {
@@ -17,6 +17,8 @@ public:
     virtual void formUnloading(Form&) {}
     // Shows the menu's entries at the mouse and returns the one chosen, or null.
     virtual Menu* popupMenu(Form&, Menu&) { return nullptr; }
+    // Prints the window's image on the default printer; without windows nothing is printed.
+    virtual void printForm(Form&) {}
 };
 
 }  // namespace facetrix::forms

@@ -4,6 +4,9 @@
 #include <QCursor>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
 #include <functional>
 
 #include "forms/form.h"
@@ -66,6 +69,20 @@ forms::Menu* QtWindowHost::popupMenu(forms::Form& form, forms::Menu& menu) {
     QAction* picked = popup.exec(QCursor::pos());
     auto it = chosen.find(picked);
     return it == chosen.end() ? nullptr : it->second;
+}
+
+// The window as it stands on the screen, scaled to fit the page of the default printer.
+void QtWindowHost::printForm(forms::Form& form) {
+    QWidget* shown = window(form);
+    if (!shown) return;
+    const QPixmap image = shown->grab();
+    QPrinter printer(QPrinter::HighResolution);
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const QRect page = painter.viewport();
+    const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.drawPixmap(QRect(page.topLeft(), size), image);
+    painter.end();
 }
 
 }  // namespace facetrix::qt

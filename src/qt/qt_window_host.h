@@ -27,6 +27,7 @@ public:
     void formLoaded(forms::Form& form) override;
     void formUnloading(forms::Form& form) override;
     forms::Menu* popupMenu(forms::Form& form, forms::Menu& menu) override;
+    void printForm(forms::Form& form) override;
 
     // The window's top-level widget; null while the window was never shown.
     QWidget* window(const forms::Form& form) const;

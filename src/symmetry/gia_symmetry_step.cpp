@@ -1,17 +1,29 @@
-// The guards of the GIA symmetry step; the grading of the symmetry rows belongs to
-// the symmetry grading and is filled in there.
+// The GIA symmetry window loaded and unloaded unseen as the program's GIA symmetry
+// calculation step, and the symmetry class of a database-defined laboratory.
 
 #include "symmetry/gia_symmetry_step.h"
 
 #include "program.h"
+#include "symmetry/gia_symmetry_window.h"
+#include "symmetry/main_sym.h"
 
 namespace facetrix {
 
 void refreshGiaSymmetry(Program& program) {
-    if (!program.input.StoneLoaded) return;
-    if (program.grading.CutLabIndex != 2 && program.app.OptFast == "1") return;
+    auto& window = program.forms.get<FrmSymData_GIA>(program);
+    // A failing load reaches the caller once the window is unloaded again, as the
+    // callers' own two steps (load, then unload) would leave it.
+    try {
+        window.Load();
+    } catch (...) {
+        window.Unload();
+        throw;
+    }
+    window.Unload();
 }
 
-std::string GetSymClass(Program& /*program*/, const std::string& /*SymLabs*/) { return std::string(); }
+std::string GetSymClass(Program& program, const std::string& SymLabs) {
+    return program.symmetry.SymEngine(program).GetSymClass(SymLabs);
+}
 
 }  // namespace facetrix

@@ -1,25 +1,47 @@
-// The GIA symmetry details of the actual and the recut side, and the stone's GIA
-// symmetry grade.
+// The GIA symmetry details of the actual and the recut side, the stone's GIA
+// symmetry grades, the details of a database-defined symmetry laboratory, and the
+// recut-in-symmetry target that the recut commands set.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "vb/variant.h"
 
 namespace facetrix {
 
+struct Program;
+class MainSYM;
+
 using SymmetryTable = std::array<std::array<std::string, 12>, 28>;  // rows 0-27, columns 0-11
 
+// The database symmetry classifier's details, 28 rows by 12 columns stored column by
+// column: cell (row r, column c) is element r + 28 * c.
+using SymmetryDetailArray = std::array<std::string, 28 * 12>;
+inline std::size_t symmetryDetailIndex(int row, int column) {
+    return static_cast<std::size_t>(row + 28 * column);
+}
+
 struct SymmetryState {
+    SymmetryState();
+    ~SymmetryState();
+    SymmetryState(const SymmetryState&) = delete;
+    SymmetryState& operator=(const SymmetryState&) = delete;
+
     SymmetryTable SymDetailTable{};
     SymmetryTable RecutSymDetailTable{};
     vb::Variant SymGrade;  // 0 (GIA-E) to 4 (GIA-P); empty until first computed
-    // The database symmetry classifier's details, 28 rows by 12 columns stored column
-    // by column: cell (row r, column c) is element r + 28 * c. Element 55 (row 27,
-    // column 1) holds the LGM_DEV value.
-    std::array<std::string, 28 * 12> SymmetryDetails{};
+    // The worst grades at the deviations minus and plus their border allowances.
+    int16_t SymGradeMinus = 0, SymGradePlus = 0;
+    // The colour number of SymGrade's class as text; written while "GIA" is the
+    // chosen symmetry laboratory.
+    std::string SymGradeColor;
+
+    // The database symmetry classifier's details; element 55 (row 27, column 1) holds
+    // the LGM_DEV value.
+    SymmetryDetailArray SymmetryDetails{};
 
     // The recut-in-symmetry target: the target grade plus 1 (1 EX, 2 VG, 3 GD, 4 FR),
     // whether EX was asked for, the allowances on the findg1 and findg3 ladders, and
@@ -29,6 +51,12 @@ struct SymmetryState {
     float SymRecutLimitG1 = 0.7f;
     vb::Variant SymRecutLimitG3 = 1.0;
     bool SymRecutRequested = false;
+
+    // The single symmetry classifier, created on first use.
+    MainSYM& SymEngine(Program& program);
+
+private:
+    std::unique_ptr<MainSYM> engine_;
 };
 
 }  // namespace facetrix

@@ -12,19 +12,19 @@ namespace {
 TEST(FindGrade, GradesTheWellCutStoneExcellentUnderBothLaboratories) {
     test::GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
-    EXPECT_EQ(t.grade(gia), "Excellent");
+    EXPECT_EQ(t.grade(gia), "GIA-E");
     EXPECT_EQ(gia.ClassGIA, "0");
     EXPECT_EQ(gia.Class, "0");
-    EXPECT_EQ(gia.TBCClass, "Excellent");
+    EXPECT_EQ(gia.TBCClass, "GIA-E");
     EXPECT_EQ(gia.StarSerial, "0");
     EXPECT_EQ(gia.LowerSerial, "0");
     EXPECT_EQ(gia.CuletDesc, "NON");
     EXPECT_EQ(gia.FinalGrdDesc, "THIN - MEDIUM");
-    EXPECT_EQ(gia.FinalGrdClass, "Excellent");
-    EXPECT_EQ(giaWindow(t.program).caption("Girdle"), "Excellent");
+    EXPECT_EQ(gia.FinalGrdClass, "GIA-E");
+    EXPECT_EQ(giaWindow(t.program).caption("Girdle"), "GIA-E");
     EXPECT_EQ(t.program.gia.GiaCutSerial, 0);
     EXPECT_EQ(t.program.gia.GiaCutColor, "5287936");   // 0 + 256 x 176 + 65536 x 80
-    EXPECT_EQ(giaWindow(t.program).caption("Pavilion"), "Excellent");
+    EXPECT_EQ(giaWindow(t.program).caption("Pavilion"), "GIA-E");
     EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Final Cut Grade-YK08_GIA_A_OVERALL");
     EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), "\r\n\r\n\r\n");
 

@@ -55,7 +55,7 @@ TEST(GiaGridProportions, AProportionOutOfRangeGradesPoorAndSaysWhy) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     t.param(2) = "73";
-    EXPECT_EQ(t.grade(gia), "Poor");
+    EXPECT_EQ(t.grade(gia), "GIA-P");
     EXPECT_EQ(gia.ClassGIA, "4");
     EXPECT_EQ(gia.Class, "4");
     EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Parameter Table = 73 is out of range");
@@ -74,10 +74,10 @@ TEST(GiaGridProportions, AProportionOutOfRangeGradesPoorAndSaysWhy) {
 TEST(GiaGridProportions, ADirectRegradeReadsTheChangedStone) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
-    EXPECT_EQ(t.grade(gia), "Excellent");
+    EXPECT_EQ(t.grade(gia), "GIA-E");
     t.param(4) = "43.8";
     t.param(7) = "40";
-    EXPECT_EQ(gia.LGIAClass(), "Poor");
+    EXPECT_EQ(gia.LGIAClass(), "GIA-P");
     EXPECT_EQ(gia.ClassGIA, "4");
 }
 
@@ -104,7 +104,7 @@ TEST(GiaGridProportions, AFileThatCannotGradeGivesNoGradeNotTheLastOne) {
         std::filesystem::copy(t.home / c.file, saved, std::filesystem::copy_options::copy_symlinks);
         if (!c.atFirstGrading) {
             t.param(2) = "73";
-            EXPECT_EQ(t.grade(gia), "Poor") << c.what;   // the previous stone
+            EXPECT_EQ(t.grade(gia), "GIA-P") << c.what;   // the previous stone
             t.param(2) = "56.3";
         }
         std::filesystem::remove(t.home / c.file);
@@ -117,7 +117,7 @@ TEST(GiaGridProportions, AFileThatCannotGradeGivesNoGradeNotTheLastOne) {
 
         std::filesystem::remove(t.home / c.file);
         std::filesystem::rename(saved, t.home / c.file);
-        EXPECT_EQ(t.grade(gia), "Excellent") << c.what;
+        EXPECT_EQ(t.grade(gia), "GIA-E") << c.what;
     }
 }
 
@@ -129,21 +129,21 @@ TEST(GiaDowngrades, EachRuleLowersTheGradeAndSaysWhy) {
         const char* tip;   // the tool tip of pat_grade
     };
     const Case cases[] = {
-        {"thin girdle, total depth 57.44", {{12, "1.0"}, {31, "57.44"}}, "Very Good",
-         "\r\nGirdle Thickness less then 1.5 limits the cut grade to  * Very Good * or else the Grade would have been  * Excellent *\r\n\r\n"},
-        {"thin girdle, total depth 57.45", {{12, "1.0"}, {31, "57.45"}}, "Excellent", "\r\n\r\n\r\n"},
-        {"thin girdle, total depth missing", {{12, "1.0"}, {31, "-"}}, "Poor",
-         "\r\nGirdle Thickness less then 1.5 limits the cut grade to  * Poor * or else the Grade would have been  * Excellent *\r\n\r\n"},
-        {"girdle description", {{28, "5.0"}}, "Good",
-         "\r\n\r\nGirdle Description Degradess the grade to  * Good * or else the Grade would have been  * Excellent *\r\n"},
-        {"culet", {{33, "3.0"}}, "Very Good",
-         "\r\n\r\nCulet Size Degradess the grade to   * Very Good * or else the Grade would have been   * Excellent *\r\n"},
-        {"crown painting alone", {{47, "-3.25"}}, "Very Good", "\r\n\r\n\r\n"},
-        {"painting sum", {{47, "5"}, {48, "4"}}, "Very Good",
-         "\r\n\r\nDigging / Painting- APP= 4: ACP= 5: SUM= 9 reduces the grade to   * Very Good *  or else the Grade would have been  * Excellent *\r\n"},
-        {"culet and painting", {{33, "3.0"}, {47, "5"}, {48, "4"}}, "Very Good",
-         "\r\n\r\nCulet Size Degradess the grade to   * Very Good * or else the Grade would have been   * Excellent * - AND -  "
-         "Digging / Painting- APP= 4: ACP= 5: SUM= 9 reduces the grade to   * Very Good *  or else the Grade would have been  * Excellent *\r\n"},
+        {"thin girdle, total depth 57.44", {{12, "1.0"}, {31, "57.44"}}, "GIA-V",
+         "\r\nGirdle Thickness less then 1.5 limits the cut grade to  * GIA-V * or else the Grade would have been  * GIA-E *\r\n\r\n"},
+        {"thin girdle, total depth 57.45", {{12, "1.0"}, {31, "57.45"}}, "GIA-E", "\r\n\r\n\r\n"},
+        {"thin girdle, total depth missing", {{12, "1.0"}, {31, "-"}}, "GIA-P",
+         "\r\nGirdle Thickness less then 1.5 limits the cut grade to  * GIA-P * or else the Grade would have been  * GIA-E *\r\n\r\n"},
+        {"girdle description", {{28, "5.0"}}, "GIA-G",
+         "\r\n\r\nGirdle Description Degradess the grade to  * GIA-G * or else the Grade would have been  * GIA-E *\r\n"},
+        {"culet", {{33, "3.0"}}, "GIA-V",
+         "\r\n\r\nCulet Size Degradess the grade to   * GIA-V * or else the Grade would have been   * GIA-E *\r\n"},
+        {"crown painting alone", {{47, "-3.25"}}, "GIA-V", "\r\n\r\n\r\n"},
+        {"painting sum", {{47, "5"}, {48, "4"}}, "GIA-V",
+         "\r\n\r\nDigging / Painting- APP= 4: ACP= 5: SUM= 9 reduces the grade to   * GIA-V *  or else the Grade would have been  * GIA-E *\r\n"},
+        {"culet and painting", {{33, "3.0"}, {47, "5"}, {48, "4"}}, "GIA-V",
+         "\r\n\r\nCulet Size Degradess the grade to   * GIA-V * or else the Grade would have been   * GIA-E * - AND -  "
+         "Digging / Painting- APP= 4: ACP= 5: SUM= 9 reduces the grade to   * GIA-V *  or else the Grade would have been  * GIA-E *\r\n"},
     };
     for (const auto& c : cases) {
         GiaTestProgram t;
@@ -161,36 +161,36 @@ TEST(GiaDowngrades, ThickGirdleAndTotalHeightBothExplainAtSevenAndAHalf) {
     t.param(12) = "7.5";
     t.param(31) = "64.55";
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
-    EXPECT_EQ(t.grade(gia), "Good");
+    EXPECT_EQ(t.grade(gia), "GIA-G");
     EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"),
-              "\r\nGirdle Thickness Greater then 7.0 limits the cut grade to  * Good * or else the Grade would have "
-              "been  * Excellent * - AND -  Total height also quite large and Girdle Greater then 7.0 limits the cut "
-              "grade to  * Good * or else the Grade would have been  * Excellent *\r\n\r\n");
+              "\r\nGirdle Thickness Greater then 7.0 limits the cut grade to  * GIA-G * or else the Grade would have "
+              "been  * GIA-E * - AND -  Total height also quite large and Girdle Greater then 7.0 limits the cut "
+              "grade to  * GIA-G * or else the Grade would have been  * GIA-E *\r\n\r\n");
     for (const std::string* s : {&gia.BezelSerial, &gia.BoneSerial, &gia.NarrowSerial, &gia.TotalDepthSerial,
                                  &gia.TotalDepth_GIASerial})
         EXPECT_EQ(*s, "2");
 
     t.param(12) = "11";
-    EXPECT_EQ(gia.LGIAClass(), "Poor");
+    EXPECT_EQ(gia.LGIAClass(), "GIA-P");
 }
 
 TEST(GiaDowngrades, PoorSymmetryLowersTheGradeUnlessTheRecutDrivesIt) {
     GiaTestProgram t;
     t.setExportKeys({{"OFFSET_TABLE_CULET_MM", "0.5"}});   // 7.7 % of the diameter: symmetry grade 4
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
-    EXPECT_EQ(t.grade(gia), "Fair");
+    EXPECT_EQ(t.grade(gia), "GIA-F");
     EXPECT_EQ(t.program.gia.GiaCutSerial, 3);
     EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"),
-              "\r\n\r\n\r\nSymmetry reduces the grade to   * Fair *  or else the Grade would have been  * Excellent * ");
+              "\r\n\r\n\r\nSymmetry reduces the grade to   * GIA-F *  or else the Grade would have been  * GIA-E * ");
 
     t.program.input.FacetWareValuesSet = true;
     t.program.symmetry.SymGrade = 0.0;
-    EXPECT_EQ(t.grade(gia), "Excellent");
+    EXPECT_EQ(t.grade(gia), "GIA-E");
     EXPECT_EQ(t.program.symmetry.SymGrade.toNumber(), 0);
 
     t.program.input.FacetWareValuesSet = false;
     t.program.input.SemiPolishedFlag = 1;
-    EXPECT_EQ(t.grade(gia), "Excellent");
+    EXPECT_EQ(t.grade(gia), "GIA-E");
 }
 
 }  // namespace

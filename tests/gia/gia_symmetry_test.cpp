@@ -20,10 +20,10 @@ TEST(GiaSymmetry, LaddersGiveTheBetterGradeOnABound) {
         {findg4, 1.5f, 1}, {findg4, 1.45f, 1}, {findg4, 3.0f, 2},
     };
     for (const auto& c : cases) EXPECT_EQ(c.ladder(c.value), c.grade) << c.value;
-    EXPECT_EQ(stepGrade(1.2f, 1.2f), 0);
-    EXPECT_EQ(stepGrade(1.3f, 1.2f), 1);
-    EXPECT_EQ(stepGrade(5.4f, 2.2f), 2);
-    EXPECT_EQ(stepGrade(17.7f, 2.2f), 4);
+    EXPECT_EQ(StepGrade(1.2f, 1.2f), 0);
+    EXPECT_EQ(StepGrade(1.3f, 1.2f), 1);
+    EXPECT_EQ(StepGrade(5.4f, 2.2f), 2);
+    EXPECT_EQ(StepGrade(17.7f, 2.2f), 4);
 }
 
 TEST(GiaSymmetry, GradesTheWorstOfTheTwelveMeasures) {

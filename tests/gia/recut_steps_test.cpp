@@ -67,8 +67,8 @@ TEST(Suggestions, ListTheBetterCrownsOfTheStonesTableAndPavilion) {
     ASSERT_GT(rows.size(), 1u);
     ASSERT_LT(rows.size(), 100u);
     EXPECT_EQ(rows.back(), (std::array<std::string, 3>{}));
-    EXPECT_EQ(rows.front()[1], "Very Good");   // the least improvement first
-    EXPECT_EQ(rows[rows.size() - 2][1], "Excellent");
+    EXPECT_EQ(rows.front()[1], "GIA-V");   // the least improvement first
+    EXPECT_EQ(rows[rows.size() - 2][1], "GIA-E");
     EXPECT_EQ(gia.eGetSuggestion(57.3, 40.85, 34.5, 1.0, 50, 0, 2, 1).lastRow(), 99);   // nothing below 0
 }
 

@@ -12,6 +12,7 @@
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_lab_tables.h"
 #include "platform/db/recordset.h"
+#include "symmetry/symmetry_ladders.h"
 #include "vb/variant.h"
 
 namespace facetrix {
@@ -171,14 +172,6 @@ protected:
     void beforeGrade() override { DIG_PAINT_SUM = std::string("0"); }
     int16_t diameterLadder(float value) const override;
 };
-
-// The symmetry ladders: a value up to the first bound grades 0, ... above the fourth 4;
-// bounds and value in single precision, a value equal to a bound gets the better grade.
-int16_t findg1(float value);
-int16_t findg2(float value);
-int16_t findg3(float value);
-int16_t findg4(float value);
-int16_t stepGrade(float value, float t);
 
 // The digging/painting class of a crown (which 0), pavilion (1) or sum (2) value with
 // one decimal; start when the value lies beyond -99 or 99.

@@ -1,5 +1,5 @@
 // The GIA symmetry grade from the scan export's symmetry measurements: twelve deviation
-// figures, each graded on a ladder of four bounds; the worst grade is the stone's.
+// figures, each graded on a symmetry ladder; the worst grade is the stone's.
 
 #include <cmath>
 #include <string>
@@ -9,25 +9,10 @@
 #include "engines/gia/export_values.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"
+#include "symmetry/symmetry_ladders.h"
 #include "vb/number.h"
 
 namespace facetrix {
-
-namespace {
-int16_t ladder(float value, float b1, float b2, float b3, float b4) {
-    if (value <= b1) return 0;
-    if (value <= b2) return 1;
-    if (value <= b3) return 2;
-    if (value <= b4) return 3;
-    return 4;
-}
-}  // namespace
-
-int16_t findg1(float value) { return ladder(value, 0.7f, 1.4f, 2.8f, 5.6f); }
-int16_t findg2(float value) { return ladder(value, 0.5f, 1.0f, 1.9f, 4.0f); }
-int16_t findg3(float value) { return ladder(value, 1.0f, 2.0f, 3.9f, 8.0f); }
-int16_t findg4(float value) { return ladder(value, 0.7f, 1.5f, 3.0f, 6.0f); }
-int16_t stepGrade(float value, float t) { return ladder(value, t, 2 * t, 4 * t, 8 * t); }
 
 int16_t MainGIA::diameterLadder(float value) const { return findg1(value); }
 int16_t MainIIDGR::diameterLadder(float value) const { return findg4(value); }
@@ -80,11 +65,11 @@ void GiaFamilyEngine::symmet() {
     for (const char* name : {"JUNCTION_BEZEL_TWIST_DEG_MIN", "JUNCTION_BEZEL_TWIST_DEG_MAX",
                              "JUNCTION_BONE_TWIST_DEG_MAX", "JUNCTION_BONE_TWIST_DEG_MIN"})
         twist = std::max(twist, std::fabs(key(name)));
-    const int16_t twistGrade = stepGrade(static_cast<float>(xPublicVar::RoundOff(twist, 1)), 1.2f);
+    const int16_t twistGrade = StepGrade(static_cast<float>(xPublicVar::RoundOff(twist, 1)), 1.2f);
     raise(twistGrade);
     const double m = xPublicVar::RoundOff(sum * 0.5, 3);
     const int16_t edgeGrade =
-        stepGrade(static_cast<float>(xPublicVar::RoundOff(divide(std::fabs(key("TEV_TABLE_EDGE_MM_DEV")) * 100, m), 1)),
+        StepGrade(static_cast<float>(xPublicVar::RoundOff(divide(std::fabs(key("TEV_TABLE_EDGE_MM_DEV")) * 100, m), 1)),
                   2.2f);
     raise(edgeGrade);
 }

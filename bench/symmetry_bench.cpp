@@ -1,0 +1,90 @@
+// The symmetry grading's costs: one unseen load and unload of the GIA symmetry window
+// on the sample stone (both passes, class names, grid, FacetWare symmetry record), and
+// the optical-symmetry calculation on a picture of 600 x 600 pixels.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/frmgrading.h"
+#include "platform/fs.h"
+#include "platform/scripted_dialogs.h"
+#include "program.h"
+#include "symmetry/frm_opti.h"
+#include "symmetry/gia_symmetry_step.h"
+
+namespace facetrix {
+namespace {
+
+// A program folder with copies of the installed files, removed at the end.
+struct BenchProgram {
+    std::filesystem::path path;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<Program> program;
+    BenchProgram() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "facetrix-bench-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+        for (const char* name : {"Test.txt", "GIA2006.mdb", "Class_name.mdb", "Reports.mdb"})
+            std::filesystem::copy_file(std::filesystem::path(FACETRIX_BUILT_HOME) / name, path / name);
+        program = std::make_unique<Program>(platform::ProgramFolder(path, path),
+                                            platform::SettingsStore(path / "settings.ini"));
+        program->useDialogs(dialogs);
+    }
+    ~BenchProgram() {
+        program.reset();
+        std::filesystem::remove_all(path);
+    }
+};
+
+void GiaSymmetryLoad(benchmark::State& state) {
+    BenchProgram b;
+    Program& p = *b.program;
+    p.input.StoneLoaded = true;
+    p.grading.CutLabIndex = 2;
+    p.forms.get<frmgrading>(p).AGSLabs.setText("GIA");
+    p.common.ReportConnection.open(b.path / "Reports.mdb");
+    for (auto _ : state) refreshGiaSymmetry(p);
+    benchmark::DoNotOptimize(p.symmetry.SymDetailTable);
+}
+BENCHMARK(GiaSymmetryLoad)->Unit(benchmark::kMicrosecond);
+
+// A 600 x 600 bitmap: a bright disc of radius 250 on black.
+std::string discBitmap() {
+    const int side = 600;
+    const std::size_t stride = side * 3, offset = 54;
+    std::string s(offset + stride * side, '\0');
+    auto put32 = [&](std::size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) s[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i) & 0xFF);
+    };
+    s[0] = 'B', s[1] = 'M';
+    put32(10, offset);
+    put32(14, 40);
+    put32(18, side);
+    put32(22, side);
+    s[26] = 1;
+    s[28] = 24;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if ((x - 300) * (x - 300) + (y - 300) * (y - 300) <= 250 * 250)
+                for (int c = 0; c < 3; ++c) s[offset + stride * static_cast<std::size_t>(y) + x * 3 + c] = static_cast<char>(200 + c);
+    return s;
+}
+
+void OpticalSymmetry(benchmark::State& state) {
+    BenchProgram b;
+    Program& p = *b.program;
+    platform::writeBytes(b.path / "stone.bmp", discBitmap());
+    auto& window = p.forms.get<FrmOpti>(p);
+    window.Load();
+    window.BGValue.setText("170");
+    window.MJSteps.setListIndex(4);
+    b.dialogs.answerOpenFile((b.path / "stone.bmp").string());
+    window.BtnOK_Click();
+    for (auto _ : state) window.BtnCHECK_Click();
+    benchmark::DoNotOptimize(window.sWper.Caption());
+}
+BENCHMARK(OpticalSymmetry)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace facetrix

@@ -1,0 +1,48 @@
+// Lists the symmetry classifier's details: every parameter with a class shown.
+
+#include "symmetry/frm_sym_data.h"
+
+#include "app/frmgrading.h"
+#include "program.h"
+
+namespace facetrix {
+
+FrmSymData::FrmSymData(Program& program) : Form("FrmSymData"), program_(program) {
+    setCaption("SYMMETRY GRADE DETAILS");
+    setBorderStyle(forms::FormBorder::FixedSingle);
+    setMinButton(false);
+    setMaxButton(false);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    setKeyPreview(true);
+    Move(0, 0, 7350, 8745);
+    setFont({"Tahoma", 9.75, true, false, false});
+    Label5.setCaption("SYMMETRY GRADE");
+    Label5.setFont({"Tahoma", 14.25, true, false, false});
+    Label5.setAlignment(2);
+    Label5.Move(120, 120, 6975, 495);
+    MSF.Move(120, 720, 6975, 7455);
+}
+
+void FrmSymData::Form_Load() {
+    auto& main = program_.forms.get<frmgrading>(program_);
+    const std::string title = " SYMMETRY FOR  " + main.AGSLabs.Text() + " =  " + main.aSYM.Text();
+    setCaption(title);
+    Label5.setCaption(title);
+    MSF.setFormatString("PARAMETERS|^VALUE|^GRADE");
+    MSF.setColWidth(0, 4000);
+    MSF.setColWidth(1, 1400);
+    MSF.setColWidth(2, 1400);
+    MSF.setRows(1);
+    const auto& details = program_.symmetry.SymmetryDetails;
+    for (int row = 0; row <= 27; ++row) {
+        const std::string& grade = details[symmetryDetailIndex(row, 4)];
+        if (grade == "-" || grade.empty()) continue;
+        MSF.AddItem(details[symmetryDetailIndex(row, 0)] + "\t" + details[symmetryDetailIndex(row, 1)] + "\t" + grade);
+    }
+}
+
+void FrmSymData::Form_KeyDown(int& keyCode, int /*shift*/) {
+    if (keyCode == forms::KeyCodes::Escape || keyCode == forms::KeyCodes::Return) Unload();
+}
+
+}  // namespace facetrix

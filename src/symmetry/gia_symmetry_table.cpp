@@ -1,0 +1,187 @@
+// The GIA symmetry rows of the loaded stone straight from the scan export: each row's
+// scanner value, its deviation worked out and rounded the GIA way, and its grades at
+// the deviation and at the deviation minus and plus the row's border allowance.
+
+#include <cmath>
+
+#include "app/frmgrading.h"
+#include "common/round_off.h"
+#include "program.h"
+#include "symmetry/gia_symmetry_window.h"
+#include "symmetry/symmetry_ladders.h"
+#include "vb/number.h"
+
+namespace facetrix {
+
+namespace {
+
+enum class Deviation { Spread, Range, Offset, Twist, Tev };
+
+struct Row {
+    const char* name;
+    const char* valueKey;  // the scanner's own value of the row
+    int16_t valueDigits;   // -1: not rounded
+    Deviation deviation;
+    const char* source;    // the facet prefix, or the key (or key stem) of the formula
+    int facets;            // for a spread: the number of facets
+    bool stopAtZero;       // for a spread: a facet of 0 ends the scan
+    int16_t digits;        // the rounding of the deviation
+    const char* pattern;
+    int16_t (*ladder)(float);
+    float step;  // for StepGrade
+};
+
+int16_t none(float) { return 0; }
+
+const Row kRows[17] = {
+    {"DIAMETER_DEV_PC", "DIAMETER_DEV_PC", 2, Deviation::Range, "DIAMETER_MM", 0, false, 2, "0.0", findg1, 0},
+    {"TABLE_PC_DEV", "TABLE_PC_DEV", 2, Deviation::Range, "TABLE_MM", 0, false, 2, "0.0", findg3, 0},
+    {"CROWN_ANGLE_DEG_DEV", "Crown_ANGLE_DEG_DEV", 2, Deviation::Spread, "Crown_ANGLE_DEG_", 8, false, 1, "0.0",
+     findg3, 0},
+    {"PAVILION_ANGLE_DEG_DEV", "PAVILION_ANGLE_DEG_DEV", 2, Deviation::Spread, "PAVILION_ANGLE_DEG_", 8, false, 1,
+     "0.0", findg1, 0},
+    {"STAR_ANGLE_DEG_DEV", "STAR_ANGLE_DEG_DEV", 2, Deviation::Spread, "STAR_ANGLE_DEG_", 8, true, 1, "0.0", none,
+     2.9f},
+    {"UPPER_ANGLE_DEG_DEV", "UPPER_ANGLE_DEG_DEV", 2, Deviation::Spread, "UPPER_ANGLE_DEG_", 16, true, 1, "0.0", none,
+     4.8f},
+    {"LOWER_ANGLE_DEG_DEV", "HALVES_ANGLE_DEG_DEV", 2, Deviation::Spread, "HALVES_ANGLE_DEG_", 16, true, 1, "0.0",
+     none, 1.4f},
+    {"STAR_LENGTH_PC_DEV", "STAR_RATIO_PC_DEV", 1, Deviation::Spread, "STAR_RATIO_PC_", 8, true, 1, "0.0", none, 7.2f},
+    {"LOWER_HALF_LENGTH_DEV", "LENGTH_GIRDLE_FACET_DEV", 1, Deviation::Spread, "LENGTH_GIRDLE_FACET_", 16, true, 1,
+     "0.0", none, 4.8f},
+    {"GIRDLE_WIDE_BEZEL_DEV", "GIRDLE_WIDE_BEZEL_DEV", 2, Deviation::Range, "GIRDLE_WIDE_BEZEL_MM", 0, false, 1, "0.0",
+     findg3, 0},
+    {"CROWN_HEIGHT_PC_DEV", "CROWN_HEIGHT_PC_DEV", 2, Deviation::Range, "CROWN_HEIGHT_MM", 0, false, 1, "0.0", findg3,
+     0},
+    {"PAVILION_DEPTH_PC_DEV", "PAVILION_DEPTH_PC_DEV", 2, Deviation::Range, "PAVILION_DEPTH_MM", 0, false, 1, "0.0",
+     findg3, 0},
+    {"OFFSET_GIRDLE_TABLE_PC", "OFFSET_GIRDLE_TABLE_PC", -1, Deviation::Offset, "OFFSET_GIRDLE_TABLE_MM", 0, false, 3,
+     "0.000", findg2, 0},
+    {"OFFSET_GIRDLE_CULET_PC", "OFFSET_GIRDLE_CULET_PC", -1, Deviation::Offset, "OFFSET_GIRDLE_CULET_MM", 0, false, 3,
+     "0.000", findg2, 0},
+    {"OFFSET_TABLE_CULET_PC", "OFFSET_TABLE_CULET_PC", -1, Deviation::Offset, "OFFSET_TABLE_CULET_MM", 0, false, 3,
+     "0.000", findg1, 0},
+    {"ALN", nullptr, 1, Deviation::Twist, nullptr, 0, false, 1, "0.0", none, 1.2f},
+    {"TEV", nullptr, 1, Deviation::Tev, "TEV_TABLE_EDGE_MM_DEV", 0, false, 1, "0.0", none, 2.2f},
+};
+
+double roundOff(double value, int16_t digits) { return xPublicVar::RoundOff(vb::Variant(value), digits); }
+
+// The spread of the facet values, each rounded to one decimal: largest less smallest,
+// 0 when no facet moved either extreme.
+double facetSpread(const ExportKey& key, const Row& row) {
+    double smallest = 100, largest = 0;
+    for (int n = 1; n <= row.facets; ++n) {
+        const double v = roundOff(key(row.source + std::to_string(n)), 1);
+        if (row.stopAtZero && v == 0) break;
+        if (v > largest) largest = v;
+        if (v < smallest) smallest = v;
+    }
+    if (smallest == 100 || largest == 0) return 0;
+    return roundOff(largest - smallest, 1);
+}
+
+}  // namespace
+
+bool FrmSymData_GIA::gradeRows(const ExportKey& key) {
+    auto& table = program_.symmetry.SymDetailTable;
+    auto& symmetry = program_.symmetry;
+    symmetry.SymGradeMinus = 0;
+    symmetry.SymGradePlus = 0;
+    const double S = key("DIAMETER_MM_MIN") + key("DIAMETER_MM_MAX");
+    if (S == 0) return false;
+
+    int16_t worst = vb::CInt(symmetry.SymGrade.toNumber());
+    for (std::size_t k = 0; k <= 16; ++k) {
+        const Row& row = kRows[k];
+        auto& cells = table[k];
+        double d = 0;
+        std::string value;
+        switch (row.deviation) {
+        case Deviation::Range: {
+            const std::string stem = row.source;
+            d = roundOff((key(stem + "_MAX") - key(stem + "_MIN")) * 200 / S, row.digits);
+            break;
+        }
+        case Deviation::Offset:
+            d = roundOff(key(row.source) * 200 / S, row.digits);
+            break;
+        case Deviation::Spread:
+            d = roundOff(facetSpread(key, row), row.digits);
+            break;
+        case Deviation::Twist: {
+            double twist = 0;
+            for (const char* name : {"JUNCTION_BEZEL_TWIST_DEG_MIN", "JUNCTION_BEZEL_TWIST_DEG_MAX",
+                                     "JUNCTION_BONE_TWIST_DEG_MAX", "JUNCTION_BONE_TWIST_DEG_MIN"})
+                twist = std::max(twist, std::fabs(key(name)));
+            d = roundOff(twist, 1);
+            break;
+        }
+        case Deviation::Tev: {
+            const double mean = roundOff(S * 0.5, 3);
+            d = roundOff(std::fabs(key(row.source)) * 100 / mean, 1);
+            break;
+        }
+        }
+        // The row's own value: the scanner's, or for the twist and the table edge the
+        // deviation itself with one decimal.
+        double v = 0;
+        if (row.valueKey) {
+            v = key(row.valueKey);
+            if (row.valueDigits >= 0) v = roundOff(v, row.valueDigits);
+        } else {
+            v = vb::Val(vb::Format(d, "0.0"));
+        }
+
+        auto grade = [&](double x) {
+            const float single = static_cast<float>(x);
+            return row.ladder == none ? StepGrade(single, row.step) : row.ladder(single);
+        };
+        const int16_t g = grade(d);
+        cells[4] = className(g);
+        if (g > worst) worst = g;
+        symmetry.SymGrade = static_cast<double>(worst);
+        cells[0] = row.name;
+        cells[2] = vb::Format(v, "0.00");
+        cells[3] = vb::Format(d, row.pattern);
+        if (!row.valueKey) cells[1] = vb::Format(v, "0.00");
+        cells[9] = vb::CStr(g);
+
+        const double a = program_.borderline.BorderLimits.at(k + 2);
+        const int16_t gm = grade(d - a);
+        if (gm > symmetry.SymGradeMinus) symmetry.SymGradeMinus = gm;
+        cells[10] = vb::CStr(gm);
+        cells[7] = className(gm);
+        const int16_t gp = grade(d + a);
+        if (gp > symmetry.SymGradePlus) symmetry.SymGradePlus = gp;
+        cells[11] = vb::CStr(gp);
+        cells[8] = className(gp);
+    }
+
+    // The overall row and, while GIA is the chosen symmetry laboratory, the main
+    // window's symmetry box.
+    const int16_t SymGrade = worst;
+    const std::string n = className(SymGrade);
+    auto& main = program_.forms.get<frmgrading>(program_);
+    if (program_.input.StoneLoaded && main.AGSLabs.Text() == "GIA") {
+        main.aSYM.setText(n);
+        ASYMM.setCaption(n);
+        const vb::Variant colour = program_.engines.GradeTables().eClassColor(
+            SymGrade, program_.engines.databases().labConnection(2));
+        symmetry.SymGradeColor = colour.toText();
+        main.aSYM.setBackColor(static_cast<forms::Color>(colour.toNumber()));
+    }
+    auto& overall = table[22];
+    overall[7] = className(symmetry.SymGradeMinus);
+    overall[8] = className(symmetry.SymGradePlus);
+    overall[0] = "OVERALL_SYM";
+    overall[2].clear();
+    overall[3].clear();
+    overall[4] = n;
+    overall[9] = vb::CStr(SymGrade);
+    overall[10] = vb::CStr(symmetry.SymGradeMinus);
+    overall[11] = vb::CStr(symmetry.SymGradePlus);
+    return true;
+}
+
+}  // namespace facetrix

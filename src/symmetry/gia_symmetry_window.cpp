@@ -1,0 +1,274 @@
+// The GIA symmetry window: the load's two passes over the table, the grid with the
+// border marks and colours of each symmetry row, the labels above it, its buttons and
+// keys, and the recut-in-symmetry buttons its unload sets on the main window.
+
+#include "symmetry/gia_symmetry_window.h"
+
+#include "app/frmgrading.h"
+#include "borderline/symmetry_limits.h"
+#include "common/main_api.h"
+#include "common/round_off.h"
+#include "engines/gia/export_values.h"
+#include "engines/gia/gia_symmetry_tables.h"
+#include "platform/hooks.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/text.h"
+
+namespace facetrix {
+
+namespace {
+
+constexpr forms::Color kDegrade = forms::rgb(255, 205, 201);
+constexpr forms::Color kUpgrade = forms::rgb(180, 255, 211);
+constexpr forms::Color kSame = forms::rgb(220, 220, 220);
+constexpr forms::Color kBlack = forms::rgb(0, 0, 0);
+
+forms::Font fontOf(const char* name, double size, bool bold) { return {name, size, bold, false, false}; }
+
+const char* const kNamedRows[] = {"CULET_SIZE_PC_DEV", "TOTAL_DEPTH_PC_DEV", "AVG_CROWN_PAINTING_DEG_DEV",
+                                  "AVG_PAVILION_PAINTING_DEG_DEV", "AVG_SUM_OF_PAINTING_DEG_DEV"};
+
+}  // namespace
+
+FrmSymData_GIA::FrmSymData_GIA(Program& program) : Form("FrmSymData_GIA"), program_(program) {
+    setCaption("GIA CUT & SYMMETRY GRADE DETAILS");
+    setBorderStyle(forms::FormBorder::FixedSingle);
+    setMinButton(false);
+    setMaxButton(false);
+    setKeyPreview(true);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    Move(0, 0, 17040, 9195);
+    setFont(fontOf("Tahoma", 9.75, true));
+
+    struct Top { forms::Label& label; const char* caption; const char* tip; double left; forms::Color back; bool tahoma; };
+    const forms::Color pink = forms::rgb(255, 192, 255), green = forms::rgb(128, 255, 128);
+    const Top top[] = {
+        {Label4, "ORG", "", 240, -1, true},          {Label5[0], "Wt", "", 1260, -1, false},
+        {Label1, "0.00", "Original_Weight", 1800, pink, false},
+        {Label5[1], "Cut", "", 3090, -1, false},     {Label6, "GIA-E", "Orginal_Cut_Grade", 3720, pink, false},
+        {Label5[2], "Sym", "", 5115, -1, false},     {ASYMM, "GIA-E", "Orginal_Symmetry_Grade", 5880, pink, false},
+        {Label2, "RECUT", "", 7215, -1, true},       {Label5[3], "Wt", "", 8460, -1, false},
+        {Label3, "0.00", "Recut_Weight", 9000, green, false},
+        {Label5[4], "Cut", "", 10365, -1, false},    {Label7, "GIA-E", "Recut_Cut_Grade", 10920, green, false},
+        {Label5[5], "Sym", "", 12000, -1, false},    {ASYMM_1, "GIA-E", "Recut_Symmetry_Grade", 12720, green, false},
+    };
+    // Each label reaches to the next one along the strip.
+    for (std::size_t i = 0; i < std::size(top); ++i) {
+        const Top& t = top[i];
+        const double right = i + 1 < std::size(top) ? top[i + 1].left : 13920;
+        t.label.setCaption(t.caption);
+        t.label.setToolTipText(t.tip);
+        t.label.Move(t.left, 120, right - t.left - 60, 375);
+        t.label.setFont(t.tahoma ? fontOf("Tahoma", 9.75, true) : fontOf("Times New Roman", 15.75, true));
+        if (t.back != -1) t.label.setBackColor(t.back);
+    }
+    Line1.setEnds(7080, 0, 7080, 600);
+    Line1.setBorderWidth(5);
+    const double lines[] = {3000, 5010, 120, 1080, 8400, 10320, 11880};
+    for (auto& line : Line2) line.setEnds(lines[line.Index()], 0, lines[line.Index()], 600);
+
+    MSF.Move(120, 600, 16695, 7725);
+    Command1.setCaption("Print");
+    Command1.setToolTipText("Print this Report");
+    Command1.setFont(fontOf("Tahoma", 12, true));
+    Command1.Move(2280, 8520, 3735, 495);
+    Command1.Click = [this] { Command1_Click(); };
+    Cmd_GIA_SYM.setCaption("GIA SYMMETRY DOCUMENTATION");
+    Cmd_GIA_SYM.setToolTipText("Click here to see the GIA Symmtry documentation");
+    Cmd_GIA_SYM.Move(7320, 8520, 3615, 495);
+    Cmd_GIA_SYM.Click = [this] { Cmd_GIA_SYM_Click(); };
+}
+
+std::string FrmSymData_GIA::className(int16_t grade) {
+    auto lookUp = [&] {
+        return program_.engines.GradeTables().eClassName(grade, program_.engines.databases().labConnection(2));
+    };
+    if (grade < 0 || grade > 4) return lookUp();
+    auto& cached = classNames_[static_cast<std::size_t>(grade)];
+    if (!cached) cached = lookUp();
+    return *cached;
+}
+
+void FrmSymData_GIA::Form_Load() {
+    if (!program_.input.StoneLoaded) return;
+    if (program_.grading.CutLabIndex != 2 && program_.app.OptFast == "1") return;
+    auto& engines = program_.engines;
+    engines.GradeTables().OpenConnection(2);
+    if (engines.databases().labConnection(2).connectionText().empty()) return;
+    classNames_ = {};
+    program_.symmetry.SymGrade = 0.0;
+
+    // The scan export is read once per load; it does not change while the load runs.
+    const ExportValues values(program_.folder.path());
+    const ExportKey key = [&values](std::string_view name) { return values(name); };
+    for (int pass = 1; pass <= 2; ++pass)
+        if (!gradePass(key)) return;
+
+    // After the passes: the labels of both sides, the FacetWare symmetry record, and
+    // the class cells coloured by their minus-side class.
+    const auto& P = program_.input.StoneParams;
+    Label1.setCaption("C" + P[39]);
+    Label3.setCaption("C" + P[40]);
+    auto& main = program_.forms.get<frmgrading>(program_);
+    Label6.setCaption(main.Label_act.Caption());
+    Label7.setCaption(main.FinalGrade.Caption());
+    data_sym_enter(program_, program_.common.ReportConnection);
+    const auto& table = program_.symmetry.SymDetailTable;
+    for (std::size_t r = 0; r <= 22; ++r) {
+        if (r > 16 && r < 22) continue;
+        const std::string& minus = table[r][7];
+        forms::Color colour = -1;
+        if (minus == "GIA-V") colour = forms::rgb(255, 255, 0);
+        if (minus == "GIA-G") colour = forms::rgb(0, 255, 0);
+        if (minus == "GIA-F") colour = forms::rgb(0, 0, 255);
+        if (minus == "GIA-P") colour = forms::rgb(255, 0, 0);
+        if (colour == -1) continue;
+        MSF.setRow(static_cast<int>(r) + 1);
+        MSF.setCol(5);
+        MSF.setCellBackColor(colour);
+    }
+}
+
+bool FrmSymData_GIA::gradePass(const ExportKey& key) {
+    if (!gradeRows(key)) return false;
+    if (program_.symmetry.SymRecutRequested) recutPass(key);
+    fillGrid();
+    loadAllowances();
+    return true;
+}
+
+void FrmSymData_GIA::fillGrid() {
+    auto& symmetry = program_.symmetry;
+    auto& table = symmetry.SymDetailTable;
+    auto& recut = symmetry.RecutSymDetailTable;
+    MSF.setFormatString(
+        "PARAMETERS|^ORG_VAL|^ORG_DEV|^GIA_RND|^ - GRADE|^ORG_GRADE|^ + GRADE|^REC_GRD|^REC_VAL|^REC_DEV|^REC_RND|^R_MIN|^R_MAX");
+    MSF.setColWidth(0, 2700);
+    for (int c = 1; c <= 12; ++c) MSF.setColWidth(c, c <= 3 || c >= 8 ? 1000 : 1400);
+    MSF.setRows(1);
+
+    // The offsets as worked out, with three decimals; the names of the rows that are
+    // not graded, with their value cells emptied.
+    for (std::size_t r = 12; r <= 14; ++r) {
+        table[r][2] = table[r][3];
+        table[r][1] = table[r][3];
+    }
+    table[15][0] = "ALN";
+    table[16][0] = "TEV";
+    for (std::size_t r = 17; r <= 21; ++r) {
+        for (std::size_t c = 2; c <= 4; ++c) table[r][c].clear();
+        for (std::size_t c = 2; c <= 5; ++c) recut[r][c].clear();
+    }
+    for (std::size_t i = 0; i < 5; ++i) table[17 + i][0] = kNamedRows[i];
+    for (std::size_t r = 0; r <= 16; ++r) {
+        const std::string& deviation = recut[r][2];
+        const double rounded =
+            deviation.empty() || deviation == "-" ? 0 : xPublicVar::RoundOff(vb::Variant(deviation), 1);
+        recut[r][3] = vb::Format(rounded, "0.0");
+    }
+
+    for (std::size_t r = 0; r <= 22; ++r) {
+        const auto& a = table[r];
+        const auto& b = recut[r];
+        MSF.AddItem(a[0] + "\t" + a[1] + "\t" + a[2] + "\t" + a[3] + "\t" + a[4] + "\t" + a[7] + "\t" + a[8] + "\t" +
+                    b[0] + "\t" + b[1] + "\t" + vb::Format(std::string_view(b[2]), "0.00") + "\t" + b[3] + "\t" +
+                    b[4] + "\t" + b[5]);
+        if (r <= 16 || r == 22)
+            SetLimitColor(vb::CSng(a[9]), vb::CSng(a[10]), vb::CSng(a[11]), static_cast<float>(r + 1));
+    }
+
+    ASYMM.setCaption(table[22][4]);
+    const std::string N = className(static_cast<int16_t>(symmetry.SymRecutTarget - 1));
+    ASYMM_1.setCaption(N);
+    recut[22][0] = N;
+}
+
+void FrmSymData_GIA::loadAllowances() {
+    LimitGridLayout_sym::LayoutSymGrid(program_);
+    auto& grid = program_.forms.get<frmlimit_sym>().ssGrid;
+    auto& limits = program_.borderline.BorderLimits;
+    const std::string key = "SOFTWARE\\Brillora\\Limits_sym\\" + program_.borderline.LabRegKey;
+    for (int r = 0; r < grid.Rows(); ++r) {
+        const std::string name = vb::Replace(vb::Replace(grid.TextMatrix(r, 0), " ", "_"), "+", "");
+        auto& limit = limits.at(static_cast<std::size_t>(r));
+        limit = static_cast<float>(vb::Val(program_.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, key, name)));
+        limit = static_cast<float>(vb::Val(grid.TextMatrix(r, 1)));
+    }
+}
+
+void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float MaxLimitGrade, float RowIndex) {
+    const int row = vb::CInt(static_cast<double>(RowIndex));
+    const std::size_t k = static_cast<std::size_t>(row - 1);
+    auto& borderline = program_.borderline;
+    auto& border = program_.forms.get<frmgrading>(program_).Border_line_sym;
+    program_.engines.GradeTables().OpenConnection(2);
+    const int16_t cur = vb::CInt(static_cast<double>(CurGrade));
+    const int16_t low = vb::CInt(static_cast<double>(MinLimitGrade));
+    const int16_t high = vb::CInt(static_cast<double>(MaxLimitGrade));
+    MSF.setTextMatrix(row, 4, className(low));
+    MSF.setTextMatrix(row, 5, className(cur));
+    MSF.setTextMatrix(row, 6, className(high));
+
+    MSF.setRow(row);
+    MSF.setCol(4);
+    MSF.setCellFontBold(true);
+    if (MinLimitGrade > CurGrade) {
+        borderline.SymBorderMarksMinus.at(k) = "-d";
+        MSF.setCellBackColor(kDegrade);
+        border.setCaption("SYM-Degrades Border-Line");
+        border.setBackColor(kDegrade);
+    } else if (MinLimitGrade < CurGrade) {
+        borderline.SymBorderMarksMinus.at(k) = "-u";
+        MSF.setCellBackColor(kUpgrade);
+        border.setCaption("SYM-Upgrades Border-Line");
+        border.setBackColor(kUpgrade);
+    } else {
+        borderline.SymBorderMarksMinus.at(k).clear();
+        MSF.setCellBackColor(kSame);
+    }
+    MSF.setCellForeColor(kBlack);
+
+    MSF.setCol(5);
+    MSF.setCellFontBold(true);
+    MSF.setCellBackColor(forms::rgb(192, 192, 192));
+
+    MSF.setCol(6);
+    MSF.setCellFontBold(true);
+    if (CurGrade < MaxLimitGrade) {
+        border.setCaption("SYM-Degrades Border-Line");
+        border.setBackColor(kDegrade);
+        borderline.SymBorderMarksPlus.at(k) = "+d";
+        MSF.setCellBackColor(kDegrade);
+    } else if (CurGrade > MaxLimitGrade) {
+        borderline.SymBorderMarksPlus.at(k) = "+u";
+        border.setCaption("SYM-Upgrades Border-Line");
+        border.setBackColor(kUpgrade);
+        MSF.setCellBackColor(kUpgrade);
+    } else {
+        borderline.SymBorderMarksPlus.at(k).clear();
+        MSF.setCellBackColor(kSame);
+    }
+    MSF.setCellForeColor(kBlack);
+}
+
+void FrmSymData_GIA::Cmd_GIA_SYM_Click() { platform::runHook(program_.folder, "Gia_sym.bat"); }
+
+void FrmSymData_GIA::Command1_Click() { PrintForm(); }
+
+void FrmSymData_GIA::Form_KeyDown(int& keyCode, int /*shift*/) {
+    if (keyCode == forms::KeyCodes::Escape || keyCode == forms::KeyCodes::Return) Unload();
+}
+
+void FrmSymData_GIA::Form_Unload(int& /*cancel*/) {
+    if (program_.grading.CutLabIndex != 2 && program_.app.OptFast == "1") return;
+    auto& main = program_.forms.get<frmgrading>(program_);
+    program_.gia.GiaCutSerial = program_.app.StartGiaSerial;
+    const auto enabled = symmetryRecutButtons(program_.gia.GiaCutSerial,
+                                              vb::CInt(program_.symmetry.SymGrade.toNumber()),
+                                              program_.input.SemiPolishedFlag);
+    for (int i = 0; i <= 3; ++i) main.Command11[i].setEnabled(enabled[static_cast<std::size_t>(i)]);
+    main.Command1.setEnabled(enabled[4]);
+}
+
+}  // namespace facetrix

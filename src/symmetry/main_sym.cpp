@@ -1,0 +1,224 @@
+// Grades the stone's symmetry under a laboratory of the class database: the shape's
+// symmetry parameters, their values from the azimuth maxima and the scan export, the
+// pavilion-depth spread LGM_DEV, the class range of each value and the worst class.
+
+#include "symmetry/main_sym.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "classifier/leading_number.h"
+#include "common/main_api.h"
+#include "common/profile_readers.h"
+#include "common/round_off.h"
+#include "platform/fs.h"
+#include "platform/text_input.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
+namespace facetrix {
+
+namespace {
+
+const char* const kSettingsKey = "SOFTWARE\\Brillora\\Settings";
+const std::string kShape = "Brilliant";
+
+// A Yes/No field as the classifier reads it: Null as 0.
+int flagOf(const vb::Variant& field) { return field.isNull() ? 0 : static_cast<int>(field.toNumber()); }
+
+}  // namespace
+
+MainSYM& SymmetryState::SymEngine(Program& program) {
+    if (!engine_) engine_ = std::make_unique<MainSYM>(program);
+    return *engine_;
+}
+
+SymmetryState::SymmetryState() = default;
+SymmetryState::~SymmetryState() = default;
+
+db::Recordset& MainSYM::query(const std::string& sql, const std::vector<vb::Variant>& params) {
+    if (rs_.isOpen()) rs_.close();
+    rs_.open(program_.common.ClassConnection, sql, params);
+    return rs_;
+}
+
+SymmetryDetailArray MainSYM::OpticalSymmetryData() const { return program_.symmetry.SymmetryDetails; }
+
+std::string MainSYM::GetSymClass(const std::string& SymLabs) {
+    using vb::step;
+    auto& details = program_.symmetry.SymmetryDetails;
+    auto cell = [&](std::size_t row, int column) -> std::string& {
+        return details.at(symmetryDetailIndex(static_cast<int>(row), column));
+    };
+    std::vector<std::string> values;
+    std::string result;
+
+    std::string giaPath;
+    step([&] { giaPath = program_.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, kSettingsKey, "GIAPath"); });
+    // The folder the main window stored; without one, names start at the drive root.
+    const std::filesystem::path folder = giaPath.empty() ? program_.folder.driveRoot() : std::filesystem::path(giaPath);
+    auto& connection = program_.common.ClassConnection;
+    step([&] {
+        if (connection.isOpen()) connection.close();
+    });
+    step([&] { connection.open(platform::findIgnoringCase(folder, "Class.mdb")); });
+
+    // The shape's symmetry parameters, in the class database's order.
+    parameters_.clear();
+    step([&] {
+        auto& rs = query("Select * from SYMPARA where Shape=? order by ID", {kShape});
+        for (; !rs.isEOF(); rs.moveNext()) {
+            const std::size_t row = parameters_.size();
+            parameters_.emplace_back();
+            values.emplace_back();
+            step([&] { parameters_[row] = vb::UCase(rs.field("Parameters").toText()); });
+            step([&] { cell(row, 0) = vb::UCase(rs.field("Parameters").toText()); });
+        }
+    });
+
+    step([&] { ReadAzimuthDeviations(); });
+
+    auto assign = [&](std::string_view name, const std::string& value) {
+        for (std::size_t j = 0; j < parameters_.size(); ++j) {
+            if (parameters_[j] != vb::UCase(name)) continue;
+            values[j] = value;
+            step([&] { cell(j, 1) = value; });
+        }
+    };
+    const std::pair<const char*, double> azimuthMaxima[] = {
+        {"CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", CrownMax},       {"PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV", PavilionMax},
+        {"HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV", HalvesMax},     {"UPPER_AZIMUTH_DEV_IDEAL_DEG_DEV", UpperMax},
+        {"STAR_AZIMUTH_DEV_IDEAL_DEG_DEV", StarMax},
+    };
+    for (const auto& pair : azimuthMaxima) step([&] { assign(pair.first, vb::CStr(pair.second)); });
+
+    // The scan export in the folder the settings name; a missing one is replaced by
+    // the installation's default export first.
+    step([&] {
+        if (!std::filesystem::exists(platform::findIgnoringCase(folder, "Test.txt")))
+            platform::copyFile(program_.folder.find("support/default_test.txt"), program_.folder.find("test.txt"));
+    });
+    step([&] {
+        platform::ListInput in(platform::findIgnoringCase(folder, "Test.txt"));
+        if (!in.atEnd()) in.next();
+        while (!in.atEnd()) {
+            const std::string item = in.next();
+            const auto equals = item.find('=');
+            if (equals == std::string::npos) continue;
+            assign(item.substr(0, equals), item.substr(equals + 1));
+        }
+    });
+
+    // LGM_DEV: the spread of total depth less the pavilion depth of each facet.
+    step([&] {
+        double smallest = 100000, largest = 0;
+        for (int i = 1; i <= 8; ++i) {
+            const double d = vb::Val(xProfileString::ReadNumericalParameter(program_, "TOTAL_DEPTH_PC")) -
+                             vb::Val(xProfileString::ReadNumericalParameter(program_, "PAVILION_DEPTH_PC_" + std::to_string(i)));
+            if (d < smallest) smallest = d;
+            if (d > largest) largest = d;
+        }
+        const double LGM_DEV = xPublicVar::RoundOff(largest - smallest, 3);
+        cell(27, 0) = "LGM_DEV";
+        cell(27, 1) = vb::CStr(LGM_DEV);
+    });
+
+    // The class of every parameter; the worst counted serial gives the overall class.
+    const std::string dash(1, '-');
+    int worst = 0;
+    for (std::size_t j = 0; j < parameters_.size(); ++j) {
+        const double v = leadingNumber(values[j]);
+        bool haveRows = false;
+        step([&] {
+            query("Select * from SymData where Lab=? and cfPara=? and shape=? order by Serial",
+                  {SymLabs, parameters_[j], kShape});
+            haveRows = !rs_.isEOF();
+        });
+        int include = 0, show = 0;
+        std::string className;
+        if (haveRows) {
+            step([&] { include = flagOf(rs_.field("include")); });
+            step([&] { show = flagOf(rs_.field("Show")); });
+        }
+        step([&] { cell(j, 2) = vb::CStr(include); });
+        step([&] { cell(j, 3) = vb::CStr(show); });
+
+        int serial = -1;
+        if (haveRows && v != 0) {
+            step([&] {
+                for (; !rs_.isEOF(); rs_.moveNext()) {
+                    // A bound that cannot be read lets the value through.
+                    const bool inside = vb::testOrTrue([&] {
+                        return leadingNumberOf(rs_.field("cMin")) <= v && v <= leadingNumberOf(rs_.field("cMax"));
+                    });
+                    if (!inside) continue;
+                    step([&] { serial = static_cast<int>(rs_.field("Serial").toNumber()); });
+                    step([&] { className = rs_.field("cName").toText(); });
+                    return;
+                }
+                className = dash;
+            });
+        }
+
+        step([&] {
+            if (serial < 0) {
+                cell(j, 4) = dash;
+            } else if (include == -1 && show == -1) {
+                cell(j, 4) = className;
+            } else if (include == -1 && show == 0) {
+                cell(j, 4) = dash;
+            } else if (include == 0 && show == -1) {
+                cell(j, 4) = className;
+                serial = -1;
+            } else if (include == 0 && show == 0) {
+                cell(j, 4) = dash;
+                serial = -1;
+            }
+        });
+        if (serial > worst) worst = serial;
+    }
+
+    if (worst <= 0) return "-";
+    step([&] {
+        auto& lowest = query("Select Min(Serial) from Sym where lab=? and shape=?", {SymLabs, kShape});
+        // Without class names for the shape there is no class to name.
+        if (lowest.isEOF() || lowest.field(0).isNull()) return;
+        const int m = static_cast<int>(lowest.field(0).toNumber());
+        const int k = m > worst - 2 ? m : worst - 1;
+        auto& names = query("Select Class from Sym where Serial=? and lab=? and shape=?", {k, SymLabs, kShape});
+        result = names.isEOF() ? std::string("-") : names.field("Class").toText();
+    });
+    return result;
+}
+
+void MainSYM::ReadAzimuthDeviations() {
+    platform::ListInput in(program_.folder.find("Test.txt"));
+    in.next();
+    std::size_t crown = 0, pavilion = 0, halves = 0, upper = 0, star = 0;
+    while (!in.atEnd()) {
+        const std::string item = in.next();
+        const int equals = vb::InStr(item, "=");
+        if (equals == 0) continue;
+        auto value = [&] { return std::fabs(vb::CDbl(vb::Mid(item, equals + 1))); };
+        if (vb::InStr(item, "CROWN_AZIMUTH_DEV_IDEAL_DEG") > 0) {
+            CrownAzimuth.at(crown++) = value();
+        } else if (vb::InStr(item, "PAVILION_AZIMUTH_DEV_IDEAL_DEG") > 0) {
+            PavilionAzimuth.at(pavilion++) = value();
+        } else if (vb::InStr(item, "HALVES_AZIMUTH_DEV_IDEAL_DEG") > 0) {
+            HalvesAzimuth.at(halves++) = value();
+        } else if (vb::InStr(item, "UPPER_AZIMUTH_DEV_IDEAL_DEG") > 0) {
+            UpperAzimuth.at(upper++) = value();
+        } else if (vb::InStr(item, "STAR_AZIMUTH_DEV_IDEAL_DEG") > 0) {
+            StarAzimuth.at(star++) = value();
+        }
+    }
+    CrownMax = Maximum(CrownAzimuth);
+    PavilionMax = Maximum(PavilionAzimuth);
+    HalvesMax = Maximum(HalvesAzimuth);
+    UpperMax = Maximum(UpperAzimuth);
+    StarMax = Maximum(StarAzimuth);
+}
+
+}  // namespace facetrix

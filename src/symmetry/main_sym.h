@@ -1,0 +1,76 @@
+// The symmetry classifier of the laboratories that the class database defines: one
+// value per symmetry parameter from the scan export, the class range it falls in, and
+// the worst counted class as the stone's symmetry class.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/db/recordset.h"
+#include "symmetry/symmetry_state.h"
+
+namespace facetrix {
+
+struct Program;
+
+class MainSYM {
+public:
+    explicit MainSYM(Program& program) : program_(program) {}
+
+    // The symmetry class name of the stone under laboratory SymLabs, "-" when no
+    // counted parameter has a class; fills SymmetryDetails. Every step runs with
+    // errors ignored, so it always returns a text.
+    std::string GetSymClass(const std::string& SymLabs);
+    // A copy of SymmetryDetails.
+    SymmetryDetailArray OpticalSymmetryData() const;
+
+    // The largest and smallest entry over the whole list, and the sum of every entry
+    // divided by the upper bound (the lists carry one spare entry at the top).
+    template <std::size_t N>
+    static double Maximum(const std::array<double, N>& FieldArray);
+    template <std::size_t N>
+    static double Minimum(const std::array<double, N>& FieldArray);
+    template <std::size_t N>
+    static double Average(const std::array<double, N>& FieldArray);
+
+    // The absolute azimuth deviations per facet group (kept between runs) and their maxima.
+    std::array<double, 9> CrownAzimuth{}, PavilionAzimuth{}, StarAzimuth{};
+    std::array<double, 17> HalvesAzimuth{}, UpperAzimuth{};
+    double CrownMax = 0, PavilionMax = 0, HalvesMax = 0, UpperMax = 0, StarMax = 0;
+
+private:
+    // Fills the azimuth lists from "Test.txt" and takes their maxima; the first
+    // failure ends it with the maxima as they were.
+    void ReadAzimuthDeviations();
+    db::Recordset& query(const std::string& sql, const std::vector<vb::Variant>& params);
+
+    Program& program_;
+    db::Recordset rs_;
+    std::vector<std::string> parameters_;
+};
+
+template <std::size_t N>
+double MainSYM::Maximum(const std::array<double, N>& FieldArray) {
+    double m = FieldArray[0];
+    for (double v : FieldArray)
+        if (v > m) m = v;
+    return m;
+}
+
+template <std::size_t N>
+double MainSYM::Minimum(const std::array<double, N>& FieldArray) {
+    double m = FieldArray[0];
+    for (double v : FieldArray)
+        if (v < m) m = v;
+    return m;
+}
+
+template <std::size_t N>
+double MainSYM::Average(const std::array<double, N>& FieldArray) {
+    double sum = 0;
+    for (double v : FieldArray) sum += v;
+    return sum / static_cast<double>(N - 1);
+}
+
+}  // namespace facetrix

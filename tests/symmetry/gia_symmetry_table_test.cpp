@@ -1,0 +1,167 @@
+// The GIA symmetry table: the rows' deviations and grades, the border allowances, the
+// overall row and the main window's symmetry box, and the loads that do nothing.
+
+#include <gtest/gtest.h>
+
+#include "symmetry/gia_symmetry_fixture.h"
+
+namespace facetrix {
+namespace {
+
+using testing::GiaSymmetryFixture;
+
+TEST(GiaSymmetryTable, AnEvenStoneGradesEveryRowExcellent) {
+    GiaSymmetryFixture f;
+    f.load();
+    auto& t = f.table();
+    EXPECT_EQ(f.symGrade(), 0);
+    const char* names[] = {"DIAMETER_DEV_PC", "TABLE_PC_DEV", "CROWN_ANGLE_DEG_DEV", "PAVILION_ANGLE_DEG_DEV",
+                           "STAR_ANGLE_DEG_DEV", "UPPER_ANGLE_DEG_DEV", "LOWER_ANGLE_DEG_DEV", "STAR_LENGTH_PC_DEV",
+                           "LOWER_HALF_LENGTH_DEV", "GIRDLE_WIDE_BEZEL_DEV", "CROWN_HEIGHT_PC_DEV",
+                           "PAVILION_DEPTH_PC_DEV", "OFFSET_GIRDLE_TABLE_PC", "OFFSET_GIRDLE_CULET_PC",
+                           "OFFSET_TABLE_CULET_PC", "ALN", "TEV", "CULET_SIZE_PC_DEV", "TOTAL_DEPTH_PC_DEV",
+                           "AVG_CROWN_PAINTING_DEG_DEV", "AVG_PAVILION_PAINTING_DEG_DEV",
+                           "AVG_SUM_OF_PAINTING_DEG_DEV", "OVERALL_SYM"};
+    for (std::size_t r = 0; r <= 22; ++r) {
+        EXPECT_EQ(t[r][0], names[r]);
+        if (r <= 16 || r == 22) {
+            EXPECT_EQ(t[r][4], "GIA-E") << names[r];
+            EXPECT_EQ(t[r][9], "0") << names[r];
+        }
+    }
+    EXPECT_EQ(t[0][2], "0.31");
+    EXPECT_EQ(t[0][3], "0.3");
+    // The offsets as worked out, in three decimals, also in the value columns.
+    EXPECT_EQ(t[12][3], "0.232");
+    EXPECT_EQ(t[12][2], "0.232");
+    EXPECT_EQ(t[12][1], "0.232");
+    for (std::size_t r = 17; r <= 21; ++r) EXPECT_EQ(t[r][2] + t[r][3] + t[r][4], "") << names[r];
+    EXPECT_EQ(t[22][2] + t[22][3], "");
+    EXPECT_EQ(f.main().aSYM.Text(), "GIA-E");
+    EXPECT_EQ(f.t.program.symmetry.SymGradeColor, std::to_string(176 * 256 + 80 * 65536));
+    EXPECT_EQ(f.main().aSYM.BackColor(), forms::rgb(0, 176, 80));
+}
+
+TEST(GiaSymmetryTable, RowsTakeTheirDeviationAndLadder) {
+    using Changes = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    struct Case { const char* what; Changes changes; std::size_t row; const char* shown; const char* grade; };
+    const Case cases[] = {
+        {"out of round 0.77", {{"DIAMETER_MM_MAX", "6.50"}}, 0, "0.8", "1"},
+        {"diameter graded on two decimals", {{"DIAMETER_MM_MIN", "6.3"}, {"DIAMETER_MM_MAX", "6.3449"}}, 0, "0.7", "1"},
+        {"table spread", {{"TABLE_MM_MAX", "3.90"}}, 1, "4.3", "3"},
+        {"crown facet missing", {{"CROWN_ANGLE_DEG_5", std::nullopt}}, 2, "34.6", "4"},
+        {"pavilion spread", {{"PAVILION_ANGLE_DEG_2", "41.7"}}, 3, "0.9", "1"},
+        {"stars after a missing one", {{"STAR_ANGLE_DEG_5", std::nullopt}, {"STAR_ANGLE_DEG_2", "25.0"},
+                                       {"STAR_ANGLE_DEG_7", "30.0"}}, 4, "3.3", "1"},
+        {"first star missing", {{"STAR_ANGLE_DEG_1", std::nullopt}, {"STAR_ANGLE_DEG_2", "30.0"}}, 4, "0.0", "0"},
+        {"girdle bezel", {{"GIRDLE_WIDE_BEZEL_MM_MAX", "0.40"}}, 9, "2.9", "2"},
+        {"negative offset", {{"OFFSET_GIRDLE_TABLE_MM", "-0.5"}}, 12, "-7.740", "0"},
+        {"girdle to culet offset", {{"OFFSET_GIRDLE_CULET_MM", "0.123"}}, 13, "1.904", "3"},
+        {"twist", {{"JUNCTION_BONE_TWIST_DEG_MIN", "-1.35"}}, 15, "1.4", "1"},
+        {"no twist keys", {{"JUNCTION_BEZEL_TWIST_DEG_MIN", std::nullopt}, {"JUNCTION_BEZEL_TWIST_DEG_MAX", std::nullopt},
+                           {"JUNCTION_BONE_TWIST_DEG_MIN", std::nullopt}, {"JUNCTION_BONE_TWIST_DEG_MAX", std::nullopt}},
+         15, "0.0", "0"},
+        {"table edge", {{"TEV_TABLE_EDGE_MM_DEV", "-0.35"}}, 16, "5.4", "2"},
+    };
+    for (const auto& c : cases) {
+        GiaSymmetryFixture f;
+        f.change(c.changes);
+        f.load();
+        EXPECT_EQ(f.table()[c.row][3], c.shown) << c.what;
+        EXPECT_EQ(f.table()[c.row][9], c.grade) << c.what;
+        EXPECT_EQ(f.symGrade(), std::stoi(c.grade)) << c.what;
+    }
+    GiaSymmetryFixture f;
+    f.change({{"JUNCTION_BONE_TWIST_DEG_MIN", "-1.35"}, {"DIAMETER_DEV_PC", std::nullopt}});
+    f.load();
+    EXPECT_EQ(f.table()[15][1], "1.40");
+    EXPECT_EQ(f.table()[15][2], "1.40");
+    EXPECT_EQ(f.table()[0][2], "0.00");
+}
+
+TEST(GiaSymmetryTable, AllowancesGiveTheBorderGradesAndMarks) {
+    GiaSymmetryFixture f;
+    f.change({{"DIAMETER_MM_MAX", "6.50"}, {"TABLE_MM_MAX", "3.68"}});
+    f.allow("DIAMETER_DEV_PC", "0.1");
+    f.allow("TABLE_PC_DEV", "0.5");
+    f.load();
+    auto& t = f.table();
+    // Row 0: 0.77 grades 1, 0.67 grades 0; row 1: 0.93 grades 0, 1.43 grades 1.
+    EXPECT_EQ(std::vector<std::string>({t[0][9], t[0][10], t[0][11]}), std::vector<std::string>({"1", "0", "1"}));
+    EXPECT_EQ(std::vector<std::string>({t[1][9], t[1][10], t[1][11]}), std::vector<std::string>({"0", "0", "1"}));
+    EXPECT_EQ(std::vector<std::string>({t[1][4], t[1][7], t[1][8]}),
+              std::vector<std::string>({"GIA-E", "GIA-E", "GIA-V"}));
+    EXPECT_EQ(t[2][10], t[2][9]);  // no allowance of its own
+    EXPECT_EQ(f.t.program.symmetry.SymGradeMinus, 0);
+    EXPECT_EQ(f.t.program.symmetry.SymGradePlus, 1);
+    EXPECT_EQ(std::vector<std::string>({t[22][4], t[22][7], t[22][8], t[22][9], t[22][10], t[22][11]}),
+              std::vector<std::string>({"GIA-V", "GIA-E", "GIA-V", "1", "0", "1"}));
+
+    const auto& marks = f.t.program.borderline;
+    EXPECT_EQ(marks.SymBorderMarksMinus[0], "-u");
+    EXPECT_EQ(marks.SymBorderMarksPlus[0], "");
+    EXPECT_EQ(marks.SymBorderMarksPlus[1], "+d");
+    EXPECT_EQ(marks.SymBorderMarksMinus[22], "-u");
+    EXPECT_EQ(marks.SymBorderMarksPlus[22], "");
+    // The last mark set, overall row's minus side, names the button.
+    EXPECT_EQ(f.main().Border_line_sym.Caption(), "SYM-Upgrades Border-Line");
+    EXPECT_EQ(f.t.program.borderline.BorderLimits[3], 0.5f);
+}
+
+TEST(GiaSymmetryTable, OtherSymmetryLaboratoryLeavesTheMainWindowBox) {
+    GiaSymmetryFixture f;
+    f.change({{"DIAMETER_MM_MAX", "6.50"}});
+    f.main().AGSLabs.setText("IGI");
+    f.main().aSYM.setText("VG");
+    f.load();
+    EXPECT_EQ(f.main().aSYM.Text(), "VG");
+    EXPECT_EQ(f.t.program.symmetry.SymGradeColor, "");
+    EXPECT_EQ(f.table()[22][4], "GIA-V");
+    EXPECT_EQ(f.symGrade(), 1);
+}
+
+TEST(GiaSymmetryTable, LoadsThatEndEarly) {
+    GiaSymmetryFixture f;
+    f.change({{"DIAMETER_MM_MAX", "6.50"}});
+    f.load();
+    const SymmetryTable before = f.table();
+
+    // Without a diameter the grades go back to 0 and the table stays.
+    f.change({{"DIAMETER_MM_MIN", std::nullopt}, {"DIAMETER_MM_MAX", std::nullopt}, {"TABLE_MM_MAX", "4.5"}});
+    f.load();
+    EXPECT_EQ(f.symGrade(), 0);
+    EXPECT_EQ(f.table(), before);
+
+    // No stone, or another cut laboratory with the option Fast: nothing at all.
+    f.change({{"DIAMETER_MM_MIN", "6.45"}, {"DIAMETER_MM_MAX", "6.70"}});
+    f.t.program.input.StoneLoaded = false;
+    f.load();
+    EXPECT_EQ(f.symGrade(), 0);
+    f.t.program.input.StoneLoaded = true;
+    f.t.program.grading.CutLabIndex = 0;
+    f.t.program.app.OptFast = "1";
+    f.load();
+    EXPECT_EQ(f.symGrade(), 0);
+    EXPECT_EQ(f.table(), before);
+
+    // Without the GIA grading database the load ends after its message.
+    GiaSymmetryFixture fresh;
+    std::filesystem::remove(fresh.t.home() / "GIA2006.mdb");
+    fresh.load();
+    EXPECT_TRUE(fresh.t.program.symmetry.SymGrade.isEmpty());
+    EXPECT_EQ(fresh.t.dialogs.prompts(), std::vector<std::string>({"GIA2006 CLASS Database not found"}));
+}
+
+TEST(GiaSymmetryTable, LoadingTwiceGivesTheSameTables) {
+    GiaSymmetryFixture f;
+    f.change({{"DIAMETER_MM_MAX", "6.50"}, {"TEV_TABLE_EDGE_MM_DEV", "0.2"}});
+    f.allow("TEV", "0.3");
+    f.load();
+    const SymmetryTable first = f.table(), firstRecut = f.recut();
+    f.load();
+    EXPECT_EQ(f.table(), first);
+    EXPECT_EQ(f.recut(), firstRecut);
+}
+
+}  // namespace
+}  // namespace facetrix
