@@ -22,6 +22,7 @@
 #include "recut/recut_state.h"
 #include "reportdb/reportdb_state.h"
 #include "reportdb/reports_connection.h"
+#include "reports/reports_state.h"
 #include "symmetry/symmetry_state.h"
 
 namespace facetrix {
@@ -58,7 +59,7 @@ struct Program {
     ReportDbState reportdb;           // src/reportdb: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd
     RecordWriterState recordWriters;  // src/reportdb: the record writers' recordset Rec
     MultigradeState multigrade;       // src/multigrade: CurrentCutLab, CurrentSymLab
-    // ReportsState reports;          // src/reports
+    ReportsState reports;             // src/reports: ReportFilePath
     BorderlineState borderline;       // src/borderline: BorderLimits
     RecutState recut{*this};          // src/recut: RecutCandidates, RecutTarget
     ExportState exports;              // src/export: the "Grade.txt" stream
