@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, lays out build/home/ and runs the main job on the sample stone.
-#   ./run.sh          unattended run on build/home/Test.txt
-#   ./run.sh --gui    the main window
+# Installs what is missing, builds, lays out build/home/ and takes the start-up road on the sample stone.
+#   ./run.sh          without windows, on build/home/Test.txt, ending with a report of the stone
+#   ./run.sh --gui    the same road, then the main window
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 source "$root/tools/setup.sh"

@@ -1,13 +1,44 @@
 // The facetrix executable: facetrix [--home DIR] [--gui].
+// Every run takes the start-up road. Without --gui it runs without windows and ends with
+// a report of the stone on standard output; with --gui it shows the windows with Qt and
+// leaves the main window to the operator. Without a display the windowed run also ends
+// after the road with the report.
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/frmgrading.h"
-#include "app/main_job.h"
+#include "app/program_end.h"
+#include "app/run_report.h"
+#include "app/startup_road.h"
 #include "program.h"
 #if FACETRIX_WITH_QT
 #include "qt/windowed_run.h"
 #endif
+
+namespace {
+
+bool displayAvailable() {
+    const auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    if (set("QT_QPA_PLATFORM")) return std::string(std::getenv("QT_QPA_PLATFORM")) != "offscreen";
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+// Runs the road; returns whether it ended the program.
+bool runRoad(facetrix::Program& program) {
+    try {
+        facetrix::SetR7ProcessStatus::Main(program);
+        return false;
+    } catch (const facetrix::ProgramEnd&) {
+        return true;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace facetrix;
@@ -17,11 +48,27 @@ int main(int argc, char** argv) {
         return 2;
     }
     Program program(platform::ProgramFolder::locate(argc, argv));
+    const bool display = displayAvailable();
+    // Nobody sees the splash window without a display: its texts go to standard error.
+    if (!line.gui || !display) program.app.progressEcho = &std::cerr;
+
     if (!line.gui) {
-        return runMainJob(program, std::cout);
+        runRoad(program);
+        const int code = printRunReport(program, std::cout);
+        program.forms.closeDown();
+        return code;
     }
 #if FACETRIX_WITH_QT
-    return qt::runWindowed(argc, argv, program, [](Program& p) { p.forms.get<frmgrading>(p).Show(); });
+    int code = 0;
+    const int loopCode = qt::runWindowed(argc, argv, program, [&](Program& p) {
+        const bool ended = runRoad(p);
+        if (ended || !display) {
+            code = printRunReport(p, std::cout);
+            endProgram();
+        }
+        p.forms.get<frmgrading>(p).Show();
+    });
+    return code != 0 ? code : loopCode;
 #else
     std::cerr << "facetrix was built without windows\n";
     return 1;

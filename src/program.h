@@ -62,7 +62,7 @@ struct Program {
     ReportsState reports;             // src/reports: ReportFilePath
     BorderlineState borderline;       // src/borderline: BorderLimits
     RecutState recut{*this};          // src/recut: RecutCandidates, RecutTarget
-    ExportState exports;              // src/export: the "Grade.txt" stream
+    ExportState exports;              // src/export: the spreadsheet starter
     forms::Forms forms;               // src/forms: the windows, created on first use; the event loop
 
 private:

@@ -7,7 +7,7 @@ file(MAKE_DIRECTORY ${GIA_BUILD_DIR})
 
 add_executable(gia_grid_gen ${GIA_DATA_DIR}/gia_grid_gen.cpp)
 
-set(GIA_GRID_PARTS ${FACETRIX_HOME}/GIAGrid.dat.part1 ${FACETRIX_HOME}/GIAGrid.dat.part2)
+set(GIA_GRID_PARTS ${FACETRIX_DATA_DIR}/GIAGrid.dat.part1 ${FACETRIX_DATA_DIR}/GIAGrid.dat.part2)
 set(GIA_IGA_SQL ${GIA_BUILD_DIR}/50_iga_rows.sql)
 add_custom_command(OUTPUT ${GIA_GRID_PARTS} ${GIA_IGA_SQL}
   COMMAND gia_grid_gen grid ${GIA_DATA_DIR}/gia_grid_rules.txt ${GIA_GRID_PARTS} ${GIA_IGA_SQL}
@@ -18,16 +18,16 @@ list(APPEND FACETRIX_DATA_OUTPUTS ${GIA_GRID_PARTS})
 foreach(dbname GIA2006.mdb IIDGR2016.mdb)
   file(GLOB sqlfiles CONFIGURE_DEPENDS ${GIA_DATA_DIR}/${dbname}/*.sql)
   list(SORT sqlfiles)
-  add_custom_command(OUTPUT ${FACETRIX_HOME}/${dbname}
-    COMMAND sql2db ${FACETRIX_HOME}/${dbname} ${sqlfiles} ${GIA_IGA_SQL}
+  add_custom_command(OUTPUT ${FACETRIX_DATA_DIR}/${dbname}
+    COMMAND sql2db ${FACETRIX_DATA_DIR}/${dbname} ${sqlfiles} ${GIA_IGA_SQL}
     DEPENDS sql2db ${sqlfiles} ${GIA_IGA_SQL}
     COMMENT "Building ${dbname}")
-  list(APPEND FACETRIX_DATA_OUTPUTS ${FACETRIX_HOME}/${dbname})
+  list(APPEND FACETRIX_DATA_OUTPUTS ${FACETRIX_DATA_DIR}/${dbname})
 endforeach()
 
 file(GLOB gia_grade_sql CONFIGURE_DEPENDS ${GIA_DATA_DIR}/GIAGrade.mdb/*.sql)
 list(SORT gia_grade_sql)
-set(GIA_GRADE_PARTS ${FACETRIX_HOME}/GIAGrade.mdb.part1 ${FACETRIX_HOME}/GIAGrade.mdb.part2)
+set(GIA_GRADE_PARTS ${FACETRIX_DATA_DIR}/GIAGrade.mdb.part1 ${FACETRIX_DATA_DIR}/GIAGrade.mdb.part2)
 add_custom_command(OUTPUT ${GIA_GRADE_PARTS}
   COMMAND sql2db ${GIA_BUILD_DIR}/GIAGrade.mdb ${gia_grade_sql}
   COMMAND gia_grid_gen split ${GIA_BUILD_DIR}/GIAGrade.mdb ${GIA_GRADE_PARTS}

@@ -1,9 +1,11 @@
-// What the start-up road and the main window hold for the whole run: the options
-// read from "YKExportParam.txt", the first GIA class, the degree factor and the
-// cutting type chosen at window load.
+// What the start-up road and the main window hold for the whole run: the start time
+// and drive, the run's mode and cutting type, the options read from
+// "YKExportParam.txt", the first GIA class, the degree factor and the cutting type
+// chosen at window load.
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace facetrix {
@@ -18,12 +20,47 @@ struct AppState {
     std::string OptSemi = "0";                 // "Semi"
     std::string OptBorderlineChecking = "0";   // "Borderline Checking"
     std::string OptInt = "0";                  // "Int": rule tables match the min-max range
+    // The rest of the options, empty until the start-up road reads them.
+    std::string OptAutoID;                     // "AutoID"
+    int16_t OptExCutSym = 0;                   // "ExCutSym": 1 writes "Grade.txt" at window load
+    std::string OptAutoRecut;                  // "AutoRecut"
+    std::string OptAutoRecutPolish;            // "AutoRecut_Polish"
+    std::string OptAutoRemoveBorder;           // "AutoRemove_Border"
+    std::string OptPrintDialogue;              // "Print Dialogue"
+    std::string OptExtensiveBorderline;        // "Extensive Borderline Checking"
+    int16_t OptDouble = 0;                     // "Double": 2 on, 1 off
+    std::string OptLab;                        // "Lab"
+    std::string OptTableBorder;                // "Table Border"
 
     std::string StartGiaClass;                 // GIA class of the first grading; "" until then
-    int16_t StartGiaSerial = 0;                // its class serial; 0 until then
+    int16_t StartGiaSerial = 0;                // its class serial
     double DegToRad = 3.14159265358979 / 180;  // set when the main window is created
     std::string ctype;                         // cutting type read when the main window loads
     std::string usLabName;                     // user laboratory's name in upper case
+
+    // The start: the program folder's drive ("C:"; empty for a path without one), the
+    // minute and second of the clock, and the seconds since then as the clocks show them.
+    std::string AppDrive;
+    int StartMinute = 0, StartSecond = 0;
+    int32_t ElapsedSeconds = 0;
+    int16_t SymRecutTarget = 0;
+    // 1 in an unattended run: windows hidden, progress on the splash window.
+    int16_t HiddenRun = 0;
+    // "MODEL_BUILDING_GIRDLE_ERR_VALUE_1" of the scan export: dust on the stone above 0.
+    std::string ModelGirdleError;
+    // "CUTTING_TYPE" of the scan export ("0" when missing), or the mode an import set
+    // ("Rough", "SemiPolish").
+    std::string CuttingType;
+
+    // Set by the start-up road at its first step. The main window's load builds its
+    // whole state (data files, connections, registry settings, emptied tables) only in
+    // a program that started through the road, as every run of the executable does; a
+    // Program made for one routine alone gets the window with its designed controls.
+    bool startedByRoad = false;
+    // Where an unattended run without a display also writes the splash window's status
+    // and clock texts; none in a run with windows and in tests.
+    std::ostream* progressEcho = nullptr;
+    std::string lastProgressEchoed;  // a line is written once, not at every refresh
 };
 
 }  // namespace facetrix

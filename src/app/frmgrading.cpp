@@ -62,13 +62,7 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     Border_line_sym.setCaption("SAFE SYM BORDER");
     Border_line_sym.Move(3240, 9480, 2800, 375);
     aSYM.setText("-");
-    Command1.setCaption("Recut in [ORG] Sym");
-    Command1.Move(240, 9960, 1800, 315);
-    const char* symTargets[] = {"EX", "VG", "GD", "FR"};
-    for (auto& button : Command11) {
-        button.setCaption(std::string("Recut in [") + symTargets[button.Index()] + "] Sym");
-        button.Move(240 + (button.Index() + 1) * 1860, 9960, 1800, 315);
-    }
+    designShell();
     designRecutControls();
 }
 

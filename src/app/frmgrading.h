@@ -3,6 +3,11 @@
 // grading and the reports add.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
 #include "engines/suggestion_panel.h"
 #include "forms/controls.h"
 
@@ -41,9 +46,6 @@ public:
     // The symmetry laboratory box and the symmetry class of a database-defined one.
     forms::ComboBox AGSLabs{*this, "AGSLabs"};
     forms::TextBox aSYM{*this, "aSYM"};
-    // The recut-in-symmetry buttons ("Recut in [ORG] Sym"; EX, VG, GD, FR).
-    forms::CommandButton Command1{*this, "Command1"};
-    forms::ControlArray<forms::CommandButton> Command11{*this, "Command11", 0, 3};
 
     // The result labels of the selected laboratory's grading (design caption "-"), the
     // FacetWare total height box and the two border-line buttons, as the record writers
@@ -59,30 +61,177 @@ public:
     forms::TextBox FWTht{*this, "FWTht"};
     forms::CommandButton Border_line{*this, "Border_line"}, Border_line_sym{*this, "Border_line_sym"};
 
-    // ==== Recut search and verification checks: the frame "AutoRecut" with its
-    // ==== commands and progress, the "G +" step, the DNA and master-stone checks,
-    // ==== and the main window's controls their steps read (src/recut, src/export) ===
+    // ==== Window shell: life cycle, load, status and clock, keys, tool bar, menus,
+    // ==== buttons and the per-laboratory result fields (src/app) ====================
+    void Form_Initialize() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_KeyPress(int& KeyAscii) override;
+    void Form_MouseMove(int, int, double, double) override {}
+    Program& program() const { return program_; }
+
+    // Window variables.
+    int16_t CurrentButtonIndex = 0;        // F-key button whose report "&Refresh Reports" shows again
+    bool UserDataFocusPending = false;     // the report settings opened the User Information frame
+    bool UserDataOpen = false;             // the keyboard opened the User Information frame
+    bool UserFrameSmall = false;           // the User Information frame shrunk by a double-click
+    int16_t BlinkFlag = 0;                 // the blink of the border-removal and dust buttons
+    std::array<std::string, 12> StepSizes{};  // spinner step sizes, filled by the load
+    std::ofstream GradeExport;             // "Grade.txt", open when the load started it
+
+    // Status and clock, and their timers.
+    forms::Timer Timer4{*this, "Timer4"};  // one-second clock and blink
+    forms::Timer Timer3{*this, "Timer3"};  // started by "SAFE CUT BORDER"; its tick does nothing
+    forms::Label CapInfo{*this, "CapInfo"};
+    // Border, dust and semi-polish indicators.
+    forms::CommandButton DUST{*this, "DUST"};
+    forms::CommandButton Remove_border{*this, "Remove_border"};
+    forms::Label Label11{*this, "Label11"};
+    // Laboratory tabs: picture and caption of each laboratory (CutLabIndex order).
+    forms::ControlArray<forms::PictureBox> TbPic{*this, "TbPic", 0, 7};
+    forms::ControlArray<forms::Label> ScLabo{*this, "ScLabo", 0, 7};
+    forms::Label pat_grade{*this, "pat_grade"};
+    // Result fields of the selected laboratory.
+    forms::Label Crown{*this, "Crown"};
+    forms::Label CrownHgt{*this, "CrownHgt"};
+    forms::Label PavilionDpt{*this, "PavilionDpt"};
+    forms::Label GiaTotalHgt{*this, "GiaTotalHgt"};
+    forms::Label BZavg{*this, "BZavg"};
+    forms::Label BNavg{*this, "BNavg"};
+    forms::Label NRavg{*this, "NRavg"};
+    forms::Label GirdleType{*this, "GirdleType"};
+    forms::Label GirdleTypeDesc{*this, "GirdleTypeDesc"};
+    forms::Label Culetact{*this, "Culetact"};
+    forms::Label CuletactDesc{*this, "CuletactDesc"};
+    forms::Label FishEye{*this, "FishEye"};
+    forms::Label Kozibe{*this, "Kozibe"};
+    // The sum group and the FacetWare boxes.
+    forms::Label ScSumAB{*this, "ScSumAB"};
+    forms::Label CapSumAB{*this, "CapSumAB"};
+    forms::TextBox TxtSumAB{*this, "TxtSumAB"};
+    forms::TextBox FWGrd{*this, "FWGrd"};
+    // Range icons: a click opens the range list of the sub-grade.
+    forms::Image SsTable{*this, "SsTable"};
+    forms::Image SsCrown{*this, "SsCrown"};
+    forms::Image SsPavilion{*this, "SsPavilion"};
+    forms::Image SsStar{*this, "SsStar"};
+    forms::Image SsLower{*this, "SsLower"};
+    forms::Image SsBZavg{*this, "SsBZavg"};
+    forms::Image SsBZmin{*this, "SsBZmin"};
+    forms::Image SsBZmax{*this, "SsBZmax"};
+    forms::Image SsBNavg{*this, "SsBNavg"};
+    forms::Image SsBNmin{*this, "SsBNmin"};
+    forms::Image SsBNmax{*this, "SsBNmax"};
+    forms::Image SsNRavg{*this, "SsNRavg"};
+    forms::Image SsNRmin{*this, "SsNRmin"};
+    forms::Image SsNRmax{*this, "SsNRmax"};
+    forms::Image ssGirdle{*this, "ssGirdle"};
+    forms::Image SsGirdleType{*this, "SsGirdleType"};
+    forms::Image SsTotalHgt{*this, "SsTotalHgt"};
+    forms::Image SsCulet{*this, "SsCulet"};
+    forms::Image SsCuletAct{*this, "SsCuletAct"};
+    forms::Image SsDeduction{*this, "SsDeduction"};
+    forms::Image SsFishEye{*this, "SsFishEye"};
+    forms::Image SsKozibe{*this, "SsKozibe"};
+    // FacetWare pictures.
+    forms::Image Image9{*this, "Image9"};
+    forms::Image Image1{*this, "Image1"};
+    // Lock boxes and spinners beside the parameter boxes; UpDown(0) chooses the step size.
+    forms::ControlArray<forms::PictureBox> CheBx{*this, "CheBx", 0, 46};
+    forms::ControlArray<forms::UpDown> UpDown{*this, "UpDown", 0, 48};
+    // The symmetry details, reload, layout and recut buttons.
+    forms::CommandButton BtnDetailsAGS{*this, "BtnDetailsAGS"};
+    forms::CommandButton Command12{*this, "Command12"};
+    forms::CommandButton Command14{*this, "Command14"};
+    forms::CommandButton Command10{*this, "Command10"};
+    forms::CommandButton Command17{*this, "Command17"};
     forms::Frame Frame2{*this, "Frame2"};
-    forms::ProgressBar ProgressBar_sol{*this, "ProgressBar_sol"};
-    forms::Label Gplus{*this, "Gplus"};
+    forms::CommandButton Command1{*this, "Command1"};
+    forms::ControlArray<forms::CommandButton> Command11{*this, "Command11", 0, 3};
+    // First button row: report buttons, DNA check, laboratory pair, report commands.
+    forms::ControlArray<forms::CommandButton> cmdsd{*this, "cmdsd", 0, 12};
+    forms::CommandButton cmd_DNA{*this, "cmd_DNA"};
+    forms::Label dna_label{*this, "dna_label"};
+    forms::Shape Shape1{*this, "Shape1"};
+    forms::Label Label7{*this, "Label7"};
+    forms::Label Label8{*this, "Label8"};
+    forms::ComboBox cboCutLab{*this, "cboCutLab"};
+    forms::ComboBox cboSymLab{*this, "cboSymLab"};
+    forms::CommandButton Command4{*this, "Command4"};
+    forms::CommandButton Command6{*this, "Command6"};
+    forms::CommandButton Command16{*this, "Command16"};
+    forms::CommandButton Command15{*this, "Command15"};
+    forms::CommandButton Command9{*this, "Command9"};
+    forms::CommandButton btnRecut{*this, "btnRecut"};
+    forms::CommandButton Command2{*this, "Command2"};
+    forms::CommandButton Command3{*this, "Command3"};
+    forms::CommandButton Command_exp{*this, "Command_exp"};
+    forms::CommandButton cmdMaster{*this, "cmdMaster"};
+    // Second button row: parameter presets, the help text, "Refresh Reports".
+    forms::ControlArray<forms::CommandButton> cmdF{*this, "cmdF", 1, 10};
+    forms::TextBox txtToolTip{*this, "txtToolTip"};
+    forms::CheckBox Ref_Rep{*this, "Ref_Rep"};
+    // The report display and the User Information frame.
+    forms::PictureBox cViewer{*this, "cViewer"};
+    forms::Frame frmUserData{*this, "frmUserData"};
+    forms::ControlArray<forms::TextBox> UserBox{*this, "UserBox", 0, 5};
+    // The tool bar.
+    forms::Toolbar ToolBar{*this, "ToolBar"};
+    // The menu bar.
+    forms::Menu MnuFile{*this, "MnuFile"};
+    forms::Menu MnuOpen{*this, MnuFile, "MnuOpen"};
+    forms::Menu SEP78S{*this, MnuFile, "SEP78S"};
+    forms::Menu MnuLoadHPData{*this, MnuFile, "MnuLoadHPData"};
+    forms::Menu Sep4{*this, MnuFile, "Sep4"};
+    forms::Menu MnuSaveYKData{*this, MnuFile, "MnuSaveYKData"};
+    forms::Menu MnuSaveAsYKData{*this, MnuFile, "MnuSaveAsYKData"};
+    forms::Menu Sep5{*this, MnuFile, "Sep5"};
+    forms::Menu mnu_text{*this, MnuFile, "mnu_text"};
+    forms::Menu MnuSaveDMCData{*this, MnuFile, "MnuSaveDMCData"};
+    forms::Menu sep2{*this, MnuFile, "sep2"};
+    forms::Menu expDatautil{*this, MnuFile, "expDatautil"};
+    forms::Menu MnuExpData{*this, MnuFile, "MnuExpData"};
+    forms::Menu MnuDMC{*this, MnuFile, "MnuDMC"};
+    forms::Menu sep3{*this, MnuFile, "sep3"};
+    forms::Menu MnuExit{*this, MnuFile, "MnuExit"};
+    forms::Menu pttt{*this, "pttt"};
     forms::Menu MnuData{*this, "MnuData"};
     forms::Menu Autog2{*this, MnuData, "Autog2"};
     forms::Menu AutoG1{*this, MnuData, "AutoG1"};
     forms::Menu Gpl1{*this, MnuData, "Gpl1"};
-    forms::CommandButton cmd_DNA{*this, "cmd_DNA"};
-    forms::Label dna_label{*this, "dna_label"};
-    forms::Shape Shape1{*this, "Shape1"};
-    forms::CommandButton cmdMaster{*this, "cmdMaster"};
-    // Lock boxes beside the parameter boxes and their two pictures (1 free, 2 held).
-    forms::ControlArray<forms::PictureBox> CheBx{*this, "CheBx", 0, 46};
+    forms::Menu MnuActual{*this, MnuData, "MnuActual"};
+    forms::Menu MnuRecut{*this, MnuData, "MnuRecut"};
+    forms::Menu MnuView{*this, "MnuView"};
+    forms::Menu GIAFWUTIL{*this, MnuView, "GIAFWUTIL"};
+    forms::Menu Giasym_entry{*this, MnuView, "Giasym_entry"};
+    forms::Menu MnuDiamCalc{*this, MnuView, "MnuDiamCalc"};
+    forms::Menu MnuGiaFacetWareData{*this, MnuView, "MnuGiaFacetWareData"};
+    forms::Menu MnuTools{*this, "MnuTools"};
+    forms::Menu MnuEnableColor{*this, MnuTools, "MnuEnableColor"};
+    forms::Menu MnuColors{*this, MnuTools, "MnuColors"};
+    forms::Menu Sep456{*this, MnuTools, "Sep456"};
+    forms::Menu labce{*this, MnuTools, "labce"};
+    forms::Menu MnuCombinations{*this, MnuTools, "MnuCombinations"};
+    forms::Menu MnuHelp{*this, "MnuHelp"};
+    forms::Menu MnuContents{*this, MnuHelp, "MnuContents"};
+    forms::Menu MnuAboutYK{*this, MnuHelp, "MnuAboutYK"};
+    // ==== end of the window shell's block ========================================
+
+    // ==== Recut search and verification checks: the progress bar of the frame
+    // ==== "AutoRecut", the "G +" label, the lock boxes' pictures and the semi-polish
+    // ==== box the recut rounds read (src/recut, src/export) ==========================
+    forms::ProgressBar ProgressBar_sol{*this, "ProgressBar_sol"};
+    forms::Label Gplus{*this, "Gplus"};
     forms::ImageList CheBxPics{*this, "CheBxPics"};
     forms::CheckBox Semi_Polish{*this, "Semi_Polish"};
-    forms::ComboBox cboCutLab{*this, "cboCutLab"};
-    forms::ComboBox cboSymLab{*this, "cboSymLab"};
-    forms::Toolbar ToolBar{*this, "ToolBar"};
     // ==== end of the recut search's block ===========================================
 
 private:
+    // The shell's controls: captions, places and the events they raise.
+    void designShell();
     // The recut panel, its commands and the checks' buttons: places and events.
     void designRecutControls();
 

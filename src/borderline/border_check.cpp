@@ -1,5 +1,5 @@
-// The guards of the cut border check; the check itself is filled in by the
-// border-line analysis.
+// The guards of the cut border check and of the border removal; the checks
+// themselves are filled in by the border-line analysis.
 
 #include "borderline/border_check.h"
 
@@ -12,3 +12,13 @@ void CheckCutBorder(Program& program, int16_t /*show*/) {
 }
 
 }  // namespace facetrix::LimitGridLayout
+
+namespace facetrix {
+
+void CheckSymBorder(Program& /*program*/, int16_t /*show*/) {}
+
+void Remove_border_Click(Program& program) {
+    if (!program.input.StoneLoaded) return;
+}
+
+}  // namespace facetrix

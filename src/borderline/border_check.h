@@ -26,4 +26,9 @@ namespace LimitGridLayout {
 void CheckCutBorder(Program& program, int16_t show);
 }  // namespace LimitGridLayout
 
+// The GIA symmetry border check; show -1 also shows the symmetry border viewer.
+void CheckSymBorder(Program& program, int16_t show);
+// "Remove BorderLine Case": moves the stone off the cut border line where it can.
+void Remove_border_Click(Program& program);
+
 }  // namespace facetrix

@@ -1,36 +1,27 @@
-// "Grade.txt": its head, the walk over the laboratory pairs of the stone's shape, and
-// the rule-table blocks graded from the class database and the scan export.
+// "Grade.txt": the walk over the laboratory pairs of the stone's shape, and the
+// rule-table blocks graded from the class database and the scan export.
 
 #include "export/grade_export.h"
 
-#include "classifier/leading_number.h"
+#include "app/frmgrading.h"
 #include "common/profile_readers.h"
 #include "export/grade_export_file.h"
 #include "export/grade_lines.h"
 #include "platform/db/recordset.h"
 #include "program.h"
-#include "vb/step.h"
 
 namespace facetrix {
 
-void writeGradeExport(Program& program) {
-    auto& stream = program.exports.GradeExport;
-    vb::step([&] {
-        if (stream.is_open()) stream.close();
-        stream.clear();
-        stream.open(program.folder.find("Grade.txt"), std::ios::binary | std::ios::trunc);
-    });
-    if (!stream.is_open()) return;
-    vb::step([&] { gradelines::text(stream, "[GRADE]"); });
-    vb::step([&] {
-        gradelines::text(stream, "STONE_ID=" + GetString("NumericalParameters", "STONE_ID",
-                                                         program.folder.find("Test.txt")));
-    });
-    vb::step([&] { ExportCutSymGrades(program); });
-    vb::step([&] { stream.flush(); });
+// Into the main window's "Grade.txt" stream, which the window keeps open; what was
+// written is on disk once the export ends, however it ends.
+void ExportCutSymGrades(Program& program) {
+    auto& stream = program.forms.get<frmgrading>(program).GradeExport;
+    struct Flush {
+        std::ofstream& stream;
+        ~Flush() { stream.flush(); }
+    } flush{stream};
+    ExportCutSymGrades(program, stream);
 }
-
-void ExportCutSymGrades(Program& program) { ExportCutSymGrades(program, program.exports.GradeExport); }
 
 void ExportCutSymGrades(Program& program, std::ostream& out) {
     OpticalSym_Velt(program);

@@ -13,11 +13,6 @@ namespace facetrix {
 
 struct Program;
 
-// The load's "Grade.txt" step: the file created anew beside the program, "[GRADE]",
-// "STONE_ID=" and the blocks; each step ignores its own failure. The stream stays
-// with the program (ExportState).
-void writeGradeExport(Program& program);
-
 // The blocks of every pair of MultiData for the main window's cutting type, with row
 // ids from 101. The first failure ends the export; the lines written stay.
 void ExportCutSymGrades(Program& program, std::ostream& out);

@@ -1,10 +1,42 @@
-// The least of the grading dispatch that the recut commands call; the grading with
-// every engine is filled in by the interactive grading.
+// The least of the tab selection and the view switches that the window shell and the
+// start-up road rely on; the grading with every engine, the lock-box rules and the
+// presets are filled in by the interactive grading.
 
 #include "grading/grading_dispatch.h"
+
+#include <string>
+
+#include "app/field_layout.h"
+#include "grading/linked_values.h"
+#include "program.h"
 
 namespace facetrix {
 
 void FindClass(Program& /*program*/, int16_t /*fu_ll*/) {}
+
+void TbPic_Click(Program& program, int16_t& Index) {
+    program.grading.CutLabIndex = Index;
+    program.common.SettingsApi.RegMakeKey("LastSelLab", std::to_string(Index), HKEY_CURRENT_USER,
+                                          "SOFTWARE\\Brillora\\Settings");
+    FieldOnOff::ShowLabFields(program, program.grading.CutLabIndex);
+    bool full = true;
+    UpdateData(program, full);
+}
+
+void Gia_valu_Click(Program& program) {
+    bool full = false;
+    UpdateData(program, full);
+}
+
+void MnuRecut_Click(Program& program) {
+    program.input.StoneParams = program.input.RecutParams;
+    bool full = false;
+    UpdateData(program, full);
+}
+
+void CheBx_Click(Program& /*program*/, int16_t /*Index*/) {}
+
+void cmdF_MouseDown(Program& /*program*/, int16_t /*Index*/, int16_t /*Button*/, int16_t /*Shift*/, float /*X*/,
+                    float /*Y*/) {}
 
 }  // namespace facetrix

@@ -1,7 +1,7 @@
 // The main window's frame "AutoRecut": the grid of result columns (EX, VG, GD, FR by
 // weight, weight loss, diameter loss and height loss), the recut commands and their
-// progress bar; the "G +" label, the "Data" menu's recut entries, and the buttons of
-// the DNA and master-stone checks with the DNA verdict beside them.
+// progress bar, the "G +" label; and the events of the recut commands, the "Data"
+// menu's recut entries and the buttons of the DNA and master-stone checks.
 
 #include "app/frmgrading.h"
 #include "export/dna_check.h"
@@ -18,8 +18,9 @@ void frmgrading::designRecutControls() {
     // A failure of a double-click or the "G +" step ends it quietly; the window stays.
     const auto quietly = [](auto&& body) { vb::firstFailureEnds(body); };
 
-    Frame2.setCaption("AutoRecut");
-    Frame2.Move(240, 9480, 9480, 1800);
+    // The frame keeps the place the window shell gives it and grows to hold the grid.
+    Frame2.setWidth(9480);
+    Frame2.setHeight(1800);
     const int columnLeft[] = {5640, 6480, 7320, 8160};
     const forms::Color columnColour[] = {forms::rgb(180, 255, 211), forms::rgb(250, 255, 177),
                                          forms::rgb(255, 230, 187), forms::rgb(255, 205, 201)};
@@ -42,11 +43,11 @@ void frmgrading::designRecutControls() {
     }
     for (auto& cell : Rct) {
         const int i = cell.Index();
-        cell.setCaption("-");
-        if (i >= 16) {
+        if (i >= 16) {  // outside the grid
             cell.setVisible(false);
             continue;
         }
+        cell.setCaption("-");
         cell.setContainer(Frame2);
         cell.setAlignment(2);
         cell.Move(columnLeft[i % 4], rowTop[i / 4], 750, rowHeight[i / 4]);
@@ -57,41 +58,18 @@ void frmgrading::designRecutControls() {
     RECT_WGT.Move(9480, 8400, 1200, 255);
     Label_RECT.Move(10740, 8400, 1200, 255);
 
+    // The recut commands in two columns left of the grid.
     Command1.setContainer(Frame2);
-    Command1.setCaption("Recut in [ORG] Sym");
     Command1.Move(120, 240, 2600, 330);
-    const char* grades[] = {"EX", "VG", "GD", "FR"};
     for (auto& button : Command11) {
         const int i = button.Index();
         button.setContainer(Frame2);
-        button.setCaption(std::string("Recut in [") + grades[i] + "] Sym");
         button.Move(i < 2 ? 120 : 2760, i < 2 ? 600 + i * 360 : 240 + (i - 2) * 360, 2600, 330);
     }
     ProgressBar_sol.setContainer(Frame2);
     ProgressBar_sol.Move(2760, 960, 2600, 330);
     Gplus.setCaption("G +");
     Gplus.Move(10740, 5400, 600, 255);
-
-    MnuData.setCaption("&Data");
-    Autog2.setCaption("Auto Recut with Excellent &Symmetry");
-    AutoG1.setCaption("&Auto  Recut with same Symmetry");
-    Gpl1.setCaption("&GPlus");
-
-    cmd_DNA.setCaption("DNA Check");
-    cmd_DNA.setToolTipText("Check Whether the Polish Stone is the same - DNA Check");
-    cmd_DNA.Move(240, 240, 1000, 375);
-    dna_label.setCaption("");
-    dna_label.setFontName("Tahoma");
-    dna_label.setFontSize(12);
-    dna_label.setFontBold(true);
-    dna_label.setToolTipText("Result of DNA Checking- Whether the stone is same");
-    dna_label.Move(1270, 240, 1200, 375);
-    Shape1.setFillStyle(0);
-    Shape1.setFillColor(0x00B1FFFA);
-    Shape1.Move(2500, 240, 240, 375);
-    cmdMaster.setCaption("Master Stone");
-    cmdMaster.setToolTipText("Vuvide Master Stone checking Report");
-    cmdMaster.Move(2770, 240, 1200, 375);
 
     Rct.on(&forms::Label::DblClick, [&program, quietly](int index) {
         quietly([&] { Rct_DblClick(program, static_cast<int16_t>(index)); });

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "vb/variant.h"
+
 namespace facetrix {
 
 struct Program;
@@ -31,6 +33,12 @@ struct RecutState {
     // own unless another is put in place (tests).
     RecutGrading& grading(Program& program);
     void useGrading(RecutGrading& grading) { grading_ = &grading; }
+
+    // Allowances of the recut in symmetry for the rows of the third and the first
+    // threshold ladder; the main window's load sets the EX values 1 and 0.7 (the symmetry
+    // window reads its own, which the symmetry-recut command sets).
+    vb::Variant SymRecutLimitG3;
+    float SymRecutLimitG1 = 0;
 
 private:
     std::unique_ptr<RecutGrading> own_;

@@ -4,6 +4,10 @@
 
 namespace facetrix {
 
-ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program) {}
+ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program) {
+    setCaption("Reports");
+    Move(0, 0, 15360, 11010);
+    Label_Time.Move(240, 10200, 6000, 300);
+}
 
 }  // namespace facetrix

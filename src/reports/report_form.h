@@ -20,6 +20,9 @@ class ReportForm : public forms::Form {
 public:
     explicit ReportForm(Program& program);
 
+    // The clock label that the start-up road's progress refreshes.
+    forms::Label Label_Time{*this, "Label_Time"};
+
     // The window's own connections to "Class.mdb" and "Reports.mdb", opened by its load.
     db::Connection OwnClassConnection;
     db::Connection OwnReportConnection;

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/frmgrading.h"
+#include "export/grade_export.h"
 #include "export/grade_export_file.h"
 #include "export_test_program.h"
+#include "vb/step.h"
 
 namespace facetrix {
 namespace {
@@ -31,6 +34,15 @@ void makeIgiClassDb(ExportProgram& t, std::initializer_list<const char*> more = 
     t.program.common.ClassConnection.open(t.home() / "Class.mdb");
 }
 
+// The main window's "Grade.txt" stream opened as its load opens it, then the blocks.
+std::string exportGrades(ExportProgram& t) {
+    auto& stream = t.program.forms.get<frmgrading>(t.program).GradeExport;
+    t.program.app.ctype = "Brilliant";  // the window reads its own when it is created
+    stream.open(t.home() / "Grade.txt", std::ios::binary | std::ios::trunc);
+    vb::step([&] { ExportCutSymGrades(t.program); });  // the load ignores the export's failure
+    return t.read("Grade.txt");
+}
+
 const std::string kIgiCut =
     "IGI_CUT_TABLE_PC_=Excellent\r\n"
     "IGI_CUT_CROWN_ANGLE_DEG_=-\r\n"
@@ -44,25 +56,31 @@ TEST(GradeExport, WritesTheHeadAndTheBlocksOfEveryPairWithRowIds) {
     t.write("Test.txt", kScanExport);
     makeIgiClassDb(t, {"INSERT INTO MultiData VALUES ('Brilliant','IGI','IGISYM'), ('brilliant','ags','IGISYM'), "
                        "('Oval','IGI','IGISYM'), ('Brilliant','IGI','IGISYM')"});
-    writeGradeExport(t.program);
+    const std::string text = exportGrades(t);
     const std::string sym = "IGISYM_Sym_LGM_DEV_=-\r\nIGISYM_SYM_Over=-\r\n";
     const std::string ags =
         "ags_Cut_TABLE_PC_=-\r\nags_Cut_CROWN_ANGLE_DEG_=-\r\nags_Cut_CULET_PC_=-\r\nags_Cut_STAR_RATIO_PC_=-\r\n"
         "ags_Cut_PAVILION_ANGLE_DEG_=-\r\nags_CUT_Over=-\r\n";
-    EXPECT_EQ(t.read("Grade.txt"), "[GRADE]\r\nSTONE_ID=ABC123\r\n"
-                                   "SERIAL=IGI_101\r\n" + kIgiCut + "SERIAL=IGISYM_101\r\n" + sym +
+    EXPECT_EQ(text, "SERIAL=IGI_101\r\n" + kIgiCut + "SERIAL=IGISYM_101\r\n" + sym +
                                    "SERIAL=ags_102\r\n" + ags + "SERIAL=IGISYM_102\r\n" + sym +
                                    "SERIAL=IGI_103\r\n" + kIgiCut + "SERIAL=IGISYM_103\r\n" + sym);
     EXPECT_EQ(t.program.multigrade.CurrentCutLab, "IGI");
     EXPECT_EQ(t.program.multigrade.CurrentSymLab, "IGISYM");
 }
 
-TEST(GradeExport, AShapeWithoutPairsOrAMissingExportKeepsToTheHead) {
+TEST(GradeExport, AShapeWithoutPairsWritesNoBlock) {
     ExportProgram t;
     makeIgiClassDb(t, {"INSERT INTO MultiData VALUES ('Oval','IGI','IGISYM')"});
-    t.write("Grade.txt", "old contents");
-    writeGradeExport(t.program);
-    EXPECT_EQ(t.read("Grade.txt"), "[GRADE]\r\nSTONE_ID=-\r\n");
+    EXPECT_EQ(exportGrades(t), "");
+}
+
+TEST(GradeExport, WithoutAScanExportEveryParameterIsUnclassed) {
+    ExportProgram t;
+    makeIgiClassDb(t, {"INSERT INTO MultiData VALUES ('Brilliant','IGI','IGISYM')"});
+    EXPECT_EQ(exportGrades(t),
+              "SERIAL=IGI_101\r\nIGI_Cut_TABLE_PC_=-\r\nIGI_Cut_CROWN_ANGLE_DEG_=-\r\nIGI_Cut_CULET_PC_=-\r\n"
+              "IGI_Cut_STAR_RATIO_PC_=-\r\nIGI_Cut_PAVILION_ANGLE_DEG_=-\r\nIGI_CUT_Over=-\r\n"
+              "SERIAL=IGISYM_101\r\nIGISYM_Sym_LGM_DEV_=-\r\nIGISYM_SYM_Over=-\r\n");
 }
 
 TEST(GradeExport, TheFirstFailureEndsTheExportAndKeepsItsLines) {
@@ -71,9 +89,7 @@ TEST(GradeExport, TheFirstFailureEndsTheExportAndKeepsItsLines) {
     // A range without bounds where the crown is looked up: the export ends there.
     makeIgiClassDb(t, {"INSERT INTO MultiData VALUES ('Brilliant','IGI','IGISYM')",
                        "UPDATE CutData SET cMin = NULL WHERE cfPara = 'CROWN_ANGLE_DEG'"});
-    writeGradeExport(t.program);
-    EXPECT_EQ(t.read("Grade.txt"),
-              "[GRADE]\r\nSTONE_ID=ABC123\r\nSERIAL=IGI_101\r\nIGI_CUT_TABLE_PC_=Excellent\r\n");
+    EXPECT_EQ(exportGrades(t), "SERIAL=IGI_101\r\nIGI_CUT_TABLE_PC_=Excellent\r\n");
 }
 
 TEST(GradeExport, TheOverallClassIsTheClassOneBelowTheLargestCountedSerial) {

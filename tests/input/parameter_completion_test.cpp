@@ -118,6 +118,8 @@ TEST(Completion, SemiNarrowRangeAfterACorrection) {
 
 TEST(Completion, WeightIsCutAfterTheFourthDecimal) {
     Completed recut;
+    // Making the main window sets the weight factor to 1, so the window comes first.
+    mainwin::boxText(recut.t.program, 0);
     recut.t.program.input.WeightFactor = 0.99;
     recccc(recut.t.program);
     ParamArray copy = recut.P;

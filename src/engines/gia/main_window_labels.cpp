@@ -84,6 +84,7 @@ private:
     forms::Label* own(std::string_view label) const {
         frmgrading& w = program_.forms.get<frmgrading>(program_);
         if (label == "FinalGrade") return &w.FinalGrade;
+        if (label == "pat_grade") return &w.pat_grade;
         if (label == "Pavilion") return &w.Pavilion;
         if (label == "Girdle") return &w.Girdle;
         if (label == "GirdleDesc") return &w.GirdleDesc;
@@ -93,6 +94,7 @@ private:
     forms::TextBox* ownBox(std::string_view box) const {
         frmgrading& w = program_.forms.get<frmgrading>(program_);
         if (box == "FWTht") return &w.FWTht;
+        if (box == "FWGrd") return &w.FWGrd;
         return nullptr;
     }
     Program& program_;

@@ -2,16 +2,16 @@
 
 #include <sstream>
 
-#include "app/main_job.h"
+#include "app/run_report.h"
 #include "support/temp_program.h"
 
 using namespace facetrix;
 
-TEST(MainJob, PrintsTheStoneOfTheWorkingExport) {
+TEST(RunReport, PrintsTheStoneOfTheWorkingExport) {
     TempProgram t;
     t.write("TEST.TXT", "[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\nDIAMETER_MM=6.45\r\nCORRECTED_MASS=1.0065\r\n");
     std::ostringstream out;
-    EXPECT_EQ(runMainJob(t.program, out), 0);
+    EXPECT_EQ(printRunReport(t.program, out), 0);
     EXPECT_NE(out.str().find("CUTTING_TYPE: Brilliant"), std::string::npos);
     EXPECT_NE(out.str().find("STONE_ID: -"), std::string::npos);
     EXPECT_NE(out.str().find("Diameter: 6.45 mm"), std::string::npos);
@@ -19,9 +19,9 @@ TEST(MainJob, PrintsTheStoneOfTheWorkingExport) {
     EXPECT_NE(out.str().find("Weight: 1.0065 Ct."), std::string::npos);
 }
 
-TEST(MainJob, FailsClearlyWithoutAnExport) {
+TEST(RunReport, FailsClearlyWithoutAnExport) {
     TempProgram t;
     std::ostringstream out;
-    EXPECT_EQ(runMainJob(t.program, out), 1);
+    EXPECT_EQ(printRunReport(t.program, out), 1);
     EXPECT_NE(out.str().find("No scan export"), std::string::npos);
 }

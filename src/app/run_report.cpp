@@ -1,5 +1,5 @@
-// The unattended job on the scan export beside the program.
-#include "app/main_job.h"
+// The report of a run without windows.
+#include "app/run_report.h"
 
 #include <string>
 
@@ -22,14 +22,14 @@ std::string shown(const std::string& value) {
 
 }  // namespace
 
-int runMainJob(Program& program, std::ostream& out) {
+int printRunReport(Program& program, std::ostream& out) {
     if (!program.folder.present("Test.txt")) {
         out << "No scan export \"Test.txt\" in " << program.folder.path().string() << "\n";
         return 1;
     }
     out << "CUTTING_TYPE: " << shown(xProfileString::ReadNumericalParameter(program, "CUTTING_TYPE")) << "\n";
     out << "STONE_ID: " << shown(xProfileString::ReadNumericalParameter(program, "STONE_ID")) << "\n";
-    if (!GetPolishData(program, program.folder.find("test.txt").string())) return 1;
+    if (!program.input.StoneLoaded && !GetPolishData(program, program.folder.find("test.txt").string())) return 1;
     for (const auto& line : stoneSummary(program.input.StoneParams, program.input.ParamUnits)) out << line << "\n";
     printTableLookupGrades(program, out);
     for (const char* file : {"GIAGrid.dat", "GIAGrade.mdb"}) joinStoredParts(program.folder, file);

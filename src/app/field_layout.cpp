@@ -1,0 +1,133 @@
+// The field sets of the laboratories, one column per laboratory in a table.
+
+#include "app/field_layout.h"
+
+#include <string>
+
+#include "app/frmgrading.h"
+#include "program.h"
+
+namespace facetrix::FieldOnOff {
+
+namespace {
+
+// Per field, one letter per field set (AGS and AGS Gold, GIA, HRD H&A, HRD 2009, IGI,
+// user laboratory, IIDGR): S shown, h hidden, k left as it is.
+struct FieldRow {
+    const char* name;
+    const char* sets;
+};
+
+// The result labels; FieldsAllOff hides and empties every one of them.
+constexpr FieldRow kLabels[] = {
+    {"Table", "hShSSSS"},          {"Crown", "hhhSSSS"},      {"CrownHgt", "hhhSSSS"},
+    {"Pavilion", "SSSSSSS"},       {"PavilionDpt", "hhhSSSh"}, {"Star", "ShhSSSS"},
+    {"Lower", "ShSSSSS"},          {"TotalHgt", "hhhSSSS"},   {"GiaTotalHgt", "hhhhhhh"},
+    {"BZavg", "hhSSSSS"},          {"BZavgDesc", "hhSSSSh"},  {"BZmin", "hhhhSSh"},
+    {"BZminDesc", "hShhSSS"},      {"BZmax", "ShhhSSh"},      {"BZmaxDesc", "hShhSSS"},
+    {"BNavg", "hhhSSSh"},          {"BNavgDesc", "hhhSSSh"},  {"BNmin", "hhhhSSh"},
+    {"BNminDesc", "hShhSSS"},      {"BNmax", "ShhhSSS"},      {"BNmaxDesc", "hShhSSS"},
+    {"NRavg", "hhShSSh"},          {"NRavgDesc", "hhShSSh"},  {"NRmin", "ShhhSSS"},
+    {"NRminDesc", "hhhhSSS"},      {"NRmax", "hhhhSSh"},      {"NRmaxDesc", "hShhSSS"},
+    {"Girdle", "hShShhh"},         {"GirdleDesc", "hShhShS"}, {"GirdleType", "hShhShh"},
+    {"GirdleTypeDesc", "hhhhShh"}, {"Culet", "SSSSSSS"},      {"CuletDesc", "SSSSShS"},
+    {"Culetact", "hhhhhhh"},       {"CuletactDesc", "hhhhhhh"}, {"Deduction", "SShhhhh"},
+    {"FishEye", "hhhShhh"},        {"Kozibe", "hhhShhh"},
+};
+
+// The range icons; FieldsAllOff hides every one of them.
+constexpr FieldRow kIcons[] = {
+    {"SsTable", "hhhhShS"},   {"SsCrown", "hhhhShS"},    {"SsPavilion", "SSShSSS"}, {"SsStar", "SShhhSS"},
+    {"SsLower", "SSShhSS"},   {"SsBZavg", "hhShSSS"},    {"SsBZmin", "hhhhhhh"},    {"SsBZmax", "SShhhhh"},
+    {"SsBNavg", "hhhhhSS"},   {"SsBNmin", "hhhhhhh"},    {"SsBNmax", "SShhhhh"},    {"SsNRavg", "hhShhSS"},
+    {"SsNRmin", "SShhhhh"},   {"SsNRmax", "hhhhhhh"},    {"ssGirdle", "hShhhhh"},   {"SsGirdleType", "hhhhhhh"},
+    {"SsTotalHgt", "hShhSSS"}, {"SsCulet", "SSShhSS"},   {"SsCuletAct", "hhhhhhh"}, {"SsDeduction", "hhhhhhh"},
+    {"SsFishEye", "hhhhhhh"}, {"SsKozibe", "hhhhhhh"},
+};
+
+// The sum group and the FacetWare boxes, which FieldsAllOff does not touch.
+constexpr FieldRow kOthers[] = {
+    {"ScSumAB", "hhhShhh"}, {"TxtSumAB", "hhhShSh"}, {"CapSumAB", "hhhShSh"},
+    {"FWTht", "hkhhhhh"},   {"FWGrd", "hkhhhhh"},
+};
+
+forms::Control& field(frmgrading& w, const char* name) { return *w.findControl(name); }
+
+void resetBorderButtons(frmgrading& w) {
+    w.Border_line.setCaption("SAFE CUT Border");
+    w.Border_line.setBackColor(forms::rgb(220, 220, 220));
+    w.Border_line_sym.setBackColor(forms::rgb(220, 220, 220));
+    w.Remove_border.setVisible(false);
+}
+
+// One field set: the border reset, then the visibility of every field of its column.
+void showFieldSet(frmgrading& w, int column) {
+    resetBorderButtons(w);
+    const auto apply = [&](const FieldRow& row) {
+        const char set = row.sets[column];
+        if (set != 'k') field(w, row.name).setVisible(set == 'S');
+    };
+    for (const auto& row : kLabels) apply(row);
+    for (const auto& row : kIcons) apply(row);
+    for (const auto& row : kOthers) apply(row);
+}
+
+}  // namespace
+
+void FieldsAllOff(Program& program) {
+    auto& w = program.forms.get<frmgrading>(program);
+    resetBorderButtons(w);
+    for (const auto& row : kLabels) {
+        auto& label = static_cast<forms::Label&>(field(w, row.name));
+        label.setVisible(false);
+        label.setCaption("");
+    }
+    for (const auto& row : kIcons) field(w, row.name).setVisible(false);
+}
+
+void ShowLabFields(Program& program, int16_t Index) {
+    auto& w = program.forms.get<frmgrading>(program);
+    FieldsAllOff(program);
+    w.Table.setToolTipText("Table Grade -YK08_RECUT_ACT_TPC");
+    w.Pavilion.setToolTipText("Pavilion Grade -YK08_RECUT_ACT_PAV");
+    w.Girdle.setToolTipText(" YK08_userlab->LGM_Class");
+    w.BZavg.setToolTipText(" Girdle Grade -YK08_RECUT_ACT_GIRDLE");
+    switch (Index) {
+        case 0:
+        case 1:  // FieldsAGS
+            showFieldSet(w, 0);
+            break;
+        case 2:  // FieldsGIA: nothing after a border-line check
+            if (program.borderline.BorderChecked == 1) return;
+            showFieldSet(w, 1);
+            w.Table.setToolTipText(" Combination -Phase-1 Class");
+            w.Pavilion.setToolTipText(" Combination -Phase-2 Class");
+            w.Girdle.setToolTipText(" Girdle - Phase-3 Class");
+            break;
+        case 3:  // FieldsHA
+            showFieldSet(w, 2);
+            break;
+        case 4:  // FieldsHRD09
+            showFieldSet(w, 3);
+            w.Girdle.setToolTipText("Yk08_userlab->LGM_Class");
+            w.CapSumAB.setCaption("A + B");
+            w.ScSumAB.setCaption("SUM");
+            break;
+        case 5:  // FieldsIGI
+            showFieldSet(w, 4);
+            break;
+        case 6:  // FieldsUserLab
+            showFieldSet(w, 5);
+            w.TxtSumAB.setToolTipText("LGM-> Use data YK08_UserLab");
+            w.CapSumAB.setCaption("Td-Pd");
+            w.ScSumAB.setCaption("LGM");
+            break;
+        case 7:  // FieldsIIDGR
+            showFieldSet(w, 6);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace facetrix::FieldOnOff

@@ -1,0 +1,142 @@
+// The small command handlers of the main window: the symmetry laboratory box and its
+// details button, the border buttons, the reload and layout buttons, the tool and help
+// launchers, the menu entries of the small dialogs, the help line and the size toggle
+// of the User Information frame. None handles errors of its own.
+
+#include "app/colour_dialog.h"
+#include "app/frmgrading.h"
+#include "app/lab_combination_dialog.h"
+#include "app/main_window_shell.h"
+#include "app/small_windows.h"
+#include "borderline/border_check.h"
+#include "borderline/border_viewer.h"
+#include "engines/gia/facetware_entry.h"
+#include "grading/grading_dispatch.h"
+#include "grading/linked_values.h"
+#include "platform/hooks.h"
+#include "program.h"
+#include "reports/report_commands.h"
+#include "symmetry/gia_symmetry_step.h"
+#include "symmetry/symmetry_windows.h"
+#include "vb/failure.h"
+#include "vb/text.h"
+
+namespace facetrix {
+
+namespace {
+
+frmgrading& mainWindow(Program& program) { return program.forms.get<frmgrading>(program); }
+
+// A grade label's tool tip as the help line shows it: in capitals after one blank.
+std::string helpLine(const std::string& toolTip) {
+    std::string line(1, ' ');
+    line += vb::UCase(toolTip);
+    return line;
+}
+
+}  // namespace
+
+// Starts a tool or help batch file beside the program without waiting; a missing file
+// is a failure the caller sees.
+void startLauncher(Program& program, const char* batName) {
+    if (!platform::runHook(program.folder, batName))
+        throw vb::Failure(vb::ErrorNumber::FileNotFound,
+                          "File not found: " + platform::hookPath(program.folder, batName).string());
+}
+
+void AGSLabs_Click(Program& program) {
+    const std::string lab = mainWindow(program).AGSLabs.Text();
+    program.common.SettingsApi.RegMakeKey("AgsSymLab", lab, HKEY_CURRENT_USER, "SOFTWARE\\Brillora\\Settings");
+    if (program.input.StoneLoaded) refreshGiaSymmetry(program);
+    if (program.input.StoneLoaded && lab != "GIA") mainWindow(program).aSYM.setText(GetSymClass(program, lab));
+}
+
+void BtnDetailsAGS_Click(Program& program) {
+    auto& w = mainWindow(program);
+    const std::string lab = w.AGSLabs.Text();
+    if (lab == "GIA") {
+        showGiaSymmetryDetails(program);
+    } else {
+        w.aSYM.setText(GetSymClass(program, lab));
+        showSymmetryDetails(program);
+    }
+    CheckSymBorder(program, 0);
+}
+
+void Border_line_Click(Program& program) {
+    auto& viewer = program.forms.get<FrmLimit>();
+    viewer.Show();
+    viewer.Label2.setVisible(true);
+    viewer.Refresh();
+    LimitGridLayout::CheckCutBorder(program, -1);
+    viewer.Label2.setVisible(false);
+    viewer.Show();
+    viewer.SetFocus();
+    viewer.BtnOK.SetFocus();
+    mainWindow(program).Timer3.setEnabled(true);
+}
+
+void Border_line_Sym_Click(Program& program) {
+    CheckSymBorder(program, -1);
+    FindClass(program, -1);
+}
+
+void BtnHideSug_Click(Program& program) { mainWindow(program).suggestions.BtnHideSug_Click(); }
+
+void Command12_Click(Program& program) { MnuActual_Click(program); }
+
+void Command14_Click(Program& program) {
+    // A short or malformed layout file keeps what was placed before the bad value and
+    // tells the operator which value it stopped at.
+    try {
+        setwindowsize(program);
+    } catch (const vb::Failure& failure) {
+        platform::MessageRequest message;
+        message.prompt = "winpos.txt: " + failure.description();
+        message.icon = platform::MsgBoxIcon::Information;
+        program.dialogs().msgBox(message);
+    }
+}
+
+void Command15_Click(Program& program) { Image9_DblClick(program); }
+
+void Command16_Click(Program& program) { startLauncher(program, "HP_Secure.bat"); }
+
+void expDatautil_Click(Program& program) { Command6_Click(program); }
+
+void labce_Click(Program& program) { startLauncher(program, "class.bat"); }
+
+void MnuContents_Click(Program& program) { startLauncher(program, "YK_HELP.bat"); }
+
+void MnuAboutYK_Click(Program& program) { program.forms.get<FrmAbout>(program).Show(forms::ShowMode::Modal); }
+
+void MnuColors_Click(Program& program) { program.forms.get<FrmColor>(program).Show(forms::ShowMode::Modal); }
+
+void MnuCombinations_Click(Program& program) {
+    program.forms.get<FrmLabCombi>(program).Show(forms::ShowMode::Modal);
+}
+
+void FinalGrade_MouseMove(Program& program) {
+    auto& w = mainWindow(program);
+    w.CapInfo.setCaption(helpLine(w.FinalGrade.ToolTipText()));
+}
+
+void pat_grade_MouseMove(Program& program) {
+    auto& w = mainWindow(program);
+    w.CapInfo.setCaption(helpLine(w.pat_grade.ToolTipText()));
+}
+
+void frmUserData_DblClick(Program& program) {
+    auto& w = mainWindow(program);
+    if (!w.UserFrameSmall) {
+        w.frmUserData.setHeight(500);
+        w.frmUserData.setWidth(500);
+        w.UserFrameSmall = true;
+    } else {
+        w.frmUserData.setHeight(3375);
+        w.frmUserData.setWidth(8895);
+        w.UserFrameSmall = false;
+    }
+}
+
+}  // namespace facetrix

@@ -1,0 +1,59 @@
+// The main window's shell as other parts call it: the drive of the program folder, the
+// small command handlers of its buttons and menus, the tool bar and the layout file.
+#pragma once
+
+#include <string>
+
+namespace facetrix {
+
+struct Program;
+
+namespace forms {
+class ToolbarButton;
+}
+
+// The path up to and including its first colon ("C:"); empty for a path without one.
+std::string appDriveOf(const std::string& folderPath);
+
+// Starts a tool or help batch file beside the program without waiting; a missing file
+// fails (vb::Failure) for the caller to see.
+void startLauncher(Program& program, const char* batName);
+
+// "E&xit ": closes the main window, which ends the program.
+void MnuExit_Click(Program& program);
+
+// The symmetry-laboratory box and its details button "D...".
+void AGSLabs_Click(Program& program);
+void BtnDetailsAGS_Click(Program& program);
+// "SAFE CUT BORDER" (also key B) and "SAFE SYM BORDER".
+void Border_line_Click(Program& program);
+void Border_line_Sym_Click(Program& program);
+// "OK" of the suggestion panel.
+void BtnHideSug_Click(Program& program);
+// "RELOAD ACTUAL DATA", "Resize Window", "GIA &FW", "HP  Secure".
+void Command12_Click(Program& program);
+void Command14_Click(Program& program);
+void Command15_Click(Program& program);
+void Command16_Click(Program& program);
+// Menu launchers: "&Export Data Utility", "Lab Creation and Editing",
+// "Help Manual-Contents", About, "Color", "User Laboratory".
+void expDatautil_Click(Program& program);
+void labce_Click(Program& program);
+void MnuContents_Click(Program& program);
+void MnuAboutYK_Click(Program& program);
+void MnuColors_Click(Program& program);
+void MnuCombinations_Click(Program& program);
+// The help line under the two grade labels.
+void FinalGrade_MouseMove(Program& program);
+void pat_grade_MouseMove(Program& program);
+// The size toggle of the User Information frame.
+void frmUserData_DblClick(Program& program);
+
+// The tool bar's buttons, by key.
+void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button);
+
+// Places the movable areas and the two button rows from "winpos.txt" beside the
+// program. A short or malformed file stops it at that value (vb::Failure).
+void setwindowsize(Program& program);
+
+}  // namespace facetrix

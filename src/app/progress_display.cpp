@@ -1,0 +1,99 @@
+// Clock labels, the splash window's copy of the progress, and the one-second clock.
+
+#include "app/progress_display.h"
+
+#include <ctime>
+#include <ostream>
+
+#include "app/frmgrading.h"
+#include "app/splash_screen.h"
+#include "program.h"
+#include "reports/report_windows.h"
+#include "vb/number.h"
+
+namespace facetrix {
+
+namespace {
+
+std::string formatted(const platform::DateTime& at, const char* pattern) {
+    std::tm t{};
+    t.tm_year = at.year - 1900;
+    t.tm_mon = at.month - 1;
+    t.tm_mday = at.day;
+    t.tm_hour = at.hour;
+    t.tm_min = at.minute;
+    t.tm_sec = at.second;
+    t.tm_isdst = -1;
+    char text[64];
+    const std::size_t n = std::strftime(text, sizeof text, pattern, &t);
+    return std::string(text, n);
+}
+
+// The splash window in an unattended run: the main window's status text, the clock
+// text given and the seconds; a run without a display also writes them out.
+void copyToSplash(Program& program, const std::string& clockText) {
+    auto& main = program.forms.get<frmgrading>(program);
+    auto& splash = program.forms.get<Splash_Screen>();
+    const std::string status = main.Label14.Caption();
+    splash.Label1.setCaption(status);
+    splash.Label2.setCaption(clockText);
+    splash.ProgressBar1.setValue(program.app.ElapsedSeconds);
+    splash.Refresh();
+    auto& app = program.app;
+    const std::string line = status + "  " + clockText;
+    if (app.progressEcho && line != app.lastProgressEchoed) {
+        *app.progressEcho << line << std::endl;
+        app.lastProgressEchoed = line;
+    }
+}
+
+}  // namespace
+
+std::string shortDateText(const platform::DateTime& at) { return formatted(at, "%x"); }
+std::string timeText(const platform::DateTime& at) { return formatted(at, "%X"); }
+
+namespace SetR7ProcessStatus {
+
+int32_t computeElapsedSeconds(Program& program) {
+    const auto now = program.clock().now();
+    auto& app = program.app;
+    app.ElapsedSeconds = (now.minute - app.StartMinute) * 60 + (now.second - app.StartSecond);
+    return app.ElapsedSeconds;
+}
+
+void ShowProgressMain(Program& program) {
+    computeElapsedSeconds(program);
+    const auto now = program.clock().now();
+    auto& main = program.forms.get<frmgrading>(program);
+    std::string clockText(1, '[');
+    clockText += shortDateText(now) + "]-[" + timeText(now) + "]#[" +
+                 vb::Format(static_cast<double>(program.app.ElapsedSeconds), "00") + "  Sec]";
+    main.Label_Time.setCaption(clockText);
+    main.Refresh();
+    if (program.app.HiddenRun == 1) copyToSplash(program, main.Label_Time.Caption());
+}
+
+void ShowProgressReport(Program& program) {
+    computeElapsedSeconds(program);
+    const auto now = program.clock().now();
+    auto& report = program.forms.get<ReportForm>(program);
+    report.Label_Time.setCaption(shortDateText(now) + "-" + timeText(now) + "--Tot--" +
+                                 std::to_string(program.app.ElapsedSeconds) + "  Sec");
+    if (program.app.HiddenRun == 1) copyToSplash(program, report.Label_Time.Caption());
+}
+
+}  // namespace SetR7ProcessStatus
+
+void Timer4_Timer(Program& program) {
+    SetR7ProcessStatus::computeElapsedSeconds(program);
+    const auto now = program.clock().now();
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Label_Time.setCaption(shortDateText(now) + "-" + timeText(now) + "--Tot--" +
+                               std::to_string(program.app.ElapsedSeconds) + "  Sec");
+    const forms::Color blink = main.BlinkFlag == 0 ? forms::rgb(255, 0, 0) : forms::rgb(255, 255, 0);
+    main.Remove_border.setBackColor(blink);
+    main.DUST.setBackColor(blink);
+    main.BlinkFlag = main.BlinkFlag == 0 ? 1 : 0;
+}
+
+}  // namespace facetrix

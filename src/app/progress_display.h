@@ -1,0 +1,37 @@
+// The progress of long roads: the clock label of the main window and of the report
+// window with the seconds since start, copied with the status text to the splash
+// window in unattended runs; and the main window's one-second clock that also makes
+// the border-removal and dust buttons blink.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/clock.h"
+
+namespace facetrix {
+
+struct Program;
+
+// The date and the time of day as the clock labels show them: the system's short date
+// and time formats.
+std::string shortDateText(const platform::DateTime& at);
+std::string timeText(const platform::DateTime& at);
+
+namespace SetR7ProcessStatus {
+
+// ElapsedSeconds from the minute and second of the clock alone: 3600 less once the
+// hour of the clock has changed since start.
+int32_t computeElapsedSeconds(Program& program);
+// The main window's clock label in its bracketed form, then, in an unattended run, the
+// status and clock texts and the seconds on the splash window.
+void ShowProgressMain(Program& program);
+// The same for the report window's clock label (touching it loads the report window).
+void ShowProgressReport(Program& program);
+
+}  // namespace SetR7ProcessStatus
+
+// The tick of the main window's Timer4.
+void Timer4_Timer(Program& program);
+
+}  // namespace facetrix

@@ -1,0 +1,20 @@
+// Records at every start whether the sibling grading program "YK08.exe" runs from the
+// folder that "AGSPath" names: "R7xRun" under "SOFTWARE\Brillora\Settings" becomes
+// "1" or "0". Nothing in this program reads it; it is a signal for other tools.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace facetrix {
+
+struct Program;
+
+namespace SetR7ProcessStatus {
+
+// Walks the running programs' files and writes "R7xRun"; an empty list writes nothing.
+void SetProcessStatus(Program& program);
+void SetProcessStatus(Program& program, const std::vector<std::string>& runningFiles);
+
+}  // namespace SetR7ProcessStatus
+}  // namespace facetrix

@@ -1,0 +1,108 @@
+// The About window, the DiamCalc viewer and the picture window.
+
+#include "app/small_windows.h"
+
+#include <chrono>
+
+#include "app/progress_display.h"
+#include "input/stone_files.h"
+#include "program.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+std::string versionLine(int major, int minor, int revision) {
+    return "Application Version : " + std::to_string(major) + "." + std::to_string(minor) + "." +
+           std::to_string(revision);
+}
+
+std::string modifiedLine(const platform::DateTime& changed) {
+    std::string text("               Modified : ");
+    text += shortDateText(changed);
+    if (changed.hour != 0 || changed.minute != 0 || changed.second != 0) {
+        text += ' ';
+        text += timeText(changed);
+    }
+    return text;
+}
+
+std::optional<platform::DateTime> lastChangeOf(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(file, ec);
+    if (ec) return std::nullopt;
+    const auto system = std::chrono::file_clock::to_sys(written);
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(system);
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return std::nullopt;
+    return platform::DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                              local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+FrmAbout::FrmAbout(Program& program) : Form("FrmAbout"), program_(program) {
+    setCaption("About Tarvo Facetrix");
+    setBorderStyle(forms::FormBorder::FixedDialog);
+    setStartUpPosition(forms::StartUpPosition::CenterOwner);
+    setKeyPreview(true);
+    Move(0, 0, 6000, 3600);
+    Logo.Move(240, 240, 960, 960);
+    Product.setCaption("Tarvo Facetrix");
+    Product.setFontSize(14);
+    Product.setFontBold(true);
+    Product.Move(1440, 240, 4200, 420);
+    Credits.setCaption("Cut grading of round brilliants from the scanner's numerical export.");
+    Credits.setWordWrap(true);
+    Credits.Move(1440, 720, 4200, 600);
+    Exe.Move(240, 1800, 5400, 300);
+    AppMod.setCaption("               Modified : ");
+    AppMod.Move(240, 2160, 5400, 300);
+}
+
+void FrmAbout::Form_Load() {
+    vb::step([&] { Exe.setCaption(versionLine(FACETRIX_VERSION_MAJOR, FACETRIX_VERSION_MINOR, FACETRIX_VERSION_PATCH)); });
+    // The executable beside the program, as the platform names it.
+    vb::step([&] {
+        if (const auto changed = lastChangeOf(program_.folder.find("facetrix"))) AppMod.setCaption(modifiedLine(*changed));
+    });
+}
+
+void FrmAbout::Form_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13 || KeyAscii == 27) Unload();
+}
+
+void FrmAbout::Form_MouseDown(int, int, double, double) { Unload(); }
+
+FrmDiamViewer::FrmDiamViewer(Program& program) : Form("FrmDiamViewer"), program_(program) {
+    setCaption("Diam Viewer");
+    Move(0, 0, 7200, 6600);
+    DCL.Move(120, 120, 6840, 5400);
+    const std::pair<forms::CommandButton*, const char*> buttons[] = {
+        {&BtnActDCL, "ACTUAL"}, {&BtnRctDCL, "RECUT"}, {&BtnRefresh, "REFRESH"}, {&BtnHideDCL, "CLOSE"}};
+    int left = 120;
+    for (const auto& [button, caption] : buttons) {
+        button->setCaption(caption);
+        button->Move(left, 5640, 1560, 420);
+        left += 1700;
+    }
+    BtnRctDCL.Click = [this] { BtnRctDCL_Click(); };
+    BtnRefresh.Click = [this] { BtnRefresh_Click(); };
+    BtnHideDCL.Click = [this] { Unload(); };
+}
+
+void FrmDiamViewer::BtnRctDCL_Click() { SaveFixDmc(program_, "DMC_Recut"); }
+
+frmImage::frmImage() : Form("frmImage") {
+    setBorderStyle(forms::FormBorder::None);
+    setStartUpPosition(forms::StartUpPosition::CenterOwner);
+    setShowInTaskbar(false);
+    Move(0, 0, 7500, 7500);
+    Image1.Move(0, 0, 7500, 7500);
+    Image1.setStretch(true);
+    Image1.Click = [this] { Unload(); };
+}
+
+void showDiamCalcViewer(Program& program) {
+    MnuDiamCalc_Click(program);
+    program.forms.get<FrmDiamViewer>(program).Show();
+}
+
+}  // namespace facetrix

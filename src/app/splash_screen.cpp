@@ -1,0 +1,30 @@
+// The splash window's design: shown by its own load, its timer switched on at every
+// activation (its ticks do nothing).
+
+#include "app/splash_screen.h"
+
+namespace facetrix {
+
+Splash_Screen::Splash_Screen() : Form("Splash_Screen") {
+    setCaption("Facetrix");
+    setBorderStyle(forms::FormBorder::FixedDialog);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
+    setMinButton(false);
+    setMaxButton(false);
+    Move(0, 0, 6000, 2400);
+    Label1.setCaption("Please wait............");
+    Label1.Move(240, 240, 5400, 300);
+    Label2.setCaption("Time");
+    Label2.Move(240, 660, 5400, 300);
+    ProgressBar1.Move(240, 1140, 5400, 375);
+}
+
+void Splash_Screen::Form_Load() { Show(); }
+
+void Splash_Screen::Form_Activate() {
+    Timer1.setInterval(1000);
+    Timer1.setEnabled(true);
+    Show();
+}
+
+}  // namespace facetrix

@@ -1,0 +1,283 @@
+// The start-up road, step by step. The first four steps let failures of the called
+// operations take their own course; from the fifth on every step runs with errors
+// ignored. Each step of the "Brilliant" road first sets the main window's status label.
+
+#include "app/startup_road.h"
+
+#include "app/frmgrading.h"
+#include "app/main_window_shell.h"
+#include "app/program_end.h"
+#include "app/progress_display.h"
+#include "app/report_pictures.h"
+#include "app/reports_db_upkeep.h"
+#include "app/sibling_program.h"
+#include "app/splash_screen.h"
+#include "borderline/border_check.h"
+#include "common/profile_readers.h"
+#include "grading/grading_dispatch.h"
+#include "input/scan_export_open.h"
+#include "platform/hooks.h"
+#include "program.h"
+#include "recut/recut_commands.h"
+#include "reportdb/record_writers.h"
+#include "reportdb/scan_import.h"
+#include "reports/report_commands.h"
+#include "reports/report_windows.h"
+#include "symmetry/gia_symmetry_step.h"
+#include "vb/number.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
+namespace facetrix::SetR7ProcessStatus {
+
+namespace {
+
+using vb::step;
+
+frmgrading& mainWindow(Program& program) { return program.forms.get<frmgrading>(program); }
+
+void status(Program& program, const char* text) {
+    step([&] { mainWindow(program).Label14.setCaption(text); });
+}
+
+void clock(Program& program) {
+    step([&] { ShowProgressMain(program); });
+}
+
+// Steps 10 to 26: the polished stone on the main window.
+void brilliantRoad(Program& program) {
+    auto& app = program.app;
+    auto& input = program.input;
+    auto& CutLabIndex = program.grading.CutLabIndex;
+
+    status(program, "Analysing Data..");
+    if (app.HiddenRun == 1) {
+        step([&] { mainWindow(program).Hide(); });
+        step([&] { program.forms.get<Splash_Screen>().Show(); });
+        clock(program);
+    }
+    status(program, "Saving Pictures..");
+    clock(program);
+    step([&] { SavePictures(program); });
+    clock(program);
+    if (app.OptFast == "1") CutLabIndex = 6;
+    step([&] { MnuLoadHPData_ClickK(program); });
+
+    status(program, "Calculating Grades...");
+    clock(program);
+    step([&] { Command5_Click(program); });
+
+    status(program, "Multiple Lab Grading ...");
+    clock(program);
+    step([&] { TbPic_Click(program, CutLabIndex); });
+
+    status(program, "Finalising ...");
+    clock(program);
+    step([&] {
+        for (std::size_t i = 0; i < input.ActualParams.size(); ++i) {
+            input.ActualParams.at(i) = input.StoneParams.at(i);
+            input.RecutParams.at(i) = input.StoneParams.at(i);
+        }
+    });
+    step([&] {
+        auto& w = mainWindow(program);
+        if (w.FinalGrade.Caption() != "GIA") {
+            app.StartGiaClass = vb::Trim(vb::Mid(w.ScLabo[2].Caption(), 4));
+            app.StartGiaSerial = program.gia.GiaCutSerial;
+        }
+    });
+    step([&] { Gia_valu_Click(program); });
+    if (app.HiddenRun == 1) {
+        clock(program);
+        step([&] { mainWindow(program).Hide(); });
+        clock(program);
+    } else {
+        step([&] { mainWindow(program).Show(); });
+    }
+
+    status(program, "Checking BorderLines ...");
+    clock(program);
+    if (CutLabIndex == 2 || app.OptFast == "0") {
+        step([&] { SaveFacetDat(program); });
+        step([&] { refreshGiaSymmetry(program); });
+    }
+    step([&] { SaveFacetDat(program); });
+    step([&] {
+        auto& w = mainWindow(program);
+        const std::string lab = w.AGSLabs.Text();
+        if (input.StoneLoaded && lab != "GIA") w.aSYM.setText(GetSymClass(program, lab));
+    });
+
+    status(program, "Checking Border...");
+    clock(program);
+    step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
+    if (app.CuttingType == "Brilliant") app.OptBorderlineChecking = std::string(1, app.OptBorderlineChecking == "1" ? '1' : '0');
+
+    status(program, "Calculating Report...");
+    clock(program);
+
+    status(program, "Generating Reports...");
+    step([&] { mainWindow(program).cmdsd[7].setEnabled(true); });
+    if (app.OptFast == "0") clock(program);
+    step([&] { SaveFacetDat(program); });
+
+    status(program, "Almost Done ...");
+    clock(program);
+    step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
+    step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });
+
+    if (app.OptAutoRecut == "1") {
+        step([&] {
+            int16_t exSymmetry = 0;
+            if (mainWindow(program).Command11[0].Enabled()) Command11_Click(program, exSymmetry);
+        });
+        step([&] {
+            if (mainWindow(program).Remove_border.Visible() && app.OptAutoRemoveBorder == "1")
+                Remove_border_Click(program);
+        });
+    }
+    if (!(app.OptAutoRecutPolish == "1" || (input.SemiPolishedFlag == 1 && app.OptAutoRecut == "1"))) {
+        step([&] { Command13_Click(program); });
+        step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
+    }
+}
+
+// Step 28: any other cutting type on the report window, whose load runs the report road.
+void reportWindowRoad(Program& program) {
+    const auto progress = [&] { step([&] { ShowProgressReport(program); }); };
+    step([&] { SaveReportPhotos(program); });
+    progress();
+    auto& report = program.forms.get<ReportForm>(program);
+    step([&] { report.Show(); });
+    progress();
+    if (program.app.HiddenRun == 1) {
+        step([&] { report.Hide(); });
+        progress();
+    } else {
+        step([&] { report.Move(0, 0); });
+        step([&] { report.Show(); });
+    }
+}
+
+// Step 29: the end of the "Brilliant" road.
+void finishBrilliantRoad(Program& program) {
+    if (program.app.OptFast == "1") step([&] { mainWindow(program).pat_grade.setCaption(""); });
+    status(program, "    Over    !!!! ");
+    clock(program);
+    if (program.app.HiddenRun == 1) {
+        step([&] { mainWindow(program).Hide(); });
+        clock(program);
+    } else {
+        step([&] { mainWindow(program).Show(); });
+    }
+    step([&] { mainWindow(program).Label14.setVisible(false); });
+    step([&] { mainWindow(program).Move(0, 0); });
+    step([&] { mainWindow(program).SetFocus(); });
+}
+
+}  // namespace
+
+void readOptions(Program& program) {
+    auto& app = program.app;
+    const auto file = program.folder.find("YKExportParam.txt");
+    const auto option = [&](const char* key) {
+        return xProfileString::ReadProfileString("NumericalParameters", key, file);
+    };
+    // A text that is not a number leaves the number options as they were.
+    const auto number = [&](const char* key, int16_t& target) {
+        step([&] { target = vb::CInt(std::string_view(option(key))); });
+    };
+    app.OptAutoID = option("AutoID");
+    number("ExCutSym", app.OptExCutSym);
+    app.OptAutoRecut = option("AutoRecut");
+    app.OptAutoRecutPolish = option("AutoRecut_Polish");
+    app.OptAutoRemoveBorder = option("AutoRemove_Border");
+    app.OptPrintDialogue = option("Print Dialogue");
+    app.OptExtensiveBorderline = option("Extensive Borderline Checking");
+    app.OptBorderlineChecking = option("Borderline Checking");
+    app.OptFast = option("Fast");
+    number("Double", app.OptDouble);
+    app.OptLab = option("Lab");
+    app.OptInt = option("Int");
+    app.OptStr = option("Str");
+    app.OptUpr = option("Upr");
+    app.OptStn = option("Stn");
+    app.OptLmt = option("Lmt");
+    app.OptTableBorder = option("Table Border");
+    app.OptSemi = option("Semi");
+}
+
+void Main(Program& program) {
+    auto& app = program.app;
+    const auto& folder = program.folder;
+
+    app.startedByRoad = true;
+    app.AppDrive = appDriveOf(folder.path().string());
+    const auto now = program.clock().now();
+    app.StartMinute = now.minute;
+    app.StartSecond = now.second;
+    app.SymRecutTarget = 1;
+    CompactReportsDb(program, folder.find("reports.mdb"));
+    SetProcessStatus(program);
+    // A stored value too large for a laboratory index leaves laboratory 0.
+    step([&] {
+        program.grading.CutLabIndex = vb::CInt(vb::Val(program.common.SettingsApi.RegKeyValues(
+            HKEY_CURRENT_USER, "SOFTWARE\\Brillora\\Settings", "LastSelLab")));
+    });
+
+    if (folder.present("ROUGH_RECUT.txt")) {
+        app.HiddenRun = 1;
+        step([&] { program.forms.get<Splash_Screen>().Show(); });
+        step([&] {
+            if (!program.common.ReportConnection.isOpen()) OpenReportsDb(program);
+        });
+        // The import is the main window's: its object is made, the window stays unloaded.
+        program.forms.get<frmgrading>(program);
+        step([&] { PolishMain(program); });
+        step([&] { program.forms.get<Splash_Screen>().Unload(); });
+        step([&] { folder.deleteIfPresent("Rough_recut.txt"); });
+        endProgram();
+    }
+
+    // The first touch of the main window: it is created and loaded here, before the
+    // cutting type and the options are read.
+    step([&] {
+        app.ModelGirdleError = xProfileString::ReadProfileString("NumericalParameters",
+                                                                 "MODEL_BUILDING_GIRDLE_ERR_VALUE_1", folder.find("test.txt"));
+    });
+    step([&] { mainWindow(program).DUST.setVisible(vb::Val(app.ModelGirdleError) > 0); });
+    step([&] {
+        app.CuttingType = xProfileString::ReadProfileString("NumericalParameters", "CUTTING_TYPE", folder.find("Test.txt"));
+    });
+    step([&] { readOptions(program); });
+    app.HiddenRun = platform::hookPresent(folder, "user_end.bat") || folder.present("Rough_recut.txt") ? 1 : 0;
+
+    const bool brilliant = folder.present("Test.txt") && app.CuttingType == "Brilliant";
+    if (!folder.present("Test.txt")) step([&] { Command5_Click(program); });
+    if (brilliant) brilliantRoad(program);
+
+    if (app.CuttingType == "Rough" || app.CuttingType == "SemiPolish") endProgram();
+    if (app.CuttingType != "Brilliant")
+        reportWindowRoad(program);
+    else
+        finishBrilliantRoad(program);
+
+    step([&] {
+        if (platform::hookPresent(folder, "Report.bat")) platform::runHook(folder, "Report.bat");
+    });
+    step([&] {
+        if (platform::hookPresent(folder, "clean.bat")) platform::runHook(folder, "clean.bat");
+    });
+    if (folder.present("ROUGH_RECUT.txt")) {
+        step([&] { program.forms.get<Splash_Screen>().Unload(); });
+        step([&] { folder.deleteIfPresent("Rough_recut.txt"); });
+        endProgram();
+    }
+    if (platform::hookPresent(folder, "user_end.bat")) {
+        step([&] { platform::runHook(folder, "User_end.bat"); });
+        endProgram();
+    }
+    clock(program);
+}
+
+}  // namespace facetrix::SetR7ProcessStatus

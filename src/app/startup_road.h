@@ -1,0 +1,22 @@
+// The start-up road: the program's entry. It keeps the reports database healthy,
+// records whether the sibling program runs, reads the last laboratory and the options,
+// then takes the rough-recut road, the road of a polished "Brilliant" stone on the main
+// window, the report-window road of any other cutting type, or the road without a scan
+// export; last it runs the hooks and ends the program (unattended runs) or returns and
+// leaves the shown window to the operator.
+#pragma once
+
+namespace facetrix {
+
+struct Program;
+
+namespace SetR7ProcessStatus {
+
+// Runs the road once. Ending the program anywhere on it is a ProgramEnd thrown to the
+// caller; a normal return leaves the main or the report window to the event loop.
+void Main(Program& program);
+// The options of "YKExportParam.txt" into the option globals.
+void readOptions(Program& program);
+
+}  // namespace SetR7ProcessStatus
+}  // namespace facetrix

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "app/main_window_shell.h"
+#include "app/colour_dialog.h"
+#include "app_home.h"
+#include "vb/failure.h"
+
+using namespace facetrix;
+using facetrix::testing::AppHome;
+
+TEST(MainWindowCommands, ChoosingASymmetryLaboratoryBeforeAStoneOnlyStoresIt) {
+    AppHome t(false);
+    auto& w = t.window();
+    w.aSYM.setText("-");
+    w.AGSLabs.AddItem("Tarvo Sym");
+    w.AGSLabs.setListIndex(0);  // the click of the box
+    EXPECT_EQ(t.setting("SOFTWARE\\Brillora\\Settings", "AgsSymLab"), "Tarvo Sym");
+    EXPECT_EQ(w.aSYM.Text(), "-");
+}
+
+TEST(MainWindowCommands, LaunchersStartTheirHookOrFail) {
+    struct Case { void (*handler)(Program&); const char* script; };
+    const Case cases[] = {
+        {Command16_Click, "HP_Secure.sh"}, {labce_Click, "class.sh"}, {MnuContents_Click, "YK_HELP.sh"}};
+    for (const auto& c : cases) {
+        AppHome t(false);
+        EXPECT_THROW(c.handler(t.program), vb::Failure) << c.script;
+        t.write(c.script, "exit 0\n");
+        EXPECT_NO_THROW(c.handler(t.program)) << c.script;
+    }
+}
+
+TEST(MainWindowCommands, TheHelpLineShowsTheGradeTipInCapitals) {
+    AppHome t(false);
+    auto& w = t.window();
+    w.FinalGrade.setToolTipText("gia excellent");
+    w.pat_grade.setToolTipText("Strict: ideal");
+    w.FinalGrade.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(w.CapInfo.Caption(), " GIA EXCELLENT");
+    w.pat_grade.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(w.CapInfo.Caption(), " STRICT: IDEAL");
+}
+
+TEST(MainWindowCommands, TheUserFrameShrinksFirstThenGrows) {
+    AppHome t(false);
+    auto& w = t.window();
+    w.frmUserData.Move(0, 0, 4000, 2000);
+    struct Size { double width, height; };
+    for (const Size s : {Size{500, 500}, Size{8895, 3375}, Size{500, 500}}) {
+        w.frmUserData.DblClick();
+        EXPECT_EQ(w.frmUserData.Width(), s.width);
+        EXPECT_EQ(w.frmUserData.Height(), s.height);
+    }
+}
+
+TEST(MainWindowCommands, MenuEntriesOpenTheSmallDialogsModally) {
+    AppHome t(false);
+    auto& w = t.window();
+    static_cast<forms::TestEventLoop&>(t.program.forms.loop()).script([&] {
+        EXPECT_TRUE(t.program.forms.get<FrmColor>(t.program).isModal());
+        t.program.forms.get<FrmColor>(t.program).Unload();
+    });
+    w.MnuColors.click();
+    EXPECT_FALSE(t.program.forms.get<FrmColor>(t.program).isLoaded());
+}

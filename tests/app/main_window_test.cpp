@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/main_window_shell.h"
+#include "app/program_end.h"
+#include "app/splash_screen.h"
+#include "app_home.h"
+#include "platform/db/recordset.h"
+#include "reports/report_windows.h"
+
+using namespace facetrix;
+using facetrix::testing::AppHome;
+
+namespace {
+
+constexpr const char* kSettings = "SOFTWARE\\Brillora\\Settings";
+
+int rowsOf(const std::filesystem::path& database, const char* table) {
+    db::Connection c;
+    c.open(database);
+    db::Recordset rs;
+    rs.open(c, std::string("Select * from ") + table);
+    return rs.recordCount();
+}
+
+}  // namespace
+
+TEST(MainWindowCreation, SetsTheSharedConstants) {
+    AppHome t(false);
+    t.program.input.WeightFactor = 0.9;
+    t.program.input.SemiPolishedFlag = 1;
+    t.program.app.DegToRad = 0;
+    t.window();
+    EXPECT_EQ(t.program.app.DegToRad * 45, 0.7853981633974475);
+    EXPECT_EQ(t.program.input.WeightFactor, 1);
+    EXPECT_EQ(t.program.input.SemiPolishedFlag, 0);
+    EXPECT_EQ(t.program.app.ctype, "-");
+    EXPECT_FALSE(t.window().isLoaded());  // made, not loaded
+
+    AppHome withExport;
+    withExport.window();
+    EXPECT_EQ(withExport.program.app.ctype, "Brilliant");
+}
+
+TEST(MainWindowCreation, TheDriveIsThePathUpToItsFirstColon) {
+    struct Case { const char* path; const char* drive; };
+    for (const Case c : {Case{"C:\\Tarvo\\Facetrix", "C:"}, Case{"d:/x:y", "d:"}, Case{"/opt/facetrix", ""}})
+        EXPECT_EQ(appDriveOf(c.path), c.drive) << c.path;
+}
+
+TEST(MainWindowLoad, FirstStartWithAnEmptyRegistry) {
+    AppHome t;
+    auto& w = t.loadedWindow();
+    auto& app = t.program.app;
+    EXPECT_TRUE(t.dialogs.calls().empty());
+    EXPECT_EQ(t.read("GIAGrid.dat"), "12345");
+    EXPECT_EQ(t.read("GIAGrade.mdb"), "ab");
+    EXPECT_EQ(t.program.grading.CutLabIndex, 0);
+    EXPECT_EQ(app.usLabName, "");
+    EXPECT_EQ(app.ctype, "Brilliant");
+    EXPECT_EQ(w.AGSLabs.Text(), "");  // no class database
+    EXPECT_EQ(w.UpDown[0].Value(), 0);
+    EXPECT_EQ(w.UpDown[0].Max(), 11);
+    EXPECT_EQ(w.UpDown[48].Min(), -999999);
+    EXPECT_EQ(w.UpDown[48].Max(), 999999);
+    EXPECT_FALSE(w.MnuEnableColor.Checked());
+    EXPECT_FALSE(w.suggestions.MnuTBC.Visible());
+    EXPECT_FALSE(w.suggestions.SugPics.Visible());
+    EXPECT_EQ(w.suggestions.MSug.ColWidth(1), 2080);
+    EXPECT_EQ(t.setting(kSettings, "WConstant"), "130");
+    EXPECT_EQ(t.setting(kSettings, "AGSPath"), t.home().string());
+    EXPECT_EQ(w.StepSizes[0], "0.001");
+    EXPECT_EQ(w.StepSizes[11], "5.000");
+    EXPECT_EQ(t.program.input.StoneParams, ParamArray(54));
+    EXPECT_FALSE(t.program.input.StoneLoaded);
+    EXPECT_TRUE(t.program.input.ScanValuesMode);
+    EXPECT_EQ(t.program.recut.SymRecutLimitG1, 0.7f);
+    EXPECT_EQ(t.program.recut.SymRecutLimitG3.toNumber(), 1);
+    for (int i = 0; i <= 15; ++i) EXPECT_EQ(w.Rct[i].Caption(), "-") << i;
+    EXPECT_EQ(w.Rct[16].Caption(), "");
+    EXPECT_EQ(w.RECT_WGT.Caption(), "-");
+    EXPECT_EQ(w.Label_act.Caption(), "GIA");
+    EXPECT_EQ(w.Org_wt.Caption(), "C");
+    EXPECT_EQ(w.CheBx[31].Tag(), "1");
+    EXPECT_TRUE(w.ToolBar.Buttons(12).Enabled());
+    EXPECT_FALSE(w.ToolBar.Buttons(13).Enabled());
+    EXPECT_TRUE(t.program.common.ReportConnection.isOpen());
+    EXPECT_FALSE(t.exists("Grade.txt"));
+    EXPECT_EQ(w.Top(), 0);
+    EXPECT_EQ(w.Image9.ToolTipText(), " ");
+}
+
+TEST(MainWindowLoad, ReadsTheStoredSettings) {
+    struct Case { const char* lastSelLab; int lab; const char* enableColor; bool checked; const char* lastSteps; int steps; };
+    const Case cases[] = {
+        {"2.5", 2, "True", true, "3", 3},
+        {"3.5", 4, "False", false, "10.5", 10},
+        {"abc", 0, "true", false, "", 0},
+    };
+    for (const auto& c : cases) {
+        AppHome t;
+        t.setSetting(kSettings, "LastSelLab", c.lastSelLab);
+        t.setSetting(kSettings, "LastCnvLab", "Tarvo lab");
+        t.setSetting(kSettings, "LastSteps", c.lastSteps);
+        t.setSetting(kSettings, "WConstant", "140");
+        t.setSetting("SOFTWARE\\Brillora\\Tools", "EnableColor", c.enableColor);
+        t.setSetting("SOFTWARE\\Brillora\\CheBx", "CB-31", "0");
+        auto& w = t.loadedWindow();
+        EXPECT_EQ(t.program.grading.CutLabIndex, c.lab) << c.lastSelLab;
+        EXPECT_EQ(w.MnuEnableColor.Checked(), c.checked) << c.enableColor;
+        EXPECT_EQ(w.UpDown[0].Value(), c.steps) << c.lastSteps;
+        EXPECT_EQ(t.program.app.usLabName, "TARVO LAB");
+        EXPECT_EQ(t.setting(kSettings, "WConstant"), "140");
+    }
+}
+
+TEST(MainWindowLoad, TheGiaTabShowsItsFacetWarePicture) {
+    for (const char* lab : {"2", "7"}) {
+        AppHome t;
+        t.write("gia_fw.jpg", "picture");
+        t.setSetting(kSettings, "LastSelLab", lab);
+        t.program.grading.CutLabIndex = static_cast<int16_t>(std::atoi(lab));  // as the road read it
+        auto& w = t.loadedWindow();
+        // gia_Recut.jpg and iidgr1.jpg are missing: the first picture stays, the tip is set.
+        EXPECT_EQ(w.Image9.Picture(), (t.home() / "gia_fw.jpg").string());
+        EXPECT_EQ(w.Image9.ToolTipText(), std::string(lab) == "2" ? " Double Click to Open - GIA FACETWARE "
+                                                                   : " Double Click to Open - IIDGR GRADING ");
+        EXPECT_FALSE(w.Image1.Visible());
+    }
+}
+
+TEST(MainWindowLoad, AnEmptyGiaFileEndsTheProgram) {
+    for (const char* empty : {"GIAGrid.dat", "GIAGrade.mdb"}) {
+        AppHome t;
+        t.write(empty, "");
+        t.program.app.startedByRoad = true;
+        EXPECT_THROW(t.window().Load(), ProgramEnd) << empty;
+        const auto messages = t.dialogs.messages();
+        ASSERT_EQ(messages.size(), 1u);
+        const auto& message = messages[0];
+        EXPECT_EQ(message.prompt, " GIA FACETWARE Database not found");
+        EXPECT_EQ(message.title, std::optional<std::string>("GIA FACETWARE Database not found"));
+        EXPECT_EQ(message.icon, platform::MsgBoxIcon::Information);
+        EXPECT_FALSE(t.program.common.ReportConnection.isOpen());  // nothing after it ran
+    }
+}
+
+TEST(MainWindowLoad, ListsTheSymmetryLaboratoriesOfTheShape) {
+    struct Case { const char* cuttingType; std::vector<std::string> labs; };
+    const Case cases[] = {
+        {"Brilliant", {"GIA", "AGS"}},
+        {"Bril'liant", {}},  // a quote in the export is a value, never SQL
+    };
+    for (const auto& c : cases) {
+        AppHome t;
+        t.exportWith({{"CUTTING_TYPE", c.cuttingType}, {"STONE_ID", "S1"}});
+        t.database("Class.mdb", {"CREATE TABLE Cutlab (Lab TEXT, shape TEXT COLLATE NOCASE)",
+                                 "INSERT INTO Cutlab VALUES ('GIA', 'Brilliant'), ('X', 'Princess'), ('AGS', 'BRILLIANT')"});
+        t.setSetting(kSettings, "AgsSymLab", "AGS");
+        auto& w = t.loadedWindow();
+        std::vector<std::string> listed;
+        for (int i = 0; i < w.AGSLabs.ListCount(); ++i) listed.push_back(w.AGSLabs.List(i));
+        EXPECT_EQ(listed, c.labs) << c.cuttingType;
+        EXPECT_EQ(w.AGSLabs.Text(), "AGS");
+        EXPECT_TRUE(t.program.common.ClassConnection.isOpen());
+        EXPECT_TRUE(t.program.recordWriters.Rec.isOpen());
+    }
+}
+
+TEST(MainWindowLoad, EmptiesThePerLaboratoryTables) {
+    AppHome t;
+    std::vector<std::string> statements = {"CREATE TABLE Images (Photo BLOB)", "INSERT INTO Images VALUES (x'00')"};
+    for (const char* table : {"YK08_AGS", "YK08_AGSGOLD", "YK08_GIA", "YK08_IIDGR", "YK08_HA", "YK08_HRD09", "YK08_IGI",
+                              "YK08_USERLAB", "GIA_Facetware_SYM"}) {
+        statements.push_back(std::string("CREATE TABLE ") + table + " (Grade TEXT)");
+        statements.push_back(std::string("INSERT INTO ") + table + " VALUES ('VG')");
+    }
+    {
+        db::Connection c;
+        std::filesystem::remove(t.home() / "Reports.mdb");
+        c.create(t.home() / "Reports.mdb");
+        for (const auto& sql : statements) c.execute(sql);
+    }
+    t.loadedWindow();
+    for (const char* table : {"YK08_AGS", "YK08_USERLAB", "GIA_Facetware_SYM"})
+        EXPECT_EQ(rowsOf(t.home() / "Reports.mdb", table), 0) << table;
+    EXPECT_EQ(rowsOf(t.home() / "Reports.mdb", "Images"), 1);
+}
+
+TEST(MainWindowLoad, OptionsSetBeforeTheLoadShapeIt) {
+    // The start-up road loads the window before it reads the options; a window loaded
+    // later (or with the options given) writes "Grade.txt" and shows one tab alone.
+    AppHome t;
+    t.program.app.OptExCutSym = 1;
+    t.program.app.OptFast = "1";
+    t.program.grading.CutLabIndex = 3;
+    t.setSetting(kSettings, "LastSelLab", "3");
+    auto& w = t.loadedWindow();
+    EXPECT_TRUE(w.GradeExport.is_open());
+    w.GradeExport.flush();
+    EXPECT_EQ(t.read("Grade.txt"), "[GRADE]\r\nSTONE_ID=SAMPLE-001\r\n");
+    for (int i = 0; i <= 7; ++i) {
+        EXPECT_EQ(w.TbPic[i].Visible(), i == 3) << i;
+        EXPECT_EQ(w.ScLabo[i].Visible(), i == 3) << i;
+    }
+}
+
+TEST(MainWindowLoad, WithoutTheRoadOnlyTheDesignIsLoaded) {
+    AppHome t;
+    t.window().Load();
+    EXPECT_FALSE(t.exists("GIAGrid.dat"));
+    EXPECT_FALSE(t.program.common.ReportConnection.isOpen());
+}
+
+TEST(MainWindowActivation, SemiPolishColoursAndTheUserInformationFocus) {
+    AppHome t;
+    auto& w = t.loadedWindow();
+    t.program.input.SemiPolishedFlag = 1;
+    w.frmUserData.setVisible(true);
+    w.UserDataFocusPending = true;
+    w.Show();
+    EXPECT_EQ(w.Label11.BackColor(), forms::rgb(255, 255, 200));
+    EXPECT_EQ(w.Label11.ForeColor(), forms::rgb(255, 100, 100));
+    EXPECT_EQ(w.ActiveControl(), &w.UserBox[0]);
+    EXPECT_FALSE(w.UserDataFocusPending);
+    // A later activation leaves the focus where it is.
+    w.TeBox[3].SetFocus();
+    t.program.forms.get<Splash_Screen>().Show();
+    w.activate();
+    EXPECT_EQ(w.ActiveControl(), &w.TeBox[3]);
+}
+
+TEST(MainWindowClose, UnloadsEverythingCleansUpAndEnds) {
+    AppHome t;
+    t.write("RoughValues.txt", "x");
+    t.write("ROUGH_RECUT.TXT", "x");
+    {
+        db::Connection c;
+        c.open(t.home() / "Reports.mdb");
+        c.execute("INSERT INTO Images (Photo) VALUES (x'01')");
+    }
+    auto& w = t.loadedWindow();
+    auto& report = t.program.forms.get<ReportForm>(t.program);
+    report.Show();
+    EXPECT_THROW(MnuExit_Click(t.program), ProgramEnd);
+    EXPECT_FALSE(report.isLoaded());
+    for (const char* file : {"Test.txt", "RoughValues.txt", "ROUGH_RECUT.TXT"}) EXPECT_FALSE(t.exists(file)) << file;
+    EXPECT_EQ(rowsOf(t.home() / "Reports.mdb", "Images"), 0);
+    EXPECT_FALSE(t.program.common.ClassConnection.isOpen());
+    (void)w;
+}

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "app/program_end.h"
+#include "app/reports_db_upkeep.h"
+#include "app_home.h"
+
+using namespace facetrix;
+using namespace facetrix::SetR7ProcessStatus;
+using facetrix::testing::AppHome;
+
+namespace {
+
+const char* kBackupPrompt = "Reports.mdb Database may be open or is corrrupted !!!\r\nDo you want to copy from Backup\r\n";
+
+}  // namespace
+
+TEST(ReportsDbUpkeep, CompactionKeepsThePreviousFileAsBackup) {
+    for (bool staleTemp : {false, true}) {
+        AppHome t;
+        if (staleTemp) t.write("temp.mdb", "left from an earlier run");
+        const std::string before = t.read("Reports.mdb");
+        CompactReportsDb(t.program, t.program.folder.find("reports.mdb"));
+        EXPECT_TRUE(t.read("1.bak") == before) << staleTemp;
+        EXPECT_FALSE(t.exists("temp.mdb")) << staleTemp;
+        EXPECT_FALSE(t.program.common.ReportConnection.isOpen());
+        db::Connection reports;
+        reports.open(t.home() / "Reports.mdb");
+        EXPECT_TRUE(reports.hasTable("Images"));
+        EXPECT_TRUE(t.dialogs.calls().empty());
+    }
+}
+
+TEST(ReportsDbUpkeep, MissingDatabaseIsLeftToTheNextOpen) {
+    AppHome t(false);
+    CompactReportsDb(t.program, t.program.folder.find("reports.mdb"));
+    EXPECT_FALSE(t.exists("1.bak"));
+    EXPECT_FALSE(t.program.common.ReportConnection.isOpen());
+    EXPECT_TRUE(t.dialogs.calls().empty());
+}
+
+TEST(ReportsDbUpkeep, FailedCompactionOffersTheBackup) {
+    // A file that is not a database cannot be compacted nor opened: the backup is offered.
+    AppHome t;
+    t.write("1.bak", t.read("Reports.mdb"));
+    t.write("Reports.mdb", "damaged");
+    t.dialogs.answerMsgBox(platform::MsgBoxResult::Yes);
+    CompactReportsDb(t.program, t.program.folder.find("reports.mdb"));
+    ASSERT_EQ(t.dialogs.prompts(), std::vector<std::string>{kBackupPrompt});
+    EXPECT_EQ(t.dialogs.messages()[0].buttons, platform::MsgBoxButtons::YesNo);
+    EXPECT_TRUE(t.read("Reports.mdb") == t.read("1.bak"));
+    EXPECT_FALSE(t.program.common.ReportConnection.isOpen());
+
+    AppHome refused;
+    refused.write("Reports.mdb", "damaged");
+    refused.dialogs.answerMsgBox(platform::MsgBoxResult::No);
+    EXPECT_THROW(CompactReportsDb(refused.program, refused.program.folder.find("reports.mdb")), ProgramEnd);
+}
+
+TEST(ReportsDbUpkeep, OpenReportsDbOpensAWorkingDatabase) {
+    AppHome t;
+    OpenReportsDb(t.program);
+    EXPECT_TRUE(t.program.common.ReportConnection.isOpen());
+    EXPECT_TRUE(t.dialogs.calls().empty());
+}
+
+TEST(ReportsDbUpkeep, RestoreWithoutBackupLeavesNoDatabase) {
+    AppHome t;
+    RestoreReportsDb(t.program);
+    EXPECT_FALSE(t.exists("Reports.mdb"));
+}
+
+TEST(ReportsDbUpkeep, EnsureReportsDbOpensOrOffersTheBackup) {
+    AppHome present;
+    EnsureReportsDb(present.program);
+    EnsureReportsDb(present.program);  // open before: closed and opened again
+    EXPECT_TRUE(present.program.common.ReportConnection.isOpen());
+    EXPECT_TRUE(present.dialogs.calls().empty());
+
+    struct Case { platform::MsgBoxResult answer; bool open; };
+    for (const Case c : {Case{platform::MsgBoxResult::No, false}, Case{platform::MsgBoxResult::Yes, true}}) {
+        AppHome t;
+        t.write("1.bak", t.read("Reports.mdb"));
+        std::filesystem::remove(t.home() / "Reports.mdb");
+        t.dialogs.answerMsgBox(c.answer);
+        EnsureReportsDb(t.program);
+        EXPECT_EQ(t.dialogs.prompts(),
+                  std::vector<std::string>{"Reports.mdb Database not found- Do you want to copy from backup"});
+        EXPECT_EQ(t.program.common.ReportConnection.isOpen(), c.open);
+        EXPECT_EQ(t.program.folder.present("Reports.mdb"), c.open);
+    }
+}

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "app/program_end.h"
+#include "app/splash_screen.h"
+#include "app/startup_road.h"
+#include "app_home.h"
+#include "reports/report_windows.h"
+
+using namespace facetrix;
+using facetrix::testing::AppHome;
+
+namespace {
+
+// A program folder ready for the road, recording the status texts of the main window.
+struct Road : AppHome {
+    std::vector<std::string> statuses;
+    std::ostringstream echo;
+
+    Road() {
+        auto& w = window();  // made, not loaded: the road loads it
+        w.Label14.Change = [this] { statuses.push_back(window().Label14.Caption()); };
+        program.app.progressEcho = &echo;
+    }
+    // Runs the road; whether it ended the program.
+    bool run() {
+        try {
+            SetR7ProcessStatus::Main(program);
+            return false;
+        } catch (const ProgramEnd&) {
+            return true;
+        }
+    }
+    // Waits for a hook started in the background to leave its mark.
+    bool marked(const char* name) const {
+        for (int i = 0; i < 500 && !exists(name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return exists(name);
+    }
+};
+
+const std::vector<std::string> kBrilliantStatuses = {
+    "Analysing Data..",      "Saving Pictures..",  "Calculating Grades...", "Multiple Lab Grading ...",
+    "Finalising ...",        "Checking BorderLines ...", "Checking Border...",    "Calculating Report...",
+    "Generating Reports...", "Almost Done ...",    "    Over    !!!! "};
+
+}  // namespace
+
+TEST(StartupOptions, ReadsEveryOptionAsText) {
+    AppHome t(false);
+    t.options({{"AutoID", "1"}, {"ExCutSym", "1"}, {"AutoRecut", "1"}, {"Fast", "1"}, {"Double", "2"},
+               {"Borderline Checking", "yes"}, {"Str", "52.5"}, {"Table Border", ""}});
+    SetR7ProcessStatus::readOptions(t.program);
+    const auto& app = t.program.app;
+    EXPECT_EQ(app.OptAutoID, "1");
+    EXPECT_EQ(app.OptExCutSym, 1);
+    EXPECT_EQ(app.OptAutoRecut, "1");
+    EXPECT_EQ(app.OptFast, "1");
+    EXPECT_EQ(app.OptDouble, 2);
+    EXPECT_EQ(app.OptBorderlineChecking, "yes");
+    EXPECT_EQ(app.OptStr, "52.5");
+    EXPECT_EQ(app.OptTableBorder, "0");  // empty
+    EXPECT_EQ(app.OptAutoRecutPolish, "0");  // missing
+}
+
+TEST(StartupOptions, WithoutTheFileOrWithBadNumbers) {
+    AppHome missing(false);
+    SetR7ProcessStatus::readOptions(missing.program);
+    EXPECT_EQ(missing.program.app.OptFast, "0");
+    EXPECT_EQ(missing.program.app.OptLmt, "0");
+    EXPECT_EQ(missing.program.app.OptExCutSym, 0);
+
+    AppHome bad(false);
+    bad.program.app.OptExCutSym = 1;
+    bad.program.app.OptDouble = 2;
+    bad.options({{"ExCutSym", "on"}, {"Double", "1.5x"}});
+    SetR7ProcessStatus::readOptions(bad.program);
+    EXPECT_EQ(bad.program.app.OptExCutSym, 1);  // a text that is not a number keeps the value
+    EXPECT_EQ(bad.program.app.OptDouble, 2);
+}
+
+TEST(StartupRoad, RoughRecutImportsAndEndsWithoutTheMainWindow) {
+    Road t;
+    t.write("ROUGH_RECUT.txt", "[NumericalParameters]\r\n");
+    EXPECT_TRUE(t.run());
+    EXPECT_FALSE(t.window().isLoaded());
+    EXPECT_FALSE(t.exists("ROUGH_RECUT.txt"));
+    EXPECT_EQ(t.program.app.HiddenRun, 1);
+    EXPECT_FALSE(t.program.forms.get<Splash_Screen>().isLoaded());
+    EXPECT_TRUE(t.program.common.ReportConnection.isOpen());
+    EXPECT_TRUE(t.exists("1.bak"));  // the database was compacted first
+}
+
+TEST(StartupRoad, AttendedBrilliantStoneLeavesTheMainWindowOpen) {
+    Road t;
+    t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "4");
+    EXPECT_FALSE(t.run());
+    auto& w = t.window();
+    EXPECT_EQ(t.statuses, kBrilliantStatuses);
+    EXPECT_TRUE(w.Visible());
+    EXPECT_FALSE(w.Label14.Visible());
+    EXPECT_EQ(w.Left(), 0);
+    EXPECT_EQ(w.Top(), 0);
+    EXPECT_TRUE(t.program.input.StoneLoaded);
+    EXPECT_EQ(t.program.input.StoneParams[1], "6.450");
+    EXPECT_EQ(t.program.input.ActualParams, t.program.input.StoneParams);
+    EXPECT_EQ(t.program.input.RecutParams, t.program.input.StoneParams);
+    EXPECT_EQ(t.program.grading.CutLabIndex, 4);
+    EXPECT_TRUE(w.cmdsd[7].Enabled());
+    EXPECT_EQ(t.program.app.CuttingType, "Brilliant");
+    EXPECT_EQ(t.program.app.SymRecutTarget, 1);
+    EXPECT_EQ(t.program.forms.find<Splash_Screen>(), nullptr);
+    EXPECT_TRUE(t.echo.str().empty());
+    EXPECT_NE(w.Label_Time.Caption().find("Sec]"), std::string::npos);
+}
+
+TEST(StartupRoad, UnattendedBrilliantStoneShowsProgressOnTheSplashAndEnds) {
+    Road t;
+    t.write("user_end.sh", "echo > user_end.ran\n");
+    t.write("Report.sh", "echo > report.ran\n");
+    t.write("CLEAN.sh", "echo > clean.ran\n");
+    EXPECT_TRUE(t.run());
+    EXPECT_EQ(t.statuses, kBrilliantStatuses);
+    EXPECT_FALSE(t.window().Visible());
+    auto& splash = t.program.forms.get<Splash_Screen>();
+    EXPECT_TRUE(splash.Visible());
+    EXPECT_EQ(splash.Label1.Caption(), "    Over    !!!! ");
+    EXPECT_EQ(t.program.app.HiddenRun, 1);
+    // Without a display the splash texts also go to the console.
+    EXPECT_NE(t.echo.str().find("Analysing Data..  ["), std::string::npos);
+    EXPECT_NE(t.echo.str().find("    Over    !!!!   ["), std::string::npos);
+    EXPECT_TRUE(t.marked("user_end.ran"));
+    EXPECT_TRUE(t.marked("report.ran"));
+    EXPECT_TRUE(t.marked("clean.ran"));
+}
+
+TEST(StartupRoad, FastSelectsTheUserLaboratory) {
+    Road t;
+    t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+    t.options({{"Fast", "1"}, {"ExCutSym", "1"}, {"Borderline Checking", "yes"}});
+    t.window().pat_grade.setCaption("x");
+    EXPECT_FALSE(t.run());
+    auto& w = t.window();
+    EXPECT_EQ(t.program.grading.CutLabIndex, 6);
+    EXPECT_EQ(w.pat_grade.Caption(), "");
+    EXPECT_EQ(t.program.app.OptBorderlineChecking, "0");
+    // The window loaded before the options were read: every tab stays, no "Grade.txt".
+    for (int i = 0; i <= 7; ++i) EXPECT_TRUE(w.TbPic[i].Visible()) << i;
+    EXPECT_FALSE(t.exists("Grade.txt"));
+}
+
+TEST(StartupRoad, DustOnTheStoneShowsTheWarningButton) {
+    struct Case { const char* error; bool shown; };
+    for (const Case c : {Case{"0.5", true}, Case{"0", false}, Case{nullptr, false}}) {
+        Road t;
+        if (c.error)
+            t.exportWith({{"CUTTING_TYPE", "Rough"}, {"MODEL_BUILDING_GIRDLE_ERR_VALUE_1", c.error}});
+        else
+            t.exportWith({{"CUTTING_TYPE", "Rough"}});
+        t.run();
+        EXPECT_EQ(t.window().DUST.Visible(), c.shown) << (c.error ? c.error : "(missing)");
+    }
+}
+
+TEST(StartupRoad, RoughOrSemiPolishEndsAfterTheWindowLoad) {
+    for (const char* type : {"Rough", "SemiPolish"}) {
+        Road t;
+        t.exportWith({{"CUTTING_TYPE", type}});
+        EXPECT_TRUE(t.run()) << type;
+        EXPECT_TRUE(t.window().isLoaded());
+        EXPECT_FALSE(t.window().Visible());
+        EXPECT_TRUE(t.statuses.empty());
+    }
+}
+
+TEST(StartupRoad, WithoutAnyScanFileTheImportEndsTheProgram) {
+    Road t;
+    std::filesystem::remove(t.home() / "Test.txt");
+    EXPECT_TRUE(t.run());
+    ASSERT_EQ(t.dialogs.messages().size(), 1u);
+    EXPECT_EQ(t.dialogs.prompts()[0], "No Data Files (txt) Files Found !!!\r\nLOAD Project/Re-MEASURE diamond Properly.");
+    EXPECT_EQ(t.dialogs.messages()[0].title, std::optional<std::string>("Confirmation"));
+}
+
+TEST(StartupRoad, RoughValuesAloneEndAsARoughStone) {
+    Road t;
+    std::filesystem::remove(t.home() / "Test.txt");
+    t.write("RoughValues.txt", "[NumericalParameters]\r\n");
+    EXPECT_TRUE(t.run());
+    EXPECT_EQ(t.program.app.CuttingType, "Rough");
+    EXPECT_FALSE(t.exists("RoughValues.txt"));
+}
+
+TEST(StartupRoad, OtherCuttingTypesGoToTheReportWindow) {
+    for (bool unattended : {false, true}) {
+        Road t;
+        t.exportWith({{"CUTTING_TYPE", "Princess"}});
+        if (unattended) t.write("User_End.sh", "exit 0\n");
+        EXPECT_EQ(t.run(), unattended);
+        auto& report = t.program.forms.get<ReportForm>(t.program);
+        EXPECT_TRUE(report.isLoaded());
+        EXPECT_EQ(report.Visible(), !unattended);
+        EXPECT_EQ(report.Left(), 0);
+        EXPECT_NE(report.Label_Time.Caption().find("--Tot--"), std::string::npos);
+        EXPECT_FALSE(t.window().Visible());
+        EXPECT_EQ(t.program.forms.find<Splash_Screen>() != nullptr, unattended);
+    }
+}
