@@ -160,5 +160,17 @@ TEST(LowerGirdleNarrow, AValueNotAboveTheTargetTakesTheDiameterBranch) {
     }
 }
 
+TEST(RecutServices, TheGiaEnginesReachTheAdjustersThroughTheProgram) {
+    Fixture f;
+    ASSERT_TRUE(f.t.program.gia.ApplyCuletCorrection);
+    ASSERT_TRUE(f.t.program.gia.LowerGirdleNarrow);
+    f.P[33] = "2.5";
+    f.t.program.gia.ApplyCuletCorrection(f.t.program);
+    EXPECT_EQ(f.P[33], "1.5");
+    f.P[26] = "1.5";
+    f.t.program.gia.LowerGirdleNarrow(f.t.program, 1.75, 1.25);
+    EXPECT_EQ(f.P[28], "1.25");
+}
+
 }  // namespace
 }  // namespace facetrix
