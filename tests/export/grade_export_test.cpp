@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "app/frmgrading.h"
@@ -107,6 +108,23 @@ TEST(GradeExport, TheOverallClassIsTheClassOneBelowTheLargestCountedSerial) {
         EXPECT_NE(out.str().find(std::string(c.over) + "\r\n"), std::string::npos) << out.str();
         EXPECT_EQ(out.str().rfind("SERIAL=IGI_7\r\n", 0), 0u);
     }
+}
+
+TEST(GradeExport, TheInstalledPairsOfARoundStone) {
+    ExportProgram t;
+    t.install("Class.mdb");
+    std::filesystem::copy_file(std::filesystem::path(FACETRIX_SOURCE_DIR) / "data/samples/older_generation.txt",
+                               t.home() / "Test.txt");
+    t.program.common.ClassConnection.open(t.home() / "Class.mdb");
+    const std::string text = exportGrades(t);
+    std::vector<std::string> serials;
+    for (size_t at = text.find("SERIAL="); at != std::string::npos; at = text.find("SERIAL=", at + 1))
+        serials.push_back(text.substr(at, text.find('\r', at) - at));
+    const std::vector<std::string> expected = {"SERIAL=GIA_101",  "SERIAL=GIA_101", "SERIAL=AGS_102",
+                                               "SERIAL=GIA_102",  "SERIAL=IGI_103", "SERIAL=IGI_103",
+                                               "SERIAL=USERLAB_104", "SERIAL=OPT.SYM_104"};
+    EXPECT_EQ(serials, expected) << text;
+    EXPECT_NE(text.find("IGI_CUT_Over="), std::string::npos);
 }
 
 TEST(FixedLabBlocks, WriteNothingForAShapeOtherThanBrilliant) {
