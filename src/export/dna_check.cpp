@@ -47,16 +47,16 @@ void cmd_DNA_Click(Program& program) {
     // leaves label and marker as they were.
     vb::firstFailureEnds([&] {
         const db::Connection& connection = program.common.ReportConnection;
+        // The first row is read on the main window's working recordset.
+        db::Recordset& first = program.recordWriters.Rec;
+        if (first.isOpen()) first.close();
+        first.open(connection, "select * from DNA_Check_Export");
+        if (first.isEOF()) return;
         std::vector<vb::Variant> texts;
-        {
-            db::Recordset first;
-            first.open(connection, "select * from DNA_Check_Export");
-            if (first.isEOF()) return;
-            for (const DnaColumn& column : kColumns) {
-                const double value = vb::Val(first.field(column.name).toText());
-                const double rounded = xPublicVar::RoundOff(vb::Variant(value), column.decimals);
-                texts.emplace_back(vb::Format(rounded, column.decimals == 1 ? "0.0" : "0.00"));
-            }
+        for (const DnaColumn& column : kColumns) {
+            const double value = vb::Val(first.field(column.name).toText());
+            const double rounded = xPublicVar::RoundOff(vb::Variant(value), column.decimals);
+            texts.emplace_back(vb::Format(rounded, column.decimals == 1 ? "0.0" : "0.00"));
         }
         // The values are bound, never written into the query's text.
         std::string sql = "select * from DNA_Check_Export where ";
@@ -64,9 +64,10 @@ void cmd_DNA_Click(Program& program) {
         db::Recordset matches;
         matches.open(connection, sql, texts);
         const bool found = !matches.isEOF();
-        matches.close();
         w.dna_label.setCaption(found ? "TEST FAIL" : "TEST PASS");
         w.Shape1.setFillColor(found ? kRed : kYellow);
+        matches.close();
+        first.close();
     });
 }
 

@@ -50,8 +50,9 @@ void cmdMaster_Click(Program& program) {
     // A missing table or column, an empty key, reference or tolerance, or an update
     // the table refuses stops the pass; the rows updated before keep their values.
     int failures = 0;
-    db::Recordset rows;
+    db::Recordset& rows = program.recordWriters.Rec;  // the main window's working recordset
     const auto failure = vb::firstFailureEnds([&] {
+        if (rows.isOpen()) rows.close();
         rows.open(program.common.ReportConnection, "select * from Master");
         while (!rows.isEOF()) {
             rows.setField(0, failures + 1);
@@ -72,7 +73,9 @@ void cmdMaster_Click(Program& program) {
             rows.moveNext();
         }
     });
-    vb::step([&] { rows.close(); });
+    vb::step([&] {
+        if (rows.isOpen()) rows.close();
+    });
     if (failure) {
         platform::MessageRequest message;
         message.prompt = *failure;
