@@ -56,7 +56,7 @@ struct Program {
     ClassifierState classifier;       // src/classifier: shape context, class matrices
     GradingState grading;             // src/grading
     AppState app;                     // src/app: start-up road, options, HiddenRun, the windows
-    ReportDbState reportdb;           // src/reportdb: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd
+    ReportDbState reportdb;           // src/reportdb: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd, UserRec, CutSymRec
     RecordWriterState recordWriters;  // src/reportdb: the record writers' recordset Rec
     MultigradeState multigrade;       // src/multigrade: CurrentCutLab, CurrentSymLab
     ReportsState reports;             // src/reports: ReportFilePath

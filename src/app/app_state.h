@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "platform/db/recordset.h"
+
 namespace facetrix {
 
 struct AppState {
@@ -61,6 +63,8 @@ struct AppState {
     // and clock texts; none in a run with windows and in tests.
     std::ostream* progressEcho = nullptr;
     std::string lastProgressEchoed;  // a line is written once, not at every refresh
+    // The main window's working recordset, shared by its operations.
+    db::Recordset pRec;
 };
 
 }  // namespace facetrix

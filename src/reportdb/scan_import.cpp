@@ -1,17 +1,71 @@
-// The message for a missing working copy, the choice of the files to import with their
-// hooks and modes, and the report pictures; the line-by-line import into the shape's
-// tables is filled in by the import itself.
+// The main window's import dispatch: which scanner files lie beside the program,
+// which import each one runs, the mode of the run and the hooks started after them.
 
 #include "reportdb/scan_import.h"
 
 #include "app/program_end.h"
-#include "app/report_pictures.h"
 #include "app/splash_screen.h"
 #include "platform/hooks.h"
 #include "program.h"
+#include "reportdb/polished_import.h"
+#include "reportdb/stone_table_sets.h"
 #include "vb/step.h"
+#include "vb/text.h"
 
 namespace facetrix {
+namespace {
+
+void showSplash(Program& program) {
+    vb::step([&] { program.forms.get<Splash_Screen>().Show(); });
+}
+
+// Hooks are started and left to run; a missing one starts nothing.
+void startHook(Program& program, const char* batName) {
+    vb::step([&] { platform::runHook(program.folder, batName); });
+}
+
+}  // namespace
+
+void PolishMain(Program& program) {
+    using vb::step;
+    auto& app = program.app;
+    bool found = false;
+    if (program.folder.present("TEST.TXT")) {
+        step([&] { LoadPolishData(program); });
+        found = true;
+    }
+    if (program.folder.present("ROUGH_RECUT.txt")) {
+        app.ctype = "Brilliant";
+        showSplash(program);
+        step([&] { SemiMainRough(program); });
+        startHook(program, "Rough_recut.bat");
+        found = true;
+    }
+    if (program.folder.present("POLISH_RECUT.txt")) {
+        app.ctype = "Brilliant";
+        showSplash(program);
+        step([&] { SemiMainRecut(program); });
+        app.CuttingType = "SemiPolish";
+        step([&] { program.folder.deleteIfPresent("polish_recut.txt"); });
+        startHook(program, "Polish_recut.bat");
+        found = true;
+    }
+    if (program.folder.present("RoughValues.txt")) {
+        app.CuttingType = "Rough";
+        app.ctype = "Rough";
+        step([&] { program.folder.deleteIfPresent("RoughValues.txt"); });
+        startHook(program, "Roughvalues.bat");
+        found = true;
+    }
+    if (!found) {
+        platform::MessageRequest message;
+        message.prompt = "No Data Files (txt) Files Found !!!\r\nLOAD Project/Re-MEASURE diamond Properly.";
+        message.icon = platform::MsgBoxIcon::Critical;
+        message.title = "Confirmation";
+        program.dialogs().msgBox(message);
+        endProgram();
+    }
+}
 
 void LoadPolishData(Program& program) {
     if (!program.folder.present("TEST.txt")) {
@@ -23,46 +77,22 @@ void LoadPolishData(Program& program) {
         program.dialogs().msgBox(message);
         return;
     }
+    switch (shapeFamilyOf(program.app.ctype)) {
+        case ShapeFamily::Round: LoadRoundTables(program); break;
+        case ShapeFamily::Fancy: LoadFancyTables(program); break;
+        case ShapeFamily::StepCut: LoadPrinceTables(program); break;
+    }
     if (platform::hookPresent(program.folder, "Data_End.bat")) {
         platform::runHook(program.folder, "Data_End.bat");
         endProgram();
     }
 }
 
-void PolishMain(Program& program) {
-    const auto& folder = program.folder;
-    bool any = false;
-    if (folder.present("Test.txt")) {
-        any = true;
-        LoadPolishData(program);
-    }
-    if (folder.present("ROUGH_RECUT.txt")) {
-        any = true;
-        program.forms.get<Splash_Screen>().Show();
-        platform::runHook(folder, "Rough_recut.bat");
-    }
-    if (folder.present("POLISH_RECUT.txt")) {
-        any = true;
-        program.forms.get<Splash_Screen>().Show();
-        program.app.CuttingType = "SemiPolish";
-        folder.deleteIfPresent("POLISH_RECUT.txt");
-        platform::runHook(folder, "Polish_recut.bat");
-    }
-    if (folder.present("RoughValues.txt")) {
-        any = true;
-        program.app.CuttingType = "Rough";
-        folder.deleteIfPresent("RoughValues.txt");
-        platform::runHook(folder, "Roughvalues.bat");
-    }
-    if (any) return;
-    platform::MessageRequest message;
-    message.prompt = "No Data Files (txt) Files Found !!!\r\nLOAD Project/Re-MEASURE diamond Properly.";
-    message.icon = platform::MsgBoxIcon::Critical;
-    message.title = "Confirmation";
-    program.dialogs().msgBox(message);
-    endProgram();
+bool FieldExists(const db::Recordset& rs, const std::string& fieldName) {
+    const std::string wanted = vb::UCase(fieldName);
+    for (const auto& name : rs.fieldNames())
+        if (vb::UCase(name) == wanted) return true;
+    return false;
 }
-
-void SavePictures(Program& program) { SetR7ProcessStatus::storeReportPictures(program, PictureErrors::Silent); }
 
 }  // namespace facetrix

@@ -1,21 +1,44 @@
-// The import of the working scan export and of the mode files into the report tables,
-// and the report pictures. Entry points of the report-database import.
+// The main window's import of the scanner's files beside the program into the
+// reports database: the dispatch over the files present, the polished import of the
+// working export, the rough and semi-polish recut plans and the report pictures.
+// Entry points of the report-database import. They run on the shared ReportConnection,
+// which they expect open (the report pictures open it themselves when it is closed).
 #pragma once
+
+#include <string>
+
+#include "platform/db/recordset.h"
 
 namespace facetrix {
 
 struct Program;
 
-// frmgrading.LoadPolishData: tells the operator when "TEST.txt" is missing;
-// otherwise imports it, then runs "Data_End.bat" and ends the program when present.
+// frmgrading.PolishMain: imports each scanner file present ("Test.txt",
+// "ROUGH_RECUT.txt", "POLISH_RECUT.txt"; "RoughValues.txt" is only a marker), sets
+// ctype and CuttingType for the mode, deletes the recut plan and the marker, and
+// starts their hooks. With no file at all it tells the operator and ends the program.
+// Every step runs with errors ignored. Touches no control of the main window.
+void PolishMain(Program& program);
+
+// frmgrading.LoadPolishData: tells the operator when "TEST.txt" is missing; otherwise
+// imports it into the table set that ctype selects, then runs "Data_End.bat" and ends
+// the program when that hook is present. A failure inside reaches the caller.
 void LoadPolishData(Program& program);
 
-// frmgrading.PolishMain: imports every scan file present beside the program ("Test.txt"
-// and the mode files "ROUGH_RECUT.txt", "POLISH_RECUT.txt", "RoughValues.txt") through
-// ReportConnection, running each file's hook; without any of them it tells the operator
-// and ends the program.
-void PolishMain(Program& program);
-// frmgrading.SavePictures: the report pictures into table "Images", every error ignored.
+// frmgrading.SemiMainRough: "ROUGH_RECUT.txt" into roughdata1 to roughdata5; UserData
+// emptied to one row RID 101.
+void SemiMainRough(Program& program);
+
+// frmgrading.SemiMainRecut: "POLISH_RECUT.txt" into RecutRound1, CuttingType into the
+// SHAPE of the user-information row the polished import left open; the file deleted.
+void SemiMainRecut(Program& program);
+
+// frmgrading.SavePictures: the pictures named in "Reportimages.txt", read from the
+// "ReportPhoto" folder at the drive root, into the one row of "Images".
 void SavePictures(Program& program);
+
+// frmgrading.FieldExists: whether the open recordset has a field of that name, both
+// names compared in upper case.
+bool FieldExists(const db::Recordset& rs, const std::string& fieldName);
 
 }  // namespace facetrix

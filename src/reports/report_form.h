@@ -36,6 +36,14 @@ public:
     db::Recordset WorkRec;
     // "Grade.txt", created by the window's load when the grade export is asked for.
     std::ofstream GradeFileStream;
+    // What the window's import of the scanner's files leaves open for the rest of its
+    // road (src/reportdb): the UserData row and the result row that its stone tables
+    // loaders made, and the fancy proportion record. Closed by the window's unload.
+    db::Recordset ReportFormUserData;
+    db::Recordset ReportFormResultSet;
+    db::Recordset FancyQRSet;
+
+    Program& program() const { return program_; }
 
     // The window's rule-table graders (classifier/report_window_classifier.cpp); each
     // returns an empty text.

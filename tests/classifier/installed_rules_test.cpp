@@ -12,9 +12,8 @@
 #include "engines/grading_host.h"
 #include "input/scan_export_reader.h"
 #include "platform/db/recordset.h"
-#include "platform/text_input.h"
+#include "reportdb/polished_import.h"
 #include "support/temp_program.h"
-#include "vb/text.h"
 
 namespace facetrix {
 namespace {
@@ -34,24 +33,12 @@ protected:
         program.app.ctype = "Brilliant";
     }
 
-    // The stone's data table as the report import leaves it: one column per export key.
+    // The stone's data tables as the report import leaves them: one column per export key.
     void importStone() {
         auto& reports = program.common.ReportConnection;
         reports.open(t.home() / "Reports.mdb");
         program.common.ClassConnection.open(t.home() / "Class.mdb");
-        std::string columns;
-        std::vector<vb::Variant> values;
-        std::string marks;
-        for (const auto& line : platform::readLines(t.home() / "Test.txt")) {
-            const auto eq = line.find('=');
-            if (eq == std::string::npos) continue;
-            columns += (columns.empty() ? "\"" : ", \"") + line.substr(0, eq) + "\"";
-            marks += marks.empty() ? "?" : ", ?";
-            values.emplace_back(line.substr(eq + 1));
-        }
-        std::string definition = columns;
-        reports.execute("CREATE TABLE Round1 (" + vb::Replace(definition, "\",", "\" TEXT,") + " TEXT)");
-        reports.execute("INSERT INTO Round1 (" + columns + ") VALUES (" + marks + ")", values);
+        LoadRoundTables(program);
         cmbLabs1_Click(program);
         reports.execute("INSERT INTO RoundCutSym (RID) VALUES (101)");
     }

@@ -1,0 +1,114 @@
+// The report window's import dispatch: which scanner files lie beside the program,
+// the polished import of the working export by its shape, the weight check and the
+// end hook, then the rough planning or recut import.
+
+#include <string>
+
+#include "app/program_end.h"
+#include "app/splash_screen.h"
+#include "common/profile_readers.h"
+#include "platform/hooks.h"
+#include "program.h"
+#include "reportdb/import_line_scheme.h"
+#include "reportdb/report_window_import.h"
+#include "reportdb/stone_table_sets.h"
+#include "reports/report_form.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+namespace {
+
+void startUnattendedImport(Program& program) {
+    program.app.HiddenRun = 1;
+    program.forms.get<Splash_Screen>().Show();
+}
+
+// The dispatch stops at its first failure and reacts by the failure's kind.
+void handleDispatchFailure(Program& program, const vb::Failure& failure) {
+    switch (failure.number()) {
+        case vb::ErrorNumber::FileNotFound:
+        case vb::ErrorNumber::TypeMismatch:
+            return;
+        case vb::ErrorNumber::DatabaseError: {
+            platform::MessageRequest message;
+            message.prompt = "YOUR DATABASE FILE NOT EXIST.";
+            message.icon = platform::MsgBoxIcon::Information;
+            message.title = "ALERT";
+            program.dialogs().msgBox(message);
+            endProgram();
+        }
+        default:
+            if (failure.description() == "Division by zero")
+                vb::step([&] { program.folder.deleteIfPresent("Roughvalues.TXT"); });
+            return;
+    }
+}
+
+}  // namespace
+
+void PolishMain(ReportForm& form) {
+    Program& program = form.program();
+    const auto& folder = program.folder;
+    try {
+        if (folder.present("TEST.TXT")) {
+            LoadPolishData(form);
+            if (folder.present("ROUGH_RECUT.TXT")) {
+                startUnattendedImport(program);
+                SemiMainRough(form);
+            } else if (folder.present("POLISH_RECUT.TXT")) {
+                startUnattendedImport(program);
+                SemiMainRecut(form);
+            }
+        } else if (folder.present("ROUGHVALUES.TXT")) {
+            folder.deleteIfPresent("RoughValues.txt");
+            platform::runHook(folder, "Reports.bat");
+        }
+    } catch (const vb::Failure& failure) {
+        handleDispatchFailure(program, failure);
+    } catch (const std::exception&) {
+        // Any other failure ends the dispatch quietly.
+    }
+}
+
+void LoadPolishData(ReportForm& form) {
+    Program& program = form.program();
+    if (!program.folder.present("TEST.txt")) {
+        platform::MessageRequest message;
+        message.prompt = " PolishDataExport file not present.\r\nLOAD Project/MEASURE diamond Properly.";
+        message.buttons = platform::MsgBoxButtons::OKCancel;
+        message.icon = platform::MsgBoxIcon::Critical;
+        message.title = "Confirmation";
+        program.dialogs().msgBox(message);
+        return;
+    }
+
+    // The shape: the last CUTTING_TYPE line after the first; a line without "=" right
+    // after it is a further piece of that key and replaces the shape.
+    KeyValueSplit split;
+    const auto lines = importLines(program.folder.find("TEST.txt"));
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (split.split(lines[i]) && split.key() == "CUTTING_TYPE") form.GradeShape = split.value();
+
+    switch (shapeFamilyOf(form.GradeShape)) {
+        case ShapeFamily::Round: LoadRoundTables(form); break;
+        case ShapeFamily::Fancy: LoadFancyTables(form); break;
+        case ShapeFamily::StepCut: LoadPrinceTables(form); break;
+    }
+
+    double weight = 0;
+    vb::step([&] { weight = vb::Val(xProfileString::ReadNumericalParameter(program, "WEIGHT_4_CT")); });
+    if (weight == 0) {
+        platform::MessageRequest message;
+        message.prompt = "Data not proper...Re-Run the program...Exiting";
+        message.icon = platform::MsgBoxIcon::Information;
+        program.dialogs().msgBox(message);
+        endProgram();
+    }
+    if (platform::hookPresent(program.folder, "Data_End.bat")) {
+        vb::step([&] { platform::runHook(program.folder, "Data_end.bat"); });
+        endProgram();
+    }
+}
+
+}  // namespace facetrix

@@ -1,0 +1,113 @@
+// The main window's import of the rough planning export into the rough tables, and
+// the summary runs of roughdata5 that both windows' imports fill.
+
+#include "reportdb/rough_recut_import.h"
+
+#include <string>
+#include <vector>
+
+#include "program.h"
+#include "reportdb/import_line_scheme.h"
+#include "reportdb/scan_import.h"
+#include "vb/step.h"
+
+namespace facetrix {
+namespace {
+
+struct SummaryRun {
+    const char* start;
+    const char* stop;
+};
+
+constexpr SummaryRun kSummaryRuns[] = {
+    {"DIAMOND_WEIGHT4_TOTAL_CT", "DIAMOND_PRICE_TOTAL"},
+    {"ALLOCATION_CUT_GRADE_GIA_1", "ALLOCATION_SYMMETRY_GRADE_1"},
+    {"ALLOCATION_SYMMETRY_GRADE_GIA_1", "ALLOCATION_OVERALL_GRADE_1"},
+};
+
+constexpr int kRunColumns = 20;
+
+// The first pass: every item after the first into roughdata1 to roughdata4, UserData
+// emptied to one row RID 101.
+void importRoughKeys(Program& program) {
+    using vb::step;
+    auto& connection = program.common.ReportConnection;
+    const auto items = importItems(program.folder.find("ROUGH_RECUT.txt"));
+    ImportTransaction transaction(connection);
+    for (const char* table : {"roughdata1", "roughdata2", "roughdata3", "roughdata4", "UserData"})
+        step([&] { connection.execute(std::string("Delete from ") + table); });
+    StoneTableRows rows;
+    rows.open(connection, {"RoughData1", "RoughData2", "RoughData3", "RoughData4"});
+    db::Recordset userData;
+    step([&] { userData.open(connection, "Select * from userdata"); });
+    step([&] {
+        if (userData.recordCount() == 0) {
+            userData.addNew();
+            userData.setField("RID", 101);
+        }
+    });
+    rows.begin(101);
+    step([&] { userData.update(); });
+    closeWhenOpen(userData);
+
+    // A value holding commas arrives in pieces, the later ones without "=": each piece
+    // overwrites its key's column, but the pieces of REPORT_DATE are joined by ",".
+    // A blank line (an empty item) carries nothing and is passed over.
+    KeyValueSplit split;
+    std::string reportDate;
+    bool haveDate = false;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (items[i].empty() || !split.split(items[i])) continue;
+        if (split.key() == "REPORT_DATE") {
+            reportDate = haveDate ? reportDate + "," + split.value() : split.value();
+            haveDate = true;
+            rows.write("REPORT_DATE", reportDate);
+        } else {
+            rows.write(split.key(), split.value());
+        }
+    }
+    if (items.size() > 1) rows.save();
+    rows.close();
+}
+
+}  // namespace
+
+void fillRoughSummary(db::Connection& connection, const std::filesystem::path& file) {
+    using vb::step;
+    ImportTransaction transaction(connection);
+    step([&] { connection.execute("Delete from roughdata5"); });
+    db::Recordset summary;
+    step([&] { summary.open(connection, "Select * from RoughData5"); });
+    step([&] {
+        summary.addNew();
+        summary.setField("RID", 101);
+    });
+
+    const auto items = importItems(file);
+    KeyValueSplit split;
+    std::size_t next = 0;
+    while (next < items.size()) {
+        split.split(items[next++]);
+        for (const auto& run : kSummaryRuns) {
+            if (split.key() != run.start) continue;
+            for (int n = 1; n <= kRunColumns && next < items.size(); ++n) {
+                split.split(items[next++]);
+                if (split.key() == run.stop) break;
+                step([&] { summary.setField(std::string(run.start) + "-" + std::to_string(n), split.value()); });
+            }
+        }
+    }
+    step([&] { summary.update(); });
+    closeWhenOpen(summary);
+}
+
+void SemiMainRough(Program& program) {
+    importRoughKeys(program);
+    LoadRoughSummary(program);
+}
+
+void LoadRoughSummary(Program& program) {
+    fillRoughSummary(program.common.ReportConnection, program.folder.find("ROUGH_RECUT.txt"));
+}
+
+}  // namespace facetrix

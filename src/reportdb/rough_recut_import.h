@@ -1,0 +1,28 @@
+// The rough planning export "ROUGH_RECUT.txt" in the reports database: its keys in
+// roughdata1 to roughdata4 and the runs of values after three of its keys in the
+// numbered columns of roughdata5.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/db/connection.h"
+
+namespace facetrix {
+
+struct Program;
+
+// frmgrading.LoadRoughSummary: roughdata5 renewed from "ROUGH_RECUT.txt" (run by
+// SemiMainRough, declared with the other entry points in scan_import.h).
+void LoadRoughSummary(Program& program);
+
+// The summary of a rough planning file, read item by item from its start: one row
+// RID 101 in roughdata5 whose columns "<start key>-<n>", n = 1 to 20, hold the values
+// of the items that follow the item of each start key, up to the item of its end key:
+//   DIAMOND_WEIGHT4_TOTAL_CT        up to DIAMOND_PRICE_TOTAL
+//   ALLOCATION_CUT_GRADE_GIA_1      up to ALLOCATION_SYMMETRY_GRADE_1
+//   ALLOCATION_SYMMETRY_GRADE_GIA_1 up to ALLOCATION_OVERALL_GRADE_1
+// A run also stops after 20 items and at the end of the file. Both windows' imports
+// use it. Every step runs with errors ignored.
+void fillRoughSummary(db::Connection& connection, const std::filesystem::path& file);
+
+}  // namespace facetrix

@@ -1,0 +1,126 @@
+// The report window's stone tables loaders: the working export "TEST.txt" line by
+// line into the stone tables of its shape family, the family's result table renewed
+// to one empty row, the shape in UserData, and for fancy stones the optical-symmetry
+// and azimuth figures of FancyRound4.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/profile_readers.h"
+#include "program.h"
+#include "reportdb/import_line_scheme.h"
+#include "reportdb/report_window_import.h"
+#include "reportdb/stone_table_sets.h"
+#include "reports/report_form.h"
+#include "vb/number.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
+namespace facetrix {
+namespace {
+
+// Reference azimuths of the eight pavilion mains and the eight bezels, in degrees.
+constexpr double kPavilionAzimuths[8] = {15.5, 50, 130, 164, 196, 230, 310, 344};
+constexpr double kCrownAzimuths[8] = {0, 33, 90, 147, 180, 213, 270, 327};
+
+void runUpdate(db::Connection& connection, const std::string& column, double value) {
+    vb::step([&] {
+        connection.execute("Update FancyRound4 set " + column + "=?", {vb::Variant(vb::CStr(value))});
+    });
+}
+
+// The optical symmetry (the number after the value's first character) and the least,
+// greatest and spread of the deviations of the pavilion and crown azimuths from their
+// references, each statement for every row of FancyRound4.
+void storeFancyFigures(ReportForm& form) {
+    const Program& program = form.program();
+    auto number = [&](const std::string& key) {
+        return vb::Val(xProfileString::ReadNumericalParameter(program, key));
+    };
+    auto& connection = form.OwnReportConnection;
+
+    double optical = 0;
+    vb::step([&] {
+        optical = vb::Val(vb::Mid(xProfileString::ReadNumericalParameter(program, "OPTICAL_SYMMETRY"), 2));
+    });
+    runUpdate(connection, "Calc_Opt", optical);
+
+    double least = 100000, greatest = 0;
+    auto take = [&](double deviation) {
+        if (deviation < least) least = deviation;
+        if (deviation > greatest) greatest = deviation;
+    };
+    for (int i = 1; i <= 8; ++i)
+        vb::step([&] {
+            const double azimuth = number("PAVILION_ANGLE_AZIMUTH_DEG_" + std::to_string(i));
+            take(std::fabs(kPavilionAzimuths[i - 1] - azimuth));
+        });
+    for (int i = 1; i <= 8; ++i)
+        vb::step([&] {
+            double azimuth = number("CROWN_ANGLE_AZIMUTH_DEG_" + std::to_string(i));
+            if (azimuth > 340) azimuth -= 360;
+            take(std::fabs(kCrownAzimuths[i - 1] - azimuth));
+        });
+    runUpdate(connection, "Az_Mn", least);
+    runUpdate(connection, "Az_Mx", greatest);
+    runUpdate(connection, "Az_Dv", std::fabs(greatest - least));
+}
+
+void fillStoneTables(ReportForm& form, ShapeFamily family) {
+    using vb::step;
+    const StoneTableSet& set = family == ShapeFamily::Round   ? roundTables()
+                               : family == ShapeFamily::Fancy ? fancyTables()
+                                                              : stepCutTables();
+    Program& program = form.program();
+    auto& connection = form.OwnReportConnection;
+    const auto lines = importLines(program.folder.find("TEST.txt"));
+    ImportTransaction transaction(connection);
+
+    for (const auto& table : set.dataTables) step([&] { connection.execute("Delete from " + table); });
+    step([&] { connection.execute("Delete from " + set.resultTable); });
+
+    StoneTableRows rows;
+    rows.open(connection, set.dataTables);
+    closeWhenOpen(form.ReportFormUserData);
+    step([&] { form.ReportFormUserData.open(connection, "Select * from UserData"); });
+    closeWhenOpen(form.ReportFormResultSet);
+    step([&] { form.ReportFormResultSet.open(connection, "Select * from " + set.resultTable); });
+
+    rows.begin(101);
+    step([&] {
+        form.ReportFormResultSet.addNew();
+        form.ReportFormResultSet.setField("RID", 101);
+    });
+    markUserDataShape(form.ReportFormUserData, 101, form.GradeShape);
+
+    // Every line after the first, by its key; a line without "=" is a further piece of
+    // the key before it (a line before any key has none and is passed over).
+    KeyValueSplit split;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (!split.split(lines[i])) continue;
+        if (family != ShapeFamily::Fancy && split.key() == "MODEL_IS_SEMI_POLISHED")
+            step([&] { program.input.SemiPolishedFlag = vb::CInt(split.value()); });
+        rows.writeOrNA(split.key(), split.value());
+    }
+    rows.save();
+    rows.close();
+
+    if (family == ShapeFamily::Fancy) storeFancyFigures(form);
+
+    step([&] { form.ReportFormUserData.update(); });
+    step([&] { form.ReportFormResultSet.update(); });
+}
+
+void loadStoneTables(ReportForm& form, ShapeFamily family) {
+    fillStoneTables(form, family);
+    if (family != ShapeFamily::Round) FillFancyQR(form);
+}
+
+}  // namespace
+
+void LoadRoundTables(ReportForm& form) { loadStoneTables(form, ShapeFamily::Round); }
+void LoadFancyTables(ReportForm& form) { loadStoneTables(form, ShapeFamily::Fancy); }
+void LoadPrinceTables(ReportForm& form) { loadStoneTables(form, ShapeFamily::StepCut); }
+
+}  // namespace facetrix
