@@ -58,7 +58,7 @@ struct Program {
     AppState app;                     // src/app: start-up road, options, HiddenRun, the windows
     ReportDbState reportdb;           // src/reportdb: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd, UserRec, CutSymRec
     RecordWriterState recordWriters;  // src/reportdb: the record writers' recordset Rec
-    MultigradeState multigrade;       // src/multigrade: CurrentCutLab, CurrentSymLab
+    MultigradeState multigrade;       // src/multigrade: CurrentGradeRid, CurrentCutLab, CurrentSymLab
     ReportsState reports;             // src/reports: ReportFilePath
     BorderlineState borderline;       // src/borderline: BorderLimits
     RecutState recut{*this};          // src/recut: RecutCandidates, RecutTarget

@@ -2,6 +2,8 @@
 #include "app/frmgrading.h"
 
 #include "grading/linked_values.h"
+#include "multigrade/multi_grading.h"
+#include "multigrade/recut_grading.h"
 #include "program.h"
 #include "reports/report_commands.h"
 
@@ -63,6 +65,9 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     Border_line_sym.Move(3240, 9480, 2800, 375);
     aSYM.setText("-");
     designShell();
+    // The multi-grading and recut buttons.
+    Command9.Click = [this] { Command9_Click(program_); };
+    btnRecut.Click = [this] { btnRecut_Click(program_); };
     designRecutControls();
 }
 

@@ -55,7 +55,7 @@ void FrmStoneID::SetCutSymData() {
         else if (cut == "HRD-HA") DataHRDHA();
         else if (cut == "HRD-2009") DataHRD09();
         if (fixed) {
-            GetCutClass("Sym", pair.CurrentSymLab);
+            GetCutClass("Sym", pair.CurrentSymLab.toText());
         } else {
             GetCutClass("Cut", rows.field(1).toText());
             GetCutClass("Sym", rows.field(2).toText());
@@ -72,7 +72,7 @@ void FrmStoneID::SetCutSymData() {
         pair.CurrentSymLab = symLabs.field("Lab").toText();
         pair.CurrentCutLab = cutLabs.field("Lab").toText();
         GetCutClass("Cut", pair.CurrentCutLab);
-        GetCutClass("Sym", pair.CurrentSymLab);
+        GetCutClass("Sym", pair.CurrentSymLab.toText());
     }
 }
 

@@ -1,15 +1,29 @@
-// What the multi-lab grade orchestration keeps for the whole run: the laboratory pair
-// being graded or written.
+// What the laboratory-pair gradings share across the program: the row being graded
+// and its pair, read by the cut-row writers, the rule-table classifier and the GIA
+// symmetry columns; and the main window's recut flag and laboratory-pair rows.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "platform/db/recordset.h"
+#include "vb/variant.h"
 
 namespace facetrix {
 
 struct MultigradeState {
-    // The cut and symmetry laboratory of the pair being graded or written; the grade
-    // exports set both for every pair they write and leave the last one.
-    std::string CurrentCutLab, CurrentSymLab;
+    // RID of the result row being graded: 101, then one more per further pair.
+    int16_t CurrentGradeRid = 0;
+    // The cut-laboratory key of the pair being graded, and its symmetry-laboratory
+    // key as the grading read it (a text).
+    std::string CurrentCutLab;
+    vb::Variant CurrentSymLab;
+
+    // Main window: true only while the recut command grades the recut values.
+    bool RecutMode = false;
+    // Main window: the laboratory pairs of the shape ("MultiData"), open at their end
+    // after a multi-grading.
+    db::Recordset LabPairRecordset;
 };
 
 }  // namespace facetrix

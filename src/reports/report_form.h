@@ -54,6 +54,46 @@ public:
     std::string GetForCutSymDef(const std::string& CutSymFieldName);
     std::string RecutGetForCutSymDef(const std::string& CutSymFieldName);
 
+    // The window's laboratory-pair gradings (multigrade/): the cut and symmetry
+    // laboratory lists, the MULTIGRADE, RECUT and reports buttons, the recut flag, the
+    // recordset through which the gradings add rows, the shape's laboratory pairs and the
+    // recordset of the class lookups and the optical-symmetry tables.
+    forms::ComboBox cboCutLab{*this, "cboCutLab"};
+    forms::ComboBox cboSymLab{*this, "cboSymLab"};
+    forms::CommandButton Command9{*this, "Command9"};
+    forms::CommandButton btnRecut{*this, "btnRecut"};
+    forms::CommandButton Command3{*this, "Command3"};
+    bool RecutMode = false;
+    db::Recordset PairRec;
+    db::Recordset LabPairRecordset;
+    db::Recordset LookupRec;
+
+    // The selected pair into row 101, every pair of the shape into rows 101, 102, ...,
+    // the recut values into the recut result table, and the multiple-symmetry grading.
+    void GetCutSymGradeIvro();
+    void MULTIGRADE();
+    void Command9_Click();
+    void btnRecut_Click();
+    void RecutGetCutSymGradeIvro();
+    void CutSym();
+    // The shape context, then the reset of the result table's first row; each ends at
+    // its first failure, which reaches the caller.
+    void LoadShapeTables();
+    void loadShapeContext();
+    void resetFirstResultRow();
+    // The optical-symmetry deviations of "Round5"; the first failure ends it.
+    void OpticalSym();
+    static double MAX(const std::vector<double>& arr, int16_t idx);
+    static double MIN(const std::vector<double>& arr, int16_t idx, int16_t start);
+    static double AVG(const std::vector<double>& arr, int16_t idx, int16_t start);
+    // The window's cut-row writers, on the grade data of the reports database.
+    void GradeCutAGS(const double& RID);
+    void GradeCutAGSGold(const double& RID);
+    void GradeCutGIA(const double& RID);
+    void GradeCutIIDGR(const double& RID);
+    void GradeCutHRDHA(const double& RID);
+    void GradeCutHRD2009(const double& RID);
+
 private:
     Program& program_;
 };

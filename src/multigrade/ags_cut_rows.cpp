@@ -1,0 +1,103 @@
+// The AGS and AGS Gold result rows: fourteen grade-data values graded by a new engine
+// of the laboratory, the overall class, the sub-grade classes and the girdle and culet
+// descriptions. The AGS row takes its lower-half and star values from the grade data's
+// tenth and eleventh columns, whatever their names; AGS Gold reads them by name.
+
+#include <array>
+#include <functional>
+#include <utility>
+
+#include "engines/ags_engines.h"
+#include "multigrade/cut_row_writers.h"
+#include "multigrade/grade_data.h"
+#include "program.h"
+#include "vb/step.h"
+
+namespace facetrix {
+namespace {
+
+using AgsInputs = std::array<std::string, 14>;
+
+// AGS: a Null value is graded as "0".
+AgsInputs agsInputs(const db::Recordset& gd) {
+    auto v = [&gd](const char* column) { return gradedata::guarded(gd.field(column)); };
+    return {v("DIAMETER_MM"),           v("TABLE_PC"),
+            v("PAVILION_ANGLE_DEG"),    v("CROWN_ANGLE_DEG"),
+            v("GIRDLE_WIDE_BEZEL_MIN"), v("GIRDLE_WIDE_BEZEL_MAX"),
+            v("GIRDLE_NARROW_MIN"),     v("GIRDLE_NARROW_MAX"),
+            v("GIRDLE_WIDE_BONE_MIN"),  v("GIRDLE_WIDE_BONE_MAX"),
+            v("CULET_MM"),              v("SPREAD_PC"),
+            gradedata::guarded(gd.field(9)), gradedata::guarded(gd.field(10))};
+}
+
+// AGS Gold: a Null value is graded as "".
+AgsInputs agsGoldInputs(const db::Recordset& gd) {
+    auto v = [&gd](const char* column) { return gradedata::joined(gd.field(column)); };
+    return {v("DIAMETER_MM"),           v("TABLE_PC"),          v("PAVILION_ANGLE_DEG"), v("CROWN_ANGLE_DEG"),
+            v("GIRDLE_WIDE_BEZEL_MIN"), v("GIRDLE_WIDE_BEZEL_MAX"), v("GIRDLE_NARROW_MIN"), v("GIRDLE_NARROW_MAX"),
+            v("GIRDLE_WIDE_BONE_MIN"),  v("GIRDLE_WIDE_BONE_MAX"), v("CULET_MM"),           v("SPREAD_PC"),
+            v("DEPTH_GIRDLE_FACET"),    v("STAR_RATIO_PC")};
+}
+
+// One writer for both laboratories; `trapped` runs every step with errors ignored
+// (the main window's AGS row), else the first failure ends the writer.
+template <typename Engine>
+void agsRow(const CutRowTarget& target, const double& RID, const char* label, bool trapped,
+            AgsInputs (*inputs)(const db::Recordset&), bool deductionAsSpread) {
+    auto run = [trapped](const std::function<void()>& body) {
+        if (trapped) vb::step(body);
+        else body();
+    };
+    Program& program = target.program;
+    Engine engine(program.engines.databases());
+    db::Recordset rs, gd;
+    run([&] { rs.open(target.reports, "Select * from " + target.reports.checkedTable(target.resultTable)); });
+    run([&] { gradedata::open(gd, target.reports, target.recutMode); });
+    run([&] { rs.addNew(); });
+    run([&] { rs.setField("RID", RID); });
+    run([&] { rs.setField("CUT_LAB", label); });
+    run([&] { rs.setField("SYM_LAB", program.multigrade.CurrentSymLab); });
+    // Every input is read before the engine grades; a failing read leaves it ungraded.
+    run([&] {
+        const AgsInputs in = inputs(gd);
+        rs.setField("CUT_OVER", engine.FindGrade(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8],
+                                                 in[9], in[10], in[11], in[12], in[13]));
+    });
+    const std::pair<const char*, std::string> columns[] = {
+        {"CUT_TABLE_PC", engine.TBCClass},
+        {"CUT_DEPTH_GIRDLE_FACET", engine.LowerClass},
+        {"CUT_STAR_ANGLE_DEG", engine.StarClass},
+        {"CUT_GIRDLE_WIDE_BEZEL", engine.BezelClass},
+        {"CUT_GIRDLE_WIDE_BONE", engine.BoneClass},
+        {"CUT_GIRDLE_NARROW", engine.NarrowClass},
+        {"CUT_CULET_MM", engine.CuletClass},
+        {"CUT_CULET_MM_DESC", engine.CuletDesc},
+        {"CUT_SPREAD_PC", deductionAsSpread ? engine.Deduction : std::string()},
+        {"CUT_GIRDLE_WIDE_BEZEL_DESC", engine.BezelMinDesc},
+        {"CUT_GIRDLE_WIDE_BEZEL_DESC_MAX", engine.BezelMaxDesc},
+        {"CUT_GIRDLE_WIDE_BONE_DESC", engine.BoneMinDesc},
+        {"CUT_GIRDLE_WIDE_BONE_DESC_MAX", engine.BoneMaxDesc},
+        {"CUT_GIRDLE_NARROW_DESC", engine.NarrowMinDesc},
+        {"CUT_GIRDLE_NARROW_DESC_MAX", engine.NarrowMaxDesc},
+        {"CUT_FINALGIRDLE_DESC", engine.FinalGrdDesc},
+    };
+    for (const auto& column : columns) run([&] { rs.setField(column.first, column.second); });
+    run([&] { rs.update(); });
+    run([&] { rs.close(); });
+}
+
+}  // namespace
+
+// The main window's AGS row skips its failing steps; the report window's ends at the first.
+void writeAgsRow(const CutRowTarget& target, const double& RID) {
+    agsRow<MainAGS>(target, RID, "AGS", !target.reportWindow, agsInputs, true);
+}
+
+void writeAgsGoldRow(const CutRowTarget& target, const double& RID) {
+    agsRow<MainAGSGOLD>(target, RID, "AGS GOLD", false, agsGoldInputs, false);
+}
+
+void GradeCutAGS(Program& program, const double& RID) { writeAgsRow(mainWindowTarget(program), RID); }
+void GradeCutAGSGold(Program& program, const double& RID) { writeAgsGoldRow(mainWindowTarget(program), RID); }
+
+}  // namespace facetrix

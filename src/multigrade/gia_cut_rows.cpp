@@ -1,0 +1,193 @@
+// The GIA and IIDGR result rows: the twenty inputs of the GIA-family engines (the stone
+// parameter array in the main window, the grade data in the report window), the overall
+// grade and the 29 columns of sub-grades, girdle descriptions, FacetWare and
+// digging/painting results. The IIDGR row also lets a matching laboratory combination
+// name the overall grade.
+
+#include <array>
+#include <utility>
+
+#include "app/frmgrading.h"
+#include "common/round_off.h"
+#include "engines/gia/gia_engine.h"
+#include "engines/main_fnc.h"
+#include "multigrade/cut_row_writers.h"
+#include "multigrade/grade_data.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+namespace {
+
+using GiaInputs = std::array<std::string, 20>;
+using Column = std::pair<const char*, vb::Variant>;
+
+// The main window's inputs: the table rounded to a whole number, seventeen entries of
+// the parameter array as they stand ("-" included; entry 30 twice) and the FacetWare
+// girdle and total-height values of the two boxes' Tags. A table that is no number
+// fails the rounding.
+GiaInputs mainWindowInputs(Program& program) {
+    const ParamArray& p = program.input.StoneParams;
+    frmgrading& w = program.forms.get<frmgrading>(program);
+    const std::string table = vb::CStr(xPublicVar::RoundOff(vb::Variant(p.at(2)), 0));
+    return {table,    p.at(4),  p.at(7),  p.at(14), p.at(16),     p.at(26),     p.at(28),
+            p.at(20), p.at(22), p.at(33), p.at(35), p.at(43),     p.at(11),     p.at(30),
+            p.at(48), p.at(47), p.at(31), p.at(30), w.FWGrd.Tag(), w.FWTht.Tag()};
+}
+
+// The report window's inputs: sixteen grade-data columns as number texts, and fixed
+// texts for the girdle wave, the digging/painting switch and the two FacetWare values.
+GiaInputs reportWindowInputs(const db::Recordset& gd) {
+    auto v = [&gd](const char* column) { return gradedata::leadingNumber(gd.field(column)); };
+    // Read in the order of the source's columns, before any is passed on.
+    const std::string table = v("TABLE_PC"), pavilion = v("PAVILION_ANGLE_DEG"), crown = v("CROWN_ANGLE_DEG"),
+                      bezelMin = v("GIRDLE_WIDE_BEZEL_MIN"), bezelMax = v("GIRDLE_WIDE_BEZEL_MAX"),
+                      narrowMin = v("GIRDLE_NARROW_MIN"), narrowMax = v("GIRDLE_NARROW_MAX"),
+                      boneMin = v("GIRDLE_WIDE_BONE_MIN"), boneMax = v("GIRDLE_WIDE_BONE_MAX"),
+                      culet = v("CULET_PC"), spread = v("SPREAD_PC"), lower = v("LENGTH_GIRDLE_FACET"),
+                      star = v("STAR_RATIO_PC"), pavPaint = v("PAV_PAINTING_DEG_AVG"),
+                      crnPaint = v("CRN_PAINTING_DEG_AVG"), total = v("TOTAL_DEPTH_PC");
+    return {table, pavilion, crown, bezelMin, bezelMax, narrowMin, narrowMax, boneMin,  boneMax, culet,
+            spread, lower,   star,  "0",      pavPaint, crnPaint,  total,     "0",      "2.51",  "61"};
+}
+
+GiaInputs inputsFor(const CutRowTarget& target, const db::Recordset& gd) {
+    return target.reportWindow ? reportWindowInputs(gd) : mainWindowInputs(target.program);
+}
+
+std::string findGrade(GiaFamilyEngine& engine, const GiaInputs& in) {
+    return engine.FindGrade(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9], in[10], in[11],
+                            in[12], in[13], in[14], in[15], in[16], in[17], in[18], in[19]);
+}
+
+// Columns 5 to 33 of the row; several names differ from the field they receive.
+// The FacetWare girdle value is stored as the number 0.
+std::vector<Column> engineColumns(const GiaFamilyEngine& e) {
+    return {
+        {"CUT_TABLE_PC", e.TBCClass},
+        {"CUT_LENGTH_GIRDLE_FACET", e.LowerClass},
+        {"CUT_STAR_RATIO_PC", e.StarClass},
+        {"CUT_GIRDLE_WIDE_BEZEL", e.BezelClass},
+        {"CUT_GIRDLE_WIDE_BONE", e.BoneClass},
+        {"CUT_GIRDLE_NARROW", e.NarrowClass},
+        {"CUT_GIRDLE_TYPE", e.DigPaintClass},
+        {"CUT_TOTAL_DEPTH_PC", e.TotalDepthClass},
+        {"CUT_CULET_PC", e.CuletClass},
+        {"CUT_SPREAD_PC", e.SpreadClass},
+        {"GIRDLE_TYPE_DEV", e.GirdleType},
+        {"CUT_GIRDLE_WIDE_BEZEL_DESC", e.BezelMinDesc},
+        {"CUT_GIRDLE_WIDE_BEZEL_DESC_MAX", e.BezelMaxDesc},
+        {"CUT_GIRDLE_WIDE_BONE_DESC", e.BoneMinDesc},
+        {"CUT_GIRDLE_WIDE_BONE_DESC_MAX", e.BoneMaxDesc},
+        {"CUT_GIRDLE_NARROW_DESC", e.NarrowMinDesc},
+        {"CUT_GIRDLE_NARROW_DESC_MAX", e.NarrowMaxDesc},
+        {"CUT_FINALGIRDLE_DESC", e.FinalGrdDesc},
+        {"CUT_FINALGIRDLEGRADE", e.FinalGrdClass},
+        {"CUT_FW_TOTALHEIGHT_VALUE", e.TotalDepth_GIA},
+        {"CUT_FW_TOTALHEIGHT", e.TotalDepth_GIAClass},
+        {"CUT_FW_GIRDLE_VALUE", 0.0},
+        {"CUT_FW_GIRDLE", e.GrdThkClass},
+        {"DIG_PAINT_CRN", e.DIG_PAINT_CRN},
+        {"DIG_PAINT_CRNClass", e.DIG_PAINT_CRNClass},
+        {"DIG_PAINT_PAV", e.DIG_PAINT_PAV},
+        {"DIG_PAINT_PAVClass", e.DIG_PAINT_PAVClass},
+        {"DIG_PAINT_SUM", e.DIG_PAINT_SUM},
+        {"DIG_PAINT_SUMClass", e.DIG_PAINT_SUMClass},
+    };
+}
+
+std::string slot(const CombinationRecord& record, size_t i) { return record.fields[i].value_or(std::string()); }
+
+// A combination record whose table, angles, star, lower half and girdle equal the
+// grading's names the overall grade: the class name of its serial in the IIDGR
+// laboratory. Every condition is evaluated for every record, so a record whose star,
+// lower half or girdle is no number fails the walk. The main window keeps the engine's
+// grade when the name is that of its proportion class.
+void combinationStep(const CutRowTarget& target, db::Recordset& rs, const GiaFamilyEngine& engine,
+                     const std::vector<CombinationRecord>& combinations) {
+    Program& program = target.program;
+    MainFNC fnc(program.engines.databases());
+    fnc.OpenConnection(7);
+    if (combinations.empty()) return;
+    const double girdle =
+        xPublicVar::RoundOff(vb::Variant(vb::CDbl(program.input.StoneParams.at(12)) * 2), 0) / 2;
+    for (const CombinationRecord& record : combinations) {
+        const bool table = engine.Table == slot(record, 0);
+        const bool pavilion = engine.Pavilion == slot(record, 1);
+        const bool crown = engine.Crown == slot(record, 2);
+        const bool star = vb::CDbl(slot(record, 3)) == engine.StarFacetValue;
+        const bool lower = vb::CDbl(slot(record, 4)) == engine.LowerFacetValue;
+        const bool girdleMatches = xPublicVar::RoundOff(vb::Variant(slot(record, 7)), 1) == girdle;
+        if (!(table && pavilion && crown && star && lower && girdleMatches)) continue;
+        const std::string name =
+            fnc.eClassName(vb::CInt(slot(record, 8)), program.engines.databases().labConnection(7));
+        if (target.reportWindow || name != engine.TBCClass) rs.setField("CUT_OVER", name);
+    }
+}
+
+}  // namespace
+
+// Every step runs with errors ignored. The engine is the writer's own, so a grading
+// that does not run leaves its columns empty.
+void writeGiaRow(const CutRowTarget& target, const double& RID) {
+    Program& program = target.program;
+    MainGIA engine(program);
+    db::Recordset rs, gd;
+    vb::step([&] { rs.open(target.reports, "Select * from " + target.reports.checkedTable(target.resultTable)); });
+    vb::step([&] { gradedata::open(gd, target.reports, target.recutMode); });
+    vb::step([&] { rs.addNew(); });
+    vb::step([&] {
+        if (target.reportWindow) rs.setField("RID", RID);
+        else rs.setField("RID", static_cast<int>(program.multigrade.CurrentGradeRid));
+    });
+    vb::step([&] { rs.setField("CUT_LAB", "GIA"); });
+    vb::step([&] { rs.setField("SYM_LAB", program.multigrade.CurrentSymLab); });
+    // One unit: without the row's CUT_OVER column or any input, the engine does not grade.
+    vb::step([&] {
+        if (!rs.isOpen() || !rs.hasField("CUT_OVER")) throw vb::Failure("Item not found in this collection.");
+        const GiaInputs in = inputsFor(target, gd);
+        rs.setField("CUT_OVER", findGrade(engine, in));
+    });
+    // The combination check changes nothing in this row, so it is not run.
+    for (const Column& column : engineColumns(engine)) vb::step([&] { rs.setField(column.first, column.second); });
+    vb::step([&] { rs.update(); });
+    vb::step([&] { rs.close(); });
+}
+
+// No failure is caught: the first one ends the writer with the row unsaved. The shared
+// IIDGR engine grades, so fields a grading does not set keep its previous grading's.
+void writeIidgrRow(const CutRowTarget& target, const double& RID,
+                   const std::vector<CombinationRecord>& combinations) {
+    Program& program = target.program;
+    db::Recordset rs, gd;
+    rs.open(target.reports, "Select * from " + target.reports.checkedTable(target.resultTable));
+    gradedata::open(gd, target.reports, target.recutMode);
+    rs.addNew();
+    rs.setField("RID", RID);
+    rs.setField("CUT_LAB", "IIDGR");
+    rs.setField("SYM_LAB", program.multigrade.CurrentSymLab);
+    const GiaInputs in = inputsFor(target, gd);
+    MainIIDGR& engine = program.gia.IIDGREngine(program);
+    rs.setField("CUT_OVER", findGrade(engine, in));
+    // Until the recut search drives the stone, the main window's shown grade stands.
+    if (!target.reportWindow && !program.input.FacetWareValuesSet)
+        rs.setField("CUT_OVER", giaWindow(program).caption("FinalGrade"));
+    if (!target.recutMode) combinationStep(target, rs, engine, combinations);
+    for (const Column& column : engineColumns(engine)) rs.setField(column.first, column.second);
+    rs.update();
+    rs.close();
+}
+
+CutRowTarget mainWindowTarget(Program& program) {
+    return CutRowTarget{program, program.common.ReportConnection, program.classifier.ResultTable,
+                        program.multigrade.RecutMode, false};
+}
+
+void GradeCutGIA(Program& program, const double& RID) { writeGiaRow(mainWindowTarget(program), RID); }
+
+void GradeCutIIDGR(Program& program, const double& RID) {
+    writeIidgrRow(mainWindowTarget(program), RID, program.input.CombinationTable);
+}
+
+}  // namespace facetrix

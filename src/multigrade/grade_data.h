@@ -1,0 +1,27 @@
+// The grade data of the cut-row writers: the first row of the reports database's query
+// "GradeData" (the stone as imported) or "RecutGradeData" (the recut model), and the
+// ways a writer turns its values into the texts an engine reads.
+#pragma once
+
+#include <string>
+
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "vb/variant.h"
+
+namespace facetrix::gradedata {
+
+// Opens the grade-data query on rs: the recut one while recutMode is set.
+void open(db::Recordset& rs, const db::Connection& reports, bool recutMode);
+
+// The value's text; a Null value fails (invalid use of Null).
+std::string plain(const vb::Variant& value);
+// "0" for Null, else the value's text.
+std::string guarded(const vb::Variant& value);
+// "" for Null, else the value's text.
+std::string joined(const vb::Variant& value);
+// The number the value's text begins with (0 for Null, empty or non-numeric), as the
+// shortest number text.
+std::string leadingNumber(const vb::Variant& value);
+
+}  // namespace facetrix::gradedata

@@ -1,0 +1,107 @@
+// The two windows as the laboratory-pair gradings see them: the main window on the
+// program's shared connections and state, the report window on its own.
+
+#include "app/frmgrading.h"
+#include "classifier/azimuth_summary.h"
+#include "classifier/main_window_rule_tables.h"
+#include "multigrade/cut_row_writers.h"
+#include "multigrade/grading_window.h"
+#include "multigrade/lab_keys.h"
+#include "program.h"
+#include "reports/report_form.h"
+
+namespace facetrix {
+namespace {
+
+class MainGradingWindow final : public GradingWindow {
+public:
+    explicit MainGradingWindow(Program& program) : program_(program) {}
+
+    Program& program() override { return program_; }
+    bool isReportWindow() const override { return false; }
+    db::Connection& reports() override { return program_.common.ReportConnection; }
+    db::Connection& classes() override { return program_.common.ClassConnection; }
+    std::string& resultTable() override { return program_.classifier.ResultTable; }
+    std::string& gradingShape() override { return program_.classifier.GradeShape; }
+    bool& recutMode() override { return program_.multigrade.RecutMode; }
+    db::Recordset& pairRecordset() override { return program_.app.pRec; }
+    db::Recordset& labPairs() override { return program_.multigrade.LabPairRecordset; }
+    db::Recordset& classLookup() override { return program_.classifier.Rec; }
+    std::string cutLabText() override { return window().cboCutLab.Text(); }
+    std::string symLabText() override { return window().cboSymLab.Text(); }
+    void setCommand3Caption(const std::string& caption) override { window().Command3.setCaption(caption); }
+    std::string GetCutClass(const std::string& type, const std::string& lab, int16_t rid) override {
+        return facetrix::GetCutClass(program_, type, lab, rid);
+    }
+    std::string RecutGetCutClass(const std::string& type, const std::string& lab, int16_t rid) override {
+        return facetrix::RecutGetCutClass(program_, type, lab, rid);
+    }
+    void OpticalSym() override { facetrix::OpticalSym(program_); }
+    void gradeCutRow(const std::string& key, const double& RID) override {
+        if (key == labkeys::AGS) GradeCutAGS(program_, RID);
+        else if (key == labkeys::GIA) GradeCutGIA(program_, RID);
+        else if (key == labkeys::IIDGR) GradeCutIIDGR(program_, RID);
+        else if (key == labkeys::AGSGOLD) GradeCutAGSGold(program_, RID);
+        else if (key == labkeys::HRD_HA) GradeCutHRDHA(program_, RID);
+        else if (key == labkeys::HRD_2009) GradeCutHRD2009(program_, RID);
+    }
+    void keepRuleTableCutClass(const std::string& className) override { program_.classifier.cnvClass2 = className; }
+    void loadShapeContext() override {}
+    void resetFirstResultRow() override {}
+
+private:
+    frmgrading& window() { return program_.forms.get<frmgrading>(program_); }
+    Program& program_;
+};
+
+class ReportGradingWindow final : public GradingWindow {
+public:
+    explicit ReportGradingWindow(ReportForm& form) : form_(form) {}
+
+    Program& program() override { return form_.program(); }
+    bool isReportWindow() const override { return true; }
+    db::Connection& reports() override { return form_.OwnReportConnection; }
+    db::Connection& classes() override { return form_.OwnClassConnection; }
+    std::string& resultTable() override { return form_.ResultTable; }
+    std::string& gradingShape() override { return form_.GradeShape; }
+    bool& recutMode() override { return form_.RecutMode; }
+    db::Recordset& pairRecordset() override { return form_.PairRec; }
+    db::Recordset& labPairs() override { return form_.LabPairRecordset; }
+    db::Recordset& classLookup() override { return form_.LookupRec; }
+    std::string cutLabText() override { return form_.cboCutLab.Text(); }
+    std::string symLabText() override { return form_.cboSymLab.Text(); }
+    void setCommand3Caption(const std::string& caption) override { form_.Command3.setCaption(caption); }
+    std::string GetCutClass(const std::string& type, const std::string& lab, int16_t rid) override {
+        return form_.GetCutClass(type, lab, rid);
+    }
+    std::string RecutGetCutClass(const std::string& type, const std::string& lab, int16_t rid) override {
+        return form_.RecutGetCutClass(type, lab, rid);
+    }
+    void OpticalSym() override { form_.OpticalSym(); }
+    void gradeCutRow(const std::string& key, const double& RID) override {
+        if (key == labkeys::AGS) form_.GradeCutAGS(RID);
+        else if (key == labkeys::GIA) form_.GradeCutGIA(RID);
+        else if (key == labkeys::IIDGR) form_.GradeCutIIDGR(RID);
+        else if (key == labkeys::AGSGOLD) form_.GradeCutAGSGold(RID);
+        else if (key == labkeys::HRD_HA) form_.GradeCutHRDHA(RID);
+        else if (key == labkeys::HRD_2009) form_.GradeCutHRD2009(RID);
+    }
+    void keepRuleTableCutClass(const std::string&) override {}
+    void loadShapeContext() override { form_.loadShapeContext(); }
+    void resetFirstResultRow() override { form_.resetFirstResultRow(); }
+
+private:
+    ReportForm& form_;
+};
+
+}  // namespace
+
+std::unique_ptr<GradingWindow> mainGradingWindow(Program& program) {
+    return std::make_unique<MainGradingWindow>(program);
+}
+
+std::unique_ptr<GradingWindow> reportGradingWindow(ReportForm& form) {
+    return std::make_unique<ReportGradingWindow>(form);
+}
+
+}  // namespace facetrix

@@ -1,0 +1,96 @@
+// Grading the chosen laboratory pair into row 101: the cut step (a fixed laboratory's
+// row writer for a round stone, else a row of its own graded by the rule tables), then
+// the symmetry step (optical deviations first for "OPT.SYM", the GIA symmetry for "GIA",
+// the rule tables otherwise), the reports button's caption and the pair in "UserData".
+
+#include "multigrade/lab_pair_grading.h"
+
+#include "app/frmgrading.h"
+#include "classifier/class_database.h"
+#include "multigrade/grading_window.h"
+#include "multigrade/lab_keys.h"
+#include "multigrade/pair_rows.h"
+#include "platform/dialogs.h"
+#include "program.h"
+#include "reports/report_form.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+// Every step runs with errors ignored: a failing step is skipped and the next runs.
+void gradeLabPair(GradingWindow& w) {
+    Program& program = w.program();
+    MultigradeState& m = program.multigrade;
+    // The report window loads its shape context first and goes on with what it set.
+    if (w.isReportWindow()) vb::firstFailureEnds([&] {
+            w.loadShapeContext();
+            w.resetFirstResultRow();
+        });
+    m.CurrentGradeRid = 101;
+    db::Recordset& rs = w.pairRecordset();
+    vb::step([&] { reopenPairRecordset(w); });
+    const std::string cutLab = w.cutLabText(), symLab = w.symLabText();
+    m.CurrentSymLab = symLab;
+    m.CurrentCutLab = cutLab;
+
+    if (w.gradingShape() != "Brilliant") {
+        // Other shapes: a row of the pair, graded by the rule tables whatever the key.
+        if (w.isReportWindow()) {
+            // The table's first row, reset by the shape context, is rewritten in place.
+            vb::step([&] { rs.setField("RID", static_cast<int>(m.CurrentGradeRid)); });
+            vb::step([&] { rs.setField("CUT_LAB", cutLab); });
+            vb::step([&] { rs.setField("SYM_LAB", symLab); });
+            vb::step([&] { rs.update(); });
+        } else {
+            vb::step([&] { deleteResultRows(w, m.CurrentGradeRid); });
+            addPairRow(rs, m.CurrentGradeRid, cutLab, symLab, true);
+        }
+        vb::step([&] { w.GetCutClass("Cut", cutLab, m.CurrentGradeRid); });
+    } else if (labkeys::hasRowWriter(m.CurrentCutLab)) {
+        vb::step([&] { deleteResultRows(w, m.CurrentGradeRid); });
+        vb::step([&] { w.gradeCutRow(m.CurrentCutLab, static_cast<double>(m.CurrentGradeRid)); });
+    } else {
+        m.CurrentGradeRid = 101;
+        vb::step([&] { deleteResultRows(w, m.CurrentGradeRid); });
+        addPairRow(rs, m.CurrentGradeRid, cutLab, symLab, true);
+        vb::step([&] { w.keepRuleTableCutClass(w.GetCutClass("Cut", cutLab, m.CurrentGradeRid)); });
+    }
+
+    if (symKeyIs(m.CurrentSymLab, labkeys::OPT_SYM)) vb::step([&] { w.OpticalSym(); });
+    if (symKeyIs(m.CurrentSymLab, labkeys::GIA)) giaSymmetryStep(program);
+    else vb::step([&] { w.GetCutClass("Sym", symLab, m.CurrentGradeRid); });
+
+    vb::step([&] { w.setCommand3Caption("Load Reports"); });
+    vb::step([&] { recordPairInUserData(w, cutLab, symLab); });
+}
+
+void GetCutSymGradeIvro(Program& program) { gradeLabPair(*mainGradingWindow(program)); }
+
+void ReportForm::GetCutSymGradeIvro() { gradeLabPair(*reportGradingWindow(*this)); }
+
+void LoadLabLists(Program& program) {
+    const auto failure = vb::firstFailureEnds([&] {
+        program.classifier.GradeShape = program.app.ctype;
+        db::Connection& classes = program.common.ClassConnection;
+        if (classes.isOpen()) classes.close();
+        classes.open(program.folder.find("Class.mdb"));
+        frmgrading& w = program.forms.get<frmgrading>(program);
+        const std::string& shape = program.classifier.GradeShape;
+        db::Recordset rs;
+        w.cboCutLab.Clear();
+        rs.open(classes, "Select Lab from Cutlab where shape=?", {shape});
+        for (; !rs.isEOF(); rs.moveNext()) w.cboCutLab.AddItem(rs.field(0).toText());
+        rs.close();
+        rs.open(classes, "Select Lab from symlab where shape=?", {shape});
+        w.cboSymLab.Clear();
+        for (; !rs.isEOF(); rs.moveNext()) w.cboSymLab.AddItem(rs.field(0).toText());
+        rs.close();
+    });
+    if (failure) {
+        platform::MessageRequest message;
+        message.prompt = *failure;
+        program.dialogs().msgBox(message);
+    }
+}
+
+}  // namespace facetrix

@@ -1,0 +1,114 @@
+// Multi-grading: each "MultiData" pair of the shape, in table order, goes through the
+// cut and symmetry dispatch into its own result row; the shape is not tested, so the
+// fixed laboratories' writers run for every shape. Afterwards the copy tables of the
+// multi-grade reports take the rows of the round and fancy result tables.
+
+#include "multigrade/multi_grading.h"
+
+#include "app/frmgrading.h"
+#include "classifier/class_database.h"
+#include "multigrade/grading_window.h"
+#include "multigrade/lab_keys.h"
+#include "multigrade/pair_rows.h"
+#include "program.h"
+#include "reports/report_form.h"
+#include "vb/step.h"
+
+namespace facetrix {
+namespace {
+
+// The pair at the current row of the laboratory pairs into row CurrentGradeRid.
+void gradePair(GradingWindow& w) {
+    Program& program = w.program();
+    MultigradeState& m = program.multigrade;
+    db::Recordset& pairs = w.labPairs();
+    db::Recordset& rs = w.pairRecordset();
+    const int16_t rid = m.CurrentGradeRid;
+    // A row left with this RID by an earlier grading is replaced, not doubled.
+    vb::step([&] { deleteResultRows(w, rid); });
+    vb::step([&] { reopenPairRecordset(w); });
+    vb::step([&] { m.CurrentSymLab = pairs.field(2); });
+    vb::step([&] { m.CurrentCutLab = pairs.field(1).toText(); });
+
+    if (labkeys::hasRowWriter(m.CurrentCutLab)) {
+        vb::step([&] { w.gradeCutRow(m.CurrentCutLab, static_cast<double>(rid)); });
+    } else {
+        vb::step([&] { rs.addNew(); });
+        vb::step([&] { rs.setField("RID", static_cast<int>(rid)); });
+        vb::step([&] { rs.setField("CUT_LAB", pairs.field(1)); });
+        vb::step([&] { rs.setField("SYM_LAB", pairs.field(2)); });
+        vb::step([&] { rs.update(); });
+        vb::step([&] { w.GetCutClass("Cut", pairs.field(1).toText(), rid); });
+    }
+
+    if (symKeyIs(m.CurrentSymLab, labkeys::OPT_SYM)) vb::step([&] { w.OpticalSym(); });
+    if (symKeyIs(m.CurrentSymLab, labkeys::GIA)) giaSymmetryStep(program);
+    else vb::step([&] { w.GetCutClass("Sym", pairs.field(2).toText(), rid); });
+}
+
+}  // namespace
+
+void multiGrade(GradingWindow& w) {
+    Program& program = w.program();
+    MultigradeState& m = program.multigrade;
+    // The report window's load road grades before anything has named its result table:
+    // it takes the shape context of the stone first.
+    if (w.isReportWindow()) vb::firstFailureEnds([&] { w.loadShapeContext(); });
+    db::Recordset& pairs = w.labPairs();
+    vb::step([&] { closeIfOpen(pairs); });
+    m.CurrentGradeRid = 101;
+    vb::step([&] { pairs.open(w.classes(), "Select * from MultiData where Shape=?", {w.gradingShape()}); });
+    // Pairs that cannot be read grade nothing; the copies are still refreshed.
+    while (pairs.isOpen() && !pairs.isEOF()) {
+        gradePair(w);
+        vb::step([&] { pairs.moveNext(); });
+        m.CurrentGradeRid = static_cast<int16_t>(m.CurrentGradeRid + 1);
+    }
+    refreshCopyTables(w);
+}
+
+// Copy 1 takes row 101, the first pair's, so that the six copies hold the first six pairs.
+void refreshCopyTables(GradingWindow& w) {
+    static const char* const statements[] = {
+        "Delete from Roundcutsym_1",
+        "Delete from Roundcutsym_2",
+        "Delete from Roundcutsym_3",
+        "Delete from Roundcutsym_4",
+        "Delete from Roundcutsym_5",
+        "Delete from Roundcutsym_6",
+        "Insert into Roundcutsym_1 select * from roundcutsym where RID=101 ",
+        "Insert into Roundcutsym_2 select * from roundcutsym where RID=102 ",
+        "Insert into Roundcutsym_3 select * from roundcutsym where RID=103 ",
+        "Insert into Roundcutsym_4 select * from roundcutsym where RID=104 ",
+        "Insert into Roundcutsym_5 select * from roundcutsym where RID=105 ",
+        "Insert into Roundcutsym_6 select * from roundcutsym where RID=106 ",
+        "Delete from FancyRoundcutsym_1",
+        "Delete from FancyRoundcutsym_2",
+        "Delete from FancyRoundcutsym_3",
+        "Delete from FancyRoundcutsym_4",
+        "Delete from FancyRoundcutsym_5",
+        "Delete from FancyRoundcutsym_6",
+        "Insert into FancyRoundcutsym_1 select * from Fancyroundcutsym where RID=101 ",
+        "Insert into FancyRoundcutsym_2 select * from Fancyroundcutsym where RID=102 ",
+        "Insert into FancyRoundcutsym_3 select * from Fancyroundcutsym where RID=103 ",
+        "Insert into FancyRoundcutsym_4 select * from Fancyroundcutsym where RID=104 ",
+        "Insert into FancyRoundcutsym_5 select * from Fancyroundcutsym where RID=105 ",
+        "Insert into FancyRoundcutsym_6 select * from Fancyroundcutsym where RID=106 ",
+    };
+    for (const char* statement : statements) vb::step([&] { w.reports().execute(statement); });
+}
+
+void MULTIGRADE(Program& program) { multiGrade(*mainGradingWindow(program)); }
+
+void Command9_Click(Program& program) {
+    frmgrading& window = program.forms.get<frmgrading>(program);
+    window.Command9.setCaption("Please Wait...");
+    MULTIGRADE(program);
+    window.Command9.setCaption("MULTIGRADE");
+}
+
+void ReportForm::MULTIGRADE() { multiGrade(*reportGradingWindow(*this)); }
+
+void ReportForm::Command9_Click() { MULTIGRADE(); }
+
+}  // namespace facetrix

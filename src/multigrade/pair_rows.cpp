@@ -1,0 +1,54 @@
+// The steps the laboratory-pair gradings share.
+
+#include "multigrade/pair_rows.h"
+
+#include "classifier/class_database.h"
+#include "engines/gia/gia_symmetry_tables.h"
+#include "multigrade/grading_window.h"
+#include "program.h"
+#include "reportdb/record_writers.h"
+#include "symmetry/gia_symmetry_step.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+void deleteResultRows(GradingWindow& w, int16_t rid) {
+    db::Connection& reports = w.reports();
+    reports.execute("Delete from " + reports.checkedTable(w.resultTable()) + " where RID=?", {static_cast<int>(rid)});
+}
+
+void reopenPairRecordset(GradingWindow& w) {
+    db::Recordset& rs = w.pairRecordset();
+    closeIfOpen(rs);
+    rs.open(w.reports(), "Select RID,CUT_LAB,SYM_LAB from " + w.reports().checkedTable(w.resultTable()));
+}
+
+void addPairRow(db::Recordset& rs, int16_t rid, const vb::Variant& cutLab, const vb::Variant& symLab,
+                bool stepwise) {
+    auto run = [stepwise](auto&& body) {
+        if (stepwise) vb::step(body);
+        else body();
+    };
+    run([&] { rs.addNew(); });
+    run([&] { rs.setField("RID", static_cast<int>(rid)); });
+    run([&] { rs.setField("CUT_LAB", cutLab); });
+    run([&] { rs.setField("SYM_LAB", symLab); });
+    run([&] { rs.update(); });
+}
+
+// The keys go in as bound values, so a key holding an apostrophe is stored as it stands.
+void recordPairInUserData(GradingWindow& w, const std::string& cutLab, const std::string& symLab) {
+    w.reports().execute("update userdata set CUT_LAB=?,SYM_LAB=?", {cutLab, symLab});
+}
+
+void giaSymmetryStep(Program& program) {
+    vb::step([&] { refreshGiaSymmetry(program); });
+    vb::step([&] { SaveFacetDat(program); });
+    vb::step([&] { fillgiasym(program, program.common.ReportConnection, program.multigrade.CurrentGradeRid); });
+}
+
+bool symKeyIs(const vb::Variant& CurrentSymLab, const char* key) {
+    return CurrentSymLab.isText() && CurrentSymLab.text() == key;
+}
+
+}  // namespace facetrix

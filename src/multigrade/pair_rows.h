@@ -1,0 +1,36 @@
+// The small steps the laboratory-pair gradings share: the result rows of one RID, the
+// working recordset on the result table, a row added for a pair, the pair recorded in
+// "UserData" and the GIA symmetry step.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/db/recordset.h"
+#include "vb/variant.h"
+
+namespace facetrix {
+
+struct Program;
+class GradingWindow;
+
+// Deletes the rows of the window's result table that carry this RID, so that the
+// pair's row replaces them instead of standing beside them.
+void deleteResultRows(GradingWindow& w, int16_t rid);
+// Closes the working recordset when open and opens it on "Select RID,CUT_LAB,SYM_LAB"
+// of the window's result table.
+void reopenPairRecordset(GradingWindow& w);
+// Adds a row with the RID and the pair through rs. With stepwise, each statement runs
+// with errors ignored; otherwise the first failure reaches the caller.
+void addPairRow(db::Recordset& rs, int16_t rid, const vb::Variant& cutLab, const vb::Variant& symLab,
+                bool stepwise);
+// Sets CUT_LAB and SYM_LAB of every "UserData" row on the window's reports connection.
+void recordPairInUserData(GradingWindow& w, const std::string& cutLab, const std::string& symLab);
+// The GIA symmetry step of a pair: the GIA symmetry table computed, the FacetWare record
+// rewritten and the symmetry columns of row CurrentGradeRid written, each step with
+// errors ignored.
+void giaSymmetryStep(Program& program);
+// The pair's symmetry key is the given key (a text equal to it).
+bool symKeyIs(const vb::Variant& CurrentSymLab, const char* key);
+
+}  // namespace facetrix

@@ -1,0 +1,77 @@
+// The recut grading: the recut table is emptied, a fixed laboratory's row writer grades
+// the recut values of a round stone (any other pair gets a row of its own), and the
+// recut rule-table classifier grades the symmetry and, for a pair of its own, the cut.
+// There is no optical-symmetry and no GIA symmetry step, and no failure is ignored.
+
+#include "multigrade/recut_grading.h"
+
+#include "classifier/class_database.h"
+#include "multigrade/grading_window.h"
+#include "multigrade/lab_keys.h"
+#include "multigrade/pair_rows.h"
+#include "platform/dialogs.h"
+#include "program.h"
+#include "reports/report_form.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+namespace {
+constexpr const char* kRecutTable = "RecutRoundCutSym";
+}
+
+void recutGrade(GradingWindow& w) {
+    Program& program = w.program();
+    MultigradeState& m = program.multigrade;
+    if (w.isReportWindow()) {
+        // The shape and its data tables of the stone; the rows still go to the recut
+        // table, and the shape's own result rows are left as they are.
+        vb::firstFailureEnds([&] { w.loadShapeContext(); });
+        w.resultTable() = kRecutTable;
+    }
+    db::Connection& reports = w.reports();
+    reports.execute("Delete from " + reports.checkedTable(w.resultTable()));
+    m.CurrentGradeRid = 101;
+    reopenPairRecordset(w);
+    const std::string cutLab = w.cutLabText(), symLab = w.symLabText();
+    m.CurrentSymLab = symLab;
+    m.CurrentCutLab = cutLab;
+    if (w.gradingShape() == "Brilliant" && labkeys::hasRowWriter(m.CurrentCutLab)) {
+        w.gradeCutRow(m.CurrentCutLab, static_cast<double>(m.CurrentGradeRid));
+        w.RecutGetCutClass("Sym", symLab, 101);
+    } else {
+        addPairRow(w.pairRecordset(), 101, cutLab, symLab, false);
+        w.RecutGetCutClass("Sym", symLab, 101);
+        w.RecutGetCutClass("Cut", cutLab, 101);
+    }
+    w.setCommand3Caption("Load Reports");
+    recordPairInUserData(w, cutLab, symLab);
+}
+
+// The window's result table is set back afterwards, so that a later grading of the
+// pair writes the shape's result table again, not the recut table.
+void recutCommand(GradingWindow& w) {
+    w.setCommand3Caption("Please wait..");
+    const std::string resultTable = w.resultTable();
+    w.resultTable() = kRecutTable;
+    w.recutMode() = true;
+    const auto failure = vb::firstFailureEnds([&] { recutGrade(w); });
+    w.recutMode() = false;
+    w.resultTable() = resultTable;
+    if (failure) {
+        w.setCommand3Caption("Load Reports");
+        platform::MessageRequest message;
+        message.prompt = *failure;
+        w.program().dialogs().msgBox(message);
+    }
+}
+
+void btnRecut_Click(Program& program) { recutCommand(*mainGradingWindow(program)); }
+
+void RecutGetCutSymGradeIvro(Program& program) { recutGrade(*mainGradingWindow(program)); }
+
+void ReportForm::btnRecut_Click() { recutCommand(*reportGradingWindow(*this)); }
+
+void ReportForm::RecutGetCutSymGradeIvro() { recutGrade(*reportGradingWindow(*this)); }
+
+}  // namespace facetrix

@@ -1,0 +1,20 @@
+// The RECUT command: the recut values of the stone graded under the chosen laboratory
+// pair into the recut result table "RecutRoundCutSym", with the pair in "UserData".
+#pragma once
+
+namespace facetrix {
+
+struct Program;
+class GradingWindow;
+
+// frmgrading.btnRecut_Click: grades in recut mode; a failure ends the grading and is
+// shown with its description.
+void btnRecut_Click(Program& program);
+// frmgrading.RecutGetCutSymGradeIvro: the first failure ends it and reaches the caller.
+void RecutGetCutSymGradeIvro(Program& program);
+
+// The command and the grading of either window.
+void recutCommand(GradingWindow& w);
+void recutGrade(GradingWindow& w);
+
+}  // namespace facetrix

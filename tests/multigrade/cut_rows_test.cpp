@@ -1,0 +1,313 @@
+// The fixed laboratories' result rows: what each writer reads, how it turns the grade
+// data into engine inputs, which columns it fills and how it meets missing data.
+
+#include <functional>
+
+#include "app/frmgrading.h"
+
+#include "engines/ags_engines.h"
+#include "engines/gia/gia_engine.h"
+#include "engines/gia/gia_state.h"
+#include "engines/hearts_arrows_engine.h"
+#include "engines/hrd2009_engine.h"
+#include "engines/main_fnc.h"
+#include "multigrade/cut_row_writers.h"
+#include "multigrade/multigrade_fixture.h"
+#include "reports/report_form.h"
+#include "vb/number.h"
+
+namespace facetrix::testing {
+namespace {
+
+using Writer = std::function<void(MultigradeTest&, bool reportWindow)>;
+
+class CutRowTest : public MultigradeTest {
+protected:
+    void SetUp() override {
+        MultigradeTest::SetUp();
+        program.multigrade.CurrentGradeRid = 101;
+        program.multigrade.CurrentSymLab = "IGI";
+    }
+    ReportForm& reportWindow() {
+        ReportForm& form = MultigradeTest::reportWindow();
+        form.ResultTable = "RoundCutSym";
+        return form;
+    }
+    GradingDatabases& dbs() { return program.engines.databases(); }
+};
+
+struct GradeDataWriter {
+    const char* label;
+    void (*main)(Program&, const double&);
+    void (ReportForm::*report)(const double&);
+};
+const GradeDataWriter kAgs{"AGS", GradeCutAGS, &ReportForm::GradeCutAGS};
+const GradeDataWriter kAgsGold{"AGS GOLD", GradeCutAGSGold, &ReportForm::GradeCutAGSGold};
+const GradeDataWriter kHa{"HRD HA", GradeCutHRDHA, &ReportForm::GradeCutHRDHA};
+const GradeDataWriter kHrd2009{"HRD-2009", GradeCutHRD2009, &ReportForm::GradeCutHRD2009};
+
+TEST_F(CutRowTest, GradeDataRowsHoldTheGradingOfTheirLaboratory) {
+    // What a new engine of the laboratory gives for the stone's grade data; the HRD 2009
+    // engine grades the fish-eye angle (0.5) as fish-eye and the kozibe angle (1.5) as kozibe.
+    MainAGS ags(dbs());
+    const std::string agsGrade = ags.FindGrade("6.45", "56.3", "40.8", "34.5", "3.28", "3.52", "1.15", "1.75", "3.24",
+                                               "3.48", "0.013", "-1.59", "77.6", "50.1");
+    MainAGSGOLD gold(dbs());
+    const std::string goldGrade = gold.FindGrade("6.45", "56.3", "40.8", "34.5", "3.28", "3.52", "1.15", "1.75",
+                                                 "3.24", "3.48", "0.013", "-1.59", "77.6", "50.1");
+    MainHA ha(dbs());
+    const std::string haGrade = ha.FindGrade("56.3", "40.8", "34.5", "3.4", "1.45", "0.2", "78", "50.1");
+    MainHRD2009 hrd(dbs());
+    const std::string hrdGrade = hrd.FindGrade("56.3", "40.8", "43.07", "34.5", "15.02", "3.4", "3.36", "0.2", "78",
+                                               "50.1", "61.49", "0.5", "1.5");
+    struct Case {
+        GradeDataWriter writer;
+        std::string grade, tableClass;
+    };
+    const Case cases[] = {{kAgs, agsGrade, ags.TBCClass},
+                          {kAgsGold, goldGrade, gold.TBCClass},
+                          {kHa, haGrade, ha.TBCClass},
+                          {kHrd2009, hrdGrade, hrd.TableClass}};
+    for (const Case& c : cases) {
+        for (const bool report : {false, true}) {
+            SCOPED_TRACE(std::string(c.writer.label) + (report ? " (report window)" : " (main window)"));
+            ASSERT_FALSE(c.grade.empty());
+            reports.execute("DELETE FROM RoundCutSym");
+            if (report) (reportWindow().*c.writer.report)(101);
+            else c.writer.main(program, 101);
+            EXPECT_EQ(rids(), std::vector<int>{101});
+            EXPECT_EQ(cell("CUT_LAB"), c.writer.label);
+            EXPECT_EQ(cell("SYM_LAB"), "IGI");
+            EXPECT_EQ(cell("CUT_OVER"), c.grade);
+            EXPECT_EQ(cell("CUT_TABLE_PC"), c.tableClass);
+        }
+    }
+}
+
+TEST_F(CutRowTest, ColumnsALaboratoryDoesNotGradeHoldEmptyTexts) {
+    GradeCutAGSGold(program, 101);
+    EXPECT_EQ(cell("CUT_SPREAD_PC"), "");
+    GradeCutAGS(program, 102);
+    EXPECT_EQ(cell("CUT_SPREAD_PC", 102), "");
+    GradeCutHRDHA(program, 103);
+    EXPECT_EQ(cell("CUT_STAR_RATIO_PC", 103), "");
+    EXPECT_EQ(cell("CUT_FW_TOTALHEIGHT", 103), "");
+    // The HRD 2009 row of the main window repeats the lower-half class; the report
+    // window's leaves that column as a new row holds it.
+    GradeCutHRD2009(program, 104);
+    EXPECT_EQ(cell("CUT_LENGTH_GIRDLE_FACET", 104), cell("CUT_DEPTH_GIRDLE_FACET", 104));
+    EXPECT_NE(cell("CUT_DEPTH_GIRDLE_FACET", 104), "");
+    reportWindow().GradeCutHRD2009(105);
+    EXPECT_EQ(cell("CUT_LENGTH_GIRDLE_FACET", 105), "(null)");
+}
+
+TEST_F(CutRowTest, NullOrMissingGradeDataIsGradedOrEndsTheWriterByLaboratoryAndWindow) {
+    struct Case {
+        const char* name;
+        GradeDataWriter writer;
+        bool report;
+        std::vector<std::pair<std::string, std::string>> values;
+        std::vector<std::string> drop;
+        bool rowAdded, graded;
+    };
+    const Case cases[] = {
+        {"AGS grades a Null diameter as 0", kAgs, false, {{"DIAMETER_MM", "NULL"}}, {}, true, true},
+        {"AGS Gold grades a Null diameter as empty", kAgsGold, false, {{"DIAMETER_MM", "NULL"}}, {}, true, true},
+        {"AGS reads positions 9 and 10 whatever their names", kAgs, false, {}, {"DEPTH_GIRDLE_FACET"}, true, true},
+        {"AGS Gold reads the lower half by name", kAgsGold, false, {}, {"DEPTH_GIRDLE_FACET"}, false, false},
+        {"AGS of the main window saves an ungraded row", kAgs, false, {}, {"DIAMETER_MM"}, true, false},
+        {"AGS of the report window ends at the missing column", kAgs, true, {}, {"DIAMETER_MM"}, false, false},
+        {"Hearts & Arrows guards the pavilion in the main window", kHa, false, {{"PAVILION_ANGLE_DEG", "NULL"}}, {},
+         true, true},
+        {"Hearts & Arrows fails on it in the report window", kHa, true, {{"PAVILION_ANGLE_DEG", "NULL"}}, {}, false,
+         false},
+        {"Hearts & Arrows fails on a Null table", kHa, false, {{"TABLE_PC", "NULL"}}, {}, false, false},
+        {"HRD 2009 fails on a Null table", kHrd2009, true, {{"TABLE_PC", "NULL"}}, {}, false, false},
+        {"HRD 2009 guards both angles", kHrd2009, true, {{"KOZIBE_DEG", "NULL"}, {"FISH_EYE_DEG", "NULL"}}, {},
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reports.execute("DELETE FROM RoundCutSym");
+        makeGradeData("GradeData", c.values, c.drop);
+        bool failed = false;
+        try {
+            if (c.report) (reportWindow().*c.writer.report)(101);
+            else c.writer.main(program, 101);
+        } catch (const vb::Failure&) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, !c.rowAdded);
+        EXPECT_EQ(rids().size(), c.rowAdded ? 1u : 0u);
+        if (c.rowAdded) {
+            EXPECT_EQ(cell("CUT_LAB"), c.writer.label);
+            EXPECT_EQ(cell("CUT_OVER") != "(null)", c.graded);
+        }
+    }
+}
+
+TEST_F(CutRowTest, AGradeDataQueryWithoutRowsGradesNothing) {
+    reports.execute("DELETE FROM GradeData");
+    GradeCutAGS(program, 101);
+    EXPECT_EQ(cell("CUT_OVER"), "(null)");
+    EXPECT_EQ(cell("CUT_TABLE_PC"), "");
+    EXPECT_THROW(GradeCutHRDHA(program, 102), vb::Failure);
+    EXPECT_EQ(rids(), std::vector<int>{101});
+}
+
+TEST_F(CutRowTest, RecutModeReadsTheRecutGradeData) {
+    reports.execute("DELETE FROM GradeData");
+    program.multigrade.RecutMode = true;
+    GradeCutAGSGold(program, 101);
+    EXPECT_NE(cell("CUT_OVER"), "");
+    program.multigrade.RecutMode = false;
+    EXPECT_THROW(GradeCutAGSGold(program, 102), vb::Failure);
+}
+
+TEST_F(CutRowTest, AMissingLaboratoryDatabaseLeavesAnEmptyGradedRow) {
+    std::filesystem::remove(t.home() / "hrd_2020.enc");
+    GradeCutHRD2009(program, 101);
+    EXPECT_EQ(cell("CUT_LAB"), "HRD-2009");
+    EXPECT_EQ(cell("CUT_OVER"), "");
+    EXPECT_EQ(cell("CUT_TABLE_PC"), "");
+}
+
+TEST_F(CutRowTest, AResultTableThatIsMissingTakesNoRow) {
+    program.classifier.ResultTable = "NoSuchTable";
+    GradeCutAGS(program, 101);
+    GradeCutGIA(program, 101);
+    EXPECT_THROW(GradeCutAGSGold(program, 101), vb::Failure);
+    EXPECT_THROW(GradeCutIIDGR(program, 101), vb::Failure);
+    EXPECT_TRUE(rids().empty());
+}
+
+// The GIA-family inputs of the main window as the row writers pass them.
+std::string giaGrade(GiaFamilyEngine& engine, const std::string& table) {
+    return engine.FindGrade(table, "40.80", "34.50", "3.28", "3.52", "1.15", "1.75", "3.24", "3.48", "0.20", "-1.59",
+                            "78.00", "50.10", "0.05", "0.2", "0.3", "61.49", "0.05", "", "");
+}
+
+TEST_F(CutRowTest, GiaRowGradesTheParameterArrayUnderTheGradingsRowNumber) {
+    program.multigrade.CurrentGradeRid = 105;
+    GradeCutGIA(program, 101);
+    MainGIA fresh(program);
+    const std::string grade = giaGrade(fresh, "56");
+    ASSERT_FALSE(grade.empty());
+    EXPECT_EQ(rids(), std::vector<int>{105});
+    EXPECT_EQ(cell("CUT_LAB", 105), "GIA");
+    EXPECT_EQ(cell("CUT_OVER", 105), grade);
+    EXPECT_EQ(cell("CUT_TABLE_PC", 105), fresh.TBCClass);
+    EXPECT_EQ(cell("CUT_GIRDLE_TYPE", 105), fresh.DigPaintClass);
+    EXPECT_EQ(cell("GIRDLE_TYPE_DEV", 105), fresh.GirdleType);
+    EXPECT_EQ(cell("CUT_FINALGIRDLE_DESC", 105), fresh.FinalGrdDesc);
+    EXPECT_EQ(cell("CUT_FW_GIRDLE_VALUE", 105), "0");
+}
+
+TEST_F(CutRowTest, GiaRowWithoutATableValueIsSavedUngraded) {
+    program.input.StoneParams[2] = "-";
+    GradeCutGIA(program, 101);
+    EXPECT_EQ(cell("CUT_LAB"), "GIA");
+    EXPECT_EQ(cell("CUT_OVER"), "(null)");
+    EXPECT_EQ(cell("CUT_TABLE_PC"), "");
+}
+
+TEST_F(CutRowTest, ReportWindowGiaRowGradesTheGradeDataUnderItsArgument) {
+    program.multigrade.CurrentGradeRid = 105;
+    reportWindow().GradeCutGIA(101);
+    MainGIA fresh(program);
+    const std::string grade = fresh.FindGrade("56.3", "40.8", "34.5", "3.28", "3.52", "1.15", "1.75", "3.24", "3.48",
+                                              "0.2", "-1.59", "78", "50.1", "0", "0.2", "0.3", "61.49", "0", "2.51",
+                                              "61");
+    ASSERT_FALSE(grade.empty());
+    EXPECT_EQ(rids(), std::vector<int>{101});
+    EXPECT_EQ(cell("CUT_OVER"), grade);
+    EXPECT_EQ(cell("CUT_FW_TOTALHEIGHT_VALUE"), fresh.TotalDepth_GIA);
+
+    reports.execute("DELETE FROM RoundCutSym");
+    reports.execute("DELETE FROM GradeData");
+    reportWindow().GradeCutGIA(101);
+    EXPECT_EQ(cell("CUT_OVER"), "(null)");
+}
+
+class IidgrRowTest : public CutRowTest {
+protected:
+    MainIIDGR& shared() { return program.gia.IIDGREngine(program); }
+    // A combination record that matches the shared engine's last grading, naming serial.
+    CombinationRecord matchingRecord(int serial, const std::string& girdle = "3.5") {
+        const MainIIDGR& e = shared();
+        CombinationRecord r;
+        const std::string slots[] = {e.Table, e.Pavilion, e.Crown, vb::CStr(e.StarFacetValue),
+                                     vb::CStr(e.LowerFacetValue), "0", "0", girdle, std::to_string(serial)};
+        for (size_t i = 0; i < r.fields.size(); ++i) r.fields[i] = slots[i];
+        return r;
+    }
+    // The IIDGR class name of a serial that is not the engine's proportion class.
+    std::pair<int, std::string> otherClass() {
+        MainFNC fnc(dbs());
+        fnc.OpenConnection(7);
+        for (int serial = 0; serial < 5; ++serial) {
+            const std::string name = fnc.eClassName(static_cast<int16_t>(serial), dbs().labConnection(7));
+            if (!name.empty() && name != shared().TBCClass) return {serial, name};
+        }
+        return {-1, ""};
+    }
+};
+
+TEST_F(IidgrRowTest, TheShownGradeStandsUntilTheRecutSearchDrivesTheStone) {
+    program.forms.get<frmgrading>(program).FinalGrade.setCaption("Shown Grade");
+    program.input.FacetWareValuesSet = false;
+    GradeCutIIDGR(program, 101);
+    EXPECT_EQ(cell("CUT_LAB"), "IIDGR");
+    EXPECT_EQ(cell("CUT_OVER"), "Shown Grade");
+    EXPECT_EQ(cell("CUT_TABLE_PC"), shared().TBCClass);
+
+    program.input.FacetWareValuesSet = true;
+    GradeCutIIDGR(program, 102);
+    MainIIDGR fresh(program);
+    EXPECT_EQ(cell("CUT_OVER", 102), giaGrade(fresh, "56"));
+}
+
+TEST_F(IidgrRowTest, AMatchingCombinationNamesTheGradeByTheNearestHalfOfTheGirdle) {
+    program.input.FacetWareValuesSet = true;
+    GradeCutIIDGR(program, 100);
+    const auto other = otherClass();
+    ASSERT_GE(other.first, 0);
+    struct Case {
+        const char* bezel;
+        bool matches;
+    };
+    const Case cases[] = {{"3.24", false}, {"3.25", true}, {"3.26", true}};
+    int rid = 101;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bezel);
+        program.input.StoneParams[12] = c.bezel;
+        program.input.CombinationTable = {matchingRecord(other.first)};
+        GradeCutIIDGR(program, rid);
+        EXPECT_EQ(cell("CUT_OVER", rid) == other.second, c.matches);
+        ++rid;
+    }
+    // A recut grading compares no combination.
+    program.multigrade.RecutMode = true;
+    GradeCutIIDGR(program, rid);
+    EXPECT_NE(cell("CUT_OVER", rid), other.second);
+}
+
+TEST_F(IidgrRowTest, ARecordWhoseStarIsNoNumberEndsTheWriter) {
+    program.input.FacetWareValuesSet = true;
+    GradeCutIIDGR(program, 100);
+    CombinationRecord bad = matchingRecord(1);
+    bad.fields[0] = std::string("99");
+    bad.fields[3] = std::string("x");
+    program.input.CombinationTable = {bad};
+    EXPECT_THROW(GradeCutIIDGR(program, 101), vb::Failure);
+    EXPECT_EQ(cell("CUT_OVER", 101), "(no row)");
+}
+
+TEST_F(IidgrRowTest, AResultTableWithoutTheLastColumnTakesNoRow) {
+    reports.execute("ALTER TABLE RoundCutSym DROP COLUMN DIG_PAINT_SUMClass");
+    EXPECT_THROW(GradeCutIIDGR(program, 101), vb::Failure);
+    EXPECT_TRUE(rids().empty());
+}
+
+}  // namespace
+}  // namespace facetrix::testing

@@ -1,0 +1,178 @@
+// Grading the chosen laboratory pair into row 101 in either window, the main window's
+// laboratory lists and the report window's shape context.
+
+#include "app/frmgrading.h"
+#include "multigrade/lab_pair_grading.h"
+#include "multigrade/multigrade_fixture.h"
+#include "vb/step.h"
+
+namespace facetrix::testing {
+namespace {
+
+using LabPairTest = MultigradeTest;
+
+TEST_F(LabPairTest, ARoundStonesPairGetsOneRowFromItsCutLaboratory) {
+    struct Case {
+        const char* cut;
+        const char* sym;
+        const char* cutLab;  // the row's CUT_LAB
+        bool writerRow;      // a fixed laboratory's writer filled the sub-grades
+    };
+    const Case cases[] = {
+        {"AGSGOLD", "IGI", "AGS GOLD", true},
+        {"HRD-2009", "IGI", "HRD-2009", true},
+        {"IGI", "IGI", "IGI", false},  // graded "Ideal" and the like
+        {"ags", "IGI", "ags", false},  // keys are matched exactly: a rule-table laboratory
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        program.classifier.cnvClass2 = "unchanged";
+        choosePair(c.cut, c.sym);
+        GetCutSymGradeIvro(program);
+        EXPECT_EQ(rids(), std::vector<int>{101});
+        EXPECT_EQ(cell("CUT_LAB"), c.cutLab);
+        EXPECT_EQ(cell("SYM_LAB"), c.sym);
+        EXPECT_NE(cell("SYM_OVER"), "(null)");  // the rule tables graded the symmetry
+        EXPECT_EQ(userData("CUT_LAB"), std::vector<std::string>{c.cut});
+        EXPECT_EQ(userData("SYM_LAB"), std::vector<std::string>{c.sym});
+        EXPECT_EQ(program.forms.get<frmgrading>(program).Command3.Caption(), "Load Reports");
+        EXPECT_EQ(program.multigrade.CurrentGradeRid, 101);
+        EXPECT_EQ(program.multigrade.CurrentCutLab, c.cut);
+        if (c.writerRow) {
+            EXPECT_NE(cell("CUT_GIRDLE_WIDE_BONE"), "(null)");
+            EXPECT_EQ(program.classifier.cnvClass2, "unchanged");
+        } else {
+            // The user-laboratory class takes the overall class the rule tables name ("" for none).
+            EXPECT_EQ(cell("CUT_GIRDLE_WIDE_BONE"), "(null)");
+            const std::string over = cell("CUT_OVER");
+            EXPECT_EQ(program.classifier.cnvClass2, over == "-" ? "" : over);
+            if (std::string(c.cut) == "IGI") {
+                EXPECT_NE(over, "-");
+            }
+        }
+    }
+}
+
+TEST_F(LabPairTest, TheSymmetryStepFollowsTheSymmetryKey) {
+    // "OPT.SYM": the optical deviations are computed before the rule tables grade them.
+    choosePair("GIA", "OPT.SYM");
+    GetCutSymGradeIvro(program);
+    EXPECT_EQ(cell("CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", 101, "Round5"), "0.4");
+    EXPECT_NE(cell("Sym_CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV"), "(null)");
+
+    // "GIA": the GIA symmetry table computed and written into the row, no rule-table symmetry.
+    program.symmetry.SymDetailTable[22][4].clear();
+    choosePair("AGS", "GIA");
+    GetCutSymGradeIvro(program);
+    EXPECT_NE(program.symmetry.SymDetailTable[22][4], "");
+    EXPECT_EQ(cell("SYM_OVER"), program.symmetry.SymDetailTable[22][4]);
+    EXPECT_EQ(cell("Sym_CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV"), "(null)");
+}
+
+TEST_F(LabPairTest, AnotherGradingOfThePairReplacesItsRow) {
+    choosePair("GIA", "IGI");
+    GetCutSymGradeIvro(program);
+    choosePair("IGI", "IGI");
+    GetCutSymGradeIvro(program);
+    EXPECT_EQ(cutLabs(), std::vector<std::string>{"IGI"});
+}
+
+TEST_F(LabPairTest, OtherShapesGetARuleTableRowWhateverTheCutKey) {
+    program.classifier.GradeShape = "Oval";
+    program.classifier.ResultTable = "FancyRoundCutSym";
+    reports.execute("INSERT INTO FancyRoundCutSym (RID) VALUES (101)");  // the import's empty row
+    choosePair("AGS", "IGI");
+    GetCutSymGradeIvro(program);
+    EXPECT_EQ(cutLabs("FancyRoundCutSym"), std::vector<std::string>{"AGS"});
+    EXPECT_EQ(cell("CUT_OVER", 101, "FancyRoundCutSym"), "-");  // no rules for the shape
+    EXPECT_EQ(cell("CUT_GIRDLE_WIDE_BONE", 101, "FancyRoundCutSym"), "(null)");
+    EXPECT_TRUE(rids().empty());
+}
+
+TEST_F(LabPairTest, WithoutAResultTableOnlyThePairIsRecorded) {
+    program.classifier.ResultTable.clear();
+    reports.execute("INSERT INTO UserData (RID) VALUES (101)");
+    choosePair("O'Brien", "IGI");
+    GetCutSymGradeIvro(program);
+    EXPECT_TRUE(rids().empty());
+    // Every row, and a key with an apostrophe is stored as it stands.
+    EXPECT_EQ(userData("CUT_LAB"), (std::vector<std::string>{"O'Brien", "O'Brien"}));
+}
+
+TEST_F(LabPairTest, TheReportWindowTakesItsShapeContextFromUserDataAndTheMap) {
+    struct Case {
+        const char* shape;
+        const char* map;  // nullptr: no map beside the program
+        const char* table;
+        const char* firstDataTable;
+    };
+    const Case cases[] = {
+        {"Oval", "Brilliant~RoundCutSym\r\nOval~FancyRoundCutSym\r\n", "FancyRoundCutSym", "FancyRound1"},
+        {"Hexagon", "Brilliant~RoundCutSym\r\n", "PrinceCutSym", "Prince1"},
+        {"Brilliant", "\r\nnotes\r\nBrilliant~RoundCutSym\r\n", "RoundCutSym", "Round1"},
+        {"Brilliant", "Brilliant~\r\n", "", "before"},
+        {"Brilliant", nullptr, "", "before"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shape) + " / " + (c.map ? c.map : "no map"));
+        reports.execute("UPDATE UserData SET SHAPE = ?", {c.shape});
+        if (c.map) t.write("Shapes.txt", c.map);
+        else std::filesystem::remove(t.home() / "Shapes.txt");
+        ReportForm& form = reportWindow();
+        form.ShapeTables = {"before"};
+        form.ResultTable = "before";
+        vb::firstFailureEnds([&] { form.LoadShapeTables(); });
+        EXPECT_EQ(form.GradeShape, c.shape);
+        EXPECT_EQ(form.ResultTable, c.table);
+        EXPECT_EQ(form.ShapeTables.front(), c.firstDataTable);
+    }
+}
+
+TEST_F(LabPairTest, TheReportWindowRewritesTheFirstRowOfItsTable) {
+    reports.execute("UPDATE UserData SET SHAPE = 'Oval'");
+    reports.execute("INSERT INTO FancyRoundCutSym (RID, CUT_LAB, CUT_OVER, CUT_CULET_MM) VALUES (7, 'old', 'x', 'y')");
+    reportWindow("AGS", "IGI").GetCutSymGradeIvro();
+    EXPECT_EQ(rids("FancyRoundCutSym"), std::vector<int>{101});
+    EXPECT_EQ(cell("CUT_LAB", 101, "FancyRoundCutSym"), "AGS");
+    EXPECT_EQ(cell("CUT_CULET_MM", 101, "FancyRoundCutSym"), "-");
+    EXPECT_EQ(reportWindow().Command3.Caption(), "Load Reports");
+
+    // An empty table gets no row; the pair is still recorded.
+    reports.execute("DELETE FROM FancyRoundCutSym");
+    reportWindow("IGI", "IGI").GetCutSymGradeIvro();
+    EXPECT_TRUE(rids("FancyRoundCutSym").empty());
+    EXPECT_EQ(userData("CUT_LAB"), std::vector<std::string>{"IGI"});
+}
+
+TEST_F(LabPairTest, TheReportWindowsRoundStoneRowComesFromTheWriter) {
+    reports.execute("INSERT INTO RoundCutSym (RID, CUT_LAB) VALUES (101, 'import')");
+    reportWindow("AGS", "IGI").GetCutSymGradeIvro();
+    EXPECT_EQ(cutLabs(), std::vector<std::string>{"AGS"});
+    EXPECT_NE(cell("CUT_OVER"), "-");
+    EXPECT_NE(cell("CUT_CULET_MM_DESC"), "-");
+}
+
+TEST_F(LabPairTest, TheLaboratoryListsAreThoseOfTheStonesShape) {
+    classes.close();
+    LoadLabLists(program);
+    frmgrading& w = program.forms.get<frmgrading>(program);
+    EXPECT_TRUE(classes.isOpen());
+    EXPECT_EQ(w.cboCutLab.ListCount(), 8);
+    EXPECT_EQ(w.cboCutLab.List(0), "AGS");
+    EXPECT_EQ(w.cboSymLab.ListCount(), 3);
+    EXPECT_EQ(w.cboSymLab.List(2), "OPT.SYM");
+
+    program.app.ctype = "Oval";
+    LoadLabLists(program);
+    EXPECT_EQ(program.classifier.GradeShape, "Oval");
+    EXPECT_EQ(w.cboCutLab.ListCount(), 0);
+
+    std::filesystem::remove(t.home() / "Class.mdb");
+    program.app.ctype = "Brilliant";
+    LoadLabLists(program);
+    ASSERT_EQ(t.dialogs.messages().size(), 1u);
+    EXPECT_FALSE(t.dialogs.messages()[0].title.has_value());
+}
+
+}  // namespace
+}  // namespace facetrix::testing
