@@ -9,6 +9,7 @@
 #include "common/common_state.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_state.h"
+#include "export/export_state.h"
 #include "forms/forms.h"
 #include "grading/grading_state.h"
 #include "input/input_state.h"
@@ -21,6 +22,7 @@
 #include "recut/recut_state.h"
 #include "reportdb/reportdb_state.h"
 #include "reportdb/reports_connection.h"
+#include "reports/reports_state.h"
 #include "symmetry/symmetry_state.h"
 
 namespace facetrix {
@@ -57,10 +59,10 @@ struct Program {
     ReportDbState reportdb;           // src/reportdb: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd, UserRec, CutSymRec
     RecordWriterState recordWriters;  // src/reportdb: the record writers' recordset Rec
     MultigradeState multigrade;       // src/multigrade: CurrentGradeRid, CurrentCutLab, CurrentSymLab
-    // ReportsState reports;          // src/reports
+    ReportsState reports;             // src/reports: ReportFilePath
     BorderlineState borderline;       // src/borderline: BorderLimits
-    RecutState recut;                 // src/recut: RecutCandidates
-    // ExportState exports;           // src/export
+    RecutState recut{*this};          // src/recut: RecutCandidates, RecutTarget
+    ExportState exports;              // src/export: the spreadsheet starter
     forms::Forms forms;               // src/forms: the windows, created on first use; the event loop
 
 private:

@@ -40,14 +40,6 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     Manual_entry.setCaption("Manual");
     Manual_entry.Move(9480, 5400, 1200, 255);
     Manual_entry.Click = [this] { Manual_entry_Click(program_); };
-    const char* grades[] = {"EX", "VG", "GD", "FR"};
-    for (auto& header : Rct1) {
-        header.setCaption(grades[header.Index()]);
-        header.Move(9480 + header.Index() * 1200, 6480, 1140, 255);
-    }
-    for (auto& cell : Rct) cell.Move(9480 + (cell.Index() % 4) * 1200, 6780 + (cell.Index() / 4) * 300, 1140, 255);
-    RECT_WGT.Move(9480, 8400, 1200, 255);
-    Label_RECT.Move(10740, 8400, 1200, 255);
     Label_act.Move(3480, 5880, 2400, 480);
     Org_wt.Move(6000, 5880, 1800, 480);
     AGSLabs.Move(240, 9000, 1800, 315);
@@ -76,6 +68,7 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     // The multi-grading and recut buttons.
     Command9.Click = [this] { Command9_Click(program_); };
     btnRecut.Click = [this] { btnRecut_Click(program_); };
+    designRecutControls();
 }
 
 }  // namespace facetrix

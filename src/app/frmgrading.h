@@ -38,7 +38,7 @@ public:
     // for the columns EX, VG, GD, FR), column headers, recut weight and column, the
     // grade and weight of the stone as loaded.
     forms::ControlArray<forms::Label> Rct{*this, "Rct", 0, 19};
-    forms::ControlArray<forms::Label> Rct1{*this, "Rct1", 0, 3};
+    forms::ControlArray<forms::Label> Rct1{*this, "Rct1", 0, 7};
     forms::Label RECT_WGT{*this, "RECT_WGT"};
     forms::Label Label_RECT{*this, "Label_RECT"};
     forms::Label Label_act{*this, "Label_act"};
@@ -220,9 +220,20 @@ public:
     forms::Menu MnuAboutYK{*this, MnuHelp, "MnuAboutYK"};
     // ==== end of the window shell's block ========================================
 
+    // ==== Recut search and verification checks: the progress bar of the frame
+    // ==== "AutoRecut", the "G +" label, the lock boxes' pictures and the semi-polish
+    // ==== box the recut rounds read (src/recut, src/export) ==========================
+    forms::ProgressBar ProgressBar_sol{*this, "ProgressBar_sol"};
+    forms::Label Gplus{*this, "Gplus"};
+    forms::ImageList CheBxPics{*this, "CheBxPics"};
+    forms::CheckBox Semi_Polish{*this, "Semi_Polish"};
+    // ==== end of the recut search's block ===========================================
+
 private:
     // The shell's controls: captions, places and the events they raise.
     void designShell();
+    // The recut panel, its commands and the checks' buttons: places and events.
+    void designRecutControls();
 
     Program& program_;
 

@@ -1,10 +1,59 @@
-// Placeholder of the grade blocks of "Grade.txt"; the blocks are filled in by the
-// grade export.
+// "Grade.txt": the walk over the laboratory pairs of the stone's shape, and the
+// rule-table blocks graded from the class database and the scan export.
 
 #include "export/grade_export.h"
 
+#include "app/frmgrading.h"
+#include "common/profile_readers.h"
+#include "export/grade_export_file.h"
+#include "export/grade_lines.h"
+#include "platform/db/recordset.h"
+#include "program.h"
+
 namespace facetrix {
 
-void ExportCutSymGrades(Program& /*program*/) {}
+// Into the main window's "Grade.txt" stream, which the window keeps open; what was
+// written is on disk once the export ends, however it ends.
+void ExportCutSymGrades(Program& program) {
+    auto& stream = program.forms.get<frmgrading>(program).GradeExport;
+    struct Flush {
+        std::ofstream& stream;
+        ~Flush() { stream.flush(); }
+    } flush{stream};
+    ExportCutSymGrades(program, stream);
+}
+
+void ExportCutSymGrades(Program& program, std::ostream& out) {
+    OpticalSym_Velt(program);
+    db::Recordset rows;
+    rows.open(program.common.ClassConnection, "Select * from MultiData where Shape=?", {program.app.ctype});
+    int16_t rid = 101;
+    for (; !rows.isEOF(); rows.moveNext()) {
+        const std::string symLab = rows.field(2).toText();
+        program.multigrade.CurrentSymLab = symLab;
+        const std::string cutLab = rows.field(1).toText();
+        program.multigrade.CurrentCutLab = cutLab;
+        if (cutLab == "AGS") DataAGS_Velt(program, out, rid);
+        else if (cutLab == "GIA") DataGIA_Velt(program, out, rid);
+        else if (cutLab == "AGSGOLD") DataAGSGOLD_Velt(program, out, rid);
+        else if (cutLab == "HRD-HA") DataHRDHA_Velt(program, out, rid);
+        else if (cutLab == "HRD-2009") DataHRD09_Velt(program, out, rid);
+        else GetCutClass_Velt(program, out, "Cut", cutLab, rid);
+        GetCutClass_Velt(program, out, "Sym", symLab, rid);
+        ++rid;
+    }
+}
+
+std::string GetCutClass_Velt(Program& program, std::ostream& out, const std::string& pClassType,
+                             const std::string& eLab, int16_t eCnt) {
+    const auto testFile = program.folder.find("test.txt");
+    gradelines::ruleTableBlock(
+        out, program.common.ClassConnection, pClassType, eLab, program.app.ctype, eCnt,
+        [&](const std::string& key) { return GetString("NumericalParameters", key, testFile); }, {});
+    return std::string();
+}
+
+// The deviations it read were never written to the file, so nothing is read here.
+void OpticalSym_Velt(Program& /*program*/) {}
 
 }  // namespace facetrix

@@ -18,6 +18,10 @@ struct GradingState {
     std::string agsClass, agsGoldClass, haClass, iidgrClass;
     // 1: the GIA value switch copies the GIA-rounded set, any other value the measured one.
     int16_t GiaRoundedMode = 0;
+    // What the last laboratory suggestion concerns: 1 a pavilion angle, 2 a crown
+    // angle, 5 and 6 a change the GIA-family engines made to the stone themselves
+    // (6 also after the recut search's culet correction).
+    int16_t fBox = 0;
 };
 
 }  // namespace facetrix

@@ -22,39 +22,42 @@ using forms::Property;
 
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(FormBinding& binding) : binding_(binding) {}
+    explicit FormWindow(FormBinding& binding) : binding_(&binding) {}
+    // The binding is going: events still queued for the window (an activation, a
+    // move) reach nothing from now on, until the window itself is deleted.
+    void detach() { binding_ = nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
         // The window's own unload decides; when it unloads, the binding hides the widget.
         event->ignore();
-        guarded("closing the window", [this] { binding_.form().userClose(); });
+        if (binding_) guarded("closing the window", [this] { binding_->form().userClose(); });
     }
     void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::ActivationChange && isActiveWindow())
-            guarded("Form_Activate", [this] { binding_.form().activate(); });
+        if (binding_ && event->type() == QEvent::ActivationChange && isActiveWindow())
+            guarded("Form_Activate", [this] { binding_->form().activate(); });
         QWidget::changeEvent(event);
     }
     void moveEvent(QMoveEvent* event) override {
         QWidget::moveEvent(event);
-        if (isVisible() && !binding_.updating()) binding_.userMoved(x(), y());
+        if (binding_ && isVisible() && !binding_->updating()) binding_->userMoved(x(), y());
     }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        if (isVisible() && !binding_.updating()) binding_.userResized(width(), height());
+        if (binding_ && isVisible() && !binding_->updating()) binding_->userResized(width(), height());
     }
     void keyPressEvent(QKeyEvent* event) override {
         // Keys of the window itself, when no control has the focus; a key that a focused
         // control passed on was handed to the window already by the control's binder.
         QWidget* focused = QApplication::focusWidget();
-        if (focused && focused != this && isAncestorOf(focused)) return QWidget::keyPressEvent(event);
-        forms::Form& form = binding_.form();
+        if (!binding_ || (focused && focused != this && isAncestorOf(focused))) return QWidget::keyPressEvent(event);
+        forms::Form& form = binding_->form();
         if (const int code = virtualKeyCode(*event))
             guarded("Form_KeyDown", [&] { form.keyDown(nullptr, code, shiftState(event->modifiers())); });
     }
 
 private:
-    FormBinding& binding_;
+    FormBinding* binding_;
 };
 
 FormBinding::FormBinding(forms::Form& form, const BinderRegistry& binders) : form_(form), binders_(binders) {
@@ -66,6 +69,7 @@ FormBinding::~FormBinding() {
     for (auto& [menu, id] : menuObservers_) const_cast<forms::Menu*>(menu)->unobserve(id);
     controls_.clear();
     if (window_) {
+        window_->detach();
         window_->hide();
         window_->deleteLater();
     }

@@ -1,4 +1,6 @@
-// The girdle-or-diameter adjuster for a raised crown height.
+// The adjusters of the proportion set: the culet correction, the girdle shift and
+// the three girdle-or-diameter procedures, which share one road and differ only in
+// how far the girdle goes down, when it may, and what becomes of the crown height.
 
 #include "recut/parameter_adjusters.h"
 
@@ -7,6 +9,7 @@
 #include "common/division.h"
 #include "common/round_off.h"
 #include "program.h"
+#include "vb/failure.h"
 #include "vb/number.h"
 
 namespace facetrix::xPublicVar {
@@ -15,54 +18,120 @@ namespace {
 
 constexpr double kRadiansToDegrees = 57.27272727272727;  // 180 / (22 / 7)
 
+double rounded(double value, int16_t digits) { return RoundOff(vb::Variant(value), digits); }
+
+// The lowest value each girdle entry may reach: the six wide values, the narrow value
+// and its minimum, and the narrow maximum.
 double floorOf(int index) {
     if (index <= 22) return 2.51;
     return index == 28 ? 0.8 : 1.01;
 }
 
-}  // namespace
+enum class Absorb { Height, TotalDepth, Narrow };
 
-void ReduceGirdleForHeight(Program& program, double a, double b) {
-    auto& P = program.input.StoneParams;
-    const auto v = [&](int k) { return vb::Val(P[k]); };
-    const auto c = [&](int k) { return vb::CDbl(P[k]); };
-    const auto crownAngle = [&] {
-        return vb::CStr(RoundOff(vb::Variant(std::atan(divide(v(8), (100 - v(2)) / 2)) * kRadiansToDegrees), 2));
-    };
-    const double d = std::fabs(b - a);
+struct Stone {
+    ParamArray& P;
+    double v(int k) const { return vb::Val(P[k]); }
+    double s(int k) const { return vb::CDbl(P[k]); }
+};
+
+// The crown angle that the crown height gives over the table.
+std::string crownAngleFromHeight(const Stone& st) {
+    return vb::CStr(rounded(std::atan(divide(st.v(8), (100 - st.v(2)) / 2)) * kRadiansToDegrees, 2));
+}
+
+void girdleOrDiameter(Program& program, double a, double b, Absorb kind) {
+    Stone st{program.input.StoneParams};
+    auto& P = st.P;
+    const double d = kind == Absorb::Narrow ? a - b : std::fabs(b - a);
 
     bool girdleGives = true;
-    for (int k = 12; k <= 28; k += 2)
-        if (vb::CDbl(vb::CStr(c(k) - d)) <= floorOf(k)) girdleGives = false;
+    if (kind == Absorb::Narrow) {
+        girdleGives = d > 0 && st.v(26) - d > 0.8 && st.v(28) - d > 0.8;
+    } else {
+        // Each value minus d, through its plain text, must stay strictly above its floor.
+        for (int k = 12; k <= 28; k += 2)
+            if (vb::CDbl(vb::CStr(st.s(k) - d)) <= floorOf(k)) girdleGives = false;
+    }
 
     if (girdleGives) {
-        for (int k = 12; k <= 28; k += 2) P[k] = vb::CStr(RoundOff(vb::Variant(c(k) - d), 2));
-        P[8] = vb::CStr(b);
-        const double t = v(8) + v(5) + v(12);
-        P[7] = crownAngle();
+        for (int k = 12; k <= 28; k += 2) P[k] = vb::CStr(rounded(st.s(k) - d, 2));
+        switch (kind) {
+            case Absorb::Height: P[8] = vb::CStr(b); break;
+            case Absorb::TotalDepth: P[8] = vb::CStr(st.s(8) + d); break;
+            case Absorb::Narrow:
+                if (st.s(8) < 15) P[8] = vb::CStr(st.s(8) + d);
+                break;
+        }
+        const double t = st.v(8) + st.v(5) + st.v(12);
+        P[7] = crownAngleFromHeight(st);
         P[31] = vb::Format(t, "0.00");
-        P[32] = vb::Format(v(1) * t / 100, "0.000");
+        P[32] = vb::Format(st.v(1) * t / 100, "0.000");
         return;
     }
 
-    const double t1 = v(8) + v(5) + v(12) + d;
-    const std::string newDiameter = vb::Format(divide(v(32) * 100, t1), "0.000");
-    const double shrink = c(1) - vb::CDbl(newDiameter);
+    // The total depth in mm stays; the diameter shrinks until the total depth in %
+    // has grown by d, and the girdle takes up the height that remains.
+    const double t1 = kind == Absorb::Narrow ? st.v(5) + st.v(8) + st.s(12) + std::fabs(d)
+                                             : st.v(8) + st.v(5) + st.v(12) + d;
+    const std::string newDiameter = vb::Format(divide(st.v(32) * 100, t1), "0.000");
+    // Without a total depth in mm the diameter would become 0 and the divisions below
+    // would fail after the diameters were overwritten: refuse before any write.
+    if (vb::CDbl(newDiameter) <= 0)
+        throw vb::Failure(vb::ErrorNumber::DivisionByZero, "No total depth in mm to keep");
+    const double shrink = st.s(1) - vb::CDbl(newDiameter);
     P[1] = newDiameter;
-    P[37] = vb::Format(c(37) - shrink, "0.000");
-    P[51] = vb::Format(c(51) - shrink, "0.000");
-    P[8] = vb::Format(b, "0.00");
-    P[9] = vb::Format(v(8) * 0.01 * v(1), "0.000");
-    P[7] = crownAngle();
-    const double hp = RoundOff(vb::Variant(std::tan(v(4) * program.app.DegToRad) * 50), 2) - divide(v(34) * 50, v(1));
-    P[5] = vb::Format(hp, "0.00");
-    P[6] = vb::Format(hp * (v(1) * 0.01), "0.000");
-    const double girdleChange = vb::CDbl(vb::Format(c(32) - c(6) - c(9), "0.000")) - c(13);
-    for (int i = 0; i <= 8; ++i) {
-        P[13 + 2 * i] = vb::CStr(RoundOff(vb::Variant(c(13 + 2 * i) + girdleChange), 3));
-        P[12 + 2 * i] = vb::CStr(RoundOff(vb::Variant(divide(c(13 + 2 * i) * 100, v(1))), 2));
+    P[37] = vb::Format(st.s(37) - shrink, "0.000");
+    P[51] = vb::Format(st.s(51) - shrink, "0.000");
+    switch (kind) {
+        case Absorb::Height: P[8] = vb::Format(b, "0.00"); break;
+        case Absorb::TotalDepth: P[8] = vb::CStr(st.s(8) + d); break;
+        case Absorb::Narrow: break;
     }
-    P[31] = vb::Format(divide(c(32) * 100, v(1)), "0.00");
+    P[9] = vb::Format(st.v(8) * 0.01 * st.v(1), "0.000");
+    P[7] = crownAngleFromHeight(st);
+    const double hp =
+        rounded(std::tan(st.v(4) * program.app.DegToRad) * 50, 2) - divide(st.v(34) * 50, st.v(1));
+    P[5] = vb::Format(hp, "0.00");
+    P[6] = vb::Format(hp * (st.v(1) * 0.01), "0.000");
+    const double girdleChange = vb::CDbl(vb::Format(st.s(32) - st.s(6) - st.s(9), "0.000")) - st.s(13);
+    for (int i = 0; i <= 8; ++i) {
+        P[13 + 2 * i] = vb::CStr(rounded(st.s(13 + 2 * i) + girdleChange, 3));
+        P[12 + 2 * i] = vb::CStr(rounded(divide(st.s(13 + 2 * i) * 100, st.v(1)), 2));
+    }
+    P[31] = vb::Format(divide(st.s(32) * 100, st.v(1)), "0.00");
+}
+
+}  // namespace
+
+void ApplyCuletCorrection(Program& program, int /*flag*/) {
+    auto& P = program.input.StoneParams;
+    const double c = std::atan(vb::CDbl(P[33]) - 1.5);
+    const double dd = rounded(c, 2);
+    P[4] = vb::CStr(vb::CDbl(P[4]) - dd);
+    P[33] = "1.5";
+}
+
+void ShiftGirdleValues(Program& program, double a, double b) {
+    Stone st{program.input.StoneParams};
+    auto& P = st.P;
+    const double d = std::fabs(a - b);
+    for (int k = 12; k <= 28; k += 2) P[k] = vb::CStr(rounded(st.s(k) - d, 2));
+    const double t = st.v(8) + st.v(5) + st.v(12);
+    P[31] = vb::Format(t, "0.00");
+    P[32] = vb::Format(st.v(1) * t / 100, "0.000");
+}
+
+void ReduceGirdleForHeight(Program& program, double a, double b) {
+    girdleOrDiameter(program, a, b, Absorb::Height);
+}
+
+void ReduceGirdleForTotalDepth(Program& program, double a, double b) {
+    girdleOrDiameter(program, a, b, Absorb::TotalDepth);
+}
+
+void LowerGirdleNarrow(Program& program, double a, double b) {
+    girdleOrDiameter(program, a, b, Absorb::Narrow);
 }
 
 }  // namespace facetrix::xPublicVar

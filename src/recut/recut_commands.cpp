@@ -1,22 +1,211 @@
-// The allowances of the recut in symmetry per target grade; the recut itself is
-// filled in by the recut search.
+// The recut commands: the symmetry recut ("Recut in [EX] Sym" to "[FR]"), which
+// reloads the stone, recuts its symmetry and runs the search once per grade column
+// from the present GIA class down to EX; and "Recut in [ORG] Sym", one search from
+// the stone's current values.
 
 #include "recut/recut_commands.h"
 
+#include <cmath>
+#include <string>
+
+#include "common/division.h"
+#include "input/main_window_link.h"
+#include "input/parameter_completion.h"
+#include "input/scan_export_open.h"
 #include "program.h"
+#include "recut/recut_columns.h"
+#include "recut/recut_grading.h"
+#include "recut/recut_search.h"
+#include "recut/recut_steps.h"
+#include "recut/recut_window.h"
+#include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
+#include "reports/report_commands.h"
+#include "symmetry/gia_symmetry_step.h"
+#include "vb/step.h"
 
 namespace facetrix {
 
-void Command11_Click(Program& program, int16_t& Index) {
-    static constexpr double limitsG3[] = {1, 2, 3.9, 7.9};
-    static constexpr float limitsG1[] = {0.7f, 1.4f, 2.8f, 5.6f};
-    if (Index < 0 || Index > 3) return;
-    program.recut.SymRecutLimitG3 = limitsG3[Index];
-    program.recut.SymRecutLimitG1 = limitsG1[Index];
+namespace {
+
+using vb::step;
+
+struct SymmetryTarget {
+    double weightFactor;
+    double limitG3;
+    bool limitG3IsInteger;
+    float limitG1;
+};
+
+constexpr SymmetryTarget kTargets[] = {
+    {1, 1, true, 0.7f},
+    {1.00075, 2, true, 1.4f},
+    {1.0015, 3.9, false, 2.8f},
+    {1.002, 7.9, false, 5.6f},
+};
+
+// Empties the four candidate tables of the reports database, opening it when closed.
+void emptyCandidateTables(Program& program) {
+    auto& connection = program.common.ReportConnection;
+    if (!connection.isOpen()) step([&] { OpenConnection(program); });
+    for (int t = 0; t <= 3; ++t)
+        step([&] { connection.execute("Delete from YK08_AutoGrade_" + std::to_string(t)); });
 }
 
-void Command1_Click(Program& /*program*/) {}
+bool pavilionAngleMissing(Program& program) {
+    const std::string box = mainwin::boxText(program, 4);
+    return !box.empty() && box[0] == '-';
+}
 
-void AutoGrade(Program& /*program*/) {}
+// The symmetry recut worked out by the GIA symmetry window, its height given back to
+// the girdle, and, when the GIA class did not get worse, recorded as column u.
+void symmetryStage(Program& program) {
+    auto& input = program.input;
+    auto& P = input.StoneParams;
+    auto& sym = program.symmetry;
+    RecutGrading& grading = program.recut.grading(program);
+    const auto S = [&](int k) { return recut::v(P, k); };
+
+    step([&] { sym.SymRecutRequested = true; });
+    step([&] { input.StoneLoaded = true; });
+    step([&] { refreshGiaSymmetry(program); });
+    step([&] { input.StoneLoaded = true; });
+    step([&] { sym.SymRecutRequested = false; });
+    step([&] { recccc(program); });
+
+    double h0 = 0;
+    step([&] { h0 = S(32); });
+    step([&] { grading.UpdateData(true); });
+
+    step([&] {
+        P[5] = vb::Format(recut::roundOff(std::tan(S(4) * program.app.DegToRad) * 50, 2) - divide(50 * S(34), S(1)),
+                          "0.00");
+    });
+    step([&] { P[6] = vb::Format(recut::roundOff(divide(S(5) * S(1), 100), 3), "0.000"); });
+    step([&] { P[9] = vb::Format(recut::roundOff(divide(S(8) * S(1), 100), 3), "0.000"); });
+
+    double spare = 0;
+    step([&] { spare = (h0 - S(6) - S(9) - S(13)) * 0.5; });
+    step([&] { P[32] = vb::CStr(h0); });
+    for (int k = 0; k <= 8; ++k) {
+        step([&] { P[13 + 2 * k] = vb::CStr(recut::roundOff(S(13 + 2 * k) + spare, 3)); });
+        step([&] { P[12 + 2 * k] = vb::CStr(recut::roundOff(divide(S(13 + 2 * k) * 100, S(1)), 2)); });
+    }
+    step([&] { P[31] = vb::Format(divide(S(32) * 100, S(1)), "0.00"); });
+
+    int16_t u = 0;
+    step([&] { recut::updateData(program, 899, true); });
+    step([&] { u = vb::CInt(grading.giaClass()); });
+    if (program.recut.RecutStartClass < u) return;
+
+    const double reference = input.LoadedTotalDepthMm.toNumber();
+    if (S(32) > reference) {
+        std::string cut;
+        step([&] { cut = vb::Format(S(1) - divide(reference, S(32)) * S(1), "0.000"); });
+        for (int i : {1, 37, 51}) step([&] { P[i] = vb::Format(S(i) - vb::Val(cut), "0.000"); });
+        step([&] { recut::updateData(program, 899, true); });
+    }
+
+    if (u == 0) {
+        bool reset = false;
+        if (S(11) < 47.51 || S(11) > 52.49) {
+            step([&] { P[11] = "50"; });
+            reset = true;
+        }
+        if (S(43) < 76 || S(43) > 82.49) {
+            step([&] { P[43] = "80"; });
+            reset = true;
+        }
+        if (reset) {
+            for (int i : {12, 14, 16}) step([&] { P[i] = vb::CStr(recut::roundOff(S(i), 2)); });
+            for (int i : {18, 20, 22, 24, 26, 28}) step([&] { P[i] = vb::CStr(recut::roundOff(S(i) - 0.05, 2)); });
+            step([&] { P[31] = vb::CStr(S(8) + S(5) + S(12)); });
+            step([&] { recut::updateData(program, 899, true); });
+        }
+    }
+
+    if (u >= 0 && u <= 3) step([&] { RecordRecutColumn(program, u); });
+}
+
+}  // namespace
+
+void Command11_Click(Program& program, int16_t& Index) {
+    auto& input = program.input;
+    auto& sym = program.symmetry;
+    RecutGrading& grading = program.recut.grading(program);
+    if (Index < 0 || Index > 3) return;
+    const SymmetryTarget& row = kTargets[Index];
+
+    step([&] { input.FacetWareValuesSet = false; });
+    step([&] { recutwin::setProgress(program, 1); });
+    step([&] { MnuLoadHPData_ClickK(program); });
+    step([&] { input.ScanValuesMode = false; });
+    step([&] { input.FacetWareValuesSet = true; });
+    step([&] { recccc(program); });
+
+    step([&] { sym.SymRecutTarget = static_cast<int16_t>(Index + 1); });
+    step([&] { program.recut.RecutStartClass = vb::CInt(grading.giaClass()); });
+    step([&] { sym.SymRecutToEx = Index == 0; });
+    step([&] { input.WeightFactor *= row.weightFactor; });
+    step([&] { sym.SymRecutLimitG3 = row.limitG3IsInteger ? vb::Variant(static_cast<int>(row.limitG3)) : row.limitG3; });
+    step([&] { sym.SymRecutLimitG1 = row.limitG1; });
+    step([&] { mainwin::setManualEntry(program, true); });
+
+    double symGrade = 0;
+    step([&] { symGrade = vb::Val(sym.SymGrade.toText()); });
+    if (symGrade > 0) symmetryStage(program);
+
+    if (pavilionAngleMissing(program)) step([&] { mainwin::setManualEntry(program, true); });
+    emptyCandidateTables(program);
+
+    auto& P = input.StoneParams;
+    for (int k = 0; k <= 51; ++k) {
+        if (k >= 38 && k <= 40) continue;
+        input.ParamSnapshot[static_cast<size_t>(k)] = P[static_cast<size_t>(k)];
+    }
+
+    int16_t c = 0;
+    step([&] { c = vb::CInt(grading.giaClass()); });
+    step([&] { recutwin::setProgressRange(program, 0, c + 1); });
+    for (int i = c; i >= 0; --i) {
+        step([&] { recutwin::setProgress(program, c + 1 - i); });
+        for (int k = 0; k <= 51; ++k) {
+            if (k >= 38 && k <= 40) continue;
+            P[static_cast<size_t>(k)] = input.ParamSnapshot[static_cast<size_t>(k)];
+            step([&] { mainwin::setBoxText(program, k, P[static_cast<size_t>(k)]); });
+        }
+        step([&] { grading.UpdateData(true); });
+        program.recut.RecutTarget = static_cast<int16_t>(i);
+        step([&] { AutoGrade(program); });
+    }
+
+    step([&] { recutwin::showRecutView(program); });
+    step([&] { input.RecutParams = P; });
+    step([&] { grading.FindClass(); });
+    step([&] { SaveFacetDat(program); });
+    step([&] { refreshGiaSymmetry(program); });
+    step([&] { Command13_Click(program); });
+    step([&] { recutwin::setProgress(program, 0); });
+}
+
+void Command1_Click(Program& program) {
+    step([&] { mainwin::setBoxVisible(program, 40, true); });
+    if (pavilionAngleMissing(program)) step([&] { mainwin::setManualEntry(program, true); });
+    emptyCandidateTables(program);
+    // The search has no error handling of its own: a failure ends it and is shown.
+    if (auto failure = vb::firstFailureEnds([&] { AutoGrade(program); })) {
+        platform::MessageRequest message;
+        message.prompt = *failure;
+        message.icon = platform::MsgBoxIcon::Information;
+        program.dialogs().msgBox(message);
+        return;
+    }
+    step([&] { recutwin::showRecutView(program); });
+    step([&] { SaveFacetDat(program); });
+}
+
+void AutoG1_Click(Program& program) { Command1_Click(program); }
+
+void Autog2_Click(Program& /*program*/) {}
 
 }  // namespace facetrix

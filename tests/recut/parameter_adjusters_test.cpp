@@ -1,46 +1,175 @@
-// Raising the crown height through the girdle, or through the diameter when the
-// girdle cannot give more.
+// The adjusters of the proportion set: the culet correction, the girdle shift and
+// the girdle-or-diameter procedures with their floors and branches.
 #include <gtest/gtest.h>
 
 #include "../input/test_program.h"
 #include "recut/parameter_adjusters.h"
 #include "vb/failure.h"
+#include "vb/number.h"
 
 namespace facetrix {
 namespace {
 
-TEST(ReduceGirdleForHeight, TakesTheHeightFromTheGirdleWhenEveryFloorHolds) {
+struct Fixture {
     testing::TestProgram t;
-    auto& P = t.program.input.StoneParams;
-    testing::fillWellCutStone(P);
-    for (int k : {24, 26, 28}) P[k] = std::string("2.0");
-    xPublicVar::ReduceGirdleForHeight(t.program, 15.02, 15.5);
-    EXPECT_EQ(P[12], "2.92");
-    EXPECT_EQ(P[28], "1.52");
-    EXPECT_EQ(P[8], "15.5");
-    EXPECT_EQ(P[31], "61.49");
-    EXPECT_EQ(P[1], "6.450");
+    ParamArray& P = t.program.input.StoneParams;
+    Fixture() { testing::fillWellCutStone(P); }
+};
+
+TEST(ApplyCuletCorrection, TradesTheCuletForThePavilionAngle) {
+    struct Case { const char* culet; const char* pavilion; const char* after; };
+    const Case cases[] = {
+        {"2.5", "41.0", "40.21"},  // arctan(1) = 0.785 rad, taken as 0.79 degrees
+        {"1.0", "41.0", "41.46"},  // a small culet raises the angle
+        {"1.5", "40.8", "40.8"},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.P[33] = c.culet;
+        f.P[4] = c.pavilion;
+        xPublicVar::ApplyCuletCorrection(f.t.program);
+        EXPECT_EQ(f.P[4], c.after) << c.culet;
+        EXPECT_EQ(f.P[33], "1.5") << c.culet;
+        EXPECT_EQ(f.P[5], "43.07") << "the depths are left for the caller";
+    }
+    Fixture f;
+    f.P[33] = "-";
+    EXPECT_THROW(xPublicVar::ApplyCuletCorrection(f.t.program), vb::Failure);
+    EXPECT_EQ(f.P[4], "40.80");
+    EXPECT_EQ(f.P[33], "-");
+}
+
+TEST(ShiftGirdleValues, AlwaysLowersByTheDifference) {
+    for (const auto& args : {std::pair{62.0, 62.4}, std::pair{62.4, 62.0}}) {
+        Fixture f;
+        f.P[26] = "0.3";
+        xPublicVar::ShiftGirdleValues(f.t.program, args.first, args.second);
+        EXPECT_EQ(f.P[12], "3");
+        EXPECT_EQ(f.P[28], "1.35");
+        EXPECT_EQ(f.P[26], "-0.1") << "no lower limit";
+        EXPECT_EQ(f.P[13], "0.219") << "the values in mm stay";
+        EXPECT_EQ(f.P[31], "61.09");
+        EXPECT_EQ(f.P[32], "3.940");
+    }
+}
+
+TEST(ReduceGirdleForHeight, TakesTheHeightFromTheGirdleWhenEveryFloorHolds) {
+    Fixture f;
+    for (int k : {24, 26, 28}) f.P[k] = "2.0";
+    xPublicVar::ReduceGirdleForHeight(f.t.program, 15.02, 15.5);
+    EXPECT_EQ(f.P[12], "2.92");
+    EXPECT_EQ(f.P[28], "1.52");
+    EXPECT_EQ(f.P[8], "15.5");
+    EXPECT_EQ(f.P[31], "61.49");
+    EXPECT_EQ(f.P[1], "6.450");
+}
+
+TEST(ReduceGirdleForHeight, ALowerTargetLowersTheGirdleAllTheSame) {
+    Fixture f;
+    for (int k : {24, 26, 28}) f.P[k] = "2.0";
+    xPublicVar::ReduceGirdleForHeight(f.t.program, 15.02, 14.52);
+    EXPECT_EQ(f.P[12], "2.9");
+    EXPECT_EQ(f.P[8], "14.52");
+    EXPECT_EQ(f.P[7], "33.59") << "the crown angle follows the stored crown height";
+}
+
+TEST(ReduceGirdleForHeight, AValueAtItsFloorSendsTheCallToTheDiameter) {
+    struct Case { int index; const char* value; double d; };
+    const Case cases[] = {
+        {28, "1.3", 0.5},   // 0.8 is not above 0.8
+        {12, "2.91", 0.4},  // reads back from its text as 2.51
+        {26, "1.51", 0.5},  // the narrow minimum's floor 1.01
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        for (int k : {24, 26, 28}) f.P[k] = "2.0";
+        f.P[c.index] = c.value;
+        xPublicVar::ReduceGirdleForHeight(f.t.program, 15, 15 + c.d);
+        EXPECT_NE(f.P[1], "6.450") << c.index << " " << c.value;
+        EXPECT_EQ(f.P[32], "3.966") << "the total depth in mm stays";
+    }
 }
 
 TEST(ReduceGirdleForHeight, ShrinksTheDiameterWhenTheGirdleCannotGive) {
-    testing::TestProgram t;
-    auto& P = t.program.input.StoneParams;
-    testing::fillWellCutStone(P);
-    xPublicVar::ReduceGirdleForHeight(t.program, 15.02, 15.5);
-    EXPECT_EQ(P[1], "6.400");
-    EXPECT_EQ(P[37], "6.410");
-    EXPECT_EQ(P[51], "6.390");
-    EXPECT_EQ(P[8], "15.50");
-    EXPECT_EQ(P[32], "3.966");  // the total depth in mm stays
+    Fixture f;
+    xPublicVar::ReduceGirdleForHeight(f.t.program, 15.02, 15.5);
+    EXPECT_EQ(f.P[1], "6.400");
+    EXPECT_EQ(f.P[37], "6.410");
+    EXPECT_EQ(f.P[51], "6.390");
+    EXPECT_EQ(f.P[8], "15.50");
+    EXPECT_EQ(f.P[32], "3.966");  // the total depth in mm stays
 }
 
 TEST(ReduceGirdleForHeight, FailsOnAGirdleValueThatIsNoNumber) {
-    testing::TestProgram t;
-    auto& P = t.program.input.StoneParams;
-    testing::fillWellCutStone(P);
-    P[20] = std::string("-");
-    EXPECT_THROW(xPublicVar::ReduceGirdleForHeight(t.program, 15.02, 15.5), vb::Failure);
-    EXPECT_EQ(P[12], "3.40");
+    Fixture f;
+    f.P[20] = "-";
+    EXPECT_THROW(xPublicVar::ReduceGirdleForHeight(f.t.program, 15.02, 15.5), vb::Failure);
+    EXPECT_EQ(f.P[12], "3.40");
+}
+
+TEST(ReduceGirdleForHeight, RefusesTheDiameterBranchWithoutATotalDepthInMm) {
+    for (const char* depth : {"0", "-"}) {
+        Fixture f;
+        f.P[32] = depth;
+        const ParamArray before = f.P;
+        EXPECT_THROW(xPublicVar::ReduceGirdleForHeight(f.t.program, 15.02, 15.5), vb::Failure) << depth;
+        EXPECT_EQ(f.P, before) << depth;
+    }
+}
+
+TEST(ReduceGirdleForTotalDepth, RaisesTheCrownOnTopOfTheStoredValue) {
+    Fixture f;
+    for (int k : {24, 26, 28}) f.P[k] = "2.0";
+    f.P[8] = "15.5";
+    xPublicVar::ReduceGirdleForTotalDepth(f.t.program, 61.49, 61.99);
+    EXPECT_EQ(f.P[8], "16");
+    EXPECT_EQ(f.P[12], "2.9");
+    EXPECT_EQ(f.P[31], "61.97");
+
+    Fixture g;  // the narrow minimum cannot give: the diameter shrinks, the crown still rises
+    xPublicVar::ReduceGirdleForTotalDepth(g.t.program, 61.49, 61.99);
+    EXPECT_EQ(g.P[8], "15.52");
+    EXPECT_NE(g.P[1], "6.450");
+}
+
+TEST(LowerGirdleNarrow, LowersTheGirdleWhileBothNarrowExtremesStayAbove) {
+    struct Case { const char* crown; const char* crownAfter; };
+    const Case cases[] = {{"15", "15"}, {"14.5", "15"}, {"15.02", "15.02"}};
+    for (const auto& c : cases) {
+        Fixture f;
+        f.P[26] = "1.5";
+        f.P[8] = c.crown;
+        xPublicVar::LowerGirdleNarrow(f.t.program, 1.75, 1.25);
+        EXPECT_EQ(f.P[12], "2.9") << c.crown;
+        EXPECT_EQ(f.P[28], "1.25") << c.crown;
+        EXPECT_EQ(f.P[8], c.crownAfter) << c.crown;
+        EXPECT_EQ(f.P[1], "6.450") << c.crown;
+    }
+}
+
+TEST(LowerGirdleNarrow, AValueNotAboveTheTargetTakesTheDiameterBranch) {
+    struct Case { double a, b; const char* diameter; };
+    const Case cases[] = {{1.15, 1.25, "6.439"}, {1.25, 1.25, "6.450"}};
+    for (const auto& c : cases) {
+        Fixture f;
+        xPublicVar::LowerGirdleNarrow(f.t.program, c.a, c.b);
+        EXPECT_EQ(f.P[1], c.diameter) << c.a;
+        EXPECT_EQ(f.P[5], "43.16") << "the pavilion depth is derived again from its angle";
+        EXPECT_EQ(f.P[8], "15.02") << "the crown height stays";
+        EXPECT_EQ(f.P[32], "3.966");
+    }
+}
+
+TEST(RecutServices, TheGiaEnginesReachTheAdjustersThroughTheProgram) {
+    Fixture f;
+    ASSERT_TRUE(f.t.program.gia.ApplyCuletCorrection);
+    ASSERT_TRUE(f.t.program.gia.LowerGirdleNarrow);
+    f.P[33] = "2.5";
+    f.t.program.gia.ApplyCuletCorrection(f.t.program);
+    EXPECT_EQ(f.P[33], "1.5");
+    f.P[26] = "1.5";
+    f.t.program.gia.LowerGirdleNarrow(f.t.program, 1.75, 1.25);
+    EXPECT_EQ(f.P[28], "1.25");
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+// What the export files keep for the whole run: how the stone-data export starts its
+// spreadsheet application.
+#pragma once
+
+#include "platform/spreadsheet.h"
+
+namespace facetrix {
+
+struct ExportState {
+    // Starts the spreadsheet application of the stone-data export; tests put their own.
+    platform::SpreadsheetStarter startSpreadsheet = platform::noSpreadsheetApp;
+};
+
+}  // namespace facetrix

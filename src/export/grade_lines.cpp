@@ -1,0 +1,194 @@
+// Grade lines: the rule-table block from the class database's ranges, and the lines
+// of the AGS, AGS Gold, HRD Hearts & Arrows, HRD 2009 and GIA engines.
+
+#include "export/grade_lines.h"
+
+#include "classifier/class_database.h"
+#include "classifier/leading_number.h"
+#include "engines/ags_engines.h"
+#include "engines/gia/gia_engine.h"
+#include "engines/hearts_arrows_engine.h"
+#include "engines/hrd2009_engine.h"
+#include "platform/db/recordset.h"
+#include "vb/number.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
+namespace facetrix::gradelines {
+
+void line(std::ostream& out, const std::string& key, const std::function<std::string()>& value) {
+    vb::step([&] {
+        const std::string v = value();
+        out << key << v << "\r\n";
+    });
+}
+
+void text(std::ostream& out, const std::string& line) { out << line << "\r\n"; }
+
+namespace {
+
+// A yes/no flag of a range row: -1 yes, 0 no; Null counts as 0.
+double flag(const vb::Variant& field) { return field.isNull() ? 0 : field.toNumber(); }
+
+// The range serial and class name of a value: the first row, in Serial order, whose
+// bounds hold it; -1 when none does.
+struct Found {
+    int serial = -1;
+    std::string name;
+};
+
+// Runs body; with skipFailures a failure is swallowed, else it reaches the caller.
+template <typename F>
+void statement(bool skipFailures, F&& body) {
+    if (skipFailures) vb::step(body);
+    else body();
+}
+
+}  // namespace
+
+void ruleTableBlock(std::ostream& out, const db::Connection& classDb, const std::string& K, const std::string& L,
+                    const std::string& S, int16_t rid, const std::function<std::string(const std::string&)>& value,
+                    const RuleBlockStyle& style) {
+    const std::string KU = vb::UCase(K);
+    const std::string eq = style.underscoreBeforeEquals ? "_=" : "=";
+    if (style.serialLine) text(out, "SERIAL=" + L + "_" + vb::CStr(rid));
+
+    int overall = 0;
+    db::Recordset parameters;
+    statement(style.skipFailures, [&] { classdb::openParameters(parameters, classDb, K, S); });
+    while (parameters.isOpen() && !parameters.isEOF()) {
+        statement(style.skipFailures, [&] {
+            const std::string P = parameters.field("Parameters").toText();
+            const double V = leadingNumber(value(P));
+            db::Recordset ranges;
+            classdb::openRanges(ranges, classDb, K, L, P, S);
+            double include = 0, show = 0;
+            if (!ranges.isEOF()) {
+                include = flag(ranges.field("include"));
+                show = flag(ranges.field("Show"));
+            }
+            Found found;
+            if (!ranges.isEOF() && V != 0) {
+                for (; !ranges.isEOF(); ranges.moveNext()) {
+                    // With failures skipped, a bound that cannot be read lets the row's
+                    // class stand, as the test of an If under errors ignored does.
+                    const auto holds = [&] {
+                        return leadingNumberOf(ranges.field("cMin")) <= V && V <= leadingNumberOf(ranges.field("cMax"));
+                    };
+                    if (style.skipFailures ? vb::testOrTrue(holds) : holds()) {
+                        found.serial = vb::CInt(ranges.field("Serial").toNumber());
+                        found.name = ranges.field("cName").toText();
+                        break;
+                    }
+                }
+            }
+            bool counts = false;
+            if (found.serial == -1) {
+                text(out, L + "_" + K + "_" + P + eq + "-");
+            } else if ((include == -1 || include == 0) && (show == -1 || show == 0)) {
+                text(out, L + "_" + KU + "_" + P + eq + (show == -1 ? found.name : std::string("-")));
+                counts = include == -1;
+            } else {
+                counts = true;
+            }
+            if (counts && found.serial >= overall) overall = found.serial;
+        });
+        parameters.moveNext();
+    }
+
+    statement(style.skipFailures, [&] {
+        if (overall > 0) {
+            db::Recordset name;
+            classdb::openClassName(name, classDb, K, L, overall - 1, S);
+            text(out, L + "_" + KU + "_Over=" + name.field(0).toText());
+        } else {
+            text(out, L + "_" + KU + "_Over=-");
+        }
+    });
+}
+
+void agsLines(std::ostream& out, const std::string& prefix, AgsEngineCore& e, const std::string& overall) {
+    line(out, prefix + "TABLE_PC=", [&] { return e.Table; });
+    line(out, prefix + "CROWN_DEG=", [&] { return e.Crown; });
+    line(out, prefix + "PAVILION_DEG=", [&] { return e.Pavilion; });
+    line(out, prefix + "LOWER_HALVES_PC=", [&] { return vb::CStr(e.LowerFacetValue); });
+    line(out, prefix + "STAR_PC=", [&] { return vb::CStr(e.StarFacetValue); });
+    line(out, prefix + "TPC=", [&] { return e.TBCClass; });
+    line(out, prefix + "LOWER_HALVES=", [&] { return e.LowerClass; });
+    line(out, prefix + "STAR=", [&] { return e.StarClass; });
+    line(out, prefix + "GIRDLE_BEZEL_MAX=", [&] { return e.BezelClass; });
+    line(out, prefix + "GIRDLE_BONE_MAX=", [&] { return e.BoneClass; });
+    line(out, prefix + "GIRDLE_NARROW_MIN=", [&] { return e.NarrowClass; });
+    line(out, prefix + "CULET=", [&] { return e.CuletClass; });
+    line(out, prefix + "CULET_DESCRIPTION=", [&] { return vb::UCase(e.CuletDesc); });
+    line(out, prefix + "DEDUCTION=", [&] { return e.Deduction; });
+    line(out, prefix + "OVERALL=", [&] { return overall; });
+}
+
+void hrdHaLines(std::ostream& out, MainHA& e, const std::string& overall) {
+    line(out, "HRDHA_TABLE_PC=", [&] { return e.Table; });
+    line(out, "HRDHA_CROWN_DEG=", [&] { return e.Crown; });
+    line(out, "HRDHA_PAVILION_DEG=", [&] { return e.Pavilion; });
+    line(out, "HRDHA_LOWER_HALVES_PC=", [&] { return vb::CStr(e.LowerFacetValue); });
+    line(out, "HRDHA_STAR_PC=", [&] { return vb::CStr(e.StarFacetValue); });
+    line(out, "HRDHA_TPC=", [&] { return e.TBCClass; });
+    line(out, "HRDHA_LOWER_HALVES=", [&] { return e.LowerClass; });
+    line(out, "HRDHA_STAR=", [] { return std::string(); });  // the engine grades no star
+    line(out, "HRDHA_GIRDLE_BEZEL=", [&] { return e.BezelClass; });
+    line(out, "HRDHA_GIRDLE_NARROW=", [&] { return e.NarrowClass; });
+    line(out, "HRDHA_GIRDLE_BEZEL_DESCRIPTION=", [&] { return e.BezelDesc; });
+    line(out, "HRDHA_GIRDLE_NARROW_DESCRIPTION=", [&] { return e.NarrowDesc; });
+    line(out, "HRDHA_CULET=", [&] { return e.CuletClass; });
+    line(out, "HRDHA_CULET_DESCRIPTION=", [&] { return vb::UCase(e.CuletDesc); });
+    line(out, "HRDHA_OVERALL=", [&] { return overall; });
+}
+
+void hrd2009Lines(std::ostream& out, MainHRD2009& e) {
+    line(out, "HRD2009_TABLE=", [&] { return e.TableClass; });
+    line(out, "HRD2009_PAVILION_DEPTH=", [&] { return e.PavlionDepthClass; });
+    line(out, "HRD2009_PAVILION_ANGLE=", [&] { return e.PavlionAngleClass; });
+    line(out, "HRD2009_CROWN_HEIGHT=", [&] { return e.CrownHeightClass; });
+    line(out, "HRD2009_CROWN_ANGLE=", [&] { return e.CrownAngleClass; });
+    line(out, "HRD2009_LOWER_HALVES=", [&] { return e.HalvesClass; });
+    line(out, "HRD2009_STAR=", [&] { return e.StarClass; });
+    line(out, "HRD2009_GIRDLE_BEZEL=", [&] { return e.GirdleClass; });
+    line(out, "HRD2009_GIRDLE_BEZEL_DESCRIPTION=", [&] { return e.GirdleDesc; });
+    line(out, "HRD2009_GIRDLE_BONE=", [&] { return e.BoneClass; });
+    line(out, "HRD2009_GIRDLE_BONE_DESCRIPTION=", [&] { return e.BoneDesc; });
+    line(out, "HRD2009_TOTAL_DEPTH=", [&] { return e.TotalDepthClass; });
+    line(out, "HRD2009_CULET=", [&] { return e.CuletClass; });
+    line(out, "HRD2009_CULET_DESCRIPTION=", [&] { return vb::UCase(e.CuletDesc); });
+    line(out, "HRD2009_FISHEYE=", [&] { return e.FishEyeClass; });
+    line(out, "HRD2009_KOZIBE=", [&] { return e.KozibeClass; });
+    line(out, "HRD2009_SUM_AB=", [&] { return e.SumABClass; });
+    line(out, "HRD2009_OVERALL=", [&] { return e.HRD09Class(); });
+}
+
+void giaLines(std::ostream& out, MainGIA& e, const std::string& overall, const std::string& agsSerial) {
+    line(out, "GIA_TPC=", [&] { return e.TBCClass; });
+    line(out, "GIA_LOWER_HALVES=", [&] { return e.LowerClass; });
+    line(out, "GIA_STAR=", [&] { return e.StarClass; });
+    line(out, "GIA_GIRDLE_BEZEL_MAX=", [&] { return e.BezelClass; });
+    line(out, "GIA_GIRDLE_BONE_MAX=", [&] { return e.BoneClass; });
+    line(out, "GIA_GIRDLE_NARROW_MIN=", [&] { return e.NarrowClass; });
+    line(out, "GIA_GIRDLE_BEZEL_MIN_DESCRIPTION=", [&] { return e.BezelMinDesc; });
+    line(out, "GIA_GIRDLE_BEZEL_MAX_DESCRIPTION=", [&] { return e.BezelMaxDesc; });
+    line(out, "GIA_GIRDLE_BONE_MIN_DESCRIPTION=", [&] { return e.BoneMinDesc; });
+    line(out, "GIA_GIRDLE_BONE_MAX_DESCRIPTION=", [&] { return e.BoneMaxDesc; });
+    line(out, "GIA_GIRDLE_NARROW_MIN_DESCRIPTION=", [&] { return e.NarrowMinDesc; });
+    line(out, "GIA_GIRDLE_NARROW_MAX_DESCRIPTION=", [&] { return e.NarrowMaxDesc; });
+    line(out, "GIA_FINAL_GIRDLE=", [&] { return e.FinalGrdClass; });
+    line(out, "GIA_FINAL_GIRDLE_DESCRIPTION=", [&] { return e.FinalGrdDesc; });
+    line(out, "GIA_GIRDLE_TYPE=", [&] { return e.DigPaintClass; });
+    line(out, "GIA_GIRDLE_TYPE_DESCRIPTION=", [&] { return e.GirdleType; });
+    line(out, "GIA_TOTAL_DEPTH=", [&] { return e.TotalDepthClass; });
+    line(out, "GIA_CULET=", [&] { return e.CuletClass; });
+    line(out, "GIA_CULET_DESCRIPTION=", [&] { return vb::UCase(e.CuletDesc); });
+    line(out, "GIA_DEDUCTION=", [&] { return e.SpreadClass; });
+    line(out, "GIA_GIA_GIRDLE=", [&] { return e.GrdThkClass; });
+    line(out, "GIA_GIA_TOTALDEPTH=", [&] { return e.TotalDepth_GIAClass; });
+    line(out, "GIA_STRICT=", [&] { return e.Strict(vb::CSng(e.ClassGIA), vb::CSng(agsSerial)); });
+    line(out, "GIA_OVERALL=", [&] { return overall; });
+}
+
+}  // namespace facetrix::gradelines

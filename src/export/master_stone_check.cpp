@@ -1,0 +1,95 @@
+// The master-stone check: every row of Master compared with the scan export, the
+// measured value, difference, verdict and failure count written back in place, one
+// message with the outcome, then the report built on the table.
+
+#include "export/master_stone_check.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/frmgrading.h"
+#include "common/profile_readers.h"
+#include "platform/db/recordset.h"
+#include "program.h"
+#include "reports/show_report.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+namespace {
+
+std::string outcomeMessage(int failures) {
+    if (failures == 0) return "Congratulations !!! Your Machine is correctly calibrated...Please kindly proceed";
+    if (failures <= 3)
+        return "Sorry !!! You may need to re-measure your master stone. \r"
+               "Check whether you are measuring same stone and your master stone is clean.";
+    return "Please contact the Facetrix support team through the support line of your installation.\r"
+           "For complaints, chat with the support team through your installation's support chat.\r"
+           "E-mail: the support address given with your installation.";
+}
+
+}  // namespace
+
+void cmdMaster_Click(Program& program) {
+    auto& w = program.forms.get<frmgrading>(program);
+    const auto testFile = program.folder.find("Test.txt");
+    w.cmdMaster.setCaption("Please Wait");
+
+    program.app.ctype = GetString("NumericalParameters", "CUTTING_TYPE", testFile);
+    if (program.app.ctype != "Brilliant") {
+        platform::MessageRequest refusal;
+        refusal.prompt = "Master Stone is not proper, please check again.";
+        refusal.icon = platform::MsgBoxIcon::Critical;
+        refusal.title = "Invaild Master Stone";
+        program.dialogs().msgBox(refusal);
+        w.cmdMaster.setCaption("Master Stone");
+        return;
+    }
+
+    // A missing table or column, an empty key, reference or tolerance, or an update
+    // the table refuses stops the pass; the rows updated before keep their values.
+    int failures = 0;
+    db::Recordset& rows = program.recordWriters.Rec;  // the main window's working recordset
+    const auto failure = vb::firstFailureEnds([&] {
+        if (rows.isOpen()) rows.close();
+        rows.open(program.common.ReportConnection, "select * from Master");
+        while (!rows.isEOF()) {
+            rows.setField(0, failures + 1);
+            const std::string key = rows.field(1).toText();
+            const double measured = vb::Val(GetString("NumericalParameters", key, testFile));
+            const double reference = vb::Val(rows.field(2).toText());
+            rows.setField(3, measured);
+            const double difference = std::fabs(measured - reference);
+            const double tolerance = vb::Val(rows.field(4).toText());
+            rows.setField(5, difference);
+            if (difference > tolerance) {
+                rows.setField(6, "Not OK");
+                ++failures;
+            } else {
+                rows.setField(6, "OK");
+            }
+            rows.update();
+            rows.moveNext();
+        }
+    });
+    vb::step([&] {
+        if (rows.isOpen()) rows.close();
+    });
+    if (failure) {
+        platform::MessageRequest message;
+        message.prompt = *failure;
+        message.icon = platform::MsgBoxIcon::Critical;
+        program.dialogs().msgBox(message);
+        w.cmdMaster.setCaption("Master Stone");
+        return;
+    }
+
+    platform::MessageRequest outcome;
+    outcome.prompt = outcomeMessage(failures);
+    program.dialogs().msgBox(outcome);
+    vb::step([&] { ShowReport(program, "MasterStone.rpt"); });
+    w.cmdMaster.setCaption("Master Stone");
+}
+
+}  // namespace facetrix

@@ -1,0 +1,234 @@
+// The stone-data export's grade lines, appended to the scan export: the largest
+// azimuth deviation of each facet group, the fixed laboratories' blocks graded from
+// the window's scan values, and the rule-table blocks each followed by the pattern grade.
+
+#include <cmath>
+#include <vector>
+
+#include "app/frmgrading.h"
+#include "engines/ags_engines.h"
+#include "engines/gia/gia_engine.h"
+#include "engines/hearts_arrows_engine.h"
+#include "engines/hrd2009_engine.h"
+#include "export/grade_lines.h"
+#include "export/stone_data_window.h"
+#include "platform/db/recordset.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+namespace {
+
+using gradelines::line;
+using vb::step;
+
+// The largest entry: from the first, every further entry that is non-zero and larger.
+double MAX(const std::vector<double>& values, size_t count) {
+    double largest = values.at(0);
+    for (size_t i = 1; i < count; ++i)
+        if (values[i] != 0 && values[i] > largest) largest = values[i];
+    return largest;
+}
+
+}  // namespace
+
+void FrmStoneID::SetCutSymData() {
+    if (classDb_.isOpen()) classDb_.close();
+    classDb_.open(program_.folder.find("Class.mdb"));
+    OpticalSym();
+    const std::string shape = GetString("NumericalParameters", "CUTTING_TYPE", scanExport());
+    auto& main = program_.forms.get<frmgrading>(program_);
+    auto& pair = program_.multigrade;
+
+    db::Recordset rows;
+    rows.open(classDb_, "Select * from MultiData where Shape=?", {shape});
+    for (; !rows.isEOF(); rows.moveNext()) {
+        pair.CurrentSymLab = main.cboSymLab.Text();
+        pair.CurrentCutLab = main.cboCutLab.Text();
+        const std::string& cut = pair.CurrentCutLab;
+        const bool fixed = cut == "AGS" || cut == "GIA" || cut == "AGSGOLD" || cut == "HRD-HA" || cut == "HRD-2009";
+        if (cut == "AGS") DataAGS();
+        else if (cut == "GIA") DataGIA();
+        else if (cut == "AGSGOLD") DataAGSGOLD();
+        else if (cut == "HRD-HA") DataHRDHA();
+        else if (cut == "HRD-2009") DataHRD09();
+        if (fixed) {
+            GetCutClass("Sym", pair.CurrentSymLab.toText());
+        } else {
+            GetCutClass("Cut", rows.field(1).toText());
+            GetCutClass("Sym", rows.field(2).toText());
+        }
+    }
+    if (shape == "Brilliant") return;
+
+    db::Recordset cutLabs, symLabs;
+    cutLabs.open(classDb_, "Select * from CutLab where Shape=?", {shape});
+    symLabs.open(classDb_, "Select * from SymLab where Shape=?", {shape});
+    for (; !symLabs.isEOF(); symLabs.moveNext()) {
+        // The class database names the laboratory column: it is read by name. Every
+        // symmetry laboratory of the shape goes with the shape's first cut laboratory.
+        pair.CurrentSymLab = symLabs.field("Lab").toText();
+        pair.CurrentCutLab = cutLabs.field("Lab").toText();
+        GetCutClass("Cut", pair.CurrentCutLab);
+        GetCutClass("Sym", pair.CurrentSymLab.toText());
+    }
+}
+
+void FrmStoneID::OpticalSym() {
+    struct Group {
+        const char* prefix;
+        size_t facets;
+    };
+    const Group groups[] = {{"CROWN_AZIMUTH_DEV_IDEAL_DEG_", 8},
+                            {"PAVILION_AZIMUTH_DEV_IDEAL_DEG_", 8},
+                            {"HALVES_AZIMUTH_DEV_IDEAL_DEG_", 16},
+                            {"UPPER_AZIMUTH_DEV_IDEAL_DEG_", 16},
+                            {"STAR_AZIMUTH_DEV_IDEAL_DEG_", 8}};
+    const auto file = scanExport();
+    const auto deviation = [&](const std::string& key) {
+        return std::fabs(vb::Val(GetString("NumericalParameters", key, file)));
+    };
+    for (const Group& group : groups) {
+        std::vector<double> values(group.facets, 0);
+        for (size_t f = 0; f < group.facets; ++f)
+            step([&] { values[f] = deviation(group.prefix + std::to_string(f + 1)); });
+        line(textStream_, std::string(group.prefix) + "DEV=", [&] { return vb::CStr(MAX(values, group.facets)); });
+    }
+    line(textStream_, "GIRDLE_TYPE_DEV=",
+         [&] { return vb::CStr(std::fabs(deviation("GIRDLE_WIDE_BEZEL") - deviation("GIRDLE_WIDE_BONE"))); });
+}
+
+namespace {
+
+bool brilliantStone(FrmStoneID& w, const std::filesystem::path& file) {
+    return w.GetString("NumericalParameters", "CUTTING_TYPE", file) == "Brilliant";
+}
+
+}  // namespace
+
+void FrmStoneID::DataAGS() {
+    if (!brilliantStone(*this, scanExport())) return;
+    step([&] { program_.common.SettingsApi.SetAppPath(program_.folder.path().string()); });
+    MainAGS engine(program_.engines.databases());
+    std::string overall;
+    const auto s = [&](const char* key) { return vb::CStr(scan(key)); };
+    step([&] {
+        overall = engine.FindGrade(s("DIAMETER_MM"), s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"),
+                                   s("GIRDLE_WIDE_BEZEL_MIN"), s("GIRDLE_WIDE_BEZEL_MAX"), s("GIRDLE_NARROW_MIN"),
+                                   s("GIRDLE_NARROW_MAX"), s("GIRDLE_WIDE_BONE_MIN"), s("GIRDLE_WIDE_BONE_MAX"),
+                                   s("CULET_MM"), s("SPREAD_PC"), s("DEPTH_GIRDLE_FACET"), s("STAR_RATIO_PC"));
+    });
+    gradelines::agsLines(textStream_, "AGS_", engine, overall);
+}
+
+void FrmStoneID::DataAGSGOLD() {
+    if (!brilliantStone(*this, scanExport())) return;
+    step([&] { program_.common.SettingsApi.SetAppPath(program_.folder.path().string()); });
+    MainAGSGOLD engine(program_.engines.databases());
+    std::string overall;
+    const auto s = [&](const char* key) { return vb::CStr(scan(key)); };
+    step([&] {
+        overall = engine.FindGrade(s("DIAMETER_MM"), s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"),
+                                   s("GIRDLE_WIDE_BEZEL_MIN"), s("GIRDLE_WIDE_BEZEL_MAX"), s("GIRDLE_NARROW_MIN"),
+                                   s("GIRDLE_NARROW_MAX"), s("GIRDLE_WIDE_BONE_MIN"), s("GIRDLE_WIDE_BONE_MAX"),
+                                   s("CULET_MM"), s("SPREAD_PC"), s("DEPTH_GIRDLE_FACET"), s("STAR_RATIO_PC"));
+    });
+    gradelines::agsLines(textStream_, "AGSGOLD_", engine, overall);
+}
+
+void FrmStoneID::DataGIA() {
+    if (!brilliantStone(*this, scanExport())) return;
+    step([&] { program_.common.SettingsApi.SetAppPath(program_.folder.path().string()); });
+    MainGIA engine(program_);
+    MainAGS ags(program_.engines.databases());
+    const auto s = [&](const char* key) { return vb::CStr(scan(key)); };
+    double girdle = 0, totalDepth = 0;
+    step([&] {
+        girdle = engine.FWGirdle(scan("PAVILION_ANGLE_DEG"), scan("CROWN_ANGLE_DEG"), scan("TABLE_PC"),
+                                 scan("TOTAL_DEPTH_PC"));
+    });
+    step([&] {
+        totalDepth = engine.FWTotalHeight(scan("PAVILION_ANGLE_DEG"), scan("CROWN_ANGLE_DEG"), scan("TABLE_PC"),
+                                          scan("TOTAL_DEPTH_PC"));
+    });
+    std::string overall;
+    step([&] {
+        overall = engine.FindGrade(s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"),
+                                   s("GIRDLE_WIDE_BEZEL_MIN"), s("GIRDLE_WIDE_BEZEL_MAX"), s("GIRDLE_NARROW_MIN"),
+                                   s("GIRDLE_NARROW_MAX"), s("GIRDLE_WIDE_BONE_MIN"), s("GIRDLE_WIDE_BONE_MAX"),
+                                   s("CULET_PC"), s("SPREAD_PC"), s("LENGTH_GIRDLE_FACET"), s("STAR_RATIO_PC"), "0",
+                                   "0", "0", s("TOTAL_DEPTH_PC"),
+                                   vb::CStr(scan("GIRDLE_WIDE_BEZEL") - scan("GIRDLE_WIDE_BONE")),
+                                   vb::CStr(girdle), vb::CStr(totalDepth));
+    });
+    step([&] {
+        ags.FindGrade(s("DIAMETER_MM"), s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"),
+                      s("GIRDLE_WIDE_BEZEL_MIN"), s("GIRDLE_WIDE_BEZEL_MAX"), s("GIRDLE_NARROW_MIN"),
+                      s("GIRDLE_NARROW_MAX"), s("GIRDLE_WIDE_BONE_MIN"), s("GIRDLE_WIDE_BONE_MAX"), s("CULET_MM"),
+                      s("SPREAD_PC"), s("DEPTH_GIRDLE_FACET"), s("STAR_RATIO_PC"));
+    });
+    line(textStream_, "GIA_TABLE_PC=", [&] { return engine.Table; });
+    line(textStream_, "GIA_CROWN_DEG=", [&] { return engine.Crown; });
+    line(textStream_, "GIA_PAVILION_DEG=", [&] { return engine.Pavilion; });
+    line(textStream_, "GIA_LOWER_HALVES_PC=", [&] { return vb::CStr(engine.LowerFacetValue); });
+    line(textStream_, "GIA_STAR_PC=", [&] { return vb::CStr(engine.StarFacetValue); });
+    line(textStream_, "GIA_FACETWARE_TOTALDEPTH_PC=", [&] { return vb::CStr(totalDepth); });
+    line(textStream_, "GIA_FACETWARE_GIRDLE_PC=", [&] { return vb::CStr(girdle); });
+    gradelines::giaLines(textStream_, engine, overall, ags.ClassAGS);
+}
+
+void FrmStoneID::DataHRDHA() {
+    if (!brilliantStone(*this, scanExport())) return;
+    step([&] { program_.common.SettingsApi.SetAppPath(program_.folder.path().string()); });
+    MainHA engine(program_.engines.databases());
+    std::string overall;
+    const auto s = [&](const char* key) { return vb::CStr(scan(key)); };
+    step([&] {
+        overall = engine.FindGrade(s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"),
+                                   s("GIRDLE_WIDE_BEZEL"), s("GIRDLE_NARROW"), s("CULET_PC"),
+                                   s("LENGTH_GIRDLE_FACET"), s("STAR_RATIO_PC"));
+    });
+    gradelines::hrdHaLines(textStream_, engine, overall);
+}
+
+void FrmStoneID::DataHRD09() {
+    if (!brilliantStone(*this, scanExport())) return;
+    step([&] { program_.common.SettingsApi.SetAppPath(program_.folder.path().string()); });
+    MainHRD2009 engine(program_.engines.databases());
+    const auto s = [&](const char* key) { return vb::CStr(scan(key)); };
+    step([&] {
+        engine.FindGrade(s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("PAVILION_DEPTH_PC"), s("CROWN_ANGLE_DEG"),
+                         s("CROWN_HEIGHT_PC"), s("GIRDLE_WIDE_BEZEL"), s("GIRDLE_WIDE_BONE"), s("CULET_PC"),
+                         s("DEPTH_GIRDLE_FACET"), s("STAR_RATIO_PC"), s("TOTAL_DEPTH_PC"), s("FISH_EYE_DEG"),
+                         s("KOZIBE_DEG"));
+    });
+    gradelines::hrd2009Lines(textStream_, engine);
+}
+
+void FrmStoneID::GetCutClass(const std::string& pClassType, const std::string& eLab) {
+    const auto file = scanExport();
+    const std::string shape = GetString("NumericalParameters", "CUTTING_TYPE", file);
+    gradelines::RuleBlockStyle style;
+    style.serialLine = false;
+    style.underscoreBeforeEquals = false;
+    style.skipFailures = true;
+    gradelines::ruleTableBlock(
+        textStream_, classDb_, pClassType, eLab, shape, 0,
+        [&](const std::string& key) { return GetString("NumericalParameters", key, file); }, style);
+
+    // The pattern grade of the actual stone, from the reports database opened anew.
+    auto& reports = program_.common.ReportConnection;
+    step([&] {
+        if (reports.isOpen()) reports.close();
+    });
+    step([&] { reports.open(program_.folder.find("Reports.mdb")); });
+    step([&] {
+        db::Recordset gia;
+        gia.open(reports, "Select A_STRICT from YK08_GIA");
+        gradelines::text(textStream_, "Pattern_Grade=" + gia.field(0).toText());
+    });
+}
+
+}  // namespace facetrix

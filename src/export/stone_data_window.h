@@ -1,0 +1,105 @@
+// The stone-data export window ("Vuvide Data Export"): one scanned stone at a time,
+// its photos copied into an export folder, its report exported as PDF, and its data
+// (the grade lines appended to the scan export, then a workbook row or further lines
+// of the scan export). Its settings live in "QMExportParam.txt" beside the program.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "forms/controls.h"
+#include "platform/db/connection.h"
+
+namespace facetrix {
+
+struct Program;
+
+class FrmStoneID : public forms::Form {
+public:
+    explicit FrmStoneID(Program& program);
+
+    forms::Frame Frame1{*this, "Frame1"};
+    forms::TextBox TxtExport{*this, "TxtExport"};
+    forms::CommandButton BtnBrowse{*this, "BtnBrowse"};
+    forms::TextBox txtPDFExport{*this, "txtPDFExport"};
+    forms::CommandButton btnPDF{*this, "btnPDF"};
+    forms::CheckBox chkbookmark{*this, "chkbookmark"};
+    forms::CheckBox chkPDF{*this, "chkPDF"};
+    forms::CheckBox chkDataEx{*this, "chkDataEx"};
+    forms::Label Label1{*this, "Label1"};
+    forms::TextBox TXTSYMBOL{*this, "TXTSYMBOL"};
+    forms::Label Label2{*this, "Label2"};
+    forms::ComboBox CBOFORMAT{*this, "CBOFORMAT"};
+    forms::Label Label3{*this, "Label3"};
+    forms::TextBox txtSysnumber{*this, "txtSysnumber"};
+    forms::Frame Frame3{*this, "Frame3"};
+    forms::Label Label4{*this, "Label4"};
+    forms::TextBox txtRealWgt{*this, "txtRealWgt"};
+    forms::Label Label5{*this, "Label5"};
+    forms::TextBox txtStoneID{*this, "txtStoneID"};
+    forms::ControlArray<forms::Shape> Shape1{*this, "Shape1", 0, 1};
+    forms::ProgressBar ProgressBar1{*this, "ProgressBar1"};
+
+    // Number formats by the decimals code of a template row less 1.
+    std::array<std::string, 6> DecimalFormats{};
+    // The scan values of "Test.txt", by key; 0 for a key the export lacks.
+    std::map<std::string, double> ScanValues;
+
+    void Form_Load() override;
+
+    // The folder picker: sDefault when cancelled, "" for a drive's root.
+    std::string BrowseForFolder(const std::string& sCaption, const std::string& sDefault);
+    // One key of an INI-style file; "-" for a missing key or an empty value.
+    std::string GetString(const std::string& Bookmark, const std::string& KeyName,
+                          const std::filesystem::path& fileName);
+    // The export generation, the GIA-rounded set and the window's scan values.
+    void GetPolishData();
+    // The photos named in "images.txt", copied from the report-photo folder.
+    void ExportImage();
+    // Removes an earlier export file, noting it in "OvLog.txt".
+    void OverRiteFile(const std::filesystem::path& xPath);
+    // The data export: grade lines, then the workbook row or the scan-export lines.
+    void ExportData();
+
+    // The grade lines appended to "Test.txt" through the window's text stream.
+    void SetCutSymData();
+    void OpticalSym();
+    void DataAGS();
+    void DataAGSGOLD();
+    void DataGIA();
+    void DataHRDHA();
+    void DataHRD09();
+    void GetCutClass(const std::string& pClassType, const std::string& eLab);
+
+    // Events.
+    void BtnBrowse_Click();
+    void btnPDF_Click();
+    void chkDataEx_Click();
+    void chkPDF_Click();
+    void TxtExport_Change();
+    void txtRealWgt_KeyDown(int& KeyCode, int Shift);
+    void txtRealWgt_LostFocus();
+    void txtStoneID_KeyDown(int& KeyCode, int Shift);
+    void CBOFORMAT_LostFocus();
+    void enterAsTab(int& KeyCode, int Shift);
+
+    // Rewrites "QMExportParam.txt" as its ten lines when it exists.
+    void saveSettings();
+
+private:
+    void ExportPdf();
+    // The Enter road of the stone-id box.
+    void exportStone();
+    double scan(const std::string& key) const;
+    std::filesystem::path scanExport() const;
+
+    Program& program_;
+    bool loading_ = false;
+    std::ofstream textStream_;
+    db::Connection classDb_;
+};
+
+}  // namespace facetrix

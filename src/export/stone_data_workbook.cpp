@@ -1,0 +1,155 @@
+// The stone-data export window's data export: the grade lines appended to the scan
+// export, then, driven by the template "Template_GIA.xls", the stone as one row of the
+// export workbook ("Row") or as further lines of the scan export (any other layout).
+
+#include <memory>
+#include <string>
+
+#include "common/round_off.h"
+#include "export/stone_data_window.h"
+#include "platform/spreadsheet.h"
+#include "program.h"
+#include "vb/failure.h"
+#include "vb/number.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
+namespace facetrix {
+
+namespace {
+
+using vb::step;
+
+void information(Program& program, const std::string& text) {
+    platform::MessageRequest message;
+    message.prompt = text;
+    message.icon = platform::MsgBoxIcon::Information;
+    program.dialogs().msgBox(message);
+}
+
+// An application instance with its open workbook, released when the export ends in
+// any way.
+struct OpenBook {
+    std::unique_ptr<platform::SpreadsheetApp> app;
+    platform::Workbook* book = nullptr;
+    ~OpenBook() { release(false); }
+    void release(bool save) {
+        if (book) {
+            if (save) step([&] { book->save(); });
+            step([&] { book->close(save); });
+            book = nullptr;
+        }
+        if (app) {
+            step([&] { app->quit(); });
+            app.reset();
+        }
+    }
+};
+
+}  // namespace
+
+void FrmStoneID::ExportData() {
+    ProgressBar1.setValue(1);
+    if (!program_.folder.present("Class.mdb")) {
+        information(program_, "Class.mdb file not exist");
+        return;
+    }
+    OpenBook templateBook, exportBook;
+    // Steps up to the check of the export folder have no handling of their own: the
+    // first failure ends the export with its description, and what was opened is released.
+    const auto failure = vb::firstFailureEnds([&] {
+        GetPolishData();
+        const auto testFile = scanExport();
+        if (!std::filesystem::exists(testFile))
+            throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: Test.txt");
+        textStream_.open(testFile, std::ios::binary | std::ios::app);
+        if (!textStream_) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: Test.txt");
+        SetCutSymData();
+        ProgressBar1.setValue(2);
+        ProgressBar1.setValue(3);
+
+        templateBook.app = program_.exports.startSpreadsheet();
+        templateBook.book = &templateBook.app->open(program_.folder.find("Template_GIA.xls"));
+        exportBook.app = program_.exports.startSpreadsheet();
+        exportBook.book =
+            &exportBook.app->open(std::filesystem::path(vb::Trim(TxtExport.Text())) / "VuvideExport.xls");
+        platform::Worksheet& layout = templateBook.book->firstSheet();
+        platform::Worksheet& sheet = exportBook.book->firstSheet();
+
+        int k = 0;
+        while (!layout.cell(2, k + 1).empty()) ++k;
+        int j = 1;
+        while (!sheet.cell(j, 1).empty()) ++j;
+
+        if (!std::filesystem::is_directory(TxtExport.Text())) {
+            information(program_, "Export path is not proper....");
+            return;
+        }
+
+        const std::string stoneId = txtStoneID.Text(), weight = txtRealWgt.Text();
+        const std::string symbol = TXTSYMBOL.Text();
+        const bool bookmark = chkbookmark.Value() == 1;
+        const auto value = [&](const std::string& key) { return GetString("NumericalParameters", key, testFile); };
+        if (CBOFORMAT.Text() == "Row") {
+            const auto now = program_.clock().now();
+            step([&] { sheet.setText(j, 1, stoneId); });
+            step([&] { sheet.setText(j, 2, weight); });
+            step([&] { sheet.setDate(j, 3, now); });
+            step([&] { sheet.setDate(j, 4, platform::DateTime{1899, 12, 30, now.hour, now.minute, now.second}); });
+            if (!bookmark) {
+                for (int i = 3; !layout.cell(i, 1).empty(); ++i)
+                    step([&] { sheet.setText(j, i + 2, value(layout.cell(i, 1))); });
+            }
+        } else {
+            ProgressBar1.setValue(4);
+            for (int i = 3; !layout.cell(i, 1).empty(); ++i) {
+                step([&] {
+                    const std::string name = layout.cell(i, 2);
+                    const auto field = [&](const std::string& text) {
+                        return bookmark ? name + "=" + text + symbol : text + symbol;
+                    };
+                    std::string text = layout.cell(i, 1);
+                    for (int c = 2; c <= k - 1; ++c) {
+                        if (text == "***") text = symbol;
+                        else if (text == "GIA_STONE_ID") text = field(stoneId);
+                        else if (text == "GIA_LENS_NUMBER") continue;  // the window holds no lens number
+                        else if (text == "GIS_SYS_NUMBER") text = field(txtSysnumber.Text());
+                        else if (text == "GIA_WGT_MESSAGE") text = field("");
+                        else if (text == "GIA_REAL_WGT") text = field(weight);
+                        else if (text == "GIA_FACETIDENTY" || text == "GIA_SHAPE_NAME" || text == "GIA_SHAPE_NAME1")
+                            text = bookmark ? text + "=" + symbol : symbol;
+                        else text = field(value(layout.cell(i, c)));
+                    }
+                    if (!bookmark) {
+                        const std::string d = layout.cell(i, 3);
+                        if (!(d.empty() || d == "0")) {
+                            if (!vb::IsNumeric(d)) return;
+                            const double code = vb::Val(d);
+                            if (vb::IsNumeric(text) && code > 0) {
+                                if (code > 6) return;
+                                const auto& pattern = DecimalFormats.at(static_cast<size_t>(vb::CInt(code) - 1));
+                                const double rounded =
+                                    xPublicVar::RoundOff(vb::Variant(vb::Val(text)), static_cast<int16_t>(code));
+                                text = vb::Format(rounded, pattern) + symbol;
+                            }
+                        }
+                    }
+                    textStream_ << text << "\r\n";
+                });
+            }
+        }
+
+        // The common end of both layouts.
+        step([&] { textStream_ << "\r\n"; });
+        step([&] { textStream_.close(); });
+        exportBook.release(true);
+        templateBook.release(false);
+        step([&] { saveSettings(); });
+        ProgressBar1.setValue(5);
+        Unload();
+    });
+    if (textStream_.is_open()) textStream_.close();
+    if (failure) information(program_, *failure);
+}
+
+}  // namespace facetrix

@@ -1,0 +1,82 @@
+// Recording a recut proposal in the recut panel and in its report table, and taking
+// a recorded proposal back as the current stone.
+
+#include "recut/recut_columns.h"
+
+#include <string>
+
+#include "input/main_window_link.h"
+#include "program.h"
+#include "recut/recut_grading.h"
+#include "recut/recut_steps.h"
+#include "recut/weight_estimate.h"
+#include "reportdb/record_writers.h"
+#include "reports/report_commands.h"
+#include "symmetry/gia_symmetry_step.h"
+#include "vb/number.h"
+
+namespace facetrix {
+
+void RecordRecutColumn(Program& program, int t, bool weightAsText) {
+    auto& input = program.input;
+    const auto& P = input.StoneParams;
+    const std::string weight = weightAsText ? vb::Format(std::string_view(P[40]), "0.0000")
+                                            : vb::Format(recut::v(P, 40), "0.0000");
+    mainwin::setRecutCell(program, t, weight + "C");
+    mainwin::setRecutCell(program, t + 4, vb::Format((recut::v(P, 39) - recut::v(P, 40)) * 100, "0.00") + " Cnt");
+    mainwin::setRecutCell(program, t + 8,
+                          vb::Format((input.LoadedDiameter.toNumber() - recut::s(P, 1)) * 1000, "0") + " Mic");
+    mainwin::setRecutCell(program, t + 12,
+                          vb::Format((input.LoadedTotalDepthMm.toNumber() - recut::s(P, 32)) * 1000, "0") + " Mic");
+    mainwin::setRecutColumnCaption(program, mainwin::recutHeader(program, t));
+    mainwin::setRecutWeightCaption(program, mainwin::recutCell(program, t));
+    for (int i = 0; i <= kLastStoneParam; ++i)
+        program.recut.RecutCandidates.at(static_cast<size_t>(i)).at(static_cast<size_t>(t)) = P[static_cast<size_t>(i)];
+}
+
+void WriteRecutCandidate(Program& program, int t) {
+    if (t > 3) return;
+    int16_t column = static_cast<int16_t>(t);
+    SetDBData_Ivro(program, "YK08_AutoGrade_" + std::to_string(t), "RCT_", column);
+}
+
+namespace {
+
+// Takes column Index back as the current stone; headerRoad: the column header's road, which
+// names every value changed before the regrade and regrades every laboratory again.
+void applyColumn(Program& program, int16_t Index, bool headerRoad) {
+    if (Index < 4) {
+        auto& input = program.input;
+        auto& P = input.StoneParams;
+        for (int i = 0; i <= kLastStoneParam; ++i)
+            P[static_cast<size_t>(i)] = program.recut.RecutCandidates.at(static_cast<size_t>(i)).at(static_cast<size_t>(Index));
+        input.LoadedDiameter = recut::v(P, 1);
+        input.LoadedGirdle = recut::s(P, 12);
+        const auto v = [&](int k) { return recut::v(P, k); };
+        const double w = xWGT::EstimateWeightSpread(input, P[36], (v(37) + v(51)) / 2, v(4), v(5), v(7), v(8), v(2),
+                                                    v(31), v(12), v(18), v(24), v(33));
+        P[40] = vb::CStr(vb::Int(w * (input.WeightFactor * 10000)));
+        P[40] = vb::CStr(recut::s(P, 40) / 10000);
+        RecutGrading& grading = program.recut.grading(program);
+        if (headerRoad) program.grading.ChangedParamIndex = 899;
+        grading.UpdateData(true);
+        program.grading.ChangedParamIndex = 899;
+        input.RecutParams = P;
+        mainwin::setWeightCaption(program, P[39] + "C");
+        mainwin::setRecutColumnCaption(program, mainwin::recutHeader(program, Index));
+        mainwin::setRecutWeightCaption(program, mainwin::recutCell(program, Index));
+        if (headerRoad) grading.FindClass();
+        SaveFacetDat(program);
+        refreshGiaSymmetry(program);
+        Command13_Click(program);
+    }
+    program.input.ScanValuesMode = false;
+}
+
+}  // namespace
+
+void Rct_DblClick(Program& program, int16_t Index) { applyColumn(program, Index, false); }
+
+void Rct1_DblClick(Program& program, int16_t Index) { applyColumn(program, Index, true); }
+
+}  // namespace facetrix

@@ -1,0 +1,27 @@
+// The result columns of the recut panel: recording the current stone as the column
+// of a grade (weight and its losses against the loaded stone, and the whole
+// parameter set behind it), writing a column to its report table, and making a
+// column the current stone by a double-click.
+#pragma once
+
+#include <cstdint>
+
+namespace facetrix {
+
+struct Program;
+
+// Records StoneParams as result column t (0 EX to 3 FR). weightAsText: the weight
+// cell formats the text of StoneParams(40) itself (a text that is no number shows
+// as it stands) instead of its value read as a number. Fails (vb::Failure) on a
+// diameter or total depth that is no number; what was written before stays.
+void RecordRecutColumn(Program& program, int t, bool weightAsText = false);
+// Rewrites "YK08_AutoGrade_" + t from column t of RecutCandidates; nothing for t > 3.
+void WriteRecutCandidate(Program& program, int t);
+
+// Double-click on Rct(Index) and on the column header Rct1(Index): columns 0 to 3
+// become the current stone, re-estimated and regraded; any index ends with
+// ScanValuesMode False.
+void Rct_DblClick(Program& program, int16_t Index);
+void Rct1_DblClick(Program& program, int16_t Index);
+
+}  // namespace facetrix

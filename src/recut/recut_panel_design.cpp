@@ -1,0 +1,96 @@
+// The main window's frame "AutoRecut": the grid of result columns (EX, VG, GD, FR by
+// weight, weight loss, diameter loss and height loss), the recut commands and their
+// progress bar, the "G +" label; and the events of the recut commands, the "Data"
+// menu's recut entries and the buttons of the DNA and master-stone checks.
+
+#include "app/frmgrading.h"
+#include "export/dna_check.h"
+#include "export/master_stone_check.h"
+#include "recut/recut_columns.h"
+#include "recut/recut_commands.h"
+#include "recut/recut_search.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+void frmgrading::designRecutControls() {
+    Program& program = program_;
+    // A failure of a double-click or the "G +" step ends it quietly; the window stays.
+    const auto quietly = [](auto&& body) { vb::firstFailureEnds(body); };
+
+    // The frame keeps the place the window shell gives it and grows to hold the grid.
+    Frame2.setWidth(9480);
+    Frame2.setHeight(1800);
+    const int columnLeft[] = {5640, 6480, 7320, 8160};
+    const forms::Color columnColour[] = {forms::rgb(180, 255, 211), forms::rgb(250, 255, 177),
+                                         forms::rgb(255, 230, 187), forms::rgb(255, 205, 201)};
+    const char* headers[] = {"EX", "VG", "GD", "FR", "Wt", "Ls", "D", "H"};
+    const int rowTop[] = {600, 945, 1200, 1440};
+    const int rowHeight[] = {300, 225, 225, 225};
+    const int headerTop[] = {600, 960, 1200, 1440};
+    for (auto& header : Rct1) {
+        const int i = header.Index();
+        header.setContainer(Frame2);
+        header.setCaption(headers[i]);
+        header.setAlignment(2);
+        if (i < 4) {
+            header.Move(columnLeft[i], 240, 750, 285);
+            header.setBackColor(columnColour[i]);
+        } else {
+            header.Move(9000, headerTop[i - 4], 315, 225);
+            header.setBackColor(forms::rgb(224, 224, 224));
+        }
+    }
+    for (auto& cell : Rct) {
+        const int i = cell.Index();
+        if (i >= 16) {  // outside the grid
+            cell.setVisible(false);
+            continue;
+        }
+        cell.setCaption("-");
+        cell.setContainer(Frame2);
+        cell.setAlignment(2);
+        cell.Move(columnLeft[i % 4], rowTop[i / 4], 750, rowHeight[i / 4]);
+        cell.setBackColor(columnColour[i % 4]);
+    }
+    RECT_WGT.setCaption("-");
+    Label_RECT.setCaption("-");
+    RECT_WGT.Move(9480, 8400, 1200, 255);
+    Label_RECT.Move(10740, 8400, 1200, 255);
+
+    // The recut commands in two columns left of the grid.
+    Command1.setContainer(Frame2);
+    Command1.Move(120, 240, 2600, 330);
+    for (auto& button : Command11) {
+        const int i = button.Index();
+        button.setContainer(Frame2);
+        button.Move(i < 2 ? 120 : 2760, i < 2 ? 600 + i * 360 : 240 + (i - 2) * 360, 2600, 330);
+    }
+    ProgressBar_sol.setContainer(Frame2);
+    ProgressBar_sol.Move(2760, 960, 2600, 330);
+    Gplus.setCaption("G +");
+    Gplus.Move(10740, 5400, 600, 255);
+    Semi_Polish.setCaption("Semi Polish");
+    Semi_Polish.Move(11400, 5400, 1500, 255);
+    CheBxPics.setVisible(false);
+
+    Rct.on(&forms::Label::DblClick, [&program, quietly](int index) {
+        quietly([&] { Rct_DblClick(program, static_cast<int16_t>(index)); });
+    });
+    Rct1.on(&forms::Label::DblClick, [&program, quietly](int index) {
+        quietly([&] { Rct1_DblClick(program, static_cast<int16_t>(index)); });
+    });
+    Command11.on(&forms::CommandButton::Click, [&program](int index) {
+        int16_t i = static_cast<int16_t>(index);
+        Command11_Click(program, i);
+    });
+    Command1.Click = [&program] { Command1_Click(program); };
+    AutoG1.Click = [&program] { AutoG1_Click(program); };
+    Autog2.Click = [&program] { Autog2_Click(program); };
+    Gplus.Click = [&program, quietly] { quietly([&] { Gplus_Click(program); }); };
+    Gpl1.Click = [&program, quietly] { quietly([&] { Gpl1_Click(program); }); };
+    cmd_DNA.Click = [&program] { cmd_DNA_Click(program); };
+    cmdMaster.Click = [&program] { cmdMaster_Click(program); };
+}
+
+}  // namespace facetrix

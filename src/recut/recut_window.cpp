@@ -1,0 +1,44 @@
+// The main window's lock boxes, deduction label, semi-polish box, recut progress bar
+// and tool bar as the recut parts see them.
+
+#include "recut/recut_window.h"
+
+#include "app/frmgrading.h"
+#include "program.h"
+
+namespace facetrix::recutwin {
+
+namespace {
+frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
+}  // namespace
+
+std::string lockTag(Program& program, int index) { return window(program).CheBx[index].Tag(); }
+
+void setLockTag(Program& program, int index, const std::string& tag) { window(program).CheBx[index].setTag(tag); }
+
+void setLock(Program& program, int index, bool held) {
+    auto& w = window(program);
+    const int image = held ? 2 : 1;
+    if (w.CheBxPics.Count() >= image) w.CheBx[index].setPicture(w.CheBxPics.Picture(image));
+    w.CheBx[index].setTag(held ? "1" : "0");
+}
+
+std::string deductionCaption(Program& program) { return window(program).Deduction.Caption(); }
+
+int semiPolishValue(Program& program) { return window(program).Semi_Polish.Value(); }
+
+void setProgress(Program& program, int value) { window(program).ProgressBar_sol.setValue(value); }
+
+void setProgressRange(Program& program, int minimum, int maximum) {
+    auto& bar = window(program).ProgressBar_sol;
+    bar.setMin(minimum);
+    bar.setMax(maximum);
+}
+
+void showRecutView(Program& program) {
+    auto& bar = window(program).ToolBar;
+    bar.Buttons(12).setEnabled(true);
+    bar.Buttons(13).setEnabled(false);
+}
+
+}  // namespace facetrix::recutwin

@@ -1,0 +1,33 @@
+// The main window's controls that the recut search and its commands read and write
+// besides the parameter boxes and the recut panel: the lock boxes, the AGS deduction
+// label, the semi-polish box, the recut progress bar and the tool bar's view buttons.
+#pragma once
+
+#include <string>
+
+namespace facetrix {
+
+struct Program;
+
+namespace recutwin {
+
+// Lock box CheBx(index): its tag ("1" held, "0" free) as UpdateData obeys it.
+std::string lockTag(Program& program, int index);
+void setLockTag(Program& program, int index, const std::string& tag);
+// The tag and the picture together: image 2 of CheBxPics held, image 1 free.
+void setLock(Program& program, int index, bool held);
+
+// The caption of the label Deduction (the AGS deduction of the last grading).
+std::string deductionCaption(Program& program);
+// The check box Semi_Polish: 1 checked, 0 unchecked, 2 greyed.
+int semiPolishValue(Program& program);
+
+// The progress bar ProgressBar_sol of the frame "AutoRecut".
+void setProgress(Program& program, int value);
+void setProgressRange(Program& program, int minimum, int maximum);
+
+// The tool bar shows the recut view: "Actual Data" enabled, "Recut Data" disabled.
+void showRecutView(Program& program);
+
+}  // namespace recutwin
+}  // namespace facetrix

@@ -1,0 +1,100 @@
+// The recut panel's result columns: recording a proposal with its losses, and taking a
+// recorded proposal back as the current stone.
+#include <gtest/gtest.h>
+
+#include "recut/recut_columns.h"
+#include "recut/weight_estimate.h"
+#include "recut_test_program.h"
+#include "vb/failure.h"
+
+namespace facetrix {
+namespace {
+
+using testing::RecutProgram;
+
+TEST(RecordRecutColumn, ShowsTheWeightAndTheLossesAgainstTheLoadedStone) {
+    struct Case { const char* weight; const char* diameter; const char* height; bool asText;
+                  const char* cell; const char* loss; const char* diameterLoss; const char* heightLoss; };
+    const Case cases[] = {
+        {"0.51234", "6.450", "3.966", false, "0.5123C", "49.42 Cnt", "0 Mic", "0 Mic"},
+        {"1.1", "6.400", "3.900", false, "1.1000C", "-9.35 Cnt", "50 Mic", "66 Mic"},
+        {"-", "6.450", "3.966", false, "0.0000C", "100.65 Cnt", "0 Mic", "0 Mic"},
+        {"-", "6.450", "3.966", true, "-C", "100.65 Cnt", "0 Mic", "0 Mic"},
+    };
+    for (const auto& c : cases) {
+        RecutProgram r;
+        r.P[40] = c.weight;
+        r.P[1] = c.diameter;
+        r.P[32] = c.height;
+        RecordRecutColumn(r.program, 1, c.asText);
+        EXPECT_EQ(r.cell(1), c.cell) << c.weight;
+        EXPECT_EQ(r.cell(5), c.loss) << c.weight;
+        EXPECT_EQ(r.cell(9), c.diameterLoss) << c.diameter;
+        EXPECT_EQ(r.cell(13), c.heightLoss) << c.height;
+        EXPECT_EQ(r.window().Label_RECT.Caption(), "VG");
+        EXPECT_EQ(r.window().RECT_WGT.Caption(), c.cell);
+        EXPECT_EQ(r.program.recut.RecutCandidates[1][1], c.diameter);
+        EXPECT_EQ(r.program.recut.RecutCandidates[53][1], "0.5");
+    }
+}
+
+TEST(RecordRecutColumn, ADiameterThatIsNoNumberEndsItAfterTheWeight) {
+    RecutProgram r;
+    r.clearPanel();
+    r.P[1] = "-";
+    EXPECT_THROW(RecordRecutColumn(r.program, 0), vb::Failure);
+    EXPECT_EQ(r.cell(0), "0.9950C");
+    EXPECT_EQ(r.cell(8), "-");
+    EXPECT_EQ(r.program.recut.RecutCandidates[1][0], "");
+}
+
+TEST(RecutColumnDoubleClick, MakesTheColumnTheCurrentStone) {
+    for (bool header : {false, true}) {
+        RecutProgram r;
+        r.program.input.WeightFactor = 1.01;
+        r.P[1] = "6.300";
+        r.P[12] = "3.1";
+        RecordRecutColumn(r.program, 2);
+        testing::fillWellCutStone(r.P);
+        r.program.input.LoadedTotalDepthMm = 4;
+
+        header ? Rct1_DblClick(r.program, 2) : Rct_DblClick(r.program, 2);
+
+        EXPECT_EQ(r.P[1], "6.300");
+        EXPECT_EQ(r.program.input.LoadedDiameter.toNumber(), 6.3);
+        EXPECT_EQ(r.program.input.LoadedGirdle, 3.1);
+        EXPECT_EQ(r.program.input.LoadedTotalDepthMm.toNumber(), 4) << "the height stays the loaded one";
+        InputState probe;
+        probe.StoneParams = r.P;
+        const auto v = [&](int k) { return vb::Val(r.P[k]); };
+        const double w = xWGT::EstimateWeightSpread(probe, "", (v(37) + v(51)) / 2, v(4), 0, 0, v(8), v(2), 0, 0,
+                                                    0, 0, 0);
+        EXPECT_EQ(r.P[40], vb::CStr(vb::Int(w * 10100) / 10000)) << "cut, not rounded, to four decimals";
+        EXPECT_EQ(r.program.input.RecutParams, r.P);
+        EXPECT_EQ(r.window().Org_wt.Caption(), "1.0065C");
+        EXPECT_EQ(r.window().Label_RECT.Caption(), "GD");
+        EXPECT_EQ(r.grading.fullUpdates, 1);
+        EXPECT_EQ(r.grading.findClasses, header ? 1 : 0);
+        EXPECT_FALSE(r.program.input.ScanValuesMode);
+    }
+}
+
+TEST(RecutColumnDoubleClick, ALossLabelOrRowHeaderOnlyLeavesTheScanValues) {
+    RecutProgram r;
+    r.program.input.ScanValuesMode = true;
+    const ParamArray before = r.P;
+    Rct_DblClick(r.program, 6);
+    Rct1_DblClick(r.program, 5);
+    EXPECT_EQ(r.P, before);
+    EXPECT_FALSE(r.program.input.ScanValuesMode);
+    EXPECT_EQ(r.grading.fullUpdates, 0);
+}
+
+TEST(RecutColumnDoubleClick, AColumnNeverFilledFails) {
+    RecutProgram r;
+    EXPECT_THROW(Rct_DblClick(r.program, 3), vb::Failure);
+    EXPECT_EQ(r.grading.fullUpdates, 0);
+}
+
+}  // namespace
+}  // namespace facetrix

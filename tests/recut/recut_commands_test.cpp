@@ -1,0 +1,96 @@
+// The recut commands: the symmetry recut's passes per grade column, its weight factor
+// and symmetry stage, and the recut with the stone's own symmetry.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "input/scan_export_open.h"
+#include "recut/recut_commands.h"
+#include "recut_test_program.h"
+
+namespace facetrix {
+namespace {
+
+using testing::RecutProgram;
+
+// A recut program whose working copy is the older-generation sample export.
+struct SampleProgram : RecutProgram {
+    SampleProgram() {
+        std::filesystem::copy_file(std::filesystem::path(FACETRIX_SOURCE_DIR) / "data/samples/older_generation.txt",
+                                   t.home.path() / "Test.txt", std::filesystem::copy_options::overwrite_existing);
+    }
+    void recut(int16_t index) { Command11_Click(program, index); }
+    int progressMax() { return static_cast<int>(window().ProgressBar_sol.Max()); }
+};
+
+TEST(SymmetryRecut, RunsOnePassPerColumnFromThePresentClassDownToExcellent) {
+    struct Case { const char* cls; int maximum; int roundTens; };
+    const Case cases[] = {{"3", 4, 3}, {"1", 2, 1}, {"0", 1, 0}};
+    for (const auto& c : cases) {
+        SampleProgram r;
+        r.grading.cls = c.cls;
+        r.recut(0);
+        EXPECT_EQ(r.progressMax(), c.maximum) << c.cls;
+        EXPECT_EQ(r.window().ProgressBar_sol.Value(), 0) << c.cls;
+        // The pass whose target is the class ends at once; the others run their rounds.
+        EXPECT_EQ(r.grading.lastSteps, c.roundTens) << c.cls;
+        EXPECT_EQ(r.program.recut.RecutTarget, 0) << c.cls;
+        EXPECT_EQ(r.grading.findClasses, 1) << c.cls;
+        EXPECT_EQ(r.program.input.RecutParams, r.P) << c.cls;
+    }
+}
+
+TEST(SymmetryRecut, MultipliesTheReloadedWeightFactorOncePerCommand) {
+    SampleProgram r;
+    r.grading.cls = "0";
+    MnuLoadHPData_ClickK(r.program);
+    const double reloaded = r.program.input.WeightFactor;
+    ASSERT_NE(reloaded, 1);
+    const double factors[] = {1, 1.00075, 1.0015, 1.002};
+    for (int16_t index = 0; index <= 3; ++index) {
+        r.recut(index);
+        r.recut(index);  // not compounded over presses
+        EXPECT_DOUBLE_EQ(r.program.input.WeightFactor, reloaded * factors[index]) << index;
+        EXPECT_EQ(r.program.symmetry.SymRecutTarget, index + 1);
+        EXPECT_EQ(r.program.symmetry.SymRecutToEx, index == 0);
+    }
+    EXPECT_EQ(r.program.symmetry.SymRecutLimitG1, 5.6f);
+    EXPECT_EQ(r.program.symmetry.SymRecutLimitG3.toNumber(), 7.9);
+    EXPECT_EQ(r.window().Manual_entry.Value(), 1);
+}
+
+TEST(SymmetryRecut, RecordsTheSymmetryStageWhenTheClassDidNotGetWorse) {
+    struct Case { double symGrade; int classAfterStage; bool recorded; };
+    const Case cases[] = {{0, 1, false}, {2, 1, true}, {2, 2, false}};
+    for (const auto& c : cases) {
+        SampleProgram r;
+        r.grading.cls = "1";
+        r.program.symmetry.SymGrade = c.symGrade;
+        r.grading.classOf = [&](const ParamArray&) { return c.classAfterStage; };
+        r.recut(1);
+        EXPECT_EQ(r.cell(1) != "-", c.recorded) << c.symGrade << " " << c.classAfterStage;
+        EXPECT_EQ(r.cell(2), "-");
+        EXPECT_FALSE(r.program.symmetry.SymRecutRequested);
+    }
+}
+
+TEST(OwnSymmetryRecut, RunsOneSearchAndShowsAFailure) {
+    RecutProgram r;
+    r.makeReportsDb();
+    r.grading.cls = "0";
+    r.clearPanel();
+    Command1_Click(r.program);
+    EXPECT_EQ(r.cell(0), "0.9950C");
+    EXPECT_TRUE(r.window().TeBox[40].Visible());
+    EXPECT_TRUE(r.t.dialogs.messages().empty());
+
+    RecutProgram s;
+    s.makeReportsDb();
+    s.grading.cls = "x";
+    Command1_Click(s.program);
+    ASSERT_EQ(s.t.dialogs.messages().size(), 1u);
+    EXPECT_EQ(s.t.dialogs.messages()[0].icon, platform::MsgBoxIcon::Information);
+}
+
+}  // namespace
+}  // namespace facetrix

@@ -1,0 +1,128 @@
+// The proportion limits of the recut search: the rows per target column and the
+// clamps that force a stone into a row.
+#include <gtest/gtest.h>
+
+#include "recut/recut_limits.h"
+#include "recut_test_program.h"
+
+namespace facetrix {
+namespace {
+
+using testing::RecutProgram;
+
+void clamp(RecutProgram& r, int16_t target) {
+    ProportionLimits limits;
+    selectLimitRow(limits, target);
+    applyProportionLimits(r.program, limits, target == 0);
+}
+
+TEST(ProportionLimits, RowsPerTargetAndNoneBeyondFive) {
+    ProportionLimits limits;
+    selectLimitRow(limits, 0);
+    EXPECT_EQ(limits.depthMax, 63.85);
+    EXPECT_EQ(limits.pavilionMin, 40.51);
+    selectLimitRow(limits, 5);
+    EXPECT_EQ(limits.crownMax, 43);
+    selectLimitRow(limits, 6);  // no row: the limits of the row before stay
+    EXPECT_EQ(limits.crownMax, 43);
+    selectLimitRow(limits, -1);
+    EXPECT_EQ(limits.depthMax, 70);
+}
+
+TEST(ProportionLimits, AWellCutStoneIsLeftAlone) {
+    for (int16_t target = 0; target <= 3; ++target) {
+        RecutProgram r;
+        const ParamArray before = r.P;
+        clamp(r, target);
+        EXPECT_EQ(r.P, before) << target;
+    }
+}
+
+TEST(ProportionLimits, AnglesAndTableAreBroughtInsideTheirBounds) {
+    struct Case { int16_t target; int index; const char* value; const char* after; };
+    const Case cases[] = {
+        {0, 4, "40.51", "40.51"},  // at the minimum: bounds are strict
+        {0, 4, "40.5", "40.69"},   // the EX pavilion text
+        {1, 4, "39.9", "40"},
+        {3, 4, "42.5", "42"},
+        {1, 7, "37.2", "37.2"},
+        {0, 7, "37.2", "35.74"},
+        {2, 7, "41", "39.49"},
+        {0, 7, "30", "31.51"},
+        {0, 2, "63", "58.49"},
+        {1, 2, "64.5", "63"},
+        {1, 2, "64", "64"},
+    };
+    for (const auto& c : cases) {
+        RecutProgram r;
+        r.P[c.index] = c.value;
+        clamp(r, c.target);
+        EXPECT_EQ(r.P[c.index], c.after) << c.target << " " << c.index << " " << c.value;
+    }
+}
+
+TEST(ProportionLimits, ASmallTableIsDerivedAgainFromTheCrownHeight) {
+    RecutProgram r;
+    r.P[2] = "46";
+    clamp(r, 3);
+    EXPECT_EQ(r.P[7], "30.01");  // the crown angle that 15.02 % gives over a 48 % table
+    EXPECT_EQ(r.P[2], "47.99");  // the table that angle gives back
+}
+
+TEST(ProportionLimits, AWideGirdleSpreadIsNarrowedAndTheSetDerivedAgain) {
+    RecutProgram r;
+    r.P[14] = "2.0";
+    r.P[16] = "3.0";
+    clamp(r, 1);
+    EXPECT_EQ(r.P[14], r.P[16]) << "bezel and bone values all become the girdle thickness";
+    EXPECT_EQ(r.P[12], r.P[22]);
+    EXPECT_NE(r.P[12], "3.40");
+
+    RecutProgram s;
+    s.P[14] = "2.0";
+    s.P[16] = "2.7";
+    clamp(s, 1);
+    EXPECT_EQ(s.P[16], "2.7");
+    EXPECT_EQ(s.P[12], "3.40");
+}
+
+TEST(ProportionLimits, AnExcellentDepthExcessBringsTheNarrowMaximumDown) {
+    RecutProgram r;
+    r.P[31] = "64";
+    r.P[4] = "41.2";
+    r.P[12] = "4.0";
+    r.P[26] = "2.6";
+    r.P[28] = "3.2";
+    clamp(r, 0);
+    EXPECT_EQ(r.P[12], "3.74") << "lowered by 0.26, not raised to the maximum";
+    EXPECT_EQ(r.P[28], "2.94");
+    EXPECT_EQ(r.P[26], "2.34");
+    EXPECT_EQ(r.P[8], "16.49") << "the crown takes up the height";
+}
+
+TEST(ProportionLimits, ALowTotalDepthChangesTheDiameterOnlyWhenTheProportionsFallShort) {
+    for (const char* pavilionDepth : {"43.07", "40"}) {
+        RecutProgram r;
+        r.P[31] = "54";
+        r.P[8] = "10.6";
+        r.P[5] = pavilionDepth;
+        clamp(r, 1);
+        const bool short_ = std::string(pavilionDepth) == "40";  // 10.6 + 40 + 3.4 < 55
+        EXPECT_EQ(r.P[1] != "6.450", short_) << pavilionDepth;
+        if (!short_) {
+            EXPECT_EQ(r.P[31], "55");
+        }
+    }
+}
+
+TEST(ProportionLimits, AStoneTallerThanTheLoadedOneIsScaledDown) {
+    RecutProgram r;
+    r.program.input.LoadedTotalDepthMm = 3.9;
+    r.grading.derive = [](ParamArray& P) { P[32] = vb::Format(vb::Val(P[31]) * vb::Val(P[1]) / 100, "0.000"); };
+    clamp(r, 1);
+    EXPECT_EQ(r.P[1], "6.343");
+    EXPECT_EQ(r.P[37], "6.353");
+}
+
+}  // namespace
+}  // namespace facetrix
