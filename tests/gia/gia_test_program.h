@@ -53,7 +53,12 @@ struct GiaTestProgram {
         for (int i = 0; i < 54; ++i) program.input.StoneParams[static_cast<size_t>(i)] = std::string("0");
         for (const auto& [i, v] : values) program.input.StoneParams[static_cast<size_t>(i)] = v;
     }
-    ~GiaTestProgram() { std::filesystem::remove_all(home); }
+    // A hook started in the background may still be writing here: never throw from cleanup.
+    ~GiaTestProgram() {
+        std::error_code ignored;
+        for (int attempt = 0; attempt < 3 && std::filesystem::exists(home, ignored); ++attempt)
+            std::filesystem::remove_all(home, ignored);
+    }
 
     std::string& param(int index) { return program.input.StoneParams[static_cast<size_t>(index)]; }
 
