@@ -13,6 +13,9 @@
 #include "app_home.h"
 #include "engines/gia/gia_engine.h"
 #include "grading/grading_dispatch.h"
+#include "input/stone_file_open.h"
+#include "input/stone_files.h"
+#include "recut/recut_commands.h"
 #include "platform/db/recordset.h"
 #include "vb/number.h"
 
@@ -123,4 +126,42 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
             EXPECT_EQ(w.ScLabo[(i + 1) % 8].ForeColor(), forms::rgb(255, 255, 255));
         }
     }
+}
+
+// The automatic recut in EX symmetry after the road, under a table-lookup and under the
+// GIA laboratory: every round regrades for real, and the columns from the stone's class
+// down to the reached one are recorded without a failure.
+TEST(GradingRoad, RecutInExSymmetryRecordsItsColumns) {
+    struct Case { int16_t lab; int firstColumn; };
+    for (const Case c : {Case{0, 1}, Case{2, 0}}) {
+        GradedHome t("poor_stone.txt");
+        t.road();
+        ScLabo_Click(t.program, c.lab);
+        int16_t ex = 0;
+        Command11_Click(t.program, ex);
+        EXPECT_TRUE(t.dialogs.messages().empty()) << t.dialogs.messages()[0].prompt;
+        auto& w = t.window();
+        for (int column = c.firstColumn; column <= 2; ++column) {
+            EXPECT_EQ(w.Rct[column].Caption(), "0.9397C") << "lab " << c.lab << " column " << column;
+            EXPECT_EQ(t.reportRow("YK08_AutoGrade_" + std::to_string(column))["RCT_Weight"], "0.9397")
+                << "lab " << c.lab << " column " << column;
+        }
+        EXPECT_EQ(w.Rct[3].Caption(), "-") << "the stone's own class is no proposal";
+        EXPECT_LT(vb::Val(t.program.gia.GIAEngine(t.program).Class), 3) << "lab " << c.lab;
+    }
+}
+
+// A stone saved after the road and opened again lands in the recut column of the GIA
+// class its grading left.
+TEST(GradingRoad, OpenedStoneFileFillsTheColumnOfItsGiaClass) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    t.dialogs.answerSaveFile((t.home() / "poor.ykd").string());
+    MnuSaveYKData_Click(t.program);
+    t.dialogs.answerOpenFile((t.home() / "poor.ykd").string());
+    MnuOpen_Click(t.program);
+    auto& w = t.window();
+    EXPECT_EQ(w.Rct[3].Caption(), "0.8960C");  // the weight estimated again on opening
+    EXPECT_EQ(w.Label_RECT.Caption(), w.Rct1[3].Caption());
+    for (int column : {0, 1, 2}) EXPECT_EQ(w.Rct[column].Caption(), "-");
 }
