@@ -39,8 +39,8 @@ void drawDiagram(QPainter& p, const DrawDiagram& d, double k) {
     const double pavilion = or_(v.pavilionDepthPc, 50 * std::tan(pavAngle * pi / 180));
     // The profile, 100 % of the diameter wide, fitted into the left two thirds of the box.
     const QRectF box = rect(d.box, k);
-    const double labelRoom = box.width() * 0.34;
-    const double unit = std::min((box.width() - labelRoom) / 100.0, box.height() * 0.8 / (crown + girdle + pavilion));
+    const double labelRoom = box.width() * 0.36;
+    const double unit = std::min((box.width() - labelRoom) * 0.92 / 100.0, box.height() * 0.8 / (crown + girdle + pavilion));
     const double cx = box.left() + (box.width() - labelRoom) / 2;
     const double top = box.top() + box.height() * 0.1;
     const double r = 50 * unit, t = table / 2 * unit;
