@@ -6,6 +6,8 @@
 
 #include "../input/test_program.h"
 #include "app/frmgrading.h"
+#include "app/lab_combination_dialog.h"
+#include "forms/test_event_loop.h"
 #include "engines/gia/gia_engine.h"
 #include "grading/grade_display.h"
 #include "grading/grading_dispatch.h"
@@ -210,6 +212,23 @@ TEST(LaboratoryTabs, SelectionSetsTheTabItsButtonsAndPictures) {
     ScLabo_Click(g.program, 0);
     EXPECT_EQ(w.Image9.ToolTipText(), " Double Click to Open - IIDGR GRADING ");
     EXPECT_EQ(g.program.grading.CutLabIndex, 0);
+}
+
+// A double-click on a caption: its first click selects the tab, then "Lab Combination"
+// opens modally.
+TEST(LaboratoryTabs, ADoubleClickedCaptionOpensTheLabCombination) {
+    Grading g(false);
+    auto& dialog = g.program.forms.get<FrmLabCombi>(g.program);
+    bool modal = false;
+    static_cast<forms::TestEventLoop&>(g.program.forms.loop()).script([&] {
+        modal = dialog.isModal();
+        dialog.Unload();
+    });
+    g.w().ScLabo[4].Click();
+    g.w().ScLabo[4].DblClick();
+    EXPECT_EQ(g.program.grading.CutLabIndex, 4);
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(dialog.isLoaded());
 }
 
 TEST(LaboratoryTabs, TheGiaTabRestoresTheFirstGradingWhileTheScanValuesStand) {
