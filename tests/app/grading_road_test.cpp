@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <array>
 #include <map>
+#include <sstream>
 
 #include "app/program_end.h"
+#include "app/run_report.h"
 #include "app/startup_road.h"
 #include "app_home.h"
 #include "engines/gia/gia_engine.h"
@@ -110,6 +112,13 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
         const auto actual = t.reportRow("YK08_ACTUAL");
         EXPECT_EQ(actual.at("ACT_AGS_OVERALL_GRADE"), c.classes[0]) << c.file;
         EXPECT_EQ(actual.at("ACT_GIA_OVERALL_GRADE"), c.classes[2]) << c.file;
+        // The unattended run's report prints what the road graded.
+        std::ostringstream report;
+        printRunReport(t.program, report);
+        for (const auto& [title, lab] : {std::pair{"AGS: ", 0}, std::pair{"HRD 2009: ", 4}, std::pair{"GIA: ", 2},
+                                         std::pair{"IIDGR: ", 7}})
+            EXPECT_NE(report.str().find(std::string("\n") + title + c.classes[lab] + "\n"), std::string::npos)
+                << c.file << " " << title;
         // The first GIA grading is kept for the GIA tab's restore.
         EXPECT_EQ(t.program.app.StartGiaClass, c.classes[2]) << c.file;
         EXPECT_EQ(t.program.app.StartGiaSerial, c.giaSerial) << c.file;
