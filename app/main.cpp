@@ -1,4 +1,4 @@
-// The facetrix executable: facetrix [--home DIR] [--gui].
+// The facetrix executable: facetrix [--home DIR] [--gui] | --help | --version.
 // Every run takes the start-up road. Without --gui it runs without windows and ends with
 // a report of the stone on standard output; with --gui it shows the windows with Qt and
 // leaves the main window to the operator. Without a display the windowed run also ends
@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
         std::cerr << line.error << "\n" << Usage << "\n";
         return 2;
     }
+    if (line.help || line.version) {
+        std::cout << (line.help ? helpText() : versionText());
+        return 0;
+    }
     Program program(platform::ProgramFolder::locate(argc, argv));
     const bool display = displayAvailable();
     // Nobody sees the splash window without a display: its texts go to standard error.
@@ -59,7 +63,7 @@ int main(int argc, char** argv) {
         qt::ReportDrawing reportDrawing(program);
 #endif
         runRoad(program);
-        const int code = printRunReport(program, std::cout);
+        const int code = printRunReport(program, std::cout, std::cerr);
         program.forms.closeDown();
         return code;
     }
@@ -68,7 +72,7 @@ int main(int argc, char** argv) {
     const int loopCode = qt::runWindowed(argc, argv, program, [&](Program& p) {
         const bool ended = runRoad(p);
         if (ended || !display) {
-            code = printRunReport(p, std::cout);
+            code = printRunReport(p, std::cout, std::cerr);
             endProgram();
         }
         p.forms.get<frmgrading>(p).Show();

@@ -113,8 +113,8 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
         EXPECT_EQ(actual.at("ACT_AGS_OVERALL_GRADE"), c.classes[0]) << c.file;
         EXPECT_EQ(actual.at("ACT_GIA_OVERALL_GRADE"), c.classes[2]) << c.file;
         // The unattended run's report prints what the road graded.
-        std::ostringstream report;
-        printRunReport(t.program, report);
+        std::ostringstream report, errors;
+        EXPECT_EQ(printRunReport(t.program, report, errors), 0) << errors.str();
         for (const auto& [title, lab] : {std::pair{"AGS: ", 0}, std::pair{"HRD 2009: ", 4}, std::pair{"GIA: ", 2},
                                          std::pair{"IIDGR: ", 7}})
             EXPECT_NE(report.str().find(std::string("\n") + title + c.classes[lab] + "\n"), std::string::npos)
