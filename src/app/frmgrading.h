@@ -229,6 +229,10 @@ public:
     forms::CheckBox Semi_Polish{*this, "Semi_Polish"};
     // ==== end of the recut search's block ===========================================
 
+    // The difference between the largest and the smallest diameter, in micrometres,
+    // as the change procedures show it.
+    forms::Label Label5{*this, "Label5"};
+
 private:
     // The shell's controls: captions, places and the events they raise.
     void designShell();

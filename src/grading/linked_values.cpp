@@ -1,18 +1,11 @@
-// The least of the interactive grading that loading and saving a stone rely on:
-// the guards and the flags. The derivation of linked values and the regrading with
-// every engine belong to the interactive grading and are filled in there.
+// The actual-values command and the manual-entry box; the change procedures
+// themselves are in change_procedures.cpp.
 
 #include "grading/linked_values.h"
 
 #include "program.h"
 
 namespace facetrix {
-
-void UpdateData(Program& program, bool& /*ful_l*/) {
-    if (!program.input.StoneLoaded) return;
-}
-
-void Update_Manual(Program& program) { program.input.ScanValuesMode = false; }
 
 void MnuActual_Click(Program& program) { program.input.StoneParams = program.input.ActualParams; }
 
