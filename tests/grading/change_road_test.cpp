@@ -1,0 +1,44 @@
+// The change procedures on the program's own road: the start-up road on the sample
+// stone shows the derived values, and a table typed over its box afterwards moves
+// the crown angle, the depths and the weight estimate.
+#include <gtest/gtest.h>
+
+#include "../app/app_home.h"
+#include "app/program_end.h"
+#include "app/startup_road.h"
+#include "grading/linked_values.h"
+#include "vb/number.h"
+
+namespace facetrix {
+namespace {
+
+TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
+    testing::AppHome t;
+    try {
+        SetR7ProcessStatus::Main(t.program);
+    } catch (const ProgramEnd&) {
+        FAIL() << "an attended road leaves the window open";
+    }
+    auto& w = t.window();
+    auto& P = t.program.input.StoneParams;
+    ASSERT_TRUE(t.program.input.StoneLoaded);
+    EXPECT_EQ(t.program.input.GradedParams, P) << "the road's tab selection regraded";
+    for (int i : {1, 2, 7, 31, 40}) EXPECT_EQ(w.TeBox[i].Text(), P[i] + t.program.input.ParamUnits[i]) << i;
+    EXPECT_GT(vb::Val(P[40]), 0.9) << "the estimate of the sample stone";
+    EXPECT_EQ(w.Label5.Caption(), "0020 \u00B5");
+    EXPECT_EQ(w.ScLabo[2].Caption().rfind("GIA\r", 0), 0u);
+
+    const std::string estimateBefore = P[40];
+    w.CheBx[7].setTag("0");
+    t.program.grading.ChangedParamIndex = vb::Variant(2);
+    w.TeBox[2].setText("57");
+    Update_Manual(t.program);
+    EXPECT_EQ(P[2], "57");
+    EXPECT_EQ(P[7], "34.92") << "from the stored crown height, in degrees of 180 x 7 / 22";
+    EXPECT_EQ(w.TeBox[7].Text(), "34.92 \u00B0");
+    EXPECT_NE(P[40], estimateBefore);
+    EXPECT_EQ(t.program.input.GradedParams, P);
+}
+
+}  // namespace
+}  // namespace facetrix
