@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/frmgrading.h"
-#include "common/division.h"
 #include "grading/change_rules.h"
 #include "grading/linked_values.h"
 #include "program.h"
@@ -79,10 +78,7 @@ void Update_Manual(Program& program) {
     const int i = change::changedIndex(program).value_or(-1);
     takeEditedBox(st, i);
 
-    vb::step([&] {
-        const double depth = change::rounded(50 * st.tan(st.value(4)), 2) - divide(50 * st.value(34), st.number(1));
-        st.at(5) = change::fixed2(depth);
-    });
+    vb::step([&] { st.at(5) = change::fixed2(st.pavilionDepthFor(st.value(4))); });
 
     switch (i) {
         case 2: change::tableTyped(st); break;

@@ -28,6 +28,10 @@ double Stone::number(int i) const { return vb::CDbl(P.at(static_cast<std::size_t
 
 double Stone::tan(double degrees) const { return std::tan(degrees * program.app.DegToRad); }
 
+double Stone::pavilionDepthFor(double angle) const {
+    return rounded(50 * tan(angle), 2) - divide(50 * value(34), number(1));
+}
+
 std::optional<double> Stone::crownHeightFor(double crownAngle) const {
     std::optional<double> h;
     vb::step([&] { h = rounded((100 - number(2)) / 2 * tan(crownAngle), 2); });

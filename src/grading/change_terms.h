@@ -42,6 +42,9 @@ struct Stone {
 
     // The tangent of an angle in degrees, through DegToRad.
     double tan(double degrees) const;
+    // The pavilion depth in % for a pavilion angle, less the culet's share:
+    // rounded 2 of 50 x tan(angle), less 50 x culet in mm / diameter.
+    double pavilionDepthFor(double angle) const;
     // The crown height for a crown angle at the stored table (rounded to 2);
     // nothing when the table or the angle is no number.
     std::optional<double> crownHeightFor(double crownAngle) const;

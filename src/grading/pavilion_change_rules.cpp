@@ -16,14 +16,9 @@ namespace {
 
 constexpr int kGirdles[] = {12, 14, 16, 18, 20, 22, 24, 26, 28};
 
-// Pavilion depth in % for an angle, less the culet's share.
-double depthFor(const Stone& st, double angle) {
-    return rounded(50 * st.tan(angle), 2) - divide(50 * st.value(34), st.number(1));
-}
-
 // Pavilion depth and total depth in % and mm for the angle now in entry 4.
 void depthsFromStoredAngle(Stone& st) {
-    const double d = depthFor(st, st.value(4));
+    const double d = st.pavilionDepthFor(st.value(4));
     st.at(5) = fixed2(d);
     const double t = st.value(8) + d + st.value(12);
     st.at(31) = fixed2(t);
@@ -54,14 +49,14 @@ void RecalcPavilionChange(Stone& st, double shownAngle, double newAngle) {
             return;
         }
         // The total depth in mm stays for a girdle of 2.8 %: the diameter follows.
-        st.at(5) = fixed2(depthFor(st, st.value(4)));
+        st.at(5) = fixed2(st.pavilionDepthFor(st.value(4)));
         const double t = st.value(8) + st.value(5) + 2.8;
         const std::string diameter = fixed3(divide(st.value(32) * 100, t));
         const double shrink = st.number(1) - vb::CDbl(diameter);
         st.at(1) = diameter;
         st.at(37) = fixed3(st.number(37) - shrink);
         st.at(51) = fixed3(st.number(51) - shrink);
-        const double d = depthFor(st, newAngle);
+        const double d = st.pavilionDepthFor(newAngle);
         st.at(5) = fixed2(d);
         st.at(6) = fixed3(d * (st.number(1) * 0.01));
         const double s = (t - st.number(5) - st.number(8)) - st.value(12);
