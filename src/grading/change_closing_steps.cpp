@@ -72,18 +72,6 @@ void showDiameterDifference(Stone& st, double largest, double smallest) {
     st.window.Label5.setCaption(vb::Format((largest - smallest) * 1000, "0000") + " \u00B5");
 }
 
-void writeTabCaptions(Stone& st) {
-    const auto& program = st.program;
-    const std::string cr(1, '\r');
-    const std::pair<std::string, const std::string*> tabs[] = {
-        {"AGS", &program.grading.agsClass},          {"AGS-GOLD", &program.grading.agsGoldClass},
-        {"GIA", &program.gia.igClass},                {"HRD", &program.grading.haClass},
-        {"HRD[N]", &program.grading.hrd09Class},      {"IGI", &program.classifier.cnvClass1},
-        {program.app.usLabName, &program.classifier.cnvClass2}, {"IIDGR", &program.grading.iidgrClass},
-    };
-    for (int i = 0; i <= 7; ++i) step([&] { st.window.ScLabo[i].setCaption(tabs[i].first + cr + *tabs[i].second); });
-}
-
 // The cut border check runs when the estimated weight shown has changed.
 void borderCheckWhenWeightMoved(Stone& st, double weightShownAtEntry, bool scanValuesBlock) {
     if (!vb::testOrTrue([&] { return st.shown(40) != weightShownAtEntry && !scanValuesBlock; })) return;
@@ -132,7 +120,7 @@ void closeUpdateData(Stone& st, bool regrade, double weightShownAtEntry) {
     input.GradedParams = input.StoneParams;
     step([&] { FindClass(program, -1); });
     if (program.app.OptFast == "0") step([&] { GetCnvClass1(program); });
-    writeTabCaptions(st);
+    ShowLabCaptions(program);
     borderCheckWhenWeightMoved(st, weightShownAtEntry, input.ScanValuesMode);
     input.GradedParams = input.StoneParams;
 }
@@ -149,7 +137,7 @@ void closeUpdateManual(Stone& st, double weightShownAtEntry) {
     roundFiveProportions(st);
     showEntries(st);
     step([&] { showDiameterDifference(st, st.number(37), st.number(51)); });
-    writeTabCaptions(st);
+    ShowLabCaptions(program);
     borderCheckWhenWeightMoved(st, weightShownAtEntry, false);
     input.GradedParams = input.StoneParams;
 }

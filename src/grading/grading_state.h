@@ -15,7 +15,7 @@ struct GradingState {
     int16_t CutLabIndex = 0;
     // The overall class names that the last grading stored per laboratory (GIA's is
     // GiaState::igClass); empty until the first grading.
-    std::string agsClass, agsGoldClass, haClass, iidgrClass;
+    std::string agsClass, agsGoldClass, haClass, hrd09Class, iidgrClass;
     // 1: the GIA value switch copies the GIA-rounded set, any other value the measured one.
     int16_t GiaRoundedMode = 0;
     // What the last laboratory suggestion concerns: 1 a pavilion angle, 2 a crown
@@ -23,8 +23,6 @@ struct GradingState {
     // (6 also after the recut search's culet correction).
     int16_t fBox = 0;
 
-    // The HRD 2009 overall class name of the last grading; empty until then.
-    std::string hrd09Class;
     // Direction of the last parameter-spinner step: 1 up, -1 down, 0 before the first.
     int16_t SpinDirection = 0;
     // The total depth in % that the change procedures' closing steps work with,

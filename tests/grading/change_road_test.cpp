@@ -23,13 +23,16 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
     auto& P = t.program.input.StoneParams;
     ASSERT_TRUE(t.program.input.StoneLoaded);
     EXPECT_EQ(t.program.input.GradedParams, P) << "the road's tab selection regraded";
-    for (int i : {1, 2, 7, 31, 40}) EXPECT_EQ(w.TeBox[i].Text(), P[i] + t.program.input.ParamUnits[i]) << i;
+    // The boxes of the values derived; the border check at the end of the road puts
+    // the measured main proportions back into StoneParams without showing them.
+    for (int i : {3, 6, 9, 13, 40}) EXPECT_EQ(w.TeBox[i].Text(), P[i] + t.program.input.ParamUnits[i]) << i;
     EXPECT_GT(vb::Val(P[40]), 0.9) << "the estimate of the sample stone";
     EXPECT_EQ(w.Label5.Caption(), "0020 \u00B5");
     EXPECT_EQ(w.ScLabo[2].Caption().rfind("GIA\r", 0), 0u);
 
     const std::string estimateBefore = P[40];
     w.CheBx[7].setTag("0");
+    w.Manual_entry.setValue(1);  // as Enter in a parameter box ticks it
     t.program.grading.ChangedParamIndex = vb::Variant(2);
     w.TeBox[2].setText("57");
     Update_Manual(t.program);
