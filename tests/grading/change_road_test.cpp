@@ -1,7 +1,10 @@
 // The change procedures on the program's own road: the start-up road on the sample
-// stone shows the derived values, and a table typed over its box afterwards moves
-// the crown angle, the depths and the weight estimate.
+// stone shows the derived values, a table typed over its box afterwards moves the
+// crown angle, the depths and the weight estimate, and a steep crown angle regrades
+// every laboratory.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "../app/app_home.h"
 #include "app/program_end.h"
@@ -14,6 +17,9 @@ namespace {
 
 TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
     testing::AppHome t;
+    // The whole built program folder: every laboratory's grading data.
+    for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
+        t.install(entry.path().filename());
     try {
         SetR7ProcessStatus::Main(t.program);
     } catch (const ProgramEnd&) {
@@ -41,6 +47,19 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
     EXPECT_EQ(w.TeBox[7].Text(), "34.92 \u00B0");
     EXPECT_NE(P[40], estimateBefore);
     EXPECT_EQ(t.program.input.GradedParams, P);
+
+    // A crown angle far from the sample's: every laboratory grades the stone anew.
+    std::string before[8];
+    for (int i = 0; i <= 7; ++i) before[i] = w.ScLabo[i].Caption();
+    t.program.grading.ChangedParamIndex = vb::Variant(7);
+    w.TeBox[7].setText("37.5");
+    Update_Manual(t.program);
+    EXPECT_EQ(P[7], "37.5");
+    EXPECT_EQ(before[0], "AGS\r0 Ideal");
+    EXPECT_EQ(w.ScLabo[0].Caption(), "AGS\r4 Good");
+    EXPECT_EQ(w.ScLabo[2].Caption(), "GIA\rGIA-V");
+    // Without a user laboratory chosen (tab 6) its class stays empty.
+    for (int i : {0, 1, 2, 3, 4, 5, 7}) EXPECT_NE(w.ScLabo[i].Caption(), before[i]) << i;
 }
 
 }  // namespace
