@@ -6,6 +6,7 @@
 #include "borderline/border_check.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
+#include "grading/parameter_sets.h"
 #include "program.h"
 #include "reports/report_commands.h"
 #include "vb/number.h"

@@ -15,13 +15,5 @@ void FindClass(Program& program, int16_t fu_ll);
 // Selects laboratory tab Index: CutLabIndex and "LastSelLab", the laboratory's result
 // fields, then the stone regraded.
 void TbPic_Click(Program& program, int16_t& Index);
-// The "GIA Values" check box: measured or GIA-rounded values in the 14 GIA boxes.
-void Gia_valu_Click(Program& program);
-// The "Recut" view: the recut set becomes current.
-void MnuRecut_Click(Program& program);
-// Click of lock box Index.
-void CheBx_Click(Program& program, int16_t Index);
-// A preset button pressed (Ctrl+F1 to Ctrl+F10 press them from the keyboard).
-void cmdF_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
 
 }  // namespace facetrix

@@ -14,11 +14,4 @@ void UpdateData(Program& program, bool& /*ful_l*/) {
 
 void Update_Manual(Program& program) { program.input.ScanValuesMode = false; }
 
-void MnuActual_Click(Program& program) { program.input.StoneParams = program.input.ActualParams; }
-
-void Manual_entry_Click(Program& program) {
-    bool full = false;
-    UpdateData(program, full);
-}
-
 }  // namespace facetrix

@@ -128,7 +128,9 @@ TEST(OutTxt, WithoutTheFileEveryTargetIsEmpty) {
     auto& P = t.program.input.StoneParams;
     testing::fillWellCutStone(P);
     mnu_text_Click(t.program);
-    for (int k : {1, 37, 8, 4, 7, 14, 16, 20, 22, 2, 31}) EXPECT_EQ(P[k], "") << k;
+    for (int k : {1, 37, 8, 4, 7, 2, 31}) EXPECT_EQ(P[k], "") << k;
+    // The recut weight estimate of the manual entry counts a missing girdle as 0.
+    for (int k : {14, 16, 20, 22}) EXPECT_EQ(P[k], "0") << k;
     EXPECT_EQ(P[26], "-1.74");
     EXPECT_EQ(P[12], "3.40");
 }
