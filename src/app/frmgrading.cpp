@@ -71,6 +71,7 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     btnRecut.Click = [this] { btnRecut_Click(program_); };
     designRecutControls();
     designEditingControls();
+    designGradingControls();
 }
 
 }  // namespace facetrix
