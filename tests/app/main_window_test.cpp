@@ -97,6 +97,8 @@ TEST(MainWindowLoad, ReadsTheStoredSettings) {
         {"2.5", 2, "True", true, "3", 3},
         {"3.5", 4, "False", false, "10.5", 10},
         {"abc", 0, "true", false, "", 0},
+        {"1", 1, "-1", true, "2", 2},  // as "Disable Color" stores it
+        {"0", 0, "0", false, "0", 0},
     };
     for (const auto& c : cases) {
         AppHome t;
