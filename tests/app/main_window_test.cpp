@@ -132,10 +132,13 @@ TEST(MainWindowLoad, TheGiaTabShowsItsFacetWarePicture) {
     }
 }
 
+// An empty file with its stored parts at hand is joined anew (see gia_data_files_test);
+// without them it cannot be mended.
 TEST(MainWindowLoad, AnEmptyGiaFileEndsTheProgram) {
     for (const char* empty : {"GIAGrid.dat", "GIAGrade.mdb"}) {
         AppHome t;
         t.write(empty, "");
+        for (const char* suffix : {".part1", ".part2"}) std::filesystem::remove(t.home() / (std::string(empty) + suffix));
         t.program.app.startedByRoad = true;
         EXPECT_THROW(t.window().Load(), ProgramEnd) << empty;
         const auto messages = t.dialogs.messages();
