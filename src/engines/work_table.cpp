@@ -17,6 +17,8 @@ void refillWorkTable(db::Connection& con, const std::string& source, const vb::V
     const std::string from = con.checkedTable(source);
     con.execute("DROP TABLE IF EXISTS temp.AGS");
     con.execute("CREATE TEMP TABLE AGS AS SELECT * FROM main." + from + " WHERE \"Table\"=?", {table});
+    // The engines look the stone's angles up in it at every grading.
+    con.execute("CREATE INDEX temp.AGS_PavilionCrown ON AGS (Pavilion, Crown, Serial)");
 }
 
 }  // namespace facetrix
