@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/main_window_shell.h"
@@ -115,6 +116,25 @@ TEST(MainWindowLoad, ReadsTheStoredSettings) {
         EXPECT_EQ(t.program.app.usLabName, "TARVO LAB");
         EXPECT_EQ(t.setting(kSettings, "WConstant"), "140");
     }
+}
+
+TEST(MainWindowLoad, ReadsTheShippedCombinationDataWithTheKeySetting) {
+    AppHome t;
+    t.install("Combinations.enc");
+    t.loadedWindow();
+    const auto& table = t.program.input.CombinationTable;
+    ASSERT_EQ(table.size(), 162u);
+    // The sample stone's combination: table 56, pavilion 40.8, crown 34.5, star 50, lower
+    // half 80, girdle 3.5, Excellent.
+    const std::vector<std::string> sample = {"56", "40.8", "34.5", "50", "80", "3.5", "0"};
+    const auto matches = std::count_if(table.begin(), table.end(), [&](const CombinationRecord& r) {
+        const std::vector<std::string> fields = {r.fields[0].value_or(""), r.fields[1].value_or(""),
+                                                 r.fields[2].value_or(""), r.fields[3].value_or(""),
+                                                 r.fields[4].value_or(""), r.fields[7].value_or(""),
+                                                 r.fields[8].value_or("")};
+        return fields == sample;
+    });
+    EXPECT_EQ(matches, 1);
 }
 
 TEST(MainWindowLoad, TheGiaTabShowsItsFacetWarePicture) {

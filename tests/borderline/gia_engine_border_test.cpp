@@ -26,6 +26,7 @@ TEST(GiaBorderCheckWithTheEngine, LeavesTheStoneAndItsGradeAsTheyWere) {
                                                  {30, "0.05"}, {31, "61.49"}, {33, "0.20"}, {35, "-1.59"},
                                                  {36, "Brilliant"}};
     for (const auto& entry : stone) f.param(entry.first) = entry.second;
+    f.program.app.CuttingType = "Brilliant";  // as the road read it from the export
     auto& p = f.program.input.StoneParams;
     MainGIA& gia = f.program.gia.GIAEngine(f.program);
     ASSERT_EQ(gia.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p[2]), 0)), p[4], p[7], p[14], p[16], p[26], p[28],
