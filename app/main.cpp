@@ -14,6 +14,7 @@
 #include "app/startup_road.h"
 #include "program.h"
 #if FACETRIX_WITH_QT
+#include "qt/report_drawing.h"
 #include "qt/windowed_run.h"
 #endif
 
@@ -73,6 +74,10 @@ int main(int argc, char** argv) {
     if (!line.gui || !display) program.app.progressEcho = &std::cerr;
 
     if (!line.gui) {
+#if FACETRIX_WITH_QT
+        // Reports are drawn (PDF files) with Qt on its offscreen platform.
+        qt::ReportDrawing reportDrawing(program);
+#endif
         runRoad(program);
         const int code = finishRun(program);
         program.forms.closeDown();

@@ -4,7 +4,8 @@
 set -euo pipefail
 
 FACETRIX_PACKAGES=(build-essential cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev
-  libbenchmark-dev qt6-base-dev libgl-dev clang libclang-rt-dev libjpeg-dev)
+  libbenchmark-dev qt6-base-dev libgl-dev clang libclang-rt-dev libjpeg-dev
+  libxlsxwriter-dev poppler-utils)
 
 facetrix_install_packages() {
   local missing=()

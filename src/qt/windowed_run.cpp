@@ -10,6 +10,7 @@
 #include "qt/qt_dialogs.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
+#include "qt/report_drawing.h"
 
 namespace facetrix::qt {
 
@@ -20,6 +21,7 @@ int runWindowed(int argc, char** argv, Program& program, const std::function<voi
     QtEventLoop loop;
     QtWindowHost host;
     QtDialogs dialogs;
+    ReportDrawing reportDrawing(program);
     program.forms.setEventLoop(loop);
     program.forms.setHost(&host);
     // Without a display nobody could answer a dialog: the console dialogs answer it with

@@ -1,14 +1,20 @@
-// The least of the report engine's export that the stone-data export window calls;
-// rendering and exporting reports is filled in by the report presentation.
+// Exporting a report file as PDF without asking, for the stone-data export window.
 
 #include "reports/report_export.h"
 
-#include "vb/failure.h"
+#include "reports/report_engine_access.h"
 
 namespace facetrix {
 
-void exportReportAsPdf(Program& /*program*/, const std::string& reportFile, const std::filesystem::path& /*pdfFile*/) {
-    throw vb::Failure(vb::ErrorNumber::FileNotFound, "The report \"" + reportFile + "\" cannot be exported");
+void exportReportAsPdf(Program& program, const std::string& reportFile, const std::filesystem::path& pdfFile) {
+    const auto report = reportEngine(program).OpenReport(reportFile, 1);
+    report->AfterOpen();
+    reports::ExportOptions& options = report->exportOptions();
+    options.DestinationType = reports::crEDTDiskFile;
+    options.FormatType = reports::crEFTPortableDocFormat;
+    options.PdfFlag = true;
+    options.DiskFileName = pdfFile.string();
+    report->Export(false);
 }
 
 }  // namespace facetrix

@@ -1,0 +1,48 @@
+// Drawing reports with Qt: PDF files (QPdfWriter), page pictures (QImage) and printers
+// (QPrinter, QPrintDialog). ReportDrawing puts a renderer in the Program for as long as
+// it lives; at its first drawing the renderer makes a QGuiApplication (offscreen without
+// a display) when none exists, so a run without windows can still write PDF files.
+#pragma once
+
+#include <QPainter>
+#include <memory>
+
+#include "reports/report_renderer.h"
+
+class QGuiApplication;
+
+namespace facetrix {
+struct Program;
+}
+
+namespace facetrix::qt {
+
+// Paints one laid-out page with pxPerMm device pixels per millimetre.
+void paintReportPage(QPainter& painter, const reports::LaidOutPage& page, double pxPerMm);
+
+class QtReportRenderer : public reports::ReportRenderer {
+public:
+    void writePdf(const reports::LaidOutReport& report, const std::filesystem::path& file) override;
+    void writePagesImage(const reports::LaidOutReport& report, int zoomPercent, const std::filesystem::path& file) override;
+    bool printerAvailable() override;
+    reports::PrintResult print(const reports::LaidOutReport& report, bool withDialog) override;
+
+private:
+    // Makes the application object at the first drawing when the run has none.
+    void ensureApplication();
+    std::unique_ptr<QGuiApplication> ownApplication_;
+};
+
+class ReportDrawing {
+public:
+    explicit ReportDrawing(Program& program);
+    ~ReportDrawing();
+    ReportDrawing(const ReportDrawing&) = delete;
+    ReportDrawing& operator=(const ReportDrawing&) = delete;
+
+private:
+    Program& program_;
+    QtReportRenderer renderer_;
+};
+
+}  // namespace facetrix::qt

@@ -1,0 +1,190 @@
+// The report's queries on a read-only SQLite connection, and the items filled from them.
+
+#include "reports/report_data.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "vb/failure.h"
+#include "vb/number.h"
+#include "vb/text.h"
+
+namespace facetrix::reports {
+namespace {
+
+struct Rows {
+    std::vector<std::string> columns;  // upper case
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::vector<double>> numbers;  // NaN where the value is no number
+
+    int column(const std::string& name) const {
+        const std::string upper = vb::UCase(name);
+        for (size_t i = 0; i < columns.size(); ++i)
+            if (columns[i] == upper) return static_cast<int>(i);
+        return -1;
+    }
+    std::string first(const std::string& name) const {
+        const int c = column(name);
+        if (c < 0 || rows.empty()) return "-";
+        return rows[0][c];
+    }
+};
+
+[[noreturn]] void dbFail(sqlite3* db, const std::string& what) {
+    throw vb::Failure(vb::ErrorNumber::DatabaseError, what + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+}
+
+Rows run(sqlite3* db, const ReportQuery& query) {
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, query.sql.c_str(), -1, &raw, &tail) != SQLITE_OK)
+        dbFail(db, "The report's query \"" + query.name + "\" cannot run");
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
+    if (tail && std::string(tail).find_first_not_of(" \t\r\n;") != std::string::npos)
+        throw vb::Failure(vb::ErrorNumber::DatabaseError, "The report's query \"" + query.name + "\" holds more than one statement");
+    if (!sqlite3_stmt_readonly(raw))
+        throw vb::Failure(vb::ErrorNumber::DatabaseError, "The report's query \"" + query.name + "\" would change the database");
+    Rows rows;
+    const int n = sqlite3_column_count(raw);
+    for (int i = 0; i < n; ++i) rows.columns.push_back(vb::UCase(sqlite3_column_name(raw, i)));
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        std::vector<std::string> row;
+        std::vector<double> values;
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(raw, i)) {
+            case SQLITE_NULL:
+                row.emplace_back();
+                values.push_back(NAN);
+                break;
+            case SQLITE_INTEGER:
+                row.push_back(std::to_string(sqlite3_column_int64(raw, i)));
+                values.push_back(static_cast<double>(sqlite3_column_int64(raw, i)));
+                break;
+            case SQLITE_FLOAT:
+                row.push_back(vb::CStr(sqlite3_column_double(raw, i)));
+                values.push_back(sqlite3_column_double(raw, i));
+                break;
+            case SQLITE_BLOB: {
+                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(raw, i));
+                row.emplace_back(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(raw, i)));
+                values.push_back(NAN);
+                break;
+            }
+            default: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, i));
+                row.emplace_back(text ? text : "");
+                char* end = nullptr;
+                const double v = std::strtod(row.back().c_str(), &end);
+                values.push_back(!row.back().empty() && end && *end == '\0' ? v : NAN);
+            }
+            }
+        }
+        rows.rows.push_back(std::move(row));
+        rows.numbers.push_back(std::move(values));
+    }
+    if (rc != SQLITE_DONE) dbFail(db, "The report's query \"" + query.name + "\" failed");
+    return rows;
+}
+
+std::string fill(const std::string& text, const std::map<std::string, Rows>& data, const std::string& today) {
+    std::string out;
+    size_t at = 0;
+    for (;;) {
+        const size_t open = text.find('{', at);
+        if (open == std::string::npos) break;
+        const size_t close = text.find('}', open);
+        out += text.substr(at, open - at);
+        const std::string field = text.substr(open + 1, close - open - 1);
+        const size_t dot = field.find('.');
+        if (dot == std::string::npos) out += today;
+        else out += data.at(field.substr(0, dot)).first(field.substr(dot + 1));
+        at = close + 1;
+    }
+    return out + text.substr(at);
+}
+
+double value(const Rows& rows, const char* name) {
+    const int c = rows.column(name);
+    return c < 0 || rows.rows.empty() ? NAN : rows.numbers[0][c];
+}
+
+std::string picture(sqlite3* db, const std::string& name) {
+    // A picture is a column of the Images table, chosen by name from the table's own columns.
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "select name from pragma_table_info('Images')", -1, &raw, nullptr) != SQLITE_OK) return {};
+    std::string column;
+    while (sqlite3_step(raw) == SQLITE_ROW) {
+        const std::string c = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        if (vb::UCase(c) == vb::UCase(name)) column = c;
+    }
+    sqlite3_finalize(raw);
+    if (column.empty()) return {};
+    const std::string sql = "select \"" + column + "\" from Images where \"" + column + "\" is not null limit 1";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return {};
+    std::string bytes;
+    if (sqlite3_step(raw) == SQLITE_ROW && sqlite3_column_type(raw, 0) == SQLITE_BLOB)
+        bytes.assign(static_cast<const char*>(sqlite3_column_blob(raw, 0)), static_cast<size_t>(sqlite3_column_bytes(raw, 0)));
+    sqlite3_finalize(raw);
+    return bytes;
+}
+
+}  // namespace
+
+ReportContent readContent(const ReportDefinition& definition, const std::filesystem::path& database,
+                          const std::string& today) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(database.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+    if (rc != SQLITE_OK) dbFail(raw, "The reports database \"" + database.string() + "\" cannot be opened");
+    sqlite3_busy_timeout(raw, 2000);
+
+    std::map<std::string, Rows> data;
+    for (const ReportQuery& q : definition.queries) data[q.name] = run(raw, q);
+
+    ReportContent content;
+    content.title = definition.title;
+    for (const ReportSection& section : definition.sections) {
+        ContentSection out{&section, {}};
+        for (const ReportItem& item : section.items) {
+            ContentItem c;
+            c.item = &item;
+            switch (item.kind) {
+            case ItemKind::Text:
+                c.text = fill(item.text, data, today);
+                break;
+            case ItemKind::Table: {
+                const Rows& rows = data.at(item.query);
+                std::vector<int> columns;
+                for (const TableColumn& column : item.columns) columns.push_back(rows.column(column.field));
+                for (const auto& row : rows.rows) {
+                    std::vector<std::string> cells;
+                    for (int c2 : columns) cells.push_back(c2 < 0 ? "-" : row[c2]);
+                    c.rows.push_back(std::move(cells));
+                }
+                break;
+            }
+            case ItemKind::Picture:
+                c.pictureBytes = picture(raw, item.picture);
+                break;
+            case ItemKind::Diagram: {
+                const Rows& rows = data.at(item.query);
+                c.proportions = {value(rows, "TABLE_PC"),      value(rows, "CROWN_ANGLE"),    value(rows, "CROWN_HEIGHT_PC"),
+                                 value(rows, "PAVILION_ANGLE"), value(rows, "PAVILION_DEPTH_PC"), value(rows, "GIRDLE_PC"),
+                                 value(rows, "TOTAL_DEPTH_PC")};
+                break;
+            }
+            default:
+                break;
+            }
+            out.items.push_back(std::move(c));
+        }
+        content.sections.push_back(std::move(out));
+    }
+    return content;
+}
+
+}  // namespace facetrix::reports

@@ -1,0 +1,68 @@
+// A report file as read: the page, the named read-only queries on the reports database,
+// and the sections stacked down the page with their items (texts with fields, tables,
+// pictures, lines, boxes and the proportion diagram). The text format is described in
+// data/report/README.md. Sizes and positions are in millimetres, items relative to their
+// section's top left corner inside the page margin.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace facetrix::reports {
+
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
+enum class Align { Left, Centre, Right };
+
+struct TextStyle {
+    double size = 9;  // points
+    bool bold = false;
+    Align align = Align::Left;
+};
+
+struct TableColumn {
+    std::string heading;
+    std::string field;  // a column of the table's query
+    double width = 0;   // mm
+};
+
+enum class ItemKind { Text, Table, Picture, Line, Rect, Diagram };
+
+struct ReportItem {
+    ItemKind kind = ItemKind::Text;
+    Box box;  // a line runs from (x, y) to (x + w, y + h)
+    TextStyle style;
+    std::string text;                  // Text: with fields {query.COLUMN} and {date}
+    std::string query;                 // Table, Diagram: the query's name
+    std::vector<TableColumn> columns;  // Table
+    std::string picture;               // Picture: a column of the Images table
+};
+
+struct ReportSection {
+    std::string name;
+    double height = 0;  // at least this; grows with its tables
+    bool newPage = false;
+    std::vector<ReportItem> items;
+};
+
+struct ReportQuery {
+    std::string name;
+    std::string sql;  // one read-only statement
+};
+
+struct ReportDefinition {
+    std::string title;
+    double pageWidth = 210, pageHeight = 297, margin = 12;
+    std::vector<ReportQuery> queries;
+    std::vector<ReportSection> sections;
+};
+
+// Reads a report file's text; fails (vb::Failure) with the line number on a line it
+// does not understand, a field or table naming an unknown query, or a query that is
+// not a single select statement.
+ReportDefinition parseReportDefinition(std::string_view text);
+
+}  // namespace facetrix::reports

@@ -1,0 +1,128 @@
+// The report engine: opening report files, reading their data, printing and exporting.
+
+#include "reports/report_engine.h"
+
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "reports/report_data.h"
+#include "reports/report_writers.h"
+#include "vb/failure.h"
+
+namespace facetrix::reports {
+namespace {
+
+std::string systemDate() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+    return text;
+}
+
+}  // namespace
+
+ReportRenderer& rendererOf(const ReportEngineContext& context) {
+    ReportRenderer* r = context.renderer ? context.renderer() : nullptr;
+    if (!r) throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "This run of the program cannot draw reports");
+    return *r;
+}
+
+bool isPlainFileName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (const unsigned char c : name)
+        if (c < 32 || c == '/' || c == '\\' || c == ':') return false;
+    return true;
+}
+
+std::filesystem::path firstFreeFileName(const std::filesystem::path& folder, const std::string& base,
+                                        const std::string& ext) {
+    std::filesystem::path candidate = folder / (base + ext);
+    for (int n = 1; std::filesystem::exists(candidate); ++n) candidate = folder / (base + "(" + std::to_string(n) + ")" + ext);
+    return candidate;
+}
+
+Report::Report(std::filesystem::path path, ReportDefinition definition, std::shared_ptr<const ReportEngineContext> context)
+    : path_(std::move(path)),
+      definition_(std::make_shared<const ReportDefinition>(std::move(definition))),
+      context_(std::move(context)) {}
+
+void Report::AfterOpen() {
+    const std::string today = context_->today ? context_->today() : systemDate();
+    content_ = std::make_shared<ReportContent>(readContent(*definition_, context_->reportsDatabase, today));
+    pages_.reset();
+}
+
+const ReportContent& Report::content() {
+    if (!content_) AfterOpen();
+    return *content_;
+}
+
+std::shared_ptr<const ReportDefinition> Report::sharedDefinition() const { return definition_; }
+
+std::shared_ptr<const ReportContent> Report::sharedContent() {
+    content();
+    return content_;
+}
+
+const LaidOutReport& Report::pages() {
+    if (!pages_) pages_ = std::make_shared<LaidOutReport>(layOut(*definition_, content()));
+    return *pages_;
+}
+
+std::optional<std::filesystem::path> Report::PrintOut(bool promptUser) {
+    ReportRenderer& r = rendererOf(*context_);
+    if (!promptUser && !r.printerAvailable()) {
+        const std::string id = context_->stoneId ? context_->stoneId() : std::string("-");
+        if (!isPlainFileName(id))
+            throw vb::Failure(vb::ErrorNumber::FileNotFound, "The stone id \"" + id + "\" cannot name a file");
+        const std::filesystem::path folder = context_->programFolder / "Printed";
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path file = firstFreeFileName(folder, id, ".pdf");
+        r.writePdf(pages(), file);
+        if (context_->tell) context_->tell("No printer is installed: the report was written to " + file.string());
+        return file;
+    }
+    if (r.print(pages(), promptUser) == PrintResult::Cancelled) return std::nullopt;
+    return std::nullopt;
+}
+
+void Report::Export(bool /*promptUser*/) {
+    const ExportOptions& o = options_;
+    if (o.DestinationType != crEDTDiskFile)
+        throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "The report export has no disk-file destination");
+    if (o.DiskFileName.empty()) throw vb::Failure(vb::ErrorNumber::FileNotFound, "The report export has no file name");
+    const std::filesystem::path file = o.DiskFileName;
+    switch (o.FormatType) {
+    case crEFTPortableDocFormat:
+        rendererOf(*context_).writePdf(pages(), file);
+        break;
+    case crEFTRichText:
+    case crEFTWordForWindows:
+        writeRtf(content(), file);
+        break;
+    case crEFTExcel:
+        writeWorkbook(content(), file);
+        break;
+    default:
+        throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall,
+                          "The report export format " + std::to_string(o.FormatType) + " is not known");
+    }
+}
+
+ReportEngine::ReportEngine(ReportEngineContext context)
+    : context_(std::make_shared<const ReportEngineContext>(std::move(context))) {}
+
+std::shared_ptr<Report> ReportEngine::OpenReport(const std::string& path, int /*openMode*/) {
+    std::ifstream in(path, std::ios::binary);
+    if (path.empty() || !in || std::filesystem::is_directory(path))
+        throw vb::Failure(vb::ErrorNumber::FileNotFound, "The report file \"" + path + "\" cannot be opened");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::make_shared<Report>(path, parseReportDefinition(text.str()), context_);
+}
+
+}  // namespace facetrix::reports

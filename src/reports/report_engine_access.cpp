@@ -1,0 +1,30 @@
+// The program's report engine.
+
+#include "reports/report_engine_access.h"
+
+#include "common/profile_readers.h"
+#include "program.h"
+
+namespace facetrix {
+
+reports::ReportEngine& reportEngine(Program& program) {
+    ReportsState& state = program.reports;
+    if (!state.ReportEngine) {
+        reports::ReportEngineContext context;
+        context.programFolder = program.folder.path();
+        context.reportsDatabase = program.folder.find("Reports.mdb");
+        context.renderer = [&state] { return state.renderer; };
+        const std::filesystem::path scan = program.folder.find("test.txt");
+        context.stoneId = [scan] { return GetString("NumericalParameters", "Stone_ID", scan); };
+        context.tell = [&program](const std::string& text) {
+            platform::MessageRequest request;
+            request.prompt = text;
+            request.icon = platform::MsgBoxIcon::Information;
+            program.dialogs().msgBox(request);
+        };
+        state.ReportEngine = std::make_unique<reports::ReportEngine>(std::move(context));
+    }
+    return *state.ReportEngine;
+}
+
+}  // namespace facetrix

@@ -1,0 +1,28 @@
+// The drawing side of the report engine: PDF files, page pictures and printers. The Qt
+// side implements it (QPainter, QPdfWriter, QPrinter) and puts it in
+// ReportsState::renderer; without one, drawing fails with a message.
+#pragma once
+
+#include <filesystem>
+
+#include "reports/report_content.h"
+
+namespace facetrix::reports {
+
+enum class PrintResult { Printed, Cancelled };
+
+class ReportRenderer {
+public:
+    virtual ~ReportRenderer() = default;
+    // Writes every page to a PDF file; fails (vb::Failure) when the file cannot be written.
+    virtual void writePdf(const LaidOutReport& report, const std::filesystem::path& file) = 0;
+    // Paints the pages one below the other at a zoom percent into a PNG file.
+    virtual void writePagesImage(const LaidOutReport& report, int zoomPercent, const std::filesystem::path& file) = 0;
+    // Whether any printer is installed.
+    virtual bool printerAvailable() = 0;
+    // Prints on the default printer, or after the printer dialog when withDialog is set
+    // (Cancelled when the operator cancels it; the dialog also offers a PDF file).
+    virtual PrintResult print(const LaidOutReport& report, bool withDialog) = 0;
+};
+
+}  // namespace facetrix::reports

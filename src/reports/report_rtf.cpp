@@ -1,0 +1,136 @@
+// Rich text: each text item a paragraph, each table an RTF table, the diagram as its
+// figures, JPEG pictures embedded.
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "reports/report_writers.h"
+#include "vb/failure.h"
+#include "vb/number.h"
+
+namespace facetrix::reports {
+namespace {
+
+// UTF-8 text in RTF: the control characters escaped, everything beyond ASCII as \uN?.
+std::string rtfText(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        unsigned code = c;
+        int extra = 0;
+        if (c >= 0xF0) code = c & 0x07, extra = 3;
+        else if (c >= 0xE0) code = c & 0x0F, extra = 2;
+        else if (c >= 0xC0) code = c & 0x1F, extra = 1;
+        ++i;
+        for (int k = 0; k < extra && i < text.size(); ++k, ++i) code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+        if (code == '\\' || code == '{' || code == '}') {
+            out += '\\';
+            out += static_cast<char>(code);
+        } else if (code == '\n') {
+            out += "\\line ";
+        } else if (code < 32) {
+            continue;
+        } else if (code < 128) {
+            out += static_cast<char>(code);
+        } else if (code < 0x10000) {
+            out += "\\u" + std::to_string(static_cast<int16_t>(code)) + "?";
+        } else {
+            out += "?";
+        }
+    }
+    return out;
+}
+
+int halfPoints(const TextStyle& style) { return static_cast<int>(std::lround(style.size * 2)); }
+
+std::string paragraph(const std::string& text, const TextStyle& style) {
+    const char* align = style.align == Align::Centre ? "\\qc" : style.align == Align::Right ? "\\qr" : "\\ql";
+    return std::string("\\pard") + align + "\\fs" + std::to_string(halfPoints(style)) + (style.bold ? "\\b " : "\\b0 ") +
+           rtfText(text) + "\\par\n";
+}
+
+std::string tableRow(const std::vector<std::string>& cells, const std::vector<TableColumn>& columns, const TextStyle& style,
+                     bool head) {
+    std::string out = "\\trowd\\trgaph70";
+    int right = 0;
+    for (const TableColumn& c : columns) {
+        right += static_cast<int>(std::lround(c.width * 56.7));  // twips per mm
+        out += "\\clbrdrt\\brdrs\\clbrdrb\\brdrs\\clbrdrl\\brdrs\\clbrdrr\\brdrs\\cellx" + std::to_string(right);
+    }
+    out += "\n";
+    for (const std::string& cell : cells)
+        out += "\\pard\\intbl\\fs" + std::to_string(halfPoints(style)) + (head ? "\\b " : "\\b0 ") + rtfText(cell) + "\\cell\n";
+    return out + "\\row\n";
+}
+
+std::string hex(const std::string& bytes) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(bytes.size() * 2 + bytes.size() / 64);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        out += digits[b >> 4];
+        out += digits[b & 15];
+        if (i % 64 == 63) out += '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> proportionLines(const ProportionValues& v) {
+    const auto text = [](double x, const char* unit) { return std::isnan(x) ? std::string("-") : vb::Format(x, "0.0") + unit; };
+    return {{"Table", text(v.tablePc, "%")},
+            {"Crown angle", text(v.crownAngle, "\u00b0")},
+            {"Crown height", text(v.crownHeightPc, "%")},
+            {"Pavilion angle", text(v.pavilionAngle, "\u00b0")},
+            {"Pavilion depth", text(v.pavilionDepthPc, "%")},
+            {"Girdle", text(v.girdlePc, "%")},
+            {"Total depth", text(v.totalDepthPc, "%")}};
+}
+
+void writeRtf(const ReportContent& content, const std::filesystem::path& file) {
+    std::ostringstream rtf;
+    rtf << "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\n";
+    rtf << "{\\info{\\title " << rtfText(content.title) << "}}\n\\f0\n";
+    for (const ContentSection& s : content.sections) {
+        if (s.section->newPage && &s != &content.sections.front()) rtf << "\\page\n";
+        for (const ContentItem& c : s.items) {
+            const ReportItem& item = *c.item;
+            switch (item.kind) {
+            case ItemKind::Text:
+                rtf << paragraph(c.text, item.style);
+                break;
+            case ItemKind::Table: {
+                std::vector<std::string> head;
+                for (const TableColumn& col : item.columns) head.push_back(col.heading);
+                rtf << tableRow(head, item.columns, item.style, true);
+                for (const auto& row : c.rows) rtf << tableRow(row, item.columns, item.style, false);
+                rtf << "\\pard\\par\n";
+                break;
+            }
+            case ItemKind::Diagram:
+                for (const auto& [label, value] : proportionLines(c.proportions))
+                    rtf << paragraph(label + ": " + value, item.style);
+                break;
+            case ItemKind::Picture:
+                if (c.pictureBytes.size() > 3 && static_cast<unsigned char>(c.pictureBytes[0]) == 0xFF &&
+                    static_cast<unsigned char>(c.pictureBytes[1]) == 0xD8)
+                    rtf << "{\\pict\\jpegblip\\picwgoal" << std::lround(item.box.w * 56.7) << "\\pichgoal"
+                        << std::lround(item.box.h * 56.7) << "\n"
+                        << hex(c.pictureBytes) << "}\\par\n";
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    rtf << "}\n";
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << rtf.str();
+    out.close();
+    if (!out) throw vb::Failure(vb::ErrorNumber::FileNotFound, "The file \"" + file.string() + "\" cannot be written");
+}
+
+}  // namespace facetrix::reports

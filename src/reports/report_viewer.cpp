@@ -1,0 +1,98 @@
+// The report display: the pages are laid out and drawn into a picture off the window
+// thread; a timer of the window's loop (and every IsBusy) takes the picture when ready.
+
+#include "reports/report_viewer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <unistd.h>
+
+#include "program.h"
+#include "reports/report_engine_access.h"
+#include "vb/failure.h"
+
+namespace facetrix::reports {
+namespace {
+
+std::filesystem::path pictureFile(int drawing) {
+    static std::atomic<int> viewers{0};
+    static const int run = ++viewers;
+    return std::filesystem::temp_directory_path() /
+           ("facetrix-report-" + std::to_string(::getpid()) + "-" + std::to_string(run) + "-" + std::to_string(drawing) + ".png");
+}
+
+}  // namespace
+
+ReportViewer::ReportViewer(Program& program, forms::PictureBox& control) : program_(program), control_(control) {}
+
+ReportViewer::~ReportViewer() {
+    if (timerOn_) program_.forms.loop().stopTimer(timer_);
+    if (pending_.valid()) pending_.wait();
+    std::error_code ignored;
+    if (!shown_.empty()) std::filesystem::remove(shown_, ignored);
+}
+
+void ReportViewer::setReportSource(std::shared_ptr<Report> report) {
+    source_ = std::move(report);
+    if (!source_ && !pending_.valid()) control_.setPicture("");
+}
+
+void ReportViewer::ViewReport() {
+    if (!source_) {
+        control_.setPicture("");
+        return;
+    }
+    start();
+}
+
+void ReportViewer::setZoom(int percent) {
+    zoom_ = std::clamp(percent, 25, 400);
+    if (source_ && !shown_.empty()) start();
+}
+
+void ReportViewer::PrintReport() {
+    if (!source_) throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "There is no report to print");
+    rendererOf(reportEngine(program_).context()).print(source_->pages(), true);
+}
+
+bool ReportViewer::IsBusy() {
+    if (pending_.valid() && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) finish();
+    return pending_.valid();
+}
+
+void ReportViewer::start() {
+    ReportRenderer& renderer = rendererOf(reportEngine(program_).context());
+    if (pending_.valid()) pending_.wait();
+    auto definition = source_->sharedDefinition();
+    auto content = source_->sharedContent();
+    const int zoom = zoom_;
+    const std::filesystem::path file = pictureFile(++drawings_);
+    pending_ = std::async(std::launch::async, [definition, content, zoom, file, &renderer] {
+        renderer.writePagesImage(layOut(*definition, *content), zoom, file);
+        return file;
+    });
+    if (!timerOn_) {
+        timer_ = program_.forms.loop().startTimer(50, [this] { IsBusy(); });
+        timerOn_ = true;
+    }
+}
+
+void ReportViewer::finish() {
+    std::filesystem::path file;
+    try {
+        file = pending_.get();
+    } catch (const std::exception&) {
+        file.clear();  // a drawing that failed leaves the display as it was
+    }
+    if (timerOn_) {
+        program_.forms.loop().stopTimer(timer_);
+        timerOn_ = false;
+    }
+    if (file.empty()) return;
+    std::error_code ignored;
+    if (!shown_.empty()) std::filesystem::remove(shown_, ignored);
+    shown_ = file;
+    control_.setPicture(file.string());
+}
+
+}  // namespace facetrix::reports

@@ -1,0 +1,58 @@
+// The report display of a window (`cViewer`): shows its report source's pages at a zoom
+// percent in a picture box, prints with the printer dialog and says whether it is busy.
+// Laying out and drawing run off the window thread; the window keeps handling events
+// and IsBusy() is true until the pages are shown.
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <memory>
+
+#include "forms/event_loop.h"
+#include "forms/picture.h"
+#include "reports/report_engine.h"
+
+namespace facetrix {
+struct Program;
+}
+
+namespace facetrix::reports {
+
+class ReportViewer {
+public:
+    ReportViewer(Program& program, forms::PictureBox& control);
+    ~ReportViewer();
+    ReportViewer(const ReportViewer&) = delete;
+    ReportViewer& operator=(const ReportViewer&) = delete;
+
+    // Report source: the report shown by the next ViewReport; nullptr shows nothing.
+    void setReportSource(std::shared_ptr<Report> report);
+    const std::shared_ptr<Report>& ReportSource() const { return source_; }
+    // Shows the report source (its data as read by its after-open call).
+    void ViewReport();
+    // The zoom percent, 25 to 400 (others are brought into that range); shows again.
+    void setZoom(int percent);
+    int Zoom() const { return zoom_; }
+    // Prints the report source with the printer dialog; fails (vb::Failure) without one.
+    void PrintReport();
+    // True while the report source is still being laid out and drawn.
+    bool IsBusy();
+    // The picture file of the pages shown last ("" before any).
+    const std::filesystem::path& shownPicture() const { return shown_; }
+
+private:
+    void start();
+    void finish();
+
+    Program& program_;
+    forms::PictureBox& control_;
+    std::shared_ptr<Report> source_;
+    int zoom_ = 100;
+    std::future<std::filesystem::path> pending_;
+    forms::TimerId timer_ = 0;
+    bool timerOn_ = false;
+    std::filesystem::path shown_;
+    int drawings_ = 0;
+};
+
+}  // namespace facetrix::reports

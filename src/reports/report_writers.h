@@ -1,0 +1,18 @@
+// The report's content as a document of word processors (rich text) and as a workbook
+// of spreadsheet programs (Office Open XML content, written with libxlsxwriter).
+#pragma once
+
+#include <filesystem>
+
+#include "reports/report_content.h"
+
+namespace facetrix::reports {
+
+// Both fail (vb::Failure) when the file cannot be written.
+void writeRtf(const ReportContent& content, const std::filesystem::path& file);
+void writeWorkbook(const ReportContent& content, const std::filesystem::path& file);
+
+// The diagram's figures as label and value texts, in the order the diagram draws them.
+std::vector<std::pair<std::string, std::string>> proportionLines(const ProportionValues& values);
+
+}  // namespace facetrix::reports

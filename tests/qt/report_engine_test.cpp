@@ -1,0 +1,253 @@
+// The report engine on the shipped report files: reading the format, the data on a
+// read-only connection, PDF, rich text, Word and workbook files read back, the PDF
+// written in place of a print when no printer is installed, and the viewer's picture.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QImage>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "forms/controls.h"
+#include "program.h"
+#include "qt/report_drawing.h"
+#include "reports/report_engine_access.h"
+#include "reports/report_viewer.h"
+#include "support/temp_program.h"
+#include "vb/failure.h"
+
+namespace facetrix {
+namespace {
+
+using reports::ExportOptions;
+
+std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Standard output of a command line made of fixed words and a path of the test's own folder.
+std::string output(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 4096> buffer{};
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    pclose(pipe);
+    return out;
+}
+
+std::string pdfText(const std::filesystem::path& pdf) { return output("pdftotext -layout '" + pdf.string() + "' -"); }
+
+void sql(const std::filesystem::path& db, const std::string& statements) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(db.string().c_str(), &raw), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(raw, statements.c_str(), nullptr, nullptr, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(raw);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+class ReportEngine : public ::testing::Test {
+protected:
+    TempProgram t;
+    qt::ReportDrawing drawing{t.program};
+
+    void SetUp() override {
+        t.install("Reports.mdb");
+        t.install("Report");
+        t.write("test.txt", "[NumericalParameters]\r\nStone_ID=SAMPLE-001\r\n");
+        sql(t.home() / "Reports.mdb",
+            "insert into YK08_ACTUAL (RID, Shape, ACT_Weight, ACT_DIAMETER_1, ACT_DIAMETER_2, ACT_TABLE_PC, "
+            "ACT_CROWN_ANGLE, ACT_CROWN_HEIGHT_PC, ACT_PAVILION_ANGLE, ACT_PAVILION_DEPTH_PC, ACT_GIRDLE_BEZEL_PC, "
+            "ACT_TOTAL_DEPTH_PC, ACT_STONE_ID_label) values (101, 'Brilliant', '1.0065', '6.450', '6.460', '56.30', "
+            "'34.50', '15.02', '40.80', '43.07', '3.40', '61.49', 'Stone_ID= SAMPLE-001');"
+            "insert into RoundCutSym (RID, CUT_LAB, CUT_OVER, SYM_LAB, SYM_OVER) values "
+            "(101, 'GIA', 'GIA-E', 'GIA', 'Excellent'), (102, 'AGS', 'AGS-0', 'IGI', 'Very Good'), "
+            "(103, 'HRD-2009', 'Ideal', 'OPT.SYM', 'Good');"
+            "insert into Roundcutsym_2 (RID, CUT_LAB, CUT_OVER, SYM_LAB, SYM_OVER) values (102, 'AGS', 'AGS-0', 'IGI', 'Very Good');");
+    }
+    std::shared_ptr<reports::Report> open(const std::string& name) {
+        auto report = reportEngine(t.program).OpenReport((t.home() / "Report" / name).string(), 1);
+        report->AfterOpen();
+        return report;
+    }
+};
+
+TEST_F(ReportEngine, EveryShippedReportReadsItsDataAndLaysOut) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(t.home() / "Report")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        const auto report = open(entry.path().filename().string());
+        EXPECT_FALSE(report->pages().pages.empty());
+        ++files;
+    }
+    // Seven reports for each of the 13 shapes and their semi-polished keys, and the master stone's.
+    EXPECT_EQ(files, 13 * 2 * 7 + 1);
+    // Every settings row names a shipped file; one default per key.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((t.home() / "Reports.mdb").string().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "select Shape, ReportName, FID, RDef from NewReportSetting", -1, &st, nullptr);
+    int rows = 0, defaults = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        EXPECT_TRUE(std::filesystem::exists(t.home() / "Report" / name)) << name;
+        if (std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 3))) == "Yes") ++defaults;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    EXPECT_EQ(rows, 13 * 2 * 12);
+    EXPECT_EQ(defaults, 13 * 2);
+}
+
+TEST_F(ReportEngine, ExportsEveryFormatReadBack) {
+    struct Case {
+        int format;
+        const char* ext;
+    };
+    for (const Case c : {Case{reports::crEFTPortableDocFormat, ".pdf"}, Case{reports::crEFTRichText, ".rtf"},
+                         Case{reports::crEFTWordForWindows, ".doc"}, Case{reports::crEFTExcel, ".xls"}}) {
+        SCOPED_TRACE(c.ext);
+        const auto report = open("Brilliant_Full.rpt");
+        ExportOptions& o = report->exportOptions();
+        o.DestinationType = reports::crEDTDiskFile;
+        o.FormatType = c.format;
+        o.DiskFileName = (t.home() / (std::string("SAMPLE-001") + c.ext)).string();
+        report->Export(false);
+        std::string text;
+        const std::string bytes = slurp(o.DiskFileName);
+        if (c.format == reports::crEFTPortableDocFormat) {
+            EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+            text = pdfText(o.DiskFileName);
+        } else if (c.format == reports::crEFTExcel) {
+            EXPECT_EQ(bytes.substr(0, 2), "PK");  // an Office Open XML workbook
+            text = output("unzip -p '" + o.DiskFileName + "' xl/sharedStrings.xml");
+        } else {
+            EXPECT_EQ(bytes.substr(0, 6), "{\\rtf1");
+            text = bytes;
+        }
+        for (const char* expected : {"SAMPLE-001", "GIA-E", "AGS-0", "HRD-2009", "Ideal", "Very Good", "OPT.SYM"})
+            EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+    }
+    // The laboratory pairs read their copy tables.
+    const auto pairs = open("Brilliant_LabPairs.rpt");
+    pairs->exportOptions() = {reports::crEDTDiskFile, reports::crEFTPortableDocFormat, false, false, false, true,
+                              (t.home() / "pairs.pdf").string()};
+    pairs->Export(false);
+    EXPECT_NE(pdfText(t.home() / "pairs.pdf").find("AGS-0"), std::string::npos);
+}
+
+TEST_F(ReportEngine, ExportFailuresSayWhy) {
+    const auto report = open("Brilliant_Full.rpt");
+    ExportOptions& o = report->exportOptions();
+    o = {0, reports::crEFTPortableDocFormat, false, false, false, true, (t.home() / "x.pdf").string()};
+    EXPECT_THROW(report->Export(false), vb::Failure);  // no disk-file destination
+    o = {reports::crEDTDiskFile, 99, false, false, false, false, (t.home() / "x.pdf").string()};
+    EXPECT_THROW(report->Export(false), vb::Failure);  // unknown format
+    o = {reports::crEDTDiskFile, reports::crEFTRichText, false, true, false, false, (t.home() / "missing" / "x.rtf").string()};
+    EXPECT_THROW(report->Export(false), vb::Failure);
+    o.FormatType = reports::crEFTExcel;
+    EXPECT_THROW(report->Export(false), vb::Failure);
+    EXPECT_FALSE(std::filesystem::exists(t.home() / "x.pdf"));
+    EXPECT_THROW(reportEngine(t.program).OpenReport((t.home() / "Report" / "None.rpt").string()), vb::Failure);
+    EXPECT_THROW(reportEngine(t.program).OpenReport(""), vb::Failure);
+}
+
+TEST_F(ReportEngine, ReportFilesThatCouldChangeDataOrDoNotReadAreRefused) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"query q \"delete from Master\"\nsection A\n", "line 1: a query must be a select"},
+        {"section A\ntext 0 0 10 5 \"{q.X}\"\n", "line 2: the field {q.X} names no query"},
+        {"section A\ntable 0 0 10 q\n", "line 2: the table names no query"},
+        {"section A\ntext 0 0 ten 5 \"x\"\n", "line 2: \"ten\" is not a number"},
+        {"text 0 0 10 5 \"x\"\n", "line 1: \"text\" stands before the first section"},
+        {"section A\nframe 0 0 1 1\n", "line 2: unknown statement"},
+        {"section A\ncolumn \"A\" B 10\n", "line 2: a column stands outside a table"},
+        {"report \"x\n", "line 1: a text has no closing quote"},
+        {"report \"x\"\n", "no section"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            reports::parseReportDefinition(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const vb::Failure& f) {
+            EXPECT_NE(f.description().find(c.message), std::string::npos) << f.description();
+        }
+    }
+    // Queries that would write get no further than the read-only connection.
+    for (const char* query : {"select 1; delete from Master", "with x as (select 1) delete from Master",
+                              "select * from Master; drop table Master"}) {
+        SCOPED_TRACE(query);
+        t.write("Report/Bad.rpt", std::string("query q \"") + query + "\"\nsection A\ntext 0 0 9 9 \"{q.RID}\"\n");
+        const auto report = reportEngine(t.program).OpenReport((t.home() / "Report" / "Bad.rpt").string());
+        EXPECT_THROW(report->AfterOpen(), vb::Failure);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open((t.home() / "Reports.mdb").string().c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "select count(*) from Master", -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_GT(sqlite3_column_int(st, 0), 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+TEST_F(ReportEngine, PrintWithoutPrinterWritesNumberedPdfsAndSaysWhere) {
+    if (t.program.reports.renderer->printerAvailable()) GTEST_SKIP() << "a printer is installed";
+    const auto report = open("Brilliant_Full.rpt");
+    EXPECT_EQ(report->PrintOut(false), t.home() / "Printed" / "SAMPLE-001.pdf");
+    EXPECT_EQ(report->PrintOut(false), t.home() / "Printed" / "SAMPLE-001(1).pdf");
+    const std::string text = pdfText(t.home() / "Printed" / "SAMPLE-001(1).pdf");
+    EXPECT_NE(text.find("SAMPLE-001"), std::string::npos);
+    EXPECT_NE(text.find("GIA-E"), std::string::npos);
+    ASSERT_EQ(t.dialogs.prompts().size(), 2u);
+    EXPECT_NE(t.dialogs.prompts()[1].find((t.home() / "Printed" / "SAMPLE-001(1).pdf").string()), std::string::npos);
+    // A stone id that is not a plain file name is refused, and nothing is written.
+    t.write("test.txt", "[NumericalParameters]\r\nStone_ID=../../x\r\n");
+    EXPECT_THROW(report->PrintOut(false), vb::Failure);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.home() / "Printed"), {}), 2);
+}
+
+struct ViewForm : forms::Form {
+    forms::PictureBox cViewer{*this, "cViewer"};
+    ViewForm() : Form("frmView") {}
+};
+
+TEST_F(ReportEngine, ViewerShowsThePagesAtItsZoom) {
+    auto& form = t.program.forms.get<ViewForm>();
+    reports::ReportViewer viewer(t.program, form.cViewer);
+    viewer.setReportSource(open("Brilliant_Full.rpt"));
+    viewer.ViewReport();
+    while (viewer.IsBusy()) {
+    }
+    const QImage at100(QString::fromStdString(form.cViewer.Picture()));
+    ASSERT_FALSE(at100.isNull());
+    // An A4 page at 96 pixels per inch, with the grey border around it.
+    EXPECT_NEAR(at100.width(), 794 + 16, 2);
+    if (const char* keep = std::getenv("FACETRIX_KEEP_REPORT_PICTURE")) at100.save(keep);
+    viewer.setZoom(50);
+    while (viewer.IsBusy()) {
+    }
+    const QImage at50(QString::fromStdString(form.cViewer.Picture()));
+    EXPECT_NEAR(at50.width(), 397 + 16, 2);
+    viewer.setZoom(1000);
+    EXPECT_EQ(viewer.Zoom(), 400);
+    while (viewer.IsBusy()) {
+    }
+}
+
+}  // namespace
+}  // namespace facetrix
