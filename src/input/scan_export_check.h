@@ -12,9 +12,11 @@ namespace facetrix {
 // Why the export at file cannot be graded, or nothing when it can. Refused: a path that
 // is not a regular file (a folder, a pipe, a device), a file that cannot be read, text in
 // an encoding other than single-byte text (UTF-16, binary bytes), no [NumericalParameters]
-// section, no readable proportions, a decimal comma, a number beyond what the program
-// computes with, and a stone that cannot exist (diameter not above 0, a negative weight,
-// a crown or pavilion angle outside 0 to 90 degrees, percentages outside their range).
+// section, no number and no cutting type in it, a decimal comma, a number beyond what the
+// program computes with, and a stone that cannot exist (a negative weight, a crown or
+// pavilion angle outside 0 to 90 degrees, percentages outside their range). A
+// "Brilliant" export also needs a diameter above 0 and at least one readable proportion;
+// other cutting types go their own roads with what they hold.
 std::optional<std::string> scanExportProblem(const std::filesystem::path& file);
 
 }  // namespace facetrix

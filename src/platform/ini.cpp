@@ -1,11 +1,12 @@
-// The profile reader: the file is split into its key lines once per change of the file
-// (kept by path, size and times), with the buffer rules callers rely on (default
-// counted, empty value gives nothing).
+// The profile reader: the file is split into its key lines once per change of its
+// content (checked by path, identity, size and times), with the buffer rules callers
+// rely on (default counted, empty value gives nothing).
 
 #include "platform/ini.h"
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -114,12 +115,24 @@ struct Stamp {
     }
 };
 
-// The parsed file, read again only when the file changed (by path, size and times);
-// nothing for a file that cannot be read.
+// A file modified this close before its content was last read may change again without
+// its times changing (file times follow a coarse clock): its content is compared anew.
+constexpr std::chrono::seconds kRacyMargin{2};
+
+std::chrono::system_clock::time_point timeOf(const timespec& t) {
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
+}
+
+// The parsed file, split again only when its content changed: a file whose identity,
+// size and times are those of the last reading, and which had not been modified shortly
+// before that reading, is not read at all. Nothing for a file that cannot be read.
 std::shared_ptr<const ParsedFile> parsedFile(const std::filesystem::path& file) {
     struct Cached {
         Stamp stamp;
+        std::string text;
         std::shared_ptr<const ParsedFile> parsed;
+        std::chrono::system_clock::time_point verifiedAt;
     };
     static std::mutex mutex;
     static std::unordered_map<std::string, Cached> cache;
@@ -130,14 +143,22 @@ std::shared_ptr<const ParsedFile> parsedFile(const std::filesystem::path& file) 
     const std::string name = file.string();
     {
         std::lock_guard lock(mutex);
-        if (auto it = cache.find(name); it != cache.end() && it->second.stamp == stamp) return it->second.parsed;
+        if (auto it = cache.find(name); it != cache.end() && it->second.stamp == stamp &&
+                                        timeOf(stamp.changed) + kRacyMargin < it->second.verifiedAt)
+            return it->second.parsed;
     }
-    const auto text = readWholeFile(file);
+    const auto now = std::chrono::system_clock::now();
+    auto text = readWholeFile(file);
     if (!text) return nullptr;
-    auto parsed = parse(*text);
     std::lock_guard lock(mutex);
+    if (auto it = cache.find(name); it != cache.end() && it->second.text == *text) {
+        it->second.stamp = stamp;
+        it->second.verifiedAt = now;
+        return it->second.parsed;
+    }
+    auto parsed = parse(*text);
     if (cache.size() > 64) cache.clear();  // a handful of files in use; never grows without bound
-    cache[name] = {stamp, parsed};
+    cache[name] = {stamp, std::move(*text), parsed, now};
     return parsed;
 }
 
