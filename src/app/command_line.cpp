@@ -45,7 +45,9 @@ std::string helpText() {
            "Exit codes:\n"
            "  0  the stone was graded (or the windows were closed normally)\n"
            "  1  no stone could be read: no Test.txt, or one without numerical parameters\n"
-           "  2  a bad command line\n";
+           "  2  a bad command line\n"
+           "  3  the run was refused: a scan export that cannot be graded, or a damaged Reports.mdb\n"
+           "  4  the report of the stone failed\n";
 }
 
 std::string versionText() {

@@ -59,21 +59,21 @@ TEST(Executable, HelpVersionAndBadArgumentsEndAtOnce) {
 TEST(Executable, NoStoneEndsWithAnErrorOnStandardError) {
     struct Case {
         const char* scan;  // nullptr: no "Test.txt" at all
+        int code;
         const char* err;
     };
     const Case cases[] = {
-        {nullptr, "No scan export \"Test.txt\""},
-        {"", "holds no stone"},
-        {"[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\n", "holds no stone"},
+        {nullptr, 1, "No scan export \"Test.txt\""},
+        {"", 3, "has no [NumericalParameters] section"},
+        {"[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\n", 1, "holds no stone"},
     };
     for (const Case& c : cases) {
         TempFolder scratch;
         if (c.scan) scratch.write("home/Test.txt", c.scan);
         else std::filesystem::create_directories(scratch.path() / "home");
         const Outcome run = runFacetrix(scratch, "--home '" + (scratch.path() / "home").string() + "'");
-        EXPECT_EQ(run.code, 1) << run.err;
+        EXPECT_EQ(run.code, c.code) << run.err;
         EXPECT_TRUE(has(run.err, c.err)) << run.err;
-        EXPECT_FALSE(has(run.out, "No scan export")) << run.out;
-        EXPECT_FALSE(has(run.out, "holds no stone")) << run.out;
+        EXPECT_FALSE(has(run.out, c.err)) << run.out;
     }
 }
