@@ -7,6 +7,7 @@
 #include "borderline/border_check.h"
 #include "platform/hooks.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/scan_import.h"
 #include "reports/report_windows.h"
@@ -21,6 +22,7 @@ void chkpolish_Click(Program& program, int16_t /*Index*/) {
 void Command51_Click(Program& /*program*/) {}
 
 void Command13_Click(Program& program) {
+    reportConnection(program);  // opened again when the Reports window closed it
     if (program.borderline.BorderChecked == 0) LimitGridLayout::CheckCutBorder(program, 0);
     SetDBData(program, "YK08_RECUT", "RCT_");
     SaveFacetDat(program);
