@@ -19,6 +19,8 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
         const int column = box.Index() / 9, row = box.Index() % 9;
         box.Move(240 + column * 1500, 1200 + row * 420, 1350, 315);
     }
+    // The diameter difference beside the smallest diameter's box.
+    Label5.Move(9300, 3720, 1200, 315);
     Label14.Move(240, 5400, 6000, 300);
     Label14.setCaption("Loading..................");
     Label_Time.Move(6480, 5400, 5000, 300);

@@ -235,6 +235,9 @@ public:
     forms::ImageList TbPicture{*this, "TbPicture"};  // 1 the normal tab, 2 the selected tab
     forms::Label DIG_PAINT_CRN{*this, "DIG_PAINT_CRN"}, DIG_PAINT_PAV{*this, "DIG_PAINT_PAV"},
         DIG_PAINT_SUM{*this, "DIG_PAINT_SUM"};
+    // The difference between the largest and the smallest diameter, in micrometres,
+    // as the change procedures show it.
+    forms::Label Label5{*this, "Label5"};
     // ==== end of the interactive grading's block =====================================
 
 private:

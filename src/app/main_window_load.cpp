@@ -89,12 +89,10 @@ void frmgrading::Form_Load() {
 
     const auto gridFile = program.folder.find(kGiaGridFileName);
     const auto gradeDatabase = program.folder.find(kGiaGradeDatabaseName);
-    step([&] {
-        if (!program.folder.present(kGiaGridFileName)) BuildGiaGridFile(program);
-    });
-    step([&] {
-        if (!program.folder.present(kGiaGradeDatabaseName)) BuildGiaGradeDatabase(program);
-    });
+    // A file that is missing, or shorter than its stored parts (a join cut short), is
+    // joined anew.
+    step([&] { BuildGiaGridFile(program); });
+    step([&] { BuildGiaGradeDatabase(program); });
     std::uintmax_t length = 0;
     for (const auto& file : {gridFile, gradeDatabase}) {
         step([&] { length = lengthOf(file); });
