@@ -20,7 +20,6 @@ using facetrix::testing::AppHome;
 namespace {
 
 constexpr double kDegrees = 57.27272727272727;  // the program's factor for angles from arctangents
-constexpr const char* kNeedsDerivation = "needs the change rules of Update_Manual (linked values)";
 
 double tanDeg(double angle) { return std::tan(angle * 3.14159265358979 / 180); }
 double round2(double value) { return std::round(value * 100) / 100; }
@@ -80,7 +79,6 @@ TEST(BoxEdits, ACommitReachesTheManualDerivationWithItsLocks) {
 }
 
 TEST(BoxEdits, DerivedValuesFollowTheChangeRules) {
-    GTEST_SKIP() << kNeedsDerivation;
     LoadedStone t;
     ASSERT_TRUE(t.program.input.StoneLoaded);
     // Each case: the lock, the box and its text, and a check of the linked values
@@ -144,7 +142,6 @@ TEST(BoxEdits, DerivedValuesFollowTheChangeRules) {
 }
 
 TEST(BoxEdits, AFarCrownAngleRegradesEveryLaboratory) {
-    GTEST_SKIP() << kNeedsDerivation;
     LoadedStone t;
     const std::string before = t.captions();
     t.lock(2);
