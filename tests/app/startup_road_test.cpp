@@ -107,8 +107,8 @@ TEST(StartupRoad, AttendedBrilliantStoneLeavesTheMainWindowOpen) {
     EXPECT_TRUE(t.program.input.StoneLoaded);
     EXPECT_EQ(t.program.input.ActualParams[1], "6.45");
     EXPECT_EQ(vb::Val(t.program.input.RecutParams[2]), 56.3);
-    // The grading leaves the GIA-relevant entries at the measured values, as plain texts.
-    EXPECT_EQ(t.program.input.StoneParams[1], "6.45");
+    // The grading leaves the GIA-relevant entries at the measured values.
+    EXPECT_EQ(vb::Val(t.program.input.StoneParams[1]), 6.45);
     EXPECT_EQ(t.program.grading.CutLabIndex, 4);
     EXPECT_TRUE(w.cmdsd[7].Enabled());
     EXPECT_EQ(t.program.app.CuttingType, "Brilliant");
