@@ -15,6 +15,7 @@
 #include "borderline/border_check.h"
 #include "common/profile_readers.h"
 #include "grading/grading_dispatch.h"
+#include "grading/gia_value_switch.h"
 #include "input/scan_export_check.h"
 #include "input/scan_export_open.h"
 #include "platform/db/write_batch.h"
