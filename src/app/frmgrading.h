@@ -10,6 +10,7 @@
 
 #include "engines/suggestion_panel.h"
 #include "forms/controls.h"
+#include "grading/value_setters.h"
 
 namespace facetrix {
 
@@ -244,6 +245,9 @@ private:
     void designShell();
     // The recut panel, its commands and the checks' buttons: places and events.
     void designRecutControls();
+    // The parameter boxes' help texts, the lock boxes, spinners, presets and mode
+    // boxes: the events that edit the stone.
+    void designEditingControls();
     // The laboratory tabs' captions and events, the tab looks, the painting labels.
     void designGradingControls();
 
@@ -252,6 +256,8 @@ private:
 public:
     // The proposal panel and its pop-up menu (their controls belong to this window).
     SuggestionPanel suggestions{*this, program_};
+    // The window's editing steps as the engines' suggestion searches drive them.
+    MainWindowEditing editing{program_};
 };
 
 }  // namespace facetrix

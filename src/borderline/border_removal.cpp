@@ -7,6 +7,7 @@
 #include "common/round_off.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
+#include "grading/parameter_sets.h"
 #include "program.h"
 #include "reports/report_commands.h"
 #include "vb/number.h"

@@ -41,6 +41,17 @@ TEST(BorderRemoval, TakesTheSafeValuesAndTicksManualEntry) {
     EXPECT_TRUE(f.main().Remove_border.Visible());
 }
 
+TEST(BorderRemoval, ASymmetryMarkingSinceTheCheckKeepsTheCutSafeSet) {
+    Removal f;
+    f.program.input.ScanValuesMode = true;
+    f.param(2) = "56.3";
+    LimitGridLayout_sym::MarkSymBorderAll(f.program);
+    LimitGridLayout_sym::MarkSymBorderAll(f.program);
+    Remove_border_Click(f.program);
+    EXPECT_NEAR(vb::Val(f.param(2)), 56.1, 0.005);
+    EXPECT_EQ(f.main().Manual_entry.Value(), 1);
+}
+
 TEST(BorderRemoval, StopsOnceTheButtonRests) {
     Removal f;
     f.program.app.OptBorderlineChecking = "0";
