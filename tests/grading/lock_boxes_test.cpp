@@ -106,10 +106,11 @@ TEST(Spinners, AStepMovesTheEntryInTheSpinnersDirection) {
     EXPECT_EQ(f.P(4), "40.7");
     EXPECT_EQ(f.program.grading.SpinDirection, -1);
     EXPECT_EQ(f.program.input.PrevPavilionAngle.toText(), "40.8");
-    // An entry that is no number stays.
+    // An entry that is no number is not stepped; the change procedure then derives
+    // the pavilion depth from the pavilion angle.
     f.P(5) = "-";
     f.w.UpDown[5].userStep(true);
-    EXPECT_EQ(f.P(5), "-");
+    EXPECT_EQ(f.P(5), "42.91");
     EXPECT_EQ(f.changed(), 5);
 }
 
