@@ -174,7 +174,9 @@ TEST(GradingRoad, OpenedStoneFileFillsTheColumnOfItsGiaClass) {
     t.dialogs.answerOpenFile((t.home() / "poor.ykd").string());
     MnuOpen_Click(t.program);
     auto& w = t.window();
-    EXPECT_EQ(w.Rct[3].Caption(), "0.8960C");  // the weight estimated again on opening
+    // The weight estimated again on opening (0.8960), scaled by the weight factor that
+    // opening set (weight / estimate) as the change procedure re-estimates it.
+    EXPECT_EQ(w.Rct[3].Caption(), "0.9379C");
     EXPECT_EQ(w.Label_RECT.Caption(), w.Rct1[3].Caption());
     for (int column : {0, 1, 2}) EXPECT_EQ(w.Rct[column].Caption(), "-");
 }
