@@ -10,6 +10,7 @@
 
 #include "engines/suggestion_panel.h"
 #include "forms/controls.h"
+#include "grading/value_setters.h"
 
 namespace facetrix {
 
@@ -234,6 +235,9 @@ public:
     forms::ImageList TbPicture{*this, "TbPicture"};  // 1 the normal tab, 2 the selected tab
     forms::Label DIG_PAINT_CRN{*this, "DIG_PAINT_CRN"}, DIG_PAINT_PAV{*this, "DIG_PAINT_PAV"},
         DIG_PAINT_SUM{*this, "DIG_PAINT_SUM"};
+    // The difference between the largest and the smallest diameter, in micrometres,
+    // as the change procedures show it.
+    forms::Label Label5{*this, "Label5"};
     // ==== end of the interactive grading's block =====================================
 
 private:
@@ -241,6 +245,9 @@ private:
     void designShell();
     // The recut panel, its commands and the checks' buttons: places and events.
     void designRecutControls();
+    // The parameter boxes' help texts, the lock boxes, spinners, presets and mode
+    // boxes: the events that edit the stone.
+    void designEditingControls();
     // The laboratory tabs' captions and events, the tab looks, the painting labels.
     void designGradingControls();
 
@@ -249,6 +256,8 @@ private:
 public:
     // The proposal panel and its pop-up menu (their controls belong to this window).
     SuggestionPanel suggestions{*this, program_};
+    // The window's editing steps as the engines' suggestion searches drive them.
+    MainWindowEditing editing{program_};
 };
 
 }  // namespace facetrix

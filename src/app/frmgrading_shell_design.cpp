@@ -13,6 +13,7 @@
 #include "engines/grade_range_icons.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
+#include "grading/parameter_sets.h"
 #include "input/scan_export_open.h"
 #include "input/stone_file_open.h"
 #include "input/stone_files.h"

@@ -171,20 +171,4 @@ void ScLabo_DblClick(Program& program, int16_t /*Index*/) {
     program.forms.get<FrmLabCombi>(program).Show(forms::ShowMode::Modal);
 }
 
-void Gia_valu_Click(Program& program) {
-    bool full = false;
-    UpdateData(program, full);
-}
-
-void MnuRecut_Click(Program& program) {
-    program.input.StoneParams = program.input.RecutParams;
-    bool full = false;
-    UpdateData(program, full);
-}
-
-void CheBx_Click(Program& /*program*/, int16_t /*Index*/) {}
-
-void cmdF_MouseDown(Program& /*program*/, int16_t /*Index*/, int16_t /*Button*/, int16_t /*Shift*/, float /*X*/,
-                    float /*Y*/) {}
-
 }  // namespace facetrix

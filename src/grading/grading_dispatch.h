@@ -25,13 +25,5 @@ void TbPic_Click(Program& program, int16_t& Index);
 // A click on a tab caption selects its tab; a double-click opens "Lab Combination".
 void ScLabo_Click(Program& program, int16_t Index);
 void ScLabo_DblClick(Program& program, int16_t Index);
-// The "GIA Values" check box: measured or GIA-rounded values in the 14 GIA boxes.
-void Gia_valu_Click(Program& program);
-// The "Recut" view: the recut set becomes current.
-void MnuRecut_Click(Program& program);
-// Click of lock box Index.
-void CheBx_Click(Program& program, int16_t Index);
-// A preset button pressed (Ctrl+F1 to Ctrl+F10 press them from the keyboard).
-void cmdF_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
 
 }  // namespace facetrix

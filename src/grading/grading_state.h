@@ -22,6 +22,12 @@ struct GradingState {
     // angle, 5 and 6 a change the GIA-family engines made to the stone themselves
     // (6 also after the recut search's culet correction).
     int16_t fBox = 0;
+
+    // Direction of the last parameter-spinner step: 1 up, -1 down, 0 before the first.
+    int16_t SpinDirection = 0;
+    // The total depth in % that the change procedures' closing steps work with,
+    // chosen by their derivation step; 0 until the first run.
+    double WorkTotalDepth = 0;
 };
 
 }  // namespace facetrix

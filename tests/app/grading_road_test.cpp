@@ -7,12 +7,17 @@
 #include <filesystem>
 #include <array>
 #include <map>
+#include <sstream>
 
 #include "app/program_end.h"
+#include "app/run_report.h"
 #include "app/startup_road.h"
 #include "app_home.h"
 #include "engines/gia/gia_engine.h"
 #include "grading/grading_dispatch.h"
+#include "input/stone_file_open.h"
+#include "input/stone_files.h"
+#include "recut/recut_commands.h"
 #include "platform/db/recordset.h"
 #include "vb/number.h"
 
@@ -107,6 +112,13 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
         const auto actual = t.reportRow("YK08_ACTUAL");
         EXPECT_EQ(actual.at("ACT_AGS_OVERALL_GRADE"), c.classes[0]) << c.file;
         EXPECT_EQ(actual.at("ACT_GIA_OVERALL_GRADE"), c.classes[2]) << c.file;
+        // The unattended run's report prints what the road graded.
+        std::ostringstream report;
+        printRunReport(t.program, report);
+        for (const auto& [title, lab] : {std::pair{"AGS: ", 0}, std::pair{"HRD 2009: ", 4}, std::pair{"GIA: ", 2},
+                                         std::pair{"IIDGR: ", 7}})
+            EXPECT_NE(report.str().find(std::string("\n") + title + c.classes[lab] + "\n"), std::string::npos)
+                << c.file << " " << title;
         // The first GIA grading is kept for the GIA tab's restore.
         EXPECT_EQ(t.program.app.StartGiaClass, c.classes[2]) << c.file;
         EXPECT_EQ(t.program.app.StartGiaSerial, c.giaSerial) << c.file;
@@ -123,4 +135,46 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
             EXPECT_EQ(w.ScLabo[(i + 1) % 8].ForeColor(), forms::rgb(255, 255, 255));
         }
     }
+}
+
+// The automatic recut in EX symmetry after the road, under a table-lookup and under the
+// GIA laboratory: every round regrades for real, and the columns from the stone's class
+// down to the reached one are recorded without a failure.
+TEST(GradingRoad, RecutInExSymmetryRecordsItsColumns) {
+    struct Case { int16_t lab; int firstColumn; };
+    for (const Case c : {Case{0, 1}, Case{2, 0}}) {
+        GradedHome t("poor_stone.txt");
+        t.road();
+        ScLabo_Click(t.program, c.lab);
+        int16_t ex = 0;
+        Command11_Click(t.program, ex);
+        EXPECT_TRUE(t.dialogs.messages().empty()) << t.dialogs.messages()[0].prompt;
+        auto& w = t.window();
+        // Each reached column shows a proposal's weight, and its candidate row holds the same.
+        for (int column = c.firstColumn; column <= 2; ++column) {
+            const std::string cell = w.Rct[column].Caption();
+            ASSERT_EQ(cell.size(), 7u) << "lab " << c.lab << " column " << column << ": " << cell;
+            EXPECT_EQ(cell.back(), 'C');
+            EXPECT_GT(vb::Val(cell), 0.5);
+            EXPECT_EQ(t.reportRow("YK08_AutoGrade_" + std::to_string(column))["RCT_Weight"], cell.substr(0, 6))
+                << "lab " << c.lab << " column " << column;
+        }
+        EXPECT_EQ(w.Rct[3].Caption(), "-") << "the stone's own class is no proposal";
+        EXPECT_LT(vb::Val(t.program.gia.GIAEngine(t.program).Class), 3) << "lab " << c.lab;
+    }
+}
+
+// A stone saved after the road and opened again lands in the recut column of the GIA
+// class its grading left.
+TEST(GradingRoad, OpenedStoneFileFillsTheColumnOfItsGiaClass) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    t.dialogs.answerSaveFile((t.home() / "poor.ykd").string());
+    MnuSaveYKData_Click(t.program);
+    t.dialogs.answerOpenFile((t.home() / "poor.ykd").string());
+    MnuOpen_Click(t.program);
+    auto& w = t.window();
+    EXPECT_EQ(w.Rct[3].Caption(), "0.8960C");  // the weight estimated again on opening
+    EXPECT_EQ(w.Label_RECT.Caption(), w.Rct1[3].Caption());
+    for (int column : {0, 1, 2}) EXPECT_EQ(w.Rct[column].Caption(), "-");
 }

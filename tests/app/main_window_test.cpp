@@ -98,6 +98,8 @@ TEST(MainWindowLoad, ReadsTheStoredSettings) {
         {"2.5", 2, "True", true, "3", 3},
         {"3.5", 4, "False", false, "10.5", 10},
         {"abc", 0, "true", false, "", 0},
+        {"1", 1, "-1", true, "2", 2},  // as "Disable Color" stores it
+        {"0", 0, "0", false, "0", 0},
     };
     for (const auto& c : cases) {
         AppHome t;
@@ -150,10 +152,13 @@ TEST(MainWindowLoad, TheGiaTabShowsItsFacetWarePicture) {
     }
 }
 
+// An empty file with its stored parts at hand is joined anew (see gia_data_files_test);
+// without them it cannot be mended.
 TEST(MainWindowLoad, AnEmptyGiaFileEndsTheProgram) {
     for (const char* empty : {"GIAGrid.dat", "GIAGrade.mdb"}) {
         AppHome t;
         t.write(empty, "");
+        for (const char* suffix : {".part1", ".part2"}) std::filesystem::remove(t.home() / (std::string(empty) + suffix));
         t.program.app.startedByRoad = true;
         EXPECT_THROW(t.window().Load(), ProgramEnd) << empty;
         const auto messages = t.dialogs.messages();

@@ -30,7 +30,9 @@ TEST(BorderRemoval, TakesTheSafeValuesAndTicksManualEntry) {
     f.program.input.ScanValuesMode = true;
     f.param(2) = "56.3";
     Remove_border_Click(f.program);
-    EXPECT_NEAR(vb::Val(f.param(2)), 56.1, 0.005);
+    // The safe table 56.1, as the last pass (crown angle, no lock) puts it back in
+    // line with the crown height and the crown angle.
+    EXPECT_EQ(f.param(2), "56.09");
     EXPECT_EQ(f.main().Manual_entry.Value(), 1);
     EXPECT_FALSE(f.program.input.ScanValuesMode);
     // Under GIA the button keeps its border caption: every entry was tried.
