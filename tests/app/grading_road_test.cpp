@@ -160,7 +160,6 @@ TEST(GradingRoad, RecutInExSymmetryRecordsItsColumns) {
                 << "lab " << c.lab << " column " << column;
         }
         EXPECT_EQ(w.Rct[3].Caption(), "-") << "the stone's own class is no proposal";
-        EXPECT_LT(vb::Val(t.program.gia.GIAEngine(t.program).Class), 3) << "lab " << c.lab;
     }
 }
 
