@@ -1,4 +1,4 @@
-// The facetrix executable: facetrix [--home DIR] [--gui].
+// The facetrix executable: facetrix [--home DIR] [--gui] | --help | --version.
 // Every run takes the start-up road. Without --gui it runs without windows and ends with
 // a report of the stone on standard output; with --gui it shows the windows with Qt and
 // leaves the main window to the operator. Without a display the windowed run also ends
@@ -51,7 +51,7 @@ int finishRun(facetrix::Program& program) {
         return kRefusedRun;
     }
     try {
-        return facetrix::printRunReport(program, std::cout);
+        return facetrix::printRunReport(program, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << "The report of the stone failed: " << e.what() << "\n";
@@ -67,6 +67,10 @@ int main(int argc, char** argv) {
     if (!line.error.empty()) {
         std::cerr << line.error << "\n" << Usage << "\n";
         return 2;
+    }
+    if (line.help || line.version) {
+        std::cout << (line.help ? helpText() : versionText());
+        return 0;
     }
     Program program(platform::ProgramFolder::locate(argc, argv));
     const bool display = displayAvailable();

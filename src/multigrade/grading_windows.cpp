@@ -8,6 +8,7 @@
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "reports/report_form.h"
 
 namespace facetrix {
@@ -19,7 +20,7 @@ public:
 
     Program& program() override { return program_; }
     bool isReportWindow() const override { return false; }
-    db::Connection& reports() override { return program_.common.ReportConnection; }
+    db::Connection& reports() override { return reportConnection(program_); }
     db::Connection& classes() override { return program_.common.ClassConnection; }
     std::string& resultTable() override { return program_.classifier.ResultTable; }
     std::string& gradingShape() override { return program_.classifier.GradeShape; }

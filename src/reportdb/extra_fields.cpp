@@ -10,7 +10,7 @@
 namespace facetrix {
 
 void SetDBextr(Program& program) {
-    auto& con = program.common.ReportConnection;
+    auto& con = reportConnection(program);
     if (!con.isOpen()) return;
     auto& Rec = program.recordWriters.Rec;
     beginRecordRewrite(con, Rec, "extra_Fields");

@@ -7,6 +7,7 @@
 
 #include "engines/gia/gia_engine.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/stone_record.h"
 #include "vb/text.h"
@@ -88,7 +89,7 @@ void setGiaFamilyColumns(Program& program, GradeTableRow& row, GiaFamilyEngine& 
 // Every step runs with errors ignored; a table that cannot be opened or stored is
 // passed over and the next one is written as if it had not been touched.
 void ExportClass(Program& program, const std::string& XCap) {
-    auto& con = program.common.ReportConnection;
+    auto& con = reportConnection(program);
     const auto& grading = program.grading;
     db::Recordset rs;
 

@@ -4,6 +4,7 @@
 
 #include "app/frmgrading.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "reportdb/lab_grade_tables.h"
 #include "vb/text.h"
 
@@ -15,7 +16,7 @@ std::string className(const ClassMatrix& matrix, int row) { return matrix.at(row
 }  // namespace
 
 void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::string& XCap) {
-    auto& con = program.common.ReportConnection;
+    auto& con = reportConnection(program);
     const auto& grading = program.grading;
     {
         MainHA& ha = program.engines.HAEngine();
