@@ -2,7 +2,7 @@
 // Every run takes the start-up road. Without --gui it runs without windows and ends with
 // a report of the stone on standard output; with --gui it shows the windows with Qt and
 // leaves the main window to the operator. Without a display the windowed run also ends
-// after the road with the report.
+// after the road with the report (after the direct print, when one waits).
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -13,6 +13,7 @@
 #include "app/run_report.h"
 #include "app/startup_road.h"
 #include "program.h"
+#include "reports/show_report.h"
 #if FACETRIX_WITH_QT
 #include "qt/report_drawing.h"
 #include "qt/windowed_run.h"
@@ -67,10 +68,14 @@ int main(int argc, char** argv) {
     int code = 0;
     const int loopCode = qt::runWindowed(argc, argv, program, [&](Program& p) {
         const bool ended = runRoad(p);
-        if (ended || !display) {
+        // Without a display nobody operates the windows: the run ends after the road, or,
+        // when a report waits to be printed directly, once it is printed.
+        const auto finish = [&] {
             code = printRunReport(p, std::cout);
             endProgram();
-        }
+        };
+        if (ended || (!display && !printPending(p))) finish();
+        if (!display) p.reports.afterPrintStep = finish;
         p.forms.get<frmgrading>(p).Show();
     });
     return code != 0 ? code : loopCode;

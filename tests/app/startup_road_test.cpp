@@ -41,8 +41,11 @@ struct Road : AppHome {
     }
 };
 
+// The road's own texts, with those of the Load Reports command after "Calculating Grades...".
 const std::vector<std::string> kBrilliantStatuses = {
-    "Analysing Data..",      "Saving Pictures..",  "Calculating Grades...", "Multiple Lab Grading ...",
+    "Analysing Data..",      "Saving Pictures..",  "Calculating Grades...",
+    "Updating Database Records ...", "Main Lab Grading...", "Other Lab Grading...", "Grading Main Lab...",
+    "Now Multi Grading...", "Calulating Main Reports...", "Multiple Lab Grading ...",
     "Finalising ...",        "Checking BorderLines ...", "Checking Border...",    "Calculating Report...",
     "Generating Reports...", "Almost Done ...",    "    Over    !!!! "};
 
@@ -104,7 +107,8 @@ TEST(StartupRoad, AttendedBrilliantStoneLeavesTheMainWindowOpen) {
     EXPECT_EQ(w.Left(), 0);
     EXPECT_EQ(w.Top(), 0);
     EXPECT_TRUE(t.program.input.StoneLoaded);
-    EXPECT_EQ(t.program.input.StoneParams[1], "6.450");
+    // Load Reports ends with the FacetWare data entry: the GIA-rounded diameter.
+    EXPECT_EQ(t.program.input.StoneParams[1], "6.45");
     EXPECT_EQ(t.program.input.ActualParams, t.program.input.StoneParams);
     EXPECT_EQ(t.program.input.RecutParams, t.program.input.StoneParams);
     EXPECT_EQ(t.program.grading.CutLabIndex, 4);
@@ -196,7 +200,10 @@ TEST(StartupRoad, RoughValuesAloneEndAsARoughStone) {
 TEST(StartupRoad, OtherCuttingTypesGoToTheReportWindow) {
     for (bool unattended : {false, true}) {
         Road t;
-        t.exportWith({{"CUTTING_TYPE", "Princess"}});
+        // The sample stone as a princess cut (the report window's import needs its weight).
+        std::string text = t.read("Test.txt");
+        text.replace(text.find("CUTTING_TYPE=Brilliant"), 22, "CUTTING_TYPE=Princess");
+        t.write("Test.txt", text);
         if (unattended) t.write("User_End.sh", "exit 0\n");
         EXPECT_EQ(t.run(), unattended);
         auto& report = t.program.forms.get<ReportForm>(t.program);
