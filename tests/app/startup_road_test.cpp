@@ -209,7 +209,8 @@ TEST(StartupRoad, OtherCuttingTypesGoToTheReportWindow) {
         auto& report = t.program.forms.get<ReportForm>(t.program);
         EXPECT_TRUE(report.isLoaded());
         EXPECT_EQ(report.Visible(), !unattended);
-        EXPECT_EQ(report.Left(), 0);
+        // Attended: placed at the top left; unattended: hidden where it was designed.
+        EXPECT_EQ(report.Left(), unattended ? 60 : 0);
         EXPECT_NE(report.Label_Time.Caption().find("--Tot--"), std::string::npos);
         EXPECT_FALSE(t.window().Visible());
         EXPECT_EQ(t.program.forms.find<Splash_Screen>() != nullptr, unattended);
