@@ -7,7 +7,7 @@ facetrix_install_packages
 facetrix_build "$root"
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build"
-ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2
+ctest --output-on-failure -j"$(nproc)"
 # Short fuzzing runs of the text readers, when clang can build them.
 if command -v clang++ >/dev/null 2>&1 && [ -d "$root/fuzz" ]; then
   "$root/tools/fuzz.sh" 20

@@ -40,6 +40,26 @@ bool runRoad(facetrix::Program& program) {
     }
 }
 
+// The end of a run: a run the road refused (an export it cannot grade, a damaged
+// reports database) gives its exit code and no report; otherwise
+// the report of the stone. A failure while reporting ends the run with a message and an
+// exit code, never with an abort.
+int finishRun(facetrix::Program& program) {
+    constexpr int kRefusedRun = 3;
+    constexpr int kFailedReport = 4;
+    if (!program.app.runRefused.empty()) {
+        std::cerr << program.app.runRefused << "\n";
+        return kRefusedRun;
+    }
+    try {
+        return facetrix::printRunReport(program, std::cout);
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << "The report of the stone failed: " << e.what() << "\n";
+        return kFailedReport;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,18 +80,24 @@ int main(int argc, char** argv) {
         qt::ReportDrawing reportDrawing(program);
 #endif
         runRoad(program);
-        const int code = printRunReport(program, std::cout);
+        const int code = finishRun(program);
         program.forms.closeDown();
         return code;
     }
 #if FACETRIX_WITH_QT
     int code = 0;
     const int loopCode = qt::runWindowed(argc, argv, program, [&](Program& p) {
-        const bool ended = runRoad(p);
-        // Without a display nobody operates the windows: the run ends after the road, or,
-        // when a report waits to be printed directly, once it is printed.
+        // Without a display, or once the road ended the program, nothing is left to wait
+        // for but a report waiting to be printed directly: the run ends with its report
+        // after the road, or after that print.
+        bool ended = true;
+        try {
+            ended = runRoad(p);
+        } catch (...) {
+            if (display) throw;
+        }
         const auto finish = [&] {
-            code = printRunReport(p, std::cout);
+            code = finishRun(p);
             endProgram();
         };
         if (ended || (!display && !printPending(p))) finish();

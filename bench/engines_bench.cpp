@@ -74,6 +74,23 @@ BENCHMARK(BM_FindGrade<&Engines::gold>)->Name("FindGrade/AGSGold")->Unit(benchma
 BENCHMARK(BM_FindGrade<&Engines::ha>)->Name("FindGrade/HeartsArrows")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindGrade<&Engines::hrd>)->Name("FindGrade/HRD2009")->Unit(benchmark::kMicrosecond);
 
+// Every grading changes the table %, so each refills its work table: what a table edit
+// costs the table-lookup engines.
+void BM_TableChanges(benchmark::State& st) {
+    Engines engines;
+    auto& ags = engines.state.AGSEngine();
+    auto& ha = engines.state.HAEngine();
+    const char* tables[] = {"56.30", "57.40"};
+    int i = 0;
+    for (auto _ : st) {
+        const char* table = tables[i++ % 2];
+        benchmark::DoNotOptimize(ags.FindGrade("6.45", table, "40.80", "34.50", "3.28", "3.52", "1.15", "1.75", "3.24",
+                                               "3.48", "0.013", "-1.59", "77.60", "50.10"));
+        benchmark::DoNotOptimize(ha.FindGrade(table, "40.80", "34.50", "3.40", "1.15", "0.20", "78.00", "50.10"));
+    }
+}
+BENCHMARK(BM_TableChanges)->Name("FindGrade/AgsAndHeartsArrowsNewTable")->Unit(benchmark::kMicrosecond);
+
 void BM_AllFourEngines(benchmark::State& st) {
     Engines engines;
     engines.ags(), engines.gold(), engines.ha(), engines.hrd();

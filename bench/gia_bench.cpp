@@ -67,7 +67,9 @@ struct Bench {
 void FindGrade_GIA(benchmark::State& state) {
     Bench b;
     MainGIA& gia = b.program.gia.GIAEngine(b.program);
-    if (b.grade(gia) != "Excellent") state.SkipWithError("the sample stone did not grade Excellent");
+    // The GIA engine names its class as the class-name database has it.
+    if (const std::string got = b.grade(gia); got != "GIA-E")
+        state.SkipWithError(("the sample stone graded " + got + ", not GIA-E").c_str());
     for (auto _ : state) benchmark::DoNotOptimize(b.grade(gia));
 }
 BENCHMARK(FindGrade_GIA)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,7 @@
-// Builds the GIA grade grid from its rules file and writes it as two stored parts,
-// with the proportion rows (best grade per table, crown and pavilion) as SQL.
-// Also splits any file into two stored parts, the form in which the GIA data files ship.
+// Builds the GIA grade grid from its rules file and writes it whole, with the
+// proportion rows (best grade per table, crown and pavilion) as SQL.
 //
-//   gia_grid_gen grid RULES PART1 PART2 IGA.sql
-//   gia_grid_gen split FILE PART1 PART2
+//   gia_grid_gen grid RULES GRID IGA.sql
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -38,14 +36,14 @@ struct Envelope {
     }
 };
 
+// The crown-pavilion balance b = (crown - crown centre) + ratio * (pavilion - pavilion
+// centre), graded by an envelope of its own: below 0 the pair is shallow (a glassy
+// stone), above 0 deep (a dark one), and the two sides may allow different amounts.
 struct Balance {
     double crownCentre = 0, pavilionCentre = 0, ratio = 0;
-    std::array<double, 4> limits{};
+    Envelope limits;
     int grade(double crown, double pavilion) const {
-        const double b = std::fabs((crown - crownCentre) + ratio * (pavilion - pavilionCentre));
-        for (int k = 0; k < 4; ++k)
-            if (b <= limits[k] + kEps) return k;
-        return 4;
+        return limits.grade((crown - crownCentre) + ratio * (pavilion - pavilionCentre));
     }
 };
 
@@ -86,9 +84,9 @@ bool readRules(const std::string& path, Rules& rules) {
         } else if (kind == "balance") {
             Balance& b = rules.balance;
             words >> b.crownCentre >> b.pavilionCentre >> b.ratio;
-            for (auto& l : b.limits) words >> l;
+            for (auto& l : b.limits.bounds) words >> l;
             if (!words) {
-                std::cerr << path << ":" << lineNo << ": balance needs three centres/ratio and four limits\n";
+                std::cerr << path << ":" << lineNo << ": balance needs two centres, a ratio and eight bounds\n";
                 return false;
             }
             rules.hasBalance = true;
@@ -114,13 +112,12 @@ double round1(double v) { return std::copysign(std::floor(std::fabs(v) * 10 + 0.
 
 constexpr double kDegToRad = 3.14159265358979 / 180;
 
-bool writeParts(const std::vector<char>& bytes, const std::string& part1, const std::string& part2) {
-    const size_t half = bytes.size() / 2;
-    std::ofstream a(part1, std::ios::binary), b(part2, std::ios::binary);
-    a.write(bytes.data(), static_cast<std::streamsize>(half));
-    b.write(bytes.data() + half, static_cast<std::streamsize>(bytes.size() - half));
-    if (!a || !b) {
-        std::cerr << "gia_grid_gen: cannot write " << part1 << " or " << part2 << "\n";
+bool writeGrid(const std::vector<char>& bytes, const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::cerr << "gia_grid_gen: cannot write " << path << "\n";
         return false;
     }
     return true;
@@ -134,8 +131,7 @@ std::string decimal(double v) {
     return s;
 }
 
-int buildGrid(const std::string& rulesPath, const std::string& part1, const std::string& part2,
-              const std::string& igaPath) {
+int buildGrid(const std::string& rulesPath, const std::string& gridPath, const std::string& igaPath) {
     Rules rules;
     if (!readRules(rulesPath, rules)) return 1;
     const auto& env = rules.envelopes;
@@ -196,26 +192,14 @@ int buildGrid(const std::string& rulesPath, const std::string& part1, const std:
         std::cerr << "gia_grid_gen: cannot write " << igaPath << "\n";
         return 1;
     }
-    return writeParts(grid, part1, part2) ? 0 : 1;
-}
-
-int split(const std::string& file, const std::string& part1, const std::string& part2) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::cerr << "gia_grid_gen: cannot read " << file << "\n";
-        return 1;
-    }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return writeParts(bytes, part1, part2) ? 0 : 1;
+    return writeGrid(grid, gridPath) ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 5 && args[0] == "grid") return buildGrid(args[1], args[2], args[3], args[4]);
-    if (args.size() == 4 && args[0] == "split") return split(args[1], args[2], args[3]);
-    std::cerr << "usage: gia_grid_gen grid RULES PART1 PART2 IGA.sql\n"
-                 "       gia_grid_gen split FILE PART1 PART2\n";
+    if (args.size() == 4 && args[0] == "grid") return buildGrid(args[1], args[2], args[3]);
+    std::cerr << "usage: gia_grid_gen grid RULES GRID IGA.sql\n";
     return 2;
 }

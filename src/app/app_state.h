@@ -54,6 +54,10 @@ struct AppState {
     // ("Rough", "SemiPolish").
     std::string CuttingType;
 
+    // Why the road refused to go on ("" when it did not): an export that cannot be
+    // graded, a damaged reports database without a whole backup. Nothing was graded.
+    std::string runRefused;
+
     // Set by the start-up road at its first step. The main window's load builds its
     // whole state (data files, connections, registry settings, emptied tables) only in
     // a program that started through the road, as every run of the executable does; a

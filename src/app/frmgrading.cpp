@@ -2,6 +2,7 @@
 #include "app/frmgrading.h"
 
 #include "grading/linked_values.h"
+#include "grading/parameter_sets.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/recut_grading.h"
 #include "program.h"
@@ -18,6 +19,8 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
         const int column = box.Index() / 9, row = box.Index() % 9;
         box.Move(240 + column * 1500, 1200 + row * 420, 1350, 315);
     }
+    // The diameter difference beside the smallest diameter's box.
+    Label5.Move(9300, 3720, 1200, 315);
     Label14.Move(240, 5400, 6000, 300);
     Label14.setCaption("Loading..................");
     Label_Time.Move(6480, 5400, 5000, 300);
@@ -37,7 +40,7 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     Gia_valu.Move(13260, 720, 255, 255);
     FinalGrade.setCaption("GIA");
     FinalGrade.Move(240, 5880, 3000, 480);
-    Manual_entry.setCaption("Manual");
+    Manual_entry.setCaption("MANUAL ENTRY");
     Manual_entry.Move(9480, 5400, 1200, 255);
     Manual_entry.Click = [this] { Manual_entry_Click(program_); };
     Label_act.Move(3480, 5880, 2400, 480);
@@ -70,6 +73,8 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     btnRecut.Click = [this] { btnRecut_Click(program_); };
     designRecutControls();
     designReportControls();
+    designEditingControls();
+    designGradingControls();
 }
 
 }  // namespace facetrix

@@ -11,6 +11,7 @@
 
 #include "engines/suggestion_panel.h"
 #include "forms/controls.h"
+#include "grading/value_setters.h"
 
 namespace facetrix {
 
@@ -235,8 +236,7 @@ public:
 
     // ==== Report presentation: the report list, the refresh and load buttons, the
     // ==== print timer, the User Information frame's lists and the report pictures
-    // ==== (src/reports) ==============================================================
-    forms::ComboBox cboReportName{*this, "cboReportName"};
+    // ==== (src/reports) =======================================================    forms::ComboBox cboReportName{*this, "cboReportName"};
     forms::CommandButton Command13{*this, "Command13"};
     forms::CommandButton Command5{*this, "Command5"};
     forms::CommandButton Command8{*this, "Command8"};
@@ -250,6 +250,16 @@ public:
     // The report display, made on first use (reports/show_report.cpp).
     std::shared_ptr<reports::ReportViewer> reportViewer;
     // ==== end of the report presentation's block ====================================
+=======
+    // ==== Interactive grading: the tab looks, the digging and painting labels of the
+    // ==== GIA-family grading (src/grading) ============================================
+    forms::ImageList TbPicture{*this, "TbPicture"};  // 1 the normal tab, 2 the selected tab
+    forms::Label DIG_PAINT_CRN{*this, "DIG_PAINT_CRN"}, DIG_PAINT_PAV{*this, "DIG_PAINT_PAV"},
+        DIG_PAINT_SUM{*this, "DIG_PAINT_SUM"};
+    // The difference between the largest and the smallest diameter, in micrometres,
+    // as the change procedures show it.
+    forms::Label Label5{*this, "Label5"};
+    // ==== end of the interactive grading's block =====================================
 
 private:
     // The shell's controls: captions, places and the events they raise.
@@ -258,12 +268,19 @@ private:
     void designRecutControls();
     // The report controls: captions, places and the events they raise.
     void designReportControls();
+    // The parameter boxes' help texts, the lock boxes, spinners, presets and mode
+    // boxes: the events that edit the stone.
+    void designEditingControls();
+    // The laboratory tabs' captions and events, the tab looks, the painting labels.
+    void designGradingControls();
 
     Program& program_;
 
 public:
     // The proposal panel and its pop-up menu (their controls belong to this window).
     SuggestionPanel suggestions{*this, program_};
+    // The window's editing steps as the engines' suggestion searches drive them.
+    MainWindowEditing editing{program_};
 };
 
 }  // namespace facetrix

@@ -13,6 +13,7 @@
 #include "engines/grade_range_icons.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
+#include "grading/parameter_sets.h"
 #include "input/scan_export_open.h"
 #include "input/stone_file_open.h"
 #include "input/stone_files.h"
@@ -47,7 +48,7 @@ void frmgrading::designShell() {
     Label11.setCaption("SEMI POLISH");
     Label11.Move(3120, 8100, 1800, 300);
 
-    const char* labs[] = {"AGS", "AGS GOLD", "GIA", "HRD H&A", "HRD 2009", "IGI", "USER LAB", "IIDGR"};
+    const char* labs[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", "TARVO", "IIDGR"};
     for (int i = 0; i <= 7; ++i) {
         TbPic[i].Move(9480 + (i % 4) * 1440, 1200 + (i / 4) * 900, 1380, 540);
         ScLabo[i].Move(9480 + (i % 4) * 1440, 1740 + (i / 4) * 900, 1380, 300);

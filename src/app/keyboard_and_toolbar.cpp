@@ -5,6 +5,8 @@
 #include "app/main_window_shell.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
+#include "grading/parameter_boxes.h"
+#include "grading/parameter_sets.h"
 #include "borderline/border_check.h"
 #include "engines/gia/facetware_entry.h"
 #include "input/scan_export_open.h"

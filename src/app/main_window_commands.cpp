@@ -13,6 +13,7 @@
 #include "engines/gia/facetware_entry.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
+#include "grading/parameter_sets.h"
 #include "platform/hooks.h"
 #include "program.h"
 #include "reports/report_commands.h"
@@ -27,14 +28,13 @@ namespace {
 
 frmgrading& mainWindow(Program& program) { return program.forms.get<frmgrading>(program); }
 
-// A grade label's tool tip as the help line shows it: in capitals after one blank.
+}  // namespace
+
 std::string helpLine(const std::string& toolTip) {
     std::string line(1, ' ');
     line += vb::UCase(toolTip);
     return line;
 }
-
-}  // namespace
 
 // Starts a tool or help batch file beside the program without waiting; a missing file
 // is a failure the caller sees.

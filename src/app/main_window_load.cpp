@@ -12,6 +12,7 @@
 #include "common/profile_readers.h"
 #include "export/grade_export.h"
 #include "grading/grading_dispatch.h"
+#include "grading/lock_boxes.h"
 #include "input/combination_table.h"
 #include "input/stone_params.h"
 #include "program.h"
@@ -88,12 +89,10 @@ void frmgrading::Form_Load() {
 
     const auto gridFile = program.folder.find(kGiaGridFileName);
     const auto gradeDatabase = program.folder.find(kGiaGradeDatabaseName);
-    step([&] {
-        if (!program.folder.present(kGiaGridFileName)) BuildGiaGridFile(program);
-    });
-    step([&] {
-        if (!program.folder.present(kGiaGradeDatabaseName)) BuildGiaGradeDatabase(program);
-    });
+    // A file that is missing, or shorter than its stored parts (a join cut short), is
+    // joined anew.
+    step([&] { BuildGiaGridFile(program); });
+    step([&] { BuildGiaGradeDatabase(program); });
     std::uintmax_t length = 0;
     for (const auto& file : {gridFile, gradeDatabase}) {
         step([&] { length = lengthOf(file); });
@@ -142,7 +141,11 @@ void frmgrading::Form_Load() {
         if (classes.isOpen()) classes.close();
     });
     step([&] { classes.open(program.folder.find("Class.mdb")); });
-    step([&] { MnuEnableColor.setChecked(setting(kTools, "EnableColor") == "True"); });
+    // "Disable Color" stores -1 or 0; a stored "True" also counts as set.
+    step([&] {
+        const std::string stored = setting(kTools, "EnableColor");
+        MnuEnableColor.setChecked(stored == "True" || vb::Val(stored) != 0);
+    });
     step([&] {
         if (vb::Val(setting(kSettings, "WConstant")) == 0)
             registry.RegMakeKey("WConstant", "130", HKEY_CURRENT_USER, kSettings);

@@ -43,6 +43,8 @@ void MnuContents_Click(Program& program);
 void MnuAboutYK_Click(Program& program);
 void MnuColors_Click(Program& program);
 void MnuCombinations_Click(Program& program);
+// A tool tip as the help line CapInfo shows it: in capitals after one blank.
+std::string helpLine(const std::string& toolTip);
 // The help line under the two grade labels.
 void FinalGrade_MouseMove(Program& program);
 void pat_grade_MouseMove(Program& program);

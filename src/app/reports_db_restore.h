@@ -2,14 +2,20 @@
 // Entry point of the start-up pipeline.
 #pragma once
 
+#include <filesystem>
+
 namespace facetrix {
 
 struct Program;
 
 namespace SetR7ProcessStatus {
-// Deletes "reports.mdb" beside the program and copies "1.bak" to that name, each step
-// with errors ignored: a missing backup leaves no database file behind. Opens nothing.
-void RestoreReportsDb(Program& program);
+// The reports database beside the program: "Reports.mdb" in the spelling present, that
+// name when there is none.
+std::filesystem::path reportsDatabasePath(const Program& program);
+// Puts "1.bak" in the place of the reports database when it is a whole database (copied
+// under a temporary name and renamed over it). Without a good backup the database is
+// left as it is, never deleted. Opens nothing; returns whether the backup was put back.
+bool RestoreReportsDb(Program& program);
 }  // namespace SetR7ProcessStatus
 
 }  // namespace facetrix

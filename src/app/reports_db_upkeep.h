@@ -13,11 +13,15 @@ struct Program;
 
 namespace SetR7ProcessStatus {
 
-// Compacts the database at path through "temp.mdb", keeping the old file as "1.bak";
-// nothing when the file is missing. A failing step runs OpenReportsDb.
+// Keeps the database at path usable: nothing when the file is missing; a damaged file
+// (SQLite's quick check) offers the backup; a whole one is copied to "1.bak" and, when a
+// quarter of its pages are free, compacted into "temp.mdb", checked and renamed over it.
+// Every file is written under a temporary name, flushed and renamed, so a crash at any
+// point leaves a whole database and a whole backup. A failing step runs OpenReportsDb.
 void CompactReportsDb(Program& program, const std::filesystem::path& path);
-// Opens ReportConnection; when that cannot be done, offers the backup (Yes restores it
-// and leaves the connection closed, No ends the program).
+// Opens ReportConnection on a whole database; when that cannot be done, offers the
+// backup (Yes restores it and leaves the connection closed, No ends the program; a
+// damaged database without a whole backup ends the run, AppState::runRefused).
 void OpenReportsDb(Program& program);
 // RestoreReportsDb (app/reports_db_restore.h) puts "1.bak" back in place.
 // Offers the backup when "Reports.mdb" is missing (No returns), then (re)opens

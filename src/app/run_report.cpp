@@ -13,24 +13,16 @@
 
 namespace facetrix {
 
-namespace {
-
-// A reader's result as shown to the operator: the untouched buffer of a missing key shows as "-".
-std::string shown(const std::string& value) {
-    return value == untouchedProfileBuffer() ? std::string("-") : value;
-}
-
-}  // namespace
-
 int printRunReport(Program& program, std::ostream& out) {
     if (!program.folder.present("Test.txt")) {
         out << "No scan export \"Test.txt\" in " << program.folder.path().string() << "\n";
         return 1;
     }
-    out << "CUTTING_TYPE: " << shown(xProfileString::ReadNumericalParameter(program, "CUTTING_TYPE")) << "\n";
-    out << "STONE_ID: " << shown(xProfileString::ReadNumericalParameter(program, "STONE_ID")) << "\n";
+    out << "CUTTING_TYPE: " << writtenValue(xProfileString::ReadNumericalParameter(program, "CUTTING_TYPE")) << "\n";
+    out << "STONE_ID: " << writtenValue(xProfileString::ReadNumericalParameter(program, "STONE_ID")) << "\n";
     if (!program.input.StoneLoaded && !GetPolishData(program, program.folder.find("test.txt").string())) return 1;
-    for (const auto& line : stoneSummary(program.input.StoneParams, program.input.ParamUnits)) out << line << "\n";
+    for (const auto& line : stoneSummary(program.input.StoneParams, program.input.ParamUnits))
+        out << writtenValue(line) << "\n";
     printTableLookupGrades(program, out);
     for (const char* file : {"GIAGrid.dat", "GIAGrade.mdb"}) joinStoredParts(program.folder, file);
     printGiaGrades(program, out);

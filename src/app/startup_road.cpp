@@ -15,6 +15,9 @@
 #include "borderline/border_check.h"
 #include "common/profile_readers.h"
 #include "grading/grading_dispatch.h"
+#include "grading/gia_value_switch.h"
+#include "input/scan_export_check.h"
+#include "platform/db/write_batch.h"
 #include "input/scan_export_open.h"
 #include "platform/hooks.h"
 #include "program.h"
@@ -82,7 +85,10 @@ void brilliantRoad(Program& program) {
     step([&] {
         auto& w = mainWindow(program);
         if (w.FinalGrade.Caption() != "GIA") {
-            app.StartGiaClass = vb::Trim(vb::Mid(w.ScLabo[2].Caption(), 4));
+            // The class after the tab's line break; the break itself is not part of it.
+            std::string text = vb::Mid(w.ScLabo[2].Caption(), 4);
+            std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
+            app.StartGiaClass = vb::Trim(text);
             app.StartGiaSerial = program.gia.GiaCutSerial;
         }
     });
@@ -177,6 +183,18 @@ void finishBrilliantRoad(Program& program) {
 
 }  // namespace
 
+void refuseUnreadableExport(Program& program, const std::filesystem::path& file) {
+    const auto problem = scanExportProblem(file);
+    if (!problem) return;
+    program.app.runRefused = *problem;
+    platform::MessageRequest message;
+    message.prompt = *problem + "\r\nNothing was graded.";
+    message.buttons = platform::MsgBoxButtons::OKOnly;
+    message.icon = platform::MsgBoxIcon::Critical;
+    step([&] { program.dialogs().msgBox(message); });
+    endProgram();
+}
+
 void readOptions(Program& program) {
     auto& app = program.app;
     const auto file = program.folder.find("YKExportParam.txt");
@@ -207,6 +225,13 @@ void readOptions(Program& program) {
     app.OptSemi = option("Semi");
 }
 
+namespace {
+
+// Steps 5 to 32, with the stone's records written as one batch.
+void roadAfterUpkeep(Program& program, db::WriteBatch& writes);
+
+}  // namespace
+
 void Main(Program& program) {
     auto& app = program.app;
     const auto& folder = program.folder;
@@ -225,6 +250,31 @@ void Main(Program& program) {
             HKEY_CURRENT_USER, "SOFTWARE\\Brillora\\Settings", "LastSelLab")));
     });
 
+    // Every record of this stone, from the main window's emptying of the previous stone's
+    // tables to the last record, reaches the disk in one transaction: a run cut short
+    // leaves the previous stone whole.
+    db::WriteBatch writes(program.folder.find("Reports.mdb"));
+    if (auto& reports = program.common.ReportConnection; writes.active() && reports.isOpen()) {
+        const std::string path = reports.connectionText();
+        step([&] {
+            reports.close();
+            reports.open(path);
+        });
+    }
+    try {
+        roadAfterUpkeep(program, writes);
+    } catch (const ProgramEnd&) {
+        step([&] { writes.commit(); });
+        throw;
+    }
+    step([&] { writes.commit(); });
+}
+
+namespace {
+
+void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
+    auto& app = program.app;
+    const auto& folder = program.folder;
     if (folder.present("ROUGH_RECUT.txt")) {
         app.HiddenRun = 1;
         step([&] { program.forms.get<Splash_Screen>().Show(); });
@@ -238,6 +288,10 @@ void Main(Program& program) {
         step([&] { folder.deleteIfPresent("Rough_recut.txt"); });
         endProgram();
     }
+
+    // A scan export that cannot be graded ends the run before the main window's load
+    // empties the previous stone's records.
+    if (folder.present("Test.txt")) refuseUnreadableExport(program, folder.find("Test.txt"));
 
     // The first touch of the main window: it is created and loaded here, before the
     // cutting type and the options are read.
@@ -262,6 +316,8 @@ void Main(Program& program) {
     else
         finishBrilliantRoad(program);
 
+    // The hooks read the records: they are on the disk before the first one starts.
+    step([&] { writes.commit(); });
     step([&] {
         if (platform::hookPresent(folder, "Report.bat")) platform::runHook(folder, "Report.bat");
     });
@@ -279,5 +335,7 @@ void Main(Program& program) {
     }
     clock(program);
 }
+
+}  // namespace
 
 }  // namespace facetrix::SetR7ProcessStatus

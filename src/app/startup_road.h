@@ -6,6 +6,8 @@
 // leaves the shown window to the operator.
 #pragma once
 
+#include <filesystem>
+
 namespace facetrix {
 
 struct Program;
@@ -15,6 +17,9 @@ namespace SetR7ProcessStatus {
 // Runs the road once. Ending the program anywhere on it is a ProgramEnd thrown to the
 // caller; a normal return leaves the main or the report window to the event loop.
 void Main(Program& program);
+// A scan export that cannot be graded: the reason is kept (AppState::runRefused) and
+// shown, and the program ends. Returns when the export can be graded.
+void refuseUnreadableExport(Program& program, const std::filesystem::path& file);
 // The options of "YKExportParam.txt" into the option globals.
 void readOptions(Program& program);
 

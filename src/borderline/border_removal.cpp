@@ -4,8 +4,10 @@
 
 #include "app/frmgrading.h"
 #include "borderline/border_check.h"
+#include "common/round_off.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
+#include "grading/parameter_sets.h"
 #include "program.h"
 #include "reports/report_commands.h"
 #include "vb/number.h"
@@ -23,14 +25,15 @@ bool sameMeasurements(const MeasuredParams& a, const MeasuredParams& b) {
 }
 
 // A safe set exists and was made for the stone now loaded: its measurements as loaded
-// and its weight (to four decimals, as the regrade keeps it) are the same.
+// and its weight, rounded as every regrade rounds the weight entry, are the same.
 bool safeSetOfThisStone(const Program& program) {
     const auto& state = program.borderline;
     if (!state.BorderSafeParams || state.BorderSafeParams->size() != program.input.StoneParams.size())
         return false;
     const double weight = vb::Val(program.input.StoneParams.at(39));
     return sameMeasurements(state.safeSetStone.measured, program.input.MeasuredParamSet) &&
-           vb::Round(state.safeSetStone.weight, 4) == vb::Round(weight, 4);
+           xPublicVar::RoundOff(vb::Variant(state.safeSetStone.weight), 4) ==
+               xPublicVar::RoundOff(vb::Variant(weight), 4);
 }
 
 }  // namespace

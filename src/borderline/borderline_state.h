@@ -39,9 +39,11 @@ struct BorderlineState {
     // current scenario (entry row - 2).
     std::array<int16_t, 12> BorderRowFlags{};
     // The stone's values with border-line entries moved away from the GIA class
-    // border; none before the first GIA check or symmetry marking of the run.
+    // border, and the stone it was made for; none before the first GIA check of the run.
     std::optional<ParamArray> BorderSafeParams;
     SafeSetStone safeSetStone;
+    // The symmetry marking's own safe set: the stone's values as it marked them.
+    std::optional<ParamArray> SymBorderSafeParams;
     // The values the GIA check puts back when it ends.
     ParamArray BorderWorkParams;
     // The symmetry marks by symmetry table row (index = viewer row - 2): "-d", "-u",

@@ -155,9 +155,9 @@ void CheckDoubleBorderGIA(Program& program) {
                     MarkBorderRow(program, static_cast<float>(base), static_cast<float>(minus),
                                   static_cast<float>(plus), static_cast<float>(row), 2);
                     if (minus != base || plus != base) state.BorderRowFlags[flag] = 1;
-                    // The safe value lies on the side away from a class-1 trial.
-                    if (minus == 1) state.BorderSafeParams->at(i) = trialText(ref, a, k, 1);
-                    if (plus == 1) state.BorderSafeParams->at(i) = trialText(ref, a, k, -1);
+                    // The safe value lies on the side away from a trial that changed the class.
+                    if (minus != base) state.BorderSafeParams->at(i) = trialText(ref, a, k, 1);
+                    if (plus != base) state.BorderSafeParams->at(i) = trialText(ref, a, k, -1);
                 }
                 state.BorderPass = static_cast<int16_t>(k - 1);
             }

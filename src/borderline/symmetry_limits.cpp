@@ -191,10 +191,8 @@ void MarkSymBorderAll(Program& program) {
     auto& input = program.input;
     const auto& table = program.symmetry.SymDetailTable;
 
-    step([&] {
-        state.BorderSafeParams = input.StoneParams;
-        state.safeSetStone = {input.MeasuredParamSet, vb::Val(input.StoneParams.at(39))};
-    });
+    // The symmetry marking keeps its own safe set: the cut check's set stays for the removal.
+    step([&] { state.SymBorderSafeParams = input.StoneParams; });
     step([&] { input.GradedParams = input.StoneParams; });
     if (input.ScanValuesMode) {
         const auto& R = input.GiaRoundedParams;

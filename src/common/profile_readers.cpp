@@ -39,6 +39,20 @@ const std::string& untouchedProfileBuffer() {
     return buffer;
 }
 
+std::string writtenValue(const std::string& value, const std::string& missing) {
+    if (value.find('\0') == std::string::npos) return value;
+    std::string out;
+    for (size_t i = 0; i < value.size();) {
+        if (value[i] != '\0') {
+            out += value[i++];
+            continue;
+        }
+        out += missing;
+        while (i < value.size() && value[i] == '\0') ++i;
+    }
+    return out;
+}
+
 namespace xProfileString {
 
 std::string ReadNumericalParameter(const std::filesystem::path& programFolder, const std::string& key) {

@@ -14,6 +14,11 @@ struct Program;
 // It is neither "" nor "-", and reads leniently as 0.
 const std::string& untouchedProfileBuffer();
 
+// A value as it is written to a file, a record or the screen: every run of NUL
+// characters (what the readers give for an empty or missing value) becomes the
+// writer's missing value, so the untouched buffer alone is written as `missing`.
+std::string writtenValue(const std::string& value, const std::string& missing = "-");
+
 namespace xProfileString {
 
 // A key of section "NumericalParameters" of "Test.txt" in the program folder.

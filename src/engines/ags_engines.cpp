@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/round_off.h"
+#include "engines/work_table.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -41,7 +42,11 @@ std::string AgsEngineCore::FindGrade(const std::string& pDiameter, const std::st
     fnc_.OpenConnection(static_cast<float>(lab_));
     // A laboratory whose database did not open grades nothing: grading on over the
     // closed connection would leave every lookup at serial 0, the best class.
-    if (con().connectionText().empty() || !con().isOpen()) return "";
+    if (con().connectionText().empty() || !con().isOpen()) {
+        clearGrade();
+        return "";
+    }
+    shared_.UnreadTable.clear();
 
     Diameter = text(vb::Val(pDiameter));
     Table = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pTable)), 0));
@@ -68,8 +73,19 @@ std::string AgsEngineCore::FindGrade(const std::string& pDiameter, const std::st
     LowerFacetValue = snapToFive(xPublicVar::RoundOff(Lower, 0));
 
     std::string result = LAclass();
+    if (!shared_.UnreadTable.empty()) {
+        reportUnreadTable(shared_, lab_);
+        clearGrade();
+        return "";
+    }
     AllClassName();
     return result;
+}
+
+void AgsEngineCore::clearGrade() {
+    static_cast<AgsGradeFields&>(*this) = AgsGradeFields{};
+    for (std::string* field : {spreadSerial_, spreadColor_, spreadClass_})
+        if (field) field->clear();
 }
 
 // Every statement runs with errors ignored: a failing one leaves its field as it was.
@@ -130,14 +146,12 @@ std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::
     vb::step([&] {
         if (xPublicVar::RoundOff(vb::Variant(vb::Val(Table)), 0) ==
                 xPublicVar::RoundOff(vb::Variant(vb::Val(LastTable)), 0) &&
-            !sourceChanged)
+            !sourceChanged && hasWorkTable(c))
             return;
-        vb::step([&] { c.execute("DELETE FROM AGS"); });
         vb::step([&] {
             // Rounding the field itself leaves Table as its three-decimal text.
             const std::string t = text(xPublicVar::RoundOff(Table, 0));
-            const std::string from = gold_ ? std::string("AGSGOLD") : AgsDataTable;
-            c.execute("INSERT INTO AGS SELECT * FROM " + c.checkedTable(from) + " WHERE \"Table\"=?", {sqlNumber(t)});
+            refillWorkTable(c, gold_ ? std::string("AGSGOLD") : AgsDataTable, sqlNumber(t));
         });
         vb::step([&] { LastTable = Table; });
     });

@@ -14,9 +14,8 @@
 
 namespace facetrix {
 
-// What the two engines share; each engine is its own class below.
-class AgsEngineCore {
-public:
+// The results of one grading, and the inputs as the engine stored them.
+struct AgsGradeFields {
     std::string ClassAGS;  // proportion serial
     std::string Class;     // overall serial
     std::string TBCClass, TBCColor;
@@ -35,8 +34,8 @@ public:
     std::string BoneClass, BoneColor, BoneSerial;
     std::string BoneMin, BoneMax;
     std::string BoneDesc, BoneDescColor;
-    std::string Diameter, LastDiameter;
-    std::string Table, LastTable;
+    std::string Diameter;
+    std::string Table;
     std::string Pavilion, Crown;
     std::string Deduction, DeductionColor;
 
@@ -44,20 +43,28 @@ public:
     std::string Lower;
     std::string StarClass, StarColor, StarSerial;
     std::string Star;
-    std::string AgsDataTable;
     std::string BezelMinDesc, BezelMaxDesc, BoneMinDesc, BoneMaxDesc, NarrowMaxDesc, NarrowMinDesc;
     int16_t BezelMaxDescID = 0, BezelMinDescID = 0, BoneMaxDescID = 0, BoneMinDescID = 0, NarrowMaxDescID = 0,
             NarrowMinDescID = 0;
     vb::Variant BezelMaxColor, BezelMinColor, BoneMaxColor, BoneMinColor, NarrowMaxColor, NarrowMinColor;
     std::string FinalGrdDesc, FinalGrdDescID, FinalGrdClass, FinalGrdColor;
     std::string SymmetrySerial, SymmetryClass, SymmetryColor;
+};
+
+// What the two engines share; each engine is its own class below.
+class AgsEngineCore : public AgsGradeFields {
+public:
+    // The diameter and table % the work table was last filled for, and its source table.
+    std::string LastDiameter, LastTable;
+    std::string AgsDataTable;
 
     // The proportion serial of the stored table % and the angle texts Pav and Crn
     // (Tbl is not used); refills the work table when the rounded table % changed.
     std::string AGSGClass(double Tbl, const std::string& Pav, const std::string& Crn);
     // The class routine: every serial and the overall class from the fields; the class name.
     std::string LAclass();
-    // The overall class name, "" when the laboratory has no database.
+    // The overall class name; "" with every result emptied when the laboratory has no
+    // database or one of its band tables cannot be read (with a message).
     std::string FindGrade(const std::string& pDiameter, const std::string& pTable, const std::string& pPavilion,
                           const std::string& pCrown, const std::string& pBezelMin, const std::string& pBezelMax,
                           const std::string& pNarrowMin, const std::string& pNarrowMax, const std::string& pBoneMin,
@@ -75,6 +82,8 @@ public:
 protected:
     AgsEngineCore(GradingDatabases& shared, bool gold);
     db::Connection& con();
+    // Empties every result of the last grading.
+    void clearGrade();
 
     GradingDatabases& shared_;
     const bool gold_;
@@ -83,6 +92,7 @@ protected:
     db::Recordset rec_;
     std::string* spreadSerial_ = nullptr;  // AGS Gold's spread fields
     std::string* spreadColor_ = nullptr;
+    std::string* spreadClass_ = nullptr;
 };
 
 class MainAGS final : public AgsEngineCore {
@@ -97,6 +107,7 @@ public:
     explicit MainAGSGOLD(GradingDatabases& shared) : AgsEngineCore(shared, true) {
         spreadSerial_ = &SpreadSerial;
         spreadColor_ = &SpreadColor;
+        spreadClass_ = &SpreadClass;
     }
     std::string SpreadSerial, SpreadClass, SpreadColor;
 };

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engines/grading_host.h"
 #include "engines/table_cache.h"
@@ -24,6 +25,8 @@ struct GradingDatabases {
     int16_t LastDescriptionId = 0;
     // The star length modulo 5 of the last snapping to multiples of 5.
     double FiveStepRemainder = 0;
+    // The band table a lookup could not read since the engine's grading began; "" when none.
+    std::string UnreadTable;
     // Whether the latest range suggestion found values.
     bool SuggestionsFound = false;
     // The band, description and class tables read so far, while their files are unchanged.

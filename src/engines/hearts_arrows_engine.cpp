@@ -6,6 +6,7 @@
 
 #include "common/round_off.h"
 #include "engines/ags_engines.h"
+#include "engines/work_table.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -22,7 +23,11 @@ std::string MainHA::FindGrade(const std::string& pTable, const std::string& pPav
     fnc_.OpenConnection(3);
     // A laboratory whose database did not open grades nothing: grading on over the
     // closed connection would leave every lookup at serial 0, the best class.
-    if (con().connectionText().empty() || !con().isOpen()) return "";
+    if (con().connectionText().empty() || !con().isOpen()) {
+        static_cast<HaGradeFields&>(*this) = {};
+        return "";
+    }
+    shared_.UnreadTable.clear();
 
     Table = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pTable)), 0));
     // No laboratory grid: both angles are rounded to one decimal.
@@ -36,6 +41,11 @@ std::string MainHA::FindGrade(const std::string& pTable, const std::string& pPav
     StarFacetValue = snapToFive(xPublicVar::RoundOff(vb::Variant(vb::Val(pStar)), 0));
 
     std::string result = LGClass();
+    if (!shared_.UnreadTable.empty()) {
+        reportUnreadTable(shared_, 3);
+        static_cast<HaGradeFields&>(*this) = {};
+        return "";
+    }
     AllClassName();
     return result;
 }
@@ -60,9 +70,9 @@ std::string MainHA::LGClass() {
 
 std::string MainHA::AGSGClass(double, const std::string& Pav, const std::string& Crn) {
     db::Connection& c = con();
-    if (xPublicVar::RoundOff(vb::Variant(vb::Val(Table)), 0) != xPublicVar::RoundOff(vb::Variant(vb::Val(LastTable)), 0)) {
-        c.execute("DELETE FROM AGS");
-        c.execute("INSERT INTO AGS SELECT * FROM HA WHERE \"Table\"=?", {vb::Variant(vb::CDbl(Table))});
+    if (xPublicVar::RoundOff(vb::Variant(vb::Val(Table)), 0) != xPublicVar::RoundOff(vb::Variant(vb::Val(LastTable)), 0) ||
+        !hasWorkTable(c)) {
+        refillWorkTable(c, "HA", vb::Variant(vb::CDbl(Table)));
         LastTable = Table;
     }
     if (rec_.isOpen()) rec_.close();

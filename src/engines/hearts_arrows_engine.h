@@ -14,16 +14,14 @@
 
 namespace facetrix {
 
-class MainHA {
-public:
-    explicit MainHA(GradingDatabases& shared) : shared_(shared), fnc_(shared) {}
-
+// The results of one grading, and the inputs as the engine stored them.
+struct HaGradeFields {
     std::string ClassGIA;  // proportion serial
     std::string Class;     // overall serial
     double LowerFacetValue = 0;
     double StarFacetValue = 0;
     std::string TBCClass, TBCColor;
-    std::string Table, LastTable;
+    std::string Table;
     std::string Pavilion, Crown;
     std::string Bezel, BezelSerial, BezelClass, BezelColor;
     std::string BezelDesc;
@@ -34,10 +32,19 @@ public:
     std::string Lower, LowerSerial, LowerClass, LowerColor;
     std::string Culet, CuletSerial, CuletClass, CuletColor;
     std::string CuletDesc, CuletDescColor;
+};
+
+class MainHA : public HaGradeFields {
+public:
+    explicit MainHA(GradingDatabases& shared) : shared_(shared), fnc_(shared) {}
+
+    std::string LastTable;  // the table % the work table was last filled for
 
     // The proportion serial; the first failure ends it and reaches the caller.
     std::string AGSGClass(double Tbl, const std::string& Pav, const std::string& Crn);
     std::string LGClass();
+    // The overall class name; "" with every result emptied when the laboratory has no
+    // database or one of its band tables cannot be read (with a message).
     std::string FindGrade(const std::string& pTable, const std::string& pPavilion, const std::string& pCrown,
                           const std::string& pBezel, const std::string& pNarrow, const std::string& pCuletPC,
                           const std::string& pLengthGirdleFacet, const std::string& pStar);

@@ -26,7 +26,11 @@ std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string&
     fnc_.OpenConnection(4);
     // A laboratory whose database did not open grades nothing: grading on over the
     // closed connection would leave every lookup at serial 0, the best class.
-    if (con().connectionText().empty() || !con().isOpen()) return "";
+    if (con().connectionText().empty() || !con().isOpen()) {
+        static_cast<Hrd2009GradeFields&>(*this) = {};
+        return "";
+    }
+    shared_.UnreadTable.clear();
 
     CrownAngle = text(vb::Val(pCrnAngle));
     CrownHeight = text(vb::Val(pCrnHeight));
@@ -44,6 +48,11 @@ std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string&
     Kozibe = text(vb::Val(pKozibe));
 
     std::string result = HRD09Class();
+    if (!shared_.UnreadTable.empty()) {
+        reportUnreadTable(shared_, 4);
+        static_cast<Hrd2009GradeFields&>(*this) = {};
+        return "";
+    }
     AllClassName();
     return result;
 }

@@ -12,10 +12,8 @@
 
 namespace facetrix {
 
-class MainHRD2009 {
-public:
-    explicit MainHRD2009(GradingDatabases& shared) : shared_(shared), fnc_(shared) {}
-
+// The results of one grading, and the inputs as the engine stored them.
+struct Hrd2009GradeFields {
     std::string ClassHRD09;  // overall serial
     std::string ClassHRD09Serial;
     std::string PavlionAngle, PavlionAngleSerial, PavlionAngleClass, PavlionAngleColor;
@@ -39,8 +37,15 @@ public:
     std::string GirdleDesc;
     std::string GirdleDescColor;
     std::string CuletDesc, CuletDescColor;
+};
+
+class MainHRD2009 : public Hrd2009GradeFields {
+public:
+    explicit MainHRD2009(GradingDatabases& shared) : shared_(shared), fnc_(shared) {}
 
     std::string HRD09Class();
+    // The overall class name; "" with every result emptied when the laboratory has no
+    // database or one of its band tables cannot be read (with a message).
     std::string FindGrade(const std::string& pTable, const std::string& pPavAngle, const std::string& pPavDepth,
                           const std::string& pCrnAngle, const std::string& pCrnHeight, const std::string& pGirdle,
                           const std::string& pGirdle_Bone, const std::string& pCuletPC, const std::string& pHalves,

@@ -36,12 +36,6 @@ bool holds(const vb::Variant& min, const vb::Variant& max, double value, double 
 
 int16_t serialOf(const vb::Variant& value) { return vb::CInt(value.toNumber()); }
 
-std::string folderText(const std::filesystem::path& folder) {
-    std::string text = folder.string();
-    while (text.size() > 1 && (text.back() == '/' || text.back() == '\\')) text.pop_back();
-    return text;
-}
-
 }  // namespace
 
 LabDatabaseName labDatabaseName(int number) {
@@ -56,6 +50,11 @@ LabDatabaseName labDatabaseName(int number) {
         case 7: return {"IIDGR2016.mdb", "IIDGR2016"};
         default: return {"", ""};
     }
+}
+
+void reportUnreadTable(GradingDatabases& shared, int lab) {
+    shared.host.showInformation(std::string(labDatabaseName(lab).message) + " CLASS Table " + shared.UnreadTable +
+                                " not found");
 }
 
 double colourOf(const vb::Variant& r, const vb::Variant& g, const vb::Variant& b) {
@@ -130,7 +129,8 @@ int16_t MainFNC::eGetData(double eVal, const std::string& eTable, db::Connection
         });
         return result;
     }
-    vb::step([&] { result = bandSerial(eVal, eTable, con1, 0); });
+    // A table that cannot be read grades nothing: its 0 would be the best class.
+    if (!vb::step([&] { result = bandSerial(eVal, eTable, con1, 0); })) shared_.UnreadTable = eTable;
     return result;
 }
 
@@ -208,15 +208,13 @@ std::string MainFNC::eDescriptionID(double eVal, const std::string& eTable, db::
 std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
     std::string result;
     const std::filesystem::path folder = shared_.host.programFolder();
-    // The lab key: the base name of the database file behind con1.
+    // The lab key: the base name of the database file behind con1, taken from the
+    // file's own name whatever folders above it are called.
     std::string key;
     vb::step([&] {
-        const std::string text = con1.connectionText();
-        int p = vb::InStr(text, ".mdb", vb::Compare::Text);
-        if (p == 0) p = vb::InStr(text, ".enc", vb::Compare::Text);
-        const std::string folderPath = folderText(folder);
-        const int start = vb::InStr(text, folderPath) + vb::Len(folderPath) + 1;
-        key = vb::Mid(text, start, p - start);
+        const std::filesystem::path file(con1.connectionText());
+        const std::string extension = file.extension().string();
+        if (vb::equalsNoCase(extension, ".mdb") || vb::equalsNoCase(extension, ".enc")) key = file.stem().string();
     });
     vb::step([&] {
         db::Connection& names = shared_.classNameConnection();

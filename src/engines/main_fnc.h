@@ -31,7 +31,8 @@ public:
     vb::Variant OpenConnection(float xLabs);
     // The serial of the first band (by serial) of eTable that holds eVal; the
     // laboratory's worst serial when none does; the built-in painting class for
-    // "DIG_PAINT_CRN" / "DIG_PAINT_PAV" on a brilliant. Errors give 0.
+    // "DIG_PAINT_CRN" / "DIG_PAINT_PAV" on a brilliant. Errors give 0 and leave the
+    // table's name in the shared UnreadTable, so that the engine grades nothing.
     int16_t eGetData(double eVal, const std::string& eTable, db::Connection& con1);
     // As eGetData with every upper bound widened by 0.5 and no built-in case; failures reach the caller.
     int16_t EeGetData(double eVal, const std::string& eTable, db::Connection& con1);
@@ -85,6 +86,10 @@ private:
     GradingDatabases& shared_;
     db::Recordset rec_;
 };
+
+// The message that laboratory database number `lab` lacks the table named in
+// shared.UnreadTable, so that its engine grades nothing.
+void reportUnreadTable(GradingDatabases& shared, int lab);
 
 // R + 256 G + 65536 B of three field values, each taken as a 16-bit integer and
 // held to 255 at most.

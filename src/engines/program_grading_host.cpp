@@ -17,11 +17,8 @@ public:
     explicit ProgramGradingHost(Program& program) : program_(program) {}
 
     std::filesystem::path programFolder() const override { return program_.folder.path(); }
-    // The cutting type of the loaded export.
-    std::string cuttingType() const override {
-        const auto& params = program_.input.StoneParams;
-        return params.size() > 36 ? params[36] : std::string();
-    }
+    // The cutting type the road read from the working copy of the export.
+    std::string cuttingType() const override { return program_.app.CuttingType; }
     std::vector<std::string>& stoneParams() override { return program_.input.StoneParams; }
     double& spreadPercent() override { return program_.input.SpreadPercent; }
     void showInformation(const std::string& text) override {

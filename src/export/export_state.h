@@ -3,12 +3,13 @@
 #pragma once
 
 #include "platform/spreadsheet.h"
+#include "platform/xlsx_workbook.h"
 
 namespace facetrix {
 
 struct ExportState {
     // Starts the spreadsheet application of the stone-data export; tests put their own.
-    platform::SpreadsheetStarter startSpreadsheet = platform::noSpreadsheetApp;
+    platform::SpreadsheetStarter startSpreadsheet = platform::xlsxSpreadsheetApp;
 };
 
 }  // namespace facetrix

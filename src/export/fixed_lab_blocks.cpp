@@ -11,11 +11,13 @@
 #include "engines/hrd2009_engine.h"
 #include "export/grade_export_file.h"
 #include "export/grade_lines.h"
+#include "export/row_stone.h"
 #include "platform/db/recordset.h"
 #include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
+#include "vb/text.h"
 
 namespace facetrix {
 
@@ -40,6 +42,16 @@ public:
     std::string nullAs0(const char* column) const { return nullAs0(rows_.field(column)); }
     std::string nullAs0(int position) const { return nullAs0(rows_.field(position)); }
     // The column's text unchanged; Null stops the grading.
+    // The column's text by scan-export key; nullopt when the row has no such column or Null.
+    std::optional<std::string> byKey(const std::string& key) const {
+        for (const auto& name : rows_.fieldNames())
+            if (vb::equalsNoCase(name, key)) {
+                const vb::Variant value = rows_.field(name);
+                if (value.isNull()) return std::nullopt;
+                return value.toText();
+            }
+        return std::nullopt;
+    }
     std::string raw(const char* column) const {
         const vb::Variant value = rows_.field(column);
         if (value.isNull()) throw vb::Failure(vb::ErrorNumber::InvalidUseOfNull, "Invalid use of Null");
@@ -72,12 +84,26 @@ void recordProgramFolder(Program& program) {
     vb::step([&] { program.common.SettingsApi.SetAppPath(program.folder.path().string()); });
 }
 
+std::string gradeAgs(MainAGS& engine, const GradeRow& r) {
+    return engine.FindGrade(r.nullAs0("DIAMETER_MM"), r.nullAs0("TABLE_PC"), r.nullAs0("PAVILION_ANGLE_DEG"),
+                            r.nullAs0("CROWN_ANGLE_DEG"), r.nullAs0("GIRDLE_WIDE_BEZEL_MIN"),
+                            r.nullAs0("GIRDLE_WIDE_BEZEL_MAX"), r.nullAs0("GIRDLE_NARROW_MIN"),
+                            r.nullAs0("GIRDLE_NARROW_MAX"), r.nullAs0("GIRDLE_WIDE_BONE_MIN"),
+                            r.nullAs0("GIRDLE_WIDE_BONE_MAX"), r.nullAs0("CULET_MM"), r.nullAs0("SPREAD_PC"),
+                            r.nullAs0(9), r.nullAs0(10));
+}
+
 }  // namespace
 
+// The GIA engine grades from the stone parameter array: the row's stone stands there
+// while it grades, and the AGS serial of its pattern grade is the row's too.
 void DataGIA_Velt(Program& program, std::ostream& out, int16_t RID) {
     if (!brilliant(program)) return;
     MainGIA engine(program);
+    MainAGS ags(program.engines.databases());
     const std::string overall = gradeRow(program, [&](const GradeRow& r) {
+        vb::step([&] { gradeAgs(ags, r); });
+        const RowStone stone(program, [&](const std::string& key) { return r.byKey(key); });
         return engine.FindGrade(r.number("TABLE_PC"), r.number("PAVILION_ANGLE_DEG"), r.number("CROWN_ANGLE_DEG"),
                                 r.number("GIRDLE_WIDE_BEZEL_MIN"), r.number("GIRDLE_WIDE_BEZEL_MAX"),
                                 r.number("GIRDLE_NARROW_MIN"), r.number("GIRDLE_NARROW_MAX"),
@@ -87,20 +113,13 @@ void DataGIA_Velt(Program& program, std::ostream& out, int16_t RID) {
                                 r.number("CRN_PAINTING_DEG_AVG"), r.number("TOTAL_DEPTH_PC"), "0", "2.51", "61");
     });
     line(out, "SERIAL=GIA_", [&] { return vb::CStr(RID); });
-    gradelines::giaLines(out, engine, overall, program.engines.AGSEngine().ClassAGS);
+    gradelines::giaLines(out, engine, overall, ags.ClassAGS);
 }
 
 void DataAGS_Velt(Program& program, std::ostream& out, int16_t RID) {
     if (!brilliant(program)) return;
     MainAGS engine(program.engines.databases());
-    const std::string overall = gradeRow(program, [&](const GradeRow& r) {
-        return engine.FindGrade(r.nullAs0("DIAMETER_MM"), r.nullAs0("TABLE_PC"), r.nullAs0("PAVILION_ANGLE_DEG"),
-                                r.nullAs0("CROWN_ANGLE_DEG"), r.nullAs0("GIRDLE_WIDE_BEZEL_MIN"),
-                                r.nullAs0("GIRDLE_WIDE_BEZEL_MAX"), r.nullAs0("GIRDLE_NARROW_MIN"),
-                                r.nullAs0("GIRDLE_NARROW_MAX"), r.nullAs0("GIRDLE_WIDE_BONE_MIN"),
-                                r.nullAs0("GIRDLE_WIDE_BONE_MAX"), r.nullAs0("CULET_MM"), r.nullAs0("SPREAD_PC"),
-                                r.nullAs0(9), r.nullAs0(10));
-    });
+    const std::string overall = gradeRow(program, [&](const GradeRow& r) { return gradeAgs(engine, r); });
     line(out, "SERIAL=AGS_", [&] { return vb::CStr(RID); });
     gradelines::agsLines(out, "AGS_", engine, overall);
 }

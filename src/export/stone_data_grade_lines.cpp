@@ -11,6 +11,7 @@
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
 #include "export/grade_lines.h"
+#include "export/row_stone.h"
 #include "export/stone_data_window.h"
 #include "platform/db/recordset.h"
 #include "program.h"
@@ -155,6 +156,12 @@ void FrmStoneID::DataGIA() {
     });
     std::string overall;
     step([&] {
+        // The engine grades from the stone parameter array: the window's stone stands there.
+        const RowStone stone(program_, [&](const std::string& key) -> std::optional<std::string> {
+            const auto it = ScanValues.find(key);
+            if (it == ScanValues.end()) return std::nullopt;
+            return vb::CStr(it->second);
+        });
         overall = engine.FindGrade(s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"),
                                    s("GIRDLE_WIDE_BEZEL_MIN"), s("GIRDLE_WIDE_BEZEL_MAX"), s("GIRDLE_NARROW_MIN"),
                                    s("GIRDLE_NARROW_MAX"), s("GIRDLE_WIDE_BONE_MIN"), s("GIRDLE_WIDE_BONE_MAX"),
@@ -227,7 +234,9 @@ void FrmStoneID::GetCutClass(const std::string& pClassType, const std::string& e
     step([&] {
         db::Recordset gia;
         gia.open(reports, "Select A_STRICT from YK08_GIA");
-        gradelines::text(textStream_, "Pattern_Grade=" + gia.field(0).toText());
+        // No pattern grade (Null or no row) is written as an empty value.
+        const vb::Variant grade = gia.isEOF() ? vb::Variant(vb::NullValue{}) : gia.field(0);
+        gradelines::text(textStream_, "Pattern_Grade=" + (grade.isNull() ? std::string() : grade.toText()));
     });
 }
 

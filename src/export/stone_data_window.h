@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "forms/controls.h"
@@ -98,7 +99,8 @@ private:
 
     Program& program_;
     bool loading_ = false;
-    std::ofstream textStream_;
+    // The lines for the scan export, appended to it once the workbook is written.
+    std::ostringstream textStream_;
     db::Connection classDb_;
 };
 

@@ -1,6 +1,8 @@
-// The stone-data export window's data export: the grade lines appended to the scan
-// export, then, driven by the template "Template_GIA.xls", the stone as one row of the
-// export workbook ("Row") or as further lines of the scan export (any other layout).
+// The stone-data export window's data export: the grade lines for the scan export, then,
+// driven by the template "Template_GIA.xls", the stone as one row of the export workbook
+// ("Row") or as further lines for the scan export (any other layout). The lines are
+// appended to the scan export only once the workbook is written, so a failed export
+// leaves the scan export as it was and a retry does not add a second copy.
 
 #include <memory>
 #include <string>
@@ -27,16 +29,15 @@ void information(Program& program, const std::string& text) {
     program.dialogs().msgBox(message);
 }
 
-// An application instance with its open workbook, released when the export ends in
-// any way.
+// An application instance with its open workbook, released without saving when the
+// export ends in any way.
 struct OpenBook {
     std::unique_ptr<platform::SpreadsheetApp> app;
     platform::Workbook* book = nullptr;
-    ~OpenBook() { release(false); }
-    void release(bool save) {
+    ~OpenBook() { release(); }
+    void release() {
         if (book) {
-            if (save) step([&] { book->save(); });
-            step([&] { book->close(save); });
+            step([&] { book->close(false); });
             book = nullptr;
         }
         if (app) {
@@ -62,8 +63,8 @@ void FrmStoneID::ExportData() {
         const auto testFile = scanExport();
         if (!std::filesystem::exists(testFile))
             throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: Test.txt");
-        textStream_.open(testFile, std::ios::binary | std::ios::app);
-        if (!textStream_) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: Test.txt");
+        textStream_.str("");
+        textStream_.clear();
         SetCutSymData();
         ProgressBar1.setValue(2);
         ProgressBar1.setValue(3);
@@ -139,16 +140,20 @@ void FrmStoneID::ExportData() {
             }
         }
 
-        // The common end of both layouts.
-        step([&] { textStream_ << "\r\n"; });
-        step([&] { textStream_.close(); });
-        exportBook.release(true);
-        templateBook.release(false);
+        // The common end of both layouts: the workbook written (a failure ends the export
+        // with its message), then the lines appended to the scan export.
+        textStream_ << "\r\n";
+        exportBook.book->save();
+        exportBook.release();
+        templateBook.release();
+        std::ofstream scan(testFile, std::ios::binary | std::ios::app);
+        scan << textStream_.str();
+        if (!scan.flush()) throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write Test.txt");
         step([&] { saveSettings(); });
         ProgressBar1.setValue(5);
         Unload();
     });
-    if (textStream_.is_open()) textStream_.close();
+    textStream_.str("");
     if (failure) information(program_, *failure);
 }
 

@@ -103,8 +103,7 @@ public:
     std::function<void(int& keyAscii)> KeyPress;
 
     // Followers of property changes.
-    int observe(ObserverList<Control>::Observer observer) { return observers_.add(std::move(observer)); }
-    void unobserve(int id) { observers_.remove(id); }
+    Subscription observe(ObserverList<Control>::Observer observer) { return observers_.subscribe(std::move(observer)); }
 
     // Called by the form: keep the designed values, put them back when the form unloads,
     // and start or stop what runs only while the form is loaded (timers).

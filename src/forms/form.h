@@ -149,8 +149,7 @@ public:
     virtual void Form_Resize() {}
 
     // Followers of the window's own properties.
-    int observe(ObserverList<Form>::Observer observer) { return observers_.add(std::move(observer)); }
-    void unobserve(int id) { observers_.remove(id); }
+    Subscription observe(ObserverList<Form>::Observer observer) { return observers_.subscribe(std::move(observer)); }
 
     // Loads the window when it is not loaded (every touch of a control or property).
     void touch();

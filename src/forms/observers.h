@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace facetrix::forms {
@@ -20,11 +21,50 @@ enum class Property {
     Buttons, Checked, Shortcut, Interval, KeyPreview, WindowState, Modal, Refresh, Focus,
 };
 
+// A follower's hold on a list: leaving ends the following. The hold knows when the
+// followed object (and its list) is gone, so a follower that outlives it never touches it.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(std::weak_ptr<void> list, std::function<void()> leave)
+        : list_(std::move(list)), leave_(std::move(leave)) {}
+    Subscription(Subscription&& other) noexcept { *this = std::move(other); }
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            reset();
+            list_ = std::move(other.list_);
+            leave_ = std::move(other.leave_);
+            other.leave_ = nullptr;
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { reset(); }
+
+    // Whether the followed object still exists.
+    bool alive() const { return !list_.expired(); }
+    void reset() {
+        if (leave_ && alive()) leave_();
+        leave_ = nullptr;
+        list_.reset();
+    }
+
+private:
+    std::weak_ptr<void> list_;
+    std::function<void()> leave_;
+};
+
 template <typename Subject>
 class ObserverList {
 public:
     using Observer = std::function<void(Subject&, Property)>;
 
+    // Follows until the returned hold goes (or the list's owner goes first).
+    Subscription subscribe(Observer observer) {
+        const int id = add(std::move(observer));
+        return Subscription(alive_, [this, id] { remove(id); });
+    }
     int add(Observer observer) {
         entries_.push_back({nextId_, std::move(observer)});
         return nextId_++;
@@ -57,6 +97,7 @@ private:
     std::vector<Entry> entries_;
     int nextId_ = 1;
     int depth_ = 0;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace facetrix::forms

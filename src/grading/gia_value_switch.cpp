@@ -1,22 +1,34 @@
-// The least of the GIA value switch that the border checks rely on: the fourteen main
-// proportions copied from the GIA-rounded or the measured set, chosen by
-// GiaRoundedMode, without regrading. Entry point of the interactive grading.
+// The GIA value switch: the fourteen main proportions copied from the GIA-rounded or
+// the measured set, each rounded to its decimals and stored as its plain text.
 
 #include "grading/gia_value_switch.h"
 
+#include "app/frmgrading.h"
 #include "common/round_off.h"
+#include "grading/linked_values.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
 namespace facetrix {
 
-void Gia_valu1_Click(Program& program) {
+namespace {
+
+// A semi-polished stone keeps its values while "Fast" is "0".
+bool switchHeld(const Program& program) {
+    return program.app.OptFast == "0" && program.input.SemiPolishedFlag == 1;
+}
+
+// A value of the sets that is no number reads as 0.
+double numberOf(const vb::Variant& value) {
+    if (value.isNumber()) return value.number();
+    return value.isText() ? vb::Val(value.text()) : 0;
+}
+
+void copyMainProportions(Program& program, bool rounded) {
     auto& input = program.input;
-    if (program.app.OptFast == "0" && input.SemiPolishedFlag == 1) return;
     const auto& R = input.GiaRoundedParams;
     const auto& M = input.MeasuredParamSet;
-    const bool rounded = program.grading.GiaRoundedMode == 1;
     struct Entry {
         int index;
         const vb::Variant& rounded;
@@ -31,11 +43,25 @@ void Gia_valu1_Click(Program& program) {
     };
     for (const Entry& e : entries) {
         const int16_t digits = e.index == 1 ? 3 : 2;
-        const vb::Variant source = rounded ? e.rounded : vb::Variant(e.measured);
+        const vb::Variant source(rounded ? numberOf(e.rounded) : e.measured);
         vb::step([&] {
             input.StoneParams.at(static_cast<std::size_t>(e.index)) = vb::CStr(xPublicVar::RoundOff(source, digits));
         });
     }
+}
+
+}  // namespace
+
+void Gia_valu_Click(Program& program) {
+    if (switchHeld(program)) return;
+    copyMainProportions(program, program.forms.get<frmgrading>(program).Gia_valu.Value() == 1);
+    bool full = false;
+    UpdateData(program, full);
+}
+
+void Gia_valu1_Click(Program& program) {
+    if (switchHeld(program)) return;
+    copyMainProportions(program, program.grading.GiaRoundedMode == 1);
 }
 
 }  // namespace facetrix

@@ -15,13 +15,19 @@ struct GradingState {
     int16_t CutLabIndex = 0;
     // The overall class names that the last grading stored per laboratory (GIA's is
     // GiaState::igClass); empty until the first grading.
-    std::string agsClass, agsGoldClass, haClass, iidgrClass;
+    std::string agsClass, agsGoldClass, haClass, hrd09Class, iidgrClass;
     // 1: the GIA value switch copies the GIA-rounded set, any other value the measured one.
     int16_t GiaRoundedMode = 0;
     // What the last laboratory suggestion concerns: 1 a pavilion angle, 2 a crown
     // angle, 5 and 6 a change the GIA-family engines made to the stone themselves
     // (6 also after the recut search's culet correction).
     int16_t fBox = 0;
+
+    // Direction of the last parameter-spinner step: 1 up, -1 down, 0 before the first.
+    int16_t SpinDirection = 0;
+    // The total depth in % that the change procedures' closing steps work with,
+    // chosen by their derivation step; 0 until the first run.
+    double WorkTotalDepth = 0;
 };
 
 }  // namespace facetrix

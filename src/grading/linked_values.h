@@ -11,9 +11,5 @@ struct Program;
 void UpdateData(Program& program, bool& ful_l);
 // Takes StoneParams as entered by hand: linked values, ScanValuesMode false, regrade.
 void Update_Manual(Program& program);
-// Makes ActualParams the current StoneParams and grades it.
-void MnuActual_Click(Program& program);
-// Click of the manual-entry check box.
-void Manual_entry_Click(Program& program);
 
 }  // namespace facetrix

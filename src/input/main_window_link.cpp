@@ -3,6 +3,7 @@
 #include "input/main_window_link.h"
 
 #include "app/frmgrading.h"
+#include "common/profile_readers.h"
 #include "program.h"
 
 namespace facetrix::mainwin {
@@ -11,10 +12,13 @@ namespace {
 frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
 }  // namespace
 
-void setBoxText(Program& program, int index, const std::string& text) { window(program).TeBox[index].setText(text); }
+// What the boxes show carries no NUL characters: an empty value of the export shows as "-".
+void setBoxText(Program& program, int index, const std::string& text) {
+    window(program).TeBox[index].setText(writtenValue(text));
+}
 std::string boxText(Program& program, int index) { return window(program).TeBox[index].Text(); }
 void setBoxToolTip(Program& program, int index, const std::string& text) {
-    window(program).TeBox[index].setToolTipText(text);
+    window(program).TeBox[index].setToolTipText(writtenValue(text));
 }
 std::string boxToolTip(Program& program, int index) { return window(program).TeBox[index].ToolTipText(); }
 void setBoxVisible(Program& program, int index, bool visible) { window(program).TeBox[index].setVisible(visible); }

@@ -54,13 +54,7 @@ public:
             P[12 + 2 * i] = vb::Format(rounded(divide(v(13 + 2 * i) * 100, v(1)), 2), "0.00");
         }
     }
-    void W() {
-        auto& input = program_.input;
-        const double w = xWGT::EstimateWeightSpread(input, P[36], rounded(v(1), 3), v(4), v(5), v(7), v(8), v(2),
-                                                    v(31), v(12), v(18), v(24), v(33));
-        P[40] = vb::CStr(vb::Int(w * input.WeightFactor * 10000));
-        P[40] = vb::CStr(c(40) / 10000);
-    }
+    void W() { xWGT::EstimateRecutWeight(program_.input); }
     bool anyEvenGirdleMissing() const {
         for (int k = 14; k <= 28; k += 2)
             if (missing(k)) return true;

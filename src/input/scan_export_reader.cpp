@@ -57,6 +57,15 @@ void showFailedToOpen(Program& program) {
 
 }  // namespace
 
+const std::vector<StoneParamKey>& stoneParamKeys() {
+    static const std::vector<StoneParamKey> keys = [] {
+        std::vector<StoneParamKey> all;
+        for (const auto& [key, index] : kExportKeys) all.push_back({key, index});
+        return all;
+    }();
+    return keys;
+}
+
 void rebuildParamKeyMap(Program& program) {
     auto& map = program.input.ParamKeyMap;
     map.assign(kKeyMapRows, {});

@@ -3,10 +3,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace facetrix {
 
 struct Program;
+
+// The scan-export keys that fill StoneParams, each with the index it fills.
+struct StoneParamKey {
+    const char* key;
+    int index;
+};
+const std::vector<StoneParamKey>& stoneParamKeys();
 
 // The export keys and the StoneParams index each fills: 66 rows, the first 35 used.
 void rebuildParamKeyMap(Program& program);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 
+#include "common/profile_readers.h"
 #include "grading/linked_values.h"
 #include "input/main_window_link.h"
 #include "platform/db/recordset.h"
@@ -25,7 +26,7 @@ std::string joined(const ParamArray& values) {
     std::string line;
     for (size_t i = 0; i < values.size(); ++i) {
         if (i) line += ',';
-        line += values[i];
+        line += writtenValue(values[i]);
     }
     return line;
 }
@@ -74,7 +75,9 @@ StoneFileBlocks readStoneFile(const std::filesystem::path& file) {
     return blocks;
 }
 
-std::vector<std::string> dmcDataLines(const ParamArray& P) {
+std::vector<std::string> dmcDataLines(const ParamArray& values) {
+    ParamArray P;
+    for (const auto& value : values) P.push_back(writtenValue(value));
     return {"[Cut]",
             "Shape=" + (P[36] == "Princess" ? std::string("Prince") : P[36]),
             "Diameter,mm=" + P[1],

@@ -3,7 +3,13 @@
 
 #include "platform/fs.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -145,13 +151,110 @@ bool ProgramFolder::deleteIfPresent(std::string_view name) const {
     return deleted;
 }
 
-void copyFile(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    if (!fs::is_regular_file(from, ec))
+namespace {
+
+CrashPoint crashPoint = nullptr;
+
+void reached(const char* step) {
+    if (crashPoint) crashPoint(step);
+}
+
+// Writes all of the bytes; false on an error.
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void syncFolderOf(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        reached("sync the folder");
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+[[noreturn]] void copyFailed(const fs::path& from, const fs::path& to, const std::string& why) {
+    throw vb::Failure(PathFileAccessError, "Cannot copy " + from.string() + " to " + to.string() + ": " + why);
+}
+
+// The copy under a temporary name beside the target, renamed over it: the target's
+// name is replaced, never written through (a symbolic link there is replaced, not
+// followed), and a failed copy leaves the target as it was.
+void copyReplacing(const fs::path& from, const fs::path& to, bool durable) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (in >= 0) ::close(in);
+        if (errno == ELOOP) copyFailed(from, to, "the source is a symbolic link");
         throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + from.string());
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw vb::Failure(PathFileAccessError, "Cannot copy " + from.string() + " to " +
-                                                       to.string() + ": " + ec.message());
+    }
+    std::string temp = to.string() + ".copy-XXXXXX";
+    const int out = ::mkstemp(temp.data());
+    if (out < 0) {
+        const std::string why = std::strerror(errno);
+        ::close(in);
+        copyFailed(from, to, why);
+    }
+    bool ok = true;
+    std::string why;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        reached("write the copy");
+        if (!writeAll(out, buffer, static_cast<std::size_t>(n))) {
+            ok = false;
+            break;
+        }
+    }
+    if (!ok) why = std::strerror(errno);
+    ::fchmod(out, st.st_mode & 07777);
+    if (ok && durable) {
+        reached("sync the copy");
+        if (::fsync(out) != 0) ok = false, why = std::strerror(errno);
+    }
+    if (::close(out) != 0 && ok) ok = false, why = std::strerror(errno);
+    ::close(in);
+    if (ok) {
+        reached("rename the copy");
+        if (::rename(temp.c_str(), to.c_str()) != 0) ok = false, why = std::strerror(errno);
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        copyFailed(from, to, why);
+    }
+    if (durable) syncFolderOf(to);
+}
+
+}  // namespace
+
+void setCrashPoint(CrashPoint point) { crashPoint = point; }
+
+void copyFile(const fs::path& from, const fs::path& to) { copyReplacing(from, to, false); }
+
+void copyFileDurably(const fs::path& from, const fs::path& to) { copyReplacing(from, to, true); }
+
+void replaceDurably(const fs::path& from, const fs::path& to) {
+    const int fd = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + from.string());
+    reached("sync the new file");
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced) throw vb::Failure(PathFileAccessError, "Cannot write " + from.string() + " to the disk");
+    reached("rename the new file");
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        throw vb::Failure(PathFileAccessError, "Cannot rename " + from.string() + " to " + to.string() + ": " +
+                                                   std::strerror(errno));
+    syncFolderOf(to);
 }
 
 void deleteFile(const fs::path& file) {

@@ -50,8 +50,21 @@ private:
 };
 
 // Copies a file, replacing the target. vb::Failure(FileNotFound) when the source
-// is missing, another vb::Failure when the copy cannot be made.
+// is missing or no regular file, another vb::Failure when the copy cannot be made
+// (the target is then unchanged) or the source is a symbolic link. The copy is made
+// under a temporary name and renamed over the target, so a symbolic link in the
+// target's place is replaced, never written through.
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// The same, and the copy and its name are on the disk before it returns (backups).
+void copyFileDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+// Puts the file from in the place of to: from flushed to the disk, renamed over to,
+// the folder flushed. vb::Failure when it cannot (to is then unchanged).
+void replaceDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// For tests of what a crash leaves: called with a short description at each step of
+// the durable file operations above that changes the disk, before it is taken.
+using CrashPoint = void (*)(const char* step);
+void setCrashPoint(CrashPoint point);
 // Deletes a file; vb::Failure(FileNotFound) when it is missing.
 void deleteFile(const std::filesystem::path& file);
 // Deletes a file when it exists; returns whether it did.

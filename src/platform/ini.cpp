@@ -1,11 +1,18 @@
-// The profile reader: scans the file line by line for the section and key, with
-// the buffer rules callers rely on (default counted, empty value gives nothing).
+// The profile reader: the file is split into its key lines once per change of its
+// content (checked by path, identity, size and times), with the buffer rules callers
+// rely on (default counted, empty value gives nothing).
 
 #include "platform/ini.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/text_case.h"
 
@@ -26,7 +33,28 @@ std::string_view unquote(std::string_view s) {
     return s;
 }
 
+// One line "key=value" of a section, as the reader finds it.
+struct Line {
+    std::string section;  // upper case, for lookups without regard to case
+    std::string key;
+    std::string value;
+};
+
+// A file read and split once; lookups then cost no further reading.
+struct ParsedFile {
+    std::vector<Line> lines;  // in file order
+    std::unordered_map<std::string, std::size_t> first;  // "SECTION\nKEY" -> first line
+};
+
+std::string lookupName(std::string_view section, std::string_view key) {
+    return toUpperAscii(section) + '\n' + toUpperAscii(key);
+}
+
+// The file's text, or nothing for a missing file or one that is not a regular file (a
+// folder, a pipe or a device: reading those would fail or wait for ever).
 std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -34,9 +62,10 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
     return text;
 }
 
-// Calls visit(key, value) for each key line of the matching sections until it returns true.
+// Calls visit(section, key, value) for each key line of the text.
 template <typename Visit>
-void scanSection(std::string_view text, std::string_view section, Visit&& visit) {
+void scanLines(std::string_view text, Visit&& visit) {
+    std::string_view section;
     bool inSection = false;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -52,14 +81,85 @@ void scanSection(std::string_view text, std::string_view section, Visit&& visit)
             std::string_view name = line.substr(1);
             if (const auto close = name.find(']'); close != std::string_view::npos)
                 name = name.substr(0, close);
-            inSection = equalsIgnoreCase(trim(name), section);
+            section = trim(name);
+            inSection = true;
             continue;
         }
         if (!inSection) continue;
         const auto eq = line.find('=');
         if (eq == std::string_view::npos) continue;
-        if (visit(trim(line.substr(0, eq)), unquote(trim(line.substr(eq + 1))))) return;
+        visit(section, trim(line.substr(0, eq)), unquote(trim(line.substr(eq + 1))));
     }
+}
+
+std::shared_ptr<const ParsedFile> parse(std::string_view text) {
+    auto parsed = std::make_shared<ParsedFile>();
+    scanLines(text, [&](std::string_view section, std::string_view key, std::string_view value) {
+        parsed->first.try_emplace(lookupName(section, key), parsed->lines.size());
+        parsed->lines.push_back({toUpperAscii(section), std::string(key), std::string(value)});
+    });
+    return parsed;
+}
+
+// What identifies one content of a file: a change of any of these reads it again.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const Stamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// A file modified this close before its content was last read may change again without
+// its times changing (file times follow a coarse clock): its content is compared anew.
+constexpr std::chrono::seconds kRacyMargin{2};
+
+std::chrono::system_clock::time_point timeOf(const timespec& t) {
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
+}
+
+// The parsed file, split again only when its content changed: a file whose identity,
+// size and times are those of the last reading, and which had not been modified shortly
+// before that reading, is not read at all. Nothing for a file that cannot be read.
+std::shared_ptr<const ParsedFile> parsedFile(const std::filesystem::path& file) {
+    struct Cached {
+        Stamp stamp;
+        std::string text;
+        std::shared_ptr<const ParsedFile> parsed;
+        std::chrono::system_clock::time_point verifiedAt;
+    };
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Cached> cache;
+
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    const Stamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    const std::string name = file.string();
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = cache.find(name); it != cache.end() && it->second.stamp == stamp &&
+                                        timeOf(stamp.changed) + kRacyMargin < it->second.verifiedAt)
+            return it->second.parsed;
+    }
+    const auto now = std::chrono::system_clock::now();
+    auto text = readWholeFile(file);
+    if (!text) return nullptr;
+    std::lock_guard lock(mutex);
+    if (auto it = cache.find(name); it != cache.end() && it->second.text == *text) {
+        it->second.stamp = stamp;
+        it->second.verifiedAt = now;
+        return it->second.parsed;
+    }
+    auto parsed = parse(*text);
+    if (cache.size() > 64) cache.clear();  // a handful of files in use; never grows without bound
+    cache[name] = {stamp, std::move(*text), parsed, now};
+    return parsed;
 }
 
 std::string copied(std::string_view text, std::size_t bufferSize) {
@@ -72,26 +172,20 @@ std::string copied(std::string_view text, std::size_t bufferSize) {
 std::string getPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultText, std::size_t bufferSize,
                                     const std::filesystem::path& file) {
-    const auto text = readWholeFile(file);
-    if (!text) return copied(defaultText, bufferSize);
-    std::optional<std::string_view> found;
-    scanSection(*text, section, [&](std::string_view k, std::string_view v) {
-        if (!equalsIgnoreCase(k, key)) return false;
-        found = v;
-        return true;
-    });
-    return copied(found ? *found : defaultText, bufferSize);
+    const auto parsed = parsedFile(file);
+    if (!parsed) return copied(defaultText, bufferSize);
+    const auto it = parsed->first.find(lookupName(section, key));
+    return copied(it == parsed->first.end() ? defaultText : std::string_view(parsed->lines[it->second].value), bufferSize);
 }
 
 std::vector<ProfileEntry> readProfileSection(std::string_view section,
                                              const std::filesystem::path& file) {
     std::vector<ProfileEntry> entries;
-    const auto text = readWholeFile(file);
-    if (!text) return entries;
-    scanSection(*text, section, [&](std::string_view k, std::string_view v) {
-        entries.push_back({std::string(k), std::string(v)});
-        return false;
-    });
+    const auto parsed = parsedFile(file);
+    if (!parsed) return entries;
+    const std::string wanted = toUpperAscii(section);
+    for (const Line& line : parsed->lines)
+        if (line.section == wanted) entries.push_back({line.key, line.value});
     return entries;
 }
 

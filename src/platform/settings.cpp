@@ -214,7 +214,8 @@ bool SettingsStore::has(std::string_view keyPath, std::string_view valueName) co
 
 void SettingsStore::set(std::string_view keyPath, std::string_view valueName,
                         std::string_view value) {
-    load();
+    // The same value in place already: the file stays as it is.
+    if (const Value* same = findValue(keyPath, valueName); same && same->text == value) return;
     std::vector<Key> keys = *keys_;
     const auto norm = normalKeyPath(keyPath);
     auto key = std::find_if(keys.begin(), keys.end(),

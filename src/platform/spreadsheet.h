@@ -37,9 +37,7 @@ public:
     virtual void quit() = 0;
 };
 
-// Starts an application instance; a vb::Failure when no spreadsheet application is
-// available to drive.
+// Starts an application instance; a vb::Failure when none can be started.
 using SpreadsheetStarter = std::function<std::unique_ptr<SpreadsheetApp>()>;
-std::unique_ptr<SpreadsheetApp> noSpreadsheetApp();
 
 }  // namespace facetrix::platform

@@ -21,12 +21,12 @@ ControlBinder::ControlBinder(forms::Control& control, QWidget* widget, FormBindi
     widget->setObjectName(toQString(control.fullName()));
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
-    observer_ = control.observe([this](forms::Control&, Property p) {
+    follow_ = control.observe([this](forms::Control&, Property p) {
         if (widget_) sync(p);
     });
 }
 
-ControlBinder::~ControlBinder() { control_.unobserve(observer_); }
+ControlBinder::~ControlBinder() = default;
 
 void ControlBinder::watchChildren() {
     for (QWidget* child : widget_->findChildren<QWidget*>()) {
@@ -36,7 +36,7 @@ void ControlBinder::watchChildren() {
 }
 
 void ControlBinder::user(const char* what, const std::function<void()>& action) {
-    guarded(what, action);
+    if (controlAlive()) guarded(what, action);
 }
 
 void ControlBinder::syncAll() {
@@ -85,7 +85,7 @@ void ControlBinder::sync(Property property) {
 
 bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || !widget_) return false;
+    if (!w || !widget_ || !controlAlive()) return false;
     forms::Control& c = control_;
     forms::Form& form = c.form();
     const auto twipsAt = [&](const QMouseEvent* e) {

@@ -26,6 +26,8 @@ public:
     ~ControlBinder() override;
 
     forms::Control& control() const { return control_; }
+    // Whether the control still exists (a binder may outlive it at the end of the program).
+    bool controlAlive() const { return follow_.alive(); }
     QWidget* widget() const { return widget_; }
     // Brings the widget in step with every property (after it was made).
     void syncAll();
@@ -62,7 +64,7 @@ protected:
 private:
     forms::Control& control_;
     QPointer<QWidget> widget_;
-    int observer_ = 0;
+    forms::Subscription follow_;
 };
 
 using BinderFactory = std::function<std::unique_ptr<ControlBinder>(forms::Control&, QWidget* parent, FormBinding&)>;

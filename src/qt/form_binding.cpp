@@ -26,32 +26,35 @@ public:
     // The binding is going: events still queued for the window (an activation, a
     // move) reach nothing from now on, until the window itself is deleted.
     void detach() { binding_ = nullptr; }
+    // The binding, while both it and its window object exist.
+    FormBinding* live() const { return binding_ && binding_->formAlive() ? binding_ : nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
         // The window's own unload decides; when it unloads, the binding hides the widget.
         event->ignore();
-        if (binding_) guarded("closing the window", [this] { binding_->form().userClose(); });
+        if (FormBinding* b = live()) guarded("closing the window", [b] { b->form().userClose(); });
     }
     void changeEvent(QEvent* event) override {
-        if (binding_ && event->type() == QEvent::ActivationChange && isActiveWindow())
-            guarded("Form_Activate", [this] { binding_->form().activate(); });
+        if (FormBinding* b = live(); b && event->type() == QEvent::ActivationChange && isActiveWindow())
+            guarded("Form_Activate", [b] { b->form().activate(); });
         QWidget::changeEvent(event);
     }
     void moveEvent(QMoveEvent* event) override {
         QWidget::moveEvent(event);
-        if (binding_ && isVisible() && !binding_->updating()) binding_->userMoved(x(), y());
+        if (FormBinding* b = live(); b && isVisible() && !b->updating()) b->userMoved(x(), y());
     }
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        if (binding_ && isVisible() && !binding_->updating()) binding_->userResized(width(), height());
+        if (FormBinding* b = live(); b && isVisible() && !b->updating()) b->userResized(width(), height());
     }
     void keyPressEvent(QKeyEvent* event) override {
         // Keys of the window itself, when no control has the focus; a key that a focused
         // control passed on was handed to the window already by the control's binder.
         QWidget* focused = QApplication::focusWidget();
-        if (!binding_ || (focused && focused != this && isAncestorOf(focused))) return QWidget::keyPressEvent(event);
-        forms::Form& form = binding_->form();
+        FormBinding* b = live();
+        if (!b || (focused && focused != this && isAncestorOf(focused))) return QWidget::keyPressEvent(event);
+        forms::Form& form = b->form();
         if (const int code = virtualKeyCode(*event))
             guarded("Form_KeyDown", [&] { form.keyDown(nullptr, code, shiftState(event->modifiers())); });
     }
@@ -61,13 +64,13 @@ private:
 };
 
 FormBinding::FormBinding(forms::Form& form, const BinderRegistry& binders) : form_(form), binders_(binders) {
-    observer_ = form.observe([this](forms::Form&, Property p) { sync(p); });
+    follow_ = form.observe([this](forms::Form&, Property p) { sync(p); });
 }
 
 FormBinding::~FormBinding() {
-    form_.unobserve(observer_);
-    for (auto& [menu, id] : menuObservers_) const_cast<forms::Menu*>(menu)->unobserve(id);
+    menuObservers_.clear();
     controls_.clear();
+    follow_.reset();
     if (window_) {
         window_->detach();
         window_->hide();

@@ -26,6 +26,9 @@ public:
     ~FormBinding();
 
     forms::Form& form() const { return form_; }
+    // Whether the window object still exists: the binding may outlive it when the windowing
+    // side goes after the windows, and then touches it no more.
+    bool formAlive() const { return follow_.alive(); }
     // The top-level widget; null until the window is first shown.
     QWidget* window() const;
     // The widget of a control; null before the first Show or for a control without one.
@@ -49,13 +52,13 @@ private:
 
     forms::Form& form_;
     const BinderRegistry& binders_;
-    int observer_ = 0;
+    forms::Subscription follow_;
     QPointer<FormWindow> window_;
     QWidget* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::map<const forms::Control*, std::unique_ptr<ControlBinder>> controls_;
     std::map<const forms::Menu*, QAction*> menuActions_;
-    std::map<const forms::Menu*, int> menuObservers_;
+    std::map<const forms::Menu*, forms::Subscription> menuObservers_;
     bool updating_ = false;
     bool placed_ = false;
 };

@@ -70,7 +70,7 @@ void frmgrading::designRecutControls() {
     ProgressBar_sol.Move(2760, 960, 2600, 330);
     Gplus.setCaption("G +");
     Gplus.Move(10740, 5400, 600, 255);
-    Semi_Polish.setCaption("Semi Polish");
+    Semi_Polish.setCaption("SEMI POLISH");
     Semi_Polish.Move(11400, 5400, 1500, 255);
     CheBxPics.setVisible(false);
 

@@ -37,4 +37,13 @@ double EstimateWeightSpread(InputState& input, const std::string& /*cuttingType*
     return weight;
 }
 
+void EstimateRecutWeight(InputState& input) {
+    auto& P = input.StoneParams;
+    const auto v = [&](int i) { return vb::Val(P[static_cast<size_t>(i)]); };
+    const double diameter = xPublicVar::RoundOff(vb::Variant(v(1)), 3);
+    const double weight = EstimateWeightSpread(input, P[36], diameter, v(4), v(5), v(7), v(8), v(2), v(31), v(12),
+                                               v(18), v(24), v(33));
+    P[40] = vb::CStr(vb::Int(weight * input.WeightFactor * 10000) / 10000);
+}
+
 }  // namespace facetrix::xWGT

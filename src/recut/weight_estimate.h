@@ -18,4 +18,10 @@ double EstimateWeightSpread(InputState& input, const std::string& cuttingType, d
                             double crownHeight, double table, double totalDepth, double girdle,
                             double girdleBone, double girdleNarrow, double culet);
 
+// The recut weight of the stone as StoneParams stands: the estimate from the diameter
+// (rounded to 3 decimals), the angles, heights, table, total depth, girdles and culet,
+// times WeightFactor, cut (not rounded) to four decimals and stored in entry 40.
+// Fails as the estimate does, leaving entry 40 as it was.
+void EstimateRecutWeight(InputState& input);
+
 }  // namespace facetrix::xWGT

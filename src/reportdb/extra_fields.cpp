@@ -19,7 +19,7 @@ void SetDBextr(Program& program) {
     for (int i = 2;; ++i) {
         int count = 0;
         if (!vb::step([&] { count = Rec.fieldCount(); }) || i >= count) break;
-        vb::step([&] { Rec.setField(i, GetString("NumericalParameters", Rec.fieldName(i), exportFile)); });
+        vb::step([&] { Rec.setField(i, writtenValue(GetString("NumericalParameters", Rec.fieldName(i), exportFile))); });
     }
     vb::step([&] { Rec.update(); });
 }

@@ -8,6 +8,7 @@
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "grading/linked_values.h"
+#include "grading/parameter_sets.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"

@@ -115,7 +115,7 @@ void FillFancyQR(ReportForm& form) {
         record.addNew();
         record.setField("RID", 101);
     });
-    step([&] { record.setField("STONE_ID", xProfileString::ReadNumericalParameter(program, "STONE_ID")); });
+    step([&] { record.setField("STONE_ID", writtenValue(xProfileString::ReadNumericalParameter(program, "STONE_ID"))); });
 
     // Every number is the leading number of its key's text; a missing key reads 0.
     const std::function<double(const std::string&)> number = [&](const std::string& key) {

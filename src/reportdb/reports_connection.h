@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/profile_readers.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "vb/step.h"
@@ -41,7 +42,11 @@ void beginRecordRewrite(db::Connection& con, db::Recordset& rs, const std::strin
 // this column unset.
 template <typename Value>
 void setColumn(db::Recordset& rs, const std::string& name, Value&& value) {
-    vb::step([&] { rs.setField(name, vb::Variant(value())); });
+    vb::step([&] {
+        vb::Variant v(value());
+        if (v.isText()) v = vb::Variant(writtenValue(v.text()));
+        rs.setField(name, v);
+    });
 }
 
 }  // namespace facetrix

@@ -88,8 +88,15 @@ bool FrmSymData_GIA::gradeRows(const ExportKey& key) {
     auto& symmetry = program_.symmetry;
     symmetry.SymGradeMinus = 0;
     symmetry.SymGradePlus = 0;
-    const double S = key("DIAMETER_MM_MIN") + key("DIAMETER_MM_MAX");
-    if (S == 0) return false;
+    const double dMin = key("DIAMETER_MM_MIN"), dMax = key("DIAMETER_MM_MAX");
+    const double S = dMin + dMax;
+    if (symmetryDiameterMissing(dMin, dMax)) {
+        // No row can be graded; the stone's verdict is the one its cut grade gives it.
+        symmetry.SymGrade = static_cast<double>(kSymGradeWithoutDiameter);
+        symmetry.SymGradeMinus = symmetry.SymGradePlus = kSymGradeWithoutDiameter;
+        showOverall(kSymGradeWithoutDiameter);
+        return false;
+    }
 
     int16_t worst = vb::CInt(symmetry.SymGrade.toNumber());
     for (std::size_t k = 0; k <= 16; ++k) {
@@ -158,9 +165,15 @@ bool FrmSymData_GIA::gradeRows(const ExportKey& key) {
         cells[8] = className(gp);
     }
 
+    showOverall(worst);
+    return true;
+}
+
+void FrmSymData_GIA::showOverall(int16_t SymGrade) {
     // The overall row and, while GIA is the chosen symmetry laboratory, the main
     // window's symmetry box.
-    const int16_t SymGrade = worst;
+    auto& table = program_.symmetry.SymDetailTable;
+    auto& symmetry = program_.symmetry;
     const std::string n = className(SymGrade);
     auto& main = program_.forms.get<frmgrading>(program_);
     if (program_.input.StoneLoaded && main.AGSLabs.Text() == "GIA") {
@@ -181,7 +194,6 @@ bool FrmSymData_GIA::gradeRows(const ExportKey& key) {
     overall[9] = vb::CStr(SymGrade);
     overall[10] = vb::CStr(symmetry.SymGradeMinus);
     overall[11] = vb::CStr(symmetry.SymGradePlus);
-    return true;
 }
 
 }  // namespace facetrix

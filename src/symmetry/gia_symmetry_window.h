@@ -60,6 +60,8 @@ private:
     bool gradePass(const ExportKey& key);
     // The symmetry rows 0 to 16 and the overall row of SymDetailTable.
     bool gradeRows(const ExportKey& key);
+    // The overall row of SymDetailTable and the main window's symmetry box.
+    void showOverall(int16_t SymGrade);
     // The recut side of the table and the recut proportions, when asked for.
     void recutPass(const ExportKey& key);
     // The grid, the labels of the pass and the recut table's every-load cells.

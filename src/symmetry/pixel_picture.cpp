@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include <jpeglib.h>
 
@@ -79,6 +80,8 @@ PixelPicture decodeBmp(std::string_view bytes) {
         invalidPicture();
     }
     const bool topDown = height < 0;
+    // The most negative height has no positive counterpart: no picture that size exists.
+    if (height == std::numeric_limits<int32_t>::min()) invalidPicture();
     if (topDown) height = -height;
     if (width <= 0 || height <= 0 || tooLarge(width, height)) invalidPicture();
 

@@ -18,4 +18,11 @@ int16_t findg4(float value);
 // Bounds step, 2 step, 4 step and 8 step, each product in single precision.
 int16_t StepGrade(float value, float step);
 
+// A stone whose export lacks its smallest or largest diameter (DIAMETER_MM_MIN or
+// DIAMETER_MM_MAX missing, 0 or less): no deviation relative to the diameter can be taken,
+// so its symmetry cannot be called good and counts as the worst grade, wherever it is
+// graded (the cut grade's symmetry and the GIA symmetry table alike).
+inline bool symmetryDiameterMissing(double smallest, double largest) { return smallest <= 0 || largest <= 0; }
+inline constexpr int16_t kSymGradeWithoutDiameter = 4;
+
 }  // namespace facetrix

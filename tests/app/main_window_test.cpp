@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/main_window_shell.h"
@@ -97,6 +98,8 @@ TEST(MainWindowLoad, ReadsTheStoredSettings) {
         {"2.5", 2, "True", true, "3", 3},
         {"3.5", 4, "False", false, "10.5", 10},
         {"abc", 0, "true", false, "", 0},
+        {"1", 1, "-1", true, "2", 2},  // as "Disable Color" stores it
+        {"0", 0, "0", false, "0", 0},
     };
     for (const auto& c : cases) {
         AppHome t;
@@ -115,6 +118,25 @@ TEST(MainWindowLoad, ReadsTheStoredSettings) {
     }
 }
 
+TEST(MainWindowLoad, ReadsTheShippedCombinationDataWithTheKeySetting) {
+    AppHome t;
+    t.install("Combinations.enc");
+    t.loadedWindow();
+    const auto& table = t.program.input.CombinationTable;
+    ASSERT_EQ(table.size(), 162u);
+    // The sample stone's combination: table 56, pavilion 40.8, crown 34.5, star 50, lower
+    // half 80, girdle 3.5, Excellent.
+    const std::vector<std::string> sample = {"56", "40.8", "34.5", "50", "80", "3.5", "0"};
+    const auto matches = std::count_if(table.begin(), table.end(), [&](const CombinationRecord& r) {
+        const std::vector<std::string> fields = {r.fields[0].value_or(""), r.fields[1].value_or(""),
+                                                 r.fields[2].value_or(""), r.fields[3].value_or(""),
+                                                 r.fields[4].value_or(""), r.fields[7].value_or(""),
+                                                 r.fields[8].value_or("")};
+        return fields == sample;
+    });
+    EXPECT_EQ(matches, 1);
+}
+
 TEST(MainWindowLoad, TheGiaTabShowsItsFacetWarePicture) {
     for (const char* lab : {"2", "7"}) {
         AppHome t;
@@ -130,10 +152,13 @@ TEST(MainWindowLoad, TheGiaTabShowsItsFacetWarePicture) {
     }
 }
 
+// An empty file with its stored parts at hand is joined anew (see gia_data_files_test);
+// without them it cannot be mended.
 TEST(MainWindowLoad, AnEmptyGiaFileEndsTheProgram) {
     for (const char* empty : {"GIAGrid.dat", "GIAGrade.mdb"}) {
         AppHome t;
         t.write(empty, "");
+        for (const char* suffix : {".part1", ".part2"}) std::filesystem::remove(t.home() / (std::string(empty) + suffix));
         t.program.app.startedByRoad = true;
         EXPECT_THROW(t.window().Load(), ProgramEnd) << empty;
         const auto messages = t.dialogs.messages();

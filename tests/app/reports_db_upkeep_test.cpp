@@ -63,10 +63,15 @@ TEST(ReportsDbUpkeep, OpenReportsDbOpensAWorkingDatabase) {
     EXPECT_TRUE(t.dialogs.calls().empty());
 }
 
-TEST(ReportsDbUpkeep, RestoreWithoutBackupLeavesNoDatabase) {
-    AppHome t;
-    RestoreReportsDb(t.program);
-    EXPECT_FALSE(t.exists("Reports.mdb"));
+TEST(ReportsDbUpkeep, RestoreNeedsAWholeBackup) {
+    // No backup, or one that is no database: the database stays as it is.
+    for (const char* backup : {static_cast<const char*>(nullptr), "not a database"}) {
+        AppHome t;
+        if (backup) t.write("1.bak", backup);
+        const std::string before = t.read("Reports.mdb");
+        EXPECT_FALSE(RestoreReportsDb(t.program));
+        EXPECT_TRUE(t.read("Reports.mdb") == before);
+    }
 }
 
 TEST(ReportsDbUpkeep, EnsureReportsDbOpensOrOffersTheBackup) {

@@ -9,6 +9,7 @@
 #include "app/startup_road.h"
 #include "app_home.h"
 #include "reports/report_windows.h"
+#include "vb/number.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -107,10 +108,10 @@ TEST(StartupRoad, AttendedBrilliantStoneLeavesTheMainWindowOpen) {
     EXPECT_EQ(w.Left(), 0);
     EXPECT_EQ(w.Top(), 0);
     EXPECT_TRUE(t.program.input.StoneLoaded);
-    // Load Reports ends with the FacetWare data entry: the GIA-rounded diameter.
+    EXPECT_EQ(t.program.input.ActualParams[1], "6.45");
+    EXPECT_EQ(vb::Val(t.program.input.RecutParams[2]), 56.3);
+    // The grading leaves the GIA-relevant entries at the measured values, as plain texts.
     EXPECT_EQ(t.program.input.StoneParams[1], "6.45");
-    EXPECT_EQ(t.program.input.ActualParams, t.program.input.StoneParams);
-    EXPECT_EQ(t.program.input.RecutParams, t.program.input.StoneParams);
     EXPECT_EQ(t.program.grading.CutLabIndex, 4);
     EXPECT_TRUE(w.cmdsd[7].Enabled());
     EXPECT_EQ(t.program.app.CuttingType, "Brilliant");

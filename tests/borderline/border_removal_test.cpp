@@ -30,13 +30,26 @@ TEST(BorderRemoval, TakesTheSafeValuesAndTicksManualEntry) {
     f.program.input.ScanValuesMode = true;
     f.param(2) = "56.3";
     Remove_border_Click(f.program);
-    EXPECT_NEAR(vb::Val(f.param(2)), 56.1, 0.005);
+    // The safe table 56.1, as the last pass (crown angle, no lock) puts it back in
+    // line with the crown height and the crown angle.
+    EXPECT_EQ(f.param(2), "56.09");
     EXPECT_EQ(f.main().Manual_entry.Value(), 1);
     EXPECT_FALSE(f.program.input.ScanValuesMode);
     // Under GIA the button keeps its border caption: every entry was tried.
     EXPECT_EQ(f.program.grading.ChangedParamIndex.toNumber(), 7);
     EXPECT_EQ(f.main().Border_line.Caption(), "CUT-Degrades Border-Line");
     EXPECT_TRUE(f.main().Remove_border.Visible());
+}
+
+TEST(BorderRemoval, ASymmetryMarkingSinceTheCheckKeepsTheCutSafeSet) {
+    Removal f;
+    f.program.input.ScanValuesMode = true;
+    f.param(2) = "56.3";
+    LimitGridLayout_sym::MarkSymBorderAll(f.program);
+    LimitGridLayout_sym::MarkSymBorderAll(f.program);
+    Remove_border_Click(f.program);
+    EXPECT_NEAR(vb::Val(f.param(2)), 56.1, 0.005);
+    EXPECT_EQ(f.main().Manual_entry.Value(), 1);
 }
 
 TEST(BorderRemoval, StopsOnceTheButtonRests) {

@@ -164,15 +164,22 @@ TEST(GiaBorderCheck, TheBaseIsTheLastGradingsClass) {
     EXPECT_EQ(g.plusMarks(0), std::vector<std::string>(10, "+u"));
 }
 
-TEST(GiaBorderCheck, SafeValueLiesAwayFromAClassOneTrial) {
-    struct Case { const char* what; std::function<int(const ParamArray&)> rule; const char* safe; };
+TEST(GiaBorderCheck, SafeValueLiesAwayFromATrialThatChangesTheClass) {
+    struct Case { const char* what; const char* base; std::function<int(const ParamArray&)> rule; const char* safe; };
     const Case cases[] = {
-        {"minus side", [](const ParamArray& p) { return vb::Val(p[2]) < 56.25 ? 1 : 0; }, "56.5000000029802"},
-        {"both sides", [](const ParamArray& p) { return p[2] != "56.3" ? 1 : 0; }, "56.0999999970198"},
-        {"class 2 is not 1", [](const ParamArray& p) { return vb::Val(p[2]) < 56.25 ? 2 : 0; }, "56.3"},
+        {"minus side", "0", [](const ParamArray& p) { return vb::Val(p[2]) < 56.25 ? 1 : 0; }, "56.5000000029802"},
+        {"both sides", "0", [](const ParamArray& p) { return p[2] != "56.3" ? 1 : 0; }, "56.0999999970198"},
+        {"down by two", "0", [](const ParamArray& p) { return vb::Val(p[2]) < 56.25 ? 2 : 0; }, "56.5000000029802"},
+        {"plus side", "0", [](const ParamArray& p) { return vb::Val(p[2]) > 56.35 ? 3 : 0; }, "56.0999999970198"},
+        {"base 1, minus side", "1", [](const ParamArray& p) { return vb::Val(p[2]) < 56.25 ? 2 : 1; },
+         "56.5000000029802"},
+        {"base 2, plus side", "2", [](const ParamArray& p) { return vb::Val(p[2]) > 56.35 ? 3 : 2; },
+         "56.0999999970198"},
+        {"base 1, no change", "1", [](const ParamArray&) { return 1; }, "56.3"},
     };
     for (const auto& c : cases) {
         GiaBorder g;
+        g.f.gia.lastClass = c.base;
         g.f.gia.rule = c.rule;
         g.run();
         EXPECT_EQ(g.state().BorderSafeParams->at(2), c.safe) << c.what;

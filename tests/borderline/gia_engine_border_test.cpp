@@ -19,16 +19,14 @@ using testing::BorderFixture;
 TEST(GiaBorderCheckWithTheEngine, LeavesTheStoneAndItsGradeAsTheyWere) {
     BorderFixture f;
     const std::filesystem::path built = FACETRIX_BUILT_HOME;
-    for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName}) {
-        std::ofstream out(f.t.home() / name, std::ios::binary);
-        for (const char* suffix : {kStoredPartSuffix1, kStoredPartSuffix2})
-            out << std::ifstream(built / (std::string(name) + suffix), std::ios::binary).rdbuf();
-    }
+    for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName})
+        std::filesystem::copy_file(built / name, f.t.home() / name, std::filesystem::copy_options::overwrite_existing);
     f.program.engines.host().gia = nullptr;  // the program's own engine
     const std::pair<int, const char*> stone[] = {{14, "3.28"}, {16, "3.52"}, {20, "3.24"}, {22, "3.48"},
                                                  {30, "0.05"}, {31, "61.49"}, {33, "0.20"}, {35, "-1.59"},
                                                  {36, "Brilliant"}};
     for (const auto& entry : stone) f.param(entry.first) = entry.second;
+    f.program.app.CuttingType = "Brilliant";  // as the road read it from the export
     auto& p = f.program.input.StoneParams;
     MainGIA& gia = f.program.gia.GIAEngine(f.program);
     ASSERT_EQ(gia.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p[2]), 0)), p[4], p[7], p[14], p[16], p[26], p[28],

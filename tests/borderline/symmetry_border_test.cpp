@@ -186,7 +186,7 @@ TEST(SymmetryBorderCheck, TakesTheStoneAsTheSafeSetAndTheGiaRoundedValuesAsGrade
     input.GiaRoundedParams.Star = std::string("50");
     input.GradedParams[7] = "stale";
     f.check();
-    EXPECT_EQ(*f.program.borderline.BorderSafeParams, input.StoneParams);
+    EXPECT_EQ(*f.program.borderline.SymBorderSafeParams, input.StoneParams);
     EXPECT_EQ(input.GradedParams[2], "56.6");
     EXPECT_EQ(input.GradedParams[11], "50");
     EXPECT_EQ(input.GradedParams[7], "");  // the rounded crown angle was never set

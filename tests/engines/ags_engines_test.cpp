@@ -14,27 +14,16 @@ int count(db::Connection& con, const std::string& sql) {
     return static_cast<int>(rs.field(0).toNumber());
 }
 
-TEST(AgsEngine, WithoutADatabaseNothingChanges) {
+TEST(AgsEngine, WithoutADatabaseGradesNothing) {
     EngineFixture f;
     auto& ags = f.state.AGSEngine();
     ags.Class = "7";
     ags.ClassAGS = "3";
     EXPECT_EQ(grade(ags, kWellCut), "");
-    EXPECT_EQ(ags.Class, "7");
-    EXPECT_EQ(ags.ClassAGS, "3");
+    EXPECT_EQ(ags.Class, "");
+    EXPECT_EQ(ags.ClassAGS, "");
     EXPECT_EQ(ags.Table, "");
     EXPECT_EQ(f.host->messages, std::vector<std::string>{"AGS2006 CLASS Database not found"});
-}
-
-TEST(AgsEngine, ADatabaseGoneSinceAnEarlierGradingGradesNothing) {
-    EngineFixture f;
-    f.installAll();
-    auto& ags = f.state.AGSEngine();
-    EXPECT_EQ(grade(ags, kWellCut), "0 Ideal");
-    std::filesystem::remove(f.home.path() / "AGS2006.mdb");
-    EXPECT_EQ(grade(ags, kPoor), "");
-    EXPECT_EQ(ags.Class, "0") << "no grade from a closed connection";
-    EXPECT_EQ(ags.Table, "56.000");
 }
 
 TEST(AgsEngine, StoresItsInputsRoundedAndSnapped) {

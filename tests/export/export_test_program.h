@@ -12,7 +12,10 @@
 namespace facetrix::testing {
 
 struct ExportProgram : TempProgram {
-    ExportProgram() { program.app.ctype = "Brilliant"; }
+    ExportProgram() {
+        program.app.ctype = "Brilliant";
+        program.app.CuttingType = "Brilliant";  // as the start-up road reads it
+    }
 
     // Creates database name beside the program from the statements, and opens it on
     // the connection given.

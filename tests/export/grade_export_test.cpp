@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/frmgrading.h"
@@ -125,6 +126,47 @@ TEST(GradeExport, TheInstalledPairsOfARoundStone) {
                                                "SERIAL=USERLAB_104", "SERIAL=OPT.SYM_104"};
     EXPECT_EQ(serials, expected) << text;
     EXPECT_NE(text.find("IGI_CUT_Over="), std::string::npos);
+}
+
+// The GIA block grades the GradeData row it is written for, whatever stone is loaded.
+TEST(FixedLabBlocks, TheGiaBlockGradesItsOwnRowNotTheLoadedStone) {
+    const std::filesystem::path built = FACETRIX_BUILT_HOME;
+    struct Case { const char* what; std::vector<std::pair<int, const char*>> loaded; };
+    const Case cases[] = {
+        {"no stone loaded", {}},
+        {"a poor stone loaded", {{2, "68.00"}, {4, "42.80"}, {7, "26.00"}, {11, "50"}, {12, "3.40"}, {43, "78"},
+                                 {31, "57.41"}, {36, "Brilliant"}}},
+    };
+    for (const auto& c : cases) {
+        ExportProgram t;
+        for (const char* name : {"GIA2006.mdb", "AGS2006.mdb", "Class_name.mdb", "Test.txt"}) t.install(name);
+        for (const char* name : {"GIAGrid.dat", "GIAGrade.mdb"}) {
+            if (std::filesystem::exists(built / name)) {
+                std::filesystem::create_symlink(built / name, t.home() / name);
+                continue;
+            }
+            std::ofstream out(t.home() / name, std::ios::binary);
+            for (const char* part : {".part1", ".part2"})
+                out << std::ifstream(built / (std::string(name) + part), std::ios::binary).rdbuf();
+        }
+        t.makeReportsDb({
+            "CREATE TABLE GradeData (DIAMETER_MM TEXT, TABLE_PC TEXT, PAVILION_ANGLE_DEG TEXT, CROWN_ANGLE_DEG TEXT, "
+            "GIRDLE_WIDE_BEZEL_MIN TEXT, GIRDLE_WIDE_BEZEL_MAX TEXT, GIRDLE_NARROW_MIN TEXT, GIRDLE_NARROW_MAX TEXT, "
+            "GIRDLE_WIDE_BONE_MIN TEXT, DEPTH_GIRDLE_FACET TEXT, STAR_RATIO_PC TEXT, GIRDLE_WIDE_BONE_MAX TEXT, "
+            "GIRDLE_WIDE_BEZEL TEXT, CULET_PC TEXT, CULET_MM TEXT, SPREAD_PC TEXT, LENGTH_GIRDLE_FACET TEXT, "
+            "PAV_PAINTING_DEG_AVG TEXT, CRN_PAINTING_DEG_AVG TEXT, TOTAL_DEPTH_PC TEXT)",
+            "INSERT INTO GradeData VALUES ('6.45', '56.30', '40.80', '34.50', '3.28', '3.52', '1.15', '1.75', '3.24', "
+            "'77.60', '50.10', '3.48', '3.40', '0.20', '0.013', '-1.59', '78.00', '0.2', '0.3', '61.49')",
+        });
+        auto& params = t.program.input.StoneParams;
+        params.assign(54, "-");
+        for (const auto& [i, v] : c.loaded) params[i] = v;
+        const ParamArray before = params;
+        std::ostringstream out;
+        DataGIA_Velt(t.program, out, 101);
+        EXPECT_NE(out.str().find("GIA_OVERALL=GIA-E\r\n"), std::string::npos) << c.what << "\n" << out.str();
+        EXPECT_EQ(params, before) << c.what << ": the loaded stone comes back";
+    }
 }
 
 TEST(FixedLabBlocks, WriteNothingForAShapeOtherThanBrilliant) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -11,6 +14,7 @@
 #include "export_test_program.h"
 #include "platform/fs.h"
 #include "platform/spreadsheet.h"
+#include "platform/xlsx_workbook.h"
 
 namespace facetrix {
 namespace {
@@ -297,7 +301,107 @@ TEST(StoneDataWorkbook, StopsWithAMessageWithoutClassDatabaseOrExportFolder) {
     w.ExportData();
     EXPECT_EQ(u.dialogs.prompts(), std::vector<std::string>{"Export path is not proper...."});
     EXPECT_TRUE(w.isLoaded());
-    EXPECT_NE(u.read("Test.txt").size(), std::string(kExport).size()) << "the grade lines are already written";
+    EXPECT_EQ(u.read("Test.txt"), kExport) << "nothing is appended without a written workbook";
+}
+
+TEST(StoneDataGradeLines, ThePatternGradeLineIsWrittenEvenWithoutAGrade) {
+    struct Case { const char* rows; const char* line; };
+    const Case cases[] = {
+        {"INSERT INTO YK08_GIA VALUES ('EX')", "Pattern_Grade=EX\r\n"},
+        {"INSERT INTO YK08_GIA VALUES (NULL)", "Pattern_Grade=\r\n"},
+        {"SELECT 1", "Pattern_Grade=\r\n"},  // no row
+    };
+    for (const auto& c : cases) {
+        StoneProgram t;
+        makeOvalClassDb(t);
+        t.makeReportsDb({"CREATE TABLE YK08_GIA (A_STRICT TEXT)", c.rows});
+        t.settings({"", "", "", "0", "", "Col", "0", "0", "", "1"});
+        t.sheets.books[t.home() / "Template_GIA.xls"] = {};
+        t.sheets.books[std::filesystem::path("/") / "VuvideExport.xls"] = {};
+        t.window().TxtExport.setText("/");
+        t.window().ExportData();
+        const std::string appended = t.read("Test.txt").substr(std::string(kExport).size());
+        EXPECT_NE(appended.find(std::string("IGI_CUT_Over=EX\r\n") + c.line), std::string::npos) << c.rows << appended;
+    }
+}
+
+// The program's own workbooks: real spreadsheet files beside their kept cells.
+struct RealWorkbook : StoneProgram {
+    std::filesystem::path out = root.path() / "out";
+    std::filesystem::path book = out / "VuvideExport.xls";
+    RealWorkbook() {
+        program.exports.startSpreadsheet = platform::xlsxSpreadsheetApp;
+        std::filesystem::create_directories(out);
+        makeOvalClassDb(*this);
+        settings({out.string(), "", "", "0", "", "Row", "0", "0", "", "1"});
+        write("Template_GIA.xls", "");
+        edit(home() / "Template_GIA.xls", {{2, 1, "Key"}, {2, 2, "Name"}, {2, 3, "Dec"}, {3, 1, "TABLE_PC"},
+                                           {3, 2, "TABLE_PC"}});
+        std::ofstream(book, std::ios::binary).flush();
+    }
+    struct Cell { int row, column; const char* text; };
+    static void edit(const std::filesystem::path& file, std::initializer_list<Cell> cells) {
+        auto app = platform::xlsxSpreadsheetApp();
+        auto& wb = app->open(file);
+        for (const Cell& c : cells) wb.firstSheet().setText(c.row, c.column, c.text);
+        wb.close(true);
+    }
+    std::string cell(int row, int column) {
+        auto app = platform::xlsxSpreadsheetApp();
+        return app->open(book).firstSheet().cell(row, column);
+    }
+    size_t gradeLineCopies() {
+        const std::string text = read("Test.txt");
+        size_t n = 0;
+        for (size_t at = text.find("IGI_CUT_Over="); at != std::string::npos; at = text.find("IGI_CUT_Over=", at + 1)) ++n;
+        return n;
+    }
+};
+
+TEST(StoneDataWorkbook, EachExportWritesTheWholeWorkbookThenAppendsItsLines) {
+    RealWorkbook t;
+    std::vector<size_t> copies;
+    for (const char* id : {"S-1", "S-2"}) {
+        auto& w = t.window();
+        w.txtStoneID.setText(id);
+        w.ExportData();
+        EXPECT_TRUE(t.dialogs.prompts().empty()) << id;
+        copies.push_back(t.gradeLineCopies());
+    }
+    EXPECT_GT(copies[0], 0u);
+    EXPECT_EQ(copies[1], 2 * copies[0]) << "each export appends its lines once";
+    EXPECT_EQ(t.cell(1, 1), "S-1");
+    EXPECT_EQ(t.cell(2, 1), "S-2");
+    EXPECT_EQ(t.cell(2, 5), "57.52");
+    std::ifstream in(t.book, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes.rfind("PK\x03\x04", 0), 0u) << "a spreadsheet file (a zip package)";
+    EXPECT_NE(bytes.find("xl/worksheets/sheet1.xml"), std::string::npos);
+}
+
+TEST(StoneDataWorkbook, AnExportThatWritesNoWorkbookAppendsNothing) {
+    struct Case { const char* what; std::function<void(RealWorkbook&)> spoil; };
+    const Case cases[] = {
+        {"no workbook", [](RealWorkbook& t) { std::filesystem::remove(t.book); }},
+        {"no template", [](RealWorkbook& t) { std::filesystem::remove(t.home() / "Template_GIA.xls"); }},
+        {"a workbook this program cannot read",
+         [](RealWorkbook& t) { std::ofstream(t.book, std::ios::binary) << "made elsewhere"; }},
+        {"no export folder", [](RealWorkbook& t) { t.window().TxtExport.setText((t.out / "gone").string()); }},
+    };
+    for (const auto& c : cases) {
+        RealWorkbook t;
+        c.spoil(t);
+        t.window().ExportData();
+        EXPECT_EQ(t.read("Test.txt"), kExport) << c.what;
+        EXPECT_EQ(t.dialogs.prompts().size(), 1u) << c.what;
+        EXPECT_TRUE(t.window().isLoaded()) << c.what;
+    }
+    RealWorkbook t;
+    std::ofstream(t.book, std::ios::binary) << "made elsewhere";
+    t.window().ExportData();
+    std::ifstream in(t.book, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "made elsewhere")
+        << "a workbook it cannot read is never overwritten";
 }
 
 }  // namespace

@@ -201,3 +201,20 @@ TEST(FormLifeCycle, FocusNeedsAShownWindowAndArrayEventsCarryTheIndex) {
 }
 
 }  // namespace
+
+TEST(FormFollowers, AFollowerThatOutlivesTheWindowObjectLeavesItAlone) {
+    std::vector<Property> seen;
+    Forms forms;
+    auto& form = forms.get<StatusForm>();
+    {
+        Subscription brief = form.observe([&](Form&, Property p) { seen.push_back(p); });
+        form.setCaption("one");
+    }
+    Subscription kept = form.observe([&](Form&, Property p) { seen.push_back(p); });
+    EXPECT_TRUE(kept.alive());
+    form.setCaption("two");
+    forms.destroy<StatusForm>();
+    EXPECT_FALSE(kept.alive()) << "the window object went first";
+    kept.reset();  // touches nothing of it
+    EXPECT_EQ(seen, (std::vector<Property>{Property::Caption, Property::Caption}));
+}

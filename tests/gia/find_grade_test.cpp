@@ -32,8 +32,9 @@ TEST(FindGrade, GradesTheWellCutStoneExcellentUnderBothLaboratories) {
     EXPECT_EQ(t.grade(iidgr), "Excellent");
     EXPECT_EQ(iidgr.TableClass, "Excellent");
     EXPECT_EQ(iidgr.PavlionAngleSerial, "0");
-    EXPECT_EQ(iidgr.BoneDesc, "THICK");
-    EXPECT_EQ(iidgr.ClassGIA, "");
+    EXPECT_EQ(iidgr.BoneDesc, "SLIGHTLY THICK");   // a bone girdle of 3.48 %, measured at a hill
+    EXPECT_EQ(iidgr.ClassGIA, "0");
+    EXPECT_EQ(iidgr.Class, "0");
     EXPECT_TRUE(t.dialogs.calls().empty());
 }
 

@@ -99,25 +99,41 @@ TEST(GiaGridProportions, AFileThatCannotGradeGivesNoGradeNotTheLastOne) {
     };
     for (const auto& c : cases) {
         GiaTestProgram t;
-        MainGIA& gia = t.program.gia.GIAEngine(t.program);
         const auto saved = t.home / "saved";
         std::filesystem::copy(t.home / c.file, saved, std::filesystem::copy_options::copy_symlinks);
-        if (!c.atFirstGrading) {
-            t.param(2) = "73";
-            EXPECT_EQ(t.grade(gia), "GIA-P") << c.what;   // the previous stone
-            t.param(2) = "56.3";
-        }
+        // The previous stone, a poor one with a thick girdle and a large culet, graded by
+        // the program's engine; a file found missing at the first grading is met by an
+        // engine made afterwards, as a report row's writer makes its own.
+        MainGIA& first = t.program.gia.GIAEngine(t.program);
+        t.param(2) = "73";
+        t.param(28) = "5.0";
+        t.param(33) = "3.0";
+        EXPECT_EQ(t.grade(first), "GIA-P") << c.what;
+        t.param(2) = "56.3";
+        t.param(28) = "1.75";
+        t.param(33) = "0.20";
+        MainGIA own(t.program);
+        MainGIA& gia = c.atFirstGrading ? own : first;
         std::filesystem::remove(t.home / c.file);
         if (c.shortFile) std::ofstream(t.home / c.file) << "12345";
         EXPECT_EQ(t.grade(gia), "") << c.what;
         EXPECT_EQ(gia.LGIAClass(), "") << c.what;
-        EXPECT_EQ(gia.Class, "") << c.what;
-        EXPECT_EQ(gia.ClassGIA, "") << c.what;
+        // Nothing of the previous stone is left to be read as this one's grade.
+        for (const std::string* field :
+             {&gia.Class, &gia.ClassGIA, &gia.TBCClass, &gia.TBCColor, &gia.BezelClass, &gia.NarrowClass,
+              &gia.NarrowSerial, &gia.CuletClass, &gia.CuletSerial, &gia.StarClass, &gia.LowerClass,
+              &gia.DIG_PAINT_CRNClass, &gia.TotalDepthClass, &gia.SpreadClass, &gia.FinalGrdClass,
+              &gia.FinalGrdDescID, &gia.FinalGrdDesc, &gia.NarrowMaxDesc})
+            EXPECT_EQ(*field, "") << c.what;
+        EXPECT_EQ(t.program.gia.GiaCutSerial, kNoGiaCutSerial) << c.what;
+        EXPECT_EQ(t.program.gia.GiaCutColor, "") << c.what;
         EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{c.message}) << c.what;
 
         std::filesystem::remove(t.home / c.file);
         std::filesystem::rename(saved, t.home / c.file);
         EXPECT_EQ(t.grade(gia), "GIA-E") << c.what;
+        EXPECT_EQ(gia.CuletClass, "GIA-E") << c.what;
+        EXPECT_EQ(t.program.gia.GiaCutSerial, 0) << c.what;
     }
 }
 
@@ -152,6 +168,40 @@ TEST(GiaDowngrades, EachRuleLowersTheGradeAndSaysWhy) {
         EXPECT_EQ(t.grade(gia), c.grade) << c.rule;
         EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), c.tip) << c.rule;
         EXPECT_EQ(gia.ClassGIA, "0") << c.rule;
+    }
+}
+
+// The cut grade's girdle description rule reads GIRDLE_DESC_CLASS as the girdle
+// description grade does, so the girdle grade shown is the limit the cut grade gets, in
+// both engines.
+TEST(GiaDowngrades, TheGirdleDescriptionLimitsTheCutGradeAsItIsGraded) {
+    struct Case {
+        const char* narrowMin;
+        const char* narrowMax;
+        const char* description;
+        const char* serial;
+        const char* gia;
+        const char* iidgr;
+    };
+    const Case cases[] = {
+        {"0.05", "1.75", "EXTREMELY THIN - MEDIUM", "3", "GIA-F", "Fair"},
+        {"0.5", "1.75", "VERY THIN - MEDIUM", "1", "GIA-V", "Very Good"},
+        {"1.15", "2.5", "THIN - SLIGHTLY THICK", "0", "GIA-E", "Excellent"},
+        {"1.15", "3.5", "THIN - THICK", "1", "GIA-V", "Very Good"},
+        {"1.15", "5.0", "THIN - VERY THICK", "2", "GIA-G", "Good"},
+        {"1.15", "7.0", "THIN - EXTREMELY THICK", "3", "GIA-F", "Fair"},
+    };
+    for (const auto& c : cases) {
+        GiaTestProgram t;
+        t.param(26) = c.narrowMin;
+        t.param(28) = c.narrowMax;
+        MainGIA& gia = t.program.gia.GIAEngine(t.program);
+        EXPECT_EQ(t.grade(gia), c.gia) << c.description;
+        EXPECT_EQ(gia.FinalGrdDesc, c.description);
+        EXPECT_EQ(gia.FinalGrdDescID, c.serial) << c.description;
+        EXPECT_EQ(gia.Class, c.serial) << c.description;
+        MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
+        EXPECT_EQ(t.grade(iidgr), c.iidgr) << c.description;
     }
 }
 

@@ -1,8 +1,9 @@
-// The GIA data files joined from their two stored parts.
+// The GIA data files made whole from their two stored parts.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
 #include "engines/gia/gia_data_files.h"
 #include "platform/fs.h"
@@ -10,29 +11,45 @@
 namespace facetrix {
 namespace {
 
-std::string contents(const std::filesystem::path& file) {
+namespace fs = std::filesystem;
+
+std::string contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(GiaDataFiles, JoinsThePartsOnlyWhenTheFileIsMissing) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "gia_data_files";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    const platform::ProgramFolder folder(dir, dir);
-    std::ofstream(dir / "GIAGrid.dat.part1", std::ios::binary) << "123";
-    std::ofstream(dir / "GIAGrid.dat.part2", std::ios::binary) << "45";
-    EXPECT_TRUE(joinStoredParts(folder, "GIAGrid.dat"));
-    EXPECT_EQ(contents(dir / "GIAGrid.dat"), "12345");
-
-    std::ofstream(dir / "GIAGrid.dat.part2", std::ios::binary) << "99";
-    EXPECT_TRUE(joinStoredParts(folder, "GIAGrid.dat"));   // present: left as it is
-    EXPECT_EQ(contents(dir / "GIAGrid.dat"), "12345");
-
-    std::ofstream(dir / "GIAGrade.mdb.part1", std::ios::binary) << "ab";
-    EXPECT_TRUE(joinStoredParts(folder, "GIAGrade.mdb"));  // second part missing: as far as it got
-    EXPECT_EQ(contents(dir / "GIAGrade.mdb"), "ab");
-    std::filesystem::remove_all(dir);
+TEST(GiaDataFiles, JoinsAMissingOrShortFileAndKeepsAWholeOne) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> first, second, before;
+        bool whole;
+        std::optional<std::string> after;
+    };
+    const Case cases[] = {
+        {"missing: joined", "123", "45", std::nullopt, true, "12345"},
+        {"whole: kept", "123", "45", "abcde", true, "abcde"},
+        {"cut short: joined anew", "123", "45", "123", true, "12345"},
+        {"longer than its parts: joined anew", "123", "45", "1234567", true, "12345"},
+        {"a part missing, no file: none made", "123", std::nullopt, std::nullopt, false, std::nullopt},
+        {"a part missing, file present: kept", std::nullopt, "45", "123", true, "123"},
+        {"no parts: the file as it is", std::nullopt, std::nullopt, "xyz", true, "xyz"},
+    };
+    const fs::path dir = fs::path(::testing::TempDir()) / "gia_data_files";
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const platform::ProgramFolder folder(dir, dir);
+        if (c.first) std::ofstream(dir / "GIAGrid.dat.part1", std::ios::binary) << *c.first;
+        if (c.second) std::ofstream(dir / "GIAGrid.dat.part2", std::ios::binary) << *c.second;
+        if (c.before) std::ofstream(dir / "GIAGrid.dat", std::ios::binary) << *c.before;
+        EXPECT_EQ(joinStoredParts(folder, "GIAGrid.dat"), c.whole) << c.what;
+        EXPECT_EQ(fs::exists(dir / "GIAGrid.dat"), c.after.has_value()) << c.what;
+        if (c.after) {
+            EXPECT_EQ(contents(dir / "GIAGrid.dat"), *c.after) << c.what;
+        }
+        EXPECT_FALSE(fs::exists(dir / "GIAGrid.dat.joining")) << c.what;  // nothing half-written left
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

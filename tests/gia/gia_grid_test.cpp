@@ -73,7 +73,18 @@ TEST(GiaGrid, ShippedGridGradesTheReferenceStones) {
         {"Tolkowsky", 53, 34.5, 40.8, 50, 75, 1.5f, '1'},
         {"total depth far outside", 57, 40, 43.8, 50, 80, 7.0f, '5'},
         {"deep pavilion with a steep crown", 57, 36.5, 41.8, 50, 80, 3.0f, '3'},
+        {"deep pavilion, crown a little steep", 57, 35.5, 41.8, 50, 80, 3.0f, '2'},
+        {"shallow pavilion with a shallow crown", 57, 31.5, 40.6, 50, 80, 3.0f, '2'},
         {"table beyond Very Good", 67, 34.5, 40.8, 50, 80, 3.0f, '3'},
+        // Steep pavilions that GIA grades Excellent with crowns of 34.5 to 35.5.
+        {"steep pavilion 41.2, crown 34.5", 57, 34.5, 41.2, 50, 80, 3.0f, '1'},
+        {"steep pavilion 41.2, crown 35.5", 57, 35.5, 41.2, 50, 80, 3.0f, '1'},
+        {"steep pavilion 41.4, crown 34.5", 57, 34.5, 41.4, 50, 80, 3.0f, '1'},
+        {"steep pavilion 41.4, crown 35", 57, 35, 41.4, 50, 80, 3.0f, '1'},
+        {"steep pavilion 41.4, crown 35.5", 57, 35.5, 41.4, 50, 80, 3.0f, '1'},
+        {"steep pavilion 41.6, crown 34.5", 58, 34.5, 41.6, 55, 80, 2.5f, '1'},
+        {"steep pavilion 41.6, crown 35", 57, 35, 41.6, 50, 80, 3.0f, '1'},
+        {"steep pavilion 41.6, crown 35.5", 57, 35.5, 41.6, 50, 80, 3.0f, '1'},
     };
     for (const auto& c : cases) {
         const auto offset = giaGridOffset(giaAxisIndex(a.table, c.table), giaAxisIndex(a.crown, c.crown),

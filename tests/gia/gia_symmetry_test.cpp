@@ -42,6 +42,7 @@ TEST(GiaSymmetry, GradesTheWorstOfTheTwelveMeasures) {
           {"CROWN_ANGLE_DEG_7", nullptr}, {"CROWN_ANGLE_DEG_8", nullptr}}, 0, 0},
         // Nothing relative to the diameter can be measured: not the best grade.
         {"diameter missing", {{"DIAMETER_MM_MIN", nullptr}, {"DIAMETER_MM_MAX", nullptr}}, 4, 4},
+        {"largest diameter missing", {{"DIAMETER_MM_MAX", nullptr}}, 4, 4},
     };
     for (const auto& c : cases) {
         GiaTestProgram t;

@@ -1,4 +1,4 @@
-// A temporary program folder for the GIA tests, built from the program folder that
+// A temporary program folder for the GIA tests, a copy of the program folder that
 // the build lays out.
 
 #include "gia/gia_test_home.h"
@@ -12,14 +12,6 @@ namespace fs = std::filesystem;
 
 namespace facetrix::test {
 namespace {
-
-void join(const fs::path& from, const fs::path& to) {
-    std::ofstream out(to, std::ios::binary);
-    for (const char* suffix : {kStoredPartSuffix1, kStoredPartSuffix2}) {
-        std::ifstream in(from.string() + suffix, std::ios::binary);
-        out << in.rdbuf();
-    }
-}
 
 // Every folder made here is removed when the test program ends.
 struct Folders {
@@ -47,13 +39,9 @@ const fs::path& giaHome() {
         const fs::path dir = newFolder();
         for (const auto& entry : fs::directory_iterator(built)) {
             const std::string name = entry.path().filename().string();
-            if (!entry.is_regular_file() || name.find(".part") != std::string::npos || name == "facetrix" ||
-                name == kGiaGridFileName || name == kGiaGradeDatabaseName)
-                continue;
+            if (!entry.is_regular_file() || name == "facetrix") continue;
             fs::copy_file(entry.path(), dir / name);
         }
-        join(built / kGiaGridFileName, dir / kGiaGridFileName);
-        join(built / kGiaGradeDatabaseName, dir / kGiaGradeDatabaseName);
         return dir;
     }();
     return home;

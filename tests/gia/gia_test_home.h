@@ -1,5 +1,5 @@
 // A temporary program folder for the GIA tests: the installation data of the built
-// program folder, with the GIA grid and grade database joined from their stored parts.
+// program folder, the GIA grid and grade database among them.
 #pragma once
 
 #include <filesystem>

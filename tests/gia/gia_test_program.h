@@ -52,6 +52,7 @@ struct GiaTestProgram {
         };
         for (int i = 0; i < 54; ++i) program.input.StoneParams[static_cast<size_t>(i)] = std::string("0");
         for (const auto& [i, v] : values) program.input.StoneParams[static_cast<size_t>(i)] = v;
+        program.app.CuttingType = "Brilliant";  // as the start-up road reads it from the export
     }
     // A hook started in the background may still be writing here: never throw from cleanup.
     ~GiaTestProgram() {

@@ -45,6 +45,37 @@ TEST(IidgrCutGrade, SubGradesComeFromTheExportsWorseValueOrItsSingleNewerValue) 
     }
 }
 
+// The IIDGR engine leaves its final serial in Class, where its recut steps read the
+// grade: a step changes only the sub-grade that holds that grade down.
+TEST(IidgrCutGrade, ItsRecutStepsWorkFromItsOwnGrade) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, const char*>> keys;
+        const char* culet;
+        const char* grade;
+        const char* serial;
+        const char* pavilionAfter;
+        const char* culetAfter;
+    };
+    const Case cases[] = {
+        {"excellent stone", {}, "0.20", "Excellent", "0", "41.4", "0.20"},
+        {"very good by its bone girdle", {{"GIRDLE_WIDE_BONE_MAX", "6.0"}}, "0.20", "Very Good", "1", "41.4", "0.20"},
+        {"very good by its culet", {}, "3.0", "Very Good", "1", "40.42", "1.5"},
+    };
+    for (const auto& c : cases) {
+        GiaTestProgram t;
+        t.setExportKeys(c.keys);
+        t.param(4) = "41.4";
+        t.param(33) = c.culet;
+        MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
+        EXPECT_EQ(t.grade(iidgr), c.grade) << c.what;
+        EXPECT_EQ(iidgr.Class, c.serial) << c.what;
+        EXPECT_EQ(iidgr.eAutoSuggestion(56.3, 41.4, 34.5, 15.02, 1.0065, 50.1, 0, 2, 1, 0), 0) << c.what;
+        EXPECT_EQ(t.param(4), c.pavilionAfter) << c.what;
+        EXPECT_EQ(t.param(33), c.culetAfter) << c.what;
+    }
+}
+
 TEST(IidgrCutGrade, ProportionSerialRaisesTheAnglesWhenItIsTheWorst) {
     GiaTestProgram t;
     MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);

@@ -88,7 +88,7 @@ TEST(GirdleDescription, GradesTheBandsOfTheNarrowValues) {
     const Case cases[] = {
         {"0.745", "2.0", 2, 3, "0", "1"},   // 0.745 rounds to 0.75: band 3 (ID 2); IIDGR's list says Very Thin
         {"1.3", "6.15", 3, 7, "3", "3"},    // 6.15: band 8 (ID 7), Extremely Thick
-        {"1.3", "1.9", 3, 3, "0", "1"},     // both in one band; IIDGR's thickest is the bezel's Thick
+        {"1.3", "1.9", 3, 3, "0", "0"},     // both in one band; IIDGR's thickest is the bezel's Slightly Thick
     };
     for (const auto& c : cases) {
         for (GiaFamilyEngine* e : {static_cast<GiaFamilyEngine*>(&gia), static_cast<GiaFamilyEngine*>(&iidgr)}) {
@@ -102,6 +102,33 @@ TEST(GirdleDescription, GradesTheBandsOfTheNarrowValues) {
         EXPECT_EQ(gia.NarrowMaxDescID, c.thickId) << c.narrowMax;
         EXPECT_EQ(gia.FinalGrdDescID, c.giaGrade) << c.narrowMin << " " << c.narrowMax;
         EXPECT_EQ(iidgr.FinalGrdDescID, c.iidgrGrade) << c.narrowMin << " " << c.narrowMax;
+    }
+}
+
+// A girdle's word depends on where it is measured: at the hills (bezels and bones, and
+// IIDGR's bone girdle description) a girdle is thicker than at the valleys of the same
+// stone, so the same percentage reads thinner there.
+TEST(GirdleDescription, HillsAndValleysHaveTheirOwnWords) {
+    struct Case { const char* value; const char* hill; const char* valley; };
+    const Case cases[] = {
+        {"0.3", "EXTREMELY THIN", "VERY THIN"},   {"0.8", "VERY THIN", "THIN"},
+        {"1.5", "THIN", "MEDIUM"},                {"2.5", "MEDIUM", "SLIGHTLY THICK"},
+        {"3.48", "SLIGHTLY THICK", "THICK"},      {"5.0", "THICK", "VERY THICK"},
+        {"6.5", "VERY THICK", "EXTREMELY THICK"}, {"7.5", "EXTREMELY THICK", "EXTREMELY THICK"},
+    };
+    for (const auto& c : cases) {
+        GiaTestProgram t;
+        for (int i : {14, 16, 20, 22, 26, 28}) t.param(i) = c.value;
+        MainGIA& gia = t.program.gia.GIAEngine(t.program);
+        MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
+        t.grade(gia);
+        t.grade(iidgr);
+        for (GiaFamilyEngine* e : {static_cast<GiaFamilyEngine*>(&gia), static_cast<GiaFamilyEngine*>(&iidgr)}) {
+            EXPECT_EQ(e->BezelMaxDesc, c.hill) << c.value;
+            EXPECT_EQ(e->BoneMinDesc, c.hill) << c.value;
+            EXPECT_EQ(e->NarrowMaxDesc, c.valley) << c.value;
+        }
+        EXPECT_EQ(iidgr.BoneDesc, c.hill) << c.value;
     }
 }
 

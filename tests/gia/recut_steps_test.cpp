@@ -104,19 +104,41 @@ TEST(AutoSuggestion, CorrectsTheSubGradesThatHoldTheGradeDown) {
     EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 0);
 }
 
-TEST(AutoSuggestion, TheSpreadStepEndsWhereThinningCannotReachItsTarget) {
-    GiaTestProgram t;
-    MainGIA& gia = t.program.gia.GIAEngine(t.program);
-    t.grade(gia);
-    gia.Class = "2";
-    gia.StarSerial = gia.LowerSerial = gia.CuletSerial = "0";
-    gia.FinalGrdDescID = "0";
-    gia.SpreadSerial = "2";
-    t.program.input.SpreadPercent = 0;   // the nearer bound of serial 1 is above it: never reached
-    EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 899);
-    EXPECT_EQ(t.window.fBox, 6);
-    EXPECT_GE(vb::Val(t.param(12)), 3.40 - 25 * 0.2 - 1e-9);
-    EXPECT_EQ(t.param(35), vb::CStr(t.program.input.SpreadPercent));
+// The spread step thins the nine girdle values 0.2 % a pass until the spread reaches its
+// target; it stops before any girdle would go below 0, and after 25 passes at most.
+TEST(AutoSuggestion, TheSpreadStepThinsTheGirdleButNeverBelowZero) {
+    using Params = std::vector<std::pair<int, const char*>>;
+    struct Case {
+        const char* what;
+        Params stone;
+        double spread;          // the stone's spread before the step
+        const char* bezelAfter;  // StoneParams 12
+        const char* narrowAfter;  // StoneParams 26
+    };
+    const Params heavy = {{5, "48"}, {8, "18"}, {31, "74"}, {12, "8"}, {14, "8"}, {16, "8"}, {18, "8"},
+                          {20, "8"}, {22, "8"}, {24, "0.35"}, {26, "0.35"}, {28, "0.35"}};
+    const Case cases[] = {
+        {"a spread already inside its target: not thinned", {}, 0, "3.40", "1.15"},
+        {"a heavy stone thinned until it reaches its target", {{4, "43.8"}}, -12, "3", "0.75"},
+        {"a target thinning cannot reach: stops at a girdle of 0", heavy, -25, "7.8", "0.15"},
+    };
+    for (const auto& c : cases) {
+        GiaTestProgram t;
+        MainGIA& gia = t.program.gia.GIAEngine(t.program);
+        t.grade(gia);
+        for (const auto& [i, v] : c.stone) t.param(i) = v;
+        gia.Class = "2";
+        gia.StarSerial = gia.LowerSerial = gia.CuletSerial = "0";
+        gia.FinalGrdDescID = "0";
+        gia.SpreadSerial = "2";
+        t.program.input.SpreadPercent = c.spread;
+        EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 899) << c.what;
+        EXPECT_EQ(t.window.fBox, 6) << c.what;
+        EXPECT_EQ(t.param(12), c.bezelAfter) << c.what;
+        EXPECT_EQ(t.param(26), c.narrowAfter) << c.what;
+        for (int i = 12; i <= 28; i += 2) EXPECT_GE(vb::Val(t.param(i)), 0) << c.what << " " << i;
+        EXPECT_EQ(t.param(35), vb::CStr(t.program.input.SpreadPercent)) << c.what;
+    }
 }
 
 TEST(TotalHeightCorrections, LowerThePavilionOrTheCrownByTheShownDepth) {

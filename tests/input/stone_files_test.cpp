@@ -118,7 +118,7 @@ TEST(OutTxt, TakesTheMeasurementAsAManualEntry) {
     EXPECT_EQ(P[1], "6.43");
     for (int k : {14, 16, 20, 22}) EXPECT_EQ(P[k], "3.50") << k;
     for (int k : {26, 28}) EXPECT_EQ(P[k], "1.76") << k;
-    EXPECT_EQ(P[31], "x25");
+    EXPECT_EQ(P[31], "3.500") << "derived from its parts: no pavilion, no crown, the girdle";
     EXPECT_TRUE(mainwin::manualEntryTicked(t.program));
     EXPECT_EQ(mainwin::recutCell(t.program, 15), "-");
 }
@@ -128,9 +128,12 @@ TEST(OutTxt, WithoutTheFileEveryTargetIsEmpty) {
     auto& P = t.program.input.StoneParams;
     testing::fillWellCutStone(P);
     mnu_text_Click(t.program);
-    for (int k : {1, 37, 8, 4, 7, 14, 16, 20, 22, 2, 31}) EXPECT_EQ(P[k], "") << k;
+    for (int k : {1, 37, 4, 7}) EXPECT_EQ(P[k], "") << k;
+    // The derivation reads the empty values as 0: the girdle and the rounded
+    // proportions become 0, the total depth is the stone's pavilion depth.
+    for (int k : {2, 8, 12, 14, 16, 20, 22}) EXPECT_EQ(P[k], "0") << k;
     EXPECT_EQ(P[26], "-1.74");
-    EXPECT_EQ(P[12], "3.40");
+    EXPECT_EQ(P[31], "43.070");
 }
 
 TEST(ExportData, AppendsTheRecordsTableByTable) {

@@ -25,19 +25,14 @@ const std::vector<std::string> kStoneGradeData = {
 
 namespace {
 
-// The GIA grid and grade database joined once for the whole test program; every
+// The GIA grid and grade database copied once for the whole test program; every
 // program folder links to them.
 const fs::path& joinedGiaFiles() {
     static const fs::path dir = [] {
         const fs::path d = fs::temp_directory_path() / ("facetrix-multigrade-" + std::to_string(::getpid()));
         fs::create_directories(d);
-        for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName}) {
-            std::ofstream out(d / name, std::ios::binary);
-            for (const char* suffix : {kStoredPartSuffix1, kStoredPartSuffix2}) {
-                std::ifstream in(fs::path(FACETRIX_BUILT_HOME) / (std::string(name) + suffix), std::ios::binary);
-                out << in.rdbuf();
-            }
-        }
+        for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName})
+            fs::copy_file(fs::path(FACETRIX_BUILT_HOME) / name, d / name, fs::copy_options::overwrite_existing);
         return d;
     }();
     struct Cleanup {

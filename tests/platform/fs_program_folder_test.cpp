@@ -99,6 +99,17 @@ TEST(FileOperations, CopyDeleteAndWriteText) {
     }
     EXPECT_THROW(copyFile(source, dir.path() / "no" / "folder.txt"), vb::Failure);
 
+    // A link in the target's place is replaced, never written through; a linked source is refused.
+    const auto elsewhere = dir.write("elsewhere.txt", "keep");
+    std::filesystem::create_symlink(elsewhere, dir.path() / "link.bak");
+    copyFile(source, dir.path() / "link.bak");
+    copyFileDurably(source, dir.path() / "link.bak");
+    EXPECT_EQ(dir.read("elsewhere.txt"), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.path() / "link.bak"));
+    EXPECT_EQ(dir.read("link.bak"), "new");
+    std::filesystem::create_symlink(elsewhere, dir.path() / "linked-source.txt");
+    EXPECT_THROW(copyFile(dir.path() / "linked-source.txt", target), vb::Failure);
+
     writeLines(dir.path() / "lines.txt", {"one", "", "three"});
     EXPECT_EQ(dir.read("lines.txt"), "one\r\n\r\nthree\r\n");
     appendLines(dir.path() / "lines.txt", {"four"});

@@ -1,6 +1,7 @@
 // The profile reader's buffer rules and matching rules, and the section reader.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,21 @@ TEST(ProfileReader, ReadsAWholeSection) {
     const std::vector<ProfileEntry> expected = {{"K1", "v1"}, {"K2", "v 2"}, {"K4", "4"}};
     EXPECT_EQ(readProfileSection("S", file), expected);
     EXPECT_TRUE(readProfileSection("S", dir.path() / "none.ini").empty());
+}
+
+TEST(ProfileReader, SeesEveryChangeOfTheFileAndReadsNothingButFiles) {
+    TempFolder dir;
+    // Rewritten at once with the same size: the file's times may not move, its content did.
+    for (const char* value : {"56", "57", "58"}) {
+        const auto file = dir.write("t.ini", std::string("[N]\nTABLE_PC=") + value + "\n");
+        EXPECT_EQ(getPrivateProfileString("N", "TABLE_PC", "-", 255, file), value);
+    }
+    std::filesystem::create_directory(dir.path() / "folder.ini");
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.ini").c_str(), 0600), 0);
+    for (const char* name : {"folder.ini", "pipe.ini"}) {
+        EXPECT_EQ(getPrivateProfileString("N", "K", "-", 255, dir.path() / name), "-") << name;
+        EXPECT_TRUE(readProfileSection("N", dir.path() / name).empty()) << name;
+    }
 }
 
 }  // namespace

@@ -74,6 +74,19 @@ TEST(SettingsStore, MatchesKeysAndNamesWithoutRegardToCase) {
     store.remove(Settings, "NeverThere");
 }
 
+TEST(SettingsStore, WritesOnlyOnAChange) {
+    TempFolder dir;
+    const auto file = dir.path() / "settings.ini";
+    SettingsStore store(file);
+    store.set(Settings, "LastSelLab", "2");
+    std::filesystem::remove(file);  // a write would bring it back
+    store.set(Settings, "lastsellab", "2");
+    EXPECT_FALSE(std::filesystem::exists(file)) << "the same value again writes nothing";
+    store.set(Settings, "LastSelLab", "3");
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(SettingsStore(file).get(Settings, "LastSelLab"), "3");
+}
+
 TEST(SettingsStore, WritesAtomicallyAndChangesNothingWhenAWriteFails) {
     TempFolder dir;
     const auto file = dir.path() / "settings.ini";

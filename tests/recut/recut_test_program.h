@@ -61,12 +61,13 @@ struct RecutProgram {
 
     RecutProgram() {
         fillWellCutStone(P);
-        P[40] = "0.9950";
         program.recut.useGrading(grading);
+        // Ticking manual entry estimates the recut weight; the stone shows its own.
+        window().Manual_entry.setValue(1);
+        P[40] = "0.9950";
         program.input.LoadedDiameter = 6.45;
         program.input.LoadedTotalDepthMm = 3.966;
         writeExport("CUTTING_TYPE=Brilliant\r\n");
-        window().Manual_entry.setValue(1);
     }
     void writeExport(const std::string& keys) {
         t.home.write("Test.txt", "[NumericalParameters]\r\n" + keys);

@@ -152,11 +152,13 @@ TEST_F(FacetWareRecord, NothingWithoutAStoneOrAConnection) {
 TEST_F(FacetWareRecord, BeforeTheDataEntryTheStoneAsMeasuredIsTaken) {
     program.input.ActualParams = program.input.StoneParams;
     program.input.ActualParams[2] = "55.9";
+    program.input.MeasuredParamSet.Table = 55.9;  // "Actual" ends on the measured values
     program.input.StoneParams[2] = "60.1";  // a recut proposal
     program.gia.FacetWareFormShown = false;
     SaveFacetDat(program);
     EXPECT_EQ(row("YK08_FACETWARE").at("RCT_FACETWARE_TABLE"), "55.9");
     EXPECT_EQ(program.input.StoneParams[2], "55.9");
+    EXPECT_EQ(program.input.RecutParams[2], "60.1");
 }
 
 }  // namespace

@@ -138,11 +138,14 @@ TEST(ImportOnInstalledDatabase, FancyProportionRecordRoundsAndSnapsItsValues) {
         EXPECT_EQ(rs.field("RID").toText(), "101");
         EXPECT_EQ(rs.field(c.column).toText(), c.expected) << (c.lines.empty() ? "none" : c.lines[0]);
     }
-    f.t.write("Test.txt", "[NumericalParameters]\r\n");
-    FillFancyQR(form);
-    db::Recordset rs;
-    rs.open(f.mainConnection(), "Select STONE_ID from Fancy_QR");
-    EXPECT_EQ(rs.field(0).toText(), untouchedProfileBuffer());
+    // A stone id missing or empty is written as the missing value.
+    for (const char* text : {"[NumericalParameters]\r\n", "[NumericalParameters]\r\nSTONE_ID=\r\n"}) {
+        f.t.write("Test.txt", text);
+        FillFancyQR(form);
+        db::Recordset rs;
+        rs.open(f.mainConnection(), "Select STONE_ID from Fancy_QR");
+        EXPECT_EQ(rs.field(0).toText(), "-") << text;
+    }
 }
 
 TEST(ImportOnInstalledDatabase, FancyAndStepCutExportsFillTheirFamiliesAndTheProportionRecord) {

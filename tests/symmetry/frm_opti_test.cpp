@@ -47,9 +47,12 @@ TEST(PixelPicture, RefusesWhatIsNoReadablePicture) {
     std::string manyPixels = huge;
     testing::put32(manyPixels, 18, 8000);
     testing::put32(manyPixels, 22, 8000);
+    std::string lowestHeight = testing::bitmap(2, 2, [](int, int) { return 0; });
+    testing::put32(lowestHeight, 22, 0x80000000u);  // a top-down height with no positive counterpart
     std::string jpeg = testing::greyJpeg(16, 16, 90);
     jpeg.resize(jpeg.size() / 3);
-    const std::string cases[] = {"", "hello", "BM", truncated, huge, manyPixels, std::string("\xFF\xD8\xFF\xE0", 4), jpeg};
+    const std::string cases[] = {"", "hello", "BM", truncated, huge, manyPixels, std::string("\xFF\xD8\xFF\xE0", 4), jpeg,
+                                 lowestHeight};
     for (const auto& bytes : cases) {
         try {
             decodePicture(bytes);

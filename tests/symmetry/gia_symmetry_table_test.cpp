@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engines/gia/gia_engine.h"
+#include "engines/gia/gia_state.h"
 #include "symmetry/gia_symmetry_fixture.h"
 
 namespace facetrix {
@@ -126,23 +128,25 @@ TEST(GiaSymmetryTable, LoadsThatEndEarly) {
     f.load();
     const SymmetryTable before = f.table();
 
-    // Without a diameter the grades go back to 0 and the table stays.
+    // Without a diameter no row is graded and the rows stay; the stone's symmetry is the
+    // worst grade (the same verdict as the cut grade's symmetry, below).
     f.change({{"DIAMETER_MM_MIN", std::nullopt}, {"DIAMETER_MM_MAX", std::nullopt}, {"TABLE_MM_MAX", "4.5"}});
     f.load();
-    EXPECT_EQ(f.symGrade(), 0);
-    EXPECT_EQ(f.table(), before);
+    EXPECT_EQ(f.symGrade(), 4);
+    for (std::size_t r = 0; r < 22; ++r) EXPECT_EQ(f.table()[r], before[r]) << r;
 
     // No stone, or another cut laboratory with the option Fast: nothing at all.
+    const SymmetryTable noDiameter = f.table();
     f.change({{"DIAMETER_MM_MIN", "6.45"}, {"DIAMETER_MM_MAX", "6.70"}});
     f.t.program.input.StoneLoaded = false;
     f.load();
-    EXPECT_EQ(f.symGrade(), 0);
+    EXPECT_EQ(f.symGrade(), 4);
     f.t.program.input.StoneLoaded = true;
     f.t.program.grading.CutLabIndex = 0;
     f.t.program.app.OptFast = "1";
     f.load();
-    EXPECT_EQ(f.symGrade(), 0);
-    EXPECT_EQ(f.table(), before);
+    EXPECT_EQ(f.symGrade(), 4);
+    EXPECT_EQ(f.table(), noDiameter);
 
     // Without the GIA grading database the load ends after its message.
     GiaSymmetryFixture fresh;
@@ -150,6 +154,33 @@ TEST(GiaSymmetryTable, LoadsThatEndEarly) {
     fresh.load();
     EXPECT_TRUE(fresh.t.program.symmetry.SymGrade.isEmpty());
     EXPECT_EQ(fresh.t.dialogs.prompts(), std::vector<std::string>({"GIA2006 CLASS Database not found"}));
+}
+
+// The cut grade's symmetry and the symmetry window grade the same export; a stone whose
+// export lacks a usable diameter gets one verdict from both, the worst, whichever ran last.
+TEST(GiaSymmetryTable, AStoneWithoutADiameterGetsOneVerdictNeverTheBest) {
+    using Change = std::vector<std::pair<std::string, std::optional<std::string>>>;
+    struct Case { const char* what; Change change; };
+    const Case cases[] = {
+        {"both diameter keys missing", {{"DIAMETER_MM_MIN", std::nullopt}, {"DIAMETER_MM_MAX", std::nullopt}}},
+        {"both diameter keys 0", {{"DIAMETER_MM_MIN", "0"}, {"DIAMETER_MM_MAX", "0"}}},
+        {"smallest diameter missing", {{"DIAMETER_MM_MIN", std::nullopt}}},
+        {"largest diameter missing", {{"DIAMETER_MM_MAX", std::nullopt}}},
+    };
+    for (const auto& c : cases) {
+        GiaSymmetryFixture f;
+        f.change(c.change);
+        MainGIA& gia = f.t.program.gia.GIAEngine(f.t.program);
+        gia.symmet();
+        EXPECT_EQ(f.symGrade(), 4) << c.what;
+        f.load();
+        EXPECT_EQ(f.symGrade(), 4) << c.what;
+        EXPECT_EQ(f.table()[22][4], "GIA-P") << c.what;
+        EXPECT_EQ(f.table()[22][9], "4") << c.what;
+        EXPECT_EQ(f.main().aSYM.Text(), "GIA-P") << c.what;
+        gia.symmet();
+        EXPECT_EQ(f.symGrade(), 4) << c.what;
+    }
 }
 
 TEST(GiaSymmetryTable, LoadingTwiceGivesTheSameTables) {

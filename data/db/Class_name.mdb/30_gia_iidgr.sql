@@ -11,6 +11,4 @@ INSERT INTO cut (Serial, lab, shape, Class) VALUES
   (0, 'IIDGR2016', 'Brilliant', 'Excellent'), (1, 'IIDGR2016', 'Brilliant', 'Very Good'),
   (2, 'IIDGR2016', 'Brilliant', 'Good'), (3, 'IIDGR2016', 'Brilliant', 'Fair'),
   (4, 'IIDGR2016', 'Brilliant', 'Poor'),
-  (99, 'GIA2006', 'Brilliant', 'GIA-P'), (99, 'IIDGR2016', 'Brilliant', 'Poor'),
-  -- The GIA girdle-description rule's "no limit" (-1).
-  (-1, 'GIA2006', 'Brilliant', 'GIA-E');
+  (99, 'GIA2006', 'Brilliant', 'GIA-P'), (99, 'IIDGR2016', 'Brilliant', 'Poor');

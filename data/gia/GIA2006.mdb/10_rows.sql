@@ -4,8 +4,6 @@
 
 -- Classes 0 Excellent .. 4 Poor, with their colours.
 INSERT INTO Class VALUES (0, 0, 176, 80), (1, 146, 208, 80), (2, 255, 255, 0), (3, 255, 192, 0), (4, 255, 0, 0);
--- No girdle limit: the girdle-description rule's serial -1 shows as Excellent.
-INSERT INTO Class VALUES (-1, 0, 176, 80);
 
 -- Girdle thickness % at the bezels (largest), at the bones (largest), at the valleys (smallest).
 INSERT INTO GIRDLE_BEZEL VALUES (0, 1.5, 4.5), (1, 1.0, 6.0), (2, 0.7, 7.0), (3, 0.5, 10.5), (4, 0, 100);
@@ -35,14 +33,22 @@ INSERT INTO DIG_PAINT_PAV VALUES
   (2, '3', 'SIG', 5.25, 6.75, 255, 192, 0), (3, '4', 'STG', 6.75, 99, 255, 0, 0);
 
 -- Girdle words by thickness %, each band from its lower bound to just below the next.
-INSERT INTO GIRDLE_DESC_BEZEL VALUES
+-- At the valleys (the narrowest places, where the word is judged) the built-in bands.
+INSERT INTO GIRDLE_DESC_NARROW VALUES
   ('1', 'Extremely Thin', 0, 0.099, 255, 0, 0), ('2', 'Very Thin', 0.1, 0.749, 255, 192, 0),
   ('3', 'Thin', 0.75, 1.249, 0, 176, 80), ('4', 'Medium', 1.25, 2.049, 0, 176, 80),
   ('5', 'Slightly Thick', 2.05, 2.949, 0, 176, 80), ('6', 'Thick', 2.95, 4.149, 146, 208, 80),
   ('7', 'Very Thick', 4.15, 6.149, 255, 192, 0), ('8', 'Extremely Thick', 6.15, 999, 255, 0, 0);
+INSERT INTO GirdleThickness SELECT * FROM GIRDLE_DESC_NARROW;
+-- At the hills (bezels and bones), where the girdle % is measured and the girdle is
+-- thicker than at the valleys of the same stone: the scanner maker's girdle bands
+-- (README, reference 2.2.4), their "slightly thin" counted as Thin.
+INSERT INTO GIRDLE_DESC_BEZEL VALUES
+  ('1', 'Extremely Thin', 0, 0.399, 255, 0, 0), ('2', 'Very Thin', 0.4, 0.999, 255, 192, 0),
+  ('3', 'Thin', 1.0, 1.699, 0, 176, 80), ('4', 'Medium', 1.7, 2.999, 0, 176, 80),
+  ('5', 'Slightly Thick', 3.0, 4.499, 0, 176, 80), ('6', 'Thick', 4.5, 5.499, 146, 208, 80),
+  ('7', 'Very Thick', 5.5, 6.999, 255, 192, 0), ('8', 'Extremely Thick', 7.0, 999, 255, 0, 0);
 INSERT INTO GIRDLE_DESC_BONE SELECT * FROM GIRDLE_DESC_BEZEL;
-INSERT INTO GIRDLE_DESC_NARROW SELECT * FROM GIRDLE_DESC_BEZEL;
-INSERT INTO GirdleThickness SELECT * FROM GIRDLE_DESC_BEZEL;
 
 -- Girdle type by the crown height deviation at the bones, % (signed).
 INSERT INTO GIRDLE_TYPE VALUES
@@ -62,10 +68,8 @@ INSERT INTO CULET_DESCRIPTION VALUES
 -- Girdle description grade by the girdle bands of the thinnest and the thickest girdle,
 -- keyed by band less one (0 Extremely Thin ... 7 Extremely Thick; 8 beyond), Grade the
 -- class serial: Extremely Thin limits to Fair, Very Thin to Very Good; Thick to Very Good,
--- Very Thick to Good, Extremely Thick to Fair. The description step reads these keys; the
--- cut-grade rule reads the band numbers themselves (one band thicker on both sides) and
--- takes Grade less one, which on the thick side is the same limit, and -1 (no limit)
--- for a fine girdle; a thin girdle is the thin-girdle rule's.
+-- Very Thick to Good, Extremely Thick to Fair. The girdle description step and the
+-- cut grade's girdle description rule both read it so.
 INSERT INTO GIRDLE_DESC_CLASS
   WITH RECURSIVE band(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM band WHERE i < 8)
   SELECT thin.i, thick.i,

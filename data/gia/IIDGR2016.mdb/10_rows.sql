@@ -28,16 +28,23 @@ INSERT INTO DIG_PAINT_PAV VALUES
 
 -- Girdle words by thickness %. The band IDs of the six-value girdle description are 11
 -- (Extremely Thin) to 18 (Extremely Thick): they key their own rows of GIRDLE_DESC_CLASS,
--- apart from the rows 1 to 8 that the downgrade rule reads with the built-in bands.
-INSERT INTO GIRDLE_DESC_BEZEL VALUES
+-- apart from the rows 0 to 8 that the downgrade rule reads with the built-in bands.
+-- At the valleys (the narrowest places) the built-in bands; at the hills (bezels and
+-- bones) the scanner maker's bands, as in the GIA database (README).
+INSERT INTO GIRDLE_DESC_NARROW VALUES
   ('11', 'Extremely Thin', 0, 0.099, 255, 0, 0), ('12', 'Very Thin', 0.1, 0.749, 255, 192, 0),
   ('13', 'Thin', 0.75, 1.249, 0, 176, 80), ('14', 'Medium', 1.25, 2.049, 0, 176, 80),
   ('15', 'Slightly Thick', 2.05, 2.949, 0, 176, 80), ('16', 'Thick', 2.95, 4.149, 146, 208, 80),
   ('17', 'Very Thick', 4.15, 6.149, 255, 192, 0), ('18', 'Extremely Thick', 6.15, 999, 255, 0, 0);
+INSERT INTO GirdleThickness SELECT * FROM GIRDLE_DESC_NARROW;
+INSERT INTO GIRDLE_DESC_BEZEL VALUES
+  ('11', 'Extremely Thin', 0, 0.399, 255, 0, 0), ('12', 'Very Thin', 0.4, 0.999, 255, 192, 0),
+  ('13', 'Thin', 1.0, 1.699, 0, 176, 80), ('14', 'Medium', 1.7, 2.999, 0, 176, 80),
+  ('15', 'Slightly Thick', 3.0, 4.499, 0, 176, 80), ('16', 'Thick', 4.5, 5.499, 146, 208, 80),
+  ('17', 'Very Thick', 5.5, 6.999, 255, 192, 0), ('18', 'Extremely Thick', 7.0, 999, 255, 0, 0);
 INSERT INTO GIRDLE_DESC_BONE SELECT * FROM GIRDLE_DESC_BEZEL;
-INSERT INTO GIRDLE_DESC_NARROW SELECT * FROM GIRDLE_DESC_BEZEL;
+-- The bone girdle's own description (the largest bone girdle, a hill).
 INSERT INTO GIRDLE_DESCRIPTION SELECT * FROM GIRDLE_DESC_BEZEL;
-INSERT INTO GirdleThickness SELECT * FROM GIRDLE_DESC_BEZEL;
 
 INSERT INTO GIRDLE_TYPE VALUES
   ('1', 'Even', -1.2, 1.2, 0, 176, 80),
@@ -51,9 +58,10 @@ INSERT INTO CULET_DESCRIPTION VALUES
   ('3', 'LGE', 5.75, 8.749, 255, 255, 0, 7.25), ('4', 'VLG', 8.75, 13.749, 255, 192, 0, 11.25),
   ('5', 'ELG', 13.75, 100, 255, 0, 0, 16.0);
 
--- Girdle description grade, as in the GIA database: rows 0 to 8 keyed by girdle band less
--- one, read by the downgrade rule with the band numbers and Grade less one; rows 11 to 18
--- (the band IDs above) hold the class of those two bands for the girdle description.
+-- Girdle description grade, as in the GIA database: rows 0 to 8 keyed by the built-in
+-- girdle band less one, read so by the downgrade rule; rows 11 to 18 (the band IDs above)
+-- hold the class of those two bands for the six-value girdle description. Grade is the
+-- class serial in both.
 INSERT INTO GIRDLE_DESC_CLASS
   WITH RECURSIVE band(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM band WHERE i < 8),
                  pair(t, k, c) AS (

@@ -79,9 +79,40 @@ std::string GiaFamilyEngine::FindGrade(
     CuletDesc = fnc().eDescription(vb::Val(Culet), "CULET_DESCRIPTION");
 
     beforeGrade();
+    gradeFault_ = false;
     const std::string result = gradeEntry();
-    AllClassName();
+    // A grading that could not grade (its data files are out of order) leaves no names.
+    if (!gradeFault_) AllClassName();
     return result;
+}
+
+void GiaFamilyEngine::clearGrade() {
+    gradeFault_ = true;
+    for (std::string* f : {&ClassGIA, &Class, &GrdMxDesc, &GrdMnDesc, &GrdMxValue, &GrdMnValue, &TBCClass, &TBCColor,
+                           &BezelSerial, &BezelClass, &BezelColor, &ezelSerial, &oneSerial, &arrowSerial,
+                           &rdThkSerial, &otalDepthSerial, &IRDLE_WAVYSerial, &IG_PAINT_CRNSerial,
+                           &IG_PAINT_PAVSerial, &uletSerial, &preadSerial, &igPaintSerial, &otalDepth_GIASerial,
+                           &owerClass, &ezelClass, &oneClass, &arrowClass, &otalDepthClass, &rdThkClass,
+                           &otalDepth_GIAClass, &IRDLE_WAVYClass, &igPaintClass, &uletClass, &preadClass,
+                           &GrdThkSerial, &GrdThkClass, &GrdThkColor, &BoneSerial, &BoneClass, &BoneColor,
+                           &NarrowSerial, &NarrowClass, &NarrowColor, &GirdleType, &GirdleTypeColor,
+                           &TotalDepthSerial, &TotalDepthClass, &TotalDepthColor, &TotalDepth_GIASerial,
+                           &TotalDepth_GIAClass, &TotalDepth_GIAColor, &StarSerial, &StarClass, &StarColor,
+                           &GIRDLE_WAVYSerial, &GIRDLE_WAVYClass, &GIRDLE_WAVYColor, &DIG_PAINT_CRNSerial,
+                           &DIG_PAINT_CRNClass, &DIG_PAINT_CRNColor, &DIG_PAINT_PAVSerial, &DIG_PAINT_PAVClass,
+                           &DIG_PAINT_PAVColor, &DIG_PAINT_SUMSerial, &DIG_PAINT_SUMClass, &DIG_PAINT_SUMColor,
+                           &LowerSerial, &LowerClass, &LowerColor, &CuletSerial, &CuletClass, &CuletColor,
+                           &CuletDescColor, &SpreadSerial, &SpreadClass, &SpreadColor, &DigPaintSerial,
+                           &DigPaintClass, &DigPaintColor, &BezelMinDesc, &BezelMaxDesc, &BoneMinDesc, &BoneMaxDesc,
+                           &NarrowMaxDesc, &NarrowMinDesc, &FinalGrdDesc, &FinalGrdDescID, &FinalGrdClass,
+                           &FinalGrdColor})
+        f->clear();
+    for (vb::Variant* c : {&BezelMaxColor, &BezelMinColor, &BoneMaxColor, &BoneMinColor, &NarrowMaxColor,
+                           &NarrowMinColor})
+        *c = vb::Variant();
+    for (int16_t* id : {&BezelMaxDescID, &BezelMinDescID, &BoneMaxDescID, &BoneMinDescID, &NarrowMaxDescID,
+                        &NarrowMinDescID})
+        *id = 0;
 }
 
 double MainGIA::snapPavilion(const std::string& value) { return fnc().FormatPavilion(value, 2); }

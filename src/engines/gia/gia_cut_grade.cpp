@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/round_off.h"
+#include "engines/gia/gia_data_files.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
@@ -71,12 +72,16 @@ std::string MainGIA::LGIAClass() {
             program.dialogs().msgBox({message, platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information,
                                       1, std::string("GIA grade")});
         gia.GridFaultShown = true;
-        ClassGIA.clear();
-        Class.clear();
+        clearGrade();
+        gia.GiaCutSerial = kNoGiaCutSerial;
+        gia.GiaCutColor.clear();
+        gia.DigPaintText.clear();
         return std::string();
     };
     if (!gridReady_) {
         axes_ = makeGiaGridAxes();
+        // Whatever road reaches the first grading, the data files are whole by then.
+        for (const char* file : {kGiaGridFileName, kGiaGradeDatabaseName}) joinStoredParts(program.folder, file);
         if (!program.folder.present(kGiaGradeDatabaseName))
             return fault(std::string("The GIA grade database \"") + kGiaGradeDatabaseName +
                          "\" was not found. No GIA grade is given.");
@@ -221,13 +226,7 @@ std::string MainGIA::LGIAClass() {
     vb::step([&] { window.setBackColor("Pavilion", t.eClassColor(grid)); });
 
     // 8. Rule 4: the girdle description of the narrow minimum and maximum.
-    double thin = 0, thick = 0;
-    int16_t d = 0;
-    vb::step([&] { t.eDescription(vb::CDbl(params[26]), "GirdleThickness"); });
-    vb::step([&] { thin = lastDescriptionBand(program); });
-    vb::step([&] { t.eDescription(vb::CDbl(params[28]), "GirdleThickness"); });
-    vb::step([&] { thick = lastDescriptionBand(program); });
-    vb::step([&] { d = vb::CInt(static_cast<double>(t.eDescription_ID(thin, thick, "GIRDLE_DESC_CLASS")) - 1); });
+    const int16_t d = narrowGirdleClass();
     window.setCaption("Girdle", name(d));
     vb::step([&] { window.setBackColor("Girdle", t.eClassColor(d)); });
     FinalGrdDescID = vb::CStr(d);

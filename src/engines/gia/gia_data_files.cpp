@@ -4,22 +4,70 @@
 
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "engines/gia/gia_grid.h"
+#include "vb/failure.h"
 
 namespace facetrix {
 
-bool joinStoredParts(const platform::ProgramFolder& folder, std::string_view fileName) {
-    const auto target = folder.find(fileName);
-    if (std::filesystem::exists(target)) return true;
-    {
-        std::ofstream out(target, std::ios::binary);
-        for (const char* suffix : {kStoredPartSuffix1, kStoredPartSuffix2}) {
-            std::ifstream part(folder.find(std::string(fileName) + suffix), std::ios::binary);
-            if (part) out << part.rdbuf();
+namespace fs = std::filesystem;
+
+namespace {
+
+void appendPart(std::ofstream& out, const fs::path& part) {
+    std::ifstream in(part, std::ios::binary);
+    if (!in) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + part.string());
+    if (in.peek() != std::char_traits<char>::eof()) out << in.rdbuf();  // an empty part adds nothing
+    if (!out) throw vb::Failure("Cannot write the joined file");
+}
+
+std::uintmax_t lengthOf(const fs::path& file) {
+    std::error_code ec;
+    const auto length = fs::file_size(file, ec);
+    return ec ? static_cast<std::uintmax_t>(-1) : length;
+}
+
+}  // namespace
+
+void joinGiaParts(const fs::path& first, const fs::path& second, const fs::path& target) {
+    auto partial = target;
+    partial += ".joining";
+    try {
+        const std::uintmax_t expected = lengthOf(first) + lengthOf(second);
+        {
+            std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+            if (!out) throw vb::Failure("Cannot create " + partial.string());
+            appendPart(out, first);
+            appendPart(out, second);
+            out.close();
+            if (!out) throw vb::Failure("Cannot write " + partial.string());
         }
+        if (lengthOf(partial) != expected) throw vb::Failure("The joined file " + partial.string() + " is short");
+        fs::rename(partial, target);
+    } catch (...) {
+        std::error_code ec;
+        fs::remove(partial, ec);
+        throw;
     }
-    return std::filesystem::exists(target);
+}
+
+bool joinStoredParts(const platform::ProgramFolder& folder, std::string_view fileName) {
+    const fs::path target = folder.find(fileName);
+    const fs::path first = folder.find(std::string(fileName) + kStoredPartSuffix1);
+    const fs::path second = folder.find(std::string(fileName) + kStoredPartSuffix2);
+    std::error_code ec;
+    const bool parts = fs::is_regular_file(first, ec) && fs::is_regular_file(second, ec);
+    if (!parts) return fs::exists(target, ec);
+    if (fs::exists(target, ec) && lengthOf(target) == lengthOf(first) + lengthOf(second)) return true;
+    try {
+        joinGiaParts(first, second, target);
+    } catch (const vb::Failure&) {
+        return false;
+    } catch (const fs::filesystem_error&) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace facetrix

@@ -119,7 +119,18 @@ protected:
     // The girdle description grade of a pair of bands into FinalGrdDescID; kept when
     // the table has no row for the pair.
     void gradeGirdlePair(int16_t thin, int16_t thick);
+    // The key of a girdle value in GIRDLE_DESC_CLASS: its built-in girdle-thickness band
+    // less one (0 Extremely Thin ... 7 Extremely Thick).
+    int16_t builtInGirdleKey(double value);
+    // The girdle description rule of the cut grade: the GIRDLE_DESC_CLASS class of the
+    // narrow minimum and maximum (StoneParams 26 and 28); 0 when the table has no row.
+    int16_t narrowGirdleClass();
     int16_t girdleThin_ = 0, girdleThick_ = 0;
+    // Leaves the engine without a grade: every serial, name, colour and girdle
+    // description emptied, so nothing of an earlier stone is read as this one's; and
+    // FindGrade names nothing afterwards.
+    void clearGrade();
+    bool gradeFault_ = false;
     // The text of the main window's parameter box TeBox(index).
     std::string boxText(int index) const;
 

@@ -20,13 +20,17 @@ class MainGIA;
 class MainIIDGR;
 class GiaTrialGrader;
 
+// The GIA cut serial of a stone the GIA grading could not grade.
+inline constexpr int16_t kNoGiaCutSerial = -1;
+
 struct GiaState {
     GiaState();
     ~GiaState();
     GiaState(const GiaState&) = delete;
     GiaState& operator=(const GiaState&) = delete;
 
-    // The stone's final GIA cut serial, 0 best to 4 worst, and its colour.
+    // The stone's final GIA cut serial, 0 best to 4 worst (kNoGiaCutSerial when the
+    // grading could not grade), and its colour.
     int16_t GiaCutSerial = 0;
     std::string GiaCutColor;
     // The description of the worse digging/painting value of the last grading.

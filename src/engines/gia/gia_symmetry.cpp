@@ -32,10 +32,8 @@ void GiaFamilyEngine::symmet() {
     raise(0);
     const double dMin = key("DIAMETER_MM_MIN"), dMax = key("DIAMETER_MM_MAX");
     const float s = static_cast<float>(dMin + dMax);
-    // Without the diameter no measure relative to it can be taken: the symmetry cannot
-    // be called good, so it counts as the worst grade.
-    if (s == 0) {
-        raise(4);
+    if (symmetryDiameterMissing(dMin, dMax)) {
+        raise(kSymGradeWithoutDiameter);
         return;
     }
     const double sum = s;

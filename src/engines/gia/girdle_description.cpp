@@ -5,6 +5,7 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "program.h"
+#include "vb/step.h"
 #include "vb/number.h"
 #include "vb/text.h"
 
@@ -54,16 +55,29 @@ void GiaFamilyEngine::gradeGirdlePair(int16_t thin, int16_t thick) {
     if (!Rec.isEOF()) FinalGrdDescID = vb::CStr(vb::Val(Rec.field("Grade").toText()));
 }
 
+int16_t GiaFamilyEngine::builtInGirdleKey(double value) {
+    fnc().eDescription(value, "GirdleThickness");
+    return vb::CInt(lastDescriptionBand(program_) - 1);
+}
+
+int16_t GiaFamilyEngine::narrowGirdleClass() {
+    // GIRDLE_DESC_CLASS is keyed by the built-in girdle bands less one and holds the class
+    // itself; the girdle description step reads it the same way.
+    int16_t thin = 0, thick = 0, grade = 0;
+    auto& params = program_.input.StoneParams;
+    vb::step([&] { thin = builtInGirdleKey(vb::CDbl(params[26])); });
+    vb::step([&] { thick = builtInGirdleKey(vb::CDbl(params[28])); });
+    vb::step([&] { grade = vb::CInt(static_cast<double>(fnc().eDescription_ID(thin, thick, "GIRDLE_DESC_CLASS"))); });
+    return grade;
+}
+
 void MainGIA::GirdleDescClass() {
     describeSixGirdles();
     // The stone's girdle reads from the narrow minimum to the narrow maximum, graded by
     // their built-in girdle-thickness bands.
-    GiaLabTables& t = fnc();
-    t.eDescription(vb::Val(NarrowMin), "GirdleThickness");
-    const int16_t thin = vb::CInt(lastDescriptionBand(program_) - 1);
+    const int16_t thin = builtInGirdleKey(vb::Val(NarrowMin));
     NarrowMinDescID = thin;
-    t.eDescription(vb::Val(NarrowMax), "GirdleThickness");
-    const int16_t thick = vb::CInt(lastDescriptionBand(program_) - 1);
+    const int16_t thick = builtInGirdleKey(vb::Val(NarrowMax));
     NarrowMaxDescID = thick;
     GrdMnDesc = NarrowMinDesc;
     GrdMxDesc = NarrowMaxDesc;

@@ -75,16 +75,12 @@ std::string MainIIDGR::LGIAClass() {
     vb::step([&] { p = vb::CInt(vb::Val(AGSGClass(vb::Val(Table), Pavilion, Crown))); });
     const int16_t base = p > m ? p : m;
     if (p >= m) PavlionAngleSerial = CrownAngleSerial = TableSerial = vb::CStr(p);
+    // The base serial stands where the GIA engine keeps its grid grade.
+    ClassGIA = vb::CStr(base);
     int16_t running = base;
 
     // 5. Girdle description of the narrow minimum and maximum.
-    double thin = 0, thick = 0;
-    int16_t d = 0;
-    vb::step([&] { t.eDescription(vb::CDbl(params[26]), "GirdleThickness"); });
-    vb::step([&] { thin = lastDescriptionBand(program); });
-    vb::step([&] { t.eDescription(vb::CDbl(params[28]), "GirdleThickness"); });
-    vb::step([&] { thick = lastDescriptionBand(program); });
-    vb::step([&] { d = vb::CInt(static_cast<double>(t.eDescription_ID(thin, thick, "GIRDLE_DESC_CLASS")) - 1); });
+    const int16_t d = narrowGirdleClass();
     running = std::max(running, d);
     if (d > base) NarrowSerial = FinalGrdDescID = vb::CStr(d);
 
@@ -132,7 +128,9 @@ std::string MainIIDGR::LGIAClass() {
         else if (symGrade == 2 && running < 1) running = 1;
     }
 
-    // 9. The girdle description grade; 10. the name of the final serial.
+    // 9. The final serial, which the recut steps compare the sub-grades with; the girdle
+    // description grade; 10. the name of the final serial.
+    Class = vb::CStr(running);
     vb::step([&] { GirdleDescClass(); });
     std::string result;
     vb::step([&] { result = t.eClassName(running); });

@@ -1,9 +1,10 @@
 // The proportion serial of a table, crown and pavilion: the best row of the laboratory's
-// proportion table, copied per table size into the work table "AGS" and reused while
+// proportion table, copied per table size into the work table "AGS" (a temporary table) and reused while
 // the rounded table size stays the same.
 
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
+#include "engines/work_table.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
@@ -20,12 +21,12 @@ std::string GiaFamilyEngine::AGSGClass(double Tbl, const std::string& Pav, const
     vb::step([&] { Table = vb::CStr(xPublicVar::RoundOff(Tbl, 0)); });
     bool reload = false;
     vb::step([&] {
-        reload = xPublicVar::RoundOff(vb::Val(Table), 0) != xPublicVar::RoundOff(vb::Val(LastTable), 0);
+        reload = xPublicVar::RoundOff(vb::Val(Table), 0) != xPublicVar::RoundOff(vb::Val(LastTable), 0) ||
+                 !hasWorkTable(fnc().connection());
     });
     if (reload) {
         db::Connection& con = fnc().connection();
-        vb::step([&] { con.execute("Delete from AGS"); });
-        vb::step([&] { con.execute("Insert into AGS select * From IGA where \"Table\"=?", {vb::Val(Table)}); });
+        vb::step([&] { refillWorkTable(con, "IGA", vb::Val(Table)); });
         LastTable = Table;
     }
     vb::step([&] {

@@ -22,6 +22,7 @@ void setFBox(Program& program, int16_t value) {
 // Passes of the spread step at most: each thins the nine girdle values by 0.2 %, so
 // this allows up to 5 % of girdle, more than any girdle holds.
 constexpr int kSpreadSteps = 25;
+constexpr double kSpreadGirdleStep = 0.2;
 }  // namespace
 
 int GiaFamilyEngine::GirdleDescClass_Ivro(std::string&, std::string&, std::string&) {
@@ -74,6 +75,8 @@ SuggestionArray GiaFamilyEngine::eGetSuggestion(double pTable, double pPavilion,
 double GiaFamilyEngine::eAutoSuggestion(double pTable, double pPavilion, double pCrown, double pCrownH,
                                         double pDiameter, double pStar, int16_t cGrade, int16_t sLabs,
                                         int16_t sField, int16_t) {
+    // Without a grade of the stone, or at the best grade, there is nothing to improve on.
+    if (!vb::IsNumeric(Class) || vb::Val(Class) <= 0) return 0;
     GiaLabTables& t = fnc();
     auto& p = program_.input.StoneParams;
     const double grade = vb::Val(Class);
@@ -105,9 +108,17 @@ double GiaFamilyEngine::eAutoSuggestion(double pTable, double pPavilion, double 
         double& spread = program_.input.SpreadPercent;
         t.eGetAutoData("SPREAD", vb::CInt(vb::Val(SpreadSerial) - 1), 35, spread);
         // Thinning the girdle makes a stone lighter; where that cannot reach the target
-        // (a spread that grows as the girdle thins, a target of 0) the passes are bounded.
-        for (int pass = 0; pass < kSpreadSteps && std::fabs(vb::Val(p[35])) <= std::fabs(spread); ++pass) {
-            for (int i = 12; i <= 28; i += 2) p[static_cast<size_t>(i)] = vb::CStr(vb::Val(p[static_cast<size_t>(i)]) - 0.2);
+        // (a spread that grows as the girdle thins, a target of 0) the passes are bounded,
+        // and they stop before any girdle would go below 0.
+        auto girdleLeft = [&] {
+            for (int i = 12; i <= 28; i += 2)
+                if (vb::Val(p[static_cast<size_t>(i)]) - kSpreadGirdleStep < -1e-9) return false;
+            return true;
+        };
+        for (int pass = 0;
+             pass < kSpreadSteps && std::fabs(vb::Val(p[35])) <= std::fabs(spread) && girdleLeft(); ++pass) {
+            for (int i = 12; i <= 28; i += 2)
+                p[static_cast<size_t>(i)] = vb::CStr(vb::Val(p[static_cast<size_t>(i)]) - kSpreadGirdleStep);
             const double w = xWGT::EstimateWeightSpread(
                 program_.input, p[36], xPublicVar::RoundOff(vb::Val(p[1]), 3), vb::Val(p[4]), vb::Val(p[5]),
                 vb::Val(p[7]), vb::Val(p[8]), vb::Val(p[2]), vb::Val(p[31]), vb::Val(p[12]), vb::Val(p[18]),

@@ -15,6 +15,7 @@
 
 #include "platform/db/query_shape.h"
 #include "platform/db/statement.h"
+#include "platform/db/write_batch.h"
 
 namespace facetrix::db {
 namespace {
@@ -44,13 +45,22 @@ sqlite3* openHandle(const std::filesystem::path& path, int flags) {
     return handle;
 }
 
+// Closes a handle with the statements kept for it.
+void closeHandle(sqlite3* handle) {
+    detail::releaseStatements(handle);
+    sqlite3_close_v2(handle);
+}
+
 }  // namespace
 
 Connection::Connection() : session_(std::make_shared<detail::Session>()) {}
 
 Connection::~Connection() {
     if (isOpen()) {
-        sqlite3_close_v2(session_->handle);
+        if (session_->lent)
+            session_->lent.reset();
+        else
+            closeHandle(session_->handle);
         session_->handle = nullptr;
         ++session_->generation;
     }
@@ -78,7 +88,7 @@ Connection& Connection::operator=(Connection&& other) noexcept {
 }
 
 void Connection::releaseKept() {
-    sqlite3_close_v2(kept_);
+    closeHandle(kept_);
     kept_ = nullptr;
 }
 
@@ -108,6 +118,11 @@ void Connection::open(const std::filesystem::path& path) {
     if (isOpen()) fail("The connection is already open.");
     if (!session_) session_ = std::make_shared<detail::Session>();
     text_ = path.string();
+    if (auto lent = WriteBatch::lentFor(path)) {
+        session_->handle = lent.get();
+        session_->lent = std::move(lent);
+        return;
+    }
     if (kept_) {
         FileStamp now;
         if (keptPath_ == text_ && stampOf(path, now) && now == keptStamp_) {
@@ -138,13 +153,17 @@ void Connection::close() {
     detail::Session& session = openSession();
     sqlite3* handle = std::exchange(session.handle, nullptr);
     ++session.generation;
+    if (session.lent) {
+        session.lent.reset();  // the batch's handle: it stays with the batch
+        return;
+    }
     releaseKept();
     // A handle in the middle of a transaction is closed for real: that rolls it back.
     if (sqlite3_get_autocommit(handle) && stampOf(text_, keptStamp_)) {
         kept_ = handle;
         keptPath_ = text_;
     } else {
-        sqlite3_close_v2(handle);
+        closeHandle(handle);
     }
 }
 
@@ -227,6 +246,57 @@ void compactDatabase(const std::filesystem::path& from, const std::filesystem::p
     source.open(from);
     source.execute("VACUUM INTO ?", {to.string()});
     source.close();
+}
+
+namespace {
+
+// A handle for the checks below; null for a file that is no database. It may write: a
+// transaction that a crash cut short is rolled back at the first read.
+std::unique_ptr<sqlite3, void (*)(sqlite3*)> checkHandle(const std::filesystem::path& path) {
+    std::unique_ptr<sqlite3, void (*)(sqlite3*)> none(nullptr, closeHandle);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || !looksLikeDatabase(path)) return none;
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(handle);
+        return none;
+    }
+    sqlite3_busy_timeout(handle, 5000);
+    return {handle, closeHandle};
+}
+
+std::optional<std::int64_t> pragmaNumber(sqlite3* handle, const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    std::optional<std::int64_t> value;
+    if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        value = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+}  // namespace
+
+bool databaseIsWhole(const std::filesystem::path& path) {
+    const auto handle = checkHandle(path);
+    if (!handle) return false;
+    sqlite3_stmt* stmt = nullptr;
+    bool whole = false;
+    if (sqlite3_prepare_v2(handle.get(), "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        whole = text && std::string_view(text) == "ok" && sqlite3_step(stmt) == SQLITE_DONE;
+    }
+    sqlite3_finalize(stmt);
+    return whole;
+}
+
+double freeShare(const std::filesystem::path& path) {
+    const auto handle = checkHandle(path);
+    if (!handle) return 0;
+    const auto pages = pragmaNumber(handle.get(), "PRAGMA page_count");
+    const auto free = pragmaNumber(handle.get(), "PRAGMA freelist_count");
+    if (!pages || !free || *pages <= 0) return 0;
+    return static_cast<double>(*free) / static_cast<double>(*pages);
 }
 
 }  // namespace facetrix::db

@@ -84,5 +84,10 @@ std::string quoteName(std::string_view name);
 
 // Copies a database file into a new, compacted file; the target must not exist.
 void compactDatabase(const std::filesystem::path& from, const std::filesystem::path& to);
+// Whether the file is a database that passes SQLite's quick check (a transaction cut
+// short by a crash is rolled back first).
+bool databaseIsWhole(const std::filesystem::path& path);
+// The share of the database's pages that are free (0 for a file that cannot be read).
+double freeShare(const std::filesystem::path& path);
 
 }  // namespace facetrix::db

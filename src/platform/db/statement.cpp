@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+#include <unordered_map>
+
 #include <cctype>
 #include <cmath>
 
@@ -24,7 +27,61 @@ void failFrom(sqlite3* handle) {
     fail(handle ? sqlite3_errmsg(handle) : "The database is not open.");
 }
 
-Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle) {
+namespace {
+
+// Prepared statements not in use, by handle and text. One thread uses the database
+// layer at a time per handle; the lock keeps the table itself whole.
+struct StatementCache {
+    std::mutex mutex;
+    std::unordered_map<sqlite3*, std::unordered_multimap<std::string, sqlite3_stmt*>> free;
+};
+
+StatementCache& cache() {
+    static StatementCache c;
+    return c;
+}
+
+constexpr std::size_t kKeptPerHandle = 200;
+
+sqlite3_stmt* takeCached(sqlite3* handle, const std::string& sql) {
+    auto& c = cache();
+    std::lock_guard lock(c.mutex);
+    auto h = c.free.find(handle);
+    if (h == c.free.end()) return nullptr;
+    auto it = h->second.find(sql);
+    if (it == h->second.end()) return nullptr;
+    sqlite3_stmt* stmt = it->second;
+    h->second.erase(it);
+    return stmt;
+}
+
+void giveBack(sqlite3* handle, std::string sql, sqlite3_stmt* stmt) {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    auto& c = cache();
+    std::lock_guard lock(c.mutex);
+    auto& kept = c.free[handle];
+    if (kept.size() >= kKeptPerHandle) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    kept.emplace(std::move(sql), stmt);
+}
+
+}  // namespace
+
+void releaseStatements(sqlite3* handle) {
+    if (!handle) return;
+    auto& c = cache();
+    std::lock_guard lock(c.mutex);
+    auto h = c.free.find(handle);
+    if (h == c.free.end()) return;
+    for (auto& [sql, stmt] : h->second) sqlite3_finalize(stmt);
+    c.free.erase(h);
+}
+
+Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle), sql_(sql) {
+    if ((stmt_ = takeCached(handle, sql_))) return;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) !=
         SQLITE_OK) {
@@ -40,7 +97,9 @@ Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle) {
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    if (stmt_) giveBack(handle_, std::move(sql_), stmt_);
+}
 
 void Statement::bind(const std::vector<vb::Variant>& params) {
     if (sqlite3_bind_parameter_count(stmt_) != static_cast<int>(params.size())) {

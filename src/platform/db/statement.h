@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ namespace facetrix::db::detail {
 struct Session {
     sqlite3* handle = nullptr;
     std::uint64_t generation = 0;
+    // Set when the handle is a write batch's (platform/db/write_batch.h): it is shared,
+    // and closing the session only lets go of it.
+    std::shared_ptr<sqlite3> lent;
 };
 
 [[noreturn]] void fail(const std::string& message);
@@ -29,9 +33,14 @@ bool sameName(std::string_view a, std::string_view b);
 // Fails with the last error SQLite reported on the handle.
 [[noreturn]] void failFrom(sqlite3* handle);
 
+// Finalizes the statements kept for reuse on a handle; call before closing it.
+void releaseStatements(sqlite3* handle);
+
 class Statement {
 public:
-    // Prepares one statement; a text holding a second statement is refused.
+    // Prepares one statement; a text holding a second statement is refused. A text
+    // prepared before on the same handle and no longer in use is taken again, reset,
+    // instead of being prepared anew.
     Statement(sqlite3* handle, std::string_view sql);
     ~Statement();
     Statement(const Statement&) = delete;
@@ -51,6 +60,7 @@ public:
 private:
     sqlite3* handle_;
     sqlite3_stmt* stmt_ = nullptr;
+    std::string sql_;
 };
 
 }  // namespace facetrix::db::detail

@@ -1,0 +1,155 @@
+// The whole unattended road as a user's script runs it: the facetrix process on a fresh
+// installed program folder with the sample stone and "User_End.sh" beside it, timed
+// beside the floor program (start, read the export, write one SQLite row). Reports the
+// medians of both, their ratio, and the file syncs one road makes (counted with strace
+// when it is installed; -1 otherwise).
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engines/gia/gia_grid.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path& scratch() {
+    static const fs::path dir = fs::temp_directory_path() / ("facetrix-bench-process-" + std::to_string(::getpid()));
+    return dir;
+}
+
+// The built program folder as installed after its first start (GIA files whole).
+fs::path installedTemplate() {
+    const fs::path built = FACETRIX_BUILT_HOME;
+    const fs::path t = scratch() / "installed";
+    fs::create_directories(t);
+    for (const auto& e : fs::directory_iterator(built)) {
+        const auto name = e.path().filename().string();
+        if (name.find(".part") == std::string::npos && name != "facetrix")
+            fs::copy(e.path(), t / name, fs::copy_options::recursive);
+    }
+    for (const char* name : {facetrix::kGiaGridFileName, facetrix::kGiaGradeDatabaseName}) {
+        std::ofstream out(t / name, std::ios::binary);
+        for (const char* suffix : {facetrix::kStoredPartSuffix1, facetrix::kStoredPartSuffix2}) {
+            std::ifstream part(built / (std::string(name) + suffix), std::ios::binary);
+            if (part.peek() != std::char_traits<char>::eof()) out << part.rdbuf();
+        }
+    }
+    std::ofstream(t / "User_End.sh") << "exit 0\n";
+    return t;
+}
+
+void freshHome(const fs::path& from, const fs::path& home) {
+    fs::remove_all(home);
+    fs::create_directories(home);
+    for (const auto& e : fs::directory_iterator(from)) {
+        if (e.path().filename() == facetrix::kGiaGridFileName)
+            fs::create_hard_link(e.path(), home / e.path().filename());  // only read
+        else
+            fs::copy(e.path(), home / e.path().filename(), fs::copy_options::recursive);
+    }
+}
+
+// Runs a command with its output thrown away; the seconds it took, or -1 on a failure.
+double timed(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        std::freopen("/dev/null", "w", stdout);
+        std::freopen("/dev/null", "w", stderr);
+        for (const auto& e : environment) ::putenv(const_cast<char*>(e.c_str()));
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+std::vector<std::string> environment() {
+    return {"FACETRIX_SETTINGS=" + (scratch() / "settings.ini").string(),
+            "FACETRIX_DRIVE_ROOT=" + (scratch() / "drive").string()};
+}
+
+std::vector<std::string> roadCommand(const fs::path& home) {
+    return {FACETRIX_PROGRAM, "--home", home.string()};
+}
+
+// The syncs of one road, from strace's summary.
+double syncsOfOneRoad(const fs::path& installed) {
+    const fs::path home = scratch() / "traced";
+    freshHome(installed, home);
+    const fs::path summary = scratch() / "strace.txt";
+    std::vector<std::string> args = {"strace", "-f", "-c", "-o", summary.string(), "-e",
+                                     "trace=fsync,fdatasync,sync_file_range,syncfs"};
+    for (const auto& a : roadCommand(home)) args.push_back(a);
+    if (timed(args, environment()) < 0) return -1;
+    std::ifstream in(summary);
+    std::string line;
+    double total = 0;
+    while (std::getline(in, line)) {
+        for (const char* call : {"fsync", "fdatasync", "sync_file_range", "syncfs"}) {
+            if (line.size() > std::string(call).size() && line.ends_with(std::string(" ") + call)) {
+                // columns: % time, seconds, usecs/call, calls, [errors,] syscall
+                std::vector<std::string> words;
+                std::string w;
+                for (char c : line) {
+                    if (c == ' ') {
+                        if (!w.empty()) words.push_back(w), w.clear();
+                    } else {
+                        w += c;
+                    }
+                }
+                if (!w.empty()) words.push_back(w);
+                if (words.size() >= 5) total += std::stod(words[3]);
+            }
+        }
+    }
+    return total;
+}
+
+void UnattendedRoadAgainstFloor(benchmark::State& state) {
+    const fs::path installed = installedTemplate();
+    const fs::path home = scratch() / "home";
+    const fs::path floorDb = scratch() / "floor.db";
+    std::vector<double> road, floor;
+    for (auto _ : state) {
+        freshHome(installed, home);
+        fs::remove(floorDb);
+        const double f = timed({FACETRIX_FLOOR_PROGRAM, (home / "Test.txt").string(), floorDb.string()}, {});
+        const double r = timed(roadCommand(home), environment());
+        if (r < 0 || f < 0) {
+            state.SkipWithError("a run failed");
+            break;
+        }
+        road.push_back(r);
+        floor.push_back(f);
+        state.SetIterationTime(r);
+    }
+    const double medianRoad = median(road), medianFloor = median(floor);
+    state.counters["road_ms"] = medianRoad * 1000;
+    state.counters["floor_ms"] = medianFloor * 1000;
+    state.counters["ratio"] = medianFloor > 0 ? medianRoad / medianFloor : 0;
+    state.counters["syncs_per_road"] = syncsOfOneRoad(installed);
+    fs::remove_all(scratch());
+}
+BENCHMARK(UnattendedRoadAgainstFloor)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+}  // namespace

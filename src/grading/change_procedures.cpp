@@ -1,0 +1,96 @@
+// The two change procedures of the main window. After one entry of StoneParams (or
+// the whole set) changed, they run the rule block of the changed entry, derive the
+// dependent values, show them and, when asked, regrade every laboratory.
+
+#include <string>
+
+#include "app/frmgrading.h"
+#include "grading/change_rules.h"
+#include "grading/linked_values.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/text.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+using change::Stone;
+
+namespace {
+
+double weightShown(const Stone& st) {
+    double weight = 0;
+    vb::step([&] { weight = st.shown(40); });
+    return weight;
+}
+
+// The edited box of Update_Manual: a bare number goes into its entry; a text that
+// still carries its unit is cut to the number, which stays in the box only. Boxes
+// without a unit (step size, cutting type, paintings) are not taken: their entries
+// are not proportions the operator edits, and the paintings are reset at the start.
+void takeEditedBox(Stone& st, int index) {
+    if (index < 0 || index > kLastStoneParam) return;
+    auto& box = st.window.TeBox[index];
+    const std::string& unit = st.program.input.ParamUnits.at(static_cast<std::size_t>(index));
+    if (unit.empty()) return;
+    const int p = vb::InStr(box.Text(), unit);
+    if (p == 0) {
+        st.at(index) = box.Text();
+    } else {
+        vb::step([&] { box.setText(vb::CStr(vb::CSng(vb::Left(box.Text(), p)))); });
+    }
+}
+
+}  // namespace
+
+void UpdateData(Program& program, bool& ful_l) {
+    auto& input = program.input;
+    if (!input.StoneLoaded) return;
+    Stone st(program);
+    const double weightAtEntry = weightShown(st);
+    const std::optional<int> index = change::changedIndex(program);
+    const int i = index.value_or(-1);
+
+    if (!input.ScanValuesMode) {
+        switch (i) {
+            case 47: change::crownPaintingChanged(st); break;
+            case 4: change::pavilionAngleChanged(st); break;
+            case 2: change::tableChanged(st); break;
+            case 7: change::crownAngleChanged(st, false); break;
+            case 8: change::crownHeightChanged(st); break;
+            default: break;
+        }
+    }
+    if (i == 1) change::diameterChanged(st);
+    if (i == 37) change::largestDiameterChanged(st);
+    if (input.FacetWareValuesSet) change::recutValuesChanged(st, i);
+
+    change::deriveAfterData(st);
+    change::closeUpdateData(st, ful_l, weightAtEntry);
+}
+
+void Update_Manual(Program& program) {
+    auto& input = program.input;
+    input.ScanValuesMode = false;
+    Stone st(program);
+    for (int k : {41, 30, 47, 48}) st.at(k).assign(1, '0');
+    const double weightAtEntry = weightShown(st);
+    const int i = change::changedIndex(program).value_or(-1);
+    takeEditedBox(st, i);
+
+    vb::step([&] { st.at(5) = change::fixed2(st.pavilionDepthFor(st.value(4))); });
+
+    switch (i) {
+        case 2: change::tableTyped(st); break;
+        case 7: change::crownAngleChanged(st, true); break;
+        case 8: change::crownHeightTyped(st); break;
+        case 12: change::bezelGirdleTyped(st); break;
+        case 1: change::diameterTyped(st); break;
+        default: break;
+    }
+
+    change::deriveAfterManual(st);
+    change::closeUpdateManual(st, weightAtEntry);
+}
+
+}  // namespace facetrix

@@ -1,0 +1,42 @@
+// The rule blocks of the change procedures, each run for one trigger of
+// ChangedParamIndex, and the derivation and closing steps that end every run.
+// Each statement inside runs with errors ignored unless said otherwise.
+#pragma once
+
+#include "grading/change_terms.h"
+
+namespace facetrix::change {
+
+// Pavilion angle (UpdateData, triggers 4 and 47).
+void RecalcPavilionChange(Stone& st, double shownAngle, double newAngle);
+void pavilionAngleChanged(Stone& st);
+void crownPaintingChanged(Stone& st);
+
+// Table (trigger 2).
+void tableChanged(Stone& st);
+void tableTyped(Stone& st);
+
+// Crown angle (trigger 7); `manual` selects Update_Manual's rules for the case
+// without locks.
+void crownAngleChanged(Stone& st, bool manual);
+
+// Crown height, diameters and the bezel girdle.
+void crownHeightChanged(Stone& st);
+void crownHeightTyped(Stone& st);
+void diameterChanged(Stone& st);
+void diameterTyped(Stone& st);
+void largestDiameterChanged(Stone& st);
+void bezelGirdleTyped(Stone& st);
+
+// The four sections that keep a recut proposal consistent (FacetWareValuesSet).
+void recutValuesChanged(Stone& st, int index);
+
+// The derivation step; both versions set WorkTotalDepth.
+void deriveAfterData(Stone& st);
+void deriveAfterManual(Stone& st);
+
+// The closing steps: display, weight and spread, and the regrade.
+void closeUpdateData(Stone& st, bool regrade, double weightShownAtEntry);
+void closeUpdateManual(Stone& st, double weightShownAtEntry);
+
+}  // namespace facetrix::change

@@ -1,0 +1,78 @@
+// The vocabulary of the change procedures.
+
+#include "grading/change_terms.h"
+
+#include <cmath>
+
+#include "app/frmgrading.h"
+#include "common/division.h"
+#include "common/round_off.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix::change {
+
+double rounded(double value, int digits) {
+    return xPublicVar::RoundOff(vb::Variant(value), static_cast<int16_t>(digits));
+}
+std::string plain(double value) { return vb::CStr(value); }
+std::string fixed2(double value) { return vb::Format(value, "0.00"); }
+std::string fixed3(double value) { return vb::Format(value, "0.000"); }
+
+Stone::Stone(Program& program)
+    : program(program), P(program.input.StoneParams), window(program.forms.get<frmgrading>(program)) {}
+
+double Stone::value(int i) const { return vb::Val(P.at(static_cast<std::size_t>(i))); }
+double Stone::number(int i) const { return vb::CDbl(P.at(static_cast<std::size_t>(i))); }
+
+double Stone::tan(double degrees) const { return std::tan(degrees * program.app.DegToRad); }
+
+double Stone::pavilionDepthFor(double angle) const {
+    return rounded(50 * tan(angle), 2) - divide(50 * value(34), number(1));
+}
+
+std::optional<double> Stone::crownHeightFor(double crownAngle) const {
+    std::optional<double> h;
+    vb::step([&] { h = rounded((100 - number(2)) / 2 * tan(crownAngle), 2); });
+    return h;
+}
+
+std::optional<double> Stone::crownHeightForStoredAngle() const {
+    std::optional<double> h;
+    vb::step([&] { h = crownHeightFor(number(7)); });
+    return h;
+}
+
+std::string Stone::tableFromHeight() const {
+    return plain(rounded(100 - divide(value(8), tan(value(7))) * 2, 2));
+}
+
+std::string Stone::angleFromHeight(double crownHeight, double table) const {
+    return plain(rounded(std::atan(divide(crownHeight, (100 - table) / 2)) * kArcFactor, 2));
+}
+
+bool Stone::locked(int box) const {
+    return vb::testOrTrue([&] { return vb::CDbl(window.CheBx[box].Tag()) == 1; });
+}
+
+std::string Stone::boxText(int box) const { return window.TeBox[box].Text(); }
+double Stone::shown(int box) const { return vb::Val(boxText(box)); }
+
+void Stone::inform(const std::string& text) const {
+    platform::MessageRequest message;
+    message.prompt = text;
+    message.icon = platform::MsgBoxIcon::Information;
+    program.dialogs().msgBox(message);
+}
+
+std::optional<int> changedIndex(const Program& program) {
+    std::optional<int> index;
+    vb::step([&] {
+        const double n = program.grading.ChangedParamIndex.toNumber();
+        if (n == std::floor(n) && std::fabs(n) < 100000) index = static_cast<int>(n);
+    });
+    return index;
+}
+
+}  // namespace facetrix::change

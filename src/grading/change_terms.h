@@ -1,0 +1,73 @@
+// The vocabulary of the change procedures: StoneParams read leniently or strictly,
+// the fixed and plain number texts, tangents in degrees, the lock boxes and the
+// parameter boxes of the main window as the rules read them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "input/stone_params.h"
+
+namespace facetrix {
+
+struct Program;
+class frmgrading;
+
+namespace change {
+
+// Degrees from an arctangent in radians: 180 / (22 / 7), not 180 / pi.
+inline constexpr double kArcFactor = 57.27272727272727;
+
+// xPublicVar.RoundOff of a computed value.
+double rounded(double value, int digits);
+// The number's own text: "." as the point, no trailing zeros, 15 digits at most.
+std::string plain(double value);
+// The number with two or three decimals, halves away from zero.
+std::string fixed2(double value);
+std::string fixed3(double value);
+
+// One run of a change procedure over the stone of the main window.
+struct Stone {
+    explicit Stone(Program& program);
+
+    Program& program;
+    ParamArray& P;
+    frmgrading& window;
+
+    // The leading number of entry i ("-" reads as 0).
+    double value(int i) const;
+    // Entry i as a whole number; a text that is no number fails (vb::Failure).
+    double number(int i) const;
+    std::string& at(int i) { return P.at(static_cast<std::size_t>(i)); }
+
+    // The tangent of an angle in degrees, through DegToRad.
+    double tan(double degrees) const;
+    // The pavilion depth in % for a pavilion angle, less the culet's share:
+    // rounded 2 of 50 x tan(angle), less 50 x culet in mm / diameter.
+    double pavilionDepthFor(double angle) const;
+    // The crown height for a crown angle at the stored table (rounded to 2);
+    // nothing when the table or the angle is no number.
+    std::optional<double> crownHeightFor(double crownAngle) const;
+    std::optional<double> crownHeightForStoredAngle() const;
+    // Table from height: rounded 2 of 100 - crown height / tan(crown angle) x 2.
+    std::string tableFromHeight() const;
+    // Angle from height: rounded 2 of arc(crown height / ((100 - table) / 2)).
+    std::string angleFromHeight(double crownHeight, double table) const;
+
+    // Lock box CheBx(i) is set when its tag reads as the number 1; a tag that is
+    // no number counts as set, as a failing test does.
+    bool locked(int box) const;
+    // The text of parameter box TeBox(i) and its leading number.
+    std::string boxText(int box) const;
+    double shown(int box) const;
+
+    // A message in a modal box with the information icon and the program's title.
+    void inform(const std::string& text) const;
+};
+
+// Where the change procedures stand in the chain, by ChangedParamIndex; nothing
+// when the index holds no number.
+std::optional<int> changedIndex(const Program& program);
+
+}  // namespace change
+}  // namespace facetrix

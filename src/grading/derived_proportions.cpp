@@ -1,0 +1,67 @@
+// The derivation step that ends every change: millimetre values from the
+// percentages and the diameter, the main proportions brought to their decimals,
+// and the total depth that the closing steps work with.
+
+#include "common/division.h"
+#include "grading/change_rules.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix::change {
+
+namespace {
+
+constexpr int kGirdleMm[] = {13, 15, 17, 19, 21, 23, 25, 27, 29};
+
+void reformat(Stone& st, int i, const char* pattern) {
+    vb::step([&] { st.at(i) = vb::Format(std::string_view(st.at(i)), pattern); });
+}
+
+// The millimetre value of percentage entry `source`, rounded to 3.
+double millimetres(const Stone& st, int source) { return rounded(st.value(source) * st.value(1) / 100, 3); }
+
+// Pavilion depth, crown height and girdle after a manual edit; the stored total
+// depth while the values are those loaded.
+void chooseWorkTotalDepth(Stone& st) {
+    auto& input = st.program.input;
+    vb::step([&] {
+        st.program.grading.WorkTotalDepth =
+            input.ScanValuesMode ? st.value(31) : st.value(5) + st.value(8) + st.value(12);
+    });
+}
+
+}  // namespace
+
+void deriveAfterData(Stone& st) {
+    vb::step([&] { st.at(32) = fixed3(rounded(st.value(32), 3)); });
+    for (int i : {2, 31, 4, 7}) vb::step([&] { st.at(i) = fixed2(rounded(st.value(i), 2)); });
+    vb::step([&] { st.at(3) = fixed3(millimetres(st, 2)); });
+    vb::step([&] { st.at(6) = fixed3(millimetres(st, 5)); });
+    vb::step([&] { st.at(9) = fixed3(millimetres(st, 8)); });
+    for (int target : kGirdleMm) vb::step([&] { st.at(target) = fixed3(millimetres(st, target - 1)); });
+    reformat(st, 12, "0.00");
+    vb::step([&] { st.at(34) = fixed3(millimetres(st, 33)); });
+    reformat(st, 28, "0.00");
+    reformat(st, 26, "0.00");
+    reformat(st, 1, "0.000");
+    reformat(st, 33, "0.00");
+    reformat(st, 34, "0.00");
+    chooseWorkTotalDepth(st);
+}
+
+void deriveAfterManual(Stone& st) {
+    vb::step([&] { st.at(38) = plain(rounded(divide((st.value(37) - st.value(51)) * 100, st.value(1)), 2)); });
+    vb::step([&] { st.at(12) = plain((st.value(14) + st.value(16)) / 2); });
+    vb::step([&] { st.at(18) = plain((st.value(20) + st.value(22)) / 2); });
+    vb::step([&] { st.at(24) = plain((st.value(26) + st.value(28)) / 2); });
+    vb::step([&] { st.at(31) = plain(rounded(st.value(5) + st.value(8) + st.value(12), 2)); });
+    vb::step([&] { st.at(3) = fixed3(millimetres(st, 2)); });
+    vb::step([&] { st.at(6) = fixed3(millimetres(st, 5)); });
+    vb::step([&] { st.at(9) = fixed3(millimetres(st, 8)); });
+    for (int target : kGirdleMm) vb::step([&] { st.at(target) = plain(millimetres(st, target - 1)); });
+    vb::step([&] { st.at(34) = plain(millimetres(st, 33)); });
+    chooseWorkTotalDepth(st);
+}
+
+}  // namespace facetrix::change

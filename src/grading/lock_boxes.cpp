@@ -1,0 +1,114 @@
+// Lock boxes and parameter spinners of the main window. Every statement runs with
+// errors ignored: a tag or entry that is no number leaves its target as it was.
+
+#include "grading/lock_boxes.h"
+
+#include <string>
+
+#include "app/frmgrading.h"
+#include "grading/linked_values.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+namespace {
+
+frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
+
+bool oneOf(int i, std::initializer_list<int> list) {
+    for (int k : list)
+        if (k == i) return true;
+    return false;
+}
+
+// The number a tag holds; an empty tag reads as 0.
+double tagNumber(const forms::Control& control) { return vb::Val(control.Tag()); }
+
+// The entry moved by delta as its plain text; an entry that is no number stays.
+void moveEntry(Program& program, int index, double delta) {
+    auto& entry = program.input.StoneParams.at(static_cast<std::size_t>(index));
+    vb::step([&] { entry = vb::CStr(vb::CDbl(entry) + delta); });
+}
+
+}  // namespace
+
+void CheBx_Click(Program& program, int16_t Index) {
+    auto& w = window(program);
+    const auto setTag = [&](int i, const char* tag) { vb::step([&] { w.CheBx[i].setTag(tag); }); };
+    bool locked = false;
+    vb::step([&] {
+        locked = tagNumber(w.CheBx[Index]) != 1;
+        w.CheBx[Index].setTag(locked ? "1" : "0");
+    });
+    // Exactly one of table, crown angle and crown height stays locked: freeing the
+    // table locks the crown angle, freeing either of the others locks the table.
+    if (oneOf(Index, {2, 7, 8})) {
+        for (int other : {2, 7, 8})
+            if (other != Index) setTag(other, "0");
+        if (!locked) setTag(Index == 2 ? 7 : 2, "1");
+    }
+    if (!program.input.ScanValuesMode)
+        vb::step([&] {
+            program.common.SettingsApi.RegMakeKey("CB-" + std::to_string(Index), vb::CStr(tagNumber(w.CheBx[Index])),
+                                                  HKEY_CURRENT_USER, "SOFTWARE\\Brillora\\CheBx");
+        });
+    for (int i = 0; i <= 46; ++i) {
+        if (!oneOf(i, {2, 7, 8, 31, 33})) setTag(i, "0");
+        if (oneOf(i, {6, 9, 34, 38, 42})) continue;
+        vb::step([&] {
+            const double state = tagNumber(w.CheBx[i]);
+            if (state != 0 && state != 1) return;  // such as "10": left as it is
+            const int image = state == 1 ? 2 : 1;
+            w.UpDown[i].setEnabled(state == 0);
+            if (w.CheBxPics.Count() >= image) w.CheBx[i].setPicture(w.CheBxPics.Picture(image));
+        });
+    }
+}
+
+void UpDown_Event9(Program& program, int16_t Index) {
+    auto& w = window(program);
+    auto& input = program.input;
+    auto& P = input.StoneParams;
+    program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
+    vb::step([&] { input.PrevCrownAngle = vb::CDbl(P[7]); });
+    input.PrevPavilionAngle = P[4];
+    input.PrevPavilionDepth = P[5];
+    input.PrevCrownHeight = P[8];
+    auto& spinner = w.UpDown[Index];
+    if (Index > 0) {
+        const double before = tagNumber(spinner);
+        if (before < spinner.Value()) program.grading.SpinDirection = 1;
+        else if (before > spinner.Value()) program.grading.SpinDirection = -1;
+        moveEntry(program, Index, vb::Val(P[0]) * program.grading.SpinDirection);
+        Update_Manual(program);
+    } else {
+        vb::step([&] { P[0] = w.StepSizes.at(static_cast<std::size_t>(spinner.Value())); });
+        vb::step([&] { w.TeBox[0].setText(P[0]); });
+        vb::step([&] {
+            program.common.SettingsApi.RegMakeKey("LastSteps", std::to_string(spinner.Value()), HKEY_CURRENT_USER,
+                                                  "SOFTWARE\\Brillora\\Settings");
+        });
+    }
+    spinner.setTag(std::to_string(spinner.Value()));
+}
+
+namespace {
+
+// The star and lower-half arrows move their entries by 5 in the arrow's direction.
+void arrowStep(Program& program, int16_t Index, double delta) {
+    if (Index == 47) moveEntry(program, 11, delta);
+    if (Index == 48) {
+        moveEntry(program, 10, delta);
+        moveEntry(program, 43, delta);
+    }
+    Update_Manual(program);
+}
+
+}  // namespace
+
+void UpDown_Event10(Program& program, int16_t Index) { arrowStep(program, Index, -5); }
+void UpDown_Event11(Program& program, int16_t Index) { arrowStep(program, Index, 5); }
+
+}  // namespace facetrix

@@ -1,0 +1,150 @@
+// In-place editing of the parameter boxes, their help line and the parameter presets.
+
+#include "grading/parameter_boxes.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "app/frmgrading.h"
+#include "app/main_window_shell.h"
+#include "common/round_off.h"
+#include "forms/text_box.h"
+#include "grading/linked_values.h"
+#include "program.h"
+#include "reports/report_commands.h"
+#include "vb/failure.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kLeftButton = 1, kRightButton = 2;
+
+// The StoneParams entries of a preset, in line order.
+constexpr int kPresetEntries[] = {4, 7, 2, 12, 14, 16, 18, 20, 22, 24, 26, 28, 10, 11, 43};
+
+frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
+
+// "Funcs 3.txt": the name, the number with a blank for its sign, ".txt".
+std::filesystem::path presetFile(const Program& program, const std::string& xFil, int16_t keyyy) {
+    return program.folder.find(xFil + vb::Str(static_cast<double>(keyyy)) + ".txt");
+}
+
+// The next value of a text as an input statement reads it: blanks around it dropped, up
+// to the next comma or line end (a quoted value up to its closing quote); none at the end.
+std::optional<std::string> nextValue(const std::string& text, std::size_t& at) {
+    if (at >= text.size()) return std::nullopt;
+    const auto blank = [&](std::size_t i) { return i < text.size() && (text[i] == ' ' || text[i] == '\t'); };
+    while (blank(at)) ++at;
+    std::string value;
+    if (at < text.size() && text[at] == '"') {
+        const std::size_t close = text.find('"', at + 1);
+        value = text.substr(at + 1, close == std::string::npos ? std::string::npos : close - at - 1);
+        at = close == std::string::npos ? text.size() : close + 1;
+        while (at < text.size() && text[at] != ',' && text[at] != '\r' && text[at] != '\n') ++at;
+    } else {
+        const std::size_t end = text.find_first_of(",\r\n", at);
+        value = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? text.size() : end;
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
+    }
+    if (at < text.size() && text[at] == ',') ++at;
+    else if (at < text.size() && text[at] == '\r') at += (at + 1 < text.size() && text[at + 1] == '\n') ? 2 : 1;
+    else if (at < text.size() && text[at] == '\n') ++at;
+    return value;
+}
+
+}  // namespace
+
+void TeBox_GotFocus(Program& program, int16_t Index) {
+    program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
+    auto& box = window(program).TeBox[Index];
+    vb::step([&] {
+        box.setText(program.input.StoneParams.at(static_cast<std::size_t>(Index)));
+        box.setSelStart(0);
+        box.setSelLength(forms::characterCount(box.Text()));
+    });
+}
+
+void TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) {
+    if (KeyCode != kEnter) return;
+    auto& w = window(program);
+    auto& input = program.input;
+    vb::step([&] { w.Manual_entry.setValue(1); });
+    input.PrevCrownHeight = input.StoneParams.at(8);
+    const bool zeroAllowed = Index == 30 || Index == 33 || Index == 41 || Index == 47 || Index == 48;
+    if (vb::Val(w.TeBox[Index].Text()) != 0 || zeroAllowed) {
+        // Box 12 commits with the entry its focus chose.
+        if (Index != 12) program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
+    } else {
+        // A zero is refused without a message: the box shows its value again.
+        TeBox_GotFocus(program, Index);
+    }
+    vb::step([&] { w.CheBx[31].setTag("10"); });
+    input.ScanValuesMode = false;
+    Update_Manual(program);
+}
+
+void TeBox_MouseMove(Program& program, int16_t Index) {
+    auto& w = window(program);
+    w.CapInfo.setCaption(helpLine(w.TeBox[Index].ToolTipText()));
+}
+
+void cmdF_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
+    if (Button == kRightButton) {
+        writefile(program, "Funcs", Index);
+    } else if (Button == kLeftButton) {
+        auto& w = window(program);
+        vb::step([&] { w.Manual_entry.setValue(1); });
+        Readfile(program, "Funcs", Index);
+        if (w.Ref_Rep.Value() == 1) Command13_Click(program);
+    }
+}
+
+void writefile(Program& program, const std::string& xFil, int16_t keyyy) {
+    const auto file = presetFile(program, xFil, keyyy);
+    bool written = false;
+    vb::step([&] {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        for (int index : kPresetEntries) out << program.input.StoneParams.at(static_cast<std::size_t>(index)) << "\r\n";
+        out.close();
+        written = static_cast<bool>(out);
+    });
+    platform::MessageRequest message;
+    // A file that could not be written is said so, rather than confirmed.
+    message.prompt = written ? "Succesful Programming in Function Key no F" + std::to_string(keyyy)
+                             : "Function Key no F" + std::to_string(keyyy) + " not programmed: " + file.string() +
+                                   " cannot be written";
+    if (!written) message.icon = platform::MsgBoxIcon::Exclamation;
+    program.dialogs().msgBox(message);
+}
+
+void Readfile(Program& program, const std::string& xFil, int16_t keyyy) {
+    auto& P = program.input.StoneParams;
+    vb::firstFailureEnds([&] {
+        std::ifstream in(presetFile(program, xFil, keyyy), std::ios::binary);
+        if (!in) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        std::size_t at = 0;
+        for (int index : kPresetEntries) {
+            const std::optional<std::string> value = nextValue(text, at);
+            if (!value) throw vb::Failure("Input past end of file");
+            P[static_cast<std::size_t>(index)] = vb::IsNumeric(*value) ? vb::CStr(vb::CDbl(*value)) : *value;
+        }
+        const double table = vb::CDbl(P[2]), crownAngle = vb::CDbl(P[7]);
+        const double crownHeight = (100 - table) / 2 * std::tan(crownAngle * program.app.DegToRad);
+        P[8] = vb::CStr(xPublicVar::RoundOff(vb::Variant(crownHeight), 2));
+        P[31] = vb::CStr(vb::Val(P[8]) + vb::Val(P[5]) + vb::Val(P[12]));
+        program.grading.ChangedParamIndex = 99;
+        Update_Manual(program);
+    });
+}
+
+}  // namespace facetrix

@@ -1,0 +1,28 @@
+// Editing the parameter boxes of the main window in place, the help line under the
+// mouse, and the ten parameter presets ("Funcs 1.txt" ... "Funcs 10.txt" beside the
+// program: fifteen lines of shape proportions).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace facetrix {
+
+struct Program;
+
+// Box Index got the focus: it becomes the entry changed and shows its bare value, selected.
+void TeBox_GotFocus(Program& program, int16_t Index);
+// A key in box Index: Enter commits the box (a zero is refused, except for the culet,
+// painting and culet-angle entries) into the manual derivation; other keys are the box's.
+void TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int Shift);
+// The help line shows the box's tool tip in capitals.
+void TeBox_MouseMove(Program& program, int16_t Index);
+// A preset button pressed: the left button loads preset Index, the right one saves it.
+void cmdF_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+// Saves the current proportions as preset keyyy (xFil is "Funcs").
+void writefile(Program& program, const std::string& xFil, int16_t keyyy);
+// Loads preset keyyy into StoneParams, recomputes crown height and total depth and
+// runs the manual derivation; a missing or short file stops the load silently.
+void Readfile(Program& program, const std::string& xFil, int16_t keyyy);
+
+}  // namespace facetrix

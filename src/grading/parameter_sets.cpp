@@ -1,0 +1,106 @@
+// The "Actual" and "Recut" views and the mode boxes of the main window. None reports
+// an error: every statement runs with errors ignored.
+
+#include "grading/parameter_sets.h"
+
+#include <algorithm>
+
+#include "app/frmgrading.h"
+#include "borderline/border_check.h"
+#include "common/round_off.h"
+#include "grading/gia_value_switch.h"
+#include "grading/grading_dispatch.h"
+#include "grading/linked_values.h"
+#include "program.h"
+#include "recut/weight_estimate.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+namespace {
+
+frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
+
+void deriveOnly(Program& program) {
+    bool full = false;
+    UpdateData(program, full);
+}
+
+// The references the derivation measures edits against: diameter and bezel girdle.
+// The girdle is read strictly: a text that is no number keeps the reference it had.
+void takeReferences(Program& program) {
+    auto& input = program.input;
+    vb::step([&] { input.LoadedDiameter = vb::Val(input.StoneParams[1]); });
+    vb::step([&] { input.LoadedGirdle = vb::CDbl(input.StoneParams[12]); });
+}
+
+}  // namespace
+
+void Manual_entry_Click(Program& program) {
+    auto& w = window(program);
+    auto& input = program.input;
+    auto& P = input.StoneParams;
+    if (w.Manual_entry.Value() == 1) {
+        vb::step([&] { w.TeBox[40].setVisible(true); });
+        takeReferences(program);
+        vb::step([&] { xWGT::EstimateRecutWeight(input); });
+        // The estimate never exceeds the actual weight: 3 points below it at most.
+        vb::step([&] {
+            if (vb::CDbl(P[39]) < vb::CDbl(P[40]))
+                P[40] = vb::CStr(xPublicVar::RoundOff(vb::Variant(vb::CDbl(P[39])), 3) - 0.003);
+        });
+    }
+    deriveOnly(program);
+}
+
+void MnuActual_Click(Program& program) {
+    auto& w = window(program);
+    auto& input = program.input;
+    auto& P = input.StoneParams;
+    vb::step([&] { w.Manual_entry.setValue(0); });
+    input.ScanValuesMode = true;
+    // The vector that was current is kept as the recut proposal.
+    const std::size_t count = std::min({input.ActualParams.size(), P.size(), input.RecutParams.size()});
+    for (std::size_t i = 0; i < count; ++i) {
+        input.RecutParams[i] = P[i];
+        P[i] = input.ActualParams[i];
+    }
+    program.grading.GiaRoundedMode = 1;
+    Gia_valu_Click(program);
+    takeReferences(program);
+    vb::step([&] { xWGT::EstimateRecutWeight(input); });
+    bool full = true;
+    UpdateData(program, full);
+    FindClass(program, 1);
+    vb::step([&] { input.LoadedTotalDepthMm = vb::Val(P[32]); });
+    vb::step([&] { w.Label_act.setCaption(w.FinalGrade.Caption()); });
+    vb::step([&] { w.Org_wt.setCaption(P[39] + "C"); });
+    // Unticking runs the switch when it was ticked; it runs once more in any case.
+    vb::step([&] { w.Gia_valu.setValue(0); });
+    Gia_valu_Click(program);
+    vb::step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
+}
+
+void MnuRecut_Click(Program& program) {
+    auto& input = program.input;
+    vb::step([&] { window(program).Manual_entry.setValue(1); });
+    const std::size_t count = std::min({input.ActualParams.size(), input.StoneParams.size(), input.RecutParams.size()});
+    for (std::size_t i = 0; i < count; ++i) input.StoneParams[i] = input.RecutParams[i];
+    deriveOnly(program);
+    FindClass(program, 1);
+}
+
+void Semi_Polish_Click(Program& program) { deriveOnly(program); }
+
+void MnuEnableColor_Click(Program& program) {
+    auto& menu = window(program).MnuEnableColor;
+    menu.setChecked(!menu.Checked());
+    vb::step([&] {
+        program.common.SettingsApi.RegMakeKey("EnableColor", menu.Checked() ? "-1" : "0", HKEY_CURRENT_USER,
+                                              "SOFTWARE\\Brillora\\Tools");
+    });
+    deriveOnly(program);
+}
+
+}  // namespace facetrix

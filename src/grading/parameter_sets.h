@@ -1,0 +1,23 @@
+// The value sets and working modes of the main window: the "Actual" and "Recut" views,
+// "MANUAL ENTRY", "SEMI POLISH" and "Disable Color". Each switch copies entries between
+// the sets and then derives the linked values (and, for the views, regrades).
+#pragma once
+
+namespace facetrix {
+
+struct Program;
+
+// "MANUAL ENTRY" changed: when ticked, the references for the derivation and the
+// recut weight (capped below the actual weight); then the linked values.
+void Manual_entry_Click(Program& program);
+// "Actual": the current vector becomes the recut proposal and the stone as loaded
+// becomes current, measured values, regraded, border grid refreshed.
+void MnuActual_Click(Program& program);
+// "Recut": the recut proposal becomes current under manual entry, regraded.
+void MnuRecut_Click(Program& program);
+// "SEMI POLISH" changed: the linked values again.
+void Semi_Polish_Click(Program& program);
+// "Disable Color": the check mark reversed and kept in the settings.
+void MnuEnableColor_Click(Program& program);
+
+}  // namespace facetrix

@@ -1,0 +1,44 @@
+// A changed table: the crown angle stays and the crown height follows (with the
+// total depth or the girdle giving way), or, after a typed table without the
+// crown-angle lock, the crown angle follows the stored crown height.
+
+#include <cmath>
+
+#include "common/division.h"
+#include "grading/change_rules.h"
+#include "program.h"
+#include "recut/parameter_adjusters.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix::change {
+
+void tableChanged(Stone& st) {
+    auto& input = st.program.input;
+    const std::optional<double> h = st.crownHeightForStoredAngle();
+    if (!h) return;  // no table or crown angle to compute the crown height from
+    const double s = st.value(5) + *h + st.value(12);
+    if (st.locked(31)) {
+        if (!st.locked(7)) return;
+        vb::step([&] { st.at(8) = plain(*h); });
+        vb::step([&] { xPublicVar::ShiftGirdleValues(st.program, st.value(31), s); });
+        return;
+    }
+    if (!vb::testOrTrue([&] { return vb::CDbl(input.ActualParams.at(31)) >= s; })) return;
+    vb::step([&] { st.at(8) = plain(*h); });
+    vb::step([&] { st.at(31) = plain(s); });
+}
+
+void tableTyped(Stone& st) {
+    const std::string table = st.boxText(2);
+    if (st.locked(7)) {
+        vb::step([&] { st.at(8) = plain(rounded((100 - vb::CDbl(table)) / 2 * st.tan(st.number(7)), 2)); });
+    } else {
+        vb::step([&] {
+            st.at(7) = plain(rounded(std::atan(divide(st.value(8), (100 - vb::Val(table)) / 2)) * kArcFactor, 2));
+        });
+    }
+    st.at(2) = table;
+}
+
+}  // namespace facetrix::change

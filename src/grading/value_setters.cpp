@@ -1,0 +1,78 @@
+// Single values handed to the main window: by the range windows, the girdle
+// description window and the automatic suggestion.
+
+#include "grading/value_setters.h"
+
+#include <cmath>
+
+#include "app/frmgrading.h"
+#include "common/round_off.h"
+#include "grading/linked_values.h"
+#include "program.h"
+#include "vb/number.h"
+
+namespace facetrix {
+
+namespace {
+
+std::string& entry(Program& program, int index) { return program.input.StoneParams.at(static_cast<std::size_t>(index)); }
+
+void deriveOnly(Program& program) {
+    bool full = false;
+    facetrix::UpdateData(program, full);
+}
+
+}  // namespace
+
+void UpdateTHT(Program& program, double ThT) { entry(program, 31) = vb::CStr(ThT); }
+
+void UpdateFieldData(Program& program, float arrIndex, double xValue) {
+    entry(program, vb::CInt(static_cast<double>(arrIndex))) = vb::CStr(xValue);
+    program.grading.ChangedParamIndex = vb::Variant(arrIndex);
+    deriveOnly(program);
+}
+
+void SetData(Program& program, int16_t Index, double Valu) {
+    entry(program, Index) = vb::CStr(Valu);
+    program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
+    deriveOnly(program);
+    program.forms.get<frmgrading>(program).suggestions.BtnHideSug_Click();
+}
+
+void SetAutoData(Program& program, int16_t Index, double Valu) {
+    if (Index == 16 && vb::CDbl(entry(program, 16)) < Valu) {
+        // A thicker bezel girdle takes its height from the diameter.
+        const double d = Valu - vb::CDbl(entry(program, 16));
+        const double tangent = std::tan(vb::Val(entry(program, 4)) * program.app.DegToRad);
+        const double diameter = vb::CDbl(entry(program, 1)) - d * 0.01 / (2 * tangent);
+        entry(program, 1) = vb::CStr(xPublicVar::RoundOff(vb::Variant(diameter), 3));
+    }
+    entry(program, Index) = vb::CStr(Valu);
+}
+
+MainWindowEditing::MainWindowEditing(Program& program) : program_(program) {
+    GradingHost& host = program.engines.host();
+    if (!host.window) host.window = this;
+}
+
+MainWindowEditing::~MainWindowEditing() {
+    GradingHost& host = program_.engines.host();
+    if (host.window == this) host.window = nullptr;
+}
+
+void MainWindowEditing::setFBox(int16_t value) { program_.grading.fBox = value; }
+
+void MainWindowEditing::setBoxText(int index, const std::string& text) {
+    program_.forms.get<frmgrading>(program_).TeBox[index].setText(text);
+}
+
+void MainWindowEditing::setChangedParamIndex(int16_t index) {
+    program_.grading.ChangedParamIndex = vb::Variant(static_cast<int>(index));
+}
+
+void MainWindowEditing::UpdateData(bool full) {
+    bool f = full;
+    facetrix::UpdateData(program_, f);
+}
+
+}  // namespace facetrix

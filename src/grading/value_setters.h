@@ -1,0 +1,53 @@
+// The main window's public setters through which other windows and the engines hand it
+// single values, and the editing steps the suggestion searches drive on it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engines/grading_host.h"
+
+namespace facetrix {
+
+struct Program;
+
+// Entry 31 (total depth) := ThT; nothing derived.
+void UpdateTHT(Program& program, double ThT);
+// Entry arrIndex (rounded, halves to even) := xValue; ChangedParamIndex := arrIndex;
+// the linked values derived without regrading.
+void UpdateFieldData(Program& program, float arrIndex, double xValue);
+// The same for a girdle entry, then the suggestion panel closed (deriving once more).
+void SetData(Program& program, int16_t Index, double Valu);
+// Entry Index := Valu without deriving; a growing bezel maximum (16) first narrows the
+// diameter. Failures reach the caller.
+void SetAutoData(Program& program, int16_t Index, double Valu);
+
+// The main window as the engines' suggestion searches see it. Made with the main
+// window, it puts itself on the engines' host unless another is there already.
+class MainWindowEditing final : public SuggestionWindow {
+public:
+    explicit MainWindowEditing(Program& program);
+    ~MainWindowEditing() override;
+    MainWindowEditing(const MainWindowEditing&) = delete;
+    MainWindowEditing& operator=(const MainWindowEditing&) = delete;
+
+    void setFBox(int16_t value) override;
+    void setEsPav(double value) override { EsPav = value; }
+    void setEsCrn(double value) override { EsCrn = value; }
+    void setBoxText(int index, const std::string& text) override;
+    void setChangedParamIndex(int16_t index) override;
+    void UpdateData(bool full) override;
+    void SetAutoData(int16_t index, double value) override { facetrix::SetAutoData(program_, index, value); }
+    void UpdateFieldData(float arrIndex, double xValue) override {
+        facetrix::UpdateFieldData(program_, arrIndex, xValue);
+    }
+    void SetData(int16_t index, double valu) override { facetrix::SetData(program_, index, valu); }
+
+    // The pavilion and crown angles of the last automatic suggestion.
+    double EsPav = 0, EsCrn = 0;
+
+private:
+    Program& program_;
+};
+
+}  // namespace facetrix

@@ -1,0 +1,264 @@
+// A run of the road cut short at every step that changes the reports database or its
+// backup: the database's file writes and syncs (through an SQLite file layer that ends
+// the process at the chosen step) and the steps of the program's own durable copies
+// and renames. After each cut the database must be whole and hold either the previous
+// stone's records or the new stone's, complete; the backup, when there is one, whole.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/program_end.h"
+#include "app/startup_road.h"
+#include "platform/clock.h"
+#include "platform/db/connection.h"
+#include "platform/fs.h"
+#include "platform/scripted_dialogs.h"
+#include "program.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+using namespace facetrix;
+
+namespace {
+
+constexpr int kCut = 86;
+
+// ---- The cut: after a given count of steps the process ends at once, as if killed.
+int stepsLeft = -1;  // -1: never cut
+
+void reached() {
+    if (stepsLeft < 0) return;
+    if (stepsLeft-- == 0) ::_exit(kCut);
+}
+
+// ---- An SQLite file layer over the default one that counts the steps that change
+// the files of the reports database ("Reports.mdb", its journal, "temp.mdb").
+sqlite3_vfs* base = nullptr;
+sqlite3_vfs counting{};
+
+struct CountedFile {
+    sqlite3_file file;     // what SQLite sees: methods below
+    bool counted;
+    sqlite3_file* inner;   // the default layer's file, right after this struct
+};
+sqlite3_io_methods methods{};
+
+CountedFile* self(sqlite3_file* f) { return reinterpret_cast<CountedFile*>(f); }
+
+bool countedName(const char* name) {
+    if (!name) return false;
+    const std::string n = fs::path(name).filename().string();
+    return n.rfind("Reports.mdb", 0) == 0 || n.rfind("temp.mdb", 0) == 0;
+}
+
+int xWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
+    if (self(f)->counted) reached();
+    return self(f)->inner->pMethods->xWrite(self(f)->inner, data, amount, offset);
+}
+int xSync(sqlite3_file* f, int flags) {
+    if (self(f)->counted) reached();
+    return self(f)->inner->pMethods->xSync(self(f)->inner, flags);
+}
+int xTruncate(sqlite3_file* f, sqlite3_int64 size) {
+    if (self(f)->counted) reached();
+    return self(f)->inner->pMethods->xTruncate(self(f)->inner, size);
+}
+int xClose(sqlite3_file* f) {
+    const int rc = self(f)->inner->pMethods->xClose(self(f)->inner);
+    return rc;
+}
+#define PASS(name, sig, args) \
+    int name sig { return self(f)->inner->pMethods->name args; }
+PASS(xRead, (sqlite3_file * f, void* d, int n, sqlite3_int64 o), (self(f)->inner, d, n, o))
+PASS(xFileSize, (sqlite3_file * f, sqlite3_int64* s), (self(f)->inner, s))
+PASS(xLock, (sqlite3_file * f, int l), (self(f)->inner, l))
+PASS(xUnlock, (sqlite3_file * f, int l), (self(f)->inner, l))
+PASS(xCheckReservedLock, (sqlite3_file * f, int* r), (self(f)->inner, r))
+PASS(xFileControl, (sqlite3_file * f, int op, void* a), (self(f)->inner, op, a))
+PASS(xSectorSize, (sqlite3_file * f), (self(f)->inner))
+PASS(xDeviceCharacteristics, (sqlite3_file * f), (self(f)->inner))
+#undef PASS
+
+int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+    CountedFile* c = self(f);
+    c->inner = reinterpret_cast<sqlite3_file*>(c + 1);
+    c->counted = countedName(name);
+    const int rc = base->xOpen(base, name, c->inner, flags, outFlags);
+    c->file.pMethods = rc == SQLITE_OK && c->inner->pMethods ? &methods : nullptr;
+    return rc;
+}
+int xDelete(sqlite3_vfs*, const char* name, int syncDir) {
+    if (countedName(name)) reached();  // deleting the journal is the commit itself
+    return base->xDelete(base, name, syncDir);
+}
+
+void installCountingLayer() {
+    base = sqlite3_vfs_find(nullptr);
+    counting = *base;
+    counting.zName = "counting";
+    counting.szOsFile = static_cast<int>(sizeof(CountedFile)) + base->szOsFile;
+    counting.xOpen = xOpen;
+    counting.xDelete = xDelete;
+    methods.iVersion = 1;
+    methods.xClose = xClose;
+    methods.xRead = xRead;
+    methods.xWrite = xWrite;
+    methods.xTruncate = xTruncate;
+    methods.xSync = xSync;
+    methods.xFileSize = xFileSize;
+    methods.xLock = xLock;
+    methods.xUnlock = xUnlock;
+    methods.xCheckReservedLock = xCheckReservedLock;
+    methods.xFileControl = xFileControl;
+    methods.xSectorSize = xSectorSize;
+    methods.xDeviceCharacteristics = xDeviceCharacteristics;
+    sqlite3_vfs_register(&counting, 1);
+    platform::setCrashPoint([](const char*) { reached(); });
+}
+
+// ---- The road in a program folder, in this process.
+void runRoad(const fs::path& at) {
+    platform::ScriptedDialogs dialogs;
+    dialogs.setDefaultMsgBoxAnswer(platform::MsgBoxResult::Yes);
+    platform::TestClock clock;
+    Program program(platform::ProgramFolder(at / "home", at / "drive"), platform::SettingsStore(at / "settings.ini"));
+    program.useDialogs(dialogs);
+    program.useClock(clock);
+    try {
+        SetR7ProcessStatus::Main(program);
+    } catch (const ProgramEnd&) {
+    }
+    program.forms.closeDown();
+}
+
+// The road in a child process, cut after `steps` counted steps (never for -1); whether it was cut.
+bool runCut(const fs::path& at, int steps) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        installCountingLayer();
+        stepsLeft = steps;
+        runRoad(at);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "the run died of signal " << WTERMSIG(status);
+    return WIFEXITED(status) && WEXITSTATUS(status) == kCut;
+}
+
+// The stone's records: every row of the stone tables, and whether the file is whole.
+struct Records {
+    bool whole = false;
+    std::string rows;
+};
+
+Records records(const fs::path& file) {
+    Records r;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        const auto each = [&](const std::string& sql, auto&& row) {
+            sqlite3_stmt* s = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK)
+                while (sqlite3_step(s) == SQLITE_ROW) row(s);
+            sqlite3_finalize(s);
+        };
+        const auto text = [](sqlite3_stmt* s, int i) {
+            const auto* t = sqlite3_column_text(s, i);
+            return t ? std::string(reinterpret_cast<const char*>(t)) : std::string("NULL");
+        };
+        each("PRAGMA integrity_check", [&](sqlite3_stmt* s) { r.whole = text(s, 0) == "ok"; });
+        for (const char* table : {"YK08_ACTUAL", "YK08_RECUT", "YK08_FACETWARE", "YK08_AGS", "YK08_AGSGOLD", "YK08_GIA",
+                                  "YK08_IIDGR", "YK08_HA", "YK08_HRD09", "YK08_IGI", "YK08_USERLAB", "GIA_Facetware_SYM"}) {
+            r.rows += std::string("[") + table + "]\n";
+            each(std::string("SELECT * FROM ") + table, [&](sqlite3_stmt* s) {
+                for (int i = 0; i < sqlite3_column_count(s); ++i) r.rows += text(s, i) + "|";
+                r.rows += "\n";
+            });
+        }
+    }
+    sqlite3_close(db);
+    return r;
+}
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void replaceValue(std::string& text, const std::string& key, const std::string& value) {
+    const auto at = text.find("\n" + key + "=");
+    ASSERT_NE(at, std::string::npos) << key;
+    const auto end = text.find('\r', at + 1);
+    text.replace(at + 1, end - at - 1, key + "=" + value);
+}
+
+}  // namespace
+
+TEST(CrashSafety, ACutAtAnyStepLeavesTheDatabaseWholeWithOneStoneComplete) {
+    // The previous stone: the sample, recorded by a whole run.
+    TempFolder installed;
+    fs::create_directories(installed.path() / "home");
+    for (const auto& e : fs::directory_iterator(FACETRIX_BUILT_HOME)) {
+        const auto name = e.path().filename().string();
+        if (name.find(".part") == std::string::npos && name != "facetrix")
+            fs::copy(e.path(), installed.path() / "home" / name, fs::copy_options::recursive);
+    }
+    installed.write("home/GIAGrid.dat.part1", "12");
+    installed.write("home/GIAGrid.dat.part2", "345");
+    installed.write("home/GIAGrade.mdb.part1", "a");
+    installed.write("home/GIAGrade.mdb.part2", "b");
+    ASSERT_FALSE(runCut(installed.path(), -1));
+    const Records previous = records(installed.path() / "home" / "Reports.mdb");
+    ASSERT_TRUE(previous.whole);
+    ASSERT_NE(previous.rows.find("SAMPLE-001"), std::string::npos);
+
+    // Free pages enough that the next start compacts, and the next stone's export.
+    {
+        db::Connection reports;
+        reports.open(installed.path() / "home" / "Reports.mdb");
+        reports.execute("CREATE TABLE Filler (b BLOB)");
+        for (int i = 0; i < 200; ++i) reports.execute("INSERT INTO Filler VALUES (zeroblob(4000))");
+        reports.execute("DROP TABLE Filler");
+        reports.close();
+    }
+    ASSERT_GT(db::freeShare(installed.path() / "home" / "Reports.mdb"), 0.25);
+    std::string next = readAll(installed.path() / "home" / "Test.txt");
+    replaceValue(next, "STONE_ID", "NEXT-002");
+    replaceValue(next, "TABLE_PC", "58.10");
+    installed.write("home/Test.txt", next);
+
+    // The next stone recorded by a whole run.
+    TempFolder whole;
+    fs::copy(installed.path(), whole.path(), fs::copy_options::recursive);
+    ASSERT_FALSE(runCut(whole.path(), -1));
+    const Records complete = records(whole.path() / "home" / "Reports.mdb");
+    ASSERT_TRUE(complete.whole);
+    ASSERT_NE(complete.rows.find("NEXT-002"), std::string::npos);
+    ASSERT_NE(complete.rows, previous.rows);
+
+    int cuts = 0;
+    for (int steps = 0;; ++steps) {
+        TempFolder at;
+        fs::copy(installed.path(), at.path(), fs::copy_options::recursive);
+        const bool cut = runCut(at.path(), steps);
+        // The next start finds the database as the cut left it, and must see it whole.
+        const Records after = records(at.path() / "home" / "Reports.mdb");
+        EXPECT_TRUE(after.whole) << "cut after " << steps << " steps";
+        EXPECT_TRUE(after.rows == previous.rows || after.rows == complete.rows)
+            << "cut after " << steps << " steps: a stone's records are partly written";
+        if (fs::exists(at.path() / "home" / "1.bak")) {
+            EXPECT_TRUE(db::databaseIsWhole(at.path() / "home" / "1.bak")) << "cut after " << steps << " steps";
+        }
+        if (!cut) break;
+        ++cuts;
+        ASSERT_LT(steps, 5000) << "the road never ends";
+    }
+    EXPECT_GT(cuts, 10);
+    std::cout << "cut at " << cuts << " steps\n";
+}

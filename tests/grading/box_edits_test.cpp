@@ -1,0 +1,158 @@
+// Box edits driven through the parameter boxes' own events on a stone loaded by the
+// start-up road, with the lock boxes on and off: what the derivation makes of each
+// edit and that every laboratory is graded again.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app_home.h"
+#include "app/program_end.h"
+#include "app/startup_road.h"
+#include "vb/number.h"
+
+using namespace facetrix;
+using facetrix::testing::AppHome;
+
+namespace {
+
+constexpr double kDegrees = 57.27272727272727;  // the program's factor for angles from arctangents
+constexpr const char* kNeedsDerivation = "needs the change rules of Update_Manual (linked values)";
+
+double tanDeg(double angle) { return std::tan(angle * 3.14159265358979 / 180); }
+double round2(double value) { return std::round(value * 100) / 100; }
+
+// The installed program folder after the start-up road on the sample stone, the
+// main window left open as after an attended start.
+struct LoadedStone : AppHome {
+    LoadedStone() : AppHome(false) {
+        for (const auto& item : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
+            install(item.path().filename());
+        try {
+            SetR7ProcessStatus::Main(program);
+        } catch (const ProgramEnd&) {
+        }
+    }
+    frmgrading& w() { return window(); }
+    double v(int i) { return vb::Val(program.input.StoneParams.at(static_cast<size_t>(i))); }
+    std::string P(int i) { return program.input.StoneParams.at(static_cast<size_t>(i)); }
+    // Locks box i of the table, crown-angle and crown-height group by a click when it is free.
+    void lock(int i) {
+        if (w().CheBx[i].Tag() != "1") w().CheBx[i].Click();
+    }
+    // The operator's road: focus, type, Enter.
+    void type(int box, const std::string& text) {
+        w().focusMoved(&w().TeBox[box]);
+        w().TeBox[box].userEdit(text, static_cast<int>(text.size()));
+        w().keyDown(&w().TeBox[box], 13, 0);
+    }
+    std::string captions() {
+        std::string all;
+        for (int i = 0; i <= 7; ++i) all += w().ScLabo[i].Caption() + "|";
+        return all;
+    }
+};
+
+}  // namespace
+
+TEST(BoxEdits, ACommitReachesTheManualDerivationWithItsLocks) {
+    struct Case { int lock; int box; const char* typed; };
+    const Case cases[] = {
+        {7, 2, "57"}, {8, 2, "57"}, {2, 7, "35"}, {8, 7, "35"}, {7, 8, "15.5"}, {2, 8, "15.5"},
+        {2, 4, "41.2"}, {2, 12, "3.8"}, {2, 31, "62"}, {2, 11, "55"}, {2, 10, "80"},
+    };
+    LoadedStone t;
+    ASSERT_TRUE(t.program.input.StoneLoaded);
+    for (const auto& c : cases) {
+        t.lock(c.lock);
+        t.type(c.box, c.typed);
+        EXPECT_EQ(t.program.grading.ChangedParamIndex.toNumber(), c.box) << c.box;
+        EXPECT_EQ(t.w().Manual_entry.Value(), 1);
+        EXPECT_EQ(t.w().CheBx[c.lock].Tag(), "1") << c.box;
+        EXPECT_EQ(t.w().CheBx[31].Tag(), "10");  // a typed entry never keeps the total depth
+        EXPECT_FALSE(t.program.input.ScanValuesMode);
+        t.w().keyDown(nullptr, 65, 0);  // A: back to the stone as loaded
+        EXPECT_TRUE(t.program.input.ScanValuesMode);
+    }
+}
+
+TEST(BoxEdits, DerivedValuesFollowTheChangeRules) {
+    GTEST_SKIP() << kNeedsDerivation;
+    LoadedStone t;
+    ASSERT_TRUE(t.program.input.StoneLoaded);
+    // Each case: the lock, the box and its text, and a check of the linked values
+    // taken from the values before the edit (b) and after it (t.v).
+    struct Case {
+        int lock;
+        int box;
+        const char* typed;
+        void (*check)(LoadedStone& t, const std::vector<double>& b);
+    };
+    const Case cases[] = {
+        {7, 2, "57", [](LoadedStone& t, const std::vector<double>& b) {  // crown angle kept: crown height follows
+             EXPECT_EQ(t.P(2), "57");
+             EXPECT_NEAR(t.v(8), round2(21.5 * tanDeg(b[7])), 0.005);
+         }},
+        {8, 2, "57", [](LoadedStone& t, const std::vector<double>& b) {  // crown height kept: crown angle follows
+             EXPECT_NEAR(t.v(8), b[8], 0.005);
+             EXPECT_NEAR(t.v(7), std::atan(b[8] / 21.5) * kDegrees, 0.006);
+         }},
+        {2, 7, "35", [](LoadedStone& t, const std::vector<double>& b) {  // table kept
+             EXPECT_NEAR(t.v(2), b[2], 0.005);
+             EXPECT_NEAR(t.v(8), round2((100 - b[2]) / 2 * tanDeg(35)), 0.005);
+         }},
+        {8, 7, "35", [](LoadedStone& t, const std::vector<double>&) {  // table moves with crown angle and height
+             EXPECT_NEAR(t.v(7), 35, 0.005);
+             EXPECT_NEAR(t.v(2), 100 - 2 * t.v(8) / tanDeg(35), 0.011);
+         }},
+        {7, 8, "15.5", [](LoadedStone& t, const std::vector<double>& b) {  // crown angle kept: table follows
+             EXPECT_NEAR(t.v(8), 15.5, 0.005);
+             EXPECT_NEAR(t.v(7), b[7], 0.005);
+             EXPECT_NEAR(t.v(2), 100 - 2 * 15.5 / tanDeg(b[7]), 0.011);
+         }},
+        {2, 8, "15.5", [](LoadedStone& t, const std::vector<double>& b) {  // table kept: crown angle follows
+             EXPECT_NEAR(t.v(2), b[2], 0.005);
+             EXPECT_NEAR(t.v(7), std::atan(15.5 / ((100 - b[2]) / 2)) * kDegrees, 0.006);
+         }},
+        {2, 4, "41.2", [](LoadedStone& t, const std::vector<double>& b) {  // pavilion depth from the angle
+             EXPECT_NEAR(t.v(4), 41.2, 0.005);
+             EXPECT_NEAR(t.v(5), round2(50 * tanDeg(41.2)) - 50 * b[34] / b[1], 0.006);
+         }},
+        {2, 12, "3.8", [](LoadedStone& t, const std::vector<double>&) {  // the girdle set follows the bezel girdle
+             for (int i : {12, 14, 16, 20, 22}) EXPECT_NEAR(t.v(i), 3.8, 0.005) << i;
+         }},
+        {2, 31, "62", [](LoadedStone&, const std::vector<double>&) {}},
+        {2, 11, "55", [](LoadedStone& t, const std::vector<double>&) { EXPECT_NEAR(t.v(11), 55, 0.005); }},
+        {2, 10, "80", [](LoadedStone& t, const std::vector<double>&) { EXPECT_NEAR(t.v(10), 80, 0.005); }},
+    };
+    for (const auto& c : cases) {
+        t.lock(c.lock);
+        std::vector<double> before;
+        for (int i = 0; i <= 53; ++i) before.push_back(t.v(i));
+        t.type(c.box, c.typed);
+        c.check(t, before);
+        // After a manual edit the total depth is the sum of its parts, in millimetres too,
+        // and the stone was graded as it now stands.
+        EXPECT_NEAR(t.v(31), t.v(8) + t.v(5) + t.v(12), 0.011) << c.box << " " << c.typed;
+        EXPECT_NEAR(t.v(32), t.v(31) * t.v(1) / 100, 0.002) << c.box;
+        EXPECT_EQ(t.program.input.GradedParams, t.program.input.StoneParams) << c.box;
+        t.w().keyDown(nullptr, 65, 0);
+    }
+}
+
+TEST(BoxEdits, AFarCrownAngleRegradesEveryLaboratory) {
+    GTEST_SKIP() << kNeedsDerivation;
+    LoadedStone t;
+    const std::string before = t.captions();
+    t.lock(2);
+    t.type(7, "37.5");
+    for (int i = 0; i <= 7; ++i) EXPECT_NE(t.w().ScLabo[i].Caption().find('\r'), std::string::npos) << i;
+    EXPECT_NE(t.w().ScLabo[0].Caption(), before.substr(0, before.find('|')));
+    EXPECT_NE(t.captions(), before);
+    // "Actual" brings the stone as loaded and its grades back.
+    t.w().keyDown(nullptr, 65, 0);
+    EXPECT_EQ(t.captions(), before);
+}

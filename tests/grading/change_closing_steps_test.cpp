@@ -1,0 +1,139 @@
+// The closing steps of the change procedures: total depth under its lock, weight and
+// estimate, rounding, display, the diameter label, the FacetWare girdle box and the
+// regrade with the laboratory tab captions.
+#include <gtest/gtest.h>
+
+#include "change_fixture.h"
+#include "vb/number.h"
+
+namespace facetrix {
+namespace {
+
+using testing::ChangeFixture;
+
+TEST(ClosingSteps, TotalDepthUnderTheLockTakesTheWorkTotalDepthWithoutACulet) {
+    struct Case {
+        const char* tag;
+        const char* culet;
+        const char* total;
+        const char* mm;
+    };
+    const Case cases[] = {
+        {"1", "0", "61.20", "3.978"},
+        {"1", "0.8", "61.49", "3.966"},
+        {"10", "0", "61.49", "3.966"},  // the tag a typed entry leaves reads as free
+        {"0", "0", "61.49", "3.966"},
+    };
+    for (const Case& c : cases) {
+        ChangeFixture f;
+        f.set({{1, "6.5"}, {33, c.culet}});
+        f.window.CheBx[31].setTag(c.tag);
+        f.program.grading.WorkTotalDepth = 61.2;
+        change::closeUpdateData(f.st, false, 0);
+        EXPECT_EQ(f.P[31], c.total) << c.tag << " " << c.culet;
+        EXPECT_EQ(f.P[32], c.mm) << c.tag << " " << c.culet;
+    }
+}
+
+TEST(ClosingSteps, WeightEstimateIsCappedAndFixedOnlyByUpdateData) {
+    for (const bool manual : {false, true}) {
+        ChangeFixture f;
+        f.set({{39, "0.5"}});
+        manual ? change::closeUpdateManual(f.st, 0) : change::closeUpdateData(f.st, false, 0);
+        EXPECT_EQ(f.P[39], "0.5");
+        if (manual) {
+            EXPECT_GT(vb::CDbl(f.P[40]), 0.9) << "the estimate of a 6.45 mm stone stays above the weight";
+        } else {
+            EXPECT_EQ(f.P[40], "0.4970");
+        }
+        EXPECT_EQ(f.P[35], vb::CStr(f.program.input.SpreadPercent));
+    }
+    for (const auto& [weight, after] : {std::pair{"0.52349", "0.523"}, std::pair{"-", "0"}}) {
+        ChangeFixture f;
+        f.set({{39, weight}});
+        change::closeUpdateData(f.st, false, 0);
+        EXPECT_EQ(f.P[39], after);
+        EXPECT_EQ(f.window.TeBox[39].Text(), std::string(after) + " Ct.");
+    }
+}
+
+TEST(ClosingSteps, RoundsFiveProportionsShowsEveryEntryAndTheDiameterDifference) {
+    ChangeFixture f;
+    f.set({{2, "57.456"}, {8, "14.50"}, {43, "-"}, {10, "77.6"}, {11, ""}, {37, "6.55"}, {51, "6.45"}});
+    change::closeUpdateData(f.st, false, 0);
+    EXPECT_EQ(f.P[2], "57.46");
+    EXPECT_EQ(f.P[8], "14.5");
+    EXPECT_EQ(f.P[43], "0");
+    EXPECT_EQ(f.P[11], "0");
+    EXPECT_EQ(f.window.TeBox[43].Text(), "0 %");
+    EXPECT_EQ(f.window.TeBox[36].Text(), "Brilliant");
+    EXPECT_EQ(f.window.TeBox[4].Text(), "40.80 \u00B0");
+    EXPECT_EQ(f.window.TeBox[49].Text(), "Painting");
+    EXPECT_EQ(f.window.Label5.Caption(), "0100 \u00B5");
+
+    f.set({{37, "-"}});
+    change::closeUpdateManual(f.st, 0);
+    EXPECT_EQ(f.window.Label5.Caption(), "0100 \u00B5") << "Update_Manual keeps it without a largest diameter";
+    change::closeUpdateData(f.st, false, 0);
+    EXPECT_EQ(f.window.Label5.Caption(), "-6450 \u00B5");
+}
+
+TEST(ClosingSteps, CuletAsScannedIsKeptOnlyWhileTheValuesAreThoseLoaded) {
+    for (const bool scanValues : {true, false}) {
+        ChangeFixture f;
+        f.set({{33, "0.20"}, {34, "0.01"}, {41, "0"}, {42, "0"}});
+        f.program.input.ScanValuesMode = scanValues;
+        change::closeUpdateData(f.st, false, 0);
+        EXPECT_EQ(f.P[41], scanValues ? "0.20" : "0");
+        EXPECT_EQ(f.P[42], scanValues ? "0.01" : "0");
+    }
+}
+
+TEST(ClosingSteps, FacetWareGirdleBoxShowsTheNextHalfStep) {
+    struct Case {
+        const char* total;
+        const char* shown;
+        const char* tag;
+    };
+    // Pavilion 40.8, crown 34, table 57: pavilion and crown take 57.66 of the depth.
+    const Case cases[] = {
+        {"61.3", "4.00 % (3.64 %)", "3.64"},
+        {"61.2", "4.00 % (3.54 %)", "3.54"},
+        {"64.9", "7.00 % (7.24 %)", "7.24"},  // beyond 6.5 the nearest half step
+    };
+    for (const Case& c : cases) {
+        ChangeFixture f;
+        f.set({{4, "40.8"}, {7, "34"}, {2, "57"}, {31, c.total}});
+        change::closeUpdateManual(f.st, 0);
+        EXPECT_EQ(f.window.FWGrd.Text(), c.shown) << c.total;
+        EXPECT_EQ(f.window.FWGrd.Tag(), c.tag) << c.total;
+        EXPECT_EQ(f.P[31], vb::Format(vb::CDbl(c.total), "0.000")) << "the total depth passes the rounding";
+        EXPECT_EQ(f.P[2], "57");
+        EXPECT_EQ(f.window.FWTht.Text(), "");
+    }
+}
+
+TEST(ClosingSteps, RegradeOnlyWhenAskedAndCaptionsNameEachLaboratory) {
+    ChangeFixture f;
+    f.program.app.usLabName = "MYLAB";
+    for (int i = 0; i <= 7; ++i) f.window.ScLabo[i].setCaption("before");
+    f.program.input.GradedParams.assign(54, "x");
+    change::closeUpdateData(f.st, false, 0);
+    EXPECT_EQ(f.program.input.GradedParams[2], "x");
+    EXPECT_EQ(f.window.ScLabo[0].Caption(), "before");
+
+    change::closeUpdateData(f.st, true, 0);
+    EXPECT_EQ(f.program.input.GradedParams, f.P);
+    const std::string cr = "\r";
+    EXPECT_EQ(f.window.ScLabo[0].Caption(), "AGS" + cr + f.program.grading.agsClass);
+    EXPECT_EQ(f.window.ScLabo[1].Caption(), "AGS-GOLD" + cr + f.program.grading.agsGoldClass);
+    EXPECT_EQ(f.window.ScLabo[2].Caption(), "GIA" + cr + f.program.gia.igClass);
+    EXPECT_EQ(f.window.ScLabo[3].Caption(), "HRD" + cr + f.program.grading.haClass);
+    EXPECT_EQ(f.window.ScLabo[4].Caption(), "HRD[N]" + cr + f.program.grading.hrd09Class);
+    EXPECT_EQ(f.window.ScLabo[5].Caption(), "IGI" + cr + f.program.classifier.cnvClass1);
+    EXPECT_EQ(f.window.ScLabo[6].Caption(), "MYLAB" + cr + f.program.classifier.cnvClass2);
+    EXPECT_EQ(f.window.ScLabo[7].Caption(), "IIDGR" + cr + f.program.grading.iidgrClass);
+}
+
+}  // namespace
+}  // namespace facetrix

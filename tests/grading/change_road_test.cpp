@@ -1,0 +1,66 @@
+// The change procedures on the program's own road: the start-up road on the sample
+// stone shows the derived values, a table typed over its box afterwards moves the
+// crown angle, the depths and the weight estimate, and a steep crown angle regrades
+// every laboratory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../app/app_home.h"
+#include "app/program_end.h"
+#include "app/startup_road.h"
+#include "grading/linked_values.h"
+#include "vb/number.h"
+
+namespace facetrix {
+namespace {
+
+TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
+    testing::AppHome t;
+    // The whole built program folder: every laboratory's grading data.
+    for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
+        t.install(entry.path().filename());
+    try {
+        SetR7ProcessStatus::Main(t.program);
+    } catch (const ProgramEnd&) {
+        FAIL() << "an attended road leaves the window open";
+    }
+    auto& w = t.window();
+    auto& P = t.program.input.StoneParams;
+    ASSERT_TRUE(t.program.input.StoneLoaded);
+    EXPECT_EQ(t.program.input.GradedParams, P) << "the road's tab selection regraded";
+    // The boxes of the values derived; the border check at the end of the road puts
+    // the measured main proportions back into StoneParams without showing them.
+    for (int i : {3, 6, 9, 13, 40}) EXPECT_EQ(w.TeBox[i].Text(), P[i] + t.program.input.ParamUnits[i]) << i;
+    EXPECT_GT(vb::Val(P[40]), 0.9) << "the estimate of the sample stone";
+    EXPECT_EQ(w.Label5.Caption(), "0020 \u00B5");
+    EXPECT_EQ(w.ScLabo[2].Caption().rfind("GIA\r", 0), 0u);
+
+    const std::string estimateBefore = P[40];
+    w.CheBx[7].setTag("0");
+    w.Manual_entry.setValue(1);  // as Enter in a parameter box ticks it
+    t.program.grading.ChangedParamIndex = vb::Variant(2);
+    w.TeBox[2].setText("57");
+    Update_Manual(t.program);
+    EXPECT_EQ(P[2], "57");
+    EXPECT_EQ(P[7], "34.92") << "from the stored crown height, in degrees of 180 x 7 / 22";
+    EXPECT_EQ(w.TeBox[7].Text(), "34.92 \u00B0");
+    EXPECT_NE(P[40], estimateBefore);
+    EXPECT_EQ(t.program.input.GradedParams, P);
+
+    // A crown angle far from the sample's: every laboratory grades the stone anew.
+    std::string before[8];
+    for (int i = 0; i <= 7; ++i) before[i] = w.ScLabo[i].Caption();
+    t.program.grading.ChangedParamIndex = vb::Variant(7);
+    w.TeBox[7].setText("37.5");
+    Update_Manual(t.program);
+    EXPECT_EQ(P[7], "37.5");
+    EXPECT_EQ(before[0], "AGS\r0 Ideal");
+    EXPECT_EQ(w.ScLabo[0].Caption(), "AGS\r4 Good");
+    EXPECT_EQ(w.ScLabo[2].Caption(), "GIA\rGIA-V");
+    // Without a user laboratory chosen (tab 6) its class stays empty.
+    for (int i : {0, 1, 2, 3, 4, 5, 7}) EXPECT_NE(w.ScLabo[i].Caption(), before[i]) << i;
+}
+
+}  // namespace
+}  // namespace facetrix

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "grading/parameter_boxes.h"
+#include "grading_fixture.h"
+
+using namespace facetrix;
+using facetrix::testing::GradingFixture;
+
+namespace {
+
+// The operator's road: focus on the box, type, Enter.
+void typeInto(GradingFixture& f, int box, const std::string& text) {
+    f.w.focusMoved(&f.w.TeBox[box]);
+    f.w.TeBox[box].userEdit(text, static_cast<int>(text.size()));
+    f.w.keyDown(&f.w.TeBox[box], 13, 0);
+}
+
+const char* const kPreset =
+    "40.9\r\n34.50\r\n57\r\n3.5\r\n3.3\r\n3.6\r\n3.4\r\n3.2\r\n3.5\r\n1.4\r\n1.1\r\n1.7\r\n77\r\n52\r\n79\r\n";
+
+}  // namespace
+
+TEST(ParameterBoxes, FocusShowsTheBareValueSelected) {
+    GradingFixture f;
+    f.w.focusMoved(&f.w.TeBox[2]);
+    EXPECT_EQ(f.changed(), 2);
+    EXPECT_EQ(f.w.TeBox[2].Text(), "56.3");
+    EXPECT_EQ(f.w.TeBox[2].SelStart(), 0);
+    EXPECT_EQ(f.w.TeBox[2].SelLength(), 4);
+}
+
+TEST(ParameterBoxes, EnterCommitsAndRefusesAZeroSilently) {
+    struct Case { int box; const char* typed; bool refused; };
+    const Case cases[] = {
+        {2, "0", true}, {2, "", true}, {2, "abc", true}, {33, "0", false}, {30, "0", false}, {2, "57.5", false},
+    };
+    for (const auto& c : cases) {
+        GradingFixture f;
+        const std::string before = f.P(c.box);
+        typeInto(f, c.box, c.typed);
+        EXPECT_EQ(f.changed(), c.box) << c.box << " " << c.typed;
+        EXPECT_EQ(f.w.Manual_entry.Value(), 1);
+        EXPECT_EQ(f.w.CheBx[31].Tag(), "10");
+        EXPECT_FALSE(f.program.input.ScanValuesMode);
+        EXPECT_TRUE(f.dialogs.calls().empty());
+        if (c.refused) {
+            EXPECT_EQ(f.P(c.box), before) << c.typed;
+        }
+    }
+}
+
+TEST(ParameterBoxes, TheGirdleBoxCommitsWithTheEntryItsFocusChose) {
+    GradingFixture f;
+    f.w.focusMoved(&f.w.TeBox[12]);
+    f.w.TeBox[12].userEdit("3.6", 3);
+    f.program.grading.ChangedParamIndex = 14;
+    f.w.keyDown(&f.w.TeBox[12], 13, 0);
+    EXPECT_EQ(f.changed(), 14);
+}
+
+TEST(ParameterBoxes, OtherKeysLeaveEverythingToTheBox) {
+    GradingFixture f;
+    f.w.focusMoved(&f.w.TeBox[2]);
+    f.w.TeBox[2].userEdit("5", 1);
+    f.program.input.ScanValuesMode = true;
+    f.w.keyDown(&f.w.TeBox[2], 53, 0);
+    EXPECT_EQ(f.w.Manual_entry.Value(), 0);
+    EXPECT_TRUE(f.program.input.ScanValuesMode);
+    EXPECT_EQ(f.P(2), "56.3");
+}
+
+TEST(ParameterBoxes, TheHelpLineShowsTheBoxTipInCapitals) {
+    GradingFixture f;
+    f.w.TeBox[4].MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(f.w.CapInfo.Caption(), " PAVILION ANGLE(\u00b0)");
+    f.w.TeBox[4].setToolTipText("40.85");
+    f.w.TeBox[4].MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(f.w.CapInfo.Caption(), " 40.85");
+}
+
+TEST(Presets, ARightClickSavesAndCtrlFReadsBack) {
+    GradingFixture f;
+    f.w.cmdF[3].MouseDown(2, 0, 0, 0);
+    EXPECT_EQ(f.read("Funcs 3.txt"),
+              "40.8\r\n34.5\r\n56.3\r\n3.4\r\n3.28\r\n3.52\r\n3.36\r\n3.24\r\n3.48\r\n1.45\r\n1.15\r\n1.75\r\n77.6\r\n"
+              "50.1\r\n78\r\n");
+    EXPECT_EQ(f.dialogs.prompts(), std::vector<std::string>{"Succesful Programming in Function Key no F3"});
+    f.P(4) = "41";
+    f.P(43) = "70";
+    f.P(8) = "9";
+    f.w.keyDown(nullptr, 114, 2);  // Ctrl+F3
+    EXPECT_EQ(f.P(4), "40.8");
+    EXPECT_EQ(f.P(43), "78");
+    EXPECT_EQ(f.P(8), "15.02");  // (100 - 56.3) / 2 * tan 34.5 degrees
+    EXPECT_EQ(f.changed(), 99);
+    EXPECT_EQ(f.w.Manual_entry.Value(), 1);
+}
+
+TEST(Presets, ReadingRecomputesCrownHeightAndTotalDepth) {
+    GradingFixture f;
+    f.write("Funcs 5.txt", kPreset);
+    f.w.cmdF[5].MouseDown(1, 0, 0, 0);
+    EXPECT_EQ(f.P(7), "34.5");
+    EXPECT_EQ(f.P(2), "57");
+    EXPECT_EQ(f.P(43), "79");
+    EXPECT_EQ(f.P(8), "14.78");  // (100 - 57) / 2 * tan 34.5 degrees
+    // The total depth is crown height, pavilion depth and bezel girdle together.
+    const auto v = [&](int i) { return std::stod(f.P(i)); };
+    EXPECT_NEAR(v(31), v(8) + v(5) + v(12), 0.011);
+    EXPECT_EQ(f.changed(), 99);
+    EXPECT_TRUE(f.dialogs.calls().empty());
+}
+
+TEST(Presets, AMissingOrShortPresetStopsSilently) {
+    GradingFixture f;
+    f.w.cmdF[6].MouseDown(1, 0, 0, 0);  // no file
+    EXPECT_EQ(f.w.Manual_entry.Value(), 1);
+    EXPECT_EQ(f.P(4), "40.8");
+    EXPECT_NE(f.changed(), 99);
+    // Ten lines: the ten entries taken, no depth recomputed, no derivation.
+    f.write("Funcs 7.txt", "41\r\n33\r\n58\r\n3\r\n3\r\n3\r\n3\r\n3\r\n3\r\n1.2\r\n");
+    f.w.cmdF[7].MouseDown(1, 0, 0, 0);
+    EXPECT_EQ(f.P(4), "41");
+    EXPECT_EQ(f.P(24), "1.2");
+    EXPECT_EQ(f.P(26), "1.15");
+    EXPECT_EQ(f.P(8), "15.02");
+    EXPECT_NE(f.changed(), 99);
+    EXPECT_TRUE(f.dialogs.calls().empty());
+}
+
+TEST(Presets, AFileThatCannotBeWrittenIsNotConfirmed) {
+    GradingFixture f;
+    std::filesystem::create_directories(f.home() / "Funcs 4.txt");
+    f.w.cmdF[4].MouseDown(2, 0, 0, 0);
+    ASSERT_EQ(f.dialogs.prompts().size(), 1u);
+    EXPECT_EQ(f.dialogs.prompts()[0].find("Succesful"), std::string::npos);
+}

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "grading/parameter_sets.h"
+#include "grading_fixture.h"
+#include "vb/number.h"
+
+using namespace facetrix;
+using facetrix::testing::GradingFixture;
+
+TEST(ManualEntry, TickingEstimatesTheRecutWeightBelowTheActualOne) {
+    struct Case { const char* actual; double factor; const char* expected; };
+    // The estimate of the stone is about one carat: a smaller actual weight caps it
+    // three points below the actual weight rounded to three decimals.
+    const Case cases[] = {{"0.5004", 1, "0.497"}, {"1.0004", 2, "0.997"}};
+    for (const auto& c : cases) {
+        GradingFixture f;
+        f.P(39) = c.actual;
+        f.program.input.WeightFactor = c.factor;
+        f.w.TeBox[40].setVisible(false);
+        f.w.Manual_entry.setValue(1);
+        EXPECT_EQ(f.P(40), c.expected) << c.actual;
+        EXPECT_TRUE(f.w.TeBox[40].Visible());
+        EXPECT_DOUBLE_EQ(f.program.input.LoadedDiameter.toNumber(), 6.45);
+        EXPECT_DOUBLE_EQ(f.program.input.LoadedGirdle, 3.4);
+    }
+}
+
+TEST(ManualEntry, ALargerActualWeightKeepsTheEstimateCutToFourDecimals) {
+    GradingFixture f;
+    f.P(39) = "50";
+    f.w.Manual_entry.setValue(1);
+    const double once = vb::CDbl(f.P(40));
+    EXPECT_GT(once, 0.5);
+    EXPECT_LT(once, 2);
+    const auto point = f.P(40).find('.');
+    EXPECT_LE(f.P(40).size() - point, 5u) << f.P(40);
+    // Twice the factor, twice the weight, within the cut.
+    GradingFixture g;
+    g.P(39) = "50";
+    g.program.input.WeightFactor = 2;
+    g.w.Manual_entry.setValue(1);
+    EXPECT_NEAR(vb::CDbl(g.P(40)), 2 * once, 0.0002);
+    // Unticking leaves the weight as it was.
+    g.P(40) = "0.77";
+    g.w.Manual_entry.setValue(0);
+    EXPECT_EQ(g.P(40), "0.77");
+}
+
+TEST(ParameterSets, ActualKeepsTheEditedVectorForRecut) {
+    GradingFixture f;
+    auto& input = f.program.input;
+    f.P(39) = "1.234";
+    input.ActualParams = input.StoneParams;
+    input.MeasuredParamSet.Table = 56.3;
+    input.MeasuredParamSet.Diameter = 6.45;
+    input.MeasuredParamSet.Girdle = 3.4;
+    // Both boxes ticked first: their clicks work on the vector before the edit.
+    f.w.Manual_entry.setValue(1);
+    f.w.Gia_valu.setValue(1);
+    f.P(2) = "60";
+    f.w.MnuActual.click();
+    EXPECT_EQ(input.RecutParams[2], "60");
+    EXPECT_EQ(f.P(2), "56.3");
+    EXPECT_EQ(f.w.Manual_entry.Value(), 0);
+    EXPECT_EQ(f.w.Gia_valu.Value(), 0);
+    EXPECT_TRUE(input.ScanValuesMode);
+    EXPECT_EQ(f.program.grading.GiaRoundedMode, 1);
+    EXPECT_EQ(f.w.Org_wt.Caption(), "1.234C");
+    EXPECT_EQ(f.w.Label_act.Caption(), f.w.FinalGrade.Caption());
+    // "Recut" brings the edited vector back, under manual entry.
+    f.w.MnuRecut.click();
+    EXPECT_EQ(f.P(2), "60");
+    EXPECT_EQ(f.w.Manual_entry.Value(), 1);
+}
+
+TEST(ParameterSets, TheKeysAndToolButtonsSwitchTheViews) {
+    GradingFixture f;
+    auto& input = f.program.input;
+    input.ActualParams = input.StoneParams;
+    input.MeasuredParamSet.Table = 56.3;
+    f.P(2) = "60";
+    int a = 65, r = 82;
+    f.w.keyDown(nullptr, a, 0);
+    EXPECT_EQ(f.P(2), "56.3");
+    EXPECT_FALSE(f.w.ToolBar.Buttons(12).Enabled());
+    EXPECT_TRUE(f.w.ToolBar.Buttons(13).Enabled());
+    f.w.keyDown(nullptr, r, 0);
+    EXPECT_EQ(f.P(2), "60");
+    f.w.ToolBar.userClick(12);  // "Actual Data"
+    EXPECT_EQ(f.P(2), "56.3");
+    f.w.ToolBar.userClick(13);  // "Recut Data"
+    EXPECT_EQ(f.P(2), "60");
+}
+
+TEST(ParameterSets, DisableColorTogglesAndIsKept) {
+    GradingFixture f;
+    f.w.MnuEnableColor.click();
+    EXPECT_TRUE(f.w.MnuEnableColor.Checked());
+    EXPECT_EQ(f.setting("SOFTWARE\\Brillora\\Tools", "EnableColor"), "-1");
+    f.w.MnuEnableColor.click();
+    EXPECT_FALSE(f.w.MnuEnableColor.Checked());
+    EXPECT_EQ(f.setting("SOFTWARE\\Brillora\\Tools", "EnableColor"), "0");
+}
