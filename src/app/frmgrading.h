@@ -236,7 +236,8 @@ public:
 
     // ==== Report presentation: the report list, the refresh and load buttons, the
     // ==== print timer, the User Information frame's lists and the report pictures
-    // ==== (src/reports) =======================================================    forms::ComboBox cboReportName{*this, "cboReportName"};
+    // ==== (src/reports) ==============================================================
+    forms::ComboBox cboReportName{*this, "cboReportName"};
     forms::CommandButton Command13{*this, "Command13"};
     forms::CommandButton Command5{*this, "Command5"};
     forms::CommandButton Command8{*this, "Command8"};
@@ -250,7 +251,7 @@ public:
     // The report display, made on first use (reports/show_report.cpp).
     std::shared_ptr<reports::ReportViewer> reportViewer;
     // ==== end of the report presentation's block ====================================
-=======
+
     // ==== Interactive grading: the tab looks, the digging and painting labels of the
     // ==== GIA-family grading (src/grading) ============================================
     forms::ImageList TbPicture{*this, "TbPicture"};  // 1 the normal tab, 2 the selected tab
