@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/gia/gia_grid.h"
+#include "support/installed_home.h"
 
 namespace fs = std::filesystem;
 
@@ -26,37 +26,14 @@ const fs::path& scratch() {
     return dir;
 }
 
-// The built program folder as installed after its first start (GIA files whole).
 fs::path installedTemplate() {
-    const fs::path built = FACETRIX_BUILT_HOME;
     const fs::path t = scratch() / "installed";
-    fs::create_directories(t);
-    for (const auto& e : fs::directory_iterator(built)) {
-        const auto name = e.path().filename().string();
-        if (name.find(".part") == std::string::npos && name != "facetrix")
-            fs::copy(e.path(), t / name, fs::copy_options::recursive);
-    }
-    for (const char* name : {facetrix::kGiaGridFileName, facetrix::kGiaGradeDatabaseName}) {
-        std::ofstream out(t / name, std::ios::binary);
-        for (const char* suffix : {facetrix::kStoredPartSuffix1, facetrix::kStoredPartSuffix2}) {
-            std::ifstream part(built / (std::string(name) + suffix), std::ios::binary);
-            if (part.peek() != std::char_traits<char>::eof()) out << part.rdbuf();
-        }
-    }
+    facetrix::bench::makeInstalledHome(t);
     std::ofstream(t / "User_End.sh") << "exit 0\n";
     return t;
 }
 
-void freshHome(const fs::path& from, const fs::path& home) {
-    fs::remove_all(home);
-    fs::create_directories(home);
-    for (const auto& e : fs::directory_iterator(from)) {
-        if (e.path().filename() == facetrix::kGiaGridFileName)
-            fs::create_hard_link(e.path(), home / e.path().filename());  // only read
-        else
-            fs::copy(e.path(), home / e.path().filename(), fs::copy_options::recursive);
-    }
-}
+void freshHome(const fs::path& from, const fs::path& home) { facetrix::bench::copyInstalledHome(from, home); }
 
 // Runs a command with its output thrown away; the seconds it took, or -1 on a failure.
 double timed(const std::vector<std::string>& args, const std::vector<std::string>& environment) {

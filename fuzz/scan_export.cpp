@@ -14,27 +14,25 @@
 #include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "vb/step.h"
+#include "fuzz_folder.h"
 
 using namespace facetrix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path home = [] {
-        const auto folder = std::filesystem::temp_directory_path() / ("facetrix-fuzz-export-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(
-                std::filesystem::temp_directory_path() / ("facetrix-fuzz-export-" + std::to_string(::getpid())), ec);
-        });
-        return folder;
-    }();
+    static const std::filesystem::path home = fuzzing::fuzzFolder("export");
     {
         std::ofstream out(home / "Test.txt", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    platform::ScriptedDialogs dialogs;
-    Program program(platform::ProgramFolder(home, home), platform::SettingsStore(home / "settings.ini"));
-    program.useDialogs(dialogs);
+    // One program for every input, as the reader runs again on a loaded program: it
+    // starts from its own reset.
+    static platform::ScriptedDialogs dialogs;
+    static Program& program = [] () -> Program& {
+        static Program p(platform::ProgramFolder(home, home), platform::SettingsStore(home / "settings.ini"));
+        p.useDialogs(dialogs);
+        return p;
+    }();
+    dialogs.clearCalls();
 
     if (!GetPolishData(program, (home / "Test.txt").string())) std::abort();
     const auto& P = program.input.StoneParams;

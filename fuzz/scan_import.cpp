@@ -16,6 +16,7 @@
 #include "reportdb/report_window_import.h"
 #include "reportdb/scan_import.h"
 #include "reports/report_form.h"
+#include "fuzz_folder.h"
 
 using namespace facetrix;
 
@@ -52,13 +53,7 @@ int rowsOf(const db::Connection& connection, const char* table) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path home = [] {
-        const auto folder = std::filesystem::temp_directory_path() / ("facetrix-fuzz-import-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(
-                std::filesystem::temp_directory_path() / ("facetrix-fuzz-import-" + std::to_string(::getpid())), ec);
-        });
+        const auto& folder = fuzzing::fuzzFolder("import");
         db::Connection maker;
         maker.create(folder / "Reports.mdb");
         for (const char* statement : kSchema) maker.execute(statement);

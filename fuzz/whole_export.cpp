@@ -17,13 +17,14 @@
 #include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "vb/step.h"
+#include "fuzz_folder.h"
 
 using namespace facetrix;
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path folder() { return fs::temp_directory_path() / ("facetrix-fuzz-whole-" + std::to_string(::getpid())); }
+const fs::path& folder() { return fuzzing::fuzzFolder("whole"); }
 
 // The installed program folder, with the GIA data files whole, and one program on it
 // with its main window loaded as the road loads it.
@@ -45,10 +46,6 @@ struct Installed {
                 if (in.peek() != std::char_traits<char>::eof()) out << in.rdbuf();
             }
         }
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(folder(), ec);
-        });
         dialogs.setDefaultMsgBoxAnswer(platform::MsgBoxResult::OK);
         program = std::make_unique<Program>(platform::ProgramFolder(home, home),
                                             platform::SettingsStore(home / "settings.ini"));

@@ -232,7 +232,7 @@ struct Panel {
             {&w.SsCrown, 0}, {&w.SsPavilion, 2}, {&w.SsBZavg, 4},  {&w.SsTable, 7},
             {&w.SsTotalHgt, 8}, {&w.SsBNavg, 5}, {&w.SsNRavg, 6}, {&w.SsCulet, 9},
         };
-        for (const auto& [image, row] : icons) step([&] { image->setVisible(leadingNumber(m[row][2]) > 0); });
+        for (const auto& icon : icons) step([&] { icon.first->setVisible(leadingNumber(m[icon.second][2]) > 0); });
     }
 };
 

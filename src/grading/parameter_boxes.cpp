@@ -76,7 +76,13 @@ void TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) 
     if (KeyCode != kEnter) return;
     auto& w = window(program);
     auto& input = program.input;
+    // Ticking manual entry shows every entry again, the edited box included: the typed
+    // text is put back, or the first commit after a load would lose it.
+    const std::string typed = w.TeBox[Index].Text();
     vb::step([&] { w.Manual_entry.setValue(1); });
+    vb::step([&] {
+        if (w.TeBox[Index].Text() != typed) w.TeBox[Index].setText(typed);
+    });
     input.PrevCrownHeight = input.StoneParams.at(8);
     const bool zeroAllowed = Index == 30 || Index == 33 || Index == 41 || Index == 47 || Index == 48;
     if (vb::Val(w.TeBox[Index].Text()) != 0 || zeroAllowed) {

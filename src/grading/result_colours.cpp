@@ -24,8 +24,8 @@ constexpr forms::Color kRuleTableMark = forms::rgb(216, 254, 236);
 using Paint = std::pair<forms::Control*, std::string>;
 
 void paint(const std::vector<Paint>& paints) {
-    for (const auto& [control, colour] : paints)
-        vb::step([&] { control->setBackColor(static_cast<forms::Color>(vb::CLng(colour))); });
+    for (const Paint& p : paints)
+        vb::step([&] { p.first->setBackColor(static_cast<forms::Color>(vb::CLng(p.second))); });
 }
 
 std::vector<Paint> agsPaints(frmgrading& w, const AgsEngineCore& e, const std::string& deduction) {

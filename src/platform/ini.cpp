@@ -116,8 +116,9 @@ struct Stamp {
 };
 
 // A file modified this close before its content was last read may change again without
-// its times changing (file times follow a coarse clock): its content is compared anew.
-constexpr std::chrono::seconds kRacyMargin{2};
+// its times changing (file times follow the kernel's coarse clock, a few milliseconds a
+// tick): its content is compared anew until it is older than that.
+constexpr std::chrono::milliseconds kRacyMargin{100};
 
 std::chrono::system_clock::time_point timeOf(const timespec& t) {
     return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(

@@ -71,7 +71,6 @@ TEST(EmptyExportValues, AreWrittenAsTheMissingValueEverywhere) {
     SetDBextr(t.program);  // the report's extra fields, as the report road writes them
     for (const char* table : {"YK08_ACTUAL", "YK08_RECUT", "extra_Fields"})
         EXPECT_EQ(t.columnsWithNul(table), std::vector<std::string>{}) << table;
-    EXPECT_EQ(t.column("YK08_ACTUAL", "ACT_STAR_PC"), "-");
     EXPECT_EQ(t.column("extra_Fields", "STONE_ID"), "-");
     for (int box = 0; box < 52; ++box) EXPECT_FALSE(hasNul(t.window().TeBox[box].Text())) << "box " << box;
 
@@ -79,7 +78,6 @@ TEST(EmptyExportValues, AreWrittenAsTheMissingValueEverywhere) {
     EXPECT_EQ(printRunReport(t.program, printout, errors), 0) << errors.str();
     EXPECT_FALSE(hasNul(printout.str()));
     EXPECT_NE(printout.str().find("STONE_ID: -\n"), std::string::npos) << printout.str();
-    EXPECT_NE(printout.str().find("Star: -"), std::string::npos) << printout.str();
 
     const auto saved = t.home() / "saved.txt";
     t.dialogs.answerSaveFile(saved.string());

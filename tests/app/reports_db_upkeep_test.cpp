@@ -30,6 +30,60 @@ TEST(ReportsDbUpkeep, CompactionKeepsThePreviousFileAsBackup) {
     }
 }
 
+TEST(ReportsDbUpkeep, DamageBehindAWholeHeaderIsFoundAndOnlyAWholeBackupReplacesIt) {
+    // Pages past the header overwritten: the file still opens, its quick check fails.
+    const auto damage = [](AppHome& t) {
+        std::string bytes = t.read("Reports.mdb");
+        for (std::size_t i = 4096; i < bytes.size() && i < 4096 * 40; ++i) bytes[i] = static_cast<char>(i * 31);
+        t.write("Reports.mdb", bytes);
+    };
+    AppHome withBackup;
+    const std::string good = withBackup.read("Reports.mdb");
+    withBackup.write("1.bak", good);
+    damage(withBackup);
+    withBackup.dialogs.answerMsgBox(platform::MsgBoxResult::Yes);
+    CompactReportsDb(withBackup.program, withBackup.program.folder.find("reports.mdb"));
+    EXPECT_EQ(withBackup.dialogs.prompts(), std::vector<std::string>{kBackupPrompt});
+    EXPECT_TRUE(withBackup.read("Reports.mdb") == good);
+    EXPECT_TRUE(withBackup.program.app.runRefused.empty());
+
+    AppHome without;
+    damage(without);
+    const std::string damaged = without.read("Reports.mdb");
+    without.dialogs.answerMsgBox(platform::MsgBoxResult::Yes);
+    EXPECT_THROW(CompactReportsDb(without.program, without.program.folder.find("reports.mdb")), ProgramEnd);
+    EXPECT_TRUE(without.read("Reports.mdb") == damaged) << "never deleted without a whole copy";
+    EXPECT_NE(without.program.app.runRefused.find("Reports.mdb is damaged"), std::string::npos);
+    EXPECT_FALSE(without.exists("1.bak")) << "a damaged database is no backup";
+}
+
+TEST(ReportsDbUpkeep, CompactsOnlyWhenAQuarterIsFreeAndNeverWritesThroughALinkedBackup) {
+    AppHome t;
+    t.write("elsewhere.db", "keep");
+    std::filesystem::create_symlink(t.home() / "elsewhere.db", t.home() / "1.bak");
+    const auto database = t.home() / "Reports.mdb";
+    const std::string before = t.read("Reports.mdb");
+    CompactReportsDb(t.program, t.program.folder.find("reports.mdb"));
+    EXPECT_TRUE(t.read("Reports.mdb") == before) << "few free pages: left as it is";
+    EXPECT_EQ(t.read("elsewhere.db"), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(t.home() / "1.bak"));
+    EXPECT_TRUE(t.read("1.bak") == before);
+
+    {
+        db::Connection reports;
+        reports.open(database);
+        reports.execute("CREATE TABLE Filler (b BLOB)");
+        for (int i = 0; i < 200; ++i) reports.execute("INSERT INTO Filler VALUES (zeroblob(4000))");
+        reports.execute("DROP TABLE Filler");
+        reports.close();
+    }
+    const auto grown = std::filesystem::file_size(database);
+    CompactReportsDb(t.program, t.program.folder.find("reports.mdb"));
+    EXPECT_LT(std::filesystem::file_size(database), grown);
+    EXPECT_TRUE(db::databaseIsWhole(database));
+    EXPECT_FALSE(t.exists("temp.mdb"));
+}
+
 TEST(ReportsDbUpkeep, MissingDatabaseIsLeftToTheNextOpen) {
     AppHome t(false);
     CompactReportsDb(t.program, t.program.folder.find("reports.mdb"));

@@ -135,5 +135,32 @@ TEST(ClosingSteps, RegradeOnlyWhenAskedAndCaptionsNameEachLaboratory) {
     EXPECT_EQ(f.window.ScLabo[7].Caption(), "IIDGR" + cr + f.program.grading.iidgrClass);
 }
 
+TEST(ClosingSteps, CutBorderCheckOnlyWhenTheEstimatedWeightMoved) {
+    struct Case {
+        const char* name;
+        bool manual, scanValues, weightMoved;
+        bool checked;
+    };
+    const Case cases[] = {
+        {"data, weight moved", false, false, true, true},
+        {"data, weight unchanged", false, false, false, false},
+        {"data, values as loaded", false, true, true, false},
+        {"manual, weight moved", true, false, true, true},
+        {"manual, weight unchanged", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        ChangeFixture f;
+        f.program.app.OptBorderlineChecking = "1";
+        f.program.input.ScanValuesMode = c.scanValues;
+        // The weight the box will show: run once to learn it.
+        change::closeUpdateData(f.st, false, 0);
+        const double shown = vb::Val(f.window.TeBox[40].Text());
+        f.window.Border_line.setCaption("untouched");
+        const double atEntry = c.weightMoved ? shown + 0.1 : shown;
+        c.manual ? change::closeUpdateManual(f.st, atEntry) : change::closeUpdateData(f.st, true, atEntry);
+        EXPECT_EQ(f.window.Border_line.Caption() != "untouched", c.checked) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace facetrix

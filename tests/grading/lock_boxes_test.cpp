@@ -107,10 +107,10 @@ TEST(Spinners, AStepMovesTheEntryInTheSpinnersDirection) {
     EXPECT_EQ(f.program.grading.SpinDirection, -1);
     EXPECT_EQ(f.program.input.PrevPavilionAngle.toText(), "40.8");
     // An entry that is no number stays.
-    f.P(5) = "-";
-    f.w.UpDown[5].userStep(true);
-    EXPECT_EQ(f.P(5), "-");
-    EXPECT_EQ(f.changed(), 5);
+    f.P(44) = "-";
+    f.w.UpDown[44].userStep(true);
+    EXPECT_EQ(f.P(44), "-");
+    EXPECT_EQ(f.changed(), 44);
 }
 
 TEST(Spinners, StarAndLowerHalfArrowsMoveByFive) {

@@ -29,11 +29,20 @@ void failFrom(sqlite3* handle) {
 
 namespace {
 
-// Prepared statements not in use, by handle and text. One thread uses the database
+// Prepared statements not in use, by handle and text, with the schema version they were
+// prepared under: a statement SQLite would prepare again only at its first step still
+// describes the old columns until then, so after a change of the schema (by any
+// connection) a handle's kept statements are dropped. One thread uses the database
 // layer at a time per handle; the lock keeps the table itself whole.
+struct Kept {
+    std::unordered_multimap<std::string, sqlite3_stmt*> free;
+    sqlite3_stmt* schemaVersion = nullptr;  // "PRAGMA schema_version", prepared once
+    int version = 0;                        // the schema version of the statements in free
+};
+
 struct StatementCache {
     std::mutex mutex;
-    std::unordered_map<sqlite3*, std::unordered_multimap<std::string, sqlite3_stmt*>> free;
+    std::unordered_map<sqlite3*, Kept> kept;
 };
 
 StatementCache& cache() {
@@ -43,29 +52,58 @@ StatementCache& cache() {
 
 constexpr std::size_t kKeptPerHandle = 200;
 
-sqlite3_stmt* takeCached(sqlite3* handle, const std::string& sql) {
+// The schema version as the handle sees it now; -1 when it cannot be read.
+int schemaVersion(sqlite3* handle, Kept& kept) {
+    if (!kept.schemaVersion &&
+        sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &kept.schemaVersion, nullptr) != SQLITE_OK)
+        return -1;
+    const int version = sqlite3_step(kept.schemaVersion) == SQLITE_ROW ? sqlite3_column_int(kept.schemaVersion, 0) : -1;
+    sqlite3_reset(kept.schemaVersion);
+    return version;
+}
+
+void dropFree(Kept& kept) {
+    for (auto& [sql, stmt] : kept.free) sqlite3_finalize(stmt);
+    kept.free.clear();
+}
+
+// A kept statement for the text, or null; version is the schema version it is good for
+// (the one now), -1 when it cannot be read.
+sqlite3_stmt* takeCached(sqlite3* handle, const std::string& sql, int& version) {
     auto& c = cache();
     std::lock_guard lock(c.mutex);
-    auto h = c.free.find(handle);
-    if (h == c.free.end()) return nullptr;
-    auto it = h->second.find(sql);
-    if (it == h->second.end()) return nullptr;
+    Kept& kept = c.kept[handle];
+    version = schemaVersion(handle, kept);
+    if (version < 0 || version != kept.version) {
+        dropFree(kept);
+        kept.version = version;
+        return nullptr;
+    }
+    auto it = kept.free.find(sql);
+    if (it == kept.free.end()) return nullptr;
     sqlite3_stmt* stmt = it->second;
-    h->second.erase(it);
+    kept.free.erase(it);
     return stmt;
 }
 
-void giveBack(sqlite3* handle, std::string sql, sqlite3_stmt* stmt) {
+// Keeps the statement for another use when the schema is still the one it was prepared
+// or taken under.
+void giveBack(sqlite3* handle, std::string sql, sqlite3_stmt* stmt, int version) {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     auto& c = cache();
     std::lock_guard lock(c.mutex);
-    auto& kept = c.free[handle];
-    if (kept.size() >= kKeptPerHandle) {
+    Kept& kept = c.kept[handle];
+    const int now = schemaVersion(handle, kept);
+    if (now != kept.version) {
+        dropFree(kept);
+        kept.version = now;
+    }
+    if (now < 0 || now != version || kept.free.size() >= kKeptPerHandle) {
         sqlite3_finalize(stmt);
         return;
     }
-    kept.emplace(std::move(sql), stmt);
+    kept.free.emplace(std::move(sql), stmt);
 }
 
 }  // namespace
@@ -74,14 +112,15 @@ void releaseStatements(sqlite3* handle) {
     if (!handle) return;
     auto& c = cache();
     std::lock_guard lock(c.mutex);
-    auto h = c.free.find(handle);
-    if (h == c.free.end()) return;
-    for (auto& [sql, stmt] : h->second) sqlite3_finalize(stmt);
-    c.free.erase(h);
+    auto h = c.kept.find(handle);
+    if (h == c.kept.end()) return;
+    dropFree(h->second);
+    sqlite3_finalize(h->second.schemaVersion);
+    c.kept.erase(h);
 }
 
 Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle), sql_(sql) {
-    if ((stmt_ = takeCached(handle, sql_))) return;
+    if ((stmt_ = takeCached(handle, sql_, version_))) return;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) !=
         SQLITE_OK) {
@@ -98,7 +137,7 @@ Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle), s
 }
 
 Statement::~Statement() {
-    if (stmt_) giveBack(handle_, std::move(sql_), stmt_);
+    if (stmt_) giveBack(handle_, std::move(sql_), stmt_, version_);
 }
 
 void Statement::bind(const std::vector<vb::Variant>& params) {

@@ -61,6 +61,7 @@ private:
     sqlite3* handle_;
     sqlite3_stmt* stmt_ = nullptr;
     std::string sql_;
+    int version_ = -1;  // the schema version the statement was prepared or taken under
 };
 
 }  // namespace facetrix::db::detail
