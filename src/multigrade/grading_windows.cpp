@@ -20,7 +20,7 @@ public:
 
     Program& program() override { return program_; }
     bool isReportWindow() const override { return false; }
-    db::Connection& reports() override { return reportConnection(program_); }
+    db::Connection& reports() override { return program_.common.ReportConnection; }
     db::Connection& classes() override { return program_.common.ClassConnection; }
     std::string& resultTable() override { return program_.classifier.ResultTable; }
     std::string& gradingShape() override { return program_.classifier.GradeShape; }

@@ -10,7 +10,7 @@
 namespace facetrix {
 
 void SetDBextr(Program& program) {
-    auto& con = reportConnection(program);
+    auto& con = program.common.ReportConnection;
     if (!con.isOpen()) return;
     auto& Rec = program.recordWriters.Rec;
     beginRecordRewrite(con, Rec, "extra_Fields");

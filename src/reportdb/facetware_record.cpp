@@ -41,7 +41,7 @@ std::string oneDecimal(double value) { return vb::Format(value, "0.0"); }
 void SaveFacetDat(Program& program) {
     if (!program.input.StoneLoaded) return;
     auto& w = loadedMainWindow(program);
-    auto& con = reportConnection(program);
+    auto& con = program.common.ReportConnection;
     if (!con.isOpen()) return;
 
     db::Recordset rs;

@@ -89,7 +89,7 @@ void setGiaFamilyColumns(Program& program, GradeTableRow& row, GiaFamilyEngine& 
 // Every step runs with errors ignored; a table that cannot be opened or stored is
 // passed over and the next one is written as if it had not been touched.
 void ExportClass(Program& program, const std::string& XCap) {
-    auto& con = reportConnection(program);
+    auto& con = program.common.ReportConnection;
     const auto& grading = program.grading;
     db::Recordset rs;
 

@@ -16,7 +16,7 @@ std::string className(const ClassMatrix& matrix, int row) { return matrix.at(row
 }  // namespace
 
 void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::string& XCap) {
-    auto& con = reportConnection(program);
+    auto& con = program.common.ReportConnection;
     const auto& grading = program.grading;
     {
         MainHA& ha = program.engines.HAEngine();

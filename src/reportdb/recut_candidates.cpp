@@ -15,7 +15,7 @@ namespace facetrix {
 // read of the snapshot, so only RID and the grade columns are written.
 void SetDBData_Ivro(Program& program, const std::string& TableName, const std::string& Suffix, int16_t& idx_val) {
     auto& w = loadedMainWindow(program);
-    auto& con = reportConnection(program);
+    auto& con = program.common.ReportConnection;
     if (!con.isOpen()) return;
 
     auto& Rec = program.recordWriters.Rec;

@@ -32,7 +32,7 @@ const std::array<StoneColumn, 37> kStoneColumns = {{
 void SetDBData(Program& program, const std::string& TableName, const std::string& Suffix) {
     const FacetWareGirdle figures = facetWareGirdleFigures(program);
     frmgrading& w = loadedMainWindow(program);
-    auto& con = reportConnection(program);
+    auto& con = program.common.ReportConnection;
     if (!con.isOpen()) return;
 
     auto& Rec = program.recordWriters.Rec;
@@ -62,7 +62,7 @@ void SetDBData(Program& program, const std::string& TableName, const std::string
 }
 
 void markRecutRecord(Program& program) {
-    auto& con = reportConnection(program);
+    auto& con = program.common.ReportConnection;
     db::Recordset actual, recut;
     vb::step([&] { actual.open(con, "Select * from YK08_ACTUAL"); });
     vb::step([&] { recut.open(con, "Select * from YK08_RECUT"); });

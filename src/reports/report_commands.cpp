@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/hooks.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "reports/operator_message.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/scan_import.h"
@@ -172,6 +173,7 @@ void Command3_Click(Program& program) {
 }
 
 void Command13_Click(Program& program) {
+    reportConnection(program);  // opened again when the Reports window closed it
     mainWindow(program).cmdsd[7].setEnabled(true);
     if (program.borderline.BorderChecked == 0) LimitGridLayout::CheckCutBorder(program, 0);
     CheckSymBorder(program, 0);

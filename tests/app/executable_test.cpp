@@ -65,7 +65,7 @@ TEST(Executable, NoStoneEndsWithAnErrorOnStandardError) {
     const Case cases[] = {
         {nullptr, 1, "No scan export \"Test.txt\""},
         {"", 3, "has no [NumericalParameters] section"},
-        {"[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\n", 1, "holds no stone"},
+        {"[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\n", 3, "has no readable DIAMETER_MM"},
     };
     for (const Case& c : cases) {
         TempFolder scratch;
