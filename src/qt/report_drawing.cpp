@@ -196,7 +196,7 @@ void QtReportRenderer::ensureApplication() {
     static int argc = 1;
     static char name[] = "facetrix";
     static char* argv[] = {name, nullptr};
-    ownApplication_ = std::make_unique<QGuiApplication>(argc, argv);
+    ownApplication_ = new QGuiApplication(argc, argv);
 }
 
 ReportDrawing::ReportDrawing(Program& program) : program_(program) { program_.reports.renderer = &renderer_; }

@@ -30,7 +30,9 @@ public:
 private:
     // Makes the application object at the first drawing when the run has none.
     void ensureApplication();
-    std::unique_ptr<QGuiApplication> ownApplication_;
+    // An application object made here lives until the process ends: the windowless run
+    // exits right after its report, and Qt's teardown after the road's objects crashed.
+    QGuiApplication* ownApplication_ = nullptr;
 };
 
 class ReportDrawing {
