@@ -9,8 +9,7 @@ namespace facetrix {
 
 struct Program;
 
-// Prints the report on out and what went wrong on err; returns the process exit code
-// (1 when no stone could be read: no export, or one without the stone's diameter).
-int printRunReport(Program& program, std::ostream& out, std::ostream& err);
+// Prints the report; returns the process exit code (1 when no stone could be read).
+int printRunReport(Program& program, std::ostream& out);
 
 }  // namespace facetrix

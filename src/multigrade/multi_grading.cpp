@@ -11,7 +11,6 @@
 #include "multigrade/lab_keys.h"
 #include "multigrade/pair_rows.h"
 #include "program.h"
-#include "reportdb/reports_connection.h"
 #include "reports/report_form.h"
 #include "vb/step.h"
 
@@ -104,7 +103,6 @@ void MULTIGRADE(Program& program) { multiGrade(*mainGradingWindow(program)); }
 void Command9_Click(Program& program) {
     frmgrading& window = program.forms.get<frmgrading>(program);
     window.Command9.setCaption("Please Wait...");
-    reportConnection(program);  // opened again when the Reports window closed it
     MULTIGRADE(program);
     window.Command9.setCaption("MULTIGRADE");
 }

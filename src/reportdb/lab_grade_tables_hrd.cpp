@@ -4,7 +4,6 @@
 
 #include "app/frmgrading.h"
 #include "program.h"
-#include "reportdb/reports_connection.h"
 #include "reportdb/lab_grade_tables.h"
 #include "vb/text.h"
 

@@ -1,10 +1,8 @@
-// The main window's report commands: the report list and buttons, "&Refresh Reports",
-// "Load Reports" and the regrade after a laboratory change, the print step and its timer,
-// and the User Information frame. Entry points of the report presentation.
+// The report commands of the main window that loading a stone runs. Entry points
+// of the report presentation.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace facetrix {
 
@@ -12,39 +10,20 @@ struct Program;
 
 // Click of chkpolish(Index): refills the report list while a stone is loaded.
 void chkpolish_Click(Program& program, int16_t Index);
-// The report files of ReportShape in the main window's list (semi not 0: the "-Semi" ones).
-void FillReportList(Program& program, int semi);
-// The list's choice: shows that report.
-void cboReportName_Click(Program& program);
-// The regrade after a laboratory change: import, laboratories, one of the two gradings,
-// the default row's print settings.
+// Import, grading of the laboratory pairs and the shape's default report.
 void Command51_Click(Program& program);
-// Click of either laboratory list: regrade, then refresh the report.
-void cboLab_Click(Program& program);
-// "&Refresh Reports": border checks, records, and the current report shown again.
+// "&Refresh Reports".
 void Command13_Click(Program& program);
-// "Refresh &Reports": the current report shown again.
-void Command3_Click(Program& program);
 // "Load Reports": import, laboratory lists, grading of the laboratory pairs and the
-// shape's default report row.
+// shape's default report.
 void Command5_Click(Program& program);
 // Report button Index (F1 to F12, 12 the User Information frame).
 void cmdsd_Click(Program& program, int16_t Index);
-// The hover text of report button Index.
-void cmdsd_MouseMove(Program& program, int16_t Index);
-// "&PRINT" and the menu's "&Print"; "&Default Settings"; "&EXPORT DATA"; "&Select ".
+// "&PRINT", "&Default Settings" (the report settings window), "&EXPORT DATA".
 void Command2_Click(Program& program);
 void Command4_Click(Program& program);
 void Command6_Click(Program& program);
-void Command8_Click(Program& program);
-// The print timer's tick.
-void Timer2_Timer(Program& program);
-
-// The User Information frame: fill it from "UserData" and its lists; write it back.
+// Fills the User Information frame from table "UserData".
 void LoadUserData(Program& program);
-void SaveUserData(Program& program);
-void UserComboOpt_LostFocus(Program& program, int16_t Index);
-// "...": adds an operator to the list table "opt".
-void Command7_Click(Program& program);
 
 }  // namespace facetrix

@@ -169,7 +169,10 @@ void Image9_DblClick(Program& program) {
         program.dialogs().msgBox({" GIA FACETWARE CAN NOT ESTIMATE CORRECTLY GRADE FOR SEMI POLISH DIAMOND ",
                                   platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::None, 1,
                                   std::string("SEMI POLISH DIAMOND")});
-    platform::runHookOrSay(program.folder, program.dialogs(), "GIA_FW.bat", "GIA FacetWare");
+    if (!platform::runHook(program.folder, "GIA_FW.bat"))
+        program.dialogs().msgBox({"GIA FacetWare could not be started: \"" + platform::hookScriptName("GIA_FW.bat") +
+                                      "\" is missing beside the program.",
+                                  platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information});
 }
 
 }  // namespace facetrix
