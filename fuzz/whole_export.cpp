@@ -40,6 +40,7 @@ struct Installed {
             if (name.find(".part") == std::string::npos) fs::copy(e.path(), home / name, fs::copy_options::recursive);
         }
         for (const char* name : {"GIAGrid.dat", "GIAGrade.mdb"}) {
+            if (fs::exists(built / name)) continue;  // installed whole
             std::ofstream out(home / name, std::ios::binary);
             for (const char* part : {".part1", ".part2"}) {
                 std::ifstream in(built / (std::string(name) + part), std::ios::binary);
