@@ -1,8 +1,8 @@
-// The facetrix executable: facetrix [--home DIR] [--gui].
+// The facetrix executable: facetrix [--home DIR] [--gui] | --help | --version.
 // Every run takes the start-up road. Without --gui it runs without windows and ends with
 // a report of the stone on standard output; with --gui it shows the windows with Qt and
 // leaves the main window to the operator. Without a display the windowed run also ends
-// after the road with the report.
+// after the road with the report (after the direct print, when one waits).
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -13,6 +13,7 @@
 #include "app/run_report.h"
 #include "app/startup_road.h"
 #include "program.h"
+#include "reports/show_report.h"
 #if FACETRIX_WITH_QT
 #include "qt/report_drawing.h"
 #include "qt/windowed_run.h"
@@ -51,7 +52,7 @@ int finishRun(facetrix::Program& program) {
         return kRefusedRun;
     }
     try {
-        return facetrix::printRunReport(program, std::cout);
+        return facetrix::printRunReport(program, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << "The report of the stone failed: " << e.what() << "\n";
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
     if (!line.error.empty()) {
         std::cerr << line.error << "\n" << Usage << "\n";
         return 2;
+    }
+    if (line.help || line.version) {
+        std::cout << (line.help ? helpText() : versionText());
+        return 0;
     }
     Program program(platform::ProgramFolder::locate(argc, argv));
     const bool display = displayAvailable();
@@ -87,17 +92,20 @@ int main(int argc, char** argv) {
     int code = 0;
     const int loopCode = qt::runWindowed(argc, argv, program, [&](Program& p) {
         // Without a display, or once the road ended the program, nothing is left to wait
-        // for: whatever happened on the road, the run ends here with its report.
+        // for but a report waiting to be printed directly: the run ends with its report
+        // after the road, or after that print.
         bool ended = true;
         try {
             ended = runRoad(p);
         } catch (...) {
             if (display) throw;
         }
-        if (ended || !display) {
+        const auto finish = [&] {
             code = finishRun(p);
             endProgram();
-        }
+        };
+        if (ended || (!display && !printPending(p))) finish();
+        if (!display) p.reports.afterPrintStep = finish;
         p.forms.get<frmgrading>(p).Show();
     });
     return code != 0 ? code : loopCode;

@@ -20,8 +20,15 @@ facetrix_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
+# facetrix_build ROOT [TARGET...]: configures build/ and builds the targets named, or every
+# target (tests and benchmarks included) when none is named.
 facetrix_build() {
   local root="$1"
+  shift
   cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-  cmake --build "$root/build" -j"$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build "$root/build" -j"$(nproc)" --target "$@"
+  else
+    cmake --build "$root/build" -j"$(nproc)"
+  fi
 }

@@ -67,6 +67,8 @@ struct AppState {
     // and clock texts; none in a run with windows and in tests.
     std::ostream* progressEcho = nullptr;
     std::string lastProgressEchoed;  // a line is written once, not at every refresh
+    // True while the main window closes the other windows before its own unload.
+    bool mainWindowClosing = false;
     // The main window's working recordset, shared by its operations.
     db::Recordset pRec;
 };

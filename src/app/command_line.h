@@ -1,5 +1,5 @@
-// The executable's command line: facetrix [--home DIR] [--gui]. The program folder
-// option is read by ProgramFolder::locate; this reads the rest.
+// The executable's command line: facetrix [--home DIR] [--gui] | --help | --version. The
+// program folder option is read by ProgramFolder::locate; this reads the rest.
 #pragma once
 
 #include <string>
@@ -7,11 +7,18 @@
 namespace facetrix {
 
 struct CommandLine {
-    bool gui = false;     // show the main window and run the window loop
-    std::string error;    // not empty for an argument the program does not know
+    bool gui = false;      // show the main window and run the window loop
+    bool help = false;     // print the usage and end
+    bool version = false;  // print the version and end
+    std::string error;     // not empty for an argument the program does not know
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);
+
+// What --help prints: the usage line, the options and the exit codes.
+std::string helpText();
+// What --version prints: "facetrix 1.0.0".
+std::string versionText();
 
 inline constexpr const char* Usage = "usage: facetrix [--home DIR] [--gui]";
 

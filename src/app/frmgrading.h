@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "engines/suggestion_panel.h"
@@ -15,6 +16,9 @@
 namespace facetrix {
 
 struct Program;
+namespace reports {
+class ReportViewer;
+}
 
 class frmgrading : public forms::Form {
 public:
@@ -230,6 +234,24 @@ public:
     forms::CheckBox Semi_Polish{*this, "Semi_Polish"};
     // ==== end of the recut search's block ===========================================
 
+    // ==== Report presentation: the report list, the refresh and load buttons, the
+    // ==== print timer, the User Information frame's lists and the report pictures
+    // ==== (src/reports) ==============================================================
+    forms::ComboBox cboReportName{*this, "cboReportName"};
+    forms::CommandButton Command13{*this, "Command13"};
+    forms::CommandButton Command5{*this, "Command5"};
+    forms::CommandButton Command8{*this, "Command8"};
+    forms::Timer Timer2{*this, "Timer2"};
+    forms::ControlArray<forms::Label> Label4{*this, "Label4", 0, 9};
+    forms::ControlArray<forms::ComboBox> UserComboOpt{*this, "UserComboOpt", 0, 4};
+    forms::CommandButton Command7{*this, "Command7"};
+    forms::Image Image_act{*this, "Image_act"};
+    forms::Image Image_grd_act{*this, "Image_grd_act"};
+    forms::Image Image6{*this, "Image6"};
+    // The report display, made on first use (reports/show_report.cpp).
+    std::shared_ptr<reports::ReportViewer> reportViewer;
+    // ==== end of the report presentation's block ====================================
+
     // ==== Interactive grading: the tab looks, the digging and painting labels of the
     // ==== GIA-family grading (src/grading) ============================================
     forms::ImageList TbPicture{*this, "TbPicture"};  // 1 the normal tab, 2 the selected tab
@@ -245,6 +267,8 @@ private:
     void designShell();
     // The recut panel, its commands and the checks' buttons: places and events.
     void designRecutControls();
+    // The report controls: captions, places and the events they raise.
+    void designReportControls();
     // The parameter boxes' help texts, the lock boxes, spinners, presets and mode
     // boxes: the events that edit the stone.
     void designEditingControls();

@@ -126,7 +126,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         if (program.common.ReportConnection.isOpen()) program.common.ReportConnection.close();
         program.forms.get<ReportForm>(program).Show();
     } else if (key == "RepSetting") {
-        program.forms.get<frmPrinterSetting>().Show();
+        program.forms.get<frmPrinterSetting>(program).Show();
     } else if (key == "Exit") {
         w.Unload();
     }

@@ -37,11 +37,9 @@ std::string helpLine(const std::string& toolTip) {
 }
 
 // Starts a tool or help batch file beside the program without waiting; a missing file
-// is a failure the caller sees.
-void startLauncher(Program& program, const char* batName) {
-    if (!platform::runHook(program.folder, batName))
-        throw vb::Failure(vb::ErrorNumber::FileNotFound,
-                          "File not found: " + platform::hookPath(program.folder, batName).string());
+// is told in a message box that names the command.
+void startLauncher(Program& program, const char* batName, const std::string& what) {
+    platform::runHookOrSay(program.folder, program.dialogs(), batName, what);
 }
 
 void AGSLabs_Click(Program& program) {
@@ -100,13 +98,13 @@ void Command14_Click(Program& program) {
 
 void Command15_Click(Program& program) { Image9_DblClick(program); }
 
-void Command16_Click(Program& program) { startLauncher(program, "HP_Secure.bat"); }
+void Command16_Click(Program& program) { startLauncher(program, "HP_Secure.bat", "HP Secure"); }
 
 void expDatautil_Click(Program& program) { Command6_Click(program); }
 
-void labce_Click(Program& program) { startLauncher(program, "class.bat"); }
+void labce_Click(Program& program) { startLauncher(program, "class.bat", "Lab Creation and Editing"); }
 
-void MnuContents_Click(Program& program) { startLauncher(program, "YK_HELP.bat"); }
+void MnuContents_Click(Program& program) { startLauncher(program, "YK_HELP.bat", "The help manual"); }
 
 void MnuAboutYK_Click(Program& program) { program.forms.get<FrmAbout>(program).Show(forms::ShowMode::Modal); }
 

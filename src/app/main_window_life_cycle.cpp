@@ -40,6 +40,8 @@ void frmgrading::Form_Activate() {
 }
 
 void frmgrading::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+    // The other windows close with this one; its own unload then ends the program.
+    program_.app.mainWindowClosing = true;
     program_.forms.unloadAll(this);
     auto& common = program_.common;
     for (db::Connection* connection : {&common.ReportConnection, &common.ClassConnection, &common.ClassNameConnection})

@@ -17,7 +17,7 @@ std::string appDriveOf(const std::string& folderPath);
 
 // Starts a tool or help batch file beside the program without waiting; a missing file
 // fails (vb::Failure) for the caller to see.
-void startLauncher(Program& program, const char* batName);
+void startLauncher(Program& program, const char* batName, const std::string& what);
 
 // "E&xit ": closes the main window, which ends the program.
 void MnuExit_Click(Program& program);

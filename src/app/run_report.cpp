@@ -10,12 +10,19 @@
 #include "input/scan_export_reader.h"
 #include "input/stone_summary.h"
 #include "program.h"
+#include "vb/number.h"
 
 namespace facetrix {
 
-int printRunReport(Program& program, std::ostream& out) {
+int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
     if (!program.folder.present("Test.txt")) {
-        out << "No scan export \"Test.txt\" in " << program.folder.path().string() << "\n";
+        err << "No scan export \"Test.txt\" in " << program.folder.path().string() << "\n";
+        return 1;
+    }
+    const std::string diameter = GetString("NumericalParameters", "DIAMETER_MM", program.folder.find("Test.txt"));
+    if (diameter == "-" || vb::Val(diameter) <= 0) {
+        err << "The scan export " << program.folder.find("Test.txt").string()
+            << " holds no stone: no DIAMETER_MM in its section [NumericalParameters]\n";
         return 1;
     }
     out << "CUTTING_TYPE: " << writtenValue(xProfileString::ReadNumericalParameter(program, "CUTTING_TYPE")) << "\n";

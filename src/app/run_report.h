@@ -9,7 +9,8 @@ namespace facetrix {
 
 struct Program;
 
-// Prints the report; returns the process exit code (1 when no stone could be read).
-int printRunReport(Program& program, std::ostream& out);
+// Prints the report on out and what went wrong on err; returns the process exit code
+// (1 when no stone could be read: no export, or one without the stone's diameter).
+int printRunReport(Program& program, std::ostream& out, std::ostream& err);
 
 }  // namespace facetrix

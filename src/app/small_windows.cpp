@@ -55,13 +55,19 @@ FrmAbout::FrmAbout(Program& program) : Form("FrmAbout"), program_(program) {
     Exe.Move(240, 1800, 5400, 300);
     AppMod.setCaption("               Modified : ");
     AppMod.Move(240, 2160, 5400, 300);
+    OK.setCaption("OK");
+    OK.setDefault(true);
+    OK.Move(4560, 2580, 1080, 420);
+    OK.Click = [this] { Unload(); };
 }
 
 void FrmAbout::Form_Load() {
     vb::step([&] { Exe.setCaption(versionLine(FACETRIX_VERSION_MAJOR, FACETRIX_VERSION_MINOR, FACETRIX_VERSION_PATCH)); });
-    // The executable beside the program, as the platform names it.
+    // The build's date: the last change of the running executable's own file, wherever the
+    // program folder lies (--home may name a folder without the executable in it).
     vb::step([&] {
-        if (const auto changed = lastChangeOf(program_.folder.find("facetrix"))) AppMod.setCaption(modifiedLine(*changed));
+        if (const auto changed = lastChangeOf(platform::ProgramFolder::executableFile()))
+            AppMod.setCaption(modifiedLine(*changed));
     });
 }
 

@@ -30,6 +30,7 @@ public:
     forms::Label Product{*this, "Product"};
     forms::Label Credits{*this, "Credits"};
     forms::Image Logo{*this, "Logo"};
+    forms::CommandButton OK{*this, "OK"};
 
     void Form_Load() override;
     void Form_KeyPress(int& KeyAscii) override;

@@ -11,6 +11,7 @@
 #include "common/profile_readers.h"
 #include "platform/db/recordset.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "reports/show_report.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -53,7 +54,7 @@ void cmdMaster_Click(Program& program) {
     db::Recordset& rows = program.recordWriters.Rec;  // the main window's working recordset
     const auto failure = vb::firstFailureEnds([&] {
         if (rows.isOpen()) rows.close();
-        rows.open(program.common.ReportConnection, "select * from Master");
+        rows.open(reportConnection(program), "select * from Master");
         while (!rows.isEOF()) {
             rows.setField(0, failures + 1);
             const std::string key = rows.field(1).toText();

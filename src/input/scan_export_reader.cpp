@@ -185,6 +185,9 @@ bool GetPolishData(Program& program, const std::string& fName) {
         P[i] = input.ParamSnapshot[i];
         step([&] { mainwin::setBoxText(program, i, P[i] + input.ParamUnits.at(i)); });
     }
+    // The stone as loaded: the Actual view (which the FacetWare record runs during the
+    // Load Reports road, before the road keeps its own copy) restores it from here.
+    input.ActualParams = P;
     step([&] { mainwin::setWindowCaption(program, "Tarvo Facetrix-" + mainwin::stoneIdCaption(program)); });
 
     // Painting and total depth for the FacetWare record, from the working copy.

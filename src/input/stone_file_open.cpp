@@ -25,6 +25,13 @@ double numberOr0(const std::string& text) { return vb::IsNumeric(text) ? vb::CDb
 
 bool isNonZeroNumber(const std::string& text) { return vb::IsNumeric(text) && vb::CDbl(text) != 0; }
 
+// A stone file holds numbers where the stone's diameter stands in both blocks; a scan
+// export, or any other text, is no stone file.
+bool isStoneFile(const std::string& path, const StoneFileBlocks& blocks) {
+    if (isScanExport(path)) return false;
+    return vb::IsNumeric(blocks.actual[1]) && vb::IsNumeric(blocks.stone[1]);
+}
+
 }  // namespace
 
 // The GIA engine's class serial as its last grading left it ("" before any).
@@ -118,6 +125,14 @@ void MnuOpen_Click(Program& program) {
         platform::MessageRequest message;
         message.prompt = "Failed to open/load file\r\nPlease check the path or file.";
         message.icon = platform::MsgBoxIcon::Information;
+        program.dialogs().msgBox(message);
+        return;
+    }
+    // Anything else is refused before the stone, the window or a file changes.
+    if (!isStoneFile(path, *blocks)) {
+        platform::MessageRequest message;
+        message.prompt = "This is not a stone file:\r\n" + path + "\r\nOpen a file saved with File > Save (*.ykd).";
+        message.icon = platform::MsgBoxIcon::Exclamation;
         program.dialogs().msgBox(message);
         return;
     }

@@ -112,9 +112,12 @@ void MnuSaveYKData_Click(Program& program) {
     auto& current = program.input.CurrentStoneFile;
     // A current file that is a scan export (opened as one, or written by "Save As")
     // is not overwritten with a stone file: a new name is asked for instead.
+    // A name typed without an extension gets the one File > Open lists, so the stone can be
+    // found again.
     if (current.empty() || isScanExport(current)) {
-        const std::string chosen = askSave(program, "Text File|*.txt", "Enter file name to Save As...");
+        std::string chosen = askSave(program, "YKData File|*.ykd", "Enter file name to Save As...");
         if (chosen.empty()) return;
+        if (!std::filesystem::path(chosen).has_extension()) chosen += ".ykd";
         current = chosen;
     }
     writeStoneFile(program, current);

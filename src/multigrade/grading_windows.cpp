@@ -8,6 +8,7 @@
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "reports/report_form.h"
 
 namespace facetrix {

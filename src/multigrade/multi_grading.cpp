@@ -11,6 +11,7 @@
 #include "multigrade/lab_keys.h"
 #include "multigrade/pair_rows.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "reports/report_form.h"
 #include "vb/step.h"
 
@@ -103,6 +104,7 @@ void MULTIGRADE(Program& program) { multiGrade(*mainGradingWindow(program)); }
 void Command9_Click(Program& program) {
     frmgrading& window = program.forms.get<frmgrading>(program);
     window.Command9.setCaption("Please Wait...");
+    reportConnection(program);  // opened again when the Reports window closed it
     MULTIGRADE(program);
     window.Command9.setCaption("MULTIGRADE");
 }

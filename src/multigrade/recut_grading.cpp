@@ -11,6 +11,7 @@
 #include "multigrade/pair_rows.h"
 #include "platform/dialogs.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "reports/report_form.h"
 #include "vb/step.h"
 
@@ -66,7 +67,10 @@ void recutCommand(GradingWindow& w) {
     }
 }
 
-void btnRecut_Click(Program& program) { recutCommand(*mainGradingWindow(program)); }
+void btnRecut_Click(Program& program) {
+    reportConnection(program);  // opened again when the Reports window closed it
+    recutCommand(*mainGradingWindow(program));
+}
 
 void RecutGetCutSymGradeIvro(Program& program) { recutGrade(*mainGradingWindow(program)); }
 

@@ -107,11 +107,15 @@ fs::path findIgnoringCase(const fs::path& folder, std::string_view name) {
 ProgramFolder::ProgramFolder(fs::path folder, fs::path driveRoot)
     : path_(std::move(folder)), driveRoot_(std::move(driveRoot)) {}
 
-fs::path ProgramFolder::executableFolder() {
+fs::path ProgramFolder::executableFile() {
     std::error_code ec;
-    const auto exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) return exe.parent_path();
-    return fs::current_path();
+    auto exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe;
+}
+
+fs::path ProgramFolder::executableFolder() {
+    const auto exe = executableFile();
+    return exe.empty() ? fs::current_path() : exe.parent_path();
 }
 
 ProgramFolder ProgramFolder::locate(int argc, const char* const* argv) {

@@ -28,6 +28,8 @@ public:
     // else the folder of the running executable.
     static ProgramFolder locate(int argc, const char* const* argv);
     static std::filesystem::path executableFolder();
+    // The running executable's own file; empty when the system does not say.
+    static std::filesystem::path executableFile();
 
     const std::filesystem::path& path() const { return path_; }
     const std::filesystem::path& driveRoot() const { return driveRoot_; }

@@ -68,6 +68,13 @@ bool runHook(const ProgramFolder& folder, std::string_view batName, RunWait wait
     return spawn({"/bin/sh", hookPath(folder, batName).string()}, folder.path(), wait);
 }
 
+bool runHookOrSay(const ProgramFolder& folder, Dialogs& dialogs, std::string_view batName, const std::string& what) {
+    if (runHook(folder, batName)) return true;
+    dialogs.msgBox({what + " could not be started: \"" + hookScriptName(batName) + "\" is missing beside the program.",
+                    MsgBoxButtons::OKOnly, MsgBoxIcon::Information});
+    return false;
+}
+
 bool runProgram(const std::vector<std::string>& argv, const std::filesystem::path& workingFolder,
                 RunWait wait) {
     return spawn(argv, workingFolder, wait);

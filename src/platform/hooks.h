@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "platform/fs.h"
 
 namespace facetrix::platform {
@@ -26,6 +27,11 @@ bool hookPresent(const ProgramFolder& folder, std::string_view batName);
 // input from /dev/null. Returns whether it started (false when it is absent).
 bool runHook(const ProgramFolder& folder, std::string_view batName,
              RunWait wait = RunWait::Background);
+
+// Runs the hook in the background; when it is absent, says so in an information box:
+// "<what> could not be started: "<Name>.sh" is missing beside the program.".
+// Returns whether it started.
+bool runHookOrSay(const ProgramFolder& folder, Dialogs& dialogs, std::string_view batName, const std::string& what);
 
 // Starts a program with its arguments as they stand (argv[0] is looked up on
 // PATH when it holds no "/"), without a shell. Returns whether it started.

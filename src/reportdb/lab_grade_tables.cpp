@@ -7,6 +7,7 @@
 
 #include "engines/gia/gia_engine.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/stone_record.h"
 #include "vb/text.h"

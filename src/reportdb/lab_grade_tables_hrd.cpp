@@ -4,6 +4,7 @@
 
 #include "app/frmgrading.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "reportdb/lab_grade_tables.h"
 #include "vb/text.h"
 

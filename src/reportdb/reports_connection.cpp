@@ -26,6 +26,13 @@ void OpenConnection(Program& program) {
     vb::step([&] { con.open(program.folder.find("Reports.mdb")); });
 }
 
+db::Connection& reportConnection(Program& program) {
+    auto& con = program.common.ReportConnection;
+    if (!con.isOpen() && program.folder.present("Reports.mdb"))
+        vb::step([&] { con.open(program.folder.find("Reports.mdb")); });
+    return con;
+}
+
 frmgrading& loadedMainWindow(Program& program) {
     frmgrading& window = program.forms.get<frmgrading>(program);
     window.Load();

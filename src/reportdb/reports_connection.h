@@ -28,6 +28,11 @@ struct RecordWriterState {
 // leaves the connection closed.
 void OpenConnection(Program& program);
 
+// The shared connection for a command that needs it: opened again on "Reports.mdb" when
+// something closed it (the Reports window closes it as it opens), without the restore
+// question; it stays closed when the file is missing or cannot be opened.
+db::Connection& reportConnection(Program& program);
+
 // The main window, loaded: the writers are its routines and copy its labels, so its
 // load (with what it opens) has run before they touch the database.
 frmgrading& loadedMainWindow(Program& program);

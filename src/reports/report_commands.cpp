@@ -1,54 +1,291 @@
-// Placeholders of the report commands; the report list, the multi-lab grading, the
-// report refresh, the reports themselves and the user information are filled in by
-// the report presentation.
+// The main window's report road: the report list and buttons, the refresh, "Load Reports"
+// and the regrade after a laboratory change, and the print step with its timer.
 
 #include "reports/report_commands.h"
 
+#include "app/frmgrading.h"
+#include "app/progress_display.h"
 #include "borderline/border_check.h"
+#include "classifier/shape_context.h"
+#include "engines/gia/facetware_entry.h"
+#include "engines/gia/gia_symmetry_tables.h"
+#include "multigrade/lab_pair_grading.h"
+#include "multigrade/multi_grading.h"
+#include "platform/dialogs.h"
 #include "platform/hooks.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
+#include "reports/operator_message.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/scan_import.h"
+#include "reports/report_files.h"
+#include "reports/report_settings.h"
 #include "reports/report_windows.h"
+#include "reports/show_report.h"
+#include "vb/failure.h"
+#include "vb/number.h"
 #include "vb/step.h"
 
 namespace facetrix {
 
-void chkpolish_Click(Program& program, int16_t /*Index*/) {
-    if (!program.input.StoneLoaded) return;
+namespace {
+
+using vb::step;
+
+frmgrading& mainWindow(Program& program) { return program.forms.get<frmgrading>(program); }
+
+void status(Program& program, const char* text) {
+    step([&] { mainWindow(program).Label14.setCaption(text); });
+    step([&] { SetR7ProcessStatus::ShowProgressMain(program); });
 }
 
-void Command51_Click(Program& /*program*/) {}
+std::string shapeKey(const Program& program) {
+    return settingsKey(program.reports.ReportShape, program.input.SemiPolishedFlag);
+}
+
+// The laboratory lists: the first settings row's pair, or "Tarvo" for both without rows.
+// keepChoice: with a row the operator's choice stays.
+void settingsLabsIntoLists(Program& program, bool keepChoice) {
+    auto& w = mainWindow(program);
+    const auto labs = settingsLabs(program.common.ReportConnection, shapeKey(program));
+    if (!labs) {
+        setTextQuietly(w.cboCutLab, "Tarvo");
+        setTextQuietly(w.cboSymLab, "Tarvo");
+    } else if (!keepChoice) {
+        setTextQuietly(w.cboCutLab, labs->first);
+        setTextQuietly(w.cboSymLab, labs->second);
+    }
+}
+
+// The buttons' hover arrays; returns whether any row asks for multi-grading.
+bool readReportButtons(Program& program) {
+    auto& r = program.reports;
+    const auto rows = settingsButtons(program.common.ReportConnection, shapeKey(program));
+    bool multi = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i < r.ReportButtonFids.size()) {
+            r.ReportButtonFids[i] = rows[i].fid;
+            r.ReportButtonNames[i] = rows[i].name;
+        }
+        multi = multi || rows[i].multigrade;
+    }
+    return multi;
+}
+
+// The default row's zoom, User Information frame and print settings (ExitPrint and
+// AutoID: a value that cannot be read counts as not set).
+std::optional<DefaultReportRow> applyDefaultRow(Program& program) {
+    auto& r = program.reports;
+    auto& w = mainWindow(program);
+    const auto row = defaultSettingsRow(program.common.ReportConnection, shapeKey(program));
+    if (!row) return row;
+    if (row->zoom) r.ReportZoom = *row->zoom;
+    if (row->userData.value_or(false)) {
+        step([&] { LoadUserData(program); });
+        step([&] { w.frmUserData.setVisible(true); });
+        w.UserDataFocusPending = true;
+    } else {
+        w.UserDataFocusPending = false;
+    }
+    r.UnloadAfterPrint = vb::Val(program.app.OptAutoID) == 1;
+    r.PrintWithoutDialog = row->exitPrint.value_or(false);
+    return row;
+}
+
+void startPrintTimer(frmgrading& w) {
+    w.Timer2.setInterval(2500);
+    w.Timer2.setEnabled(true);
+}
+
+}  // namespace
+
+void FillReportList(Program& program, int semi) {
+    fillReportList(mainWindow(program).cboReportName, program, program.reports.ReportShape, semi);
+}
+
+void chkpolish_Click(Program& program, int16_t Index) {
+    if (!program.input.StoneLoaded) return;
+    FillReportList(program, Index);
+}
+
+void cboReportName_Click(Program& program) {
+    auto& w = mainWindow(program);
+    program.reports.ShowByButton = 0;
+    const bool semi = program.input.SemiPolishedFlag == 1 || w.chkpolish[1].Value();
+    const std::string path =
+        reportPath(program, program.reports.ReportShape + (semi ? "-" : "_") + w.cboReportName.Text()).string();
+    ShowReport(program, path);
+    program.reports.CurrentReportPath = path;
+}
+
+void cmdsd_Click(Program& program, int16_t Index) {
+    auto& w = mainWindow(program);
+    auto& r = program.reports;
+    const auto failure = vb::firstFailureEnds([&] {
+        if (Index == 12) {
+            if (w.frmUserData.Visible()) {
+                w.frmUserData.setVisible(false);
+            } else {
+                LoadUserData(program);
+                w.frmUserData.setVisible(true);
+                w.UserDataFocusPending = true;
+            }
+        }
+        if (Index >= 8) {
+            w.cmdsd[Index].setEnabled(false);
+            runNeededHook(program, "QR_code_" + std::to_string(Index - 7) + ".bat");
+            runNeededHook(program, "QR_code.bat");
+            BusyWait(program, 1000000);
+            w.cmdsd[Index].setEnabled(true);
+        }
+        r.ShowByButton = 1;
+        w.CurrentButtonIndex = Index;
+        if (const auto row = settingsRowForKey(program.common.ReportConnection, shapeKey(program), Index + 1)) {
+            zoomDisplay(program, Display::Main, r.ReportZoom);
+            const std::string path = reportPath(program, row->reportName).string();
+            ShowReport(program, path);
+            r.CurrentReportPath = path;
+            if (row->direct) startPrintTimer(w);
+        }
+        for (auto& button : w.cmdsd) button.setBackColor(forms::SystemColors::ButtonFace);
+        w.cmdsd[Index].setBackColor(0xAAFFAA);
+    });
+    if (failure) {
+        tellOperator(program, "File " + (program.folder.path() / ("QR_code_" + std::to_string(Index - 7) + ".bat")).string() +
+                         "  " + *failure + " : Facetrix");
+        step([&] { w.cmdsd[Index].setEnabled(true); });
+    }
+}
+
+void cmdsd_MouseMove(Program& program, int16_t Index) {
+    const auto& r = program.reports;
+    const auto at = static_cast<std::size_t>(Index);
+    const std::string name = at < r.ReportButtonNames.size() ? r.ReportButtonNames[at] : "";
+    const std::string fid = at < r.ReportButtonFids.size() ? r.ReportButtonFids[at] : "";
+    mainWindow(program).txtToolTip.setText(name + "( F" + fid + " )");
+}
+
+void Command3_Click(Program& program) {
+    if (program.reports.ShowByButton != 0)
+        cmdsd_Click(program, mainWindow(program).CurrentButtonIndex);
+    else
+        cboReportName_Click(program);
+}
 
 void Command13_Click(Program& program) {
+    reportConnection(program);  // opened again when the Reports window closed it
+    mainWindow(program).cmdsd[7].setEnabled(true);
     if (program.borderline.BorderChecked == 0) LimitGridLayout::CheckCutBorder(program, 0);
+    CheckSymBorder(program, 0);
     SetDBData(program, "YK08_RECUT", "RCT_");
+    SetDBextr(program);
     SaveFacetDat(program);
+    Command3_Click(program);
 }
 
 void Command5_Click(Program& program) {
+    auto& r = program.reports;
+    auto& w = mainWindow(program);
+    if (program.grading.CutLabIndex == 2) {
+        program.gia.FacetWareFormShown = true;
+        step([&] { MnuGiaFacetWareData_Click(program); });
+    }
     if (!program.folder.present("Reports.mdb")) {
-        platform::MessageRequest message;
-        message.prompt = "Reports.mdb Database not found.Please copy from backup";
-        program.dialogs().msgBox(message);
+        tellOperator(program, "Reports.mdb Database not found.Please copy from backup", platform::MsgBoxIcon::Information);
         return;
     }
     auto& classes = program.common.ClassConnection;
-    vb::step([&] {
+    step([&] {
         if (classes.isOpen()) classes.close();
     });
-    vb::step([&] { classes.open(program.folder.find("Class.mdb")); });
-    vb::step([&] { PolishMain(program); });
+    step([&] { classes.open(program.folder.find("Class.mdb")); });
+    status(program, "Updating Database Records ...");
+    step([&] { PolishMain(program); });
+    status(program, "Main Lab Grading...");
+    step([&] { LoadLabLists(program); });
+    step([&] { r.ReportShape = program.classifier.GradeShape == "Square Radiant" ? "Square Radiant" : program.app.ctype; });
+    step([&] { settingsLabsIntoLists(program, false); });
+    status(program, "Other Lab Grading...");
+    step([&] { readReportButtons(program); });
+    step([&] { w.TxtSumAB.setText(program.input.LgmValue); });
+    step([&] { cmbLabs1_Click(program); });
+    status(program, "Grading Main Lab...");
+    step([&] { GetCutSymGradeIvro(program); });
+    status(program, "Now Multi Grading...");
+    step([&] { MULTIGRADE(program); });
+    status(program, "Calulating Main Reports...");
+    step([&] {
+        if (const auto row = applyDefaultRow(program)) {
+            r.DefaultReportName = row->reportName;
+            if (row->fid) w.CurrentButtonIndex = static_cast<int16_t>(*row->fid - 1);
+        }
+    });
+    step([&] { FillReportList(program, program.input.SemiPolishedFlag); });
+    step([&] { w.Command5.setCaption("Load Reports"); });
+    if (program.input.SemiPolishedFlag == 0) {
+        program.gia.FacetWareFormShown = true;
+        step([&] { MnuGiaFacetWareData_Click(program); });
+    }
+    step([&] { setTextQuietly(w.cboReportName, listTextOf(r.DefaultReportName)); });
+    r.ShowByButton = 1;
 }
 
-void cmdsd_Click(Program& /*program*/, int16_t /*Index*/) {}
+void Command51_Click(Program& program) {
+    auto& classes = program.common.ClassConnection;
+    if (classes.isOpen()) classes.close();
+    classes.open(program.folder.find("Class.mdb"));
+    PolishMain(program);
+    program.reports.ReportShape = program.classifier.GradeShape;
+    settingsLabsIntoLists(program, true);
+    if (readReportButtons(program))
+        MULTIGRADE(program);
+    else
+        GetCutSymGradeIvro(program);
+    if (const auto row = applyDefaultRow(program))
+        if (row->direct) startPrintTimer(mainWindow(program));
+}
 
-void Command2_Click(Program& /*program*/) {}
+void cboLab_Click(Program& program) {
+    if (!program.input.StoneLoaded) return;
+    const auto failure = vb::firstFailureEnds([&] {
+        Command51_Click(program);
+        if (mainWindow(program).cboSymLab.Text() == "GIA")
+            fillgiasym(program, program.common.ReportConnection, program.multigrade.CurrentGradeRid);
+        Command13_Click(program);
+    });
+    if (failure) {
+        tellOperator(program, *failure);
+    }
+}
 
-void Command4_Click(Program& program) { program.forms.get<frmPrinterSetting>().Show(); }
+void Command2_Click(Program& program) {
+    if (displayBusy(program, Display::Main)) {
+        tellOperator(program, "Nothing to Print");
+        return;
+    }
+    printStep(program, Display::Main);
+}
 
-void Command6_Click(Program& program) { platform::runHook(program.folder, "UserExport.bat"); }
+void Timer2_Timer(Program& program) {
+    auto& w = mainWindow(program);
+    if (displayBusy(program, Display::Main)) {
+        w.Timer2.setInterval(2500);
+        return;
+    }
+    printStep(program, Display::Main);
+}
 
-void LoadUserData(Program& /*program*/) {}
+void Command4_Click(Program& program) {
+    mainWindow(program).Timer2.setEnabled(false);
+    program.forms.get<frmPrinterSetting>(program).Show();
+}
+
+void Command6_Click(Program& program) {
+    if (!platform::runHook(program.folder, "UserExport.bat")) {
+        tellOperator(program, "UserExport.bat File Not Found", platform::MsgBoxIcon::Information, true);
+    }
+}
+
+void Command8_Click(Program& program) { step([&] { mainWindow(program).cboReportName.SetFocus(); }); }
 
 }  // namespace facetrix

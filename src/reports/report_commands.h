@@ -1,8 +1,10 @@
-// The report commands of the main window that loading a stone runs. Entry points
-// of the report presentation.
+// The main window's report commands: the report list and buttons, "&Refresh Reports",
+// "Load Reports" and the regrade after a laboratory change, the print step and its timer,
+// and the User Information frame. Entry points of the report presentation.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace facetrix {
 
@@ -10,20 +12,39 @@ struct Program;
 
 // Click of chkpolish(Index): refills the report list while a stone is loaded.
 void chkpolish_Click(Program& program, int16_t Index);
-// Import, grading of the laboratory pairs and the shape's default report.
+// The report files of ReportShape in the main window's list (semi not 0: the "-Semi" ones).
+void FillReportList(Program& program, int semi);
+// The list's choice: shows that report.
+void cboReportName_Click(Program& program);
+// The regrade after a laboratory change: import, laboratories, one of the two gradings,
+// the default row's print settings.
 void Command51_Click(Program& program);
-// "&Refresh Reports".
+// Click of either laboratory list: regrade, then refresh the report.
+void cboLab_Click(Program& program);
+// "&Refresh Reports": border checks, records, and the current report shown again.
 void Command13_Click(Program& program);
+// "Refresh &Reports": the current report shown again.
+void Command3_Click(Program& program);
 // "Load Reports": import, laboratory lists, grading of the laboratory pairs and the
-// shape's default report.
+// shape's default report row.
 void Command5_Click(Program& program);
 // Report button Index (F1 to F12, 12 the User Information frame).
 void cmdsd_Click(Program& program, int16_t Index);
-// "&PRINT", "&Default Settings" (the report settings window), "&EXPORT DATA".
+// The hover text of report button Index.
+void cmdsd_MouseMove(Program& program, int16_t Index);
+// "&PRINT" and the menu's "&Print"; "&Default Settings"; "&EXPORT DATA"; "&Select ".
 void Command2_Click(Program& program);
 void Command4_Click(Program& program);
 void Command6_Click(Program& program);
-// Fills the User Information frame from table "UserData".
+void Command8_Click(Program& program);
+// The print timer's tick.
+void Timer2_Timer(Program& program);
+
+// The User Information frame: fill it from "UserData" and its lists; write it back.
 void LoadUserData(Program& program);
+void SaveUserData(Program& program);
+void UserComboOpt_LostFocus(Program& program, int16_t Index);
+// "...": adds an operator to the list table "opt".
+void Command7_Click(Program& program);
 
 }  // namespace facetrix

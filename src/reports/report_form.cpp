@@ -1,17 +1,333 @@
-// The report window's design. The report presentation adds its controls and handlers.
+// The report window's design, its load (the report road of the stone), the clock, the
+// layout file and the unload.
 
 #include "reports/report_form.h"
 
+#include <fstream>
+
+#include "app/program_end.h"
+#include "app/progress_display.h"
+#include "app/reports_db_restore.h"
+#include "app/splash_screen.h"
+#include "common/profile_readers.h"
+#include "platform/dialogs.h"
+#include "program.h"
+#include "reports/operator_message.h"
+#include "reportdb/report_window_import.h"
+#include "reports/report_commands.h"
+#include "reports/report_files.h"
+#include "reports/report_windows.h"
+#include "reports/report_settings.h"
+#include "reports/report_viewer.h"
+#include "reports/show_report.h"
+#include "vb/number.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
 namespace facetrix {
 
+using vb::step;
+
 ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program) {
-    setCaption("Reports");
-    Move(0, 0, 15360, 11010);
-    Label_Time.Move(240, 10200, 6000, 300);
-    Command9.setCaption("MULTIGRADE");
-    Command9.Click = [this] { Command9_Click(); };
+    setCaption("Vuvide Polish Reports");
+    Move(60, 750, 15030, 15120);
+    setKeyPreview(true);
+    const char* graphs[] = {"&CROWN ANGLE", "PAVILION &ANGLE", "&GIRLDE GRAPH", "A&ZIMUTH",
+                            "A&ZIMUTH IDEAL", "&MIC GRAPH", "&TWIST"};
+    int left = 120;
+    const auto topRow = [&left](forms::Control& c, int width) {
+        c.Move(left, 120, width, 400);
+        left += width + 30;
+    };
+    for (auto& b : Command4) {
+        b.setCaption(graphs[b.Index()]);
+        topRow(b, 1000);
+    }
     btnRecut.setCaption("&RECUT");
+    topRow(btnRecut, 800);
+    Commandx.setCaption("&X - SHORT CUTS");
+    topRow(Commandx, 1000);
+    Command6.setCaption("EXPORT &DATA");
+    topRow(Command6, 1000);
+    Command7.setCaption("&PRINT REPORT");
+    topRow(Command7, 1000);
+    Command5.setCaption("&REPORTS");
+    topRow(Command5, 800);
+    Command14.setCaption("Resize Window");
+    Command14.setToolTipText("Change Winpos and Click here to adjust the windows");
+    topRow(Command14, 1000);
+    Label_Time.Move(left, 120, 4000, 400);
+
+    left = 120;
+    const auto secondRow = [&left](forms::Control& c, int width) {
+        c.Move(left, 600, width, 495);
+        left += width + 30;
+    };
+    Command2.setCaption("Set &Default");
+    secondRow(Command2, 1000);
+    const char* keys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "&QR CODE", "F9", "&User Data "};
+    for (auto& b : cmdsd) {
+        b.setCaption(keys[b.Index()]);
+        secondRow(b, b.Index() >= 7 ? 1000 : 600);
+    }
+    cmdsd[8].setVisible(false);
+    command_exp.setCaption("&Export");
+    secondRow(command_exp, 800);
+    CMDYK.setCaption("Facetrix");
+    secondRow(CMDYK, 1000);
+    Command1.setCaption("&EXIT");
+    secondRow(Command1, 800);
+    frm_wait.setCaption("Label1");
+    frm_wait.Move(120, 560, 14000, 60);
+
+    RptPictureForm.Move(120, 960, 7000, 500);
+    Command3.setContainer(RptPictureForm);
+    cboCutLab.setContainer(RptPictureForm);
+    cboSymLab.setContainer(RptPictureForm);
+    cboCutLab.setToolTipText("Cut Institute");
+    cboSymLab.setToolTipText("Sym Institute");
+    cboCutLab.Move(60, 60, 2000, 315);
+    cboSymLab.Move(2160, 60, 2000, 315);
+    Command3.setCaption("Load &Reports");
+    Command3.Move(4260, 30, 1500, 400);
+    FramePolish.Move(7320, 960, 3000, 500);
+    const char* polish[] = {"Polish", "Semi Polish"};
+    for (auto& o : chkpolish) {
+        o.setContainer(FramePolish);
+        o.setCaption(polish[o.Index()]);
+        o.Move(60 + o.Index() * 1400, 120, 1300, 255);
+    }
+    Command9.setCaption("MULTIGRADE");
+    Command9.Move(120, 1560, 1400, 495);
+    Command8.setCaption("&SELECT REPORT");
+    Command8.Move(1560, 1560, 1400, 495);
+    cboReportName.Move(3000, 1600, 6000, 315);
+    frmToolTip.Move(9200, 1560, 5000, 495);
+    frmToolTip.setVisible(false);
+    txtToolTip.setContainer(frmToolTip);
+    txtToolTip.Move(60, 120, 4800, 315);
+    cViewer.Move(120, 2280, 10815, 13695);
+    fil1.setCaption("&File");
+
+    Timer2.setInterval(5000);
+    Timer2.setEnabled(false);
+    Timer4.setInterval(1000);
+
+    Command9.Click = [this] { Command9_Click(); };
     btnRecut.Click = [this] { btnRecut_Click(); };
+    cmdsd.on(&forms::CommandButton::Click, [this](int i) { cmdsd_Click(i); });
+    cmdsd.on(&forms::CommandButton::MouseMove, [this](int i, int, int, double, double) { cmdsd_MouseMove(i); });
+    for (forms::Control* c : {static_cast<forms::Control*>(&RptPictureForm), static_cast<forms::Control*>(&Command7),
+                              static_cast<forms::Control*>(&txtToolTip)})
+        c->MouseMove = [this](int, int, double, double) { step([&] { frmToolTip.setVisible(false); }); };
+    Command3.Click = [this] { Command3_Click(); };
+    command_exp.Click = [this] { Command_exp_Click(); };
+    cboReportName.Click = [this] { cboReportName_Click(); };
+    chkpolish.on(&forms::OptionButton::Click, [this](int i) { chkpolish_Click(i); });
+    CMDYK.Click = [this] { CMDYK_Click(); };
+    Command1.Click = [this] { Unload(); };
+    Command14.Click = [this] { setwindowsize1(); };
+    Command8.Click = [this] { step([&] { cboReportName.SetFocus(); }); };
+    Timer2.Tick = [this] { Timer2_Timer(); };
+    Command2.Click = [this] { program_.forms.get<frmPrinterSetting>(program_).Show(); };
+    Command6.Click = [this] { facetrix::Command6_Click(program_); };
+    Command7.Click = [this] {
+        Timer2.setInterval(2500);
+        Timer2.setEnabled(true);
+    };
+    Timer4.Tick = [this] { Timer4_Timer(); };
+}
+
+void ReportForm::Form_Load() {
+    Program& program = program_;
+    auto& reports = program.reports;
+    const auto clock = [&] { step([&] { SetR7ProcessStatus::ShowProgressReport(program); }); };
+
+    if (program.app.HiddenRun == 1) step([&] { program.forms.get<Splash_Screen>().Show(); });
+    clock();
+    if (!program.folder.present("Reports.mdb")) {
+        platform::MessageRequest question;
+        question.prompt = "Reports.mdb Database not found- Do you want to copy from backup";
+        question.buttons = platform::MsgBoxButtons::YesNo;
+        question.icon = platform::MsgBoxIcon::Information;
+        question.title = "";
+        if (program.dialogs().msgBox(question) != platform::MsgBoxResult::Yes) endProgram();
+        step([&] { SetR7ProcessStatus::RestoreReportsDb(program); });
+    }
+    step([&] {
+        if (OwnReportConnection.isOpen()) OwnReportConnection.close();
+        OwnReportConnection.open(program.folder.find("Reports.mdb"));
+    });
+    step([&] {
+        if (OwnClassConnection.isOpen()) OwnClassConnection.close();
+        OwnClassConnection.open(program.folder.find("Class.mdb"));
+    });
+    clock();
+    step([&] { LoadGraphCaptions(); });
+    step([&] { PolishMain(*this); });
+    clock();
+    step([&] { LoadLabLists(); });
+    clock();
+    ReportShape = program.app.CuttingType;
+    clock();
+    const std::string key = settingsKey(ReportShape, program.input.SemiPolishedFlag);
+    step([&] {
+        const auto labs = settingsLabs(OwnReportConnection, key);
+        setTextQuietly(cboCutLab, labs ? labs->first : "Tarvo");
+        setTextQuietly(cboSymLab, labs ? labs->second : "Tarvo");
+    });
+    bool multi = false;
+    step([&] {
+        const auto rows = settingsButtons(OwnReportConnection, key);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (i < ReportButtonFids.size()) {
+                ReportButtonFids[i] = rows[i].fid;
+                ReportButtonNames[i] = rows[i].name;
+            }
+            multi = multi || rows[i].multigrade;
+        }
+    });
+    clock();
+    if (multi) {
+        // The multi-grading writes into the shape's result table: choose it first.
+        step([&] { loadShapeContext(); });
+        step([&] { MULTIGRADE(); });
+    } else {
+        step([&] { GetCutSymGradeIvro(); });
+    }
+    step([&] {
+        const auto row = defaultSettingsRow(OwnReportConnection, key);
+        clock();
+        if (!row) return;
+        if (row->zoom) reports.ReportZoom = *row->zoom;
+        LastReportName = row->reportName;
+        const std::string path = reportPath(program, row->reportName).string();
+        ShowReportOnReportWindow(program, path);
+        reports.CurrentReportPath = path;
+        reports.UnloadAfterPrint = vb::Val(program.app.OptAutoID) == 1;
+        reports.PrintWithoutDialog = row->exitPrint.value_or(false);
+        if (row->direct) {
+            Timer2.setInterval(2500);
+            Timer2.setEnabled(true);
+        }
+    });
+    clock();
+    step([&] {
+        const int semi = program.input.SemiPolishedFlag != 0 ? 1 : 0;
+        if (chkpolish[semi].Value())
+            FillReportList(semi);
+        else
+            chkpolish[semi].setValue(true);
+    });
+    clock();
+    if (program.app.OptExCutSym == 1) {
+        step([&] {
+            GradeFileStream.open(program.folder.find("Grade.txt"), std::ios::binary | std::ios::trunc);
+            GradeFileStream << "[GRADE]\r\n"
+                            << "STONE_ID=" << xProfileString::ReadNumericalParameter(program, "Stone_ID") << "\r\n";
+        });
+        step([&] { ExportCutSymRows(); });
+        clock();
+    }
+    step([&] { setwindowsize1(); });
+    step([&] { SetFocus(); });
+}
+
+void ReportForm::LoadGraphCaptions() {
+    std::ifstream in(program_.folder.find("YKExportParam.txt"), std::ios::binary);
+    if (!in) return;
+    int n = 0;
+    std::string line;
+    for (int read = 0; read < 51 && std::getline(in, line); ++read) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() < 5 || line[4] < '0' || line[4] > '9' || line[4] - '0' != n) continue;
+        std::string caption;
+        if (!std::getline(in, caption)) break;
+        ++read;
+        if (!caption.empty() && caption.back() == '\r') caption.pop_back();
+        if (Command4.has(n)) Command4[n].setCaption(caption);
+        ++n;
+    }
+}
+
+void ReportForm::LoadLabLists() {
+    const auto failure = vb::firstFailureEnds([&] {
+        if (OwnClassConnection.isOpen()) OwnClassConnection.close();
+        OwnClassConnection.open(program_.folder.find("Class.mdb"));
+        fillLaboratoryLists(cboCutLab, cboSymLab, OwnClassConnection, GradeShape);
+    });
+    if (failure) {
+        tellOperator(program_, *failure);
+    }
+}
+
+void ReportForm::ExportCutSymRows() {
+    db::Recordset rs;
+    rs.open(OwnReportConnection, "Select RID,CUT_LAB,SYM_LAB from " + OwnReportConnection.checkedTable(ResultTable));
+    auto& m = program_.multigrade;
+    for (; !rs.isEOF(); rs.moveNext()) {
+        const std::string cut = rs.field("CUT_LAB").toText(), sym = rs.field("SYM_LAB").toText();
+        // Each row under its own RID, so the blocks tell the pairs apart.
+        const auto rid = vb::CInt(rs.field("RID").toNumber());
+        m.CurrentSymLab = sym;
+        m.CurrentCutLab = cut;
+        GetCutClass_Velt("Cut", cut, rid);
+        GetCutClass_Velt("Sym", sym, rid);
+    }
+}
+
+void ReportForm::setwindowsize1() {
+    std::ifstream in(program_.folder.find("winpos1.txt"), std::ios::binary);
+    if (!in) return;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (char& c : text)
+        if (c == ',' || c == '\r' || c == '\n' || c == '\t') c = ' ';
+    const auto items = vb::Split(vb::Trim(text), " ");
+    std::vector<double> numbers;
+    for (const auto& item : items)
+        if (!item.empty()) numbers.push_back(vb::Val(item));
+    double last = 0;
+    const auto next = [&](std::size_t i) {
+        if (i < numbers.size()) last = numbers[i];
+        return last;
+    };
+    step([&] { setLeft(next(0)); });
+    step([&] { setTop(next(1)); });
+    step([&] { setWidth(next(2)); });
+    step([&] { setHeight(next(3)); });
+    step([&] { cViewer.setLeft(next(4)); });
+    step([&] { cViewer.setTop(next(5)); });
+    step([&] { cViewer.setWidth(next(6)); });
+    step([&] { cViewer.setHeight(next(7)); });
+}
+
+void ReportForm::Timer4_Timer() {
+    SetR7ProcessStatus::computeElapsedSeconds(program_);
+    const auto now = program_.clock().now();
+    Label_Time.setCaption(shortDateText(now) + "-" + timeText(now) + "--Tot--" +
+                          std::to_string(program_.app.ElapsedSeconds) + "  Sec");
+}
+
+void ReportForm::Form_Unload(int& /*cancel*/) {
+    step([&] {
+        if (reportViewer) reportViewer->setReportSource(nullptr);
+    });
+    for (db::Recordset* rs : {&ParaRec, &WorkRec, &ReportFormUserData, &ReportFormResultSet, &FancyQRSet, &PairRec,
+                              &LabPairRecordset, &LookupRec})
+        step([&] {
+            if (rs->isOpen()) rs->close();
+        });
+    for (db::Connection* c : {&OwnReportConnection, &OwnClassConnection, &program_.common.ClassNameConnection})
+        step([&] {
+            if (c->isOpen()) c->close();
+        });
+    step([&] {
+        if (GradeFileStream.is_open()) GradeFileStream.close();
+    });
+    // Closed with the main window, whose unload cleans up and ends the program itself.
+    if (program_.app.CuttingType == "Brilliant" || program_.app.mainWindowClosing) return;
+    step([&] { program_.folder.deleteIfPresent("TEST.TXT"); });
+    endProgram();
 }
 
 }  // namespace facetrix

@@ -1,10 +1,14 @@
-// The report window. The report presentation owns this window and fills in its
-// design, load and commands; it holds here what the window's own rule-table
-// graders use: its connections, shape context, recordsets and grade export stream.
+// The report window "Vuvide Polish Reports": the report road of a stone of any cutting
+// type but "Brilliant" (its load imports, grades, shows the default report and arms the
+// direct print), its report buttons, keys, list, print and export. It also holds what the
+// window's own rule-table graders use: its connections, shape context, recordsets and
+// grade export stream.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,9 @@
 namespace facetrix {
 
 struct Program;
+namespace reports {
+class ReportViewer;
+}
 
 class ReportForm : public forms::Form {
 public:
@@ -93,6 +100,58 @@ public:
     void GradeCutIIDGR(const double& RID);
     void GradeCutHRDHA(const double& RID);
     void GradeCutHRD2009(const double& RID);
+
+    // ==== Report road and controls (src/reports) ====================================
+    forms::PictureBox cViewer{*this, "cViewer"};
+    forms::ComboBox cboReportName{*this, "cboReportName"};
+    forms::Frame FramePolish{*this, "FramePolish"};
+    forms::ControlArray<forms::OptionButton> chkpolish{*this, "chkpolish", 0, 1};
+    forms::Timer Timer2{*this, "Timer2"};
+    forms::Timer Timer4{*this, "Timer4"};
+    forms::ControlArray<forms::CommandButton> Command4{*this, "Command4", 0, 6};
+    forms::CommandButton Commandx{*this, "Commandx"};
+    forms::ControlArray<forms::CommandButton> cmdsd{*this, "cmdsd", 0, 9};
+    forms::CommandButton command_exp{*this, "command_exp"};
+    forms::CommandButton Command2{*this, "Command2"};
+    forms::CommandButton CMDYK{*this, "CMDYK"};
+    forms::CommandButton Command1{*this, "Command1"};
+    forms::CommandButton Command14{*this, "Command14"};
+    forms::CommandButton Command7{*this, "Command7"};
+    forms::CommandButton Command6{*this, "Command6"};
+    forms::CommandButton Command5{*this, "Command5"};
+    forms::CommandButton Command8{*this, "Command8"};
+    forms::PictureBox RptPictureForm{*this, "RptPictureForm"};
+    forms::Frame frmToolTip{*this, "frmToolTip"};
+    forms::TextBox txtToolTip{*this, "txtToolTip"};
+    forms::Label frm_wait{*this, "frm_wait"};
+    forms::Menu fil1{*this, "fil1"};
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_Activate() override;
+    void cmdsd_Click(int Index);
+    void cmdsd_MouseMove(int Index);
+    void Command3_Click();
+    void Command_exp_Click();
+    void cboReportName_Click();
+    void chkpolish_Click(int Index);
+    void CMDYK_Click();
+    void Timer2_Timer();
+    void Timer4_Timer();
+    void setwindowsize1();
+    void LoadLabLists();
+    void LoadGraphCaptions();
+    void ExportCutSymRows();
+    void FillReportList(int semi);
+
+    // The shape of the settings rows and report files (CuttingType at load), the report
+    // buttons' hover texts, and the report shown last by the default row or a button.
+    std::string ReportShape;
+    std::array<std::string, 14> ReportButtonFids{}, ReportButtonNames{};
+    std::string LastReportName;
+    // The display, made on first use (reports/show_report.cpp).
+    std::shared_ptr<reports::ReportViewer> reportViewer;
 
 private:
     Program& program_;

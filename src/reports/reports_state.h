@@ -1,6 +1,11 @@
-// What the report presentation keeps for the whole run.
+// What the report presentation keeps for the whole run: the report shown last and how
+// it is printed, and the main window's report road state (shape, report buttons, default
+// report, the button a refresh presses again).
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +22,21 @@ struct ReportsState {
     // Draws PDF files, page pictures and prints: put in place by the windowed program (on
     // Qt's offscreen platform without a display) and by tests; none in a run without Qt.
     reports::ReportRenderer* renderer = nullptr;
+
+    // Shared by both windows: the report file shown last by a button or the list, the
+    // zoom percent of the display, and how the print step prints.
+    std::string CurrentReportPath;
+    int16_t ReportZoom = 100;
+    bool PrintWithoutDialog = false;  // the default row's ExitPrint is 1
+    bool UnloadAfterPrint = false;    // the option AutoID is 1
+    // Run after every print step: a windowed run without a display ends there.
+    std::function<void()> afterPrintStep;
+
+    // The main window's report road.
+    std::string ReportShape;          // shape of the settings rows and report files
+    std::string DefaultReportName;    // ReportName of the shape's default row
+    std::array<std::string, 14> ReportButtonFids{}, ReportButtonNames{};
+    int ShowByButton = 0;             // 1: a refresh presses CurrentButtonIndex again
 };
 
 }  // namespace facetrix

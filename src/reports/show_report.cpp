@@ -1,10 +1,139 @@
-// The least of the report display that the master-stone check calls; opening and
-// showing the report is filled in by the report presentation.
+// Opening a report file through the report engine into a window's display, the hand-over
+// to an installation's own display program, and the print step.
 
 #include "reports/show_report.h"
 
+#include <fstream>
+#include <limits>
+
+#include "app/frmgrading.h"
+#include "platform/dialogs.h"
+#include "platform/hooks.h"
+#include "program.h"
+#include "reports/operator_message.h"
+#include "reports/report_engine_access.h"
+#include "reports/report_files.h"
+#include "reports/report_form.h"
+#include "reports/report_viewer.h"
+#include "vb/failure.h"
+#include "vb/step.h"
+
 namespace facetrix {
 
-void ShowReport(Program& /*program*/, const std::string& /*reportFile*/) {}
+namespace {
+
+frmgrading& mainWindow(Program& program) { return program.forms.get<frmgrading>(program); }
+
+// The window's display, made on first use over its picture box.
+reports::ReportViewer& viewerOf(Program& program, Display display) {
+    if (display == Display::Main) {
+        auto& w = mainWindow(program);
+        if (!w.reportViewer) w.reportViewer = std::make_shared<reports::ReportViewer>(program, w.cViewer);
+        return *w.reportViewer;
+    }
+    auto& f = program.forms.get<ReportForm>(program);
+    if (!f.reportViewer) f.reportViewer = std::make_shared<reports::ReportViewer>(program, f.cViewer);
+    return *f.reportViewer;
+}
+
+forms::PictureBox& controlOf(Program& program, Display display) {
+    if (display == Display::Main) return mainWindow(program).cViewer;
+    return program.forms.get<ReportForm>(program).cViewer;
+}
+
+std::filesystem::path resolved(const Program& program, const std::string& path) {
+    const std::filesystem::path p(path);
+    return p.is_absolute() ? p : reportPath(program, path);
+}
+
+// Opens the report into the display: report source, after-open call, visible, view, zoom.
+void openIntoDisplay(Program& program, Display display, const std::string& path) {
+    auto report = reportEngine(program).OpenReport(resolved(program, path).string(), 1);
+    program.reports.CurrentReportObject = report;
+    auto& viewer = viewerOf(program, display);
+    viewer.setReportSource(report);
+    report->AfterOpen();
+    controlOf(program, display).setVisible(true);
+    viewer.ViewReport();
+    viewer.setZoom(program.reports.ReportZoom);
+}
+
+}  // namespace
+
+void writeLoadReportsHandOver(Program& program, const std::string& path) {
+    const auto slash = path.find_last_of("\\/");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::ofstream out(program.folder.find("Load_reports.txt"), std::ios::binary | std::ios::trunc);
+    out << name << "\r\n";
+}
+
+void ShowReport(Program& program, const std::string& path) {
+    if (platform::hookPresent(program.folder, "Load_reports.bat")) {
+        vb::step([&] { writeLoadReportsHandOver(program, path); });
+        vb::step([&] { platform::runHook(program.folder, "Load_Reports.bat"); });
+        vb::step([&] { platform::runProgram({"DisplayCrystalReport"}, program.folder.path()); });
+        return;
+    }
+    vb::firstFailureEnds([&] {
+        auto& w = mainWindow(program);
+        std::string caption = "Tarvo Facetrix-" + w.Label1_stone_id.Caption();
+        if (program.input.IsCarbonExport) caption = "[CARBON]" + caption;
+        w.setCaption(caption);
+        openIntoDisplay(program, Display::Main, path);
+        w.SetFocus();
+    });
+}
+
+void ShowReportOnReportWindow(Program& program, const std::string& path) {
+    if (platform::hookPresent(program.folder, "Load_reports.bat")) {
+        vb::step([&] { writeLoadReportsHandOver(program, path); });
+        vb::step([&] { platform::runHook(program.folder, "Load_Reports.bat"); });
+        return;
+    }
+    if (const auto failure = vb::firstFailureEnds([&] { openIntoDisplay(program, Display::ReportWindow, path); }))
+        tellOperator(program, *failure);
+}
+
+void zoomDisplay(Program& program, Display display, int16_t percent) { viewerOf(program, display).setZoom(percent); }
+
+bool displayBusy(Program& program, Display display) { return viewerOf(program, display).IsBusy(); }
+
+void printStep(Program& program, Display display) {
+    auto& r = program.reports;
+    const auto failure = vb::firstFailureEnds([&] {
+        if (r.PrintWithoutDialog) {
+            if (!r.CurrentReportObject) throw vb::Failure("No report is shown");
+            r.CurrentReportObject->PrintOut(false);
+        } else {
+            viewerOf(program, display).PrintReport();
+        }
+    });
+    if (failure) tellOperator(program, "The report was not printed: " + *failure);
+    if (display == Display::Main) {
+        auto& w = mainWindow(program);
+        w.Timer2.setEnabled(false);
+        if (r.UnloadAfterPrint) w.Unload();
+    } else {
+        auto& f = program.forms.get<ReportForm>(program);
+        f.Timer2.setEnabled(false);
+        if (r.UnloadAfterPrint) f.Unload();
+    }
+    if (r.afterPrintStep) r.afterPrintStep();
+}
+
+bool printPending(Program& program) {
+    const auto waiting = [](const forms::Form& form, const forms::Timer& timer) {
+        return form.isLoaded() && timer.Enabled() && timer.Interval() > 0;
+    };
+    auto& main = mainWindow(program);
+    auto& report = program.forms.get<ReportForm>(program);
+    return waiting(main, main.Timer2) || waiting(report, report.Timer2);
+}
+
+void BusyWait(Program& /*program*/, int32_t n) {
+    if (static_cast<int64_t>(n) * 1000 > std::numeric_limits<int32_t>::max() ||
+        static_cast<int64_t>(n) * 1000 < std::numeric_limits<int32_t>::min())
+        throw vb::Failure(vb::ErrorNumber::Overflow, "Overflow");
+}
 
 }  // namespace facetrix

@@ -1,15 +1,43 @@
-// Showing a report file in the main window's report display. Entry point of the
-// report presentation.
+// Showing a report file in a window's report display, and the print step both windows
+// share. Entry points of the report presentation.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace facetrix {
 
 struct Program;
 
-// frmgrading.ShowReport: opens the report file as named (a bare name as such) and
-// shows it in the main window's report display at the current zoom.
-void ShowReport(Program& program, const std::string& reportFile);
+// Which window's report display: the main window's or the report window's.
+enum class Display { Main, ReportWindow };
+
+// frmgrading.ShowReport: shows the report file at path (a name without folder is taken
+// from the "Report" folder) in the main window's display at the current zoom, or hands it
+// to the installation's display program when "Load_reports.bat" is present. A report that
+// cannot be opened leaves the display as it was.
+void ShowReport(Program& program, const std::string& path);
+// ReportForm.ShowReport: the same on the report window; a report that cannot be opened is
+// reported in a message box.
+void ShowReportOnReportWindow(Program& program, const std::string& path);
+
+// Zooms the window's display to percent.
+void zoomDisplay(Program& program, Display display, int16_t percent);
+// Whether the window's display is still laying out its report.
+bool displayBusy(Program& program, Display display);
+// The print step: the report shown last is printed (without the dialog when the default
+// row asks for it, else through the display's print dialog), the window's print timer
+// stops, and the window closes when the option AutoID asks for it. A failed print says so.
+void printStep(Program& program, Display display);
+
+// Whether a window's print timer waits to print its report.
+bool printPending(Program& program);
+
+// "Load_reports.txt": the report's file name without its folder, one line.
+void writeLoadReportsHandOver(Program& program, const std::string& path);
+
+// A counting delay of n thousand turns in the original; here only its overflow check:
+// the window is never held.
+void BusyWait(Program& program, int32_t n);
 
 }  // namespace facetrix

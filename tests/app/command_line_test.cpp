@@ -1,4 +1,5 @@
-// The executable's options: --gui, --home DIR (read by the program folder), the rest refused.
+// The executable's options: --gui, --help/-h, --version, --home DIR (read by the program
+// folder), the rest refused.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -12,6 +13,8 @@ TEST(CommandLine, ReadsGuiAndLeavesHomeToTheProgramFolder) {
         std::vector<const char*> args;
         bool gui;
         bool error;
+        bool help = false;
+        bool version = false;
     };
     const Case cases[] = {
         {{"facetrix"}, false, false},
@@ -21,6 +24,10 @@ TEST(CommandLine, ReadsGuiAndLeavesHomeToTheProgramFolder) {
         {{"facetrix", "--home"}, false, true},
         {{"facetrix", "--gui", "--fast"}, true, true},
         {{"facetrix", "Test.txt"}, false, true},
+        {{"facetrix", "--help"}, false, false, true},
+        {{"facetrix", "-h"}, false, false, true},
+        {{"facetrix", "--version"}, false, false, false, true},
+        {{"facetrix", "-help"}, false, true},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(static_cast<int>(c.args.size()), c.args.data());
@@ -28,5 +35,7 @@ TEST(CommandLine, ReadsGuiAndLeavesHomeToTheProgramFolder) {
         for (const char* a : c.args) joined += std::string(a) + " ";
         EXPECT_EQ(line.gui, c.gui) << joined;
         EXPECT_EQ(!line.error.empty(), c.error) << joined;
+        EXPECT_EQ(line.help, c.help) << joined;
+        EXPECT_EQ(line.version, c.version) << joined;
     }
 }

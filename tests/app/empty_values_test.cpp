@@ -74,8 +74,8 @@ TEST(EmptyExportValues, AreWrittenAsTheMissingValueEverywhere) {
     EXPECT_EQ(t.column("extra_Fields", "STONE_ID"), "-");
     for (int box = 0; box < 52; ++box) EXPECT_FALSE(hasNul(t.window().TeBox[box].Text())) << "box " << box;
 
-    std::ostringstream printout;
-    printRunReport(t.program, printout);
+    std::ostringstream printout, errors;
+    EXPECT_EQ(printRunReport(t.program, printout, errors), 0) << errors.str();
     EXPECT_FALSE(hasNul(printout.str()));
     EXPECT_NE(printout.str().find("STONE_ID: -\n"), std::string::npos) << printout.str();
 

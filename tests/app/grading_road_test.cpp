@@ -14,10 +14,12 @@
 #include "app/startup_road.h"
 #include "app_home.h"
 #include "engines/gia/gia_engine.h"
+#include "export/master_stone_check.h"
 #include "grading/grading_dispatch.h"
 #include "input/stone_file_open.h"
 #include "input/stone_files.h"
 #include "recut/recut_commands.h"
+#include "reports/report_commands.h"
 #include "platform/db/recordset.h"
 #include "vb/number.h"
 
@@ -113,8 +115,8 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
         EXPECT_EQ(actual.at("ACT_AGS_OVERALL_GRADE"), c.classes[0]) << c.file;
         EXPECT_EQ(actual.at("ACT_GIA_OVERALL_GRADE"), c.classes[2]) << c.file;
         // The unattended run's report prints what the road graded.
-        std::ostringstream report;
-        printRunReport(t.program, report);
+        std::ostringstream report, errors;
+        EXPECT_EQ(printRunReport(t.program, report, errors), 0) << errors.str();
         for (const auto& [title, lab] : {std::pair{"AGS: ", 0}, std::pair{"HRD 2009: ", 4}, std::pair{"GIA: ", 2},
                                          std::pair{"IIDGR: ", 7}})
             EXPECT_NE(report.str().find(std::string("\n") + title + c.classes[lab] + "\n"), std::string::npos)
@@ -161,6 +163,46 @@ TEST(GradingRoad, RecutInExSymmetryRecordsItsColumns) {
         }
         EXPECT_EQ(w.Rct[3].Caption(), "-") << "the stone's own class is no proposal";
     }
+}
+
+// File > Open on the scan export itself refuses it: the graded stone and its DiamCalc
+// files stay as the road left them.
+TEST(GradingRoad, OpeningAScanExportAsAStoneFileChangesNothing) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    const std::string original = t.read("DMC_Original.txt"), recut = t.read("DMC_Recut.txt");
+    const std::string weight = t.window().Org_wt.Caption();
+    ASSERT_FALSE(original.empty());
+    t.dialogs.clearCalls();
+    t.dialogs.answerOpenFile(t.program.folder.find("Test.txt").string());
+    MnuOpen_Click(t.program);
+    ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+    EXPECT_EQ(t.dialogs.prompts()[0].rfind("This is not a stone file:", 0), 0u);
+    EXPECT_EQ(t.read("DMC_Original.txt"), original);
+    EXPECT_EQ(t.read("DMC_Recut.txt"), recut);
+    EXPECT_EQ(t.window().Org_wt.Caption(), weight);
+}
+
+// The Reports window closes the shared reports connection as it opens; the main
+// window's commands that write the reports database open it again.
+TEST(GradingRoad, CommandsReopenTheReportsConnectionTheReportsWindowClosed) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    t.program.common.ReportConnection.close();
+    t.dialogs.clearCalls();
+    cmdMaster_Click(t.program);
+    ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+    EXPECT_EQ(t.dialogs.prompts()[0].rfind("Congratulations", 0), 0u) << t.dialogs.prompts()[0];
+
+    t.program.common.ReportConnection.close();
+    {
+        db::Connection con;
+        con.open(t.home() / "Reports.mdb");
+        con.execute("DELETE FROM YK08_RECUT");
+    }
+    Command13_Click(t.program);  // RECUT record
+    EXPECT_EQ(t.reportRow("YK08_RECUT")["RID"], "101");
+    EXPECT_TRUE(t.program.common.ReportConnection.isOpen());
 }
 
 // A stone saved after the road and opened again lands in the recut column of the GIA

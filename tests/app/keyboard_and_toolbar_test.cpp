@@ -40,7 +40,7 @@ TEST(MainWindowKeys, LettersRunTheirCommandAndStillReachTheBox) {
     EXPECT_FALSE(t.program.forms.get<FrmLimit>(t.program).Label2.Visible());
     EXPECT_TRUE(t.window().Timer3.Enabled());
     t.press(68);
-    EXPECT_TRUE(t.program.forms.get<frmPrinterSetting>().Visible());
+    EXPECT_TRUE(t.program.forms.get<frmPrinterSetting>(t.program).Visible());
     t.press(69);  // E does nothing
     EXPECT_EQ(reached, 6);
 }
@@ -94,7 +94,7 @@ TEST(MainWindowToolBar, ButtonsDispatchByKey) {
     EXPECT_EQ(t.program.app.OptBorderlineChecking, "1");
 
     bar.userClick(bar.Buttons("RepSetting").Index());
-    EXPECT_TRUE(t.program.forms.get<frmPrinterSetting>().Visible());
+    EXPECT_TRUE(t.program.forms.get<frmPrinterSetting>(t.program).Visible());
 
     bar.userClick(bar.Buttons("DMview").Index());
     EXPECT_TRUE(t.program.forms.get<FrmDiamViewer>(t.program).Visible());

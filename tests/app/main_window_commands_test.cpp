@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "app/main_window_shell.h"
 #include "app/colour_dialog.h"
 #include "app_home.h"
@@ -18,15 +22,25 @@ TEST(MainWindowCommands, ChoosingASymmetryLaboratoryBeforeAStoneOnlyStoresIt) {
     EXPECT_EQ(w.aSYM.Text(), "-");
 }
 
-TEST(MainWindowCommands, LaunchersStartTheirHookOrFail) {
-    struct Case { void (*handler)(Program&); const char* script; };
+TEST(MainWindowCommands, LaunchersStartTheirHookOrSayWhatIsMissing) {
+    struct Case { void (*handler)(Program&); const char* script; const char* message; };
     const Case cases[] = {
-        {Command16_Click, "HP_Secure.sh"}, {labce_Click, "class.sh"}, {MnuContents_Click, "YK_HELP.sh"}};
+        {Command16_Click, "HP_Secure.sh", "HP Secure could not be started: \"HP_Secure.sh\" is missing beside the program."},
+        {labce_Click, "class.sh",
+         "Lab Creation and Editing could not be started: \"class.sh\" is missing beside the program."},
+        {MnuContents_Click, "YK_HELP.sh",
+         "The help manual could not be started: \"YK_HELP.sh\" is missing beside the program."}};
     for (const auto& c : cases) {
         AppHome t(false);
-        EXPECT_THROW(c.handler(t.program), vb::Failure) << c.script;
-        t.write(c.script, "exit 0\n");
-        EXPECT_NO_THROW(c.handler(t.program)) << c.script;
+        c.handler(t.program);
+        EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{c.message}) << c.script;
+        t.dialogs.clearCalls();
+        t.write(c.script, "touch started\n");
+        c.handler(t.program);
+        EXPECT_TRUE(t.dialogs.prompts().empty()) << c.script;
+        for (int i = 0; i < 200 && !std::filesystem::exists(t.home() / "started"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(std::filesystem::exists(t.home() / "started")) << c.script;
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
 #include "app/progress_display.h"
 #include "app/small_windows.h"
 #include "app_home.h"
@@ -16,15 +19,22 @@ TEST(AboutWindow, VersionAndModifiedLines) {
               "               Modified : " + shortDateText(afternoon) + " " + timeText(afternoon));
 }
 
-TEST(AboutWindow, ShowsTheProgramFileAndClosesOnEnterEscOrAClick) {
+TEST(AboutWindow, ShowsTheRunningProgramsFileAndClosesOnEnterEscOkOrAClick) {
     AppHome t(false);
+    // A file of that name in the program folder, written now, is not the build.
     t.write("facetrix", "program");
+    std::filesystem::last_write_time(t.home() / "facetrix", std::filesystem::file_time_type::clock::now() +
+                                                                 std::chrono::hours(49));
     auto& about = t.program.forms.get<FrmAbout>(t.program);
     about.Load();
     EXPECT_EQ(about.Exe.Caption().rfind("Application Version : ", 0), 0u);
-    const auto changed = lastChangeOf(t.home() / "facetrix");
+    const auto changed = lastChangeOf(std::filesystem::read_symlink("/proc/self/exe"));
     ASSERT_TRUE(changed.has_value());
     EXPECT_EQ(about.AppMod.Caption(), modifiedLine(*changed));
+    EXPECT_NE(about.AppMod.Caption(), modifiedLine(*lastChangeOf(t.home() / "facetrix")));
+
+    about.OK.click();
+    EXPECT_FALSE(about.isLoaded());
 
     for (int key : {13, 27}) {
         about.Show();

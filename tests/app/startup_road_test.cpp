@@ -42,8 +42,11 @@ struct Road : AppHome {
     }
 };
 
+// The road's own texts, with those of the Load Reports command after "Calculating Grades...".
 const std::vector<std::string> kBrilliantStatuses = {
-    "Analysing Data..",      "Saving Pictures..",  "Calculating Grades...", "Multiple Lab Grading ...",
+    "Analysing Data..",      "Saving Pictures..",  "Calculating Grades...",
+    "Updating Database Records ...", "Main Lab Grading...", "Other Lab Grading...", "Grading Main Lab...",
+    "Now Multi Grading...", "Calulating Main Reports...", "Multiple Lab Grading ...",
     "Finalising ...",        "Checking BorderLines ...", "Checking Border...",    "Calculating Report...",
     "Generating Reports...", "Almost Done ...",    "    Over    !!!! "};
 
@@ -198,13 +201,17 @@ TEST(StartupRoad, RoughValuesAloneEndAsARoughStone) {
 TEST(StartupRoad, OtherCuttingTypesGoToTheReportWindow) {
     for (bool unattended : {false, true}) {
         Road t;
-        t.exportWith({{"CUTTING_TYPE", "Princess"}});
+        // The sample stone as a princess cut (the report window's import needs its weight).
+        std::string text = t.read("Test.txt");
+        text.replace(text.find("CUTTING_TYPE=Brilliant"), 22, "CUTTING_TYPE=Princess");
+        t.write("Test.txt", text);
         if (unattended) t.write("User_End.sh", "exit 0\n");
         EXPECT_EQ(t.run(), unattended);
         auto& report = t.program.forms.get<ReportForm>(t.program);
         EXPECT_TRUE(report.isLoaded());
         EXPECT_EQ(report.Visible(), !unattended);
-        EXPECT_EQ(report.Left(), 0);
+        // Attended: placed at the top left; unattended: hidden where it was designed.
+        EXPECT_EQ(report.Left(), unattended ? 60 : 0);
         EXPECT_NE(report.Label_Time.Caption().find("--Tot--"), std::string::npos);
         EXPECT_FALSE(t.window().Visible());
         EXPECT_EQ(t.program.forms.find<Splash_Screen>() != nullptr, unattended);

@@ -87,7 +87,7 @@ Export readExport(const fs::path& path) {
     return e;
 }
 
-const char* const kSampleFiles[] = {"older_generation.txt", "newer_generation.txt", "poor_stone.txt"};
+const char* const kSampleFiles[] = {"older_generation.txt", "newer_generation.txt", "poor_stone.txt", "oval.txt"};
 
 // Keys read one by one; families are a stem followed by 1..n.
 const char* const kSingleKeys[] = {

@@ -46,6 +46,36 @@ TEST(MnuOpen_Click, ReplacesBothVectors) {
     EXPECT_NE(o.t.home.read("DMC_Recut.txt").find("Diameter,mm=6.450"), std::string::npos);
 }
 
+TEST(MnuOpen_Click, RefusesWhatIsNoStoneFileAndWritesNothing) {
+    struct Case { const char* name; const char* text; };
+    const Case cases[] = {
+        {"scan.txt", "[NumericalParameters]\r\nCROWN_ANGLE_DEG_=34.5\r\nDIAMETER_MM=6.45\r\n"},
+        {"notes.ykd", "crown,pavilion\r\n#\r\nfirst,second\r\n"},
+        {"empty.ykd", ""},
+    };
+    for (const auto& c : cases) {
+        Opened o;
+        o.open({});  // a stone as the window holds it, and its DiamCalc files
+        const ParamArray stone = o.P, actual = o.program.input.ActualParams;
+        const std::string original = o.t.home.read("DMC_Original.txt"), recut = o.t.home.read("DMC_Recut.txt");
+        const std::string current = o.program.input.CurrentStoneFile;
+        o.t.dialogs.clearCalls();
+
+        o.t.home.write(c.name, c.text);
+        o.t.dialogs.answerOpenFile((o.t.home / c.name).string());
+        MnuOpen_Click(o.program);
+        const auto prompts = o.t.dialogs.prompts();
+        ASSERT_EQ(prompts.size(), 1u) << c.name;
+        EXPECT_EQ(prompts[0].rfind("This is not a stone file:", 0), 0u) << prompts[0];
+        EXPECT_EQ(o.P, stone) << c.name;
+        EXPECT_EQ(o.program.input.ActualParams, actual) << c.name;
+        EXPECT_EQ(o.program.input.CurrentStoneFile, current) << c.name;
+        EXPECT_EQ(o.t.home.read("DMC_Original.txt"), original) << c.name;
+        EXPECT_EQ(o.t.home.read("DMC_Recut.txt"), recut) << c.name;
+        EXPECT_EQ(mainwin::weightCaption(o.program), "1.0065C") << c.name;
+    }
+}
+
 TEST(MnuOpen_Click, FillsDefaultsAndDerivedValues) {
     struct Case { std::vector<std::pair<int, std::string>> edits; int index; const char* expected; };
     const Case cases[] = {

@@ -32,6 +32,20 @@ TEST(StoneFile, SavedStoneComesBackIdentical) {
     EXPECT_EQ(readStoneFile(target).stone[1], "6.000");
 }
 
+TEST(StoneFile, SaveGivesANameWithoutExtensionTheOneOpenLists) {
+    struct Case { const char* typed; const char* written; };
+    const Case cases[] = {{"stone", "stone.ykd"}, {"stone.ykd", "stone.ykd"}, {"stone.dat", "stone.dat"}};
+    for (const auto& c : cases) {
+        TestProgram t;
+        testing::fillWellCutStone(t.program.input.StoneParams);
+        t.dialogs.answerSaveFile((t.home / c.typed).string());
+        MnuSaveYKData_Click(t.program);
+        EXPECT_EQ(t.dialogs.calls().at(0).file().filter, "YKData File|*.ykd") << c.typed;
+        EXPECT_EQ(t.program.input.CurrentStoneFile, (t.home / c.written).string()) << c.typed;
+        EXPECT_EQ(readStoneFile(t.home / c.written).stone[1], "6.450") << c.typed;
+    }
+}
+
 TEST(StoneFile, ShortFilesLeaveNoValueOfAnotherStone) {
     TestProgram t;
     struct Case { const char* text; const char* actual2; const char* stone1; const char* stone2; };

@@ -169,10 +169,7 @@ void Image9_DblClick(Program& program) {
         program.dialogs().msgBox({" GIA FACETWARE CAN NOT ESTIMATE CORRECTLY GRADE FOR SEMI POLISH DIAMOND ",
                                   platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::None, 1,
                                   std::string("SEMI POLISH DIAMOND")});
-    if (!platform::runHook(program.folder, "GIA_FW.bat"))
-        program.dialogs().msgBox({"GIA FacetWare could not be started: \"" + platform::hookScriptName("GIA_FW.bat") +
-                                      "\" is missing beside the program.",
-                                  platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information});
+    platform::runHookOrSay(program.folder, program.dialogs(), "GIA_FW.bat", "GIA FacetWare");
 }
 
 }  // namespace facetrix

@@ -1,0 +1,95 @@
+// The main window's report controls: the report list and its buttons, the print timer,
+// the User Information frame's lists, and the events they raise.
+
+#include "app/frmgrading.h"
+#include "program.h"
+#include "reports/report_commands.h"
+#include "reports/report_file_export.h"
+#include "reports/report_pictures_and_menus.h"
+
+namespace facetrix {
+
+void frmgrading::designReportControls() {
+    Program& program = program_;
+    cboReportName.Move(9480, 1140, 4000, 315);
+    Command8.setCaption("&Select ");
+    Command8.Move(13560, 1140, 800, 315);
+    Command13.setCaption("&Refresh Reports");
+    Command13.Move(14400, 1140, 1500, 315);
+    Command5.setCaption("Load Reports");
+    Command5.Move(15960, 1140, 1400, 315);
+    Timer2.setInterval(5000);
+    Timer2.setEnabled(false);
+    for (auto& button : cmdsd) {
+        const int i = button.Index();
+        button.setToolTipText(i < 7    ? "Define Function Keys and use this shortcut keys"
+                              : i == 7 ? "Define Function Keys --10 and use this as QR CODE"
+                              : i == 12
+                                  ? "User Data Box"
+                                  : "Define Function Keys --" + std::to_string(i + 1) + " and use this as QR CODE");
+    }
+    cmdsd(8).setCaption("F9 Qrcode");
+    cmdsd(9).setCaption("F10 Qrcode");
+    cmdsd(10).setCaption("F11 Qrcode");
+    cmdsd(11).setCaption("F12 QrCode");
+
+    // The User Information frame: two columns, Symmetry the last field.
+    frmUserData.setToolTipText("Double Click to Hide/UnHide this window");
+    const struct {
+        const char* caption;
+        forms::Control* control;
+        int column, row;
+    } fields[] = {{"Lot ID", &UserBox[0], 0, 0},        {"Kapan No", &UserBox[1], 0, 1},
+                  {"Operator", &UserComboOpt[0], 0, 2}, {"Machine", &UserBox[3], 0, 3},
+                  {"Company", &UserBox[4], 0, 4},       {"Color", &UserComboOpt[1], 1, 0},
+                  {"Clarity", &UserComboOpt[2], 1, 1},  {"Weight (M)", &UserBox[5], 1, 2},
+                  {"Polish", &UserComboOpt[3], 1, 3},   {"Symmetry ", &UserComboOpt[4], 1, 4}};
+    int tab = 0;
+    for (const auto& f : fields) {
+        auto& label = Label4[tab];
+        label.setContainer(frmUserData);
+        label.setCaption(f.caption);
+        label.Move(120 + f.column * 4400, 360 + f.row * 540, 1500, 300);
+        f.control->setContainer(frmUserData);
+        f.control->Move(1700 + f.column * 4400, 330 + f.row * 540, 2400, 315);
+        f.control->setTabIndex(tab++);
+    }
+    UserBox[2].setVisible(false);
+    Command7.setContainer(frmUserData);
+    Command7.setCaption("...");
+    Command7.Move(4150, 330 + 2 * 540, 300, 315);
+
+    Image_act.Move(6000, 8100, 800, 800);
+    Image_grd_act.Move(6900, 8100, 800, 800);
+    Image6.Move(7800, 8100, 800, 800);
+    Image6.setToolTipText("Open Reports");
+
+    cboReportName.Click = [&program] { cboReportName_Click(program); };
+    Command13.Click = [&program] { Command13_Click(program); };
+    Command3.Click = [&program] { Command3_Click(program); };
+    Command5.Click = [&program] { Command5_Click(program); };
+    Command8.Click = [&program] { Command8_Click(program); };
+    Command_exp.Click = [&program] { Command_exp_Click(program); };
+    Timer2.Tick = [&program] { Timer2_Timer(program); };
+    pttt.Click = [&program] { Command2_Click(program); };
+    cmdsd.on(&forms::CommandButton::MouseMove,
+             [&program](int i, int, int, double, double) { cmdsd_MouseMove(program, static_cast<int16_t>(i)); });
+    cboCutLab.Click = [&program] { cboLab_Click(program); };
+    cboSymLab.Click = [&program] { cboLab_Click(program); };
+    UserBox.on(&forms::TextBox::GotFocus, [this](int i) {
+        UserBox[i].setSelStart(0);
+        UserBox[i].setSelLength(static_cast<int>(UserBox[i].Text().size()));
+    });
+    UserComboOpt.on(&forms::ComboBox::LostFocus,
+                    [&program](int i) { UserComboOpt_LostFocus(program, static_cast<int16_t>(i)); });
+    Command7.Click = [&program] { Command7_Click(program); };
+    Image_act.Click = [&program] { showReportPicture(program, ReportPicture::Simple); };
+    Image1.Click = [&program] { showReportPicture(program, ReportPicture::Simple); };
+    Image_grd_act.Click = [&program] { showReportPicture(program, ReportPicture::Diameter); };
+    Image6.Click = [&program] { Image6_Click(program); };
+    ToolBar.ButtonMenuClick = [&program](forms::ToolbarButton& button, int entry) {
+        ToolBar_ButtonMenuClick(program, button, entry);
+    };
+}
+
+}  // namespace facetrix

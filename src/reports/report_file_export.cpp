@@ -1,0 +1,149 @@
+// Exporting the report shown last to a file named by the stone id.
+
+#include "reports/report_file_export.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "app/frmgrading.h"
+#include "common/profile_readers.h"
+#include "platform/dialogs.h"
+#include "program.h"
+#include "reports/operator_message.h"
+#include "reports/report_engine_access.h"
+#include "reports/report_files.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+namespace {
+
+// Opens the report at CurrentReportPath as the report object; on failure the old one stays.
+void reopenCurrent(Program& program, bool afterOpen) {
+    vb::step([&] {
+        auto report = reportEngine(program).OpenReport(program.reports.CurrentReportPath, 1);
+        program.reports.CurrentReportObject = report;
+    });
+    if (afterOpen && program.reports.CurrentReportObject)
+        vb::step([&] { program.reports.CurrentReportObject->AfterOpen(); });
+}
+
+struct Format {
+    const char* field;
+    const char* extension;
+    int code;
+};
+const Format Formats[] = {{".doc", ".doc", reports::crEFTWordForWindows},
+                          {".rtf", ".rtf", reports::crEFTRichText},
+                          {".xls", ".xls", reports::crEFTExcel},
+                          {".pdf", ".pdf", reports::crEFTPortableDocFormat},
+                          {"", ".pdf", reports::crEFTPortableDocFormat}};
+
+// A stone id is used as a file and folder name: it must be a plain name.
+bool plainFileName(const std::string& id) {
+    if (id.empty() || id == "." || id == "..") return false;
+    for (char c : id)
+        if (c == '/' || c == '\\' || c == '\0') return false;
+    return true;
+}
+
+}  // namespace
+
+ExportTarget readExportTarget(const std::filesystem::path& file, ExportTarget defaults) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> fields;
+    std::size_t i = 0;
+    while (i < text.size() && fields.size() < 3) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        std::string field;
+        if (i < text.size() && text[i] == '"') {
+            const auto close = text.find('"', i + 1);
+            field = text.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
+            i = close == std::string::npos ? text.size() : close + 1;
+            while (i < text.size() && text[i] != ',' && text[i] != '\n') ++i;
+        } else {
+            while (i < text.size() && text[i] != ',' && text[i] != '\n') field += text[i++];
+            while (!field.empty() && (field.back() == '\r' || field.back() == ' ')) field.pop_back();
+        }
+        if (i < text.size()) {
+            // A line end after a comma-less field: CR LF counts as one end.
+            ++i;
+        }
+        fields.push_back(field);
+    }
+    if (fields.size() > 0) defaults.folder = fields[0];
+    if (fields.size() > 1) defaults.extension = fields[1];
+    if (fields.size() > 2) defaults.flag = fields[2];
+    return defaults;
+}
+
+std::optional<std::filesystem::path> ExportReportFile(Program& program, Display display) {
+    auto& r = program.reports;
+    if (display == Display::Main) reopenCurrent(program, false);
+    if (!program.folder.present("export_path.txt")) {
+        tellOperator(program, "Export_path.txt File Not Found", platform::MsgBoxIcon::Information, true);
+        return std::nullopt;
+    }
+    // "c:\" of the original: the root of the program's drive.
+    std::string root = program.folder.driveRoot().string();
+    if (root.empty() || root.back() != '/') root += '/';
+    const ExportTarget target = readExportTarget(program.folder.find("export_path.txt"), {root, "", ""});
+    reopenCurrent(program, true);
+
+    const std::string stoneId = display == Display::Main
+                                    ? GetString("NumericalParameters", "Stone_ID", program.folder.find("test.txt"))
+                                    : xProfileString::ReadNumericalParameter(program, "Stone_ID");
+    if (!plainFileName(stoneId) || stoneId.find('\0') != std::string::npos) {
+        tellOperator(program, "The stone id \"" + std::string(stoneId.c_str()) +
+                          "\" cannot name a file: the report was not exported.");
+        return std::nullopt;
+    }
+    const Format* format = nullptr;
+    for (const auto& f : Formats)
+        if (target.extension == f.field) format = &f;
+    if (!format) {
+        tellOperator(program, "Export format \"" + target.extension +
+                          "\" is not known (use .doc, .rtf, .xls, .pdf or nothing): the report was not exported.");
+        return std::nullopt;
+    }
+    if (!r.CurrentReportObject) {
+        tellOperator(program, "No report is open: the report was not exported.");
+        return std::nullopt;
+    }
+    std::string folder = target.folder;
+    std::optional<std::filesystem::path> written;
+    const auto failure = vb::firstFailureEnds([&] {
+        if (vb::Val(target.flag) == 1) {
+            folder += stoneId + "/";
+            std::filesystem::create_directories(folder);
+        }
+        // The folder field is a plain prefix: "D:/Exports" gives "D:/ExportsA12.pdf".
+        const std::filesystem::path prefix(folder + stoneId);
+        const auto file = reports::firstFreeFileName(prefix.parent_path(), prefix.filename().string(), format->extension);
+        auto& options = r.CurrentReportObject->exportOptions();
+        options = reports::ExportOptions{};
+        options.DestinationType = reports::crEDTDiskFile;
+        options.FormatType = format->code;
+        options.WordFlag = format->code == reports::crEFTWordForWindows;
+        options.RichTextFlag = format->code == reports::crEFTRichText;
+        options.ExcelFlag = format->code == reports::crEFTExcel;
+        options.PdfFlag = format->code == reports::crEFTPortableDocFormat;
+        options.DiskFileName = file.string();
+        r.CurrentReportObject->Export(false);
+        written = file;
+    });
+    if (failure) tellOperator(program, "The report was not exported: " + *failure);
+    return written;
+}
+
+void Command_exp_Click(Program& program) {
+    ExportReportFile(program, Display::Main);
+    auto& w = program.forms.get<frmgrading>(program);
+    const bool semi = program.input.SemiPolishedFlag == 1 || w.chkpolish[1].Value();
+    program.reports.CurrentReportPath =
+        reportPath(program, program.reports.ReportShape + (semi ? "-" : "_") + w.cboReportName.Text()).string();
+}
+
+}  // namespace facetrix

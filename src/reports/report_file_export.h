@@ -1,0 +1,35 @@
+// The "Export" button of both report windows: the report shown last written to a file
+// named by the stone id, in the folder, format and per-stone folder that
+// "export_path.txt" beside the program names.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "reports/show_report.h"
+
+namespace facetrix {
+
+struct Program;
+
+// The three fields of "export_path.txt": folder (a plain prefix of the file name),
+// extension and per-stone folder flag.
+struct ExportTarget {
+    std::string folder;
+    std::string extension;
+    std::string flag;
+};
+// Reads the fields as delimited text (a comma or a line end ends a field; double quotes
+// around a field are removed); missing fields keep the defaults given.
+ExportTarget readExportTarget(const std::filesystem::path& file, ExportTarget defaults);
+
+// frmgrading.ExportReportFile and ReportForm.ExportReportFile: writes the report at
+// CurrentReportPath. Returns the file written; none when nothing was written, which the
+// operator is told.
+std::optional<std::filesystem::path> ExportReportFile(Program& program, Display display);
+// The main window's "Export" button: the export, then CurrentReportPath becomes the
+// report chosen in the list.
+void Command_exp_Click(Program& program);
+
+}  // namespace facetrix

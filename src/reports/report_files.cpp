@@ -1,0 +1,78 @@
+#include "reports/report_files.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "platform/db/recordset.h"
+#include "platform/hooks.h"
+#include "vb/failure.h"
+#include "program.h"
+
+namespace facetrix {
+
+std::vector<std::string> reportFolderFiles(const Program& program) {
+    std::vector<std::string> names;
+    const auto folder = program.folder.find("Report");
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file(error)) names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::filesystem::path reportPath(const Program& program, const std::string& reportName) {
+    return program.folder.find("Report") / reportName;
+}
+
+std::vector<std::string> reportListEntries(const std::vector<std::string>& files, const std::string& shape, int semi) {
+    const std::string semiPrefix = shape + "-Semi";
+    std::vector<std::string> entries;
+    for (const auto& name : files) {
+        const bool isSemi = name.rfind(semiPrefix, 0) == 0;
+        const bool take = semi != 0 ? isSemi : (name.rfind(shape, 0) == 0 && !isSemi);
+        if (take) entries.push_back(name.size() > shape.size() + 1 ? name.substr(shape.size() + 1) : std::string());
+    }
+    return entries;
+}
+
+void fillReportList(forms::ComboBox& list, const Program& program, const std::string& shape, int semi) {
+    list.Clear();
+    for (const auto& entry : reportListEntries(reportFolderFiles(program), shape, semi)) list.AddItem(entry);
+}
+
+std::string listTextOf(const std::string& reportName) {
+    auto p = reportName.find('-');
+    if (p == std::string::npos) p = reportName.find('_');
+    return p == std::string::npos ? reportName : reportName.substr(p + 1);
+}
+
+void fillLaboratoryLists(forms::ComboBox& cut, forms::ComboBox& sym, const db::Connection& classes,
+                         const std::string& shape) {
+    db::Recordset rs;
+    cut.Clear();
+    rs.open(classes, "Select Lab from Cutlab where shape=?", {shape});
+    for (; !rs.isEOF(); rs.moveNext()) cut.AddItem(rs.field(0).toText());
+    rs.close();
+    rs.open(classes, "Select Lab from symlab where shape=?", {shape});
+    sym.Clear();
+    for (; !rs.isEOF(); rs.moveNext()) sym.AddItem(rs.field(0).toText());
+}
+
+void runNeededHook(Program& program, const std::string& name) {
+    if (!platform::runHook(program.folder, name))
+        throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found");
+}
+
+void setTextQuietly(forms::ComboBox& box, const std::string& text) {
+    auto click = std::move(box.Click);
+    box.Click = nullptr;
+    try {
+        box.setText(text);
+    } catch (...) {
+        box.Click = std::move(click);
+        throw;
+    }
+    box.Click = std::move(click);
+}
+
+}  // namespace facetrix

@@ -1,0 +1,45 @@
+// The report files of the folder "Report" beside the program, and the report list that
+// both report windows fill from them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "forms/controls.h"
+#include "platform/db/connection.h"
+
+namespace facetrix {
+
+struct Program;
+
+// The names of the files in "Report", in listing order (by name); none without the folder.
+std::vector<std::string> reportFolderFiles(const Program& program);
+// The full path of a report file named by a settings row or the list.
+std::filesystem::path reportPath(const Program& program, const std::string& reportName);
+
+// Files of the shape's polished reports (semi 0: names beginning with the shape but not
+// with shape & "-Semi") or semi-polished ones (names beginning with shape & "-Semi"); both
+// tests case-sensitive. Each entry is the name from the character after the separator on.
+std::vector<std::string> reportListEntries(const std::vector<std::string>& files, const std::string& shape, int semi);
+// Fills the list with them (cleared first).
+void fillReportList(forms::ComboBox& list, const Program& program, const std::string& shape, int semi);
+
+// The part of a report file name that the list shows: after the first "-", or when there
+// is none after the first "_"; the whole name when neither occurs.
+std::string listTextOf(const std::string& reportName);
+
+// The laboratories the class database lists for the shape, in the order returned: the cut
+// laboratories into cut, the symmetry laboratories into sym (each emptied first). The first
+// failure reaches the caller.
+void fillLaboratoryLists(forms::ComboBox& cut, forms::ComboBox& sym, const db::Connection& classes,
+                         const std::string& shape);
+
+// Starts an installation's hook that a command needs; a missing one is a failure
+// (vb::Failure), as starting a missing program was.
+void runNeededHook(Program& program, const std::string& name);
+
+// Sets a combo box's text without running its Click handler.
+void setTextQuietly(forms::ComboBox& box, const std::string& text);
+
+}  // namespace facetrix

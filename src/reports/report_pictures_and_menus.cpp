@@ -1,0 +1,76 @@
+#include "reports/report_pictures_and_menus.h"
+
+#include "app/frmgrading.h"
+#include "app/small_windows.h"
+#include "common/main_api.h"
+#include "platform/dialogs.h"
+#include "platform/hooks.h"
+#include "program.h"
+#include "reports/operator_message.h"
+#include "reportdb/record_writers.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
+namespace facetrix {
+
+void showReportPicture(Program& program, ReportPicture picture) {
+    using vb::step;
+    auto& window = program.forms.get<frmImage>();
+    step([&] { window.Image1.Move(0, 0); });
+    step([&] {
+        if (picture == ReportPicture::Simple)
+            window.setHeight(4500);
+        else
+            window.setWidth(10500);
+    });
+    step([&] {
+        window.Image1.setWidth(window.Width());
+        window.Image1.setHeight(window.Height());
+    });
+    step([&] {
+        const char* file = picture == ReportPicture::Simple ? "SIMPLE_REPORT_COLOR.EMF" : "DIAMETER_REPORT_COLOR.EMF";
+        const auto path = program.folder.driveRoot() / "reportphoto" / file;
+        if (std::filesystem::exists(path)) window.Image1.setPicture(path.string());
+    });
+    step([&] { window.Show(); });
+}
+
+void Image6_Click(Program& program) {
+    platform::MessageRequest question;
+    question.prompt = "Close Brillora and Open Reports?";
+    question.title = "Open Reports";
+    question.buttons = platform::MsgBoxButtons::YesNo;
+    question.icon = platform::MsgBoxIcon::Critical;
+    question.defaultButton = 2;
+    if (program.dialogs().msgBox(question) != platform::MsgBoxResult::Yes) return;
+    auto& common = program.common;
+    for (db::Connection* c : {&common.ReportConnection, &common.ClassConnection, &common.ClassNameConnection})
+        vb::step([&] {
+            if (c->isOpen()) c->close();
+        });
+    if (!platform::runHook(program.folder, "report_start.bat")) {
+        tellOperator(program, "report_start.bat File Not Found", platform::MsgBoxIcon::Information, true);
+    }
+}
+
+void ToolBar_ButtonMenuClick(Program& program, forms::ToolbarButton& button, int entry) {
+    const std::string chosen = button.ButtonMenus().at(static_cast<std::size_t>(entry));
+    const bool preview = button.Index() == 9;
+    program.common.SettingsApi.RegMakeKey(preview ? "LastPreview" : "LastReport", chosen, HKEY_CURRENT_USER,
+                                          "SOFTWARE\\Brillora\\Settings");
+    // Each entry loses its marks, then is marked when it equals the chosen entry as that
+    // stands at the moment (itself already marked again for the entries after it).
+    auto menus = button.ButtonMenus();
+    const auto chosenAt = static_cast<std::size_t>(entry);
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        menus[i] = vb::Replace(menus[i], "\xC2\xBB", "");
+        if (menus[i] == menus[chosenAt]) menus[i] += "\xC2\xBB";
+    }
+    for (std::size_t i = 0; i < menus.size(); ++i) button.setButtonMenu(static_cast<int>(i), menus[i]);
+    if (preview) {
+        bool print = true;
+        ReportDirect(program, print);
+    }
+}
+
+}  // namespace facetrix

@@ -1,0 +1,79 @@
+// The built executable as a user starts it: its help and version, its exit codes, and
+// which of its texts go to standard output and which to standard error.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+#include "support/temp_folder.h"
+
+using facetrix::TempFolder;
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+// Runs the executable with the arguments (already quoted) in a scratch folder of its own.
+Outcome runFacetrix(const TempFolder& scratch, const std::string& args) {
+    const auto out = scratch.path() / "stdout.txt", err = scratch.path() / "stderr.txt";
+    const std::string command = "FACETRIX_SETTINGS='" + (scratch.path() / "settings.ini").string() +
+                                "' QT_QPA_PLATFORM=offscreen '" FACETRIX_EXECUTABLE "' " + args + " >'" +
+                                out.string() + "' 2>'" + err.string() + "' </dev/null";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, scratch.read("stdout.txt"), scratch.read("stderr.txt")};
+}
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST(Executable, HelpVersionAndBadArgumentsEndAtOnce) {
+    struct Case {
+        const char* args;
+        int code;
+        const char* out;  // a part of standard output, "" for none at all
+        const char* err;  // a part of standard error, "" for none at all
+    };
+    const Case cases[] = {
+        {"--help", 0, "usage: facetrix [--home DIR] [--gui]", ""},
+        {"-h", 0, "Exit codes:", ""},
+        {"--version", 0, "facetrix 1.", ""},
+        {"--fast", 2, "", "unknown argument: --fast"},
+        {"--home", 2, "", "--home needs a folder"},
+    };
+    for (const Case& c : cases) {
+        TempFolder scratch;
+        const Outcome run = runFacetrix(scratch, c.args);
+        EXPECT_EQ(run.code, c.code) << c.args;
+        if (*c.out) EXPECT_TRUE(has(run.out, c.out)) << c.args << ": " << run.out;
+        else EXPECT_EQ(run.out, "") << c.args;
+        if (*c.err) EXPECT_TRUE(has(run.err, c.err)) << c.args << ": " << run.err;
+        else EXPECT_EQ(run.err, "") << c.args;
+    }
+}
+
+TEST(Executable, NoStoneEndsWithAnErrorOnStandardError) {
+    struct Case {
+        const char* scan;  // nullptr: no "Test.txt" at all
+        int code;
+        const char* err;
+    };
+    const Case cases[] = {
+        {nullptr, 1, "No scan export \"Test.txt\""},
+        {"", 3, "has no [NumericalParameters] section"},
+        {"[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\n", 3, "has no readable DIAMETER_MM"},
+    };
+    for (const Case& c : cases) {
+        TempFolder scratch;
+        if (c.scan) scratch.write("home/Test.txt", c.scan);
+        else std::filesystem::create_directories(scratch.path() / "home");
+        const Outcome run = runFacetrix(scratch, "--home '" + (scratch.path() / "home").string() + "'");
+        EXPECT_EQ(run.code, c.code) << run.err;
+        EXPECT_TRUE(has(run.err, c.err)) << run.err;
+        EXPECT_FALSE(has(run.out, c.err)) << run.out;
+    }
+}
