@@ -31,7 +31,7 @@ private:
     // Makes the application object at the first drawing when the run has none.
     void ensureApplication();
     // An application object made here lives until the process ends: the windowless run
-    // exits right after its report, and Qt's teardown after the road's objects crashed.
+    // exits right after its report, and Qt's teardown after the road's objects can crash.
     QGuiApplication* ownApplication_ = nullptr;
 };
 
