@@ -69,6 +69,7 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     Command9.Click = [this] { Command9_Click(program_); };
     btnRecut.Click = [this] { btnRecut_Click(program_); };
     designRecutControls();
+    designGradingControls();
 }
 
 }  // namespace facetrix

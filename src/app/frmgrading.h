@@ -229,11 +229,20 @@ public:
     forms::CheckBox Semi_Polish{*this, "Semi_Polish"};
     // ==== end of the recut search's block ===========================================
 
+    // ==== Interactive grading: the tab looks, the digging and painting labels of the
+    // ==== GIA-family grading (src/grading) ============================================
+    forms::ImageList TbPicture{*this, "TbPicture"};  // 1 the normal tab, 2 the selected tab
+    forms::Label DIG_PAINT_CRN{*this, "DIG_PAINT_CRN"}, DIG_PAINT_PAV{*this, "DIG_PAINT_PAV"},
+        DIG_PAINT_SUM{*this, "DIG_PAINT_SUM"};
+    // ==== end of the interactive grading's block =====================================
+
 private:
     // The shell's controls: captions, places and the events they raise.
     void designShell();
     // The recut panel, its commands and the checks' buttons: places and events.
     void designRecutControls();
+    // The laboratory tabs' captions and events, the tab looks, the painting labels.
+    void designGradingControls();
 
     Program& program_;
 

@@ -47,7 +47,7 @@ void frmgrading::designShell() {
     Label11.setCaption("SEMI POLISH");
     Label11.Move(3120, 8100, 1800, 300);
 
-    const char* labs[] = {"AGS", "AGS GOLD", "GIA", "HRD H&A", "HRD 2009", "IGI", "USER LAB", "IIDGR"};
+    const char* labs[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", "TARVO", "IIDGR"};
     for (int i = 0; i <= 7; ++i) {
         TbPic[i].Move(9480 + (i % 4) * 1440, 1200 + (i / 4) * 900, 1380, 540);
         ScLabo[i].Move(9480 + (i % 4) * 1440, 1740 + (i / 4) * 900, 1380, 300);

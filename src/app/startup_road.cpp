@@ -82,7 +82,10 @@ void brilliantRoad(Program& program) {
     step([&] {
         auto& w = mainWindow(program);
         if (w.FinalGrade.Caption() != "GIA") {
-            app.StartGiaClass = vb::Trim(vb::Mid(w.ScLabo[2].Caption(), 4));
+            // The class after the tab's line break; the break itself is not part of it.
+            std::string text = vb::Mid(w.ScLabo[2].Caption(), 4);
+            std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
+            app.StartGiaClass = vb::Trim(text);
             app.StartGiaSerial = program.gia.GiaCutSerial;
         }
     });

@@ -1,16 +1,13 @@
-// A plain-text summary of the table-lookup laboratories' grades of the stone in
-// StoneParams: the overall class and every sub-grade under AGS, AGS Gold, HRD
-// Hearts & Arrows and HRD 2009, as the unattended command-line run prints it.
+// A plain-text summary of the table-lookup laboratories' grades of the stone as the
+// main window's last grading left them: the overall class and every sub-grade under AGS,
+// AGS Gold, HRD Hearts & Arrows and HRD 2009, as the unattended command-line run prints it.
 
 #include "engines/grade_summary.h"
 
 #include <iomanip>
 #include <string>
 
-#include "common/round_off.h"
 #include "program.h"
-#include "vb/number.h"
-#include "vb/step.h"
 
 namespace facetrix {
 
@@ -36,42 +33,21 @@ void printAgs(std::ostream& out, const char* title, const std::string& name, Ags
 }  // namespace
 
 void printTableLookupGrades(Program& program, std::ostream& out) {
-    auto& P = program.input.StoneParams;
-    auto p = [&](int i) { return static_cast<size_t>(i) < P.size() ? P[static_cast<size_t>(i)] : std::string("-"); };
-    std::string T;
-    vb::step([&] { T = vb::CStr(xPublicVar::RoundOff(vb::Variant(p(2)), 0)); });
     EngineState& engines = program.engines;
+    const GradingState& classes = program.grading;
+    printAgs(out, "AGS", classes.agsClass, engines.AGSEngine());
+    printAgs(out, "AGS Gold", classes.agsGoldClass, engines.AGSGoldEngine());
 
-    std::string name;
-    vb::step([&] {
-        name = engines.AGSEngine().FindGrade(p(1), T, p(4), p(7), p(14), p(16), p(26), p(28), p(20), p(22), p(34),
-                                             p(35), p(10), p(11));
-    });
-    printAgs(out, "AGS", name, engines.AGSEngine());
-
-    name.clear();
-    vb::step([&] {
-        name = engines.AGSGoldEngine().FindGrade(p(1), T, p(4), p(7), p(14), p(16), p(26), p(28), p(20), p(22),
-                                                 p(34), p(35), p(10), p(11));
-    });
-    printAgs(out, "AGS Gold", name, engines.AGSGoldEngine());
-
-    name.clear();
     MainHA& ha = engines.HAEngine();
-    vb::step([&] { name = ha.FindGrade(T, p(4), p(7), p(12), p(26), p(33), p(43), p(11)); });
-    out << "HRD Hearts & Arrows: " << name << "\n";
+    out << "HRD Hearts & Arrows: " << classes.haClass << "\n";
     line(out, "proportions", ha.Table + "/" + ha.Crown + "/" + ha.Pavilion, ha.TBCClass);
     line(out, "girdle bezel", ha.Bezel, ha.BezelClass + " (" + ha.BezelDesc + ")");
     line(out, "girdle narrow min", ha.Narrow, ha.NarrowClass + " (" + ha.NarrowDesc + ")");
     line(out, "lower halves", ha.Lower, ha.LowerClass);
     line(out, "culet %", ha.Culet, ha.CuletClass + " (" + ha.CuletDesc + ")");
 
-    name.clear();
     MainHRD2009& hrd = engines.HRD2009Engine();
-    vb::step([&] {
-        name = hrd.FindGrade(T, p(4), p(5), p(7), p(8), p(12), p(18), p(33), p(10), p(11), p(31), p(45), p(46));
-    });
-    out << "HRD 2009: " << name << "\n";
+    out << "HRD 2009: " << classes.hrd09Class << "\n";
     line(out, "crown angle", hrd.CrownAngle, hrd.CrownAngleClass);
     line(out, "crown height", hrd.CrownHeight, hrd.CrownHeightClass);
     line(out, "pavilion angle", hrd.PavlionAngle, hrd.PavlionAngleClass);

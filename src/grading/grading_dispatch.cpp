@@ -1,26 +1,174 @@
-// The least of the tab selection and the view switches that the window shell and the
-// start-up road rely on; the grading with every engine, the lock-box rules and the
-// presets are filled in by the interactive grading.
+// The grading of the current stone under every laboratory, the laboratory tabs and
+// their captions.
 
 #include "grading/grading_dispatch.h"
 
 #include <string>
 
 #include "app/field_layout.h"
+#include "app/frmgrading.h"
+#include "app/lab_combination_dialog.h"
+#include "classifier/matrix_classifier.h"
+#include "common/round_off.h"
+#include "engines/gia/gia_engine.h"
+#include "grading/gia_value_switch.h"
+#include "grading/grade_display.h"
 #include "grading/linked_values.h"
 #include "program.h"
+#include "vb/number.h"
+#include "vb/step.h"
 
 namespace facetrix {
 
-void FindClass(Program& /*program*/, int16_t /*fu_ll*/) {}
+namespace {
+
+using vb::step;
+
+frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
+
+// The engines, each fed the texts of StoneParams as they stand at its own call.
+class EngineRun {
+public:
+    explicit EngineRun(Program& program) : program_(program), p_(program.input.StoneParams) {}
+
+    void ags() {
+        step([&] { program_.grading.agsClass = agsGrade(program_.engines.AGSEngine()); });
+        step([&] { program_.grading.agsGoldClass = agsGrade(program_.engines.AGSGoldEngine()); });
+    }
+    void hearts() {
+        step([&] {
+            program_.grading.haClass =
+                program_.engines.HAEngine().FindGrade(T(), P(4), P(7), P(12), P(26), P(33), P(43), P(11));
+        });
+    }
+    void hrd2009() {
+        step([&] {
+            program_.grading.hrd09Class = program_.engines.HRD2009Engine().FindGrade(
+                T(), P(4), P(5), P(7), P(8), P(12), P(18), P(33), P(10), P(11), P(31), P(45), P(46));
+        });
+    }
+    void gia() { step([&] { program_.gia.igClass = giaGrade(program_.gia.GIAEngine(program_)); }); }
+    void iidgr() { step([&] { program_.grading.iidgrClass = giaGrade(program_.gia.IIDGREngine(program_)); }); }
+
+private:
+    // The table rounded to a whole number, as its text.
+    std::string T() const { return vb::CStr(xPublicVar::RoundOff(vb::Variant(P(2)), 0)); }
+    const std::string& P(int n) const { return p_.at(static_cast<std::size_t>(n)); }
+
+    std::string agsGrade(AgsEngineCore& e) const {
+        return e.FindGrade(P(1), T(), P(4), P(7), P(14), P(16), P(26), P(28), P(20), P(22), P(34), P(35), P(10),
+                           P(11));
+    }
+    std::string giaGrade(GiaFamilyEngine& e) const {
+        auto& w = window(program_);
+        return e.FindGrade(T(), P(4), P(7), P(14), P(16), P(26), P(28), P(20), P(22), P(33), P(35), P(43), P(11),
+                           P(30), P(48), P(47), P(31), P(30), w.FWGrd.Tag(), w.FWTht.Tag());
+    }
+
+    Program& program_;
+    const ParamArray& p_;
+};
+
+// The GIA value switch set to mode (1 rounded, 0 measured) unless the operator enters
+// values by hand; the box is read afresh at each test.
+void giaValues(Program& program, int16_t mode) {
+    step([&] {
+        if (window(program).Manual_entry.Value() != 0) return;
+        program.grading.GiaRoundedMode = mode;
+        Gia_valu1_Click(program);
+    });
+}
+
+}  // namespace
+
+void FindClass(Program& program, int16_t /*fu_ll*/) {
+    if (program.app.CuttingType != "Brilliant") return;
+    if (program.app.OptFast != "1") {
+        EngineRun run(program);
+        run.ags();
+        run.hearts();
+        run.hrd2009();
+        if (program.grading.CutLabIndex == 7) {
+            giaValues(program, 1);
+            run.gia();
+            giaValues(program, 0);
+            run.iidgr();
+        } else {
+            run.iidgr();
+            giaValues(program, 1);
+            run.gia();
+            giaValues(program, 0);
+        }
+    }
+    if (program.app.OptFast == "0") step([&] { GetCnvClass1(program); });
+    step([&] { GetCnvClass2(program); });
+    ShowSelectedGrades(program);
+    FindColor(program);
+}
+
+void ShowLabCaptions(Program& program) {
+    auto& w = window(program);
+    const auto& g = program.grading;
+    const std::string names[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", program.app.usLabName, "IIDGR"};
+    const std::string* classes[] = {&g.agsClass, &g.agsGoldClass, &program.gia.igClass, &g.haClass,
+                                    &g.hrd09Class, &program.classifier.cnvClass1, &program.classifier.cnvClass2,
+                                    &g.iidgrClass};
+    for (int i = 0; i <= 7; ++i) step([&] { w.ScLabo[i].setCaption(names[i] + "\r" + *classes[i]); });
+}
 
 void TbPic_Click(Program& program, int16_t& Index) {
-    program.grading.CutLabIndex = Index;
-    program.common.SettingsApi.RegMakeKey("LastSelLab", std::to_string(Index), HKEY_CURRENT_USER,
-                                          "SOFTWARE\\Brillora\\Settings");
-    FieldOnOff::ShowLabFields(program, program.grading.CutLabIndex);
+    auto& w = window(program);
+    auto& CutLabIndex = program.grading.CutLabIndex;
+    for (int i = 0; i <= 7; ++i) {
+        step([&] { w.TbPic[i].setPicture(w.TbPicture.Picture(i == Index ? 2 : 1)); });
+        step([&] { w.ScLabo[i].setForeColor(i == Index ? forms::rgb(50, 50, 255) : forms::rgb(255, 255, 255)); });
+    }
+    CutLabIndex = Index;
+    w.Image1.setVisible(false);
+    if (CutLabIndex == 2) {
+        step([&] { w.Image9.setPicture((program.folder.path() / "gia_Recut.jpg").string()); });
+        w.Image9.setToolTipText(" Double Click to Open - GIA FACETWARE ");
+        w.Image1.setVisible(false);
+    }
+    if (CutLabIndex == 7) {
+        step([&] { w.Image9.setPicture((program.folder.path() / "iidgr1.jpg").string()); });
+        w.Image9.setToolTipText(" Double Click to Open - IIDGR GRADING ");
+        w.Image1.setVisible(true);
+    }
+    step([&] {
+        program.common.SettingsApi.RegMakeKey("LastSelLab", std::to_string(Index), HKEY_CURRENT_USER,
+                                              "SOFTWARE\\Brillora\\Settings");
+    });
+    w.suggestions.MnuTBC3.setEnabled(Index == 3);
+    step([&] { w.ToolBar.Buttons("ChLmt").setEnabled(Index <= 2); });
+    step([&] { FieldOnOff::ShowLabFields(program, CutLabIndex); });
     bool full = true;
-    UpdateData(program, full);
+    step([&] { UpdateData(program, full); });
+    FindColor(program);
+
+    auto& input = program.input;
+    auto& app = program.app;
+    if (Index == 2 && input.ScanValuesMode && !app.StartGiaClass.empty()) {
+        program.gia.igClass = app.StartGiaClass;
+        program.gia.GiaCutSerial = app.StartGiaSerial;
+        if (input.SemiPolishedFlag == 0) {
+            const auto& m = input.MeasuredParamSet;
+            const std::pair<int, double> shown[] = {
+                {1, m.Diameter},     {7, m.CrownAngle}, {2, m.Table},       {4, m.PavilionAngle},
+                {8, m.CrownHeight},  {11, m.Star},      {10, m.LowerDepth}, {43, m.LowerLength},
+                {33, m.Culet},       {31, m.TotalDepth}, {5, m.PavilionDepth}, {12, m.Girdle},
+            };
+            for (const auto& [box, value] : shown) w.TeBox[box].setText(vb::CStr(value));
+        }
+    }
+    for (forms::Label* label : resultLabels(w))
+        if (label->Caption().empty()) label->setVisible(false);
+}
+
+void ScLabo_Click(Program& program, int16_t Index) { TbPic_Click(program, Index); }
+
+void ScLabo_DblClick(Program& program, int16_t /*Index*/) {
+    program.forms.get<FrmLabCombi>(program).Show(forms::ShowMode::Modal);
 }
 
 void Gia_valu_Click(Program& program) {

@@ -12,9 +12,19 @@ struct Program;
 // Grades the stone with every engine (or the user laboratory alone when "Fast" is
 // "1") and shows the results of the selected laboratory.
 void FindClass(Program& program, int16_t fu_ll);
-// Selects laboratory tab Index: CutLabIndex and "LastSelLab", the laboratory's result
-// fields, then the stone regraded.
+// Paints the class colours of the selected laboratory's grading on its result labels
+// and the parameter boxes that decided them; every box white first.
+void FindColor(Program& program);
+// The eight laboratory tab captions: the laboratory's name, a carriage return and the
+// class its last grading stored.
+void ShowLabCaptions(Program& program);
+// Selects laboratory tab Index: tab looks, pictures, CutLabIndex and "LastSelLab", the
+// laboratory's result fields, the stone regraded, the first GIA grading restored on the
+// GIA tab, and empty result labels hidden.
 void TbPic_Click(Program& program, int16_t& Index);
+// A click on a tab caption selects its tab; a double-click opens "Lab Combination".
+void ScLabo_Click(Program& program, int16_t Index);
+void ScLabo_DblClick(Program& program, int16_t Index);
 // The "GIA Values" check box: measured or GIA-rounded values in the 14 GIA boxes.
 void Gia_valu_Click(Program& program);
 // The "Recut" view: the recut set becomes current.

@@ -15,7 +15,7 @@ struct GradingState {
     int16_t CutLabIndex = 0;
     // The overall class names that the last grading stored per laboratory (GIA's is
     // GiaState::igClass); empty until the first grading.
-    std::string agsClass, agsGoldClass, haClass, iidgrClass;
+    std::string agsClass, agsGoldClass, haClass, hrd09Class, iidgrClass;
     // 1: the GIA value switch copies the GIA-rounded set, any other value the measured one.
     int16_t GiaRoundedMode = 0;
     // What the last laboratory suggestion concerns: 1 a pavilion angle, 2 a crown

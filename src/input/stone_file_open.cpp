@@ -6,6 +6,7 @@
 
 #include "common/division.h"
 #include "common/round_off.h"
+#include "engines/gia/gia_engine.h"
 #include "grading/linked_values.h"
 #include "input/main_window_link.h"
 #include "input/stone_files.h"
@@ -26,10 +27,8 @@ bool isNonZeroNumber(const std::string& text) { return vb::IsNumeric(text) && vb
 
 }  // namespace
 
-std::string lastGiaClass(Program& /*program*/) {
-    // The GIA engine's Class field; no engine has graded in this run yet.
-    return std::string();
-}
+// The GIA engine's class serial as its last grading left it ("" before any).
+std::string lastGiaClass(Program& program) { return program.gia.GIAEngine(program).Class; }
 
 void completeOpenedStone(Program& program) {
     auto& P = program.input.StoneParams;

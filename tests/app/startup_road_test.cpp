@@ -104,7 +104,8 @@ TEST(StartupRoad, AttendedBrilliantStoneLeavesTheMainWindowOpen) {
     EXPECT_EQ(w.Left(), 0);
     EXPECT_EQ(w.Top(), 0);
     EXPECT_TRUE(t.program.input.StoneLoaded);
-    EXPECT_EQ(t.program.input.StoneParams[1], "6.450");
+    // The grading leaves the GIA-relevant entries at the measured values, as plain texts.
+    EXPECT_EQ(t.program.input.StoneParams[1], "6.45");
     EXPECT_EQ(t.program.input.ActualParams, t.program.input.StoneParams);
     EXPECT_EQ(t.program.input.RecutParams, t.program.input.StoneParams);
     EXPECT_EQ(t.program.grading.CutLabIndex, 4);

@@ -1,11 +1,11 @@
-// The GIA and IIDGR grades of the stone as the unattended run prints them.
+// The GIA and IIDGR grades of the stone as the main window's last grading left them, as
+// the unattended run prints them.
 
 #include "engines/gia/gia_grade_summary.h"
 
 #include <iomanip>
 #include <string>
 
-#include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "program.h"
@@ -17,13 +17,6 @@ namespace {
 
 void line(std::ostream& out, const std::string& what, const std::string& value, const std::string& grade) {
     out << "  " << std::left << std::setw(22) << what << std::setw(16) << value << grade << "\n";
-}
-
-std::string grade(Program& program, GiaFamilyEngine& engine) {
-    auto& P = program.input.StoneParams;
-    auto p = [&](int i) { return P[static_cast<size_t>(i)]; };
-    return engine.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p(2)), 0)), p(4), p(7), p(14), p(16), p(26), p(28),
-                            p(20), p(22), p(33), p(35), p(43), p(11), p(30), p(48), p(47), p(31), p(30), "2.51", "61");
 }
 
 void common(std::ostream& out, GiaFamilyEngine& e) {
@@ -39,7 +32,7 @@ void common(std::ostream& out, GiaFamilyEngine& e) {
 
 void printGiaGrades(Program& program, std::ostream& out) {
     MainGIA& gia = program.gia.GIAEngine(program);
-    const std::string giaClass = grade(program, gia);
+    const std::string& giaClass = program.gia.igClass;
     out << "GIA: " << (giaClass.empty() ? "no grade" : giaClass) << "\n";
     if (!giaClass.empty()) {
         line(out, "proportions (grid)", gia.Table + "/" + gia.Crown + "/" + gia.Pavilion, gia.TBCClass);
@@ -51,7 +44,7 @@ void printGiaGrades(Program& program, std::ostream& out) {
     }
 
     MainIIDGR& iidgr = program.gia.IIDGREngine(program);
-    const std::string iidgrClass = grade(program, iidgr);
+    const std::string& iidgrClass = program.grading.iidgrClass;
     out << "IIDGR: " << (iidgrClass.empty() ? "no grade" : iidgrClass) << "\n";
     if (!iidgrClass.empty()) {
         line(out, "table", "", iidgr.TableClass);

@@ -89,6 +89,9 @@ private:
         if (label == "Girdle") return &w.Girdle;
         if (label == "GirdleDesc") return &w.GirdleDesc;
         if (label == "CuletDesc") return &w.CuletDesc;
+        if (label == "DIG_PAINT_CRN") return &w.DIG_PAINT_CRN;
+        if (label == "DIG_PAINT_PAV") return &w.DIG_PAINT_PAV;
+        if (label == "DIG_PAINT_SUM") return &w.DIG_PAINT_SUM;
         return nullptr;
     }
     forms::TextBox* ownBox(std::string_view box) const {

@@ -1,0 +1,154 @@
+// The class colours of the selected laboratory painted on its result labels and on the
+// parameter boxes whose values decided them. A colour text that is no number leaves its
+// control as it was.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/frmgrading.h"
+#include "engines/gia/gia_engine.h"
+#include "grading/grading_dispatch.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+namespace {
+
+// The fixed mark of the fields that IGI and the user laboratory grade.
+constexpr forms::Color kRuleTableMark = forms::rgb(216, 254, 236);
+
+// One painting: a control and the colour text of its source.
+using Paint = std::pair<forms::Control*, std::string>;
+
+void paint(const std::vector<Paint>& paints) {
+    for (const auto& [control, colour] : paints)
+        vb::step([&] { control->setBackColor(static_cast<forms::Color>(vb::CLng(colour))); });
+}
+
+std::vector<Paint> agsPaints(frmgrading& w, const AgsEngineCore& e, const std::string& deduction) {
+    auto& b = w.TeBox;
+    return {{&w.Pavilion, e.TBCColor},     {&w.Lower, e.LowerColor},    {&w.Star, e.StarColor},
+            {&w.BZmax, e.BezelColor},      {&w.BNmax, e.BoneColor},     {&w.NRmin, e.NarrowColor},
+            {&w.Culet, e.CuletColor},      {&w.CuletDesc, e.CuletDescColor}, {&w.Deduction, deduction},
+            {&w.GirdleDesc, e.FinalGrdColor}, {&b[2], e.TBCColor},      {&b[4], e.TBCColor},
+            {&b[7], e.TBCColor},           {&b[10], e.LowerColor},      {&b[11], e.StarColor},
+            {&b[16], e.BezelColor},        {&b[22], e.BoneColor},       {&b[26], e.NarrowColor},
+            {&b[33], e.CuletColor},        {&b[34], e.CuletColor},      {&b[35], deduction}};
+}
+
+// What the GIA and IIDGR columns share.
+std::vector<Paint> giaFamilyPaints(frmgrading& w, const GiaFamilyEngine& e) {
+    auto& b = w.TeBox;
+    return {{&w.Lower, e.LowerColor},          {&w.Star, e.StarColor},
+            {&w.BZavg, e.GrdThkColor},         {&w.BZmax, e.BezelColor},
+            {&w.BNmax, e.BoneColor},           {&w.NRmin, e.NarrowColor},
+            {&w.TotalHgt, e.TotalDepthColor},  {&w.GiaTotalHgt, e.TotalDepth_GIAColor},
+            {&w.Culet, e.CuletColor},          {&w.CuletDesc, e.CuletDescColor},
+            {&w.Deduction, e.SpreadColor},     {&w.GirdleDesc, e.FinalGrdColor},
+            {&w.DIG_PAINT_CRN, e.DIG_PAINT_CRNColor}, {&w.DIG_PAINT_PAV, e.DIG_PAINT_PAVColor},
+            {&w.DIG_PAINT_SUM, e.DIG_PAINT_SUMColor}, {&b[11], e.StarColor},
+            {&b[16], e.BezelColor},            {&b[22], e.BoneColor},
+            {&b[26], e.NarrowColor},           {&b[31], e.TotalDepthColor},
+            {&b[33], e.CuletColor},            {&b[43], e.LowerColor}};
+}
+
+void giaColours(Program& program, frmgrading& w) {
+    const MainGIA& e = program.gia.GIAEngine(program);
+    auto& b = w.TeBox;
+    paint({{&w.Table, e.TBCColor}, {&w.Pavilion, e.TBCColor}});
+    paint(giaFamilyPaints(w, e));
+    paint({{&w.FWGrd, e.GrdThkColor},
+           {&w.FWTht, e.TotalDepth_GIAColor},
+           {&w.aSYM, program.symmetry.SymGradeColor},
+           {&w.FinalGrade, program.gia.GiaCutColor}});
+    if (!e.StrictColor.isEmpty())
+        vb::step([&] { w.pat_grade.setBackColor(static_cast<forms::Color>(vb::CLng(e.StrictColor.toNumber()))); });
+    paint({{&b[2], e.TBCColor},
+           {&b[4], e.TBCColor},
+           {&b[7], e.TBCColor},
+           {&b[30], e.GIRDLE_WAVYColor},
+           {&b[35], e.SpreadColor},
+           {&b[47], e.DIG_PAINT_CRNColor},
+           {&b[48], e.DIG_PAINT_PAVColor},
+           {&b[53], e.DIG_PAINT_SUMColor}});
+}
+
+void iidgrColours(Program& program, frmgrading& w) {
+    const MainIIDGR& e = program.gia.IIDGREngine(program);
+    paint({{&w.Pavilion, e.PavlionAngleColor},
+           {&w.Girdle, e.GirdleTypeColor},
+           {&w.Girdle, e.FinalGrdColor},
+           {&w.GirdleType, e.GIRDLE_WAVYColor}});
+    paint(giaFamilyPaints(w, e));
+}
+
+void heartsColours(Program& program, frmgrading& w) {
+    const MainHA& e = program.engines.HAEngine();
+    auto& b = w.TeBox;
+    paint({{&w.Pavilion, e.TBCColor}, {&w.Lower, e.LowerColor}, {&w.BZavg, e.BezelColor},
+           {&w.NRavg, e.NarrowColor}, {&w.Culet, e.CuletColor}, {&b[2], e.TBCColor},
+           {&b[4], e.TBCColor},       {&b[7], e.TBCColor},      {&b[10], e.LowerColor},
+           {&b[12], e.BezelColor},    {&b[24], e.NarrowColor},  {&b[33], e.CuletColor}});
+}
+
+void hrd2009Colours(Program& program, frmgrading& w) {
+    const MainHRD2009& e = program.engines.HRD2009Engine();
+    auto& b = w.TeBox;
+    paint({{&w.Table, e.TableColor},         {&w.Crown, e.CrownAngleColor},  {&w.CrownHgt, e.CrownHeightColor},
+           {&w.Pavilion, e.PavlionAngleColor}, {&w.PavilionDpt, e.PavlionDepthColor}, {&w.Lower, e.HalvesColor},
+           {&w.Star, e.StarColor},           {&w.BZavg, e.GirdleColor},      {&w.BNavg, e.BoneColor},
+           {&w.TotalHgt, e.TotalDepthColor}, {&w.Culet, e.CuletColor},       {&w.Girdle, e.SumABColor},
+           {&w.FishEye, e.FishEyeColor},     {&w.Kozibe, e.KozibeColor},     {&w.TxtSumAB, e.SumABColor},
+           {&b[2], e.TableColor},            {&b[4], e.PavlionAngleColor},   {&b[5], e.PavlionDepthColor},
+           {&b[7], e.CrownAngleColor},       {&b[8], e.CrownHeightColor},    {&b[10], e.HalvesColor},
+           {&b[11], e.StarColor},            {&b[12], e.GirdleColor},        {&b[18], e.BoneColor},
+           {&b[31], e.TotalDepthColor},      {&b[33], e.CuletColor},         {&b[45], e.FishEyeColor},
+           {&b[46], e.KozibeColor}});
+    vb::step([&] { w.TxtSumAB.setText(e.SumAB + "%"); });
+}
+
+// IGI and the user laboratory: their graded fields marked, whatever the grade.
+void ruleTableMarks(frmgrading& w, bool userLab, const std::string& lgm) {
+    auto& b = w.TeBox;
+    std::vector<forms::Control*> marked = {&w.Table,    &w.Crown,   &w.CrownHgt, &w.Pavilion, &w.PavilionDpt,
+                                           &w.BZavg,    &w.TotalHgt, &b[2],      &b[4],       &b[5],
+                                           &b[7],       &b[8],       &b[12],     &b[31]};
+    if (userLab) {
+        marked.insert(marked.end(), {&w.Lower, &w.Star, &w.BNavg, &w.NRavg, &w.Culet, &w.Girdle, &w.TxtSumAB,
+                                     &b[10], &b[11], &b[18], &b[24], &b[33]});
+    }
+    for (forms::Control* control : marked) control->setBackColor(kRuleTableMark);
+    if (userLab) w.TxtSumAB.setText(lgm + "%");
+}
+
+}  // namespace
+
+void FindColor(Program& program) {
+    auto& w = program.forms.get<frmgrading>(program);
+    for (auto& box : w.TeBox) box.setBackColor(forms::rgb(255, 255, 255));
+    switch (program.grading.CutLabIndex) {
+    case 0: {
+        const auto& e = program.engines.AGSEngine();
+        paint(agsPaints(w, e, e.DeductionColor));
+        break;
+    }
+    case 1: {
+        const auto& e = program.engines.AGSGoldEngine();
+        paint(agsPaints(w, e, e.SpreadColor));
+        break;
+    }
+    case 2: giaColours(program, w); break;
+    case 7: iidgrColours(program, w); break;
+    case 3: heartsColours(program, w); break;
+    case 4: hrd2009Colours(program, w); break;
+    case 5: ruleTableMarks(w, false, program.input.LgmValue); break;
+    case 6: ruleTableMarks(w, true, program.input.LgmValue); break;
+    default: break;
+    }
+    w.Refresh();
+}
+
+}  // namespace facetrix

@@ -1,0 +1,263 @@
+// The grading of every laboratory (FindClass): which engines run, on which values, and
+// what the selected laboratory's panel, colours and tab show afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../input/test_program.h"
+#include "app/frmgrading.h"
+#include "app/lab_combination_dialog.h"
+#include "forms/test_event_loop.h"
+#include "engines/gia/gia_engine.h"
+#include "grading/grade_display.h"
+#include "grading/grading_dispatch.h"
+#include "support/temp_program.h"
+
+namespace facetrix {
+namespace {
+
+// The installation beside the program and the well-cut sample stone in StoneParams,
+// graded as a "Brilliant" with manual entry off.
+struct Grading : TempProgram {
+    ParamArray& P = program.input.StoneParams;
+
+    explicit Grading(bool installed = true) {
+        if (installed)
+            for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
+                install(entry.path().filename());
+        testing::fillWellCutStone(P);
+        program.app.CuttingType = "Brilliant";
+        program.app.OptFast = "0";
+        program.app.usLabName = "USERLAB";
+        auto& m = program.input.MeasuredParamSet;
+        m.Diameter = 6.45, m.CrownAngle = 34.5, m.Table = 56.3, m.PavilionAngle = 40.8, m.CrownHeight = 15.02;
+        m.Star = 50.1, m.LowerDepth = 77.6, m.LowerLength = 78, m.Culet = 0.2, m.TotalDepth = 61.49;
+        m.PavilionDepth = 43.07, m.Girdle = 3.4, m.GirdleMin = 1.15, m.GirdleMax = 1.75f;
+        auto& r = program.input.GiaRoundedParams;
+        r.Diameter = 6.45, r.CrownAngle = 34.5, r.Table = 56.0, r.PavilionAngle = 40.8, r.CrownHeight = 15.0;
+        r.Star = 50.0, r.LowerDepth = 78.0, r.LowerLength = 80.0, r.Culet = 0.2, r.TotalDepth = 61.5;
+        r.PavilionDepth = 43.0, r.Girdle = 3.5, r.GirdleMin = 1.1, r.GirdleMax = 1.8;
+    }
+    frmgrading& w() { return program.forms.get<frmgrading>(program); }
+    MainGIA& gia() { return program.gia.GIAEngine(program); }
+    MainIIDGR& iidgr() { return program.gia.IIDGREngine(program); }
+};
+
+TEST(FindClass, OnlyABrilliantIsGraded) {
+    for (const char* type : {"Rough", "brilliant"}) {
+        Grading g(false);
+        g.program.app.CuttingType = type;
+        g.w().TeBox[2].setBackColor(forms::rgb(255, 0, 0));
+        FindClass(g.program, 0);
+        EXPECT_EQ(g.w().FinalGrade.Caption(), "GIA") << type;
+        EXPECT_EQ(g.w().TeBox[2].BackColor(), forms::rgb(255, 0, 0)) << type << ": no colour pass either";
+    }
+}
+
+TEST(FindClass, TheFastOptionDecidesWhichGradersRun) {
+    struct Case { const char* fast; bool engines; bool igi; };
+    for (const Case c : {Case{"0", true, true}, Case{"1", false, false}, Case{"", true, false}}) {
+        Grading g;
+        g.program.app.OptFast = c.fast;
+        g.program.grading.agsClass = "old";
+        g.program.gia.igClass = "old";
+        g.program.classifier.cnvClass1 = "old";
+        g.program.classifier.cnvClass2 = "old";
+        FindClass(g.program, 0);
+        EXPECT_EQ(g.program.grading.agsClass == "old", !c.engines) << c.fast;
+        EXPECT_EQ(g.program.gia.igClass == "old", !c.engines) << c.fast;
+        EXPECT_EQ(g.program.classifier.cnvClass1 == "old", !c.igi) << c.fast;
+        EXPECT_EQ(g.program.classifier.cnvClass2, "Excellent") << c.fast << ": the user laboratory always";
+    }
+}
+
+// GIA grades the rounded set; IIDGR the measured set when it is selected, else what it
+// finds; the routine leaves the measured values behind unless the values are typed.
+TEST(FindClass, GiaGradesTheRoundedValuesAroundItsCall) {
+    struct Case { int16_t lab; const char* starBefore; int manual; const char* giaStar; const char* iidgrStar;
+                  const char* starAfter; };
+    const Case cases[] = {
+        {7, "50.1", 0, "50", "50.1", "50.1"},
+        {2, "50", 0, "50", "50", "50.1"},  // the "GIA Values" view on: IIDGR grades what it finds
+        {0, "51.3", 1, "51.3", "51.3", "51.3"},
+    };
+    for (const Case& c : cases) {
+        Grading g;
+        g.program.grading.CutLabIndex = c.lab;
+        g.P[11] = c.starBefore;
+        g.w().Manual_entry.setValue(c.manual);
+        g.program.grading.GiaRoundedMode = 7;
+        FindClass(g.program, 0);
+        EXPECT_EQ(g.gia().Star, c.giaStar) << "lab " << c.lab;
+        EXPECT_EQ(g.iidgr().Star, c.iidgrStar) << "lab " << c.lab;
+        EXPECT_EQ(g.P[11], c.starAfter) << "lab " << c.lab;
+        EXPECT_EQ(g.program.grading.GiaRoundedMode, c.manual ? 7 : 0) << "lab " << c.lab;
+    }
+}
+
+TEST(FindClass, TableAsAWholeNumberAndTheCuletEachEngineTakes) {
+    for (const auto& [table, passed] : {std::pair{"57.5", "58"}, std::pair{"57.49", "57"}}) {
+        Grading g;
+        g.w().Manual_entry.setValue(1);
+        g.P[2] = table;
+        g.P[33] = "2.5";
+        g.P[34] = "0.163";
+        FindClass(g.program, 0);
+        EXPECT_EQ(g.program.engines.HRD2009Engine().Table, passed) << table;
+        EXPECT_EQ(g.program.engines.AGSEngine().Culet, "0.163");
+        EXPECT_EQ(g.program.engines.HAEngine().Culet, "2.5");
+        EXPECT_EQ(g.program.engines.HRD2009Engine().Culet, "2.5");
+        EXPECT_EQ(g.gia().Culet, "2.5");
+    }
+}
+
+TEST(GradePanel, IconsAndTheAutoGradeButtonFollowTheSerials) {
+    Grading g(false);
+    auto& ags = g.program.engines.AGSEngine();
+    auto& autoGrade = g.w().ToolBar.Buttons("AutoGRD");
+    struct Case { const char* serial; bool icon; bool button; };
+    for (const Case c : {Case{"-1", false, true}, Case{"0", false, false}, Case{"2", true, true},
+                         Case{"", true, false}}) {
+        ags.LowerSerial = c.serial;
+        ags.ClassAGS = c.serial;
+        ShowSelectedGrades(g.program);
+        EXPECT_EQ(g.w().SsLower.Visible(), c.icon) << "'" << c.serial << "'";
+        EXPECT_EQ(autoGrade.Enabled(), c.button) << "'" << c.serial << "'";
+    }
+    // IGI hides an icon on its best serial 1 only; the user laboratory shows one above 0.
+    struct RuleCase { const char* serial; bool igi; bool user; };
+    for (const RuleCase c : {RuleCase{"1", false, true}, RuleCase{"-1", true, false}, RuleCase{"2", true, true},
+                             RuleCase{"", true, false}, RuleCase{"0", true, false}}) {
+        g.program.classifier.IgiClassMatrix[0][2] = c.serial;
+        g.program.classifier.UserLabClassMatrix[0][2] = c.serial;
+        g.program.grading.CutLabIndex = 5;
+        ShowSelectedGrades(g.program);
+        EXPECT_EQ(g.w().SsCrown.Visible(), c.igi) << "IGI '" << c.serial << "'";
+        g.program.grading.CutLabIndex = 6;
+        ShowSelectedGrades(g.program);
+        EXPECT_EQ(g.w().SsCrown.Visible(), c.user) << "user '" << c.serial << "'";
+    }
+}
+
+TEST(GradePanel, TheUserLaboratorysCalculatedAngleReplacesTheMeasuredOne) {
+    Grading g(false);
+    auto& m = g.program.classifier.UserLabClassMatrix;
+    g.program.grading.CutLabIndex = 6;
+    g.w().Crown.setCaption("before");
+    ShowSelectedGrades(g.program);
+    EXPECT_EQ(g.w().Crown.Caption(), "before");
+    m[13][3] = "Good";
+    ShowSelectedGrades(g.program);
+    EXPECT_EQ(g.w().Crown.Caption(), "Good");
+    m[0][3] = "Excellent";
+    ShowSelectedGrades(g.program);
+    EXPECT_EQ(g.w().Crown.Caption(), "Good");
+    m[13][3] = "";
+    ShowSelectedGrades(g.program);
+    EXPECT_EQ(g.w().Crown.Caption(), "Excellent");
+}
+
+TEST(ResultColours, EachLaboratoryPaintsItsOwnFields) {
+    Grading g(false);
+    auto& w = g.w();
+    const forms::Color red = forms::rgb(255, 0, 0), white = forms::rgb(255, 255, 255);
+    const forms::Color mark = forms::rgb(216, 254, 236);
+    auto& gold = g.program.engines.AGSGoldEngine();
+    gold.SpreadColor = "255";
+    gold.DeductionColor = "65280";
+    g.program.grading.CutLabIndex = 1;
+    FindColor(g.program);
+    EXPECT_EQ(w.Deduction.BackColor(), red);
+    EXPECT_EQ(w.TeBox[35].BackColor(), red);
+
+    auto& hrd = g.program.engines.HRD2009Engine();
+    hrd.SumAB = "3.5";
+    g.program.grading.CutLabIndex = 4;
+    FindColor(g.program);
+    EXPECT_EQ(w.TxtSumAB.Text(), "3.5%");
+
+    g.iidgr().TBCColor = "255";
+    w.Table.setBackColor(forms::rgb(1, 2, 3));
+    g.program.grading.CutLabIndex = 7;
+    FindColor(g.program);
+    for (int box : {2, 4, 7}) EXPECT_EQ(w.TeBox[box].BackColor(), white) << box;
+    EXPECT_EQ(w.Table.BackColor(), forms::rgb(1, 2, 3));
+
+    for (int16_t lab : {5, 6}) {
+        g.program.grading.CutLabIndex = lab;
+        FindColor(g.program);
+        EXPECT_EQ(w.Table.BackColor(), mark) << lab;
+        EXPECT_EQ(w.TeBox[5].BackColor(), mark) << lab;
+        EXPECT_EQ(w.TeBox[11].BackColor(), lab == 6 ? mark : white) << lab;
+    }
+    g.program.grading.CutLabIndex = 9;
+    FindColor(g.program);
+    for (int box : {2, 5, 11}) EXPECT_EQ(w.TeBox[box].BackColor(), white) << box;
+    EXPECT_EQ(w.Table.BackColor(), mark) << "a result label keeps its colour";
+}
+
+TEST(LaboratoryTabs, SelectionSetsTheTabItsButtonsAndPictures) {
+    Grading g(false);
+    auto& w = g.w();
+    for (int16_t lab = 0; lab <= 7; ++lab) {
+        TbPic_Click(g.program, lab);
+        EXPECT_EQ(g.program.settings.get("SOFTWARE\\Brillora\\Settings", "LastSelLab"), std::to_string(lab));
+        EXPECT_EQ(w.suggestions.MnuTBC3.Enabled(), lab == 3) << lab;
+        EXPECT_EQ(w.ToolBar.Buttons("ChLmt").Enabled(), lab <= 2) << lab;
+        EXPECT_EQ(w.Image1.Visible(), lab == 7) << lab;
+        EXPECT_EQ(w.TbPic[lab].Picture(), w.TbPicture.Picture(2)) << lab;
+        EXPECT_EQ(w.TbPic[(lab + 1) % 8].Picture(), w.TbPicture.Picture(1)) << lab;
+    }
+    // A tab after the IIDGR tab keeps its picture; the caption's click selects as the tab does.
+    ScLabo_Click(g.program, 0);
+    EXPECT_EQ(w.Image9.ToolTipText(), " Double Click to Open - IIDGR GRADING ");
+    EXPECT_EQ(g.program.grading.CutLabIndex, 0);
+}
+
+// A double-click on a caption: its first click selects the tab, then "Lab Combination"
+// opens modally.
+TEST(LaboratoryTabs, ADoubleClickedCaptionOpensTheLabCombination) {
+    Grading g(false);
+    auto& dialog = g.program.forms.get<FrmLabCombi>(g.program);
+    bool modal = false;
+    static_cast<forms::TestEventLoop&>(g.program.forms.loop()).script([&] {
+        modal = dialog.isModal();
+        dialog.Unload();
+    });
+    g.w().ScLabo[4].Click();
+    g.w().ScLabo[4].DblClick();
+    EXPECT_EQ(g.program.grading.CutLabIndex, 4);
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(dialog.isLoaded());
+}
+
+TEST(LaboratoryTabs, TheGiaTabRestoresTheFirstGradingWhileTheScanValuesStand) {
+    struct Case { bool scanValues; int16_t semiPolished; bool restored; bool boxes; };
+    for (const Case c : {Case{true, 0, true, true}, Case{true, 1, true, false}, Case{false, 0, false, false}}) {
+        Grading g(false);
+        g.w().TeBox[7].setText("x");  // the window made first: its start clears the semi-polish flag
+        g.program.app.StartGiaClass = "GIA-E";
+        g.program.app.StartGiaSerial = 0;
+        g.program.gia.igClass = "GIA-F";
+        g.program.gia.GiaCutSerial = 3;
+        g.program.input.ScanValuesMode = c.scanValues;
+        g.program.input.SemiPolishedFlag = c.semiPolished;
+        int16_t gia = 2;
+        TbPic_Click(g.program, gia);
+        EXPECT_EQ(g.program.gia.igClass, c.restored ? "GIA-E" : "GIA-F");
+        EXPECT_EQ(g.program.gia.GiaCutSerial, c.restored ? 0 : 3);
+        EXPECT_EQ(g.w().TeBox[7].Text(), c.boxes ? "34.5" : "x") << c.scanValues << " " << c.semiPolished;
+    }
+}
+
+TEST(LaboratoryTabs, EmptyResultLabelsAreHidden) {
+    // Nothing graded yet: the IGI fields that the tab's layout shows stay empty and go.
+    Grading g(false);
+    int16_t igi = 5;
+    TbPic_Click(g.program, igi);
+    for (forms::Label* label : {&g.w().Table, &g.w().Crown, &g.w().TotalHgt})
+        EXPECT_FALSE(label->Visible()) << label->Name();
+}
+
+}  // namespace
+}  // namespace facetrix
