@@ -5,12 +5,14 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -152,6 +154,35 @@ TEST_F(ReportEngine, ExportsEveryFormatReadBack) {
                               (t.home() / "pairs.pdf").string()};
     pairs->Export(false);
     EXPECT_NE(pdfText(t.home() / "pairs.pdf").find("AGS-0"), std::string::npos);
+}
+
+TEST_F(ReportEngine, ReportPhotosReachThePdfAndTheRichText) {
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(QColor(200, 30, 30));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(photo.save(&buffer, "JPG"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((t.home() / "Reports.mdb").string().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "insert into Images (Photo) values (?)", -1, &st, nullptr);
+    sqlite3_bind_blob(st, 1, jpeg.constData(), static_cast<int>(jpeg.size()), SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+
+    const auto report = open("Brilliant_Full.rpt");
+    report->exportOptions() = {reports::crEDTDiskFile, reports::crEFTPortableDocFormat, false, false, false, true,
+                               (t.home() / "photo.pdf").string()};
+    report->Export(false);
+    // pdfimages lists a heading and a rule, then one line per picture.
+    const std::string list = output("pdfimages -list '" + (t.home() / "photo.pdf").string() + "'");
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 3) << list;
+    report->exportOptions() = {reports::crEDTDiskFile, reports::crEFTRichText, false, true, false, false,
+                               (t.home() / "photo.rtf").string()};
+    report->Export(false);
+    EXPECT_NE(slurp(t.home() / "photo.rtf").find("{\\pict\\jpegblip"), std::string::npos);
 }
 
 TEST_F(ReportEngine, ExportFailuresSayWhy) {
