@@ -180,7 +180,7 @@ public:
     forms::TextBox txtToolTip{*this, "txtToolTip"};
     forms::CheckBox Ref_Rep{*this, "Ref_Rep"};
     // The report display and the User Information frame.
-    forms::PictureBox cViewer{*this, "cViewer"};
+    forms::ReportView cViewer{*this, "cViewer"};
     forms::Frame frmUserData{*this, "frmUserData"};
     forms::ControlArray<forms::TextBox> UserBox{*this, "UserBox", 0, 5};
     // The tool bar.

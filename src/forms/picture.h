@@ -41,6 +41,14 @@ private:
     State s_, design_;
 };
 
+// The report display (`cViewer`): a picture box that shows its picture, the report's
+// pages, with scroll bars where the picture is larger than the box; it holds no controls.
+class ReportView : public PictureBox {
+public:
+    using PictureBox::PictureBox;
+    bool isContainer() const override { return false; }
+};
+
 class Image : public Control {
 public:
     Image(Form& form, std::string name, int index = -1) : Control(form, std::move(name), index) {}

@@ -100,5 +100,6 @@ void addStandardBinders(BinderRegistry& registry);
 void addListBinders(BinderRegistry& registry);
 void addGridBinder(BinderRegistry& registry);
 void addToolbarBinder(BinderRegistry& registry);
+void addReportViewBinder(BinderRegistry& registry);
 
 }  // namespace facetrix::qt

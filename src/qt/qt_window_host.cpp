@@ -22,6 +22,7 @@ QtWindowHost::QtWindowHost() {
     addListBinders(binders_);
     addGridBinder(binders_);
     addToolbarBinder(binders_);
+    addReportViewBinder(binders_);
 }
 
 QtWindowHost::~QtWindowHost() = default;

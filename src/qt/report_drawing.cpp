@@ -176,16 +176,27 @@ bool QtReportRenderer::printerAvailable() {
 }
 
 PrintResult QtReportRenderer::print(const LaidOutReport& report, bool withDialog) {
+    if (withDialog) return printWithDialog(report, {});
+    ensureApplication();
+    if (!printerAvailable()) throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "No printer is installed");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(layoutOf(report));
+    printer.setDocName(q(report.title));
+    paintPages(printer, report);
+    return PrintResult::Printed;
+}
+
+PrintResult QtReportRenderer::printWithDialog(const LaidOutReport& report, const std::filesystem::path& pdfTarget) {
     ensureApplication();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(layoutOf(report));
     printer.setDocName(q(report.title));
-    if (withDialog) {
-        QPrintDialog dialog(&printer);
-        if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
-    } else if (!printerAvailable()) {
-        throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "No printer is installed");
+    if (!pdfTarget.empty() && !printerAvailable()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(q(pdfTarget.string()));
     }
+    QPrintDialog dialog(&printer);
+    if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
     paintPages(printer, report);
     return PrintResult::Printed;
 }

@@ -26,6 +26,7 @@ public:
     void writePagesImage(const reports::LaidOutReport& report, int zoomPercent, const std::filesystem::path& file) override;
     bool printerAvailable() override;
     reports::PrintResult print(const reports::LaidOutReport& report, bool withDialog) override;
+    reports::PrintResult printWithDialog(const reports::LaidOutReport& report, const std::filesystem::path& pdfTarget) override;
 
 private:
     // Makes the application object at the first drawing when the run has none.

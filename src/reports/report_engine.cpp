@@ -73,21 +73,29 @@ const LaidOutReport& Report::pages() {
     return *pages_;
 }
 
+std::filesystem::path Report::unprintedPdfTarget() const {
+    const std::string id = context_->stoneId ? context_->stoneId() : std::string("-");
+    if (!isPlainFileName(id))
+        throw vb::Failure(vb::ErrorNumber::FileNotFound, "The stone id \"" + id + "\" cannot name a file");
+    const std::filesystem::path folder = context_->programFolder / "Printed";
+    std::filesystem::create_directories(folder);
+    return firstFreeFileName(folder, id, ".pdf");
+}
+
 std::optional<std::filesystem::path> Report::PrintOut(bool promptUser) {
     ReportRenderer& r = rendererOf(*context_);
-    if (!promptUser && !r.printerAvailable()) {
-        const std::string id = context_->stoneId ? context_->stoneId() : std::string("-");
-        if (!isPlainFileName(id))
-            throw vb::Failure(vb::ErrorNumber::FileNotFound, "The stone id \"" + id + "\" cannot name a file");
-        const std::filesystem::path folder = context_->programFolder / "Printed";
-        std::filesystem::create_directories(folder);
-        const std::filesystem::path file = firstFreeFileName(folder, id, ".pdf");
-        r.writePdf(pages(), file);
-        if (context_->tell) context_->tell("No printer is installed: the report was written to " + file.string());
+    if (r.printerAvailable()) {
+        r.print(pages(), promptUser);
+        return std::nullopt;
+    }
+    const std::filesystem::path file = unprintedPdfTarget();
+    if (promptUser) {
+        if (r.printWithDialog(pages(), file) == PrintResult::Cancelled || !std::filesystem::exists(file)) return std::nullopt;
         return file;
     }
-    if (r.print(pages(), promptUser) == PrintResult::Cancelled) return std::nullopt;
-    return std::nullopt;
+    r.writePdf(pages(), file);
+    if (context_->tell) context_->tell("No printer is installed: the report was written to " + file.string());
+    return file;
 }
 
 void Report::Export(bool /*promptUser*/) {

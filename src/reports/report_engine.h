@@ -71,7 +71,9 @@ public:
     // Prints; promptUser false: on the default printer without a dialog. With no printer
     // installed and no dialog, writes "Printed/<stone id>.pdf" in the program folder (with
     // "(n)" before ".pdf" when that file exists), says where, and returns that file; a stone
-    // id that is not a plain file name fails. Fails (vb::Failure) when nothing can draw.
+    // id that is not a plain file name fails. With the dialog and no printer, the dialog
+    // offers that file as its PDF target; the file is returned when it was written.
+    // Fails (vb::Failure) when nothing can draw.
     std::optional<std::filesystem::path> PrintOut(bool promptUser);
 
     ExportOptions& exportOptions() { return options_; }
@@ -81,6 +83,9 @@ public:
     void Export(bool promptUser);
 
 private:
+    // "Printed/<stone id>.pdf" or the first free "(n)" name of it, its folder made.
+    std::filesystem::path unprintedPdfTarget() const;
+
     std::filesystem::path path_;
     std::shared_ptr<const ReportDefinition> definition_;
     std::shared_ptr<const ReportEngineContext> context_;

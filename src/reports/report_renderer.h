@@ -23,6 +23,12 @@ public:
     // Prints on the default printer, or after the printer dialog when withDialog is set
     // (Cancelled when the operator cancels it; the dialog also offers a PDF file).
     virtual PrintResult print(const LaidOutReport& report, bool withDialog) = 0;
+    // Prints after the printer dialog, which offers pdfTarget as its PDF file when no
+    // printer is installed.
+    virtual PrintResult printWithDialog(const LaidOutReport& report, const std::filesystem::path& pdfTarget) {
+        (void)pdfTarget;
+        return print(report, true);
+    }
 };
 
 }  // namespace facetrix::reports

@@ -52,7 +52,7 @@ void ReportViewer::setZoom(int percent) {
 
 void ReportViewer::PrintReport() {
     if (!source_) throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "There is no report to print");
-    rendererOf(reportEngine(program_).context()).print(source_->pages(), true);
+    source_->PrintOut(true);
 }
 
 bool ReportViewer::IsBusy() {

@@ -33,7 +33,8 @@ public:
     // The zoom percent, 25 to 400 (others are brought into that range); shows again.
     void setZoom(int percent);
     int Zoom() const { return zoom_; }
-    // Prints the report source with the printer dialog; fails (vb::Failure) without one.
+    // Prints the report source with the printer dialog (Report::PrintOut(true)); fails
+    // (vb::Failure) without a report source.
     void PrintReport();
     // True while the report source is still being laid out and drawn.
     bool IsBusy();

@@ -4,7 +4,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QApplication>
+#include <QBuffer>
+#include <QDialog>
 #include <QImage>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +20,8 @@
 
 #include "forms/controls.h"
 #include "program.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
 #include "qt/report_drawing.h"
 #include "reports/report_engine_access.h"
 #include "reports/report_viewer.h"
@@ -146,6 +156,35 @@ TEST_F(ReportEngine, ExportsEveryFormatReadBack) {
     EXPECT_NE(pdfText(t.home() / "pairs.pdf").find("AGS-0"), std::string::npos);
 }
 
+TEST_F(ReportEngine, ReportPhotosReachThePdfAndTheRichText) {
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(QColor(200, 30, 30));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(photo.save(&buffer, "JPG"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((t.home() / "Reports.mdb").string().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "insert into Images (Photo) values (?)", -1, &st, nullptr);
+    sqlite3_bind_blob(st, 1, jpeg.constData(), static_cast<int>(jpeg.size()), SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+
+    const auto report = open("Brilliant_Full.rpt");
+    report->exportOptions() = {reports::crEDTDiskFile, reports::crEFTPortableDocFormat, false, false, false, true,
+                               (t.home() / "photo.pdf").string()};
+    report->Export(false);
+    // pdfimages lists a heading and a rule, then one line per picture.
+    const std::string list = output("pdfimages -list '" + (t.home() / "photo.pdf").string() + "'");
+    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 3) << list;
+    report->exportOptions() = {reports::crEDTDiskFile, reports::crEFTRichText, false, true, false, false,
+                               (t.home() / "photo.rtf").string()};
+    report->Export(false);
+    EXPECT_NE(slurp(t.home() / "photo.rtf").find("{\\pict\\jpegblip"), std::string::npos);
+}
+
 TEST_F(ReportEngine, ExportFailuresSayWhy) {
     const auto report = open("Brilliant_Full.rpt");
     ExportOptions& o = report->exportOptions();
@@ -221,32 +260,68 @@ TEST_F(ReportEngine, PrintWithoutPrinterWritesNumberedPdfsAndSaysWhere) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.home() / "Printed"), {}), 2);
 }
 
+TEST_F(ReportEngine, PrintDialogOffersThePdfTargetWithoutPrinter) {
+    if (t.program.reports.renderer->printerAvailable()) GTEST_SKIP() << "a printer is installed";
+    const auto report = open("Brilliant_Full.rpt");
+    const auto answer = [](bool accept) {
+        QTimer::singleShot(200, [accept] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            accept ? dialog->accept() : dialog->reject();
+        });
+    };
+    answer(false);
+    EXPECT_EQ(report->PrintOut(true), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(t.home() / "Printed" / "SAMPLE-001.pdf"));
+    answer(true);
+    EXPECT_EQ(report->PrintOut(true), t.home() / "Printed" / "SAMPLE-001.pdf");
+    EXPECT_NE(pdfText(t.home() / "Printed" / "SAMPLE-001.pdf").find("GIA-E"), std::string::npos);
+}
+
 struct ViewForm : forms::Form {
-    forms::PictureBox cViewer{*this, "cViewer"};
-    ViewForm() : Form("frmView") {}
+    forms::ReportView cViewer{*this, "cViewer"};
+    ViewForm() : Form("frmView") { cViewer.Move(120, 120, 9000, 7500); }
 };
 
-TEST_F(ReportEngine, ViewerShowsThePagesAtItsZoom) {
+TEST_F(ReportEngine, ViewerShowsThePagesAtItsZoomInAScrollArea) {
+    qt::QtEventLoop loop;
+    qt::QtWindowHost host;
+    t.program.forms.setEventLoop(loop);
+    t.program.forms.setHost(&host);
     auto& form = t.program.forms.get<ViewForm>();
-    reports::ReportViewer viewer(t.program, form.cViewer);
-    viewer.setReportSource(open("Brilliant_Full.rpt"));
-    viewer.ViewReport();
-    while (viewer.IsBusy()) {
+    form.Show();
+    {
+        reports::ReportViewer viewer(t.program, form.cViewer);
+        viewer.setReportSource(open("Brilliant_Full.rpt"));
+        viewer.ViewReport();
+        EXPECT_TRUE(viewer.IsBusy());
+        // The window's loop keeps running while the pages are drawn; the viewer's timer shows them.
+        const std::string before = form.cViewer.Picture();
+        QTRY_VERIFY_WITH_TIMEOUT(form.cViewer.Picture() != before, 10000);
+        EXPECT_FALSE(viewer.IsBusy());
+        const QImage at100(QString::fromStdString(form.cViewer.Picture()));
+        ASSERT_FALSE(at100.isNull());
+        // An A4 page at 96 pixels per inch, with the grey border around it.
+        EXPECT_NEAR(at100.width(), 794 + 16, 2);
+        if (const char* keep = std::getenv("FACETRIX_KEEP_REPORT_PICTURE")) at100.save(keep);
+        auto* area = qobject_cast<QScrollArea*>(host.widget(form.cViewer));
+        ASSERT_NE(area, nullptr);
+        auto* pages = qobject_cast<QLabel*>(area->widget());
+        ASSERT_NE(pages, nullptr);
+        EXPECT_EQ(pages->pixmap().size(), at100.size());
+        EXPECT_GT(pages->height(), area->viewport()->height()) << "the page scrolls in the display";
+
+        viewer.setZoom(50);
+        while (viewer.IsBusy()) {
+        }
+        EXPECT_NEAR(QImage(QString::fromStdString(form.cViewer.Picture())).width(), 397 + 16, 2);
+        viewer.setZoom(1000);
+        EXPECT_EQ(viewer.Zoom(), 400);
+        viewer.setReportSource(nullptr);
+        EXPECT_THROW(viewer.PrintReport(), vb::Failure);
     }
-    const QImage at100(QString::fromStdString(form.cViewer.Picture()));
-    ASSERT_FALSE(at100.isNull());
-    // An A4 page at 96 pixels per inch, with the grey border around it.
-    EXPECT_NEAR(at100.width(), 794 + 16, 2);
-    if (const char* keep = std::getenv("FACETRIX_KEEP_REPORT_PICTURE")) at100.save(keep);
-    viewer.setZoom(50);
-    while (viewer.IsBusy()) {
-    }
-    const QImage at50(QString::fromStdString(form.cViewer.Picture()));
-    EXPECT_NEAR(at50.width(), 397 + 16, 2);
-    viewer.setZoom(1000);
-    EXPECT_EQ(viewer.Zoom(), 400);
-    while (viewer.IsBusy()) {
-    }
+    t.program.forms.closeDown();
+    t.program.forms.setHost(nullptr);
 }
 
 }  // namespace
