@@ -15,20 +15,12 @@
 #include "recut/weight_estimate.h"
 #include "vb/number.h"
 #include "vb/step.h"
+#include "fuzz_folder.h"
 
 using namespace facetrix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path home = [] {
-        const auto folder = std::filesystem::temp_directory_path() / ("facetrix-fuzz-stone-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(
-                std::filesystem::temp_directory_path() / ("facetrix-fuzz-stone-" + std::to_string(::getpid())), ec);
-        });
-        return folder;
-    }();
+    static const std::filesystem::path home = fuzzing::fuzzFolder("stone");
     const auto file = home / "stone.ykd";
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);

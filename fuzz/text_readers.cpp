@@ -10,12 +10,12 @@
 
 #include "platform/ini.h"
 #include "platform/text_input.h"
+#include "fuzz_folder.h"
 
 using namespace facetrix::platform;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("facetrix-fuzz-" + std::to_string(::getpid()) + ".txt");
+    static const std::filesystem::path file = facetrix::fuzzing::fuzzFolder("text") / "input.txt";
     const std::string text(reinterpret_cast<const char*>(data), size);
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);

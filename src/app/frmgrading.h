@@ -200,6 +200,7 @@ public:
     forms::Menu expDatautil{*this, MnuFile, "expDatautil"};
     forms::Menu MnuExpData{*this, MnuFile, "MnuExpData"};
     forms::Menu MnuDMC{*this, MnuFile, "MnuDMC"};
+    forms::Menu MnuStoneDataExport{*this, MnuFile, "MnuStoneDataExport"};
     forms::Menu sep3{*this, MnuFile, "sep3"};
     forms::Menu MnuExit{*this, MnuFile, "MnuExit"};
     forms::Menu pttt{*this, "pttt"};

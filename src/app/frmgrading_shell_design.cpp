@@ -11,6 +11,7 @@
 #include "app/small_windows.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/grade_range_icons.h"
+#include "export/stone_data_window.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
@@ -266,6 +267,7 @@ void frmgrading::designShell() {
         {&expDatautil, "&Export Data Utility"},
         {&MnuExpData, "&Export Data..."},
         {&MnuDMC, "Export D&MC Data"},
+        {&MnuStoneDataExport, "S&tone Data Export..."},
         {&sep3, "-"},
         {&MnuExit, "E&xit "},
         {&pttt, "&Print"},
@@ -302,6 +304,7 @@ void frmgrading::designShell() {
         {&expDatautil, expDatautil_Click},
         {&MnuExpData, MnuExpData_Click},
         {&MnuDMC, MnuDMC_Click},
+        {&MnuStoneDataExport, MnuStoneDataExport_Click},
         {&MnuExit, MnuExit_Click},
         {&MnuActual, MnuActual_Click},
         {&MnuRecut, MnuRecut_Click},

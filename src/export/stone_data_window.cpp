@@ -234,6 +234,8 @@ void FrmStoneID::ExportImage() {
     }
     // Names from the list and the typed stone id stay inside the export folder and the
     // photo folder: a name that would leave them is refused.
+    if (!std::filesystem::is_directory(TxtExport.Text()))
+        throw vb::Failure(vb::ErrorNumber::FileNotFound, "Export path is not proper....");
     const platform::ProgramFolder exportFolder(TxtExport.Text());
     const platform::ProgramFolder photos(program_.folder.driveRoot() / "ReportPhoto");
     for (const std::string& name : platform::readListItems(list)) {
@@ -327,5 +329,7 @@ void FrmStoneID::CBOFORMAT_LostFocus() { step([&] { txtRealWgt.SetFocus(); }); }
 void FrmStoneID::enterAsTab(int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) focusNext();
 }
+
+void MnuStoneDataExport_Click(Program& program) { program.forms.get<FrmStoneID>(program).Show(); }
 
 }  // namespace facetrix

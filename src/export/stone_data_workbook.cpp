@@ -4,11 +4,15 @@
 // appended to the scan export only once the workbook is written, so a failed export
 // leaves the scan export as it was and a retry does not add a second copy.
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "common/round_off.h"
 #include "export/stone_data_window.h"
+#include "platform/fs.h"
 #include "platform/spreadsheet.h"
 #include "program.h"
 #include "vb/failure.h"
@@ -47,6 +51,29 @@ struct OpenBook {
     }
 };
 
+// The scan export as the workbook reads it: "Test.txt" followed by the grade lines not
+// yet appended to it, so a template item finds a grade by its key like any scan value.
+// A copy in the temporary folder, removed at the end.
+class ScanWithGradeLines {
+public:
+    ScanWithGradeLines(const std::filesystem::path& scan, const std::string& lines) {
+        static int count = 0;
+        file_ = std::filesystem::temp_directory_path() /
+                ("facetrix-export-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".txt");
+        platform::writeBytes(file_, platform::readBytes(scan) + lines);
+    }
+    ~ScanWithGradeLines() {
+        std::error_code ignored;
+        std::filesystem::remove(file_, ignored);
+    }
+    ScanWithGradeLines(const ScanWithGradeLines&) = delete;
+    ScanWithGradeLines& operator=(const ScanWithGradeLines&) = delete;
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+};
+
 }  // namespace
 
 void FrmStoneID::ExportData() {
@@ -66,6 +93,7 @@ void FrmStoneID::ExportData() {
         textStream_.str("");
         textStream_.clear();
         SetCutSymData();
+        const ScanWithGradeLines withGradeLines(testFile, textStream_.str());
         ProgressBar1.setValue(2);
         ProgressBar1.setValue(3);
 
@@ -90,7 +118,7 @@ void FrmStoneID::ExportData() {
         const std::string stoneId = txtStoneID.Text(), weight = txtRealWgt.Text();
         const std::string symbol = TXTSYMBOL.Text();
         const bool bookmark = chkbookmark.Value() == 1;
-        const auto value = [&](const std::string& key) { return GetString("NumericalParameters", key, testFile); };
+        const auto value = [&](const std::string& key) { return GetString("NumericalParameters", key, withGradeLines.file()); };
         if (CBOFORMAT.Text() == "Row") {
             const auto now = program_.clock().now();
             step([&] { sheet.setText(j, 1, stoneId); });

@@ -57,7 +57,11 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In blocks rather than character by character: the reader reads a young file again
+    // at every lookup, to compare its content.
+    std::string text;
+    char block[16384];
+    while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<size_t>(in.gcount()));
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     return text;
 }

@@ -1,0 +1,137 @@
+// The stone-data export from the main window's File menu on the installed program folder:
+// the shipped template and starter workbook, a real spreadsheet file written and read back
+// from its XML, and the scan export's appended lines only after the workbook is written.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "app/program_end.h"
+#include "app/startup_road.h"
+#include "app_home.h"
+#include "export/stone_data_window.h"
+#include "platform/db/recordset.h"
+#include "support/process_run.h"
+
+using namespace facetrix;
+using facetrix::testing::AppHome;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ExportRoadHome : AppHome {
+    fs::path out;
+    ExportRoadHome() : AppHome(false), out(root.path() / "out") {
+        for (const auto& entry : fs::directory_iterator(FACETRIX_BUILT_HOME)) install(entry.path().filename());
+        fs::create_directories(out);
+        dialogs.setDefaultMsgBoxAnswer(platform::MsgBoxResult::OK);
+        try {
+            SetR7ProcessStatus::Main(program);
+        } catch (const ProgramEnd&) {
+        }
+    }
+    // The starter workbook of the program folder, copied into the export folder.
+    void starterWorkbook() const {
+        for (const char* name : {"VuvideExport.xls", "VuvideExport.xls.cells"})
+            fs::copy_file(home() / name, out / name, fs::copy_options::overwrite_existing);
+    }
+    // Opens the window from the menu, picks the export folder and the layout, and
+    // presses Enter in the stone-id box.
+    FrmStoneID& exportStone(const std::string& layout, const std::string& id) {
+        window().MnuStoneDataExport.click();
+        auto& w = program.forms.get<FrmStoneID>(program);
+        EXPECT_TRUE(w.Visible());
+        dialogs.answerFolder(out.string());
+        w.BtnBrowse_Click();
+        w.CBOFORMAT.setText(layout);
+        w.txtRealWgt.setText("1.01");
+        w.txtStoneID.setText(id);
+        w.keyDown(&w.txtStoneID, 13, 0);
+        return w;
+    }
+    // One part of the written workbook's package, as its XML text.
+    std::string part(const char* name) const {
+        const auto r = facetrix::testing::runProcess({"/usr/bin/unzip", "-p", (out / "VuvideExport.xls").string(), name}, {},
+                                           std::chrono::seconds(20));
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        return r.out;
+    }
+    std::string extraField(const char* column) const {
+        db::Connection con;
+        con.open(home() / "Reports.mdb");
+        db::Recordset rs;
+        rs.open(con, std::string("Select ") + column + " from extra_Fields");
+        return rs.isEOF() ? "<no row>" : rs.field(0).toText();
+    }
+};
+
+TEST(StoneDataExportRoad, TheReportRefreshRefillsTheExtraFieldsFromTheScanExport) {
+    ExportRoadHome t;
+    EXPECT_EQ(t.extraField("STONE_ID"), "SAMPLE-001") << "filled on the start-up road";
+    std::string scan = t.read("Test.txt");
+    scan.replace(scan.find("STONE_ID=SAMPLE-001"), 19, "STONE_ID=SAMPLE-002");
+    t.write("Test.txt", scan);
+    t.window().Command13.click();
+    EXPECT_EQ(t.extraField("STONE_ID"), "SAMPLE-002");
+}
+
+TEST(StoneDataExportRoad, RowLayoutWritesTheWorkbookThenAppendsTheGradeLines) {
+    ExportRoadHome t;
+    t.starterWorkbook();
+    const std::string before = t.read("Test.txt");
+    auto& w = t.exportStone("Row", "R-7");
+    EXPECT_FALSE(w.isLoaded()) << "the export closes the window";
+    EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
+
+    const std::string sheet = t.part("xl/worksheets/sheet1.xml"), strings = t.part("xl/sharedStrings.xml");
+    for (const char* text : {"STONE ID", "TABLE_PC", "R-7", "Brilliant"})
+        EXPECT_NE(strings.find(std::string(">") + text + "<"), std::string::npos) << text;
+    EXPECT_NE(sheet.find("<c r=\"A2\""), std::string::npos) << "the stone goes below the head row";
+    EXPECT_EQ(sheet.find("<c r=\"A3\""), std::string::npos);
+    EXPECT_NE(sheet.find("<c r=\"B2\"><v>1.01</v></c>"), std::string::npos) << sheet;
+    // Template items in the order of the shipped template: TABLE_PC is its tenth item
+    // (column 14); GIRDLE_TYPE_DEV (column 24) comes from this export's own grade lines.
+    EXPECT_NE(sheet.find("<c r=\"N2\"><v>56.3</v></c>"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("<c r=\"X2\"><v>0.04</v></c>"), std::string::npos) << sheet;
+
+    const std::string after = t.read("Test.txt");
+    ASSERT_EQ(after.rfind(before, 0), 0u) << "lines are only appended";
+    const std::string added = after.substr(before.size());
+    EXPECT_NE(added.find("GIRDLE_TYPE_DEV="), std::string::npos) << added;
+    EXPECT_EQ(added.substr(added.size() - 4), "\r\n\r\n") << "ended by an empty line";
+
+    // A second stone goes into the next row, and the workbook keeps the first.
+    t.exportStone("Row", "R-8");
+    const std::string again = t.part("xl/sharedStrings.xml");
+    EXPECT_NE(again.find(">R-7<"), std::string::npos);
+    EXPECT_NE(again.find(">R-8<"), std::string::npos);
+    EXPECT_NE(t.part("xl/worksheets/sheet1.xml").find("<c r=\"A3\""), std::string::npos);
+}
+
+TEST(StoneDataExportRoad, ColLayoutAppendsTheTemplatesLinesAfterTheGradeLines) {
+    ExportRoadHome t;
+    t.starterWorkbook();
+    const std::string before = t.read("Test.txt");
+    t.exportStone("Col", "C-1");
+    EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
+    const std::string added = t.read("Test.txt").substr(before.size());
+    // The window's fields, then the scan values rounded by their decimals codes.
+    const auto items = added.find("C-1\r\n\r\n1.01\r\nBrilliant\r\n1.0065\r\n6.44\r\n6.46\r\n3.97\r\n61.5\r\n56.3\r\n");
+    EXPECT_NE(items, std::string::npos) << added;
+    EXPECT_LT(added.find("GIRDLE_TYPE_DEV="), items) << "the grade lines come first";
+}
+
+TEST(StoneDataExportRoad, WithoutAnExportWorkbookNothingIsAppended) {
+    ExportRoadHome t;  // the export folder holds no workbook
+    const std::string before = t.read("Test.txt");
+    auto& w = t.exportStone("Row", "N-1");
+    ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+    EXPECT_TRUE(w.isLoaded()) << "the window stays open for another try";
+    EXPECT_EQ(t.read("Test.txt"), before);
+    EXPECT_FALSE(fs::exists(t.out / "VuvideExport.xls"));
+}
+
+}  // namespace
