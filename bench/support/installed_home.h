@@ -1,5 +1,6 @@
 // A program folder as installed after its first start: the built installation data with
-// the GIA grid and grade database joined from their stored parts.
+// the GIA grid and grade database whole (joined from their stored parts where the build
+// left only those).
 #pragma once
 
 #include <filesystem>
@@ -20,6 +21,7 @@ inline void makeInstalledHome(const std::filesystem::path& dir) {
             fs::copy(e.path(), dir / name, fs::copy_options::recursive);
     }
     for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName}) {
+        if (fs::exists(built / name)) continue;  // installed whole, copied above
         std::ofstream out(dir / name, std::ios::binary);
         for (const char* suffix : {kStoredPartSuffix1, kStoredPartSuffix2}) {
             std::ifstream part(built / (std::string(name) + suffix), std::ios::binary);

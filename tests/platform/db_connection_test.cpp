@@ -156,6 +156,33 @@ TEST(DbConnection, ChecksNamesFromDataAgainstItsOwnLists) {
     EXPECT_EQ(connection.tableNames().size(), 3u);
 }
 
+// The names are kept between checks; any change of the schema, by this connection, by
+// another one or in its temporary tables, is seen at the next check.
+TEST(DbConnection, NameChecksFollowEveryChangeOfTheSchema) {
+    TempFolder folder;
+    const auto path = makeDatabase(folder.path() / "Reports.mdb", {"CREATE TABLE AGS (RID INTEGER, Crown REAL)"});
+    Connection connection, other;
+    connection.open(path);
+    other.open(path);
+    const auto columns = [&] { return connection.columnNames("ags"); };
+    EXPECT_EQ(columns(), (std::vector<std::string>{"RID", "Crown"}));
+
+    other.execute("ALTER TABLE AGS ADD COLUMN Pavilion REAL");
+    EXPECT_EQ(columns(), (std::vector<std::string>{"RID", "Crown", "Pavilion"})) << "another connection's change";
+    EXPECT_EQ(connection.checkedColumn("AGS", "pavilion"), "\"Pavilion\"");
+
+    connection.execute("CREATE TEMP TABLE AGS (Work REAL)");
+    EXPECT_EQ(columns(), (std::vector<std::string>{"Work"})) << "a temporary table hides the file's";
+    connection.execute("DROP TABLE temp.AGS");
+    EXPECT_EQ(columns(), (std::vector<std::string>{"RID", "Crown", "Pavilion"}));
+
+    other.execute("DROP TABLE AGS");
+    EXPECT_FALSE(connection.hasTable("AGS"));
+    expectDatabaseFailure([&] { connection.checkedColumn("AGS", "RID"); }, "a table dropped meanwhile");
+    other.execute("CREATE TABLE Ags (Table_PC REAL)");
+    EXPECT_EQ(connection.checkedTable("AGS"), "\"Ags\"");
+}
+
 TEST(DbConnection, SeveralConnectionsShareOneFile) {
     TempFolder folder;
     const auto path = makeDatabase(folder.path() / "Reports.mdb", {"CREATE TABLE Images (RID INTEGER)"});

@@ -186,11 +186,21 @@ constexpr const char* kTablesAndViews =
     "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')"
     " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
 
+std::string lowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 std::optional<std::string> storedTableName(sqlite3* handle, std::string_view name) {
-    detail::Statement statement(handle, std::string(kTablesAndViews) + " AND name = ? COLLATE NOCASE");
-    statement.bind({std::string(name)});
-    if (!statement.step()) return std::nullopt;
-    return statement.column(0).text();
+    const auto found = detail::schemaFact(handle, "table:" + lowerAscii(name), [&] {
+        detail::Statement statement(handle, std::string(kTablesAndViews) + " AND name = ? COLLATE NOCASE");
+        statement.bind({std::string(name)});
+        return statement.step() ? std::vector<std::string>{statement.column(0).text()} : std::vector<std::string>{};
+    });
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 
 }  // namespace
@@ -210,11 +220,13 @@ std::vector<std::string> Connection::columnNames(std::string_view table) const {
     sqlite3* handle = openSession().handle;
     const auto stored = storedTableName(handle, table);
     if (!stored) fail("Cannot find the table or query '" + std::string(table) + "'.");
-    detail::Statement statement(handle, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
-    statement.bind({*stored});
-    std::vector<std::string> names;
-    while (statement.step()) names.push_back(statement.column(0).text());
-    return names;
+    return detail::schemaFact(handle, "columns:" + *stored, [&] {
+        detail::Statement statement(handle, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
+        statement.bind({*stored});
+        std::vector<std::string> names;
+        while (statement.step()) names.push_back(statement.column(0).text());
+        return names;
+    });
 }
 
 std::string Connection::checkedTable(std::string_view name) const {

@@ -4,8 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 #include <cctype>
 #include <cmath>
@@ -38,6 +40,11 @@ struct Kept {
     std::unordered_multimap<std::string, sqlite3_stmt*> free;
     sqlite3_stmt* schemaVersion = nullptr;  // "PRAGMA schema_version", prepared once
     int version = 0;                        // the schema version of the statements in free
+    // Names read from the schema (see schemaFact), good while the main and the temporary
+    // schema stand: temporary tables hide the file's tables of the same name.
+    sqlite3_stmt* tempVersion = nullptr;    // "PRAGMA temp.schema_version", prepared once
+    std::pair<int, int> factsVersion{-1, -1};
+    std::unordered_map<std::string, std::vector<std::string>> facts;
 };
 
 struct StatementCache {
@@ -59,6 +66,13 @@ int schemaVersion(sqlite3* handle, Kept& kept) {
         return -1;
     const int version = sqlite3_step(kept.schemaVersion) == SQLITE_ROW ? sqlite3_column_int(kept.schemaVersion, 0) : -1;
     sqlite3_reset(kept.schemaVersion);
+    return version;
+}
+
+int versionOf(sqlite3* handle, sqlite3_stmt*& statement, const char* sql) {
+    if (!statement && sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) != SQLITE_OK) return -1;
+    const int version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_reset(statement);
     return version;
 }
 
@@ -116,7 +130,32 @@ void releaseStatements(sqlite3* handle) {
     if (h == c.kept.end()) return;
     dropFree(h->second);
     sqlite3_finalize(h->second.schemaVersion);
+    sqlite3_finalize(h->second.tempVersion);
     c.kept.erase(h);
+}
+
+std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key,
+                                    const std::function<std::vector<std::string>()>& read) {
+    auto& c = cache();
+    std::pair<int, int> version;
+    {
+        std::lock_guard lock(c.mutex);
+        Kept& kept = c.kept[handle];
+        version = {versionOf(handle, kept.schemaVersion, "PRAGMA schema_version"),
+                   versionOf(handle, kept.tempVersion, "PRAGMA temp.schema_version")};
+        if (version != kept.factsVersion) {
+            kept.facts.clear();
+            kept.factsVersion = version;
+        } else if (auto it = kept.facts.find(key); it != kept.facts.end()) {
+            return it->second;
+        }
+    }
+    std::vector<std::string> fact = read();
+    if (version.first < 0 || version.second < 0) return fact;
+    std::lock_guard lock(c.mutex);
+    Kept& kept = c.kept[handle];
+    if (kept.factsVersion == version) kept.facts[key] = fact;
+    return fact;
 }
 
 Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle), sql_(sql) {

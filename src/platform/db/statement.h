@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,12 @@ bool sameName(std::string_view a, std::string_view b);
 
 // Finalizes the statements kept for reuse on a handle; call before closing it.
 void releaseStatements(sqlite3* handle);
+
+// A list of names read from the schema (a table's columns, a table's stored name) under
+// a key of the caller's: read once and kept for the handle while neither its main nor its
+// temporary schema changes.
+std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key,
+                                    const std::function<std::vector<std::string>()>& read);
 
 class Statement {
 public:
