@@ -51,7 +51,8 @@ void CompactReportsDb(Program& program, const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     folder.deleteIfPresent("temp.mdb");
-    if (!db::databaseIsWhole(path)) {
+    const db::DatabaseState state = db::databaseState(path);
+    if (!state.whole) {
         offerBackup(program);
         return;
     }
@@ -59,7 +60,7 @@ void CompactReportsDb(Program& program, const std::filesystem::path& path) {
     // copy, checked and on the disk before it takes the database's place in one rename.
     const auto failed = vb::firstFailureEnds([&] {
         platform::copyFileDurably(path, folder.find("1.bak"));
-        if (db::freeShare(path) < kCompactWhenFree) return;
+        if (state.freeShare < kCompactWhenFree) return;
         const auto temp = folder.find("temp.mdb");
         db::compactDatabase(path, temp);
         if (!db::databaseIsWhole(temp)) throw vb::Failure("The compacted copy of the reports database is damaged.");

@@ -166,7 +166,7 @@ void QtReportRenderer::writePagesImage(const LaidOutReport& report, int zoomPerc
         painter.restore();
     }
     painter.end();
-    if (!image.save(q(file.string()), "PNG"))
+    if (!image.save(q(file.string())))  // in the format the file's extension names
         throw vb::Failure(vb::ErrorNumber::FileNotFound, "The file \"" + file.string() + "\" cannot be written");
 }
 

@@ -16,7 +16,8 @@ public:
     virtual ~ReportRenderer() = default;
     // Writes every page to a PDF file; fails (vb::Failure) when the file cannot be written.
     virtual void writePdf(const LaidOutReport& report, const std::filesystem::path& file) = 0;
-    // Paints the pages one below the other at a zoom percent into a PNG file.
+    // Paints the pages one below the other at a zoom percent into a picture file, in the
+    // format its extension names (".png", ".bmp").
     virtual void writePagesImage(const LaidOutReport& report, int zoomPercent, const std::filesystem::path& file) = 0;
     // Whether any printer is installed.
     virtual bool printerAvailable() = 0;

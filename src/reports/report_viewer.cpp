@@ -14,11 +14,13 @@
 namespace facetrix::reports {
 namespace {
 
+// The drawn pages as an uncompressed picture: it lives only until the next drawing, and
+// compressing it took most of the drawing's time.
 std::filesystem::path pictureFile(int drawing) {
     static std::atomic<int> viewers{0};
     static const int run = ++viewers;
     return std::filesystem::temp_directory_path() /
-           ("facetrix-report-" + std::to_string(::getpid()) + "-" + std::to_string(run) + "-" + std::to_string(drawing) + ".png");
+           ("facetrix-report-" + std::to_string(::getpid()) + "-" + std::to_string(run) + "-" + std::to_string(drawing) + ".bmp");
 }
 
 }  // namespace

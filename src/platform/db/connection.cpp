@@ -286,14 +286,10 @@ std::optional<std::int64_t> pragmaNumber(sqlite3* handle, const char* sql) {
     return value;
 }
 
-}  // namespace
-
-bool databaseIsWhole(const std::filesystem::path& path) {
-    const auto handle = checkHandle(path);
-    if (!handle) return false;
+bool quickCheckPasses(sqlite3* handle) {
     sqlite3_stmt* stmt = nullptr;
     bool whole = false;
-    if (sqlite3_prepare_v2(handle.get(), "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK &&
+    if (sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK &&
         sqlite3_step(stmt) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         whole = text && std::string_view(text) == "ok" && sqlite3_step(stmt) == SQLITE_DONE;
@@ -302,13 +298,29 @@ bool databaseIsWhole(const std::filesystem::path& path) {
     return whole;
 }
 
-double freeShare(const std::filesystem::path& path) {
-    const auto handle = checkHandle(path);
-    if (!handle) return 0;
-    const auto pages = pragmaNumber(handle.get(), "PRAGMA page_count");
-    const auto free = pragmaNumber(handle.get(), "PRAGMA freelist_count");
+double freePagesShare(sqlite3* handle) {
+    const auto pages = pragmaNumber(handle, "PRAGMA page_count");
+    const auto free = pragmaNumber(handle, "PRAGMA freelist_count");
     if (!pages || !free || *pages <= 0) return 0;
     return static_cast<double>(*free) / static_cast<double>(*pages);
+}
+
+}  // namespace
+
+bool databaseIsWhole(const std::filesystem::path& path) {
+    const auto handle = checkHandle(path);
+    return handle && quickCheckPasses(handle.get());
+}
+
+double freeShare(const std::filesystem::path& path) {
+    const auto handle = checkHandle(path);
+    return handle ? freePagesShare(handle.get()) : 0;
+}
+
+DatabaseState databaseState(const std::filesystem::path& path) {
+    const auto handle = checkHandle(path);
+    if (!handle) return {};
+    return {quickCheckPasses(handle.get()), freePagesShare(handle.get())};
 }
 
 }  // namespace facetrix::db

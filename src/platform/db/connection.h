@@ -90,4 +90,11 @@ bool databaseIsWhole(const std::filesystem::path& path);
 // The share of the database's pages that are free (0 for a file that cannot be read).
 double freeShare(const std::filesystem::path& path);
 
+// Both at one opening of the file, which reads its schema once.
+struct DatabaseState {
+    bool whole = false;
+    double freeShare = 0;
+};
+DatabaseState databaseState(const std::filesystem::path& path);
+
 }  // namespace facetrix::db
