@@ -95,8 +95,14 @@ std::vector<std::string> printLaboratories(Program& program, const frmgrading& w
                         {"User laboratory " + (user.empty() ? std::string("(none chosen)") : user), "YK08_USERLAB"},
                         {"IIDGR", "YK08_IIDGR"}};
     std::vector<std::string> missing;
+    // With the option "Fast" the road grades the user laboratory alone.
+    const bool fast = program.app.OptFast == "1";
     for (int tab = 0; tab < 8; ++tab) {
         const Lab& lab = labs[tab];
+        if (fast && tab != 6) {
+            out << lab.title << ": not graded (the option \"Fast\" grades the user laboratory alone)\n";
+            continue;
+        }
         const auto rows = storedRows(program, lab.table);
         const std::string overall = rows.empty() ? "" : column(rows.front(), "A_OVERALL");
         if (!graded(overall)) {
