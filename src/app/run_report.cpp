@@ -144,7 +144,8 @@ std::vector<std::string> printResultTable(const Program& program, const std::str
     }
     std::vector<std::string> missing;
     for (const Row& row : rows) {
-        const std::string pair = column(row, "CUT_LAB") + "/" + column(row, "SYM_LAB");
+        const std::string cutLab = column(row, "CUT_LAB"), symLab = column(row, "SYM_LAB");
+        const std::string pair = cutLab.empty() && symLab.empty() ? "(no laboratory pair)" : cutLab + "/" + symLab;
         const std::string cut = column(row, "CUT_OVER"), symmetry = column(row, "SYM_OVER");
         out << table << " " << column(row, "RID") << " " << pair << ": cut "
             << (graded(cut) ? cut : "missing") << ", symmetry " << (graded(symmetry) ? symmetry : "missing") << "\n";

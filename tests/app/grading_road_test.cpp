@@ -227,20 +227,48 @@ TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
     EXPECT_EQ(rough.reportRow("Round1")["STONE_ID"], "SAMPLE-001");
 }
 
-// With "Borderline Checking" on and GIA selected the road checks the cut border: the
-// BorderLine row is written, without marks for a stone far from every border, and the
-// main window and the actual record call the cut safe.
+// With "Borderline Checking" on and GIA selected the road checks the cut border with the
+// stored allowances: a pavilion allowance that crosses a GIA grade marks the pavilion row;
+// the extensive check also shifts the pavilion first and so marks the other rows with the
+// scenario's tag; a small allowance leaves the stone safe with an empty row. The main
+// window and the actual record agree.
 TEST(GradingRoad, BorderCheckWritesTheBorderLineRow) {
-    GradedHome t("older_generation.txt");
-    t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
-    t.options({{"Borderline Checking", "1"}});
-    t.road();
-    const auto rows = t.reportRows("BorderLine");
-    ASSERT_EQ(rows.size(), 1u);
-    for (const auto& [name, text] : rows[0]) EXPECT_EQ(text, name == "RID" ? "101" : "") << name;
-    EXPECT_EQ(t.window().Border_line.Caption(), "SAFE CUT Border");
-    EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_GIA_BORDER_LINE"], "SAFE CUT Border");
-    EXPECT_EQ(t.reportRow("YK08_GIA")["A_OVERALL"], "GIA-E");
+    struct Case {
+        const char* pavilion;  // the GIA pavilion allowance in degrees
+        const char* extensive;
+        const char* verdict;
+        size_t marked;                             // non-empty cells besides RID
+        std::map<std::string, std::string> marks;  // some of them
+    };
+    const Case cases[] = {
+        {"0.2", "1", "SAFE CUT Border", 0, {}},
+        {"1.5", "0", "CUT-Degrades Border-Line", 2, {{"PAVILION_MINUS", "-d"}, {"PAVILION_PLUS", "+d"}}},
+        {"1.5", "1", "CUT-Degrades Border-Line", 20,
+         {{"PAVILION_MINUS", "-d"}, {"PAVILION_PLUS", "+d"}, {"TABLE_MINUS", "-d[Pav:+]"},
+          {"CROWN_PLUS", "+d[Pav:+]"}, {"PAINTING_PLUS", "+d[Pav:+]"}}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.pavilion) + " extensive " + c.extensive;
+        GradedHome t("older_generation.txt");
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+        t.setSetting("SOFTWARE\\Brillora\\Limits", "PAVILION", c.pavilion);
+        t.options({{"Borderline Checking", "1"}, {"Extensive Borderline Checking", c.extensive}});
+        t.road();
+        const auto rows = t.reportRows("BorderLine");
+        ASSERT_EQ(rows.size(), 1u) << what;
+        EXPECT_EQ(rows[0].at("RID"), "101");
+        size_t marked = 0;
+        for (const auto& [name, text] : rows[0]) {
+            if (name == "RID" || text.empty()) continue;
+            ++marked;
+            if (c.marks.count(name)) EXPECT_EQ(text, c.marks.at(name)) << what << " " << name;
+        }
+        EXPECT_EQ(marked, c.marked) << what;
+        for (const auto& [name, text] : c.marks) EXPECT_EQ(rows[0].at(name), text) << what << " " << name;
+        EXPECT_EQ(t.window().Border_line.Caption(), c.verdict) << what;
+        EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_GIA_BORDER_LINE"], c.verdict) << what;
+        EXPECT_EQ(t.reportRow("YK08_GIA")["A_OVERALL"], "GIA-E") << what;
+    }
 }
 
 // The automatic recut in EX symmetry after the road, under a table-lookup and under the

@@ -177,7 +177,13 @@ TEST(StartupRoad, FastSelectsTheUserLaboratory) {
     Road t;
     t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
     t.options({{"Fast", "1"}, {"ExCutSym", "1"}, {"Borderline Checking", "yes"}});
-    t.window().pat_grade.setCaption("x");
+    // A pattern grade shown late on the road, which the end of a Fast road empties. (A
+    // touch before the road would load the window ahead of it.)
+    auto& shell = t.window();
+    shell.Label14.Change = [&t, statuses = shell.Label14.Change] {
+        statuses();
+        if (t.window().Label14.Caption() == "Almost Done ...") t.window().pat_grade.setCaption("x");
+    };
     EXPECT_FALSE(t.run());
     auto& w = t.window();
     EXPECT_EQ(t.program.grading.CutLabIndex, 6);
@@ -187,7 +193,12 @@ TEST(StartupRoad, FastSelectsTheUserLaboratory) {
     for (int i = 0; i <= 7; ++i) EXPECT_TRUE(w.TbPic[i].Visible()) << i;
     EXPECT_FALSE(t.exists("Grade.txt"));
     // The user laboratory alone is graded; the printout says so of the others.
+    EXPECT_EQ(t.program.app.usLabName, "USERLAB");
+    EXPECT_EQ(w.FinalGrade.Caption(), "Excellent");
+    EXPECT_EQ(t.stored("YK08_USERLAB"), "Excellent");
     const auto [code, printed] = t.printout();
+    EXPECT_EQ(code, 0) << printed;
+    EXPECT_NE(printed.find("\nUser laboratory USERLAB: Excellent\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("\nGIA: not graded (the option \"Fast\" grades the user laboratory alone)\n"),
               std::string::npos) << printed;
 }
@@ -251,5 +262,11 @@ TEST(StartupRoad, OtherCuttingTypesGoToTheReportWindow) {
         EXPECT_NE(report.Label_Time.Caption().find("--Tot--"), std::string::npos);
         EXPECT_FALSE(t.window().Visible());
         EXPECT_EQ(t.program.forms.find<Splash_Screen>() != nullptr, unattended);
+        // The shipped class database names no laboratory for the shape: its result row
+        // holds no grade, and the printout says so.
+        const auto [code, printed] = t.printout();
+        EXPECT_EQ(code, kMissingGrade);
+        EXPECT_NE(printed.find("\nPrinceCutSym 101 (no laboratory pair): cut missing, symmetry missing\n"),
+                  std::string::npos) << printed;
     }
 }
