@@ -13,6 +13,8 @@
 #include "forms/command_button.h"
 #include "forms/menu.h"
 #include "graded_home.h"
+#include "symmetry/frm_opti.h"
+#include "symmetry/frm_sym_data.h"
 #include "symmetry/gia_symmetry_window.h"
 #include "vb/number.h"
 
@@ -202,7 +204,8 @@ TEST(MainWindowEntries, DisableColorTakesTheClassColoursOff) {
     EXPECT_EQ(w.TeBox[4].BackColor(), kAgsWorst);
 }
 
-// The View menu's entries run the FacetWare picture command and the symmetry details.
+// The View menu's entries run the FacetWare picture command and the symmetry details of
+// the chosen symmetry laboratory; the tool bar shows the optical-symmetry tool.
 TEST(MainWindowEntries, TheViewMenuRunsTheFacetWareAndSymmetryCommands) {
     GradedHome t("older_generation.txt");
     t.road();
@@ -223,6 +226,28 @@ TEST(MainWindowEntries, TheViewMenuRunsTheFacetWareAndSymmetryCommands) {
     });
     w.Giasym_entry.click();
     EXPECT_TRUE(shown);
+
+    w.AGSLabs.setText("IGI");
+    auto& igi = t.program.forms.get<FrmSymData>(t.program);
+    std::string caption;
+    loop(t.program).script([&] {
+        caption = igi.isModal() ? igi.Caption() : "";
+        igi.Unload();
+    });
+    w.Giasym_entry.click();
+    EXPECT_NE(w.aSYM.Text(), "-");
+    EXPECT_EQ(caption, " SYMMETRY FOR  IGI =  " + w.aSYM.Text());
+
+    auto& optical = t.program.forms.get<FrmOpti>(t.program);
+    shown = false;
+    loop(t.program).script([&] {
+        shown = optical.Visible() && optical.isModal();
+        optical.Unload();
+    });
+    for (int i = 1; i <= w.ToolBar.ButtonCount(); ++i)
+        if (w.ToolBar.Buttons(i).Key() == "OptiSym") w.ToolBar.userClick(i);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(loop(t.program).scriptedSteps(), 0u);
 }
 
 // The Print menu prints as the "&PRINT" button does.
