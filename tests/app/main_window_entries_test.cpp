@@ -48,7 +48,7 @@ TEST(MainWindowEntries, EveryMenuEntryAndButtonHasAHandler) {
     };
     AppHome t(false);
     auto& w = t.window();
-    std::map<std::string, const char*> without;
+    std::vector<std::string> without, listed;
     int entries = 0;
     for (forms::Control* control : w.Controls()) {
         bool handled = true;
@@ -61,11 +61,12 @@ TEST(MainWindowEntries, EveryMenuEntryAndButtonHasAHandler) {
             continue;
         }
         ++entries;
-        if (!handled) without[control->fullName()] = "no handler";
+        if (handled) continue;
+        (noCommand.count(control->fullName()) ? listed : without).push_back(control->fullName());
     }
     EXPECT_GT(entries, 60) << "the walk found the window's menus and buttons";
-    ASSERT_EQ(without.size(), noCommand.size());
-    for (const auto& [name, reason] : noCommand) EXPECT_TRUE(without.count(name)) << name << ": " << reason;
+    EXPECT_EQ(without, std::vector<std::string>{}) << "menu entries or buttons that run nothing";
+    EXPECT_EQ(listed.size(), noCommand.size()) << "a listed control has a handler now: take it off the list";
     EXPECT_TRUE(w.ToolBar.ButtonClick) << "the tool bar's buttons";
 }
 
