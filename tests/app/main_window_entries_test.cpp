@@ -199,10 +199,18 @@ TEST(MainWindowEntries, DisableColorTakesTheClassColoursOff) {
     w.TbPic[5].Click();  // IGI marks its fields only while colours are on
     EXPECT_EQ(w.Table.BackColor(), forms::SystemColors::ButtonFace);
     EXPECT_EQ(w.TeBox[2].BackColor(), kWhite);
+    w.TbPic[2].Click();  // GIA paints the grade labels and the symmetry box besides
+    EXPECT_EQ(w.FinalGrade.BackColor(), forms::SystemColors::ButtonFace);
+    EXPECT_EQ(w.pat_grade.BackColor(), forms::SystemColors::ButtonFace);
+    EXPECT_EQ(w.aSYM.BackColor(), kWhite);
+    EXPECT_EQ(w.TeBox[11].BackColor(), kWhite);
     w.TbPic[0].Click();
     w.MnuEnableColor.click();
     EXPECT_EQ(w.Pavilion.BackColor(), kAgsWorst);
     EXPECT_EQ(w.TeBox[4].BackColor(), kAgsWorst);
+    w.TbPic[2].Click();
+    EXPECT_NE(w.FinalGrade.BackColor(), forms::SystemColors::ButtonFace);
+    EXPECT_NE(w.pat_grade.BackColor(), forms::SystemColors::ButtonFace);
 }
 
 // The View menu's entries run the FacetWare picture command and the symmetry details of
