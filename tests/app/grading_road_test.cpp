@@ -12,7 +12,7 @@
 #include "app/program_end.h"
 #include "app/run_report.h"
 #include "app/startup_road.h"
-#include "app_home.h"
+#include "graded_home.h"
 #include "engines/gia/gia_engine.h"
 #include "export/master_stone_check.h"
 #include "grading/grading_dispatch.h"
@@ -25,62 +25,11 @@
 #include "vb/number.h"
 
 using namespace facetrix;
-using facetrix::testing::AppHome;
+using facetrix::testing::GradedHome;
 
 namespace {
 
-const std::filesystem::path kSamples = std::filesystem::path(FACETRIX_SOURCE_DIR) / "data" / "samples";
 const char* const kTabNames[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", "", "IIDGR"};
-
-// A program folder with the whole installation and a sample as its scan export.
-struct GradedHome : AppHome {
-    explicit GradedHome(const char* sample) : AppHome(false) {
-        for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
-            install(entry.path().filename());
-        std::filesystem::copy_file(kSamples / sample, home() / "Test.txt",
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    // Gives a key of the scan export another value.
-    void setKey(const std::string& key, const std::string& value) {
-        std::string text = read("Test.txt");
-        const auto at = text.find("\n" + key + "=") + 1;
-        ASSERT_NE(at, 0u) << key;
-        const auto from = at + key.size() + 1;
-        text.replace(from, text.find('\r', from) - from, value);
-        write("Test.txt", text);
-    }
-    void road() {
-        try {
-            SetR7ProcessStatus::Main(program);
-        } catch (const ProgramEnd&) {
-        }
-    }
-    // The class after the line break of tab i.
-    std::string tabClass(int i) {
-        const std::string caption = window().ScLabo[i].Caption();
-        const auto cut = caption.find('\r');
-        return cut == std::string::npos ? "<no break>" : caption.substr(cut + 1);
-    }
-    std::vector<std::map<std::string, std::string>> reportRows(const std::string& table) {
-        db::Connection con;
-        con.open(home() / "Reports.mdb");
-        db::Recordset rs;
-        rs.open(con, "Select * from " + table);
-        std::vector<std::map<std::string, std::string>> rows;
-        for (; !rs.isEOF(); rs.moveNext()) {
-            auto& row = rows.emplace_back();
-            for (int i = 0; i < rs.fieldCount(); ++i) {
-                const vb::Variant v = rs.field(i);
-                row[rs.fieldName(i)] = v.isNull() ? "" : v.toText();
-            }
-        }
-        return rows;
-    }
-    std::map<std::string, std::string> reportRow(const std::string& table) {
-        auto rows = reportRows(table);
-        return rows.empty() ? std::map<std::string, std::string>{} : rows.front();
-    }
-};
 
 }  // namespace
 
@@ -140,7 +89,7 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
         EXPECT_EQ(actual.at("ACT_GIA_BORDER_LINE"), "SAFE CUT Border") << what;
         EXPECT_EQ(actual.at("ACT_STONE_ID_label"), std::string("Stone_ID= ") + c.stoneId) << what;
         // Every laboratory pair of the shape graded into the result table, in pair order.
-        const auto pairs = t.reportRows("RoundCutSym");
+        const auto pairs = t.reportRows("Select * from RoundCutSym");
         const std::pair<const char*, int> cutLabs[] = {{"GIA", 2}, {"AGS", 0}, {"IGI", 5}, {"USERLAB", 6}};
         ASSERT_EQ(pairs.size(), 4u) << what;
         for (int row = 0; row < 4; ++row) {
@@ -149,7 +98,7 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
             EXPECT_FALSE(pairs[row].at("sym_Over").empty()) << what << " " << cutLabs[row].first;
         }
         // Without the option no border check ran and no "Grade.txt" was started.
-        EXPECT_TRUE(t.reportRows("BorderLine").empty()) << what;
+        EXPECT_TRUE(t.reportRows("Select * from BorderLine").empty()) << what;
         EXPECT_FALSE(t.exists("Grade.txt")) << what;
 
         // The unattended run's report prints what the road stored, and nothing is missing.
@@ -206,7 +155,7 @@ TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
         t.options({{"ExCutSym", "1"}});
         t.road();
         for (const char* table : {"YK08_AGS", "YK08_GIA", "YK08_IGI", "YK08_USERLAB", "YK08_ACTUAL"})
-            EXPECT_TRUE(t.reportRows(table).empty()) << c.what << " " << table;
+            EXPECT_TRUE(t.reportRows(std::string("Select * from ") + table).empty()) << c.what << " " << table;
         std::ostringstream report, errors;
         EXPECT_EQ(printRunReport(t.program, report, errors), 0) << c.what << errors.str();
         const std::string printed = report.str();
@@ -254,7 +203,7 @@ TEST(GradingRoad, BorderCheckWritesTheBorderLineRow) {
         t.setSetting("SOFTWARE\\Brillora\\Limits", "PAVILION", c.pavilion);
         t.options({{"Borderline Checking", "1"}, {"Extensive Borderline Checking", c.extensive}});
         t.road();
-        const auto rows = t.reportRows("BorderLine");
+        const auto rows = t.reportRows("Select * from BorderLine");
         ASSERT_EQ(rows.size(), 1u) << what;
         EXPECT_EQ(rows[0].at("RID"), "101");
         size_t marked = 0;
@@ -337,19 +286,20 @@ TEST(GradingRoad, CommandsReopenTheReportsConnectionTheReportsWindowClosed) {
     EXPECT_TRUE(t.program.common.ReportConnection.isOpen());
 }
 
-// A stone saved after the road and opened again lands in the recut column of the GIA
-// class its grading left.
+// A stone saved after the road and opened again from the File menu lands in the recut
+// column of the GIA class its grading left, and that column's record is written.
 TEST(GradingRoad, OpenedStoneFileFillsTheColumnOfItsGiaClass) {
     GradedHome t("poor_stone.txt");
     t.road();
-    t.dialogs.answerSaveFile((t.home() / "poor.ykd").string());
-    MnuSaveYKData_Click(t.program);
-    t.dialogs.answerOpenFile((t.home() / "poor.ykd").string());
-    MnuOpen_Click(t.program);
     auto& w = t.window();
+    t.dialogs.answerSaveFile((t.home() / "poor.ykd").string());
+    w.MnuSaveYKData.click();
+    t.dialogs.answerOpenFile((t.home() / "poor.ykd").string());
+    w.MnuOpen.click();
     // The weight estimated again on opening (0.8960), scaled by the weight factor that
     // opening set (weight / estimate) as the change procedure re-estimates it.
     EXPECT_EQ(w.Rct[3].Caption(), "0.9379C");
     EXPECT_EQ(w.Label_RECT.Caption(), w.Rct1[3].Caption());
+    EXPECT_EQ(t.reportRow("YK08_AutoGrade_3")["RCT_Weight"], "0.9379");
     for (int column : {0, 1, 2}) EXPECT_EQ(w.Rct[column].Caption(), "-");
 }
