@@ -2,6 +2,8 @@
 // grades nothing itself; a grade the road did not store is printed as missing.
 #include "app/run_report.h"
 
+#include <algorithm>
+#include <cctype>
 #include <iomanip>
 #include <string>
 #include <vector>
@@ -26,6 +28,11 @@ using Row = std::vector<std::pair<std::string, std::string>>;  // column name, t
 // none when the table or the database cannot be read.
 std::vector<Row> storedRows(const Program& program, const std::string& table) {
     std::vector<Row> rows;
+    // The result table's name comes from the map file beside the program: a plain name only.
+    const bool plain = !table.empty() && std::all_of(table.begin(), table.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_';
+    });
+    if (!plain) return rows;
     try {
         db::Connection con;
         con.open(program.folder.find("Reports.mdb"));
@@ -121,7 +128,7 @@ std::vector<std::string> printLaboratories(Program& program, const frmgrading& w
     return missing;
 }
 
-// The border marks of the actual record.
+// The actual record's overall grades and border marks.
 void printActualRecord(const Program& program, std::ostream& out) {
     const auto rows = storedRows(program, "YK08_ACTUAL");
     if (rows.empty()) {
@@ -137,7 +144,7 @@ void printActualRecord(const Program& program, std::ostream& out) {
 // The laboratory pairs graded into the shape's result table, one row each. Returns the
 // pairs without a stored cut grade.
 std::vector<std::string> printResultTable(const Program& program, const std::string& table, std::ostream& out) {
-    const auto rows = table.empty() ? std::vector<Row>{} : storedRows(program, table);
+    const auto rows = storedRows(program, table);
     if (rows.empty()) {
         out << "Grades: missing (no row in the shape's result table " << (table.empty() ? "(none)" : table) << ")\n";
         return {"the shape's result table"};
