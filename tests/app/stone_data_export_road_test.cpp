@@ -1,6 +1,7 @@
-// The stone-data export from the main window's File menu on the installed program folder:
-// the shipped template and starter workbook, a real spreadsheet file written and read back
-// from its XML, and the scan export's appended lines only after the workbook is written.
+// The stone-data export from the main window's File menu on the installed
+// program folder: the shipped template and starter workbook, a real spreadsheet
+// file written and read back from its XML, and the scan export's appended lines
+// only after the workbook is written.
 
 #include <gtest/gtest.h>
 
@@ -8,30 +9,23 @@
 #include <filesystem>
 #include <string>
 
-#include "app/program_end.h"
-#include "app/startup_road.h"
-#include "app_home.h"
 #include "export/stone_data_window.h"
-#include "platform/db/recordset.h"
+#include "graded_home.h"
 #include "support/process_run.h"
 
 using namespace facetrix;
-using facetrix::testing::AppHome;
+using facetrix::testing::GradedHome;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ExportRoadHome : AppHome {
+struct ExportRoadHome : GradedHome {
     fs::path out;
-    ExportRoadHome() : AppHome(false), out(root.path() / "out") {
-        for (const auto& entry : fs::directory_iterator(FACETRIX_BUILT_HOME)) install(entry.path().filename());
+    ExportRoadHome() : GradedHome("older_generation.txt"), out(root.path() / "out") {
         fs::create_directories(out);
         dialogs.setDefaultMsgBoxAnswer(platform::MsgBoxResult::OK);
-        try {
-            SetR7ProcessStatus::Main(program);
-        } catch (const ProgramEnd&) {
-        }
+        road();
     }
     // The starter workbook of the program folder, copied into the export folder.
     void starterWorkbook() const {
@@ -54,28 +48,20 @@ struct ExportRoadHome : AppHome {
     }
     // One part of the written workbook's package, as its XML text.
     std::string part(const char* name) const {
-        const auto r = facetrix::testing::runProcess({"/usr/bin/unzip", "-p", (out / "VuvideExport.xls").string(), name}, {},
-                                           std::chrono::seconds(20));
+        const auto r = facetrix::testing::runProcess(
+            {"/usr/bin/unzip", "-p", (out / "VuvideExport.xls").string(), name}, {}, std::chrono::seconds(20));
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return r.out;
-    }
-    std::string extraField(const char* column) const {
-        db::Connection con;
-        con.open(home() / "Reports.mdb");
-        db::Recordset rs;
-        rs.open(con, std::string("Select ") + column + " from extra_Fields");
-        return rs.isEOF() ? "<no row>" : rs.field(0).toText();
     }
 };
 
 TEST(StoneDataExportRoad, TheReportRefreshRefillsTheExtraFieldsFromTheScanExport) {
     ExportRoadHome t;
-    EXPECT_EQ(t.extraField("STONE_ID"), "SAMPLE-001") << "filled on the start-up road";
-    std::string scan = t.read("Test.txt");
-    scan.replace(scan.find("STONE_ID=SAMPLE-001"), 19, "STONE_ID=SAMPLE-002");
-    t.write("Test.txt", scan);
+    const auto stoneId = [&] { return t.reportRows("Select STONE_ID from extra_Fields").at(0).at("STONE_ID"); };
+    EXPECT_EQ(stoneId(), "SAMPLE-001") << "filled on the start-up road";
+    t.setKey("STONE_ID", "SAMPLE-002");
     t.window().Command13.click();
-    EXPECT_EQ(t.extraField("STONE_ID"), "SAMPLE-002");
+    EXPECT_EQ(stoneId(), "SAMPLE-002");
 }
 
 TEST(StoneDataExportRoad, RowLayoutWritesTheWorkbookThenAppendsTheGradeLines) {
@@ -92,8 +78,9 @@ TEST(StoneDataExportRoad, RowLayoutWritesTheWorkbookThenAppendsTheGradeLines) {
     EXPECT_NE(sheet.find("<c r=\"A2\""), std::string::npos) << "the stone goes below the head row";
     EXPECT_EQ(sheet.find("<c r=\"A3\""), std::string::npos);
     EXPECT_NE(sheet.find("<c r=\"B2\"><v>1.01</v></c>"), std::string::npos) << sheet;
-    // Template items in the order of the shipped template: TABLE_PC is its tenth item
-    // (column 14); GIRDLE_TYPE_DEV (column 24) comes from this export's own grade lines.
+    // Template items in the order of the shipped template: TABLE_PC is its tenth
+    // item (column 14); GIRDLE_TYPE_DEV (column 24) comes from this export's own
+    // grade lines.
     EXPECT_NE(sheet.find("<c r=\"N2\"><v>56.3</v></c>"), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("<c r=\"X2\"><v>0.04</v></c>"), std::string::npos) << sheet;
 
@@ -119,7 +106,9 @@ TEST(StoneDataExportRoad, ColLayoutAppendsTheTemplatesLinesAfterTheGradeLines) {
     EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
     const std::string added = t.read("Test.txt").substr(before.size());
     // The window's fields, then the scan values rounded by their decimals codes.
-    const auto items = added.find("C-1\r\n\r\n1.01\r\nBrilliant\r\n1.0065\r\n6.44\r\n6.46\r\n3.97\r\n61.5\r\n56.3\r\n");
+    const auto items = added.find(
+        "C-1\r\n\r\n1.01\r\nBrilliant\r\n1.0065\r\n6."
+        "44\r\n6.46\r\n3.97\r\n61.5\r\n56.3\r\n");
     EXPECT_NE(items, std::string::npos) << added;
     EXPECT_LT(added.find("GIRDLE_TYPE_DEV="), items) << "the grade lines come first";
 }
