@@ -129,6 +129,23 @@ TEST(StoneDataWindow, EnterExportsThePhotosAndLogsWhatItReplaces) {
     EXPECT_TRUE(w.isLoaded()) << "neither export box checked: the window stays open";
 }
 
+// An export folder that is empty or missing would put the photos' names beside whatever
+// folder the program runs in: the road ends with the message before any file is touched.
+TEST(StoneDataWindow, EnterWithoutAnExportFolderTouchesNoFile) {
+    for (const std::string folder : {"", "missing"}) {
+        StoneProgram t;
+        auto& w = t.window();
+        t.write("images.txt", "Photo.jpg\r\n");
+        w.TxtExport.setText(folder.empty() ? folder : (t.root.path() / folder).string());
+        w.chkDataEx.setValue(1);
+        w.txtStoneID.setText("S-42");
+        t.pressEnter(w.txtStoneID);
+        EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{"Export path is not proper...."}) << folder;
+        EXPECT_FALSE(std::filesystem::exists(t.home() / "OvLog.txt")) << folder;
+        EXPECT_EQ(t.read("Test.txt"), kExport) << "no data export either";
+    }
+}
+
 TEST(StoneDataWindow, AnEmptyStoneIdOrAMissingListExportsNothing) {
     StoneProgram t;
     auto& w = t.window();
