@@ -49,6 +49,8 @@ private:
     void syncMenu(forms::Menu& menu);
     void sync(forms::Property property);
     void applyFrame();
+    // The height of the menu bar above the client area; 0 without one.
+    int menuHeight() const;
 
     forms::Form& form_;
     const BinderRegistry& binders_;
@@ -61,6 +63,7 @@ private:
     std::map<const forms::Menu*, forms::Subscription> menuObservers_;
     bool updating_ = false;
     bool placed_ = false;
+    bool userResizing_ = false;
 };
 
 }  // namespace facetrix::qt
