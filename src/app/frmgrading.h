@@ -185,8 +185,9 @@ public:
     forms::ReportView cViewer{*this, "cViewer"};
     forms::Frame frmUserData{*this, "frmUserData"};
     forms::ControlArray<forms::TextBox> UserBox{*this, "UserBox", 0, 5};
-    // The tool bar.
+    // The tool bar and its buttons' pictures.
     forms::Toolbar ToolBar{*this, "ToolBar"};
+    forms::ImageList ToolBarImages{*this, "ToolBarImages"};
     // The menu bar.
     forms::Menu MnuFile{*this, "MnuFile"};
     forms::Menu MnuOpen{*this, MnuFile, "MnuOpen"};

@@ -2,6 +2,7 @@
 // indicators, laboratory tabs, result fields, lock boxes and spinners, buttons, the
 // tool bar and the menu bar.
 
+#include <filesystem>
 #include <initializer_list>
 #include <utility>
 
@@ -168,6 +169,17 @@ void frmgrading::designShell() {
     };
     for (const auto& b : buttons) ToolBar.addButton(b.key, "", b.style).setToolTipText(b.tip);
     ToolBar.Buttons("NewReports").setCaption("New Reports");
+    // Each button's picture: the file named after its key in the folder "icons".
+    ToolBarImages.setVisible(false);
+    for (int i = 1; i <= ToolBar.ButtonCount(); ++i) {
+        auto& button = ToolBar.Buttons(i);
+        const auto picture = program.folder.path() / "icons" / (button.Key() + ".xpm");
+        std::error_code missing;
+        if (button.Key().empty() || !std::filesystem::is_regular_file(picture, missing)) continue;
+        ToolBarImages.Add(picture.string(), button.Key());
+        button.setImage(ToolBarImages.Count());
+    }
+    ToolBar.setImageList(ToolBarImages);
     ToolBar.ButtonClick = [&program](forms::ToolbarButton& button) { ToolBar_ButtonClick(program, button); };
 
     // The menu bar.

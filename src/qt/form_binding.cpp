@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "qt/layout_scale.h"
 #include "qt/qt_event_loop.h"
@@ -20,6 +22,10 @@
 namespace facetrix::qt {
 
 using forms::Property;
+
+namespace {
+constexpr int kExposureWaitMs = 500;
+}
 
 class FormWindow : public QWidget {
 public:
@@ -257,6 +263,7 @@ void FormBinding::sync(Property property) {
         case Property::Refresh:
             for (auto& [control, binder] : controls_)
                 if (binder) binder->flush();
+            awaitExposure();
             window_->repaint();
             break;
         case Property::Focus:
@@ -271,6 +278,17 @@ void FormBinding::sync(Property property) {
         default: break;
     }
     updating_ = was;
+}
+
+void FormBinding::awaitExposure() {
+    // A window just shown paints only once the windowing system has mapped it: a road that
+    // refreshes it before each step (the splash window) waits for that, briefly and once.
+    QWindow* handle = window_->windowHandle();
+    if (!window_->isVisible() || !handle || handle->isExposed()) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!handle->isExposed() && waited.elapsed() < kExposureWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
 int FormBinding::menuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }

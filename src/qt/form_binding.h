@@ -49,6 +49,8 @@ private:
     void syncMenu(forms::Menu& menu);
     void sync(forms::Property property);
     void applyFrame();
+    // Waits until a shown window is mapped, so that a refresh paints it.
+    void awaitExposure();
     // The height of the menu bar above the client area; 0 without one.
     int menuHeight() const;
 
