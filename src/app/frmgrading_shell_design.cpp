@@ -10,6 +10,7 @@
 #include "app/main_window_shell.h"
 #include "app/progress_display.h"
 #include "app/small_windows.h"
+#include "borderline/border_check.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/grade_range_icons.h"
 #include "grading/grading_dispatch.h"
@@ -36,6 +37,7 @@ void frmgrading::designShell() {
     Border_line_sym.Click = [&program] { Border_line_Sym_Click(program); };
     Remove_border.setCaption("Remove BorderLine Case");
     Remove_border.setVisible(false);
+    Remove_border.Click = [&program] { Remove_border_Click(program); };
     DUST.setCaption("DUST FOUND-CLEAN && RE-SCAN");
     DUST.setVisible(false);
     Label11.setCaption("SEMI POLISH");
@@ -237,6 +239,8 @@ void frmgrading::designShell() {
         {&MnuExit, MnuExit_Click},
         {&MnuActual, MnuActual_Click},
         {&MnuRecut, MnuRecut_Click},
+        {&GIAFWUTIL, GIAFWUTIL_Click},
+        {&Giasym_entry, Giasym_entry_Click},
         {&MnuDiamCalc, showDiamCalcViewer},
         {&MnuGiaFacetWareData, MnuGiaFacetWareData_Click},
         {&MnuColors, MnuColors_Click},

@@ -61,6 +61,10 @@ void BtnDetailsAGS_Click(Program& program) {
     CheckSymBorder(program, 0);
 }
 
+void GIAFWUTIL_Click(Program& program) { Image9_DblClick(program); }
+
+void Giasym_entry_Click(Program& program) { BtnDetailsAGS_Click(program); }
+
 void Border_line_Click(Program& program) {
     auto& viewer = program.forms.get<FrmLimit>(program);
     viewer.Show();
