@@ -149,11 +149,14 @@ void frmgrading::placeControls() {
     Image_grd_act.Move(9960, top - 60, 450, 450);
     Image6.Move(10440, top - 60, 450, 450);
 
-    // The laboratory tabs in two rows of four over the result fields.
+    // The laboratory tabs in two rows of four over the result fields, each caption on its
+    // tab's picture.
     for (int i = 0; i <= 7; ++i) {
-        const int tabLeft = kResultLeft + (i % 4) * 1200, tabTop = kGridTop - 420 + (i / 4) * 1020;
-        TbPic[i].Move(tabLeft, tabTop, 1170, 300);
-        ScLabo[i].Move(tabLeft, tabTop + 315, 1170, 480);
+        const int tabLeft = kResultLeft + (i % 4) * 1200, tabTop = kGridTop - 420 + (i / 4) * 840;
+        TbPic[i].Move(tabLeft, tabTop, 1170, 540);
+        ScLabo[i].setContainer(TbPic[i]);
+        ScLabo[i].setBackStyle(0);
+        ScLabo[i].Move(45, 30, 1080, 480);
     }
     // One row per sub-grade: caption, class, description, range icon.
     const struct {

@@ -9,8 +9,9 @@ namespace facetrix {
 
 void frmgrading::designGradingControls() {
     Program& program = program_;
-    TbPicture.Add("tab_normal.bmp");
-    TbPicture.Add("tab_selected.bmp");
+    // The tab looks are pictures of the installation's folder "icons".
+    TbPicture.Add((program.folder.path() / "icons" / "tab_normal.xpm").string());
+    TbPicture.Add((program.folder.path() / "icons" / "tab_selected.xpm").string());
     TbPicture.setVisible(false);
     ScLabo.on(&forms::Label::Click, [&program](int index) { ScLabo_Click(program, static_cast<int16_t>(index)); });
     ScLabo.on(&forms::Label::DblClick,
