@@ -17,7 +17,7 @@ FrmColor::FrmColor(Program& program) : Form("FrmColor"), program_(program) {
     setCaption("COLOURS");
     setBorderStyle(forms::FormBorder::FixedDialog);
     setStartUpPosition(forms::StartUpPosition::CenterOwner);
-    Move(0, 0, 5400, 3600);
+    Move(0, 0, 5760, 3600);
     const char* labels[] = {"AGS", "GIA", "HRD H&A", "AGS GOLD"};
     for (int i = 0; i <= 3; ++i) {
         ShC[i].setCaption(labels[i]);
@@ -30,10 +30,10 @@ FrmColor::FrmColor(Program& program) : Form("FrmColor"), program_(program) {
     const char* options[] = {"AGS AS FORE COLOR", "GIA AS FORE COLOR", "HRD H&A", "AGS GOLD"};
     for (int i = 0; i <= 3; ++i) {
         OpnForeColor[i].setCaption(options[i]);
-        OpnForeColor[i].Move(3240, 240 + i * 420, 2000, 315);
+        OpnForeColor[i].Move(3240, 240 + i * 420, 2400, 315);
     }
     OpnForeColorDefault.setCaption("DEFAULT FORE COLOR");
-    OpnForeColorDefault.Move(3240, 240 + 4 * 420, 2000, 315);
+    OpnForeColorDefault.Move(3240, 240 + 4 * 420, 2400, 315);
     Command1.setCaption("OK");
     Command1.Move(3960, 2700, 1200, 375);
     BtnBColor.on(&forms::CommandButton::Click, [this](int i) { BtnBColor_Click(i); });

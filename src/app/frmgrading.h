@@ -6,8 +6,10 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engines/suggestion_panel.h"
 #include "forms/controls.h"
@@ -183,8 +185,9 @@ public:
     forms::ReportView cViewer{*this, "cViewer"};
     forms::Frame frmUserData{*this, "frmUserData"};
     forms::ControlArray<forms::TextBox> UserBox{*this, "UserBox", 0, 5};
-    // The tool bar.
+    // The tool bar and its buttons' pictures.
     forms::Toolbar ToolBar{*this, "ToolBar"};
+    forms::ImageList ToolBarImages{*this, "ToolBarImages"};
     // The menu bar.
     forms::Menu MnuFile{*this, "MnuFile"};
     forms::Menu MnuOpen{*this, MnuFile, "MnuOpen"};
@@ -224,6 +227,10 @@ public:
     forms::Menu MnuHelp{*this, "MnuHelp"};
     forms::Menu MnuContents{*this, MnuHelp, "MnuContents"};
     forms::Menu MnuAboutYK{*this, MnuHelp, "MnuAboutYK"};
+    // Captions of the parameter boxes and of the result and value fields, each shown
+    // while its field is.
+    forms::ControlArray<forms::Label> BoxCaption{*this, "BoxCaption", 0, 53};
+    forms::ControlArray<forms::Label> FieldCaption{*this, "FieldCaption", 0, 37};
     // ==== end of the window shell's block ========================================
 
     // ==== Recut search and verification checks: the progress bar of the frame
@@ -275,6 +282,11 @@ private:
     void designEditingControls();
     // The laboratory tabs' captions and events, the tab looks, the painting labels.
     void designGradingControls();
+    // Every control's place and the captions of the fields (main_window_placement.cpp).
+    void placeControls();
+    // The caption is shown while one of the fields is.
+    void followWith(forms::Label& caption, std::initializer_list<forms::Control*> fields);
+    std::vector<forms::Subscription> captionFollow_;
 
     Program& program_;
 

@@ -2,6 +2,7 @@
 // indicators, laboratory tabs, result fields, lock boxes and spinners, buttons, the
 // tool bar and the menu bar.
 
+#include <filesystem>
 #include <initializer_list>
 #include <utility>
 
@@ -26,63 +27,39 @@ namespace facetrix {
 
 void frmgrading::designShell() {
     Program& program = program_;
-    // Wide enough for the two button rows along the bottom ("winpos.txt" places them).
-    Move(0, 0, 19200, 11400);
-
     Timer4.setInterval(1000);
     Timer4.Tick = [&program] { Timer4_Timer(program); };
     Timer3.setInterval(1000);
     Timer3.setEnabled(false);
-    CapInfo.Move(240, 7260, 9000, 255);
 
     Border_line.setCaption("SAFE CUT BORDER");
-    Border_line.Move(240, 7620, 2800, 420);
     Border_line.Click = [&program] { Border_line_Click(program); };
     Border_line_sym.setCaption("SAFE SYM BORDER");
-    Border_line_sym.Move(3120, 7620, 2800, 420);
     Border_line_sym.Click = [&program] { Border_line_Sym_Click(program); };
     Remove_border.setCaption("Remove BorderLine Case");
-    Remove_border.Move(6000, 7620, 2800, 420);
     Remove_border.setVisible(false);
     Remove_border.Click = [&program] { Remove_border_Click(program); };
     DUST.setCaption("DUST FOUND-CLEAN && RE-SCAN");
-    DUST.Move(6000, 8100, 2800, 420);
     DUST.setVisible(false);
     Label11.setCaption("SEMI POLISH");
-    Label11.Move(3120, 8100, 1800, 300);
 
     const char* labs[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", "TARVO", "IIDGR"};
     for (int i = 0; i <= 7; ++i) {
-        TbPic[i].Move(9480 + (i % 4) * 1440, 1200 + (i / 4) * 900, 1380, 540);
-        ScLabo[i].Move(9480 + (i % 4) * 1440, 1740 + (i / 4) * 900, 1380, 300);
         ScLabo[i].setCaption(labs[i]);
     }
     TbPic.on(&forms::PictureBox::Click, [&program](int index) {
         int16_t lab = static_cast<int16_t>(index);
         TbPic_Click(program, lab);
     });
-    pat_grade.Move(240, 6900, 3000, 300);
     pat_grade.MouseMove = [&program](int, int, double, double) { pat_grade_MouseMove(program); };
     FinalGrade.MouseMove = [&program](int, int, double, double) { FinalGrade_MouseMove(program); };
 
-    // The result fields in three columns, each label followed by room for its icon.
-    int slot = 0;
     for (forms::Label* label :
          {&Table, &Crown, &CrownHgt, &Pavilion, &PavilionDpt, &Star, &Lower, &TotalHgt, &GiaTotalHgt, &BZavg,
           &BZavgDesc, &BZmin, &BZminDesc, &BZmax, &BZmaxDesc, &BNavg, &BNavgDesc, &BNmin, &BNminDesc, &BNmax,
           &BNmaxDesc, &NRavg, &NRavgDesc, &NRmin, &NRminDesc, &NRmax, &NRmaxDesc, &Girdle, &GirdleDesc, &GirdleType,
-          &GirdleTypeDesc, &Culet, &CuletDesc, &Culetact, &CuletactDesc, &Deduction, &FishEye, &Kozibe}) {
+          &GirdleTypeDesc, &Culet, &CuletDesc, &Culetact, &CuletactDesc, &Deduction, &FishEye, &Kozibe})
         label->setCaption("-");
-        label->Move(9480 + (slot % 3) * 1920, 3000 + (slot / 3) * 255, 1620, 240);
-        ++slot;
-    }
-    slot = 0;
-    for (forms::Image* icon : {&SsTable, &SsCrown, &SsPavilion, &SsStar, &SsLower, &SsBZavg, &SsBZmin, &SsBZmax,
-                               &SsBNavg, &SsBNmin, &SsBNmax, &SsNRavg, &SsNRmin, &SsNRmax, &ssGirdle, &SsGirdleType,
-                               &SsTotalHgt, &SsCulet, &SsCuletAct, &SsDeduction, &SsFishEye, &SsKozibe}) {
-        icon->Move(9480 + slot * 300, 2700, 240, 240);
-        ++slot;
-    }
     const std::pair<forms::Image*, void (*)(Program&)> iconClicks[] = {
         {&SsTable, SsTable_Click},   {&SsCrown, SsCrown_Click}, {&SsStar, SsStar_Click},
         {&SsLower, SsLower_Click},   {&SsBZavg, SsBZavg_Click}, {&SsBZmax, SsBZmax_Click},
@@ -95,92 +72,51 @@ void frmgrading::designShell() {
         iconClick.first->Click = [&program, handler] { handler(program); };
     }
     SsPavilion.Click = [this] { suggestions.SsPavilion_Click(); };
-    ScSumAB.Move(240, 6480, 900, 255);
-    CapSumAB.Move(1200, 6480, 900, 255);
-    TxtSumAB.Move(2160, 6480, 1200, 315);
     TxtSumAB.setText("-");
-    FWTht.Move(3480, 6480, 1200, 315);
     FWTht.setText("-");
-    FWGrd.Move(4800, 6480, 1200, 315);
     FWGrd.setText("-");
-    Image9.Move(240, 8100, 1200, 800);
     Image9.DblClick = [&program] { Image9_DblClick(program); };
-    Image1.Move(1500, 8100, 800, 800);
 
-    // Lock boxes and spinners at the right edge of their parameter boxes.
-    for (auto& box : CheBx) {
-        const auto& beside = TeBox[box.Index()];
-        box.Move(beside.Left() + 1365, beside.Top() + 60, 120, 195);
-        box.setTag("0");
-    }
-    for (auto& spinner : UpDown) {
-        const auto& beside = TeBox[spinner.Index() <= 53 ? spinner.Index() : 0];
-        spinner.Move(beside.Left() + 1110, beside.Top(), 240, 315);
-    }
+    for (auto& box : CheBx) box.setTag("0");
 
     BtnDetailsAGS.setCaption("D...");
-    BtnDetailsAGS.Move(4080, 9000, 495, 315);
     BtnDetailsAGS.Click = [&program] { BtnDetailsAGS_Click(program); };
     AGSLabs.Click = [&program] { AGSLabs_Click(program); };
     Command12.setCaption("RELOAD ACTUAL DATA");
-    Command12.Move(4680, 9000, 1900, 375);
     Command12.Click = [&program] { Command12_Click(program); };
     Command14.setCaption("Resize Window");
-    Command14.Move(6660, 9000, 1300, 375);
     Command14.Click = [&program] { Command14_Click(program); };
     Command10.setCaption("Command10");
     Command10.setVisible(false);
     Command17.setCaption("&Verify Database");
-    Command17.Move(8040, 9000, 1260, 375);
     Frame2.setCaption("AutoRecut");
-    Frame2.Move(9360, 8700, 9000, 720);
     Command1.setContainer(Frame2);
     Command1.setCaption("Recut in [ORG] Sym");
-    Command1.Move(120, 300, 1700, 375);
     const char* grades[] = {"EX", "VG", "GD", "FR"};
     for (auto& button : Command11) {
         button.setContainer(Frame2);
         button.setCaption(std::string("Recut in [") + grades[button.Index()] + "] Sym");
-        button.Move(1900 + button.Index() * 1750, 300, 1700, 375);
     }
 
     // First button row.
-    int left = 120;
-    const auto place = [&left](forms::Control& control, int width) {
-        control.Move(left, 0, width, 375);
-        left += width + 30;
-    };
     const char* reportKeys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "User Data"};
-    for (auto& button : cmdsd) {
-        button.setCaption(reportKeys[button.Index()]);
-        place(button, button.Index() == 12 ? 900 : 380);
-    }
+    for (auto& button : cmdsd) button.setCaption(reportKeys[button.Index()]);
     cmdsd(7).setEnabled(false);
     cmd_DNA.setCaption("DNA Check");
     cmd_DNA.setToolTipText("Check Whether the Polish Stone is the same - DNA Check");
-    place(cmd_DNA, 900);
     dna_label.setFontName("Tahoma");
     dna_label.setFontSize(12);
     dna_label.setFontBold(true);
     dna_label.setToolTipText("Result of DNA Checking- Whether the stone is same");
-    place(dna_label, 560);
     Shape1.setFillColor(0x00B1FFFA);
-    place(Shape1, 240);
     Label7.setCaption("Cut Lab");
-    place(Label7, 500);
-    place(cboCutLab, 1000);
     Label8.setCaption("Sym Lab ");
-    place(Label8, 500);
-    place(cboSymLab, 1000);
     const std::pair<forms::CommandButton*, const char*> commands[] = {
         {&Command4, "&Default Settings"}, {&Command6, "&EXPORT DATA"}, {&Command16, "HP  Secure"},
         {&Command15, "GIA &FW"},          {&Command9, "MULTI &GRADE"},  {&btnRecut, "RE&CUT"},
         {&Command2, "&PRINT"},            {&Command3, "Refresh &Reports"}, {&Command_exp, "Export"},
         {&cmdMaster, "Master Stone"}};
-    for (const auto& command : commands) {
-        command.first->setCaption(command.second);
-        place(*command.first, 800);
-    }
+    for (const auto& command : commands) command.first->setCaption(command.second);
     cmdMaster.setToolTipText("Vuvide Master Stone checking Report");
     Command4.Click = [&program] { Command4_Click(program); };
     Command6.Click = [&program] { Command6_Click(program); };
@@ -190,31 +126,16 @@ void frmgrading::designShell() {
     cmdsd.on(&forms::CommandButton::Click, [&program](int index) { cmdsd_Click(program, static_cast<int16_t>(index)); });
 
     // Second button row.
-    left = 120;
-    for (auto& button : cmdF) {
-        button.setCaption("CTRL+F" + std::to_string(button.Index()));
-        place(button, 900);
-    }
-    place(txtToolTip, 4000);
+    for (auto& button : cmdF) button.setCaption("CTRL+F" + std::to_string(button.Index()));
     Ref_Rep.setCaption("Refresh Reports");
-    place(Ref_Rep, 1500);
-    for (auto& button : cmdF) button.setTop(650);
-    txtToolTip.setTop(650);
-    Ref_Rep.setTop(650);
 
-    cViewer.Move(9480, 480, 9480, 8160);
     cViewer.setVisible(false);
     frmUserData.setCaption("User Information");
-    frmUserData.Move(240, 480, 8895, 3375);
     frmUserData.setVisible(false);
     frmUserData.DblClick = [&program] { frmUserData_DblClick(program); };
-    for (auto& box : UserBox) {
-        box.setContainer(frmUserData);
-        box.Move(1800, 300 + box.Index() * 420, 2400, 315);
-    }
+    for (auto& box : UserBox) box.setContainer(frmUserData);
 
     // The tool bar: 26 buttons; the drop-down menus of 8 and 9 hold no entries.
-    ToolBar.Move(0, 0, 19200, 420);
     using Style = int;
     namespace S = forms::ToolbarButtonStyle;
     const struct {
@@ -251,6 +172,17 @@ void frmgrading::designShell() {
     };
     for (const auto& b : buttons) ToolBar.addButton(b.key, "", b.style).setToolTipText(b.tip);
     ToolBar.Buttons("NewReports").setCaption("New Reports");
+    // Each button's picture: the file named after its key in the folder "icons".
+    ToolBarImages.setVisible(false);
+    for (int i = 1; i <= ToolBar.ButtonCount(); ++i) {
+        auto& button = ToolBar.Buttons(i);
+        const auto picture = program.folder.path() / "icons" / (button.Key() + ".xpm");
+        std::error_code missing;
+        if (button.Key().empty() || !std::filesystem::is_regular_file(picture, missing)) continue;
+        ToolBarImages.Add(picture.string(), button.Key());
+        button.setImage(ToolBarImages.Count());
+    }
+    ToolBar.setImageList(ToolBarImages);
     ToolBar.ButtonClick = [&program](forms::ToolbarButton& button) { ToolBar_ButtonClick(program, button); };
 
     // The menu bar.

@@ -96,7 +96,8 @@ FrmLimit::FrmLimit(Program& program) : Form("FrmLimit"), program_(program) {
     Label1.setCaption(
         "***  Digging / Painting / Girdle Descriptions and Diamond Cut Symmetry and Polish Symmetry may "
         "reduces the Overall grade");
-    Label1.Move(120, 4920, 7575, 495);
+    Label1.Move(120, 4920, 7575, 405);
+    Label1.setWordWrap(true);
     Label1.setBackColor(kLabelBack);
     Label1.setForeColor(forms::rgb(255, 0, 0));
     Label1.setFontBold(true);

@@ -11,6 +11,7 @@
 #include "engines/grid_snapping.h"
 #include "grading/change_rules.h"
 #include "grading/grading_dispatch.h"
+#include "input/stone_params.h"
 #include "program.h"
 #include "recut/weight_estimate.h"
 #include "vb/number.h"
@@ -65,7 +66,10 @@ void roundFiveProportions(Stone& st) {
 void showEntries(Stone& st) {
     const auto& units = st.program.input.ParamUnits;
     for (int i = 0; i <= kLastStoneParam; ++i)
-        step([&] { st.window.TeBox[i].setText(st.at(i) + units.at(static_cast<std::size_t>(i))); });
+        step([&] {
+            auto& box = st.window.TeBox[i];
+            box.setText(shownLikeBefore(box.Text(), st.at(i), units.at(static_cast<std::size_t>(i))));
+        });
 }
 
 void showDiameterDifference(Stone& st, double largest, double smallest) {

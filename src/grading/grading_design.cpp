@@ -9,18 +9,14 @@ namespace facetrix {
 
 void frmgrading::designGradingControls() {
     Program& program = program_;
-    TbPicture.Add("tab_normal.bmp");
-    TbPicture.Add("tab_selected.bmp");
+    // The tab looks are pictures of the installation's folder "icons".
+    TbPicture.Add((program.folder.path() / "icons" / "tab_normal.xpm").string());
+    TbPicture.Add((program.folder.path() / "icons" / "tab_selected.xpm").string());
     TbPicture.setVisible(false);
     ScLabo.on(&forms::Label::Click, [&program](int index) { ScLabo_Click(program, static_cast<int16_t>(index)); });
     ScLabo.on(&forms::Label::DblClick,
               [&program](int index) { ScLabo_DblClick(program, static_cast<int16_t>(index)); });
-    int slot = 0;
-    for (forms::Label* label : {&DIG_PAINT_CRN, &DIG_PAINT_PAV, &DIG_PAINT_SUM}) {
-        label->setCaption("-");
-        label->Move(9480 + slot * 1920, 2400, 1620, 240);
-        ++slot;
-    }
+    for (forms::Label* label : {&DIG_PAINT_CRN, &DIG_PAINT_PAV, &DIG_PAINT_SUM}) label->setCaption("-");
 }
 
 }  // namespace facetrix

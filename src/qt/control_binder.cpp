@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 
 #include "forms/form.h"
-#include "forms/twips.h"
+#include "qt/layout_scale.h"
 #include "qt/form_binding.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_look.h"
@@ -57,8 +57,8 @@ void ControlBinder::sync(Property property) {
         case Property::Visible: w->setVisible(c.Visible()); break;
         case Property::Enabled: w->setEnabled(c.Enabled()); break;
         case Property::Geometry:
-            w->setGeometry(forms::twipsToPixels(c.Left()), forms::twipsToPixels(c.Top()),
-                           std::max(0, forms::twipsToPixels(c.Width())), std::max(0, forms::twipsToPixels(c.Height())));
+            w->setGeometry(toPixels(c.Left()), toPixels(c.Top()),
+                           std::max(0, toPixels(c.Width())), std::max(0, toPixels(c.Height())));
             break;
         case Property::ToolTipText: w->setToolTip(toQString(c.ToolTipText())); break;
         case Property::BackColor:
@@ -90,7 +90,7 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
     forms::Form& form = c.form();
     const auto twipsAt = [&](const QMouseEvent* e) {
         const QPoint p = w->mapTo(widget_, e->position().toPoint());
-        return std::pair{forms::pixelsToTwips(p.x()), forms::pixelsToTwips(p.y())};
+        return std::pair{toTwips(p.x()), toTwips(p.y())};
     };
     const auto button = [](Qt::MouseButton b) {
         return b == Qt::LeftButton ? 1 : b == Qt::RightButton ? 2 : b == Qt::MiddleButton ? 4 : 0;

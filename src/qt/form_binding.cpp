@@ -4,21 +4,28 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 
-#include "forms/twips.h"
+#include "qt/layout_scale.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_look.h"
 
 namespace facetrix::qt {
 
 using forms::Property;
+
+namespace {
+constexpr int kExposureWaitMs = 500;
+}
 
 class FormWindow : public QWidget {
 public:
@@ -111,9 +118,16 @@ void FormBinding::build() {
     auto* layout = new QVBoxLayout(window_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    client_ = new QWidget(window_);
+    // The client area scrolls when the window is smaller than its design, and grows with
+    // the window beyond it.
+    auto* scroll = new QScrollArea(window_);
+    scroll->setObjectName("scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    client_ = new QWidget;
     client_->setObjectName("client");
-    layout->addWidget(client_, 1);
+    scroll->setWidget(client_);
+    layout->addWidget(scroll, 1);
     buildMenus();
     for (forms::Control* control : form_.Controls()) bindControl(*control);
     applyFrame();
@@ -198,8 +212,11 @@ void FormBinding::sync(Property property) {
     switch (property) {
         case Property::Caption: window_->setWindowTitle(toQString(form_.Caption())); break;
         case Property::Geometry:
-            window_->move(forms::twipsToPixels(form_.Left()), forms::twipsToPixels(form_.Top()));
-            window_->resize(forms::twipsToPixels(form_.Width()), forms::twipsToPixels(form_.Height()));
+            window_->move(toPixels(form_.Left()), toPixels(form_.Top()));
+            // The design's size stays the least the client area offers; the user's own
+            // resizing leaves it.
+            if (!userResizing_) client_->setMinimumSize(toPixels(form_.Width()), toPixels(form_.Height()));
+            window_->resize(toPixels(form_.Width()), toPixels(form_.Height()) + menuHeight());
             if (form_.BorderStyle() != forms::FormBorder::Sizable) window_->setFixedSize(window_->size());
             break;
         case Property::Modal:
@@ -211,8 +228,8 @@ void FormBinding::sync(Property property) {
                 if (!placed_ && form_.startUpPosition() == forms::StartUpPosition::CenterScreen) {
                     if (QScreen* screen = QApplication::primaryScreen()) {
                         const QRect area = screen->availableGeometry();
-                        form_.Move(forms::pixelsToTwips(area.center().x() - window_->width() / 2),
-                                   forms::pixelsToTwips(area.center().y() - window_->height() / 2));
+                        form_.Move(toTwips(area.center().x() - window_->width() / 2),
+                                   toTwips(area.center().y() - window_->height() / 2));
                     }
                 }
                 placed_ = true;
@@ -246,6 +263,7 @@ void FormBinding::sync(Property property) {
         case Property::Refresh:
             for (auto& [control, binder] : controls_)
                 if (binder) binder->flush();
+            awaitExposure();
             window_->repaint();
             break;
         case Property::Focus:
@@ -262,19 +280,34 @@ void FormBinding::sync(Property property) {
     updating_ = was;
 }
 
+void FormBinding::awaitExposure() {
+    // A window just shown paints only once the windowing system has mapped it: a road that
+    // refreshes it before each step (the splash window) waits for that, briefly and once.
+    QWindow* handle = window_->windowHandle();
+    if (!window_->isVisible() || !handle || handle->isExposed()) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!handle->isExposed() && waited.elapsed() < kExposureWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+}
+
+int FormBinding::menuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
 void FormBinding::userMoved(int x, int y) {
     updating_ = true;
-    guarded("moving the window", [&] { form_.Move(forms::pixelsToTwips(x), forms::pixelsToTwips(y)); });
+    guarded("moving the window", [&] { form_.Move(toTwips(x), toTwips(y)); });
     updating_ = false;
 }
 
 void FormBinding::userResized(int width, int height) {
     updating_ = true;
+    userResizing_ = true;
     guarded("Form_Resize", [&] {
-        form_.setWidth(forms::pixelsToTwips(width));
-        form_.setHeight(forms::pixelsToTwips(height));
+        form_.setWidth(toTwips(width));
+        form_.setHeight(toTwips(height - menuHeight()));
         form_.Form_Resize();
     });
+    userResizing_ = false;
     updating_ = false;
 }
 

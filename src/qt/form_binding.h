@@ -49,6 +49,10 @@ private:
     void syncMenu(forms::Menu& menu);
     void sync(forms::Property property);
     void applyFrame();
+    // Waits until a shown window is mapped, so that a refresh paints it.
+    void awaitExposure();
+    // The height of the menu bar above the client area; 0 without one.
+    int menuHeight() const;
 
     forms::Form& form_;
     const BinderRegistry& binders_;
@@ -61,6 +65,7 @@ private:
     std::map<const forms::Menu*, forms::Subscription> menuObservers_;
     bool updating_ = false;
     bool placed_ = false;
+    bool userResizing_ = false;
 };
 
 }  // namespace facetrix::qt

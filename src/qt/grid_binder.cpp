@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "forms/grid.h"
-#include "forms/twips.h"
+#include "qt/layout_scale.h"
 #include "qt/control_binder.h"
 #include "qt/qt_look.h"
 
@@ -126,9 +126,9 @@ private:
             }
         }
         for (int c = 0; c < cols; ++c)
-            widget_->setColumnWidth(c, grid_.ColWidth(c) >= 0 ? forms::twipsToPixels(grid_.ColWidth(c)) : 64);
+            widget_->setColumnWidth(c, grid_.ColWidth(c) >= 0 ? toPixels(grid_.ColWidth(c)) : 64);
         for (int r = 0; r < rows; ++r)
-            widget_->setRowHeight(r, grid_.RowHeight(r) >= 0 ? forms::twipsToPixels(grid_.RowHeight(r)) : 20);
+            widget_->setRowHeight(r, grid_.RowHeight(r) >= 0 ? toPixels(grid_.RowHeight(r)) : 20);
         merge(rows, cols);
         if (grid_.Row() < rows && grid_.Col() < cols) widget_->setCurrentCell(grid_.Row(), grid_.Col());
     }

@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 
 #include "forms/controls.h"
-#include "forms/twips.h"
+#include "qt/layout_scale.h"
 #include "qt/control_binder.h"
 #include "qt/qt_look.h"
 
@@ -129,7 +129,7 @@ protected:
             widget_->setHeaderHidden(view_.HideColumnHeaders());
             for (int c = 1; c <= view_.columnCount(); ++c) {
                 const auto& column = view_.column(c);
-                if (column.Width() >= 0) widget_->setColumnWidth(c - 1, forms::twipsToPixels(column.Width()));
+                if (column.Width() >= 0) widget_->setColumnWidth(c - 1, toPixels(column.Width()));
                 widget_->headerItem()->setTextAlignment(c - 1, columnAlignment(column.Alignment()));
             }
         }

@@ -42,6 +42,11 @@ QString plainCaption(const std::string& caption) {
             if (i + 1 < in.size() && in[i + 1] == '&') out += '&', ++i;
             continue;
         }
+        if (in[i] == '\r') {  // a line break, alone or before a line feed
+            if (i + 1 < in.size() && in[i + 1] == '\n') ++i;
+            out += '\n';
+            continue;
+        }
         out += in[i];
     }
     return out;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "forms/controls.h"
+#include "qt/layout_scale.h"
 #include "qt/control_binder.h"
 #include "qt/qt_look.h"
 
@@ -359,8 +360,8 @@ protected:
         QPainter painter(this);
         painter.setPen(QPen(toQColor(line_.BorderColor(), palette()), line_.BorderWidth()));
         const QPoint origin = pos();
-        painter.drawLine(QPoint(forms::twipsToPixels(line_.X1()), forms::twipsToPixels(line_.Y1())) - origin,
-                         QPoint(forms::twipsToPixels(line_.X2()), forms::twipsToPixels(line_.Y2())) - origin);
+        painter.drawLine(QPoint(toPixels(line_.X1()), toPixels(line_.Y1())) - origin,
+                         QPoint(toPixels(line_.X2()), toPixels(line_.Y2())) - origin);
     }
 
 private:
@@ -377,8 +378,8 @@ protected:
     void sync(Property p) override {
         if (p == Property::Geometry) {
             const int width = std::max(1, line_.BorderWidth());
-            const QPoint a(forms::twipsToPixels(line_.X1()), forms::twipsToPixels(line_.Y1()));
-            const QPoint b(forms::twipsToPixels(line_.X2()), forms::twipsToPixels(line_.Y2()));
+            const QPoint a(toPixels(line_.X1()), toPixels(line_.Y1()));
+            const QPoint b(toPixels(line_.X2()), toPixels(line_.Y2()));
             widget()->setGeometry(QRect(a, b).normalized().adjusted(-width, -width, width, width));
             widget()->update();
             return;

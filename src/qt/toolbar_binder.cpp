@@ -23,7 +23,8 @@ class ToolbarBinder : public ControlBinder {
 public:
     ToolbarBinder(forms::Toolbar& bar, QWidget* parent, FormBinding& form)
         : ControlBinder(bar, new QToolBar(parent), form), bar_(bar), widget_(static_cast<QToolBar*>(widget())) {
-        widget_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        widget_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        widget_->setIconSize(QSize(24, 24));
     }
 
 protected:

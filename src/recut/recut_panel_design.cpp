@@ -55,8 +55,6 @@ void frmgrading::designRecutControls() {
     }
     RECT_WGT.setCaption("-");
     Label_RECT.setCaption("-");
-    RECT_WGT.Move(9480, 8400, 1200, 255);
-    Label_RECT.Move(10740, 8400, 1200, 255);
 
     // The recut commands in two columns left of the grid.
     Command1.setContainer(Frame2);
@@ -69,9 +67,7 @@ void frmgrading::designRecutControls() {
     ProgressBar_sol.setContainer(Frame2);
     ProgressBar_sol.Move(2760, 960, 2600, 330);
     Gplus.setCaption("G +");
-    Gplus.Move(10740, 5400, 600, 255);
     Semi_Polish.setCaption("SEMI POLISH");
-    Semi_Polish.Move(11400, 5400, 1500, 255);
     CheBxPics.setVisible(false);
 
     Rct.on(&forms::Label::DblClick, [&program, quietly](int index) {

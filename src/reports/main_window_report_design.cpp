@@ -11,13 +11,9 @@ namespace facetrix {
 
 void frmgrading::designReportControls() {
     Program& program = program_;
-    cboReportName.Move(9480, 1140, 4000, 315);
     Command8.setCaption("&Select ");
-    Command8.Move(13560, 1140, 800, 315);
     Command13.setCaption("&Refresh Reports");
-    Command13.Move(14400, 1140, 1500, 315);
     Command5.setCaption("Load Reports");
-    Command5.Move(15960, 1140, 1400, 315);
     Timer2.setInterval(5000);
     Timer2.setEnabled(false);
     for (auto& button : cmdsd) {
@@ -59,9 +55,6 @@ void frmgrading::designReportControls() {
     Command7.setCaption("...");
     Command7.Move(4150, 330 + 2 * 540, 300, 315);
 
-    Image_act.Move(6000, 8100, 800, 800);
-    Image_grd_act.Move(6900, 8100, 800, 800);
-    Image6.Move(7800, 8100, 800, 800);
     Image6.setToolTipText("Open Reports");
 
     cboReportName.Click = [&program] { cboReportName_Click(program); };

@@ -30,10 +30,13 @@ using vb::step;
 
 ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program) {
     setCaption("Vuvide Polish Reports");
-    Move(60, 750, 15030, 15120);
+    Move(60, 750, 16800, 11400);
     setKeyPreview(true);
     const char* graphs[] = {"&CROWN ANGLE", "PAVILION &ANGLE", "&GIRLDE GRAPH", "A&ZIMUTH",
                             "A&ZIMUTH IDEAL", "&MIC GRAPH", "&TWIST"};
+    const int graphWidths[] = {1440, 1620, 1500, 1050, 1560, 1170, 900};
+    // Four rows: the graphs and the clock; the report keys; the laboratory pair, the
+    // polish choice and the commands; the report list. The display below them.
     int left = 120;
     const auto topRow = [&left](forms::Control& c, int width) {
         c.Move(left, 120, width, 400);
@@ -41,22 +44,11 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     };
     for (auto& b : Command4) {
         b.setCaption(graphs[b.Index()]);
-        topRow(b, 1000);
+        topRow(b, graphWidths[b.Index()]);
     }
     btnRecut.setCaption("&RECUT");
-    topRow(btnRecut, 800);
-    Commandx.setCaption("&X - SHORT CUTS");
-    topRow(Commandx, 1000);
-    Command6.setCaption("EXPORT &DATA");
-    topRow(Command6, 1000);
-    Command7.setCaption("&PRINT REPORT");
-    topRow(Command7, 1000);
-    Command5.setCaption("&REPORTS");
-    topRow(Command5, 800);
-    Command14.setCaption("Resize Window");
-    Command14.setToolTipText("Change Winpos and Click here to adjust the windows");
-    topRow(Command14, 1000);
-    Label_Time.Move(left, 120, 4000, 400);
+    topRow(btnRecut, 900);
+    Label_Time.Move(left + 120, 120, 16680 - left - 120, 400);
 
     left = 120;
     const auto secondRow = [&left](forms::Control& c, int width) {
@@ -64,7 +56,7 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
         left += width + 30;
     };
     Command2.setCaption("Set &Default");
-    secondRow(Command2, 1000);
+    secondRow(Command2, 1200);
     const char* keys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "&QR CODE", "F9", "&User Data "};
     for (auto& b : cmdsd) {
         b.setCaption(keys[b.Index()]);
@@ -78,9 +70,9 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     Command1.setCaption("&EXIT");
     secondRow(Command1, 800);
     frm_wait.setCaption("Label1");
-    frm_wait.Move(120, 560, 14000, 60);
+    frm_wait.Move(120, 1102, 16560, 30);
 
-    RptPictureForm.Move(120, 960, 7000, 500);
+    RptPictureForm.Move(120, 1140, 6000, 500);
     Command3.setContainer(RptPictureForm);
     cboCutLab.setContainer(RptPictureForm);
     cboSymLab.setContainer(RptPictureForm);
@@ -90,23 +82,39 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     cboSymLab.Move(2160, 60, 2000, 315);
     Command3.setCaption("Load &Reports");
     Command3.Move(4260, 30, 1500, 400);
-    FramePolish.Move(7320, 960, 3000, 500);
+    FramePolish.Move(6180, 1140, 2880, 500);
     const char* polish[] = {"Polish", "Semi Polish"};
     for (auto& o : chkpolish) {
         o.setContainer(FramePolish);
         o.setCaption(polish[o.Index()]);
         o.Move(60 + o.Index() * 1400, 120, 1300, 255);
     }
+    left = 9180;
+    const auto thirdRow = [&left](forms::Control& c, int width) {
+        c.Move(left, 1140, width, 495);
+        left += width + 30;
+    };
+    Commandx.setCaption("&X - SHORT CUTS");
+    thirdRow(Commandx, 1560);
+    Command6.setCaption("EXPORT &DATA");
+    thirdRow(Command6, 1380);
+    Command7.setCaption("&PRINT REPORT");
+    thirdRow(Command7, 1440);
+    Command5.setCaption("&REPORTS");
+    thirdRow(Command5, 1020);
+    Command14.setCaption("Resize Window");
+    Command14.setToolTipText("Change Winpos and Click here to adjust the windows");
+    thirdRow(Command14, 1500);
     Command9.setCaption("MULTIGRADE");
-    Command9.Move(120, 1560, 1400, 495);
+    Command9.Move(120, 1710, 1400, 495);
     Command8.setCaption("&SELECT REPORT");
-    Command8.Move(1560, 1560, 1400, 495);
-    cboReportName.Move(3000, 1600, 6000, 315);
-    frmToolTip.Move(9200, 1560, 5000, 495);
+    Command8.Move(1560, 1710, 1560, 495);
+    cboReportName.Move(3180, 1750, 6000, 315);
+    frmToolTip.Move(9240, 1710, 5000, 495);
     frmToolTip.setVisible(false);
     txtToolTip.setContainer(frmToolTip);
     txtToolTip.Move(60, 120, 4800, 315);
-    cViewer.Move(120, 2280, 10815, 13695);
+    cViewer.Move(120, 2280, 10815, 8940);
     fil1.setCaption("&File");
 
     Timer2.setInterval(5000);

@@ -50,20 +50,20 @@ frmPrinterSetting::frmPrinterSetting(Program& program) : Form("frmPrinterSetting
     chk_Previous.setCaption("Previous Version");
     chk_Previous.Move(120, 600, 2000, 300);
     const char* heads[] = {"Shot Cut", "Report Name ", "Default Zoom", "Default View", "Direct Print"};
-    const int headLeft[] = {120, 1000, 6960, 7920, 8880};
+    const int headLeft[] = {120, 1000, 6060, 7380, 8700};
     for (auto& head : Heads) {
         head.setCaption(heads[head.Index()]);
-        head.Move(headLeft[head.Index()], 900, 950, 255);
+        head.Move(headLeft[head.Index()], 900, head.Index() == 0 ? 850 : 1230, 255);
     }
     const char* keys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9-Q", "F10-Q", "F11-Q", "F12-Q"};
     for (int i = 0; i < 12; ++i) {
         const int top = 1200 + 360 * i;
         cmd[i].setCaption(keys[i]);
         cmd[i].Move(120, top, 800, 330);
-        cboReportName[i].Move(1000, top, 5895, 330);
-        cboZoom[i].Move(6960, top, 900, 330);
-        CboDirect[i].Move(7920, top, 900, 330);
-        CboDirectPrint[i].Move(8880, top, 900, 330);
+        cboReportName[i].Move(1000, top, 5000, 330);
+        cboZoom[i].Move(6060, top, 1260, 330);
+        CboDirect[i].Move(7380, top, 1260, 330);
+        CboDirectPrint[i].Move(8700, top, 1260, 330);
     }
     Label5.setCaption("Loading report..Please wait");
     Label5.setBackColor(0x0000C000);
@@ -73,28 +73,29 @@ frmPrinterSetting::frmPrinterSetting(Program& program) : Form("frmPrinterSetting
     const struct {
         const char* caption;
         const char* tip;
-        int left, top;
-    } boxes[] = {{"Export Data", "Export Data Automatically", 120, 6240},
-                 {"User Data", "User Data Form Open?", 1440, 6360},
-                 {"Report Window", "Only Reports Window - No GUI", 2640, 6240},
-                 {"Multi grade", "Single Grading or Multi Lab All in One", 120, 6840},
-                 {"Prn_Dlg", "Direct to printer (no Print Dialogue)", 1440, 6840},
-                 {"Print && Exit", "Print  & Exit", 4080, 6240},
-                 {"Border Check", "Border Line Checking required?", 2640, 6840},
-                 {"Extensive Border", "Extensive Borderline checking required?", 5520, 6840},
-                 {"USER LAB", "Faster Loading", 5520, 6240},
-                 {"Double Border", "Border Line Checking required?", 4080, 6840},
-                 {"Lock Lab", "Faster Loading", 7080, 6240},
-                 {"Min-Max", "Faster Loading", 7080, 6840},
-                 {"Stn_Chk", "Extensive Borderline checking required?", 4800, 7440},
-                 {"Table Border", "Border Line Checking required?", 8640, 6840},
-                 {"For Semi", "Border Line Checking required?", 8640, 6240}};
+    } boxes[] = {{"Export Data", "Export Data Automatically"},
+                 {"User Data", "User Data Form Open?"},
+                 {"Report Window", "Only Reports Window - No GUI"},
+                 {"Multi grade", "Single Grading or Multi Lab All in One"},
+                 {"Prn_Dlg", "Direct to printer (no Print Dialogue)"},
+                 {"Print && Exit", "Print  & Exit"},
+                 {"Border Check", "Border Line Checking required?"},
+                 {"Extensive Border", "Extensive Borderline checking required?"},
+                 {"USER LAB", "Faster Loading"},
+                 {"Double Border", "Border Line Checking required?"},
+                 {"Lock Lab", "Faster Loading"},
+                 {"Min-Max", "Faster Loading"},
+                 {"Stn_Chk", "Extensive Borderline checking required?"},
+                 {"Table Border", "Border Line Checking required?"},
+                 {"For Semi", "Border Line Checking required?"}};
+    // Five columns of three.
     for (auto& box : chkopt) {
-        const auto& b = boxes[box.Index()];
+        const int i = box.Index();
+        const auto& b = boxes[i];
         box.setCaption(b.caption);
         box.setToolTipText(b.tip);
         box.setFontBold(true);
-        box.Move(b.left, b.top, 1300, 300);
+        box.Move(120 + (i / 3) * 2010, 6180 + (i % 3) * 360, 2000, 300);
     }
     LabelStar.setCaption("Star");
     LabelStar.Move(120, 7440, 500, 300);

@@ -44,28 +44,28 @@ FrmSymData_GIA::FrmSymData_GIA(Program& program) : Form("FrmSymData_GIA"), progr
     struct Top { forms::Label& label; const char* caption; const char* tip; double left; forms::Color back; bool tahoma; };
     const forms::Color pink = forms::rgb(255, 192, 255), green = forms::rgb(128, 255, 128);
     const Top top[] = {
-        {Label4, "ORG", "", 240, -1, true},          {Label5[0], "Wt", "", 1260, -1, false},
+        {Label4, "ORG", "", 240, -1, true},          {Label5[0], "Wt", "", 1200, -1, false},
         {Label1, "0.00", "Original_Weight", 1800, pink, false},
-        {Label5[1], "Cut", "", 3090, -1, false},     {Label6, "GIA-E", "Orginal_Cut_Grade", 3720, pink, false},
-        {Label5[2], "Sym", "", 5115, -1, false},     {ASYMM, "GIA-E", "Orginal_Symmetry_Grade", 5880, pink, false},
-        {Label2, "RECUT", "", 7215, -1, true},       {Label5[3], "Wt", "", 8460, -1, false},
-        {Label3, "0.00", "Recut_Weight", 9000, green, false},
-        {Label5[4], "Cut", "", 10365, -1, false},    {Label7, "GIA-E", "Recut_Cut_Grade", 10920, green, false},
-        {Label5[5], "Sym", "", 12000, -1, false},    {ASYMM_1, "GIA-E", "Recut_Symmetry_Grade", 12720, green, false},
+        {Label5[1], "Cut", "", 3240, -1, false},     {Label6, "GIA-E", "Orginal_Cut_Grade", 3960, pink, false},
+        {Label5[2], "Sym", "", 5400, -1, false},     {ASYMM, "GIA-E", "Orginal_Symmetry_Grade", 6240, pink, false},
+        {Label2, "RECUT", "", 7680, -1, true},       {Label5[3], "Wt", "", 8880, -1, false},
+        {Label3, "0.00", "Recut_Weight", 9480, green, false},
+        {Label5[4], "Cut", "", 11160, -1, false},    {Label7, "GIA-E", "Recut_Cut_Grade", 11880, green, false},
+        {Label5[5], "Sym", "", 13320, -1, false},    {ASYMM_1, "GIA-E", "Recut_Symmetry_Grade", 14160, green, false},
     };
     // Each label reaches to the next one along the strip.
     for (std::size_t i = 0; i < std::size(top); ++i) {
         const Top& t = top[i];
-        const double right = i + 1 < std::size(top) ? top[i + 1].left : 13920;
+        const double right = i + 1 < std::size(top) ? top[i + 1].left : 16800;
         t.label.setCaption(t.caption);
         t.label.setToolTipText(t.tip);
         t.label.Move(t.left, 120, right - t.left - 60, 375);
         t.label.setFont(t.tahoma ? fontOf("Tahoma", 9.75, true) : fontOf("Times New Roman", 15.75, true));
         if (t.back != -1) t.label.setBackColor(t.back);
     }
-    Line1.setEnds(7080, 0, 7080, 600);
+    Line1.setEnds(7620, 0, 7620, 600);
     Line1.setBorderWidth(5);
-    const double lines[] = {3000, 5010, 120, 1080, 8400, 10320, 11880};
+    const double lines[] = {3180, 5340, 120, 1140, 8820, 11100, 13260};
     for (auto& line : Line2) line.setEnds(lines[line.Index()], 0, lines[line.Index()], 600);
 
     MSF.Move(120, 600, 16695, 7725);

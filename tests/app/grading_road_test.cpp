@@ -258,7 +258,7 @@ TEST(GradingRoad, OpeningAScanExportAsAStoneFileChangesNothing) {
     ASSERT_FALSE(original.empty());
     t.dialogs.clearCalls();
     t.dialogs.answerOpenFile(t.program.folder.find("Test.txt").string());
-    MnuOpen_Click(t.program);
+    t.window().MnuOpen.click();  // File > Open, as the grader chooses it
     ASSERT_EQ(t.dialogs.prompts().size(), 1u);
     EXPECT_EQ(t.dialogs.prompts()[0].rfind("This is not a stone file:", 0), 0u);
     EXPECT_EQ(t.read("DMC_Original.txt"), original);

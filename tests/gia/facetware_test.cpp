@@ -48,11 +48,17 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
     loadGiaRounded(t);
     giaWindow(t.program).setCaption("CuletDesc", "NON");
     t.program.gia.FacetWareFormShown = true;   // filled, not shown
+    mainwin::setBoxText(t.program, 1, "6.450 mm");  // as the loaded stone showed them
+    mainwin::setBoxText(t.program, 4, "40.80 \u00b0");
     MnuGiaFacetWareData_Click(t.program);
 
     EXPECT_EQ(t.param(2), "57");
     EXPECT_EQ(t.param(8), "14.78");   // 21.5 x tan 34.5, two decimals
-    EXPECT_EQ(mainwin::boxText(t.program, 4), "40.8");
+    // The boxes show the rounded values with their unit and the precision they had.
+    EXPECT_EQ(t.param(1), "6.45");
+    EXPECT_EQ(mainwin::boxText(t.program, 1), "6.450 mm");
+    EXPECT_EQ(mainwin::boxText(t.program, 4), "40.80 \u00b0");
+    EXPECT_EQ(mainwin::boxText(t.program, 2), "57 %");
     FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
     const std::pair<int, const char*> labels[] = {{0, "57"},    {1, "34.5"},  {2, "40.8"},  {5, "3.5"},
                                                   {9, "-"},     {12, "14.8"}, {13, "43.2"}, {14, "61.5"},

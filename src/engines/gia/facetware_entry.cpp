@@ -12,6 +12,7 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "input/main_window_link.h"
+#include "input/stone_params.h"
 #include "platform/dialogs.h"
 #include "platform/hooks.h"
 #include "program.h"
@@ -61,8 +62,13 @@ void MnuGiaFacetWareData_Click(Program& program) {
             {43, &rounded.LowerLength}, {33, &rounded.Culet},      {31, &rounded.TotalDepth},
             {5, &rounded.PavilionDepth}, {12, &rounded.Girdle}};
         for (const auto& entry : rest) vb::step([&] { p[static_cast<size_t>(entry.first)] = entry.second->toText(); });
+        // The boxes keep their unit and the precision they showed.
         for (int index : {1, 7, 2, 4, 8, 11, 10, 43, 33, 31, 5, 12})
-            vb::step([&] { mainwin::setBoxText(program, index, p[static_cast<size_t>(index)]); });
+            vb::step([&] {
+                const auto i = static_cast<size_t>(index);
+                mainwin::setBoxText(program, index,
+                                    shownLikeBefore(mainwin::boxText(program, index), p[i], program.input.ParamUnits.at(i)));
+            });
     }
 
     // 2-6. Nudges and the FacetWare roundings of star, table and lower half.

@@ -16,7 +16,7 @@ FrmGiaFCT::FrmGiaFCT(Program& program) : Form("FrmGiaFCT"), program_(program) {
     // Three columns on FacetWare's screen, then the captions beside it and a row below.
     for (int i = 0; i <= 14; ++i) Label1[i].Move(1800 + (i / 6) * 3600, 900 + (i % 6) * 420, 1200, 300);
     const int beside[] = {15, 17, 18, 23};
-    for (int k = 0; k < 4; ++k) Label1[beside[k]].Move(10200, 900 + k * 600, 1500, 300);
+    for (int k = 0; k < 4; ++k) Label1[beside[k]].Move(10200, 900 + k * 720, 1500, 300);
     const int below[] = {16, 19, 20, 21, 22};
     for (int k = 0; k < 5; ++k) Label1[below[k]].Move(240 + k * 1500, 3600, 1400, 300);
     Label1[0].setCaption("57");
@@ -27,6 +27,10 @@ FrmGiaFCT::FrmGiaFCT(Program& program) : Form("FrmGiaFCT"), program_(program) {
     Label3.setCaption("Tot Height(%)");
     Label4.setCaption("Final Grade");
     Label6.setCaption("Diameter(mm)");
+    // The captions of the values beside the screen, each above its value.
+    forms::Label* captions[] = {&Label2, &Label3, &Label4, &Label6};
+    for (int k = 0; k < 4; ++k) captions[k]->Move(10200, 660 + k * 720, 1700, 240);
+    Image1.Move(10200, 3600, 1200, 500);
     Lview.Move(240, 4200, 6000, 3600);
     Lview.addColumn("Parameters", 3000);
     Lview.addColumn("Values", 2800);

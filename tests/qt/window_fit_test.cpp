@@ -1,0 +1,211 @@
+// Every window of the program laid out by Qt on the offscreen platform after the sample
+// stone's start-up road: each shown control's caption fits its width at the platform's
+// font, no control lies outside its window or container, and no two controls overlap.
+// Pictures of the main window before and after an edit are kept beside the test build
+// (window_fit/*.png).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/frmgrading.h"
+#include "app/lab_combination_dialog.h"
+#include "app/colour_dialog.h"
+#include "app/program_end.h"
+#include "app/small_windows.h"
+#include "app/splash_screen.h"
+#include "app/startup_road.h"
+#include "borderline/border_viewer.h"
+#include "engines/gia/facetware_window.h"
+#include "engines/grade_range_windows.h"
+#include "export/stone_data_window.h"
+#include "forms/controls.h"
+#include "program.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
+#include "reports/report_form.h"
+#include "reports/report_windows.h"
+#include "support/temp_folder.h"
+#include "symmetry/frm_opti.h"
+#include "symmetry/frm_sym_data.h"
+#include "symmetry/gia_symmetry_window.h"
+
+namespace facetrix {
+namespace {
+
+QString plain(QString text) { return text.remove('&'); }
+
+// The width of the widest line of a text.
+int widest(const QFontMetrics& fm, const QString& text) {
+    int width = 0;
+    for (const QString& line : text.split('\n')) width = std::max(width, fm.horizontalAdvance(line));
+    return width;
+}
+
+// Room a control's text needs, in pixels; -1 for a control without a caption to measure.
+int roomNeeded(const QWidget& w) {
+    const QFontMetrics fm(w.font());
+    if (const auto* label = qobject_cast<const QLabel*>(&w)) {
+        if (label->text().isEmpty() || label->wordWrap() || !label->pixmap().isNull()) return -1;
+        return widest(fm, label->text()) + 2 * label->margin() + label->frameWidth() * 2;
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&w)) {
+        if (edit->text().isEmpty()) return -1;
+        return fm.horizontalAdvance(edit->text()) + 2 * (edit->hasFrame() ? 3 : 0);
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) {
+        if (button->text().isEmpty()) return -1;
+        const int text = widest(fm, plain(button->text()));
+        if (qobject_cast<const QCheckBox*>(&w) || qobject_cast<const QRadioButton*>(&w))
+            return text + w.style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                   w.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        return text + 2 * w.style()->pixelMetric(QStyle::PM_ButtonMargin) / 2;
+    }
+    return -1;
+}
+
+// What is wrong with the layout of one shown window: one line per fault.
+std::vector<std::string> layoutFaults(forms::Form& form, qt::QtWindowHost& host) {
+    std::vector<std::string> faults;
+    QWidget* window = host.window(form);
+    if (!window) return {form.Name() + " is not shown"};
+    struct Shown {
+        std::string name;
+        QWidget* widget;
+        bool decoration;
+    };
+    std::vector<Shown> shown;
+    for (forms::Control* control : form.Controls()) {
+        QWidget* w = host.widget(*control);
+        if (!w || !w->isVisibleTo(window) || w->width() == 0 || w->height() == 0) continue;
+        const bool decoration = dynamic_cast<forms::Line*>(control) || dynamic_cast<forms::Shape*>(control);
+        shown.push_back({control->Name() + (control->Index() >= 0 ? "(" + std::to_string(control->Index()) + ")" : ""),
+                         w, decoration});
+    }
+    for (const Shown& s : shown) {
+        const int needed = roomNeeded(*s.widget);
+        if (needed > s.widget->width())
+            faults.push_back(form.Name() + "." + s.name + ": \"" + s.widget->property("text").toString().toStdString() +
+                             "\" needs " + std::to_string(needed) + " px, has " + std::to_string(s.widget->width()));
+        // A line's widget reaches past its ends by the pen's width.
+        const QWidget* parent = s.widget->parentWidget();
+        const int slack = s.decoration ? 8 : 0;
+        if (parent && !parent->rect().adjusted(-slack, -slack, slack, slack).contains(s.widget->geometry()))
+            faults.push_back(form.Name() + "." + s.name + " lies outside its " +
+                             (parent->objectName().isEmpty() ? std::string("container") : parent->objectName().toStdString()));
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const Shown &a = shown[i], &b = shown[j];
+            if (a.decoration || b.decoration || a.widget->parentWidget() != b.widget->parentWidget()) continue;
+            if (a.widget->geometry().intersects(b.widget->geometry()))
+                faults.push_back(form.Name() + "." + a.name + " and " + b.name + " overlap");
+        }
+    return faults;
+}
+
+class WindowFit : public ::testing::Test {
+protected:
+    WindowFit() {
+        std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
+        program.forms.setEventLoop(loop);
+        program.forms.setHost(&host);
+        try {
+            SetR7ProcessStatus::Main(program);
+        } catch (const ProgramEnd&) {
+            ADD_FAILURE() << "the road ended the program";
+        }
+    }
+    ~WindowFit() override { program.forms.closeDown(); }
+
+    // Shows the window, lays it out and returns its faults; the window is unloaded again.
+    std::vector<std::string> check(forms::Form& form) {
+        form.Show();
+        QApplication::processEvents();
+        auto faults = layoutFaults(form, host);
+        form.Unload();
+        return faults;
+    }
+    void picture(forms::Form& form, const char* name) {
+        QWidget* window = host.window(form);
+        ASSERT_NE(window, nullptr);
+        QApplication::processEvents();
+        QDir().mkpath(QString::fromStdString(pictures.string()));
+        EXPECT_TRUE(window->grab().save(QString::fromStdString((pictures / name).string())));
+    }
+
+    TempFolder root;
+    std::filesystem::path home = root.path() / "home";
+    std::filesystem::path pictures = std::filesystem::current_path() / "window_fit";
+    qt::QtEventLoop loop;
+    qt::QtWindowHost host;
+    Program program{platform::ProgramFolder(home), platform::SettingsStore(root.path() / "settings.ini")};
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST_F(WindowFit, TheMainWindowShowsEveryCaptionWholeBeforeAndAfterAnEdit) {
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Show();
+    QApplication::processEvents();
+    EXPECT_EQ(joined(layoutFaults(main, host)), "");
+    picture(main, "frmgrading_before_edit.png");
+    // The table typed into its box and committed with Enter, as the grader does it.
+    auto* table = qobject_cast<QLineEdit*>(host.widget(main.TeBox[2]));
+    ASSERT_NE(table, nullptr);
+    table->setFocus();
+    table->selectAll();
+    QTest::keyClicks(table, "58.5");
+    QTest::keyClick(table, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(joined(layoutFaults(main, host)), "");
+    picture(main, "frmgrading_after_edit.png");
+}
+
+TEST_F(WindowFit, EveryOtherWindowShowsEveryCaptionWhole) {
+    const std::vector<std::function<forms::Form&()>> windows = {
+        [&]() -> forms::Form& { return program.forms.get<FrmLabCombi>(program); },
+        [&]() -> forms::Form& { return program.forms.get<FrmColor>(program); },
+        [&]() -> forms::Form& { return program.forms.get<Splash_Screen>(); },
+        [&]() -> forms::Form& { return program.forms.get<FrmAbout>(program); },
+        [&]() -> forms::Form& { return program.forms.get<FrmDiamViewer>(program); },
+        [&]() -> forms::Form& { return program.forms.get<FrmTHT>(program); },
+        [&]() -> forms::Form& { return program.forms.get<FrmGrdDesc>(program); },
+        [&]() -> forms::Form& { return program.forms.get<FrmCuletDesc>(program); },
+        [&]() -> forms::Form& { return program.forms.get<FrmGiaFCT>(program); },
+        [&]() -> forms::Form& { return program.forms.get<FrmStoneID>(program); },
+        [&]() -> forms::Form& { return program.forms.get<FrmSymData>(program); },
+        [&]() -> forms::Form& { return program.forms.get<FrmSymData_GIA>(program); },
+        [&]() -> forms::Form& { return program.forms.get<FrmOpti>(program); },
+        [&]() -> forms::Form& { return program.forms.get<frmPrinterSetting>(program); },
+        [&]() -> forms::Form& { return program.forms.get<ReportForm>(program); },
+        [&]() -> forms::Form& { return program.forms.get<FrmLimit>(program); },
+        [&]() -> forms::Form& { return program.forms.get<frmlimit_sym>(program); },
+    };
+    for (const auto& window : windows) {
+        forms::Form& form = window();
+        EXPECT_EQ(joined(check(form)), "");
+    }
+}
+
+}  // namespace
+}  // namespace facetrix
