@@ -88,6 +88,7 @@ void frmgrading::designShell() {
         {&SsBNavg, SsBNavg_Click},   {&SsBNmax, SsBNmax_Click}, {&SsNRavg, SsNRavg_Click},
         {&SsNRmin, SsNRmin_Click},   {&ssGirdle, ssGirdle_Click}, {&SsTotalHgt, SsTotalHgt_Click},
         {&SsCulet, SsCulet_Click},
+        {&Image5, Image5_Click},     {&Image7, Image7_Click},   {&Image8, Image8_Click},
     };
     for (const auto& iconClick : iconClicks) {
         void (*handler)(Program&) = iconClick.second;
@@ -105,6 +106,9 @@ void frmgrading::designShell() {
     Image9.Move(240, 8100, 1200, 800);
     Image9.DblClick = [&program] { Image9_DblClick(program); };
     Image1.Move(1500, 8100, 800, 800);
+    Image5.Move(4980, 8100, 300, 300);
+    Image7.Move(5320, 8100, 300, 300);
+    Image8.Move(5660, 8100, 300, 300);
 
     // Lock boxes and spinners at the right edge of their parameter boxes.
     for (auto& box : CheBx) {
@@ -268,6 +272,7 @@ void frmgrading::designShell() {
         {&expDatautil, "&Export Data Utility"},
         {&MnuExpData, "&Export Data..."},
         {&MnuDMC, "Export D&MC Data"},
+        {&MnuStoneDataExport, "&Vuvide Data Export..."},
         {&sep3, "-"},
         {&MnuExit, "E&xit "},
         {&pttt, "&Print"},
@@ -304,6 +309,7 @@ void frmgrading::designShell() {
         {&expDatautil, expDatautil_Click},
         {&MnuExpData, MnuExpData_Click},
         {&MnuDMC, MnuDMC_Click},
+        {&MnuStoneDataExport, MnuStoneDataExport_Click},
         {&MnuExit, MnuExit_Click},
         {&MnuActual, MnuActual_Click},
         {&MnuRecut, MnuRecut_Click},
