@@ -146,6 +146,10 @@ public:
     // FacetWare pictures.
     forms::Image Image9{*this, "Image9"};
     forms::Image Image1{*this, "Image1"};
+    // DiamCalc pictures: start the DiamCalc batch file, write the original and the recut data file.
+    forms::Image Image5{*this, "Image5"};
+    forms::Image Image7{*this, "Image7"};
+    forms::Image Image8{*this, "Image8"};
     // Lock boxes and spinners beside the parameter boxes; UpDown(0) chooses the step size.
     forms::ControlArray<forms::PictureBox> CheBx{*this, "CheBx", 0, 46};
     forms::ControlArray<forms::UpDown> UpDown{*this, "UpDown", 0, 48};

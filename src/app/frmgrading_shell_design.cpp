@@ -66,6 +66,7 @@ void frmgrading::designShell() {
         {&SsBNavg, SsBNavg_Click},   {&SsBNmax, SsBNmax_Click}, {&SsNRavg, SsNRavg_Click},
         {&SsNRmin, SsNRmin_Click},   {&ssGirdle, ssGirdle_Click}, {&SsTotalHgt, SsTotalHgt_Click},
         {&SsCulet, SsCulet_Click},
+        {&Image5, Image5_Click},     {&Image7, Image7_Click},   {&Image8, Image8_Click},
     };
     for (const auto& iconClick : iconClicks) {
         void (*handler)(Program&) = iconClick.second;
@@ -201,7 +202,7 @@ void frmgrading::designShell() {
         {&expDatautil, "&Export Data Utility"},
         {&MnuExpData, "&Export Data..."},
         {&MnuDMC, "Export D&MC Data"},
-        {&MnuStoneDataExport, "S&tone Data Export..."},
+        {&MnuStoneDataExport, "&Vuvide Data Export..."},
         {&sep3, "-"},
         {&MnuExit, "E&xit "},
         {&pttt, "&Print"},

@@ -11,6 +11,7 @@
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
 #include "engines/gia/facetware_entry.h"
+#include "export/stone_data_window.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
@@ -105,6 +106,10 @@ void Command15_Click(Program& program) { Image9_DblClick(program); }
 void Command16_Click(Program& program) { startLauncher(program, "HP_Secure.bat", "HP Secure"); }
 
 void expDatautil_Click(Program& program) { Command6_Click(program); }
+
+void MnuStoneDataExport_Click(Program& program) {
+    program.forms.get<FrmStoneID>(program).Show(forms::ShowMode::Modal);
+}
 
 void labce_Click(Program& program) { startLauncher(program, "class.bat", "Lab Creation and Editing"); }
 

@@ -115,6 +115,10 @@ void frmgrading::placeControls() {
     Label11.Move(3720, top, 1200, 255);
     Gplus.Move(5040, top, 600, 255);
     Label5.Move(5760, top, 1200, 255);
+    // The DiamCalc pictures: the data files and the program.
+    Image5.Move(7080, top - 15, 300, 300);
+    Image7.Move(7440, top - 15, 300, 300);
+    Image8.Move(7800, top - 15, 300, 300);
 
     // Value fields with a caption above each: symmetry, FacetWare, recut weight and column.
     top += 330;

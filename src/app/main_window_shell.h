@@ -42,6 +42,8 @@ void Command16_Click(Program& program);
 // Menu launchers: "&Export Data Utility", "Lab Creation and Editing",
 // "Help Manual-Contents", About, "Color", "User Laboratory".
 void expDatautil_Click(Program& program);
+// Opens the stone-data export window ("Vuvide Data Export") on the stone beside the program.
+void MnuStoneDataExport_Click(Program& program);
 void labce_Click(Program& program);
 void MnuContents_Click(Program& program);
 void MnuAboutYK_Click(Program& program);

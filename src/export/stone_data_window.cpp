@@ -330,6 +330,4 @@ void FrmStoneID::enterAsTab(int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) focusNext();
 }
 
-void MnuStoneDataExport_Click(Program& program) { program.forms.get<FrmStoneID>(program).Show(); }
-
 }  // namespace facetrix

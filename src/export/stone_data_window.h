@@ -104,8 +104,4 @@ private:
     db::Connection classDb_;
 };
 
-// "S&tone Data Export..." of the main window's File menu: opens the window for the
-// stone graded last.
-void MnuStoneDataExport_Click(Program& program);
-
 }  // namespace facetrix

@@ -72,10 +72,6 @@ void btnRecut_Click(Program& program) {
     recutCommand(*mainGradingWindow(program));
 }
 
-void RecutGetCutSymGradeIvro(Program& program) { recutGrade(*mainGradingWindow(program)); }
-
 void ReportForm::btnRecut_Click() { recutCommand(*reportGradingWindow(*this)); }
-
-void ReportForm::RecutGetCutSymGradeIvro() { recutGrade(*reportGradingWindow(*this)); }
 
 }  // namespace facetrix

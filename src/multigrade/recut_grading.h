@@ -10,10 +10,9 @@ class GradingWindow;
 // frmgrading.btnRecut_Click: grades in recut mode; a failure ends the grading and is
 // shown with its description.
 void btnRecut_Click(Program& program);
-// frmgrading.RecutGetCutSymGradeIvro: the first failure ends it and reaches the caller.
-void RecutGetCutSymGradeIvro(Program& program);
 
-// The command and the grading of either window.
+// The command and the grading of either window (RecutGetCutSymGradeIvro: the first
+// failure ends the grading and reaches the caller).
 void recutCommand(GradingWindow& w);
 void recutGrade(GradingWindow& w);
 

@@ -12,8 +12,6 @@ namespace {
 frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
 }  // namespace
 
-std::string lockTag(Program& program, int index) { return window(program).CheBx[index].Tag(); }
-
 void setLockTag(Program& program, int index, const std::string& tag) { window(program).CheBx[index].setTag(tag); }
 
 void setLock(Program& program, int index, bool held) {

@@ -12,7 +12,6 @@ struct Program;
 namespace recutwin {
 
 // Lock box CheBx(index): its tag ("1" held, "0" free) as UpdateData obeys it.
-std::string lockTag(Program& program, int index);
 void setLockTag(Program& program, int index, const std::string& tag);
 // The tag and the picture together: image 2 of CheBxPics held, image 1 free.
 void setLock(Program& program, int index, bool held);

@@ -81,7 +81,6 @@ public:
     void MULTIGRADE();
     void Command9_Click();
     void btnRecut_Click();
-    void RecutGetCutSymGradeIvro();
     void CutSym();
     // The shape context, then the reset of the result table's first row; each ends at
     // its first failure, which reaches the caller.

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "engines/grade_range_windows.h"
@@ -16,6 +21,9 @@
 #include "symmetry/frm_opti.h"
 #include "symmetry/frm_sym_data.h"
 #include "symmetry/gia_symmetry_window.h"
+#include "export/stone_data_window.h"
+#include "platform/fs.h"
+#include "platform/xlsx_workbook.h"
 #include "vb/number.h"
 
 using namespace facetrix;
@@ -292,4 +300,70 @@ TEST(MainWindowEntries, RemoveBorderLineCaseTakesTheSafeValues) {
     EXPECT_EQ(t.program.input.StoneParams[10], safe[10]);
     EXPECT_EQ(w.Manual_entry.Value(), 1);
     EXPECT_FALSE(t.program.input.ScanValuesMode);
+}
+
+// The DiamCalc pictures: Image7 and Image8 write the original and the recut data files
+// of the stone the road loaded, Image5 starts the DiamCalc batch file.
+TEST(MainWindowEntries, TheDiamCalcPicturesWriteTheDataFilesAndStartDiamCalc) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    ASSERT_TRUE(t.exists("DMC_Original.txt"));
+    for (const char* file : {"DMC_Original.txt", "DMC_Recut.txt"}) std::filesystem::remove(t.home() / file);
+    w.Image7.Click();
+    const std::string original = t.read("DMC_Original.txt");
+    EXPECT_NE(original.find("TableDiameter,%=" + t.program.input.StoneParams[2] + "\r\n"), std::string::npos)
+        << "the stone's current values: " << original;
+    EXPECT_FALSE(t.exists("DMC_Recut.txt"));
+    w.Image8.Click();
+    EXPECT_EQ(t.read("DMC_Recut.txt"), original);
+
+    t.write("diamcalc_bat.sh", "echo started > diamcalc_started.txt\n");
+    w.Image5.Click();
+    for (int i = 0; i < 200 && !t.exists("diamcalc_started.txt"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    EXPECT_TRUE(t.exists("diamcalc_started.txt")) << "the batch file ran in the program folder";
+}
+
+// File > "&Vuvide Data Export..." opens the stone-data export window on the graded stone;
+// Enter in its stone-id box appends the grades of the laboratories the main window's
+// lists hold to the scan export and writes the stone into the export workbook.
+TEST(MainWindowEntries, TheDataExportWindowExportsTheGradedStone) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    const std::filesystem::path out = t.home() / "out";
+    std::filesystem::create_directories(out);
+    platform::writeLines(t.home() / "QMExportParam.txt", {out.string(), "", "", "0", "", "Row", "0", "0", "", "1"});
+    {
+        auto app = platform::xlsxSpreadsheetApp();
+        std::ofstream(t.home() / "Template_GIA.xls", std::ios::binary).flush();
+        auto& book = app->open(t.home() / "Template_GIA.xls");
+        for (const auto& [row, col, text] : {std::tuple{2, 1, "Key"}, {2, 2, "Name"}, {2, 3, "Dec"},
+                                             {3, 1, "STONE_ID"}, {3, 2, "STONE_ID"}})
+            book.firstSheet().setText(row, col, text);
+        book.close(true);
+        std::ofstream(out / "VuvideExport.xls", std::ios::binary).flush();
+    }
+    t.write("images.txt", "");
+    const std::string scanExport = t.read("Test.txt");
+    auto& window = t.program.forms.get<FrmStoneID>(t.program);
+    bool shown = false;
+    loop(t.program).script([&] {
+        shown = window.Visible();
+        window.txtStoneID.setText("W-7");
+        window.keyDown(&window.txtStoneID, 13, 0);
+    });
+    w.MnuStoneDataExport.click();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(window.isLoaded()) << "the data export closes the window";
+    EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts()[0];
+
+    const std::string text = t.read("Test.txt");
+    ASSERT_EQ(text.rfind(scanExport, 0), 0u) << "the scan export is kept and appended to";
+    const std::string appended = text.substr(scanExport.size());
+    EXPECT_NE(appended.find("\r\nGIA_OVERALL=" + t.tabClass(2) + "\r\n"), std::string::npos)
+        << "the GIA grade the window shows: " << appended;
+    auto app = platform::xlsxSpreadsheetApp();
+    EXPECT_EQ(app->open(out / "VuvideExport.xls").firstSheet().cell(1, 1), "W-7");
 }

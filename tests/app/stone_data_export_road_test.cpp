@@ -10,6 +10,7 @@
 #include <string>
 
 #include "export/stone_data_window.h"
+#include "forms/test_event_loop.h"
 #include "graded_home.h"
 #include "support/process_run.h"
 
@@ -32,20 +33,28 @@ struct ExportRoadHome : GradedHome {
         for (const char* name : {"VuvideExport.xls", "VuvideExport.xls.cells"})
             fs::copy_file(home() / name, out / name, fs::copy_options::overwrite_existing);
     }
-    // Opens the window from the menu, picks the export folder and the layout, and
-    // presses Enter in the stone-id box.
+    // Opens the window from the menu (a modal window: the steps run inside its loop),
+    // picks the export folder and the layout, and presses Enter in the stone-id box. A
+    // window that stays open after Enter is noted and then hidden, which ends its loop.
     FrmStoneID& exportStone(const std::string& layout, const std::string& id) {
-        window().MnuStoneDataExport.click();
         auto& w = program.forms.get<FrmStoneID>(program);
-        EXPECT_TRUE(w.Visible());
-        dialogs.answerFolder(out.string());
-        w.BtnBrowse_Click();
-        w.CBOFORMAT.setText(layout);
-        w.txtRealWgt.setText("1.01");
-        w.txtStoneID.setText(id);
-        w.keyDown(&w.txtStoneID, 13, 0);
+        bool shown = false;
+        static_cast<forms::TestEventLoop&>(program.forms.loop()).script([&] {
+            shown = w.Visible();
+            dialogs.answerFolder(out.string());
+            w.BtnBrowse_Click();
+            w.CBOFORMAT.setText(layout);
+            w.txtRealWgt.setText("1.01");
+            w.txtStoneID.setText(id);
+            w.keyDown(&w.txtStoneID, 13, 0);
+            openAfterEnter = w.isLoaded();
+            if (openAfterEnter) w.Hide();
+        });
+        window().MnuStoneDataExport.click();
+        EXPECT_TRUE(shown);
         return w;
     }
+    bool openAfterEnter = false;
     // One part of the written workbook's package, as its XML text.
     std::string part(const char* name) const {
         const auto r = facetrix::testing::runProcess(
@@ -70,6 +79,7 @@ TEST(StoneDataExportRoad, RowLayoutWritesTheWorkbookThenAppendsTheGradeLines) {
     const std::string before = t.read("Test.txt");
     auto& w = t.exportStone("Row", "R-7");
     EXPECT_FALSE(w.isLoaded()) << "the export closes the window";
+    EXPECT_FALSE(t.openAfterEnter);
     EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
 
     const std::string sheet = t.part("xl/worksheets/sheet1.xml"), strings = t.part("xl/sharedStrings.xml");
@@ -116,9 +126,9 @@ TEST(StoneDataExportRoad, ColLayoutAppendsTheTemplatesLinesAfterTheGradeLines) {
 TEST(StoneDataExportRoad, WithoutAnExportWorkbookNothingIsAppended) {
     ExportRoadHome t;  // the export folder holds no workbook
     const std::string before = t.read("Test.txt");
-    auto& w = t.exportStone("Row", "N-1");
+    t.exportStone("Row", "N-1");
     ASSERT_EQ(t.dialogs.prompts().size(), 1u);
-    EXPECT_TRUE(w.isLoaded()) << "the window stays open for another try";
+    EXPECT_TRUE(t.openAfterEnter) << "the window stays open for another try";
     EXPECT_EQ(t.read("Test.txt"), before);
     EXPECT_FALSE(fs::exists(t.out / "VuvideExport.xls"));
 }

@@ -67,7 +67,4 @@ void GiaLabTables::eGetAutoStarCalc(double str_star_old, const std::string& seri
     fnc_.eGetAutoStarCalc(str_star_old, serial, connection());
 }
 
-int16_t& GiaLabTables::LastDescriptionId() { return program_.engines.databases().LastDescriptionId; }
-double& GiaLabTables::FiveStepRemainder() { return program_.engines.databases().FiveStepRemainder; }
-
 }  // namespace facetrix

@@ -48,11 +48,6 @@ public:
     std::string eGetAutoData(const std::string& xTable, int16_t xClass, float arrIndex, double xData);
     void eGetAutoStarCalc(double str_star_old, const std::string& serial);
 
-    // The band of the last built-in girdle or culet description, and the remainder of
-    // the last five-step rounding, shared by every grading-database object.
-    int16_t& LastDescriptionId();
-    double& FiveStepRemainder();
-
 private:
     Program& program_;
     int lab_;
