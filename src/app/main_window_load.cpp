@@ -60,8 +60,8 @@ void frmgrading::Form_Load() {
         return registry.RegKeyValues(HKEY_CURRENT_USER, key, name);
     };
 
-    program.recut.SymRecutLimitG3 = 1;
-    program.recut.SymRecutLimitG1 = 0.7f;
+    program.symmetry.SymRecutLimitG3 = 1;
+    program.symmetry.SymRecutLimitG1 = 0.7f;
     input.StoneLoaded = false;
 
     // Errors are ignored from here on.

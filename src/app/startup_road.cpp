@@ -241,7 +241,7 @@ void Main(Program& program) {
     const auto now = program.clock().now();
     app.StartMinute = now.minute;
     app.StartSecond = now.second;
-    app.SymRecutTarget = 1;
+    program.symmetry.SymRecutTarget = 1;
     CompactReportsDb(program, folder.find("reports.mdb"));
     SetProcessStatus(program);
     // A stored value too large for a laboratory index leaves laboratory 0.

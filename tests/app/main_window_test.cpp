@@ -76,8 +76,8 @@ TEST(MainWindowLoad, FirstStartWithAnEmptyRegistry) {
     EXPECT_EQ(t.program.input.StoneParams, ParamArray(54));
     EXPECT_FALSE(t.program.input.StoneLoaded);
     EXPECT_TRUE(t.program.input.ScanValuesMode);
-    EXPECT_EQ(t.program.recut.SymRecutLimitG1, 0.7f);
-    EXPECT_EQ(t.program.recut.SymRecutLimitG3.toNumber(), 1);
+    EXPECT_EQ(t.program.symmetry.SymRecutLimitG1, 0.7f);
+    EXPECT_EQ(t.program.symmetry.SymRecutLimitG3.toNumber(), 1);
     for (int i = 0; i <= 15; ++i) EXPECT_EQ(w.Rct[i].Caption(), "-") << i;
     EXPECT_EQ(w.Rct[16].Caption(), "");
     EXPECT_EQ(w.RECT_WGT.Caption(), "-");
