@@ -1,4 +1,4 @@
-// The report's queries on a read-only SQLite connection, and the items filled from them.
+// The report's queries, read-only, and the items filled from them.
 
 #include "reports/report_data.h"
 
@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/db/write_batch.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/text.h"
@@ -136,11 +137,18 @@ std::string picture(sqlite3* db, const std::string& name) {
 
 ReportContent readContent(const ReportDefinition& definition, const std::filesystem::path& database,
                           const std::string& today) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(database.string().c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
-    if (rc != SQLITE_OK) dbFail(raw, "The reports database \"" + database.string() + "\" cannot be opened");
-    sqlite3_busy_timeout(raw, 2000);
+    // While the road's batch of this stone's records is open, only the batch's handle sees
+    // them: read through it (every query is checked to only read). Otherwise a read-only
+    // connection of its own.
+    std::shared_ptr<sqlite3> db = db::WriteBatch::lentFor(database);
+    if (!db) {
+        sqlite3* opened = nullptr;
+        const int rc = sqlite3_open_v2(database.string().c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        db.reset(opened, sqlite3_close_v2);
+        if (rc != SQLITE_OK) dbFail(opened, "The reports database \"" + database.string() + "\" cannot be opened");
+        sqlite3_busy_timeout(opened, 2000);
+    }
+    sqlite3* raw = db.get();
 
     std::map<std::string, Rows> data;
     for (const ReportQuery& q : definition.queries) data[q.name] = run(raw, q);

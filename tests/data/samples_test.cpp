@@ -188,7 +188,7 @@ TEST(SampleExports, CarryEveryKeyTheReadersNeedAsNumbers) {
         const std::set<std::string> texts(std::begin(kTextKeys), std::end(kTextKeys));
         for (const auto& [key, value] : e.values)
             if (!texts.count(key)) e.number(key);
-        EXPECT_EQ(e.text("CUTTING_TYPE"), "Brilliant");
+        EXPECT_EQ(e.text("CUTTING_TYPE"), std::string(file) == "oval.txt" ? "Oval" : "Brilliant");
         EXPECT_EQ(e.text("MODEL_IS_SEMI_POLISHED"), "0");
         // Above 0 the start-up shows the dust warning.
         EXPECT_EQ(e.number("MODEL_BUILDING_GIRDLE_ERR_VALUE_1"), 0);

@@ -58,7 +58,8 @@ TEST(MnuLoadHPData_Click, CarbonTagOnlyFromTheMenu) {
     Opening o;
     o.t.dialogs.answerOpenFile(o.archived("CB7_1-.txt", kSamples / "newer_generation.txt").string());
     MnuLoadHPData_Click(o.program);
-    EXPECT_EQ(mainwin::windowCaption(o.program), "Tarvo Facetrix-Stone_ID= CB7_1-.txt-[L][CARBON]");
+    // The open appends the tag; the report refresh at the end of the open puts it in front.
+    EXPECT_EQ(mainwin::windowCaption(o.program), "[CARBON]Tarvo Facetrix-Stone_ID= CB7_1-.txt-[L]");
     MnuLoadHPData_ClickK(o.program);
     EXPECT_EQ(mainwin::windowCaption(o.program), "Tarvo Facetrix-Stone_ID= CB7_1-.txt-[L]");
 }

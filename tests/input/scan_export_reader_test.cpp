@@ -107,16 +107,17 @@ TEST(GetPolishData, MissingKeysStayDashAndStillFeedTheEstimate) {
 }
 
 TEST(GetPolishData, WeightFallsBackToTheOtherKey) {
-    struct Case { const char* corrected; const char* weight4; const char* p39; bool actualSet; };
+    struct Case { const char* corrected; const char* weight4; const char* p39; };
     const Case cases[] = {
-        {"0.5100", "<none>", "0.5100", false},
-        {"<none>", "0.512", "0.512", true},
-        {"0", "<none>", "0", true},
+        {"0.5100", "<none>", "0.5100"},
+        {"<none>", "0.512", "0.512"},
+        {"0", "<none>", "0"},
     };
     for (const auto& c : cases) {
         Loaded l(with(with(kPolished, "CORRECTED_MASS", c.corrected), "WEIGHT_4_CT", c.weight4));
         EXPECT_EQ(l.P[39], c.p39) << c.corrected;
-        EXPECT_EQ(l.program.input.ActualParams[39], c.actualSet ? c.p39 : "") << c.corrected;
+        // The stone as loaded is kept as the Actual set, weight included.
+        EXPECT_EQ(l.program.input.ActualParams[39], c.p39) << c.corrected;
     }
 }
 

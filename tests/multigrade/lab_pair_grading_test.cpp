@@ -129,6 +129,7 @@ TEST_F(LabPairTest, TheReportWindowTakesItsShapeContextFromUserDataAndTheMap) {
 }
 
 TEST_F(LabPairTest, TheReportWindowRewritesTheFirstRowOfItsTable) {
+    reportWindow().Load();  // its load runs the window's own road, which records the stone's shape
     reports.execute("UPDATE UserData SET SHAPE = 'Oval'");
     reports.execute("INSERT INTO FancyRoundCutSym (RID, CUT_LAB, CUT_OVER, CUT_CULET_MM) VALUES (7, 'old', 'x', 'y')");
     reportWindow("AGS", "IGI").GetCutSymGradeIvro();
@@ -165,6 +166,9 @@ TEST_F(LabPairTest, TheLaboratoryListsAreThoseOfTheStonesShape) {
     program.app.ctype = "Oval";
     LoadLabLists(program);
     EXPECT_EQ(program.classifier.GradeShape, "Oval");
+    EXPECT_EQ(w.cboCutLab.ListCount(), 1);  // IGI grades ovals
+    program.app.ctype = "Pear";
+    LoadLabLists(program);
     EXPECT_EQ(w.cboCutLab.ListCount(), 0);
 
     std::filesystem::remove(t.home() / "Class.mdb");

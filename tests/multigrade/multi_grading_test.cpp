@@ -52,7 +52,7 @@ TEST_F(MultiGradingTest, PairsBeyondTheSixthAreGradedButNotCopied) {
 }
 
 TEST_F(MultiGradingTest, AShapeWithoutPairsStillRefreshesTheCopies) {
-    program.classifier.GradeShape = "Oval";
+    program.classifier.GradeShape = "Pear";
     program.classifier.ResultTable = "FancyRoundCutSym";
     reports.execute("INSERT INTO FancyRoundCutSym (RID, CUT_LAB) VALUES (101, 'import')");
     reports.execute("INSERT INTO Roundcutsym_1 (RID) VALUES (5)");

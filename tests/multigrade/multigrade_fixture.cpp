@@ -8,6 +8,7 @@
 
 #include "app/frmgrading.h"
 #include "engines/gia/gia_grid.h"
+#include "reports/report_files.h"
 
 namespace fs = std::filesystem;
 
@@ -189,8 +190,9 @@ ReportForm& MultigradeTest::reportWindow() {
 
 ReportForm& MultigradeTest::reportWindow(const std::string& cutLab, const std::string& symLab) {
     ReportForm& form = reportWindow();
-    form.cboCutLab.setText(cutLab);
-    form.cboSymLab.setText(symLab);
+    // Chosen without the lists' click, which would regrade at once.
+    setTextQuietly(form.cboCutLab, cutLab);
+    setTextQuietly(form.cboSymLab, symLab);
     return form;
 }
 

@@ -96,6 +96,10 @@ TEST_F(MultipleSymmetryTest, AfterMultiGradingThePairRowsAreAtTheirEnd) {
 }
 
 TEST_F(MultipleSymmetryTest, TheReportWindowGradesOnItsOwnConnections) {
+    // Its load imports the scanned stone and grades it: the fixture's stone comes after.
+    reportWindow().Load();
+    reports.execute("UPDATE Round3 SET CROWN_AZIMUTH_DEV_IDEAL_DEG_1 = '0.4'");
+    reports.execute("DELETE FROM RoundCutSym");
     ReportForm& form = reportWindow("IGI", kMultipleSymmetry);
     form.ResultTable = "RoundCutSym";
     form.GradeShape = "Brilliant";

@@ -64,6 +64,8 @@ TEST_F(RecutGradingTest, AFailureEndsTheGradingAndIsShown) {
 }
 
 TEST_F(RecutGradingTest, TheReportWindowsRecutRowsGoToTheRecutTable) {
+    reportWindow().Load();  // loaded first: its load grades the pair into the table
+    reports.execute("DELETE FROM RoundCutSym");
     reports.execute("INSERT INTO RoundCutSym (RID, CUT_LAB) VALUES (101, 'pair')");
     ReportForm& form = reportWindow("AGSGOLD", "IGI");
     form.ResultTable = "RoundCutSym";

@@ -303,7 +303,8 @@ TEST_F(ReportEngine, ViewerShowsThePagesAtItsZoomInAScrollArea) {
         ASSERT_FALSE(at100.isNull());
         // An A4 page at 96 pixels per inch, with the grey border around it.
         EXPECT_NEAR(at100.width(), 794 + 16, 2);
-        if (const char* keep = std::getenv("FACETRIX_KEEP_REPORT_PICTURE")) at100.save(keep);
+        std::filesystem::create_directories(FACETRIX_ARTEFACTS);
+        EXPECT_TRUE(at100.save(QString(FACETRIX_ARTEFACTS) + "/grading_report_100.png"));
         auto* area = qobject_cast<QScrollArea*>(host.widget(form.cViewer));
         ASSERT_NE(area, nullptr);
         auto* pages = qobject_cast<QLabel*>(area->widget());
