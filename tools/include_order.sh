@@ -3,7 +3,8 @@
 # only folders before it (src/program.h, the program object, is shared by all; src/qt
 # and app/ stand above the core). A pair of folders listed in the allowance file may
 # still include the other way while the code moves; any other include against the
-# order fails, and so does an allowance that is no longer used.
+# order fails, and so does an allowance that is no longer used. Nothing below src/app
+# may include it: no allowance is taken for that.
 # Usage: include_order.sh SOURCE_ROOT [ALLOWANCE_FILE]
 set -eu
 root=$1
@@ -27,7 +28,7 @@ found=$(
 )
 status=0
 pairs=$(printf '%s\n' "$found" | cut -f1 | sed '/^$/d' | sort -u)
-allowedPairs=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$allowed" | sort -u)
+allowedPairs=$(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' -e '/ app$/d' "$allowed" | sort -u)
 for pair in $(printf '%s\n' "$pairs" | tr ' ' ':'); do
   p=$(printf '%s' "$pair" | tr ':' ' ')
   if ! printf '%s\n' "$allowedPairs" | grep -qx "$p"; then

@@ -5,10 +5,12 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
+#include "engines/suggestion_panel.h"
 #include "app/main_window_shell.h"
-#include "app/progress_display.h"
-#include "app/small_windows.h"
+#include "borderline/border_viewer.h"
+#include "common/progress_display.h"
+#include "forms/windows/small_windows.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/grade_range_icons.h"
 #include "grading/grading_dispatch.h"
@@ -91,7 +93,7 @@ void frmgrading::designShell() {
         void (*handler)(Program&) = iconClick.second;
         iconClick.first->Click = [&program, handler] { handler(program); };
     }
-    SsPavilion.Click = [this] { suggestions.SsPavilion_Click(); };
+    SsPavilion.Click = [this] { suggestions->SsPavilion_Click(); };
     ScSumAB.Move(240, 6480, 900, 255);
     CapSumAB.Move(1200, 6480, 900, 255);
     TxtSumAB.Move(2160, 6480, 1200, 315);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "app/main_window_shell.h"
 #include "platform/text_input.h"
 #include "program.h"

@@ -2,7 +2,7 @@
 // collected, switches to manual entry and is regraded until the cut border button
 // shows the safe state, then every laboratory is regraded and the reports refreshed.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
 #include "common/round_off.h"
 #include "grading/grading_dispatch.h"

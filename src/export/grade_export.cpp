@@ -3,7 +3,7 @@
 
 #include "export/grade_export.h"
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "classifier/rule_table_grading.h"
 #include "common/profile_readers.h"
 #include "export/grade_export_file.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "classifier/azimuth_summary.h"
 #include "classifier/rule_table_grading.h"
 #include "engines/ags_engines.h"

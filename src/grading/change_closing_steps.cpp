@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
 #include "classifier/matrix_classifier.h"
 #include "common/round_off.h"

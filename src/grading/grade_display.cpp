@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "classifier/leading_number.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"

@@ -8,8 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/frmgrading.h"
-#include "app/main_window_shell.h"
+#include "forms/windows/frmgrading.h"
 #include "common/round_off.h"
 #include "forms/text_box.h"
 #include "grading/linked_values.h"
@@ -18,6 +17,7 @@
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
+#include "vb/text.h"
 
 namespace facetrix {
 
@@ -151,6 +151,12 @@ void Readfile(Program& program, const std::string& xFil, int16_t keyyy) {
         program.grading.ChangedParamIndex = 99;
         Update_Manual(program);
     });
+}
+
+std::string helpLine(const std::string& toolTip) {
+    std::string line(1, ' ');
+    line += vb::UCase(toolTip);
+    return line;
 }
 
 }  // namespace facetrix

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
 #include "common/round_off.h"
 #include "grading/gia_value_switch.h"

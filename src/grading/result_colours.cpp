@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "engines/gia/gia_engine.h"
 #include "grading/grading_dispatch.h"
 #include "program.h"

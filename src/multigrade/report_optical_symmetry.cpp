@@ -4,7 +4,7 @@
 // the updates already run stay.
 
 #include "classifier/azimuth_summary.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 
 namespace facetrix {
 

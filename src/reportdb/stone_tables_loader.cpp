@@ -11,7 +11,7 @@
 #include "program.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/stone_table_load.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"

@@ -13,7 +13,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "app/startup_road.h"
 #include "platform/clock.h"
 #include "platform/db/connection.h"

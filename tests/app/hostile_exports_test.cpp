@@ -114,7 +114,8 @@ TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
     const Installed& home = installed();
     ASSERT_EQ(home.goodExit, 0) << "the sample stone's run";
     ASSERT_TRUE(home.before.whole);
-    ASSERT_EQ(home.before.counts["YK08_ACTUAL"], 1) << "the previous stone's record";
+    const auto actual = home.before.counts.find("YK08_ACTUAL");
+    ASSERT_TRUE(actual != home.before.counts.end() && actual->second == 1) << "the previous stone's record";
 
     std::string junk;
     for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919 + 13) % 256);

@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "app/main_window_shell.h"
-#include "app/program_end.h"
-#include "app/splash_screen.h"
+#include "engines/suggestion_panel.h"
+#include "platform/program_end.h"
+#include "forms/windows/splash_screen.h"
 #include "app_home.h"
 #include "platform/db/recordset.h"
-#include "reports/report_windows.h"
+#include "forms/windows/report_windows.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -66,9 +67,9 @@ TEST(MainWindowLoad, FirstStartWithAnEmptyRegistry) {
     EXPECT_EQ(w.UpDown[48].Min(), -999999);
     EXPECT_EQ(w.UpDown[48].Max(), 999999);
     EXPECT_FALSE(w.MnuEnableColor.Checked());
-    EXPECT_FALSE(w.suggestions.MnuTBC.Visible());
-    EXPECT_FALSE(w.suggestions.SugPics.Visible());
-    EXPECT_EQ(w.suggestions.MSug.ColWidth(1), 2080);
+    EXPECT_FALSE(w.suggestions->MnuTBC.Visible());
+    EXPECT_FALSE(w.suggestions->SugPics.Visible());
+    EXPECT_EQ(w.suggestions->MSug.ColWidth(1), 2080);
     EXPECT_EQ(t.setting(kSettings, "WConstant"), "130");
     EXPECT_EQ(t.setting(kSettings, "AGSPath"), t.home().string());
     EXPECT_EQ(w.StepSizes[0], "0.001");

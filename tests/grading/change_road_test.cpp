@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "../app/app_home.h"
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "app/startup_road.h"
 #include "grading/linked_values.h"
 #include "vb/number.h"

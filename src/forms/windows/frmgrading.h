@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "engines/suggestion_panel.h"
 #include "forms/controls.h"
-#include "grading/value_setters.h"
 
 namespace facetrix {
 
 struct Program;
+class SuggestionPanel;
+class MainWindowEditing;
 namespace reports {
 class ReportViewer;
 }
@@ -23,6 +23,7 @@ class ReportViewer;
 class frmgrading : public forms::Form {
 public:
     explicit frmgrading(Program& program);
+    ~frmgrading() override;
 
     // The parameter boxes, one per entry of StoneParams.
     forms::ControlArray<forms::TextBox> TeBox{*this, "TeBox", 0, 53};
@@ -278,10 +279,11 @@ private:
     Program& program_;
 
 public:
-    // The proposal panel and its pop-up menu (their controls belong to this window).
-    SuggestionPanel suggestions{*this, program_};
+    // The proposal panel and its pop-up menu (their controls belong to this window),
+    // made with the window.
+    std::unique_ptr<SuggestionPanel> suggestions;
     // The window's editing steps as the engines' suggestion searches drive them.
-    MainWindowEditing editing{program_};
+    std::unique_ptr<MainWindowEditing> editing;
 };
 
 }  // namespace facetrix
