@@ -8,6 +8,7 @@
 #include "forms/windows/frmgrading.h"
 #include "engines/suggestion_panel.h"
 #include "app/main_window_shell.h"
+#include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
 #include "common/progress_display.h"
 #include "forms/windows/small_windows.h"
@@ -44,6 +45,7 @@ void frmgrading::designShell() {
     Remove_border.setCaption("Remove BorderLine Case");
     Remove_border.Move(6000, 7620, 2800, 420);
     Remove_border.setVisible(false);
+    Remove_border.Click = [&program] { Remove_border_Click(program); };
     DUST.setCaption("DUST FOUND-CLEAN && RE-SCAN");
     DUST.Move(6000, 8100, 2800, 420);
     DUST.setVisible(false);
@@ -307,6 +309,8 @@ void frmgrading::designShell() {
         {&MnuExit, MnuExit_Click},
         {&MnuActual, MnuActual_Click},
         {&MnuRecut, MnuRecut_Click},
+        {&GIAFWUTIL, GIAFWUTIL_Click},
+        {&Giasym_entry, Giasym_entry_Click},
         {&MnuDiamCalc, showDiamCalcViewer},
         {&MnuGiaFacetWareData, MnuGiaFacetWareData_Click},
         {&MnuColors, MnuColors_Click},

@@ -57,6 +57,10 @@ void BtnDetailsAGS_Click(Program& program) {
     CheckSymBorder(program, 0);
 }
 
+void GIAFWUTIL_Click(Program& program) { Image9_DblClick(program); }
+
+void Giasym_entry_Click(Program& program) { BtnDetailsAGS_Click(program); }
+
 void BtnHideSug_Click(Program& program) { mainWindow(program).suggestions->BtnHideSug_Click(); }
 
 void Command12_Click(Program& program) { MnuActual_Click(program); }

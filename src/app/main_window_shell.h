@@ -25,6 +25,10 @@ void MnuExit_Click(Program& program);
 // The symmetry-laboratory box and its details button "D...".
 void AGSLabs_Click(Program& program);
 void BtnDetailsAGS_Click(Program& program);
+// View menu: "GIA Facetware &Cut" runs the FacetWare picture command, "GIA Facetware
+// &Symmetry" the symmetry details of "D...".
+void GIAFWUTIL_Click(Program& program);
+void Giasym_entry_Click(Program& program);
 // "SAFE CUT BORDER" (also key B) and "SAFE SYM BORDER".
 // "OK" of the suggestion panel.
 void BtnHideSug_Click(Program& program);

@@ -101,6 +101,8 @@ void MnuEnableColor_Click(Program& program) {
                                               "SOFTWARE\\Brillora\\Tools");
     });
     deriveOnly(program);
+    // The results of a loaded stone take or lose their class colours at once.
+    if (program.input.StoneLoaded) FindColor(program);
 }
 
 }  // namespace facetrix

@@ -17,7 +17,8 @@ void MnuActual_Click(Program& program);
 void MnuRecut_Click(Program& program);
 // "SEMI POLISH" changed: the linked values again.
 void Semi_Polish_Click(Program& program);
-// "Disable Color": the check mark reversed and kept in the settings.
+// "Disable Color": the check mark reversed and kept in the settings; a loaded stone's
+// results shown again with or without their class colours.
 void MnuEnableColor_Click(Program& program);
 
 }  // namespace facetrix

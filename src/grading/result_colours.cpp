@@ -1,11 +1,13 @@
 // The class colours of the selected laboratory painted on its result labels and on the
 // parameter boxes whose values decided them. A colour text that is no number leaves its
-// control as it was.
+// control as it was. With "Disable Color" (Tools menu) checked, the same controls take
+// their plain look instead: boxes white, labels the button face.
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "forms/text_box.h"
 #include "forms/windows/frmgrading.h"
 #include "engines/gia/gia_engine.h"
 #include "grading/grading_dispatch.h"
@@ -23,10 +25,31 @@ constexpr forms::Color kRuleTableMark = forms::rgb(216, 254, 236);
 // One painting: a control and the colour text of its source.
 using Paint = std::pair<forms::Control*, std::string>;
 
-void paint(const std::vector<Paint>& paints) {
-    for (const Paint& p : paints)
-        vb::step([&] { p.first->setBackColor(static_cast<forms::Color>(vb::CLng(p.second))); });
-}
+constexpr forms::Color kWhite = forms::rgb(255, 255, 255);
+
+// Paints the class colours, or the plain look while the colours are disabled.
+class Painter {
+public:
+    explicit Painter(bool plain) : plain_(plain) {}
+
+    // One control; colourOf may fail (a colour text that is no number), and then the
+    // control stays as it was.
+    template <typename ColourOf>
+    void colour(forms::Control& control, ColourOf colourOf) const {
+        vb::step([&] {
+            const bool box = dynamic_cast<forms::TextBox*>(&control) != nullptr;
+            control.setBackColor(plain_ ? (box ? kWhite : forms::SystemColors::ButtonFace) : colourOf());
+        });
+    }
+    // Each control with the number of its colour text.
+    void operator()(const std::vector<Paint>& paints) const {
+        for (const Paint& p : paints)
+            colour(*p.first, [&] { return static_cast<forms::Color>(vb::CLng(p.second)); });
+    }
+
+private:
+    bool plain_;
+};
 
 std::vector<Paint> agsPaints(frmgrading& w, const AgsEngineCore& e, const std::string& deduction) {
     auto& b = w.TeBox;
@@ -55,7 +78,7 @@ std::vector<Paint> giaFamilyPaints(frmgrading& w, const GiaFamilyEngine& e) {
             {&b[33], e.CuletColor},            {&b[43], e.LowerColor}};
 }
 
-void giaColours(Program& program, frmgrading& w) {
+void giaColours(Program& program, frmgrading& w, const Painter& paint) {
     const MainGIA& e = program.gia.GIAEngine(program);
     auto& b = w.TeBox;
     paint({{&w.Table, e.TBCColor}, {&w.Pavilion, e.TBCColor}});
@@ -65,7 +88,7 @@ void giaColours(Program& program, frmgrading& w) {
            {&w.aSYM, program.symmetry.SymGradeColor},
            {&w.FinalGrade, program.gia.GiaCutColor}});
     if (!e.StrictColor.isEmpty())
-        vb::step([&] { w.pat_grade.setBackColor(static_cast<forms::Color>(vb::CLng(e.StrictColor.toNumber()))); });
+        paint.colour(w.pat_grade, [&] { return static_cast<forms::Color>(vb::CLng(e.StrictColor.toNumber())); });
     paint({{&b[2], e.TBCColor},
            {&b[4], e.TBCColor},
            {&b[7], e.TBCColor},
@@ -76,7 +99,7 @@ void giaColours(Program& program, frmgrading& w) {
            {&b[53], e.DIG_PAINT_SUMColor}});
 }
 
-void iidgrColours(Program& program, frmgrading& w) {
+void iidgrColours(Program& program, frmgrading& w, const Painter& paint) {
     const MainIIDGR& e = program.gia.IIDGREngine(program);
     paint({{&w.Pavilion, e.PavlionAngleColor},
            {&w.Girdle, e.GirdleTypeColor},
@@ -85,7 +108,7 @@ void iidgrColours(Program& program, frmgrading& w) {
     paint(giaFamilyPaints(w, e));
 }
 
-void heartsColours(Program& program, frmgrading& w) {
+void heartsColours(Program& program, frmgrading& w, const Painter& paint) {
     const MainHA& e = program.engines.HAEngine();
     auto& b = w.TeBox;
     paint({{&w.Pavilion, e.TBCColor}, {&w.Lower, e.LowerColor}, {&w.BZavg, e.BezelColor},
@@ -94,7 +117,7 @@ void heartsColours(Program& program, frmgrading& w) {
            {&b[12], e.BezelColor},    {&b[24], e.NarrowColor},  {&b[33], e.CuletColor}});
 }
 
-void hrd2009Colours(Program& program, frmgrading& w) {
+void hrd2009Colours(Program& program, frmgrading& w, const Painter& paint) {
     const MainHRD2009& e = program.engines.HRD2009Engine();
     auto& b = w.TeBox;
     paint({{&w.Table, e.TableColor},         {&w.Crown, e.CrownAngleColor},  {&w.CrownHgt, e.CrownHeightColor},
@@ -111,7 +134,7 @@ void hrd2009Colours(Program& program, frmgrading& w) {
 }
 
 // IGI and the user laboratory: their graded fields marked, whatever the grade.
-void ruleTableMarks(frmgrading& w, bool userLab, const std::string& lgm) {
+void ruleTableMarks(frmgrading& w, bool userLab, const std::string& lgm, const Painter& paint) {
     auto& b = w.TeBox;
     std::vector<forms::Control*> marked = {&w.Table,    &w.Crown,   &w.CrownHgt, &w.Pavilion, &w.PavilionDpt,
                                            &w.BZavg,    &w.TotalHgt, &b[2],      &b[4],       &b[5],
@@ -120,7 +143,7 @@ void ruleTableMarks(frmgrading& w, bool userLab, const std::string& lgm) {
         marked.insert(marked.end(), {&w.Lower, &w.Star, &w.BNavg, &w.NRavg, &w.Culet, &w.Girdle, &w.TxtSumAB,
                                      &b[10], &b[11], &b[18], &b[24], &b[33]});
     }
-    for (forms::Control* control : marked) control->setBackColor(kRuleTableMark);
+    for (forms::Control* control : marked) paint.colour(*control, [] { return kRuleTableMark; });
     if (userLab) w.TxtSumAB.setText(lgm + "%");
 }
 
@@ -128,7 +151,8 @@ void ruleTableMarks(frmgrading& w, bool userLab, const std::string& lgm) {
 
 void FindColor(Program& program) {
     auto& w = program.forms.get<frmgrading>(program);
-    for (auto& box : w.TeBox) box.setBackColor(forms::rgb(255, 255, 255));
+    for (auto& box : w.TeBox) box.setBackColor(kWhite);
+    const Painter paint(w.MnuEnableColor.Checked());
     switch (program.grading.CutLabIndex) {
     case 0: {
         const auto& e = program.engines.AGSEngine();
@@ -140,12 +164,12 @@ void FindColor(Program& program) {
         paint(agsPaints(w, e, e.SpreadColor));
         break;
     }
-    case 2: giaColours(program, w); break;
-    case 7: iidgrColours(program, w); break;
-    case 3: heartsColours(program, w); break;
-    case 4: hrd2009Colours(program, w); break;
-    case 5: ruleTableMarks(w, false, program.input.LgmValue); break;
-    case 6: ruleTableMarks(w, true, program.input.LgmValue); break;
+    case 2: giaColours(program, w, paint); break;
+    case 7: iidgrColours(program, w, paint); break;
+    case 3: heartsColours(program, w, paint); break;
+    case 4: hrd2009Colours(program, w, paint); break;
+    case 5: ruleTableMarks(w, false, program.input.LgmValue, paint); break;
+    case 6: ruleTableMarks(w, true, program.input.LgmValue, paint); break;
     default: break;
     }
     w.Refresh();

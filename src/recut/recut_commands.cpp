@@ -206,6 +206,10 @@ void Command1_Click(Program& program) {
 
 void AutoG1_Click(Program& program) { Command1_Click(program); }
 
-void Autog2_Click(Program& /*program*/) {}
+// The recut towards EX symmetry, as the button "Recut in [EX] Sym" runs it.
+void Autog2_Click(Program& program) {
+    int16_t exSymmetry = 0;
+    Command11_Click(program, exSymmetry);
+}
 
 }  // namespace facetrix

@@ -54,7 +54,7 @@ void AutoGrade1(Program& program);
 void Gplus_Click(Program& program);
 void Gpl1_Click(Program& program);
 // The menu entries "&Auto  Recut with same Symmetry" (Command1_Click) and "Auto Recut
-// with Excellent &Symmetry", which has no action.
+// with Excellent &Symmetry" (Command11_Click with 0, the recut towards EX symmetry).
 void AutoG1_Click(Program& program);
 void Autog2_Click(Program& program);
 

@@ -1,5 +1,4 @@
 // The symmetry windows that the main window's buttons and tool bar show modally.
-// Entry points of the symmetry grading.
 #pragma once
 
 namespace facetrix {

@@ -12,7 +12,7 @@
 #include "platform/program_end.h"
 #include "app/run_report.h"
 #include "app/startup_road.h"
-#include "app_home.h"
+#include "graded_home.h"
 #include "engines/gia/gia_engine.h"
 #include "export/master_stone_check.h"
 #include "grading/grading_dispatch.h"
@@ -24,47 +24,11 @@
 #include "vb/number.h"
 
 using namespace facetrix;
-using facetrix::testing::AppHome;
+using facetrix::testing::GradedHome;
 
 namespace {
 
-const std::filesystem::path kSamples = std::filesystem::path(FACETRIX_SOURCE_DIR) / "data" / "samples";
 const char* const kTabNames[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", "", "IIDGR"};
-
-// A program folder with the whole installation and a sample as its scan export.
-struct GradedHome : AppHome {
-    explicit GradedHome(const char* sample) : AppHome(false) {
-        for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
-            install(entry.path().filename());
-        std::filesystem::copy_file(kSamples / sample, home() / "Test.txt",
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    void road() {
-        try {
-            SetR7ProcessStatus::Main(program);
-        } catch (const ProgramEnd&) {
-        }
-    }
-    // The class after the line break of tab i.
-    std::string tabClass(int i) {
-        const std::string caption = window().ScLabo[i].Caption();
-        const auto cut = caption.find('\r');
-        return cut == std::string::npos ? "<no break>" : caption.substr(cut + 1);
-    }
-    std::map<std::string, std::string> reportRow(const std::string& table) {
-        db::Connection con;
-        con.open(home() / "Reports.mdb");
-        db::Recordset rs;
-        rs.open(con, "Select * from " + table);
-        std::map<std::string, std::string> row;
-        if (!rs.isEOF())
-            for (int i = 0; i < rs.fieldCount(); ++i) {
-                const vb::Variant v = rs.field(i);
-                row[rs.fieldName(i)] = v.isNull() ? "" : v.toText();
-            }
-        return row;
-    }
-};
 
 }  // namespace
 
@@ -205,19 +169,20 @@ TEST(GradingRoad, CommandsReopenTheReportsConnectionTheReportsWindowClosed) {
     EXPECT_TRUE(t.program.common.ReportConnection.isOpen());
 }
 
-// A stone saved after the road and opened again lands in the recut column of the GIA
-// class its grading left.
+// A stone saved after the road and opened again from the File menu lands in the recut
+// column of the GIA class its grading left, and that column's record is written.
 TEST(GradingRoad, OpenedStoneFileFillsTheColumnOfItsGiaClass) {
     GradedHome t("poor_stone.txt");
     t.road();
-    t.dialogs.answerSaveFile((t.home() / "poor.ykd").string());
-    MnuSaveYKData_Click(t.program);
-    t.dialogs.answerOpenFile((t.home() / "poor.ykd").string());
-    MnuOpen_Click(t.program);
     auto& w = t.window();
+    t.dialogs.answerSaveFile((t.home() / "poor.ykd").string());
+    w.MnuSaveYKData.click();
+    t.dialogs.answerOpenFile((t.home() / "poor.ykd").string());
+    w.MnuOpen.click();
     // The weight estimated again on opening (0.8960), scaled by the weight factor that
     // opening set (weight / estimate) as the change procedure re-estimates it.
     EXPECT_EQ(w.Rct[3].Caption(), "0.9379C");
     EXPECT_EQ(w.Label_RECT.Caption(), w.Rct1[3].Caption());
+    EXPECT_EQ(t.reportRow("YK08_AutoGrade_3")["RCT_Weight"], "0.9379");
     for (int column : {0, 1, 2}) EXPECT_EQ(w.Rct[column].Caption(), "-");
 }

@@ -2,6 +2,7 @@
 // the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
@@ -21,20 +22,37 @@ using namespace facetrix;
 
 namespace {
 
-TEST(QtSymmetryWindows, GiaSymmetryWindowShowsItsGrid) {
-    const auto home = std::filesystem::path(::testing::TempDir()) / "facetrix-qt-symmetry";
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    for (const char* name : {"Test.txt", "GIA2006.mdb", "Class_name.mdb"})
-        std::filesystem::copy_file(std::filesystem::path(FACETRIX_BUILT_HOME) / name, home / name);
+// A program folder with the sample export and the GIA databases, on Qt's loop and
+// window host, with a stone loaded and GIA as the laboratory and symmetry laboratory.
+struct GiaStoneOnQt {
+    explicit GiaStoneOnQt(const char* folder)
+        : home(prepared(folder)),
+          program{platform::ProgramFolder(home), platform::SettingsStore(home / "settings.ini")} {
+        program.forms.setEventLoop(loop);
+        program.forms.setHost(&host);
+        program.input.StoneLoaded = true;
+        program.grading.CutLabIndex = 2;
+        program.forms.get<frmgrading>(program).AGSLabs.setText("GIA");
+    }
+    static std::filesystem::path prepared(const char* folder) {
+        const auto home = std::filesystem::path(::testing::TempDir()) / folder;
+        std::filesystem::remove_all(home);
+        std::filesystem::create_directories(home);
+        for (const char* name : {"Test.txt", "GIA2006.mdb", "Class_name.mdb"})
+            std::filesystem::copy_file(std::filesystem::path(FACETRIX_BUILT_HOME) / name, home / name);
+        return home;
+    }
+    std::filesystem::path home;
     qt::QtEventLoop loop;
     qt::QtWindowHost host;
-    Program program{platform::ProgramFolder(home), platform::SettingsStore(home / "settings.ini")};
-    program.forms.setEventLoop(loop);
-    program.forms.setHost(&host);
-    program.input.StoneLoaded = true;
-    program.grading.CutLabIndex = 2;
-    program.forms.get<frmgrading>(program).AGSLabs.setText("GIA");
+    Program program;
+};
+
+TEST(QtSymmetryWindows, GiaSymmetryWindowShowsItsGrid) {
+    GiaStoneOnQt t("facetrix-qt-symmetry");
+    const auto& home = t.home;
+    auto& host = t.host;
+    Program& program = t.program;
 
     auto& window = program.forms.get<FrmSymData_GIA>(program);
     int rows = -1;
@@ -60,6 +78,34 @@ TEST(QtSymmetryWindows, GiaSymmetryWindowShowsItsGrid) {
     EXPECT_EQ(overall.toStdString(), program.symmetry.SymDetailTable[22][4]);
     EXPECT_FALSE(window.isLoaded());
     QApplication::processEvents();
+    program.forms.closeDown();
+}
+
+// The main window's menu "View > GIA Facetware &Symmetry", chosen in the Qt window, shows
+// the GIA symmetry window when the symmetry laboratory is GIA.
+TEST(QtSymmetryWindows, TheViewMenuShowsTheGiaSymmetryDetails) {
+    GiaStoneOnQt t("facetrix-qt-symmetry-menu");
+    auto& host = t.host;
+    Program& program = t.program;
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Show();
+    QWidget* shownMain = host.window(main);
+    ASSERT_NE(shownMain, nullptr);
+    QAction* entry = nullptr;
+    for (QAction* action : shownMain->findChildren<QAction*>())
+        if (action->text() == "GIA Facetware &Symmetry") entry = action;
+    ASSERT_NE(entry, nullptr);
+
+    auto& window = program.forms.get<FrmSymData_GIA>(program);
+    QString title;
+    QTimer::singleShot(100, [&] {
+        if (QWidget* shown = host.window(window)) title = shown->windowTitle();
+        int escape = forms::KeyCodes::Escape;
+        window.Form_KeyDown(escape, 0);
+    });
+    entry->trigger();
+    EXPECT_EQ(title, "GIA CUT & SYMMETRY GRADE DETAILS");
+    EXPECT_FALSE(window.isLoaded());
     program.forms.closeDown();
 }
 

@@ -1,0 +1,61 @@
+// A program folder with the whole installation and a sample stone as its scan export,
+// the start-up road run on it, and readers of what the road stored.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/program_end.h"
+#include "app/startup_road.h"
+#include "app_home.h"
+#include "platform/db/recordset.h"
+
+namespace facetrix::testing {
+
+inline const std::filesystem::path kSamples = std::filesystem::path(FACETRIX_SOURCE_DIR) / "data" / "samples";
+
+struct GradedHome : AppHome {
+    explicit GradedHome(const char* sample) : AppHome(false) {
+        for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
+            install(entry.path().filename());
+        std::filesystem::copy_file(kSamples / sample, home() / "Test.txt",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    void road() {
+        try {
+            SetR7ProcessStatus::Main(program);
+        } catch (const ProgramEnd&) {
+        }
+    }
+    // The class after the line break of tab i.
+    std::string tabClass(int i) {
+        const std::string caption = window().ScLabo[i].Caption();
+        const auto cut = caption.find('\r');
+        return cut == std::string::npos ? "<no break>" : caption.substr(cut + 1);
+    }
+    // Every row of a query on the reports database, column name -> text ("" for Null).
+    std::vector<std::map<std::string, std::string>> reportRows(const std::string& query) {
+        db::Connection con;
+        con.open(home() / "Reports.mdb");
+        db::Recordset rs;
+        rs.open(con, query);
+        std::vector<std::map<std::string, std::string>> rows;
+        for (; !rs.isEOF(); rs.moveNext()) {
+            auto& row = rows.emplace_back();
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                const vb::Variant v = rs.field(i);
+                row[rs.fieldName(i)] = v.isNull() ? "" : v.toText();
+            }
+        }
+        return rows;
+    }
+    // The first row of a table (empty when it has none).
+    std::map<std::string, std::string> reportRow(const std::string& table) {
+        auto rows = reportRows("Select * from " + table);
+        return rows.empty() ? std::map<std::string, std::string>{} : rows.front();
+    }
+};
+
+}  // namespace facetrix::testing

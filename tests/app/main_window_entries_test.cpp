@@ -1,0 +1,295 @@
+// Every menu entry and button of the main window runs its command, and the commands
+// reached through the window's own events after the start-up road do what they say:
+// the rows of MULTI GRADE and RE&CUT, the range windows' double-click, the recut and
+// colour entries of the menus.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engines/grade_range_windows.h"
+#include "forms/command_button.h"
+#include "forms/menu.h"
+#include "graded_home.h"
+#include "symmetry/frm_opti.h"
+#include "symmetry/frm_sym_data.h"
+#include "symmetry/gia_symmetry_window.h"
+#include "vb/number.h"
+
+using namespace facetrix;
+using facetrix::testing::AppHome;
+using facetrix::testing::GradedHome;
+
+namespace {
+
+constexpr forms::Color kWhite = forms::rgb(255, 255, 255), kAgsWorst = forms::rgb(210, 20, 20);
+
+forms::TestEventLoop& loop(Program& program) { return static_cast<forms::TestEventLoop&>(program.forms.loop()); }
+
+// The index of an entry of a list box, -1 when it holds none.
+int entryOf(const forms::ComboBox& box, const std::string& text) {
+    for (int i = 0; i < box.ListCount(); ++i)
+        if (box.List(i) == text) return i;
+    return -1;
+}
+
+}  // namespace
+
+// A menu entry (not a separator, not a menu of entries) answers Click; a button Click,
+// or MouseDown where its command is given on the press (the preset buttons).
+TEST(MainWindowEntries, EveryMenuEntryAndButtonHasAHandler) {
+    // The controls that the design gives no command of their own.
+    const std::map<std::string, const char*> noCommand = {
+        {"Command10", "a hidden button whose click does nothing"},
+        {"Command17", "\"&Verify Database\": its click does nothing"},
+        {"DUST", "the blinking dust warning; a click on it does nothing"},
+    };
+    AppHome t(false);
+    auto& w = t.window();
+    std::vector<std::string> without, listed;
+    int entries = 0;
+    for (forms::Control* control : w.Controls()) {
+        bool handled = true;
+        if (auto* menu = dynamic_cast<forms::Menu*>(control)) {
+            if (menu->isSeparator() || !menu->entries().empty()) continue;
+            handled = static_cast<bool>(menu->Click);
+        } else if (auto* button = dynamic_cast<forms::CommandButton*>(control)) {
+            handled = button->Click || button->MouseDown;
+        } else {
+            continue;
+        }
+        ++entries;
+        if (handled) continue;
+        (noCommand.count(control->fullName()) ? listed : without).push_back(control->fullName());
+    }
+    EXPECT_GT(entries, 60) << "the walk found the window's menus and buttons";
+    EXPECT_EQ(without, std::vector<std::string>{}) << "menu entries or buttons that run nothing";
+    EXPECT_EQ(listed.size(), noCommand.size()) << "a listed control has a handler now: take it off the list";
+    EXPECT_TRUE(w.ToolBar.ButtonClick) << "the tool bar's buttons";
+}
+
+// MULTI GRADE grades every laboratory pair of the shape into its own row again, with the
+// grades the main window shows on the laboratory tabs, and refreshes the copies.
+TEST(MainWindowEntries, MultiGradeWritesARowPerPairFromTheWindow) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    {
+        db::Connection con;
+        con.open(t.home() / "Reports.mdb");
+        con.execute("Delete from RoundCutSym");
+        con.execute("Delete from Roundcutsym_1");
+    }
+    w.Command9.click();
+    struct Row { const char* rid; const char* cut; const char* sym; std::string grade; };
+    const Row expected[] = {{"101", "GIA", "GIA", t.tabClass(2)},
+                            {"102", "AGS", "GIA", t.tabClass(0)},
+                            {"103", "IGI", "IGI", t.tabClass(5)},
+                            {"104", "USERLAB", "OPT.SYM", "Excellent"}};
+    const auto rows = t.reportRows("Select * from RoundCutSym order by RID");
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].at("RID"), expected[i].rid);
+        EXPECT_EQ(rows[i].at("CUT_LAB"), expected[i].cut) << expected[i].rid;
+        EXPECT_EQ(rows[i].at("SYM_LAB"), expected[i].sym) << expected[i].rid;
+        EXPECT_EQ(rows[i].at("CUT_OVER"), expected[i].grade) << expected[i].rid;
+        EXPECT_NE(rows[i].at("sym_Over"), "") << expected[i].rid;
+    }
+    // The GIA symmetry pairs carry the stone's GIA symmetry grade.
+    EXPECT_EQ(rows[0].at("sym_Over"), t.program.symmetry.SymDetailTable[22][4]);
+    EXPECT_EQ(t.reportRow("Roundcutsym_1")["CUT_LAB"], "GIA");
+    EXPECT_EQ(w.Command9.Caption(), "MULTIGRADE");
+}
+
+// RE&CUT grades the pair chosen in the window's lists into the recut table (IIDGR grades
+// the stone's current values), and the shape's result table keeps its rows.
+TEST(MainWindowEntries, RecutWritesTheChosenPairFromTheWindow) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    const auto resultRows = t.reportRows("Select * from RoundCutSym").size();
+    const int iidgr = entryOf(w.cboCutLab, "IIDGR");
+    ASSERT_GE(iidgr, 0) << "the laboratory lists of the shape are loaded";
+    w.TbPic[7].Click();  // the IIDGR tab, whose grade the window shows
+    w.cboCutLab.userChoose(iidgr);
+    w.btnRecut.click();
+    const auto rows = t.reportRows("Select * from RecutRoundCutSym");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("RID"), "101");
+    EXPECT_EQ(rows[0].at("CUT_LAB"), "IIDGR");
+    EXPECT_EQ(rows[0].at("SYM_LAB"), w.cboSymLab.Text());
+    EXPECT_NE(w.cboSymLab.Text(), "");
+    EXPECT_EQ(rows[0].at("CUT_OVER"), t.tabClass(7));
+    EXPECT_EQ(t.reportRow("UserData")["CUT_LAB"], "IIDGR");
+    EXPECT_EQ(t.reportRows("Select * from RoundCutSym").size(), resultRows);
+    EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts()[0];
+}
+
+// A double-click in the range window and in the girdle description window sets the
+// stone's value on the running program.
+TEST(MainWindowEntries, RangeAndGirdleWindowsApplyTheDoubleClickedValue) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    auto& P = t.program.input.StoneParams;
+
+    w.TbPic[5].Click();  // IGI, whose table is not in its best band
+    ASSERT_TRUE(w.SsTable.Visible());
+    auto& range = t.program.forms.get<FrmTHT>(t.program);
+    std::string picked;
+    loop(t.program).script([&] {
+        ASSERT_GT(range.MSF.Rows(), 1);
+        range.MSF.userClickCell(1, 2);
+        picked = range.MSF.Text();
+        range.MSF.DblClick();
+    });
+    w.SsTable.Click();
+    ASSERT_FALSE(picked.empty());
+    EXPECT_EQ(vb::CDbl(P[2]), vb::CDbl(picked));
+    EXPECT_FALSE(range.isLoaded());
+
+    w.TbPic[2].Click();  // GIA
+    auto& girdles = t.program.forms.get<FrmGrdDesc>(t.program);
+    std::string narrowMax;
+    loop(t.program).script([&] {
+        girdles.MSF.userClickCell(2, 6);
+        narrowMax = girdles.MSF.Text();
+        girdles.MSF.DblClick();
+        EXPECT_TRUE(girdles.Visible()) << "the window stays open";
+        girdles.Command1.click();
+    });
+    w.ssGirdle.Click();
+    ASSERT_FALSE(narrowMax.empty());
+    EXPECT_EQ(vb::CDbl(P[28]), vb::CDbl(narrowMax));
+    EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts()[0];
+}
+
+// "Auto Recut with Excellent Symmetry" runs the recut towards EX symmetry, as the button
+// "Recut in [EX] Sym" does.
+TEST(MainWindowEntries, AutoRecutWithExcellentSymmetryIsTheExRecut) {
+    std::vector<std::string> byMenu, byButton;
+    for (bool menu : {true, false}) {
+        GradedHome t("poor_stone.txt");
+        t.road();
+        auto& w = t.window();
+        if (menu) w.Autog2.click();
+        else w.Command11[0].click();
+        auto& cells = menu ? byMenu : byButton;
+        for (int i = 0; i < 16; ++i) cells.push_back(w.Rct[i].Caption());
+        cells.push_back(t.reportRow("YK08_AutoGrade_0")["RCT_Weight"]);
+    }
+    EXPECT_EQ(byMenu, byButton);
+    EXPECT_NE(byMenu[0], "-") << "the EX column holds a proposal";
+}
+
+// "Disable Color" takes the class colours off the results at once and keeps them off
+// through a regrade; unchecked, the colours come back.
+TEST(MainWindowEntries, DisableColorTakesTheClassColoursOff) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    ASSERT_EQ(w.Pavilion.BackColor(), kAgsWorst);
+    w.MnuEnableColor.click();
+    EXPECT_EQ(w.Pavilion.BackColor(), forms::SystemColors::ButtonFace);
+    EXPECT_EQ(w.TeBox[4].BackColor(), kWhite);
+    w.TbPic[0].Click();  // a regrade
+    EXPECT_EQ(w.Pavilion.BackColor(), forms::SystemColors::ButtonFace);
+    w.TbPic[5].Click();  // IGI marks its fields only while colours are on
+    EXPECT_EQ(w.Table.BackColor(), forms::SystemColors::ButtonFace);
+    EXPECT_EQ(w.TeBox[2].BackColor(), kWhite);
+    w.TbPic[2].Click();  // GIA paints the grade labels and the symmetry box besides
+    EXPECT_EQ(w.FinalGrade.BackColor(), forms::SystemColors::ButtonFace);
+    EXPECT_EQ(w.pat_grade.BackColor(), forms::SystemColors::ButtonFace);
+    EXPECT_EQ(w.aSYM.BackColor(), kWhite);
+    EXPECT_EQ(w.TeBox[11].BackColor(), kWhite);
+    w.TbPic[0].Click();
+    w.MnuEnableColor.click();
+    EXPECT_EQ(w.Pavilion.BackColor(), kAgsWorst);
+    EXPECT_EQ(w.TeBox[4].BackColor(), kAgsWorst);
+    w.TbPic[2].Click();
+    EXPECT_NE(w.FinalGrade.BackColor(), forms::SystemColors::ButtonFace);
+    EXPECT_NE(w.pat_grade.BackColor(), forms::SystemColors::ButtonFace);
+}
+
+// The View menu's entries run the FacetWare picture command and the symmetry details of
+// the chosen symmetry laboratory; the tool bar shows the optical-symmetry tool.
+TEST(MainWindowEntries, TheViewMenuRunsTheFacetWareAndSymmetryCommands) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    t.dialogs.clearCalls();
+    w.GIAFWUTIL.click();
+    w.Command15.click();
+    ASSERT_EQ(t.dialogs.prompts().size(), 2u);
+    EXPECT_EQ(t.dialogs.prompts()[0], t.dialogs.prompts()[1]);
+    EXPECT_NE(t.dialogs.prompts()[0].find("GIA_FW"), std::string::npos) << t.dialogs.prompts()[0];
+
+    w.AGSLabs.setText("GIA");
+    auto& details = t.program.forms.get<FrmSymData_GIA>(t.program);
+    bool shown = false;
+    loop(t.program).script([&] {
+        shown = details.Visible() && details.isModal();
+        details.Unload();
+    });
+    w.Giasym_entry.click();
+    EXPECT_TRUE(shown);
+
+    w.AGSLabs.setText("IGI");
+    auto& igi = t.program.forms.get<FrmSymData>(t.program);
+    std::string caption;
+    loop(t.program).script([&] {
+        caption = igi.isModal() ? igi.Caption() : "";
+        igi.Unload();
+    });
+    w.Giasym_entry.click();
+    EXPECT_NE(w.aSYM.Text(), "-");
+    EXPECT_EQ(caption, " SYMMETRY FOR  IGI =  " + w.aSYM.Text());
+
+    auto& optical = t.program.forms.get<FrmOpti>(t.program);
+    shown = false;
+    loop(t.program).script([&] {
+        shown = optical.Visible() && optical.isModal();
+        optical.Unload();
+    });
+    for (int i = 1; i <= w.ToolBar.ButtonCount(); ++i)
+        if (w.ToolBar.Buttons(i).Key() == "OptiSym") w.ToolBar.userClick(i);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(loop(t.program).scriptedSteps(), 0u);
+}
+
+// The Print menu prints as the "&PRINT" button does.
+TEST(MainWindowEntries, ThePrintMenuIsThePrintButton) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    int printed = 0;
+    t.program.reports.afterPrintStep = [&] { ++printed; };
+    t.dialogs.clearCalls();
+    w.pttt.click();
+    const auto byMenu = t.dialogs.prompts();
+    const int printedByMenu = printed;
+    t.dialogs.clearCalls();
+    w.Command2.click();
+    EXPECT_EQ(t.dialogs.prompts(), byMenu);
+    EXPECT_EQ(printedByMenu, 1);
+    EXPECT_EQ(printed, 2);
+}
+
+// "Remove BorderLine Case" makes the border-safe values of the GIA check current and
+// switches to manual entry.
+TEST(MainWindowEntries, RemoveBorderLineCaseTakesTheSafeValues) {
+    GradedHome t("poor_stone.txt");
+    t.options({{"Borderline Checking", "1"}});
+    t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+    t.road();
+    auto& w = t.window();
+    ASSERT_TRUE(t.program.borderline.BorderSafeParams);
+    const auto safe = *t.program.borderline.BorderSafeParams;
+    ASSERT_NE(safe[10], t.program.input.StoneParams[10]);
+    w.Remove_border.click();
+    EXPECT_EQ(t.program.input.StoneParams[10], safe[10]);
+    EXPECT_EQ(w.Manual_entry.Value(), 1);
+    EXPECT_FALSE(t.program.input.ScanValuesMode);
+}
