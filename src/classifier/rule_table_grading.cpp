@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "classifier/class_database.h"
-#include "classifier/leading_number.h"
+#include "common/leading_number.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"

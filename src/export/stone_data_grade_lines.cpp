@@ -97,10 +97,7 @@ bool brilliantStone(FrmStoneID& w, const std::filesystem::path& file) {
 
 }  // namespace
 
-void FrmStoneID::DataAGS() {
-    if (!brilliantStone(*this, scanExport())) return;
-    step([&] { program_.common.SettingsApi.SetAppPath(program_.folder.path().string()); });
-    MainAGS engine(program_.engines.databases());
+void FrmStoneID::agsBlock(AgsEngineCore& engine, const std::string& prefix) {
     std::string overall;
     const auto s = [&](const char* key) { return vb::CStr(scan(key)); };
     step([&] {
@@ -109,22 +106,21 @@ void FrmStoneID::DataAGS() {
                                    s("GIRDLE_NARROW_MAX"), s("GIRDLE_WIDE_BONE_MIN"), s("GIRDLE_WIDE_BONE_MAX"),
                                    s("CULET_MM"), s("SPREAD_PC"), s("DEPTH_GIRDLE_FACET"), s("STAR_RATIO_PC"));
     });
-    gradelines::agsLines(textStream_, "AGS_", engine, overall);
+    gradelines::agsLines(textStream_, prefix, engine, overall);
+}
+
+void FrmStoneID::DataAGS() {
+    if (!brilliantStone(*this, scanExport())) return;
+    step([&] { program_.common.SettingsApi.SetAppPath(program_.folder.path().string()); });
+    MainAGS engine(program_.engines.databases());
+    agsBlock(engine, "AGS_");
 }
 
 void FrmStoneID::DataAGSGOLD() {
     if (!brilliantStone(*this, scanExport())) return;
     step([&] { program_.common.SettingsApi.SetAppPath(program_.folder.path().string()); });
     MainAGSGOLD engine(program_.engines.databases());
-    std::string overall;
-    const auto s = [&](const char* key) { return vb::CStr(scan(key)); };
-    step([&] {
-        overall = engine.FindGrade(s("DIAMETER_MM"), s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"),
-                                   s("GIRDLE_WIDE_BEZEL_MIN"), s("GIRDLE_WIDE_BEZEL_MAX"), s("GIRDLE_NARROW_MIN"),
-                                   s("GIRDLE_NARROW_MAX"), s("GIRDLE_WIDE_BONE_MIN"), s("GIRDLE_WIDE_BONE_MAX"),
-                                   s("CULET_MM"), s("SPREAD_PC"), s("DEPTH_GIRDLE_FACET"), s("STAR_RATIO_PC"));
-    });
-    gradelines::agsLines(textStream_, "AGSGOLD_", engine, overall);
+    agsBlock(engine, "AGSGOLD_");
 }
 
 void FrmStoneID::DataGIA() {

@@ -12,7 +12,7 @@
 #include "grading/change_rules.h"
 #include "grading/grading_dispatch.h"
 #include "program.h"
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

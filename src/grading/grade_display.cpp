@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "forms/windows/frmgrading.h"
-#include "classifier/leading_number.h"
+#include "common/leading_number.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"
 #include "vb/number.h"

@@ -12,7 +12,7 @@
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "program.h"
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

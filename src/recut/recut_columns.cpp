@@ -9,7 +9,7 @@
 #include "program.h"
 #include "recut/recut_grading.h"
 #include "recut/recut_steps.h"
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 #include "reportdb/record_writers.h"
 #include "reports/report_commands.h"
 #include "symmetry/gia_symmetry_step.h"

@@ -7,7 +7,7 @@
 #include "export/dna_check.h"
 #include "export/master_stone_check.h"
 #include "recut/recut_columns.h"
-#include "recut/recut_commands.h"
+#include "app/recut_commands.h"
 #include "recut/recut_search.h"
 #include "vb/step.h"
 
