@@ -56,6 +56,8 @@ struct AppState {
     // Why the road refused to go on ("" when it did not): an export that cannot be
     // graded, a damaged reports database without a whole backup. Nothing was graded.
     std::string runRefused;
+    // The run took the rough-recut road: the scan files were imported, nothing graded.
+    bool roughRecutImport = false;
 
     // Set by the start-up road at its first step. The main window's load builds its
     // whole state (data files, connections, registry settings, emptied tables) only in

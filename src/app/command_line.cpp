@@ -47,7 +47,8 @@ std::string helpText() {
            "  1  no stone could be read: no Test.txt, or one without numerical parameters\n"
            "  2  a bad command line\n"
            "  3  the run was refused: a scan export that cannot be graded, or a damaged Reports.mdb\n"
-           "  4  the report of the stone failed\n";
+           "  4  the report of the stone failed\n"
+           "  5  the road stored no grade for a laboratory (the printout says which)\n";
 }
 
 std::string versionText() {

@@ -27,6 +27,9 @@ namespace facetrix {
 namespace {
 
 constexpr const char* kSettings = "SOFTWARE\\Brillora\\Settings";
+// The user laboratory of the shipped class database, chosen until the operator chooses
+// another in Tools > "User Laboratory".
+constexpr const char* kInstalledUserLab = "USERLAB";
 constexpr const char* kTools = "SOFTWARE\\Brillora\\Tools";
 constexpr const char* kLockBoxes = "SOFTWARE\\Brillora\\CheBx";
 
@@ -113,6 +116,10 @@ void frmgrading::Form_Load() {
     step([&] { app.ctype = GetString("NumericalParameters", "CUTTING_TYPE", program.folder.find("Test.txt")); });
     step([&] { suggestions->MnuTBC.setVisible(false); });
     step([&] { xLoadCombinatios(program); });
+    step([&] {
+        if (!program.settings.has(kSettings, "LastCnvLab"))
+            registry.RegMakeKey("LastCnvLab", kInstalledUserLab, HKEY_CURRENT_USER, kSettings);
+    });
     step([&] { app.usLabName = vb::UCase(setting(kSettings, "LastCnvLab")); });
     step([&] { CutLabIndex = vb::CInt(vb::Val(setting(kSettings, "LastSelLab"))); });
     step([&] { registry.SetAppPath(program.folder.path().string()); });

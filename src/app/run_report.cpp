@@ -1,18 +1,167 @@
-// The report of a run without windows.
+// The report of a run without windows: what the start-up road showed and stored. It
+// grades nothing itself; a grade the road did not store is printed as missing.
 #include "app/run_report.h"
 
+#include <algorithm>
+#include <cctype>
+#include <iomanip>
 #include <string>
+#include <vector>
 
+#include "forms/windows/frmgrading.h"
 #include "common/profile_readers.h"
-#include "engines/gia/gia_data_files.h"
-#include "engines/gia/gia_grade_summary.h"
-#include "engines/grade_summary.h"
-#include "input/scan_export_reader.h"
 #include "input/stone_summary.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
 #include "program.h"
+#include "forms/windows/report_form.h"
 #include "vb/number.h"
+#include "vb/text.h"
 
 namespace facetrix {
+
+namespace {
+
+using Row = std::vector<std::pair<std::string, std::string>>;  // column name, text
+
+// The rows of a table of the reports database, each column as text ("" for Null);
+// none when the table or the database cannot be read.
+std::vector<Row> storedRows(const Program& program, const std::string& table) {
+    std::vector<Row> rows;
+    // The result table's name comes from the map file beside the program: a plain name only.
+    const bool plain = !table.empty() && std::all_of(table.begin(), table.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '_';
+    });
+    if (!plain) return rows;
+    try {
+        db::Connection con;
+        con.open(program.folder.find("Reports.mdb"));
+        db::Recordset rs;
+        rs.open(con, "Select * from " + table);
+        for (; !rs.isEOF(); rs.moveNext()) {
+            Row row;
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                const vb::Variant v = rs.field(i);
+                row.emplace_back(rs.fieldName(i), v.isNull() ? "" : v.toText());
+            }
+            rows.push_back(std::move(row));
+        }
+    } catch (const std::exception&) {
+        rows.clear();
+    }
+    return rows;
+}
+
+std::string column(const Row& row, const std::string& name) {
+    for (const auto& [n, text] : row)
+        if (vb::UCase(n) == vb::UCase(name)) return text;
+    return "";
+}
+
+// An overall class the road produced: "" and the missing value "-" are none.
+bool graded(const std::string& grade) { return !grade.empty() && grade != "-"; }
+
+void gradeLine(std::ostream& out, const std::string& what, const std::string& value) {
+    out << "  " << std::left << std::setw(32) << what << value << "\n";
+}
+
+// "A_GIRDLE_BEZEL_MAX" as "girdle bezel max".
+std::string readableName(const std::string& name) {
+    std::string text = vb::LCase(name.substr(2));
+    for (char& c : text)
+        if (c == '_') c = ' ';
+    return text;
+}
+
+// The class after the line break of a laboratory tab's caption.
+std::string tabClass(const frmgrading& w, int tab) {
+    const std::string caption = w.ScLabo[tab].Caption();
+    const auto cut = caption.find('\r');
+    return cut == std::string::npos ? "" : caption.substr(cut + 1);
+}
+
+// The stone as the main window's boxes show it, units included.
+void printStone(const frmgrading& w, std::ostream& out) {
+    ParamArray shown = newParamArray();
+    for (int i = 0; i < kStoneParamCount; ++i) shown[i] = w.TeBox[i].Text();
+    for (const auto& line : stoneSummary(shown, {})) out << writtenValue(line) << "\n";
+}
+
+// The eight laboratories of a "Brilliant" stone, in the order of the main window's tabs:
+// each one's stored overall class and sub-grades ("A" columns of its table). Returns the
+// laboratories whose overall class the road did not store.
+std::vector<std::string> printLaboratories(Program& program, const frmgrading& w, std::ostream& out) {
+    struct Lab {
+        std::string title;
+        const char* table;
+    };
+    const std::string user = program.app.usLabName;
+    const Lab labs[] = {{"AGS", "YK08_AGS"},       {"AGS Gold", "YK08_AGSGOLD"},
+                        {"GIA", "YK08_GIA"},       {"HRD Hearts & Arrows", "YK08_HA"},
+                        {"HRD 2009", "YK08_HRD09"}, {"IGI", "YK08_IGI"},
+                        {"User laboratory " + (user.empty() ? std::string("(none chosen)") : user), "YK08_USERLAB"},
+                        {"IIDGR", "YK08_IIDGR"}};
+    std::vector<std::string> missing;
+    // With the option "Fast" the road grades the user laboratory alone.
+    const bool fast = program.app.OptFast == "1";
+    for (int tab = 0; tab < 8; ++tab) {
+        const Lab& lab = labs[tab];
+        if (fast && tab != 6) {
+            out << lab.title << ": not graded (the option \"Fast\" grades the user laboratory alone)\n";
+            continue;
+        }
+        const auto rows = storedRows(program, lab.table);
+        const std::string overall = rows.empty() ? "" : column(rows.front(), "A_OVERALL");
+        if (!graded(overall)) {
+            out << lab.title << ": missing (no grade stored in " << lab.table << ")\n";
+            missing.push_back(lab.title);
+            continue;
+        }
+        out << lab.title << ": " << overall;
+        if (const std::string shown = tabClass(w, tab); shown != overall)
+            out << " (the main window shows \"" << shown << "\")";
+        out << "\n";
+        for (const auto& [name, text] : rows.front())
+            if (name.size() > 2 && vb::UCase(name.substr(0, 2)) == "A_" && name != "A_OVERALL" && !text.empty())
+                gradeLine(out, readableName(name), text);
+    }
+    return missing;
+}
+
+// The actual record's overall grades and border marks.
+void printActualRecord(const Program& program, std::ostream& out) {
+    const auto rows = storedRows(program, "YK08_ACTUAL");
+    if (rows.empty()) {
+        out << "Actual record: missing (no row in YK08_ACTUAL)\n";
+        return;
+    }
+    out << "Actual record:\n";
+    for (const char* name : {"ACT_AGS_OVERALL_GRADE", "ACT_GIA_OVERALL_GRADE", "ACT_GIA_PAT_GRADE",
+                             "ACT_GIA_BORDER_LINE", "ACT_GIA_BORDER_LINE_SYM"})
+        gradeLine(out, vb::LCase(std::string(name).substr(4)), writtenValue(column(rows.front(), name)));
+}
+
+// The laboratory pairs graded into the shape's result table, one row each. Returns the
+// pairs without a stored cut grade.
+std::vector<std::string> printResultTable(const Program& program, const std::string& table, std::ostream& out) {
+    const auto rows = storedRows(program, table);
+    if (rows.empty()) {
+        out << "Grades: missing (no row in the shape's result table " << (table.empty() ? "(none)" : table) << ")\n";
+        return {"the shape's result table"};
+    }
+    std::vector<std::string> missing;
+    for (const Row& row : rows) {
+        const std::string cutLab = column(row, "CUT_LAB"), symLab = column(row, "SYM_LAB");
+        const std::string pair = cutLab.empty() && symLab.empty() ? "(no laboratory pair)" : cutLab + "/" + symLab;
+        const std::string cut = column(row, "CUT_OVER"), symmetry = column(row, "SYM_OVER");
+        out << table << " " << column(row, "RID") << " " << pair << ": cut "
+            << (graded(cut) ? cut : "missing") << ", symmetry " << (graded(symmetry) ? symmetry : "missing") << "\n";
+        if (!graded(cut)) missing.push_back(pair);
+    }
+    return missing;
+}
+
+}  // namespace
 
 int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
     if (!program.folder.present("Test.txt")) {
@@ -25,15 +174,45 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
             << " holds no stone: no DIAMETER_MM in its section [NumericalParameters]\n";
         return 1;
     }
-    out << "CUTTING_TYPE: " << writtenValue(xProfileString::ReadNumericalParameter(program, "CUTTING_TYPE")) << "\n";
+    const std::string& type = program.app.CuttingType;
+    // The road's cutting type; the export's when the road ended before reading it.
+    out << "CUTTING_TYPE: "
+        << writtenValue(type.empty() ? xProfileString::ReadNumericalParameter(program, "CUTTING_TYPE") : type) << "\n";
     out << "STONE_ID: " << writtenValue(xProfileString::ReadNumericalParameter(program, "STONE_ID")) << "\n";
-    if (!program.input.StoneLoaded && !GetPolishData(program, program.folder.find("test.txt").string())) return 1;
-    for (const auto& line : stoneSummary(program.input.StoneParams, program.input.ParamUnits))
-        out << writtenValue(line) << "\n";
-    printTableLookupGrades(program, out);
-    for (const char* file : {"GIAGrid.dat", "GIAGrade.mdb"}) joinStoredParts(program.folder, file);
-    printGiaGrades(program, out);
-    return 0;
+
+    if (program.app.roughRecutImport) {
+        out << "Not graded: the scan files were imported for the rough recut\n";
+        return 0;
+    }
+    if (type == "Rough" || type == "SemiPolish") {
+        out << "Not graded: the run ends for a " << type << " export\n";
+        return 0;
+    }
+    std::vector<std::string> missing;
+    if (type.empty()) {
+        out << "Grades: missing (the start-up road did not read the export)\n";
+        missing.push_back("every laboratory");
+    } else if (type == "Brilliant") {
+        const frmgrading* w = program.forms.find<frmgrading>();
+        if (!w || !program.input.StoneLoaded) {
+            out << "Grades: missing (the stone was not loaded on the main window)\n";
+            missing.push_back("every laboratory");
+        } else {
+            printStone(*w, out);
+            printActualRecord(program, out);
+            missing = printResultTable(program, program.classifier.ResultTable, out);
+            for (auto& lab : printLaboratories(program, *w, out)) missing.push_back(std::move(lab));
+        }
+    } else {
+        // The report window's road graded on the window's own shape context.
+        const ReportForm* report = program.forms.find<ReportForm>();
+        missing = printResultTable(program, report ? report->ResultTable : "", out);
+    }
+    if (missing.empty()) return 0;
+    err << "The stone was not graded under every laboratory; missing:";
+    for (const auto& name : missing) err << " " << name << (&name == &missing.back() ? "" : ",");
+    err << "\n";
+    return kMissingGrade;
 }
 
 }  // namespace facetrix

@@ -277,6 +277,7 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     const auto& folder = program.folder;
     if (folder.present("ROUGH_RECUT.txt")) {
         app.HiddenRun = 1;
+        app.roughRecutImport = true;
         step([&] { program.forms.get<Splash_Screen>().Show(); });
         step([&] {
             if (!program.common.ReportConnection.isOpen()) OpenReportsDb(program);

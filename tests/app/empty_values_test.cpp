@@ -75,7 +75,8 @@ TEST(EmptyExportValues, AreWrittenAsTheMissingValueEverywhere) {
     for (int box = 0; box < 52; ++box) EXPECT_FALSE(hasNul(t.window().TeBox[box].Text())) << "box " << box;
 
     std::ostringstream printout, errors;
-    EXPECT_EQ(printRunReport(t.program, printout, errors), 0) << errors.str();
+    // The folder holds no grading databases: the stone is printed, its grades as missing.
+    EXPECT_EQ(printRunReport(t.program, printout, errors), kMissingGrade) << errors.str();
     EXPECT_FALSE(hasNul(printout.str()));
     EXPECT_NE(printout.str().find("STONE_ID: -\n"), std::string::npos) << printout.str();
 

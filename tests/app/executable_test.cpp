@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
 #include <string>
 #include <sys/wait.h>
 
@@ -75,5 +77,44 @@ TEST(Executable, NoStoneEndsWithAnErrorOnStandardError) {
         EXPECT_EQ(run.code, c.code) << run.err;
         EXPECT_TRUE(has(run.err, c.err)) << run.err;
         EXPECT_FALSE(has(run.out, c.err)) << run.out;
+    }
+}
+
+// The sample stone in a whole installation: the run ends with the grade each of the eight
+// laboratories got on the road, as stored; with a grading database gone the printout says
+// which grades are missing and the run exits with code 5.
+TEST(Executable, PrintsTheStoredGradesAndFailsOnAMissingOne) {
+    struct Case {
+        const char* removed;  // a database taken out of the program folder, "" for none
+        int code;
+        std::vector<const char*> lines;  // whole lines of standard output
+        const char* err;                 // a part of standard error, "" for none
+    };
+    const Case cases[] = {
+        {"", 0,
+         {"AGS: 0 Ideal", "AGS Gold: 0 Ideal", "GIA: GIA-E", "HRD Hearts & Arrows: Excellent", "HRD 2009: Excellent",
+          "IGI: Ideal", "User laboratory USERLAB: Excellent", "IIDGR: Excellent"},
+         ""},
+        {"HA2008.mdb", 5, {"HRD Hearts & Arrows: missing (no grade stored in YK08_HA)", "AGS: 0 Ideal"},
+         "missing: HRD Hearts & Arrows\n"},
+        {"Class.mdb", 5,
+         {"IGI: missing (no grade stored in YK08_IGI)",
+          "User laboratory USERLAB: missing (no grade stored in YK08_USERLAB)", "GIA: GIA-E"},
+         "IGI, User laboratory USERLAB"},
+    };
+    for (const Case& c : cases) {
+        TempFolder scratch;
+        const auto home = scratch.path() / "home";
+        std::filesystem::create_directories(home);
+        for (const auto& e : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
+            if (e.path().filename() != c.removed)
+                std::filesystem::copy(e.path(), home / e.path().filename(), std::filesystem::copy_options::recursive);
+        const Outcome run = runFacetrix(scratch, "--home '" + home.string() + "'");
+        EXPECT_EQ(run.code, c.code) << c.removed << "\n" << run.err;
+        for (const char* line : c.lines) EXPECT_TRUE(has(run.out, std::string("\n") + line + "\n")) << line << "\n" << run.out;
+        // The eight laboratories close the printout, the user laboratory's last but one.
+        EXPECT_TRUE(run.out.rfind("\nIIDGR: ") > run.out.rfind("\nUser laboratory USERLAB: ")) << run.out;
+        if (*c.err) EXPECT_TRUE(has(run.err, c.err)) << c.removed << ": " << run.err;
+        else EXPECT_FALSE(has(run.err, "missing")) << run.err;
     }
 }

@@ -2,6 +2,8 @@
 // the start-up road run on it, and readers of what the road stored.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,6 +24,15 @@ struct GradedHome : AppHome {
             install(entry.path().filename());
         std::filesystem::copy_file(kSamples / sample, home() / "Test.txt",
                                    std::filesystem::copy_options::overwrite_existing);
+    }
+    // Gives a key of the scan export another value.
+    void setKey(const std::string& key, const std::string& value) {
+        std::string text = read("Test.txt");
+        const auto at = text.find("\n" + key + "=");
+        ASSERT_NE(at, std::string::npos) << key;
+        const auto from = at + key.size() + 2;
+        text.replace(from, text.find('\r', from) - from, value);
+        write("Test.txt", text);
     }
     void road() {
         try {

@@ -20,6 +20,7 @@
 #include "input/stone_files.h"
 #include "app/recut_commands.h"
 #include "reports/report_commands.h"
+#include "forms/windows/report_form.h"
 #include "platform/db/recordset.h"
 #include "vb/number.h"
 
@@ -36,70 +37,186 @@ constexpr forms::Color kAgsBest = forms::rgb(0, 160, 0), kAgsWorst = forms::rgb(
 constexpr forms::Color kGiaBest = forms::rgb(0, 176, 80), kGiaFair = forms::rgb(255, 192, 0);
 constexpr forms::Color kRuleMark = forms::rgb(216, 254, 236), kHrdGood = forms::rgb(240, 200, 40);
 
-// Per sample: the class of each tab and the colour its pavilion result takes when the tab
+// Per export: the class of each tab and the colour its pavilion result takes when the tab
 // is selected (the class colour of the laboratory's own table; IGI and the user
 // laboratory mark their graded fields).
 struct Sample {
     const char* file;
+    std::vector<std::pair<std::string, std::string>> keys;  // export keys changed
     std::array<const char*, 8> classes;
     std::array<forms::Color, 8> pavilion;
     int16_t giaSerial;
+    const char* stoneId;
 };
-const Sample kSamples3[] = {
-    {"older_generation.txt",
-     {"0 Ideal", "0 Ideal", "GIA-E", "Excellent", "Excellent", "Ideal", "Excellent", "Excellent"},
-     {kAgsBest, kAgsBest, kGiaBest, kAgsBest, kAgsBest, kRuleMark, kRuleMark, kGiaBest},
-     0},
-    {"newer_generation.txt",
-     {"0 Ideal", "0 Ideal", "GIA-E", "Excellent", "Excellent", "Ideal", "Excellent", "Excellent"},
-     {kAgsBest, kAgsBest, kGiaBest, kAgsBest, kAgsBest, kRuleMark, kRuleMark, kGiaBest},
-     0},
-    {"poor_stone.txt",
+const std::array<const char*, 8> kGoodClasses = {"0 Ideal", "0 Ideal", "GIA-E", "Excellent",
+                                                 "Excellent", "Ideal", "Excellent", "Excellent"};
+const std::array<forms::Color, 8> kGoodColours = {kAgsBest, kAgsBest, kGiaBest, kAgsBest,
+                                                  kAgsBest, kRuleMark, kRuleMark, kGiaBest};
+const Sample kBrilliantExports[] = {
+    {"older_generation.txt", {}, kGoodClasses, kGoodColours, 0, "SAMPLE-001"},
+    {"newer_generation.txt", {}, kGoodClasses, kGoodColours, 0, "SAMPLE-001"},
+    {"poor_stone.txt", {},
      {"10 Poor", "10 Poor", "GIA-F", "Unusual", "Unusual", "Poor", "Fair", "Fair"},
      {kAgsWorst, kAgsWorst, kGiaFair, kAgsWorst, kHrdGood, kRuleMark, kRuleMark, kGiaFair},
-     3},
+     3, "SAMPLE-POOR"},
+    // A semi-polished stone of the "Brilliant" type takes the same road.
+    {"older_generation.txt", {{"MODEL_IS_SEMI_POLISHED", "1"}}, kGoodClasses, kGoodColours, 0, "SAMPLE-001"},
 };
 
 TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
     const char* const tables[] = {"YK08_AGS", "YK08_AGSGOLD", "YK08_GIA", "YK08_HA",
                                   "YK08_HRD09", "YK08_IGI", "YK08_USERLAB", "YK08_IIDGR"};
-    for (const Sample& c : kSamples3) {
+    const char* const titles[] = {"AGS: ", "AGS Gold: ", "GIA: ", "HRD Hearts & Arrows: ", "HRD 2009: ",
+                                  "IGI: ", "User laboratory USERLAB: ", "IIDGR: "};
+    for (const Sample& c : kBrilliantExports) {
         GradedHome t(c.file);
+        for (const auto& [key, value] : c.keys) t.setKey(key, value);
+        const std::string what = std::string(c.file) + (c.keys.empty() ? "" : " with " + c.keys[0].first);
         t.setSetting("SOFTWARE\\Brillora\\Settings", "LastCnvLab", "UserLab");
         t.road();
         auto& w = t.window();
         for (int i = 0; i <= 7; ++i) {
             const std::string name = i == 6 ? "USERLAB" : kTabNames[i];
-            EXPECT_EQ(w.ScLabo[i].Caption(), name + "\r" + c.classes[i]) << c.file << " tab " << i;
-            EXPECT_EQ(t.reportRow(tables[i])["A_OVERALL"], c.classes[i]) << c.file << " " << tables[i];
+            EXPECT_EQ(w.ScLabo[i].Caption(), name + "\r" + c.classes[i]) << what << " tab " << i;
+            EXPECT_EQ(t.reportRow(tables[i])["A_OVERALL"], c.classes[i]) << what << " " << tables[i];
+            EXPECT_EQ(t.reportRow(tables[i])["R_OVERALL"], c.classes[i]) << what << " " << tables[i];
         }
         // Laboratory 0 (no "LastSelLab") was shown first.
-        EXPECT_EQ(w.FinalGrade.Caption(), c.classes[0]) << c.file;
+        EXPECT_EQ(w.FinalGrade.Caption(), c.classes[0]) << what;
         const auto actual = t.reportRow("YK08_ACTUAL");
-        EXPECT_EQ(actual.at("ACT_AGS_OVERALL_GRADE"), c.classes[0]) << c.file;
-        EXPECT_EQ(actual.at("ACT_GIA_OVERALL_GRADE"), c.classes[2]) << c.file;
-        // The unattended run's report prints what the road graded.
+        EXPECT_EQ(actual.at("ACT_AGS_OVERALL_GRADE"), c.classes[0]) << what;
+        EXPECT_EQ(actual.at("ACT_GIA_OVERALL_GRADE"), c.classes[2]) << what;
+        EXPECT_EQ(actual.at("ACT_GIA_BORDER_LINE"), "SAFE CUT Border") << what;
+        EXPECT_EQ(actual.at("ACT_STONE_ID_label"), std::string("Stone_ID= ") + c.stoneId) << what;
+        // Every laboratory pair of the shape graded into the result table, in pair order.
+        const auto pairs = t.reportRows("Select * from RoundCutSym");
+        const std::pair<const char*, int> cutLabs[] = {{"GIA", 2}, {"AGS", 0}, {"IGI", 5}, {"USERLAB", 6}};
+        ASSERT_EQ(pairs.size(), 4u) << what;
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(pairs[row].at("CUT_LAB"), cutLabs[row].first) << what;
+            EXPECT_EQ(pairs[row].at("CUT_OVER"), c.classes[cutLabs[row].second]) << what << " " << cutLabs[row].first;
+            EXPECT_FALSE(pairs[row].at("sym_Over").empty()) << what << " " << cutLabs[row].first;
+        }
+        // Without the option no border check ran and no "Grade.txt" was started.
+        EXPECT_TRUE(t.reportRows("Select * from BorderLine").empty()) << what;
+        EXPECT_FALSE(t.exists("Grade.txt")) << what;
+
+        // The unattended run's report prints what the road stored, and nothing is missing.
         std::ostringstream report, errors;
-        EXPECT_EQ(printRunReport(t.program, report, errors), 0) << errors.str();
-        for (const auto& [title, lab] : {std::pair{"AGS: ", 0}, std::pair{"HRD 2009: ", 4}, std::pair{"GIA: ", 2},
-                                         std::pair{"IIDGR: ", 7}})
-            EXPECT_NE(report.str().find(std::string("\n") + title + c.classes[lab] + "\n"), std::string::npos)
-                << c.file << " " << title;
+        EXPECT_EQ(printRunReport(t.program, report, errors), 0) << what << errors.str();
+        for (int lab = 0; lab <= 7; ++lab)
+            EXPECT_NE(report.str().find(std::string("\n") + titles[lab] + c.classes[lab] + "\n"), std::string::npos)
+                << what << " " << titles[lab] << "\n" << report.str();
+        EXPECT_EQ(report.str().find("missing"), std::string::npos) << what;
         // The first GIA grading is kept for the GIA tab's restore.
-        EXPECT_EQ(t.program.app.StartGiaClass, c.classes[2]) << c.file;
-        EXPECT_EQ(t.program.app.StartGiaSerial, c.giaSerial) << c.file;
+        EXPECT_EQ(t.program.app.StartGiaClass, c.classes[2]) << what;
+        EXPECT_EQ(t.program.app.StartGiaSerial, c.giaSerial) << what;
 
         for (int16_t i = 0; i <= 7; ++i) {
             ScLabo_Click(t.program, i);
-            EXPECT_EQ(w.FinalGrade.Caption(), c.classes[i]) << c.file << " tab " << i;
-            EXPECT_EQ(w.Pavilion.BackColor(), c.pavilion[i]) << c.file << " tab " << i;
+            EXPECT_EQ(w.FinalGrade.Caption(), c.classes[i]) << what << " tab " << i;
+            EXPECT_EQ(w.Pavilion.BackColor(), c.pavilion[i]) << what << " tab " << i;
             // IIDGR paints its pavilion label only; the others the box of the angle too.
             EXPECT_EQ(w.TeBox[4].BackColor(), i == 7 ? forms::rgb(255, 255, 255) : c.pavilion[i])
-                << c.file << " tab " << i;
+                << what << " tab " << i;
             EXPECT_EQ(t.setting("SOFTWARE\\Brillora\\Settings", "LastSelLab"), std::to_string(i));
             EXPECT_EQ(w.ScLabo[i].ForeColor(), forms::rgb(50, 50, 255));
             EXPECT_EQ(w.ScLabo[(i + 1) % 8].ForeColor(), forms::rgb(255, 255, 255));
         }
+    }
+}
+
+// The roads that do not grade on the main window: the report window's road of a fancy
+// shape grades its laboratory pair into the shape's result table; a semi-polished or
+// rough type and the rough recut's import end the run without a grade. The printout
+// says which, and no laboratory's table holds a grade.
+TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* cuttingType;  // "" keeps the sample's
+        bool roughRecut;          // "ROUGH_RECUT.txt" beside the export
+        const char* printed;      // the printout's last line
+        const char* gradeFile;    // a line of "Grade.txt", nullptr when none is written
+    };
+    const Case cases[] = {
+        {"oval", "oval.txt", "", false, "FancyRoundCutSym 101 IGI/IGI: cut Excellent, symmetry Excellent",
+         "IGI_CUT_Over=Excellent\r\n"},
+        {"semi-polished type", "older_generation.txt", "SemiPolish", false,
+         "Not graded: the run ends for a SemiPolish export", nullptr},
+        {"rough type", "older_generation.txt", "Rough", false, "Not graded: the run ends for a Rough export", nullptr},
+        {"rough recut", "older_generation.txt", "", true, "Not graded: the scan files were imported for the rough recut",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        GradedHome t(c.file);
+        if (*c.cuttingType) t.setKey("CUTTING_TYPE", c.cuttingType);
+        if (c.roughRecut) t.write("ROUGH_RECUT.txt", t.read("Test.txt"));
+        t.options({{"ExCutSym", "1"}});
+        t.road();
+        for (const char* table : {"YK08_AGS", "YK08_GIA", "YK08_IGI", "YK08_USERLAB", "YK08_ACTUAL"})
+            EXPECT_TRUE(t.reportRows(std::string("Select * from ") + table).empty()) << c.what << " " << table;
+        std::ostringstream report, errors;
+        EXPECT_EQ(printRunReport(t.program, report, errors), 0) << c.what << errors.str();
+        const std::string printed = report.str();
+        EXPECT_EQ(printed.substr(printed.rfind('\n', printed.size() - 2) + 1), std::string(c.printed) + "\n")
+            << c.what << "\n" << printed;
+        EXPECT_EQ(printed.find("missing"), std::string::npos) << c.what;
+        if (c.gradeFile) {
+            t.program.forms.get<ReportForm>(t.program).GradeFileStream.flush();  // held open by the window
+            EXPECT_NE(t.read("Grade.txt").find(c.gradeFile), std::string::npos) << c.what << t.read("Grade.txt");
+        } else {
+            EXPECT_FALSE(t.exists("Grade.txt")) << c.what;
+        }
+    }
+    // The rough recut's import stored the stone for the reports.
+    GradedHome rough("older_generation.txt");
+    rough.write("ROUGH_RECUT.txt", rough.read("Test.txt"));
+    rough.road();
+    EXPECT_EQ(rough.reportRow("Round1")["STONE_ID"], "SAMPLE-001");
+}
+
+// With "Borderline Checking" on and GIA selected the road checks the cut border with the
+// stored allowances: a pavilion allowance that crosses a GIA grade marks the pavilion row;
+// the extensive check also shifts the pavilion first and so marks the other rows with the
+// scenario's tag; a small allowance leaves the stone safe with an empty row. The main
+// window and the actual record agree.
+TEST(GradingRoad, BorderCheckWritesTheBorderLineRow) {
+    struct Case {
+        const char* pavilion;  // the GIA pavilion allowance in degrees
+        const char* extensive;
+        const char* verdict;
+        size_t marked;                             // non-empty cells besides RID
+        std::map<std::string, std::string> marks;  // some of them
+    };
+    const Case cases[] = {
+        {"0.2", "1", "SAFE CUT Border", 0, {}},
+        {"1.5", "0", "CUT-Degrades Border-Line", 2, {{"PAVILION_MINUS", "-d"}, {"PAVILION_PLUS", "+d"}}},
+        {"1.5", "1", "CUT-Degrades Border-Line", 20,
+         {{"PAVILION_MINUS", "-d"}, {"PAVILION_PLUS", "+d"}, {"TABLE_MINUS", "-d[Pav:+]"},
+          {"CROWN_PLUS", "+d[Pav:+]"}, {"PAINTING_PLUS", "+d[Pav:+]"}}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.pavilion) + " extensive " + c.extensive;
+        GradedHome t("older_generation.txt");
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+        t.setSetting("SOFTWARE\\Brillora\\Limits", "PAVILION", c.pavilion);
+        t.options({{"Borderline Checking", "1"}, {"Extensive Borderline Checking", c.extensive}});
+        t.road();
+        const auto rows = t.reportRows("Select * from BorderLine");
+        ASSERT_EQ(rows.size(), 1u) << what;
+        EXPECT_EQ(rows[0].at("RID"), "101");
+        size_t marked = 0;
+        for (const auto& [name, text] : rows[0]) {
+            if (name == "RID" || text.empty()) continue;
+            ++marked;
+            if (c.marks.count(name)) EXPECT_EQ(text, c.marks.at(name)) << what << " " << name;
+        }
+        EXPECT_EQ(marked, c.marked) << what;
+        for (const auto& [name, text] : c.marks) EXPECT_EQ(rows[0].at(name), text) << what << " " << name;
+        EXPECT_EQ(t.window().Border_line.Caption(), c.verdict) << what;
+        EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_GIA_BORDER_LINE"], c.verdict) << what;
+        EXPECT_EQ(t.reportRow("YK08_GIA")["A_OVERALL"], "GIA-E") << what;
     }
 }
 

@@ -61,11 +61,6 @@ struct Installed {
             if (name.find(".part") == std::string::npos && name != "facetrix")
                 fs::copy(e.path(), root.path() / "home" / name, fs::copy_options::recursive);
         }
-        // Small stand-ins for the GIA data parts, joined by the first run.
-        root.write("home/GIAGrid.dat.part1", "12");
-        root.write("home/GIAGrid.dat.part2", "345");
-        root.write("home/GIAGrade.mdb.part1", "a");
-        root.write("home/GIAGrade.mdb.part2", "b");
         sample = fileBytes(root.path() / "home" / "Test.txt");
         goodExit = run(root.path(), false).exitCode;
         before = dumpDatabase(root.path() / "home" / "Reports.mdb");

@@ -59,7 +59,9 @@ TEST(MainWindowLoad, FirstStartWithAnEmptyRegistry) {
     EXPECT_EQ(t.read("GIAGrid.dat"), "12345");
     EXPECT_EQ(t.read("GIAGrade.mdb"), "ab");
     EXPECT_EQ(t.program.grading.CutLabIndex, 0);
-    EXPECT_EQ(app.usLabName, "");
+    // The shipped class database's user laboratory, stored as the installation's choice.
+    EXPECT_EQ(app.usLabName, "USERLAB");
+    EXPECT_EQ(t.setting("SOFTWARE\\Brillora\\Settings", "LastCnvLab"), "USERLAB");
     EXPECT_EQ(app.ctype, "Brilliant");
     EXPECT_EQ(w.AGSLabs.Text(), "");  // no class database
     EXPECT_EQ(w.UpDown[0].Value(), 0);

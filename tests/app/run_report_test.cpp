@@ -7,17 +7,17 @@
 
 using namespace facetrix;
 
-TEST(RunReport, PrintsTheStoneOfTheWorkingExport) {
+// Without the road nothing was graded or stored: the report grades nothing itself and
+// prints every grade as missing.
+TEST(RunReport, GradesNothingOfItsOwn) {
     TempProgram t;
     t.write("TEST.TXT", "[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\nDIAMETER_MM=6.45\r\nCORRECTED_MASS=1.0065\r\n");
     std::ostringstream out, err;
-    EXPECT_EQ(printRunReport(t.program, out, err), 0);
-    EXPECT_EQ(err.str(), "");
-    EXPECT_NE(out.str().find("CUTTING_TYPE: Brilliant"), std::string::npos);
-    EXPECT_NE(out.str().find("STONE_ID: -"), std::string::npos);
-    EXPECT_NE(out.str().find("Diameter: 6.45 mm"), std::string::npos);
-    EXPECT_NE(out.str().find("Table: - %"), std::string::npos);
-    EXPECT_NE(out.str().find("Weight: 1.0065 Ct."), std::string::npos);
+    EXPECT_EQ(printRunReport(t.program, out, err), kMissingGrade);
+    EXPECT_NE(out.str().find("CUTTING_TYPE: Brilliant\nSTONE_ID: -\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("missing"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("Diameter"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("not graded"), std::string::npos) << err.str();
 }
 
 TEST(RunReport, FailsClearlyWithoutAnExport) {

@@ -4,11 +4,13 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/program_end.h"
-#include "forms/windows/splash_screen.h"
+#include "app/run_report.h"
 #include "app/startup_road.h"
 #include "app_home.h"
 #include "forms/windows/report_windows.h"
+#include "forms/windows/splash_screen.h"
+#include "platform/db/recordset.h"
+#include "platform/program_end.h"
 #include "vb/number.h"
 
 using namespace facetrix;
@@ -21,7 +23,10 @@ struct Road : AppHome {
     std::vector<std::string> statuses;
     std::ostringstream echo;
 
-    Road() {
+    // The whole installation, so that the road grades the sample stone for real.
+    Road() : AppHome(false) {
+        for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
+            install(entry.path().filename());
         auto& w = window();  // made, not loaded: the road loads it
         w.Label14.Change = [this] { statuses.push_back(window().Label14.Caption()); };
         program.app.progressEcho = &echo;
@@ -34,6 +39,20 @@ struct Road : AppHome {
         } catch (const ProgramEnd&) {
             return true;
         }
+    }
+    // The overall class a laboratory's table of the reports database holds.
+    std::string stored(const char* table) const {
+        db::Connection con;
+        con.open(home() / "Reports.mdb");
+        db::Recordset rs;
+        rs.open(con, std::string("Select A_OVERALL from ") + table);
+        return rs.isEOF() ? "<no row>" : rs.field(0).toText();
+    }
+    // The windowless run's printout of what the road stored, and its exit code.
+    std::pair<int, std::string> printout() {
+        std::ostringstream out, err;
+        const int code = printRunReport(program, out, err);
+        return {code, out.str() + err.str()};
     }
     // Waits for a hook started in the background to leave its mark.
     bool marked(const char* name) const {
@@ -120,6 +139,13 @@ TEST(StartupRoad, AttendedBrilliantStoneLeavesTheMainWindowOpen) {
     EXPECT_EQ(t.program.forms.find<Splash_Screen>(), nullptr);
     EXPECT_TRUE(t.echo.str().empty());
     EXPECT_NE(w.Label_Time.Caption().find("Sec]"), std::string::npos);
+    // HRD 2009 selected: its class on the grade panel, every laboratory graded and stored.
+    EXPECT_EQ(w.FinalGrade.Caption(), "Excellent");
+    EXPECT_EQ(w.ScLabo[2].Caption(), "GIA\rGIA-E");
+    for (const char* table : {"YK08_AGS", "YK08_GIA", "YK08_HRD09", "YK08_IGI", "YK08_USERLAB", "YK08_IIDGR"})
+        EXPECT_NE(t.stored(table), "") << table;
+    EXPECT_EQ(t.stored("YK08_HRD09"), "Excellent");
+    EXPECT_EQ(t.printout().first, 0) << t.printout().second;
 }
 
 TEST(StartupRoad, UnattendedBrilliantStoneShowsProgressOnTheSplashAndEnds) {
@@ -140,13 +166,25 @@ TEST(StartupRoad, UnattendedBrilliantStoneShowsProgressOnTheSplashAndEnds) {
     EXPECT_TRUE(t.marked("user_end.ran"));
     EXPECT_TRUE(t.marked("report.ran"));
     EXPECT_TRUE(t.marked("clean.ran"));
+    // The hidden run graded as the attended one does.
+    EXPECT_EQ(t.stored("YK08_AGS"), "0 Ideal");
+    EXPECT_EQ(t.stored("YK08_GIA"), "GIA-E");
+    const auto [code, printed] = t.printout();
+    EXPECT_EQ(code, 0) << printed;
+    EXPECT_NE(printed.find("\nUser laboratory USERLAB: Excellent\n"), std::string::npos) << printed;
 }
 
 TEST(StartupRoad, FastSelectsTheUserLaboratory) {
     Road t;
     t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
     t.options({{"Fast", "1"}, {"ExCutSym", "1"}, {"Borderline Checking", "yes"}});
-    t.window().pat_grade.setCaption("x");
+    // A pattern grade shown late on the road, which the end of a Fast road empties. (A
+    // touch before the road would load the window ahead of it.)
+    auto& shell = t.window();
+    shell.Label14.Change = [&t, statuses = shell.Label14.Change] {
+        statuses();
+        if (t.window().Label14.Caption() == "Almost Done ...") t.window().pat_grade.setCaption("x");
+    };
     EXPECT_FALSE(t.run());
     auto& w = t.window();
     EXPECT_EQ(t.program.grading.CutLabIndex, 6);
@@ -155,6 +193,15 @@ TEST(StartupRoad, FastSelectsTheUserLaboratory) {
     // The window loaded before the options were read: every tab stays, no "Grade.txt".
     for (int i = 0; i <= 7; ++i) EXPECT_TRUE(w.TbPic[i].Visible()) << i;
     EXPECT_FALSE(t.exists("Grade.txt"));
+    // The user laboratory alone is graded; the printout says so of the others.
+    EXPECT_EQ(t.program.app.usLabName, "USERLAB");
+    EXPECT_EQ(w.FinalGrade.Caption(), "Excellent");
+    EXPECT_EQ(t.stored("YK08_USERLAB"), "Excellent");
+    const auto [code, printed] = t.printout();
+    EXPECT_EQ(code, 0) << printed;
+    EXPECT_NE(printed.find("\nUser laboratory USERLAB: Excellent\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("\nGIA: not graded (the option \"Fast\" grades the user laboratory alone)\n"),
+              std::string::npos) << printed;
 }
 
 TEST(StartupRoad, DustOnTheStoneShowsTheWarningButton) {
@@ -216,5 +263,11 @@ TEST(StartupRoad, OtherCuttingTypesGoToTheReportWindow) {
         EXPECT_NE(report.Label_Time.Caption().find("--Tot--"), std::string::npos);
         EXPECT_FALSE(t.window().Visible());
         EXPECT_EQ(t.program.forms.find<Splash_Screen>() != nullptr, unattended);
+        // The shipped class database names no laboratory for the shape: its result row
+        // holds no grade, and the printout says so.
+        const auto [code, printed] = t.printout();
+        EXPECT_EQ(code, kMissingGrade);
+        EXPECT_NE(printed.find("\nPrinceCutSym 101 (no laboratory pair): cut missing, symmetry missing\n"),
+                  std::string::npos) << printed;
     }
 }
