@@ -9,7 +9,6 @@
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
 #include "program.h"
-#include "reports/report_commands.h"
 #include "vb/number.h"
 
 namespace facetrix {
@@ -66,7 +65,7 @@ void Remove_border_Click(Program& program) {
         if (safe || !main.Border_line.Visible()) break;
     }
     FindClass(program, -1);
-    Command13_Click(program);
+    main.refreshReports();
 }
 
 }  // namespace facetrix

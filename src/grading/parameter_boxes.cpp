@@ -13,7 +13,6 @@
 #include "forms/text_box.h"
 #include "grading/linked_values.h"
 #include "program.h"
-#include "reports/report_commands.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -109,7 +108,7 @@ void cmdF_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t /*S
         auto& w = window(program);
         vb::step([&] { w.Manual_entry.setValue(1); });
         Readfile(program, "Funcs", Index);
-        if (w.Ref_Rep.Value() == 1) Command13_Click(program);
+        if (w.Ref_Rep.Value() == 1) w.refreshReports();
     }
 }
 

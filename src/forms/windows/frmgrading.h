@@ -251,6 +251,11 @@ public:
     forms::Image Image6{*this, "Image6"};
     // The report display, made on first use (reports/show_report.cpp).
     std::shared_ptr<reports::ReportViewer> reportViewer;
+    // "&Refresh Reports" as the folders below the reports call it: the command that the
+    // reports folder binds to Command13's Click, run without loading the window.
+    void refreshReports() {
+        if (Command13.Click) Command13.Click();
+    }
     // ==== end of the report presentation's block ====================================
 
     // ==== Interactive grading: the tab looks, the digging and painting labels of the
