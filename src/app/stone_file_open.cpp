@@ -138,6 +138,7 @@ void MnuOpen_Click(Program& program) {
     }
     input.ActualParams = blocks->actual;
     input.StoneParams = blocks->stone;
+    program.borderline.newStone();
     auto& P = input.StoneParams;
     const auto v = [&](int k) { return numberOr0(P[k]); };
 

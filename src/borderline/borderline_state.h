@@ -21,8 +21,9 @@ struct SafeSetStone {
 };
 
 struct BorderlineState {
-    // 1 once the cut border analysis of this run is done (the GIA check or the
-    // BorderLine table write); cleared only by "&Extensive Border Check".
+    // 1 once the cut border analysis of the current stone is done (the GIA check or
+    // the BorderLine table write); cleared by "&Extensive Border Check" and when a new
+    // stone loads.
     int16_t BorderChecked = 0;
     // The border allowances of the cut or symmetry rows, whichever were loaded last:
     // viewer row r keeps its allowance at r - 2.
@@ -55,6 +56,15 @@ struct BorderlineState {
     std::string LabDisplayName;
     // True while a GIA check runs: the events it lets through start no second check.
     bool giaCheckRunning = false;
+
+    // A new stone: its cut border lines are not checked yet and no mark of the stone
+    // before it stays.
+    void newStone() {
+        BorderChecked = 0;
+        BorderMarksMinus.fill({});
+        BorderMarksPlus.fill({});
+        BorderRowFlags.fill(0);
+    }
 };
 
 }  // namespace facetrix

@@ -85,7 +85,10 @@ void CheckDoubleBorderGIA(Program& program) {
         program.grading.GiaRoundedMode = 1;
         Gia_valu1_Click(program);
     }
-    // 2. The class of the stone's last grading.
+    // 2. The class of the unmoved stone, graded here: the trials are compared with it,
+    // and the stone's last grading may be of another stone (one opened since) or of
+    // other values.
+    gia.LGIAClass();
     const double base = vb::Val(gia.Class());
     // 3. The copies.
     auto& P = input.StoneParams;

@@ -1,7 +1,7 @@
 // The work table "AGS" of a laboratory database: the rows of one table % of the
 // laboratory's proportion table, which the engines look the stone's angles up in and
-// the suggestion searches read as the last grading left it. It is a temporary table
-// of the connection, which hides the file's own "AGS" from every query on it, so that
+// the suggestion searches read as the last grading left it. It is a temporary view of
+// the connection, which hides the file's own "AGS" from every query on it, so that
 // grading never writes the installation databases.
 #pragma once
 
@@ -15,8 +15,9 @@ namespace facetrix {
 // Whether this connection holds a work table: none after the connection was reopened.
 bool hasWorkTable(const db::Connection& con);
 
-// Refills the work table with the rows of the proportion table `source` whose table %
-// is `table`. Fails as a query would (unknown source table, closed connection).
+// Points the work table at the rows of the proportion table `source` whose table % is
+// `table`, copied once per connection. Fails as a query would (unknown source table,
+// closed connection).
 void refillWorkTable(db::Connection& con, const std::string& source, const vb::Variant& table);
 
 }  // namespace facetrix

@@ -4,6 +4,8 @@
 
 #include "grading/grade_display.h"
 
+#include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -22,17 +24,31 @@ namespace {
 using vb::step;
 using vb::testOrTrue;
 
+// One result label of a laboratory's block and the engine field it shows (in upper case
+// where the block says so); one suggestion icon and the serial it is tested by.
+struct Shown {
+    forms::Label* label;
+    const std::string* text;
+    bool upper = false;
+};
+struct Icon {
+    forms::Image* image;
+    const std::string* serial;
+};
+
+// The girdle descriptions that AGS, GIA and IIDGR show alike.
+template <class Engine>
+std::array<Shown, 6> girdleDescriptions(frmgrading& w, const Engine& e) {
+    return {{{&w.BZminDesc, &e.BezelMinDesc}, {&w.BZmaxDesc, &e.BezelMaxDesc}, {&w.BNminDesc, &e.BoneMinDesc},
+             {&w.BNmaxDesc, &e.BoneMaxDesc}, {&w.NRminDesc, &e.NarrowMinDesc}, {&w.NRmaxDesc, &e.NarrowMaxDesc}}};
+}
+
 struct Panel {
     Program& program;
     frmgrading& w;
 
     void show(forms::Label& label, const std::string& text) const {
         step([&] { label.setCaption(text); });
-    }
-    void upper(forms::Label& label, const std::string& text) const { show(label, vb::UCase(text)); }
-    // An engine icon: shown while its serial reads above 0 or cannot be read.
-    void icon(forms::Image& image, const std::string& serial) const {
-        step([&] { image.setVisible(testOrTrue([&] { return vb::CDbl(serial) > 0; })); });
     }
     // The tool button of the automatic recut search: off on the best class.
     void autoGrade(const std::string& serial) const {
@@ -42,38 +58,31 @@ struct Panel {
         step([&] { w.ToolBar.Buttons("AutoGRD").setEnabled(false); });
     }
 
+    // An engine laboratory's block: the labels in order, then the icons in order, each
+    // icon shown while its serial reads above 0 or cannot be read.
+    template <class... Rows>
+    void engineBlock(std::initializer_list<Icon> icons, const Rows&... rows) const {
+        const auto write = [&](const Shown& s) { show(*s.label, s.upper ? vb::UCase(*s.text) : *s.text); };
+        const auto writeAll = [&](const auto& list) {
+            for (const Shown& s : list) write(s);
+        };
+        (writeAll(rows), ...);
+        for (const Icon& i : icons)
+            step([&] { i.image->setVisible(testOrTrue([&] { return vb::CDbl(*i.serial) > 0; })); });
+    }
+    using Labels = std::initializer_list<Shown>;
+
     void ags(AgsEngineCore& e, const std::string& overall) const {
         autoGrade(e.ClassAGS);
         show(w.FinalGrade, overall);
-        show(w.Pavilion, e.TBCClass);
-        show(w.Lower, e.LowerClass);
-        show(w.Star, e.StarClass);
-        show(w.BZmax, e.BezelClass);
-        show(w.BNmax, e.BoneClass);
-        show(w.NRmin, e.NarrowClass);
-        show(w.Culet, e.CuletClass);
-        upper(w.CuletDesc, e.CuletDesc);
-        show(w.Deduction, e.Deduction);
-        girdleDescriptions(e.BezelMinDesc, e.BezelMaxDesc, e.BoneMinDesc, e.BoneMaxDesc, e.NarrowMinDesc,
-                           e.NarrowMaxDesc);
-        show(w.GirdleDesc, e.FinalGrdDesc);
-        icon(w.SsPavilion, e.ClassAGS);
-        icon(w.SsLower, e.LowerSerial);
-        icon(w.SsStar, e.StarSerial);
-        icon(w.SsBZmax, e.BezelSerial);
-        icon(w.SsBNmax, e.BoneSerial);
-        icon(w.SsNRmin, e.NarrowSerial);
-        icon(w.SsCulet, e.CuletSerial);
-    }
-
-    void girdleDescriptions(const std::string& bzMin, const std::string& bzMax, const std::string& bnMin,
-                            const std::string& bnMax, const std::string& nrMin, const std::string& nrMax) const {
-        show(w.BZminDesc, bzMin);
-        show(w.BZmaxDesc, bzMax);
-        show(w.BNminDesc, bnMin);
-        show(w.BNmaxDesc, bnMax);
-        show(w.NRminDesc, nrMin);
-        show(w.NRmaxDesc, nrMax);
+        engineBlock({{&w.SsPavilion, &e.ClassAGS}, {&w.SsLower, &e.LowerSerial}, {&w.SsStar, &e.StarSerial},
+                     {&w.SsBZmax, &e.BezelSerial}, {&w.SsBNmax, &e.BoneSerial}, {&w.SsNRmin, &e.NarrowSerial},
+                     {&w.SsCulet, &e.CuletSerial}},
+                    Labels{{&w.Pavilion, &e.TBCClass}, {&w.Lower, &e.LowerClass}, {&w.Star, &e.StarClass},
+                           {&w.BZmax, &e.BezelClass}, {&w.BNmax, &e.BoneClass}, {&w.NRmin, &e.NarrowClass},
+                           {&w.Culet, &e.CuletClass}, {&w.CuletDesc, &e.CuletDesc, true},
+                           {&w.Deduction, &e.Deduction}},
+                    girdleDescriptions(w, e), Labels{{&w.GirdleDesc, &e.FinalGrdDesc}});
     }
 
     void gia(MainGIA& e) const {
@@ -85,114 +94,63 @@ struct Panel {
             w.pat_grade.setCaption(e.Strict(vb::CSng(e.ClassGIA), vb::CSng(ags.ClassAGS)));
         });
         show(w.PavilionDpt, w.pat_grade.Caption());
-        show(w.Lower, e.LowerClass);
-        show(w.Star, e.StarClass);
-        show(w.DIG_PAINT_CRN, e.DIG_PAINT_CRNClass);
-        show(w.DIG_PAINT_PAV, e.DIG_PAINT_PAVClass);
-        show(w.DIG_PAINT_SUM, e.DIG_PAINT_SUMClass);
-        show(w.BZavg, e.rdThkClass);
-        show(w.BZmax, e.ezelClass);
-        show(w.BNmax, e.oneClass);
-        show(w.NRmin, e.arrowClass);
-        show(w.GirdleType, e.igPaintClass);
-        show(w.GirdleTypeDesc, e.irdleType);
-        show(w.TotalHgt, e.otalDepthClass);
-        show(w.GiaTotalHgt, e.otalDepth_GIAClass);
-        show(w.Culet, e.uletClass);
-        upper(w.CuletDesc, e.CuletDesc);
-        show(w.Deduction, e.SpreadClass);
-        girdleDescriptions(e.BezelMinDesc, e.BezelMaxDesc, e.BoneMinDesc, e.BoneMaxDesc, e.NarrowMinDesc,
-                           e.NarrowMaxDesc);
-        show(w.GirdleDesc, e.FinalGrdDesc);
-        icon(w.SsPavilion, e.ClassGIA);
-        icon(w.SsLower, e.LowerSerial);
-        icon(w.SsStar, e.StarSerial);
-        icon(w.SsBZmax, e.BezelSerial);
-        icon(w.SsBNmax, e.BoneSerial);
-        icon(w.SsNRmin, e.NarrowSerial);
-        icon(w.SsTotalHgt, e.TotalDepthSerial);
-        icon(w.SsCulet, e.CuletSerial);
-        icon(w.ssGirdle, e.FinalGrdDescID);
+        engineBlock({{&w.SsPavilion, &e.ClassGIA}, {&w.SsLower, &e.LowerSerial}, {&w.SsStar, &e.StarSerial},
+                     {&w.SsBZmax, &e.BezelSerial}, {&w.SsBNmax, &e.BoneSerial}, {&w.SsNRmin, &e.NarrowSerial},
+                     {&w.SsTotalHgt, &e.TotalDepthSerial}, {&w.SsCulet, &e.CuletSerial},
+                     {&w.ssGirdle, &e.FinalGrdDescID}},
+                    Labels{{&w.Lower, &e.LowerClass}, {&w.Star, &e.StarClass},
+                           {&w.DIG_PAINT_CRN, &e.DIG_PAINT_CRNClass}, {&w.DIG_PAINT_PAV, &e.DIG_PAINT_PAVClass},
+                           {&w.DIG_PAINT_SUM, &e.DIG_PAINT_SUMClass}, {&w.BZavg, &e.rdThkClass},
+                           {&w.BZmax, &e.ezelClass}, {&w.BNmax, &e.oneClass}, {&w.NRmin, &e.arrowClass},
+                           {&w.GirdleType, &e.igPaintClass}, {&w.GirdleTypeDesc, &e.irdleType},
+                           {&w.TotalHgt, &e.otalDepthClass}, {&w.GiaTotalHgt, &e.otalDepth_GIAClass},
+                           {&w.Culet, &e.uletClass}, {&w.CuletDesc, &e.CuletDesc, true},
+                           {&w.Deduction, &e.SpreadClass}},
+                    girdleDescriptions(w, e), Labels{{&w.GirdleDesc, &e.FinalGrdDesc}});
     }
 
     void iidgr(MainIIDGR& e) const {
         autoGrade(e.ClassGIA);
         show(w.FinalGrade, program.grading.iidgrClass);
-        show(w.Pavilion, e.PavlionAngleClass);
-        show(w.Crown, e.CrownAngleClass);
-        show(w.CrownHgt, e.CrownHeightClass);
-        show(w.Table, e.TableClass);
-        show(w.TotalHgt, e.TotalDepthClass);
-        show(w.Lower, e.LowerClass);
-        show(w.Star, e.StarClass);
-        show(w.BZavg, e.BezelClass);
-        show(w.NRmin, e.NarrowClass);
-        show(w.BNmax, e.BoneClass);
-        show(w.Culet, e.CuletClass);
-        upper(w.CuletDesc, e.CuletDesc);
-        girdleDescriptions(e.BezelMinDesc, e.BezelMaxDesc, e.BoneMinDesc, e.BoneMaxDesc, e.NarrowMinDesc,
-                           e.NarrowMaxDesc);
-        show(w.Girdle, e.FinalGrdClass);
-        show(w.GirdleDesc, e.FinalGrdDesc);
-        icon(w.SsTable, e.TableSerial);
-        icon(w.SsTotalHgt, e.TotalDepthSerial);
-        icon(w.SsPavilion, e.PavlionAngleSerial);
-        icon(w.SsCrown, e.CrownAngleSerial);
-        icon(w.SsStar, e.StarSerial);
-        icon(w.SsLower, e.LowerSerial);
-        icon(w.SsBZavg, e.GirdleSerial);
-        icon(w.SsBNavg, e.BoneSerial);
-        icon(w.SsNRavg, e.NarrowSerial);
-        icon(w.SsCulet, e.CuletSerial);
+        engineBlock({{&w.SsTable, &e.TableSerial}, {&w.SsTotalHgt, &e.TotalDepthSerial},
+                     {&w.SsPavilion, &e.PavlionAngleSerial}, {&w.SsCrown, &e.CrownAngleSerial},
+                     {&w.SsStar, &e.StarSerial}, {&w.SsLower, &e.LowerSerial}, {&w.SsBZavg, &e.GirdleSerial},
+                     {&w.SsBNavg, &e.BoneSerial}, {&w.SsNRavg, &e.NarrowSerial}, {&w.SsCulet, &e.CuletSerial}},
+                    Labels{{&w.Pavilion, &e.PavlionAngleClass}, {&w.Crown, &e.CrownAngleClass},
+                           {&w.CrownHgt, &e.CrownHeightClass}, {&w.Table, &e.TableClass},
+                           {&w.TotalHgt, &e.TotalDepthClass}, {&w.Lower, &e.LowerClass}, {&w.Star, &e.StarClass},
+                           {&w.BZavg, &e.BezelClass}, {&w.NRmin, &e.NarrowClass}, {&w.BNmax, &e.BoneClass},
+                           {&w.Culet, &e.CuletClass}, {&w.CuletDesc, &e.CuletDesc, true}},
+                    girdleDescriptions(w, e),
+                    Labels{{&w.Girdle, &e.FinalGrdClass}, {&w.GirdleDesc, &e.FinalGrdDesc}});
     }
 
     void hearts(MainHA& e) const {
         autoGrade(e.ClassGIA);
         show(w.FinalGrade, program.grading.haClass);
-        show(w.Pavilion, e.TBCClass);
-        show(w.Lower, e.LowerClass);
-        show(w.BZavg, e.BezelClass);
-        upper(w.BZavgDesc, e.BezelDesc);
-        show(w.NRavg, e.NarrowClass);
-        upper(w.NRavgDesc, e.NarrowDesc);
-        show(w.Culet, e.CuletClass);
-        upper(w.CuletDesc, e.CuletDesc);
-        icon(w.SsPavilion, e.ClassGIA);
-        icon(w.SsLower, e.LowerSerial);
-        icon(w.SsBZavg, e.BezelSerial);
-        icon(w.SsNRavg, e.NarrowSerial);
-        icon(w.SsCulet, e.CuletSerial);
+        engineBlock({{&w.SsPavilion, &e.ClassGIA}, {&w.SsLower, &e.LowerSerial}, {&w.SsBZavg, &e.BezelSerial},
+                     {&w.SsNRavg, &e.NarrowSerial}, {&w.SsCulet, &e.CuletSerial}},
+                    Labels{{&w.Pavilion, &e.TBCClass}, {&w.Lower, &e.LowerClass}, {&w.BZavg, &e.BezelClass},
+                           {&w.BZavgDesc, &e.BezelDesc, true}, {&w.NRavg, &e.NarrowClass},
+                           {&w.NRavgDesc, &e.NarrowDesc, true}, {&w.Culet, &e.CuletClass},
+                           {&w.CuletDesc, &e.CuletDesc, true}});
     }
 
     void hrd2009(MainHRD2009& e) const {
         autoGrade(e.ClassHRD09);
         step([&] { w.FinalGrade.setCaption(e.HRD09Class()); });
-        show(w.Pavilion, e.PavlionAngleClass);
-        show(w.PavilionDpt, e.PavlionDepthClass);
-        show(w.Crown, e.CrownAngleClass);
-        show(w.CrownHgt, e.CrownHeightClass);
-        show(w.Table, e.TableClass);
-        show(w.Star, e.StarClass);
-        show(w.Lower, e.HalvesClass);
-        show(w.BZavg, e.GirdleClass);
-        upper(w.BZavgDesc, e.GirdleDesc);
-        show(w.BNavg, e.BoneClass);
-        upper(w.BNavgDesc, e.BoneDesc);
-        show(w.TotalHgt, e.TotalDepthClass);
-        show(w.Culet, e.CuletClass);
-        upper(w.CuletDesc, e.CuletDesc);
-        show(w.FishEye, e.FishEyeClass);
-        show(w.Kozibe, e.KozibeClass);
-        show(w.Girdle, e.SumABClass);
-        icon(w.SsTable, e.TableSerial);
-        icon(w.SsTotalHgt, e.TotalDepthSerial);
-        icon(w.SsPavilion, e.PavlionAngleSerial);
-        icon(w.SsCrown, e.CrownAngleSerial);
-        icon(w.SsStar, e.StarSerial);
-        icon(w.SsLower, e.HalvesSerial);
-        icon(w.SsBZavg, e.GirdleSerial);
-        icon(w.SsBNavg, e.BoneSerial);
-        icon(w.SsCulet, e.CuletSerial);
+        engineBlock({{&w.SsTable, &e.TableSerial}, {&w.SsTotalHgt, &e.TotalDepthSerial},
+                     {&w.SsPavilion, &e.PavlionAngleSerial}, {&w.SsCrown, &e.CrownAngleSerial},
+                     {&w.SsStar, &e.StarSerial}, {&w.SsLower, &e.HalvesSerial}, {&w.SsBZavg, &e.GirdleSerial},
+                     {&w.SsBNavg, &e.BoneSerial}, {&w.SsCulet, &e.CuletSerial}},
+                    Labels{{&w.Pavilion, &e.PavlionAngleClass}, {&w.PavilionDpt, &e.PavlionDepthClass},
+                           {&w.Crown, &e.CrownAngleClass}, {&w.CrownHgt, &e.CrownHeightClass},
+                           {&w.Table, &e.TableClass}, {&w.Star, &e.StarClass}, {&w.Lower, &e.HalvesClass},
+                           {&w.BZavg, &e.GirdleClass}, {&w.BZavgDesc, &e.GirdleDesc, true},
+                           {&w.BNavg, &e.BoneClass}, {&w.BNavgDesc, &e.BoneDesc, true},
+                           {&w.TotalHgt, &e.TotalDepthClass}, {&w.Culet, &e.CuletClass},
+                           {&w.CuletDesc, &e.CuletDesc, true}, {&w.FishEye, &e.FishEyeClass},
+                           {&w.Kozibe, &e.KozibeClass}, {&w.Girdle, &e.SumABClass}});
     }
 
     // IGI: an icon stays hidden only on serial 1, the laboratory's best.

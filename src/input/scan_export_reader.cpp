@@ -89,6 +89,7 @@ bool GetPolishData(Program& program, const std::string& fName) {
     }
 
     input.FacetWareValuesSet = false;
+    program.borderline.newStone();
     P[0] = "0.100";
     for (int i = 1; i <= kLastStoneParam; ++i) {
         step([&] { mainwin::setBoxText(program, i, std::string()); });

@@ -94,12 +94,8 @@ std::string MainSYM::GetSymClass(const std::string& SymLabs) {
     };
     for (const auto& pair : azimuthMaxima) step([&] { assign(pair.first, vb::CStr(pair.second)); });
 
-    // The scan export in the folder the settings name; a missing one is replaced by
-    // the installation's default export first.
-    step([&] {
-        if (!std::filesystem::exists(platform::findIgnoringCase(folder, "Test.txt")))
-            platform::copyFile(program_.folder.find("support/default_test.txt"), program_.folder.find("test.txt"));
-    });
+    // The scan export in the folder the settings name. Without one the parameters keep
+    // no value: no other stone is graded in its place, and no file is left behind.
     step([&] {
         platform::ListInput in(platform::findIgnoringCase(folder, "Test.txt"));
         if (!in.atEnd()) in.next();

@@ -210,7 +210,9 @@ TEST(GradingRoad, BorderCheckWritesTheBorderLineRow) {
         for (const auto& [name, text] : rows[0]) {
             if (name == "RID" || text.empty()) continue;
             ++marked;
-            if (c.marks.count(name)) EXPECT_EQ(text, c.marks.at(name)) << what << " " << name;
+            if (c.marks.count(name)) {
+                EXPECT_EQ(text, c.marks.at(name)) << what << " " << name;
+            }
         }
         EXPECT_EQ(marked, c.marked) << what;
         for (const auto& [name, text] : c.marks) EXPECT_EQ(rows[0].at(name), text) << what << " " << name;

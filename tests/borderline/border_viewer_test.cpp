@@ -126,13 +126,13 @@ TEST(BorderViewer, SaveAfterTheGiaCheckWaitsForTheExtensiveCheck) {
     f.viewer().ssGrid.setTextMatrix(3, 1, "0.1");
     f.viewer().BtnSetLimit.click();
     EXPECT_EQ(f.stored("SOFTWARE\\Brillora\\Limits\\", "PAVILION"), "0.1");
-    EXPECT_EQ(f.gia.graded.size(), 21u);
+    EXPECT_EQ(f.gia.graded.size(), 22u);
     EXPECT_EQ(f.program.borderline.BorderMarksMinus[1], "");
 
     f.program.app.OptExtensiveBorderline = "1";
     f.viewer().Command1.click();
     EXPECT_EQ(f.program.borderline.BorderMarksMinus[1], "-d");
-    EXPECT_EQ(f.gia.graded.size(), 21u + 129u);
+    EXPECT_EQ(f.gia.graded.size(), 22u + 130u);
     EXPECT_EQ(f.program.borderline.BorderChecked, 1);
     EXPECT_EQ(f.program.app.OptExtensiveBorderline, "0");
     EXPECT_FALSE(f.viewer().Label2.Visible());

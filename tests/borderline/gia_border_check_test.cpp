@@ -56,7 +56,7 @@ struct GiaBorder {
 
 TEST(GiaBorderCheck, GradesAsOftenAsItsOptionsAsk) {
     struct Case { int16_t passes; const char* extensive; std::size_t gradings; int16_t passAfter; };
-    const Case cases[] = {{1, "0", 21, 1}, {2, "0", 41, 2}, {1, "1", 129, 0}, {2, "1", 257, 0}, {0, "0", 21, 1}};
+    const Case cases[] = {{1, "0", 22, 1}, {2, "0", 42, 2}, {1, "1", 130, 0}, {2, "1", 258, 0}, {0, "0", 22, 1}};
     for (const auto& c : cases) {
         GiaBorder g;
         g.f.program.app.OptDouble = c.passes;
@@ -152,16 +152,19 @@ TEST(GiaBorderCheck, SemiPolishedStonesRunTheExtensiveScenariosOnlyInTheShownVie
         g.f.program.app.OptFast = "1";
         if (shown) g.f.viewer().Show();
         g.run();
-        EXPECT_EQ(g.f.gia.graded.size(), shown ? 129u : 21u);
+        EXPECT_EQ(g.f.gia.graded.size(), shown ? 130u : 22u);
     }
 }
 
-TEST(GiaBorderCheck, TheBaseIsTheLastGradingsClass) {
+TEST(GiaBorderCheck, TheBaseIsTheUnmovedStonesOwnClass) {
+    // The last grading was of another stone (class 1); this one grades 0 wherever its
+    // values move: nothing is near a border.
     GiaBorder g;
     g.f.gia.lastClass = "1";
     g.run();
-    EXPECT_EQ(g.minusMarks(0), std::vector<std::string>(10, "-u"));
-    EXPECT_EQ(g.plusMarks(0), std::vector<std::string>(10, "+u"));
+    EXPECT_EQ(g.f.gia.graded.front(), g.f.program.input.StoneParams) << "the unmoved stone is graded first";
+    EXPECT_EQ(g.minusMarks(0), std::vector<std::string>(10, ""));
+    EXPECT_EQ(g.plusMarks(0), std::vector<std::string>(10, ""));
 }
 
 TEST(GiaBorderCheck, SafeValueLiesAwayFromATrialThatChangesTheClass) {
@@ -196,8 +199,10 @@ TEST(GiaBorderCheck, ChecksTheGiaRoundedValuesAndPutsTheMeasuredOnesBack) {
     input.MeasuredParamSet.Table = 56.31;
     input.MeasuredParamSet.PavilionAngle = 40.77;
     g.run();
-    // The first trial is the table row's, around the GIA-rounded table.
-    EXPECT_EQ(g.seen(2).front(), "56.3999999970198");
+    // The unmoved stone is graded on its GIA-rounded table, then the table row's trials
+    // go around it.
+    EXPECT_EQ(g.seen(2).at(0), "56.6");
+    EXPECT_EQ(g.seen(2).at(1), "56.3999999970198");
     EXPECT_EQ(input.GradedParams[2], "56.6");
     EXPECT_EQ(input.GradedParams[4], "0");   // the rounded set had none: the switched value stays
     EXPECT_EQ(input.GradedParams[31], "61.5");
@@ -231,11 +236,11 @@ TEST(GiaBorderCheck, EventsDuringTheCheckStartNoSecondOneAndMoveNoReference) {
     };
     g.run();
     EXPECT_EQ(nested, 0);
-    EXPECT_EQ(g.f.gia.graded.size(), 129u);
+    EXPECT_EQ(g.f.gia.graded.size(), 130u);
     for (const auto& table : g.seen(2)) EXPECT_EQ(table.substr(0, 2), "56") << table;
     // Once done, the check does not run again until it is asked for.
     g.run();
-    EXPECT_EQ(g.f.gia.graded.size(), 129u);
+    EXPECT_EQ(g.f.gia.graded.size(), 130u);
 }
 
 }  // namespace

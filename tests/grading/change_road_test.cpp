@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "../app/app_home.h"
+#include "forms/windows/frmgrading.h"
 #include "platform/program_end.h"
 #include "app/startup_road.h"
 #include "grading/linked_values.h"
@@ -15,8 +17,15 @@
 namespace facetrix {
 namespace {
 
+// The operator's road into a parameter box: focus, type, Enter.
+void type(frmgrading& w, int box, const std::string& text) {
+    w.focusMoved(&w.TeBox[box]);
+    w.TeBox[box].userEdit(text, static_cast<int>(text.size()));
+    w.keyDown(&w.TeBox[box], 13, 0);
+}
+
 TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
-    testing::AppHome t;
+    testing::AppHome t(false);
     // The whole built program folder: every laboratory's grading data.
     for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
         t.install(entry.path().filename());
@@ -33,14 +42,11 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
     for (int i : {3, 6, 9, 13, 40}) EXPECT_EQ(w.TeBox[i].Text(), P[i] + t.program.input.ParamUnits[i]) << i;
     EXPECT_GT(vb::Val(P[40]), 0.9) << "the estimate of the sample stone";
     EXPECT_EQ(w.Label5.Caption(), "0020 \u00B5");
-    EXPECT_EQ(w.ScLabo[2].Caption().rfind("GIA\r", 0), 0u);
+    EXPECT_EQ(w.ScLabo[2].Caption(), "GIA\rGIA-E");
 
     const std::string estimateBefore = P[40];
-    w.CheBx[7].setTag("0");
-    w.Manual_entry.setValue(1);  // as Enter in a parameter box ticks it
-    t.program.grading.ChangedParamIndex = vb::Variant(2);
-    w.TeBox[2].setText("57");
-    Update_Manual(t.program);
+    ASSERT_NE(w.CheBx[7].Tag(), "1") << "the crown angle is free at first start";
+    type(w, 2, "57");
     EXPECT_EQ(P[2], "57");
     EXPECT_EQ(P[7], "34.92") << "from the stored crown height, in degrees of 180 x 7 / 22";
     EXPECT_EQ(w.TeBox[7].Text(), "34.92 \u00B0");
@@ -50,14 +56,15 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
     // A crown angle far from the sample's: every laboratory grades the stone anew.
     std::string before[8];
     for (int i = 0; i <= 7; ++i) before[i] = w.ScLabo[i].Caption();
-    t.program.grading.ChangedParamIndex = vb::Variant(7);
-    w.TeBox[7].setText("37.5");
-    Update_Manual(t.program);
+    type(w, 7, "37.5");
     EXPECT_EQ(P[7], "37.5");
     EXPECT_EQ(before[0], "AGS\r0 Ideal");
     EXPECT_EQ(w.ScLabo[0].Caption(), "AGS\r4 Good");
+    EXPECT_EQ(before[2], "GIA\rGIA-E");
+    EXPECT_EQ(w.ScLabo[2].Caption(), "GIA\rGIA-V");
+    EXPECT_EQ(t.program.gia.igClass, "GIA-V");
     // Without a user laboratory chosen (tab 6) its class stays empty.
-    for (int i : {0, 1, 3, 4, 5, 7}) EXPECT_NE(w.ScLabo[i].Caption(), before[i]) << i;
+    for (int i : {0, 1, 2, 3, 4, 5, 7}) EXPECT_NE(w.ScLabo[i].Caption(), before[i]) << i;
 }
 
 }  // namespace

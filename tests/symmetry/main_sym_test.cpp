@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "forms/windows/frmgrading.h"
 #include "platform/db/connection.h"
 #include "support/temp_program.h"
@@ -156,11 +158,14 @@ TEST(MainSym, MissingClassDatabaseGivesADashAndStillTakesLgm) {
     EXPECT_EQ(t.program.symmetry.SymmetryDetails[55], "43");  // 61 - 18
 }
 
-TEST(MainSym, MissingExportInTheSettingsFolderIsReplacedByTheDefault) {
+TEST(MainSym, WithoutAnExportNoStoneIsGradedAndNoExportAppears) {
     SymClassFixture f;
+    // A stray sample export in the installation is neither graded nor copied into place.
     f.t.write("support/default_test.txt", "[NumericalParameters]\r\nOFFSET=1.5\r\n");
-    EXPECT_EQ(f.classify(), "GOOD");
-    EXPECT_NE(f.t.read("test.txt").find("OFFSET=1.5"), std::string::npos);
+    EXPECT_EQ(f.classify(), "-");
+    EXPECT_EQ(f.detail(0, 1), "");  // OFFSET: no value read
+    EXPECT_FALSE(std::filesystem::exists(f.t.home() / "test.txt"));
+    EXPECT_FALSE(std::filesystem::exists(f.t.home() / "Test.txt"));
 }
 
 TEST(MainSym, TheSampleStoneOnTheInstalledClassDatabase) {
