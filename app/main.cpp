@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "app/frmgrading.h"
-#include "app/program_end.h"
+#include "forms/windows/frmgrading.h"
+#include "platform/program_end.h"
 #include "app/run_report.h"
 #include "app/startup_road.h"
 #include "program.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
 #include "common/main_api.h"
 #include "common/round_off.h"

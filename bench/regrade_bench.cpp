@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "app/startup_road.h"
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "platform/scripted_dialogs.h"

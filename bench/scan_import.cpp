@@ -10,7 +10,7 @@
 #include "program.h"
 #include "reportdb/polished_import.h"
 #include "reportdb/report_window_import.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 
 namespace {
 

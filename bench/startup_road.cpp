@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "app/startup_road.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"

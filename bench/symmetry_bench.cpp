@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "platform/fs.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"

@@ -9,13 +9,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "platform/db/recordset.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/scan_import.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "fuzz_folder.h"
 
 using namespace facetrix;

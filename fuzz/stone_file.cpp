@@ -8,11 +8,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "input/stone_file_open.h"
+#include "app/stone_file_open.h"
 #include "input/stone_files.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "fuzz_folder.h"

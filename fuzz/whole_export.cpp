@@ -10,7 +10,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "grading/grading_dispatch.h"
 #include "input/scan_export_check.h"
 #include "input/scan_export_reader.h"

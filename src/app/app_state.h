@@ -45,7 +45,6 @@ struct AppState {
     std::string AppDrive;
     int StartMinute = 0, StartSecond = 0;
     int32_t ElapsedSeconds = 0;
-    int16_t SymRecutTarget = 0;
     // 1 in an unattended run: windows hidden, progress on the splash window.
     int16_t HiddenRun = 0;
     // "MODEL_BUILDING_GIRDLE_ERR_VALUE_1" of the scan export: dust on the stone above 0.

@@ -1,16 +1,22 @@
 // The main window's design: caption, size and the place of its first controls.
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 
+#include "engines/suggestion_panel.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/recut_grading.h"
+#include "grading/value_setters.h"
 #include "program.h"
 #include "reports/report_commands.h"
 
 namespace facetrix {
 
-frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program) {
+frmgrading::frmgrading(Program& program)
+    : Form("frmgrading"),
+      program_(program),
+      suggestions(std::make_unique<SuggestionPanel>(*this, program)),
+      editing(std::make_unique<MainWindowEditing>(program)) {
     setCaption("Tarvo Facetrix");
     setKeyPreview(true);
     Label14.setCaption("Loading..................");
@@ -45,5 +51,7 @@ frmgrading::frmgrading(Program& program) : Form("frmgrading"), program_(program)
     designGradingControls();
     placeControls();
 }
+
+frmgrading::~frmgrading() = default;
 
 }  // namespace facetrix

@@ -6,19 +6,21 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
+#include "engines/suggestion_panel.h"
 #include "app/main_window_shell.h"
-#include "app/progress_display.h"
-#include "app/small_windows.h"
 #include "borderline/border_check.h"
+#include "borderline/border_viewer.h"
+#include "common/progress_display.h"
+#include "forms/windows/small_windows.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/grade_range_icons.h"
 #include "export/stone_data_window.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
-#include "input/scan_export_open.h"
-#include "input/stone_file_open.h"
+#include "app/scan_export_open.h"
+#include "app/stone_file_open.h"
 #include "input/stone_files.h"
 #include "program.h"
 #include "reports/report_commands.h"
@@ -72,7 +74,7 @@ void frmgrading::designShell() {
         void (*handler)(Program&) = iconClick.second;
         iconClick.first->Click = [&program, handler] { handler(program); };
     }
-    SsPavilion.Click = [this] { suggestions.SsPavilion_Click(); };
+    SsPavilion.Click = [this] { suggestions->SsPavilion_Click(); };
     TxtSumAB.setText("-");
     FWTht.setText("-");
     FWGrd.setText("-");

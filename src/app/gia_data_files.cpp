@@ -2,7 +2,7 @@
 
 #include "app/gia_data_files.h"
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "engines/gia/gia_data_files.h"
 #include "engines/gia/gia_grid.h"
 #include "program.h"

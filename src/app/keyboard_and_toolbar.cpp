@@ -1,24 +1,25 @@
 // The main window's keys and tool bar: both only dispatch to the commands of other
 // parts. The window sees every key before the focused control and leaves it to it.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "app/main_window_shell.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_boxes.h"
 #include "grading/parameter_sets.h"
 #include "borderline/border_check.h"
+#include "borderline/border_viewer.h"
 #include "engines/gia/facetware_entry.h"
-#include "input/scan_export_open.h"
-#include "input/stone_file_open.h"
+#include "app/scan_export_open.h"
+#include "app/stone_file_open.h"
 #include "input/stone_files.h"
 #include "program.h"
-#include "recut/recut_commands.h"
+#include "app/recut_commands.h"
 #include "reportdb/record_writers.h"
 #include "reports/report_commands.h"
-#include "reports/report_windows.h"
+#include "forms/windows/report_windows.h"
 #include "symmetry/symmetry_windows.h"
-#include "app/small_windows.h"
+#include "forms/windows/small_windows.h"
 #include "vb/step.h"
 
 namespace facetrix {

@@ -1,7 +1,7 @@
 // The laboratory combination dialog: the laboratories of the class database for the
 // shape "Brilliant", the stored choice, and "Save", which takes effect at the next start.
 
-#include "app/lab_combination_dialog.h"
+#include "forms/windows/lab_combination_dialog.h"
 
 #include <string>
 

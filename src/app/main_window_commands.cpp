@@ -4,16 +4,18 @@
 // of the User Information frame. None handles errors of its own.
 
 #include "app/colour_dialog.h"
-#include "app/frmgrading.h"
-#include "app/lab_combination_dialog.h"
+#include "forms/windows/frmgrading.h"
+#include "engines/suggestion_panel.h"
+#include "forms/windows/lab_combination_dialog.h"
 #include "app/main_window_shell.h"
-#include "app/small_windows.h"
+#include "forms/windows/small_windows.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
 #include "engines/gia/facetware_entry.h"
 #include "export/stone_data_window.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
+#include "grading/parameter_boxes.h"
 #include "grading/parameter_sets.h"
 #include "platform/hooks.h"
 #include "program.h"
@@ -30,12 +32,6 @@ namespace {
 frmgrading& mainWindow(Program& program) { return program.forms.get<frmgrading>(program); }
 
 }  // namespace
-
-std::string helpLine(const std::string& toolTip) {
-    std::string line(1, ' ');
-    line += vb::UCase(toolTip);
-    return line;
-}
 
 // Starts a tool or help batch file beside the program without waiting; a missing file
 // is told in a message box that names the command.
@@ -66,25 +62,7 @@ void GIAFWUTIL_Click(Program& program) { Image9_DblClick(program); }
 
 void Giasym_entry_Click(Program& program) { BtnDetailsAGS_Click(program); }
 
-void Border_line_Click(Program& program) {
-    auto& viewer = program.forms.get<FrmLimit>(program);
-    viewer.Show();
-    viewer.Label2.setVisible(true);
-    viewer.Refresh();
-    LimitGridLayout::CheckCutBorder(program, -1);
-    viewer.Label2.setVisible(false);
-    viewer.Show();
-    viewer.SetFocus();
-    viewer.BtnOK.SetFocus();
-    mainWindow(program).Timer3.setEnabled(true);
-}
-
-void Border_line_Sym_Click(Program& program) {
-    CheckSymBorder(program, -1);
-    FindClass(program, -1);
-}
-
-void BtnHideSug_Click(Program& program) { mainWindow(program).suggestions.BtnHideSug_Click(); }
+void BtnHideSug_Click(Program& program) { mainWindow(program).suggestions->BtnHideSug_Click(); }
 
 void Command12_Click(Program& program) { MnuActual_Click(program); }
 

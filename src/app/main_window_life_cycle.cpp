@@ -3,9 +3,9 @@
 // that unloads every window, closes the connections, empties the picture table,
 // deletes the working files and ends the program.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "app/main_window_shell.h"
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "common/profile_readers.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"

@@ -4,10 +4,11 @@
 
 #include <filesystem>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
+#include "engines/suggestion_panel.h"
 #include "app/gia_data_files.h"
 #include "app/main_window_shell.h"
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "engines/gia/gia_grid.h"
 #include "common/profile_readers.h"
 #include "export/grade_export.h"
@@ -63,8 +64,8 @@ void frmgrading::Form_Load() {
         return registry.RegKeyValues(HKEY_CURRENT_USER, key, name);
     };
 
-    program.recut.SymRecutLimitG3 = 1;
-    program.recut.SymRecutLimitG1 = 0.7f;
+    program.symmetry.SymRecutLimitG3 = 1;
+    program.symmetry.SymRecutLimitG1 = 0.7f;
     input.StoneLoaded = false;
 
     // Errors are ignored from here on.
@@ -113,7 +114,7 @@ void frmgrading::Form_Load() {
     step([&] { Label_RECT.setCaption("-"); });
     for (int i = 0; i <= 15; ++i) step([&] { Rct[i].setCaption("-"); });
     step([&] { app.ctype = GetString("NumericalParameters", "CUTTING_TYPE", program.folder.find("Test.txt")); });
-    step([&] { suggestions.MnuTBC.setVisible(false); });
+    step([&] { suggestions->MnuTBC.setVisible(false); });
     step([&] { xLoadCombinatios(program); });
     step([&] {
         if (!program.settings.has(kSettings, "LastCnvLab"))
@@ -179,9 +180,9 @@ void frmgrading::Form_Load() {
     step([&] { AGSLabs.setText(setting(kSettings, "AgsSymLab")); });
     step([&] { UpDown[0].setValue(vb::CInt(vb::Val(setting(kSettings, "LastSteps")))); });
     step([&] {
-        suggestions.MSug.setFormatString("^RANGE|^GRADE");
-        suggestions.MSug.setColWidth(0, 1000);
-        suggestions.MSug.setColWidth(1, 2080);
+        suggestions->MSug.setFormatString("^RANGE|^GRADE");
+        suggestions->MSug.setColWidth(0, 1000);
+        suggestions->MSug.setColWidth(1, 2080);
     });
     input.ScanValuesMode = true;
     step([&] { BtnHideSug_Click(program); });

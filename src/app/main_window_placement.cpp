@@ -9,7 +9,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 
 namespace facetrix {
 

@@ -30,8 +30,6 @@ void BtnDetailsAGS_Click(Program& program);
 void GIAFWUTIL_Click(Program& program);
 void Giasym_entry_Click(Program& program);
 // "SAFE CUT BORDER" (also key B) and "SAFE SYM BORDER".
-void Border_line_Click(Program& program);
-void Border_line_Sym_Click(Program& program);
 // "OK" of the suggestion panel.
 void BtnHideSug_Click(Program& program);
 // "RELOAD ACTUAL DATA", "Resize Window", "GIA &FW", "HP  Secure".
@@ -49,8 +47,6 @@ void MnuContents_Click(Program& program);
 void MnuAboutYK_Click(Program& program);
 void MnuColors_Click(Program& program);
 void MnuCombinations_Click(Program& program);
-// A tool tip as the help line CapInfo shows it: in capitals after one blank.
-std::string helpLine(const std::string& toolTip);
 // The help line under the two grade labels.
 void FinalGrade_MouseMove(Program& program);
 void pat_grade_MouseMove(Program& program);

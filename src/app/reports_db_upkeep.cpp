@@ -3,7 +3,7 @@
 
 #include "app/reports_db_upkeep.h"
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "platform/db/connection.h"
 #include "platform/fs.h"
 #include "program.h"

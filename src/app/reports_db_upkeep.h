@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/reports_db_restore.h"
+#include "reportdb/reports_db_restore.h"
 
 namespace facetrix {
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "common/profile_readers.h"
 #include "input/stone_summary.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "program.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "vb/number.h"
 #include "vb/text.h"
 

@@ -1,10 +1,10 @@
 // The About window, the DiamCalc viewer and the picture window.
 
-#include "app/small_windows.h"
+#include "forms/windows/small_windows.h"
 
 #include <chrono>
 
-#include "app/progress_display.h"
+#include "common/progress_display.h"
 #include "input/stone_files.h"
 #include "program.h"
 #include "vb/step.h"

@@ -1,7 +1,7 @@
 // The splash window's design: shown by its own load, its timer switched on at every
 // activation (its ticks do nothing).
 
-#include "app/splash_screen.h"
+#include "forms/windows/splash_screen.h"
 
 namespace facetrix {
 

@@ -4,28 +4,28 @@
 
 #include "app/startup_road.h"
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "app/main_window_shell.h"
-#include "app/program_end.h"
-#include "app/progress_display.h"
+#include "platform/program_end.h"
+#include "common/progress_display.h"
 #include "app/report_pictures.h"
 #include "app/reports_db_upkeep.h"
 #include "app/sibling_program.h"
-#include "app/splash_screen.h"
+#include "forms/windows/splash_screen.h"
 #include "borderline/border_check.h"
 #include "common/profile_readers.h"
 #include "grading/grading_dispatch.h"
 #include "grading/gia_value_switch.h"
 #include "input/scan_export_check.h"
-#include "input/scan_export_open.h"
+#include "app/scan_export_open.h"
 #include "platform/db/write_batch.h"
 #include "platform/hooks.h"
 #include "program.h"
-#include "recut/recut_commands.h"
+#include "app/recut_commands.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/scan_import.h"
 #include "reports/report_commands.h"
-#include "reports/report_windows.h"
+#include "forms/windows/report_windows.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -241,7 +241,7 @@ void Main(Program& program) {
     const auto now = program.clock().now();
     app.StartMinute = now.minute;
     app.StartSecond = now.second;
-    app.SymRecutTarget = 1;
+    program.symmetry.SymRecutTarget = 1;
     CompactReportsDb(program, folder.find("reports.mdb"));
     SetProcessStatus(program);
     // A stored value too large for a laboratory index leaves laboratory 0.

@@ -3,7 +3,7 @@
 
 #include "borderline/border_check.h"
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "borderline/border_marks.h"
 #include "borderline/border_viewer.h"
 #include "borderline/cut_limits.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "borderline/border_viewer.h"
 #include "program.h"
 #include "vb/number.h"

@@ -2,14 +2,13 @@
 // collected, switches to manual entry and is regraded until the cut border button
 // shows the safe state, then every laboratory is regraded and the reports refreshed.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
 #include "common/round_off.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
 #include "program.h"
-#include "reports/report_commands.h"
 #include "vb/number.h"
 
 namespace facetrix {
@@ -66,7 +65,7 @@ void Remove_border_Click(Program& program) {
         if (safe || !main.Border_line.Visible()) break;
     }
     FindClass(program, -1);
-    Command13_Click(program);
+    main.refreshReports();
 }
 
 }  // namespace facetrix

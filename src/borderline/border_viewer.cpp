@@ -3,9 +3,10 @@
 
 #include "borderline/border_viewer.h"
 
-#include "app/main_window_shell.h"
 #include "borderline/border_check.h"
 #include "common/main_api.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/grading_dispatch.h"
 #include "platform/hooks.h"
 #include "program.h"
 #include "symmetry/gia_symmetry_step.h"
@@ -262,6 +263,25 @@ void frmlimit_sym::BtnSetLimit_Click() {
 
 void frmlimit_sym::hlpp1_Click() {
     vb::step([&] { platform::runHook(program_.folder, "Gia_sym_help.bat"); });
+}
+
+// The main window's "SAFE CUT BORDER" and "SAFE SYM BORDER" buttons.
+void Border_line_Click(Program& program) {
+    auto& viewer = program.forms.get<FrmLimit>(program);
+    viewer.Show();
+    viewer.Label2.setVisible(true);
+    viewer.Refresh();
+    LimitGridLayout::CheckCutBorder(program, -1);
+    viewer.Label2.setVisible(false);
+    viewer.Show();
+    viewer.SetFocus();
+    viewer.BtnOK.SetFocus();
+    program.forms.get<frmgrading>(program).Timer3.setEnabled(true);
+}
+
+void Border_line_Sym_Click(Program& program) {
+    CheckSymBorder(program, -1);
+    FindClass(program, -1);
 }
 
 }  // namespace facetrix

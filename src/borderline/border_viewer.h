@@ -16,6 +16,11 @@ struct Program;
 // accepted characters are appended, any other key is refused with a beep.
 void editLimitCell(Program& program, forms::Grid& grid, int& keyAscii, bool lettersAllowed);
 
+// The main window's border-line buttons: the cut check of the selected laboratory shown
+// in the viewer, and the symmetry check followed by a regrading of every laboratory.
+void Border_line_Click(Program& program);
+void Border_line_Sym_Click(Program& program);
+
 class FrmLimit : public forms::Form {
 public:
     explicit FrmLimit(Program& program);

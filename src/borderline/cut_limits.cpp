@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "borderline/border_viewer.h"
 #include "common/main_api.h"
 #include "common/profile_readers.h"

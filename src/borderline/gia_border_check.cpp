@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
-#include "app/frmgrading.h"
-#include "app/progress_display.h"
+#include "forms/windows/frmgrading.h"
+#include "common/progress_display.h"
 #include "borderline/border_marks.h"
 #include "borderline/border_report_tables.h"
 #include "borderline/border_viewer.h"

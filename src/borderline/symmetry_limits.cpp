@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
 #include "borderline/border_report_tables.h"
 #include "common/main_api.h"

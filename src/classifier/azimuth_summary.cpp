@@ -3,7 +3,6 @@
 
 #include "classifier/azimuth_summary.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -14,22 +13,16 @@
 #include "vb/step.h"
 
 namespace facetrix {
-namespace {
 
-struct Family {
-    const char* prefix;   // the beginning of its "Round3" column names
-    const char* column;   // its "Round5" column
-    size_t counted;       // how many of its columns take part
-};
-
-// In the order the column names are compared and the updates are run.
-constexpr std::array<Family, 5> kFamilies{{
-    {"CROWN_AZIMUTH_DEV_IDEAL_DEG", "CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", 8},
-    {"PAVILION_AZIMUTH_DEV_IDEAL_DEG", "PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV", 8},
-    {"HALVES_AZIMUTH_DEV_IDEAL_DEG", "HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV", 16},
-    {"UPPER_AZIMUTH_DEV_IDEAL_DEG", "UPPER_AZIMUTH_DEV_IDEAL_DEG_DEV", 16},
-    {"STAR_AZIMUTH_DEV_IDEAL_DEG", "STAR_AZIMUTH_DEV_IDEAL_DEG_DEV", 8},
+const std::array<AzimuthFamily, 5> kAzimuthFamilies{{
+    {"CROWN_AZIMUTH_DEV_IDEAL_DEG", "CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", 9, 8},
+    {"PAVILION_AZIMUTH_DEV_IDEAL_DEG", "PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV", 9, 8},
+    {"HALVES_AZIMUTH_DEV_IDEAL_DEG", "HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV", 17, 16},
+    {"UPPER_AZIMUTH_DEV_IDEAL_DEG", "UPPER_AZIMUTH_DEV_IDEAL_DEG_DEV", 17, 16},
+    {"STAR_AZIMUTH_DEV_IDEAL_DEG", "STAR_AZIMUTH_DEV_IDEAL_DEG_DEV", 9, 8},
 }};
+
+namespace {
 
 double at(const std::vector<double>& arr, int index) {
     if (index < 0 || index >= static_cast<int>(arr.size()))
@@ -37,51 +30,66 @@ double at(const std::vector<double>& arr, int index) {
     return arr[static_cast<size_t>(index)];
 }
 
+double numberOrZero(const vb::Variant& value) { return value.isNull() ? 0.0 : value.toNumber(); }
+
+// A girdle width; Null fails (invalid use of Null).
+double girdleWidth(const vb::Variant& value, bool byLeadingNumber) {
+    return byLeadingNumber ? vb::Val(value.toText()) : value.toNumber();
+}
+
 }  // namespace
 
-void OpticalSym(Program& program) { OpticalSym(program.common.ReportConnection, program.classifier.Rec); }
+void OpticalSym(Program& program) {
+    writeAzimuthSummary(program.common.ReportConnection, program.classifier.Rec, {RunFailures::Ignored, true});
+}
 
-void OpticalSym(db::Connection& ReportConnection, db::Recordset& Rec) {
-    std::array<std::vector<double>, kFamilies.size()> lists;
-    std::array<size_t, kFamilies.size()> places{};
-    for (size_t f = 0; f < kFamilies.size(); ++f) lists[f].assign(kFamilies[f].counted, 0.0);
+void writeAzimuthSummary(db::Connection& connection, db::Recordset& rec, const AzimuthSummaryRules& rules) {
+    const vb::Statements s(rules.failures == RunFailures::Ignored);
+    std::array<std::vector<double>, kAzimuthFamilies.size()> lists;
+    std::array<size_t, kAzimuthFamilies.size()> places{};
+    for (size_t f = 0; f < kAzimuthFamilies.size(); ++f) lists[f].assign(kAzimuthFamilies[f].slots, 0.0);
 
-    vb::step([&] {
-        closeIfOpen(Rec);
-        Rec.open(ReportConnection, "select * from Round3");
+    s.run([&] {
+        closeIfOpen(rec);
+        rec.open(connection, "select * from Round3");
     });
     int columns = 0;
-    vb::step([&] { columns = Rec.fieldCount(); });
+    s.run([&] { columns = rec.fieldCount(); });
     for (int i = 0; i < columns; ++i) {
-        const std::string& name = Rec.fieldName(i);
-        for (size_t f = 0; f < kFamilies.size(); ++f) {
-            if (name.rfind(kFamilies[f].prefix, 0) != 0) continue;
-            // A value that is no number leaves 0 in its place but takes the place;
-            // matches beyond the counted ones are passed over.
-            if (places[f] < lists[f].size())
-                vb::step([&] { lists[f][places[f]] = std::fabs(Rec.field(i).toNumber()); });
+        const std::string& name = rec.fieldName(i);
+        for (size_t f = 0; f < kAzimuthFamilies.size(); ++f) {
+            if (name.rfind(kAzimuthFamilies[f].prefix, 0) != 0) continue;
+            // A value that is no number, or a column beyond the family's slots, fails
+            // its store; with failures ignored the column still takes its place.
+            s.run([&] {
+                const double value = std::fabs(numberOrZero(rec.field(i)));
+                if (places[f] >= lists[f].size())
+                    throw vb::Failure(vb::ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
+                lists[f][places[f]] = value;
+            });
             ++places[f];
             break;
         }
     }
-    vb::step([&] { Rec.close(); });
+    s.run([&] { rec.close(); });
 
-    for (size_t f = 0; f < kFamilies.size(); ++f) {
-        const double m = std::fabs(MAX(lists[f], static_cast<int>(kFamilies[f].counted)));
-        vb::step([&] {
-            ReportConnection.execute(std::string("update Round5 set ") + kFamilies[f].column + "=?", {vb::CStr(m)});
+    for (size_t f = 0; f < kAzimuthFamilies.size(); ++f)
+        s.run([&] {
+            const double m = std::fabs(MAX(lists[f], kAzimuthFamilies[f].compared));
+            connection.execute(std::string("update Round5 set ") + kAzimuthFamilies[f].column + "=?", {vb::CStr(m)});
         });
-    }
 
     double bezel = 0, bone = 0;
-    vb::step([&] {
-        closeIfOpen(Rec);
-        Rec.open(ReportConnection, "Select GIRDLE_WIDE_BEZEL,GIRDLE_WIDE_BONE from Round2");
+    s.run([&] {
+        closeIfOpen(rec);
+        rec.open(connection, "Select GIRDLE_WIDE_BEZEL,GIRDLE_WIDE_BONE from Round2");
     });
-    vb::step([&] { bezel = vb::Val(Rec.field("GIRDLE_WIDE_BEZEL").toText()); });
-    vb::step([&] { bone = vb::Val(Rec.field("GIRDLE_WIDE_BONE").toText()); });
-    const double d = std::fabs(bezel - bone);
-    vb::step([&] { ReportConnection.execute("update Round5 set GIRDLE_TYPE_DEV=?", {vb::CStr(d)}); });
+    s.run([&] { bezel = girdleWidth(rec.field("GIRDLE_WIDE_BEZEL"), rules.girdleByLeadingNumber); });
+    s.run([&] {
+        const vb::Variant width = rec.field("GIRDLE_WIDE_BONE");
+        bone = width.isNull() ? 0.0 : girdleWidth(width, rules.girdleByLeadingNumber);
+    });
+    s.run([&] { connection.execute("update Round5 set GIRDLE_TYPE_DEV=?", {vb::CStr(std::fabs(bezel - bone))}); });
 }
 
 double MAX(const std::vector<double>& arr, int idx) {

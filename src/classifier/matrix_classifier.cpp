@@ -9,7 +9,7 @@
 #include <array>
 
 #include "classifier/class_database.h"
-#include "classifier/leading_number.h"
+#include "common/leading_number.h"
 #include "classifier/shape_context.h"
 #include "common/profile_readers.h"
 #include "input/stone_params.h"

@@ -6,7 +6,7 @@
 #include "classifier/shape_context.h"
 #include "platform/dialogs.h"
 #include "program.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "vb/step.h"
 
 namespace facetrix {

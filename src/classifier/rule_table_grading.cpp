@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "classifier/class_database.h"
-#include "classifier/leading_number.h"
+#include "common/leading_number.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -16,26 +16,7 @@
 namespace facetrix {
 namespace {
 
-// A run's statements and tests under its failure handling.
-class Statements {
-public:
-    explicit Statements(RunFailures failures) : ignored_(failures == RunFailures::Ignored) {}
-
-    template <typename F>
-    void run(F&& body) const {
-        if (ignored_)
-            vb::step(body);
-        else
-            body();
-    }
-    template <typename F>
-    bool test(F&& condition) const {
-        return ignored_ ? vb::testOrTrue(condition) : static_cast<bool>(condition());
-    }
-
-private:
-    bool ignored_;
-};
+vb::Statements statementsOf(RunFailures failures) { return vb::Statements(failures == RunFailures::Ignored); }
 
 // A Yes/No field as a 16-bit number; Null counts as No (0).
 int16_t flagOf(const vb::Variant& field) { return field.isNull() ? 0 : vb::CInt(field.toNumber()); }
@@ -53,7 +34,7 @@ bool searches(RangeSearch search, int16_t include, int16_t show, double value) {
 
 std::string gradeRuleTable(const RuleTableRun& run, const std::string& pClassType, const std::string& eLab,
                            RuleTableSink& sink) {
-    const Statements s(run.failures);
+    const vb::Statements s = statementsOf(run.failures);
     db::Recordset& paraRec = run.ParaRec;
     db::Recordset& rec = run.Rec;
 
@@ -177,11 +158,15 @@ void writeLine(std::ostream& out, const std::string& line) {
 
 }  // namespace
 
-GradeLineSink::GradeLineSink(std::ostream& out, std::string type, std::string lab)
-    : out_(out), type_(std::move(type)), upperType_(vb::UCase(type_)), lab_(std::move(lab)) {}
+GradeLineSink::GradeLineSink(std::ostream& out, std::string type, std::string lab, bool underscoreBeforeEquals)
+    : out_(out),
+      type_(std::move(type)),
+      upperType_(vb::UCase(type_)),
+      lab_(std::move(lab)),
+      equals_(underscoreBeforeEquals ? "_=" : "=") {}
 
 void GradeLineSink::parameter(const std::string& name, bool classed, const std::string& text) {
-    writeLine(out_, lab_ + "_" + (classed ? upperType_ : type_) + "_" + name + "_=" + text);
+    writeLine(out_, lab_ + "_" + (classed ? upperType_ : type_) + "_" + name + equals_ + text);
 }
 
 void GradeLineSink::overall(const std::optional<std::string>& className) {

@@ -73,18 +73,19 @@ private:
     int16_t rid_;
 };
 
-// Writes the classes as lines of the grade export: "<lab>_<TYPE>_<parameter>_=<class>"
+// Writes the classes as lines of a grade export: "<lab>_<TYPE>_<parameter>_=<class>"
 // (TYPE in capitals; the type as passed on the line of a parameter without a class)
-// and "<lab>_<TYPE>_Over=<class or ->". Each line ends in CR LF and is written at once.
+// and "<lab>_<TYPE>_Over=<class or ->". The stone-data export writes its parameter
+// lines without the "_" before "=". Each line ends in CR LF and is written at once.
 class GradeLineSink : public RuleTableSink {
 public:
-    GradeLineSink(std::ostream& out, std::string type, std::string lab);
+    GradeLineSink(std::ostream& out, std::string type, std::string lab, bool underscoreBeforeEquals = true);
     void parameter(const std::string& name, bool classed, const std::string& text) override;
     void overall(const std::optional<std::string>& className) override;
 
 private:
     std::ostream& out_;
-    std::string type_, upperType_, lab_;
+    std::string type_, upperType_, lab_, equals_;
 };
 
 // The grade export of one laboratory: the line "SERIAL=<lab>_<eCnt>", then the run's

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "common/round_off.h"
 #include "platform/db/recordset.h"
 #include "program.h"

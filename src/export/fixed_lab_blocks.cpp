@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "classifier/leading_number.h"
+#include "common/leading_number.h"
 #include "engines/ags_engines.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/hearts_arrows_engine.h"

@@ -3,7 +3,8 @@
 
 #include "export/grade_export.h"
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
+#include "classifier/rule_table_grading.h"
 #include "common/profile_readers.h"
 #include "export/grade_export_file.h"
 #include "export/grade_lines.h"
@@ -47,10 +48,16 @@ void ExportCutSymGrades(Program& program, std::ostream& out) {
 std::string GetCutClass_Velt(Program& program, std::ostream& out, const std::string& pClassType,
                              const std::string& eLab, int16_t eCnt) {
     const auto testFile = program.folder.find("test.txt");
-    gradelines::ruleTableBlock(
-        out, program.common.ClassConnection, pClassType, eLab, program.app.ctype, eCnt,
-        [&](const std::string& key) { return GetString("NumericalParameters", key, testFile); }, {});
-    return std::string();
+    auto& c = program.classifier;
+    c.GradeShape = program.app.ctype;
+    const RuleTableRun run{program.common.ClassConnection,
+                           c.GradeShape,
+                           c.ParaRec,
+                           c.Rec,
+                           [&](const std::string& key) { return GetString("NumericalParameters", key, testFile); },
+                           RangeSearch::ValueNotZero,
+                           RunFailures::EndRun};
+    return writeGradeLines(run, pClassType, eLab, eCnt, out);
 }
 
 // The deviations it read were never written to the file, so nothing is read here.

@@ -1,15 +1,12 @@
-// Grade lines: the rule-table block from the class database's ranges, and the lines
-// of the AGS, AGS Gold, HRD Hearts & Arrows, HRD 2009 and GIA engines.
+// Grade lines: KEY=value lines and the lines of the AGS, AGS Gold, HRD Hearts & Arrows,
+// HRD 2009 and GIA engines.
 
 #include "export/grade_lines.h"
 
-#include "classifier/class_database.h"
-#include "classifier/leading_number.h"
 #include "engines/ags_engines.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
-#include "platform/db/recordset.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -24,88 +21,6 @@ void line(std::ostream& out, const std::string& key, const std::function<std::st
 }
 
 void text(std::ostream& out, const std::string& line) { out << line << "\r\n"; }
-
-namespace {
-
-// A yes/no flag of a range row: -1 yes, 0 no; Null counts as 0.
-double flag(const vb::Variant& field) { return field.isNull() ? 0 : field.toNumber(); }
-
-// The range serial and class name of a value: the first row, in Serial order, whose
-// bounds hold it; -1 when none does.
-struct Found {
-    int serial = -1;
-    std::string name;
-};
-
-// Runs body; with skipFailures a failure is swallowed, else it reaches the caller.
-template <typename F>
-void statement(bool skipFailures, F&& body) {
-    if (skipFailures) vb::step(body);
-    else body();
-}
-
-}  // namespace
-
-void ruleTableBlock(std::ostream& out, const db::Connection& classDb, const std::string& K, const std::string& L,
-                    const std::string& S, int16_t rid, const std::function<std::string(const std::string&)>& value,
-                    const RuleBlockStyle& style) {
-    const std::string KU = vb::UCase(K);
-    const std::string eq = style.underscoreBeforeEquals ? "_=" : "=";
-    if (style.serialLine) text(out, "SERIAL=" + L + "_" + vb::CStr(rid));
-
-    int overall = 0;
-    db::Recordset parameters;
-    statement(style.skipFailures, [&] { classdb::openParameters(parameters, classDb, K, S); });
-    while (parameters.isOpen() && !parameters.isEOF()) {
-        statement(style.skipFailures, [&] {
-            const std::string P = parameters.field("Parameters").toText();
-            const double V = leadingNumber(value(P));
-            db::Recordset ranges;
-            classdb::openRanges(ranges, classDb, K, L, P, S);
-            double include = 0, show = 0;
-            if (!ranges.isEOF()) {
-                include = flag(ranges.field("include"));
-                show = flag(ranges.field("Show"));
-            }
-            Found found;
-            if (!ranges.isEOF() && V != 0) {
-                for (; !ranges.isEOF(); ranges.moveNext()) {
-                    // With failures skipped, a bound that cannot be read lets the row's
-                    // class stand, as the test of an If under errors ignored does.
-                    const auto holds = [&] {
-                        return leadingNumberOf(ranges.field("cMin")) <= V && V <= leadingNumberOf(ranges.field("cMax"));
-                    };
-                    if (style.skipFailures ? vb::testOrTrue(holds) : holds()) {
-                        found.serial = vb::CInt(ranges.field("Serial").toNumber());
-                        found.name = ranges.field("cName").toText();
-                        break;
-                    }
-                }
-            }
-            bool counts = false;
-            if (found.serial == -1) {
-                text(out, L + "_" + K + "_" + P + eq + "-");
-            } else if ((include == -1 || include == 0) && (show == -1 || show == 0)) {
-                text(out, L + "_" + KU + "_" + P + eq + (show == -1 ? found.name : std::string("-")));
-                counts = include == -1;
-            } else {
-                counts = true;
-            }
-            if (counts && found.serial >= overall) overall = found.serial;
-        });
-        parameters.moveNext();
-    }
-
-    statement(style.skipFailures, [&] {
-        if (overall > 0) {
-            db::Recordset name;
-            classdb::openClassName(name, classDb, K, L, overall - 1, S);
-            text(out, L + "_" + KU + "_Over=" + name.field(0).toText());
-        } else {
-            text(out, L + "_" + KU + "_Over=-");
-        }
-    });
-}
 
 void agsLines(std::ostream& out, const std::string& prefix, AgsEngineCore& e, const std::string& overall) {
     line(out, prefix + "TABLE_PC=", [&] { return e.Table; });

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "common/profile_readers.h"
 #include "platform/db/recordset.h"
 #include "program.h"

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
+#include "classifier/azimuth_summary.h"
+#include "classifier/rule_table_grading.h"
 #include "engines/ags_engines.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/hearts_arrows_engine.h"
@@ -24,14 +26,6 @@ namespace {
 
 using gradelines::line;
 using vb::step;
-
-// The largest entry: from the first, every further entry that is non-zero and larger.
-double MAX(const std::vector<double>& values, size_t count) {
-    double largest = values.at(0);
-    for (size_t i = 1; i < count; ++i)
-        if (values[i] != 0 && values[i] > largest) largest = values[i];
-    return largest;
-}
 
 }  // namespace
 
@@ -77,25 +71,19 @@ void FrmStoneID::SetCutSymData() {
     }
 }
 
+// The scan export's keys are the family prefix, "_" and the facet number; the families'
+// compared facets are read, a missing key giving 0.
 void FrmStoneID::OpticalSym() {
-    struct Group {
-        const char* prefix;
-        size_t facets;
-    };
-    const Group groups[] = {{"CROWN_AZIMUTH_DEV_IDEAL_DEG_", 8},
-                            {"PAVILION_AZIMUTH_DEV_IDEAL_DEG_", 8},
-                            {"HALVES_AZIMUTH_DEV_IDEAL_DEG_", 16},
-                            {"UPPER_AZIMUTH_DEV_IDEAL_DEG_", 16},
-                            {"STAR_AZIMUTH_DEV_IDEAL_DEG_", 8}};
     const auto file = scanExport();
     const auto deviation = [&](const std::string& key) {
         return std::fabs(vb::Val(GetString("NumericalParameters", key, file)));
     };
-    for (const Group& group : groups) {
-        std::vector<double> values(group.facets, 0);
-        for (size_t f = 0; f < group.facets; ++f)
-            step([&] { values[f] = deviation(group.prefix + std::to_string(f + 1)); });
-        line(textStream_, std::string(group.prefix) + "DEV=", [&] { return vb::CStr(MAX(values, group.facets)); });
+    for (const AzimuthFamily& family : kAzimuthFamilies) {
+        const auto facets = static_cast<size_t>(family.compared);
+        std::vector<double> values(facets, 0);
+        for (size_t f = 0; f < facets; ++f)
+            step([&] { values[f] = deviation(std::string(family.prefix) + "_" + std::to_string(f + 1)); });
+        line(textStream_, std::string(family.column) + "=", [&] { return vb::CStr(MAX(values, family.compared)); });
     }
     line(textStream_, "GIRDLE_TYPE_DEV=",
          [&] { return vb::CStr(std::fabs(deviation("GIRDLE_WIDE_BEZEL") - deviation("GIRDLE_WIDE_BONE"))); });
@@ -109,10 +97,7 @@ bool brilliantStone(FrmStoneID& w, const std::filesystem::path& file) {
 
 }  // namespace
 
-void FrmStoneID::DataAGS() {
-    if (!brilliantStone(*this, scanExport())) return;
-    step([&] { program_.common.SettingsApi.SetAppPath(program_.folder.path().string()); });
-    MainAGS engine(program_.engines.databases());
+void FrmStoneID::agsBlock(AgsEngineCore& engine, const std::string& prefix) {
     std::string overall;
     const auto s = [&](const char* key) { return vb::CStr(scan(key)); };
     step([&] {
@@ -121,22 +106,21 @@ void FrmStoneID::DataAGS() {
                                    s("GIRDLE_NARROW_MAX"), s("GIRDLE_WIDE_BONE_MIN"), s("GIRDLE_WIDE_BONE_MAX"),
                                    s("CULET_MM"), s("SPREAD_PC"), s("DEPTH_GIRDLE_FACET"), s("STAR_RATIO_PC"));
     });
-    gradelines::agsLines(textStream_, "AGS_", engine, overall);
+    gradelines::agsLines(textStream_, prefix, engine, overall);
+}
+
+void FrmStoneID::DataAGS() {
+    if (!brilliantStone(*this, scanExport())) return;
+    step([&] { program_.common.SettingsApi.SetAppPath(program_.folder.path().string()); });
+    MainAGS engine(program_.engines.databases());
+    agsBlock(engine, "AGS_");
 }
 
 void FrmStoneID::DataAGSGOLD() {
     if (!brilliantStone(*this, scanExport())) return;
     step([&] { program_.common.SettingsApi.SetAppPath(program_.folder.path().string()); });
     MainAGSGOLD engine(program_.engines.databases());
-    std::string overall;
-    const auto s = [&](const char* key) { return vb::CStr(scan(key)); };
-    step([&] {
-        overall = engine.FindGrade(s("DIAMETER_MM"), s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"),
-                                   s("GIRDLE_WIDE_BEZEL_MIN"), s("GIRDLE_WIDE_BEZEL_MAX"), s("GIRDLE_NARROW_MIN"),
-                                   s("GIRDLE_NARROW_MAX"), s("GIRDLE_WIDE_BONE_MIN"), s("GIRDLE_WIDE_BONE_MAX"),
-                                   s("CULET_MM"), s("SPREAD_PC"), s("DEPTH_GIRDLE_FACET"), s("STAR_RATIO_PC"));
-    });
-    gradelines::agsLines(textStream_, "AGSGOLD_", engine, overall);
+    agsBlock(engine, "AGSGOLD_");
 }
 
 void FrmStoneID::DataGIA() {
@@ -217,13 +201,16 @@ void FrmStoneID::DataHRD09() {
 void FrmStoneID::GetCutClass(const std::string& pClassType, const std::string& eLab) {
     const auto file = scanExport();
     const std::string shape = GetString("NumericalParameters", "CUTTING_TYPE", file);
-    gradelines::RuleBlockStyle style;
-    style.serialLine = false;
-    style.underscoreBeforeEquals = false;
-    style.skipFailures = true;
-    gradelines::ruleTableBlock(
-        textStream_, classDb_, pClassType, eLab, shape, 0,
-        [&](const std::string& key) { return GetString("NumericalParameters", key, file); }, style);
+    db::Recordset parameters, ranges;
+    const RuleTableRun run{classDb_,
+                           shape,
+                           parameters,
+                           ranges,
+                           [&](const std::string& key) { return GetString("NumericalParameters", key, file); },
+                           RangeSearch::ValueNotZero,
+                           RunFailures::Ignored};
+    GradeLineSink lines(textStream_, pClassType, eLab, false);
+    gradeRuleTable(run, pClassType, eLab, lines);
 
     // The pattern grade of the actual stone, from the reports database opened anew.
     auto& reports = program_.common.ReportConnection;

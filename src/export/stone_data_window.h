@@ -17,6 +17,7 @@
 namespace facetrix {
 
 struct Program;
+class AgsEngineCore;
 
 class FrmStoneID : public forms::Form {
 public:
@@ -96,6 +97,9 @@ private:
     void exportStone();
     double scan(const std::string& key) const;
     std::filesystem::path scanExport() const;
+    // The AGS and AGS Gold blocks after their shape check: the engine graded from the
+    // scan values, its lines written under the prefix.
+    void agsBlock(AgsEngineCore& engine, const std::string& prefix);
 
     Program& program_;
     bool loading_ = false;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
 #include "classifier/matrix_classifier.h"
 #include "common/round_off.h"
@@ -13,7 +13,7 @@
 #include "grading/grading_dispatch.h"
 #include "input/stone_params.h"
 #include "program.h"
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "grading/change_rules.h"
 #include "grading/linked_values.h"
 #include "program.h"

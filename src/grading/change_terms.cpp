@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "common/division.h"
 #include "common/round_off.h"
 #include "program.h"

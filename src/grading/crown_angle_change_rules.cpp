@@ -6,7 +6,7 @@
 #include "common/division.h"
 #include "grading/change_rules.h"
 #include "program.h"
-#include "recut/parameter_adjusters.h"
+#include "input/parameter_adjusters.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

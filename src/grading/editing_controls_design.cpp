@@ -1,7 +1,7 @@
 // The main window's controls that edit the stone: help texts of the parameter boxes,
 // and the events of the boxes, lock boxes, spinners, preset buttons and mode boxes.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "grading/gia_value_switch.h"
 #include "grading/lock_boxes.h"
 #include "grading/parameter_boxes.h"

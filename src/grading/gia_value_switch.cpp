@@ -3,7 +3,7 @@
 
 #include "grading/gia_value_switch.h"
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "common/round_off.h"
 #include "grading/linked_values.h"
 #include "program.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "app/frmgrading.h"
-#include "classifier/leading_number.h"
+#include "forms/windows/frmgrading.h"
+#include "common/leading_number.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"
 #include "vb/number.h"

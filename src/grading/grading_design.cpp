@@ -1,7 +1,7 @@
 // The main window's controls of the interactive grading: the laboratory tab captions'
 // events, the two tab looks and the digging and painting labels.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "grading/grading_dispatch.h"
 #include "program.h"
 

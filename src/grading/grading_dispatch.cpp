@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "app/field_layout.h"
-#include "app/frmgrading.h"
-#include "app/lab_combination_dialog.h"
+#include "grading/field_layout.h"
+#include "forms/windows/frmgrading.h"
+#include "engines/suggestion_panel.h"
+#include "forms/windows/lab_combination_dialog.h"
 #include "classifier/matrix_classifier.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
@@ -139,7 +140,7 @@ void TbPic_Click(Program& program, int16_t& Index) {
         program.common.SettingsApi.RegMakeKey("LastSelLab", std::to_string(Index), HKEY_CURRENT_USER,
                                               "SOFTWARE\\Brillora\\Settings");
     });
-    w.suggestions.MnuTBC3.setEnabled(Index == 3);
+    w.suggestions->MnuTBC3.setEnabled(Index == 3);
     step([&] { w.ToolBar.Buttons("ChLmt").setEnabled(Index <= 2); });
     step([&] { FieldOnOff::ShowLabFields(program, CutLabIndex); });
     bool full = true;

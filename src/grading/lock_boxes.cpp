@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "grading/linked_values.h"
 #include "program.h"
 #include "vb/number.h"

@@ -8,16 +8,15 @@
 #include <optional>
 #include <vector>
 
-#include "app/frmgrading.h"
-#include "app/main_window_shell.h"
+#include "forms/windows/frmgrading.h"
 #include "common/round_off.h"
 #include "forms/text_box.h"
 #include "grading/linked_values.h"
 #include "program.h"
-#include "reports/report_commands.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
+#include "vb/text.h"
 
 namespace facetrix {
 
@@ -109,7 +108,7 @@ void cmdF_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t /*S
         auto& w = window(program);
         vb::step([&] { w.Manual_entry.setValue(1); });
         Readfile(program, "Funcs", Index);
-        if (w.Ref_Rep.Value() == 1) Command13_Click(program);
+        if (w.Ref_Rep.Value() == 1) w.refreshReports();
     }
 }
 
@@ -151,6 +150,12 @@ void Readfile(Program& program, const std::string& xFil, int16_t keyyy) {
         program.grading.ChangedParamIndex = 99;
         Update_Manual(program);
     });
+}
+
+std::string helpLine(const std::string& toolTip) {
+    std::string line(1, ' ');
+    line += vb::UCase(toolTip);
+    return line;
 }
 
 }  // namespace facetrix

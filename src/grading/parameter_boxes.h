@@ -25,4 +25,7 @@ void writefile(Program& program, const std::string& xFil, int16_t keyyy);
 // runs the manual derivation; a missing or short file stops the load silently.
 void Readfile(Program& program, const std::string& xFil, int16_t keyyy);
 
+// A tool tip as the help line CapInfo shows it: in capitals after one blank.
+std::string helpLine(const std::string& toolTip);
+
 }  // namespace facetrix

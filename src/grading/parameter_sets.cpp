@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
 #include "common/round_off.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "program.h"
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -3,11 +3,11 @@
 // bezel girdle shifts the whole girdle set, a semi-polished stone takes its girdle
 // from the extremes, and the total depth and the table always follow their parts.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "common/division.h"
 #include "grading/change_rules.h"
 #include "program.h"
-#include "recut/parameter_adjusters.h"
+#include "input/parameter_adjusters.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

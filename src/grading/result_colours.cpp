@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/frmgrading.h"
 #include "forms/text_box.h"
+#include "forms/windows/frmgrading.h"
 #include "engines/gia/gia_engine.h"
 #include "grading/grading_dispatch.h"
 #include "program.h"

@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
+#include "engines/suggestion_panel.h"
 #include "common/round_off.h"
 #include "grading/linked_values.h"
 #include "program.h"
@@ -36,7 +37,7 @@ void SetData(Program& program, int16_t Index, double Valu) {
     entry(program, Index) = vb::CStr(Valu);
     program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
     deriveOnly(program);
-    program.forms.get<frmgrading>(program).suggestions.BtnHideSug_Click();
+    program.forms.get<frmgrading>(program).suggestions->BtnHideSug_Click();
 }
 
 void SetAutoData(Program& program, int16_t Index, double Valu) {

@@ -2,7 +2,7 @@
 
 #include "input/main_window_link.h"
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "common/profile_readers.h"
 #include "program.h"
 

@@ -10,8 +10,8 @@
 #include "grading/linked_values.h"
 #include "input/main_window_link.h"
 #include "program.h"
-#include "recut/parameter_adjusters.h"
-#include "recut/weight_estimate.h"
+#include "input/parameter_adjusters.h"
+#include "input/weight_estimate.h"
 #include "vb/number.h"
 
 namespace facetrix {

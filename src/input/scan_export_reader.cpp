@@ -14,7 +14,7 @@
 #include "input/parameter_completion.h"
 #include "input/stone_id_counter.h"
 #include "program.h"
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "common/profile_readers.h"
 #include "input/main_window_link.h"
 #include "platform/fs.h"

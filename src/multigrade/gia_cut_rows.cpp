@@ -7,7 +7,7 @@
 #include <array>
 #include <utility>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/main_fnc.h"

@@ -1,7 +1,7 @@
 // The two windows as the laboratory-pair gradings see them: the main window on the
 // program's shared connections and state, the report window on its own.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "classifier/azimuth_summary.h"
 #include "classifier/main_window_rule_tables.h"
 #include "multigrade/cut_row_writers.h"
@@ -9,7 +9,7 @@
 #include "multigrade/lab_keys.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 
 namespace facetrix {
 namespace {

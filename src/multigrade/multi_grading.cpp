@@ -5,14 +5,14 @@
 
 #include "multigrade/multi_grading.h"
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "classifier/class_database.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
 #include "multigrade/pair_rows.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "vb/step.h"
 
 namespace facetrix {

@@ -12,7 +12,7 @@
 #include "platform/dialogs.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "vb/step.h"
 
 namespace facetrix {

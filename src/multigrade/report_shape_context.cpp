@@ -8,7 +8,7 @@
 #include "classifier/class_database.h"
 #include "platform/text_input.h"
 #include "program.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 
 namespace facetrix {
 namespace {

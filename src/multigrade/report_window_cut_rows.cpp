@@ -2,7 +2,7 @@
 // connection, result table and recut flag, grading the reports database's grade data.
 
 #include "multigrade/cut_row_writers.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 
 namespace facetrix {
 namespace {

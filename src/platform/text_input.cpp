@@ -84,6 +84,15 @@ std::string ListInput::next() {
     return item;
 }
 
+std::string ListInput::nextNumber() {
+    const auto separator = [](char c) { return c == ',' || c == '\r' || c == '\n' || isBlank(c); };
+    while (pos_ < text_.size() && separator(text_[pos_])) ++pos_;
+    if (atEnd()) throw vb::Failure(InputPastEndOfFile, "Input past end of file");
+    const std::size_t start = pos_;
+    while (pos_ < text_.size() && !separator(text_[pos_])) ++pos_;
+    return text_.substr(start, pos_ - start);
+}
+
 std::vector<std::string> readListItems(const std::filesystem::path& file) {
     ListInput input(file);
     std::vector<std::string> items;

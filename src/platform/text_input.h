@@ -36,6 +36,10 @@ public:
     bool atEnd() const { return pos_ >= text_.size(); }
     // The next item; reading past the end fails (vb::Failure, "Input past end of file").
     std::string next();
+    // The next number in the free format of numeric input: the commas, blanks and line
+    // ends before it are skipped and it ends at the next of them. Past the last number
+    // it fails as next() does.
+    std::string nextNumber();
 
 private:
     ListInput() = default;

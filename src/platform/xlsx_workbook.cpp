@@ -90,14 +90,6 @@ void writeAtomically(const fs::path& file, const std::function<void(const fs::pa
     }
 }
 
-// Whether the whole text reads as a number, as the spreadsheet takes a typed number.
-bool numberText(const std::string& text, double& value) {
-    if (text.empty() || text.find_first_of(" \t") != std::string::npos) return false;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size();
-}
-
 void writeWorkbook(const fs::path& file, const Cells& cells) {
     lxw_workbook* book = workbook_new(file.string().c_str());
     if (!book) fail("Cannot write the workbook '" + file.string() + "'");
@@ -119,7 +111,7 @@ void writeWorkbook(const fs::path& file, const Cells& cells) {
             continue;
         }
         double number = 0;
-        if (numberText(cell.text, number)) worksheet_write_number(sheet, row, column, number, nullptr);
+        if (spreadsheetNumber(cell.text, number)) worksheet_write_number(sheet, row, column, number, nullptr);
         else worksheet_write_string(sheet, row, column, cell.text.c_str(), nullptr);
     }
     const lxw_error result = workbook_close(book);
@@ -190,6 +182,13 @@ private:
 };
 
 }  // namespace
+
+bool spreadsheetNumber(const std::string& text, double& value) {
+    if (text.empty() || text.find_first_of(" \t\r\nxXnN") != std::string::npos) return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size();
+}
 
 std::unique_ptr<SpreadsheetApp> xlsxSpreadsheetApp() { return std::make_unique<XlsxApp>(); }
 

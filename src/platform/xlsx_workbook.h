@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/spreadsheet.h"
 
@@ -14,5 +15,9 @@ namespace facetrix::platform {
 // opens with those cells, and any other file (one this program did not write) is
 // refused with a vb::Failure rather than overwritten.
 std::unique_ptr<SpreadsheetApp> xlsxSpreadsheetApp();
+
+// Whether a cell's text goes into a workbook as a number: the whole text reads as a
+// decimal number, with no blank and no hexadecimal, infinite or not-a-number form.
+bool spreadsheetNumber(const std::string& text, double& value);
 
 }  // namespace facetrix::platform

@@ -7,7 +7,7 @@
 #include <exception>
 #include <iostream>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 
 namespace facetrix::qt {
 

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "program.h"
 #include "qt/offscreen.h"
 #include "qt/qt_dialogs.h"

@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "forms/windows/frmgrading.h"
 #include "input/main_window_link.h"
 #include "program.h"
 #include "recut/recut_grading.h"
 #include "recut/recut_steps.h"
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 #include "reportdb/record_writers.h"
-#include "reports/report_commands.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
 
@@ -68,7 +68,7 @@ void applyColumn(Program& program, int16_t Index, bool headerRoad) {
         if (headerRoad) grading.FindClass();
         SaveFacetDat(program);
         refreshGiaSymmetry(program);
-        Command13_Click(program);
+        program.forms.get<frmgrading>(program).refreshReports();
     }
     program.input.ScanValuesMode = false;
 }

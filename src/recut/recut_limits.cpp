@@ -11,7 +11,7 @@
 #include "common/division.h"
 #include "input/main_window_link.h"
 #include "program.h"
-#include "recut/parameter_adjusters.h"
+#include "input/parameter_adjusters.h"
 #include "recut/recut_steps.h"
 
 namespace facetrix {

@@ -10,7 +10,7 @@
 #include "common/profile_readers.h"
 #include "input/main_window_link.h"
 #include "program.h"
-#include "recut/parameter_adjusters.h"
+#include "input/parameter_adjusters.h"
 #include "recut/recut_columns.h"
 #include "recut/recut_grading.h"
 #include "recut/recut_steps.h"

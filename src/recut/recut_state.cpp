@@ -3,7 +3,7 @@
 #include "recut/recut_state.h"
 
 #include "program.h"
-#include "recut/parameter_adjusters.h"
+#include "input/parameter_adjusters.h"
 #include "recut/recut_grading.h"
 
 namespace facetrix {

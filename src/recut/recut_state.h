@@ -34,12 +34,6 @@ struct RecutState {
     RecutGrading& grading(Program& program);
     void useGrading(RecutGrading& grading) { grading_ = &grading; }
 
-    // Allowances of the recut in symmetry for the rows of the third and the first
-    // threshold ladder; the main window's load sets the EX values 1 and 0.7 (the symmetry
-    // window reads its own, which the symmetry-recut command sets).
-    vb::Variant SymRecutLimitG3;
-    float SymRecutLimitG1 = 0;
-
 private:
     std::unique_ptr<RecutGrading> own_;
     RecutGrading* grading_ = nullptr;

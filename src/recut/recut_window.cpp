@@ -3,7 +3,7 @@
 
 #include "recut/recut_window.h"
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "program.h"
 
 namespace facetrix::recutwin {

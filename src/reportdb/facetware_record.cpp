@@ -4,7 +4,7 @@
 // grading (RCT_FACETWARE_ columns); the same figures go to column 1 of the two GIA
 // symmetry detail tables.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "grading/linked_values.h"

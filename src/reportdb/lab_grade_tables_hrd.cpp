@@ -2,7 +2,7 @@
 // laboratory: the engines' class names, and the rule-table classes of the IGI and
 // user-laboratory runs, with the LGM value and deviation of the user laboratory.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/lab_grade_tables.h"

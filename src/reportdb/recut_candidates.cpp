@@ -2,7 +2,7 @@
 // "YK08_AutoGrade_0" to "YK08_AutoGrade_3", the candidate's geometry from its snapshot
 // in RecutCandidates and the GIA grade block as the main window shows it at the call.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"
 #include "reportdb/record_writers.h"

@@ -6,7 +6,7 @@
 #include "program.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "vb/step.h"
 
 namespace facetrix {

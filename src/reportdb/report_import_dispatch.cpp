@@ -4,15 +4,15 @@
 
 #include <string>
 
-#include "app/program_end.h"
-#include "app/splash_screen.h"
+#include "platform/program_end.h"
+#include "forms/windows/splash_screen.h"
 #include "common/profile_readers.h"
 #include "platform/hooks.h"
 #include "program.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/stone_table_sets.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -2,8 +2,8 @@
 
 #include "reportdb/reports_connection.h"
 
-#include "app/frmgrading.h"
-#include "app/reports_db_restore.h"
+#include "forms/windows/frmgrading.h"
+#include "reportdb/reports_db_restore.h"
 #include "program.h"
 
 namespace facetrix {

@@ -7,7 +7,7 @@
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/rough_recut_import.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "vb/step.h"
 
 namespace facetrix {

@@ -3,8 +3,8 @@
 
 #include "reportdb/scan_import.h"
 
-#include "app/program_end.h"
-#include "app/splash_screen.h"
+#include "platform/program_end.h"
+#include "forms/windows/splash_screen.h"
 #include "platform/hooks.h"
 #include "program.h"
 #include "reportdb/polished_import.h"

@@ -4,7 +4,7 @@
 
 #include "reportdb/stone_record.h"
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"

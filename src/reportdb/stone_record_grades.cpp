@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"

@@ -9,10 +9,9 @@
 
 #include "common/profile_readers.h"
 #include "program.h"
-#include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
-#include "reportdb/stone_table_sets.h"
-#include "reports/report_form.h"
+#include "reportdb/stone_table_load.h"
+#include "forms/windows/report_form.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -67,49 +66,14 @@ void storeFancyFigures(ReportForm& form) {
     runUpdate(connection, "Az_Dv", std::fabs(greatest - least));
 }
 
+// The report window's import: a line without "=" continues the key before it, the rows
+// are always stored, and every family gets its result row RID 101.
 void fillStoneTables(ReportForm& form, ShapeFamily family) {
-    using vb::step;
-    const StoneTableSet& set = family == ShapeFamily::Round   ? roundTables()
-                               : family == ShapeFamily::Fancy ? fancyTables()
-                                                              : stepCutTables();
-    Program& program = form.program();
-    auto& connection = form.OwnReportConnection;
-    const auto lines = importLines(program.folder.find("TEST.txt"));
-    ImportTransaction transaction(connection);
-
-    for (const auto& table : set.dataTables) step([&] { connection.execute("Delete from " + table); });
-    step([&] { connection.execute("Delete from " + set.resultTable); });
-
-    StoneTableRows rows;
-    rows.open(connection, set.dataTables);
-    closeWhenOpen(form.ReportFormUserData);
-    step([&] { form.ReportFormUserData.open(connection, "Select * from UserData"); });
-    closeWhenOpen(form.ReportFormResultSet);
-    step([&] { form.ReportFormResultSet.open(connection, "Select * from " + set.resultTable); });
-
-    rows.begin(101);
-    step([&] {
-        form.ReportFormResultSet.addNew();
-        form.ReportFormResultSet.setField("RID", 101);
-    });
-    markUserDataShape(form.ReportFormUserData, 101, form.GradeShape);
-
-    // Every line after the first, by its key; a line without "=" is a further piece of
-    // the key before it (a line before any key has none and is passed over).
-    KeyValueSplit split;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (!split.split(lines[i])) continue;
-        if (family != ShapeFamily::Fancy && split.key() == "MODEL_IS_SEMI_POLISHED")
-            step([&] { program.input.SemiPolishedFlag = vb::CInt(split.value()); });
-        rows.writeOrNA(split.key(), split.value());
-    }
-    rows.save();
-    rows.close();
-
-    if (family == ShapeFamily::Fancy) storeFancyFigures(form);
-
-    step([&] { form.ReportFormUserData.update(); });
-    step([&] { form.ReportFormResultSet.update(); });
+    const StoneTableLoad load{family, 101, true, family != ShapeFamily::Fancy, true, false, true};
+    loadStoneTables(form.program(), form.OwnReportConnection, form.ReportFormUserData, form.ReportFormResultSet,
+                    form.GradeShape, load, [&] {
+                        if (family == ShapeFamily::Fancy) storeFancyFigures(form);
+                    });
 }
 
 void loadStoneTables(ReportForm& form, ShapeFamily family) {

@@ -1,7 +1,7 @@
 // The main window's report controls: the report list and its buttons, the print timer,
 // the User Information frame's lists, and the events they raise.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "program.h"
 #include "reports/report_commands.h"
 #include "reports/report_file_export.h"

@@ -3,8 +3,8 @@
 
 #include "reports/report_commands.h"
 
-#include "app/frmgrading.h"
-#include "app/progress_display.h"
+#include "forms/windows/frmgrading.h"
+#include "common/progress_display.h"
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
 #include "engines/gia/facetware_entry.h"
@@ -20,7 +20,7 @@
 #include "reportdb/scan_import.h"
 #include "reports/report_files.h"
 #include "reports/report_settings.h"
-#include "reports/report_windows.h"
+#include "forms/windows/report_windows.h"
 #include "reports/show_report.h"
 #include "vb/failure.h"
 #include "vb/number.h"

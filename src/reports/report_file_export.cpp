@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "common/profile_readers.h"
 #include "platform/dialogs.h"
 #include "program.h"

@@ -1,14 +1,14 @@
 // The report window's design, its load (the report road of the stone), the clock, the
 // layout file and the unload.
 
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 
 #include <fstream>
 
-#include "app/program_end.h"
-#include "app/progress_display.h"
-#include "app/reports_db_restore.h"
-#include "app/splash_screen.h"
+#include "platform/program_end.h"
+#include "common/progress_display.h"
+#include "reportdb/reports_db_restore.h"
+#include "forms/windows/splash_screen.h"
 #include "common/profile_readers.h"
 #include "platform/dialogs.h"
 #include "program.h"
@@ -16,7 +16,7 @@
 #include "reportdb/report_window_import.h"
 #include "reports/report_commands.h"
 #include "reports/report_files.h"
-#include "reports/report_windows.h"
+#include "forms/windows/report_windows.h"
 #include "reports/report_settings.h"
 #include "reports/report_viewer.h"
 #include "reports/show_report.h"

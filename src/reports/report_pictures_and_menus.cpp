@@ -1,7 +1,7 @@
 #include "reports/report_pictures_and_menus.h"
 
-#include "app/frmgrading.h"
-#include "app/small_windows.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/small_windows.h"
 #include "common/main_api.h"
 #include "platform/dialogs.h"
 #include "platform/hooks.h"

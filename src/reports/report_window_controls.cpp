@@ -1,7 +1,7 @@
 // The report window's controls: report buttons and keys, the report list, "Load &Reports",
 // print, export, the settings window and the way back to the main window.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "platform/dialogs.h"
 #include "platform/hooks.h"
 #include "program.h"
@@ -9,9 +9,9 @@
 #include "reports/report_commands.h"
 #include "reports/report_file_export.h"
 #include "reports/report_files.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "reports/report_settings.h"
-#include "reports/report_windows.h"
+#include "forms/windows/report_windows.h"
 #include "reports/show_report.h"
 #include "vb/step.h"
 

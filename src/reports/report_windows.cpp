@@ -1,9 +1,9 @@
 // The report settings window: its design, how it is filled from the shape's rows and the
 // options, the Default View rule, and its two commands "&Save" and "&Exit".
 
-#include "reports/report_windows.h"
+#include "forms/windows/report_windows.h"
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "common/profile_readers.h"
 #include "platform/dialogs.h"
 #include "program.h"

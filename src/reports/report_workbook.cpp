@@ -3,8 +3,7 @@
 
 #include <xlsxwriter.h>
 
-#include <cstdlib>
-
+#include "platform/xlsx_workbook.h"
 #include "reports/report_writers.h"
 #include "vb/failure.h"
 
@@ -12,9 +11,8 @@ namespace facetrix::reports {
 namespace {
 
 void cell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const std::string& text, lxw_format* format) {
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (!text.empty() && end && *end == '\0' && text.find_first_of("xXnN") == std::string::npos)
+    double v = 0;
+    if (platform::spreadsheetNumber(text, v))
         worksheet_write_number(sheet, row, col, v, format);
     else
         worksheet_write_string(sheet, row, col, text.c_str(), format);

@@ -6,14 +6,14 @@
 #include <fstream>
 #include <limits>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "platform/dialogs.h"
 #include "platform/hooks.h"
 #include "program.h"
 #include "reports/operator_message.h"
 #include "reports/report_engine_access.h"
 #include "reports/report_files.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "reports/report_viewer.h"
 #include "vb/failure.h"
 #include "vb/step.h"

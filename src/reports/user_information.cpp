@@ -1,7 +1,7 @@
 // The User Information frame: lot, operator and grading details kept in the first row of
 // "UserData", with the choices of the list tables "opt", "color", "clarity" and "polish".
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "platform/dialogs.h"
 #include "program.h"
 #include "reports/operator_message.h"

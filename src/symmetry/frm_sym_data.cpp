@@ -2,7 +2,7 @@
 
 #include "symmetry/frm_sym_data.h"
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "program.h"
 
 namespace facetrix {

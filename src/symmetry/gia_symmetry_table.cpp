@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "common/round_off.h"
 #include "program.h"
 #include "symmetry/gia_symmetry_window.h"
-#include "symmetry/symmetry_ladders.h"
+#include "engines/symmetry_ladders.h"
 #include "vb/number.h"
 
 namespace facetrix {

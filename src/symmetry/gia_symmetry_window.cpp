@@ -4,7 +4,7 @@
 
 #include "symmetry/gia_symmetry_window.h"
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "borderline/symmetry_limits.h"
 #include "common/main_api.h"
 #include "common/round_off.h"

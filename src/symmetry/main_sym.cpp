@@ -7,7 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "classifier/leading_number.h"
+#include "common/leading_number.h"
 #include "common/main_api.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"

@@ -8,7 +8,7 @@
 #include "common/round_off.h"
 #include "program.h"
 #include "symmetry/gia_symmetry_window.h"
-#include "symmetry/symmetry_ladders.h"
+#include "engines/symmetry_ladders.h"
 #include "vb/number.h"
 
 namespace facetrix {

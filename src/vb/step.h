@@ -53,4 +53,28 @@ bool testOrTrue(F&& test) {
     }
 }
 
+// A routine's statements under one of two failure styles chosen by its caller: with
+// failures ignored each runs as a step and a failing test takes the true branch;
+// otherwise every failure reaches the caller.
+class Statements {
+public:
+    explicit Statements(bool failuresIgnored) : ignored_(failuresIgnored) {}
+
+    template <typename F>
+    void run(F&& body) const {
+        if (ignored_)
+            step(body);
+        else
+            body();
+    }
+    template <typename F>
+    bool test(F&& condition) const {
+        return ignored_ ? testOrTrue(condition) : static_cast<bool>(condition());
+    }
+    bool failuresIgnored() const { return ignored_; }
+
+private:
+    bool ignored_;
+};
+
 }  // namespace facetrix::vb

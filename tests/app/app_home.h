@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "platform/db/connection.h"
 #include "support/temp_program.h"
 

@@ -13,13 +13,14 @@
 #include <fstream>
 #include <string>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "app/startup_road.h"
 #include "platform/clock.h"
 #include "platform/db/connection.h"
 #include "platform/fs.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
+#include "support/database_dump.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -153,42 +154,10 @@ bool runCut(const fs::path& at, int steps) {
 }
 
 // The stone's records: every row of the stone tables, and whether the file is whole.
-struct Records {
-    bool whole = false;
-    std::string rows;
-};
-
-Records records(const fs::path& file) {
-    Records r;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        const auto each = [&](const std::string& sql, auto&& row) {
-            sqlite3_stmt* s = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK)
-                while (sqlite3_step(s) == SQLITE_ROW) row(s);
-            sqlite3_finalize(s);
-        };
-        const auto text = [](sqlite3_stmt* s, int i) {
-            const auto* t = sqlite3_column_text(s, i);
-            return t ? std::string(reinterpret_cast<const char*>(t)) : std::string("NULL");
-        };
-        each("PRAGMA integrity_check", [&](sqlite3_stmt* s) { r.whole = text(s, 0) == "ok"; });
-        for (const char* table : {"YK08_ACTUAL", "YK08_RECUT", "YK08_FACETWARE", "YK08_AGS", "YK08_AGSGOLD", "YK08_GIA",
-                                  "YK08_IIDGR", "YK08_HA", "YK08_HRD09", "YK08_IGI", "YK08_USERLAB", "GIA_Facetware_SYM"}) {
-            r.rows += std::string("[") + table + "]\n";
-            each(std::string("SELECT * FROM ") + table, [&](sqlite3_stmt* s) {
-                for (int i = 0; i < sqlite3_column_count(s); ++i) r.rows += text(s, i) + "|";
-                r.rows += "\n";
-            });
-        }
-    }
-    sqlite3_close(db);
-    return r;
-}
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+facetrix::testing::DatabaseDump records(const fs::path& file) {
+    return facetrix::testing::dumpDatabase(file, {"YK08_ACTUAL", "YK08_RECUT", "YK08_FACETWARE", "YK08_AGS", "YK08_AGSGOLD",
+                                        "YK08_GIA", "YK08_IIDGR", "YK08_HA", "YK08_HRD09", "YK08_IGI",
+                                        "YK08_USERLAB", "GIA_Facetware_SYM"});
 }
 
 void replaceValue(std::string& text, const std::string& key, const std::string& value) {
@@ -214,7 +183,7 @@ TEST(CrashSafety, ACutAtAnyStepLeavesTheDatabaseWholeWithOneStoneComplete) {
     installed.write("home/GIAGrade.mdb.part1", "a");
     installed.write("home/GIAGrade.mdb.part2", "b");
     ASSERT_FALSE(runCut(installed.path(), -1));
-    const Records previous = records(installed.path() / "home" / "Reports.mdb");
+    const facetrix::testing::DatabaseDump previous = records(installed.path() / "home" / "Reports.mdb");
     ASSERT_TRUE(previous.whole);
     ASSERT_NE(previous.rows.find("SAMPLE-001"), std::string::npos);
 
@@ -228,7 +197,7 @@ TEST(CrashSafety, ACutAtAnyStepLeavesTheDatabaseWholeWithOneStoneComplete) {
         reports.close();
     }
     ASSERT_GT(db::freeShare(installed.path() / "home" / "Reports.mdb"), 0.25);
-    std::string next = readAll(installed.path() / "home" / "Test.txt");
+    std::string next = facetrix::testing::fileBytes(installed.path() / "home" / "Test.txt");
     replaceValue(next, "STONE_ID", "NEXT-002");
     replaceValue(next, "TABLE_PC", "58.10");
     installed.write("home/Test.txt", next);
@@ -237,7 +206,7 @@ TEST(CrashSafety, ACutAtAnyStepLeavesTheDatabaseWholeWithOneStoneComplete) {
     TempFolder whole;
     fs::copy(installed.path(), whole.path(), fs::copy_options::recursive);
     ASSERT_FALSE(runCut(whole.path(), -1));
-    const Records complete = records(whole.path() / "home" / "Reports.mdb");
+    const facetrix::testing::DatabaseDump complete = records(whole.path() / "home" / "Reports.mdb");
     ASSERT_TRUE(complete.whole);
     ASSERT_NE(complete.rows.find("NEXT-002"), std::string::npos);
     ASSERT_NE(complete.rows, previous.rows);
@@ -248,7 +217,7 @@ TEST(CrashSafety, ACutAtAnyStepLeavesTheDatabaseWholeWithOneStoneComplete) {
         fs::copy(installed.path(), at.path(), fs::copy_options::recursive);
         const bool cut = runCut(at.path(), steps);
         // The next start finds the database as the cut left it, and must see it whole.
-        const Records after = records(at.path() / "home" / "Reports.mdb");
+        const facetrix::testing::DatabaseDump after = records(at.path() / "home" / "Reports.mdb");
         EXPECT_TRUE(after.whole) << "cut after " << steps << " steps";
         EXPECT_TRUE(after.rows == previous.rows || after.rows == complete.rows)
             << "cut after " << steps << " steps: a stone's records are partly written";

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/colour_dialog.h"
-#include "app/lab_combination_dialog.h"
+#include "forms/windows/lab_combination_dialog.h"
 #include "app_home.h"
 
 using namespace facetrix;

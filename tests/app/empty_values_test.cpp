@@ -6,7 +6,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "app/run_report.h"
 #include "app/startup_road.h"
 #include "app_home.h"

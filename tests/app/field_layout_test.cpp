@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "app/field_layout.h"
+#include "grading/field_layout.h"
 #include "app_home.h"
 
 using namespace facetrix;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/gia_data_files.h"
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "app_home.h"
 
 using namespace facetrix;

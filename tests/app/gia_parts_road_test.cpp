@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "app/startup_road.h"
 #include "app_home.h"
 #include "common/round_off.h"

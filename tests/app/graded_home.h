@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "app/startup_road.h"
 #include "app_home.h"
 #include "platform/db/recordset.h"

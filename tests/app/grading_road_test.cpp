@@ -9,18 +9,18 @@
 #include <map>
 #include <sstream>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "app/run_report.h"
 #include "app/startup_road.h"
 #include "graded_home.h"
 #include "engines/gia/gia_engine.h"
 #include "export/master_stone_check.h"
 #include "grading/grading_dispatch.h"
-#include "input/stone_file_open.h"
+#include "app/stone_file_open.h"
 #include "input/stone_files.h"
-#include "recut/recut_commands.h"
+#include "app/recut_commands.h"
 #include "reports/report_commands.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "platform/db/recordset.h"
 #include "vb/number.h"
 

@@ -12,61 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "support/database_dump.h"
 #include "support/process_run.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using facetrix::TempFolder;
+using facetrix::testing::DatabaseDump;
+using facetrix::testing::dumpDatabase;
+using facetrix::testing::fileBytes;
 using facetrix::testing::runProcess;
 
 namespace {
 
 constexpr int kRefused = 3;
-
-// Every row of every table of a database as text, and whether it passes the integrity check.
-struct DatabaseDump {
-    bool whole = false;
-    std::string rows;
-    int actualRecords = 0;
-};
-
-DatabaseDump dump(const fs::path& file) {
-    DatabaseDump d;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return d;
-    }
-    const auto each = [&](const std::string& sql, const std::function<void(sqlite3_stmt*)>& row) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK)
-            while (sqlite3_step(s) == SQLITE_ROW) row(s);
-        sqlite3_finalize(s);
-    };
-    const auto text = [](sqlite3_stmt* s, int i) {
-        const auto* t = sqlite3_column_text(s, i);
-        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string("NULL");
-    };
-    each("PRAGMA integrity_check", [&](sqlite3_stmt* s) { d.whole = text(s, 0) == "ok"; });
-    std::vector<std::string> tables;
-    each("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name",
-         [&](sqlite3_stmt* s) { tables.push_back(text(s, 0)); });
-    for (const auto& table : tables) {
-        d.rows += "[" + table + "]\n";
-        each("SELECT * FROM \"" + table + "\"", [&](sqlite3_stmt* s) {
-            for (int i = 0; i < sqlite3_column_count(s); ++i) d.rows += text(s, i) + "|";
-            d.rows += "\n";
-            if (table == "YK08_ACTUAL") ++d.actualRecords;
-        });
-    }
-    sqlite3_close(db);
-    return d;
-}
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // The sample export with some keys set to other values (nullptr removes the key).
 std::string sampleWith(const std::string& sample, const std::map<std::string, const char*>& changes) {
@@ -102,9 +61,9 @@ struct Installed {
             if (name.find(".part") == std::string::npos && name != "facetrix")
                 fs::copy(e.path(), root.path() / "home" / name, fs::copy_options::recursive);
         }
-        sample = readAll(root.path() / "home" / "Test.txt");
+        sample = fileBytes(root.path() / "home" / "Test.txt");
         goodExit = run(root.path(), false).exitCode;
-        before = dump(root.path() / "home" / "Reports.mdb");
+        before = dumpDatabase(root.path() / "home" / "Reports.mdb");
     }
 
     static facetrix::testing::ProcessResult run(const fs::path& at, bool windowed) {
@@ -150,7 +109,8 @@ TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
     const Installed& home = installed();
     ASSERT_EQ(home.goodExit, 0) << "the sample stone's run";
     ASSERT_TRUE(home.before.whole);
-    ASSERT_EQ(home.before.actualRecords, 1) << "the previous stone's record";
+    const auto actual = home.before.counts.find("YK08_ACTUAL");
+    ASSERT_TRUE(actual != home.before.counts.end() && actual->second == 1) << "the previous stone's record";
 
     std::string junk;
     for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919 + 13) % 256);
@@ -208,7 +168,7 @@ TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
         EXPECT_EQ(result.exitCode, kRefused) << result.err;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_EQ(result.out.find("Excellent"), std::string::npos) << "nothing graded:\n" << result.out;
-        const DatabaseDump after = dump(at.path() / "home" / "Reports.mdb");
+        const DatabaseDump after = dumpDatabase(at.path() / "home" / "Reports.mdb");
         EXPECT_TRUE(after.whole);
         EXPECT_TRUE(after.rows == home.before.rows) << "the previous stone's records are as they were";
     }

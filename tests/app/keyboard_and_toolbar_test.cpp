@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window_shell.h"
-#include "app/program_end.h"
-#include "app/small_windows.h"
+#include "platform/program_end.h"
+#include "forms/windows/small_windows.h"
 #include "app_home.h"
 #include "borderline/border_viewer.h"
-#include "reports/report_windows.h"
+#include "forms/windows/report_windows.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

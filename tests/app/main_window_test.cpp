@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "app/main_window_shell.h"
-#include "app/program_end.h"
-#include "app/splash_screen.h"
+#include "engines/suggestion_panel.h"
+#include "platform/program_end.h"
+#include "forms/windows/splash_screen.h"
 #include "app_home.h"
 #include "platform/db/recordset.h"
-#include "reports/report_windows.h"
+#include "forms/windows/report_windows.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -68,9 +69,9 @@ TEST(MainWindowLoad, FirstStartWithAnEmptyRegistry) {
     EXPECT_EQ(w.UpDown[48].Min(), -999999);
     EXPECT_EQ(w.UpDown[48].Max(), 999999);
     EXPECT_FALSE(w.MnuEnableColor.Checked());
-    EXPECT_FALSE(w.suggestions.MnuTBC.Visible());
-    EXPECT_FALSE(w.suggestions.SugPics.Visible());
-    EXPECT_EQ(w.suggestions.MSug.ColWidth(1), 2080);
+    EXPECT_FALSE(w.suggestions->MnuTBC.Visible());
+    EXPECT_FALSE(w.suggestions->SugPics.Visible());
+    EXPECT_EQ(w.suggestions->MSug.ColWidth(1), 2080);
     EXPECT_EQ(t.setting(kSettings, "WConstant"), "130");
     EXPECT_EQ(t.setting(kSettings, "AGSPath"), t.home().string());
     EXPECT_EQ(w.StepSizes[0], "0.001");
@@ -78,8 +79,8 @@ TEST(MainWindowLoad, FirstStartWithAnEmptyRegistry) {
     EXPECT_EQ(t.program.input.StoneParams, ParamArray(54));
     EXPECT_FALSE(t.program.input.StoneLoaded);
     EXPECT_TRUE(t.program.input.ScanValuesMode);
-    EXPECT_EQ(t.program.recut.SymRecutLimitG1, 0.7f);
-    EXPECT_EQ(t.program.recut.SymRecutLimitG3.toNumber(), 1);
+    EXPECT_EQ(t.program.symmetry.SymRecutLimitG1, 0.7f);
+    EXPECT_EQ(t.program.symmetry.SymRecutLimitG3.toNumber(), 1);
     for (int i = 0; i <= 15; ++i) EXPECT_EQ(w.Rct[i].Caption(), "-") << i;
     EXPECT_EQ(w.Rct[16].Caption(), "");
     EXPECT_EQ(w.RECT_WGT.Caption(), "-");

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "app/progress_display.h"
-#include "app/splash_screen.h"
+#include "common/progress_display.h"
+#include "forms/windows/splash_screen.h"
 #include "app_home.h"
-#include "reports/report_windows.h"
+#include "forms/windows/report_windows.h"
 
 using namespace facetrix;
 using namespace facetrix::SetR7ProcessStatus;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "app/reports_db_upkeep.h"
 #include "app_home.h"
 

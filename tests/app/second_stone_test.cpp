@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "graded_home.h"
-#include "input/scan_export_open.h"
+#include "app/scan_export_open.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

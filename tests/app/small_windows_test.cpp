@@ -3,8 +3,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/progress_display.h"
-#include "app/small_windows.h"
+#include "common/progress_display.h"
+#include "forms/windows/small_windows.h"
 #include "app_home.h"
 
 using namespace facetrix;

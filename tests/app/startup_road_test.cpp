@@ -4,13 +4,13 @@
 #include <sstream>
 #include <thread>
 
-#include "app/program_end.h"
 #include "app/run_report.h"
-#include "app/splash_screen.h"
 #include "app/startup_road.h"
 #include "app_home.h"
+#include "forms/windows/report_windows.h"
+#include "forms/windows/splash_screen.h"
 #include "platform/db/recordset.h"
-#include "reports/report_windows.h"
+#include "platform/program_end.h"
 #include "vb/number.h"
 
 using namespace facetrix;
@@ -119,6 +119,7 @@ TEST(StartupRoad, RoughRecutImportsAndEndsWithoutTheMainWindow) {
 TEST(StartupRoad, AttendedBrilliantStoneLeavesTheMainWindowOpen) {
     Road t;
     t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "4");
+    t.program.symmetry.SymRecutTarget = 3;  // the road starts the symmetry recut's target at EX
     EXPECT_FALSE(t.run());
     auto& w = t.window();
     EXPECT_EQ(t.statuses, kBrilliantStatuses);
@@ -134,7 +135,7 @@ TEST(StartupRoad, AttendedBrilliantStoneLeavesTheMainWindowOpen) {
     EXPECT_EQ(t.program.grading.CutLabIndex, 4);
     EXPECT_TRUE(w.cmdsd[7].Enabled());
     EXPECT_EQ(t.program.app.CuttingType, "Brilliant");
-    EXPECT_EQ(t.program.app.SymRecutTarget, 1);
+    EXPECT_EQ(t.program.symmetry.SymRecutTarget, 1);
     EXPECT_EQ(t.program.forms.find<Splash_Screen>(), nullptr);
     EXPECT_TRUE(t.echo.str().empty());
     EXPECT_NE(w.Label_Time.Caption().find("Sec]"), std::string::npos);

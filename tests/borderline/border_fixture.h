@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
 #include "borderline/symmetry_limits.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/main_window_shell.h"
+#include "borderline/border_viewer.h"
 #include "borderline/border_fixture.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"

@@ -18,9 +18,13 @@ TEST_F(AzimuthSummary, LargestDeviationPerFamilyAndGirdleDifference) {
         {"PAVILION_AZIMUTH_DEV_IDEAL_DEG_2", "-0.25"}, {"STAR_AZIMUTH_DEV_IDEAL_DEG_1", "0"},
     };
     for (int n = 4; n <= 8; ++n) round3.emplace_back("CROWN_AZIMUTH_DEV_IDEAL_DEG_" + std::to_string(n), "0");
-    round3.emplace_back("CROWN_AZIMUTH_DEV_IDEAL_DEG_9", "5");  // beyond the eight that count
-    for (int n = 1; n <= 17; ++n)
-        round3.emplace_back("HALVES_AZIMUTH_DEV_IDEAL_DEG_" + std::to_string(n), n == 17 ? "9" : "0.5");
+    // Beyond the eight (sixteen) that count, and past the family's slots: passed over,
+    // and the other families are still summed and written.
+    round3.emplace_back("CROWN_AZIMUTH_DEV_IDEAL_DEG_9", "5");
+    round3.emplace_back("CROWN_AZIMUTH_DEV_IDEAL_DEG_10", "6");
+    for (int n = 1; n <= 18; ++n)
+        round3.emplace_back("HALVES_AZIMUTH_DEV_IDEAL_DEG_" + std::to_string(n), n >= 17 ? "9" : "0.5");
+    round3.emplace_back("STAR_AZIMUTH_DEV_IDEAL_DEG_2", "0.75");
     dataTable("Round3", round3);
     dataTable("Round2", {{"GIRDLE_WIDE_BEZEL", "3.1"}, {"GIRDLE_WIDE_BONE", "3.6"}});
     dataTable("Round5", {{"CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", "old"}, {"PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV", "old"},
@@ -33,7 +37,7 @@ TEST_F(AzimuthSummary, LargestDeviationPerFamilyAndGirdleDifference) {
     EXPECT_EQ(rs.field("CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV").toText(), "1.2");
     EXPECT_EQ(rs.field("PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV").toText(), "0.25");
     EXPECT_EQ(rs.field("HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV").toText(), "0.5");
-    EXPECT_EQ(rs.field("STAR_AZIMUTH_DEV_IDEAL_DEG_DEV").toText(), "0");
+    EXPECT_EQ(rs.field("STAR_AZIMUTH_DEV_IDEAL_DEG_DEV").toText(), "0.75");
     EXPECT_EQ(rs.field("GIRDLE_TYPE_DEV").toText(), "0.5");
     EXPECT_TRUE(program.classifier.Rec.isOpen());  // left on "Round2"
 

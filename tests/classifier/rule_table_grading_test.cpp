@@ -4,7 +4,7 @@
 
 #include "classifier/main_window_rule_tables.h"
 #include "classifier_fixture.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 
 namespace facetrix {
 namespace {

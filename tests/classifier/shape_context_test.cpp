@@ -3,7 +3,7 @@
 
 #include "classifier/shape_context.h"
 #include "classifier_fixture.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 
 namespace facetrix {
 namespace {

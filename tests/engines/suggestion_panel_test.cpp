@@ -2,7 +2,8 @@
 // fallback and picking a value.
 #include <gtest/gtest.h>
 
-#include "app/frmgrading.h"
+#include "engines/suggestion_panel.h"
+#include "forms/windows/frmgrading.h"
 #include "forms/test_event_loop.h"
 #include "support/temp_program.h"
 #include "vb/number.h"
@@ -31,7 +32,7 @@ struct PanelFixture : TempProgram {
         for (const char* name : {"AGS2006.mdb", "AGSGOLD.mdb", "HA2008.mdb", "hrd_2020.enc", "Class_name.mdb"})
             install(name);
         program.engines.host().window = &window;
-        panel = &program.forms.get<frmgrading>(program).suggestions;
+        panel = program.forms.get<frmgrading>(program).suggestions.get();
         panel->windowLoaded();
         window.updates = 0;
     }

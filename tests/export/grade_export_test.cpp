@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "export/grade_export.h"
 #include "export/grade_export_file.h"
 #include "export_test_program.h"

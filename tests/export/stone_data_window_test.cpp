@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "export/stone_data_window.h"
 #include "export_test_program.h"
 #include "platform/fs.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "export/dna_check.h"
 #include "export/master_stone_check.h"
 #include "export_test_program.h"

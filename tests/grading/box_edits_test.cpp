@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/app_home.h"
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "app/startup_road.h"
 #include "vb/number.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "../input/test_program.h"
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "grading/change_rules.h"
 
 namespace facetrix::testing {

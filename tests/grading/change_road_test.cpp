@@ -8,8 +8,8 @@
 #include <string>
 
 #include "../app/app_home.h"
-#include "app/frmgrading.h"
-#include "app/program_end.h"
+#include "forms/windows/frmgrading.h"
+#include "platform/program_end.h"
 #include "app/startup_road.h"
 #include "grading/linked_values.h"
 #include "vb/number.h"

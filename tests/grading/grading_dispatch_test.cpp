@@ -5,8 +5,9 @@
 #include <filesystem>
 
 #include "../input/test_program.h"
-#include "app/frmgrading.h"
-#include "app/lab_combination_dialog.h"
+#include "forms/windows/frmgrading.h"
+#include "engines/suggestion_panel.h"
+#include "forms/windows/lab_combination_dialog.h"
 #include "forms/test_event_loop.h"
 #include "engines/gia/gia_engine.h"
 #include "grading/grade_display.h"
@@ -202,7 +203,7 @@ TEST(LaboratoryTabs, SelectionSetsTheTabItsButtonsAndPictures) {
     for (int16_t lab = 0; lab <= 7; ++lab) {
         TbPic_Click(g.program, lab);
         EXPECT_EQ(g.program.settings.get("SOFTWARE\\Brillora\\Settings", "LastSelLab"), std::to_string(lab));
-        EXPECT_EQ(w.suggestions.MnuTBC3.Enabled(), lab == 3) << lab;
+        EXPECT_EQ(w.suggestions->MnuTBC3.Enabled(), lab == 3) << lab;
         EXPECT_EQ(w.ToolBar.Buttons("ChLmt").Enabled(), lab <= 2) << lab;
         EXPECT_EQ(w.Image1.Visible(), lab == 7) << lab;
         EXPECT_EQ(w.TbPic[lab].Picture(), w.TbPicture.Picture(2)) << lab;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engines/grade_range_windows.h"
+#include "engines/suggestion_panel.h"
 #include "grading/value_setters.h"
 #include "grading_fixture.h"
 #include "vb/failure.h"
@@ -36,18 +37,18 @@ TEST(ValueSetters, FieldAndGirdleValuesAreTakenWithTheirIndex) {
     UpdateFieldData(f.program, 31.0f, 61.4);
     EXPECT_EQ(f.P(31), "61.4");
     EXPECT_EQ(f.changed(), 31);
-    f.w.suggestions.SugPics.setVisible(true);
+    f.w.suggestions->SugPics.setVisible(true);
     SetData(f.program, 14, 2.5);
     EXPECT_EQ(f.P(14), "2.5");
     EXPECT_EQ(f.changed(), 14);
-    EXPECT_FALSE(f.w.suggestions.SugPics.Visible());
+    EXPECT_FALSE(f.w.suggestions->SugPics.Visible());
     UpdateTHT(f.program, 60.25);
     EXPECT_EQ(f.P(31), "60.25");
 }
 
 TEST(ValueSetters, TheRangeWindowHandsItsValueToTheMainWindow) {
     GradingFixture f;
-    ASSERT_EQ(f.program.engines.host().suggestionWindow(), &f.w.editing);
+    ASSERT_EQ(f.program.engines.host().suggestionWindow(), f.w.editing.get());
     auto& range = f.program.forms.get<FrmTHT>(f.program);
     range.arrIndex = 31;
     range.MSF.setRows(2);

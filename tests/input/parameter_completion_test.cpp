@@ -5,7 +5,7 @@
 
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 #include "test_program.h"
 #include "vb/failure.h"
 #include "vb/number.h"

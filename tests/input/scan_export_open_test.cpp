@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "input/main_window_link.h"
-#include "input/scan_export_open.h"
+#include "app/scan_export_open.h"
 #include "test_program.h"
 
 namespace facetrix {

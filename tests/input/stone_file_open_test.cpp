@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "input/main_window_link.h"
-#include "input/stone_file_open.h"
+#include "app/stone_file_open.h"
 #include "input/stone_files.h"
 #include "platform/fs.h"
 #include "test_program.h"

@@ -1,7 +1,7 @@
 // Archive copies, the re-measure limit, the log and what a hostile stone id cannot do.
 #include <gtest/gtest.h>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "input/main_window_link.h"
 #include "input/stone_id_counter.h"
 #include "test_program.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 
 #include "engines/ags_engines.h"
 #include "engines/gia/gia_engine.h"
@@ -13,7 +13,7 @@
 #include "engines/main_fnc.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/multigrade_fixture.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "vb/number.h"
 
 namespace facetrix::testing {

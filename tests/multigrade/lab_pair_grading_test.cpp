@@ -1,7 +1,7 @@
 // Grading the chosen laboratory pair into row 101 in either window, the main window's
 // laboratory lists and the report window's shape context.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multigrade_fixture.h"
 #include "vb/step.h"

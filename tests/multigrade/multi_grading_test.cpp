@@ -1,7 +1,7 @@
 // Multi-grading: every laboratory pair of the shape into its own numbered row, and the
 // copy tables of the multi-grade reports.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/multigrade_fixture.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "engines/gia/gia_grid.h"
 #include "reports/report_files.h"
 

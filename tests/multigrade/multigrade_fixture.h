@@ -13,7 +13,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "program.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "support/temp_program.h"
 
 namespace facetrix::testing {

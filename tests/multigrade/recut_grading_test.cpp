@@ -1,6 +1,6 @@
 // The RECUT command: the recut values graded under the chosen pair into the recut table.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/recut_grading.h"
 #include "multigrade/multigrade_fixture.h"

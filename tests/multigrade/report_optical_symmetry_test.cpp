@@ -55,11 +55,19 @@ TEST_F(ReportOpticalSymTest, EachFamilyGivesItsLargestDeviationAndTheGirdleItsDi
     std::vector<std::string> nine = crown, ten = crown;
     nine.push_back("5");
     ten.insert(ten.end(), {"5", "6"});
+    std::vector<std::string> seventeen(16, "0.5"), eighteen;
+    seventeen.push_back("9");
+    eighteen = seventeen;
+    eighteen.push_back("9");
     const Case cases[] = {
         {"values made absolute before the maximum", family("CROWN_AZIMUTH_DEV_IDEAL_DEG", crown), "3.4", "3.1", false,
          "0.4", "0", "0.3"},
         {"a ninth crown value is not compared", family("CROWN_AZIMUTH_DEV_IDEAL_DEG", nine), "3.4", "3.1", false,
          "0.4", "0", "0.3"},
+        {"a seventeenth halves value is not compared", family("HALVES_AZIMUTH_DEV_IDEAL_DEG", seventeen), "3.4",
+         "3.1", false, "0", "0.5", "0.3"},
+        {"an eighteenth halves column ends it before any update", family("HALVES_AZIMUTH_DEV_IDEAL_DEG", eighteen),
+         "3.4", "3.1", true, "old", "old", "old"},
         {"a Null value counts as 0 and a Null bone width as 0",
          join(family("CROWN_AZIMUTH_DEV_IDEAL_DEG", {"NULL", "0.3"}), family("HALVES_AZIMUTH_DEV_IDEAL_DEG", {"1.25"})),
          "3.4", nullptr, false, "0.3", "1.25", "3.4"},

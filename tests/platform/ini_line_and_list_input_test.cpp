@@ -67,6 +67,14 @@ TEST(ListInput, SplitsItemsAtCommasAndLineEnds) {
     }
 }
 
+TEST(ListInput, NumbersEndAtCommasBlanksAndLineEnds) {
+    auto input = ListInput::fromText(" 120, 7.5\t-3\r\n\r\n,, 1e2 \n");
+    Lines numbers;
+    for (int i = 0; i < 4; ++i) numbers.push_back(input.nextNumber());
+    EXPECT_EQ(numbers, (Lines{"120", "7.5", "-3", "1e2"}));
+    EXPECT_THROW(input.nextNumber(), vb::Failure);  // only separators are left
+}
+
 TEST(ListInput, FailsPastTheEndAndOnAMissingFile) {
     TempFolder dir;
     ListInput input(dir.write("items.txt", "one\r\n"));

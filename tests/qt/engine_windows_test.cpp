@@ -9,7 +9,8 @@
 #include <QWidget>
 #include <filesystem>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
+#include "engines/suggestion_panel.h"
 #include "engines/grade_range_icons.h"
 #include "engines/grade_range_windows.h"
 #include "platform/db/connection.h"
@@ -63,13 +64,13 @@ TEST(QtGradeWindows, RangeWindowAndProposalPanelShow) {
 
     auto& main = program.forms.get<frmgrading>(program);
     main.Show();
-    main.suggestions.SugPics.setVisible(true);
-    main.suggestions.SugCap.setCaption(" Crown Angle\u00b0 Range(s)");
-    QWidget* panel = host.widget(main.suggestions.SugPics);
+    main.suggestions->SugPics.setVisible(true);
+    main.suggestions->SugCap.setCaption(" Crown Angle\u00b0 Range(s)");
+    QWidget* panel = host.widget(main.suggestions->SugPics);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_NE(qobject_cast<QTableWidget*>(host.widget(main.suggestions.MSug)), nullptr);
-    EXPECT_EQ(qobject_cast<QLabel*>(host.widget(main.suggestions.SugCap))->text(), " Crown Angle\u00b0 Range(s)");
+    EXPECT_NE(qobject_cast<QTableWidget*>(host.widget(main.suggestions->MSug)), nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(host.widget(main.suggestions->SugCap))->text(), " Crown Angle\u00b0 Range(s)");
     EXPECT_TRUE(host.window(main)->grab().save(QString::fromStdString((home / "proposal_panel.png").string())));
     // Hidden first, so that no window of this program is activated after it is gone.
     main.Hide();

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "forms/controls.h"
 #include "program.h"
 #include "qt/offscreen.h"

@@ -5,13 +5,13 @@
 
 #include <fstream>
 
-#include "app/frmgrading.h"
-#include "app/program_end.h"
+#include "forms/windows/frmgrading.h"
+#include "platform/program_end.h"
 #include "platform/db/recordset.h"
 #include "program.h"
 #include "qt/report_drawing.h"
 #include "reports/report_commands.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "support/temp_program.h"
 
 namespace facetrix {

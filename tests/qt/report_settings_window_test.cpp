@@ -9,7 +9,7 @@
 #include "program.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
-#include "reports/report_windows.h"
+#include "forms/windows/report_windows.h"
 #include "support/temp_program.h"
 
 namespace facetrix {

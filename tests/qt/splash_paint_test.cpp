@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/program_end.h"
+#include "platform/program_end.h"
 #include "app/startup_road.h"
 #include "program.h"
 #include "qt/qt_event_loop.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "platform/db/connection.h"
 #include "program.h"
 #include "qt/qt_event_loop.h"

@@ -23,12 +23,12 @@
 #include <string>
 #include <vector>
 
-#include "app/frmgrading.h"
-#include "app/lab_combination_dialog.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/lab_combination_dialog.h"
 #include "app/colour_dialog.h"
-#include "app/program_end.h"
-#include "app/small_windows.h"
-#include "app/splash_screen.h"
+#include "platform/program_end.h"
+#include "forms/windows/small_windows.h"
+#include "forms/windows/splash_screen.h"
 #include "app/startup_road.h"
 #include "borderline/border_viewer.h"
 #include "engines/gia/facetware_window.h"
@@ -38,8 +38,8 @@
 #include "program.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
-#include "reports/report_form.h"
-#include "reports/report_windows.h"
+#include "forms/windows/report_form.h"
+#include "forms/windows/report_windows.h"
 #include "support/temp_folder.h"
 #include "symmetry/frm_opti.h"
 #include "symmetry/frm_sym_data.h"

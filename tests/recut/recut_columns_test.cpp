@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "recut/recut_columns.h"
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 #include "recut_test_program.h"
 #include "vb/failure.h"
 

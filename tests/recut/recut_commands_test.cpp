@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "input/scan_export_open.h"
-#include "recut/recut_commands.h"
+#include "app/scan_export_open.h"
+#include "app/recut_commands.h"
 #include "recut_test_program.h"
 
 namespace facetrix {

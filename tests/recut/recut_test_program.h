@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../input/test_program.h"
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "platform/db/connection.h"
 #include "recut/recut_grading.h"
 #include "vb/number.h"

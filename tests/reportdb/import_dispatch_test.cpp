@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/program_end.h"
-#include "app/splash_screen.h"
+#include "platform/program_end.h"
+#include "forms/windows/splash_screen.h"
 #include "program.h"
 #include "reportdb/import_fixture.h"
 #include "reportdb/scan_import.h"

@@ -13,7 +13,7 @@
 #include "program.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/scan_import.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 #include "support/temp_program.h"
 #include "vb/text.h"
 

@@ -8,12 +8,12 @@
 #include <thread>
 #include <vector>
 
-#include "app/program_end.h"
-#include "app/splash_screen.h"
+#include "platform/program_end.h"
+#include "forms/windows/splash_screen.h"
 #include "program.h"
 #include "reportdb/import_fixture.h"
 #include "reportdb/report_window_import.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 
 namespace facetrix {
 namespace {

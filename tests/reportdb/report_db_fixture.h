@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "support/temp_program.h"
 
 namespace facetrix::test {

@@ -4,7 +4,7 @@
 #include "app/startup_road.h"
 #include "platform/db/recordset.h"
 #include "reports/report_settings.h"
-#include "reports/report_windows.h"
+#include "forms/windows/report_windows.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "platform/db/connection.h"
 #include "support/temp_program.h"
 #include "symmetry/gia_symmetry_step.h"

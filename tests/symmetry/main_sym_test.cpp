@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "platform/db/connection.h"
 #include "support/temp_program.h"
 #include "symmetry/frm_sym_data.h"

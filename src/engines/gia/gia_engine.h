@@ -12,7 +12,7 @@
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_lab_tables.h"
 #include "platform/db/recordset.h"
-#include "symmetry/symmetry_ladders.h"
+#include "engines/symmetry_ladders.h"
 #include "vb/variant.h"
 
 namespace facetrix {

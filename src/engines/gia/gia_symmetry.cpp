@@ -9,7 +9,7 @@
 #include "engines/gia/export_values.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"
-#include "symmetry/symmetry_ladders.h"
+#include "engines/symmetry_ladders.h"
 #include "vb/number.h"
 
 namespace facetrix {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "engines/gia/gia_state.h"
 #include "program.h"
 

@@ -9,7 +9,7 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "program.h"
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 #include "vb/number.h"
 
 namespace facetrix {

@@ -1,6 +1,6 @@
 // The four fixed symmetry ladders and the scaled one.
 
-#include "symmetry/symmetry_ladders.h"
+#include "engines/symmetry_ladders.h"
 
 namespace facetrix {
 

@@ -1,7 +1,7 @@
 // The leading-number reading of rule-table values and bounds.
 #include <gtest/gtest.h>
 
-#include "classifier/leading_number.h"
+#include "common/leading_number.h"
 #include "vb/failure.h"
 
 namespace facetrix {

@@ -1,6 +1,6 @@
 // The leading-number reading of the rule tables' values and range bounds.
 
-#include "classifier/leading_number.h"
+#include "common/leading_number.h"
 
 #include <cctype>
 #include <charconv>

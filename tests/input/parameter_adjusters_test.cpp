@@ -2,8 +2,8 @@
 // the girdle-or-diameter procedures with their floors and branches.
 #include <gtest/gtest.h>
 
-#include "../input/test_program.h"
-#include "recut/parameter_adjusters.h"
+#include "test_program.h"
+#include "input/parameter_adjusters.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 

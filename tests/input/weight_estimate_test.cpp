@@ -1,7 +1,7 @@
 // The weight and spread estimate on a reference stone and with missing girdle values.
 #include <gtest/gtest.h>
 
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 #include "vb/failure.h"
 
 namespace facetrix {

@@ -2,7 +2,7 @@
 // the three girdle-or-diameter procedures, which share one road and differ only in
 // how far the girdle goes down, when it may, and what becomes of the crown height.
 
-#include "recut/parameter_adjusters.h"
+#include "input/parameter_adjusters.h"
 
 #include <cmath>
 

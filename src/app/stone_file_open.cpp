@@ -1,6 +1,6 @@
 // Opening a saved stone file.
 
-#include "input/stone_file_open.h"
+#include "app/stone_file_open.h"
 
 #include <cmath>
 
@@ -11,7 +11,7 @@
 #include "input/main_window_link.h"
 #include "input/stone_files.h"
 #include "program.h"
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 #include "reportdb/record_writers.h"
 #include "vb/number.h"
 #include "vb/step.h"

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "engines/suggestion_panel.h"
 #include "forms/controls.h"
-#include "grading/value_setters.h"
 
 namespace facetrix {
 
 struct Program;
+class SuggestionPanel;
+class MainWindowEditing;
 namespace reports {
 class ReportViewer;
 }
@@ -25,6 +25,7 @@ class ReportViewer;
 class frmgrading : public forms::Form {
 public:
     explicit frmgrading(Program& program);
+    ~frmgrading() override;
 
     // The parameter boxes, one per entry of StoneParams.
     forms::ControlArray<forms::TextBox> TeBox{*this, "TeBox", 0, 53};
@@ -262,6 +263,11 @@ public:
     forms::Image Image6{*this, "Image6"};
     // The report display, made on first use (reports/show_report.cpp).
     std::shared_ptr<reports::ReportViewer> reportViewer;
+    // "&Refresh Reports" as the folders below the reports call it: the command that the
+    // reports folder binds to Command13's Click, run without loading the window.
+    void refreshReports() {
+        if (Command13.Click) Command13.Click();
+    }
     // ==== end of the report presentation's block ====================================
 
     // ==== Interactive grading: the tab looks, the digging and painting labels of the
@@ -295,10 +301,11 @@ private:
     Program& program_;
 
 public:
-    // The proposal panel and its pop-up menu (their controls belong to this window).
-    SuggestionPanel suggestions{*this, program_};
+    // The proposal panel and its pop-up menu (their controls belong to this window),
+    // made with the window.
+    std::unique_ptr<SuggestionPanel> suggestions;
     // The window's editing steps as the engines' suggestion searches drive them.
-    MainWindowEditing editing{program_};
+    std::unique_ptr<MainWindowEditing> editing;
 };
 
 }  // namespace facetrix

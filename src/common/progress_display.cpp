@@ -1,14 +1,14 @@
 // Clock labels, the splash window's copy of the progress, and the one-second clock.
 
-#include "app/progress_display.h"
+#include "common/progress_display.h"
 
 #include <ctime>
 #include <ostream>
 
-#include "app/frmgrading.h"
-#include "app/splash_screen.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/splash_screen.h"
 #include "program.h"
-#include "reports/report_windows.h"
+#include "forms/windows/report_windows.h"
 #include "vb/number.h"
 
 namespace facetrix {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "symmetry/symmetry_ladders.h"
+#include "engines/symmetry_ladders.h"
 
 namespace facetrix {
 namespace {

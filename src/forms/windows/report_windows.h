@@ -5,7 +5,7 @@
 
 #include "forms/controls.h"
 #include "platform/db/connection.h"
-#include "reports/report_form.h"
+#include "forms/windows/report_form.h"
 
 namespace facetrix {
 

@@ -1,7 +1,7 @@
 // Weight and spread estimate: crown as a truncated cone, pavilion as a cone and
 // the girdle as a cylinder, over the stone's diameter.
 
-#include "recut/weight_estimate.h"
+#include "input/weight_estimate.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // The restore of the reports database from the backup "1.bak" beside the program.
 
-#include "app/reports_db_restore.h"
+#include "reportdb/reports_db_restore.h"
 
 #include "platform/db/connection.h"
 #include "platform/fs.h"

@@ -1,10 +1,10 @@
 // The field sets of the laboratories, one column per laboratory in a table.
 
-#include "app/field_layout.h"
+#include "grading/field_layout.h"
 
 #include <string>
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "program.h"
 
 namespace facetrix::FieldOnOff {

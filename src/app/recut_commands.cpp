@@ -3,7 +3,7 @@
 // from the present GIA class down to EX; and "Recut in [ORG] Sym", one search from
 // the stone's current values.
 
-#include "recut/recut_commands.h"
+#include "app/recut_commands.h"
 
 #include <cmath>
 #include <string>
@@ -11,7 +11,7 @@
 #include "common/division.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
-#include "input/scan_export_open.h"
+#include "app/scan_export_open.h"
 #include "program.h"
 #include "recut/recut_columns.h"
 #include "recut/recut_grading.h"

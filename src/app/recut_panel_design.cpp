@@ -3,11 +3,11 @@
 // progress bar, the "G +" label; and the events of the recut commands, the "Data"
 // menu's recut entries and the buttons of the DNA and master-stone checks.
 
-#include "app/frmgrading.h"
+#include "forms/windows/frmgrading.h"
 #include "export/dna_check.h"
 #include "export/master_stone_check.h"
 #include "recut/recut_columns.h"
-#include "recut/recut_commands.h"
+#include "app/recut_commands.h"
 #include "recut/recut_search.h"
 #include "vb/step.h"
 

@@ -1,6 +1,6 @@
 // The two roads by which a scan export becomes the current stone.
 
-#include "input/scan_export_open.h"
+#include "app/scan_export_open.h"
 
 #include "borderline/border_check.h"
 #include "input/main_window_link.h"
