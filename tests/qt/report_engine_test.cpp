@@ -25,6 +25,8 @@
 #include "qt/report_drawing.h"
 #include "reports/report_engine_access.h"
 #include "reports/report_viewer.h"
+#include "support/command_output.h"
+#include "support/sql_script.h"
 #include "support/temp_program.h"
 #include "vb/failure.h"
 
@@ -40,30 +42,7 @@ std::string slurp(const std::filesystem::path& file) {
     return s.str();
 }
 
-// Standard output of a command line made of fixed words and a path of the test's own folder.
-std::string output(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    pclose(pipe);
-    return out;
-}
 
-std::string pdfText(const std::filesystem::path& pdf) { return output("pdftotext -layout '" + pdf.string() + "' -"); }
-
-void sql(const std::filesystem::path& db, const std::string& statements) {
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(db.string().c_str(), &raw), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(raw, statements.c_str(), nullptr, nullptr, &error);
-    const std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(raw);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 class ReportEngine : public ::testing::Test {
 protected:
@@ -74,7 +53,7 @@ protected:
         t.install("Reports.mdb");
         t.install("Report");
         t.write("test.txt", "[NumericalParameters]\r\nStone_ID=SAMPLE-001\r\n");
-        sql(t.home() / "Reports.mdb",
+        sqlScript(t.home() / "Reports.mdb",
             "insert into YK08_ACTUAL (RID, Shape, ACT_Weight, ACT_DIAMETER_1, ACT_DIAMETER_2, ACT_TABLE_PC, "
             "ACT_CROWN_ANGLE, ACT_CROWN_HEIGHT_PC, ACT_PAVILION_ANGLE, ACT_PAVILION_DEPTH_PC, ACT_GIRDLE_BEZEL_PC, "
             "ACT_TOTAL_DEPTH_PC, ACT_STONE_ID_label) values (101, 'Brilliant', '1.0065', '6.450', '6.460', '56.30', "
@@ -137,10 +116,10 @@ TEST_F(ReportEngine, ExportsEveryFormatReadBack) {
         const std::string bytes = slurp(o.DiskFileName);
         if (c.format == reports::crEFTPortableDocFormat) {
             EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
-            text = pdfText(o.DiskFileName);
+            text = pdfTextOf(o.DiskFileName);
         } else if (c.format == reports::crEFTExcel) {
             EXPECT_EQ(bytes.substr(0, 2), "PK");  // an Office Open XML workbook
-            text = output("unzip -p '" + o.DiskFileName + "' xl/sharedStrings.xml");
+            text = commandOutput("unzip -p '" + o.DiskFileName + "' xl/sharedStrings.xml");
         } else {
             EXPECT_EQ(bytes.substr(0, 6), "{\\rtf1");
             text = bytes;
@@ -153,7 +132,7 @@ TEST_F(ReportEngine, ExportsEveryFormatReadBack) {
     pairs->exportOptions() = {reports::crEDTDiskFile, reports::crEFTPortableDocFormat, false, false, false, true,
                               (t.home() / "pairs.pdf").string()};
     pairs->Export(false);
-    EXPECT_NE(pdfText(t.home() / "pairs.pdf").find("AGS-0"), std::string::npos);
+    EXPECT_NE(pdfTextOf(t.home() / "pairs.pdf").find("AGS-0"), std::string::npos);
 }
 
 TEST_F(ReportEngine, ReportPhotosReachThePdfAndTheRichText) {
@@ -177,7 +156,7 @@ TEST_F(ReportEngine, ReportPhotosReachThePdfAndTheRichText) {
                                (t.home() / "photo.pdf").string()};
     report->Export(false);
     // pdfimages lists a heading and a rule, then one line per picture.
-    const std::string list = output("pdfimages -list '" + (t.home() / "photo.pdf").string() + "'");
+    const std::string list = commandOutput("pdfimages -list '" + (t.home() / "photo.pdf").string() + "'");
     EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 3) << list;
     report->exportOptions() = {reports::crEDTDiskFile, reports::crEFTRichText, false, true, false, false,
                                (t.home() / "photo.rtf").string()};
@@ -249,7 +228,7 @@ TEST_F(ReportEngine, PrintWithoutPrinterWritesNumberedPdfsAndSaysWhere) {
     const auto report = open("Brilliant_Full.rpt");
     EXPECT_EQ(report->PrintOut(false), t.home() / "Printed" / "SAMPLE-001.pdf");
     EXPECT_EQ(report->PrintOut(false), t.home() / "Printed" / "SAMPLE-001(1).pdf");
-    const std::string text = pdfText(t.home() / "Printed" / "SAMPLE-001(1).pdf");
+    const std::string text = pdfTextOf(t.home() / "Printed" / "SAMPLE-001(1).pdf");
     EXPECT_NE(text.find("SAMPLE-001"), std::string::npos);
     EXPECT_NE(text.find("GIA-E"), std::string::npos);
     ASSERT_EQ(t.dialogs.prompts().size(), 2u);
@@ -275,7 +254,7 @@ TEST_F(ReportEngine, PrintDialogOffersThePdfTargetWithoutPrinter) {
     EXPECT_FALSE(std::filesystem::exists(t.home() / "Printed" / "SAMPLE-001.pdf"));
     answer(true);
     EXPECT_EQ(report->PrintOut(true), t.home() / "Printed" / "SAMPLE-001.pdf");
-    EXPECT_NE(pdfText(t.home() / "Printed" / "SAMPLE-001.pdf").find("GIA-E"), std::string::npos);
+    EXPECT_NE(pdfTextOf(t.home() / "Printed" / "SAMPLE-001.pdf").find("GIA-E"), std::string::npos);
 }
 
 struct ViewForm : forms::Form {

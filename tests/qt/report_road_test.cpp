@@ -12,21 +12,12 @@
 #include <vector>
 
 #include "support/command_output.h"
+#include "support/sql_script.h"
 #include "support/temp_folder.h"
 
 namespace facetrix {
 namespace {
 
-void sql(const std::filesystem::path& db, const std::string& statements) {
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open(db.string().c_str(), &raw), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(raw, statements.c_str(), nullptr, nullptr, &error);
-    const std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(raw);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 // The non-empty values of one column of a table, as the program stored them.
 std::vector<std::string> column(const std::filesystem::path& db, const std::string& query) {
@@ -68,7 +59,7 @@ TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
         options << "[NumericalParameters]\r\nAutoID=1\r\nExCutSym=0\r\nFast=0\r\nDouble=1\r\n";
     }
     const std::string shape = road.shape;
-    sql(home / "Reports.mdb", "update NewReportSetting set RDirect='Yes', ExitPrint=1, CutLab='" + std::string(road.labs) +
+    sqlScript(home / "Reports.mdb", "update NewReportSetting set RDirect='Yes', ExitPrint=1, CutLab='" + std::string(road.labs) +
                                   "', SymLab='" + road.labs + "' where Shape='" + shape + "' and RDef='Yes';");
 
     const std::string command = "cd '" + root.path().string() + "' && env QT_QPA_PLATFORM=offscreen FACETRIX_SETTINGS='" +
