@@ -23,7 +23,7 @@
 #include "reportdb/reportdb_state.h"
 #include "reportdb/reports_connection.h"
 #include "reports/reports_state.h"
-#include "symmetry/symmetry_state.h"
+#include "common/symmetry_state.h"
 
 namespace facetrix {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/db/recordset.h"
-#include "symmetry/symmetry_state.h"
+#include "common/symmetry_state.h"
 
 namespace facetrix {
 

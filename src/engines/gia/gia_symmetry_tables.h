@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/db/connection.h"
-#include "symmetry/symmetry_state.h"
+#include "common/symmetry_state.h"
 
 namespace facetrix {
 
