@@ -15,6 +15,7 @@
 #include "input/stone_id_counter.h"
 #include "program.h"
 #include "input/weight_estimate.h"
+#include "platform/ini.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
@@ -88,6 +89,9 @@ bool GetPolishData(Program& program, const std::string& fName) {
         return false;
     }
 
+    // The export and the working copy are read once each for the whole load, however
+    // many keys it takes: one consistent reading, and no reading per key.
+    const platform::ProfileReadingScope oneReading;
     input.FacetWareValuesSet = false;
     program.borderline.newStone();
     P[0] = "0.100";

@@ -129,10 +129,29 @@ std::chrono::system_clock::time_point timeOf(const timespec& t) {
         std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
 }
 
+// The readings taken inside the open reading scopes of this thread, by path.
+struct ScopeReadings {
+    int depth = 0;
+    std::unordered_map<std::string, std::shared_ptr<const ParsedFile>> files;
+};
+thread_local ScopeReadings scopeReadings;
+
+std::shared_ptr<const ParsedFile> readParsedFile(const std::filesystem::path& file);
+
+// The file's reading: inside a reading scope the one the scope took first.
+std::shared_ptr<const ParsedFile> parsedFile(const std::filesystem::path& file) {
+    if (scopeReadings.depth == 0) return readParsedFile(file);
+    const std::string name = file.string();
+    if (const auto it = scopeReadings.files.find(name); it != scopeReadings.files.end()) return it->second;
+    auto parsed = readParsedFile(file);
+    scopeReadings.files.emplace(name, parsed);
+    return parsed;
+}
+
 // The parsed file, split again only when its content changed: a file whose identity,
 // size and times are those of the last reading, and which had not been modified shortly
 // before that reading, is not read at all. Nothing for a file that cannot be read.
-std::shared_ptr<const ParsedFile> parsedFile(const std::filesystem::path& file) {
+std::shared_ptr<const ParsedFile> readParsedFile(const std::filesystem::path& file) {
     struct Cached {
         Stamp stamp;
         std::string text;
@@ -173,6 +192,12 @@ std::string copied(std::string_view text, std::size_t bufferSize) {
 }
 
 }  // namespace
+
+ProfileReadingScope::ProfileReadingScope() { ++scopeReadings.depth; }
+
+ProfileReadingScope::~ProfileReadingScope() {
+    if (--scopeReadings.depth == 0) scopeReadings.files.clear();
+}
 
 std::string getPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultText, std::size_t bufferSize,

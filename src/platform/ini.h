@@ -36,4 +36,16 @@ struct ProfileEntry {
 std::vector<ProfileEntry> readProfileSection(std::string_view section,
                                              const std::filesystem::path& file);
 
+// While one lives on a thread, each file is looked at once: the first lookup reads it (or
+// finds its reading current), and later lookups of that path on the thread take that
+// reading without touching the file. For a reader that takes many keys of a file it does
+// not write meanwhile, as one consistent reading. Scopes may nest; the outermost ends it.
+class ProfileReadingScope {
+public:
+    ProfileReadingScope();
+    ~ProfileReadingScope();
+    ProfileReadingScope(const ProfileReadingScope&) = delete;
+    ProfileReadingScope& operator=(const ProfileReadingScope&) = delete;
+};
+
 }  // namespace facetrix::platform

@@ -112,5 +112,27 @@ TEST(ProfileReader, SeesEveryChangeOfTheFileAndReadsNothingButFiles) {
     }
 }
 
+TEST(ProfileReader, AReadingScopeKeepsItsFirstReadingUntilTheOutermostEnds) {
+    TempFolder dir;
+    const auto file = dir.write("t.ini", "[N]\nTABLE_PC=56\n");
+    {
+        const ProfileReadingScope outer;
+        EXPECT_EQ(getPrivateProfileString("N", "TABLE_PC", "-", 255, file), "56");
+        dir.write("t.ini", "[N]\nTABLE_PC=57\nCULET_PC=1\n");
+        {
+            const ProfileReadingScope inner;
+            EXPECT_EQ(getPrivateProfileString("N", "TABLE_PC", "-", 255, file), "56");
+        }
+        EXPECT_EQ(getPrivateProfileString("N", "CULET_PC", "-", 255, file), "-");
+        EXPECT_EQ(readProfileSection("N", file).size(), 1u);
+        // A file missing at its first lookup stays missing for the scope.
+        EXPECT_EQ(getPrivateProfileString("N", "K", "-", 255, dir.path() / "later.ini"), "-");
+        dir.write("later.ini", "[N]\nK=1\n");
+        EXPECT_EQ(getPrivateProfileString("N", "K", "-", 255, dir.path() / "later.ini"), "-");
+    }
+    EXPECT_EQ(getPrivateProfileString("N", "TABLE_PC", "-", 255, file), "57");
+    EXPECT_EQ(getPrivateProfileString("N", "K", "-", 255, dir.path() / "later.ini"), "1");
+}
+
 }  // namespace
 }  // namespace facetrix::platform
