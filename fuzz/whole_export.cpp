@@ -1,9 +1,12 @@
 // Feeds arbitrary bytes as the scan export to the road's own sequence: the export check,
 // and for an export it takes, the reader and the grading of every laboratory, in a
 // program folder holding the built installation data. Nothing may crash or show
-// undefined behaviour; an export the check refuses is never read.
+// undefined behaviour; an export the check refuses is never read. At exit it prints how
+// many inputs reached the grading and how many came out with every laboratory's class,
+// the proof that the grading is reached.
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +59,23 @@ struct Installed {
     }
 };
 
+// Inputs that reached the grading, and those after which every laboratory had a class.
+struct GradingCount {
+    long graded = 0, everyLab = 0;
+    ~GradingCount() {
+        std::fprintf(stderr, "whole_export: %ld inputs graded, %ld with every laboratory's class\n", graded, everyLab);
+    }
+};
+GradingCount gradingCount;
+
+bool everyLabHasAClass(const Program& program) {
+    const auto& g = program.grading;
+    for (const std::string* grade : {&g.agsClass, &g.agsGoldClass, &g.haClass, &g.hrd09Class, &g.iidgrClass,
+                                     &program.gia.igClass})
+        if (grade->empty()) return false;
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -74,6 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     program.grading.CutLabIndex = 2;
     vb::step([&] { GetPolishData(program, exportFile.string()); });
     if (program.input.StoneParams.size() != 54) std::abort();
+    for (std::string* grade : {&program.grading.agsClass, &program.grading.agsGoldClass, &program.grading.haClass,
+                               &program.grading.hrd09Class, &program.grading.iidgrClass, &program.gia.igClass})
+        grade->clear();
     vb::step([&] { FindClass(program, 1); });
+    ++gradingCount.graded;
+    if (everyLabHasAClass(program)) ++gradingCount.everyLab;
     return 0;
 }
