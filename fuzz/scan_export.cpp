@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes as a scan export to the reader and the two completions:
-// nothing may crash, and the loaded array keeps its shape.
+// Feeds arbitrary bytes as a scan export to the road's export check, the reader and the
+// two completions: nothing may crash, and the loaded array keeps its shape. The reader
+// also takes what the check refuses, as a routine of the program may hand it anything.
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "input/gia_rounded_sets.h"
 #include "input/parameter_completion.h"
+#include "input/scan_export_check.h"
 #include "input/scan_export_reader.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
@@ -34,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     dialogs.clearCalls();
 
+    if (const auto why = scanExportProblem(home / "Test.txt"); why && why->empty()) std::abort();  // a reason, told
     if (!GetPolishData(program, (home / "Test.txt").string())) std::abort();
     const auto& P = program.input.StoneParams;
     if (P.size() != 54 || P[0] != "0.100" || !program.input.StoneLoaded) std::abort();
