@@ -31,8 +31,8 @@ void write(const fs::path& file, const std::uint8_t* data, std::size_t size) {
 
 int rowsOf(const db::Connection& connection, const char* table) {
     db::Recordset rs;
-    rs.open(connection, std::string("Select * from ") + table);
-    return rs.recordCount();
+    rs.open(connection, std::string("Select Count(*) from ") + table);
+    return static_cast<int>(rs.field(0).toNumber());
 }
 
 // One program for every input, on a copy of the installed reports database (every stone
