@@ -3,8 +3,6 @@
 
 #include "common/profile_readers.h"
 
-#include <algorithm>
-
 #include "platform/fs.h"
 #include "platform/ini.h"
 #include "program.h"
@@ -15,29 +13,25 @@ namespace {
 
 constexpr size_t kBufferSize = 255;
 
-// The buffer as the platform's profile reader leaves it: the characters it copied
-// at the front, the rest untouched. Returns the count it copied.
-size_t readIntoBuffer(const std::string& section, const std::string& key, const std::string& defaultText,
-                      const std::filesystem::path& file, std::string& buffer) {
-    const std::string copied = platform::getPrivateProfileString(section, key, defaultText, kBufferSize, file);
-    std::copy(copied.begin(), copied.end(), buffer.begin());
-    return copied.size();
-}
-
-std::string readThroughBuffer(const std::string& section, const std::string& key, const std::string& defaultText,
-                              const std::filesystem::path& file, const std::string* whenNothing) {
-    std::string buffer(kBufferSize, '\0');
-    const size_t count = readIntoBuffer(section, key, defaultText, file, buffer);
-    if (count != 0) return buffer.substr(0, count);
-    return whenNothing ? *whenNothing : buffer;
-}
-
 }  // namespace
 
 const std::string& untouchedProfileBuffer() {
     static const std::string buffer(kBufferSize, '\0');
     return buffer;
 }
+
+namespace {
+
+// The buffer as the platform's profile reader leaves it: the characters it copied at the
+// front, the rest untouched (255 NUL characters when it copied none).
+std::string readThroughBuffer(const std::string& section, const std::string& key, const std::string& defaultText,
+                              const std::filesystem::path& file, const std::string* whenNothing) {
+    std::string copied = platform::getPrivateProfileString(section, key, defaultText, kBufferSize, file);
+    if (!copied.empty()) return copied;
+    return whenNothing ? *whenNothing : untouchedProfileBuffer();
+}
+
+}  // namespace
 
 std::string writtenValue(const std::string& value, const std::string& missing) {
     if (value.find('\0') == std::string::npos) return value;

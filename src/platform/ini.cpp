@@ -47,7 +47,12 @@ struct ParsedFile {
 };
 
 std::string lookupName(std::string_view section, std::string_view key) {
-    return toUpperAscii(section) + '\n' + toUpperAscii(key);
+    std::string name;  // built in one string: a lookup makes one allocation at most
+    name.reserve(section.size() + 1 + key.size());
+    for (char c : section) name += upperAscii(c);
+    name += '\n';
+    for (char c : key) name += upperAscii(c);
+    return name;
 }
 
 // The file's text, or nothing for a missing file or one that is not a regular file (a
