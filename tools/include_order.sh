@@ -9,7 +9,7 @@
 set -eu
 root=$1
 allowed=${2:-$root/tools/include_order_allowed.txt}
-order="vb platform forms common input engines symmetry classifier grading reportdb borderline recut multigrade export reports app qt"
+order="vb platform forms common input engines symmetry classifier grading reportdb borderline recut multigrade reports export app qt"
 
 cd "$root"
 found=$(
