@@ -46,17 +46,7 @@ void LoadSymLimits(Program& program) {
     auto& MSF = window.MSF;
     auto& ssGrid = window.ssGrid;
     for (int c = 2; c <= 4; ++c) MSF.setTextMatrix(0, c, program.borderline.LabDisplayName);
-    ssGrid.setRows(MSF.Rows());
-    for (int i = 0; i < MSF.Rows(); ++i) {
-        MSF.setRowHeight(i, 290);
-        ssGrid.setRowHeight(i, 290);
-        if (i >= 2) ssGrid.setTextMatrix(i, 0, MSF.TextMatrix(i, 0));
-        MSF.setRow(i);
-        for (int c = 1; c < MSF.Cols(); ++c) {
-            MSF.setCol(c);
-            MSF.setCellAlignment(forms::GridAlign::CenterCenter);
-        }
-    }
+    matchLimitsGrid(MSF, ssGrid);
     const std::string key = "SOFTWARE\\Brillora\\Limits_sym\\" + program.borderline.LabRegKey;
     for (int i = 2; i < MSF.Rows(); ++i) {
         const std::string name = vb::Replace(vb::Replace(ssGrid.TextMatrix(i, 0), " ", "_"), "+", "");
@@ -65,16 +55,8 @@ void LoadSymLimits(Program& program) {
         ssGrid.setTextMatrix(i, 1, vb::CStr(allowance));
         program.borderline.BorderLimits.at(static_cast<std::size_t>(i - 2)) = vb::CSng(allowance);
     }
-    ssGrid.setTextMatrix(0, 0, "PARAMETERS");
-    ssGrid.setTextMatrix(0, 1, "           LIMITS");
-    for (int c = 0; c <= 1; ++c) {
-        ssGrid.setRow(0);
-        ssGrid.setCol(c);
-        ssGrid.setCellFontBold(true);
-    }
+    headLimitsGrid(ssGrid);
     const int last = ssGrid.Rows() - 1;
-    ssGrid.setTextMatrix(1, 0, "");
-    ssGrid.setTextMatrix(1, 1, "");
     ssGrid.setTextMatrix(last, 1, "");
     ssGrid.setTextMatrix(last - 1, 1, "");
 }

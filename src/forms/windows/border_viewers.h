@@ -11,6 +11,12 @@ namespace facetrix {
 
 struct Program;
 
+// The limits grid beside a viewer's result grid: as many rows as the result grid, each
+// 290 high, the captions of rows 2 on copied, the result cells from column 1 centred.
+void matchLimitsGrid(forms::Grid& MSF, forms::Grid& ssGrid);
+// The limits grid's header row in bold ("PARAMETERS", "           LIMITS"); row 1 empty.
+void headLimitsGrid(forms::Grid& ssGrid);
+
 class FrmLimit : public forms::Form {
 public:
     explicit FrmLimit(Program& program);
