@@ -5,6 +5,8 @@
 // many inputs reached the grading and how many came out with every laboratory's class,
 // the proof that the grading is reached.
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,12 +70,10 @@ struct GradingCount {
 };
 GradingCount gradingCount;
 
-bool everyLabHasAClass(const Program& program) {
-    const auto& g = program.grading;
-    for (const std::string* grade : {&g.agsClass, &g.agsGoldClass, &g.haClass, &g.hrd09Class, &g.iidgrClass,
-                                     &program.gia.igClass})
-        if (grade->empty()) return false;
-    return true;
+// The class each of the six laboratories' gradings sets.
+std::array<std::string*, 6> labClasses(Program& program) {
+    auto& g = program.grading;
+    return {&g.agsClass, &g.agsGoldClass, &g.haClass, &g.hrd09Class, &g.iidgrClass, &program.gia.igClass};
 }
 
 }  // namespace
@@ -94,11 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     program.grading.CutLabIndex = 2;
     vb::step([&] { GetPolishData(program, exportFile.string()); });
     if (program.input.StoneParams.size() != 54) std::abort();
-    for (std::string* grade : {&program.grading.agsClass, &program.grading.agsGoldClass, &program.grading.haClass,
-                               &program.grading.hrd09Class, &program.grading.iidgrClass, &program.gia.igClass})
-        grade->clear();
+    const auto classes = labClasses(program);
+    for (std::string* grade : classes) grade->clear();
     vb::step([&] { FindClass(program, 1); });
     ++gradingCount.graded;
-    if (everyLabHasAClass(program)) ++gradingCount.everyLab;
+    if (std::none_of(classes.begin(), classes.end(), [](const std::string* grade) { return grade->empty(); }))
+        ++gradingCount.everyLab;
     return 0;
 }
