@@ -162,7 +162,6 @@ TEST(MainWindowLoad, AnEmptyGiaFileEndsTheProgram) {
         AppHome t;
         t.write(empty, "");
         for (const char* suffix : {".part1", ".part2"}) std::filesystem::remove(t.home() / (std::string(empty) + suffix));
-        t.program.app.startedByRoad = true;
         EXPECT_THROW(t.window().Load(), ProgramEnd) << empty;
         const auto messages = t.dialogs.messages();
         ASSERT_EQ(messages.size(), 1u);

@@ -32,7 +32,6 @@ protected:
         t.write("GIAGrid.dat.part2", "345");
         t.write("GIAGrade.mdb.part1", "a");
         t.write("GIAGrade.mdb.part2", "b");
-        t.program.app.startedByRoad = true;
         window().Load();
         reports.open(t.home() / "Reports.mdb");
     }
