@@ -153,11 +153,8 @@ TEST(OutTxt, WithoutTheFileEveryTargetIsEmpty) {
 TEST(ExportData, AppendsTheRecordsTableByTable) {
     TestProgram t;
     t.home.writeExport("test.txt", {{"A", "1"}});
-    // A small reports database in place of the one the main window opened.
     auto& db = t.program.common.ReportConnection;
-    db.close();
-    std::filesystem::remove(t.home / "Reports.mdb");
-    db.create(t.home / "Reports.mdb");
+    replaceDatabase(db, t.home / "Reports.mdb");
     db.execute("CREATE TABLE YK08_ACTUAL (RID INTEGER, ACT_X TEXT)");
     db.execute("CREATE TABLE YK08_RECUT (RID INTEGER, RCT_X TEXT)");
     db.execute("CREATE TABLE YK08_FACETWARE (RID INTEGER, F TEXT)");

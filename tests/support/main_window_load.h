@@ -9,6 +9,7 @@
 
 #include "engines/gia/gia_grid.h"
 #include "forms/windows/frmgrading.h"
+#include "platform/db/connection.h"
 #include "program.h"
 
 namespace facetrix {
@@ -34,6 +35,14 @@ inline frmgrading& loadMainWindow(Program& program) {
     auto& window = program.forms.get<frmgrading>(program);
     window.Load();
     return window;
+}
+
+// A new empty database file on one of the program's shared connections, in place of the
+// one the main window's load opened there: for a test that builds its own tables.
+inline void replaceDatabase(db::Connection& connection, const std::filesystem::path& file) {
+    if (connection.isOpen()) connection.close();
+    std::filesystem::remove(file);
+    connection.create(file);
 }
 
 }  // namespace facetrix
