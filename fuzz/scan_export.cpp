@@ -1,40 +1,33 @@
 // Feeds arbitrary bytes as a scan export to the road's export check, the reader and the
-// two completions: nothing may crash, and the loaded array keeps its shape. The reader
-// also takes what the check refuses, as a routine of the program may hand it anything.
+// two completions, in an installed program folder with the main window loaded: nothing
+// may crash, and the loaded array keeps its shape. The reader also takes what the check
+// refuses, as a routine of the program may hand it anything.
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "input/gia_rounded_sets.h"
 #include "input/parameter_completion.h"
 #include "input/scan_export_check.h"
 #include "input/scan_export_reader.h"
-#include "platform/scripted_dialogs.h"
-#include "program.h"
-#include "vb/step.h"
-#include "fuzz_folder.h"
+#include "installed_program.h"
 
 using namespace facetrix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path home = fuzzing::fuzzFolder("export");
+    // One program for every input, as the reader runs again on a loaded program: it
+    // starts from its own reset.
+    static fuzzing::InstalledProgram installed("export");
+    Program& program = *installed.program;
+    const std::filesystem::path& home = installed.home;
     {
         std::ofstream out(home / "Test.txt", std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    // One program for every input, as the reader runs again on a loaded program: it
-    // starts from its own reset.
-    static platform::ScriptedDialogs dialogs;
-    static Program& program = [] () -> Program& {
-        static Program p(platform::ProgramFolder(home, home), platform::SettingsStore(home / "settings.ini"));
-        p.useDialogs(dialogs);
-        return p;
-    }();
-    dialogs.clearCalls();
+    installed.dialogs.clearCalls();
 
     if (const auto why = scanExportProblem(home / "Test.txt"); why && why->empty()) std::abort();  // a reason, told
     if (!GetPolishData(program, (home / "Test.txt").string())) std::abort();

@@ -13,52 +13,16 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
-#include "forms/windows/frmgrading.h"
 #include "grading/grading_dispatch.h"
 #include "input/scan_export_check.h"
 #include "input/scan_export_reader.h"
-#include "platform/scripted_dialogs.h"
-#include "program.h"
-#include "vb/step.h"
-#include "fuzz_folder.h"
+#include "installed_program.h"
 
 using namespace facetrix;
 namespace fs = std::filesystem;
 
 namespace {
-
-const fs::path& folder() { return fuzzing::fuzzFolder("whole"); }
-
-// The installed program folder, with the GIA data files whole, and one program on it
-// with its main window loaded as the road loads it.
-struct Installed {
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<Program> program;
-
-    Installed() {
-        const fs::path built = FACETRIX_BUILT_HOME, home = folder();
-        fs::create_directories(home);
-        for (const auto& e : fs::directory_iterator(built)) {
-            const auto name = e.path().filename().string();
-            if (name.find(".part") == std::string::npos) fs::copy(e.path(), home / name, fs::copy_options::recursive);
-        }
-        for (const char* name : {"GIAGrid.dat", "GIAGrade.mdb"}) {
-            if (fs::exists(built / name)) continue;  // installed whole
-            std::ofstream out(home / name, std::ios::binary);
-            for (const char* part : {".part1", ".part2"}) {
-                std::ifstream in(built / (std::string(name) + part), std::ios::binary);
-                if (in.peek() != std::char_traits<char>::eof()) out << in.rdbuf();
-            }
-        }
-        dialogs.setDefaultMsgBoxAnswer(platform::MsgBoxResult::OK);
-        program = std::make_unique<Program>(platform::ProgramFolder(home, home),
-                                            platform::SettingsStore(home / "settings.ini"));
-        program->useDialogs(dialogs);
-        vb::step([&] { program->forms.get<frmgrading>(*program).Load(); });
-    }
-};
 
 // Inputs that reached the grading, and those after which every laboratory had a class.
 struct GradingCount {
@@ -78,9 +42,9 @@ std::array<std::string*, 6> labClasses(Program& program) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Installed installed;
+    static fuzzing::InstalledProgram installed("whole");
     Program& program = *installed.program;
-    const fs::path exportFile = folder() / "Test.txt";
+    const fs::path exportFile = installed.home / "Test.txt";
     {
         std::ofstream out(exportFile, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

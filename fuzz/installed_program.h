@@ -1,0 +1,48 @@
+// A fuzz target's program: one for the process, on a copy of the built installation in the
+// target's working folder (the GIA data files joined from their stored parts), with its
+// main window loaded as the program loads it at start.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "forms/windows/frmgrading.h"
+#include "platform/scripted_dialogs.h"
+#include "program.h"
+#include "vb/step.h"
+#include "fuzz_folder.h"
+
+namespace facetrix::fuzzing {
+
+struct InstalledProgram {
+    std::filesystem::path home;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<Program> program;
+
+    explicit InstalledProgram(const char* name) : home(fuzzFolder(name)) {
+        namespace fs = std::filesystem;
+        const fs::path built = FACETRIX_BUILT_HOME;
+        for (const auto& e : fs::directory_iterator(built)) {
+            const auto file = e.path().filename().string();
+            if (file.find(".part") == std::string::npos)
+                fs::copy(e.path(), home / file, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+        for (const char* file : {"GIAGrid.dat", "GIAGrade.mdb"}) {
+            if (fs::exists(built / file)) continue;  // installed whole
+            std::ofstream out(home / file, std::ios::binary);
+            for (const char* part : {".part1", ".part2"}) {
+                std::ifstream in(built / (std::string(file) + part), std::ios::binary);
+                if (in.peek() != std::char_traits<char>::eof()) out << in.rdbuf();
+            }
+        }
+        dialogs.setDefaultMsgBoxAnswer(platform::MsgBoxResult::OK);
+        program = std::make_unique<Program>(platform::ProgramFolder(home, home),
+                                            platform::SettingsStore(home / "settings.ini"));
+        program->useDialogs(dialogs);
+        vb::step([&] { program->forms.get<frmgrading>(*program).Load(); });
+    }
+};
+
+}  // namespace facetrix::fuzzing
