@@ -9,10 +9,6 @@
 #include <optional>
 #include <utility>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 #include "platform/db/query_shape.h"
 #include "platform/db/statement.h"
 #include "platform/db/write_batch.h"
@@ -45,11 +41,7 @@ sqlite3* openHandle(const std::filesystem::path& path, int flags) {
     return handle;
 }
 
-// Closes a handle with the statements kept for it.
-void closeHandle(sqlite3* handle) {
-    detail::releaseStatements(handle);
-    sqlite3_close_v2(handle);
-}
+using detail::closeHandle;
 
 }  // namespace
 
@@ -59,8 +51,10 @@ Connection::~Connection() {
     if (isOpen()) {
         if (session_->lent)
             session_->lent.reset();
+        else if (sqlite3_get_autocommit(session_->handle))
+            detail::poolOrClose(text_, session_->handle);
         else
-            closeHandle(session_->handle);
+            closeHandle(session_->handle);  // that rolls the transaction back
         session_->handle = nullptr;
         ++session_->generation;
     }
@@ -92,21 +86,6 @@ void Connection::releaseKept() {
     kept_ = nullptr;
 }
 
-bool Connection::stampOf(const std::filesystem::path& path, FileStamp& stamp) {
-#ifdef _WIN32
-    (void)path;
-    (void)stamp;
-    return false;  // a kept handle would lock the file against copies and renames
-#else
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
-    stamp = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-             static_cast<unsigned long long>(info.st_size),
-             static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
-    return true;
-#endif
-}
-
 bool Connection::isOpen() const { return session_ && session_->handle; }
 
 detail::Session& Connection::openSession() const {
@@ -124,13 +103,14 @@ void Connection::open(const std::filesystem::path& path) {
         return;
     }
     if (kept_) {
-        FileStamp now;
-        if (keptPath_ == text_ && stampOf(path, now) && now == keptStamp_) {
+        detail::FileStamp now;
+        if (keptPath_ == text_ && detail::stampOf(path, now) && now == keptStamp_) {
             session_->handle = std::exchange(kept_, nullptr);  // the same file, untouched since
             return;
         }
         releaseKept();
     }
+    if ((session_->handle = detail::takePooledHandle(path))) return;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) fail("Could not find file '" + text_ + "'.");
     if (!looksLikeDatabase(path)) fail("'" + text_ + "' is not a database.");
@@ -159,11 +139,13 @@ void Connection::close() {
     }
     releaseKept();
     // A handle in the middle of a transaction is closed for real: that rolls it back.
-    if (sqlite3_get_autocommit(handle) && stampOf(text_, keptStamp_)) {
+    // Temporary objects stay with this connection; any other handle goes to the pool.
+    if (sqlite3_get_autocommit(handle) && detail::temporarySchemaVersion(handle) != 0 &&
+        detail::stampOf(text_, keptStamp_)) {
         kept_ = handle;
         keptPath_ = text_;
     } else {
-        closeHandle(handle);
+        detail::poolOrClose(text_, handle);
     }
 }
 
@@ -318,9 +300,12 @@ double freeShare(const std::filesystem::path& path) {
 }
 
 DatabaseState databaseState(const std::filesystem::path& path) {
-    const auto handle = checkHandle(path);
+    auto handle = checkHandle(path);
     if (!handle) return {};
-    return {quickCheckPasses(handle.get()), freePagesShare(handle.get())};
+    const DatabaseState state{quickCheckPasses(handle.get()), freePagesShare(handle.get())};
+    // The schema it read serves the next opening of the unchanged file.
+    if (state.whole) detail::poolOrClose(path, handle.release());
+    return state;
 }
 
 }  // namespace facetrix::db

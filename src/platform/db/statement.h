@@ -36,6 +36,9 @@ bool sameName(std::string_view a, std::string_view b);
 
 // Finalizes the statements kept for reuse on a handle; call before closing it.
 void releaseStatements(sqlite3* handle);
+// The version of the handle's temporary schema: 0 while it never held a temporary object;
+// -1 when it cannot be read.
+int temporarySchemaVersion(sqlite3* handle);
 
 // A list of names read from the schema (a table's columns, a table's stored name) under
 // a key of the caller's: read once and kept for the handle while neither its main nor its
