@@ -25,7 +25,7 @@ namespace {
 using Row = std::vector<std::pair<std::string, std::string>>;  // column name, text
 
 // The tables of the reports database as the road stored them, read through one
-// connection (each opening reads the database's large schema).
+// connection (an opening reads the database's large schema).
 class StoredTables {
 public:
     explicit StoredTables(const Program& program) : program_(program) {}
@@ -40,9 +40,8 @@ public:
         });
         if (!plain) return rows;
         try {
-            if (!con_.isOpen()) con_.open(program_.folder.find("Reports.mdb"));
             db::Recordset rs;
-            rs.open(con_, "Select * from " + table);
+            rs.open(connection(), "Select * from " + table);
             for (; !rs.isEOF(); rs.moveNext()) {
                 Row row;
                 for (int i = 0; i < rs.fieldCount(); ++i) {
@@ -58,6 +57,15 @@ public:
     }
 
 private:
+    // The road's own connection when it reads what is on the disk (no transaction open on
+    // it), so the database's schema is not read again; else one of the printout's own.
+    const db::Connection& connection() {
+        const db::Connection& road = program_.common.ReportConnection;
+        if (road.isOpen() && !road.inTransaction()) return road;
+        if (!con_.isOpen()) con_.open(program_.folder.find("Reports.mdb"));
+        return con_;
+    }
+
     const Program& program_;
     db::Connection con_;
 };

@@ -102,10 +102,14 @@ TEST(DbConnection, ReopeningSeesTheFileAsItIsNow) {
     // Closing drops a transaction left open, and so does a connection that ends open.
     Connection connection;
     connection.open(backup);
+    EXPECT_FALSE(connection.inTransaction());
     connection.execute("BEGIN");
     connection.execute("INSERT INTO FromBackup VALUES (101)");
+    EXPECT_TRUE(connection.inTransaction());
     connection.close();
+    EXPECT_FALSE(connection.inTransaction());
     connection.open(backup);
+    EXPECT_FALSE(connection.inTransaction());
     EXPECT_EQ(connection.execute("DELETE FROM FromBackup"), 0);
     {
         Connection ending;

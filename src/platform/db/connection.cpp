@@ -88,6 +88,8 @@ void Connection::releaseKept() {
 
 bool Connection::isOpen() const { return session_ && session_->handle; }
 
+bool Connection::inTransaction() const { return isOpen() && !sqlite3_get_autocommit(session_->handle); }
+
 detail::Session& Connection::openSession() const {
     if (!isOpen()) fail("The connection is closed.");
     return *session_;

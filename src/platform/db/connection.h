@@ -41,6 +41,9 @@ public:
     // it; elsewhere the handle is kept so that reopening the unchanged file is cheap.
     void close();
     bool isOpen() const;
+    // Whether a transaction is open on the connection's handle (its own, or the write
+    // batch's it shares): then it reads changes that are not on the disk yet.
+    bool inTransaction() const;
     // The path of the last open, "" for a connection never opened.
     const std::string& connectionText() const { return text_; }
 
