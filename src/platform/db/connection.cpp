@@ -170,15 +170,8 @@ constexpr const char* kTablesAndViews =
     "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')"
     " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
 
-std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::optional<std::string> storedTableName(sqlite3* handle, std::string_view name) {
-    const auto found = detail::schemaFact(handle, "table:" + lowerAscii(name), [&] {
+    const auto found = detail::schemaFact(handle, "table:" + detail::lowerAscii(name), [&] {
         detail::Statement statement(handle, std::string(kTablesAndViews) + " AND name = ? COLLATE NOCASE");
         statement.bind({std::string(name)});
         return statement.step() ? std::vector<std::string>{statement.column(0).text()} : std::vector<std::string>{};

@@ -25,6 +25,13 @@ bool sameName(std::string_view a, std::string_view b) {
            sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
 }
 
+std::string lowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 void failFrom(sqlite3* handle) {
     fail(handle ? sqlite3_errmsg(handle) : "The database is not open.");
 }

@@ -31,6 +31,8 @@ struct Session {
 [[noreturn]] void fail(const std::string& message);
 // Names of tables and columns compare without regard to (ASCII) letter case.
 bool sameName(std::string_view a, std::string_view b);
+// The name with ASCII capitals made small: equal for names that sameName finds equal.
+std::string lowerAscii(std::string_view text);
 // Fails with the last error SQLite reported on the handle.
 [[noreturn]] void failFrom(sqlite3* handle);
 
