@@ -54,13 +54,13 @@ struct Program {
     GiaState gia;                     // src/engines/gia: MainGIA, MainIIDGR, FacetWare
     SymmetryState symmetry;           // src/symmetry
     ClassifierState classifier;       // src/classifier: shape context, class matrices
-    GradingState grading;             // src/grading
+    GradingState grading{*this};      // src/grading
     AppState app;                     // src/app: start-up road, options, HiddenRun, the windows
     ReportDbState reportdb;           // src/reportdb: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd, UserRec, CutSymRec
     RecordWriterState recordWriters;  // src/reportdb: the record writers' recordset Rec
     MultigradeState multigrade;       // src/multigrade: CurrentGradeRid, CurrentCutLab, CurrentSymLab
     ReportsState reports;             // src/reports: ReportFilePath
-    BorderlineState borderline;       // src/borderline: BorderLimits
+    BorderlineState borderline{*this};  // src/borderline: BorderLimits
     RecutState recut{*this};          // src/recut: RecutCandidates, RecutTarget
     ExportState exports;              // src/export: the spreadsheet starter
     forms::Forms forms;               // src/forms: the windows, created on first use; the event loop

@@ -1,8 +1,9 @@
-// Opening a saved stone file.
+// Opening a saved stone file, and the side measurement "out.txt".
 
 #include "app/stone_file_open.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/division.h"
 #include "common/round_off.h"
@@ -12,6 +13,7 @@
 #include "input/stone_files.h"
 #include "program.h"
 #include "input/weight_estimate.h"
+#include "platform/text_input.h"
 #include "reportdb/record_writers.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -170,6 +172,40 @@ void MnuOpen_Click(Program& program) {
     step([&] { SaveFixDmc(program, "DMC_Recut"); });
     step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
     step([&] { mainwin::setWeightCaption(program, P[39] + "C"); });
+}
+
+void mnu_text_Click(Program& program) {
+    auto& P = program.input.StoneParams;
+    std::optional<platform::ListInput> items;
+    vb::step([&] { items.emplace(program.folder.find("out.txt")); });
+    std::string item;  // a read that fails leaves the last item read (at first the empty text)
+    for (int number = 1; number <= 25; ++number) {
+        if (items) vb::step([&] { item = items->next(); });
+        const auto hash = item.find('#');
+        std::string value = hash == std::string::npos ? item : item.substr(hash + 1);
+        const auto first = value.find_first_not_of(' ');
+        value = first == std::string::npos ? std::string()
+                                           : value.substr(first, value.find_last_not_of(' ') - first + 1);
+        switch (number) {
+            case 11: case 12: P[1] = value; break;
+            case 13: P[37] = value; break;
+            case 14: P[8] = value; break;
+            case 16: P[4] = value; break;
+            case 17: P[7] = value; break;
+            case 22:
+                for (int k : {14, 16, 20, 22}) P[k] = value;
+                for (int k : {26, 28}) P[k] = vb::CStr(vb::Val(value) - 1.74);
+                break;
+            case 23: P[2] = value; break;
+            case 25: P[31] = value; break;
+            default: break;
+        }
+    }
+    vb::step([&] { mainwin::setManualEntry(program, true); });
+    vb::step([&] { Update_Manual(program); });
+    vb::step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
+    vb::step([&] { mainwin::setWeightCaption(program, P[39] + "C"); });
+    vb::step([&] { mainwin::clearRecutPanel(program); });
 }
 
 }  // namespace facetrix

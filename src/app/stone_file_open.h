@@ -1,5 +1,6 @@
 // "&Open...": a stone saved earlier becomes the current stone, with its actual and
-// edited values, completed, in the recut panel and in the report records.
+// edited values, completed, in the recut panel and in the report records; "Open
+// &Out.txt": the side measurement taken as a manual entry.
 #pragma once
 
 #include <string>
@@ -9,6 +10,10 @@ namespace facetrix {
 struct Program;
 
 void MnuOpen_Click(Program& program);
+// "Open &Out.txt": items 11 to 25 of "out.txt" (the text after "#") into StoneParams,
+// then the values as entered by hand, the actual grade and weight captions and an
+// empty recut panel.
+void mnu_text_Click(Program& program);
 
 // Defaults and derived values of StoneParams after a stone file was read.
 void completeOpenedStone(Program& program);

@@ -13,6 +13,8 @@
 
 namespace facetrix {
 
+struct Program;
+
 // The stone a safe parameter set was made for: its values as measured at load and
 // its weight as scanned, which neither the checks nor a regrade move.
 struct SafeSetStone {
@@ -21,6 +23,9 @@ struct SafeSetStone {
 };
 
 struct BorderlineState {
+    // Lends the cut border check to the interactive grading (GradingState::CheckCutBorder).
+    explicit BorderlineState(Program& program);
+
     // 1 once the cut border analysis of the current stone is done (the GIA check or
     // the BorderLine table write); cleared by "&Extensive Border Check" and when a new
     // stone loads.

@@ -156,17 +156,7 @@ void LoadCutLimits(Program& program) {
     auto& limits = program.borderline.BorderLimits;
 
     for (int c = 2; c <= 4; ++c) MSF.setTextMatrix(0, c, "Fixed");
-    ssGrid.setRows(MSF.Rows());
-    for (int i = 0; i < MSF.Rows(); ++i) {
-        MSF.setRowHeight(i, 290);
-        ssGrid.setRowHeight(i, 290);
-        if (i >= 2) ssGrid.setTextMatrix(i, 0, MSF.TextMatrix(i, 0));
-        MSF.setRow(i);
-        for (int c = 1; c < MSF.Cols(); ++c) {
-            MSF.setCol(c);
-            MSF.setCellAlignment(forms::GridAlign::CenterCenter);
-        }
-    }
+    matchLimitsGrid(MSF, ssGrid);
 
     const std::string key = "SOFTWARE\\Brillora\\Limits\\" + program.borderline.LabRegKey;
     for (int i = 2; i < MSF.Rows(); ++i) {
@@ -182,15 +172,7 @@ void LoadCutLimits(Program& program) {
         limits.at(static_cast<std::size_t>(i - 2)) = vb::CSng(allowance);
     }
 
-    ssGrid.setTextMatrix(0, 0, "PARAMETERS");
-    ssGrid.setTextMatrix(0, 1, "           LIMITS");
-    for (int c = 0; c <= 1; ++c) {
-        ssGrid.setRow(0);
-        ssGrid.setCol(c);
-        ssGrid.setCellFontBold(true);
-    }
-    ssGrid.setTextMatrix(1, 0, "");
-    ssGrid.setTextMatrix(1, 1, "");
+    headLimitsGrid(ssGrid);
 }
 
 }  // namespace facetrix::LimitGridLayout

@@ -1,6 +1,6 @@
-// The GIA symmetry border check: the symmetry viewer's rows and allowances, the
-// marking of each row and the check itself, which grades nothing but compares the
-// grades the last GIA symmetry calculation left in SymDetailTable.
+// The GIA symmetry border check: the marking of each row and the check itself, which
+// grades nothing but compares the grades the last GIA symmetry calculation left in
+// SymDetailTable.
 
 #include "borderline/symmetry_limits.h"
 
@@ -11,6 +11,7 @@
 #include "borderline/border_report_tables.h"
 #include "common/main_api.h"
 #include "program.h"
+#include "symmetry/symmetry_border_grid.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -24,10 +25,6 @@ constexpr forms::Color kUpgrade = forms::rgb(180, 255, 211);
 constexpr forms::Color kUnchanged = forms::rgb(220, 220, 220);
 constexpr forms::Color kAtValue = forms::rgb(192, 192, 192);
 constexpr forms::Color kBlack = forms::rgb(0, 0, 0);
-
-// The short code of each GIA symmetry row, shown in the viewer's last column.
-const char* const kSymmetryCodes[17] = {"OR", "TV",  "CV",  "PV",   "SV",   "SB",  "MM",  "MS", "Fac",
-                                        "GV", "CHV", "PHV", "T/oc", "C/oc", "T/c", "ALN", "TEV"};
 
 frmlimit_sym& symmetryViewer(Program& program) { return program.forms.get<frmlimit_sym>(program); }
 
@@ -65,62 +62,6 @@ void CheckSymBorder(Program& program, int16_t show) {
 }
 
 namespace LimitGridLayout_sym {
-
-void LayoutSymGrid(Program& program) {
-    const auto& table = program.symmetry.SymDetailTable;
-    auto& MSF = symmetryViewer(program).MSF;
-    MSF.setRows(21);
-    auto fill = [&](int row, const std::array<std::string, 12>& cells) {
-        MSF.setTextMatrix(row, 0, cells[0]);
-        MSF.setTextMatrix(row, 1, cells[3]);
-        MSF.setTextMatrix(row, 2, cells[7]);
-        MSF.setTextMatrix(row, 3, cells[4]);
-        MSF.setTextMatrix(row, 4, cells[8]);
-    };
-    for (int r = 0; r <= 16; ++r) fill(r + 2, table[static_cast<std::size_t>(r)]);
-    for (int c = 0; c <= 4; ++c) MSF.setTextMatrix(19, c, "");
-    fill(20, table[22]);
-    for (int r = 0; r <= 16; ++r) MSF.setTextMatrix(r + 2, 5, kSymmetryCodes[r]);
-    LoadSymLimits(program);
-}
-
-void LoadSymLimits(Program& program) {
-    auto& window = symmetryViewer(program);
-    auto& MSF = window.MSF;
-    auto& ssGrid = window.ssGrid;
-    for (int c = 2; c <= 4; ++c) MSF.setTextMatrix(0, c, program.borderline.LabDisplayName);
-    ssGrid.setRows(MSF.Rows());
-    for (int i = 0; i < MSF.Rows(); ++i) {
-        MSF.setRowHeight(i, 290);
-        ssGrid.setRowHeight(i, 290);
-        if (i >= 2) ssGrid.setTextMatrix(i, 0, MSF.TextMatrix(i, 0));
-        MSF.setRow(i);
-        for (int c = 1; c < MSF.Cols(); ++c) {
-            MSF.setCol(c);
-            MSF.setCellAlignment(forms::GridAlign::CenterCenter);
-        }
-    }
-    const std::string key = "SOFTWARE\\Brillora\\Limits_sym\\" + program.borderline.LabRegKey;
-    for (int i = 2; i < MSF.Rows(); ++i) {
-        const std::string name = vb::Replace(vb::Replace(ssGrid.TextMatrix(i, 0), " ", "_"), "+", "");
-        const double allowance =
-            vb::Val(program.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, key, name));
-        ssGrid.setTextMatrix(i, 1, vb::CStr(allowance));
-        program.borderline.BorderLimits.at(static_cast<std::size_t>(i - 2)) = vb::CSng(allowance);
-    }
-    ssGrid.setTextMatrix(0, 0, "PARAMETERS");
-    ssGrid.setTextMatrix(0, 1, "           LIMITS");
-    for (int c = 0; c <= 1; ++c) {
-        ssGrid.setRow(0);
-        ssGrid.setCol(c);
-        ssGrid.setCellFontBold(true);
-    }
-    const int last = ssGrid.Rows() - 1;
-    ssGrid.setTextMatrix(1, 0, "");
-    ssGrid.setTextMatrix(1, 1, "");
-    ssGrid.setTextMatrix(last, 1, "");
-    ssGrid.setTextMatrix(last - 1, 1, "");
-}
 
 void MarkSymBorderRow(Program& program, float current, float minus, float plus, float row) {
     auto& state = program.borderline;

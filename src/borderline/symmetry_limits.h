@@ -1,8 +1,6 @@
-// The GIA symmetry border check's rows and allowances, and the marking of its rows:
-// the symmetry viewer laid out from SymDetailTable, the allowances read from the
-// current laboratory's "Limits_sym" settings into the limits grid and BorderLimits
-// (viewer row r at r - 2), and each row's grade at value minus and plus allowance
-// compared with its grade at the value.
+// The marking of the GIA symmetry border check's rows: each row's grade at value
+// minus and plus allowance compared with its grade at the value. The viewer's rows
+// and allowances are laid out by symmetry/symmetry_border_grid.h.
 #pragma once
 
 #include "borderline/border_viewer.h"
@@ -12,13 +10,6 @@ namespace facetrix {
 struct Program;
 
 namespace LimitGridLayout_sym {
-// The symmetry viewer's 21 rows from SymDetailTable (rows 0 and 1 headers, table rows
-// 0 to 16 in viewer rows 2 to 18, an empty row 19, the overall row 22 in viewer row
-// 20), then their allowances.
-void LayoutSymGrid(Program& program);
-// The allowance of every viewer row from 2 on, named after its caption (blanks as "_",
-// "+" dropped), into column 1 of the limits grid and BorderLimits(row - 2).
-void LoadSymLimits(Program& program);
 // Marks one viewer row from the grades at the value, at value minus and at value plus
 // allowance: class names, marks, colours and the main window's symmetry border button.
 void MarkSymBorderRow(Program& program, float current, float minus, float plus, float row);

@@ -1,17 +1,12 @@
-// The main window's three rule-table graders over the shared run: the measured
-// stone with its special laboratories, the same without them, and the recut model.
+// The main window's two rule-table graders over the shared run: the measured stone
+// and the recut model.
 
 #include "classifier/main_window_rule_tables.h"
 
-#include "classifier/azimuth_summary.h"
 #include "classifier/rule_table_grading.h"
 #include "classifier/shape_context.h"
-#include "engines/gia/gia_symmetry_tables.h"
 #include "platform/dialogs.h"
 #include "program.h"
-#include "reportdb/record_writers.h"
-#include "symmetry/gia_symmetry_step.h"
-#include "vb/number.h"
 #include "vb/step.h"
 
 namespace facetrix {
@@ -26,24 +21,6 @@ RuleTableRun mainWindowRun(Program& program, RangeSearch search, RunFailures fai
 }
 
 }  // namespace
-
-std::string GetCutClass(Program& program, const std::string& pClassType, const std::string& eLab, int16_t eCnt) {
-    // A value of the option that is no number fails the test, which takes the same road.
-    const bool integral = vb::testOrTrue([&] {
-        const bool intOn = vb::CDbl(program.app.OptInt) == 1;
-        return intOn && pClassType == "Cut";
-    });
-    if (integral) return GetCutClass_H(program, pClassType, eLab, eCnt);
-    if (eLab == "OPT.SYM" && pClassType == "Cut") vb::step([&] { OpticalSym(program); });
-    if (eLab == "GIA" && pClassType == "Cut") {
-        vb::step([&] { refreshGiaSymmetry(program); });
-        vb::step([&] { SaveFacetDat(program); });
-        // The pair's graders set the row being graded to eCnt before they call.
-        vb::step([&] { fillgiasym(program, program.common.ReportConnection, eCnt); });
-        return std::string();
-    }
-    return GetCutClass_H(program, pClassType, eLab, eCnt);
-}
 
 std::string GetCutClass_H(Program& program, const std::string& pClassType, const std::string& eLab, int16_t eCnt) {
     ResultRowSink cells(program.common.ReportConnection, program.classifier.ResultTable, pClassType, eLab, eCnt);

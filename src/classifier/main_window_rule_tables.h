@@ -11,13 +11,8 @@ namespace facetrix {
 struct Program;
 
 // Grades laboratory eLab ("Cut" or "Sym" tables, by pClassType) into row RID = eCnt
-// of ResultTable, every failing statement skipped. Before it: with the option "Int"
-// at 1 a cut grading runs GetCutClass_H instead; "OPT.SYM" cut grading refreshes the
-// azimuth deviations first; "GIA" cut grading writes the GIA symmetry table instead
-// of any rule table. Returns the overall class name ("" when none is named, and
-// after the "GIA" step); the "Int" road passes on the name GetCutClass_H returns.
-std::string GetCutClass(Program& program, const std::string& pClassType, const std::string& eLab, int16_t eCnt);
-// The same grading without those steps; returns the overall class name.
+// of ResultTable, every failing statement skipped; returns the overall class name
+// ("" when none is named). GetCutClass (src/multigrade) takes its steps before it.
 std::string GetCutClass_H(Program& program, const std::string& pClassType, const std::string& eLab, int16_t eCnt);
 // The recut model's grading from RecutRound1: only a value other than 0 is searched,
 // and the first failure ends the run with a message. Returns "".

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "forms/windows/frmgrading.h"
-#include "borderline/border_check.h"
 #include "classifier/matrix_classifier.h"
 #include "common/round_off.h"
 #include "engines/grid_snapping.h"
@@ -79,7 +78,9 @@ void showDiameterDifference(Stone& st, double largest, double smallest) {
 // The cut border check runs when the estimated weight shown has changed.
 void borderCheckWhenWeightMoved(Stone& st, double weightShownAtEntry, bool scanValuesBlock) {
     if (!vb::testOrTrue([&] { return st.shown(40) != weightShownAtEntry && !scanValuesBlock; })) return;
-    step([&] { LimitGridLayout::CheckCutBorder(st.program, 0); });
+    step([&] {
+        if (st.program.grading.CheckCutBorder) st.program.grading.CheckCutBorder(st.program);
+    });
 }
 
 // The FacetWare girdle box of Update_Manual: the girdle that total depth, snapped

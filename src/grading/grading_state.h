@@ -2,13 +2,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "vb/variant.h"
 
 namespace facetrix {
 
+struct Program;
+
 struct GradingState {
+    // Lends UpdateData to the stone's loading (InputState::UpdateData).
+    explicit GradingState(Program& program);
+
     // The StoneParams index changed last; 899 means that the whole set changed.
     vb::Variant ChangedParamIndex;
     // The selected laboratory: 0 AGS, 1 AGS Gold, 2 GIA, 3 HRD H&A, 4 HRD 2009, 5 IGI, 6 user, 7 IIDGR.
@@ -28,6 +34,11 @@ struct GradingState {
     // The total depth in % that the change procedures' closing steps work with,
     // chosen by their derivation step; 0 until the first run.
     double WorkTotalDepth = 0;
+
+    // The cut border check of the selected laboratory, its viewer not shown, which the
+    // closing steps of a change and the "Actual" view run. Put in place by the
+    // border-line analysis; while it is missing no check runs.
+    std::function<void(Program&)> CheckCutBorder;
 };
 
 }  // namespace facetrix

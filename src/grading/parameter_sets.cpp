@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "forms/windows/frmgrading.h"
-#include "borderline/border_check.h"
 #include "common/round_off.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
@@ -79,7 +78,9 @@ void MnuActual_Click(Program& program) {
     // Unticking runs the switch when it was ticked; it runs once more in any case.
     vb::step([&] { w.Gia_valu.setValue(0); });
     Gia_valu_Click(program);
-    vb::step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
+    vb::step([&] {
+        if (program.grading.CheckCutBorder) program.grading.CheckCutBorder(program);
+    });
 }
 
 void MnuRecut_Click(Program& program) {

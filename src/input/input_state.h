@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +15,8 @@
 #include "vb/variant.h"
 
 namespace facetrix {
+
+struct Program;
 
 // The parameter set as the GIA procedure expects it, rounded and averaged. Each slot
 // holds a general value (a number, or a text where a completion stored one); every
@@ -76,6 +79,11 @@ struct InputState {
     std::string CurrentStoneFile;
 
     std::vector<CombinationRecord> CombinationTable;
+
+    // The interactive grading's UpdateData, which the completion of a semi-polished
+    // stone runs after it lowered the girdle. Put in place by the interactive grading;
+    // while it is missing the linked values stay as they are.
+    std::function<void(Program&, bool& ful_l)> UpdateData;
 };
 
 }  // namespace facetrix

@@ -7,7 +7,6 @@
 
 #include "common/division.h"
 #include "common/round_off.h"
-#include "grading/linked_values.h"
 #include "input/main_window_link.h"
 #include "program.h"
 #include "input/parameter_adjusters.h"
@@ -167,7 +166,7 @@ void recccc_1(Program& program) {
         xPublicVar::ReduceGirdleForHeight(program, s.c(8), 5);
         program.grading.ChangedParamIndex = 899;
         bool full = false;
-        UpdateData(program, full);
+        if (program.input.UpdateData) program.input.UpdateData(program, full);
     }
     const auto crownAngleRange = [&] {
         if (s.v(7) > 49) replace(7, "35");

@@ -1,12 +1,10 @@
-// Stone files, DiamCalc files, the data export and the "out.txt" side measurement.
+// Stone files, DiamCalc files and the data export.
 
 #include "input/stone_files.h"
 
 #include <fstream>
-#include <optional>
 
 #include "common/profile_readers.h"
-#include "grading/linked_values.h"
 #include "input/main_window_link.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
@@ -173,40 +171,6 @@ void MnuExpData_Click(Program& program) {
         rows.close();
     }
     platform::appendLines(chosen, lines);
-}
-
-void mnu_text_Click(Program& program) {
-    auto& P = program.input.StoneParams;
-    std::optional<platform::ListInput> items;
-    vb::step([&] { items.emplace(program.folder.find("out.txt")); });
-    std::string item;  // a read that fails leaves the last item read (at first the empty text)
-    for (int number = 1; number <= 25; ++number) {
-        if (items) vb::step([&] { item = items->next(); });
-        const auto hash = item.find('#');
-        std::string value = hash == std::string::npos ? item : item.substr(hash + 1);
-        const auto first = value.find_first_not_of(' ');
-        value = first == std::string::npos ? std::string()
-                                           : value.substr(first, value.find_last_not_of(' ') - first + 1);
-        switch (number) {
-            case 11: case 12: P[1] = value; break;
-            case 13: P[37] = value; break;
-            case 14: P[8] = value; break;
-            case 16: P[4] = value; break;
-            case 17: P[7] = value; break;
-            case 22:
-                for (int k : {14, 16, 20, 22}) P[k] = value;
-                for (int k : {26, 28}) P[k] = vb::CStr(vb::Val(value) - 1.74);
-                break;
-            case 23: P[2] = value; break;
-            case 25: P[31] = value; break;
-            default: break;
-        }
-    }
-    vb::step([&] { mainwin::setManualEntry(program, true); });
-    vb::step([&] { Update_Manual(program); });
-    vb::step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
-    vb::step([&] { mainwin::setWeightCaption(program, P[39] + "C"); });
-    vb::step([&] { mainwin::clearRecutPanel(program); });
 }
 
 void Image5_Click(Program& program) { platform::runHook(program.folder, "diamcalc_bat.bat"); }

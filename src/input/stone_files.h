@@ -1,6 +1,5 @@
-// The main window's file commands that write the current stone out or take values
-// in from a side file: the stone file, the DiamCalc files, the data export and
-// "out.txt".
+// The main window's file commands that write the current stone out: the stone file,
+// the DiamCalc files and the data export.
 #pragma once
 
 #include <filesystem>
@@ -43,7 +42,6 @@ void MnuSaveDMCData_Click(Program& program);    // "Save &DMC Data..."
 void MnuDMC_Click(Program& program);            // "Export D&MC Data"
 void MnuDiamCalc_Click(Program& program);       // "&DiamCalc"
 void MnuExpData_Click(Program& program);        // "&Export Data..."
-void mnu_text_Click(Program& program);          // "Open &Out.txt"
 void Image5_Click(Program& program);            // runs "diamcalc_bat.bat"
 void Image7_Click(Program& program);            // DMC_Original
 void Image8_Click(Program& program);            // DMC_Recut

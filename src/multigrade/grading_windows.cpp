@@ -7,6 +7,7 @@
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
+#include "multigrade/main_window_cut_class.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
 #include "forms/windows/report_form.h"

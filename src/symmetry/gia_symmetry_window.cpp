@@ -4,14 +4,15 @@
 
 #include "symmetry/gia_symmetry_window.h"
 
+#include "forms/windows/border_viewers.h"
 #include "forms/windows/frmgrading.h"
-#include "borderline/symmetry_limits.h"
 #include "common/main_api.h"
 #include "common/round_off.h"
 #include "engines/gia/export_values.h"
 #include "engines/gia/gia_symmetry_tables.h"
 #include "platform/hooks.h"
 #include "program.h"
+#include "symmetry/symmetry_border_grid.h"
 #include "vb/number.h"
 #include "vb/text.h"
 

@@ -12,6 +12,7 @@
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
 #include "borderline/symmetry_limits.h"
+#include "symmetry/symmetry_border_grid.h"
 #include "common/main_api.h"
 #include "engines/grading_host.h"
 #include "program.h"

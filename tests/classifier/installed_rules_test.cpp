@@ -11,6 +11,7 @@
 #include "classifier/shape_context.h"
 #include "engines/grading_host.h"
 #include "input/scan_export_reader.h"
+#include "multigrade/main_window_cut_class.h"
 #include "platform/db/recordset.h"
 #include "reportdb/polished_import.h"
 #include "support/temp_program.h"

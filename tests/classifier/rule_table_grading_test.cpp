@@ -5,6 +5,7 @@
 #include "classifier/main_window_rule_tables.h"
 #include "classifier_fixture.h"
 #include "forms/windows/report_form.h"
+#include "multigrade/main_window_cut_class.h"
 
 namespace facetrix {
 namespace {

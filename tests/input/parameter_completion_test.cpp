@@ -116,6 +116,16 @@ TEST(Completion, SemiNarrowRangeAfterACorrection) {
     }
 }
 
+TEST(Completion, SemiLowCrownIsRaisedAndTheLinkedValuesDerivedAgain) {
+    Completed semi;
+    semi.t.program.input.StoneLoaded = true;
+    semi.P[8] = "4";
+    recccc_1(semi.t.program);
+    EXPECT_EQ(semi.P[8], "5");
+    // The table in mm follows the table % and the diameter only through the derivation.
+    EXPECT_EQ(semi.P[3], vb::Format(vb::Val(semi.P[2]) * vb::Val(semi.P[1]) / 100, "0.000"));
+}
+
 TEST(Completion, WeightIsCutAfterTheFourthDecimal) {
     Completed recut;
     // Making the main window sets the weight factor to 1, so the window comes first.

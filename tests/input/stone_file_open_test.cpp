@@ -1,4 +1,5 @@
-// Opening a saved stone file: both vectors, the defaults, the weight and the recut panel.
+// Opening a saved stone file: both vectors, the defaults, the weight and the recut panel;
+// opening the "out.txt" measurement.
 #include <gtest/gtest.h>
 
 #include "input/main_window_link.h"
@@ -146,6 +147,41 @@ TEST(RecutPanelColumn, FillsTheColumnOfTheGiaClass) {
     fillRecutPanelColumn(other.program, "4");
     EXPECT_EQ(mainwin::recutCell(other.program, 0), "-");
     EXPECT_EQ(other.program.recut.RecutCandidates[1][0], "");
+}
+
+TEST(OutTxt, TakesTheMeasurementAsAManualEntry) {
+    TestProgram t;
+    auto& P = t.program.input.StoneParams;
+    std::string text;
+    for (int i = 1; i <= 25; ++i) {
+        std::string value = "x";
+        value += std::to_string(i);
+        if (i == 11) value = "D1 # 6.41";
+        if (i == 12) value = "D2 # 6.43";
+        if (i == 22) value = "girdle#3.50";
+        text += value + "\r\n";
+    }
+    t.home.write("out.txt", text);
+    mnu_text_Click(t.program);
+    EXPECT_EQ(P[1], "6.43");
+    for (int k : {14, 16, 20, 22}) EXPECT_EQ(P[k], "3.50") << k;
+    for (int k : {26, 28}) EXPECT_EQ(P[k], "1.76") << k;
+    EXPECT_EQ(P[31], "3.500") << "derived from its parts: no pavilion, no crown, the girdle";
+    EXPECT_TRUE(mainwin::manualEntryTicked(t.program));
+    EXPECT_EQ(mainwin::recutCell(t.program, 15), "-");
+}
+
+TEST(OutTxt, WithoutTheFileEveryTargetIsEmpty) {
+    TestProgram t;
+    auto& P = t.program.input.StoneParams;
+    testing::fillWellCutStone(P);
+    mnu_text_Click(t.program);
+    for (int k : {1, 37, 4, 7}) EXPECT_EQ(P[k], "") << k;
+    // The derivation reads the empty values as 0: the girdle and the rounded
+    // proportions become 0, the total depth is the stone's pavilion depth.
+    for (int k : {2, 8, 12, 14, 16, 20, 22}) EXPECT_EQ(P[k], "0") << k;
+    EXPECT_EQ(P[26], "-1.74");
+    EXPECT_EQ(P[31], "43.070");
 }
 
 }  // namespace
