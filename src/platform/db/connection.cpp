@@ -105,8 +105,8 @@ void Connection::open(const std::filesystem::path& path) {
         return;
     }
     if (kept_) {
-        detail::FileStamp now;
-        if (keptPath_ == text_ && detail::stampOf(path, now) && now == keptStamp_) {
+        FileStamp now;
+        if (keptPath_ == text_ && stampOf(path, now) && now == keptStamp_) {
             session_->handle = std::exchange(kept_, nullptr);  // the same file, untouched since
             return;
         }
@@ -143,7 +143,7 @@ void Connection::close() {
     // A handle in the middle of a transaction is closed for real: that rolls it back.
     // Temporary objects stay with this connection; any other handle goes to the pool.
     if (sqlite3_get_autocommit(handle) && detail::temporarySchemaVersion(handle) != 0 &&
-        detail::stampOf(text_, keptStamp_)) {
+        stampOf(text_, keptStamp_)) {
         kept_ = handle;
         keptPath_ = text_;
     } else {

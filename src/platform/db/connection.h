@@ -72,7 +72,7 @@ private:
     // that every connection takes from: platform/db/handle_pool.h).
     sqlite3* kept_ = nullptr;
     std::string keptPath_;
-    detail::FileStamp keptStamp_;
+    FileStamp keptStamp_;
 
     detail::Session& openSession() const;  // fails when closed
     void releaseKept();

@@ -14,6 +14,25 @@
 
 #include "platform/db/statement.h"
 
+namespace facetrix::db {
+
+bool stampOf(const std::filesystem::path& path, FileStamp& stamp) {
+#ifdef _WIN32
+    (void)path;
+    (void)stamp;
+    return false;
+#else
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return false;
+    stamp = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+             static_cast<unsigned long long>(info.st_size),
+             static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+    return true;
+#endif
+}
+
+}  // namespace facetrix::db
+
 namespace facetrix::db::detail {
 
 namespace {
@@ -40,21 +59,6 @@ constexpr std::size_t kPerPath = 2;
 constexpr std::size_t kInAll = 32;
 
 }  // namespace
-
-bool stampOf(const std::filesystem::path& path, FileStamp& stamp) {
-#ifdef _WIN32
-    (void)path;
-    (void)stamp;
-    return false;
-#else
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
-    stamp = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-             static_cast<unsigned long long>(info.st_size),
-             static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
-    return true;
-#endif
-}
 
 void closeHandle(sqlite3* handle) {
     if (!handle) return;

@@ -6,7 +6,7 @@
 
 struct sqlite3;
 
-namespace facetrix::db::detail {
+namespace facetrix::db {
 
 // The state of a file as last seen, to tell whether it changed since.
 struct FileStamp {
@@ -17,6 +17,10 @@ struct FileStamp {
 // False where the file cannot be read, and on platforms where a handle kept open would
 // lock the file against copies and renames.
 bool stampOf(const std::filesystem::path& path, FileStamp& stamp);
+
+}  // namespace facetrix::db
+
+namespace facetrix::db::detail {
 
 // Finalizes the statements kept for the handle and closes it.
 void closeHandle(sqlite3* handle);
