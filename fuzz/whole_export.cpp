@@ -51,7 +51,6 @@ struct Installed {
         program = std::make_unique<Program>(platform::ProgramFolder(home, home),
                                             platform::SettingsStore(home / "settings.ini"));
         program->useDialogs(dialogs);
-        program->app.startedByRoad = true;
         vb::step([&] { program->forms.get<frmgrading>(*program).Load(); });
     }
 };

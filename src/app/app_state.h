@@ -59,11 +59,6 @@ struct AppState {
     // The run took the rough-recut road: the scan files were imported, nothing graded.
     bool roughRecutImport = false;
 
-    // Set by the start-up road at its first step. The main window's load builds its
-    // whole state (data files, connections, registry settings, emptied tables) only in
-    // a program that started through the road, as every run of the executable does; a
-    // Program made for one routine alone gets the window with its designed controls.
-    bool startedByRoad = false;
     // Where an unattended run without a display also writes the splash window's status
     // and clock texts; none in a run with windows and in tests.
     std::ostream* progressEcho = nullptr;

@@ -53,7 +53,6 @@ std::uintmax_t lengthOf(const std::filesystem::path& file) {
 }  // namespace
 
 void frmgrading::Form_Load() {
-    if (!program_.app.startedByRoad) return;
     using vb::step;
     Program& program = program_;
     auto& app = program.app;

@@ -236,7 +236,6 @@ void Main(Program& program) {
     auto& app = program.app;
     const auto& folder = program.folder;
 
-    app.startedByRoad = true;
     app.AppDrive = appDriveOf(folder.path().string());
     const auto now = program.clock().now();
     app.StartMinute = now.minute;

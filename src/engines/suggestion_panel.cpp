@@ -89,14 +89,6 @@ SuggestionPanel::SuggestionPanel(forms::Form& window, Program& program)
     BtnHideSug.Click = [this] { BtnHideSug_Click(); };
 }
 
-void SuggestionPanel::windowLoaded() {
-    MnuTBC.setVisible(false);
-    MSug.setFormatString("^RANGE|^GRADE");
-    MSug.setColWidth(0, 1000);
-    MSug.setColWidth(1, 2080);
-    BtnHideSug_Click();
-}
-
 void SuggestionPanel::updateData() {
     if (SuggestionWindow* window = program_.engines.host().suggestionWindow()) window->UpdateData(false);
 }

@@ -31,10 +31,6 @@ public:
     // The window's list of the latest search; none before the first one.
     std::optional<SuggestionArray> SuggestionList;
 
-    // The main window's load: the menu hidden from the bar, the grid's header and
-    // widths, and the panel closed.
-    void windowLoaded();
-
     void MnuTBC1_Click();
     void MnuTBC2_Click();
     void MnuTBC3_Click();

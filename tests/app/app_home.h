@@ -27,13 +27,6 @@ struct AppHome : TempProgram {
     }
 
     frmgrading& window() { return program.forms.get<frmgrading>(program); }
-    // The main window loaded as the start-up road loads it.
-    frmgrading& loadedWindow() {
-        program.app.startedByRoad = true;
-        auto& w = window();
-        w.Load();
-        return w;
-    }
 
     // "YKExportParam.txt" with the keys given.
     void options(std::initializer_list<std::pair<const char*, const char*>> keys) const {

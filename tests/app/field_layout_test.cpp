@@ -46,7 +46,7 @@ TEST(FieldLayout, EachLaboratoryShowsItsOwnFields) {
         {-1, {}},
     };
     for (const auto& c : cases) {
-        AppHome t(false);
+        AppHome t;
         auto& w = t.window();
         w.Remove_border.setVisible(true);
         w.Border_line.setCaption("CUT-Degrades Border-Line");
@@ -60,7 +60,7 @@ TEST(FieldLayout, EachLaboratoryShowsItsOwnFields) {
 }
 
 TEST(FieldLayout, OutOfRangeIndexLeavesTheSumGroupAndDefaultTips) {
-    AppHome t(false);
+    AppHome t;
     auto& w = t.window();
     FieldOnOff::ShowLabFields(t.program, 4);
     FieldOnOff::ShowLabFields(t.program, 8);
@@ -72,7 +72,7 @@ TEST(FieldLayout, OutOfRangeIndexLeavesTheSumGroupAndDefaultTips) {
 }
 
 TEST(FieldLayout, GiaAfterABorderCheckShowsNothing) {
-    AppHome t(false);
+    AppHome t;
     auto& w = t.window();
     t.program.borderline.BorderChecked = 1;
     FieldOnOff::ShowLabFields(t.program, 2);
@@ -85,7 +85,7 @@ TEST(FieldLayout, GiaAfterABorderCheckShowsNothing) {
 }
 
 TEST(FieldLayout, TheSumGroupKeepsTheTextsLastSet) {
-    AppHome t(false);
+    AppHome t;
     auto& w = t.window();
     FieldOnOff::ShowLabFields(t.program, 6);
     EXPECT_FALSE(w.ScSumAB.Visible());
@@ -102,7 +102,7 @@ TEST(FieldLayout, TheSumGroupKeepsTheTextsLastSet) {
 
 TEST(FieldLayout, GiaLeavesTheFacetWareBoxesAsTheyWere) {
     for (bool shown : {false, true}) {
-        AppHome t(false);
+        AppHome t;
         auto& w = t.window();
         w.FWTht.setVisible(shown);
         w.FWGrd.setVisible(shown);

@@ -13,7 +13,7 @@ using facetrix::testing::AppHome;
 namespace {
 
 struct Keys : AppHome {
-    Keys() : AppHome(false) { window().Show(); }
+    Keys() : AppHome() { window().Show(); }
     int press(int keyCode, int shift = 0) { return window().keyDown(&window().TeBox[4], keyCode, shift); }
     bool actualEnabled() { return window().ToolBar.Buttons(12).Enabled(); }
     bool recutEnabled() { return window().ToolBar.Buttons(13).Enabled(); }

@@ -13,7 +13,7 @@ using namespace facetrix;
 using facetrix::testing::AppHome;
 
 TEST(MainWindowCommands, ChoosingASymmetryLaboratoryBeforeAStoneOnlyStoresIt) {
-    AppHome t(false);
+    AppHome t;
     auto& w = t.window();
     w.aSYM.setText("-");
     w.AGSLabs.AddItem("Tarvo Sym");
@@ -31,7 +31,7 @@ TEST(MainWindowCommands, LaunchersStartTheirHookOrSayWhatIsMissing) {
         {MnuContents_Click, "YK_HELP.sh",
          "The help manual could not be started: \"YK_HELP.sh\" is missing beside the program."}};
     for (const auto& c : cases) {
-        AppHome t(false);
+        AppHome t;
         c.handler(t.program);
         EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{c.message}) << c.script;
         t.dialogs.clearCalls();
@@ -45,7 +45,7 @@ TEST(MainWindowCommands, LaunchersStartTheirHookOrSayWhatIsMissing) {
 }
 
 TEST(MainWindowCommands, TheHelpLineShowsTheGradeTipInCapitals) {
-    AppHome t(false);
+    AppHome t;
     auto& w = t.window();
     w.FinalGrade.setToolTipText("gia excellent");
     w.pat_grade.setToolTipText("Strict: ideal");
@@ -56,7 +56,7 @@ TEST(MainWindowCommands, TheHelpLineShowsTheGradeTipInCapitals) {
 }
 
 TEST(MainWindowCommands, TheUserFrameShrinksFirstThenGrows) {
-    AppHome t(false);
+    AppHome t;
     auto& w = t.window();
     w.frmUserData.Move(0, 0, 4000, 2000);
     struct Size { double width, height; };
@@ -68,7 +68,7 @@ TEST(MainWindowCommands, TheUserFrameShrinksFirstThenGrows) {
 }
 
 TEST(MainWindowCommands, MenuEntriesOpenTheSmallDialogsModally) {
-    AppHome t(false);
+    AppHome t;
     auto& w = t.window();
     static_cast<forms::TestEventLoop&>(t.program.forms.loop()).script([&] {
         EXPECT_TRUE(t.program.forms.get<FrmColor>(t.program).isModal());

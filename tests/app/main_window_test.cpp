@@ -162,7 +162,6 @@ TEST(MainWindowLoad, AnEmptyGiaFileEndsTheProgram) {
         AppHome t;
         t.write(empty, "");
         for (const char* suffix : {".part1", ".part2"}) std::filesystem::remove(t.home() / (std::string(empty) + suffix));
-        t.program.app.startedByRoad = true;
         EXPECT_THROW(t.window().Load(), ProgramEnd) << empty;
         const auto messages = t.dialogs.messages();
         ASSERT_EQ(messages.size(), 1u);
@@ -234,11 +233,15 @@ TEST(MainWindowLoad, OptionsSetBeforeTheLoadShapeIt) {
     }
 }
 
-TEST(MainWindowLoad, WithoutTheRoadOnlyTheDesignIsLoaded) {
+// However the window comes to load (here by a routine reading a caption), the load
+// builds its whole state, as at start-up.
+TEST(MainWindowLoad, TheFirstTouchOfAControlRunsTheWholeLoad) {
     AppHome t;
-    t.window().Load();
-    EXPECT_FALSE(t.exists("GIAGrid.dat"));
-    EXPECT_FALSE(t.program.common.ReportConnection.isOpen());
+    EXPECT_EQ(t.window().RECT_WGT.Caption(), "-");
+    EXPECT_TRUE(t.window().isLoaded());
+    EXPECT_EQ(t.read("GIAGrid.dat"), "12345");
+    EXPECT_EQ(t.setting(kSettings, "LastCnvLab"), "USERLAB");
+    EXPECT_TRUE(t.program.common.ReportConnection.isOpen());
 }
 
 TEST(MainWindowActivation, SemiPolishColoursAndTheUserInformationFocus) {

@@ -15,7 +15,8 @@ namespace {
 
 // A program started at 10:30:00 of the test clock, the clock then moved on.
 struct Started : AppHome {
-    explicit Started(double afterSeconds, int16_t hiddenRun = 1) : AppHome(false) {
+    explicit Started(double afterSeconds, int16_t hiddenRun = 1) {
+        loadedWindow();
         program.app.StartMinute = 30;
         program.app.StartSecond = 0;
         program.app.HiddenRun = hiddenRun;

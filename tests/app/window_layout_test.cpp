@@ -18,7 +18,7 @@ bool operator==(const Placement& a, const Placement& b) {
 }  // namespace
 
 TEST(WindowLayout, WithoutTheFileOnlyTheButtonRowsMove) {
-    AppHome t(false);
+    AppHome t;
     auto& w = t.window();
     const Placement frame = placeOf(w.Frame2), viewer = placeOf(w.cViewer), user = placeOf(w.frmUserData);
     w.cmdsd[3].setTop(5000);
@@ -34,7 +34,7 @@ TEST(WindowLayout, WithoutTheFileOnlyTheButtonRowsMove) {
 }
 
 TEST(WindowLayout, TheFilePlacesTheAreasAndTheRows) {
-    AppHome t(false);
+    AppHome t;
     // The first number is read and not used; commas, blanks and line breaks separate.
     t.write("winpos.txt", "99999, 1200\r\n100 200,300,400\n5000,6000 700,800,8895,3375\r\n");
     auto& w = t.window();
@@ -53,7 +53,7 @@ TEST(WindowLayout, TheFilePlacesTheAreasAndTheRows) {
 }
 
 TEST(WindowLayout, AShortFileStopsAtTheMissingValue) {
-    AppHome t(false);
+    AppHome t;
     t.write("winpos.txt", "0, 1200, 100, 200, 300, oops, 5000");
     auto& w = t.window();
     w.cmdsd[0].setTop(5000);

@@ -55,7 +55,7 @@ struct BorderFixture {
     BorderFixture() {
         for (const char* name : {"AGS2006.mdb", "GIA2006.mdb", "Class_name.mdb", "Reports.mdb", "Test.txt"})
             t.install(name);
-        program.common.ReportConnection.open(t.home() / "Reports.mdb");
+        t.loadedWindow();  // its load opens the reports database
         program.engines.host().gia = &gia;
         program.app.OptBorderlineChecking = "1";
         program.app.OptDouble = 1;

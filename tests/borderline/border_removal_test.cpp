@@ -21,6 +21,7 @@ struct Removal : BorderFixture {
         program.input.GiaRoundedParams.Diameter = 6.0;  // TABLE allowance 0.2
         check(2);
         main().Manual_entry.setValue(0);
+        for (int i = 0; i <= 46; ++i) main().CheBx[i].setTag("0");  // no lock (the load locks the table)
     }
 };
 

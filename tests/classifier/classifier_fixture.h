@@ -1,5 +1,5 @@
-// A program folder with a small class database and reports database of the test's
-// own making, opened on the main window's shared connections, and a few helpers
+// A program folder with the main window loaded, and a small class database and reports
+// database of the test's own making opened on the window's shared connections, and a few helpers
 // that write rule rows, data tables and result rows and read result cells back.
 #pragma once
 
@@ -24,8 +24,9 @@ protected:
     db::Connection& reportDb = t.program.common.ReportConnection;
 
     void SetUp() override {
+        t.loadedWindow();
         // The flags and bounds may be Null here, unlike the shipped schema.
-        classDb.create(t.home() / "Class.mdb");
+        replaceDatabase(classDb, t.home() / "Class.mdb");
         for (const char* type : {"Cut", "Sym"}) {
             const std::string T = type;
             classDb.execute("CREATE TABLE " + T + "Para (ID INTEGER, Shape TEXT COLLATE NOCASE, Parameters TEXT)");
@@ -35,7 +36,7 @@ protected:
             classDb.execute("CREATE TABLE " + T +
                             " (lab TEXT COLLATE NOCASE, Serial INTEGER, shape TEXT COLLATE NOCASE, Class TEXT)");
         }
-        reportDb.create(t.home() / "Reports.mdb");
+        replaceDatabase(reportDb, t.home() / "Reports.mdb");
         program.app.ctype = "Brilliant";
         program.classifier.GradeShape = "Brilliant";
         program.classifier.ResultTable = "RoundCutSym";

@@ -29,6 +29,7 @@ protected:
         for (const char* file : {"Class.mdb", "Reports.mdb", "Shapes.txt"}) t.install(file);
         const auto source = std::filesystem::path(FACETRIX_SOURCE_DIR) / "data" / "samples" / sample;
         std::filesystem::copy_file(source, t.home() / "Test.txt");
+        t.loadedWindow();  // which opens both databases
         ASSERT_TRUE(GetPolishData(program, (t.home() / "Test.txt").string()));
         program.app.usLabName = "USERLAB";
         program.app.ctype = "Brilliant";
@@ -37,8 +38,6 @@ protected:
     // The stone's data tables as the report import leaves them: one column per export key.
     void importStone() {
         auto& reports = program.common.ReportConnection;
-        reports.open(t.home() / "Reports.mdb");
-        program.common.ClassConnection.open(t.home() / "Class.mdb");
         LoadRoundTables(program);
         cmbLabs1_Click(program);
         reports.execute("INSERT INTO RoundCutSym (RID) VALUES (101)");

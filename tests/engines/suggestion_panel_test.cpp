@@ -31,10 +31,8 @@ struct PanelFixture : TempProgram {
     PanelFixture() {
         for (const char* name : {"AGS2006.mdb", "AGSGOLD.mdb", "HA2008.mdb", "hrd_2020.enc", "Class_name.mdb"})
             install(name);
+        panel = loadedWindow().suggestions.get();
         program.engines.host().window = &window;
-        panel = program.forms.get<frmgrading>(program).suggestions.get();
-        panel->windowLoaded();
-        window.updates = 0;
     }
     // Grades the stone with the four engines as the main window does.
     void stone(const char* table, const char* pavilion, const char* crown) {

@@ -1,7 +1,9 @@
-// A program for the export tests: a class database and a reports database of the
-// test's own, made from SQL statements, open on the program's shared connections.
+// A program for the export tests: the main window loaded, then a class database and a
+// reports database of the test's own, made from SQL statements, open on the program's
+// shared connections.
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -13,6 +15,7 @@ namespace facetrix::testing {
 
 struct ExportProgram : TempProgram {
     ExportProgram() {
+        loadedWindow();
         program.app.ctype = "Brilliant";
         program.app.CuttingType = "Brilliant";  // as the start-up road reads it
     }
@@ -21,6 +24,7 @@ struct ExportProgram : TempProgram {
     // the connection given.
     void makeDatabase(const char* name, db::Connection& connection, std::initializer_list<const char*> statements) {
         if (connection.isOpen()) connection.close();
+        std::filesystem::remove(home() / name);  // the one the main window's load opened
         db::Connection maker;
         maker.create(home() / name);
         maker.execute("BEGIN");

@@ -141,6 +141,7 @@ TEST(FixedLabBlocks, TheGiaBlockGradesItsOwnRowNotTheLoadedStone) {
         ExportProgram t;
         for (const char* name : {"GIA2006.mdb", "AGS2006.mdb", "Class_name.mdb", "Test.txt"}) t.install(name);
         for (const char* name : {"GIAGrid.dat", "GIAGrade.mdb"}) {
+            std::filesystem::remove(t.home() / name);  // the stand-in the main window loaded with
             if (std::filesystem::exists(built / name)) {
                 std::filesystem::create_symlink(built / name, t.home() / name);
                 continue;

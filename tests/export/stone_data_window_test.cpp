@@ -218,11 +218,14 @@ TEST(StoneDataGradeLines, AppendsTheDeviationsAndTheRuleTableBlocksToTheScanExpo
               "CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=1.5\r\nPAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV=0\r\n"
               "HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV=0\r\nUPPER_AZIMUTH_DEV_IDEAL_DEG_DEV=0\r\n"
               "STAR_AZIMUTH_DEV_IDEAL_DEG_DEV=0\r\nGIRDLE_TYPE_DEV=0.3\r\n"
-              // the box's AGS writes no block for an oval; its symmetry laboratory twice
-              "GIA_SYM_Over=-\r\nGIA_SYM_Over=-\r\n"
+              // the box's AGS writes no block for an oval; its symmetry laboratory twice; each
+              // block with the pattern grade of the reports database (none for this stone)
+              "GIA_SYM_Over=-\r\nPattern_Grade=\r\nGIA_SYM_Over=-\r\nPattern_Grade=\r\n"
               // each symmetry laboratory of the shape with the shape's first cut laboratory
-              "IGI_CUT_TABLE_PC=Excellent\r\nIGI_CUT_Over=EX\r\nIGISYM_SYM_Over=-\r\n"
-              "IGI_CUT_TABLE_PC=Excellent\r\nIGI_CUT_Over=EX\r\nOPTSYM_SYM_Over=-\r\n"
+              "IGI_CUT_TABLE_PC=Excellent\r\nIGI_CUT_Over=EX\r\nPattern_Grade=\r\n"
+              "IGISYM_SYM_Over=-\r\nPattern_Grade=\r\n"
+              "IGI_CUT_TABLE_PC=Excellent\r\nIGI_CUT_Over=EX\r\nPattern_Grade=\r\n"
+              "OPTSYM_SYM_Over=-\r\nPattern_Grade=\r\n"
               "\r\n")
         << appended;
     EXPECT_EQ(t.program.multigrade.CurrentSymLab, "OPTSYM");
@@ -245,7 +248,11 @@ struct WorkbookProgram : StoneProgram {
     }
     FakeSheets::Sheet& exported() { return sheets.books[book]; }
     std::string col(int row, int column) { return exported()[{row, column}]; }
-    std::string lines() { return read("Test.txt").substr(read("Test.txt").find("OPTSYM_SYM_Over=-\r\n") + 19); }
+    // What follows the last grade line.
+    std::string lines() {
+        const std::string text = read("Test.txt"), last = "OPTSYM_SYM_Over=-\r\nPattern_Grade=\r\n";
+        return text.substr(text.find(last) + last.size());
+    }
 };
 
 TEST(StoneDataWorkbook, RowAppendsTheStoneBelowTheLastFilledRow) {

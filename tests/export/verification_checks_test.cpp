@@ -33,8 +33,8 @@ const std::vector<std::string> kFormatted = {"1.23", "3.97", "6.45", "6.44", "6.
 struct DnaProgram : ExportProgram {
     frmgrading& w = program.forms.get<frmgrading>(program);
     void makeTable(const std::vector<std::vector<std::string>>& rows) {
-        db::Connection maker;
-        maker.create(home() / "Reports.mdb");
+        auto& maker = program.common.ReportConnection;
+        replaceDatabase(maker, home() / "Reports.mdb");
         maker.execute("BEGIN");
         maker.execute(std::string("CREATE TABLE DNA_Check_Export (STONE_ID TEXT, ") +
                       kDnaColumns + ")");
@@ -46,8 +46,6 @@ struct DnaProgram : ExportProgram {
                           values);
         }
         maker.execute("COMMIT");
-        maker.close();
-        program.common.ReportConnection.open(home() / "Reports.mdb");
     }
     std::vector<std::string> with(size_t index, const std::string& text) const {
         auto row = kFormatted;
@@ -99,9 +97,7 @@ TEST(DnaCheck, AnEmptyOrMissingTableOrASemiPolishedStoneChangesNoVerdict) {
 }
 
 TEST(DnaCheck, TheInstalledTablePasses) {
-    DnaProgram t;
-    t.install("Reports.mdb");
-    t.program.common.ReportConnection.open(t.home() / "Reports.mdb");
+    DnaProgram t;  // on the installed reports database, which the main window's load opened
     cmd_DNA_Click(t.program);
     EXPECT_EQ(t.w.dna_label.Caption(), "TEST PASS");
 }
@@ -115,8 +111,8 @@ struct MasterProgram : ExportProgram {
     }
     // Rows of key, reference and tolerance.
     void makeMaster(const std::vector<std::vector<std::string>>& rows) {
-        db::Connection maker;
-        maker.create(home() / "Reports.mdb");
+        auto& maker = program.common.ReportConnection;
+        replaceDatabase(maker, home() / "Reports.mdb");
         maker.execute("BEGIN");
         maker.execute("CREATE TABLE Master (RID INTEGER, Parameter TEXT, Reference TEXT, Measured REAL, "
                       "Tolerance TEXT, Difference REAL, Result TEXT)");
@@ -124,8 +120,6 @@ struct MasterProgram : ExportProgram {
             maker.execute("INSERT INTO Master (RID, Parameter, Reference, Tolerance) VALUES (9, ?, ?, ?)",
                           {row[0], row[1], row[2]});
         maker.execute("COMMIT");
-        maker.close();
-        program.common.ReportConnection.open(home() / "Reports.mdb");
     }
     // RID, measured value, difference and verdict of each row.
     std::vector<std::vector<std::string>> table() {
@@ -212,11 +206,9 @@ TEST(MasterStoneCheck, AMissingTableIsShownAndTheCaptionRestored) {
 }
 
 TEST(MasterStoneCheck, TheInstalledSampleMasterIsCalibrated) {
-    MasterProgram t;
-    t.install("Reports.mdb");
+    MasterProgram t;  // on the installed reports database, which the main window's load opened
     std::filesystem::copy_file(std::filesystem::path(FACETRIX_SOURCE_DIR) / "data/samples/older_generation.txt",
                                t.home() / "Test.txt");
-    t.program.common.ReportConnection.open(t.home() / "Reports.mdb");
     cmdMaster_Click(t.program);
     ASSERT_EQ(t.dialogs.prompts().size(), 1u);
     EXPECT_EQ(t.dialogs.prompts()[0].rfind("Congratulations !!!", 0), 0u);

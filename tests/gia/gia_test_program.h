@@ -1,5 +1,6 @@
-// A Program on a fresh copy of the GIA test folder, with scripted dialogs, a well-cut
-// stone in StoneParams, and gradings called with the main window's arguments.
+// A Program on a fresh copy of the GIA test folder, with scripted dialogs, the main
+// window loaded, a well-cut stone in StoneParams, and gradings called with the main
+// window's arguments.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "gia/gia_test_home.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
+#include "support/main_window_load.h"
 #include "vb/number.h"
 
 namespace facetrix::test {
@@ -43,6 +45,7 @@ struct GiaTestProgram {
         : home(freshGiaHome()),
           program(platform::ProgramFolder(home, home / "root"), platform::SettingsStore(home / "settings.ini")) {
         program.useDialogs(dialogs);
+        loadMainWindow(program);
         program.engines.host().window = &window;
         const std::pair<int, const char*> values[] = {
             {1, "6.450"}, {2, "56.30"}, {4, "40.80"}, {5, "43.07"}, {7, "34.50"}, {8, "15.02"}, {10, "77.60"},

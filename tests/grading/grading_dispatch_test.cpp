@@ -17,8 +17,8 @@
 namespace facetrix {
 namespace {
 
-// The installation beside the program and the well-cut sample stone in StoneParams,
-// graded as a "Brilliant" with manual entry off.
+// The installation beside the program, the main window loaded and the well-cut sample
+// stone in StoneParams, graded as a "Brilliant" with manual entry off.
 struct Grading : TempProgram {
     ParamArray& P = program.input.StoneParams;
 
@@ -26,6 +26,7 @@ struct Grading : TempProgram {
         if (installed)
             for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
                 install(entry.path().filename());
+        loadedWindow();
         testing::fillWellCutStone(P);
         program.app.CuttingType = "Brilliant";
         program.app.OptFast = "0";

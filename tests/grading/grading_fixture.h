@@ -1,6 +1,5 @@
-// A program with the main window in its design state (or, with load, loaded as the
-// start-up road loads it) and a round stone in StoneParams, each box showing its
-// entry with its unit as the derivation shows it.
+// A program with the main window loaded as the start-up road loads it and a round stone
+// in StoneParams, each box showing its entry with its unit as the derivation shows it.
 #pragma once
 
 #include <initializer_list>
@@ -14,7 +13,7 @@ namespace facetrix::testing {
 struct GradingFixture : AppHome {
     frmgrading& w;
 
-    explicit GradingFixture(bool load = false) : AppHome(load), w(load ? loadedWindow() : window()) {
+    GradingFixture() : w(loadedWindow()) {
         const std::pair<int, const char*> values[] = {
             {0, "0.100"}, {1, "6.45"},  {2, "56.3"},  {4, "40.8"},  {5, "43.07"}, {7, "34.5"},  {8, "15.02"},
             {10, "77.6"}, {11, "50.1"}, {12, "3.4"},  {14, "3.28"}, {16, "3.52"}, {18, "3.36"}, {20, "3.24"},

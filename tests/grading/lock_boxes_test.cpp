@@ -95,7 +95,7 @@ TEST(Spinners, TheStepSpinnerChoosesTheStepSize) {
 }
 
 TEST(Spinners, AStepMovesTheEntryInTheSpinnersDirection) {
-    GradingFixture f(true);  // entry 0 holds the step "0.100"
+    GradingFixture f;  // entry 0 holds the step "0.100"
     f.w.UpDown[7].userStep(true);
     EXPECT_EQ(f.P(7), "34.6");
     EXPECT_EQ(f.program.grading.SpinDirection, 1);
@@ -114,7 +114,7 @@ TEST(Spinners, AStepMovesTheEntryInTheSpinnersDirection) {
 }
 
 TEST(Spinners, StarAndLowerHalfArrowsMoveByFive) {
-    GradingFixture f(true);
+    GradingFixture f;
     f.P(11) = "50";
     f.P(10) = "45";
     f.P(43) = "80";

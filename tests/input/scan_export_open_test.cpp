@@ -46,7 +46,9 @@ TEST(MnuLoadHPData_Click, OpensTheChosenExportAsTheCurrentStone) {
     EXPECT_TRUE(o.t.home.read("Test_sym.txt") == o.t.home.read("Archive/AB12_3-.txt"));
     EXPECT_EQ(in.CurrentStoneFile, chosen.string());
     EXPECT_EQ(in.StoneParams[1], "6.450");
-    EXPECT_EQ(mainwin::weightCaption(o.program), "1.0065C");
+    // The FacetWare record switches to the stone as measured and grades it again, which
+    // keeps the weight to three decimals.
+    EXPECT_EQ(mainwin::weightCaption(o.program), "1.007C");
     EXPECT_EQ(mainwin::actualGradeCaption(o.program), "GIA");
     for (int i = 0; i <= 15; ++i) EXPECT_EQ(mainwin::recutCell(o.program, i), "-") << i;
     for (int row = 0; row <= 14; ++row) EXPECT_EQ(o.program.symmetry.RecutSymDetailTable[row][3], "-") << row;

@@ -119,7 +119,7 @@ TEST(ExportData, AppendsTheRecordsTableByTable) {
     TestProgram t;
     t.home.writeExport("test.txt", {{"A", "1"}});
     auto& db = t.program.common.ReportConnection;
-    db.create(t.home / "Reports.mdb");
+    replaceDatabase(db, t.home / "Reports.mdb");
     db.execute("CREATE TABLE YK08_ACTUAL (RID INTEGER, ACT_X TEXT)");
     db.execute("CREATE TABLE YK08_RECUT (RID INTEGER, RCT_X TEXT)");
     db.execute("CREATE TABLE YK08_FACETWARE (RID INTEGER, F TEXT)");

@@ -1,5 +1,5 @@
-// A Program on a temporary program folder with scripted dialogs and a test clock,
-// and a well-cut sample stone to start completions and loaders from.
+// A Program on a temporary program folder with scripted dialogs, a test clock and its
+// main window loaded, and a well-cut sample stone to start completions and loaders from.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
+#include "support/main_window_load.h"
 #include "temp_folder.h"
 
 namespace facetrix::testing {
@@ -17,6 +18,7 @@ struct TestProgram {
                   platform::SettingsStore(home.path() / "settings.ini")) {
         program.useDialogs(dialogs);
         program.useClock(clock);
+        loadMainWindow(program);
     }
 
     TempFolder home;

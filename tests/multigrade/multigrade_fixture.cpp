@@ -122,8 +122,7 @@ void MultigradeTest::SetUp() {
     for (const auto& entry : fs::directory_iterator(templateHome()))
         fs::copy_file(entry.path(), t.home() / entry.path().filename());
     fs::create_symlink(joinedGiaFiles() / kGiaGridFileName, t.home() / kGiaGridFileName);
-    classes.open(t.home() / "Class.mdb");
-    reports.open(t.home() / "Reports.mdb");
+    t.loadedWindow();  // its load opens the class and reports databases
     reports.execute("PRAGMA synchronous=OFF");  // the test's files need no flush to disk
 
     program.app.ctype = "Brilliant";

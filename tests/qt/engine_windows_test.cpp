@@ -17,6 +17,7 @@
 #include "program.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
+#include "support/main_window_load.h"
 
 using namespace facetrix;
 
@@ -38,6 +39,7 @@ TEST(QtGradeWindows, RangeWindowAndProposalPanelShow) {
     Program program{platform::ProgramFolder(home)};
     program.forms.setEventLoop(loop);
     program.forms.setHost(&host);
+    loadMainWindow(program);
     program.grading.CutLabIndex = 0;
     program.engines.AGSEngine().BezelSerial = std::string(1, '3');
 

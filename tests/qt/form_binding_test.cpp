@@ -20,6 +20,7 @@
 #include "qt/qt_dialogs.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
+#include "support/main_window_load.h"
 
 using namespace facetrix;
 using namespace facetrix::forms;
@@ -213,7 +214,7 @@ TEST(QtMainWindow, ShowsTheParameterBoxesAndStatusLabel) {
     program.forms.setEventLoop(loop);
     program.forms.setHost(&host);
 
-    auto& main = program.forms.get<frmgrading>(program);
+    auto& main = loadMainWindow(program);
     main.Show();
     QWidget* window = host.window(main);
     ASSERT_NE(window, nullptr);

@@ -28,12 +28,7 @@ protected:
                                  "AGS2006.mdb", "AGSGOLD.mdb", "GIA2006.mdb", "HA2008.mdb", "IIDGR2016.mdb",
                                  "hrd_2020.enc", "YKExportParam.txt"})
             t.install(name);
-        t.write("GIAGrid.dat.part1", "12");
-        t.write("GIAGrid.dat.part2", "345");
-        t.write("GIAGrade.mdb.part1", "a");
-        t.write("GIAGrade.mdb.part2", "b");
-        t.program.app.startedByRoad = true;
-        window().Load();
+        t.loadedWindow();
         reports.open(t.home() / "Reports.mdb");
     }
     frmgrading& window() { return t.program.forms.get<frmgrading>(t.program); }

@@ -23,6 +23,7 @@ TEST(QtReportSettings, ShowsTheShapeRowsAndKeepsWhatWasSaved) {
     for (const char* name : {"Reports.mdb", "Class.mdb", "Report", "Test.txt"}) t.install(name);
     t.program.forms.setEventLoop(loop);
     t.program.forms.setHost(&host);
+    t.loadedWindow();
     {
         auto& s = t.program.forms.get<frmPrinterSetting>(t.program);
         s.Show();

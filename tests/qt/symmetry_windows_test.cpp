@@ -16,6 +16,7 @@
 #include "program.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
+#include "support/main_window_load.h"
 #include "symmetry/gia_symmetry_window.h"
 
 using namespace facetrix;
@@ -30,6 +31,7 @@ struct GiaStoneOnQt {
           program{platform::ProgramFolder(home), platform::SettingsStore(home / "settings.ini")} {
         program.forms.setEventLoop(loop);
         program.forms.setHost(&host);
+        loadMainWindow(program);
         program.input.StoneLoaded = true;
         program.grading.CutLabIndex = 2;
         program.forms.get<frmgrading>(program).AGSLabs.setText("GIA");

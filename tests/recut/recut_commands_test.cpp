@@ -43,6 +43,9 @@ TEST(SymmetryRecut, RunsOnePassPerColumnFromThePresentClassDownToExcellent) {
 TEST(SymmetryRecut, MultipliesTheReloadedWeightFactorOncePerCommand) {
     SampleProgram r;
     r.grading.cls = "0";
+    // The FacetWare data entry has run, so the FacetWare record at the command's end keeps
+    // the recut values and the manual entry the command ticked.
+    r.program.gia.FacetWareFormShown = true;
     MnuLoadHPData_ClickK(r.program);
     const double reloaded = r.program.input.WeightFactor;
     ASSERT_NE(reloaded, 1);
@@ -76,7 +79,6 @@ TEST(SymmetryRecut, RecordsTheSymmetryStageWhenTheClassDidNotGetWorse) {
 
 TEST(OwnSymmetryRecut, RunsOneSearchAndShowsAFailure) {
     RecutProgram r;
-    r.makeReportsDb();
     r.grading.cls = "0";
     r.clearPanel();
     Command1_Click(r.program);
@@ -85,7 +87,6 @@ TEST(OwnSymmetryRecut, RunsOneSearchAndShowsAFailure) {
     EXPECT_TRUE(r.t.dialogs.messages().empty());
 
     RecutProgram s;
-    s.makeReportsDb();
     s.grading.cls = "x";
     Command1_Click(s.program);
     ASSERT_EQ(s.t.dialogs.messages().size(), 1u);

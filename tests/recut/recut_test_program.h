@@ -9,7 +9,6 @@
 
 #include "../input/test_program.h"
 #include "forms/windows/frmgrading.h"
-#include "platform/db/connection.h"
 #include "recut/recut_grading.h"
 #include "vb/number.h"
 
@@ -71,12 +70,6 @@ struct RecutProgram {
     }
     void writeExport(const std::string& keys) {
         t.home.write("Test.txt", "[NumericalParameters]\r\n" + keys);
-    }
-    // An empty reports database beside the program, so that it opens without asking.
-    void makeReportsDb() {
-        db::Connection maker;
-        maker.create(t.home.path() / "Reports.mdb");
-        maker.close();
     }
     frmgrading& window() { return program.forms.get<frmgrading>(program); }
     std::string cell(int index) { return window().Rct[index].Caption(); }

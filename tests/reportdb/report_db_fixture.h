@@ -1,5 +1,5 @@
-// A Program on a temporary folder with the installed reports database open as the
-// main window's ReportConnection, and readers of the rows the writers leave.
+// A Program on a temporary folder with the main window loaded and so the installed
+// reports database open as its ReportConnection, and readers of the rows the writers leave.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ struct ReportDb : ::testing::Test {
 
     void SetUp() override {
         t.install("Reports.mdb");
-        con.open(t.home() / "Reports.mdb");
+        t.loadedWindow();  // its load opens the reports database
     }
 
     frmgrading& window() { return program.forms.get<frmgrading>(program); }

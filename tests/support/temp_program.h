@@ -1,6 +1,6 @@
 // A fresh Program on a temporary program folder, with its own settings file,
 // drive root, scripted dialogs and test clock, all removed at the end:
-//     TempProgram t;  t.write("Test.txt", "...");  someRoutine(t.program);
+//     TempProgram t;  t.write("Test.txt", "...");  t.loadedWindow();  someRoutine(t.program);
 #pragma once
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/settings.h"
 #include "program.h"
+#include "support/main_window_load.h"
 #include "support/temp_folder.h"
 
 namespace facetrix {
@@ -42,6 +43,10 @@ struct TempProgram {
     std::string read(const std::filesystem::path& name) const {
         return root.read(std::filesystem::path("home") / name);
     }
+
+    // The main window loaded as at start-up (what its load needs installed first, where
+    // missing): a fixture loads it before it sets its own state.
+    frmgrading& loadedWindow() { return loadMainWindow(program); }
 
 #ifdef FACETRIX_BUILT_HOME
     // Copies a file or folder of the built program folder (installation data such

@@ -80,6 +80,7 @@ struct GiaSymmetryFixture {
                       "INSERT INTO cut VALUES (0, 'GIA2006', 'Brilliant', 'GIA-E'), (1, 'GIA2006', 'Brilliant', 'GIA-V'),"
                       " (2, 'GIA2006', 'Brilliant', 'GIA-G'), (3, 'GIA2006', 'Brilliant', 'GIA-F'),"
                       " (4, 'GIA2006', 'Brilliant', 'GIA-P'), (99, 'GIA2006', 'Brilliant', 'GIA-P')"});
+        t.loadedWindow();
         t.program.input.StoneLoaded = true;
         t.program.grading.CutLabIndex = 2;
         main().AGSLabs.setText("GIA");

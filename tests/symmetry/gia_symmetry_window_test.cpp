@@ -105,11 +105,10 @@ TEST(GiaSymmetryWindow, UnloadSetsTheMainWindowsRecutButtons) {
 TEST(GiaSymmetryWindow, TheSampleStoneOnTheInstalledDatabasesFillsTheSymmetryRecord) {
     TempProgram t;
     for (const char* file : {"Test.txt", "GIA2006.mdb", "Class_name.mdb", "Reports.mdb"}) t.install(file);
+    auto& main = t.loadedWindow();  // its load opens the reports database
     t.program.input.StoneLoaded = true;
     t.program.grading.CutLabIndex = 2;
-    auto& main = t.program.forms.get<frmgrading>(t.program);
     main.AGSLabs.setText("GIA");
-    t.program.common.ReportConnection.open(t.home() / "Reports.mdb");
     refreshGiaSymmetry(t.program);
 
     const auto& table = t.program.symmetry.SymDetailTable;

@@ -15,8 +15,9 @@
 namespace facetrix {
 namespace {
 
-// A program folder with a small class database: lab "SYMX" grades the parameters
-// OFFSET, TWIST and CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV on four ranges each.
+// A program folder with a small class database, the main window loaded on it: lab
+// "SYMX" grades the parameters OFFSET, TWIST and CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV on
+// four ranges each.
 struct SymClassFixture {
     TempProgram t;
 
@@ -43,6 +44,7 @@ struct SymClassFixture {
                   " ('SYMX', 2, 'Brilliant', 'GOOD'), ('SYMX', 3, 'Brilliant', 'FAIR')");
         c.execute("COMMIT");
         c.close();
+        t.loadedWindow();
     }
 
     void exportWith(const std::string& lines) {

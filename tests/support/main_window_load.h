@@ -1,0 +1,48 @@
+// The main window loaded as the program loads it, before a test sets its own state.
+// Its load starts the stone, the laboratory choice and the report tables afresh, so a
+// fixture loads it first: a window loaded later, at a routine's first touch of a control,
+// would undo what the test had set up.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+
+#include "engines/gia/gia_grid.h"
+#include "forms/windows/frmgrading.h"
+#include "platform/db/connection.h"
+#include "program.h"
+
+namespace facetrix {
+
+// What the load needs beside the program, where the folder lacks it: the installed
+// reports database (the load asks to restore a missing one), and small stand-ins for the
+// two GIA data files, which the load only checks are there (it ends the program without
+// them). A test that grades GIA installs the real files.
+inline void installMainWindowFiles(const std::filesystem::path& home) {
+    namespace fs = std::filesystem;
+    if (!fs::exists(home / "Reports.mdb"))
+        fs::copy_file(fs::path(FACETRIX_BUILT_HOME) / "Reports.mdb", home / "Reports.mdb");
+    for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName}) {
+        const auto file = home / name;
+        if (fs::exists(file) || fs::exists(home / (std::string(name) + ".part1"))) continue;
+        std::ofstream(file, std::ios::binary) << "GIA stand-in";
+    }
+}
+
+// Loads the main window on the program's folder (what it needs installed first).
+inline frmgrading& loadMainWindow(Program& program) {
+    installMainWindowFiles(program.folder.path());
+    auto& window = program.forms.get<frmgrading>(program);
+    window.Load();
+    return window;
+}
+
+// A new empty database file on one of the program's shared connections, in place of the
+// one the main window's load opened there: for a test that builds its own tables.
+inline void replaceDatabase(db::Connection& connection, const std::filesystem::path& file) {
+    if (connection.isOpen()) connection.close();
+    std::filesystem::remove(file);
+    connection.create(file);
+}
+
+}  // namespace facetrix
