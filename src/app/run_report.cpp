@@ -24,33 +24,51 @@ namespace {
 
 using Row = std::vector<std::pair<std::string, std::string>>;  // column name, text
 
-// The rows of a table of the reports database, each column as text ("" for Null);
-// none when the table or the database cannot be read.
-std::vector<Row> storedRows(const Program& program, const std::string& table) {
-    std::vector<Row> rows;
-    // The result table's name comes from the map file beside the program: a plain name only.
-    const bool plain = !table.empty() && std::all_of(table.begin(), table.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_';
-    });
-    if (!plain) return rows;
-    try {
-        db::Connection con;
-        con.open(program.folder.find("Reports.mdb"));
-        db::Recordset rs;
-        rs.open(con, "Select * from " + table);
-        for (; !rs.isEOF(); rs.moveNext()) {
-            Row row;
-            for (int i = 0; i < rs.fieldCount(); ++i) {
-                const vb::Variant v = rs.field(i);
-                row.emplace_back(rs.fieldName(i), v.isNull() ? "" : v.toText());
+// The tables of the reports database as the road stored them, read through one
+// connection (an opening reads the database's large schema).
+class StoredTables {
+public:
+    explicit StoredTables(const Program& program) : program_(program) {}
+
+    // The rows of a table, each column as text ("" for Null); none when the table or
+    // the database cannot be read.
+    std::vector<Row> rows(const std::string& table) {
+        std::vector<Row> rows;
+        // The result table's name comes from the map file beside the program: a plain name only.
+        const bool plain = !table.empty() && std::all_of(table.begin(), table.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '_';
+        });
+        if (!plain) return rows;
+        try {
+            db::Recordset rs;
+            rs.open(connection(), "Select * from " + table);
+            for (; !rs.isEOF(); rs.moveNext()) {
+                Row row;
+                for (int i = 0; i < rs.fieldCount(); ++i) {
+                    const vb::Variant v = rs.field(i);
+                    row.emplace_back(rs.fieldName(i), v.isNull() ? "" : v.toText());
+                }
+                rows.push_back(std::move(row));
             }
-            rows.push_back(std::move(row));
+        } catch (const std::exception&) {
+            rows.clear();
         }
-    } catch (const std::exception&) {
-        rows.clear();
+        return rows;
     }
-    return rows;
-}
+
+private:
+    // The road's own connection when it reads what is on the disk (no transaction open on
+    // it), so the database's schema is not read again; else one of the printout's own.
+    const db::Connection& connection() {
+        const db::Connection& road = program_.common.ReportConnection;
+        if (road.isOpen() && !road.inTransaction()) return road;
+        if (!con_.isOpen()) con_.open(program_.folder.find("Reports.mdb"));
+        return con_;
+    }
+
+    const Program& program_;
+    db::Connection con_;
+};
 
 std::string column(const Row& row, const std::string& name) {
     for (const auto& [n, text] : row)
@@ -90,7 +108,8 @@ void printStone(const frmgrading& w, std::ostream& out) {
 // The eight laboratories of a "Brilliant" stone, in the order of the main window's tabs:
 // each one's stored overall class and sub-grades ("A" columns of its table). Returns the
 // laboratories whose overall class the road did not store.
-std::vector<std::string> printLaboratories(Program& program, const frmgrading& w, std::ostream& out) {
+std::vector<std::string> printLaboratories(Program& program, StoredTables& stored, const frmgrading& w,
+                                           std::ostream& out) {
     struct Lab {
         std::string title;
         const char* table;
@@ -110,7 +129,7 @@ std::vector<std::string> printLaboratories(Program& program, const frmgrading& w
             out << lab.title << ": not graded (the option \"Fast\" grades the user laboratory alone)\n";
             continue;
         }
-        const auto rows = storedRows(program, lab.table);
+        const auto rows = stored.rows(lab.table);
         const std::string overall = rows.empty() ? "" : column(rows.front(), "A_OVERALL");
         if (!graded(overall)) {
             out << lab.title << ": missing (no grade stored in " << lab.table << ")\n";
@@ -129,8 +148,8 @@ std::vector<std::string> printLaboratories(Program& program, const frmgrading& w
 }
 
 // The actual record's overall grades and border marks.
-void printActualRecord(const Program& program, std::ostream& out) {
-    const auto rows = storedRows(program, "YK08_ACTUAL");
+void printActualRecord(StoredTables& stored, std::ostream& out) {
+    const auto rows = stored.rows("YK08_ACTUAL");
     if (rows.empty()) {
         out << "Actual record: missing (no row in YK08_ACTUAL)\n";
         return;
@@ -143,8 +162,8 @@ void printActualRecord(const Program& program, std::ostream& out) {
 
 // The laboratory pairs graded into the shape's result table, one row each. Returns the
 // pairs without a stored cut grade.
-std::vector<std::string> printResultTable(const Program& program, const std::string& table, std::ostream& out) {
-    const auto rows = storedRows(program, table);
+std::vector<std::string> printResultTable(StoredTables& stored, const std::string& table, std::ostream& out) {
+    const auto rows = stored.rows(table);
     if (rows.empty()) {
         out << "Grades: missing (no row in the shape's result table " << (table.empty() ? "(none)" : table) << ")\n";
         return {"the shape's result table"};
@@ -188,6 +207,7 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
         out << "Not graded: the run ends for a " << type << " export\n";
         return 0;
     }
+    StoredTables stored(program);
     std::vector<std::string> missing;
     if (type.empty()) {
         out << "Grades: missing (the start-up road did not read the export)\n";
@@ -199,14 +219,14 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
             missing.push_back("every laboratory");
         } else {
             printStone(*w, out);
-            printActualRecord(program, out);
-            missing = printResultTable(program, program.classifier.ResultTable, out);
-            for (auto& lab : printLaboratories(program, *w, out)) missing.push_back(std::move(lab));
+            printActualRecord(stored, out);
+            missing = printResultTable(stored, program.classifier.ResultTable, out);
+            for (auto& lab : printLaboratories(program, stored, *w, out)) missing.push_back(std::move(lab));
         }
     } else {
         // The report window's road graded on the window's own shape context.
         const ReportForm* report = program.forms.find<ReportForm>();
-        missing = printResultTable(program, report ? report->ResultTable : "", out);
+        missing = printResultTable(stored, report ? report->ResultTable : "", out);
     }
     if (missing.empty()) return 0;
     err << "The stone was not graded under every laboratory; missing:";

@@ -12,10 +12,13 @@
 #include "common/leading_number.h"
 #include "classifier/shape_context.h"
 #include "common/profile_readers.h"
+#include "engines/engine_state.h"
+#include "engines/table_cache.h"
 #include "input/stone_params.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+#include "vb/text.h"
 
 namespace facetrix {
 namespace {
@@ -59,6 +62,41 @@ constexpr std::array<const char*, 4> kCalcRows{"Calc_Crn", "Calc_Pav", "Calc_Tbl
 constexpr const char* kShape = "Brilliant";
 
 int16_t flagOf(const vb::Variant& field) { return field.isNull() ? 0 : vb::CInt(field.toNumber()); }
+
+// A text column's value equal to the text, letter case aside, as the class database compares.
+bool sameText(const vb::Variant& value, const std::string& text) {
+    return value.isText() && vb::equalsNoCase(value.text(), text);
+}
+
+// The class database's ranges of one parameter of the laboratory for the brilliant, in
+// the order of their serials (ties in table order), from the rows of "CutData" kept while
+// the file is unchanged: the matrix reads them for each of its rows at every grading.
+// None when the table cannot be read.
+struct CutRanges {
+    const CachedTable* table = nullptr;
+    std::vector<const std::vector<vb::Variant>*> rows;
+
+    const vb::Variant& field(const std::vector<vb::Variant>* range, const char* column) const {
+        return (*range)[table->column(column)];
+    }
+};
+
+CutRanges cutRanges(Program& program, const db::Connection& con, const std::string& lab, const std::string& parameter) {
+    CutRanges out;
+    vb::step([&] {
+        const CachedTable& cut = program.engines.databases().tables.table(con, "CutData");
+        const size_t labColumn = cut.column("Lab"), parameterColumn = cut.column("cfPara"), shapeColumn = cut.column("shape");
+        for (const size_t r : cut.bySerial) {
+            const auto& row = cut.rows[r];
+            if (sameText(row[labColumn], lab) && sameText(row[parameterColumn], parameter) &&
+                sameText(row[shapeColumn], kShape))
+                out.rows.push_back(&row);
+        }
+        out.table = &cut;
+    });
+    if (!out.table) out.rows.clear();
+    return out;
+}
 
 }  // namespace
 
@@ -132,6 +170,7 @@ std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRo
         con.open(program.folder.find("Class.mdb"));
     });
 
+    closeIfOpen(rec);
     int16_t worst = -1;
     for (int i = 0; i <= lastRow && i < static_cast<int>(c.ClassifierMatrix.size()); ++i) {
         auto& row = c.ClassifierMatrix[static_cast<size_t>(i)];
@@ -141,38 +180,34 @@ std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRo
         if (hi <= 0) hi = v;
         if (program.app.OptInt == "0") lo = hi = v;
 
-        vb::step([&] {
-            closeIfOpen(rec);
-            rec.open(con, "Select * from CutData where Lab=? and cfPara=? and shape=? order by Serial",
-                     {usLabs, row[0], std::string(kShape)});
-        });
-        std::string name;
+        const CutRanges cut = cutRanges(program, con, usLabs, row[0]);
+        const auto& ranges = cut.rows;
+        auto field = [&](const std::vector<vb::Variant>* range, const char* column) -> const vb::Variant& {
+            return cut.field(range, column);
+        };
+        std::string name(ranges.empty() ? "" : "-");
         int16_t serial = -1;
-        // A query that failed counts as one without rows.
-        const bool noRows = vb::testOrTrue([&] { return rec.isEOF(); });
-        if (!noRows) {
+        if (!ranges.empty()) {
             row[2] = "-1";
-            name = "-";
             int16_t include = 0, show = 0;
-            vb::step([&] { include = flagOf(rec.field("include")); });
-            vb::step([&] { show = flagOf(rec.field("Show")); });
+            vb::step([&] { include = flagOf(field(ranges.front(), "include")); });
+            vb::step([&] { show = flagOf(field(ranges.front(), "Show")); });
             // A parameter switched off keeps its class text and cannot worsen the result.
             if (include == 0 || show == 0) continue;
 
             // The first range holding x; a bound that cannot be read takes the row.
             auto scan = [&](double x, bool onlyWhenWorse) {
-                vb::step([&] { rec.moveFirst(); });
-                for (; rec.isOpen() && !rec.isEOF(); rec.moveNext()) {
+                for (const auto* range : ranges) {
                     const bool holds = vb::testOrTrue([&] {
-                        return leadingNumberOf(rec.field("cMin")) <= x && x <= leadingNumberOf(rec.field("cMax"));
+                        return leadingNumberOf(field(range, "cMin")) <= x && x <= leadingNumberOf(field(range, "cMax"));
                     });
                     if (!holds) continue;
                     int16_t found = serial;
-                    vb::step([&] { found = vb::CInt(rec.field("Serial").toNumber()); });
+                    vb::step([&] { found = vb::CInt(field(range, "Serial").toNumber()); });
                     if (!onlyWhenWorse || found > serial) {
                         serial = found;
-                        vb::step([&] { name = rec.field("cName").toText(); });
-                        vb::step([&] { row[2] = rec.field("Serial").toText(); });
+                        vb::step([&] { name = field(range, "cName").toText(); });
+                        vb::step([&] { row[2] = field(range, "Serial").toText(); });
                     }
                     return;
                 }

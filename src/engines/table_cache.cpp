@@ -7,10 +7,10 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include "platform/db/handle_pool.h"
 #include "platform/db/recordset.h"
 #include "vb/failure.h"
 #include "vb/text.h"
@@ -43,12 +43,10 @@ size_t CachedTable::column(std::string_view name) const {
 // time, and the change counter in its header, which every commit moves on.
 struct TableCache::FileWatch {
     struct Stamp {
-        unsigned long long device = 0, inode = 0, size = 0;
-        long long modified = 0;
+        db::FileStamp file;
         unsigned char counter[4] = {};
         bool operator==(const Stamp& o) const {
-            return device == o.device && inode == o.inode && size == o.size && modified == o.modified &&
-                   std::equal(counter, counter + 4, o.counter);
+            return file == o.file && std::equal(counter, counter + 4, o.counter);
         }
     };
     int fd = -1;
@@ -72,17 +70,12 @@ struct TableCache::FileWatch {
         (void)out;
         return false;
 #else
-        struct stat info {};
-        if (::stat(path.c_str(), &info) != 0) return false;
-        out.device = info.st_dev;
-        out.inode = info.st_ino;
-        out.size = static_cast<unsigned long long>(info.st_size);
-        out.modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
-        if (fd < 0 || fdInode != out.inode) {
+        if (!db::stampOf(path, out.file)) return false;
+        if (fd < 0 || fdInode != out.file.inode) {
             closeFile();
             fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
             if (fd < 0) return false;
-            fdInode = out.inode;
+            fdInode = out.file.inode;
         }
         return ::pread(fd, out.counter, 4, 24) == 4;
 #endif

@@ -94,6 +94,27 @@ TEST_F(MatrixClassifier, SwitchedOffRowsAreSkippedAndMissingRulesFallBack) {
     EXPECT_EQ(matrix(), before);
 }
 
+// The ranges are read as the class database holds them at each grading: an edit between
+// two gradings counts at once; names match letter case aside, only the brilliant's rows
+// count, and ranges of one serial are tried in table order.
+TEST_F(MatrixClassifier, RangesAreReadAsTheClassDatabaseHoldsThemAtEachGrading) {
+    range("Cut", "lab", "q", 2, "first", 0, 10);
+    range("Cut", "LAB", "Q", 2, "second", 0, 10);
+    range("Cut", "LAB", "Q", 1, "oval only", 0, 10, -1, -1, "Oval");
+    row(0, "Q", "5", "5", "5");
+    EXPECT_EQ(CalcCnvClass(program, "LAB", 0), "Fine");  // one serial below the row's 2
+    EXPECT_EQ(matrix()[0][2], "2");
+    EXPECT_EQ(matrix()[0][3], "first");
+
+    classDb.execute("UPDATE CutData SET cMax = 4 WHERE cName = 'first'");
+    EXPECT_EQ(CalcCnvClass(program, "LAB", 0), "Fine");
+    EXPECT_EQ(matrix()[0][3], "second");
+    classDb.execute("UPDATE CutData SET cMax = 4 WHERE cName = 'second'");
+    range("Cut", "LAB", "Q", 3, "third", 0, 10);
+    EXPECT_EQ(CalcCnvClass(program, "LAB", 0), "Fair");
+    EXPECT_EQ(matrix()[0][3], "third");
+}
+
 TEST_F(MatrixClassifier, UserLaboratoryReadsItsExtremesFromTheScanExport) {
     auto& p = program.input.StoneParams;
     p[7] = "34.5";   // crown angle

@@ -79,28 +79,68 @@ TEST(DbConnection, ReopeningSeesTheFileAsItIsNow) {
              other.execute("CREATE TABLE FromBackup (RID INTEGER)");
          }},
     };
-    for (const auto& [how, replace] : ways) {
-        const auto path = makeDatabase(folder.path() / "Reports.mdb", {"CREATE TABLE Images (RID INTEGER)"});
-        Connection connection;
-        connection.open(path);
-        EXPECT_TRUE(connection.hasTable("Images")) << how;
-        connection.close();
-        replace(path);
-        connection.open(path);
-        EXPECT_TRUE(connection.hasTable("FromBackup")) << how;
-        connection.close();
-        std::filesystem::remove(path);
-        expectDatabaseFailure([&] { connection.open(path); }, how);
+    // A closed handle is kept for the next opening of the file, by the same connection or
+    // by any other: either way the file is read as it is now.
+    for (const bool sameConnection : {true, false}) {
+        for (const auto& [how, replace] : ways) {
+            const std::string what = std::string(how) + (sameConnection ? ", same connection" : ", another connection");
+            const auto path = makeDatabase(folder.path() / "Reports.mdb", {"CREATE TABLE Images (RID INTEGER)"});
+            Connection first, second;
+            Connection& reader = sameConnection ? first : second;
+            first.open(path);
+            EXPECT_TRUE(first.hasTable("Images")) << what;
+            first.close();
+            replace(path);
+            reader.open(path);
+            EXPECT_TRUE(reader.hasTable("FromBackup")) << what;
+            reader.close();
+            std::filesystem::remove(path);
+            expectDatabaseFailure([&] { reader.open(path); }, what);
+        }
     }
 
-    // Closing drops a transaction left open.
+    // Closing drops a transaction left open, and so does a connection that ends open.
     Connection connection;
     connection.open(backup);
+    EXPECT_FALSE(connection.inTransaction());
     connection.execute("BEGIN");
     connection.execute("INSERT INTO FromBackup VALUES (101)");
+    EXPECT_TRUE(connection.inTransaction());
     connection.close();
+    EXPECT_FALSE(connection.inTransaction());
     connection.open(backup);
+    EXPECT_FALSE(connection.inTransaction());
     EXPECT_EQ(connection.execute("DELETE FROM FromBackup"), 0);
+    {
+        Connection ending;
+        ending.open(backup);
+        ending.execute("BEGIN");
+        ending.execute("INSERT INTO FromBackup VALUES (102)");
+    }
+    EXPECT_EQ(connection.execute("DELETE FROM FromBackup"), 0);
+}
+
+// Temporary tables and views belong to the connection that made them: it finds them
+// again when it reopens the unchanged file, another connection never sees them.
+TEST(DbConnection, TemporaryObjectsStayWithTheirConnection) {
+    TempFolder folder;
+    const auto path = makeDatabase(folder.path() / "HA2008.mdb", {"CREATE TABLE AGS (Serial INTEGER)"});
+    Connection engine, other;
+    engine.open(path);
+    engine.execute("CREATE TEMP TABLE AGS_rows (Serial INTEGER)");
+    engine.execute("INSERT INTO AGS_rows VALUES (7)");
+    engine.execute("CREATE TEMP VIEW AGS AS SELECT * FROM temp.AGS_rows");
+    engine.close();
+    other.open(path);
+    EXPECT_FALSE(other.hasTable("AGS_rows"));
+    Recordset rs;
+    rs.open(other, "Select Serial from AGS");
+    EXPECT_TRUE(rs.isEOF());  // the file's own, empty table
+    other.close();
+    engine.open(path);
+    rs.open(engine, "Select Serial from AGS");
+    ASSERT_FALSE(rs.isEOF());
+    EXPECT_EQ(rs.field(0).toNumber(), 7);
 }
 
 TEST(DbConnection, ExecuteBindsParametersAndCountsChangedRows) {

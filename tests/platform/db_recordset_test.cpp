@@ -94,6 +94,42 @@ TEST_F(DbRecordset, ReadsFieldsByNameAndPosition) {
     EXPECT_EQ(worst.field(0), vb::Variant(2));
 }
 
+// Records of the reports database have hundreds of fields: names are found letter case
+// aside in a narrow and a wide record alike, the first of two equal names counts, and a
+// field set twice stores its last value.
+TEST_F(DbRecordset, FindsFieldsByNameInWideRecords) {
+    for (const int width : {3, 40}) {
+        std::string columns = "F0 INTEGER", values = "0";
+        for (int i = 1; i < width; ++i) {
+            columns.append(", F").append(std::to_string(i)).append(" INTEGER");
+            values.append(", ").append(std::to_string(i * 10));
+        }
+        const std::string table = "Wide" + std::to_string(width);
+        connection.execute("CREATE TABLE " + table + " (" + columns + ")");
+        connection.execute("INSERT INTO " + table + " VALUES (" + values + ")");
+        const std::string what = std::to_string(width) + " fields";
+
+        Recordset rs;
+        rs.open(connection, "Select *, F1 + 1 AS f0 from " + table);
+        EXPECT_EQ(rs.field("f0"), vb::Variant(0)) << what;  // the first of the two
+        EXPECT_EQ(rs.field("F" + std::to_string(width - 1)), vb::Variant((width - 1) * 10)) << what;
+        EXPECT_EQ(rs.field(width), vb::Variant(11)) << what;
+        EXPECT_TRUE(rs.hasField("f2")) << what;
+        EXPECT_FALSE(rs.hasField("F" + std::to_string(width))) << what;
+        expectFailure([&] { rs.field("F" + std::to_string(width)); }, what);
+        rs.close();
+
+        rs.open(connection, "Select * from " + table);
+        rs.setField("F2", 7);
+        rs.setField("f2", 8);
+        rs.update();
+        EXPECT_EQ(rs.field("F2"), vb::Variant(8)) << what;
+        rs.close();
+        rs.open(connection, "Select F2 from " + table);
+        EXPECT_EQ(rs.field(0), vb::Variant(8)) << what;
+    }
+}
+
 TEST_F(DbRecordset, AddsEditsAndDeletesRowsByRowid) {
     Recordset rs;
     rs.open(connection, "Select Serial, Description, ID from SPREAD where Serial >= ?", {2});

@@ -9,10 +9,6 @@
 #include <optional>
 #include <utility>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 #include "platform/db/query_shape.h"
 #include "platform/db/statement.h"
 #include "platform/db/write_batch.h"
@@ -45,11 +41,7 @@ sqlite3* openHandle(const std::filesystem::path& path, int flags) {
     return handle;
 }
 
-// Closes a handle with the statements kept for it.
-void closeHandle(sqlite3* handle) {
-    detail::releaseStatements(handle);
-    sqlite3_close_v2(handle);
-}
+using detail::closeHandle;
 
 }  // namespace
 
@@ -59,8 +51,10 @@ Connection::~Connection() {
     if (isOpen()) {
         if (session_->lent)
             session_->lent.reset();
+        else if (sqlite3_get_autocommit(session_->handle))
+            detail::poolOrClose(text_, session_->handle);
         else
-            closeHandle(session_->handle);
+            closeHandle(session_->handle);  // that rolls the transaction back
         session_->handle = nullptr;
         ++session_->generation;
     }
@@ -92,22 +86,9 @@ void Connection::releaseKept() {
     kept_ = nullptr;
 }
 
-bool Connection::stampOf(const std::filesystem::path& path, FileStamp& stamp) {
-#ifdef _WIN32
-    (void)path;
-    (void)stamp;
-    return false;  // a kept handle would lock the file against copies and renames
-#else
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
-    stamp = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-             static_cast<unsigned long long>(info.st_size),
-             static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
-    return true;
-#endif
-}
-
 bool Connection::isOpen() const { return session_ && session_->handle; }
+
+bool Connection::inTransaction() const { return isOpen() && !sqlite3_get_autocommit(session_->handle); }
 
 detail::Session& Connection::openSession() const {
     if (!isOpen()) fail("The connection is closed.");
@@ -131,6 +112,7 @@ void Connection::open(const std::filesystem::path& path) {
         }
         releaseKept();
     }
+    if ((session_->handle = detail::takePooledHandle(path))) return;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) fail("Could not find file '" + text_ + "'.");
     if (!looksLikeDatabase(path)) fail("'" + text_ + "' is not a database.");
@@ -159,11 +141,13 @@ void Connection::close() {
     }
     releaseKept();
     // A handle in the middle of a transaction is closed for real: that rolls it back.
-    if (sqlite3_get_autocommit(handle) && stampOf(text_, keptStamp_)) {
+    // Temporary objects stay with this connection; any other handle goes to the pool.
+    if (sqlite3_get_autocommit(handle) && detail::temporarySchemaVersion(handle) != 0 &&
+        stampOf(text_, keptStamp_)) {
         kept_ = handle;
         keptPath_ = text_;
     } else {
-        closeHandle(handle);
+        detail::poolOrClose(text_, handle);
     }
 }
 
@@ -186,15 +170,8 @@ constexpr const char* kTablesAndViews =
     "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')"
     " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
 
-std::string lowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::optional<std::string> storedTableName(sqlite3* handle, std::string_view name) {
-    const auto found = detail::schemaFact(handle, "table:" + lowerAscii(name), [&] {
+    const auto found = detail::schemaFact(handle, "table:" + detail::lowerAscii(name), [&] {
         detail::Statement statement(handle, std::string(kTablesAndViews) + " AND name = ? COLLATE NOCASE");
         statement.bind({std::string(name)});
         return statement.step() ? std::vector<std::string>{statement.column(0).text()} : std::vector<std::string>{};
@@ -318,9 +295,12 @@ double freeShare(const std::filesystem::path& path) {
 }
 
 DatabaseState databaseState(const std::filesystem::path& path) {
-    const auto handle = checkHandle(path);
+    auto handle = checkHandle(path);
     if (!handle) return {};
-    return {quickCheckPasses(handle.get()), freePagesShare(handle.get())};
+    const DatabaseState state{quickCheckPasses(handle.get()), freePagesShare(handle.get())};
+    // The schema it read serves the next opening of the unchanged file.
+    if (state.whole) detail::poolOrClose(path, handle.release());
+    return state;
 }
 
 }  // namespace facetrix::db

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/handle_pool.h"
 #include "vb/variant.h"
 
 struct sqlite3;
@@ -40,6 +41,9 @@ public:
     // it; elsewhere the handle is kept so that reopening the unchanged file is cheap.
     void close();
     bool isOpen() const;
+    // Whether a transaction is open on the connection's handle (its own, or the write
+    // batch's it shares): then it reads changes that are not on the disk yet.
+    bool inTransaction() const;
     // The path of the last open, "" for a connection never opened.
     const std::string& connectionText() const { return text_; }
 
@@ -60,22 +64,17 @@ public:
 
 private:
     friend class Recordset;
-    // The state of a file as last seen, to tell whether it changed since.
-    struct FileStamp {
-        unsigned long long device = 0, inode = 0, size = 0;
-        long long modified = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
 
     std::shared_ptr<detail::Session> session_;
     std::string text_;
-    // The handle of the last closing, kept for a reopening of the same, unchanged file.
+    // The handle of the last closing when it holds temporary objects of this connection,
+    // kept for a reopening of the same, unchanged file (other handles go to the pool
+    // that every connection takes from: platform/db/handle_pool.h).
     sqlite3* kept_ = nullptr;
     std::string keptPath_;
     FileStamp keptStamp_;
 
     detail::Session& openSession() const;  // fails when closed
-    static bool stampOf(const std::filesystem::path& path, FileStamp& stamp);
     void releaseKept();
 };
 

@@ -90,6 +90,7 @@ void Recordset::open(const Connection& connection, std::string_view sql,
     table_ = table.value_or("");
     columns_ = std::move(columns);
     names_ = std::move(names);
+    positions_.clear();
     rows_ = std::move(rows);
     rowids_ = std::move(rowids);
     position_ = 0;
@@ -105,6 +106,7 @@ void Recordset::close() {
     table_.clear();
     columns_.clear();
     names_.clear();
+    positions_.clear();
     rows_.clear();
     rowids_.clear();
     mode_ = Mode::None;
@@ -206,20 +208,27 @@ const std::string& Recordset::fieldName(int index) const {
     return names_[index];
 }
 
-bool Recordset::hasField(std::string_view name) const {
+bool Recordset::hasField(std::string_view name) const { return positionOf(name) >= 0; }
+
+int Recordset::positionOf(std::string_view name) const {
     requireOpen();
-    for (const std::string& n : names_) {
-        if (detail::sameName(n, name)) return true;
+    constexpr std::size_t kFewFields = 16;
+    if (names_.size() <= kFewFields) {
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            if (detail::sameName(names_[i], name)) return static_cast<int>(i);
+        return -1;
     }
-    return false;
+    if (positions_.empty())
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            positions_.emplace(detail::lowerAscii(names_[i]), static_cast<int>(i));
+    const auto it = positions_.find(detail::lowerAscii(name));
+    return it == positions_.end() ? -1 : it->second;
 }
 
 int Recordset::indexOf(std::string_view name) const {
-    requireOpen();
-    for (std::size_t i = 0; i < names_.size(); ++i) {
-        if (detail::sameName(names_[i], name)) return static_cast<int>(i);
-    }
-    fail("The recordset has no field named '" + std::string(name) + "'.");
+    const int position = positionOf(name);
+    if (position < 0) fail("The recordset has no field named '" + std::string(name) + "'.");
+    return position;
 }
 
 vb::Variant Recordset::field(std::string_view name) const { return field(indexOf(name)); }
@@ -289,11 +298,13 @@ std::vector<vb::Variant> Recordset::readRow(std::int64_t rowid) const {
 void Recordset::storePending() {
     // The columns set, each once (the last setting of a column read twice wins).
     std::vector<std::size_t> set;
+    std::unordered_map<std::string, std::size_t> lastSetting;  // by column, letter case aside
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         if (!pending_[i]) continue;
-        std::erase_if(set, [&](std::size_t j) { return detail::sameName(columns_[j].origin, columns_[i].origin); });
+        lastSetting[detail::lowerAscii(columns_[i].origin)] = i;
         set.push_back(i);
     }
+    std::erase_if(set, [&](std::size_t i) { return lastSetting[detail::lowerAscii(columns_[i].origin)] != i; });
     auto bindSet = [&](detail::Statement& statement) {
         for (std::size_t k = 0; k < set.size(); ++k) {
             const vb::Variant& value = *pending_[set[k]];

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -92,6 +93,9 @@ private:
     std::string table_;  // the one table of an updatable query, else empty
     std::vector<Column> columns_;
     std::vector<std::string> names_;
+    // The first position of each name, letter case aside, for recordsets of many fields;
+    // made at the first look-up by name.
+    mutable std::unordered_map<std::string, int> positions_;
     std::vector<std::vector<vb::Variant>> rows_;
     std::vector<std::int64_t> rowids_;
     int position_ = 0;      // -1: before the first row; rows_.size(): after the last
@@ -103,6 +107,7 @@ private:
     void requireUpdatable() const;
     bool hasCurrent() const;
     int indexOf(std::string_view name) const;  // fails for an unknown field
+    int positionOf(std::string_view name) const;  // -1 for an unknown field
     void checkIndex(int index) const;
     void storePending();
     std::vector<vb::Variant> readRow(std::int64_t rowid) const;

@@ -25,6 +25,13 @@ bool sameName(std::string_view a, std::string_view b) {
            sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
 }
 
+std::string lowerAscii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 void failFrom(sqlite3* handle) {
     fail(handle ? sqlite3_errmsg(handle) : "The database is not open.");
 }
@@ -57,7 +64,7 @@ StatementCache& cache() {
     return c;
 }
 
-constexpr std::size_t kKeptPerHandle = 200;
+constexpr std::size_t kKeptPerHandle = 1000;
 
 // The schema version as the handle sees it now; -1 when it cannot be read.
 int schemaVersion(sqlite3* handle, Kept& kept) {
@@ -132,6 +139,12 @@ void releaseStatements(sqlite3* handle) {
     sqlite3_finalize(h->second.schemaVersion);
     sqlite3_finalize(h->second.tempVersion);
     c.kept.erase(h);
+}
+
+int temporarySchemaVersion(sqlite3* handle) {
+    auto& c = cache();
+    std::lock_guard lock(c.mutex);
+    return versionOf(handle, c.kept[handle].tempVersion, "PRAGMA temp.schema_version");
 }
 
 std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key,

@@ -31,11 +31,16 @@ struct Session {
 [[noreturn]] void fail(const std::string& message);
 // Names of tables and columns compare without regard to (ASCII) letter case.
 bool sameName(std::string_view a, std::string_view b);
+// The name with ASCII capitals made small: equal for names that sameName finds equal.
+std::string lowerAscii(std::string_view text);
 // Fails with the last error SQLite reported on the handle.
 [[noreturn]] void failFrom(sqlite3* handle);
 
 // Finalizes the statements kept for reuse on a handle; call before closing it.
 void releaseStatements(sqlite3* handle);
+// The version of the handle's temporary schema: 0 while it never held a temporary object;
+// -1 when it cannot be read.
+int temporarySchemaVersion(sqlite3* handle);
 
 // A list of names read from the schema (a table's columns, a table's stored name) under
 // a key of the caller's: read once and kept for the handle while neither its main nor its

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/handle_pool.h"
 #include "platform/db/statement.h"
 
 namespace facetrix::db {
@@ -49,16 +50,16 @@ WriteBatch::WriteBatch(const std::filesystem::path& file) {
     FileId id{};
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec) || !idOf(file, id)) return;
-    sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(raw);
-        return;
+    sqlite3* raw = detail::takePooledHandle(file);
+    if (!raw) {
+        if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            sqlite3_close_v2(raw);
+            return;
+        }
+        sqlite3_busy_timeout(raw, 5000);
     }
-    sqlite3_busy_timeout(raw, 5000);
-    std::shared_ptr<sqlite3> handle(raw, [](sqlite3* h) {
-        detail::releaseStatements(h);
-        sqlite3_close_v2(h);
-    });
+    // Once the batch and every connection on it are done, the handle serves later openings.
+    std::shared_ptr<sqlite3> handle(raw, [file](sqlite3* h) { detail::poolOrClose(file, h); });
     if (!run(raw, "BEGIN")) return;
     handle_ = std::move(handle);
     std::lock_guard lock(batchesMutex());

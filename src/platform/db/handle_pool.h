@@ -1,0 +1,35 @@
+// SQLite handles of closed connections, kept for the next opening of the same file by
+// any connection of the process: reading a large schema again costs milliseconds.
+#pragma once
+
+#include <filesystem>
+
+struct sqlite3;
+
+namespace facetrix::db {
+
+// The state of a file as last seen, to tell whether it changed since.
+struct FileStamp {
+    unsigned long long device = 0, inode = 0, size = 0;
+    long long modified = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// False where the file cannot be read, and on platforms where a handle kept open would
+// lock the file against copies and renames.
+bool stampOf(const std::filesystem::path& path, FileStamp& stamp);
+
+}  // namespace facetrix::db
+
+namespace facetrix::db::detail {
+
+// Finalizes the statements kept for the handle and closes it.
+void closeHandle(sqlite3* handle);
+
+// A kept handle of the file at this path, taken out of the pool, when the file is the one
+// it was kept for and unchanged since (same device, inode, size and time); else null.
+sqlite3* takePooledHandle(const std::filesystem::path& path);
+// Keeps a handle for the file at this path when it holds no transaction and no temporary
+// objects (those belong to the connection that made them); closes it otherwise.
+void poolOrClose(const std::filesystem::path& path, sqlite3* handle);
+
+}  // namespace facetrix::db::detail
