@@ -38,10 +38,14 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     // Four rows: the graphs and the clock; the report keys; the laboratory pair, the
     // polish choice and the commands; the report list. The display below them.
     int left = 120;
-    const auto topRow = [&left](forms::Control& c, int width) {
-        c.Move(left, 120, width, 400);
-        left += width + 30;
+    // Places controls left to right on a row, 30 twips apart.
+    const auto rowAt = [&left](int top, int height) {
+        return [&left, top, height](forms::Control& c, int width) {
+            c.Move(left, top, width, height);
+            left += width + 30;
+        };
     };
+    const auto topRow = rowAt(120, 400);
     for (auto& b : Command4) {
         b.setCaption(graphs[b.Index()]);
         topRow(b, graphWidths[b.Index()]);
@@ -51,10 +55,7 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     Label_Time.Move(left + 120, 120, 16680 - left - 120, 400);
 
     left = 120;
-    const auto secondRow = [&left](forms::Control& c, int width) {
-        c.Move(left, 600, width, 495);
-        left += width + 30;
-    };
+    const auto secondRow = rowAt(600, 495);
     Command2.setCaption("Set &Default");
     secondRow(Command2, 1200);
     const char* keys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "&QR CODE", "F9", "&User Data "};
@@ -90,10 +91,7 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
         o.Move(60 + o.Index() * 1400, 120, 1300, 255);
     }
     left = 9180;
-    const auto thirdRow = [&left](forms::Control& c, int width) {
-        c.Move(left, 1140, width, 495);
-        left += width + 30;
-    };
+    const auto thirdRow = rowAt(1140, 495);
     Commandx.setCaption("&X - SHORT CUTS");
     thirdRow(Commandx, 1560);
     Command6.setCaption("EXPORT &DATA");
