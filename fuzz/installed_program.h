@@ -4,10 +4,11 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "engines/gia/gia_data_files.h"
+#include "engines/gia/gia_grid.h"
 #include "forms/windows/frmgrading.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
@@ -29,13 +30,9 @@ struct InstalledProgram {
             if (file.find(".part") == std::string::npos)
                 fs::copy(e.path(), home / file, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         }
-        for (const char* file : {"GIAGrid.dat", "GIAGrade.mdb"}) {
+        for (const std::string file : {kGiaGridFileName, kGiaGradeDatabaseName}) {
             if (fs::exists(built / file)) continue;  // installed whole
-            std::ofstream out(home / file, std::ios::binary);
-            for (const char* part : {".part1", ".part2"}) {
-                std::ifstream in(built / (std::string(file) + part), std::ios::binary);
-                if (in.peek() != std::char_traits<char>::eof()) out << in.rdbuf();
-            }
+            joinGiaParts(built / (file + kStoredPartSuffix1), built / (file + kStoredPartSuffix2), home / file);
         }
         dialogs.setDefaultMsgBoxAnswer(platform::MsgBoxResult::OK);
         program = std::make_unique<Program>(platform::ProgramFolder(home, home),
