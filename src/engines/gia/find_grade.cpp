@@ -50,6 +50,7 @@ std::string GiaFamilyEngine::FindGrade(
     const std::string& pStar, const std::string& pGIRDLE_WAVY, const std::string& pDIG_PAINT_PAV,
     const std::string& pDIG_PAINT_CRN, const std::string& pTotalHeight, const std::string& pDigPaint,
     const std::string& pGirdleThickness, const std::string& pTotalHeight_GIA) {
+    const KeptClassNames names(fnc().shared());
     fnc().OpenConnection();
     if (!fnc().connectionSet()) return "";
 
