@@ -9,6 +9,7 @@
 
 #include "forms/windows/frmgrading.h"
 #include "platform/fs.h"
+#include "support/installed_home.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "symmetry/frm_opti.h"
@@ -17,7 +18,7 @@
 namespace facetrix {
 namespace {
 
-// A program folder with copies of the installed files, removed at the end.
+// A program folder installed from the built one, removed at the end.
 struct BenchProgram {
     std::filesystem::path path;
     platform::ScriptedDialogs dialogs;
@@ -25,8 +26,9 @@ struct BenchProgram {
     BenchProgram() {
         std::string pattern = (std::filesystem::temp_directory_path() / "facetrix-bench-XXXXXX").string();
         path = ::mkdtemp(pattern.data());
-        for (const char* name : {"Test.txt", "GIA2006.mdb", "Class_name.mdb", "Reports.mdb"})
-            std::filesystem::copy_file(std::filesystem::path(FACETRIX_BUILT_HOME) / name, path / name);
+        // The main window's load, which the GIA symmetry window's load touches, needs the
+        // installed folder whole (the GIA data files joined).
+        bench::makeInstalledHome(path);
         program = std::make_unique<Program>(platform::ProgramFolder(path, path),
                                             platform::SettingsStore(path / "settings.ini"));
         program->useDialogs(dialogs);
@@ -40,10 +42,11 @@ struct BenchProgram {
 void GiaSymmetryLoad(benchmark::State& state) {
     BenchProgram b;
     Program& p = *b.program;
+    // The main window loads first: its load clears the loaded-stone flag.
+    p.forms.get<frmgrading>(p).AGSLabs.setText("GIA");
     p.input.StoneLoaded = true;
     p.grading.CutLabIndex = 2;
-    p.forms.get<frmgrading>(p).AGSLabs.setText("GIA");
-    p.common.ReportConnection.open(b.path / "Reports.mdb");
+    if (!p.common.ReportConnection.isOpen()) p.common.ReportConnection.open(b.path / "Reports.mdb");
     for (auto _ : state) refreshGiaSymmetry(p);
     benchmark::DoNotOptimize(p.symmetry.SymDetailTable);
 }
