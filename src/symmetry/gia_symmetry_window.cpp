@@ -203,7 +203,8 @@ void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float Ma
     const std::size_t k = static_cast<std::size_t>(row - 1);
     auto& borderline = program_.borderline;
     auto& border = program_.forms.get<frmgrading>(program_).Border_line_sym;
-    program_.engines.GradeTables().OpenConnection(2);
+    // The class names come through the GIA database the load opened; nothing on the load
+    // closes it, so it is not reopened for each row.
     const int16_t cur = vb::CInt(static_cast<double>(CurGrade));
     const int16_t low = vb::CInt(static_cast<double>(MinLimitGrade));
     const int16_t high = vb::CInt(static_cast<double>(MaxLimitGrade));
