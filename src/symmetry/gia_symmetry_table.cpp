@@ -2,6 +2,7 @@
 // scanner value, its deviation worked out and rounded the GIA way, and its grades at
 // the deviation and at the deviation minus and plus the row's border allowance.
 
+#include <array>
 #include <cmath>
 
 #include "forms/windows/frmgrading.h"
@@ -81,6 +82,47 @@ double facetSpread(const ExportKey& key, const Row& row) {
     return roundOff(largest - smallest, 1);
 }
 
+// The row's deviation and its own value: the scanner's, or for the twist and the table
+// edge the deviation itself with one decimal. S is the sum of the least and greatest
+// diameter.
+std::array<double, 2> measure(const Row& row, const ExportKey& key, double S) {
+    double d = 0;
+    switch (row.deviation) {
+    case Deviation::Range: {
+        const std::string stem = row.source;
+        d = roundOff((key(stem + "_MAX") - key(stem + "_MIN")) * 200 / S, row.digits);
+        break;
+    }
+    case Deviation::Offset:
+        d = roundOff(key(row.source) * 200 / S, row.digits);
+        break;
+    case Deviation::Spread:
+        d = roundOff(facetSpread(key, row), row.digits);
+        break;
+    case Deviation::Twist: {
+        double twist = 0;
+        for (const char* name : {"JUNCTION_BEZEL_TWIST_DEG_MIN", "JUNCTION_BEZEL_TWIST_DEG_MAX",
+                                 "JUNCTION_BONE_TWIST_DEG_MAX", "JUNCTION_BONE_TWIST_DEG_MIN"})
+            twist = std::max(twist, std::fabs(key(name)));
+        d = roundOff(twist, 1);
+        break;
+    }
+    case Deviation::Tev: {
+        const double mean = roundOff(S * 0.5, 3);
+        d = roundOff(std::fabs(key(row.source)) * 100 / mean, 1);
+        break;
+    }
+    }
+    double v = 0;
+    if (row.valueKey) {
+        v = key(row.valueKey);
+        if (row.valueDigits >= 0) v = roundOff(v, row.valueDigits);
+    } else {
+        v = vb::Val(vb::Format(d, "0.0"));
+    }
+    return {d, v};
+}
+
 }  // namespace
 
 bool FrmSymData_GIA::gradeRows(const ExportKey& key) {
@@ -98,47 +140,16 @@ bool FrmSymData_GIA::gradeRows(const ExportKey& key) {
         return false;
     }
 
+    // The rows' deviations and values depend on the export alone: both passes of a load
+    // share them.
+    if (rowFigures_.empty())
+        for (const Row& row : kRows) rowFigures_.push_back(measure(row, key, S));
+
     int16_t worst = vb::CInt(symmetry.SymGrade.toNumber());
     for (std::size_t k = 0; k <= 16; ++k) {
         const Row& row = kRows[k];
         auto& cells = table[k];
-        double d = 0;
-        std::string value;
-        switch (row.deviation) {
-        case Deviation::Range: {
-            const std::string stem = row.source;
-            d = roundOff((key(stem + "_MAX") - key(stem + "_MIN")) * 200 / S, row.digits);
-            break;
-        }
-        case Deviation::Offset:
-            d = roundOff(key(row.source) * 200 / S, row.digits);
-            break;
-        case Deviation::Spread:
-            d = roundOff(facetSpread(key, row), row.digits);
-            break;
-        case Deviation::Twist: {
-            double twist = 0;
-            for (const char* name : {"JUNCTION_BEZEL_TWIST_DEG_MIN", "JUNCTION_BEZEL_TWIST_DEG_MAX",
-                                     "JUNCTION_BONE_TWIST_DEG_MAX", "JUNCTION_BONE_TWIST_DEG_MIN"})
-                twist = std::max(twist, std::fabs(key(name)));
-            d = roundOff(twist, 1);
-            break;
-        }
-        case Deviation::Tev: {
-            const double mean = roundOff(S * 0.5, 3);
-            d = roundOff(std::fabs(key(row.source)) * 100 / mean, 1);
-            break;
-        }
-        }
-        // The row's own value: the scanner's, or for the twist and the table edge the
-        // deviation itself with one decimal.
-        double v = 0;
-        if (row.valueKey) {
-            v = key(row.valueKey);
-            if (row.valueDigits >= 0) v = roundOff(v, row.valueDigits);
-        } else {
-            v = vb::Val(vb::Format(d, "0.0"));
-        }
+        const auto [d, v] = rowFigures_[k];
 
         auto grade = [&](double x) {
             const float single = static_cast<float>(x);

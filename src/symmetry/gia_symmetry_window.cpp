@@ -98,6 +98,7 @@ void FrmSymData_GIA::Form_Load() {
     engines.GradeTables().OpenConnection(2);
     if (engines.databases().labConnection(2).connectionText().empty()) return;
     classNames_ = {};
+    rowFigures_.clear();
     program_.symmetry.SymGrade = 0.0;
 
     // The scan export is read once per load; it does not change while the load runs.

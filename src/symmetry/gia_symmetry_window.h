@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/controls.h"
 
@@ -73,6 +74,8 @@ private:
 
     Program& program_;
     std::array<std::optional<std::string>, 5> classNames_;
+    // Each symmetry row's deviation and value, measured once per load.
+    std::vector<std::array<double, 2>> rowFigures_;
 };
 
 // Which recut-in-symmetry buttons a stone allows: "Recut in [EX] Sym" to
