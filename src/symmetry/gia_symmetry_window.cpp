@@ -170,12 +170,15 @@ void FrmSymData_GIA::fillGrid() {
         recut[r][3] = vb::Format(rounded, "0.0");
     }
 
+    // One grid row per table row, the grid grown once rather than a row at a time.
+    MSF.setRows(24);
     for (std::size_t r = 0; r <= 22; ++r) {
         const auto& a = table[r];
         const auto& b = recut[r];
-        MSF.AddItem(a[0] + "\t" + a[1] + "\t" + a[2] + "\t" + a[3] + "\t" + a[4] + "\t" + a[7] + "\t" + a[8] + "\t" +
-                    b[0] + "\t" + b[1] + "\t" + vb::Format(std::string_view(b[2]), "0.00") + "\t" + b[3] + "\t" +
-                    b[4] + "\t" + b[5]);
+        const std::string cells[] = {a[0], a[1], a[2], a[3], a[4], a[7], a[8],
+                                     b[0], b[1], vb::Format(std::string_view(b[2]), "0.00"), b[3], b[4], b[5]};
+        for (int c = 0; c < static_cast<int>(std::size(cells)); ++c)
+            MSF.setTextMatrix(static_cast<int>(r) + 1, c, cells[c]);
         if (r <= 16 || r == 22)
             SetLimitColor(vb::CSng(a[9]), vb::CSng(a[10]), vb::CSng(a[11]), static_cast<float>(r + 1));
     }
