@@ -6,7 +6,6 @@
 
 #include "forms/windows/border_viewers.h"
 #include "forms/windows/frmgrading.h"
-#include "common/main_api.h"
 #include "common/round_off.h"
 #include "engines/gia/export_values.h"
 #include "engines/gia/gia_symmetry_tables.h"
@@ -193,13 +192,9 @@ void FrmSymData_GIA::loadAllowances() {
     LimitGridLayout_sym::LayoutSymGrid(program_);
     auto& grid = program_.forms.get<frmlimit_sym>(program_).ssGrid;
     auto& limits = program_.borderline.BorderLimits;
-    const std::string key = "SOFTWARE\\Brillora\\Limits_sym\\" + program_.borderline.LabRegKey;
-    for (int r = 0; r < grid.Rows(); ++r) {
-        const std::string name = vb::Replace(vb::Replace(grid.TextMatrix(r, 0), " ", "_"), "+", "");
-        auto& limit = limits.at(static_cast<std::size_t>(r));
-        limit = static_cast<float>(vb::Val(program_.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, key, name)));
-        limit = static_cast<float>(vb::Val(grid.TextMatrix(r, 1)));
-    }
+    // Each row's allowance as the limit grid's allowance column holds it.
+    for (int r = 0; r < grid.Rows(); ++r)
+        limits.at(static_cast<std::size_t>(r)) = static_cast<float>(vb::Val(grid.TextMatrix(r, 1)));
 }
 
 void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float MaxLimitGrade, float RowIndex) {
