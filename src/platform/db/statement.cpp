@@ -46,7 +46,9 @@ namespace {
 struct Kept {
     std::unordered_multimap<std::string, sqlite3_stmt*> free;
     sqlite3_stmt* schemaVersion = nullptr;  // "PRAGMA schema_version", prepared once
+    sqlite3_stmt* schemaRead = nullptr;     // a read of the schema table, prepared once
     int version = 0;                        // the schema version of the statements in free
+    int synced = -1;  // the version last read through the pragma, which loads a changed schema
     // Names read from the schema (see schemaFact), good while the main and the temporary
     // schema stand: temporary tables hide the file's tables of the same name.
     sqlite3_stmt* tempVersion = nullptr;    // "PRAGMA temp.schema_version", prepared once
@@ -66,21 +68,43 @@ StatementCache& cache() {
 
 constexpr std::size_t kKeptPerHandle = 1000;
 
-// The schema version as the handle sees it now; -1 when it cannot be read.
-int schemaVersion(sqlite3* handle, Kept& kept) {
-    if (!kept.schemaVersion &&
-        sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &kept.schemaVersion, nullptr) != SQLITE_OK)
-        return -1;
-    const int version = sqlite3_step(kept.schemaVersion) == SQLITE_ROW ? sqlite3_column_int(kept.schemaVersion, 0) : -1;
-    sqlite3_reset(kept.schemaVersion);
-    return version;
-}
-
 int versionOf(sqlite3* handle, sqlite3_stmt*& statement, const char* sql) {
     if (!statement && sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) != SQLITE_OK) return -1;
     const int version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
     sqlite3_reset(statement);
     return version;
+}
+
+// The schema version in the main file's header, read without taking a lock; -1 where
+// that is not what the handle's next statement sees: inside a transaction (its changes
+// are not in the file yet), in WAL mode (the header lags the log) or for an empty file.
+int committedSchemaVersion(sqlite3* handle) {
+    if (!sqlite3_get_autocommit(handle)) return -1;
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return -1;
+    unsigned char header[44];
+    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK) return -1;
+    if (header[18] != 1 || header[19] != 1) return -1;
+    const auto version = (std::uint32_t{header[40]} << 24) | (std::uint32_t{header[41]} << 16) |
+                         (std::uint32_t{header[42]} << 8) | std::uint32_t{header[43]};
+    return version > 0x7fffffffu ? -1 : static_cast<int>(version);
+}
+
+// The schema version as the handle sees it now, its schema loaded again when another
+// connection changed it; -1 when it cannot be read. A statement prepared under a schema
+// changed since is prepared again at its first step, but until then it still describes
+// the old columns: reading the schema table first loads the changed schema, so what is
+// prepared next is prepared on it. Both start a read of the file (a lock, the journal
+// looked for, the header read); while the file's header still holds the version last
+// read, the handle's schema is current and one read of the header tells as much.
+int schemaVersion(sqlite3* handle, Kept& kept) {
+    const int committed = committedSchemaVersion(handle);
+    if (committed >= 0 && committed == kept.synced) return committed;
+    versionOf(handle, kept.schemaRead, "SELECT 1 FROM sqlite_schema LIMIT 1");
+    kept.synced = versionOf(handle, kept.schemaVersion, "PRAGMA schema_version");
+    return kept.synced;
 }
 
 void dropFree(Kept& kept) {
@@ -107,20 +131,16 @@ sqlite3_stmt* takeCached(sqlite3* handle, const std::string& sql, int& version) 
     return stmt;
 }
 
-// Keeps the statement for another use when the schema is still the one it was prepared
-// or taken under.
+// Keeps the statement for another use while its schema version is the one kept.
 void giveBack(sqlite3* handle, std::string sql, sqlite3_stmt* stmt, int version) {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     auto& c = cache();
     std::lock_guard lock(c.mutex);
     Kept& kept = c.kept[handle];
-    const int now = schemaVersion(handle, kept);
-    if (now != kept.version) {
-        dropFree(kept);
-        kept.version = now;
-    }
-    if (now < 0 || now != version || kept.free.size() >= kKeptPerHandle) {
+    // A statement of the version now kept joins the others; should the schema have
+    // changed meanwhile, the next take finds that and drops them all.
+    if (version < 0 || version != kept.version || kept.free.size() >= kKeptPerHandle) {
         sqlite3_finalize(stmt);
         return;
     }
@@ -137,6 +157,7 @@ void releaseStatements(sqlite3* handle) {
     if (h == c.kept.end()) return;
     dropFree(h->second);
     sqlite3_finalize(h->second.schemaVersion);
+    sqlite3_finalize(h->second.schemaRead);
     sqlite3_finalize(h->second.tempVersion);
     c.kept.erase(h);
 }
@@ -154,8 +175,7 @@ std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key,
     {
         std::lock_guard lock(c.mutex);
         Kept& kept = c.kept[handle];
-        version = {versionOf(handle, kept.schemaVersion, "PRAGMA schema_version"),
-                   versionOf(handle, kept.tempVersion, "PRAGMA temp.schema_version")};
+        version = {schemaVersion(handle, kept), versionOf(handle, kept.tempVersion, "PRAGMA temp.schema_version")};
         if (version != kept.factsVersion) {
             kept.facts.clear();
             kept.factsVersion = version;
