@@ -66,16 +66,15 @@ void closeHandle(sqlite3* handle) {
     sqlite3_close_v2(handle);
 }
 
-sqlite3* takePooledHandle(const std::filesystem::path& path) {
-    const std::string key = path.string();
-    {
-        std::lock_guard lock(pool().mutex);
-        const auto& handles = pool().handles;
-        if (std::none_of(handles.begin(), handles.end(), [&](const Pooled& p) { return p.path == key; }))
-            return nullptr;
-    }
-    FileStamp now;
-    const bool stamped = stampOf(path, now);
+namespace {
+
+bool pooledFor(const std::string& key) {
+    std::lock_guard lock(pool().mutex);
+    const auto& handles = pool().handles;
+    return std::any_of(handles.begin(), handles.end(), [&](const Pooled& p) { return p.path == key; });
+}
+
+sqlite3* take(const std::string& key, bool stamped, const FileStamp& now) {
     std::vector<sqlite3*> stale;
     sqlite3* found = nullptr;
     {
@@ -99,10 +98,31 @@ sqlite3* takePooledHandle(const std::filesystem::path& path) {
     return found;
 }
 
-void poolOrClose(const std::filesystem::path& path, sqlite3* handle) {
+}  // namespace
+
+sqlite3* takePooledHandle(const std::filesystem::path& path) {
+    const std::string key = path.string();
+    if (!pooledFor(key)) return nullptr;
+    FileStamp now;
+    const bool stamped = stampOf(path, now);
+    return take(key, stamped, now);
+}
+
+sqlite3* takePooledHandle(const std::filesystem::path& path, const FileStamp& now) {
+    const std::string key = path.string();
+    return pooledFor(key) ? take(key, true, now) : nullptr;
+}
+
+unsigned dataVersion(sqlite3* handle) {
+    unsigned version = 0;
+    if (!handle || sqlite3_file_control(handle, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK) return 0;
+    return version;
+}
+
+void poolOrClose(const std::filesystem::path& path, sqlite3* handle, const FileStamp* known) {
     FileStamp stamp;
     if (!handle || !sqlite3_get_autocommit(handle) || temporarySchemaVersion(handle) != 0 ||
-        !stampOf(path, stamp)) {
+        !(known ? (stamp = *known, true) : stampOf(path, stamp))) {
         closeHandle(handle);
         return;
     }

@@ -28,8 +28,16 @@ void closeHandle(sqlite3* handle);
 // A kept handle of the file at this path, taken out of the pool, when the file is the one
 // it was kept for and unchanged since (same device, inode, size and time); else null.
 sqlite3* takePooledHandle(const std::filesystem::path& path);
+// The same, with the file's stamp just read by the caller.
+sqlite3* takePooledHandle(const std::filesystem::path& path, const FileStamp& now);
 // Keeps a handle for the file at this path when it holds no transaction and no temporary
-// objects (those belong to the connection that made them); closes it otherwise.
-void poolOrClose(const std::filesystem::path& path, sqlite3* handle);
+// objects (those belong to the connection that made them); closes it otherwise. known is
+// the file's stamp when the caller knows the handle's file has not changed through it
+// since that stamp was read (a later change by others only makes the handle stale
+// sooner); else the file is stamped now.
+void poolOrClose(const std::filesystem::path& path, sqlite3* handle, const FileStamp* known = nullptr);
+// A number that changes whenever the handle's file changed through it, or was seen to
+// have changed by another (SQLite's data version); 0 where it cannot be read.
+unsigned dataVersion(sqlite3* handle);
 
 }  // namespace facetrix::db::detail

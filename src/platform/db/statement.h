@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/handle_pool.h"
 #include "vb/variant.h"
 
 struct sqlite3;
@@ -26,6 +27,11 @@ struct Session {
     // Set when the handle is a write batch's (platform/db/write_batch.h): it is shared,
     // and closing the session only lets go of it.
     std::shared_ptr<sqlite3> lent;
+    // The file's stamp read at the opening, and the handle's data version then: while
+    // that version stands, nothing changed the file through the handle since the stamp.
+    FileStamp stamp;
+    bool stamped = false;
+    unsigned dataVersion = 0;
 };
 
 [[noreturn]] void fail(const std::string& message);
