@@ -101,7 +101,7 @@ void Connection::open(const std::filesystem::path& path) {
     text_ = path.string();
     // One look at the file serves the write batch's, the kept and the pooled handles' checks.
     FileStamp now;
-    const bool stamped = stampOf(path, now);
+    const bool stamped = keptStampOf(path, now);
     if (auto lent = stamped ? WriteBatch::lentFor(now) : WriteBatch::lentFor(path)) {
         session_->handle = lent.get();
         session_->lent = std::move(lent);
@@ -157,7 +157,7 @@ void Connection::close() {
     // A handle in the middle of a transaction is closed for real: that rolls it back.
     // Temporary objects stay with this connection; any other handle goes to the pool.
     if (sqlite3_get_autocommit(handle) && detail::temporarySchemaVersion(handle) != 0 &&
-        (known ? (keptStamp_ = *known, true) : stampOf(text_, keptStamp_))) {
+        (known ? (keptStamp_ = *known, true) : keptStampOf(text_, keptStamp_))) {
         kept_ = handle;
         keptPath_ = text_;
     } else {

@@ -8,26 +8,17 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 #include "platform/db/statement.h"
 
 namespace facetrix::db {
 
-bool stampOf(const std::filesystem::path& path, FileStamp& stamp) {
+bool keptStampOf(const std::filesystem::path& path, FileStamp& stamp) {
 #ifdef _WIN32
     (void)path;
     (void)stamp;
     return false;
 #else
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
-    stamp = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-             static_cast<unsigned long long>(info.st_size),
-             static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
-    return true;
+    return platform::stampOf(path, stamp);
 #endif
 }
 
@@ -104,7 +95,7 @@ sqlite3* takePooledHandle(const std::filesystem::path& path) {
     const std::string key = path.string();
     if (!pooledFor(key)) return nullptr;
     FileStamp now;
-    const bool stamped = stampOf(path, now);
+    const bool stamped = keptStampOf(path, now);
     return take(key, stamped, now);
 }
 
@@ -122,7 +113,7 @@ unsigned dataVersion(sqlite3* handle) {
 void poolOrClose(const std::filesystem::path& path, sqlite3* handle, const FileStamp* known) {
     FileStamp stamp;
     if (!handle || !sqlite3_get_autocommit(handle) || temporarySchemaVersion(handle) != 0 ||
-        !(known ? (stamp = *known, true) : stampOf(path, stamp))) {
+        !(known ? (stamp = *known, true) : keptStampOf(path, stamp))) {
         closeHandle(handle);
         return;
     }

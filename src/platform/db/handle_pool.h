@@ -4,19 +4,17 @@
 
 #include <filesystem>
 
+#include "platform/file_stamp.h"
+
 struct sqlite3;
 
 namespace facetrix::db {
 
 // The state of a file as last seen, to tell whether it changed since.
-struct FileStamp {
-    unsigned long long device = 0, inode = 0, size = 0;
-    long long modified = 0;
-    bool operator==(const FileStamp&) const = default;
-};
+using platform::FileStamp;
 // False where the file cannot be read, and on platforms where a handle kept open would
 // lock the file against copies and renames.
-bool stampOf(const std::filesystem::path& path, FileStamp& stamp);
+bool keptStampOf(const std::filesystem::path& path, FileStamp& stamp);
 
 }  // namespace facetrix::db
 
