@@ -185,7 +185,7 @@ constexpr const char* kTablesAndViews =
     " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
 
 std::optional<std::string> storedTableName(sqlite3* handle, std::string_view name) {
-    const auto found = detail::schemaFact(handle, "table:" + detail::lowerAscii(name), [&] {
+    const auto found = detail::schemaFact(handle, "table:" + detail::lowerAscii(name), false, [&] {
         detail::Statement statement(handle, std::string(kTablesAndViews) + " AND name = ? COLLATE NOCASE");
         statement.bind({std::string(name)});
         return statement.step() ? std::vector<std::string>{statement.column(0).text()} : std::vector<std::string>{};
@@ -211,7 +211,7 @@ std::vector<std::string> Connection::columnNames(std::string_view table) const {
     sqlite3* handle = openSession().handle;
     const auto stored = storedTableName(handle, table);
     if (!stored) fail("Cannot find the table or query '" + std::string(table) + "'.");
-    return detail::schemaFact(handle, "columns:" + *stored, [&] {
+    return detail::schemaFact(handle, "columns:" + *stored, true, [&] {
         detail::Statement statement(handle, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
         statement.bind({*stored});
         std::vector<std::string> names;

@@ -49,11 +49,15 @@ struct Kept {
     sqlite3_stmt* schemaRead = nullptr;     // a read of the schema table, prepared once
     int version = 0;                        // the schema version of the statements in free
     int synced = -1;  // the version last read through the pragma, which loads a changed schema
-    // Names read from the schema (see schemaFact), good while the main and the temporary
-    // schema stand: temporary tables hide the file's tables of the same name.
+    // Names read from the schema (see schemaFact), good while the main schema stands and,
+    // for those that temporary tables can hide, the temporary schema too.
     sqlite3_stmt* tempVersion = nullptr;    // "PRAGMA temp.schema_version", prepared once
-    std::pair<int, int> factsVersion{-1, -1};
-    std::unordered_map<std::string, std::vector<std::string>> facts;
+    struct Fact {
+        int temporary;  // the temporary schema's version it was read under; 0 where that does not matter
+        std::vector<std::string> names;
+    };
+    int factsVersion = -1;  // the main schema's version of every fact kept
+    std::unordered_map<std::string, Fact> facts;
 };
 
 struct StatementCache {
@@ -102,9 +106,10 @@ int committedSchemaVersion(sqlite3* handle) {
 int schemaVersion(sqlite3* handle, Kept& kept) {
     const int committed = committedSchemaVersion(handle);
     if (committed >= 0 && committed == kept.synced) return committed;
-    versionOf(handle, kept.schemaRead, "SELECT 1 FROM sqlite_schema LIMIT 1");
-    kept.synced = versionOf(handle, kept.schemaVersion, "PRAGMA schema_version");
-    return kept.synced;
+    const int version = versionOf(handle, kept.schemaVersion, "PRAGMA schema_version");
+    if (version != kept.synced) versionOf(handle, kept.schemaRead, "SELECT 1 FROM sqlite_schema LIMIT 1");
+    kept.synced = version;
+    return version;
 }
 
 void dropFree(Kept& kept) {
@@ -168,26 +173,27 @@ int temporarySchemaVersion(sqlite3* handle) {
     return versionOf(handle, c.kept[handle].tempVersion, "PRAGMA temp.schema_version");
 }
 
-std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key,
+std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key, bool temporaryMatters,
                                     const std::function<std::vector<std::string>()>& read) {
     auto& c = cache();
-    std::pair<int, int> version;
+    int version = -1, temporary = 0;
     {
         std::lock_guard lock(c.mutex);
         Kept& kept = c.kept[handle];
-        version = {schemaVersion(handle, kept), versionOf(handle, kept.tempVersion, "PRAGMA temp.schema_version")};
+        version = schemaVersion(handle, kept);
+        if (temporaryMatters) temporary = versionOf(handle, kept.tempVersion, "PRAGMA temp.schema_version");
         if (version != kept.factsVersion) {
             kept.facts.clear();
             kept.factsVersion = version;
-        } else if (auto it = kept.facts.find(key); it != kept.facts.end()) {
-            return it->second;
+        } else if (auto it = kept.facts.find(key); it != kept.facts.end() && it->second.temporary == temporary) {
+            return it->second.names;
         }
     }
     std::vector<std::string> fact = read();
-    if (version.first < 0 || version.second < 0) return fact;
+    if (version < 0 || temporary < 0) return fact;
     std::lock_guard lock(c.mutex);
     Kept& kept = c.kept[handle];
-    if (kept.factsVersion == version) kept.facts[key] = fact;
+    if (kept.factsVersion == version) kept.facts[key] = {temporary, fact};
     return fact;
 }
 

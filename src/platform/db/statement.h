@@ -49,9 +49,10 @@ void releaseStatements(sqlite3* handle);
 int temporarySchemaVersion(sqlite3* handle);
 
 // A list of names read from the schema (a table's columns, a table's stored name) under
-// a key of the caller's: read once and kept for the handle while neither its main nor its
-// temporary schema changes.
-std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key,
+// a key of the caller's: read once and kept for the handle while its main schema does not
+// change, nor its temporary schema where that matters (temporary tables hide the file's
+// tables of the same name from queries, not from the file's own list of tables).
+std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key, bool temporaryMatters,
                                     const std::function<std::vector<std::string>()>& read);
 
 class Statement {
