@@ -52,6 +52,9 @@ struct Kept {
     // Names read from the schema (see schemaFact), good while the main schema stands and,
     // for those that temporary tables can hide, the temporary schema too.
     sqlite3_stmt* tempVersion = nullptr;    // "PRAGMA temp.schema_version", prepared once
+    int tempSeen = -1;                      // the version it last read,
+    unsigned tempData = 0;                  // the temporary database's data version then,
+    bool tempDataKnown = false;             // read outside a transaction
     struct Fact {
         int temporary;  // the temporary schema's version it was read under; 0 where that does not matter
         std::vector<std::string> names;
@@ -117,6 +120,21 @@ void dropFree(Kept& kept) {
     kept.free.clear();
 }
 
+// The version of the temporary schema; -1 when it cannot be read. Only this handle changes
+// its temporary schema, and every change it commits moves the temporary database's data
+// version: outside a transaction, while that stands, the version last read still holds.
+int temporaryVersion(sqlite3* handle, Kept& kept) {
+    const auto dataVersion = [&](unsigned& version) {
+        return sqlite3_get_autocommit(handle) &&
+               sqlite3_file_control(handle, "temp", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK;
+    };
+    unsigned now = 0;
+    if (kept.tempDataKnown && dataVersion(now) && now == kept.tempData) return kept.tempSeen;
+    kept.tempSeen = versionOf(handle, kept.tempVersion, "PRAGMA temp.schema_version");
+    kept.tempDataKnown = kept.tempSeen >= 0 && dataVersion(kept.tempData);
+    return kept.tempSeen;
+}
+
 // A kept statement for the text, or null; version is the schema version it is good for
 // (the one now), -1 when it cannot be read.
 sqlite3_stmt* takeCached(sqlite3* handle, const std::string& sql, int& version) {
@@ -170,7 +188,7 @@ void releaseStatements(sqlite3* handle) {
 int temporarySchemaVersion(sqlite3* handle) {
     auto& c = cache();
     std::lock_guard lock(c.mutex);
-    return versionOf(handle, c.kept[handle].tempVersion, "PRAGMA temp.schema_version");
+    return temporaryVersion(handle, c.kept[handle]);
 }
 
 std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key, bool temporaryMatters,
@@ -181,7 +199,7 @@ std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key, boo
         std::lock_guard lock(c.mutex);
         Kept& kept = c.kept[handle];
         version = schemaVersion(handle, kept);
-        if (temporaryMatters) temporary = versionOf(handle, kept.tempVersion, "PRAGMA temp.schema_version");
+        if (temporaryMatters) temporary = temporaryVersion(handle, kept);
         if (version != kept.factsVersion) {
             kept.facts.clear();
             kept.factsVersion = version;
