@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@ public:
     double operator()(std::string_view key) const;
 
 private:
-    std::map<std::string, std::string, std::less<>> values_;   // keys in upper case
+    using Values = std::map<std::string, std::string, std::less<>>;   // keys in upper case
+    std::shared_ptr<const Values> values_;
 };
 
 }  // namespace facetrix
