@@ -35,24 +35,31 @@ std::string_view unquote(std::string_view s) {
 
 // One line "key=value" of a section, as the reader finds it.
 struct Line {
-    std::string section;  // upper case, for lookups without regard to case
+    std::size_t section;  // its place in ParsedFile::sections
     std::string key;
     std::string value;
 };
 
-// A file read and split once; lookups then cost no further reading.
-struct ParsedFile {
-    std::vector<Line> lines;  // in file order
-    std::unordered_map<std::string, std::size_t> first;  // "SECTION\nKEY" -> first line
+// Hashing and comparing names as views, so that a lookup needs no string of its own.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
-std::string lookupName(std::string_view section, std::string_view key) {
-    std::string name;  // built in one string: a lookup makes one allocation at most
+// A file read and split once; lookups then cost no further reading.
+struct ParsedFile {
+    std::vector<std::string> sections;  // the names in upper case, for lookups without regard to case
+    std::vector<Line> lines;            // in file order
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> first;  // "SECTION\nKEY" -> first line
+};
+
+// Writes "SECTION\nKEY" in upper case into name, reusing its storage.
+void lookupName(std::string& name, std::string_view section, std::string_view key) {
+    name.clear();
     name.reserve(section.size() + 1 + key.size());
     for (char c : section) name += upperAscii(c);
     name += '\n';
     for (char c : key) name += upperAscii(c);
-    return name;
 }
 
 // The file's text, or nothing for a missing file or one that is not a regular file (a
@@ -103,9 +110,17 @@ void scanLines(std::string_view text, Visit&& visit) {
 
 std::shared_ptr<const ParsedFile> parse(std::string_view text) {
     auto parsed = std::make_shared<ParsedFile>();
+    std::string name;
+    std::string_view lastSection;
     scanLines(text, [&](std::string_view section, std::string_view key, std::string_view value) {
-        parsed->first.try_emplace(lookupName(section, key), parsed->lines.size());
-        parsed->lines.push_back({toUpperAscii(section), std::string(key), std::string(value)});
+        // A section's lines come together: its name is kept once for all of them.
+        if (parsed->sections.empty() || section.data() != lastSection.data() || section.size() != lastSection.size())
+            parsed->sections.push_back(toUpperAscii(section));
+        lastSection = section;
+        lookupName(name, section, key);
+        if (parsed->first.find(std::string_view(name)) == parsed->first.end())
+            parsed->first.emplace(name, parsed->lines.size());
+        parsed->lines.push_back({parsed->sections.size() - 1, std::string(key), std::string(value)});
     });
     return parsed;
 }
@@ -137,7 +152,7 @@ std::chrono::system_clock::time_point timeOf(const timespec& t) {
 // The readings taken inside the open reading scopes of this thread, by path.
 struct ScopeReadings {
     int depth = 0;
-    std::unordered_map<std::string, std::shared_ptr<const ParsedFile>> files;
+    std::unordered_map<std::string, std::shared_ptr<const ParsedFile>, NameHash, std::equal_to<>> files;
 };
 thread_local ScopeReadings scopeReadings;
 
@@ -146,10 +161,10 @@ std::shared_ptr<const ParsedFile> readParsedFile(const std::filesystem::path& fi
 // The file's reading: inside a reading scope the one the scope took first.
 std::shared_ptr<const ParsedFile> parsedFile(const std::filesystem::path& file) {
     if (scopeReadings.depth == 0) return readParsedFile(file);
-    const std::string name = file.string();
+    const std::string_view name = file.native();
     if (const auto it = scopeReadings.files.find(name); it != scopeReadings.files.end()) return it->second;
     auto parsed = readParsedFile(file);
-    scopeReadings.files.emplace(name, parsed);
+    scopeReadings.files.emplace(std::string(name), parsed);
     return parsed;
 }
 
@@ -209,7 +224,9 @@ std::string getPrivateProfileString(std::string_view section, std::string_view k
                                     const std::filesystem::path& file) {
     const auto parsed = parsedFile(file);
     if (!parsed) return copied(defaultText, bufferSize);
-    const auto it = parsed->first.find(lookupName(section, key));
+    thread_local std::string name;  // reused: a lookup allocates nothing once warm
+    lookupName(name, section, key);
+    const auto it = parsed->first.find(std::string_view(name));
     return copied(it == parsed->first.end() ? defaultText : std::string_view(parsed->lines[it->second].value), bufferSize);
 }
 
@@ -220,7 +237,7 @@ std::vector<ProfileEntry> readProfileSection(std::string_view section,
     if (!parsed) return entries;
     const std::string wanted = toUpperAscii(section);
     for (const Line& line : parsed->lines)
-        if (line.section == wanted) entries.push_back({line.key, line.value});
+        if (parsed->sections[line.section] == wanted) entries.push_back({line.key, line.value});
     return entries;
 }
 
