@@ -35,7 +35,7 @@ std::string_view unquote(std::string_view s) {
 
 // One line "key=value" of a section, as the reader finds it.
 struct Line {
-    std::size_t section;  // its place in ParsedFile::sections
+    std::size_t section;  // its place in ParsedProfile::sections
     std::string key;
     std::string value;
 };
@@ -46,20 +46,27 @@ struct NameHash {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
+}  // namespace
+
 // A file read and split once; lookups then cost no further reading.
-struct ParsedFile {
+struct ParsedProfile {
     std::vector<std::string> sections;  // the names in upper case, for lookups without regard to case
     std::vector<Line> lines;            // in file order
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> first;  // "SECTION\nKEY" -> first line
+
+    // The value of the first line of the section with the key, letter case aside.
+    std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
 };
+
+namespace {
 
 // Writes "SECTION\nKEY" in upper case into name, reusing its storage.
 void lookupName(std::string& name, std::string_view section, std::string_view key) {
-    name.clear();
-    name.reserve(section.size() + 1 + key.size());
-    for (char c : section) name += upperAscii(c);
-    name += '\n';
-    for (char c : key) name += upperAscii(c);
+    name.resize(section.size() + 1 + key.size());
+    char* out = name.data();
+    for (char c : section) *out++ = upperAscii(c);
+    *out++ = '\n';
+    for (char c : key) *out++ = upperAscii(c);
 }
 
 // The file's text, or nothing for a missing file or one that is not a regular file (a
@@ -108,8 +115,8 @@ void scanLines(std::string_view text, Visit&& visit) {
     }
 }
 
-std::shared_ptr<const ParsedFile> parse(std::string_view text) {
-    auto parsed = std::make_shared<ParsedFile>();
+std::shared_ptr<const ParsedProfile> parse(std::string_view text) {
+    auto parsed = std::make_shared<ParsedProfile>();
     std::string name;
     std::string_view lastSection;
     scanLines(text, [&](std::string_view section, std::string_view key, std::string_view value) {
@@ -152,14 +159,14 @@ std::chrono::system_clock::time_point timeOf(const timespec& t) {
 // The readings taken inside the open reading scopes of this thread, by path.
 struct ScopeReadings {
     int depth = 0;
-    std::unordered_map<std::string, std::shared_ptr<const ParsedFile>, NameHash, std::equal_to<>> files;
+    std::unordered_map<std::string, std::shared_ptr<const ParsedProfile>, NameHash, std::equal_to<>> files;
 };
 thread_local ScopeReadings scopeReadings;
 
-std::shared_ptr<const ParsedFile> readParsedFile(const std::filesystem::path& file);
+std::shared_ptr<const ParsedProfile> readParsedFile(const std::filesystem::path& file);
 
 // The file's reading: inside a reading scope the one the scope took first.
-std::shared_ptr<const ParsedFile> parsedFile(const std::filesystem::path& file) {
+std::shared_ptr<const ParsedProfile> parsedFile(const std::filesystem::path& file) {
     if (scopeReadings.depth == 0) return readParsedFile(file);
     const std::string_view name = file.native();
     if (const auto it = scopeReadings.files.find(name); it != scopeReadings.files.end()) return it->second;
@@ -171,11 +178,11 @@ std::shared_ptr<const ParsedFile> parsedFile(const std::filesystem::path& file) 
 // The parsed file, split again only when its content changed: a file whose identity,
 // size and times are those of the last reading, and which had not been modified shortly
 // before that reading, is not read at all. Nothing for a file that cannot be read.
-std::shared_ptr<const ParsedFile> readParsedFile(const std::filesystem::path& file) {
+std::shared_ptr<const ParsedProfile> readParsedFile(const std::filesystem::path& file) {
     struct Cached {
         Stamp stamp;
         std::string text;
-        std::shared_ptr<const ParsedFile> parsed;
+        std::shared_ptr<const ParsedProfile> parsed;
         std::chrono::system_clock::time_point verifiedAt;
     };
     static std::mutex mutex;
@@ -219,15 +226,30 @@ ProfileReadingScope::~ProfileReadingScope() {
     if (--scopeReadings.depth == 0) scopeReadings.files.clear();
 }
 
+std::optional<std::string_view> ParsedProfile::value(std::string_view section, std::string_view key) const {
+    thread_local std::string name;  // reused: a lookup allocates nothing once warm
+    lookupName(name, section, key);
+    const auto it = first.find(std::string_view(name));
+    if (it == first.end()) return std::nullopt;
+    return lines[it->second].value;
+}
+
 std::string getPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultText, std::size_t bufferSize,
                                     const std::filesystem::path& file) {
     const auto parsed = parsedFile(file);
-    if (!parsed) return copied(defaultText, bufferSize);
-    thread_local std::string name;  // reused: a lookup allocates nothing once warm
-    lookupName(name, section, key);
-    const auto it = parsed->first.find(std::string_view(name));
-    return copied(it == parsed->first.end() ? defaultText : std::string_view(parsed->lines[it->second].value), bufferSize);
+    const auto value = parsed ? parsed->value(section, key) : std::nullopt;
+    return copied(value.value_or(defaultText), bufferSize);
+}
+
+ProfileSectionReading::ProfileSectionReading(std::string_view section, const std::filesystem::path& file)
+    : section_(section), parsed_(parsedFile(file)) {}
+
+ProfileSectionReading::~ProfileSectionReading() = default;
+
+std::optional<std::string_view> ProfileSectionReading::value(std::string_view key) const {
+    if (!parsed_) return std::nullopt;
+    return parsed_->value(section_, key);
 }
 
 std::vector<ProfileEntry> readProfileSection(std::string_view section,

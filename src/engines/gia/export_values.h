@@ -4,9 +4,9 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
-#include <string>
 #include <string_view>
+
+#include "platform/ini.h"
 
 namespace facetrix {
 
@@ -17,7 +17,7 @@ public:
     double operator()(std::string_view key) const;
 
 private:
-    std::map<std::string, std::string, std::less<>> values_;   // keys in upper case
+    platform::ProfileSectionReading section_;
 };
 
 }  // namespace facetrix
