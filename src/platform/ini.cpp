@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -33,26 +34,40 @@ std::string_view unquote(std::string_view s) {
     return s;
 }
 
-// One line "key=value" of a section, as the reader finds it.
+// One line "key=value" of a section, as the reader finds it: views into the file's text.
 struct Line {
     std::size_t section;  // its place in ParsedProfile::sections
-    std::string key;
-    std::string value;
+    std::string_view key;
+    std::string_view value;
 };
 
-// Hashing and comparing names as views, so that a lookup needs no string of its own.
+// A line's section and key in upper case (views into the text in upper case), and its place.
+struct IndexEntry {
+    std::string_view section;
+    std::string_view key;
+    std::size_t line;
+};
+
+// Hashing paths as views, so that a lookup needs no string of its own.
 struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
+bool nameBefore(const IndexEntry& a, const IndexEntry& b) {
+    return a.section != b.section ? a.section < b.section : a.key < b.key;
+}
+
 }  // namespace
 
-// A file read and split once; lookups then cost no further reading.
+// A file read and split once; lookups then cost no further reading. Built in place and
+// never moved, as its views point into its own texts.
 struct ParsedProfile {
-    std::vector<std::string> sections;  // the names in upper case, for lookups without regard to case
-    std::vector<Line> lines;            // in file order
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> first;  // "SECTION\nKEY" -> first line
+    std::string text;                     // the file's text
+    std::string upperText;                // the same in upper case, for lookups without regard to case
+    std::vector<std::string_view> sections;  // each section's name, upper case
+    std::vector<Line> lines;              // in file order
+    std::vector<IndexEntry> index;        // by section and key; equal names in file order
 
     // The value of the first line of the section with the key, letter case aside.
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
@@ -60,13 +75,11 @@ struct ParsedProfile {
 
 namespace {
 
-// Writes "SECTION\nKEY" in upper case into name, reusing its storage.
-void lookupName(std::string& name, std::string_view section, std::string_view key) {
-    name.resize(section.size() + 1 + key.size());
-    char* out = name.data();
-    for (char c : section) *out++ = upperAscii(c);
-    *out++ = '\n';
-    for (char c : key) *out++ = upperAscii(c);
+// Writes text in upper case into out, reusing its storage.
+std::string_view upperInto(std::string& out, std::string_view text) {
+    out.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) out[i] = upperAscii(text[i]);
+    return out;
 }
 
 // The file's text, or nothing for a missing file or one that is not a regular file (a
@@ -115,20 +128,24 @@ void scanLines(std::string_view text, Visit&& visit) {
     }
 }
 
-std::shared_ptr<const ParsedProfile> parse(std::string_view text) {
+std::shared_ptr<const ParsedProfile> parse(std::string text) {
     auto parsed = std::make_shared<ParsedProfile>();
-    std::string name;
+    parsed->text = std::move(text);
+    upperInto(parsed->upperText, parsed->text);
+    const std::string_view whole = parsed->text;
+    const auto upper = [&](std::string_view part) {  // the same place of the upper-case text
+        return std::string_view(parsed->upperText).substr(static_cast<std::size_t>(part.data() - whole.data()), part.size());
+    };
     std::string_view lastSection;
-    scanLines(text, [&](std::string_view section, std::string_view key, std::string_view value) {
+    scanLines(whole, [&](std::string_view section, std::string_view key, std::string_view value) {
         // A section's lines come together: its name is kept once for all of them.
         if (parsed->sections.empty() || section.data() != lastSection.data() || section.size() != lastSection.size())
-            parsed->sections.push_back(toUpperAscii(section));
+            parsed->sections.push_back(upper(section));
         lastSection = section;
-        lookupName(name, section, key);
-        if (parsed->first.find(std::string_view(name)) == parsed->first.end())
-            parsed->first.emplace(name, parsed->lines.size());
-        parsed->lines.push_back({parsed->sections.size() - 1, std::string(key), std::string(value)});
+        parsed->index.push_back({parsed->sections.back(), upper(key), parsed->lines.size()});
+        parsed->lines.push_back({parsed->sections.size() - 1, key, value});
     });
+    std::stable_sort(parsed->index.begin(), parsed->index.end(), nameBefore);
     return parsed;
 }
 
@@ -181,7 +198,6 @@ std::shared_ptr<const ParsedProfile> parsedFile(const std::filesystem::path& fil
 std::shared_ptr<const ParsedProfile> readParsedFile(const std::filesystem::path& file) {
     struct Cached {
         Stamp stamp;
-        std::string text;
         std::shared_ptr<const ParsedProfile> parsed;
         std::chrono::system_clock::time_point verifiedAt;
     };
@@ -202,14 +218,14 @@ std::shared_ptr<const ParsedProfile> readParsedFile(const std::filesystem::path&
     auto text = readWholeFile(file);
     if (!text) return nullptr;
     std::lock_guard lock(mutex);
-    if (auto it = cache.find(name); it != cache.end() && it->second.text == *text) {
+    if (auto it = cache.find(name); it != cache.end() && it->second.parsed->text == *text) {
         it->second.stamp = stamp;
         it->second.verifiedAt = now;
         return it->second.parsed;
     }
-    auto parsed = parse(*text);
+    auto parsed = parse(std::move(*text));
     if (cache.size() > 64) cache.clear();  // a handful of files in use; never grows without bound
-    cache[name] = {stamp, std::move(*text), parsed, now};
+    cache[name] = {stamp, parsed, now};
     return parsed;
 }
 
@@ -227,11 +243,11 @@ ProfileReadingScope::~ProfileReadingScope() {
 }
 
 std::optional<std::string_view> ParsedProfile::value(std::string_view section, std::string_view key) const {
-    thread_local std::string name;  // reused: a lookup allocates nothing once warm
-    lookupName(name, section, key);
-    const auto it = first.find(std::string_view(name));
-    if (it == first.end()) return std::nullopt;
-    return lines[it->second].value;
+    thread_local std::string upperSection, upperKey;  // reused: a lookup allocates nothing once warm
+    const IndexEntry wanted{upperInto(upperSection, section), upperInto(upperKey, key), 0};
+    const auto it = std::lower_bound(index.begin(), index.end(), wanted, nameBefore);
+    if (it == index.end() || it->section != wanted.section || it->key != wanted.key) return std::nullopt;
+    return lines[it->line].value;
 }
 
 std::string getPrivateProfileString(std::string_view section, std::string_view key,
@@ -259,7 +275,8 @@ std::vector<ProfileEntry> readProfileSection(std::string_view section,
     if (!parsed) return entries;
     const std::string wanted = toUpperAscii(section);
     for (const Line& line : parsed->lines)
-        if (parsed->sections[line.section] == wanted) entries.push_back({line.key, line.value});
+        if (parsed->sections[line.section] == wanted)
+            entries.push_back({std::string(line.key), std::string(line.value)});
     return entries;
 }
 
