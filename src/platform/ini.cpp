@@ -6,14 +6,15 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/text_case.h"
 
@@ -34,53 +35,59 @@ std::string_view unquote(std::string_view s) {
     return s;
 }
 
-// One line "key=value" of a section, as the reader finds it: views into the file's text.
+// One line "key=value" of a section, as the reader finds it: views into the file's text,
+// and where its name "SECTION\nKEY" in upper case lies in ParsedProfile::names.
 struct Line {
-    std::size_t section;  // its place in ParsedProfile::sections
     std::string_view key;
     std::string_view value;
+    std::size_t nameAt;
+    std::size_t sectionLength;
+    std::size_t nameLength;
 };
 
-// A line's section and key in upper case (views into the text in upper case), and its place.
-struct IndexEntry {
-    std::string_view section;
-    std::string_view key;
-    std::size_t line;
-};
-
-// Hashing paths as views, so that a lookup needs no string of its own.
+// Hashing names as views, so that a lookup needs no string of its own.
 struct NameHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
-bool nameBefore(const IndexEntry& a, const IndexEntry& b) {
-    return a.section != b.section ? a.section < b.section : a.key < b.key;
+// Writes "SECTION\nKEY" in upper case at the end of out.
+void appendName(std::string& out, std::string_view section, std::string_view key) {
+    const std::size_t at = out.size();
+    out.resize(at + section.size() + 1 + key.size());
+    char* p = out.data() + at;
+    for (char c : section) *p++ = upperAscii(c);
+    *p++ = '\n';
+    for (char c : key) *p++ = upperAscii(c);
 }
 
 }  // namespace
 
 // A file read and split once; lookups then cost no further reading. Built in place and
-// never moved, as its views point into its own texts.
+// never moved, as its lines' views point into its text.
 struct ParsedProfile {
-    std::string text;                     // the file's text
-    std::string upperText;                // the same in upper case, for lookups without regard to case
-    std::vector<std::string_view> sections;  // each section's name, upper case
-    std::vector<Line> lines;              // in file order
-    std::vector<IndexEntry> index;        // by section and key; equal names in file order
+    std::string text;                 // the file's text
+    std::string names;                // every line's name, one after another
+    std::vector<Line> lines;          // in file order
+    std::vector<std::size_t> slots;  // open hash of the names: 1 + the first line of each, 0 free
+
+    std::string_view nameOf(const Line& line) const { return std::string_view(names).substr(line.nameAt, line.nameLength); }
+    std::string_view sectionOf(const Line& line) const { return nameOf(line).substr(0, line.sectionLength); }
+    // The first line of this name, or the free slot where it would go.
+    std::size_t& slotOf(std::string_view name) {
+        return const_cast<std::size_t&>(std::as_const(*this).slotOf(name));
+    }
+    const std::size_t& slotOf(std::string_view name) const {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = NameHash{}(name) & mask;; i = (i + 1) & mask)
+            if (slots[i] == 0 || nameOf(lines[slots[i] - 1]) == name) return slots[i];
+    }
 
     // The value of the first line of the section with the key, letter case aside.
     std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
 };
 
 namespace {
-
-// Writes text in upper case into out, reusing its storage.
-std::string_view upperInto(std::string& out, std::string_view text) {
-    out.resize(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) out[i] = upperAscii(text[i]);
-    return out;
-}
 
 // The file's text, or nothing for a missing file or one that is not a regular file (a
 // folder, a pipe or a device: reading those would fail or wait for ever).
@@ -131,21 +138,19 @@ void scanLines(std::string_view text, Visit&& visit) {
 std::shared_ptr<const ParsedProfile> parse(std::string text) {
     auto parsed = std::make_shared<ParsedProfile>();
     parsed->text = std::move(text);
-    upperInto(parsed->upperText, parsed->text);
-    const std::string_view whole = parsed->text;
-    const auto upper = [&](std::string_view part) {  // the same place of the upper-case text
-        return std::string_view(parsed->upperText).substr(static_cast<std::size_t>(part.data() - whole.data()), part.size());
-    };
-    std::string_view lastSection;
-    scanLines(whole, [&](std::string_view section, std::string_view key, std::string_view value) {
-        // A section's lines come together: its name is kept once for all of them.
-        if (parsed->sections.empty() || section.data() != lastSection.data() || section.size() != lastSection.size())
-            parsed->sections.push_back(upper(section));
-        lastSection = section;
-        parsed->index.push_back({parsed->sections.back(), upper(key), parsed->lines.size()});
-        parsed->lines.push_back({parsed->sections.size() - 1, key, value});
+    scanLines(parsed->text, [&](std::string_view section, std::string_view key, std::string_view value) {
+        const auto at = parsed->names.size();
+        appendName(parsed->names, section, key);
+        parsed->lines.push_back({key, value, at, section.size(),
+                                 parsed->names.size() - at});
     });
-    std::stable_sort(parsed->index.begin(), parsed->index.end(), nameBefore);
+    std::size_t size = 16;
+    while (size < 2 * parsed->lines.size()) size *= 2;
+    parsed->slots.assign(size, 0);
+    for (std::size_t i = 0; i < parsed->lines.size(); ++i) {
+        std::size_t& slot = parsed->slotOf(parsed->nameOf(parsed->lines[i]));
+        if (slot == 0) slot = i + 1;  // the first of equal names stays
+    }
     return parsed;
 }
 
@@ -243,11 +248,12 @@ ProfileReadingScope::~ProfileReadingScope() {
 }
 
 std::optional<std::string_view> ParsedProfile::value(std::string_view section, std::string_view key) const {
-    thread_local std::string upperSection, upperKey;  // reused: a lookup allocates nothing once warm
-    const IndexEntry wanted{upperInto(upperSection, section), upperInto(upperKey, key), 0};
-    const auto it = std::lower_bound(index.begin(), index.end(), wanted, nameBefore);
-    if (it == index.end() || it->section != wanted.section || it->key != wanted.key) return std::nullopt;
-    return lines[it->line].value;
+    thread_local std::string name;  // reused: a lookup allocates nothing once warm
+    name.clear();
+    appendName(name, section, key);
+    const std::size_t slot = slotOf(name);
+    if (slot == 0) return std::nullopt;
+    return lines[slot - 1].value;
 }
 
 std::string getPrivateProfileString(std::string_view section, std::string_view key,
@@ -275,7 +281,7 @@ std::vector<ProfileEntry> readProfileSection(std::string_view section,
     if (!parsed) return entries;
     const std::string wanted = toUpperAscii(section);
     for (const Line& line : parsed->lines)
-        if (parsed->sections[line.section] == wanted)
+        if (parsed->sectionOf(line) == wanted)
             entries.push_back({std::string(line.key), std::string(line.value)});
     return entries;
 }
