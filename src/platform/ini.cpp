@@ -6,7 +6,9 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <chrono>
+#include <cstring>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -36,13 +38,12 @@ std::string_view unquote(std::string_view s) {
 }
 
 // One line "key=value" of a section, as the reader finds it: views into the file's text,
-// and where its name "SECTION\nKEY" in upper case lies in ParsedProfile::names.
+// its section's number and where its key in upper case lies in ParsedProfile::keys.
 struct Line {
     std::string_view key;
     std::string_view value;
-    std::size_t nameAt;
-    std::size_t sectionLength;
-    std::size_t nameLength;
+    std::size_t section;
+    std::size_t keyAt;
 };
 
 // Hashing names as views, so that a lookup needs no string of its own.
@@ -51,14 +52,18 @@ struct NameHash {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
-// Writes "SECTION\nKEY" in upper case at the end of out.
-void appendName(std::string& out, std::string_view section, std::string_view key) {
+constexpr auto kUpper = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[c] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return table;
+}();
+
+// Writes text in upper case at the end of out.
+void appendUpper(std::string& out, std::string_view text) {
     const std::size_t at = out.size();
-    out.resize(at + section.size() + 1 + key.size());
+    out.resize(at + text.size());
     char* p = out.data() + at;
-    for (char c : section) *p++ = upperAscii(c);
-    *p++ = '\n';
-    for (char c : key) *p++ = upperAscii(c);
+    for (const char c : text) *p++ = kUpper[static_cast<unsigned char>(c)];
 }
 
 }  // namespace
@@ -66,21 +71,30 @@ void appendName(std::string& out, std::string_view section, std::string_view key
 // A file read and split once; lookups then cost no further reading. Built in place and
 // never moved, as its lines' views point into its text.
 struct ParsedProfile {
-    std::string text;                 // the file's text
-    std::string names;                // every line's name, one after another
-    std::vector<Line> lines;          // in file order
-    std::vector<std::size_t> slots;  // open hash of the names: 1 + the first line of each, 0 free
+    std::string text;                   // the file's text
+    std::vector<std::string> sections;  // the distinct section names in upper case
+    std::string keys;                   // every line's key in upper case, one after another
+    std::vector<Line> lines;            // in file order
+    std::vector<std::size_t> slots;     // open hash of (section, key): 1 + the first line of each, 0 free
 
-    std::string_view nameOf(const Line& line) const { return std::string_view(names).substr(line.nameAt, line.nameLength); }
-    std::string_view sectionOf(const Line& line) const { return nameOf(line).substr(0, line.sectionLength); }
-    // The first line of this name, or the free slot where it would go.
-    std::size_t& slotOf(std::string_view name) {
-        return const_cast<std::size_t&>(std::as_const(*this).slotOf(name));
+    std::string_view keyOf(const Line& line) const { return std::string_view(keys).substr(line.keyAt, line.key.size()); }
+    // The number of the section with this upper-case name; sections.size() for none.
+    std::size_t sectionNumber(std::string_view upperName) const {
+        std::size_t i = 0;
+        while (i < sections.size() && sections[i] != upperName) ++i;
+        return i;
     }
-    const std::size_t& slotOf(std::string_view name) const {
+    // The first line of the section's key (upper case), or the free slot where it would go.
+    std::size_t& slotOf(std::size_t section, std::string_view upperKey) {
+        return const_cast<std::size_t&>(std::as_const(*this).slotOf(section, upperKey));
+    }
+    const std::size_t& slotOf(std::size_t section, std::string_view upperKey) const {
         const std::size_t mask = slots.size() - 1;
-        for (std::size_t i = NameHash{}(name) & mask;; i = (i + 1) & mask)
-            if (slots[i] == 0 || nameOf(lines[slots[i] - 1]) == name) return slots[i];
+        for (std::size_t i = (NameHash{}(upperKey) + section * 0x9E3779B97F4A7C15ull) & mask;; i = (i + 1) & mask) {
+            if (slots[i] == 0) return slots[i];
+            const Line& line = lines[slots[i] - 1];
+            if (line.section == section && keyOf(line) == upperKey) return slots[i];
+        }
     }
 
     // The value of the first line of the section with the key, letter case aside.
@@ -111,9 +125,18 @@ void scanLines(std::string_view text, Visit&& visit) {
     std::string_view section;
     bool inSection = false;
     std::size_t pos = 0;
+    // The next CR and the next LF from pos on, each searched again only once passed.
+    constexpr std::size_t kUnsearched = static_cast<std::size_t>(-1);
+    std::size_t cr = kUnsearched, lf = kUnsearched;
+    const auto nextOf = [&](std::size_t& at, char c) {
+        if (at == kUnsearched || at < pos) {
+            const void* found = std::memchr(text.data() + pos, c, text.size() - pos);
+            at = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+        }
+        return at;
+    };
     while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
+        const std::size_t end = std::min(nextOf(cr, '\r'), nextOf(lf, '\n'));
         const std::string_view line = trim(text.substr(pos, end - pos));
         pos = end;
         if (pos < text.size())  // CR LF counts once; a lone CR or LF ends the line too
@@ -138,17 +161,28 @@ void scanLines(std::string_view text, Visit&& visit) {
 std::shared_ptr<const ParsedProfile> parse(std::string text) {
     auto parsed = std::make_shared<ParsedProfile>();
     parsed->text = std::move(text);
-    scanLines(parsed->text, [&](std::string_view section, std::string_view key, std::string_view value) {
-        const auto at = parsed->names.size();
-        appendName(parsed->names, section, key);
-        parsed->lines.push_back({key, value, at, section.size(),
-                                 parsed->names.size() - at});
+    std::string upperSection;
+    std::string_view lastSection;
+    std::size_t section = 0;
+    scanLines(parsed->text, [&](std::string_view name, std::string_view key, std::string_view value) {
+        // A section's lines come together: its number is found once for all of them.
+        if (parsed->lines.empty() || name.data() != lastSection.data() || name.size() != lastSection.size()) {
+            upperSection.clear();
+            appendUpper(upperSection, name);
+            section = parsed->sectionNumber(upperSection);
+            if (section == parsed->sections.size()) parsed->sections.push_back(upperSection);
+            lastSection = name;
+        }
+        const std::size_t at = parsed->keys.size();
+        appendUpper(parsed->keys, key);
+        parsed->lines.push_back({key, value, section, at});
     });
     std::size_t size = 16;
     while (size < 2 * parsed->lines.size()) size *= 2;
     parsed->slots.assign(size, 0);
     for (std::size_t i = 0; i < parsed->lines.size(); ++i) {
-        std::size_t& slot = parsed->slotOf(parsed->nameOf(parsed->lines[i]));
+        const Line& line = parsed->lines[i];
+        std::size_t& slot = parsed->slotOf(line.section, parsed->keyOf(line));
         if (slot == 0) slot = i + 1;  // the first of equal names stays
     }
     return parsed;
@@ -250,8 +284,12 @@ ProfileReadingScope::~ProfileReadingScope() {
 std::optional<std::string_view> ParsedProfile::value(std::string_view section, std::string_view key) const {
     thread_local std::string name;  // reused: a lookup allocates nothing once warm
     name.clear();
-    appendName(name, section, key);
-    const std::size_t slot = slotOf(name);
+    appendUpper(name, section);
+    const std::size_t number = sectionNumber(name);
+    if (number == sections.size()) return std::nullopt;
+    name.clear();
+    appendUpper(name, key);
+    const std::size_t slot = slotOf(number, name);
     if (slot == 0) return std::nullopt;
     return lines[slot - 1].value;
 }
@@ -279,9 +317,9 @@ std::vector<ProfileEntry> readProfileSection(std::string_view section,
     std::vector<ProfileEntry> entries;
     const auto parsed = parsedFile(file);
     if (!parsed) return entries;
-    const std::string wanted = toUpperAscii(section);
+    const std::size_t wanted = parsed->sectionNumber(toUpperAscii(section));
     for (const Line& line : parsed->lines)
-        if (parsed->sectionOf(line) == wanted)
+        if (line.section == wanted)
             entries.push_back({std::string(line.key), std::string(line.value)});
     return entries;
 }
