@@ -3,8 +3,11 @@
 
 #include "platform/text_input.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "vb/failure.h"
 
@@ -28,20 +31,27 @@ std::vector<std::string> readLines(const std::filesystem::path& file, LoneLineFe
     const std::string text = readFileText(file);
     const bool lfEnds = loneLf == LoneLineFeed::EndsLine;
     std::vector<std::string> lines;
-    std::string line;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i++];
-        if (c == '\r') {
-            if (i < text.size() && text[i] == '\n') ++i;
-        } else if (c != '\n' || !lfEnds) {
-            line += c;
-            continue;
+    const std::string_view all = text;
+    // The next CR and the next LF from i on, each searched again only once passed.
+    constexpr std::size_t kUnsearched = static_cast<std::size_t>(-1);
+    std::size_t i = 0, cr = kUnsearched, lf = kUnsearched;
+    const auto nextOf = [&](std::size_t& at, char c) {
+        if (at == kUnsearched || at < i) {
+            const void* found = std::memchr(all.data() + i, c, all.size() - i);
+            at = found ? static_cast<std::size_t>(static_cast<const char*>(found) - all.data()) : all.size();
         }
-        lines.push_back(std::move(line));
-        line.clear();
+        return at;
+    };
+    while (i < all.size()) {
+        const std::size_t end = lfEnds ? std::min(nextOf(cr, '\r'), nextOf(lf, '\n')) : nextOf(cr, '\r');
+        if (end == all.size()) {  // the last line, without its end
+            lines.emplace_back(all.substr(i));
+            break;
+        }
+        lines.emplace_back(all.substr(i, end - i));
+        i = end + 1;
+        if (all[end] == '\r' && i < all.size() && all[i] == '\n') ++i;  // CR LF counts once
     }
-    if (!line.empty()) lines.push_back(std::move(line));
     return lines;
 }
 

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <array>
+
 #include "platform/db/query_shape.h"
 #include "platform/db/statement.h"
 #include "vb/failure.h"
@@ -212,12 +214,19 @@ const std::string& Recordset::fieldName(int index) const {
 
 bool Recordset::hasField(std::string_view name) const { return positionOf(name) >= 0; }
 
+namespace {
+
+constexpr auto kLower = [] {
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return table;
+}();
+
+}  // namespace
+
 std::size_t Recordset::NameHash::operator()(std::string_view name) const {
     std::size_t hash = 14695981039346656037ull;  // FNV-1a over the small letters
-    for (char c : name) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
+    for (const char c : name) hash = (hash ^ kLower[static_cast<unsigned char>(c)]) * 1099511628211ull;
     return hash;
 }
 
