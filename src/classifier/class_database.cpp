@@ -4,7 +4,11 @@
 
 #include "classifier/class_database.h"
 
+#include <optional>
+
 #include "platform/text_input.h"
+#include "vb/failure.h"
+#include "vb/text.h"
 
 namespace facetrix {
 
@@ -76,6 +80,49 @@ void openRanges(db::Recordset& rs, const db::Connection& con, const std::string&
             "Select * from " + con.checkedTable(type + "Data") +
                 " where Lab=? and cfPara=? and shape=? order by Serial",
             {lab, parameter, shape});
+}
+
+namespace {
+
+// A text column's value equal to the text, letter case aside, as the class database compares.
+bool sameText(const vb::Variant& value, const std::string& text) {
+    return value.isText() && vb::equalsNoCase(value.text(), text);
+}
+
+std::optional<size_t> columnOf(const CachedTable& table, std::string_view name) {
+    for (size_t i = 0; i < table.names.size(); ++i)
+        if (vb::equalsNoCase(table.names[i], name)) return i;
+    return std::nullopt;
+}
+
+}  // namespace
+
+const vb::Variant& KeptRanges::field(const std::vector<vb::Variant>* row, std::string_view column) const {
+    const auto at = columnOf(*table, column);
+    if (!at) throw vb::Failure(vb::ErrorNumber::DatabaseError,
+                               "The recordset has no field named '" + std::string(column) + "'.");
+    return (*row)[*at];
+}
+
+KeptRanges keptRanges(TableCache& tables, const db::Connection& con, const std::string& type,
+                      const std::string& lab, const std::string& parameter, const std::string& shape) {
+    KeptRanges out;
+    const CachedTable& data = tables.table(con, type + "Data");
+    const auto labColumn = columnOf(data, "Lab"), parameterColumn = columnOf(data, "cfPara"),
+               shapeColumn = columnOf(data, "shape");
+    if (!labColumn || !parameterColumn || !shapeColumn || !columnOf(data, "Serial")) {
+        db::Recordset query;   // fails as the selection does
+        openRanges(query, con, type, lab, parameter, shape);
+        throw vb::Failure(vb::ErrorNumber::DatabaseError, "The ranges of " + type + "Data cannot be selected.");
+    }
+    for (const size_t r : data.bySerial) {
+        const auto& row = data.rows[r];
+        if (sameText(row[*labColumn], lab) && sameText(row[*parameterColumn], parameter) &&
+            sameText(row[*shapeColumn], shape))
+            out.rows.push_back(&row);
+    }
+    out.table = &data;
+    return out;
 }
 
 void openClassName(db::Recordset& rs, const db::Connection& con, const std::string& type,

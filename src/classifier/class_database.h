@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engines/table_cache.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
@@ -41,6 +42,19 @@ void openParameters(db::Recordset& rs, const db::Connection& con, const std::str
 // The value ranges of one laboratory, parameter and shape, in Serial order.
 void openRanges(db::Recordset& rs, const db::Connection& con, const std::string& type,
                 const std::string& lab, const std::string& parameter, const std::string& shape);
+// The value ranges of one laboratory, parameter and shape, as openRanges selects and
+// orders them (ties in table order), taken from the rows of the type's data table
+// ("CutData", "SymData") that the cache keeps while the class database is unchanged.
+// Fails as the query would: the table or one of the columns it selects by is missing.
+struct KeptRanges {
+    const CachedTable* table = nullptr;
+    std::vector<const std::vector<vb::Variant>*> rows;
+
+    // A field of one of the rows; fails as a recordset's field of that name would.
+    const vb::Variant& field(const std::vector<vb::Variant>* row, std::string_view column) const;
+};
+KeptRanges keptRanges(TableCache& tables, const db::Connection& con, const std::string& type,
+                      const std::string& lab, const std::string& parameter, const std::string& shape);
 // The class row named by a class-name serial (a range serial less one).
 void openClassName(db::Recordset& rs, const db::Connection& con, const std::string& type,
                    const std::string& lab, int serial, const std::string& shape);

@@ -3,6 +3,8 @@
 
 #include "classifier/main_window_rule_tables.h"
 
+#include <memory>
+
 #include "classifier/rule_table_grading.h"
 #include "classifier/shape_context.h"
 #include "platform/dialogs.h"
@@ -14,10 +16,13 @@ namespace {
 
 RuleTableRun mainWindowRun(Program& program, RangeSearch search, RunFailures failures, bool recut) {
     ClassifierState& c = program.classifier;
-    auto valueOf = [&program, recut](const std::string& name) {
-        return recut ? RecutGetForCutSymDef(program, name) : GetForCutSymDef(program, name);
+    auto columns = std::make_shared<TableColumns>();   // for the run's lifetime
+    auto valueOf = [&program, recut, columns](const std::string& name) {
+        return recut ? RecutGetForCutSymDef(program, name, columns.get())
+                     : GetForCutSymDef(program, name, columns.get());
     };
-    return RuleTableRun{program.common.ClassConnection, c.GradeShape, c.ParaRec, c.Rec, valueOf, search, failures};
+    return RuleTableRun{program.common.ClassConnection, c.GradeShape, c.ParaRec, c.Rec, program.engines.databases().tables,
+                        valueOf, search, failures};
 }
 
 }  // namespace

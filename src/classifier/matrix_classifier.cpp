@@ -63,37 +63,12 @@ constexpr const char* kShape = "Brilliant";
 
 int16_t flagOf(const vb::Variant& field) { return field.isNull() ? 0 : vb::CInt(field.toNumber()); }
 
-// A text column's value equal to the text, letter case aside, as the class database compares.
-bool sameText(const vb::Variant& value, const std::string& text) {
-    return value.isText() && vb::equalsNoCase(value.text(), text);
-}
-
-// The class database's ranges of one parameter of the laboratory for the brilliant, in
-// the order of their serials (ties in table order), from the rows of "CutData" kept while
-// the file is unchanged: the matrix reads them for each of its rows at every grading.
-// None when the table cannot be read.
-struct CutRanges {
-    const CachedTable* table = nullptr;
-    std::vector<const std::vector<vb::Variant>*> rows;
-
-    const vb::Variant& field(const std::vector<vb::Variant>* range, const char* column) const {
-        return (*range)[table->column(column)];
-    }
-};
-
-CutRanges cutRanges(Program& program, const db::Connection& con, const std::string& lab, const std::string& parameter) {
-    CutRanges out;
-    vb::step([&] {
-        const CachedTable& cut = program.engines.databases().tables.table(con, "CutData");
-        const size_t labColumn = cut.column("Lab"), parameterColumn = cut.column("cfPara"), shapeColumn = cut.column("shape");
-        for (const size_t r : cut.bySerial) {
-            const auto& row = cut.rows[r];
-            if (sameText(row[labColumn], lab) && sameText(row[parameterColumn], parameter) &&
-                sameText(row[shapeColumn], kShape))
-                out.rows.push_back(&row);
-        }
-        out.table = &cut;
-    });
+// The class database's ranges of one parameter of the laboratory for the brilliant (the
+// matrix reads them for each of its rows at every grading); none when they cannot be read.
+classdb::KeptRanges cutRanges(Program& program, const db::Connection& con, const std::string& lab,
+                              const std::string& parameter) {
+    classdb::KeptRanges out;
+    vb::step([&] { out = classdb::keptRanges(program.engines.databases().tables, con, "Cut", lab, parameter, kShape); });
     if (!out.table) out.rows.clear();
     return out;
 }
@@ -180,7 +155,7 @@ std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRo
         if (hi <= 0) hi = v;
         if (program.app.OptInt == "0") lo = hi = v;
 
-        const CutRanges cut = cutRanges(program, con, usLabs, row[0]);
+        const classdb::KeptRanges cut = cutRanges(program, con, usLabs, row[0]);
         const auto& ranges = cut.rows;
         auto field = [&](const std::vector<vb::Variant>* range, const char* column) -> const vb::Variant& {
             return cut.field(range, column);

@@ -9,16 +9,19 @@
 #include "forms/windows/report_form.h"
 #include "vb/step.h"
 
+#include <memory>
+
 namespace facetrix {
 
 namespace {
 
 RuleTableRun reportWindowRun(ReportForm& form, RangeSearch search, RunFailures failures, bool recut) {
-    auto valueOf = [&form, recut](const std::string& name) {
-        return recut ? form.RecutGetForCutSymDef(name) : form.GetForCutSymDef(name);
+    auto columns = std::make_shared<TableColumns>();   // for the run's lifetime
+    auto valueOf = [&form, recut, columns](const std::string& name) {
+        return recut ? form.RecutGetForCutSymDef(name, columns.get()) : form.GetForCutSymDef(name, columns.get());
     };
-    return RuleTableRun{form.OwnClassConnection, form.GradeShape, form.ParaRec, form.WorkRec, valueOf, search,
-                        failures};
+    return RuleTableRun{form.OwnClassConnection, form.GradeShape, form.ParaRec, form.WorkRec,
+                        form.program().engines.databases().tables, valueOf, search, failures};
 }
 
 }  // namespace
@@ -54,13 +57,13 @@ std::string ReportForm::GetCutClass_Velt(const std::string& pClassType, const st
 }
 
 // Only "LGM" and "LGM_DEV" are computed here; the "Calc_" names are columns like any other.
-std::string ReportForm::GetForCutSymDef(const std::string& CutSymFieldName) {
+std::string ReportForm::GetForCutSymDef(const std::string& CutSymFieldName, TableColumns* columns) {
     if (auto computed = computedParameter(program_, CutSymFieldName, false)) return *computed;
-    return valueFromTables(OwnReportConnection, ShapeTables, CutSymFieldName);
+    return valueFromTables(OwnReportConnection, ShapeTables, CutSymFieldName, columns);
 }
 
-std::string ReportForm::RecutGetForCutSymDef(const std::string& CutSymFieldName) {
-    return valueFromTables(OwnReportConnection, {"RecutRound1"}, CutSymFieldName);
+std::string ReportForm::RecutGetForCutSymDef(const std::string& CutSymFieldName, TableColumns* columns) {
+    return valueFromTables(OwnReportConnection, {"RecutRound1"}, CutSymFieldName, columns);
 }
 
 }  // namespace facetrix

@@ -51,19 +51,20 @@ std::string gradeRuleTable(const RuleTableRun& run, const std::string& pClassTyp
     while (paraRec.isOpen() && !paraRec.isEOF()) {
         s.run([&] { name = paraRec.field("Parameters").toText(); });
         s.run([&] { value = leadingNumber(run.valueOf(name)); });
+        classdb::KeptRanges ranges;
         s.run([&] {
             closeIfOpen(rec);
-            classdb::openRanges(rec, run.classConnection, pClassType, eLab, name, run.GradeShape);
+            ranges = classdb::keptRanges(run.tables, run.classConnection, pClassType, eLab, name, run.GradeShape);
         });
 
         // The flags are per-parameter settings taken from the first (lowest) range row.
-        const bool hasRows = rec.isOpen() && !rec.isEOF();
+        const bool hasRows = ranges.table && !ranges.rows.empty();
         if (!hasRows) {
             include = 0;
             show = 0;
         } else {
-            s.run([&] { include = flagOf(rec.field("include")); });
-            s.run([&] { show = flagOf(rec.field("Show")); });
+            s.run([&] { include = flagOf(ranges.field(ranges.rows.front(), "include")); });
+            s.run([&] { show = flagOf(ranges.field(ranges.rows.front(), "Show")); });
         }
 
         // The first range that holds the value wins. A bound that cannot be read
@@ -71,15 +72,15 @@ std::string gradeRuleTable(const RuleTableRun& run, const std::string& pClassTyp
         serial = -1;
         className.assign(1, '-');
         if (hasRows && searches(run.search, include, show, value)) {
-            for (; !rec.isEOF(); rec.moveNext()) {
+            for (const auto* range : ranges.rows) {
                 const bool holds = s.test([&] {
-                    const double low = leadingNumberOf(rec.field("cMin"));
-                    const double high = leadingNumberOf(rec.field("cMax"));
+                    const double low = leadingNumberOf(ranges.field(range, "cMin"));
+                    const double high = leadingNumberOf(ranges.field(range, "cMax"));
                     return low <= value && value <= high;
                 });
                 if (holds) {
-                    s.run([&] { serial = vb::CInt(rec.field("Serial").toNumber()); });
-                    s.run([&] { className = rec.field("cName").toText(); });
+                    s.run([&] { serial = vb::CInt(ranges.field(range, "Serial").toNumber()); });
+                    s.run([&] { className = ranges.field(range, "cName").toText(); });
                     break;
                 }
             }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "engines/table_cache.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 
@@ -46,6 +47,8 @@ struct RuleTableRun {
     const std::string& GradeShape;
     db::Recordset& ParaRec;
     db::Recordset& Rec;
+    // The class database's range rows, kept while its file is unchanged.
+    TableCache& tables;
     // The rule parameter's value as text, read with the leading-number rule.
     std::function<std::string(const std::string&)> valueOf;
     RangeSearch search;

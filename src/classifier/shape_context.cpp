@@ -6,6 +6,7 @@
 
 #include "classifier/class_database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/statement.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -33,14 +34,33 @@ std::optional<std::string> computedParameter(const Program& program, const std::
     return std::nullopt;
 }
 
+std::optional<std::string> TableColumns::quoted(const db::Connection& con, const std::string& table,
+                                                const std::string& column) {
+    auto it = lists_.find(table);
+    if (it == lists_.end()) {
+        std::optional<std::vector<std::string>> names;
+        vb::step([&] { names = con.columnNames(table); });
+        it = lists_.emplace(table, std::move(names)).first;
+    }
+    if (!it->second) return std::nullopt;
+    for (const std::string& stored : *it->second)
+        if (db::detail::sameName(stored, column)) return db::quoteName(stored);
+    return std::nullopt;
+}
+
 std::string valueFromTables(const db::Connection& reportConnection, const std::vector<std::string>& tables,
-                            const std::string& name) {
+                            const std::string& name, TableColumns* columns) {
     for (const std::string& table : tables) {
-        db::Recordset rs;
         // The column name comes from the class database: it must be a column of the table.
+        std::optional<std::string> column;
+        if (columns) {
+            column = columns->quoted(reportConnection, table, name);
+            if (!column) continue;
+        }
+        db::Recordset rs;
         const bool opened = vb::step([&] {
-            rs.open(reportConnection, "Select " + reportConnection.checkedColumn(table, name) + " from " +
-                                          reportConnection.checkedTable(table));
+            rs.open(reportConnection, "Select " + (column ? *column : reportConnection.checkedColumn(table, name)) +
+                                          " from " + reportConnection.checkedTable(table));
         });
         if (!opened) continue;
         std::string value;
@@ -54,13 +74,13 @@ std::string valueFromTables(const db::Connection& reportConnection, const std::v
     return std::string();
 }
 
-std::string GetForCutSymDef(Program& program, const std::string& CutSymFieldName) {
+std::string GetForCutSymDef(Program& program, const std::string& CutSymFieldName, TableColumns* columns) {
     if (auto computed = computedParameter(program, CutSymFieldName, true)) return *computed;
-    return valueFromTables(program.common.ReportConnection, program.classifier.ShapeTables, CutSymFieldName);
+    return valueFromTables(program.common.ReportConnection, program.classifier.ShapeTables, CutSymFieldName, columns);
 }
 
-std::string RecutGetForCutSymDef(Program& program, const std::string& CutSymFieldName) {
-    return valueFromTables(program.common.ReportConnection, {"RecutRound1"}, CutSymFieldName);
+std::string RecutGetForCutSymDef(Program& program, const std::string& CutSymFieldName, TableColumns* columns) {
+    return valueFromTables(program.common.ReportConnection, {"RecutRound1"}, CutSymFieldName, columns);
 }
 
 }  // namespace facetrix

@@ -5,14 +5,18 @@
 // values (below a billion, 0 to 3 decimals) take an exact shortcut in whole
 // numbers: the same significant digits the text forms would hold (the same
 // conversions), the same digit decisions, and the same nearest double of each
-// text. Anything else takes the text road itself.
+// text. Anything else takes the text road itself. The latest roundings are kept
+// per thread besides, as a road rounds the same few values thousands of times.
 
 #include "common/round_off.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <string>
 
 #include "vb/number.h"
 
@@ -130,50 +134,71 @@ std::string threeDecimalText(const Shortcut& s) {
     return text;
 }
 
+// One value rounded: its three-decimal text and number, and the result for a number of
+// decimals. The result depends on nothing else.
+struct Rounding {
+    std::uint64_t bits = 0;
+    int16_t digits = 0;
+    bool used = false;
+    std::string text;
+    double three = 0;
+    double result = 0;
+};
+
+const Rounding& rounded(double number, int16_t digits) {
+    thread_local std::array<Rounding, 256> kept;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &number, sizeof bits);
+    const std::uint64_t mixed = (bits ^ (bits >> 29) ^ static_cast<std::uint64_t>(digits) * 0x9E3779B97F4A7C15ull) *
+                                0xBF58476D1CE4E5B9ull;
+    Rounding& slot = kept[(mixed >> 56) % kept.size()];
+    if (slot.used && slot.bits == bits && slot.digits == digits) return slot;
+    if (const auto s = shortcut(number, digits)) {
+        slot.text = threeDecimalText(*s);
+        slot.three = unitsValue(s->thousandths, 3, s->negative);
+        slot.result = s->result;
+    } else {
+        slot.text = vb::Format(number, "0.000");
+        slot.three = vb::Val(slot.text);
+        slot.result = roundThreeDecimalText(slot.text, digits);
+    }
+    slot.bits = bits;
+    slot.digits = digits;
+    slot.used = true;
+    return slot;
+}
+
 }  // namespace
 
 double RoundOff(const vb::Variant& value, int16_t digits) {
     if (value.isEmpty()) return 0;
     const double number = numberOf(value);
     if (number == 0) return 0;
-    if (const auto s = shortcut(number, digits)) return s->result;
-    return roundThreeDecimalText(vb::Format(number, "0.000"), digits);
+    return rounded(number, digits).result;
 }
 
 double RoundOff(vb::Variant& value, int16_t digits) {
     if (value.isEmpty()) return 0;
     const double number = numberOf(value);
     if (number == 0) return 0;
-    if (const auto s = shortcut(number, digits)) {
-        value = threeDecimalText(*s);
-        return s->result;
-    }
-    const std::string t = vb::Format(number, "0.000");
-    value = t;
-    return roundThreeDecimalText(t, digits);
+    const Rounding& r = rounded(number, digits);
+    value = r.text;
+    return r.result;
 }
 
 double RoundOff(std::string& value, int16_t digits) {
     const double number = vb::CDbl(value);
     if (number == 0) return 0;
-    if (const auto s = shortcut(number, digits)) {
-        value = threeDecimalText(*s);
-        return s->result;
-    }
-    const std::string t = vb::Format(number, "0.000");
-    value = t;
-    return roundThreeDecimalText(t, digits);
+    const Rounding& r = rounded(number, digits);
+    value = r.text;
+    return r.result;
 }
 
 double RoundOff(double& value, int16_t digits) {
     if (value == 0) return 0;
-    if (const auto s = shortcut(value, digits)) {
-        value = unitsValue(s->thousandths, 3, s->negative);
-        return s->result;
-    }
-    const std::string t = vb::Format(value, "0.000");
-    value = vb::Val(t);
-    return roundThreeDecimalText(t, digits);
+    const Rounding& r = rounded(value, digits);
+    value = r.three;
+    return r.result;
 }
 
 }  // namespace facetrix::xPublicVar

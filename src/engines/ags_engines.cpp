@@ -39,6 +39,7 @@ std::string AgsEngineCore::FindGrade(const std::string& pDiameter, const std::st
                                      const std::string& pBoneMin, const std::string& pBoneMax,
                                      const std::string& pCuletMM, const std::string& pSpread,
                                      const std::string& pDepthGirdleFacet, const std::string& pStar) {
+    const KeptClassNames names(shared_);
     fnc_.OpenConnection(static_cast<float>(lab_));
     // A laboratory whose database did not open grades nothing: grading on over the
     // closed connection would leave every lookup at serial 0, the best class.

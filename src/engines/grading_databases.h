@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engines/grading_host.h"
 #include "engines/table_cache.h"
@@ -31,11 +33,31 @@ struct GradingDatabases {
     bool SuggestionsFound = false;
     // The band, description and class tables read so far, while their files are unchanged.
     TableCache tables;
+    // The class names found while a KeptClassNames lives, by laboratory key and serial.
+    int classNameKeepers = 0;
+    std::map<std::pair<std::string, int>, std::string> keptClassNames;
 
     // The connection of slot n, created unopened when the slot is empty;
     // vb::Failure(SubscriptOutOfRange) outside 0 to 10.
     db::Connection& labConnection(int n);
     db::Connection& classNameConnection();
+};
+
+// While one lives, MainFNC::eClassName keeps each class name it finds, so that one
+// grading names the same serial of the same laboratory once (a grading names a handful
+// of serials dozens of times; the class-name database is never written meanwhile).
+// Kept names are dropped when the outermost one ends.
+class KeptClassNames {
+public:
+    explicit KeptClassNames(GradingDatabases& shared) : shared_(shared) { ++shared_.classNameKeepers; }
+    ~KeptClassNames() {
+        if (--shared_.classNameKeepers == 0) shared_.keptClassNames.clear();
+    }
+    KeptClassNames(const KeptClassNames&) = delete;
+    KeptClassNames& operator=(const KeptClassNames&) = delete;
+
+private:
+    GradingDatabases& shared_;
 };
 
 }  // namespace facetrix

@@ -20,6 +20,7 @@ std::string text(double value) { return vb::CStr(value); }
 std::string MainHA::FindGrade(const std::string& pTable, const std::string& pPavilion, const std::string& pCrown,
                               const std::string& pBezel, const std::string& pNarrow, const std::string& pCuletPC,
                               const std::string& pLengthGirdleFacet, const std::string& pStar) {
+    const KeptClassNames names(shared_);
     fnc_.OpenConnection(3);
     // A laboratory whose database did not open grades nothing: grading on over the
     // closed connection would leave every lookup at serial 0, the best class.

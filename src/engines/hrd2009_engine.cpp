@@ -23,6 +23,7 @@ std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string&
                                    const std::string& pHalves, const std::string& pStar,
                                    const std::string& pTotalDepth, const std::string& pFishEye,
                                    const std::string& pKozibe) {
+    const KeptClassNames names(shared_);
     fnc_.OpenConnection(4);
     // A laboratory whose database did not open grades nothing: grading on over the
     // closed connection would leave every lookup at serial 0, the best class.

@@ -216,6 +216,11 @@ std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
         const std::string extension = file.extension().string();
         if (vb::equalsNoCase(extension, ".mdb") || vb::equalsNoCase(extension, ".enc")) key = file.stem().string();
     });
+    const bool keeping = shared_.classNameKeepers > 0;
+    if (keeping) {
+        const auto kept = shared_.keptClassNames.find({key, eClass});
+        if (kept != shared_.keptClassNames.end()) return kept->second;
+    }
     vb::step([&] {
         db::Connection& names = shared_.classNameConnection();
         if (names.isOpen()) names.close();
@@ -248,6 +253,7 @@ std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
         }
         if (found) result = found->toText();
     });
+    if (keeping) shared_.keptClassNames.emplace(std::make_pair(key, static_cast<int>(eClass)), result);
     return result;
 }
 

@@ -45,7 +45,8 @@ public:
     vb::Variant eDescriptionColor(double eVal, const std::string& eTable, db::Connection& con1);
     // The ID of the band that holds eVal; "" when none.
     std::string eDescriptionID(double eVal, const std::string& eTable, db::Connection& con1);
-    // The class name of eClass for the laboratory whose database con1 is connected to.
+    // The class name of eClass for the laboratory whose database con1 is connected to
+    // (kept while a KeptClassNames of the shared connections lives).
     std::string eClassName(int16_t eClass, db::Connection& con1);
     // The class name of a rule-table laboratory; failures reach the caller.
     std::string eUserClassName(int16_t eClass, const std::string& eLabs, const std::string& pShape,

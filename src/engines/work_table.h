@@ -16,8 +16,8 @@ namespace facetrix {
 bool hasWorkTable(const db::Connection& con);
 
 // Points the work table at the rows of the proportion table `source` whose table % is
-// `table`, copied once per connection. Fails as a query would (unknown source table,
-// closed connection).
+// `table`: the table itself where its lookup index allows, else a copy made once per
+// connection. Fails as a query would (unknown source table, closed connection).
 void refillWorkTable(db::Connection& con, const std::string& source, const vb::Variant& table);
 
 }  // namespace facetrix

@@ -54,6 +54,7 @@ std::string GetCutClass_Velt(Program& program, std::ostream& out, const std::str
                            c.GradeShape,
                            c.ParaRec,
                            c.Rec,
+                           program.engines.databases().tables,
                            [&](const std::string& key) { return GetString("NumericalParameters", key, testFile); },
                            RangeSearch::ValueNotZero,
                            RunFailures::EndRun};

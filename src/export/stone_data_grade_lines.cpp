@@ -206,6 +206,7 @@ void FrmStoneID::GetCutClass(const std::string& pClassType, const std::string& e
                            shape,
                            parameters,
                            ranges,
+                           program_.engines.databases().tables,
                            [&](const std::string& key) { return GetString("NumericalParameters", key, file); },
                            RangeSearch::ValueNotZero,
                            RunFailures::Ignored};

@@ -258,8 +258,11 @@ double Val(std::string_view text) {
     return toDouble(n);
 }
 
-double CDbl(std::string_view text) {
-    NumberText n;
+namespace {
+
+// The parts of a number written as CDbl reads it: blanks around, a sign, digits with at
+// most one ".", an exponent with at least one digit; false for any other text.
+bool readNumberText(std::string_view text, NumberText& n) {
     std::size_t i = 0;
     while (i < text.size() && isBlank(text[i])) ++i;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) n.negative = text[i++] == '-';
@@ -276,25 +279,35 @@ double CDbl(std::string_view text) {
         }
         n.mantissa += text[i];
     }
-    if (!anyDigit) typeMismatch();
+    if (!anyDigit) return false;
 
     if (i < text.size() && isExponentMark(text[i])) {
         ++i;
         bool negativeExponent = false;
         if (i < text.size() && (text[i] == '-' || text[i] == '+'))
             negativeExponent = text[i++] == '-';
-        if (i >= text.size() || !isDigit(text[i])) typeMismatch();
+        if (i >= text.size() || !isDigit(text[i])) return false;
         while (i < text.size() && isDigit(text[i])) addExponentDigit(n.exponent, text[i++]);
         if (negativeExponent) n.exponent = -n.exponent;
     }
     while (i < text.size() && isBlank(text[i])) ++i;
-    if (i != text.size()) typeMismatch();
+    return i == text.size();
+}
+
+}  // namespace
+
+double CDbl(std::string_view text) {
+    NumberText n;
+    if (!readNumberText(text, n)) typeMismatch();
     return toDouble(n);
 }
 
 bool IsNumeric(std::string_view text) {
+    // Most texts that are no number end at the reading, without a failure thrown.
+    NumberText n;
+    if (!readNumberText(text, n)) return false;
     try {
-        CDbl(text);
+        toDouble(n);
         return true;
     } catch (const Failure&) {
         return false;

@@ -95,6 +95,30 @@ TEST_F(RuleTableGrading, ValueZeroIsSearchedOnlyByTheMeasuredStoneGraders) {
     EXPECT_EQ(cell("Cut_PAVILION_ANGLE_DEG"), "Very Good");
 }
 
+// The ranges of a parameter as the class database selects them: laboratory, parameter
+// and shape letter case aside, in serial order, equal serials in table order.
+TEST_F(RuleTableGrading, RangesAreSelectedLetterCaseAsideInSerialOrder) {
+    param("Cut", 1, "TABLE_PC");
+    resultTable("RoundCutSym", {"Cut_TABLE_PC"});
+    range("Cut", "IGI", "TABLE_PC", 1, "Other shape", 0, 100, -1, -1, "Oval");
+    range("Cut", "GIA", "TABLE_PC", 1, "Other lab", 0, 100);
+    range("Cut", "igi", "table_pc", 3, "Third", 0, 100);
+    range("Cut", "IGI", "TABLE_PC", 2, "Second, first row", 50, 60, -1, -1, "BRILLIANT");
+    range("Cut", "IGI", "TABLE_PC", 2, "Second, second row", 0, 100);
+    range("Cut", "IGI", "TABLE_PC", 1, "First", 0, 50);
+    EXPECT_EQ(GetCutClass(program, "Cut", "IGI", 101), "Excellent");
+    EXPECT_EQ(cell("Cut_TABLE_PC"), "Second, first row");
+    classDb.execute("UPDATE CutData SET cMax = 55 WHERE cName = 'Second, first row'");
+    EXPECT_EQ(GetCutClass(program, "Cut", "IGI", 101), "Excellent");
+    EXPECT_EQ(cell("Cut_TABLE_PC"), "Second, second row") << "the changed file is read again";
+
+    // A range table without a column the run selects by ends the recut run as the query does.
+    classDb.execute("ALTER TABLE CutData DROP COLUMN cfPara");
+    RecutGetCutClass(program, "Cut", "IGI", 101);
+    ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+    EXPECT_NE(t.dialogs.prompts()[0].find("cfPara"), std::string::npos) << t.dialogs.prompts()[0];
+}
+
 TEST_F(RuleTableGrading, NullBoundCatchesEveryValueOrEndsTheRecutRun) {
     param("Cut", 1, "TABLE_PC");
     param("Cut", 2, "CROWN_ANGLE_DEG");

@@ -42,7 +42,7 @@ TEST_F(ShapeContext, ValuesComeFromComputedNamesThenTheFirstTableWithTheColumn) 
     program.symmetry.SymmetryDetails[55] = "0.37";
     program.reportdb.Calc_Crn = 34.48;
     program.reportdb.Calc_Grd = 3.4f;
-    program.classifier.ShapeTables = {"Round3", "Round1", "Round2"};
+    program.classifier.ShapeTables = {"NoSuchTable", "Round3", "Round1", "Round2"};
     struct Case { const char* name; const char* value; };
     const Case cases[] = {
         {"TABLE_PC", "56.3"},      {"GIRDLE_WIDE_BONE", "3.36"}, {"CULET_PC", "N/A"},
@@ -50,7 +50,11 @@ TEST_F(ShapeContext, ValuesComeFromComputedNamesThenTheFirstTableWithTheColumn) 
         {"LGM", "75.3"},           {"LGM_DEV", "0.37"},          {"Calc_Crn", "34.48"},
         {"Calc_Tbl", ""},          {"Calc_Grd", "3.4"},          {"CALC_CRN", "12"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GetForCutSymDef(program, c.name), c.value) << c.name;
+    TableColumns runColumns;   // as a grading run reads them: each table's columns once
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetForCutSymDef(program, c.name), c.value) << c.name;
+        EXPECT_EQ(GetForCutSymDef(program, c.name, &runColumns), c.value) << c.name << " (kept columns)";
+    }
 
     // The report window computes only the LGM names; it reads its "Calc_" values from its tables.
     auto& form = program.forms.get<ReportForm>(program);

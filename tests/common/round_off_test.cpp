@@ -20,13 +20,16 @@ TEST(RoundOff, RoundsOnTheThreeDecimalText) {
         {"34.5", 0, 35},      {"1.25", 1, 1.3},     {"1.2449", 1, 1.2},   {"0.04951", 1, 0.1},
         {"-2.345", 2, -2.35}, {"-0.5", 0, -1},      {"12.3456", 3, 12.346}, {"12.3454", 4, 12.345},
         {"0.0004", 2, 0},     {"0.00", 2, 0},       {"0", 1, 0},          {"57.5", 1, 57.5},
-        {" 40.8 ", 2, 40.8},  {"1234.5678", 2, 1234.57},
+        {" 40.8 ", 2, 40.8},  {"1234.5678", 2, 1234.57}, {"2.345", 0, 2},   {"2.345", 1, 2.3},
     };
-    for (const auto& c : cases) {
-        const vb::Variant text = std::string(c.in);
-        EXPECT_DOUBLE_EQ(xPublicVar::RoundOff(text, c.digits), c.out) << c.in << " to " << c.digits;
-        std::string variable = c.in;
-        EXPECT_DOUBLE_EQ(xPublicVar::RoundOff(variable, c.digits), c.out) << c.in << " to " << c.digits;
+    // A second pass rounds each value again, as the grading does over and over.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& c : cases) {
+            const vb::Variant text = std::string(c.in);
+            EXPECT_DOUBLE_EQ(xPublicVar::RoundOff(text, c.digits), c.out) << c.in << " to " << c.digits;
+            std::string variable = c.in;
+            EXPECT_DOUBLE_EQ(xPublicVar::RoundOff(variable, c.digits), c.out) << c.in << " to " << c.digits;
+        }
     }
     EXPECT_DOUBLE_EQ(xPublicVar::RoundOff(vb::Variant(2.3449), 2), 2.35);
     EXPECT_EQ(xPublicVar::RoundOff(vb::Variant(), 2), 0);
@@ -48,6 +51,11 @@ TEST(RoundOff, LeavesTheThreeDecimalFormInTheCallersVariable) {
     std::string text = "57.5";
     EXPECT_DOUBLE_EQ(xPublicVar::RoundOff(text, 1), 57.5);
     EXPECT_EQ(text, "57.500");
+    for (int16_t digits : {1, 0}) {   // rounded again: the same form is written back
+        std::string again = "57.5";
+        xPublicVar::RoundOff(again, digits);
+        EXPECT_EQ(again, "57.500") << digits;
+    }
 
     vb::Variant general = std::string("42.5");
     xPublicVar::RoundOff(general, 0);

@@ -99,6 +99,28 @@ TEST(GradingDatabases, EveryLookupSeesTheTableAsItIsNow) {
     EXPECT_THROW(f.fnc().eClassColor(1, con), vb::Failure);
 }
 
+TEST(GradingDatabases, OneGradingNamesEachSerialOnce) {
+    EngineFixture f;
+    makeSmallAgs(f);
+    f.install("Class_name.mdb");
+    db::Connection& con = f.open(0);
+    db::Connection names;
+    names.open(f.home.path() / "Class_name.mdb");
+    {
+        const KeptClassNames grading(f.dbs());
+        EXPECT_EQ(f.fnc().eClassName(1, con), "1 Excellent");
+        names.execute("UPDATE cut SET Class = 'One' WHERE Serial = 1 AND lab = 'AGS2006'");
+        names.execute("UPDATE cut SET Class = 'Two' WHERE Serial = 2 AND lab = 'AGS2006'");
+        {
+            const KeptClassNames inner(f.dbs());
+            EXPECT_EQ(f.fnc().eClassName(1, con), "1 Excellent") << "kept while the grading runs";
+        }
+        EXPECT_EQ(f.fnc().eClassName(1, con), "1 Excellent") << "kept until the outermost one ends";
+        EXPECT_EQ(f.fnc().eClassName(2, con), "Two") << "another serial is read as it is now";
+    }
+    EXPECT_EQ(f.fnc().eClassName(1, con), "One") << "the next grading reads the table again";
+}
+
 TEST(GradingDatabases, PaintingClassesComeFromTheBuiltInBands) {
     struct Case { const char* crown; const char* pavilion; int16_t crn; int16_t pav; };
     const Case cases[] = {

@@ -26,7 +26,8 @@ CREATE TABLE AGSDATA (
   Star REAL,
   Serial INTEGER NOT NULL
 ) STRICT;
-CREATE INDEX AGSDATA_Table ON AGSDATA ("Table");
+-- The engines read one table %'s rows through it and look the angles up in them.
+CREATE INDEX AGSDATA_TablePavilionCrown ON AGSDATA ("Table", Pavilion, Crown, Serial);
 
 -- Work table: the proportion rows of one table %, refilled by the engine.
 CREATE TABLE AGS (

@@ -19,7 +19,8 @@ CREATE TABLE AGSGOLD (
   Star REAL,
   Serial INTEGER NOT NULL
 ) STRICT;
-CREATE INDEX AGSGOLD_Table ON AGSGOLD ("Table");
+-- The engines read one table %'s rows through it and look the angles up in them.
+CREATE INDEX AGSGOLD_TablePavilionCrown ON AGSGOLD ("Table", Pavilion, Crown, Serial);
 
 -- Work table: the proportion rows of one table %, refilled by the engine.
 CREATE TABLE AGS (

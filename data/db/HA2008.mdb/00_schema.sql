@@ -19,7 +19,8 @@ CREATE TABLE HA (
   Star REAL,
   Serial INTEGER NOT NULL
 ) STRICT;
-CREATE INDEX HA_Table ON HA ("Table");
+-- The engines read one table %'s rows through it and look the angles up in them.
+CREATE INDEX HA_TablePavilionCrown ON HA ("Table", Pavilion, Crown, Serial);
 
 -- Work table: the proportion rows of one table %, refilled by the engine.
 CREATE TABLE AGS (

@@ -47,7 +47,8 @@ CREATE TABLE Class (Serial INTEGER PRIMARY KEY, R INTEGER, G INTEGER, B INTEGER)
 -- Proportion combinations and the work table that holds the rows of one table size.
 CREATE TABLE IGA ("Table" INTEGER NOT NULL, Crown REAL NOT NULL, Pavilion REAL NOT NULL,
   Star INTEGER, Serial INTEGER NOT NULL) STRICT;
-CREATE INDEX IGA_by_table ON IGA ("Table");
+-- The engines read one table %'s rows through it and look the angles up in them.
+CREATE INDEX IGA_TablePavilionCrown ON IGA ("Table", Pavilion, Crown, Serial);
 CREATE TABLE AGS ("Table" INTEGER NOT NULL, Crown REAL NOT NULL, Pavilion REAL NOT NULL,
   Star INTEGER, Serial INTEGER NOT NULL) STRICT;
 

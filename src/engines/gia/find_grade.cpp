@@ -32,11 +32,15 @@ GiaLabTables& GiaFamilyEngine::fnc() {
     return *fnc_;
 }
 
+// A serial that is no number ("", "-") leaves the target as it was, as the failing step
+// would; it is told apart without a failure thrown, as most sub-grades have none.
 void GiaFamilyEngine::nameOf(std::string& target, const std::string& serial) {
+    if (!vb::IsNumeric(serial)) return;
     vb::step([&] { target = fnc().eClassName(vb::CInt(std::string_view(serial))); });
 }
 
 void GiaFamilyEngine::colourOf(std::string& target, const std::string& serial) {
+    if (!vb::IsNumeric(serial)) return;
     vb::step([&] { target = fnc().eClassColor(vb::CInt(std::string_view(serial))).toText(); });
 }
 
@@ -50,6 +54,7 @@ std::string GiaFamilyEngine::FindGrade(
     const std::string& pStar, const std::string& pGIRDLE_WAVY, const std::string& pDIG_PAINT_PAV,
     const std::string& pDIG_PAINT_CRN, const std::string& pTotalHeight, const std::string& pDigPaint,
     const std::string& pGirdleThickness, const std::string& pTotalHeight_GIA) {
+    const KeptClassNames names(fnc().shared());
     fnc().OpenConnection();
     if (!fnc().connectionSet()) return "";
 

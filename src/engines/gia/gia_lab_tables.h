@@ -26,6 +26,7 @@ public:
     void OpenConnection();
     bool connectionSet();
     db::Connection& connection();
+    GradingDatabases& shared() { return fnc_.shared(); }
 
     int32_t eGetData(double eVal, const std::string& eTable);
     int32_t EeGetData(double eVal, const std::string& eTable);

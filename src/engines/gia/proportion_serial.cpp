@@ -1,6 +1,6 @@
 // The proportion serial of a table, crown and pavilion: the best row of the laboratory's
-// proportion table, copied per table size into the work table "AGS" (a temporary table) and reused while
-// the rounded table size stays the same.
+// proportion table, read through the work table "AGS" (engines/work_table.h), which is pointed
+// at another table size only when the rounded table size changes.
 
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"

@@ -1,0 +1,102 @@
+// The work table "AGS": the rows of one table % of a proportion table, the same whether
+// it reads the file's table through its lookup index or a copy of the rows, and the
+// file left as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engines/work_table.h"
+#include "platform/db/recordset.h"
+#include "support/temp_folder.h"
+
+namespace facetrix {
+namespace {
+
+std::vector<std::string> rowsOf(db::Connection& con, const std::string& sql, const std::vector<vb::Variant>& params) {
+    std::vector<std::string> rows;
+    db::Recordset rs;
+    rs.open(con, sql, params);
+    for (; !rs.isEOF(); rs.moveNext()) {
+        std::string row;
+        for (int i = 0; i < rs.fieldCount(); ++i) row += rs.field(i).toText() + "|";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int tempTables(db::Connection& con) {
+    db::Recordset rs;
+    rs.open(con, "SELECT count(*) FROM sqlite_temp_master WHERE type='table'");
+    return static_cast<int>(rs.field(0).toNumber());
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(WorkTable, HoldsTheRowsOfTheTablePercentWithOrWithoutTheLookupIndex) {
+    struct Layout { const char* name; const char* tableType; const char* index; bool copies; };
+    const Layout layouts[] = {
+        {"lookup index", "REAL", "CREATE INDEX P_look ON P (\"Table\", Pavilion, Crown, Serial, Star)", false},
+        {"lookup index, no column type", "", "CREATE INDEX P_look ON P (\"table\", pavilion, crown, serial)", false},
+        {"index on the table % only", "REAL", "CREATE INDEX P_t ON P (\"Table\")", true},
+        {"keys in another order", "REAL", "CREATE INDEX P_o ON P (\"Table\", Crown, Pavilion, Serial)", true},
+        {"partial index", "REAL", "CREATE INDEX P_p ON P (\"Table\", Pavilion, Crown, Serial) WHERE Serial > 0", true},
+    };
+    // Whole numbers, reals, texts (a number's text too) and NULL, against numbers and
+    // texts stored; the untyped column keeps a text apart from the number it spells.
+    const vb::Variant values[] = {vb::Variant(57.0), vb::Variant(56.3),   vb::Variant(0.1 + 0.2),
+                                  vb::Variant(std::string("57")), vb::Variant(std::string("it's")),
+                                  vb::Variant(std::string("56.3")), vb::Variant(vb::NullValue{})};
+    for (const Layout& layout : layouts) {
+        TempFolder folder;
+        const auto path = folder.path() / "P.mdb";
+        {
+            db::Connection con;
+            con.create(path);
+            con.execute(std::string("CREATE TABLE P (\"Table\" ") + layout.tableType +
+                        ", Crown REAL, Pavilion REAL, Star REAL, Serial INTEGER)");
+            const vb::Variant stored[] = {vb::Variant(57.0), vb::Variant(56.3), vb::Variant(0.1 + 0.2),
+                                          vb::Variant(std::string("57")), vb::Variant(std::string("it's")),
+                                          vb::Variant(std::string("56.3"))};
+            int serial = 0;
+            for (const auto& t : stored)
+                for (double crown : {34.5, 35.0})
+                    for (double pav : {40.8, 41.0})
+                        con.execute("INSERT INTO P VALUES (?, ?, ?, 50, ?)", {t, crown, pav, serial++ % 5});
+            con.execute(layout.index);
+        }
+        const std::string before = fileBytes(path);
+        db::Connection con;
+        con.open(path);
+        for (int pass = 0; pass < 2; ++pass)  // back to a table % seen before
+            for (const auto& value : values) {
+                refillWorkTable(con, "p", value);
+                const std::string what = std::string(layout.name) + " / " + (value.isNull() ? "NULL" : value.toText());
+                EXPECT_EQ(rowsOf(con, "SELECT * FROM AGS ORDER BY Serial, Crown, Pavilion", {}),
+                          rowsOf(con, "SELECT * FROM P WHERE \"Table\"=? ORDER BY Serial, Crown, Pavilion", {value}))
+                    << what;
+                EXPECT_EQ(rowsOf(con, "SELECT Serial FROM AGS WHERE Pavilion=? AND Crown=? ORDER BY Serial", {40.8, 34.5}),
+                          rowsOf(con, "SELECT Serial FROM P WHERE \"Table\"=? AND Pavilion=? AND Crown=? ORDER BY Serial",
+                                 {value, 40.8, 34.5}))
+                    << what;
+            }
+        EXPECT_TRUE(hasWorkTable(con));
+        EXPECT_EQ(tempTables(con) > 0, layout.copies) << layout.name;
+        con.close();
+        EXPECT_EQ(fileBytes(path), before) << layout.name << ": the file is never written";
+    }
+}
+
+TEST(WorkTable, FailsForAnUnknownSourceTable) {
+    TempFolder folder;
+    db::Connection con;
+    con.create(folder.path() / "P.mdb");
+    EXPECT_ANY_THROW(refillWorkTable(con, "Missing", vb::Variant(57.0)));
+    EXPECT_FALSE(hasWorkTable(con));
+}
+
+}  // namespace
+}  // namespace facetrix
