@@ -8,8 +8,6 @@
 
 #include <array>
 #include <chrono>
-#include <cstring>
-#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -18,6 +16,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/line_ends.h"
 #include "platform/text_case.h"
 
 namespace facetrix::platform {
@@ -125,18 +124,9 @@ void scanLines(std::string_view text, Visit&& visit) {
     std::string_view section;
     bool inSection = false;
     std::size_t pos = 0;
-    // The next CR and the next LF from pos on, each searched again only once passed.
-    constexpr std::size_t kUnsearched = static_cast<std::size_t>(-1);
-    std::size_t cr = kUnsearched, lf = kUnsearched;
-    const auto nextOf = [&](std::size_t& at, char c) {
-        if (at == kUnsearched || at < pos) {
-            const void* found = std::memchr(text.data() + pos, c, text.size() - pos);
-            at = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
-        }
-        return at;
-    };
+    LineEnds lineEnds(text);
     while (pos < text.size()) {
-        const std::size_t end = std::min(nextOf(cr, '\r'), nextOf(lf, '\n'));
+        const std::size_t end = lineEnds.next(pos);
         const std::string_view line = trim(text.substr(pos, end - pos));
         pos = end;
         if (pos < text.size())  // CR LF counts once; a lone CR or LF ends the line too

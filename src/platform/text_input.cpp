@@ -3,12 +3,11 @@
 
 #include "platform/text_input.h"
 
-#include <algorithm>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string_view>
 
+#include "platform/line_ends.h"
 #include "vb/failure.h"
 
 namespace facetrix::platform {
@@ -32,18 +31,10 @@ std::vector<std::string> readLines(const std::filesystem::path& file, LoneLineFe
     const bool lfEnds = loneLf == LoneLineFeed::EndsLine;
     std::vector<std::string> lines;
     const std::string_view all = text;
-    // The next CR and the next LF from i on, each searched again only once passed.
-    constexpr std::size_t kUnsearched = static_cast<std::size_t>(-1);
-    std::size_t i = 0, cr = kUnsearched, lf = kUnsearched;
-    const auto nextOf = [&](std::size_t& at, char c) {
-        if (at == kUnsearched || at < i) {
-            const void* found = std::memchr(all.data() + i, c, all.size() - i);
-            at = found ? static_cast<std::size_t>(static_cast<const char*>(found) - all.data()) : all.size();
-        }
-        return at;
-    };
+    LineEnds lineEnds(all);
+    std::size_t i = 0;
     while (i < all.size()) {
-        const std::size_t end = lfEnds ? std::min(nextOf(cr, '\r'), nextOf(lf, '\n')) : nextOf(cr, '\r');
+        const std::size_t end = lineEnds.next(i, lfEnds);
         if (end == all.size()) {  // the last line, without its end
             lines.emplace_back(all.substr(i));
             break;
