@@ -4,6 +4,7 @@
 #include "engines/table_cache.h"
 
 #include <algorithm>
+#include <chrono>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #endif
 
 #include "platform/db/handle_pool.h"
+#include "platform/file_stamp.h"
 #include "platform/db/recordset.h"
 #include "vb/failure.h"
 #include "vb/text.h"
@@ -40,7 +42,8 @@ size_t CachedTable::column(std::string_view name) const {
 }
 
 // What tells one state of a database file from another: its identity, size and
-// time, and the change counter in its header, which every commit moves on.
+// times, and the change counter in its header, which every commit moves on. The counter
+// is read only while a write may hide behind an unchanged stamp (platform/file_stamp.h).
 struct TableCache::FileWatch {
     struct Stamp {
         db::FileStamp file;
@@ -53,6 +56,7 @@ struct TableCache::FileWatch {
     unsigned long long fdInode = 0;
     Stamp last;
     bool known = false;
+    std::chrono::system_clock::time_point counterReadAt;  // when last.counter was read
     std::uint64_t version = 0;
 
     ~FileWatch() { closeFile(); }
@@ -70,7 +74,12 @@ struct TableCache::FileWatch {
         (void)out;
         return false;
 #else
-        if (!db::stampOf(path, out.file)) return false;
+        if (!db::keptStampOf(path, out.file)) return false;
+        if (known && out.file == last.file && !platform::changeMayHide(out.file, counterReadAt)) {
+            std::copy(last.counter, last.counter + 4, out.counter);  // no write since the last reading
+            return true;
+        }
+        counterReadAt = std::chrono::system_clock::now();
         if (fd < 0 || fdInode != out.file.inode) {
             closeFile();
             fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

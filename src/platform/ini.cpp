@@ -4,8 +4,6 @@
 
 #include "platform/ini.h"
 
-#include <sys/stat.h>
-
 #include <array>
 #include <chrono>
 #include <fstream>
@@ -16,6 +14,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/file_stamp.h"
 #include "platform/line_ends.h"
 #include "platform/text_case.h"
 
@@ -178,30 +177,6 @@ std::shared_ptr<const ParsedProfile> parse(std::string text) {
     return parsed;
 }
 
-// What identifies one content of a file: a change of any of these reads it again.
-struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-    bool operator==(const Stamp& o) const {
-        return device == o.device && inode == o.inode && size == o.size &&
-               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
-               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
-    }
-};
-
-// A file modified this close before its content was last read may change again without
-// its times changing (file times follow the kernel's coarse clock, a few milliseconds a
-// tick): its content is compared anew until it is older than that.
-constexpr std::chrono::milliseconds kRacyMargin{100};
-
-std::chrono::system_clock::time_point timeOf(const timespec& t) {
-    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-        std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec)));
-}
-
 // The readings taken inside the open reading scopes of this thread, by path.
 struct ScopeReadings {
     int depth = 0;
@@ -226,21 +201,20 @@ std::shared_ptr<const ParsedProfile> parsedFile(const std::filesystem::path& fil
 // before that reading, is not read at all. Nothing for a file that cannot be read.
 std::shared_ptr<const ParsedProfile> readParsedFile(const std::filesystem::path& file) {
     struct Cached {
-        Stamp stamp;
+        FileStamp stamp;
         std::shared_ptr<const ParsedProfile> parsed;
         std::chrono::system_clock::time_point verifiedAt;
     };
     static std::mutex mutex;
     static std::unordered_map<std::string, Cached> cache;
 
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-    const Stamp stamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    FileStamp stamp;
+    if (!stampOf(file, stamp) || !stamp.regular) return nullptr;
     const std::string name = file.string();
     {
         std::lock_guard lock(mutex);
-        if (auto it = cache.find(name); it != cache.end() && it->second.stamp == stamp &&
-                                        timeOf(stamp.changed) + kRacyMargin < it->second.verifiedAt)
+        if (auto it = cache.find(name);
+            it != cache.end() && it->second.stamp == stamp && !changeMayHide(stamp, it->second.verifiedAt))
             return it->second.parsed;
     }
     const auto now = std::chrono::system_clock::now();

@@ -2,7 +2,10 @@
 
 #include "platform/processes.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 
 namespace facetrix::platform {
@@ -15,9 +18,12 @@ std::vector<std::string> runningProgramFiles() {
         const std::string name = it->path().filename().string();
         if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
             continue;
-        std::error_code linkError;
-        const fs::path exe = fs::read_symlink(it->path() / "exe", linkError);
-        if (!linkError) found.emplace_back(std::stol(name), exe.string());
+        // readlink alone: the library's read_symlink looks at the link first, a second
+        // call for each of the machine's processes.
+        char exe[PATH_MAX];
+        const ssize_t length = ::readlink((it->path() / "exe").c_str(), exe, sizeof exe);
+        if (length > 0 && static_cast<size_t>(length) < sizeof exe)
+            found.emplace_back(std::stol(name), std::string(exe, static_cast<size_t>(length)));
     }
     std::sort(found.begin(), found.end());
     std::vector<std::string> files;

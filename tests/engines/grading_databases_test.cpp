@@ -1,6 +1,11 @@
 // Opening the grading databases, band lookups, descriptions, class names and colours.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
 #include "engines/lab_database_password.h"
 #include "engines/main_fnc.h"
 #include "vb/failure.h"
@@ -97,6 +102,43 @@ TEST(GradingDatabases, EveryLookupSeesTheTableAsItIsNow) {
     con.close();
     EXPECT_EQ(f.fnc().eGetData(2.5, "BANDS", con), 0) << "a closed connection reads nothing";
     EXPECT_THROW(f.fnc().eClassColor(1, con), vb::Failure);
+}
+
+// Once the file's last change is older than its times can tell apart, a lookup takes the
+// file's unchanged stamp for unchanged content; every later change still shows.
+TEST(GradingDatabases, LookupsOfASettledFileStillSeeEveryChange) {
+    EngineFixture f;
+    makeSmallAgs(f);
+    const auto path = f.home.path() / "AGS2006.mdb";
+    const auto copy = f.home.path() / "copy.mdb";
+    std::filesystem::copy_file(path, copy);
+    {
+        db::Connection changed;
+        changed.open(copy);
+        changed.execute("UPDATE BANDS SET Min = 2.8 WHERE Serial = 2");
+    }
+    db::Connection& con = f.open(0);
+    db::Connection other;
+    other.open(path);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int16_t serial;
+    } cases[] = {
+        {"nothing changed", [] {}, 2},
+        {"copied over", [&] {
+             std::filesystem::copy_file(copy, path, std::filesystem::copy_options::overwrite_existing);
+         }, 3},
+        {"another connection, same size", [&] { other.execute("UPDATE BANDS SET Min = 2.4 WHERE Serial = 2"); }, 2},
+        {"the same connection", [&] { con.execute("UPDATE BANDS SET Min = 2.6 WHERE Serial = 2"); }, 3},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_EQ(f.fnc().eGetData(2.5, "BANDS", con), c.serial) << "at once: " << c.what;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));  // the file settles
+        EXPECT_EQ(f.fnc().eGetData(2.5, "BANDS", con), c.serial) << "settled: " << c.what;
+        EXPECT_EQ(f.fnc().eGetData(2.5, "BANDS", con), c.serial) << "settled, again: " << c.what;
+    }
 }
 
 TEST(GradingDatabases, OneGradingNamesEachSerialOnce) {

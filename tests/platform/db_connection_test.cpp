@@ -215,6 +215,11 @@ TEST(DbConnection, NameChecksFollowEveryChangeOfTheSchema) {
     EXPECT_EQ(columns(), (std::vector<std::string>{"Work"})) << "a temporary table hides the file's";
     connection.execute("DROP TABLE temp.AGS");
     EXPECT_EQ(columns(), (std::vector<std::string>{"RID", "Crown", "Pavilion"}));
+    connection.execute("BEGIN");
+    connection.execute("CREATE TEMP TABLE AGS (Work REAL)");
+    EXPECT_EQ(columns(), (std::vector<std::string>{"Work"})) << "inside a transaction";
+    connection.execute("ROLLBACK");
+    EXPECT_EQ(columns(), (std::vector<std::string>{"RID", "Crown", "Pavilion"})) << "rolled back";
 
     other.execute("DROP TABLE AGS");
     EXPECT_FALSE(connection.hasTable("AGS"));

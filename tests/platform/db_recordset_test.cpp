@@ -293,5 +293,52 @@ TEST_F(DbRecordset, BindsParametersThatContainQuotes) {
     EXPECT_EQ(serials("Select * from SPREAD"), (std::vector<double>{1, 2, 3}));
 }
 
+// The same query text is served again from the statements kept for the connection; each
+// reading still has the table's columns as they are after a change of the schema, made
+// through the same connection, another one, or another one's committed transaction.
+TEST_F(DbRecordset, KeptQueriesReadTheColumnsAsTheyAreNow) {
+    Connection other;
+    other.open(connection.connectionText());
+    const auto fields = [&] {
+        Recordset rs;
+        rs.open(connection, "SELECT * FROM Class WHERE Serial = ?", {1.0});
+        return rs.fieldNames();
+    };
+    const std::vector<std::string> before{"Serial", "R", "G", "B"};
+    EXPECT_EQ(fields(), before);
+    EXPECT_EQ(fields(), before);
+    const struct {
+        const char* what;
+        Connection& through;
+        const char* sql;
+        std::vector<std::string> after;
+    } cases[] = {
+        {"same connection", connection, "ALTER TABLE Class ADD COLUMN Name TEXT",
+         {"Serial", "R", "G", "B", "Name"}},
+        {"another connection", other, "ALTER TABLE Class ADD COLUMN Shade TEXT",
+         {"Serial", "R", "G", "B", "Name", "Shade"}},
+        {"another connection's transaction", other,
+         "BEGIN; ALTER TABLE Class DROP COLUMN Name; COMMIT",
+         {"Serial", "R", "G", "B", "Shade"}},
+        {"table made anew", other,
+         "BEGIN; DROP TABLE Class; CREATE TABLE Class (Serial INTEGER, Colour INTEGER); COMMIT",
+         {"Serial", "Colour"}},
+    };
+    for (const auto& c : cases) {
+        if (std::string_view(c.sql).starts_with("BEGIN")) {
+            std::string_view rest = c.sql;
+            while (!rest.empty()) {
+                const auto end = rest.find(';');
+                c.through.execute(rest.substr(0, end));
+                rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+            }
+        } else {
+            c.through.execute(c.sql);
+        }
+        EXPECT_EQ(fields(), c.after) << c.what;
+        EXPECT_EQ(fields(), c.after) << c.what << ", read again";
+    }
+}
+
 }  // namespace
 }  // namespace facetrix::db

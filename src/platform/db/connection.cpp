@@ -52,7 +52,7 @@ Connection::~Connection() {
         if (session_->lent)
             session_->lent.reset();
         else if (sqlite3_get_autocommit(session_->handle))
-            detail::poolOrClose(text_, session_->handle);
+            detail::poolOrClose(text_, session_->handle, unchangedStamp(session_->handle));
         else
             closeHandle(session_->handle);  // that rolls the transaction back
         session_->handle = nullptr;
@@ -99,30 +99,43 @@ void Connection::open(const std::filesystem::path& path) {
     if (isOpen()) fail("The connection is already open.");
     if (!session_) session_ = std::make_shared<detail::Session>();
     text_ = path.string();
-    if (auto lent = WriteBatch::lentFor(path)) {
+    // One look at the file serves the write batch's, the kept and the pooled handles' checks.
+    FileStamp now;
+    const bool stamped = keptStampOf(path, now);
+    if (auto lent = stamped ? WriteBatch::lentFor(now) : WriteBatch::lentFor(path)) {
         session_->handle = lent.get();
         session_->lent = std::move(lent);
         return;
     }
+    session_->stamped = stamped;
+    session_->stamp = now;
     if (kept_) {
-        FileStamp now;
-        if (keptPath_ == text_ && stampOf(path, now) && now == keptStamp_) {
+        if (keptPath_ == text_ && stamped && now == keptStamp_) {
             session_->handle = std::exchange(kept_, nullptr);  // the same file, untouched since
-            return;
+        } else {
+            releaseKept();
         }
-        releaseKept();
     }
-    if ((session_->handle = detail::takePooledHandle(path))) return;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) fail("Could not find file '" + text_ + "'.");
-    if (!looksLikeDatabase(path)) fail("'" + text_ + "' is not a database.");
-    session_->handle = openHandle(path, SQLITE_OPEN_READWRITE);
+    if (!session_->handle && stamped) session_->handle = detail::takePooledHandle(path, now);
+    if (!session_->handle) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) fail("Could not find file '" + text_ + "'.");
+        if (!looksLikeDatabase(path)) fail("'" + text_ + "' is not a database.");
+        session_->handle = openHandle(path, SQLITE_OPEN_READWRITE);
+    }
+    session_->dataVersion = detail::dataVersion(session_->handle);
+}
+
+const FileStamp* Connection::unchangedStamp(sqlite3* handle) const {
+    const detail::Session& session = *session_;
+    return session.stamped && detail::dataVersion(handle) == session.dataVersion ? &session.stamp : nullptr;
 }
 
 void Connection::create(const std::filesystem::path& path) {
     if (isOpen()) fail("The connection is already open.");
     if (!session_) session_ = std::make_shared<detail::Session>();
     releaseKept();
+    session_->stamped = false;
     text_ = path.string();
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) fail("File already exists: '" + text_ + "'.");
@@ -140,14 +153,15 @@ void Connection::close() {
         return;
     }
     releaseKept();
+    const FileStamp* known = unchangedStamp(handle);
     // A handle in the middle of a transaction is closed for real: that rolls it back.
     // Temporary objects stay with this connection; any other handle goes to the pool.
     if (sqlite3_get_autocommit(handle) && detail::temporarySchemaVersion(handle) != 0 &&
-        stampOf(text_, keptStamp_)) {
+        (known ? (keptStamp_ = *known, true) : keptStampOf(text_, keptStamp_))) {
         kept_ = handle;
         keptPath_ = text_;
     } else {
-        detail::poolOrClose(text_, handle);
+        detail::poolOrClose(text_, handle, known);
     }
 }
 
@@ -171,7 +185,7 @@ constexpr const char* kTablesAndViews =
     " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
 
 std::optional<std::string> storedTableName(sqlite3* handle, std::string_view name) {
-    const auto found = detail::schemaFact(handle, "table:" + detail::lowerAscii(name), [&] {
+    const auto found = detail::schemaFact(handle, "table:" + detail::lowerAscii(name), false, [&] {
         detail::Statement statement(handle, std::string(kTablesAndViews) + " AND name = ? COLLATE NOCASE");
         statement.bind({std::string(name)});
         return statement.step() ? std::vector<std::string>{statement.column(0).text()} : std::vector<std::string>{};
@@ -197,7 +211,7 @@ std::vector<std::string> Connection::columnNames(std::string_view table) const {
     sqlite3* handle = openSession().handle;
     const auto stored = storedTableName(handle, table);
     if (!stored) fail("Cannot find the table or query '" + std::string(table) + "'.");
-    return detail::schemaFact(handle, "columns:" + *stored, [&] {
+    return detail::schemaFact(handle, "columns:" + *stored, true, [&] {
         detail::Statement statement(handle, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
         statement.bind({*stored});
         std::vector<std::string> names;

@@ -75,6 +75,9 @@ private:
     FileStamp keptStamp_;
 
     detail::Session& openSession() const;  // fails when closed
+    // The stamp read at the opening while nothing changed the file through the handle
+    // since; else null.
+    const FileStamp* unchangedStamp(sqlite3* handle) const;
     void releaseKept();
 };
 

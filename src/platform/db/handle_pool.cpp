@@ -8,26 +8,17 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 #include "platform/db/statement.h"
 
 namespace facetrix::db {
 
-bool stampOf(const std::filesystem::path& path, FileStamp& stamp) {
+bool keptStampOf(const std::filesystem::path& path, FileStamp& stamp) {
 #ifdef _WIN32
     (void)path;
     (void)stamp;
     return false;
 #else
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
-    stamp = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-             static_cast<unsigned long long>(info.st_size),
-             static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
-    return true;
+    return platform::stampOf(path, stamp);
 #endif
 }
 
@@ -66,16 +57,15 @@ void closeHandle(sqlite3* handle) {
     sqlite3_close_v2(handle);
 }
 
-sqlite3* takePooledHandle(const std::filesystem::path& path) {
-    const std::string key = path.string();
-    {
-        std::lock_guard lock(pool().mutex);
-        const auto& handles = pool().handles;
-        if (std::none_of(handles.begin(), handles.end(), [&](const Pooled& p) { return p.path == key; }))
-            return nullptr;
-    }
-    FileStamp now;
-    const bool stamped = stampOf(path, now);
+namespace {
+
+bool pooledFor(const std::string& key) {
+    std::lock_guard lock(pool().mutex);
+    const auto& handles = pool().handles;
+    return std::any_of(handles.begin(), handles.end(), [&](const Pooled& p) { return p.path == key; });
+}
+
+sqlite3* take(const std::string& key, bool stamped, const FileStamp& now) {
     std::vector<sqlite3*> stale;
     sqlite3* found = nullptr;
     {
@@ -99,10 +89,31 @@ sqlite3* takePooledHandle(const std::filesystem::path& path) {
     return found;
 }
 
-void poolOrClose(const std::filesystem::path& path, sqlite3* handle) {
+}  // namespace
+
+sqlite3* takePooledHandle(const std::filesystem::path& path) {
+    const std::string key = path.string();
+    if (!pooledFor(key)) return nullptr;
+    FileStamp now;
+    const bool stamped = keptStampOf(path, now);
+    return take(key, stamped, now);
+}
+
+sqlite3* takePooledHandle(const std::filesystem::path& path, const FileStamp& now) {
+    const std::string key = path.string();
+    return pooledFor(key) ? take(key, true, now) : nullptr;
+}
+
+unsigned dataVersion(sqlite3* handle) {
+    unsigned version = 0;
+    if (!handle || sqlite3_file_control(handle, "main", SQLITE_FCNTL_DATA_VERSION, &version) != SQLITE_OK) return 0;
+    return version;
+}
+
+void poolOrClose(const std::filesystem::path& path, sqlite3* handle, const FileStamp* known) {
     FileStamp stamp;
     if (!handle || !sqlite3_get_autocommit(handle) || temporarySchemaVersion(handle) != 0 ||
-        !stampOf(path, stamp)) {
+        !(known ? (stamp = *known, true) : keptStampOf(path, stamp))) {
         closeHandle(handle);
         return;
     }

@@ -4,19 +4,17 @@
 
 #include <filesystem>
 
+#include "platform/file_stamp.h"
+
 struct sqlite3;
 
 namespace facetrix::db {
 
 // The state of a file as last seen, to tell whether it changed since.
-struct FileStamp {
-    unsigned long long device = 0, inode = 0, size = 0;
-    long long modified = 0;
-    bool operator==(const FileStamp&) const = default;
-};
+using platform::FileStamp;
 // False where the file cannot be read, and on platforms where a handle kept open would
 // lock the file against copies and renames.
-bool stampOf(const std::filesystem::path& path, FileStamp& stamp);
+bool keptStampOf(const std::filesystem::path& path, FileStamp& stamp);
 
 }  // namespace facetrix::db
 
@@ -28,8 +26,16 @@ void closeHandle(sqlite3* handle);
 // A kept handle of the file at this path, taken out of the pool, when the file is the one
 // it was kept for and unchanged since (same device, inode, size and time); else null.
 sqlite3* takePooledHandle(const std::filesystem::path& path);
+// The same, with the file's stamp just read by the caller.
+sqlite3* takePooledHandle(const std::filesystem::path& path, const FileStamp& now);
 // Keeps a handle for the file at this path when it holds no transaction and no temporary
-// objects (those belong to the connection that made them); closes it otherwise.
-void poolOrClose(const std::filesystem::path& path, sqlite3* handle);
+// objects (those belong to the connection that made them); closes it otherwise. known is
+// the file's stamp when the caller knows the handle's file has not changed through it
+// since that stamp was read (a later change by others only makes the handle stale
+// sooner); else the file is stamped now.
+void poolOrClose(const std::filesystem::path& path, sqlite3* handle, const FileStamp* known = nullptr);
+// A number that changes whenever the handle's file changed through it, or was seen to
+// have changed by another (SQLite's data version); 0 where it cannot be read.
+unsigned dataVersion(sqlite3* handle);
 
 }  // namespace facetrix::db::detail

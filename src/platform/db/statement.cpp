@@ -46,12 +46,21 @@ namespace {
 struct Kept {
     std::unordered_multimap<std::string, sqlite3_stmt*> free;
     sqlite3_stmt* schemaVersion = nullptr;  // "PRAGMA schema_version", prepared once
+    sqlite3_stmt* schemaRead = nullptr;     // a read of the schema table, prepared once
     int version = 0;                        // the schema version of the statements in free
-    // Names read from the schema (see schemaFact), good while the main and the temporary
-    // schema stand: temporary tables hide the file's tables of the same name.
+    int synced = -1;  // the version last read through the pragma, which loads a changed schema
+    // Names read from the schema (see schemaFact), good while the main schema stands and,
+    // for those that temporary tables can hide, the temporary schema too.
     sqlite3_stmt* tempVersion = nullptr;    // "PRAGMA temp.schema_version", prepared once
-    std::pair<int, int> factsVersion{-1, -1};
-    std::unordered_map<std::string, std::vector<std::string>> facts;
+    int tempSeen = -1;                      // the version it last read,
+    unsigned tempData = 0;                  // the temporary database's data version then,
+    bool tempDataKnown = false;             // read outside a transaction
+    struct Fact {
+        int temporary;  // the temporary schema's version it was read under; 0 where that does not matter
+        std::vector<std::string> names;
+    };
+    int factsVersion = -1;  // the main schema's version of every fact kept
+    std::unordered_map<std::string, Fact> facts;
 };
 
 struct StatementCache {
@@ -66,16 +75,6 @@ StatementCache& cache() {
 
 constexpr std::size_t kKeptPerHandle = 1000;
 
-// The schema version as the handle sees it now; -1 when it cannot be read.
-int schemaVersion(sqlite3* handle, Kept& kept) {
-    if (!kept.schemaVersion &&
-        sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &kept.schemaVersion, nullptr) != SQLITE_OK)
-        return -1;
-    const int version = sqlite3_step(kept.schemaVersion) == SQLITE_ROW ? sqlite3_column_int(kept.schemaVersion, 0) : -1;
-    sqlite3_reset(kept.schemaVersion);
-    return version;
-}
-
 int versionOf(sqlite3* handle, sqlite3_stmt*& statement, const char* sql) {
     if (!statement && sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) != SQLITE_OK) return -1;
     const int version = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
@@ -83,9 +82,57 @@ int versionOf(sqlite3* handle, sqlite3_stmt*& statement, const char* sql) {
     return version;
 }
 
+// The schema version in the main file's header, read without taking a lock; -1 where
+// that is not what the handle's next statement sees: inside a transaction (its changes
+// are not in the file yet), in WAL mode (the header lags the log) or for an empty file.
+int committedSchemaVersion(sqlite3* handle) {
+    if (!sqlite3_get_autocommit(handle)) return -1;
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return -1;
+    unsigned char header[44];
+    if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK) return -1;
+    if (header[18] != 1 || header[19] != 1) return -1;
+    const auto version = (std::uint32_t{header[40]} << 24) | (std::uint32_t{header[41]} << 16) |
+                         (std::uint32_t{header[42]} << 8) | std::uint32_t{header[43]};
+    return version > 0x7fffffffu ? -1 : static_cast<int>(version);
+}
+
+// The schema version as the handle sees it now, its schema loaded again when another
+// connection changed it; -1 when it cannot be read. A statement prepared under a schema
+// changed since is prepared again at its first step, but until then it still describes
+// the old columns: reading the schema table first loads the changed schema, so what is
+// prepared next is prepared on it. Both start a read of the file (a lock, the journal
+// looked for, the header read); while the file's header still holds the version last
+// read, the handle's schema is current and one read of the header tells as much.
+int schemaVersion(sqlite3* handle, Kept& kept) {
+    const int committed = committedSchemaVersion(handle);
+    if (committed >= 0 && committed == kept.synced) return committed;
+    const int version = versionOf(handle, kept.schemaVersion, "PRAGMA schema_version");
+    if (version != kept.synced) versionOf(handle, kept.schemaRead, "SELECT 1 FROM sqlite_schema LIMIT 1");
+    kept.synced = version;
+    return version;
+}
+
 void dropFree(Kept& kept) {
     for (auto& [sql, stmt] : kept.free) sqlite3_finalize(stmt);
     kept.free.clear();
+}
+
+// The version of the temporary schema; -1 when it cannot be read. Only this handle changes
+// its temporary schema, and every change it commits moves the temporary database's data
+// version: outside a transaction, while that stands, the version last read still holds.
+int temporaryVersion(sqlite3* handle, Kept& kept) {
+    const auto dataVersion = [&](unsigned& version) {
+        return sqlite3_get_autocommit(handle) &&
+               sqlite3_file_control(handle, "temp", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK;
+    };
+    unsigned now = 0;
+    if (kept.tempDataKnown && dataVersion(now) && now == kept.tempData) return kept.tempSeen;
+    kept.tempSeen = versionOf(handle, kept.tempVersion, "PRAGMA temp.schema_version");
+    kept.tempDataKnown = kept.tempSeen >= 0 && dataVersion(kept.tempData);
+    return kept.tempSeen;
 }
 
 // A kept statement for the text, or null; version is the schema version it is good for
@@ -107,20 +154,16 @@ sqlite3_stmt* takeCached(sqlite3* handle, const std::string& sql, int& version) 
     return stmt;
 }
 
-// Keeps the statement for another use when the schema is still the one it was prepared
-// or taken under.
+// Keeps the statement for another use while its schema version is the one kept.
 void giveBack(sqlite3* handle, std::string sql, sqlite3_stmt* stmt, int version) {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     auto& c = cache();
     std::lock_guard lock(c.mutex);
     Kept& kept = c.kept[handle];
-    const int now = schemaVersion(handle, kept);
-    if (now != kept.version) {
-        dropFree(kept);
-        kept.version = now;
-    }
-    if (now < 0 || now != version || kept.free.size() >= kKeptPerHandle) {
+    // A statement of the version now kept joins the others; should the schema have
+    // changed meanwhile, the next take finds that and drops them all.
+    if (version < 0 || version != kept.version || kept.free.size() >= kKeptPerHandle) {
         sqlite3_finalize(stmt);
         return;
     }
@@ -137,6 +180,7 @@ void releaseStatements(sqlite3* handle) {
     if (h == c.kept.end()) return;
     dropFree(h->second);
     sqlite3_finalize(h->second.schemaVersion);
+    sqlite3_finalize(h->second.schemaRead);
     sqlite3_finalize(h->second.tempVersion);
     c.kept.erase(h);
 }
@@ -144,30 +188,30 @@ void releaseStatements(sqlite3* handle) {
 int temporarySchemaVersion(sqlite3* handle) {
     auto& c = cache();
     std::lock_guard lock(c.mutex);
-    return versionOf(handle, c.kept[handle].tempVersion, "PRAGMA temp.schema_version");
+    return temporaryVersion(handle, c.kept[handle]);
 }
 
-std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key,
+std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key, bool temporaryMatters,
                                     const std::function<std::vector<std::string>()>& read) {
     auto& c = cache();
-    std::pair<int, int> version;
+    int version = -1, temporary = 0;
     {
         std::lock_guard lock(c.mutex);
         Kept& kept = c.kept[handle];
-        version = {versionOf(handle, kept.schemaVersion, "PRAGMA schema_version"),
-                   versionOf(handle, kept.tempVersion, "PRAGMA temp.schema_version")};
+        version = schemaVersion(handle, kept);
+        if (temporaryMatters) temporary = temporaryVersion(handle, kept);
         if (version != kept.factsVersion) {
             kept.facts.clear();
             kept.factsVersion = version;
-        } else if (auto it = kept.facts.find(key); it != kept.facts.end()) {
-            return it->second;
+        } else if (auto it = kept.facts.find(key); it != kept.facts.end() && it->second.temporary == temporary) {
+            return it->second.names;
         }
     }
     std::vector<std::string> fact = read();
-    if (version.first < 0 || version.second < 0) return fact;
+    if (version < 0 || temporary < 0) return fact;
     std::lock_guard lock(c.mutex);
     Kept& kept = c.kept[handle];
-    if (kept.factsVersion == version) kept.facts[key] = fact;
+    if (kept.factsVersion == version) kept.facts[key] = {temporary, fact};
     return fact;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/handle_pool.h"
 #include "vb/variant.h"
 
 struct sqlite3;
@@ -26,6 +27,11 @@ struct Session {
     // Set when the handle is a write batch's (platform/db/write_batch.h): it is shared,
     // and closing the session only lets go of it.
     std::shared_ptr<sqlite3> lent;
+    // The file's stamp read at the opening, and the handle's data version then: while
+    // that version stands, nothing changed the file through the handle since the stamp.
+    FileStamp stamp;
+    bool stamped = false;
+    unsigned dataVersion = 0;
 };
 
 [[noreturn]] void fail(const std::string& message);
@@ -43,9 +49,10 @@ void releaseStatements(sqlite3* handle);
 int temporarySchemaVersion(sqlite3* handle);
 
 // A list of names read from the schema (a table's columns, a table's stored name) under
-// a key of the caller's: read once and kept for the handle while neither its main nor its
-// temporary schema changes.
-std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key,
+// a key of the caller's: read once and kept for the handle while its main schema does not
+// change, nor its temporary schema where that matters (temporary tables hide the file's
+// tables of the same name from queries, not from the file's own list of tables).
+std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key, bool temporaryMatters,
                                     const std::function<std::vector<std::string>()>& read);
 
 class Statement {

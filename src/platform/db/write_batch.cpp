@@ -93,15 +93,29 @@ void WriteBatch::end() {
     handle_.reset();  // connections still open on it keep it until they close
 }
 
+namespace {
+
+std::shared_ptr<sqlite3> lentFor(const FileId& id) {
+    for (const OpenBatch& b : batches())
+        if (b.file == id)
+            if (auto handle = b.handle.lock()) return handle;
+    return nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<sqlite3> WriteBatch::lentFor(const std::filesystem::path& file) {
     std::lock_guard lock(batchesMutex());
     if (batches().empty()) return nullptr;
     FileId id{};
     if (!idOf(file, id)) return nullptr;
-    for (const OpenBatch& b : batches())
-        if (b.file == id)
-            if (auto handle = b.handle.lock()) return handle;
-    return nullptr;
+    return db::lentFor(id);
+}
+
+std::shared_ptr<sqlite3> WriteBatch::lentFor(const FileStamp& file) {
+    std::lock_guard lock(batchesMutex());
+    if (batches().empty()) return nullptr;
+    return db::lentFor(FileId{static_cast<dev_t>(file.device), static_cast<ino_t>(file.inode)});
 }
 
 }  // namespace facetrix::db

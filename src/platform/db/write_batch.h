@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/db/handle_pool.h"
+
 struct sqlite3;
 
 namespace facetrix::db {
@@ -28,6 +30,8 @@ public:
 
     // For Connection::open: the handle an open batch lends for the file, or null.
     static std::shared_ptr<sqlite3> lentFor(const std::filesystem::path& file);
+    // The same for the file of this stamp, just read by the caller.
+    static std::shared_ptr<sqlite3> lentFor(const FileStamp& file);
 
 private:
     void end();
