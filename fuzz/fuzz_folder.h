@@ -11,19 +11,21 @@
 namespace facetrix::fuzzing {
 
 inline const std::filesystem::path& fuzzFolder(const char* name) {
-    static const std::filesystem::path folder = [name] {
+    // Never destroyed: the removal at exit runs after the static objects' destructors, and
+    // must still find the folder's name.
+    static const std::filesystem::path* const folder = [name] {
         std::error_code ec;
         const std::filesystem::path shm = "/dev/shm";
         const auto base = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
-        auto made = base / ("facetrix-fuzz-" + std::string(name) + "-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(made);
+        auto* made = new std::filesystem::path(base / ("facetrix-fuzz-" + std::string(name) + "-" + std::to_string(::getpid())));
+        std::filesystem::create_directories(*made);
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(fuzzFolder(""), ignored);
         });
         return made;
     }();
-    return folder;
+    return *folder;
 }
 
 }  // namespace facetrix::fuzzing

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 
 #include "platform/ini.h"
 #include "platform/text_case.h"
@@ -90,11 +91,11 @@ bool readableEncoding(std::string_view bytes) {
     });
 }
 
-// Keys that name or count rather than measure: their numbers are not range-checked.
-bool isIdentity(std::string_view key) {
-    const std::string k = platform::toUpperAscii(key);
-    return k == "STONE_ID" || k.ends_with("_ID") || k.find("NAME") != std::string::npos ||
-           k.find("VERSION") != std::string::npos || k.find("SERIAL") != std::string::npos;
+// Keys that name or count rather than measure (k in upper case): their numbers are not
+// range-checked.
+bool isIdentity(std::string_view k) {
+    return k == "STONE_ID" || k.ends_with("_ID") || k.find("NAME") != std::string_view::npos ||
+           k.find("VERSION") != std::string_view::npos || k.find("SERIAL") != std::string_view::npos;
 }
 
 bool beginsWithNumber(std::string_view value) {
@@ -140,27 +141,28 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file) 
     const auto entries = platform::readProfileSection("NumericalParameters", file);
     if (entries.empty()) return "The scan export " + name + " has no [NumericalParameters] section.";
 
-    std::vector<std::string> seen;  // the first of equal keys counts, as for the readers
+    std::unordered_set<std::string> seen;  // the first of equal keys counts, as for the readers
     std::optional<std::string> cuttingType;
     std::vector<std::string> numbers;  // upper-case keys that hold a usable number
-    for (const auto& [key, value] : entries) {
-        const std::string upper = platform::toUpperAscii(key);
-        if (std::find(seen.begin(), seen.end(), upper) != seen.end()) continue;
-        seen.push_back(upper);
+    for (const auto& entry : entries) {
+        const std::string& key = entry.key;
+        const std::string& value = entry.value;
+        std::string upper = platform::toUpperAscii(key);
+        if (!seen.insert(upper).second) continue;
         if (upper == "CUTTING_TYPE") cuttingType = value;
-        if (isIdentity(key) || !beginsWithNumber(value)) continue;
-        const std::string shown = key + "=" + value.substr(0, 40);
+        if (isIdentity(upper) || !beginsWithNumber(value)) continue;
+        const auto shownAs = [&] { return key + "=" + value.substr(0, 40); };
         if (hasDecimalComma(value))
-            return "The scan export " + name + " writes a number with a decimal comma: " + shown + ".";
+            return "The scan export " + name + " writes a number with a decimal comma: " + shownAs() + ".";
         const auto number = leadingNumber(value);
-        if (!number) return "The scan export " + name + " holds a number out of range: " + shown + ".";
+        if (!number) return "The scan export " + name + " holds a number out of range: " + shownAs() + ".";
         if (const Range* r = rangeOf(key)) {
             if (*number < r->low || *number > r->high)
-                return "The scan export " + name + " holds an impossible value: " + shown + ".";
+                return "The scan export " + name + " holds an impossible value: " + shownAs() + ".";
         } else if (std::fabs(*number) > kLargestOtherNumber) {
-            return "The scan export " + name + " holds a number out of range: " + shown + ".";
+            return "The scan export " + name + " holds a number out of range: " + shownAs() + ".";
         }
-        numbers.push_back(upper);
+        numbers.push_back(std::move(upper));
     }
     const auto has = [&](const char* key) { return std::find(numbers.begin(), numbers.end(), key) != numbers.end(); };
     if (numbers.empty() && !cuttingType) return "The scan export " + name + " holds no readable measurements.";

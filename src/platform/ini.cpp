@@ -4,6 +4,7 @@
 
 #include "platform/ini.h"
 
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -11,8 +12,10 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/file_stamp.h"
+#include "platform/line_ends.h"
 #include "platform/text_case.h"
 
 namespace facetrix::platform {
@@ -32,27 +35,71 @@ std::string_view unquote(std::string_view s) {
     return s;
 }
 
-// One line "key=value" of a section, as the reader finds it.
+// One line "key=value" of a section, as the reader finds it: views into the file's text,
+// its section's number and where its key in upper case lies in ParsedProfile::keys.
 struct Line {
-    std::string section;  // upper case, for lookups without regard to case
-    std::string key;
-    std::string value;
+    std::string_view key;
+    std::string_view value;
+    std::size_t section;
+    std::size_t keyAt;
 };
 
-// A file read and split once; lookups then cost no further reading.
-struct ParsedFile {
-    std::vector<Line> lines;  // in file order
-    std::unordered_map<std::string, std::size_t> first;  // "SECTION\nKEY" -> first line
+// Hashing names as views, so that a lookup needs no string of its own.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
-std::string lookupName(std::string_view section, std::string_view key) {
-    std::string name;  // built in one string: a lookup makes one allocation at most
-    name.reserve(section.size() + 1 + key.size());
-    for (char c : section) name += upperAscii(c);
-    name += '\n';
-    for (char c : key) name += upperAscii(c);
-    return name;
+constexpr auto kUpper = [] {
+    std::array<char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[c] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return table;
+}();
+
+// Writes text in upper case at the end of out.
+void appendUpper(std::string& out, std::string_view text) {
+    const std::size_t at = out.size();
+    out.resize(at + text.size());
+    char* p = out.data() + at;
+    for (const char c : text) *p++ = kUpper[static_cast<unsigned char>(c)];
 }
+
+}  // namespace
+
+// A file read and split once; lookups then cost no further reading. Built in place and
+// never moved, as its lines' views point into its text.
+struct ParsedProfile {
+    std::string text;                   // the file's text
+    std::vector<std::string> sections;  // the distinct section names in upper case
+    std::string keys;                   // every line's key in upper case, one after another
+    std::vector<Line> lines;            // in file order
+    std::vector<std::size_t> slots;     // open hash of (section, key): 1 + the first line of each, 0 free
+
+    std::string_view keyOf(const Line& line) const { return std::string_view(keys).substr(line.keyAt, line.key.size()); }
+    // The number of the section with this upper-case name; sections.size() for none.
+    std::size_t sectionNumber(std::string_view upperName) const {
+        std::size_t i = 0;
+        while (i < sections.size() && sections[i] != upperName) ++i;
+        return i;
+    }
+    // The first line of the section's key (upper case), or the free slot where it would go.
+    std::size_t& slotOf(std::size_t section, std::string_view upperKey) {
+        return const_cast<std::size_t&>(std::as_const(*this).slotOf(section, upperKey));
+    }
+    const std::size_t& slotOf(std::size_t section, std::string_view upperKey) const {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = (NameHash{}(upperKey) + section * 0x9E3779B97F4A7C15ull) & mask;; i = (i + 1) & mask) {
+            if (slots[i] == 0) return slots[i];
+            const Line& line = lines[slots[i] - 1];
+            if (line.section == section && keyOf(line) == upperKey) return slots[i];
+        }
+    }
+
+    // The value of the first line of the section with the key, letter case aside.
+    std::optional<std::string_view> value(std::string_view section, std::string_view key) const;
+};
+
+namespace {
 
 // The file's text, or nothing for a missing file or one that is not a regular file (a
 // folder, a pipe or a device: reading those would fail or wait for ever).
@@ -76,9 +123,9 @@ void scanLines(std::string_view text, Visit&& visit) {
     std::string_view section;
     bool inSection = false;
     std::size_t pos = 0;
+    LineEnds lineEnds(text);
     while (pos < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) end = text.size();
+        const std::size_t end = lineEnds.next(pos);
         const std::string_view line = trim(text.substr(pos, end - pos));
         pos = end;
         if (pos < text.size())  // CR LF counts once; a lone CR or LF ends the line too
@@ -100,42 +147,62 @@ void scanLines(std::string_view text, Visit&& visit) {
     }
 }
 
-std::shared_ptr<const ParsedFile> parse(std::string_view text) {
-    auto parsed = std::make_shared<ParsedFile>();
-    scanLines(text, [&](std::string_view section, std::string_view key, std::string_view value) {
-        parsed->first.try_emplace(lookupName(section, key), parsed->lines.size());
-        parsed->lines.push_back({toUpperAscii(section), std::string(key), std::string(value)});
+std::shared_ptr<const ParsedProfile> parse(std::string text) {
+    auto parsed = std::make_shared<ParsedProfile>();
+    parsed->text = std::move(text);
+    std::string upperSection;
+    std::string_view lastSection;
+    std::size_t section = 0;
+    scanLines(parsed->text, [&](std::string_view name, std::string_view key, std::string_view value) {
+        // A section's lines come together: its number is found once for all of them.
+        if (parsed->lines.empty() || name.data() != lastSection.data() || name.size() != lastSection.size()) {
+            upperSection.clear();
+            appendUpper(upperSection, name);
+            section = parsed->sectionNumber(upperSection);
+            if (section == parsed->sections.size()) parsed->sections.push_back(upperSection);
+            lastSection = name;
+        }
+        const std::size_t at = parsed->keys.size();
+        appendUpper(parsed->keys, key);
+        parsed->lines.push_back({key, value, section, at});
     });
+    std::size_t size = 16;
+    while (size < 2 * parsed->lines.size()) size *= 2;
+    parsed->slots.assign(size, 0);
+    for (std::size_t i = 0; i < parsed->lines.size(); ++i) {
+        const Line& line = parsed->lines[i];
+        std::size_t& slot = parsed->slotOf(line.section, parsed->keyOf(line));
+        if (slot == 0) slot = i + 1;  // the first of equal names stays
+    }
     return parsed;
 }
 
 // The readings taken inside the open reading scopes of this thread, by path.
 struct ScopeReadings {
     int depth = 0;
-    std::unordered_map<std::string, std::shared_ptr<const ParsedFile>> files;
+    std::unordered_map<std::string, std::shared_ptr<const ParsedProfile>, NameHash, std::equal_to<>> files;
 };
 thread_local ScopeReadings scopeReadings;
 
-std::shared_ptr<const ParsedFile> readParsedFile(const std::filesystem::path& file);
+std::shared_ptr<const ParsedProfile> readParsedFile(const std::filesystem::path& file);
 
 // The file's reading: inside a reading scope the one the scope took first.
-std::shared_ptr<const ParsedFile> parsedFile(const std::filesystem::path& file) {
+std::shared_ptr<const ParsedProfile> parsedFile(const std::filesystem::path& file) {
     if (scopeReadings.depth == 0) return readParsedFile(file);
-    const std::string name = file.string();
+    const std::string_view name = file.native();
     if (const auto it = scopeReadings.files.find(name); it != scopeReadings.files.end()) return it->second;
     auto parsed = readParsedFile(file);
-    scopeReadings.files.emplace(name, parsed);
+    scopeReadings.files.emplace(std::string(name), parsed);
     return parsed;
 }
 
 // The parsed file, split again only when its content changed: a file whose identity,
 // size and times are those of the last reading, and which had not been modified shortly
 // before that reading, is not read at all. Nothing for a file that cannot be read.
-std::shared_ptr<const ParsedFile> readParsedFile(const std::filesystem::path& file) {
+std::shared_ptr<const ParsedProfile> readParsedFile(const std::filesystem::path& file) {
     struct Cached {
         FileStamp stamp;
-        std::string text;
-        std::shared_ptr<const ParsedFile> parsed;
+        std::shared_ptr<const ParsedProfile> parsed;
         std::chrono::system_clock::time_point verifiedAt;
     };
     static std::mutex mutex;
@@ -154,14 +221,14 @@ std::shared_ptr<const ParsedFile> readParsedFile(const std::filesystem::path& fi
     auto text = readWholeFile(file);
     if (!text) return nullptr;
     std::lock_guard lock(mutex);
-    if (auto it = cache.find(name); it != cache.end() && it->second.text == *text) {
+    if (auto it = cache.find(name); it != cache.end() && it->second.parsed->text == *text) {
         it->second.stamp = stamp;
         it->second.verifiedAt = now;
         return it->second.parsed;
     }
-    auto parsed = parse(*text);
+    auto parsed = parse(std::move(*text));
     if (cache.size() > 64) cache.clear();  // a handful of files in use; never grows without bound
-    cache[name] = {stamp, std::move(*text), parsed, now};
+    cache[name] = {stamp, parsed, now};
     return parsed;
 }
 
@@ -178,13 +245,35 @@ ProfileReadingScope::~ProfileReadingScope() {
     if (--scopeReadings.depth == 0) scopeReadings.files.clear();
 }
 
+std::optional<std::string_view> ParsedProfile::value(std::string_view section, std::string_view key) const {
+    thread_local std::string name;  // reused: a lookup allocates nothing once warm
+    name.clear();
+    appendUpper(name, section);
+    const std::size_t number = sectionNumber(name);
+    if (number == sections.size()) return std::nullopt;
+    name.clear();
+    appendUpper(name, key);
+    const std::size_t slot = slotOf(number, name);
+    if (slot == 0) return std::nullopt;
+    return lines[slot - 1].value;
+}
+
 std::string getPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultText, std::size_t bufferSize,
                                     const std::filesystem::path& file) {
     const auto parsed = parsedFile(file);
-    if (!parsed) return copied(defaultText, bufferSize);
-    const auto it = parsed->first.find(lookupName(section, key));
-    return copied(it == parsed->first.end() ? defaultText : std::string_view(parsed->lines[it->second].value), bufferSize);
+    const auto value = parsed ? parsed->value(section, key) : std::nullopt;
+    return copied(value.value_or(defaultText), bufferSize);
+}
+
+ProfileSectionReading::ProfileSectionReading(std::string_view section, const std::filesystem::path& file)
+    : section_(section), parsed_(parsedFile(file)) {}
+
+ProfileSectionReading::~ProfileSectionReading() = default;
+
+std::optional<std::string_view> ProfileSectionReading::value(std::string_view key) const {
+    if (!parsed_) return std::nullopt;
+    return parsed_->value(section_, key);
 }
 
 std::vector<ProfileEntry> readProfileSection(std::string_view section,
@@ -192,9 +281,10 @@ std::vector<ProfileEntry> readProfileSection(std::string_view section,
     std::vector<ProfileEntry> entries;
     const auto parsed = parsedFile(file);
     if (!parsed) return entries;
-    const std::string wanted = toUpperAscii(section);
+    const std::size_t wanted = parsed->sectionNumber(toUpperAscii(section));
     for (const Line& line : parsed->lines)
-        if (line.section == wanted) entries.push_back({line.key, line.value});
+        if (line.section == wanted)
+            entries.push_back({std::string(line.key), std::string(line.value)});
     return entries;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,23 @@ struct ProfileEntry {
 // A missing file or section gives no entries.
 std::vector<ProfileEntry> readProfileSection(std::string_view section,
                                              const std::filesystem::path& file);
+
+struct ParsedProfile;
+
+// One section of a file as read once (or as the open reading scope read it), for many
+// lookups of its keys: each value as getPrivateProfileString finds it, without a buffer
+// limit and without looking at the file again.
+class ProfileSectionReading {
+public:
+    ProfileSectionReading(std::string_view section, const std::filesystem::path& file);
+    ~ProfileSectionReading();
+    // The value of the key, letter case aside; nothing for a missing file, section or key.
+    std::optional<std::string_view> value(std::string_view key) const;
+
+private:
+    std::string section_;
+    std::shared_ptr<const ParsedProfile> parsed_;
+};
 
 // While one lives on a thread, each file is looked at once: the first lookup reads it (or
 // finds its reading current), and later lookups of that path on the thread take that

@@ -5,7 +5,9 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
+#include "platform/line_ends.h"
 #include "vb/failure.h"
 
 namespace facetrix::platform {
@@ -28,20 +30,19 @@ std::vector<std::string> readLines(const std::filesystem::path& file, LoneLineFe
     const std::string text = readFileText(file);
     const bool lfEnds = loneLf == LoneLineFeed::EndsLine;
     std::vector<std::string> lines;
-    std::string line;
+    const std::string_view all = text;
+    LineEnds lineEnds(all);
     std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i++];
-        if (c == '\r') {
-            if (i < text.size() && text[i] == '\n') ++i;
-        } else if (c != '\n' || !lfEnds) {
-            line += c;
-            continue;
+    while (i < all.size()) {
+        const std::size_t end = lineEnds.next(i, lfEnds);
+        if (end == all.size()) {  // the last line, without its end
+            lines.emplace_back(all.substr(i));
+            break;
         }
-        lines.push_back(std::move(line));
-        line.clear();
+        lines.emplace_back(all.substr(i, end - i));
+        i = end + 1;
+        if (all[end] == '\r' && i < all.size() && all[i] == '\n') ++i;  // CR LF counts once
     }
-    if (!line.empty()) lines.push_back(std::move(line));
     return lines;
 }
 

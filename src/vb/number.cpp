@@ -39,16 +39,25 @@ double toDouble(const NumberText& n) {
     const auto firstNonZero = n.mantissa.find_first_not_of("0.");
     if (firstNonZero == std::string::npos) return 0.0;
 
-    std::string text = n.negative ? "-" : "";
-    if (n.mantissa.front() == '.') text += '0';
-    text += n.mantissa;
-    if (text.back() == '.') text.pop_back();
-    text += 'e';
-    text += std::to_string(n.exponent);
+    // "[-][0]mantissa e exponent", written in place for the usual short numbers.
+    char buffer[96];
+    std::string longText;
+    char* out = buffer;
+    if (n.mantissa.size() + 32 > sizeof buffer) {
+        longText.resize(n.mantissa.size() + 32);
+        out = longText.data();
+    }
+    char* const first = out;
+    if (n.negative) *out++ = '-';
+    if (n.mantissa.front() == '.') *out++ = '0';
+    std::size_t digits = n.mantissa.size();
+    if (n.mantissa.back() == '.') --digits;
+    out = std::copy_n(n.mantissa.data(), digits, out);
+    *out++ = 'e';
+    out = std::to_chars(out, out + 24, n.exponent).ptr;
 
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                           std::chars_format::general);
+    const auto [end, ec] = std::from_chars(first, out, value, std::chars_format::general);
     if (ec == std::errc()) return value;
 
     // Out of range: decide between too large and too small from the place of

@@ -1,8 +1,14 @@
 // Rounding on the three-decimal text, its failures and what it leaves in the caller's variable.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "common/round_off.h"
 #include "vb/failure.h"
+#include "vb/number.h"
 
 namespace facetrix {
 namespace {
@@ -66,6 +72,51 @@ TEST(RoundOff, LeavesTheThreeDecimalFormInTheCallersVariable) {
     std::string zero = "0.00";  // the zero test comes first: nothing is written back
     xPublicVar::RoundOff(zero, 2);
     EXPECT_EQ(zero, "0.00");
+}
+
+// The rounding written out on the texts, step by step: what RoundOff must give for
+// every value, however it gets there.
+double roundOnText(double value, int16_t n, std::string& threeDecimals) {
+    const std::string t = vb::Format(value, "0.000");
+    threeDecimals = t;
+    const double sign = vb::Val(t) < 0 ? -1.0 : 1.0;
+    const size_t headLength = t.find('.') + 1 + static_cast<size_t>(n < 0 ? 0 : n);
+    const int nextDigit = headLength < t.size() ? t[headLength] - '0' : 0;
+    double r = vb::Val(t.substr(0, headLength));
+    if (nextDigit >= 5) r = r + sign / std::pow(10.0, n);
+    const float single = static_cast<float>(r);
+    const char* const patterns[] = {"00", "00.0", "00.00", "00.000"};
+    return vb::Val(n >= 0 && n <= 3 ? vb::Format(single, patterns[n]) : vb::CStr(single));
+}
+
+TEST(RoundOff, GivesWhatTheTextsGiveBitForBit) {
+    std::vector<double> values = {1e-9, 0.0004999, 0.0005, 0.00049999999999999, 0.045, 0.05, 0.95, 0.9995,
+                                  2.675, 1.005, 41.2849999, 41.285, 57.55, 99.995, 999.9995, 123456.7895,
+                                  999999999.9994, 999999999.9996, 1e9, 1.5e12, 3e15, 8388607.5, 16777217.25};
+    std::mt19937_64 random(13);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (double scale : {1e-4, 1e-2, 1.0, 1e2, 1e4, 1e6, 1e8, 2e9})
+        for (int i = 0; i < 1500; ++i) values.push_back(unit(random) * scale);
+    for (int k = 0; k < 10000; ++k) {  // the halves of every place, and their neighbours
+        const double half = (2 * k + 1) / 2000.0;
+        values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e9), k / 20.0 + 0.05});
+    }
+    const std::size_t count = values.size();
+    for (std::size_t i = 0; i < count; ++i) values.push_back(-values[i]);
+
+    for (const double value : values)
+        for (const int16_t n : {int16_t(0), int16_t(1), int16_t(2), int16_t(3), int16_t(4)}) {
+            std::string threeDecimals;
+            const double expected = roundOnText(value, n, threeDecimals);
+            double variable = value;
+            ASSERT_EQ(std::bit_cast<uint64_t>(xPublicVar::RoundOff(variable, n)), std::bit_cast<uint64_t>(expected))
+                << vb::CStr(value) << " to " << n;
+            ASSERT_EQ(std::bit_cast<uint64_t>(variable), std::bit_cast<uint64_t>(vb::Val(threeDecimals)))
+                << vb::CStr(value);
+            vb::Variant general = value;
+            ASSERT_EQ(std::bit_cast<uint64_t>(xPublicVar::RoundOff(general, n)), std::bit_cast<uint64_t>(expected));
+            ASSERT_EQ(general, vb::Variant(threeDecimals)) << vb::CStr(value);
+        }
 }
 
 }  // namespace

@@ -71,6 +71,9 @@ TEST(ProfileReader, FollowsTheBufferRules) {
     for (const auto& c : cases) {
         const std::string got = getPrivateProfileString(c.section, c.key, c.def, c.size, c.file);
         EXPECT_EQ(got, c.expected) << c.what;
+        // A section's reading finds the same values, without the buffer.
+        const ProfileSectionReading reading(c.section, c.file);
+        EXPECT_EQ(std::string(reading.value(c.key).value_or(c.def)).substr(0, c.size - 1), c.expected) << c.what;
     }
 }
 
@@ -95,6 +98,14 @@ TEST(ProfileReader, ReadsAWholeSection) {
     const std::vector<ProfileEntry> expected = {{"K1", "v1"}, {"K2", "v 2"}, {"K4", "4"}};
     EXPECT_EQ(readProfileSection("S", file), expected);
     EXPECT_TRUE(readProfileSection("S", dir.path() / "none.ini").empty());
+
+    // A section's reading keeps what it read, whatever the file becomes.
+    const ProfileSectionReading reading("s", file);
+    dir.write("f.ini", "[S]\nK1=changed\n");
+    EXPECT_EQ(reading.value("k1"), "v1");
+    EXPECT_EQ(reading.value("K4"), "4");
+    EXPECT_EQ(reading.value("K3"), std::nullopt);
+    EXPECT_EQ(ProfileSectionReading("S", file).value("K1"), "changed");
 }
 
 TEST(ProfileReader, SeesEveryChangeOfTheFileAndReadsNothingButFiles) {

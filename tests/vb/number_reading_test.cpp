@@ -22,6 +22,7 @@ TEST(Val, ReadsTheLeadingNumber) {
         {"--1", 0},       {"+-1", 0},       {"x12", 0},         {"0.00", 0},
         {std::string(255, '\0'), 0},        {"57.500", 57.5},   {"1e-400", 0},
         {"0.1", 0.1},     {"00012", 12},    {"12,5", 12},
+        {"1" + std::string(99, '0'), 1e99}, {"-0." + std::string(100, '0') + "25e3", -2.5e-98},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::Val(c.in), c.out) << '"' << c.in << '"';
 }

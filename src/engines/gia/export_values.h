@@ -4,10 +4,9 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
-#include <memory>
-#include <string>
 #include <string_view>
+
+#include "platform/ini.h"
 
 namespace facetrix {
 
@@ -18,8 +17,7 @@ public:
     double operator()(std::string_view key) const;
 
 private:
-    using Values = std::map<std::string, std::string, std::less<>>;   // keys in upper case
-    std::shared_ptr<const Values> values_;
+    platform::ProfileSectionReading section_;
 };
 
 }  // namespace facetrix

@@ -234,12 +234,18 @@ std::string Connection::checkedColumn(std::string_view table, std::string_view c
 }
 
 std::string quoteName(std::string_view name) {
-    std::string out = "\"";
-    for (char c : name) {
-        if (c == '"') out += '"';
-        out += c;
+    std::string out;
+    out.reserve(name.size() + 2);
+    out += '"';
+    for (std::size_t from = 0;;) {  // each quote inside doubled
+        const std::size_t quote = name.find('"', from);
+        out.append(name.substr(from, quote == std::string_view::npos ? quote : quote + 1 - from));
+        if (quote == std::string_view::npos) break;
+        out += '"';
+        from = quote + 1;
     }
-    return out + "\"";
+    out += '"';
+    return out;
 }
 
 void compactDatabase(const std::filesystem::path& from, const std::filesystem::path& to) {

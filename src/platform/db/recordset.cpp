@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <array>
+
 #include "platform/db/query_shape.h"
 #include "platform/db/statement.h"
 #include "vb/failure.h"
@@ -91,6 +93,7 @@ void Recordset::open(const Connection& connection, std::string_view sql,
     columns_ = std::move(columns);
     names_ = std::move(names);
     positions_.clear();
+    readRowSql_.clear();
     rows_ = std::move(rows);
     rowids_ = std::move(rowids);
     position_ = 0;
@@ -107,6 +110,7 @@ void Recordset::close() {
     columns_.clear();
     names_.clear();
     positions_.clear();
+    readRowSql_.clear();
     rows_.clear();
     rowids_.clear();
     mode_ = Mode::None;
@@ -210,6 +214,26 @@ const std::string& Recordset::fieldName(int index) const {
 
 bool Recordset::hasField(std::string_view name) const { return positionOf(name) >= 0; }
 
+namespace {
+
+constexpr auto kLower = [] {
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return table;
+}();
+
+}  // namespace
+
+std::size_t Recordset::NameHash::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037ull;  // FNV-1a over the small letters
+    for (const char c : name) hash = (hash ^ kLower[static_cast<unsigned char>(c)]) * 1099511628211ull;
+    return hash;
+}
+
+bool Recordset::NameEqual::operator()(std::string_view a, std::string_view b) const {
+    return detail::sameName(a, b);
+}
+
 int Recordset::positionOf(std::string_view name) const {
     requireOpen();
     constexpr std::size_t kFewFields = 16;
@@ -219,9 +243,8 @@ int Recordset::positionOf(std::string_view name) const {
         return -1;
     }
     if (positions_.empty())
-        for (std::size_t i = 0; i < names_.size(); ++i)
-            positions_.emplace(detail::lowerAscii(names_[i]), static_cast<int>(i));
-    const auto it = positions_.find(detail::lowerAscii(name));
+        for (std::size_t i = 0; i < names_.size(); ++i) positions_.emplace(names_[i], static_cast<int>(i));
+    const auto it = positions_.find(name);
     return it == positions_.end() ? -1 : it->second;
 }
 
@@ -281,12 +304,16 @@ void Recordset::cancelUpdate() {
 }
 
 std::vector<vb::Variant> Recordset::readRow(std::int64_t rowid) const {
-    std::string sql = "SELECT ";
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-        sql += (i ? ", " : "") + quoteName(columns_[i].origin);
+    if (readRowSql_.empty()) {
+        std::string& sql = readRowSql_;
+        sql = "SELECT ";
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            if (i) sql += ", ";
+            sql += quoteName(columns_[i].origin);
+        }
+        sql += " FROM " + quoteName(table_) + " WHERE _rowid_ = ?";
     }
-    sql += " FROM " + quoteName(table_) + " WHERE _rowid_ = ?";
-    detail::Statement statement(session_->handle, sql);
+    detail::Statement statement(session_->handle, readRowSql_);
     statement.bind({static_cast<double>(rowid)});
     std::vector<vb::Variant> row;
     if (statement.step()) {
@@ -298,13 +325,13 @@ std::vector<vb::Variant> Recordset::readRow(std::int64_t rowid) const {
 void Recordset::storePending() {
     // The columns set, each once (the last setting of a column read twice wins).
     std::vector<std::size_t> set;
-    std::unordered_map<std::string, std::size_t> lastSetting;  // by column, letter case aside
+    std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> lastSetting;  // by column, letter case aside
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         if (!pending_[i]) continue;
-        lastSetting[detail::lowerAscii(columns_[i].origin)] = i;
+        lastSetting[columns_[i].origin] = i;
         set.push_back(i);
     }
-    std::erase_if(set, [&](std::size_t i) { return lastSetting[detail::lowerAscii(columns_[i].origin)] != i; });
+    std::erase_if(set, [&](std::size_t i) { return lastSetting[columns_[i].origin] != i; });
     auto bindSet = [&](detail::Statement& statement) {
         for (std::size_t k = 0; k < set.size(); ++k) {
             const vb::Variant& value = *pending_[set[k]];
@@ -324,7 +351,8 @@ void Recordset::storePending() {
         } else {
             std::string names, marks;
             for (std::size_t k = 0; k < set.size(); ++k) {
-                names += (k ? ", " : "") + quoteName(columns_[set[k]].origin);
+                if (k) names += ", ";
+                names += quoteName(columns_[set[k]].origin);
                 marks += k ? ", ?" : "?";
             }
             sql += " (" + names + ") VALUES (" + marks + ")";
@@ -342,7 +370,9 @@ void Recordset::storePending() {
     } else if (!set.empty()) {
         std::string sql = "UPDATE " + quoteName(table_) + " SET ";
         for (std::size_t k = 0; k < set.size(); ++k) {
-            sql += (k ? ", " : "") + quoteName(columns_[set[k]].origin) + " = ?";
+            if (k) sql += ", ";
+            sql += quoteName(columns_[set[k]].origin);
+            sql += " = ?";
         }
         sql += " WHERE _rowid_ = ?";
         detail::Statement statement(handle, sql);

@@ -93,9 +93,19 @@ private:
     std::string table_;  // the one table of an updatable query, else empty
     std::vector<Column> columns_;
     std::vector<std::string> names_;
+    // Names hashed and compared letter case aside, so that a look-up by name copies nothing.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
     // The first position of each name, letter case aside, for recordsets of many fields;
     // made at the first look-up by name.
-    mutable std::unordered_map<std::string, int> positions_;
+    mutable std::unordered_map<std::string, int, NameHash, NameEqual> positions_;
+    mutable std::string readRowSql_;  // the statement that reads one row back, made at first use
     std::vector<std::vector<vb::Variant>> rows_;
     std::vector<std::int64_t> rowids_;
     int position_ = 0;      // -1: before the first row; rows_.size(): after the last
