@@ -89,16 +89,10 @@ bool sameText(const vb::Variant& value, const std::string& text) {
     return value.isText() && vb::equalsNoCase(value.text(), text);
 }
 
-std::optional<size_t> columnOf(const CachedTable& table, std::string_view name) {
-    for (size_t i = 0; i < table.names.size(); ++i)
-        if (vb::equalsNoCase(table.names[i], name)) return i;
-    return std::nullopt;
-}
-
 }  // namespace
 
 const vb::Variant& KeptRanges::field(const std::vector<vb::Variant>* row, std::string_view column) const {
-    const auto at = columnOf(*table, column);
+    const auto at = table->find(column);
     if (!at) throw vb::Failure(vb::ErrorNumber::DatabaseError,
                                "The recordset has no field named '" + std::string(column) + "'.");
     return (*row)[*at];
@@ -108,9 +102,9 @@ KeptRanges keptRanges(TableCache& tables, const db::Connection& con, const std::
                       const std::string& lab, const std::string& parameter, const std::string& shape) {
     KeptRanges out;
     const CachedTable& data = tables.table(con, type + "Data");
-    const auto labColumn = columnOf(data, "Lab"), parameterColumn = columnOf(data, "cfPara"),
-               shapeColumn = columnOf(data, "shape");
-    if (!labColumn || !parameterColumn || !shapeColumn || !columnOf(data, "Serial")) {
+    const auto labColumn = data.find("Lab"), parameterColumn = data.find("cfPara"),
+               shapeColumn = data.find("shape");
+    if (!labColumn || !parameterColumn || !shapeColumn || !data.find("Serial")) {
         db::Recordset query;   // fails as the selection does
         openRanges(query, con, type, lab, parameter, shape);
         throw vb::Failure(vb::ErrorNumber::DatabaseError, "The ranges of " + type + "Data cannot be selected.");

@@ -35,9 +35,14 @@ bool serialBefore(const vb::Variant& a, const vb::Variant& b) {
 
 }  // namespace
 
-size_t CachedTable::column(std::string_view name) const {
+std::optional<size_t> CachedTable::find(std::string_view name) const {
     for (size_t i = 0; i < names.size(); ++i)
         if (vb::equalsNoCase(names[i], name)) return i;
+    return std::nullopt;
+}
+
+size_t CachedTable::column(std::string_view name) const {
+    if (const auto at = find(name)) return *at;
     throw vb::Failure(vb::ErrorNumber::DatabaseError, "Item cannot be found: " + std::string(name));
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,7 +23,9 @@ struct CachedTable {
     std::vector<std::vector<vb::Variant>> rows;   // in row-id order
     std::vector<size_t> bySerial;                 // row numbers ordered by Serial, ties in row-id order
 
-    // The position of a column (letter case aside); vb::Failure when there is none.
+    // The position of a column (letter case aside); none when there is none.
+    std::optional<size_t> find(std::string_view name) const;
+    // The same; vb::Failure when there is none.
     size_t column(std::string_view name) const;
 };
 

@@ -4,7 +4,6 @@
 
 #include "platform/ini.h"
 
-#include <array>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -50,18 +49,12 @@ struct NameHash {
     std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
-constexpr auto kUpper = [] {
-    std::array<char, 256> table{};
-    for (int c = 0; c < 256; ++c) table[c] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return table;
-}();
-
 // Writes text in upper case at the end of out.
 void appendUpper(std::string& out, std::string_view text) {
     const std::size_t at = out.size();
     out.resize(at + text.size());
     char* p = out.data() + at;
-    for (const char c : text) *p++ = kUpper[static_cast<unsigned char>(c)];
+    for (const char c : text) *p++ = vb::upperAsciiByte(c);
 }
 
 }  // namespace

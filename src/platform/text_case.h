@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "vb/text.h"
+
 namespace facetrix::platform {
 
-inline char upperAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
+inline char upperAscii(char c) { return vb::upperAsciiByte(c); }
 
 inline std::string toUpperAscii(std::string_view text) {
     std::string out(text);

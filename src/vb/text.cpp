@@ -4,7 +4,6 @@
 #include "vb/text.h"
 
 #include <algorithm>
-#include <array>
 
 #include "vb/failure.h"
 
@@ -16,17 +15,7 @@ namespace {
     throw Failure(ErrorNumber::InvalidProcedureCall, "Invalid procedure call or argument");
 }
 
-// Each byte with its capital letter made small: one look-up per character, as names are
-// compared letter case aside all through the grading.
-constexpr auto kFolded = [] {
-    std::array<unsigned char, 256> table{};
-    for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return table;
-}();
-
-unsigned char foldedByte(char c) { return kFolded[static_cast<unsigned char>(c)]; }
-
-char fold(char c) { return static_cast<char>(foldedByte(c)); }
+char fold(char c) { return static_cast<char>(lowerAsciiByte(c)); }
 
 bool sameAt(std::string_view s, std::size_t at, std::string_view find, Compare compare) {
     if (compare == Compare::Binary) return s.compare(at, find.size(), find) == 0;
@@ -190,8 +179,8 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 int compareNoCase(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char x = foldedByte(a[i]);
-        const unsigned char y = foldedByte(b[i]);
+        const unsigned char x = lowerAsciiByte(a[i]);
+        const unsigned char y = lowerAsciiByte(b[i]);
         if (x != y) return x < y ? -1 : 1;
     }
     if (a.size() == b.size()) return 0;

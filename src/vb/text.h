@@ -2,6 +2,7 @@
 // bytes, and comparing "without regard to case" folds the ASCII letters only.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,23 @@ namespace facetrix::vb {
 
 inline constexpr std::string_view vbCrLf = "\r\n";
 inline constexpr std::string_view vbTab = "\t";
+
+// Each byte with its ASCII letter made small or capital, one look-up per character, as
+// names are compared letter case aside all through the program.
+namespace detail {
+inline constexpr auto kAsciiCase = [](bool upper) {
+    std::array<unsigned char, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        const bool convert = upper ? (c >= 'a' && c <= 'z') : (c >= 'A' && c <= 'Z');
+        table[c] = static_cast<unsigned char>(convert ? c ^ 0x20 : c);
+    }
+    return table;
+};
+inline constexpr std::array<unsigned char, 256> kAsciiLower = kAsciiCase(false);
+inline constexpr std::array<unsigned char, 256> kAsciiUpper = kAsciiCase(true);
+}  // namespace detail
+inline unsigned char lowerAsciiByte(char c) { return detail::kAsciiLower[static_cast<unsigned char>(c)]; }
+inline char upperAsciiByte(char c) { return static_cast<char>(detail::kAsciiUpper[static_cast<unsigned char>(c)]); }
 
 // How two texts are compared: byte by byte, or without regard to case.
 enum class Compare { Binary, Text };

@@ -4,11 +4,10 @@
 
 #include <sqlite3.h>
 
-#include <array>
-
 #include "platform/db/query_shape.h"
 #include "platform/db/statement.h"
 #include "vb/failure.h"
+#include "vb/text.h"
 
 namespace facetrix::db {
 
@@ -214,19 +213,9 @@ const std::string& Recordset::fieldName(int index) const {
 
 bool Recordset::hasField(std::string_view name) const { return positionOf(name) >= 0; }
 
-namespace {
-
-constexpr auto kLower = [] {
-    std::array<unsigned char, 256> table{};
-    for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return table;
-}();
-
-}  // namespace
-
 std::size_t Recordset::NameHash::operator()(std::string_view name) const {
     std::size_t hash = 14695981039346656037ull;  // FNV-1a over the small letters
-    for (const char c : name) hash = (hash ^ kLower[static_cast<unsigned char>(c)]) * 1099511628211ull;
+    for (const char c : name) hash = (hash ^ vb::lowerAsciiByte(c)) * 1099511628211ull;
     return hash;
 }
 
