@@ -104,6 +104,20 @@ fs::path findIgnoringCase(const fs::path& folder, std::string_view name) {
     return result;
 }
 
+bool existsInAnySpelling(const fs::path& file) {
+    if (!file.is_absolute()) return false;
+    std::vector<fs::path> reached{file.root_path()};
+    for (const auto& part : file.relative_path()) {
+        if (part.empty()) continue;  // a closing separator
+        std::vector<fs::path> next;
+        for (const auto& folder : reached)
+            for (const auto& name : spellings(folder, part.string())) next.push_back(folder / name);
+        if (next.empty()) return false;
+        reached = std::move(next);
+    }
+    return true;
+}
+
 ProgramFolder::ProgramFolder(fs::path folder, fs::path driveRoot)
     : path_(std::move(folder)), driveRoot_(std::move(driveRoot)) {}
 

@@ -63,6 +63,8 @@ bool ReportViewer::IsBusy() {
 }
 
 void ReportViewer::start() {
+    // Without windows nobody sees the pages: they are laid out and drawn only for a print.
+    if (!program_.forms.host().showsWindows()) return;
     ReportRenderer& renderer = rendererOf(reportEngine(program_).context());
     if (pending_.valid()) pending_.wait();
     auto definition = source_->sharedDefinition();
