@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 #include "forms/windows/frmgrading.h"
@@ -16,6 +15,8 @@
 #include "engines/gia/gia_state.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
+#include "support/checks.h"
+#include "support/installed_home.h"
 #include "vb/number.h"
 
 namespace fs = std::filesystem;
@@ -23,25 +24,14 @@ using namespace facetrix;
 
 namespace {
 
-// A program folder with the built installation data, the grid and the grade database
-// joined from their stored parts.
+// An installed program folder, checked: the grading data whole, the sample stone beside it.
 struct BenchHome {
     fs::path dir = fs::temp_directory_path() / ("facetrix-border-bench-" + std::to_string(::getpid()));
     BenchHome() {
-        const fs::path built = FACETRIX_BUILT_HOME;
         fs::remove_all(dir);
-        fs::create_directories(dir);
-        for (const auto& e : fs::directory_iterator(built)) {
-            const auto name = e.path().filename().string();
-            if (e.is_regular_file() && name.find(".part") == std::string::npos && name != "facetrix" &&
-                name != kGiaGridFileName && name != kGiaGradeDatabaseName)
-                fs::copy_file(e.path(), dir / name);
-        }
-        for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName}) {
-            std::ofstream out(dir / name, std::ios::binary);
-            for (const char* suffix : {kStoredPartSuffix1, kStoredPartSuffix2})
-                out << std::ifstream(built / (std::string(name) + suffix), std::ios::binary).rdbuf();
-        }
+        bench::makeInstalledHome(dir);
+        bench::require(fs::file_size(dir / kGiaGridFileName) == static_cast<std::uintmax_t>(kGiaGridSize),
+                       "the GIA grid is not whole in " + dir.string());
     }
     ~BenchHome() { fs::remove_all(dir); }
 };
@@ -64,7 +54,8 @@ struct Bench {
         program.input.GradedParams = program.input.StoneParams;
         program.common.ReportConnection.open(home.dir / "Reports.mdb");
         program.app.OptBorderlineChecking = std::string(1, '1');
-        program.forms.get<frmgrading>(program).Manual_entry.setValue(1);
+        // The main window loads here, on the installed folder's pictures and data.
+        bench::setUp("the main window's load", [&] { program.forms.get<frmgrading>(program).Manual_entry.setValue(1); });
         for (const char* name : {"PAVILION", "CROWN", "STAR", "LOWER_HALVES", "GIRDLE_BEZEL", "LOWER HALVES",
                                  "GIRDLE BEZEL MAX", "GIRDLE NARROW MIN"})
             program.common.SettingsApi.RegMakeKey(name, "0.1", HKEY_CURRENT_USER, "SOFTWARE\\Brillora\\Limits\\");
@@ -81,7 +72,7 @@ void GiaCheck(benchmark::State& state) {
     const std::string grade =
         gia.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p[2]), 0)), p[4], p[7], p[14], p[16], p[26], p[28], p[20],
                       p[22], p[33], p[35], p[43], p[11], p[30], p[48], p[47], p[31], p[30], "2.51", "61");
-    if (grade != "GIA-E") state.SkipWithError(("the sample stone graded " + grade).c_str());
+    bench::require(grade == "GIA-E", "the sample stone graded \"" + grade + "\", not GIA-E");
     for (auto _ : state) {
         b.program.borderline.BorderChecked = 0;
         LimitGridLayout::CheckCutBorder(b.program, 0);

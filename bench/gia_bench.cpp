@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 #include "common/round_off.h"
@@ -12,6 +11,8 @@
 #include "engines/gia/gia_state.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
+#include "support/checks.h"
+#include "support/installed_home.h"
 #include "vb/number.h"
 
 namespace fs = std::filesystem;
@@ -19,25 +20,14 @@ using namespace facetrix;
 
 namespace {
 
-// A program folder with the built installation data, the grid and the grade database
-// joined from their stored parts.
+// An installed program folder, checked: the grading data whole, the sample stone beside it.
 struct BenchHome {
     fs::path dir = fs::temp_directory_path() / ("facetrix-gia-bench-" + std::to_string(::getpid()));
     BenchHome() {
-        const fs::path built = FACETRIX_BUILT_HOME;
         fs::remove_all(dir);
-        fs::create_directories(dir);
-        for (const auto& e : fs::directory_iterator(built)) {
-            const auto name = e.path().filename().string();
-            if (e.is_regular_file() && name.find(".part") == std::string::npos && name != "facetrix" &&
-                name != kGiaGridFileName && name != kGiaGradeDatabaseName)
-                fs::copy_file(e.path(), dir / name);
-        }
-        for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName}) {
-            std::ofstream out(dir / name, std::ios::binary);
-            for (const char* suffix : {kStoredPartSuffix1, kStoredPartSuffix2})
-                out << std::ifstream(built / (std::string(name) + suffix), std::ios::binary).rdbuf();
-        }
+        bench::makeInstalledHome(dir);
+        bench::require(fs::file_size(dir / kGiaGridFileName) == static_cast<std::uintmax_t>(kGiaGridSize),
+                       "the GIA grid is not whole in " + dir.string());
     }
     ~BenchHome() { fs::remove_all(dir); }
 };
@@ -68,8 +58,8 @@ void FindGrade_GIA(benchmark::State& state) {
     Bench b;
     MainGIA& gia = b.program.gia.GIAEngine(b.program);
     // The GIA engine names its class as the class-name database has it.
-    if (const std::string got = b.grade(gia); got != "GIA-E")
-        state.SkipWithError(("the sample stone graded " + got + ", not GIA-E").c_str());
+    const std::string got = b.grade(gia);
+    bench::require(got == "GIA-E", "the sample stone graded \"" + got + "\", not GIA-E");
     for (auto _ : state) benchmark::DoNotOptimize(b.grade(gia));
 }
 BENCHMARK(FindGrade_GIA)->Unit(benchmark::kMicrosecond);
@@ -77,7 +67,8 @@ BENCHMARK(FindGrade_GIA)->Unit(benchmark::kMicrosecond);
 void FindGrade_IIDGR(benchmark::State& state) {
     Bench b;
     MainIIDGR& iidgr = b.program.gia.IIDGREngine(b.program);
-    if (b.grade(iidgr) != "Excellent") state.SkipWithError("the sample stone did not grade Excellent");
+    const std::string got = b.grade(iidgr);
+    bench::require(got == "Excellent", "the sample stone graded \"" + got + "\", not Excellent");
     for (auto _ : state) benchmark::DoNotOptimize(b.grade(iidgr));
 }
 BENCHMARK(FindGrade_IIDGR)->Unit(benchmark::kMicrosecond);
