@@ -1,4 +1,5 @@
-// The cut border checks on the sample well-cut stone with the program's own engines:
+// The cut border checks on the sample well-cut stone after the start-up road on an
+// installed folder, with the program's own engines:
 // the GIA check with every scenario and both passes (257 GIA gradings at most), with
 // the plain sweep alone, and the AGS check.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,8 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
+#include "app/startup_road.h"
+#include "platform/db/recordset.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "support/checks.h"
@@ -36,6 +39,8 @@ struct BenchHome {
     ~BenchHome() { fs::remove_all(dir); }
 };
 
+// The sample stone after the start-up road on the installed folder (graded GIA-E as the
+// road stored it), allowances of 0.1 stored for every row.
 struct Bench {
     BenchHome home;
     platform::ScriptedDialogs dialogs;
@@ -43,22 +48,25 @@ struct Bench {
                     platform::SettingsStore(home.dir / "settings.ini")};
     Bench() {
         program.useDialogs(dialogs);
-        const std::pair<int, const char*> values[] = {
-            {1, "6.450"}, {2, "56.30"}, {4, "40.80"}, {7, "34.50"}, {8, "15.02"}, {11, "50.10"}, {12, "3.40"},
-            {14, "3.28"}, {16, "3.52"}, {20, "3.24"}, {22, "3.48"}, {26, "1.15"}, {28, "1.75"}, {30, "0.05"},
-            {31, "61.49"}, {33, "0.20"}, {34, "0.013"}, {35, "-1.59"}, {36, "Brilliant"}, {43, "78.00"},
-            {47, "0.3"}, {48, "0.2"},
-        };
-        for (auto& v : program.input.StoneParams) v = std::string("0");
-        for (const auto& entry : values) program.input.StoneParams[static_cast<size_t>(entry.first)] = entry.second;
-        program.input.GradedParams = program.input.StoneParams;
-        program.common.ReportConnection.open(home.dir / "Reports.mdb");
-        program.app.OptBorderlineChecking = std::string(1, '1');
-        // The main window loads here, on the installed folder's pictures and data.
-        bench::setUp("the main window's load", [&] { program.forms.get<frmgrading>(program).Manual_entry.setValue(1); });
         for (const char* name : {"PAVILION", "CROWN", "STAR", "LOWER_HALVES", "GIRDLE_BEZEL", "LOWER HALVES",
                                  "GIRDLE BEZEL MAX", "GIRDLE NARROW MIN"})
-            program.common.SettingsApi.RegMakeKey(name, "0.1", HKEY_CURRENT_USER, "SOFTWARE\\Brillora\\Limits\\");
+            program.settings.set("SOFTWARE\\Brillora\\Limits", name, "0.1");
+        bench::setUp("the start-up road", [&] {
+            try {
+                SetR7ProcessStatus::Main(program);
+            } catch (const ProgramEnd&) {
+            }
+        });
+        bench::require(program.input.StoneLoaded && program.gia.igClass == "GIA-E",
+                       "the start-up road did not grade the sample stone GIA-E");
+        program.app.OptBorderlineChecking = std::string(1, '1');
+    }
+    ~Bench() { program.forms.closeDown(); }
+    // The rows of the border check's table.
+    int borderRows() {
+        db::Recordset rs;
+        rs.open(program.common.ReportConnection, "SELECT count(*) FROM BorderLine");
+        return static_cast<int>(rs.field(0).toNumber());
     }
 };
 
@@ -67,12 +75,11 @@ void GiaCheck(benchmark::State& state) {
     b.program.app.OptDouble = static_cast<int16_t>(state.range(0));
     b.program.app.OptExtensiveBorderline = std::string(1, state.range(1) ? '1' : '0');
     b.program.grading.CutLabIndex = 2;
-    auto& p = b.program.input.StoneParams;
-    MainGIA& gia = b.program.gia.GIAEngine(b.program);
-    const std::string grade =
-        gia.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p[2]), 0)), p[4], p[7], p[14], p[16], p[26], p[28], p[20],
-                      p[22], p[33], p[35], p[43], p[11], p[30], p[48], p[47], p[31], p[30], "2.51", "61");
-    bench::require(grade == "GIA-E", "the sample stone graded \"" + grade + "\", not GIA-E");
+    bench::setUp("the first check", [&] {
+        b.program.borderline.BorderChecked = 0;
+        LimitGridLayout::CheckCutBorder(b.program, 0);
+    });
+    bench::require(b.borderRows() == 1, "the GIA check wrote no row of its table");
     for (auto _ : state) {
         b.program.borderline.BorderChecked = 0;
         LimitGridLayout::CheckCutBorder(b.program, 0);
@@ -83,8 +90,6 @@ BENCHMARK(GiaCheck)->Args({1, 0})->Args({2, 1})->Unit(benchmark::kMillisecond);
 void AgsCheck(benchmark::State& state) {
     Bench b;
     b.program.grading.CutLabIndex = 0;
-    b.program.engines.AGSEngine().FindGrade("6.45", "56.30", "40.80", "34.50", "3.28", "3.52", "1.15", "1.75",
-                                             "3.24", "3.48", "0.013", "-1.59", "77.60", "50.10");
     for (auto _ : state) LimitGridLayout::CheckCutBorder(b.program, 0);
 }
 BENCHMARK(AgsCheck)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,5 @@
-// FindGrade of the GIA and IIDGR engines on the sample well-cut stone, warm, and the
-// one-byte read of the GIA grade grid on its own.
+// FindGrade of the GIA and IIDGR engines on the sample well-cut stone after the start-up
+// road on an installed folder, warm, and the one-byte read of the GIA grade grid on its own.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +9,9 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
+#include "app/startup_road.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/gia_value_switch.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "support/checks.h"
@@ -32,6 +35,9 @@ struct BenchHome {
     ~BenchHome() { fs::remove_all(dir); }
 };
 
+// The sample stone after the start-up road on the installed folder; the engines are
+// called as the main window's grading calls them (GIA on its rounded values, IIDGR on
+// the measured ones) and must give the grades the road stored.
 struct Bench {
     BenchHome home;
     platform::ScriptedDialogs dialogs;
@@ -39,27 +45,37 @@ struct Bench {
                     platform::SettingsStore(home.dir / "settings.ini")};
     Bench() {
         program.useDialogs(dialogs);
-        const std::pair<int, const char*> values[] = {
-            {1, "6.450"}, {2, "56.30"}, {4, "40.80"}, {7, "34.50"}, {8, "15.02"}, {11, "50.10"}, {12, "3.40"},
-            {14, "3.28"}, {16, "3.52"}, {20, "3.24"}, {22, "3.48"}, {26, "1.15"}, {28, "1.75"}, {30, "0.05"},
-            {31, "61.49"}, {33, "0.20"}, {35, "-1.59"}, {36, "Brilliant"}, {43, "78.00"}, {47, "0.3"}, {48, "0.2"},
-        };
-        for (auto& v : program.input.StoneParams) v = std::string("0");
-        for (const auto& [i, v] : values) program.input.StoneParams[static_cast<size_t>(i)] = v;
+        bench::setUp("the start-up road", [&] {
+            try {
+                SetR7ProcessStatus::Main(program);
+            } catch (const ProgramEnd&) {
+            }
+        });
+        bench::require(program.input.StoneLoaded, "the start-up road loaded no stone");
+    }
+    ~Bench() { program.forms.closeDown(); }
+    // The GIA value switch: 1 the GIA-rounded values, 0 the measured ones.
+    void values(int16_t mode) {
+        program.grading.GiaRoundedMode = mode;
+        Gia_valu1_Click(program);
     }
     std::string grade(GiaFamilyEngine& e) {
         auto& p = program.input.StoneParams;
+        auto& w = program.forms.get<frmgrading>(program);
         return e.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p[2]), 0)), p[4], p[7], p[14], p[16], p[26], p[28],
-                           p[20], p[22], p[33], p[35], p[43], p[11], p[30], p[48], p[47], p[31], p[30], "2.51", "61");
+                           p[20], p[22], p[33], p[35], p[43], p[11], p[30], p[48], p[47], p[31], p[30], w.FWGrd.Tag(),
+                           w.FWTht.Tag());
     }
 };
 
 void FindGrade_GIA(benchmark::State& state) {
     Bench b;
     MainGIA& gia = b.program.gia.GIAEngine(b.program);
+    b.values(1);
     // The GIA engine names its class as the class-name database has it.
     const std::string got = b.grade(gia);
-    bench::require(got == "GIA-E", "the sample stone graded \"" + got + "\", not GIA-E");
+    bench::require(got == "GIA-E" && got == b.program.gia.igClass,
+                   "the sample stone graded \"" + got + "\", not GIA-E as the road did");
     for (auto _ : state) benchmark::DoNotOptimize(b.grade(gia));
 }
 BENCHMARK(FindGrade_GIA)->Unit(benchmark::kMicrosecond);
@@ -67,8 +83,10 @@ BENCHMARK(FindGrade_GIA)->Unit(benchmark::kMicrosecond);
 void FindGrade_IIDGR(benchmark::State& state) {
     Bench b;
     MainIIDGR& iidgr = b.program.gia.IIDGREngine(b.program);
+    b.values(0);
     const std::string got = b.grade(iidgr);
-    bench::require(got == "Excellent", "the sample stone graded \"" + got + "\", not Excellent");
+    bench::require(got == "Excellent" && got == b.program.grading.iidgrClass,
+                   "the sample stone graded \"" + got + "\", not Excellent as the road did");
     for (auto _ : state) benchmark::DoNotOptimize(b.grade(iidgr));
 }
 BENCHMARK(FindGrade_IIDGR)->Unit(benchmark::kMicrosecond);
