@@ -95,7 +95,11 @@ TEST(MainWindowEntries, MultiGradeWritesARowPerPairFromTheWindow) {
     const Row expected[] = {{"101", "GIA", "GIA", t.tabClass(2)},
                             {"102", "AGS", "GIA", t.tabClass(0)},
                             {"103", "IGI", "IGI", t.tabClass(5)},
-                            {"104", "USERLAB", "OPT.SYM", "Excellent"}};
+                            {"104", "USERLAB", "OPT.SYM", "Excellent"},
+                            {"105", "AGS GOLD", "GIA", t.tabClass(1)},
+                            {"106", "HRD HA", "OPT.SYM", t.tabClass(3)},
+                            {"107", "HRD-2009", "IGI", t.tabClass(4)},
+                            {"108", "IIDGR", "GIA", t.tabClass(7)}};
     const auto rows = t.reportRows("Select * from RoundCutSym order by RID");
     ASSERT_EQ(rows.size(), std::size(expected));
     for (std::size_t i = 0; i < rows.size(); ++i) {
