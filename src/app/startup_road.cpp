@@ -4,6 +4,7 @@
 
 #include "app/startup_road.h"
 
+#include "common/shape_names.h"
 #include "forms/windows/frmgrading.h"
 #include "app/loaded_stone_grading.h"
 #include "app/main_window_shell.h"
@@ -102,7 +103,7 @@ void brilliantRoad(Program& program) {
     status(program, "Checking Border...");
     clock(program);
     step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
-    if (app.CuttingType == "Brilliant") app.OptBorderlineChecking = std::string(1, app.OptBorderlineChecking == "1" ? '1' : '0');
+    if (isBrilliant(app.CuttingType)) app.OptBorderlineChecking = std::string(1, app.OptBorderlineChecking == "1" ? '1' : '0');
 
     status(program, "Calculating Report...");
     clock(program);
@@ -291,12 +292,12 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     step([&] { readOptions(program); });
     app.HiddenRun = platform::hookPresent(folder, "user_end.bat") || folder.present("Rough_recut.txt") ? 1 : 0;
 
-    const bool brilliant = folder.present("Test.txt") && app.CuttingType == "Brilliant";
+    const bool brilliant = folder.present("Test.txt") && isBrilliant(app.CuttingType);
     if (!folder.present("Test.txt")) step([&] { Command5_Click(program); });
     if (brilliant) brilliantRoad(program);
 
-    if (app.CuttingType == "Rough" || app.CuttingType == "SemiPolish") endProgram();
-    if (app.CuttingType != "Brilliant")
+    if (isShape(app.CuttingType, "Rough") || isShape(app.CuttingType, "SemiPolish")) endProgram();
+    if (!isBrilliant(app.CuttingType))
         reportWindowRoad(program);
     else
         finishBrilliantRoad(program);
