@@ -20,6 +20,9 @@ namespace facetrix {
 // without "~" matches nothing. "" when no item matches; vb::Failure(FileNotFound)
 // when the file cannot be read.
 std::string resultTableFor(const std::filesystem::path& mapFile, const std::string& shape);
+// The shapes the map names, in file order: of each item with a "~", the text before it.
+// vb::Failure(FileNotFound) when the file cannot be read.
+std::vector<std::string> shapesMapped(const std::filesystem::path& mapFile);
 
 // The shape's data tables of the reports database, in the order their columns are
 // searched: Round1-7 for "Brilliant", FancyRound1-4 for "Marquise", "Oval", "Pear"
