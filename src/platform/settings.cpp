@@ -173,6 +173,8 @@ void SettingsStore::save(const std::vector<Key>& keys) const {
         for (const Value& v : key.values)
             text += escape(v.name, Part::Name) + "=" + escape(v.text, Part::Value) + "\n";
     }
+    // Never a file the next start would refuse to read.
+    if (text.size() > kLargestFile) writeFailed(file_, "it would be larger than " + std::to_string(kLargestFile) + " bytes");
 
     std::error_code ec;
     const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");

@@ -17,7 +17,8 @@ namespace facetrix::platform {
 // the old one). Key paths and value names are compared without regard to case;
 // a key path's trailing "\" does not count. Values are any text. A file larger than
 // kLargestFile is not read (a settings file holds a few kilobytes): the store then
-// holds no value, refuses to write over the file and says why (problem()).
+// holds no value, refuses to write over the file and says why (problem()); nor is a
+// change written that would make the file larger.
 class SettingsStore {
 public:
     static constexpr std::size_t kLargestFile = 1u << 20;
