@@ -27,6 +27,9 @@ TEST(ScanExportCheck, TakesTheSamplesAndWhatAScannerWrites) {
         const char* name;
         std::string text;
     };
+    std::string largest(1, ';');  // a comment line pads the export to the largest size
+    largest.append(kLargestScanExport - head.size() - 19, 'x');
+    largest += "\r\n" + head + "TABLE_PC=56.30\r\n";
     const Case cases[] = {
         {"missing values", head + "TABLE_PC=\r\nCROWN_ANGLE_DEG=-\r\nPAVILION_ANGLE_DEG=40.80\r\n"},
         {"a quoted number", head + "TABLE_PC=\"56.30\"\r\n"},
@@ -41,8 +44,7 @@ TEST(ScanExportCheck, TakesTheSamplesAndWhatAScannerWrites) {
         {"lines before the section", "; written by the scanner\r\nexport\r\n" + head + "TABLE_PC=56.30\r\n"},
         {"a rough export without measurements", "[NumericalParameters]\r\nCUTTING_TYPE=Rough\r\n"},
         {"another shape", "[NumericalParameters]\r\nCUTTING_TYPE=Oval\r\nDIAMETER_MM=6.45\r\n"},
-        {"an export of the largest size",
-         ";" + std::string(kLargestScanExport - head.size() - 19, 'x') + "\r\n" + head + "TABLE_PC=56.30\r\n"},
+        {"an export of the largest size", largest},
     };
     TempFolder dir;
     for (const Case& c : cases) {
@@ -50,7 +52,7 @@ TEST(ScanExportCheck, TakesTheSamplesAndWhatAScannerWrites) {
         EXPECT_EQ(scanExportProblem(file, kCuttingTypes), std::nullopt) << c.name;
     }
     // One byte more is too large.
-    const auto file = dir.write("Test.txt", "x" + cases[std::size(cases) - 1].text);
+    const auto file = dir.write("Test.txt", "x" + largest);
     EXPECT_NE(scanExportProblem(file, kCuttingTypes).value_or("").find("is too large"), std::string::npos);
 }
 
