@@ -286,15 +286,6 @@ std::string lockedByAnotherProgram() {
     return "another program holds it locked (waited " + std::to_string(kBusyWaitMilliseconds / 1000) + " seconds)";
 }
 
-void compactDatabase(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code ec;
-    if (std::filesystem::exists(to, ec)) fail("File already exists: '" + to.string() + "'.");
-    Connection source;
-    source.open(from);
-    source.execute("VACUUM INTO ?", {to.string()});
-    source.close();
-}
-
 namespace {
 
 using Handle = std::unique_ptr<sqlite3, void (*)(sqlite3*)>;

@@ -96,8 +96,6 @@ std::string fileProblem(int code, const std::string& sqliteMessage);
 // The words for a file that another program kept locked past the wait.
 std::string lockedByAnotherProgram();
 
-// Copies a database file into a new, compacted file; the target must not exist.
-void compactDatabase(const std::filesystem::path& from, const std::filesystem::path& to);
 // Compacts a database file in place, in one transaction under the file's own locks, so
 // that other programs that have it open keep a valid file. vb::Failure when it cannot
 // (another program holds the file for longer than the wait, it is read-only, ...).
