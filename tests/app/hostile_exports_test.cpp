@@ -140,7 +140,6 @@ TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
         {"a line without = after a key", appended("150\r\n"), "no KEY=value after"},
         {"no cutting type", keys({{"CUTTING_TYPE", nullptr}}), "names no CUTTING_TYPE"},
         {"an unknown cutting type", keys({{"CUTTING_TYPE", "Tarvo"}}), "does not know: CUTTING_TYPE=Tarvo"},
-        {"a cutting type in other letters", keys({{"CUTTING_TYPE", "brilliant"}}), "does not know: CUTTING_TYPE=brilliant"},
         {"an export larger than 1 MiB", appended(";" + std::string(1 << 20, 'x') + "\r\n"), "is too large"},
         {"a settings file larger than 1 MiB",
          [](auto& f, auto& s) {

@@ -14,7 +14,7 @@ namespace facetrix {
 namespace {
 
 const std::filesystem::path kSamples = std::filesystem::path(FACETRIX_SOURCE_DIR) / "data" / "samples";
-const std::vector<std::string> kCuttingTypes = {"Brilliant", "Rough", "SemiPolish", "Oval"};
+const std::vector<std::string> kCuttingTypes = {"Brilliant", "Rough", "SemiPolish", "Oval", "Princess"};
 
 TEST(ScanExportCheck, TakesTheSamplesAndWhatAScannerWrites) {
     for (const auto& sample : std::filesystem::directory_iterator(kSamples)) {
@@ -44,6 +44,7 @@ TEST(ScanExportCheck, TakesTheSamplesAndWhatAScannerWrites) {
         {"lines before the section", "; written by the scanner\r\nexport\r\n" + head + "TABLE_PC=56.30\r\n"},
         {"a rough export without measurements", "[NumericalParameters]\r\nCUTTING_TYPE=Rough\r\n"},
         {"another shape", "[NumericalParameters]\r\nCUTTING_TYPE=Oval\r\nDIAMETER_MM=6.45\r\n"},
+        {"a shape in other letters", "[NumericalParameters]\r\nCUTTING_TYPE=brilliant\r\nDIAMETER_MM=6.45\r\nTABLE_PC=56.30\r\n"},
         {"an export of the largest size", largest},
     };
     TempFolder dir;
