@@ -23,6 +23,9 @@ namespace facetrix {
 std::optional<std::string> mappedResultTable(const std::filesystem::path& mapFile, const std::string& shape);
 // The same, "" when no item names the shape.
 std::string resultTableFor(const std::filesystem::path& mapFile, const std::string& shape);
+// The shapes the map names, in file order: of each item with a "~", the text before it.
+// vb::Failure(FileNotFound) when the file cannot be read.
+std::vector<std::string> shapesMapped(const std::filesystem::path& mapFile);
 
 // The shape's data tables of the reports database, in the order their columns are
 // searched: Round1-7 for a round brilliant, FancyRound1-4 for the fancy shapes,

@@ -38,6 +38,9 @@ struct ReportsState {
     bool UnloadAfterPrint = false;    // the option AutoID is 1
     // Run after every print step: a windowed run without a display ends there.
     std::function<void()> afterPrintStep;
+    // Why the last print step printed nothing ("" when it printed or none ran): the run
+    // does not end as a success.
+    std::string printFailed;
 
     // The main window's report road.
     std::string ReportShape;          // shape of the settings rows and report files

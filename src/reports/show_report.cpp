@@ -112,7 +112,8 @@ void printStep(Program& program, Display display) {
             viewerOf(program, display).PrintReport();
         }
     });
-    if (failure) tellOperator(program, "The report was not printed: " + *failure);
+    r.printFailed = failure ? "The report was not printed: " + *failure : std::string();
+    if (failure) tellOperator(program, r.printFailed);
     if (display == Display::Main) {
         auto& w = mainWindow(program);
         w.Timer2.setEnabled(false);

@@ -126,8 +126,9 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
         for (int row = 0; row < 8; ++row) {
             EXPECT_EQ(pairs[row].at("RID"), std::to_string(101 + row)) << what;
             EXPECT_EQ(pairs[row].at("CUT_LAB"), cutLabs[row].first) << what;
-            if (cutLabs[row].second >= 0)
+            if (cutLabs[row].second >= 0) {
                 EXPECT_EQ(pairs[row].at("CUT_OVER"), c.classes[cutLabs[row].second]) << what << " " << cutLabs[row].first;
+            }
             EXPECT_FALSE(pairs[row].at("sym_Over").empty()) << what << " " << cutLabs[row].first;
         }
         // The multi-grade reports: six copies, and the laboratory-pair report's own query

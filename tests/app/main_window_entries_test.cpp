@@ -106,7 +106,9 @@ TEST(MainWindowEntries, MultiGradeWritesARowPerPairFromTheWindow) {
         EXPECT_EQ(rows[i].at("RID"), expected[i].rid);
         EXPECT_EQ(rows[i].at("CUT_LAB"), expected[i].cut) << expected[i].rid;
         EXPECT_EQ(rows[i].at("SYM_LAB"), expected[i].sym) << expected[i].rid;
-        if (!expected[i].grade.empty()) EXPECT_EQ(rows[i].at("CUT_OVER"), expected[i].grade) << expected[i].rid;
+        if (!expected[i].grade.empty()) {
+            EXPECT_EQ(rows[i].at("CUT_OVER"), expected[i].grade) << expected[i].rid;
+        }
         EXPECT_NE(rows[i].at("sym_Over"), "") << expected[i].rid;
     }
     // The GIA symmetry pairs carry the stone's GIA symmetry grade.
