@@ -4,64 +4,35 @@
 // the plain sweep alone, and the AGS check.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
-
 #include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
 #include "common/main_api.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
-#include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
-#include "app/startup_road.h"
 #include "platform/db/recordset.h"
-#include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "support/checks.h"
-#include "support/installed_home.h"
+#include "support/graded_home.h"
 #include "vb/number.h"
 
-namespace fs = std::filesystem;
 using namespace facetrix;
 
 namespace {
 
-// An installed program folder, checked: the grading data whole, the sample stone beside it.
-struct BenchHome {
-    fs::path dir = fs::temp_directory_path() / ("facetrix-border-bench-" + std::to_string(::getpid()));
-    BenchHome() {
-        fs::remove_all(dir);
-        bench::makeInstalledHome(dir);
-        bench::require(fs::file_size(dir / kGiaGridFileName) == static_cast<std::uintmax_t>(kGiaGridSize),
-                       "the GIA grid is not whole in " + dir.string());
-    }
-    ~BenchHome() { fs::remove_all(dir); }
-};
-
 // The sample stone after the start-up road on the installed folder (graded GIA-E as the
 // road stored it), allowances of 0.1 stored for every row.
 struct Bench {
-    BenchHome home;
-    platform::ScriptedDialogs dialogs;
-    Program program{platform::ProgramFolder(home.dir, home.dir / "root"),
-                    platform::SettingsStore(home.dir / "settings.ini")};
+    bench::GradedHome graded{"older_generation.txt", [](Program& p) {
+                                 for (const char* name : {"PAVILION", "CROWN", "STAR", "LOWER_HALVES", "GIRDLE_BEZEL",
+                                                          "LOWER HALVES", "GIRDLE BEZEL MAX", "GIRDLE NARROW MIN"})
+                                     p.settings.set("SOFTWARE\\Brillora\\Limits", name, "0.1");
+                             }};
+    Program& program = *graded.program;
     Bench() {
-        program.useDialogs(dialogs);
-        for (const char* name : {"PAVILION", "CROWN", "STAR", "LOWER_HALVES", "GIRDLE_BEZEL", "LOWER HALVES",
-                                 "GIRDLE BEZEL MAX", "GIRDLE NARROW MIN"})
-            program.settings.set("SOFTWARE\\Brillora\\Limits", name, "0.1");
-        bench::setUp("the start-up road", [&] {
-            try {
-                SetR7ProcessStatus::Main(program);
-            } catch (const ProgramEnd&) {
-            }
-        });
-        bench::require(program.input.StoneLoaded && program.gia.igClass == "GIA-E",
-                       "the start-up road did not grade the sample stone GIA-E");
+        bench::require(program.gia.igClass == "GIA-E", "the start-up road did not grade the sample stone GIA-E");
         program.app.OptBorderlineChecking = std::string(1, '1');
     }
-    ~Bench() { program.forms.closeDown(); }
     // The rows of the border check's table.
     int borderRows() {
         db::Recordset rs;

@@ -9,12 +9,11 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
-#include "app/startup_road.h"
 #include "forms/windows/frmgrading.h"
 #include "grading/gia_value_switch.h"
-#include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "support/checks.h"
+#include "support/graded_home.h"
 #include "support/installed_home.h"
 #include "vb/number.h"
 
@@ -23,14 +22,12 @@ using namespace facetrix;
 
 namespace {
 
-// An installed program folder, checked: the grading data whole, the sample stone beside it.
+// An installed program folder.
 struct BenchHome {
     fs::path dir = fs::temp_directory_path() / ("facetrix-gia-bench-" + std::to_string(::getpid()));
     BenchHome() {
         fs::remove_all(dir);
         bench::makeInstalledHome(dir);
-        bench::require(fs::file_size(dir / kGiaGridFileName) == static_cast<std::uintmax_t>(kGiaGridSize),
-                       "the GIA grid is not whole in " + dir.string());
     }
     ~BenchHome() { fs::remove_all(dir); }
 };
@@ -39,21 +36,8 @@ struct BenchHome {
 // called as the main window's grading calls them (GIA on its rounded values, IIDGR on
 // the measured ones) and must give the grades the road stored.
 struct Bench {
-    BenchHome home;
-    platform::ScriptedDialogs dialogs;
-    Program program{platform::ProgramFolder(home.dir, home.dir / "root"),
-                    platform::SettingsStore(home.dir / "settings.ini")};
-    Bench() {
-        program.useDialogs(dialogs);
-        bench::setUp("the start-up road", [&] {
-            try {
-                SetR7ProcessStatus::Main(program);
-            } catch (const ProgramEnd&) {
-            }
-        });
-        bench::require(program.input.StoneLoaded, "the start-up road loaded no stone");
-    }
-    ~Bench() { program.forms.closeDown(); }
+    bench::GradedHome graded;
+    Program& program = *graded.program;
     // The GIA value switch: 1 the GIA-rounded values, 0 the measured ones.
     void values(int16_t mode) {
         program.grading.GiaRoundedMode = mode;

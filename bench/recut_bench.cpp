@@ -16,13 +16,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/startup_road.h"
 #include "export/grade_export_file.h"
-#include "forms/windows/frmgrading.h"
 #include "grading/grading_dispatch.h"
-#include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "support/checks.h"
+#include "support/graded_home.h"
 #include "support/installed_home.h"
 #include "vb/number.h"
 
@@ -31,35 +29,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace facetrix;
 
-struct GradedPoorStone {
-    fs::path root = fs::temp_directory_path() / ("facetrix-bench-recut-" + std::to_string(::getpid()));
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<Program> program;
-
-    explicit GradedPoorStone(int16_t lab) {
-        fs::remove_all(root);
-        bench::makeInstalledHome(root / "home");
-        fs::create_directories(root / "drive");
-        fs::copy_file(fs::path(FACETRIX_SOURCE_DIR) / "data" / "samples" / "poor_stone.txt", root / "home" / "Test.txt",
-                      fs::copy_options::overwrite_existing);
-        program = std::make_unique<Program>(platform::ProgramFolder(root / "home", root / "drive"),
-                                            platform::SettingsStore(root / "settings.ini"));
-        program->useDialogs(dialogs);
-        bench::setUp("the start-up road", [&] {
-            try {
-                SetR7ProcessStatus::Main(*program);
-            } catch (const ProgramEnd&) {
-            }
-        });
-        bench::require(program->input.StoneLoaded, "the start-up road loaded no stone");
+struct GradedPoorStone : bench::GradedHome {
+    explicit GradedPoorStone(int16_t lab) : GradedHome("poor_stone.txt") {
         bench::setUp("the laboratory's tab", [&] { ScLabo_Click(*program, lab); });
     }
-    ~GradedPoorStone() {
-        program->forms.closeDown();
-        program.reset();
-        fs::remove_all(root);
-    }
-    frmgrading& window() { return program->forms.get<frmgrading>(*program); }
 
     // Every column from firstColumn to EX shows a proposal's weight ("0.812C") and no
     // message was shown; else what was shown instead.

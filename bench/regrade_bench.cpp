@@ -7,54 +7,24 @@
 // taken the value and changed a tab caption, and the benchmark fails where it did not.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <array>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/startup_road.h"
-#include "forms/windows/frmgrading.h"
-#include "platform/program_end.h"
-#include "platform/scripted_dialogs.h"
-#include "program.h"
 #include "support/checks.h"
-#include "support/installed_home.h"
+#include "support/graded_home.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace facetrix;
 
 using Captions = std::array<std::string, 8>;
 
-struct RoadHome {
-    fs::path root = fs::temp_directory_path() / ("facetrix-bench-regrade-" + std::to_string(::getpid()));
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<Program> program;
-
-    explicit RoadHome(int16_t lab) {
-        fs::remove_all(root);
-        bench::makeInstalledHome(root / "home");
-        program = std::make_unique<Program>(platform::ProgramFolder(root / "home", root / "drive"),
-                                            platform::SettingsStore(root / "settings.ini"));
-        program->useDialogs(dialogs);
-        program->settings.set("SOFTWARE\\Brillora\\Settings", "LastSelLab", std::to_string(lab));
-        program->settings.set("SOFTWARE\\Brillora\\Settings", "LastCnvLab", "UserLab");
-        bench::setUp("the start-up road", [&] {
-            try {
-                SetR7ProcessStatus::Main(*program);
-            } catch (const ProgramEnd&) {
-            }
-        });
-    }
-    ~RoadHome() {
-        program->forms.closeDown();
-        program.reset();
-        fs::remove_all(root);
-    }
-    frmgrading& window() { return program->forms.get<frmgrading>(*program); }
+struct RoadHome : bench::GradedHome {
+    explicit RoadHome(int16_t lab)
+        : GradedHome("older_generation.txt", [lab](Program& p) {
+              p.settings.set("SOFTWARE\\Brillora\\Settings", "LastSelLab", std::to_string(lab));
+              p.settings.set("SOFTWARE\\Brillora\\Settings", "LastCnvLab", "UserLab");
+          }) {}
 
     // The operator's edit: focus the box, type the value over it, Enter.
     void type(int box, const std::string& text) {
@@ -72,7 +42,6 @@ struct RoadHome {
 
 void regradeAfterEdit(benchmark::State& state, int box, const char* a, const char* b) {
     RoadHome home(static_cast<int16_t>(state.range(0)));
-    bench::require(home.program->input.StoneLoaded, "the start-up road loaded no stone");
     const auto& P = home.program->input.StoneParams;
     const char* values[] = {a, b};
     Captions shown[2];

@@ -17,13 +17,11 @@
 #include <fstream>
 #include <string>
 
-#include "app/startup_road.h"
-#include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "qt/report_drawing.h"
 #include "reports/report_engine.h"
 #include "support/checks.h"
-#include "support/installed_home.h"
+#include "support/graded_home.h"
 
 namespace {
 
@@ -34,25 +32,9 @@ using namespace facetrix::reports;
 constexpr const char* kChildHome = "FACETRIX_BENCH_FIRST_PDF_HOME";
 
 // An installed folder on which the start-up road graded the sample stone.
-fs::path gradedHome() {
-    static const fs::path home = [] {
-        const fs::path dir = fs::temp_directory_path() / ("facetrix-bench-pdf-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        bench::makeInstalledHome(dir);
-        platform::ScriptedDialogs dialogs;
-        Program program(platform::ProgramFolder(dir, dir / "drive"), platform::SettingsStore(dir / "settings.ini"));
-        program.useDialogs(dialogs);
-        bench::setUp("the start-up road", [&] {
-            try {
-                SetR7ProcessStatus::Main(program);
-            } catch (const ProgramEnd&) {
-            }
-        });
-        program.forms.closeDown();
-        std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("facetrix-bench-pdf-" + std::to_string(::getpid()))); });
-        return dir;
-    }();
-    return home;
+const fs::path& gradedHome() {
+    static const bench::GradedHome graded;
+    return graded.home();
 }
 
 struct PdfWriting {
@@ -152,7 +134,7 @@ double firstPdfInAChild(const fs::path& home) {
 }
 
 void FirstPdfOfAProcess(benchmark::State& state) {
-    const fs::path home = gradedHome();
+    const fs::path& home = gradedHome();
     {
         PdfWriting writing(home);
         requireGradedStone(*writing.open());
