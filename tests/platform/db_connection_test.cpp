@@ -272,8 +272,18 @@ TEST(DbConnection, CompactsInPlaceAndCopiesAWholeFile) {
     EXPECT_GT(freeShare(path), 0.25);
     compactInPlace(path);
     EXPECT_LT(std::filesystem::file_size(path), grown);
+    // The start check leaves its handle for the copy, which leaves it for the next opening.
+    ASSERT_TRUE(databaseState(path).whole);
     copyDatabaseFile(path, folder.path() / "1.bak");
     EXPECT_EQ(folder.read("1.bak"), folder.read("reports.mdb"));
+    {
+        Connection reports;
+        reports.open(path);
+        EXPECT_EQ(reports.execute("INSERT INTO Images VALUES (102)"), 1);
+    }
+    EXPECT_NE(folder.read("1.bak"), folder.read("reports.mdb")) << "the copy stays as it was";
+    copyDatabaseFile(path, folder.path() / "1.bak");
+    EXPECT_EQ(folder.read("1.bak"), folder.read("reports.mdb")) << "a second copy takes the change";
     Connection copy;
     copy.open(folder.path() / "1.bak");
     Recordset rows;

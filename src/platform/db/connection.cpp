@@ -354,13 +354,19 @@ void compactInPlace(const std::filesystem::path& path) {
 }
 
 void copyDatabaseFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    const auto handle = checkHandle(from);
+    // A kept handle of the unchanged file (the start check leaves one) has read the
+    // schema already; a new one reads it at its first statement.
+    Handle handle(detail::takePooledHandle(from), closeHandle);
+    if (!handle) handle = checkHandle(from);
     if (!handle) fail("'" + from.string() + "' is not a database.");
     // A read of the schema takes the read lock, kept until the transaction ends (or until
     // the copy closes its own descriptor of the file, which lets it go once it has read).
     runOrFail(handle.get(), "BEGIN", from);
     runOrFail(handle.get(), "SELECT count(*) FROM sqlite_schema", from);
     platform::copyFileDurably(from, to);
+    // The read ends; the handle serves the next opening of the file, which it did not change.
+    if (sqlite3_exec(handle.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        detail::poolOrClose(from, handle.release());
 }
 
 bool databaseIsWhole(const std::filesystem::path& path) {
