@@ -96,7 +96,9 @@ TEST(WorkTable, HoldsTheRowsOfTheTablePercentWithOrWithoutTheLookupIndex) {
         EXPECT_EQ(rowCopies(con) > 0, layout.copies) << layout.name;
         // Through the index another table % leaves the schema, and so every statement
         // prepared on the connection, as it was.
-        if (!layout.copies) EXPECT_EQ(temporarySchema(con), schema) << layout.name;
+        if (!layout.copies) {
+            EXPECT_EQ(temporarySchema(con), schema) << layout.name;
+        }
         con.close();
         EXPECT_EQ(fileBytes(path), before) << layout.name << ": the file is never written";
     }
