@@ -66,6 +66,7 @@ std::string MainHA::LGClass() {
         });
     std::string name;
     vb::step([&] { name = fnc_.eClassName(vb::CInt(vb::Val(Class)), c); });
+    vb::step([&] { OverallColor = fnc_.eClassColor(vb::CInt(vb::Val(Class)), c).toText(); });
     return name;
 }
 

@@ -101,6 +101,7 @@ std::string MainHRD2009::HRD09Class() {
     ClassHRD09 = text(worst);
     std::string name;
     vb::step([&] { name = fnc_.eClassName(worst, c); });
+    vb::step([&] { OverallColor = fnc_.eClassColor(worst, c).toText(); });
     return name;
 }
 

@@ -15,6 +15,7 @@ namespace facetrix {
 // The results of one grading, and the inputs as the engine stored them.
 struct Hrd2009GradeFields {
     std::string ClassHRD09;  // overall serial
+    std::string OverallColor;  // colour of the overall class
     std::string ClassHRD09Serial;
     std::string PavlionAngle, PavlionAngleSerial, PavlionAngleClass, PavlionAngleColor;
     std::string CrownAngle, CrownAngleSerial, CrownAngleClass, CrownAngleColor;

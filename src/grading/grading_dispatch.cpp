@@ -105,6 +105,8 @@ void FindClass(Program& program, int16_t /*fu_ll*/) {
     step([&] { GetCnvClass2(program); });
     ShowSelectedGrades(program);
     FindColor(program);
+    // The tabs name the classes of this grading, whichever road asked for it.
+    ShowLabCaptions(program);
 }
 
 void ShowLabCaptions(Program& program) {

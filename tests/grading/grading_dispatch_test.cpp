@@ -147,7 +147,7 @@ TEST(GradePanel, TheUserLaboratorysCalculatedAngleReplacesTheMeasuredOne) {
     g.program.grading.CutLabIndex = 6;
     g.w().Crown.setCaption("before");
     ShowSelectedGrades(g.program);
-    EXPECT_EQ(g.w().Crown.Caption(), "before");
+    EXPECT_EQ(g.w().Crown.Caption(), "") << "without a class in either row the row is emptied";
     m[13][3] = "Good";
     ShowSelectedGrades(g.program);
     EXPECT_EQ(g.w().Crown.Caption(), "Good");
@@ -183,7 +183,7 @@ TEST(ResultColours, EachLaboratoryPaintsItsOwnFields) {
     g.program.grading.CutLabIndex = 7;
     FindColor(g.program);
     for (int box : {2, 4, 7}) EXPECT_EQ(w.TeBox[box].BackColor(), white) << box;
-    EXPECT_EQ(w.Table.BackColor(), forms::rgb(1, 2, 3));
+    EXPECT_EQ(w.Table.BackColor(), forms::SystemColors::ButtonFace) << "IIDGR colours no table class";
 
     for (int16_t lab : {5, 6}) {
         g.program.grading.CutLabIndex = lab;
