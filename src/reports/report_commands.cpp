@@ -237,10 +237,10 @@ void Command51_Click(Program& program) {
     PolishMain(program);
     program.reports.ReportShape = program.classifier.GradeShape;
     settingsLabsIntoLists(program, true);
-    if (readReportButtons(program))
-        MULTIGRADE(program);
-    else
-        GetCutSymGradeIvro(program);
+    // With multi-grading the shape's pairs are graded first; the pair in the lists then
+    // takes row 101 and "UserData", so a choice always changes what is graded and shown.
+    if (readReportButtons(program)) MULTIGRADE(program);
+    GetCutSymGradeIvro(program);
     if (const auto row = applyDefaultRow(program))
         if (row->direct) startPrintTimer(mainWindow(program));
 }
