@@ -5,6 +5,7 @@
 #include "app/startup_road.h"
 
 #include "forms/windows/frmgrading.h"
+#include "app/loaded_stone_grading.h"
 #include "app/main_window_shell.h"
 #include "platform/program_end.h"
 #include "common/progress_display.h"
@@ -76,23 +77,7 @@ void brilliantRoad(Program& program) {
 
     status(program, "Finalising ...");
     clock(program);
-    step([&] {
-        for (std::size_t i = 0; i < input.ActualParams.size(); ++i) {
-            input.ActualParams.at(i) = input.StoneParams.at(i);
-            input.RecutParams.at(i) = input.StoneParams.at(i);
-        }
-    });
-    step([&] {
-        auto& w = mainWindow(program);
-        if (w.FinalGrade.Caption() != "GIA") {
-            // The class after the tab's line break; the break itself is not part of it.
-            std::string text = vb::Mid(w.ScLabo[2].Caption(), 4);
-            std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
-            app.StartGiaClass = vb::Trim(text);
-            app.StartGiaSerial = program.gia.GiaCutSerial;
-        }
-    });
-    step([&] { Gia_valu_Click(program); });
+    keepLoadedStone(program);
     if (app.HiddenRun == 1) {
         clock(program);
         step([&] { mainWindow(program).Hide(); });

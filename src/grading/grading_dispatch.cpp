@@ -85,6 +85,10 @@ void giaValues(Program& program, int16_t mode) {
 void FindClass(Program& program, int16_t /*fu_ll*/) {
     if (program.app.CuttingType != "Brilliant") return;
     if (program.app.OptFast != "1") {
+        // Every laboratory but GIA grades the values as measured, the ones the boxes show
+        // once the grading is over, so a later regrade of the same stone gives the same
+        // grade; GIA grades its own rounded set.
+        if (program.input.ScanValuesMode) giaValues(program, 0);
         EngineRun run(program);
         run.ags();
         run.hearts();

@@ -13,7 +13,11 @@
 
 namespace facetrix {
 
+struct Program;
+
 struct ReportsState {
+    explicit ReportsState(Program& program);
+
     // The report file the report window last opened in its own display; "" before any.
     std::string ReportFilePath;
     // The engine, made on first use by reportEngine(program); the report shown last.
