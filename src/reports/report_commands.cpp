@@ -93,6 +93,14 @@ std::optional<DefaultReportRow> applyDefaultRow(Program& program) {
     return row;
 }
 
+// The laboratory pairs the reports show: with multi-grading every pair of the shape
+// first; then the pair in the lists takes row 101 and "UserData", so that the operator's
+// choice is what is graded and shown.
+void gradeReportPairs(Program& program) {
+    if (readReportButtons(program)) MULTIGRADE(program);
+    GetCutSymGradeIvro(program);
+}
+
 void startPrintTimer(frmgrading& w) {
     w.Timer2.setInterval(2500);
     w.Timer2.setEnabled(true);
@@ -178,12 +186,7 @@ bool catchUpEditedStone(Program& program) {
     if (!input.StoneEdited || !input.StoneLoaded) return false;
     reportConnection(program);
     step([&] { importEditedStone(program); });
-    step([&] {
-        if (readReportButtons(program))
-            MULTIGRADE(program);
-        else
-            GetCutSymGradeIvro(program);
-    });
+    step([&] { gradeReportPairs(program); });
     step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     input.StoneEdited = false;
     return true;
@@ -266,10 +269,7 @@ void Command51_Click(Program& program) {
     if (program.input.EditsImported) step([&] { importEditedStone(program); });
     program.reports.ReportShape = program.classifier.GradeShape;
     settingsLabsIntoLists(program, true);
-    // With multi-grading the shape's pairs are graded first; the pair in the lists then
-    // takes row 101 and "UserData", so a choice always changes what is graded and shown.
-    if (readReportButtons(program)) MULTIGRADE(program);
-    GetCutSymGradeIvro(program);
+    gradeReportPairs(program);
     if (const auto row = applyDefaultRow(program))
         if (row->direct) startPrintTimer(mainWindow(program));
 }

@@ -59,17 +59,26 @@ TEST(LaboratoryLists, AChoiceGradesThatPairForTheReports) {
     EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
 }
 
-TEST(LaboratoryLists, AChoiceAfterAnEditAndMultiGradeGradesWithoutAMessage) {
+// The choice stays through an edit, which grades the edited stone under it, and a choice
+// after an edit and MULTI GRADE grades that pair.
+TEST(LaboratoryLists, AChoiceHoldsThroughAnEditAndMultiGrade) {
     GradedHome t("older_generation.txt");
     t.road();
     auto& w = t.window();
-    w.focusMoved(&w.TeBox[2]);
-    w.TeBox[2].userEdit("62", 2);
-    w.keyDown(&w.TeBox[2], 13, 0);
+    const auto firstRow = [&] {
+        return t.reportRows("Select CUT_LAB, CUT_OVER from RoundCutSym where RID=101").at(0);
+    };
+    w.cboCutLab.userChoose(entryOf(w.cboCutLab, "AGS"));
+    ASSERT_EQ(firstRow().at("CUT_OVER"), "0 Ideal");
+    w.focusMoved(&w.TeBox[7]);
+    w.TeBox[7].userEdit("37.5", 4);
+    w.keyDown(&w.TeBox[7], 13, 0);  // a steep crown: AGS 4 Good
+    EXPECT_EQ(firstRow().at("CUT_LAB"), "AGS");
+    EXPECT_EQ(firstRow().at("CUT_OVER"), "4 Good");
     w.Command9.click();  // MULTI GRADE
     t.dialogs.clearCalls();
     w.cboCutLab.userChoose(entryOf(w.cboCutLab, "HRD-2009"));
     EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
-    EXPECT_EQ(t.reportRows("Select CUT_LAB from RoundCutSym where RID=101").at(0).at("CUT_LAB"), "HRD-2009");
+    EXPECT_EQ(firstRow().at("CUT_LAB"), "HRD-2009");
     EXPECT_EQ(t.reportRow("UserData").at("CUT_LAB"), "HRD-2009");
 }
