@@ -21,6 +21,11 @@
 
 namespace {
 
+// Exit codes besides the report's own (README, "Command line and exit codes").
+constexpr int kRefusedRun = 3;
+constexpr int kFailedReport = 4;
+constexpr int kNotRecorded = 6;
+
 bool displayAvailable() {
     const auto set = [](const char* name) {
         const char* v = std::getenv(name);
@@ -41,18 +46,24 @@ bool runRoad(facetrix::Program& program) {
 }
 
 // The end of a run: a run the road refused (an export it cannot grade, a damaged
-// reports database) gives its exit code and no report; otherwise
-// the report of the stone. A failure while reporting ends the run with a message and an
-// exit code, never with an abort.
+// reports database) or one whose stone the reports database did not take (in use by
+// another program, read-only, a failed commit) gives its exit code and no report;
+// otherwise the report of the stone. A failure while reporting, or a direct print that
+// printed nothing, ends the run with a message and an exit code, never with an abort.
 int finishRun(facetrix::Program& program) {
-    constexpr int kRefusedRun = 3;
-    constexpr int kFailedReport = 4;
     if (!program.app.runRefused.empty()) {
         std::cerr << program.app.runRefused << "\n";
         return kRefusedRun;
     }
+    if (!program.app.runFailed.empty()) {
+        std::cerr << program.app.runFailed << "\n";
+        return kNotRecorded;
+    }
     try {
-        return facetrix::printRunReport(program, std::cout, std::cerr);
+        const int code = facetrix::printRunReport(program, std::cout, std::cerr);
+        if (code != 0 || program.reports.printFailed.empty()) return code;
+        std::cerr << program.reports.printFailed << "\n";
+        return kFailedReport;
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << "The report of the stone failed: " << e.what() << "\n";
@@ -108,6 +119,11 @@ int main(int argc, char** argv) {
         if (!display) p.reports.afterPrintStep = finish;
         p.forms.get<frmgrading>(p).Show();
     });
+    if (code == 0 && loopCode == 0 && !program.reports.printFailed.empty()) {
+        // The window was closed by the operator after a direct print that printed nothing.
+        std::cerr << program.reports.printFailed << "\n";
+        return kFailedReport;
+    }
     return code != 0 ? code : loopCode;
 #else
     std::cerr << "facetrix was built without windows\n";

@@ -11,6 +11,7 @@
 
 #include "input/gia_rounded_sets.h"
 #include "input/parameter_completion.h"
+#include "app/startup_road.h"
 #include "input/scan_export_check.h"
 #include "input/scan_export_reader.h"
 #include "installed_program.h"
@@ -28,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     installed.dialogs.clearCalls();
+    static const auto cuttingTypes = SetR7ProcessStatus::knownCuttingTypes(program);
 
-    if (const auto why = scanExportProblem(home / "Test.txt"); why && why->empty()) std::abort();  // a reason, told
+    if (const auto why = scanExportProblem(home / "Test.txt", cuttingTypes); why && why->empty()) std::abort();  // a reason, told
     if (!GetPolishData(program, (home / "Test.txt").string())) std::abort();
     const auto& P = program.input.StoneParams;
     if (P.size() != 54 || P[0] != "0.100" || !program.input.StoneLoaded) std::abort();

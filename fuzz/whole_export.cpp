@@ -15,6 +15,7 @@
 #include <string>
 
 #include "grading/grading_dispatch.h"
+#include "app/startup_road.h"
 #include "input/scan_export_check.h"
 #include "input/scan_export_reader.h"
 #include "installed_program.h"
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     installed.dialogs.clearCalls();
-    if (scanExportProblem(exportFile)) return 0;  // the road ends here for such an export
+    static const auto cuttingTypes = SetR7ProcessStatus::knownCuttingTypes(program);
+    if (scanExportProblem(exportFile, cuttingTypes)) return 0;  // the road ends here for such an export
 
     program.app.CuttingType = "Brilliant";
     program.app.OptFast = "0";

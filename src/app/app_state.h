@@ -56,6 +56,13 @@ struct AppState {
     // Why the road refused to go on ("" when it did not): an export that cannot be
     // graded, a damaged reports database without a whole backup. Nothing was graded.
     std::string runRefused;
+    // Why the reports database could not take this stone ("" when it did): another
+    // program held it locked past the wait, it is read-only or full, or the commit of the
+    // stone's records failed. Nothing of this stone was kept, nothing is reported as its.
+    std::string runFailed;
+    // The road found no scan file to read: what it changed in the reports database on the
+    // way (the main window's load empties the laboratory tables) is dropped.
+    bool nothingToRecord = false;
     // The run took the rough-recut road: the scan files were imported, nothing graded.
     bool roughRecutImport = false;
 

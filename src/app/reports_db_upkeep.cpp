@@ -1,11 +1,12 @@
 // The reports database at start: the damage check, the backup copy, compaction when it
-// pays off, the fallback open.
+// pays off, the fallback open; and the end of a run whose stone the database cannot take.
 
 #include "app/reports_db_upkeep.h"
 
 #include "platform/program_end.h"
 #include "platform/db/connection.h"
 #include "platform/fs.h"
+#include "platform/processes.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
 #include "vb/failure.h"
@@ -32,6 +33,10 @@ void reopenReports(Program& program) {
 // Compaction pays off only when this share of the file's pages is free.
 constexpr double kCompactWhenFree = 0.25;
 
+[[noreturn]] void inUse(Program& program) {
+    reportsDatabaseFailed(program, "Reports.mdb is in use: " + db::lockedByAnotherProgram() + ".");
+}
+
 // The database is missing, damaged or cannot be opened: the backup is offered. No ends
 // the program; a damaged database that no whole backup can replace ends the run with
 // the reason, so that nothing is recorded into it and the run does not pass for a good one.
@@ -40,11 +45,25 @@ void offerBackup(Program& program) {
         program, "Reports.mdb Database may be open or is corrrupted !!!\r\nDo you want to copy from Backup\r\n");
     if (answer == platform::MsgBoxResult::No) endProgram();
     if (RestoreReportsDb(program) || !program.folder.present("Reports.mdb")) return;
+    if (platform::openedByAnotherProcess(reportsDatabasePath(program)))
+        reportsDatabaseFailed(program,
+                              "Reports.mdb is damaged and another program has it open; the backup was not copied over it.");
     program.app.runRefused = "Reports.mdb is damaged and no whole backup \"1.bak\" can replace it; it was left as it is.";
     endProgram();
 }
 
 }  // namespace
+
+void reportsDatabaseFailed(Program& program, const std::string& why) {
+    constexpr const char* kNothingKept = "Nothing of this stone was recorded.";
+    program.app.runFailed = why + " " + kNothingKept;
+    platform::MessageRequest message;
+    message.prompt = why + "\r\n" + kNothingKept;
+    message.buttons = platform::MsgBoxButtons::OKOnly;
+    message.icon = platform::MsgBoxIcon::Critical;
+    vb::step([&] { program.dialogs().msgBox(message); });
+    endProgram();
+}
 
 void CompactReportsDb(Program& program, const std::filesystem::path& path) {
     const auto& folder = program.folder;
@@ -52,30 +71,28 @@ void CompactReportsDb(Program& program, const std::filesystem::path& path) {
     if (!std::filesystem::exists(path, ec)) return;
     folder.deleteIfPresent("temp.mdb");
     const db::DatabaseState state = db::databaseState(path);
+    // Locked by another program is no damage: the backup never replaces a file in use.
+    if (state.busy) inUse(program);
     if (!state.whole) {
         offerBackup(program);
         return;
     }
-    // The backup first (it is the file as it was before this start), then the compacted
-    // copy, checked and on the disk before it takes the database's place in one rename.
+    // The backup first (it is the file as it was before this start), then the compaction,
+    // in place under the file's own locks: another program's copy of the file stays valid,
+    // and while it reads, the compaction waits and then gives way.
     const auto failed = vb::firstFailureEnds([&] {
-        platform::copyFileDurably(path, folder.find("1.bak"));
-        if (state.freeShare < kCompactWhenFree) return;
-        const auto temp = folder.find("temp.mdb");
-        db::compactDatabase(path, temp);
-        if (!db::databaseIsWhole(temp)) throw vb::Failure("The compacted copy of the reports database is damaged.");
-        platform::replaceDurably(temp, path);
+        db::copyDatabaseFile(path, folder.find("1.bak"));
+        if (state.freeShare >= kCompactWhenFree) db::compactInPlace(path);
     });
-    if (failed) {
-        folder.deleteIfPresent("temp.mdb");
-        OpenReportsDb(program);
-    }
+    if (failed) OpenReportsDb(program);
 }
 
 void OpenReportsDb(Program& program) {
-    if (program.folder.present("Reports.mdb") && db::databaseIsWhole(reportsDatabasePath(program)) &&
-        vb::step([&] { reopenReports(program); }))
-        return;
+    if (program.folder.present("Reports.mdb")) {
+        const db::DatabaseState state = db::databaseState(reportsDatabasePath(program));
+        if (state.busy) inUse(program);
+        if (state.whole && vb::step([&] { reopenReports(program); })) return;
+    }
     offerBackup(program);
 }
 

@@ -14,15 +14,22 @@ struct Program;
 namespace SetR7ProcessStatus {
 
 // Keeps the database at path usable: nothing when the file is missing; a damaged file
-// (SQLite's quick check) offers the backup; a whole one is copied to "1.bak" and, when a
-// quarter of its pages are free, compacted into "temp.mdb", checked and renamed over it.
-// Every file is written under a temporary name, flushed and renamed, so a crash at any
-// point leaves a whole database and a whole backup. A failing step runs OpenReportsDb.
+// (SQLite's quick check) offers the backup; a whole one is copied to "1.bak" (under its
+// read lock, flushed and renamed into place) and, when a quarter of its pages are free,
+// compacted in place in one transaction, so a crash at any point leaves a whole database
+// and a whole backup, and other programs that have it open keep a valid file. A file
+// another program keeps locked past the wait is in use, not damaged: the run ends
+// (reportsDatabaseFailed) and nothing is copied over it. A failing step runs OpenReportsDb.
 void CompactReportsDb(Program& program, const std::filesystem::path& path);
 // Opens ReportConnection on a whole database; when that cannot be done, offers the
 // backup (Yes restores it and leaves the connection closed, No ends the program; a
-// damaged database without a whole backup ends the run, AppState::runRefused).
+// damaged database without a whole backup ends the run, AppState::runRefused). A
+// database in use by another program ends the run (reportsDatabaseFailed).
 void OpenReportsDb(Program& program);
+// The reports database cannot take this stone (another program holds it locked, it is
+// read-only or full, or the stone's records could not be committed): the reason is kept
+// (AppState::runFailed) and shown, and the program ends; nothing of this stone is kept.
+[[noreturn]] void reportsDatabaseFailed(Program& program, const std::string& why);
 // RestoreReportsDb (app/reports_db_restore.h) puts "1.bak" back in place.
 // Offers the backup when "Reports.mdb" is missing (No returns), then (re)opens
 // ReportConnection; every error ignored.

@@ -4,6 +4,9 @@
 
 #include "app/startup_road.h"
 
+#include <algorithm>
+
+#include "common/shape_names.h"
 #include "forms/windows/frmgrading.h"
 #include "app/loaded_stone_grading.h"
 #include "app/main_window_shell.h"
@@ -14,6 +17,7 @@
 #include "app/sibling_program.h"
 #include "forms/windows/splash_screen.h"
 #include "borderline/border_check.h"
+#include "classifier/class_database.h"
 #include "common/profile_readers.h"
 #include "grading/grading_dispatch.h"
 #include "grading/gia_value_switch.h"
@@ -102,7 +106,7 @@ void brilliantRoad(Program& program) {
     status(program, "Checking Border...");
     clock(program);
     step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
-    if (app.CuttingType == "Brilliant") app.OptBorderlineChecking = std::string(1, app.OptBorderlineChecking == "1" ? '1' : '0');
+    if (isBrilliant(app.CuttingType)) app.OptBorderlineChecking = std::string(1, app.OptBorderlineChecking == "1" ? '1' : '0');
 
     status(program, "Calculating Report...");
     clock(program);
@@ -168,16 +172,32 @@ void finishBrilliantRoad(Program& program) {
 
 }  // namespace
 
-void refuseUnreadableExport(Program& program, const std::filesystem::path& file) {
-    const auto problem = scanExportProblem(file);
-    if (!problem) return;
-    program.app.runRefused = *problem;
+std::vector<std::string> knownCuttingTypes(const Program& program) {
+    std::vector<std::string> types = {"Brilliant", "Rough", "SemiPolish"};
+    step([&] {
+        for (auto& shape : shapesMapped(program.folder.find("Shapes.txt")))
+            if (std::find(types.begin(), types.end(), shape) == types.end()) types.push_back(std::move(shape));
+    });
+    return types;
+}
+
+namespace {
+
+// The run is refused: the reason is kept and shown, and the program ends.
+[[noreturn]] void refuseRun(Program& program, const std::string& why) {
+    program.app.runRefused = why;
     platform::MessageRequest message;
-    message.prompt = *problem + "\r\nNothing was graded.";
+    message.prompt = why + "\r\nNothing was graded.";
     message.buttons = platform::MsgBoxButtons::OKOnly;
     message.icon = platform::MsgBoxIcon::Critical;
     step([&] { program.dialogs().msgBox(message); });
     endProgram();
+}
+
+}  // namespace
+
+void refuseUnreadableExport(Program& program, const std::filesystem::path& file) {
+    if (const auto problem = scanExportProblem(file, knownCuttingTypes(program))) refuseRun(program, *problem);
 }
 
 void readOptions(Program& program) {
@@ -215,12 +235,25 @@ namespace {
 // Steps 5 to 32, with the stone's records written as one batch.
 void roadAfterUpkeep(Program& program, db::WriteBatch& writes);
 
+// The stone's records to the disk, unless the road refused the stone or found nothing to
+// read: then what it changed on the way is dropped. A commit that fails is no success:
+// the run ends with the reason, and the previous stone stays as it was.
+void keepRecords(Program& program, db::WriteBatch& writes) {
+    const auto& app = program.app;
+    if (!app.runRefused.empty() || !app.runFailed.empty() || app.nothingToRecord) return;
+    if (const auto failure = vb::firstFailureEnds([&] { writes.commit(); }))
+        reportsDatabaseFailed(program, "Reports.mdb did not take the grades of this stone. " + *failure + ".");
+}
+
 }  // namespace
 
 void Main(Program& program) {
     auto& app = program.app;
     const auto& folder = program.folder;
 
+    // Settings that cannot be read would pass for the defaults and never be saved.
+    if (const std::string why = program.settings.problem(); !why.empty())
+        refuseRun(program, "The settings file " + program.settings.file().string() + " was not read: " + why + ".");
     app.AppDrive = appDriveOf(folder.path().string());
     const auto now = program.clock().now();
     app.StartMinute = now.minute;
@@ -236,8 +269,11 @@ void Main(Program& program) {
 
     // Every record of this stone, from the main window's emptying of the previous stone's
     // tables to the last record, reaches the disk in one transaction: a run cut short
-    // leaves the previous stone whole.
+    // leaves the previous stone whole. A database that cannot be written (another
+    // program's lock, a read-only file) ends the run before anything is graded.
     db::WriteBatch writes(program.folder.find("Reports.mdb"));
+    if (!writes.problem().empty())
+        reportsDatabaseFailed(program, "Reports.mdb cannot be written: " + writes.problem() + ".");
     if (auto& reports = program.common.ReportConnection; writes.active() && reports.isOpen()) {
         const std::string path = reports.connectionText();
         step([&] {
@@ -248,10 +284,10 @@ void Main(Program& program) {
     try {
         roadAfterUpkeep(program, writes);
     } catch (const ProgramEnd&) {
-        step([&] { writes.commit(); });
+        keepRecords(program, writes);
         throw;
     }
-    step([&] { writes.commit(); });
+    keepRecords(program, writes);
 }
 
 namespace {
@@ -291,18 +327,19 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     step([&] { readOptions(program); });
     app.HiddenRun = platform::hookPresent(folder, "user_end.bat") || folder.present("Rough_recut.txt") ? 1 : 0;
 
-    const bool brilliant = folder.present("Test.txt") && app.CuttingType == "Brilliant";
+    const bool brilliant = folder.present("Test.txt") && isBrilliant(app.CuttingType);
     if (!folder.present("Test.txt")) step([&] { Command5_Click(program); });
     if (brilliant) brilliantRoad(program);
 
-    if (app.CuttingType == "Rough" || app.CuttingType == "SemiPolish") endProgram();
-    if (app.CuttingType != "Brilliant")
+    if (isShape(app.CuttingType, "Rough") || isShape(app.CuttingType, "SemiPolish")) endProgram();
+    if (!isBrilliant(app.CuttingType))
         reportWindowRoad(program);
     else
         finishBrilliantRoad(program);
 
-    // The hooks read the records: they are on the disk before the first one starts.
-    step([&] { writes.commit(); });
+    // The hooks read the records: they are on the disk before the first one starts, and
+    // none starts when they could not be stored.
+    keepRecords(program, writes);
     step([&] {
         if (platform::hookPresent(folder, "Report.bat")) platform::runHook(folder, "Report.bat");
     });

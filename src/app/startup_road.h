@@ -7,6 +7,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace facetrix {
 
@@ -17,6 +19,9 @@ namespace SetR7ProcessStatus {
 // Runs the road once. Ending the program anywhere on it is a ProgramEnd thrown to the
 // caller; a normal return leaves the main or the report window to the event loop.
 void Main(Program& program);
+// The cutting types the program takes a road for: "Brilliant", the modes "Rough" and
+// "SemiPolish", and every shape that "Shapes.txt" maps to a result table.
+std::vector<std::string> knownCuttingTypes(const Program& program);
 // A scan export that cannot be graded: the reason is kept (AppState::runRefused) and
 // shown, and the program ends. Returns when the export can be graded.
 void refuseUnreadableExport(Program& program, const std::filesystem::path& file);

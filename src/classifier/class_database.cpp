@@ -5,22 +5,53 @@
 #include "classifier/class_database.h"
 
 #include <optional>
+#include <string_view>
 
+#include "common/shape_names.h"
 #include "platform/text_input.h"
 #include "vb/failure.h"
 #include "vb/text.h"
 
 namespace facetrix {
 
-std::string resultTableFor(const std::filesystem::path& mapFile, const std::string& shape) {
+namespace {
+
+// Calls found(shape, table) for each item of the map with a "~", in file order, until it
+// returns true.
+template <typename Found>
+void walkShapeMap(const std::filesystem::path& mapFile, Found&& found) {
     platform::ListInput items(mapFile);
     while (!items.atEnd()) {
         const std::string item = items.next();
         const auto tilde = item.find('~');
         if (tilde == std::string::npos) continue;
-        if (item.compare(0, tilde, shape) == 0) return item.substr(tilde + 1);
+        if (found(std::string_view(item).substr(0, tilde), std::string_view(item).substr(tilde + 1))) return;
     }
-    return std::string();
+}
+
+}  // namespace
+
+std::optional<std::string> mappedResultTable(const std::filesystem::path& mapFile, const std::string& shape) {
+    std::optional<std::string> table;
+    walkShapeMap(mapFile, [&](std::string_view named, std::string_view mapped) {
+        if (!isShape(named, shape)) return false;
+        table = std::string(mapped);
+        return true;
+    });
+    return table;
+}
+
+std::string resultTableFor(const std::filesystem::path& mapFile, const std::string& shape) {
+    return mappedResultTable(mapFile, shape).value_or(std::string());
+}
+
+std::vector<std::string> shapesMapped(const std::filesystem::path& mapFile) {
+    std::vector<std::string> shapes;
+    walkShapeMap(mapFile, [&](std::string_view named, std::string_view) {
+        shapes.emplace_back(named);
+        return false;
+    });
+    return shapes;
 }
 
 std::vector<std::string> shapeTablesFor(const std::string& shape) {
@@ -29,9 +60,11 @@ std::vector<std::string> shapeTablesFor(const std::string& shape) {
         for (int n = 1; n <= count; ++n) names.push_back(stem + std::to_string(n));
         return names;
     };
-    if (shape == "Brilliant") return numbered("Round", 7);
-    if (shape == "Marquise" || shape == "Oval" || shape == "Pear" || shape == "Heart")
-        return numbered("FancyRound", 4);
+    switch (shapeFamilyOf(shape)) {
+    case ShapeFamily::Round: return numbered("Round", 7);
+    case ShapeFamily::Fancy: return numbered("FancyRound", 4);
+    case ShapeFamily::StepCut: break;
+    }
     return numbered("Prince", 11);
 }
 

@@ -1,4 +1,5 @@
-// The checks of a scan export before grading, one reason at a time.
+// The checks of a scan export before grading, one reason at a time, in one pass over the
+// file's lines.
 
 #include "input/scan_export_check.h"
 
@@ -9,9 +10,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <unordered_set>
 
+#include "common/shape_names.h"
 #include "platform/ini.h"
 #include "platform/text_case.h"
 #include "vb/number.h"
@@ -20,29 +23,45 @@ namespace facetrix {
 
 namespace {
 
-constexpr std::size_t kLargestExport = 256u << 20;  // far beyond any scanner's export
-
-struct Range {
+// A measure the grading reads as a number, and where its values can lie on any polished
+// stone a scanner measures. The limits say what cannot be measured on a real stone,
+// never what grades badly: lengths within 100 mm (the largest polished diamonds measure
+// about 60 mm) and a diameter of at least 0.1 mm (less than any scanner resolves);
+// percentages of the diameter within 100, the total depth within 200; the crown and
+// pavilion main angles within 63.4 degrees (tan 63.4 = 2: steeper, the crown or the
+// pavilion alone would be deeper than the stone is wide); other facet angles within 90;
+// weights within 10,000 ct.
+struct Measure {
     const char* key;
     double low, high;
-    bool required;  // a Brilliant export cannot be graded without it
 };
 
-// Where a measured value of a round stone can lie at all; outside, the stone cannot exist.
-constexpr Range kRanges[] = {
-    {"DIAMETER_MM", 0, 1000, true},       {"DIAMETER_MM_MIN", 0, 1000, false},
-    {"DIAMETER_MM_MAX", 0, 1000, false},  {"TOTAL_DEPTH_MM", 0, 1000, false},
-    {"TABLE_PC", 0, 100, false},          {"CROWN_ANGLE_DEG", 0, 90, false},
-    {"PAVILION_ANGLE_DEG", 0, 90, false}, {"CROWN_HEIGHT_PC", 0, 100, false},
-    {"PAVILION_DEPTH_PC", 0, 100, false}, {"TOTAL_DEPTH_PC", 0, 200, false},
-    {"STAR_RATIO_PC", 0, 100, false},     {"DEPTH_GIRDLE_FACET", 0, 100, false},
-    {"LENGTH_GIRDLE_FACET", 0, 100, false}, {"CULET_PC", 0, 100, false},
-    {"GIRDLE_WIDE_BEZEL", 0, 100, false}, {"GIRDLE_WIDE_BEZEL_MIN", 0, 100, false},
-    {"GIRDLE_WIDE_BEZEL_MAX", 0, 100, false}, {"GIRDLE_WIDE_BONE", 0, 100, false},
-    {"GIRDLE_WIDE_BONE_MIN", 0, 100, false}, {"GIRDLE_WIDE_BONE_MAX", 0, 100, false},
-    {"GIRDLE_NARROW", 0, 100, false},     {"GIRDLE_NARROW_MIN", 0, 100, false},
-    {"GIRDLE_NARROW_MAX", 0, 100, false}, {"CORRECTED_MASS", 0, 10000, false},
-    {"WEIGHT_4_CT", 0, 10000, false},
+constexpr Measure kMeasures[] = {
+    {"DIAMETER_MM", 0.1, 100},        {"DIAMETER_MM_GIA_ROUNDED", 0.1, 100},
+    {"TOTAL_DEPTH_MM", 0, 100},       {"TABLE_MM", 0, 100},
+    {"CROWN_HEIGHT_MM", 0, 100},      {"PAVILION_DEPTH_MM", 0, 100},
+    {"GIRDLE_WIDE_BEZEL_MM", 0, 100}, {"GIRDLE_WIDE_BONE_MM", 0, 100},
+    {"GIRDLE_NARROW_MM", 0, 100},     {"CULET_MM", 0, 100},
+    {"TABLE_PC", 0, 100},             {"TABLE_SIZE_GIA", 0, 100},
+    {"CROWN_HEIGHT_PC", 0, 100},      {"CROWN_HEIGHT_GIA", 0, 100},
+    {"PAVILION_DEPTH_PC", 0, 100},    {"PAVILION_DEPTH_GIA", 0, 100},
+    {"TOTAL_DEPTH_PC", 0, 200},       {"TOTAL_DEPTH_GIA", 0, 200},
+    {"STAR_RATIO_PC", 0, 100},        {"STAR_LENGTH_GIA", 0, 100},
+    {"DEPTH_GIRDLE_FACET", 0, 100},   {"LENGTH_GIRDLE_FACET", 0, 100},
+    {"CULET_PC", 0, 100},             {"CULET_SIZE_GIA", 0, 100},
+    {"GIRDLE_WIDE_BEZEL", 0, 100},    {"GIRDLE_WIDE_BONE", 0, 100},
+    {"GIRDLE_NARROW", 0, 100},        {"GIRDLE_THICKNESS_GIA", 0, 100},
+    {"GIRDLE_THICKNESS_MIN_GIA", 0, 100}, {"GIRDLE_THICKNESS_MAX_GIA", 0, 100},
+    {"CROWN_ANGLE_DEG", 0, 63.4},     {"CROWN_ANGLE_GIA", 0, 63.4},
+    {"PAVILION_ANGLE_DEG", 0, 63.4},  {"PAVILION_ANGLE_GIA", 0, 63.4},
+    {"STAR_ANGLE_DEG", 0, 90},        {"STAR_ANGLE_GIA", 0, 90},
+    {"UPPER_ANGLE_DEG", 0, 90},       {"UPPER_ANGLE_GIA", 0, 90},
+    {"HALVES_ANGLE_DEG", 0, 90},      {"LOWER_HALVES_GIA", 0, 90},
+    {"FISH_EYE_DEG", -90, 90},        {"KOZIBE_DEG", -90, 90},
+    {"CRN_PAINTING_DEG", -90, 90},    {"PAV_PAINTING_DEG", -90, 90},
+    {"DIAMETER_DEV_PC", 0, 100},      {"CROWN_HEIGHT_BONE_PC_DEV", -100, 100},
+    {"AGS_SPREAD_PC", -1000, 100},    {"CORRECTED_MASS", 0, 10000},
+    {"WEIGHT_4_CT", 0, 10000},
 };
 // The keys whose value a round stone's grading starts from; one of them must be a number.
 constexpr const char* kProportions[] = {"TABLE_PC", "CROWN_ANGLE_DEG", "PAVILION_ANGLE_DEG", "TOTAL_DEPTH_PC",
@@ -66,10 +85,13 @@ std::optional<std::string> readBytes(const std::filesystem::path& file, std::str
     if (::stat(file.c_str(), &st) != 0) return "The scan export " + name + " cannot be found.";
     if (S_ISDIR(st.st_mode)) return "The scan export " + name + " is a folder, not a file.";
     if (!S_ISREG(st.st_mode)) return "The scan export " + name + " is not a regular file.";
-    if (static_cast<std::size_t>(st.st_size) > kLargestExport) return "The scan export " + name + " is too large.";
+    if (static_cast<std::size_t>(st.st_size) > kLargestScanExport)
+        return "The scan export " + name + " is too large (" + std::to_string(st.st_size) +
+               " bytes; a scan export holds at most " + std::to_string(kLargestScanExport) + ").";
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return "The scan export " + name + " cannot be read.";
-    bytes.resize(static_cast<std::size_t>(st.st_size));
+    // One byte more than allowed: a file that grew since its size was read is seen.
+    bytes.resize(kLargestScanExport + 1);
     std::size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -78,6 +100,7 @@ std::optional<std::string> readBytes(const std::filesystem::path& file, std::str
     }
     ::close(fd);
     bytes.resize(got);
+    if (got > kLargestScanExport) return "The scan export " + name + " is too large.";
     return std::nullopt;
 }
 
@@ -98,20 +121,41 @@ bool isIdentity(std::string_view k) {
            k.find("VERSION") != std::string_view::npos || k.find("SERIAL") != std::string_view::npos;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 bool beginsWithNumber(std::string_view value) {
     std::size_t i = 0;
     while (i < value.size() && (value[i] == ' ' || value[i] == '\t')) ++i;
     if (i < value.size() && (value[i] == '-' || value[i] == '+')) ++i;
     if (i < value.size() && value[i] == '.') ++i;
-    return i < value.size() && value[i] >= '0' && value[i] <= '9';
+    return i < value.size() && isDigit(value[i]);
+}
+
+// The whole value is a number in plain decimal or exponent form: "6.45", "-3", ".5", "1e-3".
+bool isPlainNumber(std::string_view v) {
+    std::size_t i = 0;
+    if (i < v.size() && (v[i] == '-' || v[i] == '+')) ++i;
+    std::size_t digits = 0;
+    while (i < v.size() && isDigit(v[i])) ++i, ++digits;
+    if (i < v.size() && v[i] == '.') {
+        ++i;
+        while (i < v.size() && isDigit(v[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
+        ++i;
+        if (i < v.size() && (v[i] == '-' || v[i] == '+')) ++i;
+        if (i == v.size() || !isDigit(v[i])) return false;
+        while (i < v.size() && isDigit(v[i])) ++i;
+    }
+    return i == v.size();
 }
 
 // A decimal comma: digits, a comma, digits ("6,45").
 bool hasDecimalComma(std::string_view value) {
     const auto comma = value.find(',');
-    return comma != std::string_view::npos && comma > 0 && comma + 1 < value.size() &&
-           std::isdigit(static_cast<unsigned char>(value[comma - 1])) &&
-           std::isdigit(static_cast<unsigned char>(value[comma + 1]));
+    return comma != std::string_view::npos && comma > 0 && comma + 1 < value.size() && isDigit(value[comma - 1]) &&
+           isDigit(value[comma + 1]);
 }
 
 // The number a value begins with, or nothing when it is beyond double precision.
@@ -124,56 +168,102 @@ std::optional<double> leadingNumber(std::string_view value) {
     return std::nullopt;
 }
 
-const Range* rangeOf(std::string_view key) {
-    for (const Range& r : kRanges)
-        if (platform::equalsIgnoreCase(r.key, key)) return &r;
+// The measure of an upper-case key: the measure's own key, or it followed by "_MIN",
+// "_MAX", "_AVG" or a facet's number ("CROWN_ANGLE_DEG_3").
+const Measure* measureOf(std::string_view key) {
+    for (const Measure& m : kMeasures) {
+        const std::string_view name = m.key;
+        if (!key.starts_with(name)) continue;
+        const std::string_view rest = key.substr(name.size());
+        if (rest.empty() || rest == "_MIN" || rest == "_MAX" || rest == "_AVG") return &m;
+        if (rest.size() > 1 && rest[0] == '_' && std::all_of(rest.begin() + 1, rest.end(), isDigit)) return &m;
+    }
     return nullptr;
+}
+
+// Why one key line's value cannot be graded; nothing when it can. A value the grading
+// reads as a number must be one (or be missing); any other value that begins with a
+// number must be a usable one. number is set to a usable number's value.
+std::optional<std::string> valueProblem(const std::string& name, std::string_view upperKey, std::string_view key,
+                                        std::string_view value, std::optional<double>& number) {
+    number.reset();
+    if (isIdentity(upperKey)) return std::nullopt;
+    const Measure* measure = measureOf(upperKey);
+    const bool missing = value.empty() || value == "-";
+    if (missing || (!measure && !beginsWithNumber(value))) return std::nullopt;
+    const auto shownAs = [&] { return std::string(key) + "=" + std::string(value.substr(0, 40)); };
+    if (hasDecimalComma(value))
+        return "The scan export " + name + " writes a number with a decimal comma: " + shownAs() + ".";
+    if (measure && !isPlainNumber(value))
+        return "The scan export " + name + " holds a value that is not a number: " + shownAs() + ".";
+    const auto read = leadingNumber(value);
+    if (!read) return "The scan export " + name + " holds a number out of range: " + shownAs() + ".";
+    if (measure && (*read < measure->low || *read > measure->high))
+        return "The scan export " + name + " holds an impossible value: " + shownAs() + ".";
+    if (!measure && std::fabs(*read) > kLargestOtherNumber)
+        return "The scan export " + name + " holds a number out of range: " + shownAs() + ".";
+    number = read;
+    return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> scanExportProblem(const std::filesystem::path& file) {
+std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
+                                             const std::vector<std::string>& cuttingTypes) {
     std::string bytes;
     if (auto why = readBytes(file, bytes)) return why;
     const std::string name = inQuotes(file.filename().string());
     if (!readableEncoding(bytes))
         return "The scan export " + name + " is not readable text (an unknown encoding or binary data).";
-    const auto entries = platform::readProfileSection("NumericalParameters", file);
-    if (entries.empty()) return "The scan export " + name + " has no [NumericalParameters] section.";
 
-    std::unordered_set<std::string> seen;  // the first of equal keys counts, as for the readers
+    // Every line of the file, whatever its section: the imports read them all, in order,
+    // and the readers of the section must see the same value for a key as they do.
+    std::optional<std::string> problem;
+    std::unordered_set<std::string> seen;
+    std::string lastKey;          // the key line before, for a line without "=" after it
+    bool sectionHasKeys = false;  // [NumericalParameters] holds a key line
     std::optional<std::string> cuttingType;
-    std::vector<std::string> numbers;  // upper-case keys that hold a usable number
-    for (const auto& entry : entries) {
-        const std::string& key = entry.key;
-        const std::string& value = entry.value;
-        std::string upper = platform::toUpperAscii(key);
-        if (!seen.insert(upper).second) continue;
-        if (upper == "CUTTING_TYPE") cuttingType = value;
-        if (isIdentity(upper) || !beginsWithNumber(value)) continue;
-        const auto shownAs = [&] { return key + "=" + value.substr(0, 40); };
-        if (hasDecimalComma(value))
-            return "The scan export " + name + " writes a number with a decimal comma: " + shownAs() + ".";
-        const auto number = leadingNumber(value);
-        if (!number) return "The scan export " + name + " holds a number out of range: " + shownAs() + ".";
-        if (const Range* r = rangeOf(key)) {
-            if (*number < r->low || *number > r->high)
-                return "The scan export " + name + " holds an impossible value: " + shownAs() + ".";
-        } else if (std::fabs(*number) > kLargestOtherNumber) {
-            return "The scan export " + name + " holds a number out of range: " + shownAs() + ".";
+    std::vector<std::string> numbers;  // upper-case keys of the section that hold a usable number
+    std::optional<double> diameter;
+    platform::forEachProfileLine(bytes, [&](const platform::ProfileLine& line) {
+        if (problem) return;
+        using Kind = platform::ProfileLineKind;
+        if (line.kind == Kind::Blank || line.kind == Kind::Section) return;
+        // A comment holding "=" starts a key of its own for the imports, which no table has.
+        if (line.kind == Kind::Comment && line.text.find('=') != std::string_view::npos) return;
+        if (line.kind != Kind::Key) {
+            if (!lastKey.empty())
+                problem = "The scan export " + name + " holds a line that is no KEY=value after " + lastKey + ": " +
+                          std::string(line.text.substr(0, 40)) + ".";
+            return;
         }
-        numbers.push_back(std::move(upper));
-    }
-    const auto has = [&](const char* key) { return std::find(numbers.begin(), numbers.end(), key) != numbers.end(); };
+        std::string upper = platform::toUpperAscii(line.key);
+        if (!seen.insert(upper).second) {
+            problem = "The scan export " + name + " gives the key " + std::string(line.key) + " more than once.";
+            return;
+        }
+        lastKey = std::string(line.key);
+        std::optional<double> number;
+        if ((problem = valueProblem(name, upper, line.key, line.value, number))) return;
+        if (!line.inSection || !platform::equalsIgnoreCase(line.section, "NumericalParameters")) return;
+        sectionHasKeys = true;
+        if (upper == "CUTTING_TYPE") cuttingType = std::string(line.value);
+        if (upper == "DIAMETER_MM") diameter = number;
+        if (number) numbers.push_back(std::move(upper));
+    });
+    if (problem) return problem;
+    if (!sectionHasKeys) return "The scan export " + name + " has no [NumericalParameters] section.";
+    if (cuttingType && cuttingType->empty()) cuttingType.reset();
     if (numbers.empty() && !cuttingType) return "The scan export " + name + " holds no readable measurements.";
-    if (cuttingType && *cuttingType == "Brilliant") {
-        for (const Range& r : kRanges)
-            if (r.required && !has(r.key))
-                return "The scan export " + name + " has no readable " + r.key + ".";
-        if (vb::Val(std::find_if(entries.begin(), entries.end(), [](const auto& e) {
-                        return platform::equalsIgnoreCase(e.key, "DIAMETER_MM");
-                    })->value) <= 0)
-            return "The scan export " + name + " holds an impossible value: a diameter of 0.";
+    if (!cuttingType) return "The scan export " + name + " names no CUTTING_TYPE.";
+    const auto known = std::find_if(cuttingTypes.begin(), cuttingTypes.end(),
+                                    [&](const std::string& type) { return isShape(*cuttingType, type); });
+    if (known == cuttingTypes.end())
+        return "The scan export " + name + " names a cutting type the program does not know: CUTTING_TYPE=" +
+               cuttingType->substr(0, 40) + ".";
+    if (isBrilliant(*cuttingType)) {
+        if (!diameter) return "The scan export " + name + " has no readable DIAMETER_MM.";
+        const auto has = [&](const char* key) { return std::find(numbers.begin(), numbers.end(), key) != numbers.end(); };
         if (std::none_of(std::begin(kProportions), std::end(kProportions), has))
             return "The scan export " + name + " holds no readable proportions.";
     }

@@ -5,6 +5,7 @@
 #include "platform/ini.h"
 
 #include <chrono>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -110,9 +111,9 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
     return text;
 }
 
-// Calls visit(section, key, value) for each key line of the text.
+// Calls visit(line) for each line of the text, classified as the readers see it.
 template <typename Visit>
-void scanLines(std::string_view text, Visit&& visit) {
+void walkLines(std::string_view text, Visit&& visit) {
     std::string_view section;
     bool inSection = false;
     std::size_t pos = 0;
@@ -124,20 +125,32 @@ void scanLines(std::string_view text, Visit&& visit) {
         if (pos < text.size())  // CR LF counts once; a lone CR or LF ends the line too
             pos += (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
 
-        if (line.empty() || line.front() == ';') continue;
-        if (line.front() == '[') {
+        ProfileLine seen{ProfileLineKind::Other, section, inSection, {}, {}, line};
+        if (line.empty()) {
+            seen.kind = ProfileLineKind::Blank;
+        } else if (line.front() == ';') {
+            seen.kind = ProfileLineKind::Comment;
+        } else if (line.front() == '[') {
             std::string_view name = line.substr(1);
-            if (const auto close = name.find(']'); close != std::string_view::npos)
-                name = name.substr(0, close);
+            if (const auto close = name.find(']'); close != std::string_view::npos) name = name.substr(0, close);
             section = trim(name);
             inSection = true;
-            continue;
+            seen = {ProfileLineKind::Section, section, true, {}, {}, line};
+        } else if (const auto eq = line.find('='); eq != std::string_view::npos) {
+            seen.kind = ProfileLineKind::Key;
+            seen.key = trim(line.substr(0, eq));
+            seen.value = unquote(trim(line.substr(eq + 1)));
         }
-        if (!inSection) continue;
-        const auto eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
-        visit(section, trim(line.substr(0, eq)), unquote(trim(line.substr(eq + 1))));
+        visit(seen);
     }
+}
+
+// Calls visit(section, key, value) for each key line of a section.
+template <typename Visit>
+void scanLines(std::string_view text, Visit&& visit) {
+    walkLines(text, [&](const ProfileLine& line) {
+        if (line.kind == ProfileLineKind::Key && line.inSection) visit(line.section, line.key, line.value);
+    });
 }
 
 std::shared_ptr<const ParsedProfile> parse(std::string text) {
@@ -267,6 +280,11 @@ ProfileSectionReading::~ProfileSectionReading() = default;
 std::optional<std::string_view> ProfileSectionReading::value(std::string_view key) const {
     if (!parsed_) return std::nullopt;
     return parsed_->value(section_, key);
+}
+
+void forEachProfileLine(std::string_view text, const std::function<void(const ProfileLine&)>& visit) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    walkLines(text, visit);
 }
 
 std::vector<ProfileEntry> readProfileSection(std::string_view section,

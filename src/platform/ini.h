@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,24 @@ struct ProfileEntry {
 // A missing file or section gives no entries.
 std::vector<ProfileEntry> readProfileSection(std::string_view section,
                                              const std::filesystem::path& file);
+
+// A line of an INI-style text as the readers see it: blank, a comment (";"), a section
+// header, a key line (holding "=") or any other text.
+enum class ProfileLineKind { Blank, Comment, Section, Key, Other };
+struct ProfileLine {
+    ProfileLineKind kind;
+    // The section the line lies in ("" and inSection false before the first header); for
+    // a header its own name.
+    std::string_view section;
+    bool inSection;
+    // Key lines: the key and the value as getPrivateProfileString reads them.
+    std::string_view key;
+    std::string_view value;
+    std::string_view text;  // the line without blanks at either end
+};
+// Every line of the text in order (a UTF-8 byte-order mark at its start skipped), for
+// checks of a whole file. Lines end as for the readers.
+void forEachProfileLine(std::string_view text, const std::function<void(const ProfileLine&)>& visit);
 
 struct ParsedProfile;
 

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <iterator>
 #include <pwd.h>
+#include <unordered_map>
+#include <unordered_set>
 #include <unistd.h>
 
 #include "platform/text_case.h"
@@ -113,13 +115,23 @@ void SettingsStore::load() const {
     keys_.emplace();
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
+    const auto size = std::filesystem::file_size(file_, ec);
+    if (!ec && size > kLargestFile) {
+        unreadable_ = "it is larger than " + std::to_string(kLargestFile) + " bytes";
+        return;
+    }
     std::ifstream in(file_, std::ios::binary);
     if (!in) {
-        unreadable_ = true;
+        unreadable_ = "it cannot be read";
         return;
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Key* current = nullptr;
+    // Keys and names are found through hashes of their upper-case text, so the file is
+    // read in one pass however many values it holds.
+    std::unordered_map<std::string, std::size_t> keyAt;
+    std::vector<std::unordered_set<std::string>> namesOf;
+    std::size_t current = 0;
+    bool inKey = false;
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find_first_of("\r\n", pos);
@@ -130,26 +142,30 @@ void SettingsStore::load() const {
         if (line.front() == '[') {
             const std::string path = unescape(trim(line.substr(1, line.find(']') - 1)));
             const auto norm = normalKeyPath(path);
-            auto it = std::find_if(keys_->begin(), keys_->end(),
-                                   [&](const Key& k) { return equalsIgnoreCase(k.path, norm); });
-            if (it == keys_->end()) {
+            const auto [at, added] = keyAt.emplace(toUpperAscii(norm), keys_->size());
+            if (added) {
                 keys_->push_back({std::string(norm), {}});
-                it = keys_->end() - 1;
+                namesOf.emplace_back();
             }
-            current = &*it;
+            current = at->second;
+            inKey = true;
             continue;
         }
         const auto eq = line.find('=');
-        if (!current || eq == std::string_view::npos) continue;
+        if (!inKey || eq == std::string_view::npos) continue;
         std::string name = unescape(trim(line.substr(0, eq)));
-        const bool known = std::any_of(current->values.begin(), current->values.end(),
-                                       [&](const Value& v) { return equalsIgnoreCase(v.name, name); });
-        if (!known) current->values.push_back({std::move(name), unescape(trim(line.substr(eq + 1)))});
+        if (namesOf[current].insert(toUpperAscii(name)).second)
+            (*keys_)[current].values.push_back({std::move(name), unescape(trim(line.substr(eq + 1)))});
     }
 }
 
+std::string SettingsStore::problem() const {
+    load();
+    return unreadable_;
+}
+
 void SettingsStore::save(const std::vector<Key>& keys) const {
-    if (unreadable_) writeFailed(file_, "the existing file cannot be read");
+    if (!unreadable_.empty()) writeFailed(file_, "the existing file was not read: " + unreadable_);
     std::string text = "; Facetrix settings: one section per key path, values escaped as %HH\n";
     for (const Key& key : keys) {
         if (key.values.empty()) continue;
@@ -157,6 +173,8 @@ void SettingsStore::save(const std::vector<Key>& keys) const {
         for (const Value& v : key.values)
             text += escape(v.name, Part::Name) + "=" + escape(v.text, Part::Value) + "\n";
     }
+    // Never a file the next start would refuse to read.
+    if (text.size() > kLargestFile) writeFailed(file_, "it would be larger than " + std::to_string(kLargestFile) + " bytes");
 
     std::error_code ec;
     const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");

@@ -3,6 +3,7 @@
 // INI-style file per user.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,9 +15,14 @@ namespace facetrix::platform {
 // The file is read once, on first access; every change rewrites it whole and
 // atomically (a temporary file in the same folder, flushed to disk, renamed over
 // the old one). Key paths and value names are compared without regard to case;
-// a key path's trailing "\" does not count. Values are any text.
+// a key path's trailing "\" does not count. Values are any text. A file larger than
+// kLargestFile is not read (a settings file holds a few kilobytes): the store then
+// holds no value, refuses to write over the file and says why (problem()); nor is a
+// change written that would make the file larger.
 class SettingsStore {
 public:
+    static constexpr std::size_t kLargestFile = 1u << 20;
+
     // The user's settings file: $FACETRIX_SETTINGS, else
     // $XDG_CONFIG_HOME/Brillora/settings.ini, else ~/.config/Brillora/settings.ini.
     static std::filesystem::path defaultFile();
@@ -37,6 +43,8 @@ public:
     void remove(std::string_view keyPath, std::string_view valueName);
     // The value names under a key, in the order they were first written.
     std::vector<std::string> valueNames(std::string_view keyPath) const;
+    // Why the file could not be read ("" when it could, or when there is none).
+    std::string problem() const;
 
 private:
     struct Value {
@@ -54,7 +62,7 @@ private:
 
     std::filesystem::path file_;
     mutable std::optional<std::vector<Key>> keys_;
-    mutable bool unreadable_ = false;
+    mutable std::string unreadable_;  // why the existing file was not read
 };
 
 }  // namespace facetrix::platform

@@ -2,6 +2,7 @@
 
 #include "reportdb/import_line_scheme.h"
 
+#include "platform/text_case.h"
 #include "platform/text_input.h"
 #include "vb/step.h"
 
@@ -39,15 +40,23 @@ void StoneTableRows::open(const db::Connection& connection, const std::vector<st
         vb::step([&] { sets_[i].open(connection, "Select * from " + tables[i]); });
 }
 
+namespace {
+
+// The key column of every stone table: the import sets it, no line of a file does.
+constexpr std::string_view kKeyColumn = "RID";
+
+}  // namespace
+
 void StoneTableRows::begin(int rid) {
     for (auto& set : sets_)
         vb::step([&] {
             set.addNew();
-            set.setField("RID", rid);
+            set.setField(kKeyColumn, rid);
         });
 }
 
 void StoneTableRows::write(const std::string& key, const std::string& value) {
+    if (platform::equalsIgnoreCase(key, kKeyColumn)) return;
     for (auto& set : sets_)
         vb::step([&] {
             if (set.hasField(key)) set.setField(key, value);

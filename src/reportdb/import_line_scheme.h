@@ -45,7 +45,8 @@ public:
     void open(const db::Connection& connection, const std::vector<std::string>& tables);
     // Begins a new row with this RID in each table.
     void begin(int rid);
-    // Sets the column named key, in every table that has it, to the value as it stands.
+    // Sets the column named key, in every table that has it, to the value as it stands;
+    // never the key column RID, which begin set.
     void write(const std::string& key, const std::string& value);
     // The same, with "N/A" in place of an empty value.
     void writeOrNA(const std::string& key, const std::string& value);

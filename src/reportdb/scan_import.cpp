@@ -58,6 +58,7 @@ void PolishMain(Program& program) {
         found = true;
     }
     if (!found) {
+        app.nothingToRecord = true;
         platform::MessageRequest message;
         message.prompt = "No Data Files (txt) Files Found !!!\r\nLOAD Project/Re-MEASURE diamond Properly.";
         message.icon = platform::MsgBoxIcon::Critical;

@@ -16,7 +16,8 @@ struct Program;
 // frmgrading.PolishMain: imports each scanner file present ("Test.txt",
 // "ROUGH_RECUT.txt", "POLISH_RECUT.txt"; "RoughValues.txt" is only a marker), sets
 // ctype and CuttingType for the mode, deletes the recut plan and the marker, and
-// starts their hooks. With no file at all it tells the operator and ends the program.
+// starts their hooks. With no file at all it tells the operator and ends the program,
+// marking the run as one with nothing to record (AppState::nothingToRecord).
 // Every step runs with errors ignored. Touches no control of the main window.
 void PolishMain(Program& program);
 

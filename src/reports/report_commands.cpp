@@ -4,6 +4,7 @@
 #include "reports/report_commands.h"
 
 #include "forms/windows/frmgrading.h"
+#include "common/shape_names.h"
 #include "common/progress_display.h"
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
@@ -233,7 +234,7 @@ void Command5_Click(Program& program) {
     if (program.input.EditsImported) step([&] { importEditedStone(program); });
     status(program, "Main Lab Grading...");
     step([&] { LoadLabLists(program); });
-    step([&] { r.ReportShape = program.classifier.GradeShape == "Square Radiant" ? "Square Radiant" : program.app.ctype; });
+    step([&] { r.ReportShape = isShape(program.classifier.GradeShape, "Square Radiant") ? "Square Radiant" : program.app.ctype; });
     step([&] { settingsLabsIntoLists(program, false); });
     status(program, "Other Lab Grading...");
     step([&] { readReportButtons(program); });

@@ -18,7 +18,7 @@ struct Program;
 struct ReportsState {
     explicit ReportsState(Program& program);
 
-    // The report file the report window last opened in its own display; "" before any.
+    // The report file either window last opened in its own display; "" before any.
     std::string ReportFilePath;
     // The engine, made on first use by reportEngine(program); the report shown last.
     std::unique_ptr<reports::ReportEngine> ReportEngine;
@@ -35,6 +35,9 @@ struct ReportsState {
     bool UnloadAfterPrint = false;    // the option AutoID is 1
     // Run after every print step: a windowed run without a display ends there.
     std::function<void()> afterPrintStep;
+    // Why the last print step printed nothing ("" when it printed or none ran): the run
+    // does not end as a success.
+    std::string printFailed;
 
     // The main window's report road.
     std::string ReportShape;          // shape of the settings rows and report files

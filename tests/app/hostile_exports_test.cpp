@@ -1,6 +1,7 @@
 // Hostile scan exports through the built program, as a scanner or a user could leave
-// them beside it: each run ends with its exit code and a clear message, grades nothing,
-// and leaves the reports database whole with the previous stone's records as they were.
+// them beside it (and a missing one, or settings the program cannot read): each run ends
+// with its exit code and a clear message, grades nothing, and leaves the reports database
+// whole with the previous stone's records as they were.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -12,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "installed_folder.h"
 #include "support/database_dump.h"
-#include "support/process_run.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +22,8 @@ using facetrix::TempFolder;
 using facetrix::testing::DatabaseDump;
 using facetrix::testing::dumpDatabase;
 using facetrix::testing::fileBytes;
-using facetrix::testing::runProcess;
+using facetrix::testing::installedFolder;
+using facetrix::testing::InstalledFolder;
 
 namespace {
 
@@ -46,46 +48,14 @@ std::string sampleWith(const std::string& sample, const std::map<std::string, co
     return out;
 }
 
-// A program folder after the sample stone's run: the previous stone of every case.
-struct Installed {
-    TempFolder root;
-    std::string sample;
-    DatabaseDump before;
-    int goodExit = -1;
-
-    Installed() {
-        const fs::path built = FACETRIX_BUILT_HOME;
-        fs::create_directories(root.path() / "home");
-        for (const auto& e : fs::directory_iterator(built)) {
-            const auto name = e.path().filename().string();
-            if (name.find(".part") == std::string::npos && name != "facetrix")
-                fs::copy(e.path(), root.path() / "home" / name, fs::copy_options::recursive);
-        }
-        sample = fileBytes(root.path() / "home" / "Test.txt");
-        goodExit = run(root.path(), false).exitCode;
-        before = dumpDatabase(root.path() / "home" / "Reports.mdb");
-    }
-
-    static facetrix::testing::ProcessResult run(const fs::path& at, bool windowed) {
-        std::vector<std::string> args = {FACETRIX_PROGRAM, "--home", (at / "home").string()};
-        if (windowed) args.push_back("--gui");
-        return runProcess(args,
-                          {"FACETRIX_SETTINGS=" + (at / "settings.ini").string(),
-                           "FACETRIX_DRIVE_ROOT=" + (at / "drive").string(), "QT_QPA_PLATFORM=offscreen"},
-                          std::chrono::seconds(60));
-    }
-};
-
-const Installed& installed() {
-    static const Installed once;
-    return once;
-}
+const InstalledFolder& installed() { return installedFolder(); }
 
 struct Case {
     const char* name;
     std::function<void(const fs::path& exportFile, const std::string& sample)> make;
     const char* message;  // a part of the message on standard error
     bool windowed = false;
+    int exitCode = kRefused;
 };
 
 auto bytes(std::string text) {
@@ -97,6 +67,15 @@ auto keys(std::map<std::string, const char*> changes) {
     };
 }
 
+// The sample with lines added at its end.
+auto appended(std::string lines) {
+    return [lines](const fs::path& file, const std::string& sample) {
+        std::ofstream(file, std::ios::binary) << sample << lines;
+    };
+}
+// The settings file of the run whose scan export is at exportFile.
+fs::path settingsOf(const fs::path& exportFile) { return exportFile.parent_path().parent_path() / "settings.ini"; }
+
 std::string utf16(const std::string& text, bool mark) {
     std::string out = mark ? std::string("\xFF\xFE") : std::string();
     for (char c : text) out += std::string{c, '\0'};
@@ -106,7 +85,7 @@ std::string utf16(const std::string& text, bool mark) {
 }  // namespace
 
 TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
-    const Installed& home = installed();
+    const InstalledFolder& home = installed();
     ASSERT_EQ(home.goodExit, 0) << "the sample stone's run";
     ASSERT_TRUE(home.before.whole);
     const auto actual = home.before.counts.find("YK08_ACTUAL");
@@ -137,13 +116,40 @@ TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
         {"lower girdle below the 32-bit range", keys({{"LENGTH_GIRDLE_FACET", "-2147483649"}}),
          "impossible value: LENGTH_GIRDLE_FACET"},
         {"an unlisted number beyond double", keys({{"KOZIBE_DEG", "1e309"}}), "out of range: KOZIBE_DEG"},
-        {"an unlisted number too large", keys({{"TABLE_MM_1", "99999"}}), "out of range: TABLE_MM_1"},
+        {"an unlisted number too large", keys({{"OFFSET_TABLE_CULET_MM", "99999"}}), "out of range: OFFSET_TABLE_CULET_MM"},
+        {"a facet's table wider than any stone", keys({{"TABLE_MM_1", "99999"}}), "impossible value: TABLE_MM_1=99999"},
         {"negative weight", keys({{"CORRECTED_MASS", "-0.5"}}), "impossible value: CORRECTED_MASS=-0.5"},
         {"negative scale weight", keys({{"CORRECTED_MASS", nullptr}, {"WEIGHT_4_CT", "-1"}}),
          "impossible value: WEIGHT_4_CT=-1"},
-        {"diameter of 0", keys({{"DIAMETER_MM", "0"}}), "a diameter of 0"},
+        {"diameter of 0", keys({{"DIAMETER_MM", "0"}}), "impossible value: DIAMETER_MM=0"},
+        {"a diameter below what a scanner resolves", keys({{"DIAMETER_MM", "1e-300"}}),
+         "impossible value: DIAMETER_MM=1e-300"},
         {"no diameter", keys({{"DIAMETER_MM", nullptr}}), "has no readable DIAMETER_MM"},
-        {"a diameter that is no number", keys({{"DIAMETER_MM", "abc"}}), "has no readable DIAMETER_MM"},
+        {"a diameter that is no number", keys({{"DIAMETER_MM", "abc"}}), "not a number: DIAMETER_MM=abc"},
+        {"a diameter with its unit", keys({{"DIAMETER_MM", "6.45mm"}}), "not a number: DIAMETER_MM=6.45mm"},
+        {"a table that is no number", keys({{"TABLE_PC", "abc"}}), "not a number: TABLE_PC=abc"},
+        {"a crown angle NaN", keys({{"CROWN_ANGLE_DEG", "NaN"}}), "not a number: CROWN_ANGLE_DEG=NaN"},
+        {"a pavilion depth inf", keys({{"PAVILION_DEPTH_PC", "inf"}}), "not a number: PAVILION_DEPTH_PC=inf"},
+        {"a pavilion angle of 89", keys({{"PAVILION_ANGLE_DEG", "89"}}), "impossible value: PAVILION_ANGLE_DEG=89"},
+        {"one facet's pavilion angle of 89", keys({{"PAVILION_ANGLE_DEG_3", "89"}}),
+         "impossible value: PAVILION_ANGLE_DEG_3=89"},
+        {"a repeated key", appended("TABLE_PC=150\r\n"), "gives the key TABLE_PC more than once"},
+        {"a key repeated in other letters", appended("table_pc=56.30\r\n"), "gives the key table_pc more than once"},
+        {"a key repeated in another section", appended("[Other]\r\nTABLE_PC=56.30\r\n"),
+         "gives the key TABLE_PC more than once"},
+        {"a line without = after a key", appended("150\r\n"), "no KEY=value after"},
+        {"no cutting type", keys({{"CUTTING_TYPE", nullptr}}), "names no CUTTING_TYPE"},
+        {"an unknown cutting type", keys({{"CUTTING_TYPE", "Tarvo"}}), "does not know: CUTTING_TYPE=Tarvo"},
+        {"an export larger than 1 MiB", appended(";" + std::string(1 << 20, 'x') + "\r\n"), "is too large"},
+        {"a settings file larger than 1 MiB",
+         [](auto& f, auto& s) {
+             std::ofstream(f, std::ios::binary) << s;
+             std::ofstream(settingsOf(f), std::ios::binary) << "; " << std::string((1 << 20) + 1, 'x') << "\n";
+         },
+         "was not read: it is larger than"},
+        {"no scan export", [](auto&, auto&) {}, "No scan export", false, 1},
+        {"a link that leads nowhere", [](auto& f, auto&) { fs::create_symlink(f.parent_path() / "gone.txt", f); },
+         "No scan export", false, 1},
         {"diameter beyond double", keys({{"DIAMETER_MM", "1e999"}}), "out of range: DIAMETER_MM"},
         {"crown angle above 90", keys({{"CROWN_ANGLE_DEG", "95"}}), "impossible value: CROWN_ANGLE_DEG=95"},
         {"pavilion angle below 0", keys({{"PAVILION_ANGLE_DEG", "-3"}}), "impossible value: PAVILION_ANGLE_DEG=-3"},
@@ -158,18 +164,62 @@ TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder at;
-        fs::copy(home.root.path(), at.path(), fs::copy_options::recursive);
+        home.copyTo(at.path());
         const fs::path exportFile = at.path() / "home" / "Test.txt";
         fs::remove(exportFile);
         c.make(exportFile, home.sample);
 
-        const auto result = Installed::run(at.path(), c.windowed);
+        const auto result = InstalledFolder::run(at.path(), c.windowed);
         EXPECT_FALSE(result.timedOut);
-        EXPECT_EQ(result.exitCode, kRefused) << result.err;
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_EQ(result.out.find("Excellent"), std::string::npos) << "nothing graded:\n" << result.out;
         const DatabaseDump after = dumpDatabase(at.path() / "home" / "Reports.mdb");
         EXPECT_TRUE(after.whole);
         EXPECT_TRUE(after.rows == home.before.rows) << "the previous stone's records are as they were";
+    }
+}
+
+namespace {
+
+// The texts of the first column of a query's rows.
+std::vector<std::string> firstColumn(const fs::path& file, const std::string& sql) {
+    std::vector<std::string> values;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK)
+            while (sqlite3_step(s) == SQLITE_ROW)
+                values.emplace_back(sqlite3_column_text(s, 0) ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) : "NULL");
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return values;
+}
+
+}  // namespace
+
+TEST(HostileExports, AKeyOfTheExportNeverRewritesTheRowId) {
+    // The main window's road of a round stone and the report window's road of an oval.
+    struct Road {
+        const char* sample;
+        std::vector<std::string> tables;
+    };
+    const std::vector<Road> roads = {
+        {"older_generation.txt", {"Round1", "Round2", "Round3", "Round4", "Round5", "Round6", "Round7"}},
+        {"oval.txt", {"FancyRound1", "FancyRound2", "FancyRound3", "FancyRound4"}},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.sample);
+        TempFolder at;
+        installed().copyTo(at.path());
+        std::ofstream(at.path() / "home" / "Test.txt", std::ios::binary)
+            << fileBytes(fs::path(FACETRIX_SOURCE_DIR) / "data" / "samples" / road.sample) << "RID=5\r\n";
+        const auto result = InstalledFolder::run(at.path(), false);
+        EXPECT_NE(result.exitCode, kRefused) << result.err;
+        for (const auto& table : road.tables)
+            EXPECT_EQ(firstColumn(at.path() / "home" / "Reports.mdb", "SELECT RID FROM " + table),
+                      std::vector<std::string>{"101"})
+                << table;
     }
 }

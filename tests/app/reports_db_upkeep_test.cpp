@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/program_end.h"
 #include "app/reports_db_upkeep.h"
@@ -78,10 +82,49 @@ TEST(ReportsDbUpkeep, CompactsOnlyWhenAQuarterIsFreeAndNeverWritesThroughALinked
         reports.close();
     }
     const auto grown = std::filesystem::file_size(database);
+    struct stat beforeCompaction {}, afterCompaction {};
+    ::stat(database.c_str(), &beforeCompaction);
     CompactReportsDb(t.program, t.program.folder.find("reports.mdb"));
+    ::stat(database.c_str(), &afterCompaction);
     EXPECT_LT(std::filesystem::file_size(database), grown);
+    EXPECT_EQ(afterCompaction.st_ino, beforeCompaction.st_ino) << "compacted in place: other programs' copies stay valid";
     EXPECT_TRUE(db::databaseIsWhole(database));
     EXPECT_FALSE(t.exists("temp.mdb"));
+}
+
+TEST(ReportsDbUpkeep, TheBackupNeverReplacesADatabaseThatIsWholeOrOpenElsewhere) {
+    // A whole database is no damage: the backup stays where it is.
+    AppHome whole;
+    whole.write("1.bak", whole.read("Reports.mdb"));
+    EXPECT_FALSE(RestoreReportsDb(whole.program));
+
+    // A damaged one that another process has open: neither restored nor touched.
+    AppHome t;
+    const std::string good = t.read("Reports.mdb");
+    t.write("1.bak", good);
+    t.write("Reports.mdb", "damaged");
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        const int fd = ::open((t.home() / "Reports.mdb").c_str(), O_RDONLY);
+        char c = fd >= 0 ? '1' : '0';
+        (void)!::write(ready[1], &c, 1);
+        (void)!::read(done[0], &c, 1);  // until the test is done
+        ::_exit(0);
+    }
+    char opened = 0;
+    ASSERT_EQ(::read(ready[0], &opened, 1), 1);
+    ASSERT_EQ(opened, '1');
+    t.dialogs.answerMsgBox(platform::MsgBoxResult::Yes);
+    EXPECT_THROW(CompactReportsDb(t.program, t.program.folder.find("reports.mdb")), ProgramEnd);
+    (void)!::write(done[1], "x", 1);
+    ::waitpid(other, nullptr, 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+    EXPECT_EQ(t.read("Reports.mdb"), "damaged");
+    EXPECT_NE(t.program.app.runFailed.find("another program has it open"), std::string::npos) << t.program.app.runFailed;
+    EXPECT_TRUE(t.program.app.runRefused.empty());
 }
 
 TEST(ReportsDbUpkeep, MissingDatabaseIsLeftToTheNextOpen) {

@@ -46,7 +46,7 @@ struct Grading : TempProgram {
 };
 
 TEST(FindClass, OnlyABrilliantIsGraded) {
-    for (const char* type : {"Rough", "brilliant"}) {
+    for (const char* type : {"Rough", "Brilliant cut"}) {
         Grading g(false);
         g.program.app.CuttingType = type;
         g.w().TeBox[2].setBackColor(forms::rgb(255, 0, 0));

@@ -1,6 +1,6 @@
 // Connections to database files: opening only real databases, the connection text,
 // statements with bound parameters, names checked against the database's own lists,
-// several connections on one file and compaction.
+// several connections on one file, compaction and the copy of a whole file.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -262,21 +262,30 @@ TEST(DbConnection, ClosingClosesItsRecordsets) {
     EXPECT_EQ(user.field("RID"), vb::Variant(101));
 }
 
-TEST(DbConnection, CompactsIntoANewFile) {
+TEST(DbConnection, CompactsInPlaceAndCopiesAWholeFile) {
     TempFolder folder;
     const auto path = makeDatabase(folder.path() / "reports.mdb",
-                                   {"CREATE TABLE Images (RID INTEGER)", "INSERT INTO Images VALUES (101)"});
-    compactDatabase(path, folder.path() / "temp.mdb");
+                                   {"CREATE TABLE Images (RID INTEGER)", "INSERT INTO Images VALUES (101)",
+                                    "CREATE TABLE Filler (b BLOB)", "INSERT INTO Filler VALUES (zeroblob(200000))",
+                                    "DROP TABLE Filler"});
+    const auto grown = std::filesystem::file_size(path);
+    EXPECT_GT(freeShare(path), 0.25);
+    compactInPlace(path);
+    EXPECT_LT(std::filesystem::file_size(path), grown);
+    copyDatabaseFile(path, folder.path() / "1.bak");
+    EXPECT_EQ(folder.read("1.bak"), folder.read("reports.mdb"));
     Connection copy;
-    copy.open(folder.path() / "temp.mdb");
+    copy.open(folder.path() / "1.bak");
     Recordset rows;
     rows.open(copy, "SELECT RID FROM Images");
     EXPECT_EQ(rows.field(0), vb::Variant(101));
 
-    expectDatabaseFailure([&] { compactDatabase(path, folder.path() / "temp.mdb"); }, "existing target");
-    expectDatabaseFailure([&] { compactDatabase(folder.path() / "missing.mdb", folder.path() / "t2.mdb"); },
-                          "missing source");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "t2.mdb"));
+    folder.write("damaged.mdb", "not a database");
+    for (const char* name : {"missing.mdb", "damaged.mdb"}) {
+        expectDatabaseFailure([&] { compactInPlace(folder.path() / name); }, name);
+        expectDatabaseFailure([&] { copyDatabaseFile(folder.path() / name, folder.path() / "2.bak"); }, name);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "2.bak"));
 }
 
 }  // namespace

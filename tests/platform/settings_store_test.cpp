@@ -130,6 +130,27 @@ TEST(SettingsStore, ReadsAHandWrittenFile) {
     EXPECT_EQ(store.get("SOFTWARE\\Brillora\\CheBx", "Box7"), "0");
 }
 
+TEST(SettingsStore, AFileLargerThanTheLimitIsNeitherReadNorWrittenOver) {
+    TempFolder dir;
+    const std::string head = "[SOFTWARE\\Brillora\\Settings]\nLastSelLab=2\n;";
+    for (const std::size_t size : {SettingsStore::kLargestFile, SettingsStore::kLargestFile + 1}) {
+        const std::string text = head + std::string(size - head.size() - 1, 'x') + "\n";
+        const auto file = dir.write("settings.ini", text);
+        SettingsStore store(file);
+        const bool read = size <= SettingsStore::kLargestFile;
+        EXPECT_EQ(store.problem().empty(), read) << size;
+        EXPECT_EQ(store.get(Settings, "LastSelLab"), read ? "2" : "") << size;
+        if (read) continue;
+        EXPECT_NE(store.problem().find("larger than"), std::string::npos);
+        EXPECT_THROW(store.set(Settings, "LastSelLab", "3"), vb::Failure);
+        EXPECT_TRUE(dir.read("settings.ini") == text) << "the file is kept as it is";
+    }
+    // Nor does a change make the file larger than the limit.
+    SettingsStore store(dir.path() / "new.ini");
+    EXPECT_THROW(store.set(Settings, "Big", std::string(SettingsStore::kLargestFile, 'x')), vb::Failure);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "new.ini"));
+}
+
 TEST(SettingsStore, DefaultFileFollowsTheEnvironment) {
     const std::string savedSettings = std::getenv("FACETRIX_SETTINGS");
     const std::string savedXdg = std::getenv("XDG_CONFIG_HOME");

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,15 @@ struct Road {
 
 class ReportRoad : public ::testing::TestWithParam<Road> {};
 
-TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
-    const Road road = GetParam();
-    TempFolder root;
+struct RunResult {
+    std::string status;  // the exit code and a line end
+    std::string err;
+};
+
+// The program with windows on a folder of the installation whose default report of the
+// road's shape prints directly; prepare changes the folder first.
+RunResult runDirectPrint(const TempFolder& root, const Road& road,
+                         const std::function<void(const std::filesystem::path& home)>& prepare = {}) {
     const auto home = root.path() / "home";
     std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(root.path() / "drive");
@@ -61,14 +68,24 @@ TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
     const std::string shape = road.shape;
     sqlScript(home / "Reports.mdb", "update NewReportSetting set RDirect='Yes', ExitPrint=1, CutLab='" + std::string(road.labs) +
                                   "', SymLab='" + road.labs + "' where Shape='" + shape + "' and RDef='Yes';");
+    if (prepare) prepare(home);
 
     const std::string command = "cd '" + root.path().string() + "' && env QT_QPA_PLATFORM=offscreen FACETRIX_SETTINGS='" +
                                 (root.path() / "settings.ini").string() + "' FACETRIX_DRIVE_ROOT='" +
                                 (root.path() / "drive").string() + "' timeout 300 '" + FACETRIX_EXECUTABLE +
                                 "' --home '" + home.string() + "' --gui >out.txt 2>err.txt; echo $?";
-    const std::string status = commandOutput(command);
+    RunResult result;
+    result.status = commandOutput(command);
     std::ifstream errors(root.path() / "err.txt");
-    const std::string err((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+    result.err.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
+    return result;
+}
+
+TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
+    const Road road = GetParam();
+    TempFolder root;
+    const auto home = root.path() / "home";
+    const auto [status, err] = runDirectPrint(root, road);
     EXPECT_EQ(status, "0\n") << err;
 
     // One print: one PDF, named by the stone.
@@ -87,10 +104,40 @@ TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
     for (const auto& lab : labs) EXPECT_NE(text.find(lab), std::string::npos) << lab << "\n" << text;
 }
 
+// A direct print that prints nothing, refused (a stone id that cannot name the PDF file)
+// or failed (the folder of the PDF files taken by a file), is no success.
+TEST_P(ReportRoad, APrintThatPrintsNothingEndsTheRunWithAnError) {
+    const Road road = GetParam();
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& home)> prepare;
+    };
+    const Case cases[] = {
+        {"refused", [&](const auto& home) {
+             std::ifstream in(home / "Test.txt", std::ios::binary);
+             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+             const auto at = text.find("STONE_ID=") + 9;
+             text.replace(at, text.find('\r', at) - at, "a/b");
+             std::ofstream(home / "Test.txt", std::ios::binary) << text;
+         }},
+        {"failed", [](const auto& home) { std::ofstream(home / "Printed") << "a file"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder root;
+        const auto [status, err] = runDirectPrint(root, road, c.prepare);
+        EXPECT_EQ(status, "4\n") << err;
+        EXPECT_NE(err.find("The report was not printed"), std::string::npos) << err;
+        EXPECT_FALSE(std::filesystem::is_directory(root.path() / "home" / "Printed"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, ReportRoad,
                          ::testing::Values(Road{"Brilliant", "older_generation.txt", "Brilliant", "SAMPLE-001",
                                                 "RoundCutSym", "GIA"},
-                                           Road{"Oval", "oval.txt", "Oval", "SAMPLE-OVAL", "FancyRoundCutSym", "IGI"}),
+                                           Road{"Oval", "oval.txt", "Oval", "SAMPLE-OVAL", "FancyRoundCutSym", "IGI"},
+                                           Road{"Princess", "princess.txt", "Princess", "SAMPLE-PRINCESS",
+                                                "PrinceCutSym", "IGI"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -43,5 +43,23 @@ TEST(ImportLineScheme, ReadsLinesAndItemsAndNothingFromAMissingFile) {
     EXPECT_TRUE(importItems(dir.path() / "missing.txt").empty());
 }
 
+TEST(ImportLineScheme, AKeyOfTheFileNeverRewritesTheRowId) {
+    TempFolder dir;
+    db::Connection con;
+    con.create(dir.path() / "r.mdb");
+    con.execute("CREATE TABLE Round1 (RID INTEGER, TABLE_PC TEXT)");
+    StoneTableRows rows;
+    rows.open(con, {"Round1"});
+    rows.begin(101);
+    for (const char* key : {"RID", "rid", "TABLE_PC"}) rows.writeOrNA(key, "5");
+    rows.save();
+    rows.close();
+    db::Recordset rs;
+    rs.open(con, "Select * from Round1");
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.field("RID").toText(), "101");
+    EXPECT_EQ(rs.field("TABLE_PC").toText(), "5");
+}
+
 }  // namespace
 }  // namespace facetrix

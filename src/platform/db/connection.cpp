@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/db/query_shape.h"
+#include "platform/fs.h"
 #include "platform/db/statement.h"
 #include "platform/db/write_batch.h"
 
@@ -37,7 +38,7 @@ sqlite3* openHandle(const std::filesystem::path& path, int flags) {
         fail("Cannot open '" + path.string() + "': " + message);
     }
     // Several connections may share a file; wait for each other's writes briefly.
-    sqlite3_busy_timeout(handle, 5000);
+    sqlite3_busy_timeout(handle, kBusyWaitMilliseconds);
     return handle;
 }
 
@@ -248,21 +249,51 @@ std::string quoteName(std::string_view name) {
     return out;
 }
 
-void compactDatabase(const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::error_code ec;
-    if (std::filesystem::exists(to, ec)) fail("File already exists: '" + to.string() + "'.");
-    Connection source;
-    source.open(from);
-    source.execute("VACUUM INTO ?", {to.string()});
-    source.close();
+bool isFileProblem(int code) {
+    if (code == SQLITE_CONSTRAINT_COMMITHOOK) return true;
+    switch (code & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_NOMEM:
+        case SQLITE_PROTOCOL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string fileProblem(int code, const std::string& sqliteMessage) {
+    if (code == SQLITE_CONSTRAINT_COMMITHOOK) return "its transaction was lost on the way";
+    switch (code & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return lockedByAnotherProgram();
+        case SQLITE_READONLY: return "it is read-only";
+        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return "it is damaged";
+        default: return sqliteMessage;
+    }
+}
+
+std::string lockedByAnotherProgram() {
+    return "another program holds it locked (waited " + std::to_string(kBusyWaitMilliseconds / 1000) + " seconds)";
 }
 
 namespace {
 
+using Handle = std::unique_ptr<sqlite3, void (*)(sqlite3*)>;
+
 // A handle for the checks below; null for a file that is no database. It may write: a
 // transaction that a crash cut short is rolled back at the first read.
-std::unique_ptr<sqlite3, void (*)(sqlite3*)> checkHandle(const std::filesystem::path& path) {
-    std::unique_ptr<sqlite3, void (*)(sqlite3*)> none(nullptr, closeHandle);
+Handle checkHandle(const std::filesystem::path& path) {
+    Handle none(nullptr, closeHandle);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec) || !looksLikeDatabase(path)) return none;
     sqlite3* handle = nullptr;
@@ -270,8 +301,14 @@ std::unique_ptr<sqlite3, void (*)(sqlite3*)> checkHandle(const std::filesystem::
         sqlite3_close_v2(handle);
         return none;
     }
-    sqlite3_busy_timeout(handle, 5000);
+    sqlite3_busy_timeout(handle, kBusyWaitMilliseconds);
     return {handle, closeHandle};
+}
+
+// Runs one statement on the handle; a failure says why, in the operator's words.
+void runOrFail(sqlite3* handle, const char* sql, const std::filesystem::path& path) {
+    if (sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return;
+    fail("'" + path.string() + "': " + fileProblem(sqlite3_extended_errcode(handle), sqlite3_errmsg(handle)));
 }
 
 std::optional<std::int64_t> pragmaNumber(sqlite3* handle, const char* sql) {
@@ -283,16 +320,22 @@ std::optional<std::int64_t> pragmaNumber(sqlite3* handle, const char* sql) {
     return value;
 }
 
-bool quickCheckPasses(sqlite3* handle) {
+enum class QuickCheck { Passes, Fails, Busy };
+
+// SQLite's quick check; a file that another program keeps locked past the wait is busy,
+// which says nothing of its health.
+QuickCheck quickCheck(sqlite3* handle) {
     sqlite3_stmt* stmt = nullptr;
     bool whole = false;
-    if (sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &stmt, nullptr) == SQLITE_OK &&
-        sqlite3_step(stmt) == SQLITE_ROW) {
+    int rc = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
         whole = text && std::string_view(text) == "ok" && sqlite3_step(stmt) == SQLITE_DONE;
     }
     sqlite3_finalize(stmt);
-    return whole;
+    if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) return QuickCheck::Busy;
+    return whole ? QuickCheck::Passes : QuickCheck::Fails;
 }
 
 double freePagesShare(sqlite3* handle) {
@@ -304,9 +347,25 @@ double freePagesShare(sqlite3* handle) {
 
 }  // namespace
 
+void compactInPlace(const std::filesystem::path& path) {
+    const auto handle = checkHandle(path);
+    if (!handle) fail("'" + path.string() + "' is not a database.");
+    runOrFail(handle.get(), "VACUUM", path);
+}
+
+void copyDatabaseFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const auto handle = checkHandle(from);
+    if (!handle) fail("'" + from.string() + "' is not a database.");
+    // A read of the schema takes the read lock, kept until the transaction ends (or until
+    // the copy closes its own descriptor of the file, which lets it go once it has read).
+    runOrFail(handle.get(), "BEGIN", from);
+    runOrFail(handle.get(), "SELECT count(*) FROM sqlite_schema", from);
+    platform::copyFileDurably(from, to);
+}
+
 bool databaseIsWhole(const std::filesystem::path& path) {
     const auto handle = checkHandle(path);
-    return handle && quickCheckPasses(handle.get());
+    return handle && quickCheck(handle.get()) == QuickCheck::Passes;
 }
 
 double freeShare(const std::filesystem::path& path) {
@@ -317,7 +376,9 @@ double freeShare(const std::filesystem::path& path) {
 DatabaseState databaseState(const std::filesystem::path& path) {
     auto handle = checkHandle(path);
     if (!handle) return {};
-    const DatabaseState state{quickCheckPasses(handle.get()), freePagesShare(handle.get())};
+    const QuickCheck check = quickCheck(handle.get());
+    if (check == QuickCheck::Busy) return {false, true, 0};
+    const DatabaseState state{check == QuickCheck::Passes, false, freePagesShare(handle.get())};
     // The schema it read serves the next opening of the unchanged file.
     if (state.whole) detail::poolOrClose(path, handle.release());
     return state;

@@ -84,17 +84,39 @@ private:
 // A name quoted for SQL: "Table", with inner quotes doubled.
 std::string quoteName(std::string_view name);
 
-// Copies a database file into a new, compacted file; the target must not exist.
-void compactDatabase(const std::filesystem::path& from, const std::filesystem::path& to);
+// How long a statement waits for another program's lock on a database file before it
+// fails as busy.
+constexpr int kBusyWaitMilliseconds = 5000;
+// Whether an SQLite result code (primary or extended) is a problem of the file rather
+// than of a statement: locked by another program, read-only, full, damaged, unreadable.
+bool isFileProblem(int code);
+// Such a problem in the operator's words ("another program holds it locked ..."); other
+// codes give SQLite's own message.
+std::string fileProblem(int code, const std::string& sqliteMessage);
+// The words for a file that another program kept locked past the wait.
+std::string lockedByAnotherProgram();
+
+// Compacts a database file in place, in one transaction under the file's own locks, so
+// that other programs that have it open keep a valid file. vb::Failure when it cannot
+// (another program holds the file for longer than the wait, it is read-only, ...).
+void compactInPlace(const std::filesystem::path& path);
+// Copies a database file byte for byte while holding its read lock, so that no other
+// program's commit lands in the middle of the copy (platform::copyFileDurably).
+// vb::Failure when the lock cannot be had within the wait or the copy fails.
+void copyDatabaseFile(const std::filesystem::path& from, const std::filesystem::path& to);
 // Whether the file is a database that passes SQLite's quick check (a transaction cut
-// short by a crash is rolled back first).
+// short by a crash is rolled back first). A file another program keeps locked is not.
 bool databaseIsWhole(const std::filesystem::path& path);
 // The share of the database's pages that are free (0 for a file that cannot be read).
 double freeShare(const std::filesystem::path& path);
 
-// Both at one opening of the file, which reads its schema once.
+// The health of a database file and its free share, at one opening of the file, which
+// reads its schema once.
 struct DatabaseState {
     bool whole = false;
+    // Another program kept the file locked for longer than the wait: it is in use, not
+    // known to be damaged (whole is false).
+    bool busy = false;
     double freeShare = 0;
 };
 DatabaseState databaseState(const std::filesystem::path& path);

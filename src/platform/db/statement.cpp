@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/db/write_batch.h"
 #include "vb/failure.h"
 
 namespace facetrix::db::detail {
@@ -33,6 +34,7 @@ std::string lowerAscii(std::string_view text) {
 }
 
 void failFrom(sqlite3* handle) {
+    if (handle) noteFailure(handle);
     fail(handle ? sqlite3_errmsg(handle) : "The database is not open.");
 }
 

@@ -39,7 +39,8 @@ struct Session {
 bool sameName(std::string_view a, std::string_view b);
 // The name with ASCII capitals made small: equal for names that sameName finds equal.
 std::string lowerAscii(std::string_view text);
-// Fails with the last error SQLite reported on the handle.
+// Fails with the last error SQLite reported on the handle (and tells an open write batch
+// on the handle of it: platform/db/write_batch.h).
 [[noreturn]] void failFrom(sqlite3* handle);
 
 // Finalizes the statements kept for reuse on a handle; call before closing it.

@@ -1,4 +1,5 @@
-// The batch: a handle in a transaction, lent to every connection that opens its file.
+// The batch: a handle in a write transaction, lent to every connection that opens its
+// file, that lets nothing reach the disk but its own commit.
 #include "platform/db/write_batch.h"
 
 #include <sqlite3.h>
@@ -8,10 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/connection.h"
 #include "platform/db/handle_pool.h"
 #include "platform/db/statement.h"
 
 namespace facetrix::db {
+
+// What the batch's commit hook and the failure notes share.
+struct WriteBatch::State {
+    bool committing = false;  // the batch's own commit is running
+    std::string spoiled;      // the first failure of the file itself; "" while none
+};
 
 namespace {
 
@@ -31,6 +39,7 @@ bool idOf(const std::filesystem::path& file, FileId& id) {
 struct OpenBatch {
     FileId file;
     std::weak_ptr<sqlite3> handle;
+    std::shared_ptr<WriteBatch::State> state;
 };
 
 std::mutex& batchesMutex() {
@@ -44,6 +53,10 @@ std::vector<OpenBatch>& batches() {
 
 bool run(sqlite3* handle, const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+// Any commit on the batch's handle but the batch's own turns into a rollback: after
+// SQLite gave the transaction up on an error, later statements would each commit alone.
+int refuseOtherCommits(void* state) { return static_cast<WriteBatch::State*>(state)->committing ? 0 : 1; }
+
 }  // namespace
 
 WriteBatch::WriteBatch(const std::filesystem::path& file) {
@@ -53,17 +66,31 @@ WriteBatch::WriteBatch(const std::filesystem::path& file) {
     sqlite3* raw = detail::takePooledHandle(file);
     if (!raw) {
         if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            problem_ = raw ? sqlite3_errmsg(raw) : "out of memory";
             sqlite3_close_v2(raw);
             return;
         }
-        sqlite3_busy_timeout(raw, 5000);
+        sqlite3_busy_timeout(raw, kBusyWaitMilliseconds);
     }
     // Once the batch and every connection on it are done, the handle serves later openings.
     std::shared_ptr<sqlite3> handle(raw, [file](sqlite3* h) { detail::poolOrClose(file, h); });
-    if (!run(raw, "BEGIN")) return;
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        problem_ = fileProblem(SQLITE_READONLY, "");
+        return;
+    }
+    // The write lock now: another program's writer is waited for here, never halfway.
+    if (!run(raw, "BEGIN IMMEDIATE")) {
+        problem_ = fileProblem(sqlite3_extended_errcode(raw), sqlite3_errmsg(raw));
+        return;
+    }
+    state_ = std::make_shared<State>();
+    sqlite3_commit_hook(raw, refuseOtherCommits, state_.get());
+    // The changes stay in memory until the commit: writing them out earlier would need
+    // the file to itself while other programs read it.
+    run(raw, "PRAGMA cache_spill = OFF");
     handle_ = std::move(handle);
     std::lock_guard lock(batchesMutex());
-    batches().push_back({id, handle_});
+    batches().push_back({id, handle_, state_});
 }
 
 WriteBatch::~WriteBatch() {
@@ -74,9 +101,13 @@ WriteBatch::~WriteBatch() {
 
 void WriteBatch::commit() {
     if (!handle_) return;
-    const bool ok = run(handle_.get(), "COMMIT");
-    if (!ok) {
-        const std::string why = sqlite3_errmsg(handle_.get());
+    std::string why = state_->spoiled;
+    if (why.empty()) {
+        state_->committing = true;
+        if (!run(handle_.get(), "COMMIT")) why = fileProblem(sqlite3_extended_errcode(handle_.get()), sqlite3_errmsg(handle_.get()));
+        state_->committing = false;
+    }
+    if (!why.empty()) {
         run(handle_.get(), "ROLLBACK");
         end();
         detail::fail("The changes could not be written: " + why);
@@ -90,6 +121,8 @@ void WriteBatch::end() {
         auto& open = batches();
         std::erase_if(open, [&](const OpenBatch& b) { return b.handle.lock() == handle_ || b.handle.expired(); });
     }
+    sqlite3_commit_hook(handle_.get(), nullptr, nullptr);
+    run(handle_.get(), "PRAGMA cache_spill = ON");
     handle_.reset();  // connections still open on it keep it until they close
 }
 
@@ -117,5 +150,18 @@ std::shared_ptr<sqlite3> WriteBatch::lentFor(const FileStamp& file) {
     if (batches().empty()) return nullptr;
     return db::lentFor(FileId{static_cast<dev_t>(file.device), static_cast<ino_t>(file.inode)});
 }
+
+namespace detail {
+
+void noteFailure(sqlite3* handle) {
+    const int code = sqlite3_extended_errcode(handle);
+    if (!isFileProblem(code)) return;
+    std::lock_guard lock(batchesMutex());
+    for (const OpenBatch& b : batches())
+        if (b.handle.lock().get() == handle && b.state->spoiled.empty())
+            b.state->spoiled = fileProblem(code, sqlite3_errmsg(handle));
+}
+
+}  // namespace detail
 
 }  // namespace facetrix::db

@@ -3,10 +3,17 @@
 // their reads of them) belong to the batch, and reach the disk together when it commits.
 // A batch that goes without committing, or a process that dies in the middle, leaves the
 // file as it was before the batch (SQLite's journal puts it back).
+//
+// The batch holds the file's write lock from its start, so no other program writes in
+// between and the only wait left is the commit's, for other programs' readers. Nothing
+// reaches the disk through the batch's handle but the batch's own commit; a failure of
+// the file itself on the way (locked, read-only, full, damaged) spoils the batch, and its
+// commit then fails with that reason instead of storing part of it.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/db/handle_pool.h"
 
@@ -16,7 +23,8 @@ namespace facetrix::db {
 
 class WriteBatch {
 public:
-    // Starts a batch on the file; none (active() false) when it cannot be opened.
+    // Starts a batch on the file; none (active() false) when it cannot be opened, or
+    // cannot be written (problem() then says why).
     explicit WriteBatch(const std::filesystem::path& file);
     // Rolls back what was not committed.
     ~WriteBatch();
@@ -24,8 +32,12 @@ public:
     WriteBatch& operator=(const WriteBatch&) = delete;
 
     bool active() const { return handle_ != nullptr; }
+    // Why a batch could not begin on a file that exists (another program holds its write
+    // lock, it is read-only, it is no database); "" when it began or there is no file.
+    const std::string& problem() const { return problem_; }
     // Writes the batch's changes to the disk; later opens of the file get handles of
-    // their own again. vb::Failure(DatabaseError) when the commit fails (rolled back).
+    // their own again. vb::Failure(DatabaseError) when the commit fails or the batch was
+    // spoiled on the way (everything rolled back).
     void commit();
 
     // For Connection::open: the handle an open batch lends for the file, or null.
@@ -33,9 +45,19 @@ public:
     // The same for the file of this stamp, just read by the caller.
     static std::shared_ptr<sqlite3> lentFor(const FileStamp& file);
 
+    struct State;
+
 private:
     void end();
     std::shared_ptr<sqlite3> handle_;
+    std::shared_ptr<State> state_;
+    std::string problem_;
 };
+
+namespace detail {
+// Told of every SQLite error a statement met on a handle: when the handle is an open
+// batch's and the error is one of the file itself, the batch is spoiled with it.
+void noteFailure(sqlite3* handle);
+}  // namespace detail
 
 }  // namespace facetrix::db

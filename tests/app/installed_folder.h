@@ -1,0 +1,58 @@
+// A program folder laid out from the installation after the sample stone's run, the
+// previous stone of a case, and the built program run on a copy of it as a process.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/database_dump.h"
+#include "support/process_run.h"
+#include "support/temp_folder.h"
+
+namespace facetrix::testing {
+
+struct InstalledFolder {
+    TempFolder root;
+    std::string sample;  // the installed scan export "Test.txt"
+    DatabaseDump before;
+    int goodExit = -1;
+
+    InstalledFolder() {
+        const std::filesystem::path built = FACETRIX_BUILT_HOME;
+        std::filesystem::create_directories(root.path() / "home");
+        for (const auto& e : std::filesystem::directory_iterator(built)) {
+            const auto name = e.path().filename().string();
+            if (name.find(".part") == std::string::npos && name != "facetrix")
+                std::filesystem::copy(e.path(), root.path() / "home" / name,
+                                      std::filesystem::copy_options::recursive);
+        }
+        sample = fileBytes(root.path() / "home" / "Test.txt");
+        goodExit = run(root.path(), false).exitCode;
+        before = dumpDatabase(root.path() / "home" / "Reports.mdb");
+    }
+
+    // A fresh copy of the folder after the sample's run, under at.
+    void copyTo(const std::filesystem::path& at) const {
+        std::filesystem::copy(root.path(), at, std::filesystem::copy_options::recursive);
+    }
+
+    // The program on the folder at/home, its settings at/settings.ini.
+    static ProcessResult run(const std::filesystem::path& at, bool windowed) {
+        std::vector<std::string> args = {FACETRIX_PROGRAM, "--home", (at / "home").string()};
+        if (windowed) args.push_back("--gui");
+        return runProcess(args,
+                          {"FACETRIX_SETTINGS=" + (at / "settings.ini").string(),
+                           "FACETRIX_DRIVE_ROOT=" + (at / "drive").string(), "QT_QPA_PLATFORM=offscreen"},
+                          std::chrono::seconds(60));
+    }
+};
+
+// One folder for every test of the program that shares it.
+inline const InstalledFolder& installedFolder() {
+    static const InstalledFolder once;
+    return once;
+}
+
+}  // namespace facetrix::testing
