@@ -36,9 +36,9 @@ std::string storedGrades(GradedHome& t) {
 TEST(ReportWindowOpen, LeavesEveryStoredGradeAsItWas) {
     GradedHome t("older_generation.txt");
     t.road();
-    // The sample's settings grade the GIA and the AGS cut with the GIA symmetry.
+    // The sample's settings grade the GIA, AGS, AGS Gold and IIDGR cut with the GIA symmetry.
     const auto gia = t.reportRows("Select CUT_LAB, sym_Over from RoundCutSym where SYM_LAB='GIA' order by RID");
-    ASSERT_EQ(gia.size(), 2u);
+    ASSERT_EQ(gia.size(), 4u);
     for (const auto& row : gia) EXPECT_EQ(row.at("sym_Over"), "GIA-E") << row.at("CUT_LAB");
     const std::string grades = storedGrades(t);
     const auto others = facetrix::testing::dumpDatabase(t.home() / "Reports.mdb", {"Roundcutsym_2", "UserData"});
