@@ -172,6 +172,7 @@ void MnuOpen_Click(Program& program) {
     step([&] { SaveFixDmc(program, "DMC_Recut"); });
     step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
     step([&] { mainwin::setWeightCaption(program, P[39] + "C"); });
+    input.StoneSaved = true;
 }
 
 void mnu_text_Click(Program& program) {

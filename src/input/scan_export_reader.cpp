@@ -95,6 +95,9 @@ bool GetPolishData(Program& program, const std::string& fName) {
     input.FacetWareValuesSet = false;
     program.borderline.newStone();
     input.StoneEdited = false;
+    // An export kept elsewhere keeps the stone; the working copy is deleted at the end.
+    std::error_code noFile;
+    input.StoneSaved = !std::filesystem::equivalent(source, workingCopy(), noFile) && !noFile;
     input.EditsImported = false;
     P[0] = "0.100";
     for (int i = 1; i <= kLastStoneParam; ++i) {
