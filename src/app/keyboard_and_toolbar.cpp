@@ -7,6 +7,7 @@
 #include "grading/linked_values.h"
 #include "grading/parameter_boxes.h"
 #include "grading/parameter_sets.h"
+#include "grading/shown_stone.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
 #include "engines/gia/facetware_entry.h"
@@ -154,10 +155,13 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "OptiSym") {
         showOpticalSymmetry(program);
     } else if (key == "NewReports") {
+        // The FacetWare figures are the report window's; the main window keeps its stone.
+        const ShownStone shown(program);
         program.gia.FacetWareFormShown = true;
         MnuGiaFacetWareData_Click(program);
         if (program.common.ReportConnection.isOpen()) program.common.ReportConnection.close();
         program.forms.get<ReportForm>(program).Show();
+        shown.putBack();
     } else if (key == "RepSetting") {
         program.forms.get<frmPrinterSetting>(program).Show();
     } else if (key == "Exit") {

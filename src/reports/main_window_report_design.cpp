@@ -60,7 +60,7 @@ void frmgrading::designReportControls() {
     cboReportName.Click = [&program] { cboReportName_Click(program); };
     Command13.Click = [&program] { refreshReportsCommand(program); };
     Command3.Click = [&program] { Command3_Click(program); };
-    Command5.Click = [&program] { Command5_Click(program); };
+    Command5.Click = [&program] { loadReportsCommand(program); };
     Command8.Click = [&program] { Command8_Click(program); };
     Command_exp.Click = [&program] { Command_exp_Click(program); };
     Timer2.Tick = [&program] { Timer2_Timer(program); };

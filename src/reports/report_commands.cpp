@@ -10,6 +10,7 @@
 #include "classifier/shape_context.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/gia/gia_symmetry_tables.h"
+#include "grading/shown_stone.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multi_grading.h"
 #include "platform/dialogs.h"
@@ -259,6 +260,12 @@ void Command5_Click(Program& program) {
     }
     step([&] { setTextQuietly(w.cboReportName, listTextOf(r.DefaultReportName)); });
     r.ShowByButton = 1;
+}
+
+void loadReportsCommand(Program& program) {
+    const ShownStone shown(program);
+    Command5_Click(program);
+    shown.putBack();
 }
 
 void Command51_Click(Program& program) {
