@@ -129,3 +129,24 @@ TEST(StableDisplay, TheCutGradeTakesItsClassColourAndDisableColorLeavesAllPlain)
     w.TbPic[0].Click();
     EXPECT_EQ(w.FinalGrade.BackColor(), static_cast<forms::Color>(vb::CLng(poor.program.engines.AGSEngine().OverallColor)));
 }
+
+// An edit stays the stone the window shows through the report commands, whose FacetWare
+// figures come from the scan's GIA-rounded values.
+TEST(StableDisplay, AnEditStaysShownThroughLoadReportsAndNewReports) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    w.focusMoved(&w.TeBox[2]);
+    w.TeBox[2].userEdit("62", 2);
+    w.keyDown(&w.TeBox[2], 13, 0);
+    const std::string agsTab = w.ScLabo[0].Caption();
+    ASSERT_EQ(t.program.input.StoneParams[2], "62");
+    for (const Road& road : {kRoads[4], kRoads[6]}) {
+        const Boxes edited = shownBoxes(w);
+        road.run(w);
+        EXPECT_EQ(shownBoxes(w), edited) << road.name;
+        EXPECT_EQ(t.program.input.StoneParams[2], "62") << road.name;
+        w.TbPic[0].Click();
+        EXPECT_EQ(w.ScLabo[0].Caption(), agsTab) << "the edited stone graded again after " << road.name;
+    }
+}
