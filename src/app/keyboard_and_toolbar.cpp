@@ -155,13 +155,14 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "OptiSym") {
         showOpticalSymmetry(program);
     } else if (key == "NewReports") {
-        // The FacetWare figures are the report window's; the main window keeps its stone.
+        // The FacetWare figures are the report window's; the main window keeps its stone,
+        // which the report window reads as the window shows it.
         const ShownStone shown(program);
         program.gia.FacetWareFormShown = true;
         MnuGiaFacetWareData_Click(program);
+        shown.putBack();
         if (program.common.ReportConnection.isOpen()) program.common.ReportConnection.close();
         program.forms.get<ReportForm>(program).Show();
-        shown.putBack();
     } else if (key == "RepSetting") {
         program.forms.get<frmPrinterSetting>(program).Show();
     } else if (key == "Exit") {

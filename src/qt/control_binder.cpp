@@ -137,6 +137,7 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             if (!w->hasFocus()) break;  // a key the focused child passed on: seen already
             auto* e = static_cast<QKeyEvent*>(event);
+            noteKeyHanded(*e);
             int left = 1;
             if (const int code = virtualKeyCode(*e))
                 user("KeyDown", [&] { left = form.keyDown(&c, code, shiftState(e->modifiers())); });
@@ -150,6 +151,7 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::KeyRelease: {
+            forgetHandedKey();
             if (!w->hasFocus()) break;
             auto* e = static_cast<QKeyEvent*>(event);
             int left = 1;

@@ -60,7 +60,8 @@ protected:
         // control passed on was handed to the window already by the control's binder.
         QWidget* focused = QApplication::focusWidget();
         FormBinding* b = live();
-        if (!b || (focused && focused != this && isAncestorOf(focused))) return QWidget::keyPressEvent(event);
+        if (!b || takeKeyHanded(*event) || (focused && focused != this && isAncestorOf(focused)))
+            return QWidget::keyPressEvent(event);
         forms::Form& form = b->form();
         if (const int code = virtualKeyCode(*event))
             guarded("Form_KeyDown", [&] { form.keyDown(nullptr, code, shiftState(event->modifiers())); });

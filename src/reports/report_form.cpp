@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "program.h"
 #include "reports/operator_message.h"
+#include "reportdb/edited_stone_import.h"
 #include "reportdb/report_window_import.h"
 #include "reports/report_commands.h"
 #include "reports/report_files.h"
@@ -172,6 +173,9 @@ void ReportForm::Form_Load() {
     clock();
     step([&] { LoadGraphCaptions(); });
     step([&] { PolishMain(*this); });
+    // The import gave the tables the export's values: the stone the main window shows,
+    // edited, is put back, so the window grades and shows that stone.
+    if (program.input.EditsImported) step([&] { importEditedStone(program, OwnReportConnection); });
     clock();
     step([&] { LoadLabLists(); });
     clock();

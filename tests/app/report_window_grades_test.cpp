@@ -49,3 +49,22 @@ TEST(ReportWindowOpen, LeavesEveryStoredGradeAsItWas) {
     EXPECT_EQ(facetrix::testing::dumpDatabase(t.home() / "Reports.mdb", {"Roundcutsym_2", "UserData"}).rows,
               others.rows);
 }
+
+// After an edit the stored grades are the edited stone's; the report window imports the
+// scan export again and grades its import, which then holds the edited values too.
+TEST(ReportWindowOpen, KeepsTheGradesOfAnEditedStone) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    w.focusMoved(&w.TeBox[2]);
+    w.TeBox[2].userEdit("62", 2);
+    w.keyDown(&w.TeBox[2], 13, 0);
+    const auto agsRow = [&] { return t.reportRows("Select CUT_OVER from RoundCutSym where CUT_LAB='AGS'").at(0); };
+    ASSERT_EQ(agsRow().at("CUT_OVER"), "6 Fair");
+    const std::string grades = storedGrades(t);
+
+    w.ToolBar.userClick(24);  // "New Reports"
+
+    EXPECT_EQ(agsRow().at("CUT_OVER"), "6 Fair");
+    EXPECT_EQ(storedGrades(t), grades);
+}
