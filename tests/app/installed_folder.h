@@ -38,16 +38,20 @@ struct InstalledFolder {
         std::filesystem::copy(root.path(), at, std::filesystem::copy_options::recursive);
     }
 
-    // The program on the folder at/home, its settings at/settings.ini.
-    static ProcessResult run(const std::filesystem::path& at, bool windowed) {
+    // The program on the folder at/home, its settings at/settings.ini, with the further
+    // environment given ("NAME=value").
+    static ProcessResult run(const std::filesystem::path& at, bool windowed, std::vector<std::string> environment = {}) {
         std::vector<std::string> args = {FACETRIX_PROGRAM, "--home", (at / "home").string()};
         if (windowed) args.push_back("--gui");
-        return runProcess(args,
-                          {"FACETRIX_SETTINGS=" + (at / "settings.ini").string(),
-                           "FACETRIX_DRIVE_ROOT=" + (at / "drive").string(), "QT_QPA_PLATFORM=offscreen"},
-                          std::chrono::seconds(60));
+        environment.insert(environment.end(), {"FACETRIX_SETTINGS=" + (at / "settings.ini").string(),
+                                               "FACETRIX_DRIVE_ROOT=" + (at / "drive").string(),
+                                               "QT_QPA_PLATFORM=offscreen"});
+        return runProcess(args, environment, std::chrono::seconds(60));
     }
 };
+
+// Whether the built program has windows (built with Qt): "--gui" runs need them.
+constexpr bool kProgramHasWindows = FACETRIX_PROGRAM_HAS_WINDOWS;
 
 // One folder for every test of the program that shares it.
 inline const InstalledFolder& installedFolder() {
