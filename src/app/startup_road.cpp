@@ -16,6 +16,7 @@
 #include "app/report_pictures.h"
 #include "app/reports_db_upkeep.h"
 #include "app/sibling_program.h"
+#include "app/unsaved_settings.h"
 #include "forms/windows/splash_screen.h"
 #include "borderline/border_check.h"
 #include "classifier/class_database.h"
@@ -286,9 +287,11 @@ void Main(Program& program) {
     try {
         roadAfterUpkeep(program, writes);
     } catch (const ProgramEnd&) {
+        sayUnsavedSettings(program);
         keepRecords(program, writes);
         throw;
     }
+    sayUnsavedSettings(program);
     keepRecords(program, writes);
 }
 

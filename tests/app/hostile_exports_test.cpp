@@ -193,6 +193,22 @@ TEST(HostileExports, RefusedOnTheWindowedRoadWithoutADisplay) {
     for (const Case& c : cases) expectRefused(c);
 }
 
+TEST(HostileExports, SettingsThatCannotBeSavedAreNamed) {
+    ASSERT_EQ(installed().goodExit, 0) << "the sample stone's run";
+    TempFolder at;
+    installed().copyTo(at.path());
+    // A plain file stands where the settings' folder should be.
+    std::ofstream(at.path() / "blocker") << "";
+    const fs::path settings = at.path() / "blocker" / "settings.ini";
+    const auto result = InstalledFolder::run(at.path(), false, {"FACETRIX_SETTINGS=" + settings.string()});
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_NE(result.err.find("Cannot write the settings file " + settings.string() + ": "), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("Settings changed in this run are not kept."), std::string::npos) << result.err;
+    // The user laboratory, chosen by a setting the run could not store, is missing.
+    EXPECT_EQ(result.exitCode, 5) << result.err;
+}
+
 namespace {
 
 // The texts of the first column of a query's rows.

@@ -39,14 +39,15 @@ struct InstalledFolder {
     }
 
     // The program on the folder at/home, its settings at/settings.ini, with the further
-    // environment given ("NAME=value").
-    static ProcessResult run(const std::filesystem::path& at, bool windowed, std::vector<std::string> environment = {}) {
+    // environment given ("NAME=value", which wins over the settings file named here).
+    static ProcessResult run(const std::filesystem::path& at, bool windowed,
+                             const std::vector<std::string>& environment = {}) {
         std::vector<std::string> args = {FACETRIX_PROGRAM, "--home", (at / "home").string()};
         if (windowed) args.push_back("--gui");
-        environment.insert(environment.end(), {"FACETRIX_SETTINGS=" + (at / "settings.ini").string(),
-                                               "FACETRIX_DRIVE_ROOT=" + (at / "drive").string(),
-                                               "QT_QPA_PLATFORM=offscreen"});
-        return runProcess(args, environment, std::chrono::seconds(60));
+        std::vector<std::string> all = {"FACETRIX_SETTINGS=" + (at / "settings.ini").string(),
+                                        "FACETRIX_DRIVE_ROOT=" + (at / "drive").string(), "QT_QPA_PLATFORM=offscreen"};
+        all.insert(all.end(), environment.begin(), environment.end());
+        return runProcess(args, all, std::chrono::seconds(60));
     }
 };
 
