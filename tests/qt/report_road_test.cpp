@@ -44,32 +44,54 @@ struct Road {
     const char* labs;    // the settings rows' laboratories
 };
 
+// A program folder made from the installation data, beside a drive root, in which the
+// executable runs as the operator starts it.
+struct ProgramRun {
+    TempFolder root;
+    std::filesystem::path home = root.path() / "home";
+
+    ProgramRun() {
+        std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(root.path() / "drive");
+    }
+    void exportBeside(const std::string& sample) const {
+        std::filesystem::copy_file(std::filesystem::path(FACETRIX_SAMPLES) / sample, home / "Test.txt",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    void options(const std::string& lines) const {
+        std::ofstream options(home / "YKExportParam.txt", std::ios::binary);
+        options << "[NumericalParameters]\r\n" << lines;
+    }
+    // The program's exit status ("0\n"); its standard error is kept in err.
+    std::string run(const std::string& arguments) {
+        const std::string command = "cd '" + root.path().string() + "' && env QT_QPA_PLATFORM=offscreen FACETRIX_SETTINGS='" +
+                                    (root.path() / "settings.ini").string() + "' FACETRIX_DRIVE_ROOT='" +
+                                    (root.path() / "drive").string() + "' timeout 300 '" + FACETRIX_EXECUTABLE +
+                                    "' --home '" + home.string() + "' " + arguments + " >out.txt 2>err.txt; echo $?";
+        const std::string status = commandOutput(command);
+        std::ifstream errors(root.path() / "err.txt");
+        err.assign((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+        return status;
+    }
+    // Arms the default report of a shape to print at once, without a dialog, and end the run.
+    void printDefaultReport(const std::string& shape, const std::string& labs) const {
+        sqlScript(home / "Reports.mdb", "update NewReportSetting set RDirect='Yes', ExitPrint=1, CutLab='" + labs +
+                                            "', SymLab='" + labs + "' where Shape='" + shape + "' and RDef='Yes';");
+    }
+    std::string err;
+};
+
 class ReportRoad : public ::testing::TestWithParam<Road> {};
 
 TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
     const Road road = GetParam();
-    TempFolder root;
-    const auto home = root.path() / "home";
-    std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
-    std::filesystem::create_directories(root.path() / "drive");
-    std::filesystem::copy_file(std::filesystem::path(FACETRIX_SAMPLES) / road.sample, home / "Test.txt",
-                               std::filesystem::copy_options::overwrite_existing);
-    {
-        std::ofstream options(home / "YKExportParam.txt", std::ios::binary);
-        options << "[NumericalParameters]\r\nAutoID=1\r\nExCutSym=0\r\nFast=0\r\nDouble=1\r\n";
-    }
-    const std::string shape = road.shape;
-    sqlScript(home / "Reports.mdb", "update NewReportSetting set RDirect='Yes', ExitPrint=1, CutLab='" + std::string(road.labs) +
-                                  "', SymLab='" + road.labs + "' where Shape='" + shape + "' and RDef='Yes';");
-
-    const std::string command = "cd '" + root.path().string() + "' && env QT_QPA_PLATFORM=offscreen FACETRIX_SETTINGS='" +
-                                (root.path() / "settings.ini").string() + "' FACETRIX_DRIVE_ROOT='" +
-                                (root.path() / "drive").string() + "' timeout 300 '" + FACETRIX_EXECUTABLE +
-                                "' --home '" + home.string() + "' --gui >out.txt 2>err.txt; echo $?";
-    const std::string status = commandOutput(command);
-    std::ifstream errors(root.path() / "err.txt");
-    const std::string err((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(status, "0\n") << err;
+    ProgramRun program;
+    const auto& home = program.home;
+    program.exportBeside(road.sample);
+    program.options("AutoID=1\r\nExCutSym=0\r\nFast=0\r\nDouble=1\r\n");
+    program.printDefaultReport(road.shape, road.labs);
+    EXPECT_EQ(program.run("--gui"), "0\n") << program.err;
+    const std::string& err = program.err;
 
     // One print: one PDF, named by the stone.
     const auto printed = home / "Printed";
@@ -85,6 +107,39 @@ TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
     for (const auto& grade : grades) EXPECT_NE(text.find(grade), std::string::npos) << grade << "\n" << text;
     const auto labs = column(home / "Reports.mdb", std::string("select CUT_LAB from ") + road.resultTable);
     for (const auto& lab : labs) EXPECT_NE(text.find(lab), std::string::npos) << lab << "\n" << text;
+}
+
+// A fancy stone graded after a round one: its report shows its own shape, weight and
+// proportions, read from its own tables, and none of the round stone's records.
+TEST(FancyReport, ShowsTheStonesOwnValuesAfterARoundStone) {
+    ProgramRun program;
+    program.exportBeside("poor_stone.txt");
+    program.run("");
+    std::string oval;
+    {
+        std::ifstream in(std::filesystem::path(FACETRIX_SAMPLES) / "oval.txt", std::ios::binary);
+        oval.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"STONE_ID", "OVAL-3"},
+                                     {"WEIGHT_4_CT", "1.5123"}, {"TABLE_PC", "60.00"}}) {
+        const auto at = oval.find("\n" + key + "=") + key.size() + 2;
+        oval.replace(at, oval.find('\r', at) - at, value);
+    }
+    {
+        std::ofstream out(program.home / "Test.txt", std::ios::binary);
+        out << oval;
+    }
+    program.options("AutoID=1\r\nExCutSym=0\r\nFast=0\r\nDouble=1\r\n");
+    program.printDefaultReport("Oval", "IGI");
+    ASSERT_EQ(program.run("--gui"), "0\n") << program.err;
+
+    const std::string text = pdfTextOf(program.home / "Printed" / "OVAL-3.pdf");
+    for (const char* shown : {"Stone id: OVAL-3", "Shape: Oval", "Weight: 1.5123 ct", "Table: 60.0%"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    const auto roundWeight = column(program.home / "Reports.mdb", "select ACT_Weight from YK08_ACTUAL");
+    ASSERT_EQ(roundWeight.size(), 1u);
+    for (const std::string& round : {std::string("Brilliant"), std::string("SAMPLE-POOR"), roundWeight.front()})
+        EXPECT_EQ(text.find(round), std::string::npos) << round << "\n" << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ReportRoad,
