@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/run_report.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "support/sql_script.h"
+#include "vb/number.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;
@@ -58,4 +62,37 @@ TEST(StoneRecordsRoad, AFancyStonesSymmetryIsGradedFromItsDeviations) {
             EXPECT_NE(grades.find(line), std::string::npos) << grades;
         }
     }
+}
+
+// With "AutoRecut" the actual record and each laboratory's actual grade keep the stone as
+// loaded; the proposal goes into the recut record. The printout says that the main window
+// shows the proposal.
+TEST(StoneRecordsRoad, TheAutomaticRecutLeavesTheActualRecordAsLoaded) {
+    const char* const columns[] = {"Weight", "DIAMETER_1", "TABLE_PC", "CROWN_ANGLE", "PAVILION_ANGLE",
+                                   "TOTAL_DEPTH_PC", "AGS_OVERALL_GRADE", "GIA_OVERALL_GRADE"};
+    GradedHome loaded("poor_stone.txt");
+    loaded.road();
+    auto asLoaded = loaded.reportRow("YK08_ACTUAL");
+    ASSERT_EQ(asLoaded["ACT_AGS_OVERALL_GRADE"], "10 Poor");
+
+    GradedHome t("poor_stone.txt");
+    t.options({{"AutoRecut", "1"}});
+    t.road();
+    auto actual = t.reportRow("YK08_ACTUAL");
+    auto recut = t.reportRow("YK08_RECUT");
+    for (const char* c : columns) EXPECT_EQ(actual["ACT_" + std::string(c)], asLoaded["ACT_" + std::string(c)]) << c;
+    // The proposal differs from the stone, and its record says so.
+    EXPECT_EQ(recut["RCT_TABLE_PC"].back(), '*');
+    EXPECT_NE(vb::Val(recut["RCT_TABLE_PC"]), vb::Val(actual["ACT_TABLE_PC"]));
+    const auto ags = t.reportRow("YK08_AGS");
+    EXPECT_EQ(ags.at("A_OVERALL"), "10 Poor");
+    EXPECT_NE(ags.at("R_OVERALL"), "10 Poor");
+
+    std::ostringstream report, errors;
+    printRunReport(t.program, report, errors);
+    EXPECT_NE(report.str().find("The main window shows a proposal, not the stone as loaded"), std::string::npos)
+        << report.str();
+    std::ostringstream plain;
+    printRunReport(loaded.program, plain, errors);
+    EXPECT_EQ(plain.str().find("proposal"), std::string::npos) << plain.str();
 }
