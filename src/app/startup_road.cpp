@@ -144,7 +144,7 @@ void brilliantRoad(Program& program) {
         step([&] {
             if (!mainWindow(program).Remove_border.Visible() || app.OptAutoRemoveBorder != "1") return;
             proposalShown = true;
-            Remove_border_Click(program);
+            RemoveBorderLine(program);
         });
     }
     if (!(app.OptAutoRecutPolish == "1" || (input.SemiPolishedFlag == 1 && app.OptAutoRecut == "1"))) {
