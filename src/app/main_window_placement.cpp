@@ -229,12 +229,12 @@ void frmgrading::placeControls() {
         control.Move(left, kRowTop, width, 375);
         left += width + 30;
     };
-    for (auto& button : cmdsd) place(button, button.Index() >= 8 && button.Index() <= 11 ? 1170 : button.Index() == 12 ? 1050 : 360);
+    for (auto& button : cmdsd) place(button, button.Index() >= 8 && button.Index() <= 11 ? 1080 : button.Index() == 12 ? 1050 : 360);
     const std::pair<forms::Control*, int> firstRow[] = {
-        {&cmd_DNA, 1140},   {&dna_label, 600},  {&Shape1, 240},     {&Label7, 690},     {&cboCutLab, 1020},
+        {&cmd_DNA, 1080},   {&dna_label, 1470}, {&Shape1, 240},     {&Label7, 690},     {&cboCutLab, 1020},
         {&Label8, 810},     {&cboSymLab, 1020}, {&Command4, 1560},  {&Command6, 1350},  {&Command16, 1110},
-        {&Command15, 960},  {&Command9, 1320},  {&btnRecut, 840},   {&Command2, 780},   {&Command3, 1290},
-        {&Command_exp, 840}, {&cmdMaster, 1320}};
+        {&Command15, 960},  {&Command9, 1200},  {&btnRecut, 840},   {&Command2, 780},   {&Command3, 1290},
+        {&Command_exp, 840}, {&cmdMaster, 1200}};
     for (const auto& control : firstRow) place(*control.first, control.second);
     left = kMargin;
     for (auto& button : cmdF) place(button, 1020);

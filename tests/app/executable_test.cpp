@@ -101,19 +101,19 @@ TEST(Executable, PrintsTheStoredGradesAndFailsOnAMissingOne) {
           "IGI: Ideal", "User laboratory USERLAB: Excellent", "IIDGR: Excellent"},
          "", ""},
         {"HA2008.mdb", "remove", 5, {"HRD Hearts & Arrows: missing (no grade stored in YK08_HA)", "AGS: 0 Ideal"},
-         "missing: HRD Hearts & Arrows\n", "HA2008 CLASS Database not found"},
+         "missing: HRD HA/OPT.SYM, HRD Hearts & Arrows\n", "HA2008 CLASS Database not found"},  // its laboratory pair too
         {"Class.mdb", "remove", 5,
          {"IGI: missing (no grade stored in YK08_IGI)",
           "User laboratory USERLAB: missing (no grade stored in YK08_USERLAB)", "GIA: GIA-E"},
          "IGI, User laboratory USERLAB", ""},
         {"hrd_2020.enc", "remove", 5, {"HRD 2009: missing (no grade stored in YK08_HRD09)", "HRD Hearts & Arrows: Excellent"},
-         "missing: HRD 2009\n", "HRD2008.mdb CLASS File not found!"},
+         "missing: HRD-2009/IGI, HRD 2009\n", "HRD2008.mdb CLASS File not found!"},  // its laboratory pair too
         {"hrd_2020.enc", "drop table TABLE_SIZE", 5, {"HRD 2009: missing (no grade stored in YK08_HRD09)"},
-         "missing: HRD 2009\n", "HRD2008 CLASS Table TABLE_SIZE not found"},
+         "missing: HRD-2009/IGI, HRD 2009\n", "HRD2008 CLASS Table TABLE_SIZE not found"},
         {"IIDGR2016.mdb", "drop table STAR", 5, {"IIDGR: missing (no grade stored in YK08_IIDGR)", "GIA: GIA-E"},
          "missing: IIDGR\n", "IIDGR2016 CLASS Table STAR not found"},
         {"AGSGOLD.mdb", "drop table AGSGOLD", 5, {"AGS Gold: missing (no grade stored in YK08_AGSGOLD)", "AGS: 0 Ideal"},
-         "missing: AGS Gold\n", "AGSGOLD CLASS Table AGSGOLD not found"},
+         "missing: AGS GOLD/GIA, AGS Gold\n", "AGSGOLD CLASS Table AGSGOLD not found"},
         {"GIA2006.mdb", "garbage", 5, {"GIA: missing (no grade stored in YK08_GIA)", "AGS: 0 Ideal"},
          "missing: GIA/GIA, GIA\n", "GIA2006.mdb CLASS File not found!"},
     };

@@ -18,7 +18,8 @@ protected:
             columns += ", " + a.first + " TEXT";
             names += ", " + a.first;
             marks += ", ?";
-            values.push_back(a.second == "NULL" ? vb::Variant(vb::NullValue{}) : vb::Variant(a.second));
+            if (a.second == "NULL") values.emplace_back(vb::NullValue{});
+            else values.emplace_back(a.second);
         }
         own.execute("CREATE TABLE Round3 (" + columns + ")");
         own.execute("INSERT INTO Round3 (" + names + ") VALUES (" + marks + ")", values);

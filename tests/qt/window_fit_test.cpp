@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,8 +95,13 @@ std::vector<std::string> layoutFaults(forms::Form& form, qt::QtWindowHost& host)
         QWidget* w = host.widget(*control);
         if (!w || !w->isVisibleTo(window) || w->width() == 0 || w->height() == 0) continue;
         const bool decoration = dynamic_cast<forms::Line*>(control) || dynamic_cast<forms::Shape*>(control);
-        shown.push_back({control->Name() + (control->Index() >= 0 ? "(" + std::to_string(control->Index()) + ")" : ""),
-                         w, decoration});
+        std::string name = control->Name();
+        if (control->Index() >= 0) {
+            name += '(';
+            name += std::to_string(control->Index());
+            name += ')';
+        }
+        shown.push_back({name, w, decoration});
     }
     for (const Shown& s : shown) {
         const int needed = roomNeeded(*s.widget);
@@ -179,6 +185,24 @@ TEST_F(WindowFit, TheMainWindowShowsEveryCaptionWholeBeforeAndAfterAnEdit) {
     QApplication::processEvents();
     EXPECT_EQ(joined(layoutFaults(main, host)), "");
     picture(main, "frmgrading_after_edit.png");
+}
+
+// The DNA check pressed on the shown main window: its verdict is read whole beside the
+// button and its marker is filled with the verdict's colour (yellow pass, red fail).
+TEST_F(WindowFit, TheDnaVerdictIsShownWholeWithItsMarkerFilled) {
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Show();
+    QApplication::processEvents();
+    main.cmd_DNA.click();
+    QApplication::processEvents();
+    const std::string verdict = main.dna_label.Caption();
+    ASSERT_TRUE(verdict == "TEST PASS" || verdict == "TEST FAIL") << verdict;
+    EXPECT_EQ(joined(layoutFaults(main, host)), "");
+    QWidget* marker = host.widget(main.Shape1);
+    ASSERT_NE(marker, nullptr);
+    const QImage picture = marker->grab().toImage();
+    const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    EXPECT_EQ(centre, verdict == "TEST PASS" ? QColor(255, 255, 0) : QColor(255, 0, 0)) << centre.name().toStdString();
 }
 
 TEST_F(WindowFit, EveryOtherWindowShowsEveryCaptionWhole) {
