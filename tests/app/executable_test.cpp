@@ -111,7 +111,7 @@ TEST(Executable, PrintsTheStoredGradesAndFailsOnAMissingOne) {
         {"hrd_2020.enc", "drop table TABLE_SIZE", 5, {"HRD 2009: missing (no grade stored in YK08_HRD09)"},
          "missing: HRD-2009/IGI, HRD 2009\n", "HRD2008 CLASS Table TABLE_SIZE not found"},
         {"IIDGR2016.mdb", "drop table STAR", 5, {"IIDGR: missing (no grade stored in YK08_IIDGR)", "GIA: GIA-E"},
-         "missing: IIDGR\n", "IIDGR2016 CLASS Table STAR not found"},
+         "missing: IIDGR/GIA, IIDGR\n", "IIDGR2016 CLASS Table STAR not found"},  // its laboratory pair too
         {"AGSGOLD.mdb", "drop table AGSGOLD", 5, {"AGS Gold: missing (no grade stored in YK08_AGSGOLD)", "AGS: 0 Ideal"},
          "missing: AGS GOLD/GIA, AGS Gold\n", "AGSGOLD CLASS Table AGSGOLD not found"},
         {"GIA2006.mdb", "garbage", 5, {"GIA: missing (no grade stored in YK08_GIA)", "AGS: 0 Ideal"},
