@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iomanip>
 #include <string>
 #include <vector>
@@ -99,10 +100,21 @@ std::string tabClass(const frmgrading& w, int tab) {
     return cut == std::string::npos ? "" : caption.substr(cut + 1);
 }
 
-// The stone as the main window's boxes show it, units included.
-void printStone(const frmgrading& w, std::ostream& out) {
+// The stone as the main window's boxes show it, units included. After the automatic recut
+// or the border removal they show the proposal, not the stone of the actual record.
+void printStone(StoredTables& stored, const frmgrading& w, std::ostream& out) {
     ParamArray shown = newParamArray();
     for (int i = 0; i < kStoneParamCount; ++i) shown[i] = w.TeBox[i].Text();
+    const auto actual = stored.rows("YK08_ACTUAL");
+    if (!actual.empty()) {
+        const std::pair<int, const char*> compared[] = {
+            {1, "ACT_DIAMETER_1"}, {2, "ACT_TABLE_PC"}, {4, "ACT_PAVILION_ANGLE"}, {7, "ACT_CROWN_ANGLE"}};
+        for (const auto& [box, name] : compared)
+            if (std::fabs(vb::Val(shown[box]) - vb::Val(column(actual.front(), name))) > 0.0005) {
+                out << "The main window shows a proposal, not the stone as loaded (the actual record):\n";
+                break;
+            }
+    }
     for (const auto& line : stoneSummary(shown, {})) out << writtenValue(line) << "\n";
 }
 
@@ -156,6 +168,8 @@ void printActualRecord(StoredTables& stored, std::ostream& out) {
         return;
     }
     out << "Actual record:\n";
+    for (const char* name : {"ACT_DIAMETER_1", "ACT_TABLE_PC", "ACT_CROWN_ANGLE", "ACT_PAVILION_ANGLE", "ACT_Weight"})
+        gradeLine(out, vb::LCase(std::string(name).substr(4)), writtenValue(column(rows.front(), name)));
     for (const char* name : {"ACT_AGS_OVERALL_GRADE", "ACT_GIA_OVERALL_GRADE", "ACT_GIA_PAT_GRADE",
                              "ACT_GIA_BORDER_LINE", "ACT_GIA_BORDER_LINE_SYM"})
         gradeLine(out, vb::LCase(std::string(name).substr(4)), writtenValue(column(rows.front(), name)));
@@ -219,7 +233,7 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
             out << "Grades: missing (the stone was not loaded on the main window)\n";
             missing.push_back("every laboratory");
         } else {
-            printStone(*w, out);
+            printStone(stored, *w, out);
             printActualRecord(stored, out);
             missing = printResultTable(stored, program.classifier.ResultTable, out);
             for (auto& lab : printLaboratories(program, stored, *w, out)) missing.push_back(std::move(lab));

@@ -66,7 +66,11 @@ void ControlBinder::sync(Property property) {
             QPalette palette = w->palette();
             const QPalette base = QApplication::palette();
             palette.setColor(backRole(), toQColor(c.BackColor(), base));
-            palette.setColor(foreRole(), toQColor(c.ForeColor(), base));
+            // A disabled control keeps the platform's greyed text, so that it looks disabled.
+            const QColor fore = toQColor(c.ForeColor(), base);
+            palette.setColor(QPalette::Active, foreRole(), fore);
+            palette.setColor(QPalette::Inactive, foreRole(), fore);
+            palette.setColor(QPalette::Disabled, foreRole(), base.color(QPalette::Disabled, foreRole()));
             w->setPalette(palette);
             w->setAutoFillBackground(fillsBackground());
             break;
