@@ -13,6 +13,7 @@
 #include "reports/operator_message.h"
 #include "reports/report_engine_access.h"
 #include "reports/report_files.h"
+#include "reports/report_renderer.h"
 #include "forms/windows/report_form.h"
 #include "reports/report_viewer.h"
 #include "vb/failure.h"
@@ -108,6 +109,7 @@ void printStep(Program& program, Display display) {
             viewerOf(program, display).PrintReport();
         }
     });
+    if (r.renderer) r.renderer->endPrint();
     if (failure) tellOperator(program, "The report was not printed: " + *failure);
     if (display == Display::Main) {
         auto& w = mainWindow(program);
