@@ -30,10 +30,10 @@ const char* const kBoxCaptions[54] = {
     "Pav. paint. \u00b0", "Cr. paint kind", "Pav. paint kind", "Diam. min mm", "Pav. kind, copy", "Painting sum \u00b0",
 };
 
-// The window fits a screen of 1600 x 900 pixels at the platform's font: 22800 x 11700 twips
-// are 1520 x 780 pixels at 15 twips a pixel, with room for the title and menu bars.
+// The window fits a screen of 1600 x 900 pixels at the platform's font: 23400 x 11700 twips
+// are 1560 x 780 pixels at 15 twips a pixel, with room for the title and menu bars.
 constexpr int kMargin = 120, kGap = 120;
-constexpr int kWindowWidth = 22800, kWindowHeight = 11700;
+constexpr int kWindowWidth = 23400, kWindowHeight = 11700;
 constexpr int kToolBarHeight = 540;
 // The parameter grid: six columns of nine boxes.
 constexpr int kGridTop = 1020, kCellWidth = 1560, kCellHeight = 615, kCaptionHeight = 240;

@@ -30,6 +30,7 @@
 
 #include "forms/windows/frmgrading.h"
 #include "grading/grading_dispatch.h"
+#include "app/recut_commands.h"
 #include "forms/windows/lab_combination_dialog.h"
 #include "app/colour_dialog.h"
 #include "platform/program_end.h"
@@ -113,8 +114,9 @@ std::vector<std::string> layoutFaults(forms::Form& form, qt::QtWindowHost& host)
         QWidget* w = host.widget(*control);
         if (!w || !w->isVisibleTo(window) || w->width() == 0 || w->height() == 0 || hiddenBehindFrame(*w)) continue;
         const bool decoration = dynamic_cast<forms::Line*>(control) || dynamic_cast<forms::Shape*>(control);
-        shown.push_back({control->Name() + (control->Index() >= 0 ? "(" + std::to_string(control->Index()) + ")" : ""),
-                         w, decoration});
+        std::string name = control->Name();
+        if (control->Index() >= 0) name.append("(").append(std::to_string(control->Index())).append(")");
+        shown.push_back({std::move(name), w, decoration});
     }
     for (const Shown& s : shown) {
         const int needed = roomNeeded(*s.widget);
@@ -144,6 +146,12 @@ protected:
         std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
         program.forms.setEventLoop(loop);
         program.forms.setHost(&host);
+    }
+    // The start-up road on the installation's sample stone, or on a sample export.
+    void road(const char* sample = nullptr) {
+        if (sample)
+            std::filesystem::copy_file(std::filesystem::path(FACETRIX_SAMPLES) / sample, home / "Test.txt",
+                                       std::filesystem::copy_options::overwrite_existing);
         try {
             SetR7ProcessStatus::Main(program);
         } catch (const ProgramEnd&) {
@@ -188,6 +196,7 @@ std::string joined(const std::vector<std::string>& lines) {
 // and the layout file applied again by "Resize Window".
 TEST_F(WindowFit, TheMainWindowFitsAGradersScreenInEveryState) {
     constexpr int kScreenWidth = 1600, kScreenHeight = 900, kTitleBar = 30;
+    road();
     auto& main = program.forms.get<frmgrading>(program);
     main.Show();
     QApplication::processEvents();
@@ -201,6 +210,11 @@ TEST_F(WindowFit, TheMainWindowFitsAGradersScreenInEveryState) {
         picture(main, pictureName);
     };
     state("as loaded", "frmgrading_as_loaded.png");
+    // A control without a command looks disabled: its text in the disabled colour.
+    const QWidget* idle = host.widget(main.Command17);
+    EXPECT_FALSE(idle->isEnabled());
+    EXPECT_NE(idle->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              idle->palette().color(QPalette::Active, QPalette::ButtonText));
     // A drop-down arrow of the tool bar opens a list with something to choose.
     for (const QToolButton* button : window->findChildren<QToolButton*>()) {
         if (button->menu() && button->objectName() != "qt_toolbar_ext_button") {
@@ -242,7 +256,22 @@ TEST_F(WindowFit, TheMainWindowFitsAGradersScreenInEveryState) {
     EXPECT_LE(window->width(), kScreenWidth);
 }
 
+// A poorly cut stone recut in EX symmetry: the recut panel's columns show their weights and
+// losses whole.
+TEST_F(WindowFit, TheRecutPanelShowsItsCandidatesWhole) {
+    road("poor_stone.txt");
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Show();
+    int16_t ex = 0;
+    Command11_Click(program, ex);
+    ASSERT_NE(main.Rct[0].Caption(), "-");
+    QApplication::processEvents();
+    EXPECT_EQ(joined(layoutFaults(main, host)), "");
+    picture(main, "frmgrading_recut.png");
+}
+
 TEST_F(WindowFit, EveryOtherWindowShowsEveryCaptionWhole) {
+    road();
     const std::vector<std::function<forms::Form&()>> windows = {
         [&]() -> forms::Form& { return program.forms.get<FrmLabCombi>(program); },
         [&]() -> forms::Form& { return program.forms.get<FrmColor>(program); },
