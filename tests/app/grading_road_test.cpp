@@ -108,6 +108,19 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
             EXPECT_NE(report.str().find(std::string("\n") + titles[lab] + c.classes[lab] + "\n"), std::string::npos)
                 << what << " " << titles[lab] << "\n" << report.str();
         EXPECT_EQ(report.str().find("missing"), std::string::npos) << what;
+        // It starts with one line per laboratory, its name written out, cut and symmetry
+        // grade; the sub-grades after it go by their plain names.
+        EXPECT_EQ(report.str().rfind(std::string("Cut and symmetry grade by laboratory:\n  AGS (American Gem Society): cut ") +
+                                         c.classes[0] + ", symmetry ", 0),
+                  0u)
+            << what << "\n" << report.str();
+        EXPECT_NE(report.str().find(std::string("\n  IIDGR (International Institute of Diamond Grading and Research): cut ") +
+                                    c.classes[7]),
+                  std::string::npos) << what;
+        for (const char* internal : {"tpc", "kozibe", "sum ab", "sumab", "_grade"})
+            EXPECT_EQ(report.str().find(std::string(": ") + internal), std::string::npos) << internal;
+        EXPECT_EQ(report.str().find("\n  tpc"), std::string::npos);
+        EXPECT_NE(report.str().find("\n  Proportions (table, crown and pavilion together): "), std::string::npos);
         // The first GIA grading is kept for the GIA tab's restore.
         EXPECT_EQ(t.program.app.StartGiaClass, c.classes[2]) << what;
         EXPECT_EQ(t.program.app.StartGiaSerial, c.giaSerial) << what;

@@ -8,18 +8,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <array>
 #include <map>
 #include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "app/recut_commands.h"
 #include "app/startup_road.h"
 #include "platform/program_end.h"
 #include "program.h"
 #include "qt/report_drawing.h"
 #include "reports/report_engine_access.h"
 #include "support/command_output.h"
+#include "support/sql_script.h"
 #include "support/temp_folder.h"
 
 namespace facetrix {
@@ -49,10 +52,15 @@ std::vector<std::map<std::string, std::string>> rows(const std::filesystem::path
 // A program folder made from the installation, its scan export a sample, graded by the road.
 class GradedStone {
 public:
-    explicit GradedStone(const char* sample) {
+    // options: lines of "YKExportParam.txt" besides the installation's; settings: a
+    // setting's key, name and value each.
+    explicit GradedStone(const char* sample, const std::string& options = "",
+                         const std::vector<std::array<const char*, 3>>& settings = {}) {
         std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
         std::filesystem::copy_file(std::filesystem::path(FACETRIX_SAMPLES) / sample, home / "Test.txt",
                                    std::filesystem::copy_options::overwrite_existing);
+        if (!options.empty()) std::ofstream(home / "YKExportParam.txt", std::ios::binary) << "[NumericalParameters]\r\n" << options;
+        for (const auto& [key, name, value] : settings) program.settings.set(key, name, value);
         try {
             SetR7ProcessStatus::Main(program);
         } catch (const ProgramEnd&) {
@@ -185,6 +193,72 @@ TEST(ReportPages, TheFullReportShowsEveryGradedLaboratoryOnItsRow) {
             at = row;
         }
     }
+}
+
+// The diagram's figures, each in the display format, and the measurements beside it.
+TEST(ReportPages, TheDiagramCarriesTheStonesFiguresInTheirDisplayFormat) {
+    GradedStone stone("older_generation.txt");
+    const std::string text = stone.pdfText("Brilliant_Full.rpt");
+    for (const char* figure : {"Table 56.30%", "Crown 34.50\u00b0", "Crown 15.02%", "Girdle 3.40%", "Pavilion 40.80\u00b0",
+                               "Pavilion 43.07%", "Culet 0.20%", "Total depth 61.49%"})
+        EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
+    for (const char* measure : {"56.30 %", "50.10 %", "78.00 %", "6.450 - 6.460 mm"})
+        EXPECT_NE(text.find(measure), std::string::npos) << measure;
+}
+
+// A poorly cut stone recut in EX symmetry: the recut report names each candidate by its
+// target grade column.
+TEST(ReportPages, TheRecutReportNamesItsCandidatesByGrade) {
+    GradedStone stone("poor_stone.txt");
+    int16_t ex = 0;
+    Command11_Click(stone.program, ex);
+    const std::string text = stone.pdfText("Brilliant_Recut.rpt");
+    const auto candidates = rows(stone.home / "Reports.mdb", "select RCT_Weight from YK08_AutoGrade_0 union all "
+                                                               "select RCT_Weight from YK08_AutoGrade_1");
+    ASSERT_EQ(candidates.size(), 2u);
+    for (const char* grade : {"EX (Excellent)", "VG (Very Good)"}) EXPECT_NE(text.find(grade), std::string::npos) << text;
+    for (const auto& candidate : candidates) EXPECT_NE(text.find(candidate.at("RCT_Weight")), std::string::npos) << text;
+    EXPECT_EQ(text.find("Grade 0"), std::string::npos) << text;
+}
+
+// The extensive GIA border check with a pavilion allowance that crosses a grade: every
+// mark the road stored in BorderLine is on the report's page, on its part's line.
+TEST(ReportPages, TheBorderLineReportShowsEveryMark) {
+    GradedStone stone("older_generation.txt", "Borderline Checking=1\r\nExtensive Borderline Checking=1\r\n",
+                      {{{"SOFTWARE\\Brillora\\Settings", "LastSelLab", "2"}},
+                       {{"SOFTWARE\\Brillora\\Limits", "PAVILION", "1.5"}}});
+    const auto stored = rows(stone.home / "Reports.mdb", "select * from BorderLine");
+    ASSERT_EQ(stored.size(), 1u);
+    const std::string text = stone.pdfText("Brilliant_BorderLine.rpt");
+    int marks = 0;
+    for (const auto& [column, mark] : stored.front()) {
+        if (column == "RID" || mark.empty()) continue;
+        ++marks;
+        EXPECT_NE(text.find(mark), std::string::npos) << column << " " << mark << "\n" << text;
+    }
+    EXPECT_EQ(marks, 20);
+    // Table moved down and up: both of its marks on the table's line.
+    std::istringstream lines(text);
+    bool table = false;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("Table") == line.find_first_not_of(' ') && line.find(stored.front().at("TABLE_MINUS")) != std::string::npos &&
+            line.find(stored.front().at("TABLE_PLUS")) != std::string::npos)
+            table = true;
+    EXPECT_TRUE(table) << text;
+    EXPECT_NE(text.find("CUT-Degrades Border-Line"), std::string::npos);
+}
+
+// The master stone's measured values and differences with as many decimals as its
+// references, whatever the stored number's binary form.
+TEST(ReportPages, TheMasterStoneReportShowsTheReferencesDecimals) {
+    GradedStone stone("older_generation.txt");
+    sqlScript(stone.home / "Reports.mdb",
+              "update Master set Measured = 6.4999999999, Difference = 0.0499999999999972, Result = 'Not OK' "
+              "where Parameter = 'DIAMETER_MM';"
+              "update Master set Measured = 1.00650000001, Difference = 0 where Parameter = 'CORRECTED_MASS';");
+    const std::string text = stone.pdfText("MasterStone.rpt");
+    for (const char* shown : {"6.500", "0.050", "1.0065", "0.0000"}) EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    EXPECT_EQ(text.find("0.04999"), std::string::npos) << text;
 }
 
 }  // namespace
