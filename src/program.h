@@ -59,7 +59,7 @@ struct Program {
     ReportDbState reportdb;           // src/reportdb: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd, UserRec, CutSymRec
     RecordWriterState recordWriters;  // src/reportdb: the record writers' recordset Rec
     MultigradeState multigrade;       // src/multigrade: CurrentGradeRid, CurrentCutLab, CurrentSymLab
-    ReportsState reports;             // src/reports: ReportFilePath
+    ReportsState reports{*this};           // src/reports: ReportFilePath
     BorderlineState borderline{*this};  // src/borderline: BorderLimits
     RecutState recut{*this};          // src/recut: RecutCandidates, RecutTarget
     ExportState exports;              // src/export: the spreadsheet starter

@@ -112,6 +112,17 @@ double round1(double v) { return std::copysign(std::floor(std::fabs(v) * 10 + 0.
 
 constexpr double kDegToRad = 3.14159265358979 / 180;
 
+// The total-depth grade of a girdle step. The engine puts a stone's girdle on the step
+// nearest to it, so step G stands for every girdle from G - 0.25 to G + 0.25 %, and the
+// stones of one cell differ in total depth by half a percent: the cell takes the best
+// grade of that span (its ends, since no grade band is narrower than the span), so that
+// the rounding of the girdle never grades a stone on a total depth it does not have.
+int totalDepthGrade(const Envelope& eTD, double crownHeight, int g, double pavilionDepth) {
+    const double low = round1(crownHeight + girdleAt(g) - 0.25 + pavilionDepth);
+    const double high = round1(crownHeight + girdleAt(g) + 0.25 + pavilionDepth);
+    return std::min(eTD.grade(low), eTD.grade(high));
+}
+
 bool writeGrid(const std::vector<char>& bytes, const std::string& path) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -170,8 +181,7 @@ int buildGrid(const std::string& rulesPath, const std::string& gridPath, const s
                                            rules.balance.grade(crown, pavilion)});
                 std::array<int, kGirdles> withGirdle{};
                 for (int g = 0; g < kGirdles; ++g)
-                    withGirdle[g] = std::max({gTCP, girdleGrade[g],
-                                              eTD.grade(round1(crownHeight + girdleAt(g) + pavilionDepth))});
+                    withGirdle[g] = std::max({gTCP, girdleGrade[g], totalDepthGrade(eTD, crownHeight, g, pavilionDepth)});
                 int best = 5, bestStar = 0;
                 for (int s = 0; s < kStars; ++s)
                     for (int l = 0; l < kLowers; ++l)

@@ -1,7 +1,5 @@
 // workbook_from_table TABLE TEMPLATE STARTER: builds the stone-data export's workbooks
-// from the plain-text table TABLE, through the program's own workbook files (the
-// spreadsheet file and its kept cells), so the program opens them as it opens any
-// workbook it wrote:
+// from the plain-text table TABLE, written through the program's own workbook layer:
 //  - TEMPLATE, the export template: every table line is one sheet row from row 1, its
 //    cells separated by "|" and trimmed of blanks; "#" starts a comment line;
 //  - STARTER, an export workbook to copy into the export folder: one head row naming
@@ -45,10 +43,8 @@ Rows readTable(const fs::path& file) {
     return rows;
 }
 
-// A fresh workbook of the program's own kind holding the rows given.
+// A fresh workbook holding the rows given.
 void writeWorkbook(const fs::path& file, const Rows& rows) {
-    std::error_code ignored;
-    fs::remove(file.string() + ".cells", ignored);
     std::ofstream(file, std::ios::binary | std::ios::trunc).flush();
     auto app = facetrix::platform::xlsxSpreadsheetApp();
     auto& book = app->open(file);

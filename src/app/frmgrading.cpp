@@ -4,6 +4,7 @@
 #include "engines/suggestion_panel.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
+#include "grading/stone_edit.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/recut_grading.h"
 #include "grading/value_setters.h"
@@ -31,6 +32,7 @@ frmgrading::frmgrading(Program& program)
     FinalGrade.setCaption("GIA");
     Manual_entry.setCaption("MANUAL ENTRY");
     Manual_entry.Click = [this] { Manual_entry_Click(program_); };
+    Manual_entry.UserClick = [this] { stoneEdited(program_); };
 
     // Result labels, each "-" until a grading.
     forms::Label* results[] = {&Table,     &Pavilion,  &Lower,     &Star,      &BZmin,     &BZmax,

@@ -112,6 +112,8 @@ void frmgrading::designShell() {
     dna_label.setFontSize(12);
     dna_label.setFontBold(true);
     dna_label.setToolTipText("Result of DNA Checking- Whether the stone is same");
+    // The verdict's marker is filled with its colour.
+    Shape1.setFillStyle(0);
     Shape1.setFillColor(0x00B1FFFA);
     Label7.setCaption("Cut Lab");
     Label8.setCaption("Sym Lab ");

@@ -64,7 +64,7 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
             Image9_DblClick(program_);
             break;
         case 76:  // L
-            Command13_Click(program_);
+            refreshReportsCommand(program_);
             break;
         case 80:  // P
             Command2_Click(program_);

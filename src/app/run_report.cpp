@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/shape_names.h"
 #include "forms/windows/frmgrading.h"
 #include "common/profile_readers.h"
 #include "input/stone_summary.h"
@@ -235,7 +236,7 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
         out << "Not graded: the scan files were imported for the rough recut\n";
         return 0;
     }
-    if (type == "Rough" || type == "SemiPolish") {
+    if (isShape(type, "Rough") || isShape(type, "SemiPolish")) {
         out << "Not graded: the run ends for a " << type << " export\n";
         return 0;
     }
@@ -243,7 +244,7 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
     if (type.empty()) {
         out << "Grades: missing (the start-up road did not read the export)\n";
         missing.push_back("every laboratory");
-    } else if (type == "Brilliant") {
+    } else if (isBrilliant(type)) {
         const frmgrading* w = program.forms.find<frmgrading>();
         if (!w || !program.input.StoneLoaded) {
             out << "Grades: missing (the stone was not loaded on the main window)\n";

@@ -2,7 +2,10 @@
 
 #include "app/scan_export_open.h"
 
+#include "app/loaded_stone_grading.h"
 #include "borderline/border_check.h"
+#include "common/profile_readers.h"
+#include "engines/gia/facetware_entry.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
 #include "input/scan_export_reader.h"
@@ -21,16 +24,27 @@ namespace facetrix {
 namespace {
 
 // Cuts the stone id and measure number out of the chosen name by the last rule
-// record; nothing changes when the rules cannot be read or the name does not fit.
-void takeStoneIdFromName(Program& program, const std::string& N) {
+// record; false when the rules cannot be read or the name does not fit.
+bool takeStoneIdFromName(Program& program, const std::string& N) {
     const auto rules = readStoneExportRules(program, "Stone_EXPORT.txt");
     const auto identity = cutStoneIdentity(N, rules.empty() ? StoneExportRule{} : rules.back());
-    if (!identity) return;
+    if (!identity) return false;
     auto& input = program.input;
     input.StoneIdWithCounter = identity->StoneIdWithCounter;
     input.StoneIdCounter = identity->StoneIdCounter;
     input.StoneId = identity->StoneId;
     mainwin::setStoneIdCaption(program, "Stone_ID= " + input.StoneIdWithCounter + "-[L]");
+    return true;
+}
+
+// A name the rules do not cut: the export's own stone id, as the start-up road shows it;
+// nothing of the stone before stays.
+void takeStoneIdFromExport(Program& program, const std::string& N) {
+    auto& input = program.input;
+    input.StoneIdWithCounter.clear();
+    input.StoneIdCounter.clear();
+    input.StoneId.clear();
+    mainwin::setStoneIdCaption(program, "Stone_ID= " + GetString("NumericalParameters", "Stone_ID", N));
 }
 
 }  // namespace
@@ -52,7 +66,8 @@ void MnuLoadHPData_Click(Program& program) {
         program.dialogs().msgBox(message);
         return;
     }
-    step([&] { takeStoneIdFromName(program, N); });
+    bool named = false;
+    step([&] { named = takeStoneIdFromName(program, N); });
 
     step([&] { mainwin::clearRecutPanel(program); });
     step([&] { platform::copyFile(N, program.folder.find("Test.txt")); });
@@ -60,7 +75,15 @@ void MnuLoadHPData_Click(Program& program) {
     bool loaded = false;
     step([&] { loaded = GetPolishData(program, N); });
     if (!loaded) return;
+    if (!named) step([&] { takeStoneIdFromExport(program, N); });
     step([&] { LoadPolishData(program); });
+    // The new stone is graded under every laboratory before anything shows or stores it.
+    program.app.StartGiaClass.clear();
+    if (input.SemiPolishedFlag == 0) {
+        program.gia.FacetWareFormShown = true;
+        step([&] { MnuGiaFacetWareData_Click(program); });
+    }
+    gradeLoadedStone(program);
     auto& recutSym = program.symmetry.RecutSymDetailTable;
     const std::string dash(1, '-');
     for (int row = 0; row <= 14; ++row)

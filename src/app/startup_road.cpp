@@ -4,7 +4,9 @@
 
 #include "app/startup_road.h"
 
+#include "common/shape_names.h"
 #include "forms/windows/frmgrading.h"
+#include "app/loaded_stone_grading.h"
 #include "app/main_window_shell.h"
 #include "platform/program_end.h"
 #include "common/progress_display.h"
@@ -76,23 +78,7 @@ void brilliantRoad(Program& program) {
 
     status(program, "Finalising ...");
     clock(program);
-    step([&] {
-        for (std::size_t i = 0; i < input.ActualParams.size(); ++i) {
-            input.ActualParams.at(i) = input.StoneParams.at(i);
-            input.RecutParams.at(i) = input.StoneParams.at(i);
-        }
-    });
-    step([&] {
-        auto& w = mainWindow(program);
-        if (w.FinalGrade.Caption() != "GIA") {
-            // The class after the tab's line break; the break itself is not part of it.
-            std::string text = vb::Mid(w.ScLabo[2].Caption(), 4);
-            std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
-            app.StartGiaClass = vb::Trim(text);
-            app.StartGiaSerial = program.gia.GiaCutSerial;
-        }
-    });
-    step([&] { Gia_valu_Click(program); });
+    keepLoadedStone(program);
     if (app.HiddenRun == 1) {
         clock(program);
         step([&] { mainWindow(program).Hide(); });
@@ -117,7 +103,7 @@ void brilliantRoad(Program& program) {
     status(program, "Checking Border...");
     clock(program);
     step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
-    if (app.CuttingType == "Brilliant") app.OptBorderlineChecking = std::string(1, app.OptBorderlineChecking == "1" ? '1' : '0');
+    if (isBrilliant(app.CuttingType)) app.OptBorderlineChecking = std::string(1, app.OptBorderlineChecking == "1" ? '1' : '0');
 
     status(program, "Calculating Report...");
     clock(program);
@@ -306,12 +292,12 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     step([&] { readOptions(program); });
     app.HiddenRun = platform::hookPresent(folder, "user_end.bat") || folder.present("Rough_recut.txt") ? 1 : 0;
 
-    const bool brilliant = folder.present("Test.txt") && app.CuttingType == "Brilliant";
+    const bool brilliant = folder.present("Test.txt") && isBrilliant(app.CuttingType);
     if (!folder.present("Test.txt")) step([&] { Command5_Click(program); });
     if (brilliant) brilliantRoad(program);
 
-    if (app.CuttingType == "Rough" || app.CuttingType == "SemiPolish") endProgram();
-    if (app.CuttingType != "Brilliant")
+    if (isShape(app.CuttingType, "Rough") || isShape(app.CuttingType, "SemiPolish")) endProgram();
+    if (!isBrilliant(app.CuttingType))
         reportWindowRoad(program);
     else
         finishBrilliantRoad(program);

@@ -6,21 +6,26 @@
 
 #include <optional>
 
+#include "common/shape_names.h"
 #include "platform/text_input.h"
 #include "vb/failure.h"
 #include "vb/text.h"
 
 namespace facetrix {
 
-std::string resultTableFor(const std::filesystem::path& mapFile, const std::string& shape) {
+std::optional<std::string> mappedResultTable(const std::filesystem::path& mapFile, const std::string& shape) {
     platform::ListInput items(mapFile);
     while (!items.atEnd()) {
         const std::string item = items.next();
         const auto tilde = item.find('~');
         if (tilde == std::string::npos) continue;
-        if (item.compare(0, tilde, shape) == 0) return item.substr(tilde + 1);
+        if (isShape(std::string_view(item).substr(0, tilde), shape)) return item.substr(tilde + 1);
     }
-    return std::string();
+    return std::nullopt;
+}
+
+std::string resultTableFor(const std::filesystem::path& mapFile, const std::string& shape) {
+    return mappedResultTable(mapFile, shape).value_or(std::string());
 }
 
 std::vector<std::string> shapeTablesFor(const std::string& shape) {
@@ -29,9 +34,11 @@ std::vector<std::string> shapeTablesFor(const std::string& shape) {
         for (int n = 1; n <= count; ++n) names.push_back(stem + std::to_string(n));
         return names;
     };
-    if (shape == "Brilliant") return numbered("Round", 7);
-    if (shape == "Marquise" || shape == "Oval" || shape == "Pear" || shape == "Heart")
-        return numbered("FancyRound", 4);
+    switch (shapeFamilyOf(shape)) {
+    case ShapeFamily::Round: return numbered("Round", 7);
+    case ShapeFamily::Fancy: return numbered("FancyRound", 4);
+    case ShapeFamily::StepCut: break;
+    }
     return numbered("Prince", 11);
 }
 

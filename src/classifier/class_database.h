@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,14 +17,16 @@ namespace facetrix {
 
 // The result table that the map names for the shape: items are read in file
 // order (an item ends at a comma or a line end) and the first whose text before
-// its first "~" equals the shape exactly gives the text after that "~". An item
-// without "~" matches nothing. "" when no item matches; vb::Failure(FileNotFound)
-// when the file cannot be read.
+// its first "~" names the shape (letter case aside) gives the text after that "~".
+// An item without "~" matches nothing. None when no item names the shape;
+// vb::Failure(FileNotFound) when the file cannot be read.
+std::optional<std::string> mappedResultTable(const std::filesystem::path& mapFile, const std::string& shape);
+// The same, "" when no item names the shape.
 std::string resultTableFor(const std::filesystem::path& mapFile, const std::string& shape);
 
 // The shape's data tables of the reports database, in the order their columns are
-// searched: Round1-7 for "Brilliant", FancyRound1-4 for "Marquise", "Oval", "Pear"
-// and "Heart", Prince1-11 for any other shape (names compared exactly).
+// searched: Round1-7 for a round brilliant, FancyRound1-4 for the fancy shapes,
+// Prince1-11 for any other shape (common/shape_names.h).
 std::vector<std::string> shapeTablesFor(const std::string& shape);
 
 namespace classdb {

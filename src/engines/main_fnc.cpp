@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "common/round_off.h"
+#include "common/shape_names.h"
 #include "engines/builtin_bands.h"
 #include "engines/grid_snapping.h"
 #include "platform/fs.h"
@@ -122,7 +123,7 @@ int16_t MainFNC::bandSerial(double eVal, const std::string& eTable, db::Connecti
 
 int16_t MainFNC::eGetData(double eVal, const std::string& eTable, db::Connection& con1) {
     int16_t result = 0;
-    if (shared_.host.cuttingType() == kBrilliant && (eTable == "DIG_PAINT_CRN" || eTable == "DIG_PAINT_PAV")) {
+    if (isBrilliant(shared_.host.cuttingType()) && (eTable == "DIG_PAINT_CRN" || eTable == "DIG_PAINT_PAV")) {
         vb::step([&] {
             const auto& p = shared_.host.stoneParams();
             result = paintingClass(eTable == "DIG_PAINT_CRN", p.at(47), p.at(48));
@@ -153,7 +154,7 @@ std::string MainFNC::eDescription(double eVal, const std::string& eTable, db::Co
     std::string result;
     vb::step([&] {
         eVal = xPublicVar::RoundOff(vb::Variant(eVal), 2);
-        if (shared_.host.cuttingType() == kBrilliant && (eTable == "GirdleThickness" || eTable == "CULET_DESCRIPTION")) {
+        if (isBrilliant(shared_.host.cuttingType()) && (eTable == "GirdleThickness" || eTable == "CULET_DESCRIPTION")) {
             const auto word = eTable == "GirdleThickness" ? girdleThicknessWord(eVal) : culetSizeWord(eVal);
             if (word) {
                 shared_.LastDescriptionId = word->id;

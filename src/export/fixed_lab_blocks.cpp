@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/leading_number.h"
+#include "common/shape_names.h"
 #include "engines/ags_engines.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/hearts_arrows_engine.h"
@@ -25,7 +26,7 @@ namespace {
 
 using gradelines::line;
 
-bool brilliant(Program& program) { return program.app.ctype == "Brilliant"; }
+bool brilliant(Program& program) { return isBrilliant(program.app.ctype); }
 
 // The first row of GradeData, open for reading; a missing source or no row leaves the
 // stone ungraded.

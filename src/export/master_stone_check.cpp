@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/shape_names.h"
 #include "forms/windows/frmgrading.h"
 #include "common/profile_readers.h"
 #include "platform/db/recordset.h"
@@ -38,7 +39,7 @@ void cmdMaster_Click(Program& program) {
     w.cmdMaster.setCaption("Please Wait");
 
     program.app.ctype = GetString("NumericalParameters", "CUTTING_TYPE", testFile);
-    if (program.app.ctype != "Brilliant") {
+    if (!isBrilliant(program.app.ctype)) {
         platform::MessageRequest refusal;
         refusal.prompt = "Master Stone is not proper, please check again.";
         refusal.icon = platform::MsgBoxIcon::Critical;

@@ -8,6 +8,7 @@
 #include "forms/windows/frmgrading.h"
 #include "classifier/azimuth_summary.h"
 #include "classifier/rule_table_grading.h"
+#include "common/shape_names.h"
 #include "engines/ags_engines.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/hearts_arrows_engine.h"
@@ -56,7 +57,7 @@ void FrmStoneID::SetCutSymData() {
             GetCutClass("Sym", rows.field(2).toText());
         }
     }
-    if (shape == "Brilliant") return;
+    if (isBrilliant(shape)) return;
 
     db::Recordset cutLabs, symLabs;
     cutLabs.open(classDb_, "Select * from CutLab where Shape=?", {shape});
@@ -92,7 +93,7 @@ void FrmStoneID::OpticalSym() {
 namespace {
 
 bool brilliantStone(FrmStoneID& w, const std::filesystem::path& file) {
-    return w.GetString("NumericalParameters", "CUTTING_TYPE", file) == "Brilliant";
+    return isBrilliant(w.GetString("NumericalParameters", "CUTTING_TYPE", file));
 }
 
 }  // namespace

@@ -258,7 +258,8 @@ void FrmStoneID::exportStone() {
     const auto failure = vb::firstFailureEnds([&] {
         ExportImage();
         if (chkPDF.Value() == 1) ExportPdf();
-        if (chkDataEx.Value() == 1 && isLoaded()) ExportData();
+        // A window the PDF export closed stays closed: its boxes are not read again.
+        if (isLoaded() && chkDataEx.Value() == 1) ExportData();
     });
     if (failure) {
         platform::MessageRequest message;

@@ -12,7 +12,10 @@ void CheckBox::setValue(int v) {
     if (assign(s_.value, v, Property::Value)) raise(Click);
 }
 
-void CheckBox::click() { setValue(Value() == 1 ? 0 : 1); }
+void CheckBox::click() {
+    setValue(Value() == 1 ? 0 : 1);
+    if (UserClick) UserClick();
+}
 
 void OptionButton::setValue(bool v) {
     touch();

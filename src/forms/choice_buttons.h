@@ -16,8 +16,10 @@ public:
     int Value() const { return get(s_.value); }
     // 0, 1 or 2, else a failure. Click fires when the value changes.
     void setValue(int v);
-    // The user's click: a ticked box clears, any other becomes ticked.
+    // The user's click: a ticked box clears, any other becomes ticked; UserClick follows
+    // Click (a value set by the program raises Click alone).
     void click();
+    std::function<void()> UserClick;
 
     bool canTakeFocus() const override { return true; }
     void saveDesign() override {

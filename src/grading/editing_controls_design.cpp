@@ -6,11 +6,15 @@
 #include "grading/lock_boxes.h"
 #include "grading/parameter_boxes.h"
 #include "grading/parameter_sets.h"
+#include "grading/stone_edit.h"
 #include "program.h"
 
 namespace facetrix {
 
 namespace {
+
+constexpr int kEnterKey = 13;
+constexpr int kLeftMouseButton = 1;
 
 // The help text of each parameter box until a stone's values replace it.
 const char* const kBoxToolTips[54] = {
@@ -77,21 +81,39 @@ void frmgrading::designEditingControls() {
     for (auto& box : TeBox) box.setToolTipText(kBoxToolTips[box.Index()]);
     const auto index = [](int i) { return static_cast<int16_t>(i); };
     TeBox.on(&forms::TextBox::GotFocus, [&program, index](int i) { TeBox_GotFocus(program, index(i)); });
-    TeBox.on(&forms::TextBox::KeyDown,
-             [&program, index](int i, int& keyCode, int shift) { TeBox_KeyDown(program, index(i), keyCode, shift); });
+    TeBox.on(&forms::TextBox::KeyDown, [&program, index](int i, int& keyCode, int shift) {
+        const bool commit = keyCode == kEnterKey;
+        TeBox_KeyDown(program, index(i), keyCode, shift);
+        if (commit) stoneEdited(program);
+    });
     TeBox.on(&forms::TextBox::MouseMove,
              [&program, index](int i, int, int, double, double) { TeBox_MouseMove(program, index(i)); });
-    CheBx.on(&forms::PictureBox::Click, [&program, index](int i) { CheBx_Click(program, index(i)); });
-    UpDown.on(&forms::UpDown::Change, [&program, index](int i) { UpDown_Event9(program, index(i)); });
-    UpDown.on(&forms::UpDown::DownClick, [&program, index](int i) { UpDown_Event10(program, index(i)); });
-    UpDown.on(&forms::UpDown::UpClick, [&program, index](int i) { UpDown_Event11(program, index(i)); });
+    CheBx.on(&forms::PictureBox::Click, [&program, index](int i) {
+        CheBx_Click(program, index(i));
+        stoneEdited(program);
+    });
+    UpDown.on(&forms::UpDown::Change, [&program, index](int i) {
+        UpDown_Event9(program, index(i));
+        if (i > 0) stoneEdited(program);  // spinner 0 sets the step, not a value
+    });
+    UpDown.on(&forms::UpDown::DownClick, [&program, index](int i) {
+        UpDown_Event10(program, index(i));
+        stoneEdited(program);
+    });
+    UpDown.on(&forms::UpDown::UpClick, [&program, index](int i) {
+        UpDown_Event11(program, index(i));
+        stoneEdited(program);
+    });
     cmdF.on(&forms::CommandButton::MouseDown, [&program, index](int i, int button, int shift, double x, double y) {
         cmdF_MouseDown(program, index(i), index(button), index(shift), static_cast<float>(x), static_cast<float>(y));
+        if (button == kLeftMouseButton) stoneEdited(program);
     });
 
     Semi_Polish.setToolTipText("Click if you want to do Semi_polish Analysis");
     Semi_Polish.Click = [&program] { Semi_Polish_Click(program); };
+    Semi_Polish.UserClick = [&program] { stoneEdited(program); };
     Gia_valu.Click = [&program] { Gia_valu_Click(program); };
+    Gia_valu.UserClick = [&program] { stoneEdited(program); };
     MnuEnableColor.Click = [&program] { MnuEnableColor_Click(program); };
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/shape_names.h"
 #include "grading/field_layout.h"
 #include "forms/windows/frmgrading.h"
 #include "engines/suggestion_panel.h"
@@ -83,8 +84,12 @@ void giaValues(Program& program, int16_t mode) {
 }  // namespace
 
 void FindClass(Program& program, int16_t /*fu_ll*/) {
-    if (program.app.CuttingType != "Brilliant") return;
+    if (!isBrilliant(program.app.CuttingType)) return;
     if (program.app.OptFast != "1") {
+        // Every laboratory but GIA grades the values as measured, the ones the boxes show
+        // once the grading is over, so a later regrade of the same stone gives the same
+        // grade; GIA grades its own rounded set.
+        if (program.input.ScanValuesMode) giaValues(program, 0);
         EngineRun run(program);
         run.ags();
         run.hearts();

@@ -39,6 +39,9 @@ struct GradingState {
     // closing steps of a change and the "Actual" view run. Put in place by the
     // border-line analysis; while it is missing no check runs.
     std::function<void(Program&)> CheckCutBorder;
+    // Brings the report records and the shown report up to the edited stone. Put in place
+    // by the report presentation; while it is missing the reports stay as they were.
+    std::function<void(Program&)> ShowEditedStone;
 };
 
 }  // namespace facetrix

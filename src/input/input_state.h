@@ -54,6 +54,11 @@ struct InputState {
     MeasuredParams MeasuredParamSet;
 
     bool StoneLoaded = false;
+    // The operator changed the stone's values since its actual record was written; the
+    // reports show the stone as the window does once they catch up.
+    bool StoneEdited = false;
+    // The imported stone tables hold the edited values rather than the export's.
+    bool EditsImported = false;
     bool IsCarbonExport = false;
     bool ScanValuesMode = false;
     bool FacetWareValuesSet = false;

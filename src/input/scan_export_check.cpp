@@ -12,6 +12,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "common/shape_names.h"
 #include "platform/ini.h"
 #include "platform/text_case.h"
 #include "vb/number.h"
@@ -166,7 +167,7 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file) 
     }
     const auto has = [&](const char* key) { return std::find(numbers.begin(), numbers.end(), key) != numbers.end(); };
     if (numbers.empty() && !cuttingType) return "The scan export " + name + " holds no readable measurements.";
-    if (cuttingType && *cuttingType == "Brilliant") {
+    if (cuttingType && isBrilliant(*cuttingType)) {
         for (const Range& r : kRanges)
             if (r.required && !has(r.key))
                 return "The scan export " + name + " has no readable " + r.key + ".";

@@ -94,6 +94,8 @@ bool GetPolishData(Program& program, const std::string& fName) {
     const platform::ProfileReadingScope oneReading;
     input.FacetWareValuesSet = false;
     program.borderline.newStone();
+    input.StoneEdited = false;
+    input.EditsImported = false;
     P[0] = "0.100";
     for (int i = 1; i <= kLastStoneParam; ++i) {
         step([&] { mainwin::setBoxText(program, i, std::string()); });

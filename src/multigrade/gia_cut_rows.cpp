@@ -169,10 +169,8 @@ void writeIidgrRow(const CutRowTarget& target, const double& RID,
     rs.setField("SYM_LAB", program.multigrade.CurrentSymLab);
     const GiaInputs in = inputsFor(target, gd);
     MainIIDGR& engine = program.gia.IIDGREngine(program);
+    // The row's grade is IIDGR's own, whichever laboratory the main window shows.
     rs.setField("CUT_OVER", findGrade(engine, in));
-    // Until the recut search drives the stone, the main window's shown grade stands.
-    if (!target.reportWindow && !program.input.FacetWareValuesSet)
-        rs.setField("CUT_OVER", giaWindow(program).caption("FinalGrade"));
     if (!target.recutMode) combinationStep(target, rs, engine, combinations);
     for (const Column& column : engineColumns(engine)) rs.setField(column.first, column.second);
     rs.update();

@@ -5,6 +5,7 @@
 
 #include "multigrade/lab_pair_grading.h"
 
+#include "common/shape_names.h"
 #include "forms/windows/frmgrading.h"
 #include "classifier/class_database.h"
 #include "multigrade/grading_window.h"
@@ -33,7 +34,7 @@ void gradeLabPair(GradingWindow& w) {
     m.CurrentSymLab = symLab;
     m.CurrentCutLab = cutLab;
 
-    if (w.gradingShape() != "Brilliant") {
+    if (!isBrilliant(w.gradingShape())) {
         // Other shapes: a row of the pair, graded by the rule tables whatever the key.
         if (w.isReportWindow()) {
             // The table's first row, reset by the shape context, is rewritten in place.

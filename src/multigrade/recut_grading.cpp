@@ -6,6 +6,7 @@
 #include "multigrade/recut_grading.h"
 
 #include "classifier/class_database.h"
+#include "common/shape_names.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
 #include "multigrade/pair_rows.h"
@@ -37,7 +38,7 @@ void recutGrade(GradingWindow& w) {
     const std::string cutLab = w.cutLabText(), symLab = w.symLabText();
     m.CurrentSymLab = symLab;
     m.CurrentCutLab = cutLab;
-    if (w.gradingShape() == "Brilliant" && labkeys::hasRowWriter(m.CurrentCutLab)) {
+    if (isBrilliant(w.gradingShape()) && labkeys::hasRowWriter(m.CurrentCutLab)) {
         w.gradeCutRow(m.CurrentCutLab, static_cast<double>(m.CurrentGradeRid));
         w.RecutGetCutClass("Sym", symLab, 101);
     } else {

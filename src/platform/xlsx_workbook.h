@@ -1,6 +1,5 @@
-// Workbooks as real spreadsheet files, written with libxlsxwriter. The library writes
-// workbooks but does not read them, so the cells of each workbook are kept beside it in
-// "<workbook>.cells", and every save writes the whole workbook again from them.
+// Workbooks as real spreadsheet files (xlsx content, whatever the file's name ends in):
+// read with liborcus, written whole with libxlsxwriter at every save.
 #pragma once
 
 #include <memory>
@@ -11,9 +10,10 @@
 namespace facetrix::platform {
 
 // An application instance whose workbooks are files in this form. A workbook must exist
-// already: an empty file opens as an empty workbook, a file that has its cells beside it
-// opens with those cells, and any other file (one this program did not write) is
-// refused with a vb::Failure rather than overwritten.
+// already: an empty file opens as an empty workbook, any other file is read (the values
+// of its first sheet, dates as dates), and a file that cannot be read as a workbook is
+// refused with a vb::Failure rather than overwritten. Saving writes the first sheet's
+// values anew; other sheets, formulas and formatting of a workbook are not kept.
 std::unique_ptr<SpreadsheetApp> xlsxSpreadsheetApp();
 
 // Whether a cell's text goes into a workbook as a number: the whole text reads as a

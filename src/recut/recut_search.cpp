@@ -8,6 +8,7 @@
 
 #include "common/division.h"
 #include "common/profile_readers.h"
+#include "common/shape_names.h"
 #include "input/main_window_link.h"
 #include "program.h"
 #include "input/parameter_adjusters.h"
@@ -53,7 +54,7 @@ void RecutSearch::run() {
     input.FacetWareValuesSet = true;
     const std::string cuttingType = xProfileString::ReadProfileString(
         "NumericalParameters", "CUTTING_TYPE", program_.folder.find("Test.txt"));
-    if (cuttingType != "Brilliant") {
+    if (!isBrilliant(cuttingType)) {
         platform::MessageRequest message;
         message.prompt = "Shape - " + input.StoneParams[36] + " - is currently not graded by GIA!";
         program_.dialogs().msgBox(message);

@@ -54,6 +54,8 @@ void SetDBData(Program& program, const std::string& TableName, const std::string
     }
     vb::step([&] { Rec.update(); });
 
+    // The actual record now holds the stone the window shows.
+    if (TableName == "YK08_ACTUAL") program.input.StoneEdited = false;
     if (Suffix == "ACT_")
         ExportClass(program, "A");
     else if (Suffix == "RCT_")

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/recordset.h"
 
@@ -35,6 +37,11 @@ double facetWareGirdleStep(double g1);
 // The GIA pattern grade: the GIA engine's "Strict" display text for its grid serial and
 // the AGS engine's proportion serial. Fails when either serial is not a number.
 std::string patternGrade(Program& program);
+
+// The GIA block's girdle words: the GIA engine's own descriptions and final girdle grade,
+// as its table "YK08_GIA" holds them, whichever laboratory the main window shows (its
+// labels show the selected laboratory's words). Column (after the prefix) and text.
+std::vector<std::pair<const char*, std::string>> giaGirdleWords(Program& program);
 
 // Sets the 76 laboratory grade columns on the row being written; the last seven only
 // while a stone is loaded.

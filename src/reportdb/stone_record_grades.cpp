@@ -12,6 +12,7 @@
 #include "reportdb/reports_connection.h"
 #include "reportdb/stone_record.h"
 #include "vb/number.h"
+#include "vb/step.h"
 
 namespace facetrix {
 
@@ -53,6 +54,14 @@ std::string patternGrade(Program& program) {
     return program.gia.GIAEngine(program).Strict(g, a);
 }
 
+std::vector<std::pair<const char*, std::string>> giaGirdleWords(Program& program) {
+    const MainGIA& e = program.gia.GIAEngine(program);
+    return {{"GIA_GIRDLE_BEZEL_MIN_DESCRIPTION", e.BezelMinDesc}, {"GIA_GIRDLE_BEZEL_MAX_DESCRIPTION", e.BezelMaxDesc},
+            {"GIA_GIRDLE_BONE_MIN_DESCRIPTION", e.BoneMinDesc},   {"GIA_GIRDLE_BONE_MAX_DESCRIPTION", e.BoneMaxDesc},
+            {"GIA_GIRDLE_NARROW_MIN_DESCRIPTION", e.NarrowMinDesc}, {"GIA_GIRDLE_NARROW_MAX_DESCRIPTION", e.NarrowMaxDesc},
+            {"GIA_FINAL_GIRDLE_GRADE", e.FinalGrdClass},         {"GIA_FINAL_GIRDLE_DESCRIPTION", e.FinalGrdDesc}};
+}
+
 void setGradeColumns(Program& program, db::Recordset& rs, const std::string& prefix, const FacetWareGirdle& figures) {
     auto& w = loadedMainWindow(program);
     const std::string dash = "-";
@@ -88,16 +97,11 @@ void setGradeColumns(Program& program, db::Recordset& rs, const std::string& pre
     label("GIA_GIRDLE_NARROW_MIN_GRADE", w.NRmin);
     fixed("GIA_GIRDLE_NARROW_MAX_GRADE", dash);
     label("GIA_GIRDLE_BEZEL_DESCRIPTION", w.BZavgDesc);
-    label("GIA_GIRDLE_BEZEL_MIN_DESCRIPTION", w.BZminDesc);
-    label("GIA_GIRDLE_BEZEL_MAX_DESCRIPTION", w.BZmaxDesc);
     label("GIA_GIRDLE_BONE_DESCRIPTION", w.BNavgDesc);
-    label("GIA_GIRDLE_BONE_MIN_DESCRIPTION", w.BNminDesc);
-    label("GIA_GIRDLE_BONE_MAX_DESCRIPTION", w.BNmaxDesc);
     label("GIA_GIRDLE_NARROW_DESCRIPTION", w.NRavgDesc);
-    label("GIA_GIRDLE_NARROW_MIN_DESCRIPTION", w.NRminDesc);
-    label("GIA_GIRDLE_NARROW_MAX_DESCRIPTION", w.NRmaxDesc);
-    label("GIA_FINAL_GIRDLE_GRADE", w.Girdle);
-    label("GIA_FINAL_GIRDLE_DESCRIPTION", w.GirdleDesc);
+    std::vector<std::pair<const char*, std::string>> girdleWords;
+    vb::step([&] { girdleWords = giaGirdleWords(program); });
+    for (const auto& [name, text] : girdleWords) fixed(name, text);
     label("GIA_TOTAL_DEPTH_GRADE", w.TotalHgt);
     label("GIA_CULET_GRADE", w.Culet);
     label("GIA_CULET_DESCRIPTION", w.CuletDesc);

@@ -13,13 +13,6 @@ std::vector<std::string> numbered(const std::string& family, int count) {
 
 }  // namespace
 
-ShapeFamily shapeFamilyOf(const std::string& cuttingType) {
-    if (cuttingType == "Brilliant") return ShapeFamily::Round;
-    if (cuttingType == "Marquise" || cuttingType == "Oval" || cuttingType == "Pear" || cuttingType == "Heart")
-        return ShapeFamily::Fancy;
-    return ShapeFamily::StepCut;
-}
-
 const StoneTableSet& roundTables() {
     static const StoneTableSet set{numbered("Round", 7), "RoundCutSym"};
     return set;

@@ -5,18 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "common/shape_names.h"
+
 namespace facetrix {
 
 struct StoneTableSet {
     std::vector<std::string> dataTables;
     std::string resultTable;
 };
-
-enum class ShapeFamily { Round, Fancy, StepCut };
-
-// "Brilliant": round; "Marquise", "Oval", "Pear", "Heart": fancy; every other text,
-// the empty text and other letter cases included: step cut.
-ShapeFamily shapeFamilyOf(const std::string& cuttingType);
 
 const StoneTableSet& roundTables();    // Round1 to Round7, RoundCutSym
 const StoneTableSet& fancyTables();    // FancyRound1 to FancyRound4, FancyRoundCutSym

@@ -60,7 +60,7 @@ void frmgrading::designReportControls() {
     Image6.setToolTipText("Open Reports");
 
     cboReportName.Click = [&program] { cboReportName_Click(program); };
-    Command13.Click = [&program] { Command13_Click(program); };
+    Command13.Click = [&program] { refreshReportsCommand(program); };
     Command3.Click = [&program] { Command3_Click(program); };
     Command5.Click = [&program] { Command5_Click(program); };
     Command8.Click = [&program] { Command8_Click(program); };

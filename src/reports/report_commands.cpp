@@ -4,6 +4,7 @@
 #include "reports/report_commands.h"
 
 #include "forms/windows/frmgrading.h"
+#include "common/shape_names.h"
 #include "common/progress_display.h"
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
@@ -16,6 +17,7 @@
 #include "program.h"
 #include "reportdb/reports_connection.h"
 #include "reports/operator_message.h"
+#include "reportdb/edited_stone_import.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/scan_import.h"
 #include "reports/report_files.h"
@@ -173,6 +175,31 @@ void Command3_Click(Program& program) {
         cboReportName_Click(program);
 }
 
+bool catchUpEditedStone(Program& program) {
+    auto& input = program.input;
+    if (!input.StoneEdited || !input.StoneLoaded) return false;
+    reportConnection(program);
+    step([&] { importEditedStone(program); });
+    step([&] {
+        if (readReportButtons(program))
+            MULTIGRADE(program);
+        else
+            GetCutSymGradeIvro(program);
+    });
+    step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
+    input.StoneEdited = false;
+    return true;
+}
+
+void showEditedStone(Program& program) {
+    if (catchUpEditedStone(program)) step([&] { Command13_Click(program); });
+}
+
+void refreshReportsCommand(Program& program) {
+    catchUpEditedStone(program);
+    Command13_Click(program);
+}
+
 void Command13_Click(Program& program) {
     reportConnection(program);  // opened again when the Reports window closed it
     mainWindow(program).cmdsd[7].setEnabled(true);
@@ -202,9 +229,10 @@ void Command5_Click(Program& program) {
     step([&] { classes.open(program.folder.find("Class.mdb")); });
     status(program, "Updating Database Records ...");
     step([&] { PolishMain(program); });
+    if (program.input.EditsImported) step([&] { importEditedStone(program); });
     status(program, "Main Lab Grading...");
     step([&] { LoadLabLists(program); });
-    step([&] { r.ReportShape = program.classifier.GradeShape == "Square Radiant" ? "Square Radiant" : program.app.ctype; });
+    step([&] { r.ReportShape = isShape(program.classifier.GradeShape, "Square Radiant") ? "Square Radiant" : program.app.ctype; });
     step([&] { settingsLabsIntoLists(program, false); });
     status(program, "Other Lab Grading...");
     step([&] { readReportButtons(program); });
@@ -236,6 +264,8 @@ void Command51_Click(Program& program) {
     if (classes.isOpen()) classes.close();
     classes.open(program.folder.find("Class.mdb"));
     PolishMain(program);
+    // The import gave the tables the export's values: an edited stone is put back.
+    if (program.input.EditsImported) step([&] { importEditedStone(program); });
     program.reports.ReportShape = program.classifier.GradeShape;
     settingsLabsIntoLists(program, true);
     if (readReportButtons(program))
@@ -260,6 +290,7 @@ void cboLab_Click(Program& program) {
 }
 
 void Command2_Click(Program& program) {
+    showEditedStone(program);
     if (displayBusy(program, Display::Main)) {
         tellOperator(program, "Nothing to Print");
         return;
@@ -269,6 +300,7 @@ void Command2_Click(Program& program) {
 
 void Timer2_Timer(Program& program) {
     auto& w = mainWindow(program);
+    showEditedStone(program);
     if (displayBusy(program, Display::Main)) {
         w.Timer2.setInterval(2500);
         return;

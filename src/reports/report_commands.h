@@ -23,6 +23,13 @@ void Command51_Click(Program& program);
 void cboLab_Click(Program& program);
 // "&Refresh Reports": border checks, records, and the current report shown again.
 void Command13_Click(Program& program);
+// The operator's "&Refresh Reports": the records first catch up with an edited stone.
+void refreshReportsCommand(Program& program);
+// After an edit of the stone: the laboratory pairs graded again into the result table and
+// the actual record rewritten from the stone the window shows; false when it was not edited.
+bool catchUpEditedStone(Program& program);
+// catchUpEditedStone, then the records and the current report refreshed (Command13_Click).
+void showEditedStone(Program& program);
 // "Refresh &Reports": the current report shown again.
 void Command3_Click(Program& program);
 // "Load Reports": import, laboratory lists, grading of the laboratory pairs and the

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "platform/db/recordset.h"
+#include "platform/fs.h"
+#include "platform/text_case.h"
 #include "platform/hooks.h"
 #include "vb/failure.h"
 #include "program.h"
@@ -21,15 +23,19 @@ std::vector<std::string> reportFolderFiles(const Program& program) {
 }
 
 std::filesystem::path reportPath(const Program& program, const std::string& reportName) {
-    return program.folder.find("Report") / reportName;
+    return platform::findIgnoringCase(program.folder.find("Report"), reportName);
 }
 
 std::vector<std::string> reportListEntries(const std::vector<std::string>& files, const std::string& shape, int semi) {
     const std::string semiPrefix = shape + "-Semi";
+    // A file of the shape whatever the letter case of the shape's name.
+    const auto startsWith = [](const std::string& name, const std::string& prefix) {
+        return name.size() >= prefix.size() && platform::equalsIgnoreCase(std::string_view(name).substr(0, prefix.size()), prefix);
+    };
     std::vector<std::string> entries;
     for (const auto& name : files) {
-        const bool isSemi = name.rfind(semiPrefix, 0) == 0;
-        const bool take = semi != 0 ? isSemi : (name.rfind(shape, 0) == 0 && !isSemi);
+        const bool isSemi = startsWith(name, semiPrefix);
+        const bool take = semi != 0 ? isSemi : (startsWith(name, shape) && !isSemi);
         if (take) entries.push_back(name.size() > shape.size() + 1 ? name.substr(shape.size() + 1) : std::string());
     }
     return entries;

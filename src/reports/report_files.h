@@ -15,12 +15,13 @@ struct Program;
 
 // The names of the files in "Report", in listing order (by name); none without the folder.
 std::vector<std::string> reportFolderFiles(const Program& program);
-// The full path of a report file named by a settings row or the list.
+// The full path of a report file named by a settings row or the list, found in "Report"
+// without regard to case (a shape written "brilliant" finds "Brilliant_Full.rpt").
 std::filesystem::path reportPath(const Program& program, const std::string& reportName);
 
 // Files of the shape's polished reports (semi 0: names beginning with the shape but not
 // with shape & "-Semi") or semi-polished ones (names beginning with shape & "-Semi"); both
-// tests case-sensitive. Each entry is the name from the character after the separator on.
+// tests without regard to letter case. Each entry is the name from the character after the separator on.
 std::vector<std::string> reportListEntries(const std::vector<std::string>& files, const std::string& shape, int semi);
 // Fills the list with them (cleared first).
 void fillReportList(forms::ComboBox& list, const Program& program, const std::string& shape, int semi);

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "common/shape_names.h"
 #include "platform/program_end.h"
 #include "common/progress_display.h"
 #include "reportdb/reports_db_restore.h"
@@ -333,7 +334,7 @@ void ReportForm::Form_Unload(int& /*cancel*/) {
         if (GradeFileStream.is_open()) GradeFileStream.close();
     });
     // Closed with the main window, whose unload cleans up and ends the program itself.
-    if (program_.app.CuttingType == "Brilliant" || program_.app.mainWindowClosing) return;
+    if (isBrilliant(program_.app.CuttingType) || program_.app.mainWindowClosing) return;
     step([&] { program_.folder.deleteIfPresent("TEST.TXT"); });
     endProgram();
 }

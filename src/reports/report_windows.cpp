@@ -3,6 +3,7 @@
 
 #include "forms/windows/report_windows.h"
 
+#include "common/shape_names.h"
 #include "forms/windows/frmgrading.h"
 #include "common/profile_readers.h"
 #include "platform/dialogs.h"
@@ -27,7 +28,7 @@ const char* const Zooms[] = {"25", "50", "75", "100", "150", "200", "300", "400"
 int shapeEntryOf(const std::string& cuttingType) {
     // The shape entries that a scan export can name; "Polish" for any other text.
     for (int i = 0; i < 15; ++i)
-        if (cuttingType == ShapeNames[i]) return i * 2;
+        if (isShape(cuttingType, ShapeNames[i])) return i * 2;
     return 30;
 }
 

@@ -13,8 +13,12 @@
 
 namespace facetrix {
 
+struct Program;
+
 struct ReportsState {
-    // The report file the report window last opened in its own display; "" before any.
+    explicit ReportsState(Program& program);
+
+    // The report file either window last opened in its own display; "" before any.
     std::string ReportFilePath;
     // The engine, made on first use by reportEngine(program); the report shown last.
     std::unique_ptr<reports::ReportEngine> ReportEngine;

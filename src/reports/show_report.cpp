@@ -48,9 +48,13 @@ std::filesystem::path resolved(const Program& program, const std::string& path) 
 }
 
 // Opens the report into the display: report source, after-open call, visible, view, zoom.
+// Either window's display records the file it opened as the report shown last, which the
+// stone-data export writes as PDF (a round brilliant's reports show on the main window).
 void openIntoDisplay(Program& program, Display display, const std::string& path) {
-    auto report = reportEngine(program).OpenReport(resolved(program, path).string(), 1);
+    const std::string file = resolved(program, path).string();
+    auto report = reportEngine(program).OpenReport(file, 1);
     program.reports.CurrentReportObject = report;
+    program.reports.ReportFilePath = file;
     auto& viewer = viewerOf(program, display);
     viewer.setReportSource(report);
     report->AfterOpen();

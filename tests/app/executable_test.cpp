@@ -96,7 +96,7 @@ TEST(Executable, PrintsTheStoredGradesAndFailsOnAMissingOne) {
           "IGI: Ideal", "User laboratory USERLAB: Excellent", "IIDGR: Excellent"},
          ""},
         {"HA2008.mdb", 5, {"HRD Hearts & Arrows: missing (no grade stored in YK08_HA)", "AGS: 0 Ideal"},
-         "missing: HRD Hearts & Arrows\n"},
+         "missing: HRD HA/OPT.SYM, HRD Hearts & Arrows\n"},  // its laboratory pair too
         {"Class.mdb", 5,
          {"IGI: missing (no grade stored in YK08_IGI)",
           "User laboratory USERLAB: missing (no grade stored in YK08_USERLAB)", "GIA: GIA-E"},

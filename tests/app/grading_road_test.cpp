@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <array>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -30,6 +31,19 @@ using facetrix::testing::GradedHome;
 namespace {
 
 const char* const kTabNames[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", "", "IIDGR"};
+
+// The text of a report file's query NAME ("query NAME \"select ...\"").
+std::string reportQuery(const std::filesystem::path& report, const std::string& name) {
+    std::ifstream in(report, std::ios::binary);
+    const std::string head = "query " + name + " \"";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(head, 0) != 0) continue;
+        const auto end = line.rfind('"');
+        return line.substr(head.size(), end - head.size());
+    }
+    ADD_FAILURE() << "no query " << name << " in " << report;
+    return "select 1 where 0";
+}
 
 }  // namespace
 
@@ -61,6 +75,8 @@ const Sample kBrilliantExports[] = {
      3, "SAMPLE-POOR"},
     // A semi-polished stone of the "Brilliant" type takes the same road.
     {"older_generation.txt", {{"MODEL_IS_SEMI_POLISHED", "1"}}, kGoodClasses, kGoodColours, 0, "SAMPLE-001"},
+    // The cutting type names the shape whatever its letter case.
+    {"older_generation.txt", {{"CUTTING_TYPE", "brilliant"}}, kGoodClasses, kGoodColours, 0, "SAMPLE-001"},
 };
 
 TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
@@ -88,14 +104,40 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
         EXPECT_EQ(actual.at("ACT_GIA_OVERALL_GRADE"), c.classes[2]) << what;
         EXPECT_EQ(actual.at("ACT_GIA_BORDER_LINE"), "SAFE CUT Border") << what;
         EXPECT_EQ(actual.at("ACT_STONE_ID_label"), std::string("Stone_ID= ") + c.stoneId) << what;
-        // Every laboratory pair of the shape graded into the result table, in pair order.
-        const auto pairs = t.reportRows("Select * from RoundCutSym");
-        const std::pair<const char*, int> cutLabs[] = {{"GIA", 2}, {"AGS", 0}, {"IGI", 5}, {"USERLAB", 6}};
-        ASSERT_EQ(pairs.size(), 4u) << what;
-        for (int row = 0; row < 4; ++row) {
+        // One stone, one description: the actual record's GIA girdle words are GIA's own,
+        // as its table holds them, while the main window shows AGS.
+        const auto gia = t.reportRow("YK08_GIA");
+        EXPECT_FALSE(gia.at("A_FINAL_GIRDLE_DESCRIPTION").empty()) << what;
+        const std::pair<const char*, const char*> sameWords[] = {
+            {"ACT_GIA_FINAL_GIRDLE_DESCRIPTION", "A_FINAL_GIRDLE_DESCRIPTION"},
+            {"ACT_GIA_FINAL_GIRDLE_GRADE", "A_FINAL_GIRDLE"},
+            {"ACT_GIA_GIRDLE_NARROW_MIN_DESCRIPTION", "A_GIRDLE_NARROW_MIN_DESCRIPTION"},
+            {"ACT_GIA_GIRDLE_BEZEL_MAX_DESCRIPTION", "A_GIRDLE_BEZEL_MAX_DESCRIPTION"}};
+        for (const auto& [record, table] : sameWords) EXPECT_EQ(actual.at(record), gia.at(table)) << what << " " << record;
+        // Every laboratory pair of the shape graded into the result table, in pair order: each
+        // of the eight cut laboratories once, under its own grade (the fixed laboratories'
+        // rows carry their display names). The IIDGR row's grade is its row writer's matter
+        // (-1: not compared here).
+        const auto pairs = t.reportRows("Select * from RoundCutSym order by RID");
+        const std::pair<const char*, int> cutLabs[] = {{"GIA", 2},      {"AGS", 0},    {"IGI", 5},
+                                                       {"USERLAB", 6},  {"AGS GOLD", 1}, {"HRD HA", 3},
+                                                       {"HRD-2009", 4}, {"IIDGR", -1}};
+        ASSERT_EQ(pairs.size(), 8u) << what;
+        for (int row = 0; row < 8; ++row) {
+            EXPECT_EQ(pairs[row].at("RID"), std::to_string(101 + row)) << what;
             EXPECT_EQ(pairs[row].at("CUT_LAB"), cutLabs[row].first) << what;
-            EXPECT_EQ(pairs[row].at("CUT_OVER"), c.classes[cutLabs[row].second]) << what << " " << cutLabs[row].first;
+            if (cutLabs[row].second >= 0)
+                EXPECT_EQ(pairs[row].at("CUT_OVER"), c.classes[cutLabs[row].second]) << what << " " << cutLabs[row].first;
             EXPECT_FALSE(pairs[row].at("sym_Over").empty()) << what << " " << cutLabs[row].first;
+        }
+        // The multi-grade reports: six copies, and the laboratory-pair report's own query
+        // lists all eight pairs.
+        EXPECT_EQ(t.reportRow("Roundcutsym_6")["CUT_LAB"], "HRD HA") << what;
+        const auto listed = t.reportRows(reportQuery(t.home() / "Report" / "Brilliant_LabPairs.rpt", "pairs"));
+        ASSERT_EQ(listed.size(), 8u) << what;
+        for (int row = 0; row < 8; ++row) {
+            EXPECT_EQ(listed[row].at("PAIR"), std::to_string(row + 1)) << what;
+            EXPECT_EQ(listed[row].at("CUT_LAB"), cutLabs[row].first) << what;
         }
         // Without the option no border check ran and no "Grade.txt" was started.
         EXPECT_TRUE(t.reportRows("Select * from BorderLine").empty()) << what;
@@ -155,6 +197,10 @@ TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
     const Case cases[] = {
         {"oval", "oval.txt", "", false, "FancyRoundCutSym 101 IGI/IGI: cut Excellent, symmetry Excellent",
          "IGI_CUT_Over=Excellent\r\n"},
+        {"oval in lower case", "oval.txt", "oval", false,
+         "FancyRoundCutSym 101 IGI/IGI: cut Excellent, symmetry Excellent", "IGI_CUT_Over=Excellent\r\n"},
+        {"princess", "princess.txt", "", false, "PrinceCutSym 101 IGI/IGI: cut Excellent, symmetry Excellent",
+         "IGI_CUT_Over=Excellent\r\n"},
         {"semi-polished type", "older_generation.txt", "SemiPolish", false,
          "Not graded: the run ends for a SemiPolish export", nullptr},
         {"rough type", "older_generation.txt", "Rough", false, "Not graded: the run ends for a Rough export", nullptr},
@@ -187,6 +233,47 @@ TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
     rough.write("ROUGH_RECUT.txt", rough.read("Test.txt"));
     rough.road();
     EXPECT_EQ(rough.reportRow("Round1")["STONE_ID"], "SAMPLE-001");
+}
+
+// An export without its smallest and largest diameter: nothing relative to the diameter
+// can be measured, so the stone's GIA symmetry is the worst grade, in the symmetry table
+// of the GIA pair and in the GIA cut grade alike, never the best.
+TEST(GradingRoad, WithoutTheExtremeDiametersSymmetryIsPoor) {
+    const std::string poorSymmetry = "GIA-P";  // GIA's worst symmetry class
+    GradedHome t("older_generation.txt");
+    std::string text = t.read("Test.txt");
+    for (const char* key : {"\r\nDIAMETER_MM_MIN=", "\r\nDIAMETER_MM_MAX="}) {
+        const auto at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        text.erase(at, text.find('\r', at + 2) - at);
+    }
+    t.write("Test.txt", text);
+    t.road();
+    const auto pairs = t.reportRows("Select CUT_LAB, CUT_OVER, sym_Over from RoundCutSym where CUT_LAB='GIA'");
+    ASSERT_EQ(pairs.size(), 1u);
+    EXPECT_EQ(pairs[0].at("sym_Over"), poorSymmetry);
+    EXPECT_EQ(t.program.symmetry.SymGrade.toNumber(), 4);
+    std::ostringstream report, errors;
+    printRunReport(t.program, report, errors);
+    EXPECT_NE(report.str().find("RoundCutSym 101 GIA/GIA: cut " + pairs[0].at("CUT_OVER") + ", symmetry " +
+                                poorSymmetry + "\n"),
+              std::string::npos)
+        << report.str();
+}
+
+// A steep pavilion with a medium girdle on the installed GIA grid (the newer export
+// generation gives the GIA-rounded values directly): table 57, crown 35.5, pavilion 41.6 and a
+// 3.5 % girdle, a combination GIA grades Excellent. The total depth of the grid's girdle step
+// alone (63.2) would make it Very Good; the stones that step stands for measure 63.0 to 63.5.
+TEST(GradingRoad, ASteepPavilionWithAMediumGirdleIsGiaExcellent) {
+    GradedHome t("newer_generation.txt");
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"TABLE_SIZE_GIA", "57"}, {"CROWN_ANGLE_GIA", "35.5"}, {"PAVILION_ANGLE_GIA", "41.6"},
+             {"GIRDLE_THICKNESS_GIA", "3.5"}, {"STAR_LENGTH_GIA", "50"}})
+        t.setKey(key, value);
+    t.road();
+    EXPECT_EQ(t.reportRow("YK08_GIA")["A_OVERALL"], "GIA-E");
+    EXPECT_EQ(t.tabClass(2), "GIA-E");
 }
 
 // With "Borderline Checking" on and GIA selected the road checks the cut border with the

@@ -263,11 +263,10 @@ TEST(StartupRoad, OtherCuttingTypesGoToTheReportWindow) {
         EXPECT_NE(report.Label_Time.Caption().find("--Tot--"), std::string::npos);
         EXPECT_FALSE(t.window().Visible());
         EXPECT_EQ(t.program.forms.find<Splash_Screen>() != nullptr, unattended);
-        // The shipped class database names no laboratory for the shape: its result row
-        // holds no grade, and the printout says so.
+        // The shipped class database's princess pair grades the stone: a round brilliant's
+        // proportions are a poor princess.
         const auto [code, printed] = t.printout();
-        EXPECT_EQ(code, kMissingGrade);
-        EXPECT_NE(printed.find("\nPrinceCutSym 101 (no laboratory pair): cut missing, symmetry missing\n"),
-                  std::string::npos) << printed;
+        EXPECT_EQ(code, 0) << printed;
+        EXPECT_NE(printed.find("\nPrinceCutSym 101 IGI/IGI: cut Poor, symmetry "), std::string::npos) << printed;
     }
 }

@@ -30,8 +30,17 @@ struct ExportRoadHome : GradedHome {
     }
     // The starter workbook of the program folder, copied into the export folder.
     void starterWorkbook() const {
-        for (const char* name : {"VuvideExport.xls", "VuvideExport.xls.cells"})
-            fs::copy_file(home() / name, out / name, fs::copy_options::overwrite_existing);
+        fs::copy_file(home() / "VuvideExport.xls", out / "VuvideExport.xls", fs::copy_options::overwrite_existing);
+    }
+    // An export workbook as a spreadsheet program saves it (tests/fixtures/workbook_made_elsewhere:
+    // shared strings with rich text, dates under formats of its own, a second sheet), with
+    // one stone in row 2, packed into the export folder.
+    void workbookMadeElsewhere() const {
+        const fs::path parts = fs::path(FACETRIX_SOURCE_DIR) / "tests" / "fixtures" / "workbook_made_elsewhere";
+        const auto r = facetrix::testing::runProcess(
+            {"/bin/sh", "-c", "cd '" + parts.string() + "' && zip -q -X -r '" + (out / "VuvideExport.xls").string() + "' ."},
+            {}, std::chrono::seconds(20));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
     }
     // Opens the window from the menu (a modal window: the steps run inside its loop),
     // picks the export folder and the layout, and presses Enter in the stone-id box. A
@@ -123,7 +132,7 @@ TEST(StoneDataExportRoad, ColLayoutAppendsTheTemplatesLinesAfterTheGradeLines) {
     EXPECT_LT(added.find("GIRDLE_TYPE_DEV="), items) << "the grade lines come first";
 }
 
-TEST(StoneDataExportRoad, WithoutAnExportWorkbookNothingIsAppended) {
+TEST(StoneDataExportRoad, AFailedExportAppendsNothingAndItsRetryAppendsOnce) {
     ExportRoadHome t;  // the export folder holds no workbook
     const std::string before = t.read("Test.txt");
     t.exportStone("Row", "N-1");
@@ -131,6 +140,37 @@ TEST(StoneDataExportRoad, WithoutAnExportWorkbookNothingIsAppended) {
     EXPECT_TRUE(t.openAfterEnter) << "the window stays open for another try";
     EXPECT_EQ(t.read("Test.txt"), before);
     EXPECT_FALSE(fs::exists(t.out / "VuvideExport.xls"));
+
+    // The workbook put in place, the same stone exported again: one block of grade lines.
+    t.starterWorkbook();
+    t.exportStone("Row", "N-1");
+    EXPECT_EQ(t.dialogs.prompts().size(), 1u) << t.dialogs.prompts().back();
+    // The deviation lines open each export's block, once.
+    const std::string added = "\n" + t.read("Test.txt").substr(before.size());
+    size_t blocks = 0;
+    for (auto at = added.find("\nGIRDLE_TYPE_DEV="); at != std::string::npos; at = added.find("\nGIRDLE_TYPE_DEV=", at + 1))
+        ++blocks;
+    EXPECT_EQ(blocks, 1u) << added;
+}
+
+TEST(StoneDataExportRoad, AWorkbookMadeElsewhereIsReadAndKeepsItsRows) {
+    ExportRoadHome t;
+    t.workbookMadeElsewhere();
+    t.exportStone("Row", "R-9");
+    EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
+    EXPECT_FALSE(t.openAfterEnter);
+    const std::string sheet = t.part("xl/worksheets/sheet1.xml"), strings = t.part("xl/sharedStrings.xml");
+    // The earlier stone stays in row 2 with its weight and its date and time as dates (a
+    // number under a date format), and the new stone goes below it.
+    for (const char* text : {"STONE ID", "Table %", "EARLIER-1", "R-9"})
+        EXPECT_NE(strings.find(std::string(">") + text + "<"), std::string::npos) << text << "\n" << strings;
+    EXPECT_NE(sheet.find("<c r=\"B2\"><v>0.98</v></c>"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("<c r=\"E2\"><v>57.5</v></c>"), std::string::npos) << sheet;
+    for (const char* date : {"<c r=\"C2\" s=\"", "<c r=\"D2\" s=\"", "<c r=\"C3\" s=\""})
+        EXPECT_NE(sheet.find(date), std::string::npos) << date << "\n" << sheet;
+    EXPECT_NE(sheet.find("<v>45658.4375</v>"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("<c r=\"A3\""), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("<c r=\"B3\"><v>1.01</v></c>"), std::string::npos) << sheet;
 }
 
 }  // namespace

@@ -10,12 +10,13 @@
 namespace facetrix {
 namespace {
 
-TEST(ResultTableMap, FirstItemOfExactlyTheShapeWins) {
+TEST(ResultTableMap, FirstItemOfTheShapeWins) {
     struct Case { const char* map; const char* shape; const char* table; };
     const Case cases[] = {
         {"Brilliant~RoundCutSym\r\nOval~FancyRoundCutSym\r\n", "Oval", "FancyRoundCutSym"},
         {"Oval~First\r\nOval~Second\r\n", "Oval", "First"},
-        {"brilliant~RoundCutSym\r\n", "Brilliant", ""},
+        {"brilliant~RoundCutSym\r\n", "Brilliant", "RoundCutSym"},  // names match whatever their case
+        {"Oval~FancyRoundCutSym\r\n", "OVAL", "FancyRoundCutSym"},
         {"Brilliant\r\nOval~X\r\n", "Brilliant", ""},
         {"Brilliant~RoundCutSym,Pear~FancyRoundCutSym", "Pear", "FancyRoundCutSym"},
         {"\"Square, Radiant~PrinceCutSym\"\r\n", "Square, Radiant", "PrinceCutSym"},
@@ -30,13 +31,14 @@ TEST(ResultTableMap, FirstItemOfExactlyTheShapeWins) {
     EXPECT_THROW(resultTableFor(folder.path() / "missing.txt", "Brilliant"), vb::Failure);
 }
 
-TEST(ShapeTables, ByShapeNameExactly) {
-    EXPECT_EQ(shapeTablesFor("Brilliant"),
-              (std::vector<std::string>{"Round1", "Round2", "Round3", "Round4", "Round5", "Round6", "Round7"}));
-    for (const char* fancy : {"Marquise", "Oval", "Pear", "Heart"})
+TEST(ShapeTables, ByShapeNameWhateverItsCase) {
+    for (const char* round : {"Brilliant", "brilliant"})
+        EXPECT_EQ(shapeTablesFor(round),
+                  (std::vector<std::string>{"Round1", "Round2", "Round3", "Round4", "Round5", "Round6", "Round7"}));
+    for (const char* fancy : {"Marquise", "Oval", "Pear", "Heart", "oval", "HEART"})
         EXPECT_EQ(shapeTablesFor(fancy),
                   (std::vector<std::string>{"FancyRound1", "FancyRound2", "FancyRound3", "FancyRound4"}));
-    for (const char* other : {"Square Radiant", "oval", ""}) {
+    for (const char* other : {"Square Radiant", "Ovals", ""}) {
         const auto tables = shapeTablesFor(other);
         ASSERT_EQ(tables.size(), 11u) << other;
         EXPECT_EQ(tables.front(), "Prince1");

@@ -121,9 +121,13 @@ TEST(GradeExport, TheInstalledPairsOfARoundStone) {
     std::vector<std::string> serials;
     for (size_t at = text.find("SERIAL="); at != std::string::npos; at = text.find("SERIAL=", at + 1))
         serials.push_back(text.substr(at, text.find('\r', at) - at));
-    const std::vector<std::string> expected = {"SERIAL=GIA_101",  "SERIAL=GIA_101", "SERIAL=AGS_102",
-                                               "SERIAL=GIA_102",  "SERIAL=IGI_103", "SERIAL=IGI_103",
-                                               "SERIAL=USERLAB_104", "SERIAL=OPT.SYM_104"};
+    // One pair per cut laboratory; the Hearts & Arrows block has no serial line, and the AGS
+    // Gold and HRD 2009 blocks write theirs with a second "=".
+    const std::vector<std::string> expected = {
+        "SERIAL=GIA_101",     "SERIAL=GIA_101",     "SERIAL=AGS_102",        "SERIAL=GIA_102",
+        "SERIAL=IGI_103",     "SERIAL=IGI_103",     "SERIAL=USERLAB_104",    "SERIAL=OPT.SYM_104",
+        "SERIAL=AGSGOLD_=105", "SERIAL=GIA_105",    "SERIAL=OPT.SYM_106",    "SERIAL=HRD2009_=107",
+        "SERIAL=IGI_107",     "SERIAL=IIDGR_108",   "SERIAL=GIA_108"};
     EXPECT_EQ(serials, expected) << text;
     EXPECT_NE(text.find("IGI_CUT_Over="), std::string::npos);
 }

@@ -349,7 +349,7 @@ TEST(StoneDataGradeLines, ThePatternGradeLineIsWrittenEvenWithoutAGrade) {
     }
 }
 
-// The program's own workbooks: real spreadsheet files beside their kept cells.
+// Real spreadsheet files, read and written by the program's workbook layer.
 struct RealWorkbook : StoneProgram {
     std::filesystem::path out = root.path() / "out";
     std::filesystem::path book = out / "VuvideExport.xls";
@@ -408,7 +408,7 @@ TEST(StoneDataWorkbook, AnExportThatWritesNoWorkbookAppendsNothing) {
     const Case cases[] = {
         {"no workbook", [](RealWorkbook& t) { std::filesystem::remove(t.book); }},
         {"no template", [](RealWorkbook& t) { std::filesystem::remove(t.home() / "Template_GIA.xls"); }},
-        {"a workbook this program cannot read",
+        {"a file that is no workbook",
          [](RealWorkbook& t) { std::ofstream(t.book, std::ios::binary) << "made elsewhere"; }},
         {"no export folder", [](RealWorkbook& t) { t.window().TxtExport.setText((t.out / "gone").string()); }},
     };

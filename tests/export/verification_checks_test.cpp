@@ -164,11 +164,13 @@ TEST(MasterStoneCheck, WritesEachRowsMeasurementAndVerdictInPlace) {
 }
 
 TEST(MasterStoneCheck, TheMessageFollowsTheFailureCount) {
-    struct Case { int failing; const char* start; };
-    const Case cases[] = {{0, "Congratulations !!!"}, {3, "Sorry !!!"}, {4, "Please contact"}};
+    // The cutting type names the shape whatever its letter case.
+    struct Case { int failing; const char* start; const char* cuttingType; };
+    const Case cases[] = {{0, "Congratulations !!!", "Brilliant"}, {3, "Sorry !!!", "Brilliant"},
+                          {4, "Please contact", "Brilliant"}, {0, "Congratulations !!!", "BRILLIANT"}};
     for (const auto& c : cases) {
         MasterProgram t;
-        t.scan("Brilliant");
+        t.scan(c.cuttingType);
         std::vector<std::vector<std::string>> rows;
         for (int i = 0; i < 5; ++i) rows.push_back({"DIAMETER_MM", i < c.failing ? "7" : "6.5", "0.1"});
         t.makeMaster(rows);
@@ -180,7 +182,7 @@ TEST(MasterStoneCheck, TheMessageFollowsTheFailureCount) {
 }
 
 TEST(MasterStoneCheck, RefusesAStoneThatIsNotBrilliantAndLeavesTheTable) {
-    for (const char* cuttingType : {"brilliant", "Oval", ""}) {
+    for (const char* cuttingType : {"Brilliant cut", "Oval", ""}) {
         MasterProgram t;
         if (*cuttingType) t.scan(cuttingType);
         t.makeMaster({{"DIAMETER_MM", "6.5", "0.25"}});

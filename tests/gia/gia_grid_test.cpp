@@ -85,6 +85,15 @@ TEST(GiaGrid, ShippedGridGradesTheReferenceStones) {
         {"steep pavilion 41.6, crown 34.5", 58, 34.5, 41.6, 55, 80, 2.5f, '1'},
         {"steep pavilion 41.6, crown 35", 57, 35, 41.6, 50, 80, 3.0f, '1'},
         {"steep pavilion 41.6, crown 35.5", 57, 35.5, 41.6, 50, 80, 3.0f, '1'},
+        // The girdle step stands for girdles a quarter percent either side: the total
+        // depth is bounded at its thin end (63.0 here, 63.2 at the step itself) ...
+        {"steep pavilion 41.6, crown 35.5, medium girdle", 57, 35.5, 41.6, 50, 80, 3.5f, '1'},
+        {"steep pavilion 41.2, crown 35.5, slightly thick girdle", 57, 35.5, 41.2, 50, 80, 4.0f, '1'},
+        // ... and a cell whose thin end is past the bound stays below Excellent.
+        {"steep pavilion 41.6, crown 35, slightly thick girdle", 57, 35, 41.6, 50, 80, 4.0f, '2'},
+        {"steep pavilion 41.4, crown 35.5, slightly thick girdle", 57, 35.5, 41.4, 50, 80, 4.0f, '2'},
+        // A shallow stone the same way: 57.3 at the step, 57.6 at its thick end.
+        {"shallow total depth, thin girdle", 61, 32.5, 40.6, 50, 80, 2.0f, '1'},
     };
     for (const auto& c : cases) {
         const auto offset = giaGridOffset(giaAxisIndex(a.table, c.table), giaAxisIndex(a.crown, c.crown),

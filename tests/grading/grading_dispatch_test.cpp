@@ -46,7 +46,7 @@ struct Grading : TempProgram {
 };
 
 TEST(FindClass, OnlyABrilliantIsGraded) {
-    for (const char* type : {"Rough", "brilliant"}) {
+    for (const char* type : {"Rough", "Brilliant cut"}) {
         Grading g(false);
         g.program.app.CuttingType = type;
         g.w().TeBox[2].setBackColor(forms::rgb(255, 0, 0));
@@ -73,14 +73,15 @@ TEST(FindClass, TheFastOptionDecidesWhichGradersRun) {
     }
 }
 
-// GIA grades the rounded set; IIDGR the measured set when it is selected, else what it
-// finds; the routine leaves the measured values behind unless the values are typed.
+// GIA grades the rounded set, IIDGR (as every other laboratory) the measured set, whatever
+// the boxes showed before; the routine leaves the measured values behind unless the values
+// are typed.
 TEST(FindClass, GiaGradesTheRoundedValuesAroundItsCall) {
     struct Case { int16_t lab; const char* starBefore; int manual; const char* giaStar; const char* iidgrStar;
                   const char* starAfter; };
     const Case cases[] = {
         {7, "50.1", 0, "50", "50.1", "50.1"},
-        {2, "50", 0, "50", "50", "50.1"},  // the "GIA Values" view on: IIDGR grades what it finds
+        {2, "50", 0, "50", "50.1", "50.1"},  // the "GIA Values" view on
         {0, "51.3", 1, "51.3", "51.3", "51.3"},
     };
     for (const Case& c : cases) {

@@ -66,7 +66,7 @@ TEST(MnuLoadHPData_Click, CarbonTagOnlyFromTheMenu) {
     EXPECT_EQ(mainwin::windowCaption(o.program), "Tarvo Facetrix-Stone_ID= CB7_1-.txt-[L]");
 }
 
-TEST(MnuLoadHPData_Click, CancelOrAnUnfitNameKeepsThePreviousStone) {
+TEST(MnuLoadHPData_Click, CancelKeepsThePreviousStoneAnUnfitNameTakesTheExportsId) {
     Opening o;
     MnuLoadHPData_Click(o.program);
     EXPECT_EQ(o.t.dialogs.prompts(), std::vector<std::string>{"You cancelled "});
@@ -76,7 +76,8 @@ TEST(MnuLoadHPData_Click, CancelOrAnUnfitNameKeepsThePreviousStone) {
     o.program.input.StoneIdWithCounter = "OLD_1-.txt";
     o.t.dialogs.answerOpenFile(o.archived("nodash.txt", kSamples / "older_generation.txt").string());
     MnuLoadHPData_Click(o.program);
-    EXPECT_EQ(o.program.input.StoneIdWithCounter, "OLD_1-.txt");
+    EXPECT_EQ(o.program.input.StoneIdWithCounter, "");
+    EXPECT_EQ(mainwin::stoneIdCaption(o.program), "Stone_ID= SAMPLE-001");
     EXPECT_TRUE(o.program.input.StoneLoaded);
 }
 

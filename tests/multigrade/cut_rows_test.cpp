@@ -253,18 +253,22 @@ protected:
     }
 };
 
-TEST_F(IidgrRowTest, TheShownGradeStandsUntilTheRecutSearchDrivesTheStone) {
-    program.forms.get<frmgrading>(program).FinalGrade.setCaption("Shown Grade");
-    program.input.FacetWareValuesSet = false;
-    GradeCutIIDGR(program, 101);
-    EXPECT_EQ(cell("CUT_LAB"), "IIDGR");
-    EXPECT_EQ(cell("CUT_OVER"), "Shown Grade");
-    EXPECT_EQ(cell("CUT_TABLE_PC"), shared().TBCClass);
-
-    program.input.FacetWareValuesSet = true;
-    GradeCutIIDGR(program, 102);
+// The row carries IIDGR's own grade whatever the main window shows, before and while
+// the recut search drives the stone.
+TEST_F(IidgrRowTest, TheRowTakesIidgrsOwnGradeNotTheShownOne) {
+    program.forms.get<frmgrading>(program).FinalGrade.setCaption("0 Ideal");
     MainIIDGR fresh(program);
-    EXPECT_EQ(cell("CUT_OVER", 102), giaGrade(fresh, "56"));
+    const std::string own = giaGrade(fresh, "56");
+    ASSERT_FALSE(own.empty());
+    int rid = 101;
+    for (const bool recutDriven : {false, true}) {
+        program.input.FacetWareValuesSet = recutDriven;
+        GradeCutIIDGR(program, rid);
+        EXPECT_EQ(cell("CUT_LAB", rid), "IIDGR");
+        EXPECT_EQ(cell("CUT_OVER", rid), own) << recutDriven;
+        EXPECT_EQ(cell("CUT_TABLE_PC", rid), shared().TBCClass);
+        ++rid;
+    }
 }
 
 TEST_F(IidgrRowTest, AMatchingCombinationNamesTheGradeByTheNearestHalfOfTheGirdle) {

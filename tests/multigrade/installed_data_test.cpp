@@ -80,7 +80,8 @@ TEST_F(MultigradeTest, TheImportedStoneIsGradedUnderEveryPairOfItsShape) {
     EXPECT_EQ(cell("CUT_OVER"), grade);
 
     MULTIGRADE(program);
-    EXPECT_EQ(cutLabs(), (std::vector<std::string>{"GIA", "AGS", "IGI", "USERLAB"}));
+    // One pair per cut laboratory; the fixed laboratories' rows carry their display names.
+    EXPECT_EQ(cutLabs(), (std::vector<std::string>{"GIA", "AGS", "IGI", "USERLAB", "AGS GOLD", "HRD HA", "HRD-2009", "IIDGR"}));
     EXPECT_NE(cell("CUT_OVER", 101), "");
     EXPECT_EQ(cutLabs("Roundcutsym_2"), std::vector<std::string>{"AGS"});
     EXPECT_EQ(cell("CUT_OVER", 102, "Roundcutsym_2"), grade);

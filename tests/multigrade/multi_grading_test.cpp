@@ -23,21 +23,21 @@ TEST_F(MultiGradingTest, EveryPairOfTheShapeGetsItsRowAndTheCopiesTakeTheFirstRo
     choosePair("HRD-HA", "IGI");
     GetCutSymGradeIvro(program);
     MULTIGRADE(program);
-    EXPECT_EQ(rids(), (std::vector<int>{101, 102, 103, 104}));
-    EXPECT_EQ(cutLabs(), (std::vector<std::string>{"GIA", "AGS", "IGI", "USERLAB"}));
+    const std::vector<int> eight = {101, 102, 103, 104, 105, 106, 107, 108};
+    EXPECT_EQ(rids(), eight);
+    EXPECT_EQ(cutLabs(), (std::vector<std::string>{"GIA", "AGS", "IGI", "USERLAB", "AGS GOLD", "HRD HA", "HRD-2009", "IIDGR"}));
     EXPECT_EQ(cell("SYM_LAB", 104), "OPT.SYM");
     EXPECT_NE(cell("CUT_OVER", 101), "(null)");
     EXPECT_NE(cell("Sym_CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", 104), "(null)");
-    EXPECT_EQ(program.multigrade.CurrentGradeRid, 105);
+    EXPECT_EQ(program.multigrade.CurrentGradeRid, 109);
     EXPECT_TRUE(program.multigrade.LabPairRecordset.isEOF());
-    for (int n = 1; n <= 4; ++n)
+    for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(rids("Roundcutsym_" + std::to_string(n)), std::vector<int>{100 + n}) << n;
     EXPECT_EQ(cell("CUT_LAB", 102, "Roundcutsym_2"), "AGS");
-    EXPECT_TRUE(rids("Roundcutsym_5").empty());
 
     // A second run replaces the rows instead of adding a second set.
     MULTIGRADE(program);
-    EXPECT_EQ(rids(), (std::vector<int>{101, 102, 103, 104}));
+    EXPECT_EQ(rids(), eight);
 }
 
 TEST_F(MultiGradingTest, PairsBeyondTheSixthAreGradedButNotCopied) {

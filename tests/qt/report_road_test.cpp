@@ -90,7 +90,9 @@ TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
 INSTANTIATE_TEST_SUITE_P(Roads, ReportRoad,
                          ::testing::Values(Road{"Brilliant", "older_generation.txt", "Brilliant", "SAMPLE-001",
                                                 "RoundCutSym", "GIA"},
-                                           Road{"Oval", "oval.txt", "Oval", "SAMPLE-OVAL", "FancyRoundCutSym", "IGI"}),
+                                           Road{"Oval", "oval.txt", "Oval", "SAMPLE-OVAL", "FancyRoundCutSym", "IGI"},
+                                           Road{"Princess", "princess.txt", "Princess", "SAMPLE-PRINCESS",
+                                                "PrinceCutSym", "IGI"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,8 +116,12 @@ std::vector<std::string> layoutFaults(forms::Form& form, qt::QtWindowHost& host)
         if (!w || !w->isVisibleTo(window) || w->width() == 0 || w->height() == 0 || hiddenBehindFrame(*w)) continue;
         const bool decoration = dynamic_cast<forms::Line*>(control) || dynamic_cast<forms::Shape*>(control);
         std::string name = control->Name();
-        if (control->Index() >= 0) name.append("(").append(std::to_string(control->Index())).append(")");
-        shown.push_back({std::move(name), w, decoration});
+        if (control->Index() >= 0) {
+            name += '(';
+            name += std::to_string(control->Index());
+            name += ')';
+        }
+        shown.push_back({name, w, decoration});
     }
     for (const Shown& s : shown) {
         const int needed = roomNeeded(*s.widget);
@@ -268,6 +273,24 @@ TEST_F(WindowFit, TheRecutPanelShowsItsCandidatesWhole) {
     QApplication::processEvents();
     EXPECT_EQ(joined(layoutFaults(main, host)), "");
     picture(main, "frmgrading_recut.png");
+}
+
+// The DNA check pressed on the shown main window: its verdict is read whole beside the
+// button and its marker is filled with the verdict's colour (yellow pass, red fail).
+TEST_F(WindowFit, TheDnaVerdictIsShownWholeWithItsMarkerFilled) {
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Show();
+    QApplication::processEvents();
+    main.cmd_DNA.click();
+    QApplication::processEvents();
+    const std::string verdict = main.dna_label.Caption();
+    ASSERT_TRUE(verdict == "TEST PASS" || verdict == "TEST FAIL") << verdict;
+    EXPECT_EQ(joined(layoutFaults(main, host)), "");
+    QWidget* marker = host.widget(main.Shape1);
+    ASSERT_NE(marker, nullptr);
+    const QImage picture = marker->grab().toImage();
+    const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    EXPECT_EQ(centre, verdict == "TEST PASS" ? QColor(255, 255, 0) : QColor(255, 0, 0)) << centre.name().toStdString();
 }
 
 TEST_F(WindowFit, EveryOtherWindowShowsEveryCaptionWhole) {

@@ -12,7 +12,7 @@ namespace {
 using testing::RecutProgram;
 
 TEST(AutoGrade, RefusesAStoneTheExportDoesNotNameBrilliant) {
-    for (const char* keys : {"", "CUTTING_TYPE=brilliant\r\n", "CUTTING_TYPE=Oval\r\n"}) {
+    for (const char* keys : {"", "CUTTING_TYPE=Brilliants\r\n", "CUTTING_TYPE=Oval\r\n"}) {
         RecutProgram r;
         r.writeExport(keys);
         r.P[36] = "Oval";

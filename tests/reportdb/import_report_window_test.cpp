@@ -208,7 +208,7 @@ TEST(ReportWindowImport, TheShapeComesFromTheLastCuttingTypeLine) {
     };
     const Case cases[] = {
         {"", {"CUTTING_TYPE=Brilliant"}, "Round1"},
-        {"", {"CUTTING_TYPE=brilliant"}, "Prince1"},
+        {"", {"CUTTING_TYPE=brilliant"}, "Round1"},  // the shape whatever its letter case
         {"", {"CUTTING_TYPE=Brilliant "}, "Prince1"},
         {"", {}, "Prince1"},
         {"Oval", {}, "FancyRound1"},

@@ -23,7 +23,8 @@ struct RecutCandidates : ReportDb {
 TEST_F(RecutCandidates, TheCandidateColumnReachesItsTableWithTheWindowsGrades) {
     con.execute("INSERT INTO YK08_AutoGrade_2 (RID, RCT_GIA_FW_GRD1, RCT_STONE_ID) VALUES (5, '3.5', 'old')");
     window().Table.setCaption("EX");
-    window().NRminDesc.setCaption("THIN");
+    window().NRminDesc.setCaption("ANOTHER LABORATORY'S WORD");
+    program.gia.GIAEngine(program).NarrowMinDesc = "THIN";
     program.gia.igClass = "Excellent";
     int16_t column = 2;
     SetDBData_Ivro(program, "YK08_AutoGrade_2", "RCT_", column);

@@ -64,7 +64,11 @@ TEST_F(StoneRecord, ColumnsTakeTheirSources) {
     auto& w = window();
     w.Deduction.setCaption("Spread VG");
     w.Lower.setCaption("Lower EX");
-    w.NRminDesc.setCaption("THIN");
+    // The girdle words of the GIA block are the GIA engine's, not those the window shows.
+    w.NRminDesc.setCaption("ANOTHER LABORATORY'S WORD");
+    w.GirdleDesc.setCaption("THIN - SLIGHTLY THICK");
+    program.gia.GIAEngine(program).NarrowMinDesc = "THIN";
+    program.gia.GIAEngine(program).FinalGrdDesc = "THIN - MEDIUM";
     w.BZavgDesc.setCaption("MEDIUM");
     w.aSYM.setText("Very Good");
     w.FWTht.setText("61.9");
@@ -96,7 +100,8 @@ TEST_F(StoneRecord, ColumnsTakeTheirSources) {
         {"ACT_GIA_GIRDLE_BEZEL_MIN_GRADE", "-"},
         {"ACT_GIA_GIRDLE_BEZEL_DESCRIPTION", "MEDIUM"},
         {"ACT_GIA_GIRDLE_NARROW_MIN_DESCRIPTION", "THIN"},
-        {"ACT_GIA_GIRDLE_NARROW_MAX_DESCRIPTION", "-"},
+        {"ACT_GIA_GIRDLE_NARROW_MAX_DESCRIPTION", ""},
+        {"ACT_GIA_FINAL_GIRDLE_DESCRIPTION", "THIN - MEDIUM"},
         {"ACT_GIA_SPREAD", "Spread VG"},
         {"ACT_GIA_DEDUCTION", "-"},
         {"ACT_GIA_SYMMETRY_GRADE", "Very Good"},

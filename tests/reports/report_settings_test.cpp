@@ -53,11 +53,12 @@ TEST(ReportSettingsWindow, OpensOnTheStoneShapeWithItsFilesAndTheWholeFolder) {
     EXPECT_EQ(t.listOf(s.cboZoom[11]).size(), 8u);
 }
 
-TEST(ReportSettingsWindow, PicksPolishForAnUnknownOrMiscasedShape) {
-    for (const char* cutting : {"OVAL", "Blob"}) {
+TEST(ReportSettingsWindow, PicksTheShapeWhateverItsCaseAndPolishForAnUnknownOne) {
+    struct Case { const char* cutting; const char* entry; };
+    for (const Case c : {Case{"OVAL", "Oval"}, Case{"Blob", "Polish"}}) {
         SettingsHome t;
-        t.exportWith({{"CUTTING_TYPE", cutting}});
-        EXPECT_EQ(t.settings().cboCutting.Text(), "Polish") << cutting;
+        t.exportWith({{"CUTTING_TYPE", c.cutting}});
+        EXPECT_EQ(t.settings().cboCutting.Text(), c.entry) << c.cutting;
     }
     SettingsHome semi;
     semi.exportWith({{"CUTTING_TYPE", "Oval"}});

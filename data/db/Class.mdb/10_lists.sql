@@ -10,11 +10,19 @@ INSERT INTO "Cutlab" ("Lab", "shape") VALUES
 INSERT INTO "symlab" ("Lab", "shape") VALUES
   ('GIA', 'Brilliant'), ('IGI', 'Brilliant'), ('OPT.SYM', 'Brilliant');
 
+-- Every cut laboratory once, each with a symmetry laboratory: the engines' own laboratories
+-- with GIA's symmetry table, HRD Hearts & Arrows with the optical symmetry (an optical
+-- judgement of the pattern), HRD 2009 with IGI's measured-deviation rules. The multi-grade
+-- copies take the first six rows; the reports read the rest from the result table.
 INSERT INTO "MultiData" ("Shape", "CutLab", "SymLab") VALUES
   ('Brilliant', 'GIA', 'GIA'),
   ('Brilliant', 'AGS', 'GIA'),
   ('Brilliant', 'IGI', 'IGI'),
-  ('Brilliant', 'USERLAB', 'OPT.SYM');
+  ('Brilliant', 'USERLAB', 'OPT.SYM'),
+  ('Brilliant', 'AGSGOLD', 'GIA'),
+  ('Brilliant', 'HRD-HA', 'OPT.SYM'),
+  ('Brilliant', 'HRD-2009', 'IGI'),
+  ('Brilliant', 'IIDGR', 'GIA');
 
 -- Scan-export keys, read from the shape's data tables. IGI grades the first seven;
 -- a laboratory without ranges for a parameter leaves it "-" and uncounted.

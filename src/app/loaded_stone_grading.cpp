@@ -1,0 +1,51 @@
+// The grading of a stone just read into the main window.
+
+#include "app/loaded_stone_grading.h"
+
+#include <algorithm>
+
+#include "forms/windows/frmgrading.h"
+#include "grading/gia_value_switch.h"
+#include "grading/grading_dispatch.h"
+#include "program.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
+namespace facetrix {
+
+using vb::step;
+
+namespace {
+
+// The first GIA grading of the stone, from the GIA tab, unless the grade panel shows GIA.
+void rememberStartGiaGrade(Program& program) {
+    auto& app = program.app;
+    auto& w = program.forms.get<frmgrading>(program);
+    if (w.FinalGrade.Caption() == "GIA") return;
+    // The class after the tab's line break; the break itself is not part of it.
+    std::string text = vb::Mid(w.ScLabo[2].Caption(), 4);
+    std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
+    app.StartGiaClass = vb::Trim(text);
+    app.StartGiaSerial = program.gia.GiaCutSerial;
+}
+
+}  // namespace
+
+void gradeLoadedStone(Program& program) {
+    step([&] { TbPic_Click(program, program.grading.CutLabIndex); });
+    keepLoadedStone(program);
+}
+
+void keepLoadedStone(Program& program) {
+    auto& input = program.input;
+    step([&] {
+        for (std::size_t i = 0; i < input.ActualParams.size(); ++i) {
+            input.ActualParams.at(i) = input.StoneParams.at(i);
+            input.RecutParams.at(i) = input.StoneParams.at(i);
+        }
+    });
+    step([&] { rememberStartGiaGrade(program); });
+    step([&] { Gia_valu_Click(program); });
+}
+
+}  // namespace facetrix

@@ -1,0 +1,16 @@
+// The end of an operator's edit of the stone.
+
+#include "grading/stone_edit.h"
+
+#include "program.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+void stoneEdited(Program& program) {
+    if (!program.input.StoneLoaded) return;
+    program.input.StoneEdited = true;
+    if (program.grading.ShowEditedStone) vb::step([&] { program.grading.ShowEditedStone(program); });
+}
+
+}  // namespace facetrix

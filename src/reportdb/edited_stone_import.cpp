@@ -1,0 +1,41 @@
+// The imported stone tables brought up to the edited stone.
+
+#include "reportdb/edited_stone_import.h"
+
+#include <string>
+
+#include "input/scan_export_reader.h"
+#include "platform/db/recordset.h"
+#include "program.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+void importEditedStone(Program& program) {
+    auto& con = program.common.ReportConnection;
+    if (!con.isOpen()) return;
+    program.input.EditsImported = true;
+    const auto& P = program.input.StoneParams;
+    for (int n = 1; n <= 7; ++n) {
+        const std::string table = "Round" + std::to_string(n);
+        if (!con.hasTable(table)) continue;
+        vb::step([&] {
+            db::Recordset rs;
+            rs.open(con, "Select * from " + con.checkedTable(table));
+            if (rs.isEOF()) return;
+            bool changed = false;
+            for (const StoneParamKey& key : stoneParamKeys()) {
+                const std::string& value = P.at(static_cast<std::size_t>(key.index));
+                if (value == "-" || value.empty()) continue;
+                for (const std::string& column : rs.fieldNames())
+                    if (column == key.key) {
+                        vb::step([&] { rs.setField(column, value); });
+                        changed = true;
+                    }
+            }
+            if (changed) rs.update();
+        });
+    }
+}
+
+}  // namespace facetrix

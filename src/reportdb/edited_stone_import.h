@@ -1,0 +1,16 @@
+// The imported stone tables of a round stone brought up to the stone as the main window
+// shows it, after the operator edited its values: the laboratory pairs grade those
+// tables, so their rows then grade the stone the window grades.
+#pragma once
+
+namespace facetrix {
+
+struct Program;
+
+// Every column of "Round1" to "Round7" named by an export key takes the stone's value of
+// that key ("-", a missing value, leaves the column as imported). Runs on the shared
+// ReportConnection; a table or value that cannot be written is left as it was. A later
+// import of the working export is followed by this again until the next stone is read.
+void importEditedStone(Program& program);
+
+}  // namespace facetrix

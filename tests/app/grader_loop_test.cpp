@@ -1,0 +1,165 @@
+// The grader's loop on the main window: a second stone opened through the menu, then an
+// edit, then a print. The window, the reports database and the printed page always show
+// the stone the window holds, and agree with the start-up road run on that stone alone.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/scan_export_open.h"
+#include "forms/windows/frmgrading.h"
+#include "graded_home.h"
+#include "grading/grading_dispatch.h"
+#include "reports/report_commands.h"
+#include "reports/report_renderer.h"
+#include "reports/show_report.h"
+
+using namespace facetrix;
+using facetrix::testing::GradedHome;
+using facetrix::testing::kSamples;
+
+namespace {
+
+// Keeps the texts of the last report printed, as a printer would receive them.
+struct CapturingRenderer : reports::ReportRenderer {
+    std::vector<std::string> texts;
+    double diagramTable = 0;  // the table % the proportion diagram draws
+    int prints = 0;
+    void keep(const reports::LaidOutReport& report) {
+        ++prints;
+        texts.clear();
+        for (const auto& page : report.pages)
+            for (const auto& op : page.ops) {
+                if (const auto* text = std::get_if<reports::DrawText>(&op)) texts.push_back(text->text);
+                if (const auto* diagram = std::get_if<reports::DrawDiagram>(&op)) diagramTable = diagram->values.tablePc;
+            }
+    }
+    void writePdf(const reports::LaidOutReport& report, const std::filesystem::path&) override { keep(report); }
+    void writePagesImage(const reports::LaidOutReport&, int, const std::filesystem::path&) override {}
+    bool printerAvailable() override { return true; }
+    reports::PrintResult print(const reports::LaidOutReport& report, bool) override {
+        keep(report);
+        return reports::PrintResult::Printed;
+    }
+    bool shows(const std::string& part) const {
+        for (const auto& text : texts)
+            if (text.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+const char* const kLabTables[] = {"YK08_AGS", "YK08_AGSGOLD", "YK08_GIA", "YK08_HA",
+                                  "YK08_HRD09", "YK08_IGI", "YK08_USERLAB", "YK08_IIDGR"};
+
+// The columns a run stores of its stone, without those that name the road taken.
+std::map<std::string, std::string> stoneRecord(GradedHome& home) {
+    auto row = home.reportRow("YK08_ACTUAL");
+    for (const char* column : {"ACT_Load", "ACT_STONE_ID_label"}) row.erase(column);
+    return row;
+}
+
+// Print as the grader does: once the window's display shows the report.
+void printShownReport(Program& program) {
+    while (displayBusy(program, Display::Main)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Command2_Click(program);
+}
+
+// The sample stone after the start-up road, with a printer that keeps what it printed.
+struct SampleOnTheDesk : GradedHome {
+    CapturingRenderer printer;
+    SampleOnTheDesk() : GradedHome("older_generation.txt") {
+        road();
+        program.reports.renderer = &printer;
+    }
+};
+
+}  // namespace
+
+TEST(GraderLoop, AnOpenedStoneIsShownStoredAndPrintedAsTheRoadWouldAlone) {
+    GradedHome alone("poor_stone.txt");
+    alone.road();
+
+    SampleOnTheDesk run;
+    auto& printer = run.printer;
+    auto& w = run.window();
+    ASSERT_EQ(run.tabClass(0), "0 Ideal");
+
+    run.dialogs.answerOpenFile((kSamples / "poor_stone.txt").string());
+    MnuLoadHPData_Click(run.program);
+
+    EXPECT_NE(w.Caption().find("SAMPLE-POOR"), std::string::npos) << w.Caption();
+    EXPECT_NE(w.Label1_stone_id.Caption().find("SAMPLE-POOR"), std::string::npos) << w.Label1_stone_id.Caption();
+    for (int lab = 0; lab <= 7; ++lab) EXPECT_EQ(run.tabClass(lab), alone.tabClass(lab)) << "tab " << lab;
+    EXPECT_EQ(w.FinalGrade.Caption(), alone.window().FinalGrade.Caption());
+    EXPECT_EQ(stoneRecord(run), stoneRecord(alone));
+    for (const char* table : kLabTables) EXPECT_EQ(run.reportRow(table), alone.reportRow(table)) << table;
+    EXPECT_EQ(run.reportRows("Select * from RoundCutSym order by RID"),
+              alone.reportRows("Select * from RoundCutSym order by RID"));
+
+    printShownReport(run.program);
+    ASSERT_EQ(printer.prints, 1);
+    EXPECT_TRUE(printer.shows("SAMPLE-POOR"));
+    EXPECT_FALSE(printer.shows("SAMPLE-001"));
+    EXPECT_EQ(printer.diagramTable, 68.0);
+    EXPECT_TRUE(printer.shows("GIA-F"));
+}
+
+TEST(GraderLoop, AnEditedStoneIsWhatTheReportsShowAndPrint) {
+    SampleOnTheDesk run;
+    auto& printer = run.printer;
+    auto& w = run.window();
+    ASSERT_EQ(run.tabClass(0), "0 Ideal");
+
+    // The table box typed as a grader types it: focus, the text, then Enter.
+    w.focusMoved(&w.TeBox[2]);
+    w.TeBox[2].userEdit("62", 2);
+    w.keyDown(&w.TeBox[2], 13, 0);
+    ASSERT_EQ(run.program.input.StoneParams[2], "62");
+    const std::string ags = run.tabClass(0), gia = run.tabClass(2);
+    ASSERT_NE(ags, "0 Ideal") << "a 62 % table must cost the AGS grade";
+
+    const auto actual = run.reportRow("YK08_ACTUAL");
+    EXPECT_EQ(actual.at("ACT_TABLE_PC"), "62");
+    EXPECT_EQ(actual.at("ACT_AGS_OVERALL_GRADE"), ags);
+    EXPECT_EQ(run.reportRow("YK08_GIA").at("A_OVERALL"), gia);
+    // Every laboratory pair's row grades the stone its tile grades.
+    const std::map<std::string, int> tabOf = {{"AGS", 0}, {"AGSGOLD", 1}, {"GIA", 2}, {"HRD", 3},
+                                              {"HRD-2009", 4}, {"IGI", 5}, {"USERLAB", 6}, {"IIDGR", 7}};
+    const auto rows = run.reportRows("Select CUT_LAB, CUT_OVER from RoundCutSym order by RID");
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        if (const auto tab = tabOf.find(row.at("CUT_LAB")); tab != tabOf.end()) {
+            EXPECT_EQ(row.at("CUT_OVER"), run.tabClass(tab->second)) << row.at("CUT_LAB");
+        }
+    }
+
+    printShownReport(run.program);
+    ASSERT_EQ(printer.prints, 1);
+    EXPECT_EQ(printer.diagramTable, 62.0);
+    EXPECT_TRUE(printer.shows(ags));
+    EXPECT_FALSE(printer.shows("0 Ideal"));
+}
+
+TEST(GraderLoop, ATileClickShowsTheGradesTheStoneAlreadyHas) {
+    for (const char* sample : {"older_generation.txt", "poor_stone.txt"}) {
+        GradedHome run(sample);
+        run.road();
+        std::vector<std::string> atStart;
+        for (int lab = 0; lab <= 7; ++lab) atStart.push_back(run.tabClass(lab));
+        const auto stored = run.reportRow("YK08_ACTUAL");
+        for (int16_t clicked = 0; clicked <= 7; ++clicked) {
+            ScLabo_Click(run.program, clicked);
+            for (int lab = 0; lab <= 7; ++lab)
+                EXPECT_EQ(run.tabClass(lab), atStart[static_cast<std::size_t>(lab)])
+                    << sample << ": tab " << lab << " after a click on tab " << clicked;
+        }
+        EXPECT_EQ(stored.at("ACT_AGS_OVERALL_GRADE"), atStart[0]) << sample;
+        EXPECT_EQ(run.reportRow("YK08_HA").at("A_OVERALL"), atStart[3]) << sample;
+        EXPECT_EQ(run.reportRow("YK08_IIDGR").at("A_OVERALL"), atStart[7]) << sample;
+    }
+}

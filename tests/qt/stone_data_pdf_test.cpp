@@ -1,0 +1,46 @@
+// The stone-data export window's PDF export on the installed program folder: after the
+// sample stone's start-up road has shown its default report on the main window, Enter in
+// the stone-id box writes that report as "<stone id>.pdf" into the PDF folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/startup_road.h"
+#include "export/stone_data_window.h"
+#include "platform/program_end.h"
+#include "qt/report_drawing.h"
+#include "support/command_output.h"
+#include "support/temp_program.h"
+
+namespace facetrix {
+namespace {
+
+TEST(StoneDataPdf, EnterWritesTheReportShownLastAsPdf) {
+    TempProgram t;
+    for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME)) t.install(entry.path().filename());
+    qt::ReportDrawing drawing{t.program};
+    try {
+        SetR7ProcessStatus::Main(t.program);
+    } catch (const ProgramEnd&) {
+    }
+    ASSERT_FALSE(t.program.reports.ReportFilePath.empty()) << "the road showed its default report";
+
+    const auto out = t.root.path() / "out";
+    std::filesystem::create_directories(out);
+    auto& w = t.program.forms.get<FrmStoneID>(t.program);
+    w.TxtExport.setText(out.string());
+    w.chkDataEx.setValue(0);
+    w.chkPDF.setValue(1);
+    w.txtPDFExport.setText(out.string());
+    w.txtStoneID.setText("P-1");
+    w.keyDown(&w.txtStoneID, 13, 0);
+
+    EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
+    ASSERT_TRUE(std::filesystem::exists(out / "P-1.pdf"));
+    EXPECT_NE(pdfTextOf(out / "P-1.pdf").find("SAMPLE-001"), std::string::npos);
+    EXPECT_FALSE(w.isLoaded()) << "without the data export the window closes after the PDF";
+}
+
+}  // namespace
+}  // namespace facetrix
