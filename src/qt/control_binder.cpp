@@ -66,10 +66,9 @@ void ControlBinder::sync(Property property) {
             QPalette palette = w->palette();
             const QPalette base = QApplication::palette();
             palette.setColor(backRole(), toQColor(c.BackColor(), base));
-            // A disabled control keeps the platform's greyed text, so that it looks disabled.
-            const QColor fore = toQColor(c.ForeColor(), base);
-            palette.setColor(QPalette::Active, foreRole(), fore);
-            palette.setColor(QPalette::Inactive, foreRole(), fore);
+            // The text keeps the platform's disabled colour, so that a disabled control looks it.
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                palette.setColor(group, foreRole(), toQColor(c.ForeColor(), base));
             palette.setColor(QPalette::Disabled, foreRole(), base.color(QPalette::Disabled, foreRole()));
             w->setPalette(palette);
             w->setAutoFillBackground(fillsBackground());
