@@ -123,19 +123,26 @@ void brilliantRoad(Program& program) {
     step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });
 
+    // The automatic recut and the border removal leave their proposal in the stone.
+    bool proposalShown = false;
     if (app.OptAutoRecut == "1") {
         step([&] {
             int16_t exSymmetry = 0;
-            if (mainWindow(program).Command11[0].Enabled()) Command11_Click(program, exSymmetry);
+            if (!mainWindow(program).Command11[0].Enabled()) return;
+            proposalShown = true;
+            Command11_Click(program, exSymmetry);
         });
         step([&] {
-            if (mainWindow(program).Remove_border.Visible() && app.OptAutoRemoveBorder == "1")
-                Remove_border_Click(program);
+            if (!mainWindow(program).Remove_border.Visible() || app.OptAutoRemoveBorder != "1") return;
+            proposalShown = true;
+            RemoveBorderLine(program);
         });
     }
     if (!(app.OptAutoRecutPolish == "1" || (input.SemiPolishedFlag == 1 && app.OptAutoRecut == "1"))) {
         step([&] { Command13_Click(program); });
-        step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
+        // The actual record keeps the stone as loaded, written above with its grades: a
+        // proposal goes into the recut record alone, which the refresh has written.
+        if (!proposalShown) step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     }
 }
 

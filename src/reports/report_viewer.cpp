@@ -71,7 +71,7 @@ void ReportViewer::ViewReport() {
 }
 
 void ReportViewer::setZoom(int percent) {
-    zoom_ = std::clamp(percent, 25, 400);
+    zoom_ = percent == kPageWidth || percent == kWholePage ? percent : std::clamp(percent, 25, 400);
     if (source_ && !shown_.empty()) start();
 }
 
@@ -91,17 +91,28 @@ void ReportViewer::start() {
     discardPending();
     auto definition = source_->sharedDefinition();
     auto content = source_->sharedContent();
-    const int zoom = zoom_;
+    const int zoom = drawnPercent(*definition);
     const std::filesystem::path file = pictureFile(++drawings_);
     drawing_ = file;
     pending_ = std::async(std::launch::async, [definition, content, zoom, file, &renderer] {
-        renderer.writePagesImage(layOut(*definition, *content), zoom, file);
+        renderer.writePagesImage(layOut(*definition, *content, renderer.measure()), zoom, file);
         return file;
     });
     if (!timerOn_) {
         timer_ = program_.forms.loop().startTimer(50, [this] { IsBusy(); });
         timerOn_ = true;
     }
+}
+
+int ReportViewer::drawnPercent(const ReportDefinition& definition) const {
+    if (zoom_ != kPageWidth && zoom_ != kWholePage) return zoom_;
+    // The display's room in pixels (15 twips each), less a scroll bar and the pages' margin,
+    // against the page at 100 % (96 pixels an inch).
+    constexpr double twipsPerPixel = 15, pixelsPerMm = 96 / 25.4, room = 40;
+    const double width = (control_.Width() / twipsPerPixel - room) / (definition.pageWidth * pixelsPerMm);
+    const double height = (control_.Height() / twipsPerPixel - room) / (definition.pageHeight * pixelsPerMm);
+    const double fit = zoom_ == kPageWidth ? width : std::min(width, height);
+    return std::clamp(static_cast<int>(fit * 100), 25, 400);
 }
 
 void ReportViewer::finish() {
