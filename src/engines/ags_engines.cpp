@@ -139,7 +139,10 @@ std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::
             const double d = vb::Val(Diameter);
             if (rec_.isOpen()) rec_.close();
             rec_ = db::Recordset();
-            rec_.open(c, "SELECT source FROM source WHERE Dmin<=? AND dmax>=?", {d, d});
+            if (!vb::step([&] { rec_.open(c, "SELECT source FROM source WHERE Dmin<=? AND dmax>=?", {d, d}); })) {
+                shared_.UnreadTable = "source";
+                return;
+            }
             if (rec_.isEOF()) return;
             AgsDataTable = rec_.field(0).toText();
             LastDiameter = Diameter;
@@ -150,11 +153,14 @@ std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::
                 xPublicVar::RoundOff(vb::Variant(vb::Val(LastTable)), 0) &&
             !sourceChanged && hasWorkTable(c))
             return;
-        vb::step([&] {
-            // Rounding the field itself leaves Table as its three-decimal text.
-            const std::string t = text(xPublicVar::RoundOff(Table, 0));
-            refillWorkTable(c, gold_ ? std::string("AGSGOLD") : AgsDataTable, sqlNumber(t));
-        });
+        const std::string source = gold_ ? std::string("AGSGOLD") : AgsDataTable;
+        // A proportion table that cannot be read leaves no rows to grade by: no grade.
+        if (!vb::step([&] {
+                // Rounding the field itself leaves Table as its three-decimal text.
+                const std::string t = text(xPublicVar::RoundOff(Table, 0));
+                refillWorkTable(c, source, sqlNumber(t));
+            }))
+            shared_.UnreadTable = source.empty() ? std::string("source") : source;
         vb::step([&] { LastTable = Table; });
     });
     std::string result;

@@ -66,7 +66,10 @@ void ControlBinder::sync(Property property) {
             QPalette palette = w->palette();
             const QPalette base = QApplication::palette();
             palette.setColor(backRole(), toQColor(c.BackColor(), base));
-            palette.setColor(foreRole(), toQColor(c.ForeColor(), base));
+            // The text keeps the platform's disabled colour, so that a disabled control looks it.
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                palette.setColor(group, foreRole(), toQColor(c.ForeColor(), base));
+            palette.setColor(QPalette::Disabled, foreRole(), base.color(QPalette::Disabled, foreRole()));
             w->setPalette(palette);
             w->setAutoFillBackground(fillsBackground());
             break;

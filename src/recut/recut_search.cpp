@@ -46,7 +46,7 @@ void RecutSearch::recordIfEmpty(int t) {
     WriteRecutCandidate(program_, t);
 }
 
-void RecutSearch::run() {
+bool RecutSearch::run() {
     auto& input = program_.input;
     RecutGrading& grading = program_.recut.grading(program_);
     const int16_t target = program_.recut.RecutTarget;
@@ -58,11 +58,11 @@ void RecutSearch::run() {
         platform::MessageRequest message;
         message.prompt = "Shape - " + input.StoneParams[36] + " - is currently not graded by GIA!";
         program_.dialogs().msgBox(message);
-        return;
+        return false;
     }
     if (vb::CDbl(grading.giaClass()) == 0) {
         recordIfEmpty(target);
-        return;
+        return true;
     }
     recutwin::setLockTag(program_, 7, "1");
     recutwin::setLockTag(program_, 8, "1");
@@ -75,15 +75,15 @@ void RecutSearch::run() {
 
     for (;;) {
         input.ScanValuesMode = false;
-        if (RoundClass == target || LastClass.toNumber() == 0 || RecutRound > kLastRound) return;
+        if (RoundClass == target || LastClass.toNumber() == 0 || RecutRound > kLastRound) return true;
         LastClass = RoundClass - 1;
         ++RecutRound;
 
         repairStage();
-        if (classReachedBest()) return;
+        if (classReachedBest()) return true;
         limitStage();
-        if (regradeAndTest()) return;
-        if (suggestionStage()) return;
+        if (regradeAndTest()) return true;
+        if (suggestionStage()) return true;
         heightStage();
         roundEnd();
     }

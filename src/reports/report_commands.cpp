@@ -162,8 +162,9 @@ void cmdsd_Click(Program& program, int16_t Index) {
         w.cmdsd[Index].setBackColor(0xAAFFAA);
     });
     if (failure) {
-        tellOperator(program, "File " + (program.folder.path() / ("QR_code_" + std::to_string(Index - 7) + ".bat")).string() +
-                         "  " + *failure + " : Facetrix");
+        // The script this installation runs for the button, as its hooks are named.
+        const std::string script = platform::hookScriptName("QR_code_" + std::to_string(Index - 7) + ".bat");
+        tellOperator(program, "File " + (program.folder.path() / script).string() + "  " + *failure + " : Facetrix");
         step([&] { w.cmdsd[Index].setEnabled(true); });
     }
 }
@@ -321,7 +322,8 @@ void Command4_Click(Program& program) {
 
 void Command6_Click(Program& program) {
     if (!platform::runHook(program.folder, "UserExport.bat")) {
-        tellOperator(program, "UserExport.bat File Not Found", platform::MsgBoxIcon::Information, true);
+        tellOperator(program, platform::hookScriptName("UserExport.bat") + " File Not Found", platform::MsgBoxIcon::Information,
+                     true);
     }
 }
 

@@ -138,6 +138,9 @@ TEST_F(QtBinding, UserAndProgramMeetThroughTheWidgets) {
     f.chkLock.setValue(1);
     EXPECT_EQ(box->text(), "60");
     EXPECT_FALSE(button->isEnabled());
+    // It looks disabled: its text is greyed, not the colour it is given.
+    EXPECT_NE(button->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              button->palette().color(QPalette::Active, QPalette::ButtonText));
     EXPECT_TRUE(widgetOf<QCheckBox>(f.chkLock)->isChecked());
 
     // A click on a grid cell makes it the current cell.

@@ -294,6 +294,17 @@ private:
     void designGradingControls();
     // Every control's place and the captions of the fields (main_window_placement.cpp).
     void placeControls();
+
+public:
+    // The button rows that "winpos.txt" moves (main_window_placement.cpp). The first row
+    // stands on two lines: the report keys, the DNA check and the laboratory pair at the
+    // row top, the commands one line below; the second row below both.
+    static constexpr int kFirstRowSecondLine = 450, kSecondRowOffset = 900;
+    std::vector<forms::Control*> firstRowFirstLine();
+    std::vector<forms::Control*> firstRowSecondLine();
+    std::vector<forms::Control*> secondRow();
+
+private:
     // The caption is shown while one of the fields is.
     void followWith(forms::Label& caption, std::initializer_list<forms::Control*> fields);
     std::vector<forms::Subscription> captionFollow_;

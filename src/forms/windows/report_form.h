@@ -139,6 +139,9 @@ public:
     void chkpolish_Click(int Index);
     void CMDYK_Click();
     void Timer2_Timer();
+    // "&PRINT REPORT" and the key P: the print timer, the operator told at once that a
+    // print is being prepared.
+    void startPrint();
     void Timer4_Timer();
     void setwindowsize1();
     void LoadLabLists();
