@@ -12,6 +12,7 @@
 #include "engines/gia/gia_engine.h"
 #include "grading/grade_display.h"
 #include "grading/grading_dispatch.h"
+#include "vb/number.h"
 #include "support/temp_program.h"
 
 namespace facetrix {
@@ -249,7 +250,14 @@ TEST(LaboratoryTabs, TheGiaTabRestoresTheFirstGradingWhileTheScanValuesStand) {
         TbPic_Click(g.program, gia);
         EXPECT_EQ(g.program.gia.igClass, c.restored ? "GIA-E" : "GIA-F");
         EXPECT_EQ(g.program.gia.GiaCutSerial, c.restored ? 0 : 3);
-        EXPECT_EQ(g.w().TeBox[7].Text(), c.boxes ? "34.5" : "x") << c.scanValues << " " << c.semiPolished;
+        // Restored, the box shows the measured crown angle with its unit.
+        const std::string shown = g.w().TeBox[7].Text();
+        if (c.boxes) {
+            EXPECT_EQ(vb::Val(shown), 34.5) << shown;
+            EXPECT_TRUE(shown.ends_with(" \u00B0")) << shown;
+        } else {
+            EXPECT_EQ(shown, "x") << c.scanValues << " " << c.semiPolished;
+        }
     }
 }
 
