@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "grading/grading_dispatch.h"
 #include "input/main_window_link.h"
@@ -80,8 +81,8 @@ void symmetryStage(Program& program) {
     step([&] { grading.UpdateData(true); });
 
     step([&] {
-        P[5] = vb::Format(recut::roundOff(std::tan(S(4) * program.app.DegToRad) * 50, 2) - divide(50 * S(34), S(1)),
-                          "0.00");
+        P[stone::PavilionDepth] = vb::Format(
+            geometry::pavilionDepthLessCulet(S(stone::PavilionAngle), S(stone::CuletMm), S(stone::Diameter)), "0.00");
     });
     step([&] { P[6] = vb::Format(recut::roundOff(divide(S(5) * S(1), 100), 3), "0.000"); });
     step([&] { P[9] = vb::Format(recut::roundOff(divide(S(8) * S(1), 100), 3), "0.000"); });

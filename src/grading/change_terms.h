@@ -15,9 +15,6 @@ class frmgrading;
 
 namespace change {
 
-// Degrees from an arctangent in radians: 180 / (22 / 7), not 180 / pi.
-inline constexpr double kArcFactor = 57.27272727272727;
-
 // xPublicVar.RoundOff of a computed value.
 double rounded(double value, int digits);
 // The number's own text: "." as the point, no trailing zeros, 15 digits at most.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "forms/windows/frmgrading.h"
+#include "common/cut_geometry.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"
@@ -31,15 +32,14 @@ double facetWareGirdleStep(double g1) {
 // RoundOff refuses, for one) leaves its figure, and those built on it, at 0.
 FacetWareGirdle facetWareGirdleFigures(Program& program) {
     const auto& P = program.input.StoneParams;
-    const double degToRad = program.app.DegToRad;
     MainFNC& grid = program.engines.GradeTables();
     double pavilionTerm = 0, crownTerm = 0, p = 0, c = 0, t = 0;
     FacetWareGirdle f;
     vb::step([&] { p = grid.FormatPavilion(P.at(4), 2); });
-    vb::step([&] { pavilionTerm = 50 * std::tan(p * degToRad); });
+    vb::step([&] { pavilionTerm = geometry::pavilionDepth(p); });
     vb::step([&] { c = grid.FormatCrown(P.at(7), 2); });
     vb::step([&] { t = RoundOff(vb::Variant(P.at(2)), 0); });
-    vb::step([&] { crownTerm = std::tan(c * degToRad) * (100 - t) / 2; });
+    vb::step([&] { crownTerm = geometry::crownHeight(t, c); });
     vb::step([&] {
         f.g1 = RoundOff(vb::Variant(RoundOff(vb::Variant(P.at(31)), 1) - pavilionTerm - crownTerm), 2);
     });
