@@ -163,7 +163,9 @@ void TbPic_Click(Program& program, int16_t& Index) {
         if (input.SemiPolishedFlag == 0) {
             // The boxes show the measured values the grading left in the array, with
             // their unit and the precision they showed, as after every other grading.
-            for (int box : {1, 7, 2, 4, 8, 11, 10, 43, 33, 31, 5, 12}) {
+            for (int box : {stone::Diameter, stone::CrownAngle, stone::Table, stone::PavilionAngle,
+                            stone::CrownHeight, stone::Star, stone::LowerGirdleDepth, stone::LowerHalf, stone::Culet,
+                            stone::TotalDepth, stone::PavilionDepth, stone::GirdleBezel}) {
                 const auto i = static_cast<std::size_t>(box);
                 step([&] {
                     w.TeBox[box].setText(shownLikeBefore(w.TeBox[box].Text(), input.StoneParams.at(i),

@@ -61,7 +61,10 @@ std::optional<std::string> nextValue(const std::string& text, std::size_t& at) {
 }
 
 // The boxes of words: the cutting type and the kinds of digging or painting.
-bool wordBox(int16_t index) { return index == 36 || index == 49 || index == 50 || index == 52; }
+bool wordBox(int16_t index) {
+    return index == stone::CuttingType || index == stone::CrownPaintingKind || index == stone::PavilionPaintingKind ||
+           index == stone::PavilionPaintingKindCopy;
+}
 
 // A box's text without blanks around it and without its unit, when it still shows it.
 std::string typedNumber(const std::string& text, const std::string& unit) {
