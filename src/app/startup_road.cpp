@@ -8,6 +8,7 @@
 
 #include "common/shape_names.h"
 #include "forms/windows/frmgrading.h"
+#include "app/leftover_cleanup.h"
 #include "app/loaded_stone_grading.h"
 #include "app/main_window_shell.h"
 #include "platform/program_end.h"
@@ -15,6 +16,7 @@
 #include "app/report_pictures.h"
 #include "app/reports_db_upkeep.h"
 #include "app/sibling_program.h"
+#include "app/unsaved_settings.h"
 #include "forms/windows/splash_screen.h"
 #include "borderline/border_check.h"
 #include "classifier/class_database.h"
@@ -261,6 +263,7 @@ void Main(Program& program) {
     // Settings that cannot be read would pass for the defaults and never be saved.
     if (const std::string why = program.settings.problem(); !why.empty())
         refuseRun(program, "The settings file " + program.settings.file().string() + " was not read: " + why + ".");
+    removeLeftovers(program);
     app.AppDrive = appDriveOf(folder.path().string());
     const auto now = program.clock().now();
     app.StartMinute = now.minute;
@@ -291,9 +294,11 @@ void Main(Program& program) {
     try {
         roadAfterUpkeep(program, writes);
     } catch (const ProgramEnd&) {
+        sayUnsavedSettings(program);
         keepRecords(program, writes);
         throw;
     }
+    sayUnsavedSettings(program);
     keepRecords(program, writes);
 }
 

@@ -18,6 +18,10 @@ struct Program;
 
 namespace facetrix::reports {
 
+// Removes the report pictures that runs cut short left in the temporary folder (those of
+// processes that no longer run).
+void removePicturesOfEndedRuns();
+
 class ReportViewer {
 public:
     ReportViewer(Program& program, forms::PictureBox& control);
@@ -49,6 +53,8 @@ private:
     // The percent the pages are drawn at: the zoom, or the one that fits the display.
     int drawnPercent(const ReportDefinition& definition) const;
     void finish();
+    // Waits for a drawing not yet taken and removes its picture.
+    void discardPending();
 
     Program& program_;
     forms::PictureBox& control_;
@@ -58,6 +64,7 @@ private:
     forms::TimerId timer_ = 0;
     bool timerOn_ = false;
     std::filesystem::path shown_;
+    std::filesystem::path drawing_;  // the picture of the pending drawing
     int drawings_ = 0;
 };
 
