@@ -27,8 +27,6 @@ Stone::Stone(Program& program)
 double Stone::value(int i) const { return vb::Val(P.at(static_cast<std::size_t>(i))); }
 double Stone::number(int i) const { return vb::CDbl(P.at(static_cast<std::size_t>(i))); }
 
-double Stone::tan(double degrees) const { return geometry::tanDeg(degrees); }
-
 double Stone::pavilionDepthFor(double angle) const {
     return geometry::pavilionDepthLessCulet(angle, value(stone::CuletMm), number(stone::Diameter));
 }

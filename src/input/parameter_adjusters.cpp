@@ -95,18 +95,23 @@ void girdleOrDiameter(Program& program, double a, double b, Absorb kind) {
         geometry::pavilionDepthLessCulet(st.v(stone::PavilionAngle), st.v(stone::CuletMm), st.v(stone::Diameter));
     P[stone::PavilionDepth] = vb::Format(hp, "0.00");
     P[stone::PavilionDepthMm] = vb::Format(hp * (st.v(stone::Diameter) * 0.01), "0.000");
+    respreadGirdleOverDepthMm(P);
+}
+
+}  // namespace
+
+void respreadGirdleOverDepthMm(ParamArray& P) {
+    const Stone st{P};
     const double girdleChange =
         vb::CDbl(vb::Format(st.s(stone::TotalDepthMm) - st.s(stone::PavilionDepthMm) - st.s(stone::CrownHeightMm),
                             "0.000")) -
         st.s(stone::GirdleBezelMm);
     for (int i = 0; i <= 8; ++i) {
         P[13 + 2 * i] = vb::CStr(rounded(st.s(13 + 2 * i) + girdleChange, 3));
-        P[12 + 2 * i] = vb::CStr(rounded(divide(st.s(13 + 2 * i) * 100, st.v(stone::Diameter)), 2));
+        P[12 + 2 * i] = vb::CStr(rounded(divide(st.v(13 + 2 * i) * 100, st.v(stone::Diameter)), 2));
     }
-    P[stone::TotalDepth] = vb::Format(divide(st.s(stone::TotalDepthMm) * 100, st.v(stone::Diameter)), "0.00");
+    P[stone::TotalDepth] = vb::Format(divide(st.s(stone::TotalDepthMm) * 100, st.s(stone::Diameter)), "0.00");
 }
-
-}  // namespace
 
 void ApplyCuletCorrection(Program& program, int /*flag*/) {
     auto& P = program.input.StoneParams;

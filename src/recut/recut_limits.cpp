@@ -90,16 +90,7 @@ private:
     void shrinkDiameterBy(double d) {
         for (int i : {1, 37, 51}) P[i] = vb::Format(s(i) - d, "0.000");
     }
-    void respreadGirdle() {
-        const double g = vb::CDbl(vb::Format(
-                             s(stone::TotalDepthMm) - s(stone::PavilionDepthMm) - s(stone::CrownHeightMm), "0.000")) -
-                         s(stone::GirdleBezelMm);
-        for (int i = 0; i <= 8; ++i) {
-            P[13 + 2 * i] = vb::CStr(roundOff(s(13 + 2 * i) + g, 3));
-            P[12 + 2 * i] = vb::CStr(roundOff(divide(v(13 + 2 * i) * 100, v(stone::Diameter)), 2));
-        }
-        P[stone::TotalDepth] = vb::Format(divide(s(stone::TotalDepthMm) * 100, s(stone::Diameter)), "0.00");
-    }
+    void respreadGirdle() { xPublicVar::respreadGirdleOverDepthMm(P); }
     void crownHeightFromTable() {
         P[stone::CrownHeight] = vb::CStr(roundOff(geometry::crownHeight(s(stone::Table), s(stone::CrownAngle)), 2));
     }
