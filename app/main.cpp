@@ -2,7 +2,9 @@
 // Every run takes the start-up road. Without --gui it runs without windows and ends with
 // a report of the stone on standard output; with --gui it shows the windows with Qt and
 // leaves the main window to the operator. Without a display the windowed run also ends
-// after the road with the report (after the direct print, when one waits).
+// after the road with the report (after the direct print, when one waits). The windows
+// and the drawing of reports come from a module loaded when the run needs them, so a run
+// without windows that prints nothing never loads the window libraries.
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -12,12 +14,9 @@
 #include "platform/program_end.h"
 #include "app/run_report.h"
 #include "app/startup_road.h"
+#include "app/windowed_side.h"
 #include "program.h"
 #include "reports/show_report.h"
-#if FACETRIX_WITH_QT
-#include "qt/report_drawing.h"
-#include "qt/windowed_run.h"
-#endif
 
 namespace {
 
@@ -90,18 +89,25 @@ int main(int argc, char** argv) {
     if (!line.gui || !display) program.app.progressEcho = &std::cerr;
 
     if (!line.gui) {
-#if FACETRIX_WITH_QT
-        // Reports are drawn (PDF files) with Qt on its offscreen platform.
-        qt::ReportDrawing reportDrawing(program);
-#endif
+        // Reports are drawn (PDF files, prints) by the windowed side on Qt's offscreen
+        // platform, loaded at the first drawing.
+        program.reports.rendererOnDemand = []() -> reports::ReportRenderer* {
+            const WindowedSide* side = windowedSide();
+            return side ? side->renderer() : nullptr;
+        };
         runRoad(program);
         const int code = finishRun(program);
         program.forms.closeDown();
         return code;
     }
-#if FACETRIX_WITH_QT
+    std::string why;
+    const WindowedSide* side = windowedSide(&why);
+    if (!side) {
+        std::cerr << "facetrix cannot show its windows: " << why << "\n";
+        return 1;
+    }
     int code = 0;
-    const int loopCode = qt::runWindowed(argc, argv, program, [&](Program& p) {
+    const int loopCode = side->runWindowed(argc, argv, program, [&](Program& p) {
         // Without a display, or once the road ended the program, nothing is left to wait
         // for but a report waiting to be printed directly: the run ends with its report
         // after the road, or after that print.
@@ -125,8 +131,4 @@ int main(int argc, char** argv) {
         return kFailedReport;
     }
     return code != 0 ? code : loopCode;
-#else
-    std::cerr << "facetrix was built without windows\n";
-    return 1;
-#endif
 }

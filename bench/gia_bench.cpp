@@ -1,17 +1,20 @@
-// FindGrade of the GIA and IIDGR engines on the sample well-cut stone, warm, and the
-// one-byte read of the GIA grade grid on its own.
+// FindGrade of the GIA and IIDGR engines on the sample well-cut stone after the start-up
+// road on an installed folder, warm, and the one-byte read of the GIA grade grid on its own.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
-#include "platform/scripted_dialogs.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/gia_value_switch.h"
 #include "program.h"
+#include "support/checks.h"
+#include "support/graded_home.h"
+#include "support/installed_home.h"
 #include "vb/number.h"
 
 namespace fs = std::filesystem;
@@ -19,57 +22,44 @@ using namespace facetrix;
 
 namespace {
 
-// A program folder with the built installation data, the grid and the grade database
-// joined from their stored parts.
+// An installed program folder.
 struct BenchHome {
     fs::path dir = fs::temp_directory_path() / ("facetrix-gia-bench-" + std::to_string(::getpid()));
     BenchHome() {
-        const fs::path built = FACETRIX_BUILT_HOME;
         fs::remove_all(dir);
-        fs::create_directories(dir);
-        for (const auto& e : fs::directory_iterator(built)) {
-            const auto name = e.path().filename().string();
-            if (e.is_regular_file() && name.find(".part") == std::string::npos && name != "facetrix" &&
-                name != kGiaGridFileName && name != kGiaGradeDatabaseName)
-                fs::copy_file(e.path(), dir / name);
-        }
-        for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName}) {
-            std::ofstream out(dir / name, std::ios::binary);
-            for (const char* suffix : {kStoredPartSuffix1, kStoredPartSuffix2})
-                out << std::ifstream(built / (std::string(name) + suffix), std::ios::binary).rdbuf();
-        }
+        bench::makeInstalledHome(dir);
     }
     ~BenchHome() { fs::remove_all(dir); }
 };
 
+// The sample stone after the start-up road on the installed folder; the engines are
+// called as the main window's grading calls them (GIA on its rounded values, IIDGR on
+// the measured ones) and must give the grades the road stored.
 struct Bench {
-    BenchHome home;
-    platform::ScriptedDialogs dialogs;
-    Program program{platform::ProgramFolder(home.dir, home.dir / "root"),
-                    platform::SettingsStore(home.dir / "settings.ini")};
-    Bench() {
-        program.useDialogs(dialogs);
-        const std::pair<int, const char*> values[] = {
-            {1, "6.450"}, {2, "56.30"}, {4, "40.80"}, {7, "34.50"}, {8, "15.02"}, {11, "50.10"}, {12, "3.40"},
-            {14, "3.28"}, {16, "3.52"}, {20, "3.24"}, {22, "3.48"}, {26, "1.15"}, {28, "1.75"}, {30, "0.05"},
-            {31, "61.49"}, {33, "0.20"}, {35, "-1.59"}, {36, "Brilliant"}, {43, "78.00"}, {47, "0.3"}, {48, "0.2"},
-        };
-        for (auto& v : program.input.StoneParams) v = std::string("0");
-        for (const auto& [i, v] : values) program.input.StoneParams[static_cast<size_t>(i)] = v;
+    bench::GradedHome graded;
+    Program& program = *graded.program;
+    // The GIA value switch: 1 the GIA-rounded values, 0 the measured ones.
+    void values(int16_t mode) {
+        program.grading.GiaRoundedMode = mode;
+        Gia_valu1_Click(program);
     }
     std::string grade(GiaFamilyEngine& e) {
         auto& p = program.input.StoneParams;
+        auto& w = program.forms.get<frmgrading>(program);
         return e.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p[2]), 0)), p[4], p[7], p[14], p[16], p[26], p[28],
-                           p[20], p[22], p[33], p[35], p[43], p[11], p[30], p[48], p[47], p[31], p[30], "2.51", "61");
+                           p[20], p[22], p[33], p[35], p[43], p[11], p[30], p[48], p[47], p[31], p[30], w.FWGrd.Tag(),
+                           w.FWTht.Tag());
     }
 };
 
 void FindGrade_GIA(benchmark::State& state) {
     Bench b;
     MainGIA& gia = b.program.gia.GIAEngine(b.program);
+    b.values(1);
     // The GIA engine names its class as the class-name database has it.
-    if (const std::string got = b.grade(gia); got != "GIA-E")
-        state.SkipWithError(("the sample stone graded " + got + ", not GIA-E").c_str());
+    const std::string got = b.grade(gia);
+    bench::require(got == "GIA-E" && got == b.program.gia.igClass,
+                   "the sample stone graded \"" + got + "\", not GIA-E as the road did");
     for (auto _ : state) benchmark::DoNotOptimize(b.grade(gia));
 }
 BENCHMARK(FindGrade_GIA)->Unit(benchmark::kMicrosecond);
@@ -77,7 +67,10 @@ BENCHMARK(FindGrade_GIA)->Unit(benchmark::kMicrosecond);
 void FindGrade_IIDGR(benchmark::State& state) {
     Bench b;
     MainIIDGR& iidgr = b.program.gia.IIDGREngine(b.program);
-    if (b.grade(iidgr) != "Excellent") state.SkipWithError("the sample stone did not grade Excellent");
+    b.values(0);
+    const std::string got = b.grade(iidgr);
+    bench::require(got == "Excellent" && got == b.program.grading.iidgrClass,
+                   "the sample stone graded \"" + got + "\", not Excellent as the road did");
     for (auto _ : state) benchmark::DoNotOptimize(b.grade(iidgr));
 }
 BENCHMARK(FindGrade_IIDGR)->Unit(benchmark::kMicrosecond);

@@ -1,94 +1,89 @@
-// Cost of the recut search's own steps and of the "Grade.txt" blocks. The search runs
-// its nineteen rounds on the sample stone with a grading that never improves the class
-// (so every stage of every round runs), which isolates the clamps, the repairs and the
-// height steps from the engines; the export writes the blocks of the shipped class
+// The recut search as the operator runs it: "Recut in [EX] Sym" pressed on the main
+// window after the start-up road on the poorly cut sample, on an installed program
+// folder (every laboratory's data whole). Each press reloads the stone, recuts its
+// symmetry and searches once per grade column from the stone's GIA class down to EX,
+// regrading for real; each is checked to have proposed its columns. Every press is timed
+// on a stone fresh from the road (the road itself is not timed). The argument is the
+// selected laboratory (0 AGS, 2 GIA). Also the "Grade.txt" blocks of the shipped class
 // database's four pairs for the sample stone.
-// Command: cmake --build build --target recut_bench && build/bench/recut_bench
+// Command: build/bench/recut_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <sstream>
-#include <string>
 #include <unistd.h>
 
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
 #include "export/grade_export_file.h"
-#include "platform/fs.h"
+#include "grading/grading_dispatch.h"
 #include "program.h"
-#include "recut/recut_grading.h"
-#include "recut/recut_search.h"
+#include "support/checks.h"
+#include "support/graded_home.h"
+#include "support/installed_home.h"
+#include "vb/number.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace facetrix;
 
-std::filesystem::path programFolder() {
-    static const std::filesystem::path folder = [] {
-        const auto dir = std::filesystem::temp_directory_path() / ("facetrix-bench-recut-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        for (const char* file : {"Class.mdb", "Test.txt"})
-            std::filesystem::copy_file(std::filesystem::path(FACETRIX_BUILT_HOME) / file, dir / file,
-                                       std::filesystem::copy_options::overwrite_existing);
-        return dir;
-    }();
-    return folder;
-}
-
-// The class stays 3 whatever the search does; the deductions and suggestions are empty.
-struct StillGrading : RecutGrading {
-    void UpdateData(bool) override {}
-    void FindClass() override {}
-    std::string giaClass() override { return "3"; }
-    std::string giaClassGIA() override { return "3"; }
-    std::string digPaintCrownSerial() override { return "0"; }
-    std::string digPaintPavilionSerial() override { return "0"; }
-    std::string labClass(int16_t) override { return "2"; }
-    std::string eAutoSuggestion(int16_t, double, double, double, double, double, double, int16_t, int16_t, int16_t,
-                                int16_t) override {
-        return "0";
+struct GradedPoorStone : bench::GradedHome {
+    explicit GradedPoorStone(int16_t lab) : GradedHome("poor_stone.txt") {
+        bench::setUp("the laboratory's tab", [&] { ScLabo_Click(*program, lab); });
     }
-    void Decr_TotalHgt_AtLAst(bool) override {}
-    void Decr_TotalHgt_AtFinal(bool) override {}
+
+    // Every column from firstColumn to EX shows a proposal's weight ("0.812C") and no
+    // message was shown; else what was shown instead.
+    std::string missingProposal(int firstColumn) {
+        auto& w = window();
+        for (int column = firstColumn; column <= 2; ++column) {
+            const std::string cell = w.Rct[column].Caption();
+            if (cell.size() != 7 || cell.back() != 'C' || vb::Val(cell) <= 0.5)
+                return "column " + std::to_string(column) + " shows \"" + cell + "\"";
+        }
+        return dialogs.messages().empty() ? std::string() : "a message: " + dialogs.messages().front().prompt;
+    }
 };
 
-void wellCutStone(Program& program) {
-    const std::pair<int, const char*> values[] = {
-        {1, "6.450"}, {2, "56.30"}, {4, "40.80"}, {5, "43.07"}, {6, "2.778"}, {7, "34.50"}, {8, "15.02"},
-        {9, "0.969"}, {11, "50.10"}, {12, "3.40"}, {13, "0.219"}, {14, "3.28"}, {15, "0.212"}, {16, "3.52"},
-        {17, "0.227"}, {18, "3.36"}, {19, "0.217"}, {20, "3.24"}, {21, "0.209"}, {22, "3.48"}, {23, "0.224"},
-        {24, "1.45"}, {25, "0.094"}, {26, "1.15"}, {27, "0.074"}, {28, "1.75"}, {29, "0.113"}, {31, "61.49"},
-        {32, "3.966"}, {33, "0.20"}, {34, "0"}, {36, "Brilliant"}, {37, "6.460"}, {39, "1.0065"}, {40, "0.995"},
-        {43, "78.00"}, {47, "0.3"}, {48, "0.2"}, {51, "6.440"},
-    };
-    for (const auto& [i, v] : values) program.input.StoneParams[static_cast<size_t>(i)] = v;
-    program.input.LoadedDiameter = 6.45;
-    program.input.LoadedTotalDepthMm = 3.966;
-}
-
-void RecutSearchRounds(benchmark::State& state) {
-    Program program{platform::ProgramFolder(programFolder()),
-                    platform::SettingsStore(programFolder() / "settings.ini")};
-    StillGrading grading;
-    program.recut.useGrading(grading);
-    program.grading.CutLabIndex = 2;
+void RecutInExSymmetry(benchmark::State& state) {
+    const auto lab = static_cast<int16_t>(state.range(0));
+    const int firstColumn = lab == 2 ? 0 : 1;
     for (auto _ : state) {
-        wellCutStone(program);
-        RecutSearch search(program);
-        search.run();
-        benchmark::DoNotOptimize(search.RecutRound);
+        // Each press on a stone fresh from the road, as the operator's first press is.
+        state.PauseTiming();
+        auto stone = std::make_unique<GradedPoorStone>(lab);
+        auto& button = stone->window().Command11[0];
+        bench::require(button.Enabled(), "\"Recut in [EX] Sym\" is not enabled for the poor sample");
+        state.ResumeTiming();
+        button.click();
+        state.PauseTiming();
+        const std::string missing = stone->missingProposal(firstColumn);
+        bench::require(missing.empty(), "the recut search did not propose its recuts: " + missing);
+        stone.reset();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(RecutSearchRounds)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RecutInExSymmetry)->Arg(0)->Arg(2)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void GradeExportBlocks(benchmark::State& state) {
-    Program program{platform::ProgramFolder(programFolder()),
-                    platform::SettingsStore(programFolder() / "settings.ini")};
-    program.common.ClassConnection.open(programFolder() / "Class.mdb");
-    program.app.ctype = "Brilliant";
-    for (auto _ : state) {
-        std::ostringstream out;
-        ExportCutSymGrades(program, out);
-        benchmark::DoNotOptimize(out.str().size());
+    const fs::path home = fs::temp_directory_path() / ("facetrix-bench-export-" + std::to_string(::getpid()));
+    bench::makeInstalledHome(home);
+    {
+        Program program{platform::ProgramFolder(home), platform::SettingsStore(home / "settings.ini")};
+        program.common.ClassConnection.open(home / "Class.mdb");
+        program.app.ctype = "Brilliant";
+        std::ostringstream first;
+        ExportCutSymGrades(program, first);
+        bench::require(first.str().find("GIA") != std::string::npos, "the grade export wrote no GIA block");
+        for (auto _ : state) {
+            std::ostringstream out;
+            ExportCutSymGrades(program, out);
+            benchmark::DoNotOptimize(out.str().size());
+        }
     }
+    fs::remove_all(home);
 }
 BENCHMARK(GradeExportBlocks)->Unit(benchmark::kMicrosecond);
 

@@ -1,75 +1,68 @@
-// The regrade after one edited box: the value committed, every laboratory graded again
-// (six engines and the two rule-table laboratories), the selected laboratory's panel and
-// colours and the tab captions, on the sample stone after the start-up road, on a copy of
-// the built program folder. Two edits alternate so that every regrade sees a change.
+// The regrade after one edited box, as the operator makes it: the box focused, the value
+// typed over it and Enter pressed, on the sample stone after the start-up road, on an
+// installed program folder. The edit regrades every laboratory (six engines and the two
+// rule-table laboratories), shows the selected laboratory's panel, colours and the tab
+// captions, and brings the stored records and the shown report up to the edited stone.
+// Two values alternate so that every edit changes the stone; each edit is checked to have
+// taken the value and changed a tab caption, and the benchmark fails where it did not.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
+#include <array>
 #include <string>
 
-#include "platform/program_end.h"
-#include "app/startup_road.h"
-#include "forms/windows/frmgrading.h"
-#include "grading/grading_dispatch.h"
-#include "grading/linked_values.h"
-#include "platform/scripted_dialogs.h"
-#include "program.h"
+#include "support/checks.h"
+#include "support/graded_home.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace facetrix;
 
-struct RoadHome {
-    fs::path root = fs::temp_directory_path() / ("facetrix-bench-regrade-" + std::to_string(::getpid()));
-    platform::ScriptedDialogs dialogs;
-    std::unique_ptr<Program> program;
+using Captions = std::array<std::string, 8>;
 
-    explicit RoadHome(int16_t lab) {
-        fs::remove_all(root);
-        fs::create_directories(root);
-        fs::copy(FACETRIX_BUILT_HOME, root / "home", fs::copy_options::recursive);
-        program = std::make_unique<Program>(platform::ProgramFolder(root / "home", root / "drive"),
-                                            platform::SettingsStore(root / "settings.ini"));
-        program->useDialogs(dialogs);
-        program->settings.set("SOFTWARE\\Brillora\\Settings", "LastSelLab", std::to_string(lab));
-        program->settings.set("SOFTWARE\\Brillora\\Settings", "LastCnvLab", "UserLab");
-        try {
-            SetR7ProcessStatus::Main(*program);
-        } catch (const ProgramEnd&) {
-        }
-        // A box edit ticks manual entry: the values stand as typed.
-        program->forms.get<frmgrading>(*program).Manual_entry.setValue(1);
-    }
-    ~RoadHome() {
-        program->forms.closeDown();
-        program.reset();
-        fs::remove_all(root);
-    }
+struct RoadHome : bench::GradedHome {
+    explicit RoadHome(int16_t lab)
+        : GradedHome("older_generation.txt", [lab](Program& p) {
+              p.settings.set("SOFTWARE\\Brillora\\Settings", "LastSelLab", std::to_string(lab));
+              p.settings.set("SOFTWARE\\Brillora\\Settings", "LastCnvLab", "UserLab");
+          }) {}
 
-    // One committed edit of entry index to value, regraded as a typed entry is.
-    void edit(int index, const char* value) {
-        program->input.StoneParams.at(static_cast<std::size_t>(index)) = value;
-        program->grading.ChangedParamIndex = index;
-        Update_Manual(*program);
+    // The operator's edit: focus the box, type the value over it, Enter.
+    void type(int box, const std::string& text) {
+        auto& w = window();
+        w.focusMoved(&w.TeBox[box]);
+        w.TeBox[box].userEdit(text, static_cast<int>(text.size()));
+        w.keyDown(&w.TeBox[box], 13, 0);
+    }
+    Captions captions() {
+        Captions c;
+        for (int i = 0; i < 8; ++i) c[static_cast<size_t>(i)] = window().ScLabo[i].Caption();
+        return c;
     }
 };
 
-void regradeAfterEdit(benchmark::State& state, int index, const char* a, const char* b) {
+void regradeAfterEdit(benchmark::State& state, int box, const char* a, const char* b) {
     RoadHome home(static_cast<int16_t>(state.range(0)));
-    bool flip = false;
+    const auto& P = home.program->input.StoneParams;
+    const char* values[] = {a, b};
+    Captions shown[2];
+    // Once each way before timing: each value's captions, which must differ.
+    for (int k : {0, 1, 0}) {
+        home.type(box, values[k]);
+        shown[k] = home.captions();
+    }
+    bench::require(shown[0] != shown[1], "the two values grade alike: no tab caption changed");
+    int k = 1;
     for (auto _ : state) {
-        home.edit(index, flip ? a : b);
-        flip = !flip;
+        home.type(box, values[k]);
+        bench::require(P[static_cast<size_t>(box)] == values[k] && home.captions() == shown[k],
+                       std::string("the edit to ") + values[k] + " did not take its value or regrade the tabs");
+        k = 1 - k;
     }
 }
 
-// Crown angle 34.5 and 37.5: the engines' work tables stay.
+// Crown angle 34.5 and 37.5 degrees.
 void CrownAngleEdit(benchmark::State& state) { regradeAfterEdit(state, 7, "34.5", "37.5"); }
-// Table 56.3 and 60: a new whole-number table % for every engine.
+// Table 56.3 and 60 %: a new whole-number table % for every engine.
 void TableEdit(benchmark::State& state) { regradeAfterEdit(state, 2, "56.3", "60"); }
 
 // The argument is the selected laboratory: 0 AGS, 2 GIA, 6 the user laboratory.

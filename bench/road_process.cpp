@@ -1,8 +1,11 @@
 // The whole unattended road as a user's script runs it: the facetrix process on a fresh
 // installed program folder with the sample stone and "User_End.sh" beside it, timed
-// beside the floor program (start, read the export, write one SQLite row). Reports the
-// medians of both, their ratio, and the file syncs one road makes (counted with strace
-// when it is installed; -1 otherwise).
+// beside the floor program (start, read the export, write one SQLite row), the two in
+// turn in one run. Reports the medians of both, the median of the ratios pair by pair
+// (which holds when the machine's speed drifts), and the file syncs one road makes
+// (counted with strace when it is installed; -1 otherwise). Each road is checked to have
+// printed the graded stone, each floor run to have ended well; a failed run fails the
+// benchmark.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,9 +15,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "support/checks.h"
 #include "support/installed_home.h"
 
 namespace fs = std::filesystem;
@@ -35,12 +40,14 @@ fs::path installedTemplate() {
 
 void freshHome(const fs::path& from, const fs::path& home) { facetrix::bench::copyInstalledHome(from, home); }
 
-// Runs a command with its output thrown away; the seconds it took, or -1 on a failure.
-double timed(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
+// Runs a command with its output to a file (or thrown away); the seconds it took, or -1
+// on a failure.
+double timed(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+             const fs::path& output = "/dev/null") {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        std::freopen("/dev/null", "w", stdout);
+        std::freopen(output.c_str(), "w", stdout);
         std::freopen("/dev/null", "w", stderr);
         for (const auto& e : environment) ::putenv(const_cast<char*>(e.c_str()));
         std::vector<char*> argv;
@@ -106,24 +113,28 @@ void UnattendedRoadAgainstFloor(benchmark::State& state) {
     const fs::path installed = installedTemplate();
     const fs::path home = scratch() / "home";
     const fs::path floorDb = scratch() / "floor.db";
-    std::vector<double> road, floor;
+    const fs::path printout = scratch() / "printout.txt";
+    std::vector<double> road, floor, ratio;
     for (auto _ : state) {
         freshHome(installed, home);
         fs::remove(floorDb);
         const double f = timed({FACETRIX_FLOOR_PROGRAM, (home / "Test.txt").string(), floorDb.string()}, {});
-        const double r = timed(roadCommand(home), environment());
-        if (r < 0 || f < 0) {
-            state.SkipWithError("a run failed");
-            break;
-        }
+        const double r = timed(roadCommand(home), environment(), printout);
+        facetrix::bench::require(f > 0, "the floor program failed");
+        facetrix::bench::require(r > 0, "the road failed (exit code not 0)");
+        std::ifstream in(printout);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        facetrix::bench::require(text.find("STONE_ID: SAMPLE-001") != std::string::npos &&
+                           text.find("GIA/GIA: cut GIA-E") != std::string::npos,
+                       "the road did not print the graded sample stone");
         road.push_back(r);
         floor.push_back(f);
+        ratio.push_back(r / f);
         state.SetIterationTime(r);
     }
-    const double medianRoad = median(road), medianFloor = median(floor);
-    state.counters["road_ms"] = medianRoad * 1000;
-    state.counters["floor_ms"] = medianFloor * 1000;
-    state.counters["ratio"] = medianFloor > 0 ? medianRoad / medianFloor : 0;
+    state.counters["road_ms"] = median(road) * 1000;
+    state.counters["floor_ms"] = median(floor) * 1000;
+    state.counters["ratio"] = median(ratio);
     state.counters["syncs_per_road"] = syncsOfOneRoad(installed);
     fs::remove_all(scratch());
 }

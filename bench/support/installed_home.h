@@ -1,6 +1,6 @@
 // A program folder as installed after its first start: the built installation data with
 // the GIA grid and grade database whole (joined from their stored parts where the build
-// left only those).
+// left only those); a grid that is not whole fails the benchmark.
 #pragma once
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engines/gia/gia_grid.h"
+#include "support/checks.h"
 
 namespace facetrix::bench {
 
@@ -28,6 +29,8 @@ inline void makeInstalledHome(const std::filesystem::path& dir) {
             if (part.peek() != std::char_traits<char>::eof()) out << part.rdbuf();
         }
     }
+    require(fs::file_size(dir / kGiaGridFileName) == static_cast<std::uintmax_t>(kGiaGridSize),
+            "the GIA grid is not whole in " + dir.string());
 }
 
 // A fresh copy of an installed folder; the grid, which a run only reads, is linked.

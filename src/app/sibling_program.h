@@ -12,7 +12,8 @@ struct Program;
 
 namespace SetR7ProcessStatus {
 
-// Walks the running programs' files and writes "R7xRun"; an empty list writes nothing.
+// Writes "R7xRun": "0" at once where no spelling of the sibling's program file exists,
+// else from a walk over the running programs' files (an empty list writes nothing).
 void SetProcessStatus(Program& program);
 void SetProcessStatus(Program& program, const std::vector<std::string>& runningFiles);
 

@@ -2,11 +2,15 @@
 
 #include "common/leading_number.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "vb/failure.h"
+#include "vb/number.h"
 
 namespace facetrix {
 
@@ -35,8 +39,35 @@ double leadingNumber(std::string_view text) {
     return result;
 }
 
+namespace {
+
+// A double's reading through its text (CStr), kept for the latest values per thread: the
+// rule tables read the same few range bounds thousands of times a road, and the text of
+// a double is the costly part. The reading depends on the double alone.
+double leadingNumberOfDouble(double number) {
+    struct Reading {
+        std::uint64_t bits = 0;
+        bool used = false;
+        double result = 0;
+    };
+    thread_local std::array<Reading, 256> kept;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &number, sizeof bits);
+    Reading& slot = kept[((bits ^ (bits >> 29)) * 0xBF58476D1CE4E5B9ull >> 56) % kept.size()];
+    if (!slot.used || slot.bits != bits) {
+        slot.result = leadingNumber(vb::CStr(number));
+        slot.bits = bits;
+        slot.used = true;
+    }
+    return slot.result;
+}
+
+}  // namespace
+
 double leadingNumberOf(const vb::Variant& value) {
     if (value.isNull()) throw vb::Failure(vb::ErrorNumber::InvalidUseOfNull, "Invalid use of Null");
+    if (value.isText()) return leadingNumber(value.text());
+    if (value.isNumber() && !value.isSingle()) return leadingNumberOfDouble(value.number());
     return leadingNumber(value.toText());
 }
 

@@ -1,16 +1,15 @@
 // The work table "AGS" as a temporary view of the connection. Where the proportion table
 // has an index led by ("Table", Pavilion, Crown, Serial), as the installed databases
-// have, the view reads the table itself, filtered by the table %, and the engines'
-// lookups go through that index. Otherwise each table %'s rows are copied into a
-// temporary table and indexed once per connection, so an edit that moves the table back
-// and forth only points the view at another copy.
+// have, the view reads the table itself, filtered by the table % that one row of a
+// temporary table holds, and the engines' lookups go through that index: another table %
+// changes that row, not the schema, so the statements prepared on the connection stay
+// prepared (a change of the schema makes SQLite prepare each of them again). Otherwise
+// each table %'s rows are copied into a temporary table and indexed once per connection,
+// so an edit that moves the table back and forth only points the view at another copy.
 
 #include "engines/work_table.h"
 
 #include <cctype>
-#include <cmath>
-#include <cstdio>
-#include <optional>
 #include <string>
 
 #include "platform/db/recordset.h"
@@ -58,33 +57,16 @@ bool hasLookupIndex(const db::Connection& con, const std::string& table) {
     return false;
 }
 
-// The value as an SQL literal that compares exactly as the value bound as a parameter
-// would (the db layer binds whole numbers as integers); none where no literal does.
-std::optional<std::string> literalOf(const db::Connection& con, const vb::Variant& value) {
-    if (value.isNull() || value.isEmpty()) return std::string("NULL");
-    if (value.isText()) {
-        const std::string& s = value.text();
-        if (s.find('\0') != std::string::npos) return std::nullopt;
-        std::string out = "'";
-        for (char c : s) {
-            if (c == '\'') out += '\'';
-            out += c;
-        }
-        return out + "'";
-    }
-    if (!value.isNumber()) return std::nullopt;
-    const double d = value.number();
-    if (!std::isfinite(d)) return std::nullopt;
-    if (std::trunc(d) == d && std::fabs(d) < 9.0e15) return std::to_string(static_cast<long long>(d));
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", d);
-    std::string literal = text;
-    if (literal.find_first_of(".e") == std::string::npos) literal += ".0";
-    // SQLite reads the text back itself: keep it only when it gives the same real.
-    db::Recordset check;
-    check.open(con, "SELECT typeof(" + literal + ")='real' AND " + literal + "=?", {value});
-    if (check.field(0).toNumber() != 1) return std::nullopt;
-    return literal;
+// The row that the view over a proportion table filters by: the table's name and the
+// table % as a bound value (so "Table" compares with it as with a bound parameter).
+constexpr const char* kFilter = "AGS_filter";
+
+// Whether the view reads source, filtered by the row of kFilter.
+bool viewFilters(const db::Connection& con, const std::string& source) {
+    if (!hasTempObject(con, kFilter) || !hasTempObject(con, "AGS")) return false;
+    db::Recordset rs;
+    rs.open(con, std::string("SELECT source FROM temp.") + kFilter);
+    return !rs.isEOF() && rs.field(0).isText() && rs.field(0).text() == source;
 }
 
 }  // namespace
@@ -93,10 +75,16 @@ bool hasWorkTable(const db::Connection& con) { return con.isOpen() && hasTempObj
 
 void refillWorkTable(db::Connection& con, const std::string& source, const vb::Variant& table) {
     const std::string from = con.checkedTable(source);
+    if (viewFilters(con, from)) {
+        con.execute(std::string("UPDATE temp.") + kFilter + " SET t=?", {table});
+        return;
+    }
     std::string rows;
-    const std::optional<std::string> literal = literalOf(con, table);
-    if (literal && hasLookupIndex(con, source)) {
-        rows = "main." + from + " WHERE \"Table\"=" + *literal;
+    if (hasLookupIndex(con, source)) {
+        con.execute(std::string("CREATE TEMP TABLE IF NOT EXISTS ") + kFilter + " (source, t)");
+        con.execute(std::string("DELETE FROM temp.") + kFilter);
+        con.execute(std::string("INSERT INTO temp.") + kFilter + " VALUES (?, ?)", {from, table});
+        rows = "main." + from + " WHERE \"Table\"=(SELECT t FROM temp." + kFilter + ")";
     } else {
         const std::string slice = sliceName(source, table);
         if (!hasTempObject(con, slice)) {
@@ -106,6 +94,7 @@ void refillWorkTable(db::Connection& con, const std::string& source, const vb::V
             con.execute("CREATE INDEX temp.\"" + slice + "_PavilionCrown\" ON \"" + slice +
                         "\" (Pavilion, Crown, Serial)");
         }
+        if (hasTempObject(con, kFilter)) con.execute(std::string("DELETE FROM temp.") + kFilter);
         rows = "temp.\"" + slice + "\"";
     }
     con.execute("DROP VIEW IF EXISTS temp.AGS");

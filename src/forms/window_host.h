@@ -21,6 +21,9 @@ public:
     virtual void printForm(Form&) {}
     // The computer's beep, for a key a control refuses; without windows it is silent.
     virtual void beep() {}
+    // Whether the windows are shown to someone: a run without windows draws no picture
+    // that only a window would show.
+    virtual bool showsWindows() const { return false; }
 };
 
 }  // namespace facetrix::forms

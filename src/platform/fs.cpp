@@ -3,6 +3,7 @@
 
 #include "platform/fs.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,14 +43,19 @@ std::vector<std::string> nameParts(std::string_view name) {
     return parts;
 }
 
-// Every entry of folder whose name equals name without regard to case, sorted.
+// Every entry of folder whose name equals name without regard to case, sorted ("." and
+// ".." are no entries). The names are compared as the folder lists them, without making
+// a path of each: a folder such as /tmp may hold many thousands.
 std::vector<std::string> spellings(const fs::path& folder, std::string_view name) {
     std::vector<std::string> found;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string entry = it->path().filename().string();
-        if (equalsIgnoreCase(entry, name)) found.push_back(std::move(entry));
+    DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
+    if (!dir) return found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view entryName(entry->d_name);
+        if (entryName == "." || entryName == "..") continue;
+        if (equalsIgnoreCase(entryName, name)) found.emplace_back(entryName);
     }
+    ::closedir(dir);
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -103,6 +109,20 @@ fs::path findIgnoringCase(const fs::path& folder, std::string_view name) {
         result /= part;
     }
     return result;
+}
+
+bool existsInAnySpelling(const fs::path& file) {
+    if (!file.is_absolute()) return false;
+    std::vector<fs::path> reached{file.root_path()};
+    for (const auto& part : file.relative_path()) {
+        if (part.empty()) continue;  // a closing separator
+        std::vector<fs::path> next;
+        for (const auto& folder : reached)
+            for (const auto& name : spellings(folder, part.string())) next.push_back(folder / name);
+        if (next.empty()) return false;
+        reached = std::move(next);
+    }
+    return true;
 }
 
 ProgramFolder::ProgramFolder(fs::path folder, fs::path driveRoot)

@@ -18,6 +18,10 @@ std::filesystem::path driveRoot();
 // exist. Parts that exist in no spelling keep the spelling given, so the result
 // is also the path to create. Leading separators do not count ("\Test.txt").
 std::filesystem::path findIgnoringCase(const std::filesystem::path& folder, std::string_view name);
+// Whether an absolute path exists in any spelling of its parts (letter case aside), each
+// part naming an entry of the folder before it ("." and ".." name none); a relative path
+// never does.
+bool existsInAnySpelling(const std::filesystem::path& file);
 
 class ProgramFolder {
 public:

@@ -70,6 +70,12 @@ void markRecutRecord(Program& program) {
     vb::step([&] { recut.open(con, "Select * from YK08_RECUT"); });
     int columns = 0;
     vb::step([&] { columns = actual.fieldCount(); });
+    // Each mark is a change of the row of its own, stored at once; all of them are set
+    // first and stored together, which leaves the same row (the row's other values do not
+    // move meanwhile). Where that one storing fails, nothing of it is kept and the marks
+    // are stored one at a time: the ones before a refused one stay stored, the refused one
+    // and those after it stay unstored.
+    std::vector<std::pair<int, std::string>> marks;
     for (int i = 0; i < columns; ++i) {
         if (vb::testOrTrue([&] { return recut.isEOF(); })) break;
         // A value missing (Null) on either side, or a position the recut table lacks,
@@ -77,7 +83,16 @@ void markRecutRecord(Program& program) {
         vb::step([&] {
             const vb::Variant was = actual.field(i), now = recut.field(i);
             if (was.isNull() || now.isNull() || was.toText() == now.toText()) return;
-            recut.setField(i, now.toText() + "*");
+            const std::string marked = now.toText() + "*";
+            recut.setField(i, marked);
+            marks.emplace_back(i, marked);
+        });
+    }
+    if (marks.empty() || vb::step([&] { recut.update(); })) return;
+    vb::step([&] { recut.cancelUpdate(); });
+    for (const auto& [i, marked] : marks) {
+        vb::step([&] {
+            recut.setField(i, marked);
             recut.update();
         });
     }

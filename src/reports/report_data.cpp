@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/db/connection.h"
 #include "platform/db/write_batch.h"
 #include "vb/failure.h"
 #include "vb/number.h"
@@ -156,15 +157,16 @@ void formatFunction(sqlite3_context* context, int, sqlite3_value** args) {
 ReportContent readContent(const ReportDefinition& definition, const std::filesystem::path& database,
                           const std::string& today) {
     // While the road's batch of this stone's records is open, only the batch's handle sees
-    // them: read through it (every query is checked to only read). Otherwise a read-only
-    // connection of its own.
+    // them: read through it (every query is checked to only read). Otherwise a handle that
+    // sees what a new read-only one would, one that has read the database's large schema
+    // already where there is one.
     std::shared_ptr<sqlite3> db = db::WriteBatch::lentFor(database);
     if (!db) {
-        sqlite3* opened = nullptr;
-        const int rc = sqlite3_open_v2(database.string().c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-        db.reset(opened, sqlite3_close_v2);
-        if (rc != SQLITE_OK) dbFail(opened, "The reports database \"" + database.string() + "\" cannot be opened");
-        sqlite3_busy_timeout(opened, 2000);
+        std::string why;
+        db = db::handleForReading(database, 2000, why);
+        if (!db)
+            throw vb::Failure(vb::ErrorNumber::DatabaseError,
+                              "The reports database \"" + database.string() + "\" cannot be opened: " + why);
     }
     sqlite3* raw = db.get();
     sqlite3_create_function(raw, "fmt", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, formatFunction, nullptr, nullptr);

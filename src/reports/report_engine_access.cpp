@@ -13,7 +13,10 @@ reports::ReportEngine& reportEngine(Program& program) {
         reports::ReportEngineContext context;
         context.programFolder = program.folder.path();
         context.reportsDatabase = program.folder.find("Reports.mdb");
-        context.renderer = [&state] { return state.renderer; };
+        context.renderer = [&state] {
+            if (!state.renderer && state.rendererOnDemand) state.renderer = state.rendererOnDemand();
+            return state.renderer;
+        };
         const std::filesystem::path scan = program.folder.find("test.txt");
         context.stoneId = [scan] { return GetString("NumericalParameters", "Stone_ID", scan); };
         context.tell = [&program](const std::string& text) {

@@ -8,7 +8,8 @@ namespace facetrix {
 struct Program;
 
 // The engine over the program folder's "Reports.mdb", drawing with
-// program.reports.renderer (when set: the windowed program and the Qt tests set it),
+// program.reports.renderer (when set: the windowed program and the Qt tests set it; else
+// the one program.reports.rendererOnDemand gives at the first drawing),
 // naming an unprinted PDF after the scan export's Stone_ID and telling where it went
 // through the program's dialogs (standard error without a display).
 reports::ReportEngine& reportEngine(Program& program);

@@ -86,6 +86,8 @@ bool ReportViewer::IsBusy() {
 }
 
 void ReportViewer::start() {
+    // Without windows nobody sees the pages: they are laid out and drawn only for a print.
+    if (!program_.forms.host().showsWindows()) return;
     ReportRenderer& renderer = rendererOf(reportEngine(program_).context());
     // A drawing not yet shown is replaced by this one: its picture is never shown.
     discardPending();

@@ -32,7 +32,8 @@ public:
     // Report source: the report shown by the next ViewReport; nullptr shows nothing.
     void setReportSource(std::shared_ptr<Report> report);
     const std::shared_ptr<Report>& ReportSource() const { return source_; }
-    // Shows the report source (its data as read by its after-open call).
+    // Shows the report source (its data as read by its after-open call); in a run whose
+    // windows nobody sees, nothing is drawn.
     void ViewReport();
     // The zoom percent, 25 to 400 (others are brought into that range), or as the report
     // display control has always read them: 1 the page's width fills the display, 2 the

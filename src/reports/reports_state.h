@@ -26,6 +26,9 @@ struct ReportsState {
     // Draws PDF files, page pictures and prints: put in place by the windowed program (on
     // Qt's offscreen platform without a display) and by tests; none in a run without Qt.
     reports::ReportRenderer* renderer = nullptr;
+    // Where there is none yet, gives the renderer at the first drawing (a run without
+    // windows loads the drawing side only when it prints).
+    std::function<reports::ReportRenderer*()> rendererOnDemand;
 
     // Shared by both windows: the report file shown last by a button or the list, the
     // zoom percent of the display, and how the print step prints.

@@ -22,10 +22,11 @@ struct Outcome {
 };
 
 // Runs the executable with the arguments (already quoted) in a scratch folder of its own.
-Outcome runFacetrix(const TempFolder& scratch, const std::string& args) {
+Outcome runFacetrix(const TempFolder& scratch, const std::string& args,
+                    const std::filesystem::path& executable = FACETRIX_EXECUTABLE) {
     const auto out = scratch.path() / "stdout.txt", err = scratch.path() / "stderr.txt";
     const std::string command = "FACETRIX_SETTINGS='" + (scratch.path() / "settings.ini").string() +
-                                "' QT_QPA_PLATFORM=offscreen '" FACETRIX_EXECUTABLE "' " + args + " >'" +
+                                "' QT_QPA_PLATFORM=offscreen '" + executable.string() + "' " + args + " >'" +
                                 out.string() + "' 2>'" + err.string() + "' </dev/null";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, scratch.read("stdout.txt"), scratch.read("stderr.txt")};
@@ -143,4 +144,21 @@ TEST(Executable, PrintsTheStoredGradesAndFailsOnAMissingOne) {
             EXPECT_EQ(run.err.find(c.toldOnce, first + 1), std::string::npos) << run.err;
         }
     }
+}
+
+// The executable alone, without the module of its windowed side beside it: the windowless
+// road needs no window library and grades as ever; a windowed run says why it cannot start.
+TEST(Executable, TheWindowlessRoadNeedsNoWindowModule) {
+    TempFolder scratch;
+    std::filesystem::create_directories(scratch.path() / "bin");
+    std::filesystem::copy_file(FACETRIX_EXECUTABLE, scratch.path() / "bin" / "facetrix");
+    std::filesystem::copy(FACETRIX_BUILT_HOME, scratch.path() / "home", std::filesystem::copy_options::recursive);
+    const std::string home = "--home '" + (scratch.path() / "home").string() + "'";
+    const Outcome windowless = runFacetrix(scratch, home, scratch.path() / "bin" / "facetrix");
+    EXPECT_EQ(windowless.code, 0) << windowless.err;
+    EXPECT_TRUE(has(windowless.out, "GIA/GIA: cut GIA-E")) << windowless.out;
+    const Outcome windowed = runFacetrix(scratch, home + " --gui", scratch.path() / "bin" / "facetrix");
+    EXPECT_EQ(windowed.code, 1);
+    EXPECT_TRUE(has(windowed.err, "facetrix cannot show its windows: ")) << windowed.err;
+    EXPECT_EQ(windowed.out, "");
 }

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -32,6 +32,7 @@ struct CapturingRenderer : reports::ReportRenderer {
     std::vector<std::string> texts;
     double diagramTable = 0;  // the table % the proportion diagram draws
     int prints = 0;
+    std::atomic<int> pictures{0};  // page pictures drawn for a display (off the window thread)
     void keep(const reports::LaidOutReport& report) {
         ++prints;
         texts.clear();
@@ -42,7 +43,7 @@ struct CapturingRenderer : reports::ReportRenderer {
             }
     }
     void writePdf(const reports::LaidOutReport& report, const std::filesystem::path&) override { keep(report); }
-    void writePagesImage(const reports::LaidOutReport&, int, const std::filesystem::path&) override {}
+    void writePagesImage(const reports::LaidOutReport&, int, const std::filesystem::path&) override { ++pictures; }
     bool printerAvailable() override { return true; }
     reports::PrintResult print(const reports::LaidOutReport& report, bool) override {
         keep(report);
@@ -167,3 +168,32 @@ TEST(GraderLoop, ATileClickShowsTheGradesTheStoneAlreadyHas) {
         EXPECT_EQ(run.reportRow("YK08_IIDGR").at("A_OVERALL"), atStart[7]) << sample;
     }
 }
+
+namespace {
+
+// The main window's display draws the report's pages for a window that someone sees; a
+// run without windows leaves them undrawn, and its records are the same either way.
+TEST(GraderLoop, TheReportPicturesAreDrawnOnlyWhereAWindowShowsThem) {
+    struct ShowingHost : forms::WindowHost {
+        bool showsWindows() const override { return true; }
+    };
+    std::map<std::string, std::string> records[2];
+    for (const bool shown : {false, true}) {
+        GradedHome home("older_generation.txt");
+        CapturingRenderer renderer;
+        ShowingHost host;
+        home.program.reports.renderer = &renderer;
+        if (shown) home.program.forms.setHost(&host);
+        home.road();
+        while (displayBusy(home.program, Display::Main)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(renderer.pictures > 0, shown);
+        EXPECT_EQ(home.window().cViewer.Picture().empty(), !shown);
+        records[shown] = stoneRecord(home);
+        for (const char* table : kLabTables) records[shown][table] = home.reportRow(table)["A_OVERALL"];
+        home.program.forms.closeDown();
+    }
+    EXPECT_EQ(records[0], records[1]);
+    EXPECT_EQ(records[0]["YK08_GIA"], "GIA-E");
+}
+
+}  // namespace

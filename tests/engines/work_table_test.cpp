@@ -25,9 +25,16 @@ std::vector<std::string> rowsOf(db::Connection& con, const std::string& sql, con
     return rows;
 }
 
-int tempTables(db::Connection& con) {
+// The copies of a table %'s rows the connection holds.
+int rowCopies(db::Connection& con) {
     db::Recordset rs;
-    rs.open(con, "SELECT count(*) FROM sqlite_temp_master WHERE type='table'");
+    rs.open(con, "SELECT count(*) FROM sqlite_temp_master WHERE type='table' AND name LIKE 'AGS\\_rows\\_%' ESCAPE '\\'");
+    return static_cast<int>(rs.field(0).toNumber());
+}
+
+int temporarySchema(db::Connection& con) {
+    db::Recordset rs;
+    rs.open(con, "PRAGMA temp.schema_version");
     return static_cast<int>(rs.field(0).toNumber());
 }
 
@@ -71,6 +78,8 @@ TEST(WorkTable, HoldsTheRowsOfTheTablePercentWithOrWithoutTheLookupIndex) {
         const std::string before = fileBytes(path);
         db::Connection con;
         con.open(path);
+        refillWorkTable(con, "p", values[0]);
+        const int schema = temporarySchema(con);
         for (int pass = 0; pass < 2; ++pass)  // back to a table % seen before
             for (const auto& value : values) {
                 refillWorkTable(con, "p", value);
@@ -84,9 +93,35 @@ TEST(WorkTable, HoldsTheRowsOfTheTablePercentWithOrWithoutTheLookupIndex) {
                     << what;
             }
         EXPECT_TRUE(hasWorkTable(con));
-        EXPECT_EQ(tempTables(con) > 0, layout.copies) << layout.name;
+        EXPECT_EQ(rowCopies(con) > 0, layout.copies) << layout.name;
+        // Through the index another table % leaves the schema, and so every statement
+        // prepared on the connection, as it was.
+        if (!layout.copies) {
+            EXPECT_EQ(temporarySchema(con), schema) << layout.name;
+        }
         con.close();
         EXPECT_EQ(fileBytes(path), before) << layout.name << ": the file is never written";
+    }
+}
+
+// One connection, the view moved between two indexed tables and a copied one, and back.
+TEST(WorkTable, FollowsItsSourceTableAcrossTheLayouts) {
+    TempFolder folder;
+    db::Connection con;
+    con.create(folder.path() / "P.mdb");
+    for (const char* name : {"P", "Q", "R"}) {
+        con.execute(std::string("CREATE TABLE ") + name + " (\"Table\" REAL, Crown REAL, Pavilion REAL, Serial INTEGER)");
+        for (int t : {56, 57})
+            con.execute(std::string("INSERT INTO ") + name + " VALUES (?, 34.5, 40.8, ?)", {t, t * 10 + name[0] - 'P'});
+    }
+    con.execute("CREATE INDEX P_look ON P (\"Table\", Pavilion, Crown, Serial)");
+    con.execute("CREATE INDEX Q_look ON Q (\"Table\", Pavilion, Crown, Serial)");
+    const std::pair<const char*, int> steps[] = {{"P", 57}, {"Q", 57}, {"Q", 56}, {"R", 56}, {"P", 56}, {"Q", 57}};
+    for (const auto& [source, table] : steps) {
+        refillWorkTable(con, source, vb::Variant(static_cast<double>(table)));
+        EXPECT_EQ(rowsOf(con, "SELECT Serial FROM AGS", {}),
+                  std::vector<std::string>{std::to_string(table * 10 + source[0] - 'P') + "|"})
+            << source << " " << table;
     }
 }
 

@@ -1,7 +1,9 @@
 // Connections to database files: opening only real databases, the connection text,
 // statements with bound parameters, names checked against the database's own lists,
-// several connections on one file, compaction and the copy of a whole file.
+// several connections on one file, kept handles, handles for reading past the
+// connections, compaction and the copy of a whole file.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 
@@ -118,6 +120,72 @@ TEST(DbConnection, ReopeningSeesTheFileAsItIsNow) {
         ending.execute("INSERT INTO FromBackup VALUES (102)");
     }
     EXPECT_EQ(connection.execute("DELETE FROM FromBackup"), 0);
+}
+
+// A kept handle serves a file written in place only where SQLite can tell: a commit moves
+// the file's header, and SQLite then reads the file again; a byte copy of a twin database
+// over it leaves the header as it was, and only a new handle reads the copy.
+TEST(DbConnection, AKeptHandleReadsAFileWrittenInPlace) {
+    TempFolder folder;
+    const auto path = makeDatabase(folder.path() / "Reports.mdb",
+                                   {"CREATE TABLE Images (RID INTEGER)", "INSERT INTO Images VALUES (101)"});
+    const auto twin = makeDatabase(folder.path() / "twin.mdb",
+                                   {"CREATE TABLE Images (RID INTEGER)", "INSERT INTO Images VALUES (102)"});
+    const auto rid = [&](Connection& c) {
+        Recordset rs;
+        rs.open(c, "SELECT RID FROM Images");
+        return rs.field(0).toNumber();
+    };
+    Connection reader, writer;
+    reader.open(path);
+    EXPECT_EQ(rid(reader), 101);
+    reader.close();
+    std::filesystem::copy_file(twin, path, std::filesystem::copy_options::overwrite_existing);
+    reader.open(path);
+    EXPECT_EQ(rid(reader), 102) << "copied over in place, the header unchanged";
+    reader.close();
+    writer.open(path);
+    writer.execute("UPDATE Images SET RID = 103");
+    writer.close();
+    reader.open(path);
+    EXPECT_EQ(rid(reader), 103) << "written in place by another connection";
+}
+
+// A handle for reading past the connections sees what a new read-only handle would: not
+// the changes of a transaction still open, nor a connection's temporary tables; and it
+// leaves a borrowed connection as it was.
+TEST(DbConnection, AHandleForReadingSeesWhatANewReaderWould) {
+    TempFolder folder;
+    const auto path = makeDatabase(folder.path() / "Reports.mdb",
+                                   {"CREATE TABLE Images (RID INTEGER)", "INSERT INTO Images VALUES (101)"});
+    const auto rows = [&] {
+        std::string why;
+        const auto handle = handleForReading(path, 2000, why);
+        EXPECT_TRUE(handle) << why;
+        if (!handle) return -1;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle.get(), "SELECT count(*) FROM Images", -1, &statement, nullptr);
+        const int n = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        return n;
+    };
+    EXPECT_EQ(rows(), 1);
+    Connection writer;
+    writer.open(path);
+    writer.execute("BEGIN");
+    writer.execute("INSERT INTO Images VALUES (102)");
+    EXPECT_EQ(rows(), 1) << "a transaction still open";
+    writer.execute("COMMIT");
+    EXPECT_EQ(rows(), 2);
+    writer.execute("CREATE TEMP TABLE Images (RID INTEGER)");
+    EXPECT_EQ(rows(), 2) << "the file's table, not the connection's temporary one";
+    writer.execute("DROP TABLE temp.Images");
+    EXPECT_EQ(rows(), 2);
+    EXPECT_EQ(writer.execute("INSERT INTO Images VALUES (103)"), 1) << "the borrowed connection still writes";
+    EXPECT_EQ(rows(), 3);
+    std::string why;
+    EXPECT_FALSE(handleForReading(folder.path() / "missing.mdb", 2000, why));
+    EXPECT_FALSE(why.empty());
 }
 
 // Temporary tables and views belong to the connection that made them: it finds them
@@ -272,8 +340,18 @@ TEST(DbConnection, CompactsInPlaceAndCopiesAWholeFile) {
     EXPECT_GT(freeShare(path), 0.25);
     compactInPlace(path);
     EXPECT_LT(std::filesystem::file_size(path), grown);
+    // The start check leaves its handle for the copy, which leaves it for the next opening.
+    ASSERT_TRUE(databaseState(path).whole);
     copyDatabaseFile(path, folder.path() / "1.bak");
     EXPECT_EQ(folder.read("1.bak"), folder.read("reports.mdb"));
+    {
+        Connection reports;
+        reports.open(path);
+        EXPECT_EQ(reports.execute("INSERT INTO Images VALUES (102)"), 1);
+    }
+    EXPECT_NE(folder.read("1.bak"), folder.read("reports.mdb")) << "the copy stays as it was";
+    copyDatabaseFile(path, folder.path() / "1.bak");
+    EXPECT_EQ(folder.read("1.bak"), folder.read("reports.mdb")) << "a second copy takes the change";
     Connection copy;
     copy.open(folder.path() / "1.bak");
     Recordset rows;

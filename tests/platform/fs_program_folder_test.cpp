@@ -48,6 +48,24 @@ TEST(ProgramFolder, FindsAFileInAnySpelling) {
     EXPECT_FALSE(folder.deleteIfPresent("Test.txt"));
 }
 
+TEST(ProgramFolder, TellsWhetherAnAbsolutePathExistsInAnySpelling) {
+    TempFolder dir;
+    dir.write("Tarvo/YK08.exe", "");
+    dir.write("tarvo/other.txt", "");  // a second spelling of the folder, without the file
+    const std::string root = dir.path().string();
+    const std::pair<std::string, bool> cases[] = {
+        {root + "/Tarvo/YK08.exe", true},
+        {root + "/TARVO/yk08.EXE", true},   // found through the folder that holds it
+        {root + "/tarvo/other.TXT", true},
+        {root + "/Tarvo/other.txt", true},  // each part in some spelling
+        {root + "/Tarvo/YK08.exe/", true},
+        {root + "/Tarvo/../Tarvo/YK08.exe", false},
+        {root + "/Nowhere/YK08.exe", false},
+        {"YK08.exe", false},  // relative
+    };
+    for (const auto& [path, exists] : cases) EXPECT_EQ(existsInAnySpelling(path), exists) << path;
+}
+
 TEST(ProgramFolder, KeepsNamesFromDataInsideTheFolder) {
     TempFolder dir;
     dir.write("Photo.JPG", "jpeg");

@@ -210,6 +210,32 @@ TEST_F(StoneRecord, NullOnEitherSideAndAnEmptyRecutTableMarkNothing) {
     EXPECT_EQ(recut.at("RID"), "101");
 }
 
+// The marks are stored together; where the table refuses one, the marks before it are
+// stored as they were one at a time, and the refused one and those after it are not.
+TEST_F(StoneRecord, AMarkTheTableRefusesLeavesTheMarksBeforeItStored) {
+    SetDBData(program, "YK08_ACTUAL", "ACT_");
+    SetDBData(program, "YK08_RECUT", "RCT_");
+    ASSERT_NE(row("YK08_ACTUAL").at("ACT_STONE_ID"), "<null>");
+    const auto differ = [&] {
+        con.execute("UPDATE YK08_RECUT SET Shape='brilliant', RCT_TABLE_PC='57.0', RCT_Spread='x', RCT_STONE_ID='other'");
+    };
+    differ();
+    markRecutRecord(program);
+    Row recut = row("YK08_RECUT");
+    for (const char* column : {"Shape", "RCT_TABLE_PC", "RCT_Spread", "RCT_STONE_ID"})
+        EXPECT_EQ(recut.at(column).back(), '*') << column;
+
+    differ();
+    con.execute("CREATE TRIGGER refuse BEFORE UPDATE ON YK08_RECUT WHEN NEW.RCT_Spread LIKE '%*' "
+                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    markRecutRecord(program);
+    recut = row("YK08_RECUT");
+    EXPECT_EQ(recut.at("Shape"), "brilliant*");
+    EXPECT_EQ(recut.at("RCT_TABLE_PC"), "57.0*");
+    EXPECT_EQ(recut.at("RCT_Spread"), "x");
+    EXPECT_EQ(recut.at("RCT_STONE_ID"), "other");
+}
+
 TEST(FacetWareGirdle, StepOfTheGirdleThickness) {
     const std::pair<double, double> cases[] = {
         {0, 0},    {0.01, 0.5}, {0.5, 0.5}, {0.51, 1},  {2.5, 2.5},   {2.51, 3},   {6.49, 6.5},

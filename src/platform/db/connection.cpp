@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/db/query_shape.h"
 #include "platform/fs.h"
@@ -44,12 +46,54 @@ sqlite3* openHandle(const std::filesystem::path& path, int flags) {
 
 using detail::closeHandle;
 
+// The sessions of open connections by path, for readers that may share an idle handle.
+struct OpenSessions {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, std::weak_ptr<detail::Session>>> list;
+};
+
+OpenSessions& openSessions() {
+    static OpenSessions* sessions = new OpenSessions;  // never destroyed, as the pool
+    return *sessions;
+}
+
+void noteOpened(const std::string& path, const std::shared_ptr<detail::Session>& session) {
+    auto& open = openSessions();
+    std::lock_guard lock(open.mutex);
+    std::erase_if(open.list, [](const auto& e) { return e.second.expired(); });
+    open.list.emplace_back(path, session);
+}
+
+void noteClosed(const detail::Session* session) {
+    auto& open = openSessions();
+    std::lock_guard lock(open.mutex);
+    std::erase_if(open.list, [&](const auto& e) {
+        const auto s = e.second.lock();
+        return !s || s.get() == session;
+    });
+}
+
+// The handle of an open connection of the file that is outside a transaction (a write
+// batch's handle is inside one while the batch lasts) and holds no temporary objects
+// (which would hide the file's tables of the same name); else null.
+sqlite3* idleOpenHandle(const std::string& path) {
+    auto& open = openSessions();
+    std::lock_guard lock(open.mutex);
+    for (const auto& [p, weak] : open.list) {
+        const auto s = weak.lock();
+        if (p != path || !s || !s->handle) continue;
+        if (sqlite3_get_autocommit(s->handle) && detail::temporarySchemaVersion(s->handle) == 0) return s->handle;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Connection::Connection() : session_(std::make_shared<detail::Session>()) {}
 
 Connection::~Connection() {
     if (isOpen()) {
+        noteClosed(session_.get());
         if (session_->lent)
             session_->lent.reset();
         else if (sqlite3_get_autocommit(session_->handle))
@@ -106,6 +150,7 @@ void Connection::open(const std::filesystem::path& path) {
     if (auto lent = stamped ? WriteBatch::lentFor(now) : WriteBatch::lentFor(path)) {
         session_->handle = lent.get();
         session_->lent = std::move(lent);
+        noteOpened(text_, session_);
         return;
     }
     session_->stamped = stamped;
@@ -125,6 +170,7 @@ void Connection::open(const std::filesystem::path& path) {
         session_->handle = openHandle(path, SQLITE_OPEN_READWRITE);
     }
     session_->dataVersion = detail::dataVersion(session_->handle);
+    noteOpened(text_, session_);
 }
 
 const FileStamp* Connection::unchangedStamp(sqlite3* handle) const {
@@ -147,6 +193,7 @@ void Connection::create(const std::filesystem::path& path) {
 
 void Connection::close() {
     detail::Session& session = openSession();
+    noteClosed(&session);
     sqlite3* handle = std::exchange(session.handle, nullptr);
     ++session.generation;
     if (session.lent) {
@@ -353,14 +400,42 @@ void compactInPlace(const std::filesystem::path& path) {
     runOrFail(handle.get(), "VACUUM", path);
 }
 
+std::shared_ptr<sqlite3> handleForReading(const std::filesystem::path& path, int waitMilliseconds, std::string& why) {
+    // The wait is the reader's while it reads; the handle goes back with the layer's.
+    const auto lend = [waitMilliseconds](sqlite3* handle, auto giveBack) {
+        sqlite3_busy_timeout(handle, waitMilliseconds);
+        return std::shared_ptr<sqlite3>(handle, [giveBack](sqlite3* h) {
+            sqlite3_busy_timeout(h, kBusyWaitMilliseconds);
+            giveBack(h);
+        });
+    };
+    const auto pooled = [path](sqlite3* h) { detail::poolOrClose(path, h); };
+    if (sqlite3* handle = detail::takePooledHandleForReading(path)) return lend(handle, pooled);
+    // Lent for the reading only: it stays with its connection.
+    if (sqlite3* handle = idleOpenHandle(path.string())) return lend(handle, [](sqlite3*) {});
+    sqlite3* handle = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        why = handle ? sqlite3_errmsg(handle) : "no database";
+        sqlite3_close_v2(handle);
+        return nullptr;
+    }
+    return lend(handle, pooled);
+}
+
 void copyDatabaseFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    const auto handle = checkHandle(from);
+    // A kept handle of the unchanged file (the start check leaves one) has read the
+    // schema already; a new one reads it at its first statement.
+    Handle handle(detail::takePooledHandle(from), closeHandle);
+    if (!handle) handle = checkHandle(from);
     if (!handle) fail("'" + from.string() + "' is not a database.");
     // A read of the schema takes the read lock, kept until the transaction ends (or until
     // the copy closes its own descriptor of the file, which lets it go once it has read).
     runOrFail(handle.get(), "BEGIN", from);
     runOrFail(handle.get(), "SELECT count(*) FROM sqlite_schema", from);
     platform::copyFileDurably(from, to);
+    // The read ends; the handle serves the next opening of the file, which it did not change.
+    if (sqlite3_exec(handle.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        detail::poolOrClose(from, handle.release());
 }
 
 bool databaseIsWhole(const std::filesystem::path& path) {

@@ -104,6 +104,14 @@ void compactInPlace(const std::filesystem::path& path);
 // program's commit lands in the middle of the copy (platform::copyFileDurably).
 // vb::Failure when the lock cannot be had within the wait or the copy fails.
 void copyDatabaseFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// A handle of a database file for reads made past the connections (the report engine's
+// own queries, each checked to only read), which has read the file's schema already where
+// one can serve: a kept handle of the file where it still serves (handle_pool.h), else
+// the handle of an open connection of the file that holds no transaction and no
+// temporary objects (a read through it sees what any new handle would), else a new
+// read-only one. Its statements wait waitMilliseconds for another program's lock. Null
+// when the file cannot be opened, with SQLite's reason in why.
+std::shared_ptr<sqlite3> handleForReading(const std::filesystem::path& path, int waitMilliseconds, std::string& why);
 // Whether the file is a database that passes SQLite's quick check (a transaction cut
 // short by a crash is rolled back first). A file another program keeps locked is not.
 bool databaseIsWhole(const std::filesystem::path& path);

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -28,9 +29,17 @@ namespace facetrix::db::detail {
 
 namespace {
 
+// Bytes 24 to 39 of a database file's header: its change counter, page count and free
+// list. SQLite compares them with what it last read at the start of every read and
+// reads the file afresh where they moved.
+using Header = std::array<unsigned char, 16>;
+
 struct Pooled {
     std::string path;
     FileStamp stamp;
+    bool headerKnown;
+    Header header;  // as the file held it when the handle was kept
+    bool readOnly;  // opened for reading only: never given to a writer
     sqlite3* handle;
 };
 
@@ -59,13 +68,40 @@ void closeHandle(sqlite3* handle) {
 
 namespace {
 
+// The header through the handle's own open file: no descriptor of the file is opened or
+// closed here (closing one would let go of the process's locks on it).
+bool readHeader(sqlite3* handle, Header& header) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return false;
+    unsigned char bytes[40];
+    if (file->pMethods->xRead(file, bytes, sizeof bytes, 0) != SQLITE_OK) return false;
+    std::copy(bytes + 24, bytes + 40, header.begin());
+    return true;
+}
+
+// Whether a kept handle still serves the file at its path. It does where the file is
+// unchanged since; and where the same file (device and inode) was written in place and
+// its header moved, as every commit through SQLite moves it: SQLite then reads the
+// changed pages and schema again itself, as an open connection does. A file replaced,
+// or changed while its header stayed as it was, needs a new handle.
+bool stillServes(const Pooled& p, const FileStamp& now) {
+    if (p.stamp == now) return true;
+    if (!p.headerKnown || !now.regular || p.stamp.device != now.device || p.stamp.inode != now.inode) return false;
+    Header header;
+    return readHeader(p.handle, header) && header != p.header;
+}
+
 bool pooledFor(const std::string& key) {
     std::lock_guard lock(pool().mutex);
     const auto& handles = pool().handles;
     return std::any_of(handles.begin(), handles.end(), [&](const Pooled& p) { return p.path == key; });
 }
 
-sqlite3* take(const std::string& key, bool stamped, const FileStamp& now) {
+// forReading: the taker only reads (its statements are checked to), so a handle opened
+// for writing serves it too.
+sqlite3* take(const std::string& key, bool stamped, const FileStamp& now, bool forReading) {
     std::vector<sqlite3*> stale;
     sqlite3* found = nullptr;
     {
@@ -74,11 +110,11 @@ sqlite3* take(const std::string& key, bool stamped, const FileStamp& now) {
         for (auto it = handles.begin(); it != handles.end();) {
             if (it->path != key) {
                 ++it;
-            } else if (!found && stamped && it->stamp == now) {
-                found = it->handle;
+            } else if (!stamped || !stillServes(*it, now)) {
+                stale.push_back(it->handle);  // the file was replaced, or changed unseen
                 it = handles.erase(it);
-            } else if (!stamped || it->stamp != now) {
-                stale.push_back(it->handle);  // the file was changed or replaced since
+            } else if (!found && (forReading || !it->readOnly)) {
+                found = it->handle;
                 it = handles.erase(it);
             } else {
                 ++it;
@@ -96,12 +132,20 @@ sqlite3* takePooledHandle(const std::filesystem::path& path) {
     if (!pooledFor(key)) return nullptr;
     FileStamp now;
     const bool stamped = keptStampOf(path, now);
-    return take(key, stamped, now);
+    return take(key, stamped, now, false);
 }
 
 sqlite3* takePooledHandle(const std::filesystem::path& path, const FileStamp& now) {
     const std::string key = path.string();
-    return pooledFor(key) ? take(key, true, now) : nullptr;
+    return pooledFor(key) ? take(key, true, now, false) : nullptr;
+}
+
+sqlite3* takePooledHandleForReading(const std::filesystem::path& path) {
+    const std::string key = path.string();
+    if (!pooledFor(key)) return nullptr;
+    FileStamp now;
+    const bool stamped = keptStampOf(path, now);
+    return take(key, stamped, now, true);
 }
 
 unsigned dataVersion(sqlite3* handle) {
@@ -117,6 +161,9 @@ void poolOrClose(const std::filesystem::path& path, sqlite3* handle, const FileS
         closeHandle(handle);
         return;
     }
+    Header header{};
+    const bool headerKnown = readHeader(handle, header);
+    const bool readOnly = sqlite3_db_readonly(handle, "main") == 1;
     std::vector<sqlite3*> evicted;
     {
         std::lock_guard lock(pool().mutex);
@@ -132,7 +179,7 @@ void poolOrClose(const std::filesystem::path& path, sqlite3* handle, const FileS
             evicted.push_back(handles.front().handle);
             handles.erase(handles.begin());
         }
-        handles.push_back({path.string(), stamp, handle});
+        handles.push_back({path.string(), stamp, headerKnown, header, readOnly, handle});
     }
     for (sqlite3* h : evicted) closeHandle(h);
 }

@@ -24,10 +24,14 @@ namespace facetrix::db::detail {
 void closeHandle(sqlite3* handle);
 
 // A kept handle of the file at this path, taken out of the pool, when the file is the one
-// it was kept for and unchanged since (same device, inode, size and time); else null.
+// it was kept for and unchanged since (same device, inode, size and time), or the same
+// file written in place since, its header moved (SQLite reads what changed again); else
+// null. Handles opened for reading only are not given out here.
 sqlite3* takePooledHandle(const std::filesystem::path& path);
 // The same, with the file's stamp just read by the caller.
 sqlite3* takePooledHandle(const std::filesystem::path& path, const FileStamp& now);
+// The same for a taker that only reads: a handle opened for reading only serves it too.
+sqlite3* takePooledHandleForReading(const std::filesystem::path& path);
 // Keeps a handle for the file at this path when it holds no transaction and no temporary
 // objects (those belong to the connection that made them); closes it otherwise. known is
 // the file's stamp when the caller knows the handle's file has not changed through it
