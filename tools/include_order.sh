@@ -22,6 +22,15 @@ found=$(
         print from " " to "\t" file " includes " line
       }' | sort -u
 )
+# A project header is named from src/, in quotes: a relative or bracketed name would pass
+# the check above unseen.
+folders=$(printf '%s' "$order" | tr ' ' '|')
+escaped=$(grep -rHnE --include='*.h' --include='*.cpp' \
+  "^[[:space:]]*#[[:space:]]*include[[:space:]]*(\"\\.\\./|<($folders)/|\"\\./)" src | sed 's/^/include by a relative or bracketed name: /' || true)
+if [ -n "$escaped" ]; then
+  printf '%s\n' "$escaped"
+  exit 1
+fi
 if [ -n "$found" ]; then
   printf '%s\n' "$found" | cut -f2 | sed 's/^/include against the order: /'
   exit 1

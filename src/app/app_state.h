@@ -65,6 +65,8 @@ struct AppState {
     bool nothingToRecord = false;
     // The run took the rough-recut road: the scan files were imported, nothing graded.
     bool roughRecutImport = false;
+    // The operator was told that the settings file could not be written.
+    bool settingsProblemSaid = false;
 
     // Where an unattended run without a display also writes the splash window's status
     // and clock texts; none in a run with windows and in tests.

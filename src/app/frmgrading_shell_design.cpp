@@ -92,6 +92,7 @@ void frmgrading::designShell() {
     Command10.setCaption("Command10");
     Command10.setVisible(false);
     Command17.setCaption("&Verify Database");
+    Command17.setEnabled(false);  // no command: shown disabled
     Frame2.setCaption("AutoRecut");
     Command1.setContainer(Frame2);
     Command1.setCaption("Recut in [ORG] Sym");
@@ -140,7 +141,8 @@ void frmgrading::designShell() {
     frmUserData.DblClick = [&program] { frmUserData_DblClick(program); };
     for (auto& box : UserBox) box.setContainer(frmUserData);
 
-    // The tool bar: 26 buttons; the drop-down menus of 8 and 9 hold no entries.
+    // The tool bar: 26 buttons; the drop-down menus of 8 and 9 hold no entries (their arrows
+    // are not shown).
     using Style = int;
     namespace S = forms::ToolbarButtonStyle;
     const struct {
@@ -177,6 +179,8 @@ void frmgrading::designShell() {
     };
     for (const auto& b : buttons) ToolBar.addButton(b.key, "", b.style).setToolTipText(b.tip);
     ToolBar.Buttons("NewReports").setCaption("New Reports");
+    // Buttons without a command are shown disabled.
+    for (const char* idle : {"SaveDMCData", "BetterGrp"}) ToolBar.Buttons(idle).setEnabled(false);
     // Each button's picture: the file named after its key in the folder "icons".
     ToolBarImages.setVisible(false);
     for (int i = 1; i <= ToolBar.ButtonCount(); ++i) {

@@ -7,6 +7,7 @@
 #include "grading/linked_values.h"
 #include "grading/parameter_boxes.h"
 #include "grading/parameter_sets.h"
+#include "grading/shown_stone.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
 #include "engines/gia/facetware_entry.h"
@@ -20,6 +21,9 @@
 #include "forms/windows/report_windows.h"
 #include "symmetry/symmetry_windows.h"
 #include "forms/windows/small_windows.h"
+#include "forms/list_controls.h"
+#include "forms/text_box.h"
+#include "platform/dialogs.h"
 #include "vb/step.h"
 
 namespace facetrix {
@@ -39,17 +43,46 @@ void showRecutView(frmgrading& w) {
     MnuRecut_Click(w.program());
 }
 
+// A control the operator types into: a text box, or a list with a text of its own.
+bool takesTypedText(const forms::Control* control) {
+    return dynamic_cast<const forms::TextBox*>(control) != nullptr ||
+           dynamic_cast<const forms::ComboBox*>(control) != nullptr;
+}
+
+// The keys of the letter commands and of the User Information frame.
+bool characterKey(int keyCode) { return (keyCode >= 'A' && keyCode <= 'Z') || keyCode == 192; }
+
+bool functionKey(int keyCode) { return keyCode >= 112 && keyCode <= 123; }
+
+// Esc ends the program, which deletes the working copy "Test.txt": a stone that was
+// changed, or is kept in no file of its own, is only given up when the operator says so.
+bool closeConfirmed(Program& program) {
+    const auto& input = program.input;
+    if (!input.StoneLoaded || input.StoneSaved) return true;
+    platform::MessageRequest question;
+    question.prompt = "The stone on the screen is not saved.\r\nEnd the program and delete Test.txt?";
+    question.buttons = platform::MsgBoxButtons::YesNo;
+    question.icon = platform::MsgBoxIcon::Question;
+    question.defaultButton = 2;
+    return program.dialogs().msgBox(question) == platform::MsgBoxResult::Yes;
+}
+
 }  // namespace
 
 void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
     if (frmUserData.Visible() || UserDataOpen) return;
+    // What is typed into a box edits the box: there neither a letter nor Ctrl with any
+    // key but a function key is a command.
+    const bool typing = takesTypedText(ActiveControl());
     if (Shift == 2) {
+        if (typing && !functionKey(KeyCode)) return;
         cmdF_MouseDown(program_, static_cast<int16_t>(KeyCode - 111), 1, 0, 0, 0);
         return;
     }
+    if (typing && characterKey(KeyCode)) return;
     switch (KeyCode) {
         case 27:
-            Unload();
+            if (closeConfirmed(program_)) Unload();
             break;
         case 65:  // A
             showActualView(*this);
@@ -82,7 +115,7 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
             UserBox[0].SetFocus();
             break;
         default:
-            if (KeyCode >= 112 && KeyCode <= 123) cmdsd_Click(program_, static_cast<int16_t>(KeyCode - 112));
+            if (functionKey(KeyCode)) cmdsd_Click(program_, static_cast<int16_t>(KeyCode - 112));
             break;
     }
 }
@@ -122,8 +155,12 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "OptiSym") {
         showOpticalSymmetry(program);
     } else if (key == "NewReports") {
+        // The FacetWare figures are the report window's; the main window keeps its stone,
+        // which the report window reads as the window shows it.
+        const ShownStone shown(program);
         program.gia.FacetWareFormShown = true;
         MnuGiaFacetWareData_Click(program);
+        shown.putBack();
         if (program.common.ReportConnection.isOpen()) program.common.ReportConnection.close();
         program.forms.get<ReportForm>(program).Show();
     } else if (key == "RepSetting") {

@@ -5,6 +5,7 @@
 
 #include "forms/windows/frmgrading.h"
 #include "app/main_window_shell.h"
+#include "app/unsaved_settings.h"
 #include "platform/program_end.h"
 #include "common/profile_readers.h"
 #include "program.h"
@@ -59,6 +60,7 @@ void frmgrading::Form_Unload(int& /*cancel*/) {
     });
     for (const char* name : {"TEST.TXT", "RoughValues.txt", "Rough_recut.txt"})
         vb::step([&] { program_.folder.deleteIfPresent(name); });
+    sayUnsavedSettings(program_);
     endProgram();
 }
 

@@ -1,11 +1,12 @@
 // Where the main window's controls stand, and the captions a grader reads beside its
 // value boxes and result fields. Left: the stone's parameter boxes in six columns of nine,
-// each under its caption, then the status, grade, border and command rows. Middle: the
-// laboratory tabs over the result fields of the selected laboratory. Right: the report
-// list and display over the recut panel. Along the bottom: the two button rows, whose
-// top "winpos.txt" may move. Positions are twips; the windowing side scales them to its
-// font.
+// each under its caption, then the status, grade, border and command rows and the
+// pictures. Middle: the laboratory tabs over the result fields of the selected laboratory.
+// Right: the report list and display over the recut panel. Along the bottom: the two
+// button rows (the first on two lines), whose top "winpos.txt" may move. Positions are
+// twips; the windowing side scales them to its font.
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -15,30 +16,41 @@ namespace facetrix {
 
 namespace {
 
-// The name of each parameter box's value; the unit stays in the box.
+// The name of each parameter box's value with its unit, so that the % and mm boxes of
+// one measure are told apart; the unit stays in the box as well.
 const char* const kBoxCaptions[54] = {
-    "Step",           "Diameter",       "Table",           "Table",          "Pavilion angle", "Pavilion depth",
-    "Pavilion depth", "Crown angle",    "Crown height",    "Crown height",   "Lower girdle",   "Star",
-    "Girdle bezel",   "Girdle bezel",   "Bezel min",       "Bezel min",      "Bezel max",      "Bezel max",
-    "Girdle bone",    "Girdle bone",    "Bone min",        "Bone min",       "Bone max",       "Bone max",
-    "Girdle narrow",  "Girdle narrow",  "Narrow min",      "Narrow min",     "Narrow max",     "Narrow max",
-    "Crown ht. dev.", "Total depth",    "Total depth",     "Culet",          "Culet",          "Spread",
-    "Shape",          "Diameter max",   "Diameter dev.",   "Weight",         "Recut weight",   "Culet actual",
-    "Culet actual",   "Lower half",     "Semi-polished",   "Fish-eye",       "Kozibe",         "Crown painting",
-    "Pav. painting",  "Crown paint",    "Pavilion paint",  "Diameter min",   "Pavilion paint", "Painting sum",
+    "Step",           "Diameter mm",     "Table %",        "Table mm",       "Pav. angle \u00b0", "Pav. depth %",
+    "Pav. depth mm",  "Crown angle \u00b0", "Crown height %", "Crown ht. mm",   "Lower girdle %",  "Star %",
+    "Girdle bezel %", "Girdle bezel mm", "Bezel min %",    "Bezel min mm",   "Bezel max %",     "Bezel max mm",
+    "Girdle bone %",  "Girdle bone mm",  "Bone min %",     "Bone min mm",    "Bone max %",      "Bone max mm",
+    "Narrow %",       "Narrow mm",       "Narrow min %",   "Narrow min mm",  "Narrow max %",    "Narrow max mm",
+    "Cr. ht. dev. %", "Total depth %",   "Total depth mm", "Culet %",        "Culet mm",        "Spread %",
+    "Shape",          "Diam. max mm",    "Diam. dev. %",   "Weight ct",      "Est. weight ct",  "Culet actual %",
+    "Culet act. mm",  "Lower half %",    "Semi-polished",  "Fish-eye \u00b0",  "Kozibe \u00b0",     "Crown paint. \u00b0",
+    "Pav. paint. \u00b0", "Cr. paint kind", "Pav. paint kind", "Diam. min mm", "Pav. kind, copy", "Painting sum \u00b0",
 };
 
-constexpr int kMargin = 120;
-constexpr int kWindowWidth = 26700, kWindowHeight = 11400;
+// The window fits a screen of 1600 x 900 pixels at the platform's font: 23400 x 11700 twips
+// are 1560 x 780 pixels at 15 twips a pixel, with room for the title and menu bars.
+constexpr int kMargin = 120, kGap = 120;
+constexpr int kWindowWidth = 23400, kWindowHeight = 11700;
 constexpr int kToolBarHeight = 540;
-// The parameter grid.
-constexpr int kGridTop = 1020, kCellWidth = 1800, kCellHeight = 615, kCaptionHeight = 240;
-constexpr int kBoxWidth = 1110, kBoxHeight = 315;
-// The result column and the report side.
-constexpr int kResultLeft = kMargin + 6 * kCellWidth, kResultTop = 2760, kResultRow = 255;
-constexpr int kReportLeft = 15840, kReportWidth = kWindowWidth - kReportLeft - kMargin;
-// The first button row's top without "winpos.txt".
-constexpr int kRowTop = 10080;
+// The parameter grid: six columns of nine boxes.
+constexpr int kGridTop = 1020, kCellWidth = 1560, kCellHeight = 615, kCaptionHeight = 240;
+constexpr int kBoxWidth = 1020, kBoxHeight = 315;
+constexpr int kGridRight = kMargin + 6 * kCellWidth;
+// The result column: caption, class, description (the longest girdle description of a
+// sample stone, "THIN - SLIGHTLY THICK", fits), range icon.
+constexpr int kResultLeft = kGridRight + kGap, kResultTop = 2760, kResultRow = 255;
+constexpr int kResultCaption = 1500, kResultGrade = 1230, kResultDescription = 2280, kIcon = 240;
+constexpr int kResultWidth = kResultCaption + kResultGrade + kResultDescription + kIcon + 3 * 30;
+// The report side: the report list, the display and the recut panel under it.
+constexpr int kReportLeft = kResultLeft + kResultWidth + kGap, kReportWidth = kWindowWidth - kReportLeft - kMargin;
+constexpr int kRecutPanelHeight = 1800;
+// The button rows: the first row in two lines, then the second row; the first line's top
+// without "winpos.txt". The areas above end over them.
+constexpr int kRowTop = 10380;
+constexpr int kAreaBottom = kRowTop - 60;
 
 }  // namespace
 
@@ -73,7 +85,7 @@ void frmgrading::placeControls() {
         const int left = kMargin + (i / 9) * kCellWidth, top = kGridTop + (i % 9) * kCellHeight;
         auto& caption = BoxCaption[i];
         caption.setCaption(kBoxCaptions[i]);
-        caption.Move(left, top, kCellWidth - 60, kCaptionHeight);
+        caption.Move(left, top, kCellWidth - 30, kCaptionHeight);
         box.Move(left, top + kCaptionHeight, kBoxWidth, kBoxHeight);
         followWith(caption, {&box});
     }
@@ -86,42 +98,39 @@ void frmgrading::placeControls() {
         box.Move(beside.Left() + kBoxWidth + 270, beside.Top() + 60, 120, 195);
     }
 
-    // Status, grade, help line, border buttons, modes, symmetry laboratory and commands.
+    // Under the grid: status and clock, the grades, the help line, the border buttons,
+    // the modes, the symmetry and recut fields, the commands and the pictures.
     const int gridBottom = kGridTop + 9 * kCellHeight;
-    Label14.Move(kMargin, gridBottom + 45, 5400, 285);
-    Label_Time.Move(5640, gridBottom + 45, 5280, 285);
-    int top = gridBottom + 390;
+    Label14.Move(kMargin, gridBottom + 45, 4560, 285);
+    Label_Time.Move(4800, gridBottom + 45, kGridRight - 4800, 285);
+    int top = gridBottom + 375;
     const std::pair<forms::Label*, const char*> grades[] = {
         {&FinalGrade, "Cut grade"}, {&Label_act, "Grade as loaded"}, {&Org_wt, "Weight as loaded"}, {&pat_grade, "Pattern"}};
     int left = kMargin;
     for (std::size_t i = 0; i < std::size(grades); ++i) {
         auto& caption = FieldCaption[static_cast<int>(i)];
         caption.setCaption(grades[i].second);
-        caption.Move(left, top, 2580, kCaptionHeight);
-        grades[i].first->Move(left, top + kCaptionHeight, 2580, 360);
+        caption.Move(left, top, 2280, kCaptionHeight);
+        grades[i].first->Move(left, top + kCaptionHeight, 2280, 360);
         followWith(caption, {grades[i].first});
-        left += 2700;
+        left += 2340;
     }
-    top += kCaptionHeight + 420;
-    CapInfo.Move(kMargin, top, 10800, 255);
+    top += kCaptionHeight + 405;
+    CapInfo.Move(kMargin, top, kGridRight - kMargin, 255);
     top += 300;
     Border_line.Move(kMargin, top, 2520, 375);
-    Border_line_sym.Move(2760, top, 2520, 375);
-    Remove_border.Move(5400, top, 2640, 375);
-    DUST.Move(8160, top, 2760, 375);
-    top += 435;
-    Manual_entry.Move(kMargin, top, 1680, 255);
-    Semi_Polish.Move(1920, top, 1680, 255);
-    Label11.Move(3720, top, 1200, 255);
-    Gplus.Move(5040, top, 600, 255);
-    Label5.Move(5760, top, 1200, 255);
-    // The DiamCalc pictures: the data files and the program.
-    Image5.Move(7080, top - 15, 300, 300);
-    Image7.Move(7440, top - 15, 300, 300);
-    Image8.Move(7800, top - 15, 300, 300);
+    Border_line_sym.Move(2700, top, 2520, 375);
+    Remove_border.Move(5280, top, 2520, 375);
+    top += 420;
+    DUST.Move(kMargin, top, 3000, 375);
+    Manual_entry.Move(3180, top + 60, 1620, 255);
+    Semi_Polish.Move(4860, top + 60, 1440, 255);
+    Label11.Move(6360, top + 60, 1140, 255);
+    Gplus.Move(7560, top + 60, 540, 255);
+    Label5.Move(8160, top + 60, kGridRight - 8160, 255);
 
     // Value fields with a caption above each: symmetry, FacetWare, recut weight and column.
-    top += 330;
+    top += 420;
     const std::pair<forms::Control*, const char*> values[] = {
         {&AGSLabs, "Symmetry lab"}, {&aSYM, "Symmetry"},         {&FWTht, "FW total height"},
         {&FWGrd, "FW girdle"},      {&RECT_WGT, "Recut weight"}, {&Label_RECT, "Recut column"}};
@@ -130,7 +139,7 @@ void frmgrading::placeControls() {
     for (const auto& value : values) {
         auto& caption = FieldCaption[slot++];
         caption.setCaption(value.second);
-        const int width = value.first == &AGSLabs ? 1800 : 1140;
+        const int width = value.first == &AGSLabs ? 1800 : value.first == &FWTht ? 1440 : 1200;
         caption.Move(left, top, width, kCaptionHeight);
         value.first->Move(left, top + kCaptionHeight, width, kBoxHeight);
         followWith(caption, {value.first});
@@ -144,14 +153,19 @@ void frmgrading::placeControls() {
     ScSumAB.Move(kMargin, top + 30, 600, 255);
     CapSumAB.Move(780, top + 30, 720, 255);
     TxtSumAB.Move(1560, top, 900, kBoxHeight);
-    Command12.Move(2580, top, 2040, 375);
-    Command14.Move(4680, top, 1440, 375);
-    Command17.Move(6180, top, 1560, 375);
-    Image9.Move(7860, top - 60, 900, 600);
-    Image1.Move(8820, top - 60, 600, 600);
-    Image_act.Move(9480, top - 60, 450, 450);
-    Image_grd_act.Move(9960, top - 60, 450, 450);
-    Image6.Move(10440, top - 60, 450, 450);
+    Command12.Move(2580, top, 2160, 375);
+    Command14.Move(4800, top, 1440, 375);
+    Command17.Move(6300, top, 1560, 375);
+    // The pictures: FacetWare, report diagrams, "Open Reports" and the DiamCalc ones.
+    top += 435;
+    left = kMargin;
+    const std::pair<forms::Image*, int> pictures[] = {{&Image9, 840}, {&Image1, 540}, {&Image_act, 450},
+                                                      {&Image_grd_act, 450}, {&Image6, 450}, {&Image5, 300},
+                                                      {&Image7, 300}, {&Image8, 300}};
+    for (const auto& [picture, size] : pictures) {
+        picture->Move(left, top, size, std::min(size, kAreaBottom - top));
+        left += size + 60;
+    }
 
     // The laboratory tabs in two rows of four over the result fields, each caption on its
     // tab's picture.
@@ -199,50 +213,71 @@ void frmgrading::placeControls() {
         {"Painting sum", &DIG_PAINT_SUM, nullptr, nullptr},
     };
     int row = 0;
+    const int gradeLeft = kResultLeft + kResultCaption + 30, descriptionLeft = gradeLeft + kResultGrade + 30;
     for (const auto& r : rows) {
         const int rowTop = kResultTop + row++ * kResultRow;
         auto& caption = FieldCaption[slot++];
         caption.setCaption(r.caption);
-        caption.Move(kResultLeft, rowTop, 1440, 240);
-        r.grade->Move(kResultLeft + 1470, rowTop, 1500, 240);
+        caption.Move(kResultLeft, rowTop, kResultCaption, 240);
+        r.grade->Move(gradeLeft, rowTop, kResultGrade, 240);
         if (r.description) {
-            r.description->Move(kResultLeft + 3000, rowTop, 1500, 240);
+            r.description->Move(descriptionLeft, rowTop, kResultDescription, 240);
             followWith(caption, {r.grade, r.description});
         } else {
             followWith(caption, {r.grade});
         }
-        if (r.icon) r.icon->Move(kResultLeft + 4530, rowTop, 240, 240);
+        if (r.icon) r.icon->Move(descriptionLeft + kResultDescription + 30, rowTop, kIcon, 240);
     }
 
     // The report side: the report list and its buttons, the display, the recut panel.
-    cboReportName.Move(kReportLeft, 600, 3600, 315);
-    Command8.Move(kReportLeft + 3660, 600, 900, 315);
-    Command13.Move(kReportLeft + 4620, 600, 1560, 315);
-    Command5.Move(kReportLeft + 6240, 600, 1500, 315);
-    cViewer.Move(kReportLeft, kGridTop, kReportWidth, 7080);
-    Frame2.Move(kReportLeft, kGridTop + 7140, kReportWidth, 1800);
-    frmUserData.Move(kMargin, kGridTop, 8895, 3375);
+    cboReportName.Move(kReportLeft, 600, 2580, 315);
+    Command8.Move(kReportLeft + 2640, 600, 780, 315);
+    Command13.Move(kReportLeft + 3480, 600, 1620, 315);
+    Command5.Move(kReportLeft + 5160, 600, 1440, 315);
+    const int recutTop = kAreaBottom - kRecutPanelHeight;
+    cViewer.Move(kReportLeft, kGridTop, kReportWidth, recutTop - 60 - kGridTop);
+    Frame2.Move(kReportLeft, recutTop, kReportWidth, kRecutPanelHeight);
+    // The User Information frame opens in the place of the report display, which it hides
+    // while open (the report reads the values entered, and is shown again when the last
+    // field is left).
+    frmUserData.Move(cViewer.Left(), cViewer.Top(), cViewer.Width(), cViewer.Height());
 
-    // The two button rows.
-    left = kMargin;
-    const auto place = [&left](forms::Control& control, int width) {
-        control.Move(left, kRowTop, width, 375);
-        left += width + 30;
+    // The button rows: the report keys, the DNA check and the laboratory pair; the
+    // commands; the preset keys and the help line. "winpos.txt" moves them together.
+    const auto placeRow = [](const std::vector<forms::Control*>& controls, const std::vector<int>& widths, int rowTop) {
+        int left = kMargin;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            controls[i]->Move(left, rowTop, widths[i], 375);
+            left += widths[i] + 30;
+        }
     };
-    for (auto& button : cmdsd) place(button, button.Index() >= 8 && button.Index() <= 11 ? 1080 : button.Index() == 12 ? 1050 : 360);
-    const std::pair<forms::Control*, int> firstRow[] = {
-        {&cmd_DNA, 1080},   {&dna_label, 1470}, {&Shape1, 240},     {&Label7, 690},     {&cboCutLab, 1020},
-        {&Label8, 810},     {&cboSymLab, 1020}, {&Command4, 1560},  {&Command6, 1350},  {&Command16, 1110},
-        {&Command15, 960},  {&Command9, 1200},  {&btnRecut, 840},   {&Command2, 780},   {&Command3, 1290},
-        {&Command_exp, 840}, {&cmdMaster, 1200}};
-    for (const auto& control : firstRow) place(*control.first, control.second);
-    left = kMargin;
-    for (auto& button : cmdF) place(button, 1020);
-    place(txtToolTip, 4200);
-    place(Ref_Rep, 1800);
-    for (auto& button : cmdF) button.setTop(kRowTop + 650);
-    txtToolTip.setTop(kRowTop + 650);
-    Ref_Rep.setTop(kRowTop + 650);
+    placeRow(firstRowFirstLine(),
+             {360, 360, 360, 360, 360, 360, 360, 360, 1080, 1170, 1170, 1200, 1050, 1170, 1440, 240, 810, 1320, 900, 1320},
+             kRowTop);
+    placeRow(firstRowSecondLine(), {1650, 1440, 1170, 870, 1410, 810, 750, 1620, 780, 1380}, kRowTop + kFirstRowSecondLine);
+    placeRow(secondRow(), {1080, 1080, 1080, 1080, 1080, 1080, 1080, 1080, 1080, 1080, 4200, 1800},
+             kRowTop + kSecondRowOffset);
+}
+
+std::vector<forms::Control*> frmgrading::firstRowFirstLine() {
+    std::vector<forms::Control*> line;
+    for (auto& button : cmdsd) line.push_back(&button);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&cmd_DNA, &dna_label, &Shape1, &Label7, &cboCutLab,
+                                                                     &Label8, &cboSymLab})
+        line.push_back(c);
+    return line;
+}
+
+std::vector<forms::Control*> frmgrading::firstRowSecondLine() {
+    return {&Command4, &Command6, &Command16, &Command15, &Command9, &btnRecut, &Command2, &Command3, &Command_exp, &cmdMaster};
+}
+
+std::vector<forms::Control*> frmgrading::secondRow() {
+    std::vector<forms::Control*> row;
+    for (auto& button : cmdF) row.push_back(&button);
+    row.push_back(&txtToolTip);
+    row.push_back(&Ref_Rep);
+    return row;
 }
 
 }  // namespace facetrix

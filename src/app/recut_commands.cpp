@@ -5,10 +5,13 @@
 
 #include "app/recut_commands.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
+#include "common/cut_geometry.h"
 #include "common/division.h"
+#include "grading/grading_dispatch.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
 #include "app/scan_export_open.h"
@@ -78,8 +81,8 @@ void symmetryStage(Program& program) {
     step([&] { grading.UpdateData(true); });
 
     step([&] {
-        P[5] = vb::Format(recut::roundOff(std::tan(S(4) * program.app.DegToRad) * 50, 2) - divide(50 * S(34), S(1)),
-                          "0.00");
+        P[stone::PavilionDepth] = vb::Format(
+            geometry::pavilionDepthLessCulet(S(stone::PavilionAngle), S(stone::CuletMm), S(stone::Diameter)), "0.00");
     });
     step([&] { P[6] = vb::Format(recut::roundOff(divide(S(5) * S(1), 100), 3), "0.000"); });
     step([&] { P[9] = vb::Format(recut::roundOff(divide(S(8) * S(1), 100), 3), "0.000"); });
@@ -188,16 +191,81 @@ void Command11_Click(Program& program, int16_t& Index) {
     step([&] { recutwin::setProgress(program, 0); });
 }
 
+namespace {
+
+// A stone the recut may propose: its diameters, weight and recut weight above 0.
+bool properStone(const ParamArray& P) {
+    for (int i : {1, 37, 51, 39, 40})
+        if (!(vb::Val(P.at(static_cast<size_t>(i))) > 0)) return false;
+    return true;
+}
+
+// The stone before a search, put back with its boxes and grades when the search found
+// nothing better or left no proper stone.
+class StoneBeforeRecut {
+public:
+    explicit StoneBeforeRecut(Program& program)
+        : program_(program), params_(program.input.StoneParams), giaClass_(giaClass()) {
+        for (int i = 0; i < kPanelCells; ++i) panel_[static_cast<size_t>(i)] = mainwin::recutCell(program, i);
+    }
+
+    bool moved() const { return program_.input.StoneParams != params_; }
+    bool recorded() const {
+        for (int i = 0; i < kPanelCells; ++i)
+            if (mainwin::recutCell(program_, i) != panel_[static_cast<size_t>(i)]) return true;
+        return false;
+    }
+    bool improved() { return properStone(program_.input.StoneParams) && giaClass() < giaClass_; }
+
+    void restore() {
+        program_.input.StoneParams = params_;
+        for (int k = 0; k < kStoneParamCount; ++k)
+            step([&] { mainwin::setBoxText(program_, k, params_.at(static_cast<size_t>(k))); });
+        step([&] { program_.recut.grading(program_).FindClass(); });
+        step([&] { ShowLabCaptions(program_); });
+    }
+
+private:
+    static constexpr int kPanelCells = 20;
+    double giaClass() {
+        double c = 0;
+        if (!step([&] { c = vb::CDbl(program_.recut.grading(program_).giaClass()); })) return 99;
+        return c;
+    }
+
+    Program& program_;
+    const ParamArray params_;
+    const double giaClass_;
+    std::array<std::string, kPanelCells> panel_;
+};
+
+void tell(Program& program, const std::string& text) {
+    platform::MessageRequest message;
+    message.prompt = text;
+    message.icon = platform::MsgBoxIcon::Information;
+    program.dialogs().msgBox(message);
+}
+
+}  // namespace
+
 void Command1_Click(Program& program) {
     step([&] { mainwin::setBoxVisible(program, 40, true); });
     if (pavilionAngleMissing(program)) step([&] { mainwin::setManualEntry(program, true); });
     emptyCandidateTables(program);
-    // The search has no error handling of its own: a failure ends it and is shown.
-    if (auto failure = vb::firstFailureEnds([&] { AutoGrade(program); })) {
-        platform::MessageRequest message;
-        message.prompt = *failure;
-        message.icon = platform::MsgBoxIcon::Information;
-        program.dialogs().msgBox(message);
+    StoneBeforeRecut before(program);
+    // The search has no error handling of its own: a failure ends it, the stone is put
+    // back and the failure shown.
+    bool searched = false;
+    if (auto failure = vb::firstFailureEnds([&] { searched = RecutSearch(program).run(); })) {
+        before.restore();
+        tell(program, *failure);
+        return;
+    }
+    // A search that ends on no better stone, or on one that is no stone at all, leaves
+    // the stone as it was, and says so.
+    if (searched && (before.moved() ? !before.improved() : !before.recorded())) {
+        if (before.moved()) before.restore();
+        tell(program, "The recut search found no stone that grades better: the stone is left as it was.");
         return;
     }
     step([&] { recutwin::showRecutView(program); });

@@ -19,9 +19,9 @@ void frmgrading::designRecutControls() {
     const auto quietly = [](auto&& body) { vb::firstFailureEnds(body); };
 
     // The frame keeps the place the window shell gives it and grows to hold the grid.
-    Frame2.setWidth(9480);
+    Frame2.setWidth(8220);
     Frame2.setHeight(1800);
-    const int columnLeft[] = {5640, 6480, 7320, 8160};
+    const int columnLeft[] = {4020, 4965, 5910, 6855};
     const forms::Color columnColour[] = {forms::rgb(180, 255, 211), forms::rgb(250, 255, 177),
                                          forms::rgb(255, 230, 187), forms::rgb(255, 205, 201)};
     const char* headers[] = {"EX", "VG", "GD", "FR", "Wt", "Ls", "D", "H"};
@@ -34,10 +34,10 @@ void frmgrading::designRecutControls() {
         header.setCaption(headers[i]);
         header.setAlignment(2);
         if (i < 4) {
-            header.Move(columnLeft[i], 240, 750, 285);
+            header.Move(columnLeft[i], 240, 930, 285);
             header.setBackColor(columnColour[i]);
         } else {
-            header.Move(9000, headerTop[i - 4], 315, 225);
+            header.Move(7800, headerTop[i - 4], 315, 225);
             header.setBackColor(forms::rgb(224, 224, 224));
         }
     }
@@ -50,7 +50,7 @@ void frmgrading::designRecutControls() {
         cell.setCaption("-");
         cell.setContainer(Frame2);
         cell.setAlignment(2);
-        cell.Move(columnLeft[i % 4], rowTop[i / 4], 750, rowHeight[i / 4]);
+        cell.Move(columnLeft[i % 4], rowTop[i / 4], 930, rowHeight[i / 4]);
         cell.setBackColor(columnColour[i % 4]);
     }
     RECT_WGT.setCaption("-");
@@ -58,14 +58,14 @@ void frmgrading::designRecutControls() {
 
     // The recut commands in two columns left of the grid.
     Command1.setContainer(Frame2);
-    Command1.Move(120, 240, 2600, 330);
+    Command1.Move(120, 240, 1890, 330);
     for (auto& button : Command11) {
         const int i = button.Index();
         button.setContainer(Frame2);
-        button.Move(i < 2 ? 120 : 2760, i < 2 ? 600 + i * 360 : 240 + (i - 2) * 360, 2600, 330);
+        button.Move(i < 2 ? 120 : 2070, i < 2 ? 600 + i * 360 : 240 + (i - 2) * 360, 1890, 330);
     }
     ProgressBar_sol.setContainer(Frame2);
-    ProgressBar_sol.Move(2760, 960, 2600, 330);
+    ProgressBar_sol.Move(2070, 960, 1890, 330);
     Gplus.setCaption("G +");
     Semi_Polish.setCaption("SEMI POLISH");
     CheBxPics.setVisible(false);

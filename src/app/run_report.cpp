@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iomanip>
 #include <string>
 #include <vector>
@@ -81,15 +82,14 @@ std::string column(const Row& row, const std::string& name) {
 bool graded(const std::string& grade) { return !grade.empty() && grade != "-"; }
 
 void gradeLine(std::ostream& out, const std::string& what, const std::string& value) {
-    out << "  " << std::left << std::setw(32) << what << value << "\n";
+    out << "  " << what << ": " << value << "\n";
 }
 
-// "A_GIRDLE_BEZEL_MAX" as "girdle bezel max".
-std::string readableName(const std::string& name) {
-    std::string text = vb::LCase(name.substr(2));
-    for (char& c : text)
-        if (c == '_') c = ' ';
-    return text;
+// A view's rows in the order of its column "Ord".
+std::vector<Row> ordered(std::vector<Row> rows) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return vb::Val(column(a, "Ord")) < vb::Val(column(b, "Ord")); });
+    return rows;
 }
 
 // The class after the line break of a laboratory tab's caption.
@@ -99,28 +99,45 @@ std::string tabClass(const frmgrading& w, int tab) {
     return cut == std::string::npos ? "" : caption.substr(cut + 1);
 }
 
-// The stone as the main window's boxes show it, units included.
-void printStone(const frmgrading& w, std::ostream& out) {
+// The stone as the main window's boxes show it, units included. After the automatic recut
+// or the border removal they show the proposal, not the stone of the actual record.
+void printStone(StoredTables& stored, const frmgrading& w, std::ostream& out) {
     ParamArray shown = newParamArray();
     for (int i = 0; i < kStoneParamCount; ++i) shown[i] = w.TeBox[i].Text();
+    const auto actual = stored.rows("YK08_ACTUAL");
+    if (!actual.empty()) {
+        const std::pair<int, const char*> compared[] = {
+            {1, "ACT_DIAMETER_1"}, {2, "ACT_TABLE_PC"}, {4, "ACT_PAVILION_ANGLE"}, {7, "ACT_CROWN_ANGLE"}};
+        for (const auto& [box, name] : compared)
+            if (std::fabs(vb::Val(shown[box]) - vb::Val(column(actual.front(), name))) > 0.0005) {
+                out << "The main window shows a proposal, not the stone as loaded (the actual record):\n";
+                break;
+            }
+    }
     for (const auto& line : stoneSummary(shown, {})) out << writtenValue(line) << "\n";
 }
 
 // The eight laboratories of a "Brilliant" stone, in the order of the main window's tabs:
-// each one's stored overall class and sub-grades ("A" columns of its table). Returns the
-// laboratories whose overall class the road did not store.
+// each one's stored overall class, then its sub-grades as the reports name them (the view
+// "LabSubgrades" over the laboratories' tables). Returns the laboratories whose overall
+// class the road did not store.
 std::vector<std::string> printLaboratories(Program& program, StoredTables& stored, const frmgrading& w,
                                            std::ostream& out) {
     struct Lab {
         std::string title;
         const char* table;
+        const char* subgrades;  // the laboratory's column of "LabSubgrades"
     };
     const std::string user = program.app.usLabName;
-    const Lab labs[] = {{"AGS", "YK08_AGS"},       {"AGS Gold", "YK08_AGSGOLD"},
-                        {"GIA", "YK08_GIA"},       {"HRD Hearts & Arrows", "YK08_HA"},
-                        {"HRD 2009", "YK08_HRD09"}, {"IGI", "YK08_IGI"},
-                        {"User laboratory " + (user.empty() ? std::string("(none chosen)") : user), "YK08_USERLAB"},
-                        {"IIDGR", "YK08_IIDGR"}};
+    const Lab labs[] = {{"AGS", "YK08_AGS", "AGS"},
+                        {"AGS Gold", "YK08_AGSGOLD", "GOLD"},
+                        {"GIA", "YK08_GIA", "GIA"},
+                        {"HRD Hearts & Arrows", "YK08_HA", "HA"},
+                        {"HRD 2009", "YK08_HRD09", "HRD"},
+                        {"IGI", "YK08_IGI", "IGI"},
+                        {"User laboratory " + (user.empty() ? std::string("(none chosen)") : user), "YK08_USERLAB", "USR"},
+                        {"IIDGR", "YK08_IIDGR", "IIDGR"}};
+    const auto subgrades = ordered(stored.rows("LabSubgrades"));
     std::vector<std::string> missing;
     // With the option "Fast" the road grades the user laboratory alone.
     const bool fast = program.app.OptFast == "1";
@@ -141,11 +158,28 @@ std::vector<std::string> printLaboratories(Program& program, StoredTables& store
         if (const std::string shown = tabClass(w, tab); shown != overall)
             out << " (the main window shows \"" << shown << "\")";
         out << "\n";
-        for (const auto& [name, text] : rows.front())
-            if (name.size() > 2 && vb::UCase(name.substr(0, 2)) == "A_" && name != "A_OVERALL" && !text.empty())
-                gradeLine(out, readableName(name), text);
+        for (const Row& row : subgrades)
+            if (const std::string grade = column(row, lab.subgrades); graded(grade))
+                gradeLine(out, column(row, "NAME"), grade);
     }
     return missing;
+}
+
+// One line per laboratory the road graded for the shape's result table, as the reports
+// show them (the view "LabGrades"): its name, cut grade and symmetry grade.
+void printGradeSummary(StoredTables& stored, const std::string& resultTable, std::ostream& out) {
+    std::vector<Row> labs;
+    for (Row& row : ordered(stored.rows("LabGrades")))
+        if (column(row, "Tbl") == resultTable) labs.push_back(std::move(row));
+    if (labs.empty()) return;
+    out << "Cut and symmetry grade by laboratory:\n";
+    for (const Row& row : labs) {
+        std::string symmetry = column(row, "SYM");
+        if (symmetry == "-") symmetry = "none graded with it";
+        else symmetry += " by " + column(row, "SYM_CODE");
+        out << "  " << column(row, "LAB") << ": cut " << column(row, "CUT") << ", symmetry " << symmetry << "\n";
+    }
+    out << "\n";
 }
 
 // The actual record's overall grades and border marks.
@@ -156,9 +190,17 @@ void printActualRecord(StoredTables& stored, std::ostream& out) {
         return;
     }
     out << "Actual record:\n";
-    for (const char* name : {"ACT_AGS_OVERALL_GRADE", "ACT_GIA_OVERALL_GRADE", "ACT_GIA_PAT_GRADE",
-                             "ACT_GIA_BORDER_LINE", "ACT_GIA_BORDER_LINE_SYM"})
-        gradeLine(out, vb::LCase(std::string(name).substr(4)), writtenValue(column(rows.front(), name)));
+    const std::pair<const char*, const char*> lines[] = {{"ACT_DIAMETER_1", "Diameter (mm)"},
+                                                         {"ACT_TABLE_PC", "Table (%)"},
+                                                         {"ACT_CROWN_ANGLE", "Crown angle (degrees)"},
+                                                         {"ACT_PAVILION_ANGLE", "Pavilion angle (degrees)"},
+                                                         {"ACT_Weight", "Weight (ct)"},
+                                                         {"ACT_AGS_OVERALL_GRADE", "AGS cut grade"},
+                                                         {"ACT_GIA_OVERALL_GRADE", "GIA cut grade"},
+                                                         {"ACT_GIA_PAT_GRADE", "Pattern (GIA and AGS proportions together)"},
+                                                         {"ACT_GIA_BORDER_LINE", "Cut border line"},
+                                                         {"ACT_GIA_BORDER_LINE_SYM", "Symmetry border line"}};
+    for (const auto& [name, meaning] : lines) gradeLine(out, meaning, writtenValue(column(rows.front(), name)));
 }
 
 // The laboratory pairs graded into the shape's result table, one row each. Returns the
@@ -195,6 +237,14 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
         return 1;
     }
     const std::string& type = program.app.CuttingType;
+    const bool notGraded = program.app.roughRecutImport || isShape(type, "Rough") || isShape(type, "SemiPolish");
+    StoredTables stored(program);
+    // First the grade of each laboratory, then the details.
+    if (!notGraded && !type.empty()) {
+        const ReportForm* report = isBrilliant(type) ? nullptr : program.forms.find<ReportForm>();
+        printGradeSummary(stored, isBrilliant(type) ? program.classifier.ResultTable : report ? report->ResultTable : "",
+                          out);
+    }
     // The road's cutting type; the export's when the road ended before reading it.
     out << "CUTTING_TYPE: "
         << writtenValue(type.empty() ? xProfileString::ReadNumericalParameter(program, "CUTTING_TYPE") : type) << "\n";
@@ -208,7 +258,6 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
         out << "Not graded: the run ends for a " << type << " export\n";
         return 0;
     }
-    StoredTables stored(program);
     std::vector<std::string> missing;
     if (type.empty()) {
         out << "Grades: missing (the start-up road did not read the export)\n";
@@ -219,7 +268,7 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
             out << "Grades: missing (the stone was not loaded on the main window)\n";
             missing.push_back("every laboratory");
         } else {
-            printStone(*w, out);
+            printStone(stored, *w, out);
             printActualRecord(stored, out);
             missing = printResultTable(stored, program.classifier.ResultTable, out);
             for (auto& lab : printLaboratories(program, stored, *w, out)) missing.push_back(std::move(lab));

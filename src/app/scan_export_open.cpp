@@ -3,11 +3,13 @@
 #include "app/scan_export_open.h"
 
 #include "app/loaded_stone_grading.h"
+#include "app/startup_road.h"
 #include "borderline/border_check.h"
 #include "common/profile_readers.h"
 #include "engines/gia/facetware_entry.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
+#include "input/scan_export_check.h"
 #include "input/scan_export_reader.h"
 #include "input/stone_files.h"
 #include "input/stone_id_counter.h"
@@ -47,6 +49,23 @@ void takeStoneIdFromExport(Program& program, const std::string& N) {
     mainwin::setStoneIdCaption(program, "Stone_ID= " + GetString("NumericalParameters", "Stone_ID", N));
 }
 
+// An export the grading cannot take (the start-up road's check) is refused with the
+// reason before anything of the shown stone changes: its values, its captions, the
+// working copies, its records. A name that leads to no file is left to the reader, which
+// says so in its own words.
+bool refusedExport(Program& program, const std::string& N) {
+    std::error_code ec;
+    if (!std::filesystem::exists(N, ec)) return false;
+    const auto problem = scanExportProblem(N, SetR7ProcessStatus::knownCuttingTypes(program));
+    if (!problem) return false;
+    platform::MessageRequest message;
+    message.prompt = *problem + "\r\nThe export was not opened; the stone shown stays as it was.";
+    message.buttons = platform::MsgBoxButtons::OKOnly;
+    message.icon = platform::MsgBoxIcon::Exclamation;
+    vb::step([&] { program.dialogs().msgBox(message); });
+    return true;
+}
+
 }  // namespace
 
 void MnuLoadHPData_Click(Program& program) {
@@ -66,6 +85,7 @@ void MnuLoadHPData_Click(Program& program) {
         program.dialogs().msgBox(message);
         return;
     }
+    if (refusedExport(program, N)) return;
     bool named = false;
     step([&] { named = takeStoneIdFromName(program, N); });
 

@@ -8,6 +8,7 @@
 
 #include "common/shape_names.h"
 #include "forms/windows/frmgrading.h"
+#include "app/leftover_cleanup.h"
 #include "app/loaded_stone_grading.h"
 #include "app/main_window_shell.h"
 #include "platform/program_end.h"
@@ -15,6 +16,7 @@
 #include "app/report_pictures.h"
 #include "app/reports_db_upkeep.h"
 #include "app/sibling_program.h"
+#include "app/unsaved_settings.h"
 #include "forms/windows/splash_screen.h"
 #include "borderline/border_check.h"
 #include "classifier/class_database.h"
@@ -121,19 +123,26 @@ void brilliantRoad(Program& program) {
     step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });
 
+    // The automatic recut and the border removal leave their proposal in the stone.
+    bool proposalShown = false;
     if (app.OptAutoRecut == "1") {
         step([&] {
             int16_t exSymmetry = 0;
-            if (mainWindow(program).Command11[0].Enabled()) Command11_Click(program, exSymmetry);
+            if (!mainWindow(program).Command11[0].Enabled()) return;
+            proposalShown = true;
+            Command11_Click(program, exSymmetry);
         });
         step([&] {
-            if (mainWindow(program).Remove_border.Visible() && app.OptAutoRemoveBorder == "1")
-                Remove_border_Click(program);
+            if (!mainWindow(program).Remove_border.Visible() || app.OptAutoRemoveBorder != "1") return;
+            proposalShown = true;
+            RemoveBorderLine(program);
         });
     }
     if (!(app.OptAutoRecutPolish == "1" || (input.SemiPolishedFlag == 1 && app.OptAutoRecut == "1"))) {
         step([&] { Command13_Click(program); });
-        step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
+        // The actual record keeps the stone as loaded, written above with its grades: a
+        // proposal goes into the recut record alone, which the refresh has written.
+        if (!proposalShown) step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     }
 }
 
@@ -254,6 +263,7 @@ void Main(Program& program) {
     // Settings that cannot be read would pass for the defaults and never be saved.
     if (const std::string why = program.settings.problem(); !why.empty())
         refuseRun(program, "The settings file " + program.settings.file().string() + " was not read: " + why + ".");
+    removeLeftovers(program);
     app.AppDrive = appDriveOf(folder.path().string());
     const auto now = program.clock().now();
     app.StartMinute = now.minute;
@@ -284,9 +294,11 @@ void Main(Program& program) {
     try {
         roadAfterUpkeep(program, writes);
     } catch (const ProgramEnd&) {
+        sayUnsavedSettings(program);
         keepRecords(program, writes);
         throw;
     }
+    sayUnsavedSettings(program);
     keepRecords(program, writes);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
@@ -41,31 +42,37 @@ std::string lastGiaClass(Program& program) { return program.gia.GIAEngine(progra
 
 void completeOpenedStone(Program& program) {
     auto& P = program.input.StoneParams;
-    const double toRad = program.app.DegToRad;
     using vb::step;
-    if (P[11] == "-") P[11] = "50";
-    if (!isNonZeroNumber(P[10])) P[10] = "80";
-    if (!isNonZeroNumber(P[43])) P[43] = "80";
-    if (P[33] == "-") P[33] = "1.4";
-    if (P[2] == "-") P[2] = "60";
-    if (P[4] == "-") {
-        P[4] = "41.29";
-        step([&] { P[5] = vb::Format(std::tan(vb::CDbl(P[4]) * toRad) * 50, "0.00"); });
-    }
-    if (P[7] == "-") P[7] = "32.5";
-    if (!vb::IsNumeric(P[2]) || vb::CDbl(P[2]) > 90) P[2] = "60";
-    if (P[8] == "-")
+    if (P[stone::Star] == "-") P[stone::Star] = "50";
+    if (!isNonZeroNumber(P[stone::LowerGirdleDepth])) P[stone::LowerGirdleDepth] = "80";
+    if (!isNonZeroNumber(P[stone::LowerHalf])) P[stone::LowerHalf] = "80";
+    if (P[stone::Culet] == "-") P[stone::Culet] = "1.4";
+    if (P[stone::Table] == "-") P[stone::Table] = "60";
+    if (P[stone::PavilionAngle] == "-") {
+        P[stone::PavilionAngle] = "41.29";
         step([&] {
-            P[8] = vb::CStr(xPublicVar::RoundOff(
-                vb::Variant(std::tan(vb::CDbl(P[7]) * toRad) * (100 - vb::CDbl(P[2])) / 2), 2));
+            P[stone::PavilionDepth] = vb::Format(geometry::pavilionDepth(vb::CDbl(P[stone::PavilionAngle])), "0.00");
+        });
+    }
+    if (P[stone::CrownAngle] == "-") P[stone::CrownAngle] = "32.5";
+    if (!vb::IsNumeric(P[stone::Table]) || vb::CDbl(P[stone::Table]) > 90) P[stone::Table] = "60";
+    if (P[stone::CrownHeight] == "-")
+        step([&] {
+            const double table = vb::CDbl(P[stone::Table]);
+            P[stone::CrownHeight] = vb::CStr(
+                xPublicVar::RoundOff(vb::Variant(geometry::crownHeight(table, vb::CDbl(P[stone::CrownAngle]))), 2));
         });
     double g = 0;  // stays 0 when its step fails
-    step([&] { g = xPublicVar::RoundOff(vb::Variant(numberOr0(P[31]) - numberOr0(P[8]) - numberOr0(P[5])), 1); });
+    step([&] {
+        g = xPublicVar::RoundOff(vb::Variant(numberOr0(P[stone::TotalDepth]) - numberOr0(P[stone::CrownHeight]) -
+                                             numberOr0(P[stone::PavilionDepth])),
+                                 1);
+    });
     const int girdles[] = {14, 16, 18, 20, 22, 24, 26, 28};
     const auto fill = [&] {
-        P[12] = vb::CStr(g);
-        for (int k : {14, 16, 18, 20, 22}) P[k] = P[12];
-        for (int k : {24, 26, 28}) P[k] = vb::CStr(vb::CDbl(P[12]) - 1.74);
+        P[stone::GirdleBezel] = vb::CStr(g);
+        for (int k : {14, 16, 18, 20, 22}) P[k] = P[stone::GirdleBezel];
+        for (int k : {24, 26, 28}) P[k] = vb::CStr(vb::CDbl(P[stone::GirdleBezel]) - 1.74);
     };
     bool anyMissing = false;
     for (int k : girdles) anyMissing = anyMissing || P[k] == "-";
@@ -82,15 +89,19 @@ void fillRecutPanelColumn(Program& program, const std::string& giaClass) {
     if (c > 3 || c < 0) return;
     using vb::step;
     const auto v = [&](int k) { return vb::Val(P[k]); };
-    step([&] { mainwin::setRecutCell(program, c, vb::Format(v(40), "0.0000") + "C"); });
-    step([&] { mainwin::setRecutCell(program, c + 4, vb::Format((v(39) - v(40)) * 100, "0.00") + " Cnt"); });
+    step([&] { mainwin::setRecutCell(program, c, vb::Format(v(stone::EstimatedWeight), "0.0000") + "C"); });
     step([&] {
-        mainwin::setRecutCell(program, c + 8,
-                              vb::Format((input.LoadedDiameter.toNumber() - v(1)) * 1000, "0") + " Mic");
+        mainwin::setRecutCell(program, c + 4,
+                              vb::Format((v(stone::Weight) - v(stone::EstimatedWeight)) * 100, "0.00") + " Cnt");
     });
     step([&] {
-        mainwin::setRecutCell(program, c + 12,
-                              vb::Format((input.LoadedTotalDepthMm.toNumber() - v(32)) * 1000, "0") + " Mic");
+        mainwin::setRecutCell(program, c + 8,
+                              vb::Format((input.LoadedDiameter.toNumber() - v(stone::Diameter)) * 1000, "0") + " Mic");
+    });
+    step([&] {
+        mainwin::setRecutCell(
+            program, c + 12,
+            vb::Format((input.LoadedTotalDepthMm.toNumber() - v(stone::TotalDepthMm)) * 1000, "0") + " Mic");
     });
     step([&] { mainwin::setRecutColumnCaption(program, mainwin::recutHeader(program, c)); });
     step([&] { mainwin::setRecutWeightCaption(program, mainwin::recutCell(program, c)); });
@@ -150,19 +161,22 @@ void MnuOpen_Click(Program& program) {
 
     input.WeightFactor = 1;
     step([&] {
-        P[40] = vb::CStr(xWGT::EstimateWeightSpread(input, P[36], (v(1) + v(37)) / 2, v(4), v(5), v(7), v(8), v(2),
-                                                    v(31), v(12), v(18), v(24), v(33)));
+        P[stone::EstimatedWeight] = vb::CStr(xWGT::EstimateWeightSpread(
+            input, P[stone::CuttingType], (v(stone::Diameter) + v(stone::DiameterMax)) / 2, v(stone::PavilionAngle),
+            v(stone::PavilionDepth), v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Table), v(stone::TotalDepth),
+            v(stone::GirdleBezel), v(stone::GirdleBone), v(stone::GirdleNarrow), v(stone::Culet)));
     });
     step([&] {
         const vb::Variant& grade = program.symmetry.SymGrade;
         const double symGrade = grade.isEmpty() ? 0 : grade.toNumber();
-        if (P[44] == "0" && symGrade <= 1) input.WeightFactor = divide(v(39), v(40));
+        if (P[stone::SemiPolished] == "0" && symGrade <= 1)
+            input.WeightFactor = divide(v(stone::Weight), v(stone::EstimatedWeight));
     });
     step([&] { mainwin::setBoxVisible(program, 40, false); });
     input.ScanValuesMode = true;
-    input.PrevCrownHeight = P[8];
-    input.LoadedDiameter = v(1);
-    input.LoadedTotalDepthMm = v(32);
+    input.PrevCrownHeight = P[stone::CrownHeight];
+    input.LoadedDiameter = v(stone::Diameter);
+    input.LoadedTotalDepthMm = v(stone::TotalDepthMm);
     bool full = false;
     step([&] { UpdateData(program, full); });
     step([&] { fillRecutPanelColumn(program, lastGiaClass(program)); });
@@ -171,7 +185,8 @@ void MnuOpen_Click(Program& program) {
     step([&] { SaveFixDmc(program, "DMC_Original"); });
     step([&] { SaveFixDmc(program, "DMC_Recut"); });
     step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
-    step([&] { mainwin::setWeightCaption(program, P[39] + "C"); });
+    step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
+    input.StoneSaved = true;
 }
 
 void mnu_text_Click(Program& program) {
@@ -187,24 +202,25 @@ void mnu_text_Click(Program& program) {
         value = first == std::string::npos ? std::string()
                                            : value.substr(first, value.find_last_not_of(' ') - first + 1);
         switch (number) {
-            case 11: case 12: P[1] = value; break;
-            case 13: P[37] = value; break;
-            case 14: P[8] = value; break;
-            case 16: P[4] = value; break;
-            case 17: P[7] = value; break;
+            case 11:
+            case 12: P[stone::Diameter] = value; break;
+            case 13: P[stone::DiameterMax] = value; break;
+            case 14: P[stone::CrownHeight] = value; break;
+            case 16: P[stone::PavilionAngle] = value; break;
+            case 17: P[stone::CrownAngle] = value; break;
             case 22:
                 for (int k : {14, 16, 20, 22}) P[k] = value;
                 for (int k : {26, 28}) P[k] = vb::CStr(vb::Val(value) - 1.74);
                 break;
-            case 23: P[2] = value; break;
-            case 25: P[31] = value; break;
+            case 23: P[stone::Table] = value; break;
+            case 25: P[stone::TotalDepth] = value; break;
             default: break;
         }
     }
     vb::step([&] { mainwin::setManualEntry(program, true); });
     vb::step([&] { Update_Manual(program); });
     vb::step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
-    vb::step([&] { mainwin::setWeightCaption(program, P[39] + "C"); });
+    vb::step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
     vb::step([&] { mainwin::clearRecutPanel(program); });
 }
 

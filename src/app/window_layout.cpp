@@ -1,9 +1,9 @@
 // The main window's layout file "winpos.txt": the recut panel, the report display, the
 // User Information frame and the two button rows, so one installation can fit the
-// window to its screen.
+// window to its screen. The first row stands on two lines (the window is narrower than
+// one line of its controls at the platform's font), the second row below them.
 
 #include <string>
-#include <vector>
 
 #include "forms/windows/frmgrading.h"
 #include "app/main_window_shell.h"
@@ -33,15 +33,9 @@ void setwindowsize(Program& program) {
         w.frmUserData.setWidth(next());
         w.frmUserData.setHeight(next());
     }
-    std::vector<forms::Control*> firstRow = {&w.cmd_DNA,   &w.dna_label, &w.Shape1,    &w.Label7,      &w.Label8,
-                                             &w.cboCutLab, &w.cboSymLab, &w.Command4,  &w.Command6,    &w.Command16,
-                                             &w.Command15, &w.Command9,  &w.btnRecut,  &w.Command2,    &w.Command3,
-                                             &w.Command_exp, &w.cmdMaster};
-    for (auto& button : w.cmdsd) firstRow.push_back(&button);
-    for (auto* control : firstRow) control->setTop(rowTop);
-    for (auto& button : w.cmdF) button.setTop(rowTop + 650);
-    w.txtToolTip.setTop(rowTop + 650);
-    w.Ref_Rep.setTop(rowTop + 650);
+    for (forms::Control* control : w.firstRowFirstLine()) control->setTop(rowTop);
+    for (forms::Control* control : w.firstRowSecondLine()) control->setTop(rowTop + frmgrading::kFirstRowSecondLine);
+    for (forms::Control* control : w.secondRow()) control->setTop(rowTop + frmgrading::kSecondRowOffset);
 }
 
 }  // namespace facetrix

@@ -25,7 +25,11 @@ void CheckCutBorder(Program& program, int16_t show);
 void CheckSymBorder(Program& program, int16_t show);
 // "Remove BorderLine Case": the stone takes its border-safe values, is regraded until
 // the cut border button shows the safe state (two passes at most), and the reports
-// are refreshed. Does nothing without a loaded stone or a safe set made for it.
+// are refreshed. Does nothing without a loaded stone or a safe set made for it. When
+// the safe values grade worse under the selected laboratory or GIA, the stone is put
+// back as it was and regraded; returns false then.
+bool RemoveBorderLine(Program& program);
+// The button: the removal, and a word to the operator when it left the stone as it was.
 void Remove_border_Click(Program& program);
 
 }  // namespace facetrix

@@ -1,12 +1,16 @@
 // "Remove BorderLine Case": the stone takes the border-safe values the GIA check
 // collected, switches to manual entry and is regraded until the cut border button
 // shows the safe state, then every laboratory is regraded and the reports refreshed.
+// Values that would lower the grade are not kept: the stone is put back as it was.
 
 #include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
 #include "common/round_off.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
+#include "grading/overall_serials.h"
+#include "input/main_window_link.h"
+#include "platform/dialogs.h"
 #include "grading/parameter_sets.h"
 #include "program.h"
 #include "vb/number.h"
@@ -37,10 +41,10 @@ bool safeSetOfThisStone(const Program& program) {
 
 }  // namespace
 
-void Remove_border_Click(Program& program) {
+bool RemoveBorderLine(Program& program) {
     auto& input = program.input;
-    if (!input.StoneLoaded) return;
-    if (!safeSetOfThisStone(program)) return;
+    if (!input.StoneLoaded) return true;
+    if (!safeSetOfThisStone(program)) return true;
     auto& main = program.forms.get<frmgrading>(program);
     // One regrade from the entry taken as changed; true once the cut border is safe.
     auto regrade = [&](int entry) {
@@ -49,6 +53,15 @@ void Remove_border_Click(Program& program) {
         UpdateData(program, full);
         return main.Border_line.Caption() == "SAFE CUT Border";
     };
+
+    // The grades the removal must not lower: the selected laboratory's and GIA's, whose
+    // check collected the safe values; graded afresh on the stone as it stands.
+    const int selected = program.grading.CutLabIndex;
+    FindClass(program, -1);
+    const auto selectedBefore = overallSerial(program, selected), giaBefore = overallSerial(program, 2);
+    const ParamArray stone = input.StoneParams, graded = input.GradedParams;
+    const bool scanValues = input.ScanValuesMode;
+    const int16_t manual = main.Manual_entry.Value();
 
     for (int passes = 0; passes < 2; ++passes) {
         input.ScanValuesMode = false;
@@ -65,7 +78,32 @@ void Remove_border_Click(Program& program) {
         if (safe || !main.Border_line.Visible()) break;
     }
     FindClass(program, -1);
+
+    const auto worse = [&](int lab, const std::optional<double>& before) {
+        const auto after = overallSerial(program, lab);
+        return before && (!after || *after > *before);
+    };
+    const bool kept = !worse(selected, selectedBefore) && !worse(2, giaBefore);
+    if (!kept) {
+        // The box first: its click derives values from the stone it finds.
+        main.Manual_entry.setValue(manual);
+        input.StoneParams = stone;
+        input.GradedParams = graded;
+        input.ScanValuesMode = scanValues;
+        for (int k = 0; k < kStoneParamCount; ++k) mainwin::setBoxText(program, k, stone.at(static_cast<size_t>(k)));
+        FindClass(program, -1);
+        ShowLabCaptions(program);
+    }
     main.refreshReports();
+    return kept;
+}
+
+void Remove_border_Click(Program& program) {
+    if (RemoveBorderLine(program)) return;
+    platform::MessageRequest message;
+    message.prompt = "The border-safe values would lower the grade: the stone is left as it was.";
+    message.icon = platform::MsgBoxIcon::Information;
+    program.dialogs().msgBox(message);
 }
 
 }  // namespace facetrix

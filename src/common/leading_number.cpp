@@ -71,4 +71,29 @@ double leadingNumberOf(const vb::Variant& value) {
     return leadingNumber(value.toText());
 }
 
+namespace {
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool isPlainNumber(std::string_view v) {
+    std::size_t i = 0;
+    if (i < v.size() && (v[i] == '-' || v[i] == '+')) ++i;
+    std::size_t digits = 0;
+    while (i < v.size() && digit(v[i])) ++i, ++digits;
+    if (i < v.size() && v[i] == '.') {
+        ++i;
+        while (i < v.size() && digit(v[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
+        ++i;
+        if (i < v.size() && (v[i] == '-' || v[i] == '+')) ++i;
+        if (i == v.size() || !digit(v[i])) return false;
+        while (i < v.size() && digit(v[i])) ++i;
+    }
+    return i == v.size();
+}
+
 }  // namespace facetrix

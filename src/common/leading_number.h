@@ -17,4 +17,8 @@ double leadingNumber(std::string_view text);
 // first, Empty is 0, and Null fails (invalid use of Null), as a Null range bound did.
 double leadingNumberOf(const vb::Variant& field);
 
+// The whole text is a number in plain decimal or exponent form, without blanks:
+// "6.45", "-3", ".5", "1e-3"; not "", "-", "6,45", "6.45 %" or "abc".
+bool isPlainNumber(std::string_view text);
+
 }  // namespace facetrix

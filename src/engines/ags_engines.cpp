@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/round_off.h"
+#include "engines/girdle_descriptions.h"
 #include "engines/work_table.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -125,6 +126,7 @@ std::string AgsEngineCore::LAclass() {
     });
     std::string name;
     vb::step([&] { name = fnc_.eClassName(vb::CInt(vb::Val(Class)), c); });
+    vb::step([&] { OverallColor = fnc_.eClassColor(vb::CInt(vb::Val(Class)), c).toText(); });
     return name;
 }
 
@@ -138,7 +140,10 @@ std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::
             const double d = vb::Val(Diameter);
             if (rec_.isOpen()) rec_.close();
             rec_ = db::Recordset();
-            rec_.open(c, "SELECT source FROM source WHERE Dmin<=? AND dmax>=?", {d, d});
+            if (!vb::step([&] { rec_.open(c, "SELECT source FROM source WHERE Dmin<=? AND dmax>=?", {d, d}); })) {
+                shared_.UnreadTable = "source";
+                return;
+            }
             if (rec_.isEOF()) return;
             AgsDataTable = rec_.field(0).toText();
             LastDiameter = Diameter;
@@ -149,11 +154,14 @@ std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::
                 xPublicVar::RoundOff(vb::Variant(vb::Val(LastTable)), 0) &&
             !sourceChanged && hasWorkTable(c))
             return;
-        vb::step([&] {
-            // Rounding the field itself leaves Table as its three-decimal text.
-            const std::string t = text(xPublicVar::RoundOff(Table, 0));
-            refillWorkTable(c, gold_ ? std::string("AGSGOLD") : AgsDataTable, sqlNumber(t));
-        });
+        const std::string source = gold_ ? std::string("AGSGOLD") : AgsDataTable;
+        // A proportion table that cannot be read leaves no rows to grade by: no grade.
+        if (!vb::step([&] {
+                // Rounding the field itself leaves Table as its three-decimal text.
+                const std::string t = text(xPublicVar::RoundOff(Table, 0));
+                refillWorkTable(c, source, sqlNumber(t));
+            }))
+            shared_.UnreadTable = source.empty() ? std::string("source") : source;
         vb::step([&] { LastTable = Table; });
     });
     std::string result;
@@ -177,57 +185,17 @@ std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::
 // The first failing step ends it.
 void AgsEngineCore::GirdleDescClass() {
     db::Connection& c = con();
-    struct Position {
-        const std::string& value;
-        const char* table;
-        std::string& desc;
-        vb::Variant& colour;
-        int16_t& id;
-    };
-    const Position positions[] = {
-        {BezelMin, "GIRDLE_DESC_BEZEL", BezelMinDesc, BezelMinColor, BezelMinDescID},
-        {BezelMax, "GIRDLE_DESC_BEZEL", BezelMaxDesc, BezelMaxColor, BezelMaxDescID},
-        {BoneMin, "GIRDLE_DESC_BONE", BoneMinDesc, BoneMinColor, BoneMinDescID},
-        {BoneMax, "GIRDLE_DESC_BONE", BoneMaxDesc, BoneMaxColor, BoneMaxDescID},
-        {NarrowMin, "GIRDLE_DESC_NARROW", NarrowMinDesc, NarrowMinColor, NarrowMinDescID},
-        {NarrowMax, "GIRDLE_DESC_NARROW", NarrowMaxDesc, NarrowMaxColor, NarrowMaxDescID},
-    };
-    for (const Position& p : positions) p.desc = vb::UCase(fnc_.eDescription(vb::Val(p.value), p.table, c));
-    for (const Position& p : positions) p.colour = fnc_.eDescriptionColor(vb::Val(p.value), p.table, c);
-    for (const Position& p : positions) p.id = vb::CInt(std::string_view(vb::UCase(fnc_.eDescriptionID(vb::Val(p.value), p.table, c))));
-
-    int16_t thick = BezelMaxDescID;
-    GrdMxDesc = BezelMaxDesc;
-    GrdMxValue = BezelMax;
-    if (BoneMaxDescID > thick) {
-        thick = BoneMaxDescID;
-        GrdMxDesc = BoneMaxDesc;
-        GrdMxValue = BoneMax;
-    }
-    if (NarrowMaxDescID > thick) {
-        thick = NarrowMaxDescID;
-        GrdMxDesc = NarrowMaxDesc;
-        GrdMxValue = NarrowMax;
-    }
-    int16_t thin = BezelMinDescID;
-    GrdMnDesc = BezelMinDesc;
-    GrdMnValue = BezelMin;
-    if (BoneMinDescID < thin) {
-        thin = BoneMinDescID;
-        GrdMnDesc = BoneMinDesc;
-        GrdMnValue = BoneMin;
-    }
-    if (NarrowMinDescID < thin) {
-        thin = NarrowMinDescID;
-        GrdMnDesc = NarrowMinDesc;
-        GrdMnValue = NarrowMin;
-    }
-    FinalGrdDesc = GrdMnDesc + " - " + GrdMxDesc;
+    const GirdleExtremes x = describeGirdles(
+        *this, [&](const std::string& v, const char* t) { return fnc_.eDescription(vb::Val(v), t, c); },
+        [&](const std::string& v, const char* t) { return fnc_.eDescriptionColor(vb::Val(v), t, c); },
+        [&](const std::string& v, const char* t) {
+            return vb::CInt(std::string_view(vb::UCase(fnc_.eDescriptionID(vb::Val(v), t, c))));
+        });
 
     if (rec_.isOpen()) rec_.close();
     rec_ = db::Recordset();
     rec_.open(c, "SELECT Grade FROM Girdle_desc_Class WHERE ThinID=? AND ThikID=?",
-              {vb::Variant(static_cast<int>(thin)), vb::Variant(static_cast<int>(thick))});
+              {vb::Variant(static_cast<int>(x.thin)), vb::Variant(static_cast<int>(x.thick))});
     FinalGrdDescID = text(rec_.field("Grade").toNumber());
 }
 

@@ -18,6 +18,7 @@ namespace facetrix {
 struct AgsGradeFields {
     std::string ClassAGS;  // proportion serial
     std::string Class;     // overall serial
+    std::string OverallColor;  // colour of the overall class
     std::string TBCClass, TBCColor;
     std::string GrdMxDesc, GrdMnDesc, GrdMxValue, GrdMnValue;
     double LowerFacetValue = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/cut_geometry.h"
 #include "common/round_off.h"
 #include "engines/main_fnc.h"
 #include "vb/failure.h"
@@ -19,7 +20,6 @@ constexpr double kPavilionStep = 0.2;
 constexpr double kCrownStep = 0.5;
 constexpr int kSteps = 10;
 constexpr double kDegreesPerRadian = 57.27272727272727;  // 180 / (22/7), as the search has always used
-constexpr double kRadiansPerDegree = 0.017453292519943278;
 
 std::string text(double value) { return vb::CStr(value); }
 vb::Variant asWritten(double value) { return vb::CDbl(vb::CStr(value)); }
@@ -201,8 +201,7 @@ double MainFNC::eAutoSuggestion(double pTable, double pPavilion, double pCrown, 
         } else if (t > P2) {
             // A larger table keeps the crown angle and lowers the crown height.
             P(7) = text(C);
-            const double h =
-                xPublicVar::RoundOff(vb::Variant(((100 - t) / 2) * std::tan(vb::Val(P(7)) * kRadiansPerDegree)), 2);
+            const double h = xPublicVar::RoundOff(vb::Variant(geometry::crownHeight(t, vb::Val(P(7)))), 2);
             P(8) = text(h);
         }
         pTable = xPublicVar::RoundOff(vb::Variant(t), 0);

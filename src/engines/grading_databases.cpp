@@ -14,6 +14,10 @@ db::Connection& GradingDatabases::labConnection(int n) {
     return *slot;
 }
 
+void GradingDatabases::tellOnce(const std::string& message) {
+    if (told_.insert(message).second) host.showInformation(message);
+}
+
 db::Connection& GradingDatabases::classNameConnection() {
     if (!ClassNameConnection) ClassNameConnection = std::make_unique<db::Connection>();
     return *ClassNameConnection;

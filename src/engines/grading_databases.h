@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -41,6 +42,13 @@ struct GradingDatabases {
     // vb::Failure(SubscriptOutOfRange) outside 0 to 10.
     db::Connection& labConnection(int n);
     db::Connection& classNameConnection();
+
+    // Tells the operator about a grading database that is missing or cannot be read, once
+    // per run: every grading opens the databases again, and each would say it anew.
+    void tellOnce(const std::string& message);
+
+private:
+    std::set<std::string> told_;
 };
 
 // While one lives, MainFNC::eClassName keeps each class name it finds, so that one

@@ -54,7 +54,8 @@ std::string MainHA::FindGrade(const std::string& pTable, const std::string& pPav
 // Every statement runs with errors ignored.
 std::string MainHA::LGClass() {
     db::Connection& c = con();
-    vb::step([&] { ClassGIA = AGSGClass(vb::Val(Table), Pavilion, Crown); });
+    // A proportion table that cannot be read gives no grade, not the last stone's serial.
+    if (!vb::step([&] { ClassGIA = AGSGClass(vb::Val(Table), Pavilion, Crown); })) shared_.UnreadTable = "HA";
     vb::step([&] { BezelSerial = text(fnc_.eGetData(vb::Val(Bezel), "GIRDLE_BEZEL", c)); });
     vb::step([&] { NarrowSerial = text(fnc_.eGetData(vb::Val(Narrow), "GIRDLE_NARROW", c)); });
     vb::step([&] { LowerSerial = text(fnc_.eGetData(vb::Val(Lower), "LOWERFACET", c)); });
@@ -66,6 +67,7 @@ std::string MainHA::LGClass() {
         });
     std::string name;
     vb::step([&] { name = fnc_.eClassName(vb::CInt(vb::Val(Class)), c); });
+    vb::step([&] { OverallColor = fnc_.eClassColor(vb::CInt(vb::Val(Class)), c).toText(); });
     return name;
 }
 

@@ -18,6 +18,7 @@ namespace facetrix {
 struct HaGradeFields {
     std::string ClassGIA;  // proportion serial
     std::string Class;     // overall serial
+    std::string OverallColor;  // colour of the overall class
     double LowerFacetValue = 0;
     double StarFacetValue = 0;
     std::string TBCClass, TBCColor;

@@ -61,6 +61,11 @@ std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string&
 // Every statement runs with errors ignored.
 std::string MainHRD2009::HRD09Class() {
     db::Connection& c = con();
+    if (!c.isOpen()) {
+        ClassHRD09.clear();
+        return "";
+    }
+    shared_.UnreadTable.clear();
     struct Parameter {
         std::string& serial;
         const std::string& value;
@@ -92,6 +97,11 @@ std::string MainHRD2009::HRD09Class() {
     vb::step([&] { BoneDesc = vb::UCase(fnc_.eDescription(vb::Val(BoneMax), "GIRDLE_DESCRIPTION", c)); });
     vb::step([&] { CuletDesc = vb::UCase(fnc_.eDescription(vb::Val(Culet), "CULET_DESCRIPTION", c)); });
 
+    if (!shared_.UnreadTable.empty()) {
+        ClassHRD09.clear();
+        return "";
+    }
+
     int16_t worst = -99;
     for (const Parameter& p : parameters)
         vb::step([&] {
@@ -101,6 +111,7 @@ std::string MainHRD2009::HRD09Class() {
     ClassHRD09 = text(worst);
     std::string name;
     vb::step([&] { name = fnc_.eClassName(worst, c); });
+    vb::step([&] { OverallColor = fnc_.eClassColor(worst, c).toText(); });
     return name;
 }
 

@@ -15,6 +15,7 @@ namespace facetrix {
 // The results of one grading, and the inputs as the engine stored them.
 struct Hrd2009GradeFields {
     std::string ClassHRD09;  // overall serial
+    std::string OverallColor;  // colour of the overall class
     std::string ClassHRD09Serial;
     std::string PavlionAngle, PavlionAngleSerial, PavlionAngleClass, PavlionAngleColor;
     std::string CrownAngle, CrownAngleSerial, CrownAngleClass, CrownAngleColor;
@@ -43,6 +44,9 @@ class MainHRD2009 : public Hrd2009GradeFields {
 public:
     explicit MainHRD2009(GradingDatabases& shared) : shared_(shared), fnc_(shared) {}
 
+    // The class name of the values the fields hold, looked up afresh; "" (and no overall
+    // serial) when the database is not open or a band table cannot be read, so that a
+    // lookup that failed never counts as the best band.
     std::string HRD09Class();
     // The overall class name; "" with every result emptied when the laboratory has no
     // database or one of its band tables cannot be read (with a message).

@@ -54,7 +54,7 @@ LabDatabaseName labDatabaseName(int number) {
 }
 
 void reportUnreadTable(GradingDatabases& shared, int lab) {
-    shared.host.showInformation(std::string(labDatabaseName(lab).message) + " CLASS Table " + shared.UnreadTable +
+    shared.tellOnce(std::string(labDatabaseName(lab).message) + " CLASS Table " + shared.UnreadTable +
                                 " not found");
 }
 
@@ -86,13 +86,13 @@ vb::Variant MainFNC::OpenConnection(float xLabs) {
         }
         const std::filesystem::path file = platform::findIgnoringCase(folder, name + ".mdb");
         if (!std::filesystem::is_regular_file(file)) {
-            shared_.host.showInformation(name + " CLASS Database not found");
+            shared_.tellOnce(name + " CLASS Database not found");
             return;
         }
         // The database password of these files is a setting; SQLite files carry none.
         slot.open(file);
     });
-    if (failure) shared_.host.showInformation(name + ".mdb CLASS File not found!");
+    if (failure) shared_.tellOnce(name + ".mdb CLASS File not found!");
     return {};
 }
 

@@ -19,6 +19,10 @@ namespace facetrix {
 struct Program;
 class AgsEngineCore;
 
+// Removes the copies of the scan export that the data export of runs cut short left in
+// the temporary folder (those of processes that no longer run).
+void removeScanCopiesOfEndedRuns();
+
 class FrmStoneID : public forms::Form {
 public:
     explicit FrmStoneID(Program& program);

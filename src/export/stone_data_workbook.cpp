@@ -13,6 +13,7 @@
 #include "common/round_off.h"
 #include "export/stone_data_window.h"
 #include "platform/fs.h"
+#include "platform/leftover_files.h"
 #include "platform/spreadsheet.h"
 #include "program.h"
 #include "vb/failure.h"
@@ -54,12 +55,15 @@ struct OpenBook {
 // The scan export as the workbook reads it: "Test.txt" followed by the grade lines not
 // yet appended to it, so a template item finds a grade by its key like any scan value.
 // A copy in the temporary folder, removed at the end.
+constexpr const char* kScanCopyPrefix = "facetrix-export-";
+constexpr const char* kScanCopySuffix = ".txt";
+
 class ScanWithGradeLines {
 public:
     ScanWithGradeLines(const std::filesystem::path& scan, const std::string& lines) {
         static int count = 0;
         file_ = std::filesystem::temp_directory_path() /
-                ("facetrix-export-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".txt");
+                (kScanCopyPrefix + std::to_string(::getpid()) + "-" + std::to_string(++count) + kScanCopySuffix);
         platform::writeBytes(file_, platform::readBytes(scan) + lines);
     }
     ~ScanWithGradeLines() {
@@ -75,6 +79,12 @@ private:
 };
 
 }  // namespace
+
+void removeScanCopiesOfEndedRuns() {
+    std::error_code ec;
+    const auto folder = std::filesystem::temp_directory_path(ec);
+    if (!ec) platform::removeFilesOfEndedProcesses(folder, kScanCopyPrefix, kScanCopySuffix);
+}
 
 void FrmStoneID::ExportData() {
     ProgressBar1.setValue(1);

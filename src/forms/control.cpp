@@ -73,6 +73,7 @@ void Control::Refresh() {
 void Control::ZOrder(int position) {
     touch();
     zOrder_ = position;
+    zOrderAsked_ = true;
     observers_.notify(*this, Property::ZOrder);
 }
 

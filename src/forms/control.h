@@ -89,8 +89,9 @@ public:
     void Refresh();
     // Brings the control to the front (0) or sends it to the back (1).
     void ZOrder(int position = 0);
-    // The position asked by the last ZOrder call, for the binder.
+    // The position asked by the last ZOrder call, for the binder; whether one was asked.
     int zOrderPosition() const { return zOrder_; }
+    bool zOrderAsked() const { return zOrderAsked_; }
 
     // Whether a control of this kind can hold the focus.
     virtual bool canTakeFocus() const { return false; }
@@ -154,6 +155,7 @@ private:
     int index_;
     Control* container_ = nullptr;
     int zOrder_ = 0;
+    bool zOrderAsked_ = false;
     Common c_, design_;
     ObserverList<Control> observers_;
 };

@@ -6,6 +6,7 @@
 
 #include "forms/windows/frmgrading.h"
 #include "classifier/matrix_classifier.h"
+#include "common/cut_geometry.h"
 #include "common/round_off.h"
 #include "engines/grid_snapping.h"
 #include "grading/change_rules.h"
@@ -88,10 +89,10 @@ void borderCheckWhenWeightMoved(Stone& st, double weightShownAtEntry, bool scanV
 // and IIDGR grading.
 void facetWareGirdle(Stone& st) {
     double p = 0, c = 0, t = 0, g = 0, s = 0;
-    step([&] { p = 50 * st.tan(FormatPavilion(st.at(4), 2)); });
+    step([&] { p = geometry::pavilionDepth(FormatPavilion(st.at(4), 2)); });
     step([&] {
         const double crown = FormatCrown(st.at(7), 2);
-        c = st.tan(crown) * (100 - xPublicVar::RoundOff(st.at(2), 0)) / 2;
+        c = geometry::crownHeight(xPublicVar::RoundOff(st.at(2), 0), crown);
     });
     step([&] { t = xPublicVar::RoundOff(st.at(31), 1); });
     step([&] { g = rounded(t - p - c, 2); });

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "forms/windows/frmgrading.h"
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/round_off.h"
 #include "program.h"
@@ -26,15 +27,13 @@ Stone::Stone(Program& program)
 double Stone::value(int i) const { return vb::Val(P.at(static_cast<std::size_t>(i))); }
 double Stone::number(int i) const { return vb::CDbl(P.at(static_cast<std::size_t>(i))); }
 
-double Stone::tan(double degrees) const { return std::tan(degrees * program.app.DegToRad); }
-
 double Stone::pavilionDepthFor(double angle) const {
-    return rounded(50 * tan(angle), 2) - divide(50 * value(34), number(1));
+    return geometry::pavilionDepthLessCulet(angle, value(stone::CuletMm), number(stone::Diameter));
 }
 
 std::optional<double> Stone::crownHeightFor(double crownAngle) const {
     std::optional<double> h;
-    vb::step([&] { h = rounded((100 - number(2)) / 2 * tan(crownAngle), 2); });
+    vb::step([&] { h = rounded(geometry::crownHeight(number(stone::Table), crownAngle), 2); });
     return h;
 }
 
@@ -45,11 +44,11 @@ std::optional<double> Stone::crownHeightForStoredAngle() const {
 }
 
 std::string Stone::tableFromHeight() const {
-    return plain(rounded(100 - divide(value(8), tan(value(7))) * 2, 2));
+    return plain(rounded(geometry::tableFromCrown(value(stone::CrownHeight), value(stone::CrownAngle)), 2));
 }
 
 std::string Stone::angleFromHeight(double crownHeight, double table) const {
-    return plain(rounded(std::atan(divide(crownHeight, (100 - table) / 2)) * kArcFactor, 2));
+    return plain(rounded(geometry::crownAngleBy22Over7(crownHeight, table), 2));
 }
 
 bool Stone::locked(int box) const {

@@ -15,9 +15,6 @@ class frmgrading;
 
 namespace change {
 
-// Degrees from an arctangent in radians: 180 / (22 / 7), not 180 / pi.
-inline constexpr double kArcFactor = 57.27272727272727;
-
 // xPublicVar.RoundOff of a computed value.
 double rounded(double value, int digits);
 // The number's own text: "." as the point, no trailing zeros, 15 digits at most.
@@ -40,8 +37,6 @@ struct Stone {
     double number(int i) const;
     std::string& at(int i) { return P.at(static_cast<std::size_t>(i)); }
 
-    // The tangent of an angle in degrees, through DegToRad.
-    double tan(double degrees) const;
     // The pavilion depth in % for a pavilion angle, less the culet's share:
     // rounded 2 of 50 x tan(angle), less 50 x culet in mm / diameter.
     double pavilionDepthFor(double angle) const;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "grading/change_rules.h"
 #include "program.h"
@@ -27,7 +28,7 @@ void totalDepthAndTableLocked(Stone& st) {
     if (!vb::testOrTrue([&] { return std::fabs(st.number(31) - s) < 0.5; })) return;
     step([&] { st.at(8) = plain(*h); });
     step([&] { st.at(31) = plain(s); });
-    step([&] { st.at(2) = plain(rounded(100 - divide(*h * 2, st.tan(st.number(7))), 2)); });
+    step([&] { st.at(2) = plain(rounded(geometry::tableFromCrown(*h, st.number(7)), 2)); });
 }
 
 // Total depth locked: the crown height stays, the table follows the angle and the

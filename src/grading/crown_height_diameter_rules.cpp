@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "grading/change_rules.h"
 #include "program.h"
@@ -76,7 +77,7 @@ void crownHeightTyped(Stone& st) {
     const std::string typed = st.boxText(8);
     const double h = vb::Val(typed);
     if (st.locked(7)) {
-        step([&] { st.at(2) = plain(rounded(100 - divide(h, st.tan(st.value(7))) * 2, 2)); });
+        step([&] { st.at(2) = plain(rounded(geometry::tableFromCrown(h, st.value(7)), 2)); });
     } else {
         step([&] { st.at(7) = st.angleFromHeight(h, st.value(2)); });
     }

@@ -86,6 +86,8 @@ void frmgrading::designEditingControls() {
         TeBox_KeyDown(program, index(i), keyCode, shift);
         if (commit) stoneEdited(program);
     });
+    TeBox.on(&forms::TextBox::KeyPress,
+             [&program, index](int i, int& keyAscii) { TeBox_KeyPress(program, index(i), keyAscii); });
     TeBox.on(&forms::TextBox::MouseMove,
              [&program, index](int i, int, int, double, double) { TeBox_MouseMove(program, index(i)); });
     CheBx.on(&forms::PictureBox::Click, [&program, index](int i) {

@@ -2,6 +2,7 @@
 
 #include "grading/field_layout.h"
 
+#include <optional>
 #include <string>
 
 #include "forms/windows/frmgrading.h"
@@ -33,6 +34,8 @@ constexpr FieldRow kLabels[] = {
     {"GirdleTypeDesc", "hhhhShh"}, {"Culet", "SSSSSSS"},      {"CuletDesc", "SSSSShS"},
     {"Culetact", "hhhhhhh"},       {"CuletactDesc", "hhhhhhh"}, {"Deduction", "SShhhhh"},
     {"FishEye", "hhhShhh"},        {"Kozibe", "hhhShhh"},
+    // The painting classes, which only the GIA-family laboratories grade.
+    {"DIG_PAINT_CRN", "hShhhhS"},  {"DIG_PAINT_PAV", "hShhhhS"}, {"DIG_PAINT_SUM", "hShhhhS"},
 };
 
 // The range icons; FieldsAllOff hides every one of them.
@@ -61,7 +64,8 @@ void resetBorderButtons(frmgrading& w) {
 }
 
 // One field set: the border reset, then the visibility of every field of its column.
-void showFieldSet(frmgrading& w, int column) {
+void showFieldSet(Program& program, frmgrading& w, int column) {
+    program.grading.ShownFieldSet = column;
     resetBorderButtons(w);
     const auto apply = [&](const FieldRow& row) {
         const char set = row.sets[column];
@@ -76,6 +80,7 @@ void showFieldSet(frmgrading& w, int column) {
 
 void FieldsAllOff(Program& program) {
     auto& w = program.forms.get<frmgrading>(program);
+    program.grading.ShownFieldSet = kNoFieldSet;
     resetBorderButtons(w);
     for (const auto& row : kLabels) {
         auto& label = static_cast<forms::Label&>(field(w, row.name));
@@ -83,6 +88,28 @@ void FieldsAllOff(Program& program) {
         label.setCaption("");
     }
     for (const auto& row : kIcons) field(w, row.name).setVisible(false);
+}
+
+std::vector<forms::Label*> GradeFields(Program& program) {
+    auto& w = program.forms.get<frmgrading>(program);
+    std::vector<forms::Label*> labels;
+    for (const auto& row : kLabels) labels.push_back(&static_cast<forms::Label&>(field(w, row.name)));
+    return labels;
+}
+
+void ClearGradeFields(Program& program) {
+    for (forms::Label* label : GradeFields(program)) label->setCaption("");
+}
+
+void ShowGradedFields(Program& program) {
+    const std::optional<int> column = program.grading.ShownFieldSet;
+    if (!column) return;
+    auto& w = program.forms.get<frmgrading>(program);
+    for (const auto& row : kLabels) {
+        auto& label = static_cast<forms::Label&>(field(w, row.name));
+        const bool inSet = *column != kNoFieldSet && row.sets[*column] == 'S';
+        label.setVisible(inSet && !label.Caption().empty());
+    }
 }
 
 void ShowLabFields(Program& program, int16_t Index) {
@@ -95,35 +122,35 @@ void ShowLabFields(Program& program, int16_t Index) {
     switch (Index) {
         case 0:
         case 1:  // FieldsAGS
-            showFieldSet(w, 0);
+            showFieldSet(program, w, 0);
             break;
         case 2:  // FieldsGIA: nothing after a border-line check
             if (program.borderline.BorderChecked == 1) return;
-            showFieldSet(w, 1);
+            showFieldSet(program, w, 1);
             w.Table.setToolTipText(" Combination -Phase-1 Class");
             w.Pavilion.setToolTipText(" Combination -Phase-2 Class");
             w.Girdle.setToolTipText(" Girdle - Phase-3 Class");
             break;
         case 3:  // FieldsHA
-            showFieldSet(w, 2);
+            showFieldSet(program, w, 2);
             break;
         case 4:  // FieldsHRD09
-            showFieldSet(w, 3);
+            showFieldSet(program, w, 3);
             w.Girdle.setToolTipText("Yk08_userlab->LGM_Class");
             w.CapSumAB.setCaption("A + B");
             w.ScSumAB.setCaption("SUM");
             break;
         case 5:  // FieldsIGI
-            showFieldSet(w, 4);
+            showFieldSet(program, w, 4);
             break;
         case 6:  // FieldsUserLab
-            showFieldSet(w, 5);
+            showFieldSet(program, w, 5);
             w.TxtSumAB.setToolTipText("LGM-> Use data YK08_UserLab");
             w.CapSumAB.setCaption("Td-Pd");
             w.ScSumAB.setCaption("LGM");
             break;
         case 7:  // FieldsIIDGR
-            showFieldSet(w, 6);
+            showFieldSet(program, w, 6);
             break;
         default:
             break;

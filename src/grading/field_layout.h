@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "forms/label.h"
 
 namespace facetrix {
 
@@ -17,6 +20,13 @@ namespace FieldOnOff {
 void ShowLabFields(Program& program, int16_t Index);
 // Resets the border buttons, hides the result labels and icons and empties the labels.
 void FieldsAllOff(Program& program);
+// Every result label of the panel, in the order of the field table.
+std::vector<forms::Label*> GradeFields(Program& program);
+// Empties every result label, before a grading shows its laboratory's classes.
+void ClearGradeFields(Program& program);
+// Shows the result labels of the field set last laid out that hold a class, and hides
+// the others; nothing changes before the first layout.
+void ShowGradedFields(Program& program);
 
 }  // namespace FieldOnOff
 }  // namespace facetrix

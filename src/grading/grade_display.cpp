@@ -12,6 +12,8 @@
 #include "forms/windows/frmgrading.h"
 #include "common/leading_number.h"
 #include "engines/gia/gia_engine.h"
+#include "engines/gia/main_window_labels.h"
+#include "grading/field_layout.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -85,10 +87,17 @@ struct Panel {
                     girdleDescriptions(w, e), Labels{{&w.GirdleDesc, &e.FinalGrdDesc}});
     }
 
+    // The panel rows the GIA-family engines graded themselves, as they left them.
+    void engineRows(std::initializer_list<std::pair<forms::Label*, const char*>> rows) const {
+        const GiaMainWindow& graded = giaWindow(program);
+        for (const auto& [label, name] : rows) show(*label, graded.caption(name));
+    }
+
     void gia(MainGIA& e) const {
         autoGrade(e.ClassGIA);
         show(w.FinalGrade, program.gia.igClass);
         show(w.Table, e.TBCClass);
+        engineRows({{&w.Pavilion, "Pavilion"}, {&w.Girdle, "Girdle"}});
         step([&] {
             auto& ags = program.engines.AGSEngine();
             w.pat_grade.setCaption(e.Strict(vb::CSng(e.ClassGIA), vb::CSng(ags.ClassAGS)));
@@ -112,6 +121,8 @@ struct Panel {
     void iidgr(MainIIDGR& e) const {
         autoGrade(e.ClassGIA);
         show(w.FinalGrade, program.grading.iidgrClass);
+        engineRows({{&w.DIG_PAINT_CRN, "DIG_PAINT_CRN"}, {&w.DIG_PAINT_PAV, "DIG_PAINT_PAV"},
+                    {&w.DIG_PAINT_SUM, "DIG_PAINT_SUM"}});
         engineBlock({{&w.SsTable, &e.TableSerial}, {&w.SsTotalHgt, &e.TotalDepthSerial},
                      {&w.SsPavilion, &e.PavlionAngleSerial}, {&w.SsCrown, &e.CrownAngleSerial},
                      {&w.SsStar, &e.StarSerial}, {&w.SsLower, &e.LowerSerial}, {&w.SsBZavg, &e.GirdleSerial},
@@ -198,7 +209,12 @@ struct Panel {
 
 void ShowSelectedGrades(Program& program) {
     const Panel panel{program, program.forms.get<frmgrading>(program)};
-    switch (program.grading.CutLabIndex) {
+    const int16_t lab = program.grading.CutLabIndex;
+    if (lab < 0 || lab > 7) return;
+    // The panel shows the selected laboratory's classes alone: a row it does not grade
+    // is emptied and hidden rather than left with another laboratory's class.
+    FieldOnOff::ClearGradeFields(program);
+    switch (lab) {
     case 0: step([&] { panel.ags(program.engines.AGSEngine(), program.grading.agsClass); }); break;
     case 1: step([&] { panel.ags(program.engines.AGSGoldEngine(), program.grading.agsGoldClass); }); break;
     case 2: step([&] { panel.gia(program.gia.GIAEngine(program)); }); break;
@@ -209,6 +225,7 @@ void ShowSelectedGrades(Program& program) {
     case 6: panel.userLab(); break;
     default: break;
     }
+    FieldOnOff::ShowGradedFields(program);
 }
 
 std::array<forms::Label*, 35> resultLabels(frmgrading& w) {

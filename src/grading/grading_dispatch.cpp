@@ -16,6 +16,7 @@
 #include "grading/gia_value_switch.h"
 #include "grading/grade_display.h"
 #include "grading/linked_values.h"
+#include "input/stone_params.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -110,6 +111,8 @@ void FindClass(Program& program, int16_t /*fu_ll*/) {
     step([&] { GetCnvClass2(program); });
     ShowSelectedGrades(program);
     FindColor(program);
+    // The tabs name the classes of this grading, whichever road asked for it.
+    ShowLabCaptions(program);
 }
 
 void ShowLabCaptions(Program& program) {
@@ -158,13 +161,17 @@ void TbPic_Click(Program& program, int16_t& Index) {
         program.gia.igClass = app.StartGiaClass;
         program.gia.GiaCutSerial = app.StartGiaSerial;
         if (input.SemiPolishedFlag == 0) {
-            const auto& m = input.MeasuredParamSet;
-            const std::pair<int, double> shown[] = {
-                {1, m.Diameter},     {7, m.CrownAngle}, {2, m.Table},       {4, m.PavilionAngle},
-                {8, m.CrownHeight},  {11, m.Star},      {10, m.LowerDepth}, {43, m.LowerLength},
-                {33, m.Culet},       {31, m.TotalDepth}, {5, m.PavilionDepth}, {12, m.Girdle},
-            };
-            for (const auto& [box, value] : shown) w.TeBox[box].setText(vb::CStr(value));
+            // The boxes show the measured values the grading left in the array, with
+            // their unit and the precision they showed, as after every other grading.
+            for (int box : {stone::Diameter, stone::CrownAngle, stone::Table, stone::PavilionAngle,
+                            stone::CrownHeight, stone::Star, stone::LowerGirdleDepth, stone::LowerHalf, stone::Culet,
+                            stone::TotalDepth, stone::PavilionDepth, stone::GirdleBezel}) {
+                const auto i = static_cast<std::size_t>(box);
+                step([&] {
+                    w.TeBox[box].setText(shownLikeBefore(w.TeBox[box].Text(), input.StoneParams.at(i),
+                                                         input.ParamUnits.at(i)));
+                });
+            }
         }
     }
     for (forms::Label* label : resultLabels(w))

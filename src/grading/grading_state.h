@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "vb/variant.h"
@@ -10,6 +11,9 @@
 namespace facetrix {
 
 struct Program;
+
+// GradingState::ShownFieldSet when the panel shows no result field.
+constexpr int kNoFieldSet = -1;
 
 struct GradingState {
     // Lends UpdateData to the stone's loading (InputState::UpdateData).
@@ -28,6 +32,11 @@ struct GradingState {
     // angle, 5 and 6 a change the GIA-family engines made to the stone themselves
     // (6 also after the recut search's culet correction).
     int16_t fBox = 0;
+
+    // The column of the result panel's field set laid out last (0 AGS and AGS Gold, 1 GIA,
+    // 2 HRD H&A, 3 HRD 2009, 4 IGI, 5 user laboratory, 6 IIDGR), kNoFieldSet when the
+    // layout shows no result field; none before the first layout.
+    std::optional<int> ShownFieldSet;
 
     // Direction of the last parameter-spinner step: 1 up, -1 down, 0 before the first.
     int16_t SpinDirection = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "forms/windows/frmgrading.h"
+#include "common/leading_number.h"
 #include "common/round_off.h"
 #include "forms/text_box.h"
 #include "grading/linked_values.h"
@@ -59,6 +60,19 @@ std::optional<std::string> nextValue(const std::string& text, std::size_t& at) {
     return value;
 }
 
+// The boxes of words: the cutting type and the kinds of digging or painting.
+bool wordBox(int16_t index) {
+    return index == stone::CuttingType || index == stone::CrownPaintingKind || index == stone::PavilionPaintingKind ||
+           index == stone::PavilionPaintingKindCopy;
+}
+
+// A box's text without blanks around it and without its unit, when it still shows it.
+std::string typedNumber(const std::string& text, const std::string& unit) {
+    std::string number = text;
+    if (!unit.empty() && number.ends_with(unit)) number.resize(number.size() - unit.size());
+    return vb::Trim(number);
+}
+
 }  // namespace
 
 void TeBox_GotFocus(Program& program, int16_t Index) {
@@ -84,16 +98,29 @@ void TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) 
     });
     input.PrevCrownHeight = input.StoneParams.at(8);
     const bool zeroAllowed = Index == 30 || Index == 33 || Index == 41 || Index == 47 || Index == 48;
-    if (vb::Val(w.TeBox[Index].Text()) != 0 || zeroAllowed) {
+    // A box of a number takes nothing but a number (a pasted text is no typed one).
+    const auto at = static_cast<std::size_t>(Index);
+    const std::string unit = at < input.ParamUnits.size() ? input.ParamUnits[at] : std::string();
+    const bool taken = wordBox(Index) || isPlainNumber(typedNumber(w.TeBox[Index].Text(), unit));
+    if (taken && (vb::Val(w.TeBox[Index].Text()) != 0 || zeroAllowed)) {
         // Box 12 commits with the entry its focus chose.
         if (Index != 12) program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
     } else {
-        // A zero is refused without a message: the box shows its value again.
+        // A zero, or what is no number, is refused without a message: the box shows
+        // its value again.
         TeBox_GotFocus(program, Index);
     }
     vb::step([&] { w.CheBx[31].setTag("10"); });
     input.ScanValuesMode = false;
     Update_Manual(program);
+}
+
+void TeBox_KeyPress(Program& /*program*/, int16_t Index, int& KeyAscii) {
+    // The boxes of words take any character; the others a number's: digits, the point
+    // and the sign. Enter, Backspace and the other control keys pass.
+    if (wordBox(Index) || KeyAscii < 32) return;
+    const bool numeric = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '.' || KeyAscii == '-';
+    if (!numeric) KeyAscii = 0;
 }
 
 void TeBox_MouseMove(Program& program, int16_t Index) {

@@ -15,6 +15,9 @@ void TeBox_GotFocus(Program& program, int16_t Index);
 // A key in box Index: Enter commits the box (a zero is refused, except for the culet,
 // painting and culet-angle entries) into the manual derivation; other keys are the box's.
 void TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int Shift);
+// A character typed into box Index: a box of a number refuses (KeyAscii 0) what no
+// number holds; the boxes of texts take any.
+void TeBox_KeyPress(Program& program, int16_t Index, int& KeyAscii);
 // The help line shows the box's tool tip in capitals.
 void TeBox_MouseMove(Program& program, int16_t Index);
 // A preset button pressed: the left button loads preset Index, the right one saves it.

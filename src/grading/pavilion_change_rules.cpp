@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "grading/change_rules.h"
 #include "program.h"
@@ -38,8 +39,8 @@ void RecalcPavilionChange(Stone& st, double shownAngle, double newAngle) {
             depthsFromStoredAngle(st);
             return;
         }
-        const double u = std::fabs(50 * st.tan(newAngle) - 50 * st.tan(shownAngle)) +
-                         (50 * st.tan(shownAngle) - st.value(5)) - divide(50 * st.value(34), st.number(1));
+        const double u = std::fabs(geometry::pavilionDepth(newAngle) - geometry::pavilionDepth(shownAngle)) +
+                         (geometry::pavilionDepth(shownAngle) - st.value(5)) - divide(50 * st.value(34), st.number(1));
         const bool girdleGives = u > 0 && staysAbove(st.number(12) - u, 2.51) &&
                                  staysAbove(st.number(18) - u, 2.51) && staysAbove(st.number(24) - u, 0.8);
         if (girdleGives) {
@@ -80,7 +81,7 @@ void crownPaintingChanged(Stone& st) {
     if (!vb::testOrTrue([&] { return std::fabs(st.number(31) - s) < 0.5; })) return;
     vb::step([&] { st.at(8) = fixed2(*h); });
     vb::step([&] { st.at(31) = plain(s); });
-    vb::step([&] { st.at(2) = plain(rounded(100 - divide(2 * *h, st.tan(st.number(7))), 2)); });
+    vb::step([&] { st.at(2) = plain(rounded(geometry::tableFromCrown(*h, st.number(7)), 2)); });
 }
 
 }  // namespace facetrix::change

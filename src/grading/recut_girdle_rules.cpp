@@ -3,6 +3,7 @@
 // bezel girdle shifts the whole girdle set, a semi-polished stone takes its girdle
 // from the extremes, and the total depth and the table always follow their parts.
 
+#include "common/cut_geometry.h"
 #include "forms/windows/frmgrading.h"
 #include "common/division.h"
 #include "grading/change_rules.h"
@@ -52,7 +53,7 @@ void totalDepthAndTable(Stone& st) {
     const double s = st.value(5) + st.value(8) + st.value(12);
     step([&] { st.at(31) = fixed2(s); });
     step([&] { st.at(32) = fixed3(s * st.value(1) / 100); });
-    step([&] { st.at(2) = fixed2(rounded(100 - divide(st.value(8), st.tan(st.value(7))) * 2, 2)); });
+    step([&] { st.at(2) = fixed2(rounded(geometry::tableFromCrown(st.value(8), st.value(7)), 2)); });
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The class colours of the selected laboratory painted on its result labels and on the
-// parameter boxes whose values decided them. A colour text that is no number leaves its
-// control as it was. With "Disable Color" (Tools menu) checked, the same controls take
-// their plain look instead: boxes white, labels the button face.
+// The class colours of the selected laboratory painted on its result labels, on its cut
+// grade and on the parameter boxes whose values decided them. Every grade label starts
+// plain, so none keeps the colour of another laboratory or an earlier grade; a colour
+// text that is no number leaves its control plain. With "Disable Color" (Tools menu)
+// checked, every coloured control takes its plain look: boxes white, labels the button
+// face.
 
 #include <string>
 #include <utility>
@@ -10,6 +12,8 @@
 #include "forms/text_box.h"
 #include "forms/windows/frmgrading.h"
 #include "engines/gia/gia_engine.h"
+#include "engines/gia/main_window_labels.h"
+#include "grading/field_layout.h"
 #include "grading/grading_dispatch.h"
 #include "program.h"
 #include "vb/number.h"
@@ -82,6 +86,9 @@ void giaColours(Program& program, frmgrading& w, const Painter& paint) {
     const MainGIA& e = program.gia.GIAEngine(program);
     auto& b = w.TeBox;
     paint({{&w.Table, e.TBCColor}, {&w.Pavilion, e.TBCColor}});
+    // The girdle class as the engine coloured it when it graded.
+    const vb::Variant girdle = giaWindow(program).backColor("Girdle");
+    if (!girdle.isEmpty()) paint.colour(w.Girdle, [&] { return static_cast<forms::Color>(girdle.toNumber()); });
     paint(giaFamilyPaints(w, e));
     paint({{&w.FWGrd, e.GrdThkColor},
            {&w.FWTht, e.TotalDepth_GIAColor},
@@ -101,7 +108,8 @@ void giaColours(Program& program, frmgrading& w, const Painter& paint) {
 
 void iidgrColours(Program& program, frmgrading& w, const Painter& paint) {
     const MainIIDGR& e = program.gia.IIDGREngine(program);
-    paint({{&w.Pavilion, e.PavlionAngleColor},
+    paint({{&w.FinalGrade, e.OverallColor},
+           {&w.Pavilion, e.PavlionAngleColor},
            {&w.Girdle, e.GirdleTypeColor},
            {&w.Girdle, e.FinalGrdColor},
            {&w.GirdleType, e.GIRDLE_WAVYColor}});
@@ -111,7 +119,7 @@ void iidgrColours(Program& program, frmgrading& w, const Painter& paint) {
 void heartsColours(Program& program, frmgrading& w, const Painter& paint) {
     const MainHA& e = program.engines.HAEngine();
     auto& b = w.TeBox;
-    paint({{&w.Pavilion, e.TBCColor}, {&w.Lower, e.LowerColor}, {&w.BZavg, e.BezelColor},
+    paint({{&w.FinalGrade, e.OverallColor}, {&w.Pavilion, e.TBCColor}, {&w.Lower, e.LowerColor}, {&w.BZavg, e.BezelColor},
            {&w.NRavg, e.NarrowColor}, {&w.Culet, e.CuletColor}, {&b[2], e.TBCColor},
            {&b[4], e.TBCColor},       {&b[7], e.TBCColor},      {&b[10], e.LowerColor},
            {&b[12], e.BezelColor},    {&b[24], e.NarrowColor},  {&b[33], e.CuletColor}});
@@ -120,7 +128,8 @@ void heartsColours(Program& program, frmgrading& w, const Painter& paint) {
 void hrd2009Colours(Program& program, frmgrading& w, const Painter& paint) {
     const MainHRD2009& e = program.engines.HRD2009Engine();
     auto& b = w.TeBox;
-    paint({{&w.Table, e.TableColor},         {&w.Crown, e.CrownAngleColor},  {&w.CrownHgt, e.CrownHeightColor},
+    paint({{&w.FinalGrade, e.OverallColor},  {&w.Table, e.TableColor},         {&w.Crown, e.CrownAngleColor},
+           {&w.CrownHgt, e.CrownHeightColor},
            {&w.Pavilion, e.PavlionAngleColor}, {&w.PavilionDpt, e.PavlionDepthColor}, {&w.Lower, e.HalvesColor},
            {&w.Star, e.StarColor},           {&w.BZavg, e.GirdleColor},      {&w.BNavg, e.BoneColor},
            {&w.TotalHgt, e.TotalDepthColor}, {&w.Culet, e.CuletColor},       {&w.Girdle, e.SumABColor},
@@ -151,17 +160,28 @@ void ruleTableMarks(frmgrading& w, bool userLab, const std::string& lgm, const P
 
 void FindColor(Program& program) {
     auto& w = program.forms.get<frmgrading>(program);
+    const bool plain = w.MnuEnableColor.Checked();
     for (auto& box : w.TeBox) box.setBackColor(kWhite);
-    const Painter paint(w.MnuEnableColor.Checked());
-    switch (program.grading.CutLabIndex) {
+    const int16_t lab = program.grading.CutLabIndex;
+    if (lab >= 0 && lab <= 7) {
+        for (forms::Label* label : FieldOnOff::GradeFields(program))
+            label->setBackColor(forms::SystemColors::ButtonFace);
+        for (forms::Label* label : {&w.FinalGrade, &w.pat_grade}) label->setBackColor(forms::SystemColors::ButtonFace);
+        if (plain)
+            for (forms::TextBox* box : {&w.aSYM, &w.FWGrd, &w.FWTht, &w.TxtSumAB}) box->setBackColor(kWhite);
+    }
+    const Painter paint(plain);
+    switch (lab) {
     case 0: {
         const auto& e = program.engines.AGSEngine();
         paint(agsPaints(w, e, e.DeductionColor));
+        paint({{&w.FinalGrade, e.OverallColor}});
         break;
     }
     case 1: {
         const auto& e = program.engines.AGSGoldEngine();
         paint(agsPaints(w, e, e.SpreadColor));
+        paint({{&w.FinalGrade, e.OverallColor}});
         break;
     }
     case 2: giaColours(program, w, paint); break;

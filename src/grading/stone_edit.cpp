@@ -10,6 +10,7 @@ namespace facetrix {
 void stoneEdited(Program& program) {
     if (!program.input.StoneLoaded) return;
     program.input.StoneEdited = true;
+    program.input.StoneSaved = false;
     if (program.grading.ShowEditedStone) vb::step([&] { program.grading.ShowEditedStone(program); });
 }
 

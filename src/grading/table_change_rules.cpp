@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "grading/change_rules.h"
 #include "program.h"
@@ -32,11 +33,9 @@ void tableChanged(Stone& st) {
 void tableTyped(Stone& st) {
     const std::string table = st.boxText(2);
     if (st.locked(7)) {
-        vb::step([&] { st.at(8) = plain(rounded((100 - vb::CDbl(table)) / 2 * st.tan(st.number(7)), 2)); });
+        vb::step([&] { st.at(8) = plain(rounded(geometry::crownHeight(vb::CDbl(table), st.number(7)), 2)); });
     } else {
-        vb::step([&] {
-            st.at(7) = plain(rounded(std::atan(divide(st.value(8), (100 - vb::Val(table)) / 2)) * kArcFactor, 2));
-        });
+        vb::step([&] { st.at(7) = plain(rounded(geometry::crownAngleBy22Over7(st.value(8), vb::Val(table)), 2)); });
     }
     st.at(2) = table;
 }

@@ -7,6 +7,7 @@
 
 #include "forms/windows/frmgrading.h"
 #include "engines/suggestion_panel.h"
+#include "common/cut_geometry.h"
 #include "common/round_off.h"
 #include "grading/linked_values.h"
 #include "program.h"
@@ -44,7 +45,7 @@ void SetAutoData(Program& program, int16_t Index, double Valu) {
     if (Index == 16 && vb::CDbl(entry(program, 16)) < Valu) {
         // A thicker bezel girdle takes its height from the diameter.
         const double d = Valu - vb::CDbl(entry(program, 16));
-        const double tangent = std::tan(vb::Val(entry(program, 4)) * program.app.DegToRad);
+        const double tangent = geometry::tanDeg(vb::Val(entry(program, stone::PavilionAngle)));
         const double diameter = vb::CDbl(entry(program, 1)) - d * 0.01 / (2 * tangent);
         entry(program, 1) = vb::CStr(xPublicVar::RoundOff(vb::Variant(diameter), 3));
     }

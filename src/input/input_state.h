@@ -54,6 +54,11 @@ struct InputState {
     MeasuredParams MeasuredParamSet;
 
     bool StoneLoaded = false;
+    // The stone as the window shows it is kept in a file that outlives the program: a
+    // stone file opened or saved, or a scan export opened from its own place (not the
+    // working copy "Test.txt", which the program deletes when it ends). An edit of the
+    // operator clears it.
+    bool StoneSaved = false;
     // The operator changed the stone's values since its actual record was written; the
     // reports show the stone as the window does once they catch up.
     bool StoneEdited = false;

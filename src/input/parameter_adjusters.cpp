@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/round_off.h"
 #include "program.h"
@@ -15,8 +16,6 @@
 namespace facetrix::xPublicVar {
 
 namespace {
-
-constexpr double kRadiansToDegrees = 57.27272727272727;  // 180 / (22 / 7)
 
 double rounded(double value, int16_t digits) { return RoundOff(vb::Variant(value), digits); }
 
@@ -37,7 +36,7 @@ struct Stone {
 
 // The crown angle that the crown height gives over the table.
 std::string crownAngleFromHeight(const Stone& st) {
-    return vb::CStr(rounded(std::atan(divide(st.v(8), (100 - st.v(2)) / 2)) * kRadiansToDegrees, 2));
+    return vb::CStr(rounded(geometry::crownAngleBy22Over7(st.v(stone::CrownHeight), st.v(stone::Table)), 2));
 }
 
 void girdleOrDiameter(Program& program, double a, double b, Absorb kind) {
@@ -47,7 +46,7 @@ void girdleOrDiameter(Program& program, double a, double b, Absorb kind) {
 
     bool girdleGives = true;
     if (kind == Absorb::Narrow) {
-        girdleGives = d > 0 && st.v(26) - d > 0.8 && st.v(28) - d > 0.8;
+        girdleGives = d > 0 && st.v(stone::GirdleNarrowMin) - d > 0.8 && st.v(stone::GirdleNarrowMax) - d > 0.8;
     } else {
         // Each value minus d, through its plain text, must stay strictly above its floor.
         for (int k = 12; k <= 28; k += 2)
@@ -57,59 +56,69 @@ void girdleOrDiameter(Program& program, double a, double b, Absorb kind) {
     if (girdleGives) {
         for (int k = 12; k <= 28; k += 2) P[k] = vb::CStr(rounded(st.s(k) - d, 2));
         switch (kind) {
-            case Absorb::Height: P[8] = vb::CStr(b); break;
-            case Absorb::TotalDepth: P[8] = vb::CStr(st.s(8) + d); break;
+            case Absorb::Height: P[stone::CrownHeight] = vb::CStr(b); break;
+            case Absorb::TotalDepth: P[stone::CrownHeight] = vb::CStr(st.s(stone::CrownHeight) + d); break;
             case Absorb::Narrow:
-                if (st.s(8) < 15) P[8] = vb::CStr(st.s(8) + d);
+                if (st.s(stone::CrownHeight) < 15) P[stone::CrownHeight] = vb::CStr(st.s(stone::CrownHeight) + d);
                 break;
         }
-        const double t = st.v(8) + st.v(5) + st.v(12);
-        P[7] = crownAngleFromHeight(st);
-        P[31] = vb::Format(t, "0.00");
-        P[32] = vb::Format(st.v(1) * t / 100, "0.000");
+        const double t = st.v(stone::CrownHeight) + st.v(stone::PavilionDepth) + st.v(stone::GirdleBezel);
+        P[stone::CrownAngle] = crownAngleFromHeight(st);
+        P[stone::TotalDepth] = vb::Format(t, "0.00");
+        P[stone::TotalDepthMm] = vb::Format(st.v(stone::Diameter) * t / 100, "0.000");
         return;
     }
 
     // The total depth in mm stays; the diameter shrinks until the total depth in %
     // has grown by d, and the girdle takes up the height that remains.
-    const double t1 = kind == Absorb::Narrow ? st.v(5) + st.v(8) + st.s(12) + std::fabs(d)
-                                             : st.v(8) + st.v(5) + st.v(12) + d;
-    const std::string newDiameter = vb::Format(divide(st.v(32) * 100, t1), "0.000");
+    const double t1 =
+        kind == Absorb::Narrow
+            ? st.v(stone::PavilionDepth) + st.v(stone::CrownHeight) + st.s(stone::GirdleBezel) + std::fabs(d)
+            : st.v(stone::CrownHeight) + st.v(stone::PavilionDepth) + st.v(stone::GirdleBezel) + d;
+    const std::string newDiameter = vb::Format(divide(st.v(stone::TotalDepthMm) * 100, t1), "0.000");
     // Without a total depth in mm the diameter would become 0 and the divisions below
     // would fail after the diameters were overwritten: refuse before any write.
     if (vb::CDbl(newDiameter) <= 0)
         throw vb::Failure(vb::ErrorNumber::DivisionByZero, "No total depth in mm to keep");
-    const double shrink = st.s(1) - vb::CDbl(newDiameter);
-    P[1] = newDiameter;
-    P[37] = vb::Format(st.s(37) - shrink, "0.000");
-    P[51] = vb::Format(st.s(51) - shrink, "0.000");
+    const double shrink = st.s(stone::Diameter) - vb::CDbl(newDiameter);
+    P[stone::Diameter] = newDiameter;
+    P[stone::DiameterMax] = vb::Format(st.s(stone::DiameterMax) - shrink, "0.000");
+    P[stone::DiameterMin] = vb::Format(st.s(stone::DiameterMin) - shrink, "0.000");
     switch (kind) {
-        case Absorb::Height: P[8] = vb::Format(b, "0.00"); break;
-        case Absorb::TotalDepth: P[8] = vb::CStr(st.s(8) + d); break;
+        case Absorb::Height: P[stone::CrownHeight] = vb::Format(b, "0.00"); break;
+        case Absorb::TotalDepth: P[stone::CrownHeight] = vb::CStr(st.s(stone::CrownHeight) + d); break;
         case Absorb::Narrow: break;
     }
-    P[9] = vb::Format(st.v(8) * 0.01 * st.v(1), "0.000");
-    P[7] = crownAngleFromHeight(st);
+    P[stone::CrownHeightMm] = vb::Format(st.v(stone::CrownHeight) * 0.01 * st.v(stone::Diameter), "0.000");
+    P[stone::CrownAngle] = crownAngleFromHeight(st);
     const double hp =
-        rounded(std::tan(st.v(4) * program.app.DegToRad) * 50, 2) - divide(st.v(34) * 50, st.v(1));
-    P[5] = vb::Format(hp, "0.00");
-    P[6] = vb::Format(hp * (st.v(1) * 0.01), "0.000");
-    const double girdleChange = vb::CDbl(vb::Format(st.s(32) - st.s(6) - st.s(9), "0.000")) - st.s(13);
-    for (int i = 0; i <= 8; ++i) {
-        P[13 + 2 * i] = vb::CStr(rounded(st.s(13 + 2 * i) + girdleChange, 3));
-        P[12 + 2 * i] = vb::CStr(rounded(divide(st.s(13 + 2 * i) * 100, st.v(1)), 2));
-    }
-    P[31] = vb::Format(divide(st.s(32) * 100, st.v(1)), "0.00");
+        geometry::pavilionDepthLessCulet(st.v(stone::PavilionAngle), st.v(stone::CuletMm), st.v(stone::Diameter));
+    P[stone::PavilionDepth] = vb::Format(hp, "0.00");
+    P[stone::PavilionDepthMm] = vb::Format(hp * (st.v(stone::Diameter) * 0.01), "0.000");
+    respreadGirdleOverDepthMm(P);
 }
 
 }  // namespace
 
+void respreadGirdleOverDepthMm(ParamArray& P) {
+    const Stone st{P};
+    const double girdleChange =
+        vb::CDbl(vb::Format(st.s(stone::TotalDepthMm) - st.s(stone::PavilionDepthMm) - st.s(stone::CrownHeightMm),
+                            "0.000")) -
+        st.s(stone::GirdleBezelMm);
+    for (int i = 0; i <= 8; ++i) {
+        P[13 + 2 * i] = vb::CStr(rounded(st.s(13 + 2 * i) + girdleChange, 3));
+        P[12 + 2 * i] = vb::CStr(rounded(divide(st.v(13 + 2 * i) * 100, st.v(stone::Diameter)), 2));
+    }
+    P[stone::TotalDepth] = vb::Format(divide(st.s(stone::TotalDepthMm) * 100, st.s(stone::Diameter)), "0.00");
+}
+
 void ApplyCuletCorrection(Program& program, int /*flag*/) {
     auto& P = program.input.StoneParams;
-    const double c = std::atan(vb::CDbl(P[33]) - 1.5);
+    const double c = std::atan(vb::CDbl(P[stone::Culet]) - 1.5);
     const double dd = rounded(c, 2);
-    P[4] = vb::CStr(vb::CDbl(P[4]) - dd);
-    P[33] = "1.5";
+    P[stone::PavilionAngle] = vb::CStr(vb::CDbl(P[stone::PavilionAngle]) - dd);
+    P[stone::Culet] = "1.5";
 }
 
 void ShiftGirdleValues(Program& program, double a, double b) {
@@ -117,9 +126,9 @@ void ShiftGirdleValues(Program& program, double a, double b) {
     auto& P = st.P;
     const double d = std::fabs(a - b);
     for (int k = 12; k <= 28; k += 2) P[k] = vb::CStr(rounded(st.s(k) - d, 2));
-    const double t = st.v(8) + st.v(5) + st.v(12);
-    P[31] = vb::Format(t, "0.00");
-    P[32] = vb::Format(st.v(1) * t / 100, "0.000");
+    const double t = st.v(stone::CrownHeight) + st.v(stone::PavilionDepth) + st.v(stone::GirdleBezel);
+    P[stone::TotalDepth] = vb::Format(t, "0.00");
+    P[stone::TotalDepthMm] = vb::Format(st.v(stone::Diameter) * t / 100, "0.000");
 }
 
 void ReduceGirdleForHeight(Program& program, double a, double b) {

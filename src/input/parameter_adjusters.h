@@ -4,6 +4,8 @@
 // the diameter shrinks at the same total depth in mm. None of them grades.
 #pragma once
 
+#include "input/stone_params.h"
+
 namespace facetrix {
 
 struct Program;
@@ -36,6 +38,13 @@ void ReduceGirdleForTotalDepth(Program& program, double a, double b);
 // a - b while both narrow extremes stay above 0.8 (raising a crown below 15 % by as
 // much); otherwise, and always when a is not above b, shrinks the diameter.
 void LowerGirdleNarrow(Program& program, double a, double b);
+
+// The girdle respread over the total depth in mm, which stays: the nine girdle values in
+// mm change by what the total depth in mm (less the pavilion and crown heights in mm,
+// to three decimals) leaves over the bezel girdle in mm, each value in % follows from
+// its mm over the diameter, and the total depth in % from the total depth in mm. Fails
+// (vb::Failure) on a value that is no number or a zero diameter.
+void respreadGirdleOverDepthMm(ParamArray& P);
 
 }  // namespace xPublicVar
 }  // namespace facetrix

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "common/leading_number.h"
 #include "common/shape_names.h"
 #include "platform/ini.h"
 #include "platform/text_case.h"
@@ -129,26 +130,6 @@ bool beginsWithNumber(std::string_view value) {
     if (i < value.size() && (value[i] == '-' || value[i] == '+')) ++i;
     if (i < value.size() && value[i] == '.') ++i;
     return i < value.size() && isDigit(value[i]);
-}
-
-// The whole value is a number in plain decimal or exponent form: "6.45", "-3", ".5", "1e-3".
-bool isPlainNumber(std::string_view v) {
-    std::size_t i = 0;
-    if (i < v.size() && (v[i] == '-' || v[i] == '+')) ++i;
-    std::size_t digits = 0;
-    while (i < v.size() && isDigit(v[i])) ++i, ++digits;
-    if (i < v.size() && v[i] == '.') {
-        ++i;
-        while (i < v.size() && isDigit(v[i])) ++i, ++digits;
-    }
-    if (digits == 0) return false;
-    if (i < v.size() && (v[i] == 'e' || v[i] == 'E')) {
-        ++i;
-        if (i < v.size() && (v[i] == '-' || v[i] == '+')) ++i;
-        if (i == v.size() || !isDigit(v[i])) return false;
-        while (i < v.size() && isDigit(v[i])) ++i;
-    }
-    return i == v.size();
 }
 
 // A decimal comma: digits, a comma, digits ("6,45").

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
@@ -95,8 +96,11 @@ bool GetPolishData(Program& program, const std::string& fName) {
     input.FacetWareValuesSet = false;
     program.borderline.newStone();
     input.StoneEdited = false;
+    // An export kept elsewhere keeps the stone; the working copy is deleted at the end.
+    std::error_code noFile;
+    input.StoneSaved = !std::filesystem::equivalent(source, workingCopy(), noFile) && !noFile;
     input.EditsImported = false;
-    P[0] = "0.100";
+    P[stone::SpinStep] = "0.100";
     for (int i = 1; i <= kLastStoneParam; ++i) {
         step([&] { mainwin::setBoxText(program, i, std::string()); });
         P[i] = std::string(1, '0');
@@ -110,16 +114,16 @@ bool GetPolishData(Program& program, const std::string& fName) {
         step([&] { P.at(std::stoi(index)) = GetString("NumericalParameters", key, source); });
     }
     step([&] {
-        if (P[39] == "-" || v(39) == 0) {
-            P[39] = vb::CStr(vb::Val(GetString("NumericalParameters", "WEIGHT_4_CT", source)));
-            input.ActualParams[39] = P[39];
+        if (P[stone::Weight] == "-" || v(stone::Weight) == 0) {
+            P[stone::Weight] = vb::CStr(vb::Val(GetString("NumericalParameters", "WEIGHT_4_CT", source)));
+            input.ActualParams[39] = P[stone::Weight];
         }
     });
-    P[49] = exchangedPaintingWord(P[49]);
-    P[50] = exchangedPaintingWord(P[50]);
-    P[52] = P[50];
-    step([&] { P[53] = vb::CStr(v(47) + v(48)); });
-    step([&] { input.LgmValue = vb::CStr(v(7) + v(4)); });
+    P[stone::CrownPaintingKind] = exchangedPaintingWord(P[stone::CrownPaintingKind]);
+    P[stone::PavilionPaintingKind] = exchangedPaintingWord(P[stone::PavilionPaintingKind]);
+    P[stone::PavilionPaintingKindCopy] = P[stone::PavilionPaintingKind];
+    step([&] { P[stone::PaintingSum] = vb::CStr(v(stone::CrownPainting) + v(stone::PavilionPainting)); });
+    step([&] { input.LgmValue = vb::CStr(v(stone::CrownAngle) + v(stone::PavilionAngle)); });
     step([&] {
         const std::string id = GetString("NumericalParameters", "Stone_ID", source);
         if (!input.ExportOpenedByMenu) mainwin::setStoneIdCaption(program, "Stone_ID= " + id);
@@ -127,64 +131,70 @@ bool GetPolishData(Program& program, const std::string& fName) {
     if (program.app.OptStn == "1" && !input.ExportOpenedByMenu) step([&] { Stnid(program); });
     step([&] { Find_Carbon(input, program.folder.path()); });
 
-    const int s = P[44] == "0" ? 0 : 1;
+    const int s = P[stone::SemiPolished] == "0" ? 0 : 1;
     input.SemiPolishedFlag = static_cast<int16_t>(s);
 
     for (int k : {2, 5, 8, 12, 14, 16, 18, 20, 22, 24, 26, 28})
-        step([&] { P[k + 1] = vb::Format(RoundOff(vb::Variant(v(k) * v(1) / 100), 3), "0.000"); });
+        step([&] { P[k + 1] = vb::Format(RoundOff(vb::Variant(v(k) * v(stone::Diameter) / 100), 3), "0.000"); });
     for (int i = 0; i <= 51; ++i) step([&] { mainwin::setBoxToolTip(program, i, P[i]); });
     for (int i = 0; i <= 51; ++i)
         if (i <= 37 || i >= 41) input.ParamSnapshot[i] = P[i];
-    input.LoadedDiameter = P[1];
-    input.LoadedTotalDepthMm = P[32];
+    input.LoadedDiameter = P[stone::Diameter];
+    input.LoadedTotalDepthMm = P[stone::TotalDepthMm];
 
     auto& measured = input.MeasuredParamSet;
-    step([&] { measured.Diameter = RoundOff(P[1], 3); });
-    step([&] { measured.CrownAngle = RoundOff(P[7], 2); });
-    step([&] { measured.Table = RoundOff(P[2], 2); });
-    step([&] { measured.PavilionAngle = RoundOff(P[4], 2); });
-    step([&] { measured.CrownHeight = RoundOff(P[8], 2); });
-    step([&] { measured.Star = RoundOff(P[11], 2); });
-    step([&] { measured.LowerDepth = RoundOff(P[10], 2); });
-    step([&] { measured.LowerLength = RoundOff(P[43], 2); });
-    step([&] { measured.Culet = RoundOff(P[33], 2); });
-    step([&] { measured.TotalDepth = RoundOff(P[31], 2); });
-    step([&] { measured.PavilionDepth = RoundOff(P[5], 2); });
-    step([&] { measured.Girdle = RoundOff(P[12], 2); });
-    step([&] { measured.GirdleMin = RoundOff(P[26], 2); });
-    step([&] { measured.GirdleMax = static_cast<float>(RoundOff(P[28], 2)); });
+    step([&] { measured.Diameter = RoundOff(P[stone::Diameter], 3); });
+    step([&] { measured.CrownAngle = RoundOff(P[stone::CrownAngle], 2); });
+    step([&] { measured.Table = RoundOff(P[stone::Table], 2); });
+    step([&] { measured.PavilionAngle = RoundOff(P[stone::PavilionAngle], 2); });
+    step([&] { measured.CrownHeight = RoundOff(P[stone::CrownHeight], 2); });
+    step([&] { measured.Star = RoundOff(P[stone::Star], 2); });
+    step([&] { measured.LowerDepth = RoundOff(P[stone::LowerGirdleDepth], 2); });
+    step([&] { measured.LowerLength = RoundOff(P[stone::LowerHalf], 2); });
+    step([&] { measured.Culet = RoundOff(P[stone::Culet], 2); });
+    step([&] { measured.TotalDepth = RoundOff(P[stone::TotalDepth], 2); });
+    step([&] { measured.PavilionDepth = RoundOff(P[stone::PavilionDepth], 2); });
+    step([&] { measured.Girdle = RoundOff(P[stone::GirdleBezel], 2); });
+    step([&] { measured.GirdleMin = RoundOff(P[stone::GirdleNarrowMin], 2); });
+    step([&] { measured.GirdleMax = static_cast<float>(RoundOff(P[stone::GirdleNarrowMax], 2)); });
 
     if (input.SemiPolishedFlag == 1 && program.app.OptFast == "0") step([&] { recccc_1(program); });
     input.ScanValuesMode = true;
 
     // Completion for the weight estimate; step 29 puts the read values back.
-    if (P[11] == "-") P[11] = "50";
-    if (P[10] == "-" || !vb::IsNumeric(P[10]) || vb::CDbl(P[10]) == 0) P[10] = "80";
-    if (P[43] == "-" || !vb::IsNumeric(P[43]) || vb::CDbl(P[43]) == 0) P[43] = "80";
-    if (P[33] == "-") P[33] = "1.4";
-    if (P[2] == "-") P[2] = "58.49";
-    if (P[8] == "-") P[8] = "10";
-    if (P[7] == "-") P[7] = "26";
-    if (P[4] == "-") {
-        P[4] = "41.29";
-        step([&] { P[5] = vb::Format(50 * std::tan(v(4) * program.app.DegToRad), "0.00"); });
+    if (P[stone::Star] == "-") P[stone::Star] = "50";
+    if (P[stone::LowerGirdleDepth] == "-" || !vb::IsNumeric(P[stone::LowerGirdleDepth]) ||
+        vb::CDbl(P[stone::LowerGirdleDepth]) == 0)
+        P[stone::LowerGirdleDepth] = "80";
+    if (P[stone::LowerHalf] == "-" || !vb::IsNumeric(P[stone::LowerHalf]) || vb::CDbl(P[stone::LowerHalf]) == 0)
+        P[stone::LowerHalf] = "80";
+    if (P[stone::Culet] == "-") P[stone::Culet] = "1.4";
+    if (P[stone::Table] == "-") P[stone::Table] = "58.49";
+    if (P[stone::CrownHeight] == "-") P[stone::CrownHeight] = "10";
+    if (P[stone::CrownAngle] == "-") P[stone::CrownAngle] = "26";
+    if (P[stone::PavilionAngle] == "-") {
+        P[stone::PavilionAngle] = "41.29";
+        step([&] { P[stone::PavilionDepth] = vb::Format(geometry::pavilionDepth(v(stone::PavilionAngle)), "0.00"); });
     }
     step([&] {
-        const double g = RoundOff(vb::Variant(v(31) - v(8) - v(5)), 1);
-        if (P[12] == "-" || v(12) == 0) P[12] = vb::CStr(g);
+        const double g =
+            RoundOff(vb::Variant(v(stone::TotalDepth) - v(stone::CrownHeight) - v(stone::PavilionDepth)), 1);
+        if (P[stone::GirdleBezel] == "-" || v(stone::GirdleBezel) == 0) P[stone::GirdleBezel] = vb::CStr(g);
     });
-    step([&] { input.LoadedGirdle = vb::CDbl(P[12]); });
+    step([&] { input.LoadedGirdle = vb::CDbl(P[stone::GirdleBezel]); });
     step([&] { mainwin::selectPolishOption(program, s); });
-    step([&] { mainwin::setBoxVisible(program, 40, false); });
+    step([&] { mainwin::setBoxVisible(program, stone::EstimatedWeight, false); });
     step([&] {
-        P[40] = vb::CStr(xWGT::EstimateWeightSpread(input, P[36], RoundOff(vb::Variant(v(1)), 3), v(4), v(5), v(7),
-                                                    v(8), v(2), v(31), v(12), v(18), v(24), v(33)));
+        P[stone::EstimatedWeight] = vb::CStr(xWGT::EstimateWeightSpread(
+            input, P[stone::CuttingType], RoundOff(vb::Variant(v(stone::Diameter)), 3), v(stone::PavilionAngle),
+            v(stone::PavilionDepth), v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Table), v(stone::TotalDepth),
+            v(stone::GirdleBezel), v(stone::GirdleBone), v(stone::GirdleNarrow), v(stone::Culet)));
     });
-    step([&] { input.WeightFactor = s == 0 ? divide(v(39), v(40)) : 1.0; });
-    step([&] { input.PrevCrownAngle = vb::CDbl(P[7]); });
-    input.PrevPavilionAngle = P[4];
-    input.PrevCrownHeight = P[8];
-    input.PrevPavilionDepth = P[5];
+    step([&] { input.WeightFactor = s == 0 ? divide(v(stone::Weight), v(stone::EstimatedWeight)) : 1.0; });
+    step([&] { input.PrevCrownAngle = vb::CDbl(P[stone::CrownAngle]); });
+    input.PrevPavilionAngle = P[stone::PavilionAngle];
+    input.PrevCrownHeight = P[stone::CrownHeight];
+    input.PrevPavilionDepth = P[stone::PavilionDepth];
     input.StoneLoaded = true;
 
     for (int i = 0; i <= 51; ++i) {

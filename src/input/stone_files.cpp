@@ -119,6 +119,7 @@ void MnuSaveYKData_Click(Program& program) {
         current = chosen;
     }
     writeStoneFile(program, current);
+    program.input.StoneSaved = true;
     refreshCaptionWithGeneration(program);
 }
 

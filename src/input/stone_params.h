@@ -29,15 +29,24 @@ constexpr int CrownHeight = 8;          // %
 constexpr int CrownHeightMm = 9;
 constexpr int LowerGirdleDepth = 10;    // lower-girdle facet depth, %
 constexpr int Star = 11;                // star facet length, %
-constexpr int GirdleBezel = 12;         // girdle at the bezels, %; 13 in mm
-constexpr int GirdleBezelMin = 14;      // 15 in mm
-constexpr int GirdleBezelMax = 16;      // 17 in mm
-constexpr int GirdleBone = 18;          // 19 in mm
-constexpr int GirdleBoneMin = 20;       // 21 in mm
-constexpr int GirdleBoneMax = 22;       // 23 in mm
-constexpr int GirdleNarrow = 24;        // 25 in mm
-constexpr int GirdleNarrowMin = 26;     // 27 in mm
-constexpr int GirdleNarrowMax = 28;     // 29 in mm
+constexpr int GirdleBezel = 12;         // girdle at the bezels, %
+constexpr int GirdleBezelMm = 13;
+constexpr int GirdleBezelMin = 14;
+constexpr int GirdleBezelMinMm = 15;
+constexpr int GirdleBezelMax = 16;
+constexpr int GirdleBezelMaxMm = 17;
+constexpr int GirdleBone = 18;          // girdle at the bones, %
+constexpr int GirdleBoneMm = 19;
+constexpr int GirdleBoneMin = 20;
+constexpr int GirdleBoneMinMm = 21;
+constexpr int GirdleBoneMax = 22;
+constexpr int GirdleBoneMaxMm = 23;
+constexpr int GirdleNarrow = 24;        // girdle at the narrow points, %
+constexpr int GirdleNarrowMm = 25;
+constexpr int GirdleNarrowMin = 26;
+constexpr int GirdleNarrowMinMm = 27;
+constexpr int GirdleNarrowMax = 28;
+constexpr int GirdleNarrowMaxMm = 29;
 constexpr int CrownHeightBoneDev = 30;  // %
 constexpr int TotalDepth = 31;          // %
 constexpr int TotalDepthMm = 32;
@@ -62,6 +71,10 @@ constexpr int PavilionPaintingKind = 50;
 constexpr int DiameterMin = 51;         // mm
 constexpr int PavilionPaintingKindCopy = 52;
 constexpr int PaintingSum = 53;         // crown plus pavilion painting, degrees
+
+// ChangedParamIndex after a step that changed several values at once: the main
+// window's UpdateData derives the whole set again.
+constexpr int WholeSetChanged = 899;
 }  // namespace stone
 
 // A fresh array of 54 empty texts, as the main window's load sizes it.

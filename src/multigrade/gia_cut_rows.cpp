@@ -169,9 +169,12 @@ void writeIidgrRow(const CutRowTarget& target, const double& RID,
     rs.setField("SYM_LAB", program.multigrade.CurrentSymLab);
     const GiaInputs in = inputsFor(target, gd);
     MainIIDGR& engine = program.gia.IIDGREngine(program);
-    // The row's grade is IIDGR's own, whichever laboratory the main window shows.
-    rs.setField("CUT_OVER", findGrade(engine, in));
-    if (!target.recutMode) combinationStep(target, rs, engine, combinations);
+    // The row's grade is IIDGR's own, whichever laboratory the main window shows. A
+    // grading that gave none (its database missing or unreadable) takes none from a
+    // combination either.
+    const std::string grade = findGrade(engine, in);
+    rs.setField("CUT_OVER", grade);
+    if (!target.recutMode && !grade.empty()) combinationStep(target, rs, engine, combinations);
     for (const Column& column : engineColumns(engine)) rs.setField(column.first, column.second);
     rs.update();
     rs.close();

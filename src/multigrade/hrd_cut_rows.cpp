@@ -110,11 +110,12 @@ void writeHrd2009Row(const CutRowTarget& target, const double& RID) {
         {"CUT_STAR_RATIO_PC", engine.StarClass},
         {"CUT_GIRDLE_WIDE_BEZEL", engine.GirdleClass},
         {"CUT_GIRDLE_WIDE_BONE", engine.BoneClass},
+        // Both windows repeat the lower-half class here, so a row the report window
+        // writes again holds what the main window's row held.
+        {"CUT_LENGTH_GIRDLE_FACET", engine.HalvesClass},
+        {"CUT_TOTAL_DEPTH_PC", engine.TotalDepthClass},
+        {"CUT_CULET_PC", engine.CuletClass},
     };
-    // The report window's row leaves the lower-half length column as a new row holds it.
-    if (main) columns.push_back({"CUT_LENGTH_GIRDLE_FACET", engine.HalvesClass});
-    columns.push_back({"CUT_TOTAL_DEPTH_PC", engine.TotalDepthClass});
-    columns.push_back({"CUT_CULET_PC", engine.CuletClass});
     finishRow(rs, columns);
 }
 

@@ -58,7 +58,7 @@ void gradeLabPair(GradingWindow& w) {
     }
 
     if (symKeyIs(m.CurrentSymLab, labkeys::OPT_SYM)) vb::step([&] { w.OpticalSym(); });
-    if (symKeyIs(m.CurrentSymLab, labkeys::GIA)) giaSymmetryStep(program);
+    if (symKeyIs(m.CurrentSymLab, labkeys::GIA)) giaSymmetryStep(w);
     else vb::step([&] { w.GetCutClass("Sym", symLab, m.CurrentGradeRid); });
 
     vb::step([&] { w.setCommand3Caption("Load Reports"); });

@@ -43,7 +43,7 @@ void gradePair(GradingWindow& w) {
     }
 
     if (symKeyIs(m.CurrentSymLab, labkeys::OPT_SYM)) vb::step([&] { w.OpticalSym(); });
-    if (symKeyIs(m.CurrentSymLab, labkeys::GIA)) giaSymmetryStep(program);
+    if (symKeyIs(m.CurrentSymLab, labkeys::GIA)) giaSymmetryStep(w);
     else vb::step([&] { w.GetCutClass("Sym", pairs.field(2).toText(), rid); });
 }
 

@@ -41,10 +41,13 @@ void recordPairInUserData(GradingWindow& w, const std::string& cutLab, const std
     w.reports().execute("update userdata set CUT_LAB=?,SYM_LAB=?", {cutLab, symLab});
 }
 
-void giaSymmetryStep(Program& program) {
+// The symmetry columns go through the grading window's own connection: the report window
+// grades while the main window's connection is closed, and its rows must get them too.
+void giaSymmetryStep(GradingWindow& w) {
+    Program& program = w.program();
     vb::step([&] { refreshGiaSymmetry(program); });
     vb::step([&] { SaveFacetDat(program); });
-    vb::step([&] { fillgiasym(program, program.common.ReportConnection, program.multigrade.CurrentGradeRid); });
+    vb::step([&] { fillgiasym(program, w.reports(), program.multigrade.CurrentGradeRid); });
 }
 
 bool symKeyIs(const vb::Variant& CurrentSymLab, const char* key) {

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/leftover_files.h"
 #include "platform/text_case.h"
 #include "vb/failure.h"
 
@@ -219,7 +220,7 @@ void copyReplacing(const fs::path& from, const fs::path& to, bool durable) {
         if (errno == ELOOP) copyFailed(from, to, "the source is a symbolic link");
         throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + from.string());
     }
-    std::string temp = to.string() + ".copy-XXXXXX";
+    std::string temp = to.string() + std::string(kCopyInProgress) + "XXXXXX";
     const int out = ::mkstemp(temp.data());
     if (out < 0) {
         const std::string why = std::strerror(errno);

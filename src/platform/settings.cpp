@@ -248,8 +248,7 @@ void SettingsStore::set(std::string_view keyPath, std::string_view valueName,
         key->values.push_back({std::string(valueName), std::string(value)});
     else
         v->text = std::string(value);
-    save(keys);
-    *keys_ = std::move(keys);
+    keep(std::move(keys));
 }
 
 void SettingsStore::remove(std::string_view keyPath, std::string_view valueName) {
@@ -259,7 +258,16 @@ void SettingsStore::remove(std::string_view keyPath, std::string_view valueName)
     for (Key& key : keys)
         if (equalsIgnoreCase(key.path, norm))
             std::erase_if(key.values, [&](const Value& x) { return equalsIgnoreCase(x.name, valueName); });
-    save(keys);
+    keep(std::move(keys));
+}
+
+void SettingsStore::keep(std::vector<Key> keys) {
+    try {
+        save(keys);
+    } catch (const vb::Failure& failure) {
+        if (writeProblem_.empty()) writeProblem_ = failure.description();
+        throw;
+    }
     *keys_ = std::move(keys);
 }
 

@@ -45,6 +45,9 @@ public:
     std::vector<std::string> valueNames(std::string_view keyPath) const;
     // Why the file could not be read ("" when it could, or when there is none).
     std::string problem() const;
+    // Why the first change that could not be written failed, naming the file ("" while
+    // every change was written): callers that go on without the change can still say so.
+    const std::string& writeProblem() const { return writeProblem_; }
 
 private:
     struct Value {
@@ -58,11 +61,14 @@ private:
 
     void load() const;
     void save(const std::vector<Key>& keys) const;
+    // Saves the keys and makes them the store's; a failure is noted and passed on.
+    void keep(std::vector<Key> keys);
     const Value* findValue(std::string_view keyPath, std::string_view valueName) const;
 
     std::filesystem::path file_;
     mutable std::optional<std::vector<Key>> keys_;
     mutable std::string unreadable_;  // why the existing file was not read
+    std::string writeProblem_;        // why the first change was not written
 };
 
 }  // namespace facetrix::platform

@@ -66,7 +66,10 @@ void ControlBinder::sync(Property property) {
             QPalette palette = w->palette();
             const QPalette base = QApplication::palette();
             palette.setColor(backRole(), toQColor(c.BackColor(), base));
-            palette.setColor(foreRole(), toQColor(c.ForeColor(), base));
+            // The text keeps the platform's disabled colour, so that a disabled control looks it.
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                palette.setColor(group, foreRole(), toQColor(c.ForeColor(), base));
+            palette.setColor(QPalette::Disabled, foreRole(), base.color(QPalette::Disabled, foreRole()));
             w->setPalette(palette);
             w->setAutoFillBackground(fillsBackground());
             break;
@@ -137,6 +140,7 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyPress: {
             if (!w->hasFocus()) break;  // a key the focused child passed on: seen already
             auto* e = static_cast<QKeyEvent*>(event);
+            noteKeyHanded(*e);
             int left = 1;
             if (const int code = virtualKeyCode(*e))
                 user("KeyDown", [&] { left = form.keyDown(&c, code, shiftState(e->modifiers())); });
@@ -150,6 +154,7 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
             break;
         }
         case QEvent::KeyRelease: {
+            forgetHandedKey();
             if (!w->hasFocus()) break;
             auto* e = static_cast<QKeyEvent*>(event);
             int left = 1;

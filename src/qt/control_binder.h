@@ -31,6 +31,8 @@ public:
     QWidget* widget() const { return widget_; }
     // Brings the widget in step with every property (after it was made).
     void syncAll();
+    // Puts the widget in front of or behind its siblings as the control last asked.
+    void restack() { sync(forms::Property::ZOrder); }
     // Watches the widget's children too (composite widgets: combo boxes, grids).
     void watchChildren();
     // Shows at once what the binder was keeping for later (the window is repainted).

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -13,8 +12,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <QWindow>
 
+#include "qt/exposure.h"
 #include "qt/layout_scale.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_look.h"
@@ -60,7 +59,8 @@ protected:
         // control passed on was handed to the window already by the control's binder.
         QWidget* focused = QApplication::focusWidget();
         FormBinding* b = live();
-        if (!b || (focused && focused != this && isAncestorOf(focused))) return QWidget::keyPressEvent(event);
+        if (!b || takeKeyHanded(*event) || (focused && focused != this && isAncestorOf(focused)))
+            return QWidget::keyPressEvent(event);
         forms::Form& form = b->form();
         if (const int code = virtualKeyCode(*event))
             guarded("Form_KeyDown", [&] { form.keyDown(nullptr, code, shiftState(event->modifiers())); });
@@ -130,6 +130,10 @@ void FormBinding::build() {
     layout->addWidget(scroll, 1);
     buildMenus();
     for (forms::Control* control : form_.Controls()) bindControl(*control);
+    // Controls brought to the front (or sent back) before the window was first shown, once
+    // all their siblings exist.
+    for (auto& [control, binder] : controls_)
+        if (binder && control->zOrderAsked()) binder->restack();
     applyFrame();
     for (Property p : {Property::Caption, Property::Geometry, Property::BackColor, Property::Font,
                        Property::Enabled, Property::Picture, Property::Modal})
@@ -264,7 +268,6 @@ void FormBinding::sync(Property property) {
             for (auto& [control, binder] : controls_)
                 if (binder) binder->flush();
             awaitExposure();
-            window_->repaint();
             break;
         case Property::Focus:
             if (forms::Control* active = form_.ActiveControl())
@@ -282,13 +285,8 @@ void FormBinding::sync(Property property) {
 
 void FormBinding::awaitExposure() {
     // A window just shown paints only once the windowing system has mapped it: a road that
-    // refreshes it before each step (the splash window) waits for that, briefly and once.
-    QWindow* handle = window_->windowHandle();
-    if (!window_->isVisible() || !handle || handle->isExposed()) return;
-    QElapsedTimer waited;
-    waited.start();
-    while (!handle->isExposed() && waited.elapsed() < kExposureWaitMs)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    // refreshes it before each step (the splash window) waits for that, briefly.
+    paintWhenExposed(*window_, kExposureWaitMs);
 }
 
 int FormBinding::menuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }

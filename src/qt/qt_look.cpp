@@ -52,6 +52,30 @@ QString plainCaption(const std::string& caption) {
     return out;
 }
 
+namespace {
+
+// The last key event handed: the same event object on its way up, recognised also by its
+// time and key, since a later event may be built at the same address.
+struct HandedKey {
+    const QKeyEvent* event = nullptr;
+    quint64 timestamp = 0;
+    int key = 0;
+};
+HandedKey lastHanded;
+
+}  // namespace
+
+void noteKeyHanded(const QKeyEvent& event) { lastHanded = {&event, event.timestamp(), event.key()}; }
+
+bool takeKeyHanded(const QKeyEvent& event) {
+    const bool handed =
+        lastHanded.event == &event && lastHanded.timestamp == event.timestamp() && lastHanded.key == event.key();
+    if (handed) forgetHandedKey();
+    return handed;
+}
+
+void forgetHandedKey() { lastHanded = {}; }
+
 int virtualKeyCode(const QKeyEvent& event) {
     const int key = event.key();
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) return key;

@@ -2,7 +2,9 @@
 
 #include "qt/report_drawing.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,9 +13,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cmath>
 
 #include "program.h"
+#include "qt/exposure.h"
 #include "qt/offscreen.h"
 #include "reports/report_writers.h"
 #include "vb/failure.h"
@@ -27,6 +31,32 @@ QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast
 
 QRectF rect(const Box& b, double k) { return QRectF(b.x * k, b.y * k, b.w * k, b.h * k); }
 
+QFont reportFont(double points, bool bold) {
+    QFont font("DejaVu Sans");
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// A small arrow head at tip, pointing along (dx, dy).
+void arrowHead(QPainter& p, QPointF tip, double dx, double dy, double size) {
+    const double length = std::hypot(dx, dy);
+    if (length <= 0) return;
+    const QPointF u(dx / length * size, dy / length * size), n(-u.y() * 0.45, u.x() * 0.45);
+    p.drawPolygon(QPolygonF{tip, tip - u + n, tip - u - n});
+}
+
+// A dimension line between two points with arrow heads at both ends.
+void dimension(QPainter& p, QPointF a, QPointF b, double k) {
+    p.drawLine(a, b);
+    const QPointF d = b - a;
+    arrowHead(p, b, d.x(), d.y(), 1.2 * k);
+    arrowHead(p, a, -d.x(), -d.y(), 1.2 * k);
+}
+
+// The stone's profile with each figure drawn where it belongs: the table above the table
+// facet, the crown and pavilion angles at the girdle on the left, the crown height, girdle
+// and pavilion depth along the right, the total depth beside them and the culet below.
 void drawDiagram(QPainter& p, const DrawDiagram& d, double k) {
     const ProportionValues& v = d.values;
     const auto or_ = [](double x, double fallback) { return std::isnan(x) || x <= 0 ? fallback : x; };
@@ -37,35 +67,77 @@ void drawDiagram(QPainter& p, const DrawDiagram& d, double k) {
     const double crown = or_(v.crownHeightPc, (100 - table) / 2 * std::tan(crownAngle * pi / 180));
     const double girdle = or_(v.girdlePc, 3);
     const double pavilion = or_(v.pavilionDepthPc, 50 * std::tan(pavAngle * pi / 180));
-    // The profile, 100 % of the diameter wide, fitted into the left two thirds of the box.
     const QRectF box = rect(d.box, k);
-    const double labelRoom = box.width() * 0.36;
-    const double unit = std::min((box.width() - labelRoom) * 0.92 / 100.0, box.height() * 0.8 / (crown + girdle + pavilion));
-    const double cx = box.left() + (box.width() - labelRoom) / 2;
-    const double top = box.top() + box.height() * 0.1;
+    const QFont font = reportFont(6.5, false);
+    const QFontMetricsF fm(font, p.device());
+    const double line = fm.height();
+    // Room for the figures: a column left and two right, a line above and one below.
+    const double side = box.width() * 0.2, right = box.width() * 0.3;
+    const double unit =
+        std::min((box.width() - side - right) / 100.0, (box.height() - 3.2 * line) / (crown + girdle + pavilion));
+    const double cx = box.left() + side + 50 * unit;
+    const double top = box.top() + 1.6 * line;
     const double r = 50 * unit, t = table / 2 * unit;
     const double yg = top + crown * unit, yp = yg + girdle * unit, yc = yp + pavilion * unit;
-    QPolygonF outline{QPointF(cx - t, top), QPointF(cx + t, top), QPointF(cx + r, yg), QPointF(cx + r, yp),
-                      QPointF(cx, yc),      QPointF(cx - r, yp),  QPointF(cx - r, yg)};
+    const QPolygonF outline{QPointF(cx - t, top), QPointF(cx + t, top), QPointF(cx + r, yg), QPointF(cx + r, yp),
+                            QPointF(cx, yc),      QPointF(cx - r, yp),  QPointF(cx - r, yg)};
     p.save();
     p.setPen(QPen(Qt::black, 0.25 * k));
     p.setBrush(QColor(235, 242, 250));
     p.drawPolygon(outline);
     p.setPen(QPen(Qt::gray, 0.15 * k, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(cx - t, top), QPointF(cx - r * 0.25, yg));
     p.drawLine(QPointF(cx + t, top), QPointF(cx + r * 0.25, yg));
     p.drawLine(QPointF(cx - r, yg), QPointF(cx + r, yg));
     p.drawLine(QPointF(cx - r, yp), QPointF(cx + r, yp));
-    p.setPen(Qt::black);
-    QFont font("DejaVu Sans");
-    font.setPointSizeF(7);
+
+    const QPen thin(QColor(60, 60, 60), 0.15 * k);
+    p.setPen(thin);
+    p.setBrush(QColor(60, 60, 60));
     p.setFont(font);
-    double y = box.top();
-    const double lh = 4.2 * k;
-    for (const auto& [label, value] : proportionLines(v)) {
-        p.drawText(QRectF(box.right() - labelRoom, y, labelRoom, lh), Qt::AlignLeft | Qt::AlignVCenter, q(label + ": " + value));
-        y += lh;
-    }
+    const auto label = [&](const QRectF& at, Qt::Alignment align, const std::string& name, const std::string& value) {
+        p.drawText(at, align | Qt::TextDontClip, q(name + " " + value));
+    };
+    // Table: a dimension line over the table facet, its figure above it.
+    const double ty = top - 0.35 * line;
+    dimension(p, QPointF(cx - t, ty), QPointF(cx + t, ty), k);
+    label(QRectF(cx - r, box.top(), 2 * r, line), Qt::AlignHCenter | Qt::AlignVCenter, "Table",
+          proportionText(v.tablePc, "%"));
+    // Crown and pavilion angles: arcs at the girdle's left corners, figures at their left.
+    p.setBrush(Qt::NoBrush);
+    const double arc = r * 0.3;
+    p.drawArc(QRectF(cx - r - arc, yg - arc, 2 * arc, 2 * arc), 0, static_cast<int>(crownAngle * 16));
+    p.drawArc(QRectF(cx - r - arc, yp - arc, 2 * arc, 2 * arc), static_cast<int>(-pavAngle * 16),
+              static_cast<int>(pavAngle * 16));
+    p.setBrush(QColor(60, 60, 60));
+    label(QRectF(box.left(), yg - 1.1 * line, side + r * 0.1, line), Qt::AlignLeft | Qt::AlignVCenter, "Crown",
+          proportionText(v.crownAngle, "\u00b0"));
+    label(QRectF(box.left(), yp + 0.15 * line, side + r * 0.1, line), Qt::AlignLeft | Qt::AlignVCenter, "Pavilion",
+          proportionText(v.pavilionAngle, "\u00b0"));
+    // Crown height, girdle and pavilion depth: a dimension line each along the right side.
+    const double dx = cx + r + 1.5 * k;
+    dimension(p, QPointF(dx, top), QPointF(dx, yg), k);
+    dimension(p, QPointF(dx, yp), QPointF(dx, yc), k);
+    const double lx = dx + 1.2 * k, lw = box.right() - lx - 5 * k;
+    label(QRectF(lx, (top + yg) / 2 - line / 2, lw, line), Qt::AlignLeft | Qt::AlignVCenter, "Crown",
+          proportionText(v.crownHeightPc, "%"));
+    label(QRectF(lx, (yg + yp) / 2 - line / 2, lw, line), Qt::AlignLeft | Qt::AlignVCenter, "Girdle",
+          proportionText(v.girdlePc, "%"));
+    label(QRectF(lx, (yp + yc) / 2 - line / 2, lw, line), Qt::AlignLeft | Qt::AlignVCenter, "Pavilion",
+          proportionText(v.pavilionDepthPc, "%"));
+    // Total depth: from the table to the culet at the right edge, its figure turned along it.
+    const double tx = box.right() - 1.5 * k;
+    dimension(p, QPointF(tx, top), QPointF(tx, yc), k);
+    p.save();
+    p.translate(tx - 0.8 * k, (top + yc) / 2);
+    p.rotate(-90);
+    label(QRectF(-(yc - top) / 2, -line, yc - top, line), Qt::AlignHCenter | Qt::AlignVCenter, "Total depth",
+          proportionText(v.totalDepthPc, "%"));
+    p.restore();
+    // Culet: below the point.
+    label(QRectF(cx - r, yc + 0.15 * line, 2 * r, line), Qt::AlignHCenter | Qt::AlignVCenter, "Culet",
+          proportionText(v.culetPc, "%"));
     p.restore();
 }
 
@@ -73,17 +145,13 @@ struct PaintOp {
     QPainter& p;
     double k;
     void operator()(const DrawText& t) const {
-        QFont font("DejaVu Sans");
-        font.setPointSizeF(t.style.size);
-        font.setBold(t.style.bold);
-        p.setFont(font);
+        // The layout has fitted the line to its box; it is drawn whole.
+        p.setFont(reportFont(t.style.size, t.style.bold));
         p.setPen(Qt::black);
         const Qt::Alignment h = t.style.align == Align::Centre ? Qt::AlignHCenter
                                 : t.style.align == Align::Right ? Qt::AlignRight
                                                                 : Qt::AlignLeft;
-        const QRectF r = rect(t.box, k);
-        const QString text = QFontMetricsF(font, p.device()).elidedText(q(t.text), Qt::ElideRight, r.width());
-        p.drawText(r, h | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        p.drawText(rect(t.box, k), h | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, q(t.text));
     }
     void operator()(const DrawLine& l) const {
         p.setPen(QPen(Qt::black, 0.2 * k));
@@ -105,8 +173,10 @@ struct PaintOp {
     void operator()(const DrawDiagram& d) const { drawDiagram(p, d, k); }
 };
 
+// The page: its size named upright, turned for a landscape report.
 QPageLayout layoutOf(const LaidOutReport& report) {
-    const QPageSize size(QSizeF(report.pageWidth, report.pageHeight), QPageSize::Millimeter);
+    const QSizeF upright(std::min(report.pageWidth, report.pageHeight), std::max(report.pageWidth, report.pageHeight));
+    const QPageSize size(upright, QPageSize::Millimeter, QString(), QPageSize::FuzzyOrientationMatch);
     return QPageLayout(size, report.pageWidth > report.pageHeight ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
@@ -130,6 +200,19 @@ void paintReportPage(QPainter& painter, const LaidOutPage& page, double pxPerMm)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const DrawOp& op : page.ops) std::visit(PaintOp{painter, pxPerMm}, op);
+}
+
+double QtReportRenderer::textWidth(const std::string& text, const TextStyle& style) {
+    ensureApplication();
+    // Measured at the PDF's resolution.
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(static_cast<int>(std::lround(300 / 0.0254)));
+        image.setDotsPerMeterY(static_cast<int>(std::lround(300 / 0.0254)));
+        return image;
+    }();
+    const QFontMetricsF metrics(reportFont(style.size, style.bold), &device);
+    return metrics.horizontalAdvance(q(text)) / 300.0 * 25.4;
 }
 
 void QtReportRenderer::writePdf(const LaidOutReport& report, const std::filesystem::path& file) {
@@ -186,6 +269,31 @@ PrintResult QtReportRenderer::print(const LaidOutReport& report, bool withDialog
     return PrintResult::Printed;
 }
 
+void QtReportRenderer::beginPrint() {
+    if (waitCursor_) return;  // already preparing
+    ensureApplication();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    waitCursor_ = true;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || QGuiApplication::platformName() == "offscreen") return;
+    auto* notice = new QLabel("Preparing the print ...");
+    notice->setWindowFlags(Qt::ToolTip);
+    notice->setMargin(12);
+    notice->setFrameStyle(QFrame::Box | QFrame::Plain);
+    notice->adjustSize();
+    if (QWidget* over = QApplication::activeWindow())
+        notice->move(over->geometry().center() - notice->rect().center());
+    printNotice_.reset(notice);
+    notice->show();
+    // Painted now: finding the printers and opening the dialog can take seconds.
+    paintWhenExposed(*notice, 300);
+}
+
+void QtReportRenderer::endPrint() {
+    printNotice_.reset();
+    if (waitCursor_) QGuiApplication::restoreOverrideCursor();
+    waitCursor_ = false;
+}
+
 PrintResult QtReportRenderer::printWithDialog(const LaidOutReport& report, const std::filesystem::path& pdfTarget) {
     ensureApplication();
     QPrinter printer(QPrinter::HighResolution);
@@ -196,6 +304,7 @@ PrintResult QtReportRenderer::printWithDialog(const LaidOutReport& report, const
         printer.setOutputFileName(q(pdfTarget.string()));
     }
     QPrintDialog dialog(&printer);
+    endPrint();  // the dialog is the operator's answer from here
     if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
     paintPages(printer, report);
     return PrintResult::Printed;

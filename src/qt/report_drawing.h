@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QWidget>
 #include <memory>
 
 #include "reports/report_renderer.h"
@@ -22,11 +23,16 @@ void paintReportPage(QPainter& painter, const reports::LaidOutPage& page, double
 
 class QtReportRenderer : public reports::ReportRenderer {
 public:
+    double textWidth(const std::string& text, const reports::TextStyle& style) override;
     void writePdf(const reports::LaidOutReport& report, const std::filesystem::path& file) override;
     void writePagesImage(const reports::LaidOutReport& report, int zoomPercent, const std::filesystem::path& file) override;
     bool printerAvailable() override;
     reports::PrintResult print(const reports::LaidOutReport& report, bool withDialog) override;
     reports::PrintResult printWithDialog(const reports::LaidOutReport& report, const std::filesystem::path& pdfTarget) override;
+    // A wait cursor and, at a screen, a notice "Preparing the print ..." until the print is
+    // done or its dialog opens.
+    void beginPrint() override;
+    void endPrint() override;
 
 private:
     // Makes the application object at the first drawing when the run has none.
@@ -34,6 +40,8 @@ private:
     // An application object made here lives until the process ends: the windowless run
     // exits right after its report, and Qt's teardown after the road's objects can crash.
     QGuiApplication* ownApplication_ = nullptr;
+    std::unique_ptr<QWidget> printNotice_;
+    bool waitCursor_ = false;
 };
 
 class ReportDrawing {

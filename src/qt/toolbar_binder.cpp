@@ -1,5 +1,5 @@
 // The tool bar's binder: one tool button per button (separators as gaps, drop-down
-// buttons with their menu), pictures from the tool bar's image list. Changes of the
+// buttons with their menu when it has entries), pictures from the tool bar's image list. Changes of the
 // buttons are shown once the program returns to the loop.
 #include <QAction>
 #include <QIcon>
@@ -65,7 +65,8 @@ private:
                 action->setIcon(QIcon(toQString(bar_.imageList()->Picture(b.Image()))));
             QObject::connect(action, &QAction::triggered, this,
                              [this, i] { user("ButtonClick", [&] { bar_.userClick(i); }); });
-            if (b.Style() == forms::ToolbarButtonStyle::Dropdown) {
+            // A drop-down button shows its arrow only when its list has entries to choose.
+            if (b.Style() == forms::ToolbarButtonStyle::Dropdown && !b.ButtonMenus().empty()) {
                 auto* menu = new QMenu(widget_);
                 for (std::size_t m = 0; m < b.ButtonMenus().size(); ++m) {
                     QAction* entry = menu->addAction(toQString(b.ButtonMenus()[m]));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "input/main_window_link.h"
 #include "program.h"
@@ -20,8 +21,6 @@ namespace {
 
 using recut::roundOff;
 using recut::textAbove;
-
-constexpr double kRadiansToDegrees = 57.27272727272727;  // 180 / (22 / 7)
 
 // crown height min/max, girdle min/max, pavilion min/max, crown min/max, table
 // min/max, total depth min/max
@@ -49,11 +48,11 @@ public:
         pavilionMaximum();
         tableMinimum();
         tableMaximum();
-        if (textAbove(P[31], L.depthMax)) excess(Excess::Depth);
+        if (textAbove(P[stone::TotalDepth], L.depthMax)) excess(Excess::Depth);
         if (ex_) excellentFineFit();
         crownHeightMaximum();
         depthMinimum();
-        if (v(12) > L.girdleMax) excess(Excess::Girdle);
+        if (v(stone::GirdleBezel) > L.girdleMax) excess(Excess::Girdle);
         girdleMinimum();
         crownHeightMinimum();
         heightCap();
@@ -63,36 +62,38 @@ public:
 private:
     double v(int k) const { return recut::v(P, k); }
     double s(int k) const { return recut::s(P, k); }
-    double tanDeg(double degrees) const { return std::tan(degrees * program_.app.DegToRad); }
     void update(int index, bool full) { recut::updateData(program_, index, full); }
 
     // Pavilion depth from its angle; returns the depth before its formatting.
     double pavilionDepthFromAngle() {
-        const double depth = roundOff(50 * tanDeg(v(4)), 2) - divide(50 * v(34), s(1));
-        P[5] = vb::Format(depth, "0.00");
+        const double depth =
+            geometry::pavilionDepthLessCulet(v(stone::PavilionAngle), v(stone::CuletMm), s(stone::Diameter));
+        P[stone::PavilionDepth] = vb::Format(depth, "0.00");
         return depth;
     }
-    void tableFromCrown() { P[2] = vb::CStr(roundOff(100 - divide(2 * v(8), tanDeg(v(7))), 2)); }
-    void crownAngleFromHeight() {
-        P[7] = vb::CStr(roundOff(std::atan(divide(v(8), (100 - v(2)) / 2)) * kRadiansToDegrees, 2));
+    void tableFromCrown() {
+        P[stone::Table] = vb::CStr(roundOff(geometry::tableFromCrown(v(stone::CrownHeight), v(stone::CrownAngle)), 2));
     }
-    void bezelGirdleMm() { P[13] = vb::Format(roundOff(v(1) * v(12) / 100, 3), "0.000"); }
+    void crownAngleFromHeight() {
+        P[stone::CrownAngle] =
+            vb::CStr(roundOff(geometry::crownAngleBy22Over7(v(stone::CrownHeight), v(stone::Table)), 2));
+    }
+    void bezelGirdleMm() {
+        P[stone::GirdleBezelMm] = vb::Format(roundOff(v(stone::Diameter) * v(stone::GirdleBezel) / 100, 3), "0.000");
+    }
     void lowerGirdleBy(double x) {
         for (int i = 12; i <= 28; i += 2) P[i] = vb::CStr(roundOff(s(i) - x, 2));
     }
-    void crownFromRest() { P[8] = vb::CStr(s(31) - s(5) - s(12)); }
+    void crownFromRest() {
+        P[stone::CrownHeight] = vb::CStr(s(stone::TotalDepth) - s(stone::PavilionDepth) - s(stone::GirdleBezel));
+    }
     void shrinkDiameterBy(double d) {
         for (int i : {1, 37, 51}) P[i] = vb::Format(s(i) - d, "0.000");
     }
-    void respreadGirdle() {
-        const double g = vb::CDbl(vb::Format(s(32) - s(6) - s(9), "0.000")) - s(13);
-        for (int i = 0; i <= 8; ++i) {
-            P[13 + 2 * i] = vb::CStr(roundOff(s(13 + 2 * i) + g, 3));
-            P[12 + 2 * i] = vb::CStr(roundOff(divide(v(13 + 2 * i) * 100, v(1)), 2));
-        }
-        P[31] = vb::Format(divide(s(32) * 100, s(1)), "0.00");
+    void respreadGirdle() { xPublicVar::respreadGirdleOverDepthMm(P); }
+    void crownHeightFromTable() {
+        P[stone::CrownHeight] = vb::CStr(roundOff(geometry::crownHeight(s(stone::Table), s(stone::CrownAngle)), 2));
     }
-    void crownHeightFromTable() { P[8] = vb::CStr(roundOff((100 - s(2)) / 2 * tanDeg(s(7)), 2)); }
 
     // A maximum more than 0.7 above its minimum comes down to it, and the whole
     // girdle and depth set is derived again from the total depth in mm.
@@ -106,136 +107,140 @@ private:
         }
         if (!spread) return;
         pavilionDepthFromAngle();
-        P[6] = vb::Format(roundOff(v(1) * v(5) / 100, 3), "0.000");
-        P[9] = vb::Format(roundOff(v(1) * v(8) / 100, 3), "0.000");
-        const double thickness = s(32) - s(6) - s(9);
+        P[stone::PavilionDepthMm] =
+            vb::Format(roundOff(v(stone::Diameter) * v(stone::PavilionDepth) / 100, 3), "0.000");
+        P[stone::CrownHeightMm] = vb::Format(roundOff(v(stone::Diameter) * v(stone::CrownHeight) / 100, 3), "0.000");
+        const double thickness = s(stone::TotalDepthMm) - s(stone::PavilionDepthMm) - s(stone::CrownHeightMm);
         for (int i = 0; i <= 5; ++i) {
             P[13 + 2 * i] = vb::CStr(roundOff(thickness, 3));
-            P[12 + 2 * i] = vb::CStr(roundOff(divide(v(13 + 2 * i) * 100, v(1)), 2));
+            P[12 + 2 * i] = vb::CStr(roundOff(divide(v(13 + 2 * i) * 100, v(stone::Diameter)), 2));
         }
         for (int i : {24, 26, 28}) {
-            P[i] = vb::CStr(s(12) - 1.74);
-            P[i + 1] = vb::Format(roundOff(v(1) * v(i) / 100, 3), "0.000");
+            P[i] = vb::CStr(s(stone::GirdleBezel) - 1.74);
+            P[i + 1] = vb::Format(roundOff(v(stone::Diameter) * v(i) / 100, 3), "0.000");
         }
-        P[31] = vb::Format(divide(s(32) * 100, s(1)), "0.00");
-        P[8] = vb::CStr(s(8) + (s(31) - (s(8) + v(5) + v(12))));
+        P[stone::TotalDepth] = vb::Format(divide(s(stone::TotalDepthMm) * 100, s(stone::Diameter)), "0.00");
+        P[stone::CrownHeight] = vb::CStr(
+            s(stone::CrownHeight) +
+            (s(stone::TotalDepth) - (s(stone::CrownHeight) + v(stone::PavilionDepth) + v(stone::GirdleBezel))));
         crownAngleFromHeight();
-        const double sum = v(8) + v(5) + v(12);
-        P[31] = vb::Format(sum, "0.00");
-        P[32] = vb::Format(v(1) * sum / 100, "0.000");
-        update(899, false);
+        const double sum = v(stone::CrownHeight) + v(stone::PavilionDepth) + v(stone::GirdleBezel);
+        P[stone::TotalDepth] = vb::Format(sum, "0.00");
+        P[stone::TotalDepthMm] = vb::Format(v(stone::Diameter) * sum / 100, "0.000");
+        update(stone::WholeSetChanged, false);
     }
 
     void pavilionMinimum() {
-        if (!(v(4) < L.pavilionMin)) return;
-        P[4] = ex_ ? std::string("40.69") : vb::CStr(L.pavilionMin);
-        if (textAbove(P[4], L.pavilionMax)) P[4] = vb::CStr(L.pavilionMax);
-        update(4, false);
+        if (!(v(stone::PavilionAngle) < L.pavilionMin)) return;
+        P[stone::PavilionAngle] = ex_ ? std::string("40.69") : vb::CStr(L.pavilionMin);
+        if (textAbove(P[stone::PavilionAngle], L.pavilionMax)) P[stone::PavilionAngle] = vb::CStr(L.pavilionMax);
+        update(stone::PavilionAngle, false);
     }
     void crownMaximum() {
-        if (!(v(7) > L.crownMax)) return;
-        P[7] = ex_ ? std::string("35.74") : vb::CStr(L.crownMax - 0.51);
-        update(7, false);
+        if (!(v(stone::CrownAngle) > L.crownMax)) return;
+        P[stone::CrownAngle] = ex_ ? std::string("35.74") : vb::CStr(L.crownMax - 0.51);
+        update(stone::CrownAngle, false);
     }
     void crownMinimum() {
-        if (!(v(7) < L.crownMin)) return;
-        P[7] = vb::CStr(L.crownMin + 0.51);
-        update(7, false);
+        if (!(v(stone::CrownAngle) < L.crownMin)) return;
+        P[stone::CrownAngle] = vb::CStr(L.crownMin + 0.51);
+        update(stone::CrownAngle, false);
     }
     void pavilionMaximum() {
-        if (!(v(4) > L.pavilionMax)) return;
-        P[4] = vb::CStr(L.pavilionMax);
-        update(4, false);
+        if (!(v(stone::PavilionAngle) > L.pavilionMax)) return;
+        P[stone::PavilionAngle] = vb::CStr(L.pavilionMax);
+        update(stone::PavilionAngle, false);
     }
     void tableMinimum() {
-        if (!(v(2) < L.tableMin)) return;
-        P[2] = vb::CStr(L.tableMin + 1);
-        P[7] = vb::Format(divide(std::atan(divide(v(8), (100 - v(2)) * 0.5)), program_.app.DegToRad), "0.00");
-        P[2] = vb::Format(100 - divide(v(8), tanDeg(v(7))) * 2, "0.00");
-        update(899, false);
+        if (!(v(stone::Table) < L.tableMin)) return;
+        P[stone::Table] = vb::CStr(L.tableMin + 1);
+        P[stone::CrownAngle] = vb::Format(geometry::crownAngle(v(stone::CrownHeight), v(stone::Table)), "0.00");
+        P[stone::Table] = vb::Format(geometry::tableFromCrown(v(stone::CrownHeight), v(stone::CrownAngle)), "0.00");
+        update(stone::WholeSetChanged, false);
     }
     void tableMaximum() {
-        if (!(v(2) > L.tableMax)) return;
-        P[2] = ex_ ? std::string("58.49") : vb::CStr(L.tableMax - 1);
-        update(899, false);
+        if (!(v(stone::Table) > L.tableMax)) return;
+        P[stone::Table] = ex_ ? std::string("58.49") : vb::CStr(L.tableMax - 1);
+        update(stone::WholeSetChanged, false);
     }
 
     void excellentFineFit() {
-        const double pavilion = s(4), girdle = s(12), depth = s(31);
+        const double pavilion = s(stone::PavilionAngle), girdle = s(stone::GirdleBezel), depth = s(stone::TotalDepth);
         if (!(pavilion < 41.55 && 3.74 < girdle && girdle < 4.94 && depth > 62.85)) return;
-        if (v(4) < 41.09) {
-            P[4] = "41.09";
-            update(4, false);
+        if (v(stone::PavilionAngle) < 41.09) {
+            P[stone::PavilionAngle] = "41.09";
+            update(stone::PavilionAngle, false);
         }
-        const double x = v(12) - 3.74;
+        const double x = v(stone::GirdleBezel) - 3.74;
         for (int i = 12; i <= 22; i += 2) P[i] = vb::CStr(roundOff(s(i) - x, 2));
         for (int i : {24, 26, 28}) P[i] = vb::CStr(roundOff(s(i) + 0.8 - x, 2));
         bezelGirdleMm();
-        if (s(31) > L.depthMax) P[31] = vb::CStr(L.depthMax);
+        if (s(stone::TotalDepth) > L.depthMax) P[stone::TotalDepth] = vb::CStr(L.depthMax);
         crownFromRest();
-        if (s(8) >= 16.55) {
-            P[8] = "16.55";
-            update(8, true);
+        if (s(stone::CrownHeight) >= 16.55) {
+            P[stone::CrownHeight] = "16.55";
+            update(stone::CrownHeight, true);
         }
         tableFromCrown();
-        update(899, true);
+        update(stone::WholeSetChanged, true);
     }
 
     void crownHeightMaximum() {
-        if (!(v(8) > L.crownHeightMax)) return;
-        P[8] = vb::CStr(L.crownHeightMax);
+        if (!(v(stone::CrownHeight) > L.crownHeightMax)) return;
+        P[stone::CrownHeight] = vb::CStr(L.crownHeightMax);
         tableFromCrown();
-        P[31] = vb::CStr(L.crownHeightMax + v(5) + v(12));
-        update(899, false);
+        P[stone::TotalDepth] = vb::CStr(L.crownHeightMax + v(stone::PavilionDepth) + v(stone::GirdleBezel));
+        update(stone::WholeSetChanged, false);
     }
 
     void depthMinimum() {
-        if (!(v(31) < L.depthMin)) return;
-        const double before = v(8) + v(5) + v(12);
-        P[31] = vb::CStr(L.depthMin);
-        if (before < v(31)) {
-            const std::string d = vb::Format(divide(v(32) * 100, v(31) + 0.5), "0.000");
-            shrinkDiameterBy(s(1) - vb::CDbl(d));
-            P[9] = vb::Format(v(8) * 0.01 * v(1), "0.000");
+        if (!(v(stone::TotalDepth) < L.depthMin)) return;
+        const double before = v(stone::CrownHeight) + v(stone::PavilionDepth) + v(stone::GirdleBezel);
+        P[stone::TotalDepth] = vb::CStr(L.depthMin);
+        if (before < v(stone::TotalDepth)) {
+            const std::string d = vb::Format(divide(v(stone::TotalDepthMm) * 100, v(stone::TotalDepth) + 0.5), "0.000");
+            shrinkDiameterBy(s(stone::Diameter) - vb::CDbl(d));
+            P[stone::CrownHeightMm] = vb::Format(v(stone::CrownHeight) * 0.01 * v(stone::Diameter), "0.000");
             crownAngleFromHeight();
-            P[6] = vb::Format(s(32) - s(13) - s(9), "0.000");
+            P[stone::PavilionDepthMm] =
+                vb::Format(s(stone::TotalDepthMm) - s(stone::GirdleBezelMm) - s(stone::CrownHeightMm), "0.000");
             const double depth = pavilionDepthFromAngle();
-            P[6] = vb::Format(depth * s(1) * 0.01, "0.000");
+            P[stone::PavilionDepthMm] = vb::Format(depth * s(stone::Diameter) * 0.01, "0.000");
             respreadGirdle();
         }
-        update(899, false);
+        update(stone::WholeSetChanged, false);
     }
 
     void girdleMinimum() {
-        if (!(v(12) < L.girdleMin && textAbove(P[31], L.depthMin))) return;
-        const double before = v(8) + v(5) + v(12);
-        P[31] = vb::CStr(v(8) + v(5) + L.girdleMin);
-        if (before < v(31)) {
-            const double ratio = vb::CDbl(vb::CStr(divide(s(32), s(31))));
+        if (!(v(stone::GirdleBezel) < L.girdleMin && textAbove(P[stone::TotalDepth], L.depthMin))) return;
+        const double before = v(stone::CrownHeight) + v(stone::PavilionDepth) + v(stone::GirdleBezel);
+        P[stone::TotalDepth] = vb::CStr(v(stone::CrownHeight) + v(stone::PavilionDepth) + L.girdleMin);
+        if (before < v(stone::TotalDepth)) {
+            const double ratio = vb::CDbl(vb::CStr(divide(s(stone::TotalDepthMm), s(stone::TotalDepth))));
             const std::string d = vb::Format(100 * ratio, "0.000");
-            shrinkDiameterBy(s(1) - vb::CDbl(d));
+            shrinkDiameterBy(s(stone::Diameter) - vb::CDbl(d));
             const double depth = pavilionDepthFromAngle();
-            P[6] = vb::Format(depth * s(1) * 0.01, "0.000");
-            P[9] = vb::Format(v(8) * 0.01 * v(1), "0.000");
+            P[stone::PavilionDepthMm] = vb::Format(depth * s(stone::Diameter) * 0.01, "0.000");
+            P[stone::CrownHeightMm] = vb::Format(v(stone::CrownHeight) * 0.01 * v(stone::Diameter), "0.000");
             respreadGirdle();
         }
-        update(899, false);
+        update(stone::WholeSetChanged, false);
     }
 
     void crownHeightMinimum() {
-        if (!(v(8) < L.crownHeightMin)) return;
-        xPublicVar::ReduceGirdleForHeight(program_, s(8), L.crownHeightMin);
-        update(899, false);
+        if (!(v(stone::CrownHeight) < L.crownHeightMin)) return;
+        xPublicVar::ReduceGirdleForHeight(program_, s(stone::CrownHeight), L.crownHeightMin);
+        update(stone::WholeSetChanged, false);
     }
 
     // No recut is taller than the stone as loaded.
     void heightCap() {
         const double reference = program_.input.LoadedTotalDepthMm.toNumber();
-        if (!(v(32) > reference)) return;
-        const double r = divide(reference, v(32));
-        const double d = vb::CDbl(vb::Format(s(1) - s(1) * r, "0.000"));
+        if (!(v(stone::TotalDepthMm) > reference)) return;
+        const double r = divide(reference, v(stone::TotalDepthMm));
+        const double d = vb::CDbl(vb::Format(s(stone::Diameter) - s(stone::Diameter) * r, "0.000"));
         shrinkDiameterBy(d);
-        update(899, false);
+        update(stone::WholeSetChanged, false);
     }
 
     // The total depth (Depth) or the girdle (Girdle) above its maximum: the girdle
@@ -243,18 +248,19 @@ private:
     void excess(Excess kind) {
         const bool depth = kind == Excess::Depth;
         const double floor = depth ? 41 : L.pavilionMin;
-        if (v(4) < floor) {
-            P[4] = ex_ ? std::string(depth ? "41" : "40.69") : vb::CStr(floor + 0.2 * (v(12) - L.girdleMax));
-            update(4, false);
+        if (v(stone::PavilionAngle) < floor) {
+            P[stone::PavilionAngle] = ex_ ? std::string(depth ? "41" : "40.69")
+                                          : vb::CStr(floor + 0.2 * (v(stone::GirdleBezel) - L.girdleMax));
+            update(stone::PavilionAngle, false);
         }
         pavilionDepthFromAngle();
-        double x = v(12) - L.girdleMax;
-        if (ex_) x = std::max(x, s(28) - 2.94);
+        double x = v(stone::GirdleBezel) - L.girdleMax;
+        if (ex_) x = std::max(x, s(stone::GirdleNarrowMax) - 2.94);
         if (x > 0) {
             lowerGirdleBy(x);
             bezelGirdleMm();
             crownFromRest();
-            if (ex_ && s(8) > (depth ? 16.55 : 15.8)) excellentCrown(kind);
+            if (ex_ && s(stone::CrownHeight) > (depth ? 16.55 : 15.8)) excellentCrown(kind);
             if (!depth) {
                 crownAngleFromHeight();
                 tableFromCrown();
@@ -262,41 +268,43 @@ private:
         }
         if (depth) {
             tableFromCrown();
-            update(899, false);
+            update(stone::WholeSetChanged, false);
         }
     }
 
     void excellentCrown(Excess kind) {
         if (kind == Excess::Depth) {
-            if (s(7) <= 36.65) {
-                P[7] = "36.65";
-                P[8] = "16.55";
-                update(8, true);
+            if (s(stone::CrownAngle) <= 36.65) {
+                P[stone::CrownAngle] = "36.65";
+                P[stone::CrownHeight] = "16.55";
+                update(stone::CrownHeight, true);
             }
-            if (s(4) <= 41.09) {
-                P[4] = "41.09";
-                update(4, true);
+            if (s(stone::PavilionAngle) <= 41.09) {
+                P[stone::PavilionAngle] = "41.09";
+                update(stone::PavilionAngle, true);
             }
-            if (s(4) <= 40.79) fixedCrown("35.74", "57.48");
+            if (s(stone::PavilionAngle) <= 40.79) fixedCrown("35.74", "57.48");
         } else {
-            if (s(4) <= 40.79) fixedCrown("35.74", "57.48");
-            if (s(4) >= 40.91) fixedCrown("36.13", "59.48");
+            if (s(stone::PavilionAngle) <= 40.79) fixedCrown("35.74", "57.48");
+            if (s(stone::PavilionAngle) >= 40.91) fixedCrown("36.13", "59.48");
         }
-        const double shortfall = v(8) + v(12) + v(5) - v(31);
-        const std::string box = mainwin::boxText(program_, 7);
-        const bool boxTest = kind == Excess::Depth ? box < P[7] : std::fabs(vb::Val(box) - v(7)) > 0.04;
+        const double shortfall =
+            v(stone::CrownHeight) + v(stone::GirdleBezel) + v(stone::PavilionDepth) - v(stone::TotalDepth);
+        const std::string box = mainwin::boxText(program_, stone::CrownAngle);
+        const bool boxTest =
+            kind == Excess::Depth ? box < P[stone::CrownAngle] : std::fabs(vb::Val(box) - v(stone::CrownAngle)) > 0.04;
         if (shortfall < 0 && boxTest) {
             for (int i = 12; i <= 28; i += 2) P[i] = vb::CStr(roundOff(s(i) - shortfall, 2));
         } else {
-            mainwin::setBoxText(program_, 7, P[7]);
+            mainwin::setBoxText(program_, stone::CrownAngle, P[stone::CrownAngle]);
         }
-        update(7, false);
+        update(stone::CrownAngle, false);
         bezelGirdleMm();
-        P[31] = vb::CStr(v(8) + v(5) + v(12));
+        P[stone::TotalDepth] = vb::CStr(v(stone::CrownHeight) + v(stone::PavilionDepth) + v(stone::GirdleBezel));
     }
     void fixedCrown(const char* crownAngle, const char* table) {
-        P[7] = crownAngle;
-        P[2] = table;
+        P[stone::CrownAngle] = crownAngle;
+        P[stone::Table] = table;
         crownHeightFromTable();
     }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
@@ -46,7 +47,7 @@ void RecutSearch::recordIfEmpty(int t) {
     WriteRecutCandidate(program_, t);
 }
 
-void RecutSearch::run() {
+bool RecutSearch::run() {
     auto& input = program_.input;
     RecutGrading& grading = program_.recut.grading(program_);
     const int16_t target = program_.recut.RecutTarget;
@@ -56,34 +57,34 @@ void RecutSearch::run() {
         "NumericalParameters", "CUTTING_TYPE", program_.folder.find("Test.txt"));
     if (!isBrilliant(cuttingType)) {
         platform::MessageRequest message;
-        message.prompt = "Shape - " + input.StoneParams[36] + " - is currently not graded by GIA!";
+        message.prompt = "Shape - " + input.StoneParams[stone::CuttingType] + " - is currently not graded by GIA!";
         program_.dialogs().msgBox(message);
-        return;
+        return false;
     }
     if (vb::CDbl(grading.giaClass()) == 0) {
         recordIfEmpty(target);
-        return;
+        return true;
     }
-    recutwin::setLockTag(program_, 7, "1");
-    recutwin::setLockTag(program_, 8, "1");
-    recutwin::setLockTag(program_, 31, "0");
-    recutwin::setLockTag(program_, 33, "0");
-    recutwin::setLockTag(program_, 2, "0");
+    recutwin::setLockTag(program_, stone::CrownAngle, "1");
+    recutwin::setLockTag(program_, stone::CrownHeight, "1");
+    recutwin::setLockTag(program_, stone::TotalDepth, "0");
+    recutwin::setLockTag(program_, stone::Culet, "0");
+    recutwin::setLockTag(program_, stone::Table, "0");
     RoundClass = vb::CInt(grading.giaClass());
     LastClass = 5;
     RecutRound = 0;
 
     for (;;) {
         input.ScanValuesMode = false;
-        if (RoundClass == target || LastClass.toNumber() == 0 || RecutRound > kLastRound) return;
+        if (RoundClass == target || LastClass.toNumber() == 0 || RecutRound > kLastRound) return true;
         LastClass = RoundClass - 1;
         ++RecutRound;
 
         repairStage();
-        if (classReachedBest()) return;
+        if (classReachedBest()) return true;
         limitStage();
-        if (regradeAndTest()) return;
-        if (suggestionStage()) return;
+        if (regradeAndTest()) return true;
+        if (suggestionStage()) return true;
         heightStage();
         roundEnd();
     }
@@ -92,13 +93,13 @@ void RecutSearch::run() {
 void RecutSearch::repairStage() {
     auto& P = program_.input.StoneParams;
     RecutGrading& grading = program_.recut.grading(program_);
-    P[30] = std::string("0");
+    P[stone::CrownHeightBoneDev] = std::string("0");
 
     // Painting no recut keeps: reset, and the girdle minima and maxima come down by
     // a step chosen from the digging/painting serials and the semi-polish box.
-    if (std::fabs(recut::v(P, 47)) > 2 || std::fabs(recut::v(P, 48)) > 2) {
-        P[47] = std::string("0");
-        P[48] = std::string("0");
+    if (std::fabs(recut::v(P, stone::CrownPainting)) > 2 || std::fabs(recut::v(P, stone::PavilionPainting)) > 2) {
+        P[stone::CrownPainting] = std::string("0");
+        P[stone::PavilionPainting] = std::string("0");
         const double crown = vb::Val(grading.digPaintCrownSerial());
         const double pavilion = vb::Val(grading.digPaintPavilionSerial());
         const int semi = recutwin::semiPolishValue(program_);
@@ -109,30 +110,31 @@ void RecutSearch::repairStage() {
         if (two && semi == 0) GirdleStep = 0.4;
         if (GirdleStep > 0) {
             for (int i : {14, 16, 20, 22, 26, 28}) P[i] = vb::CStr(recut::s(P, i) - GirdleStep);
-            recut::updateData(program_, 14, true);
+            recut::updateData(program_, stone::GirdleBezelMin, true);
         }
     }
 
     bool reset = false;
-    if (recut::v(P, 11) < 47.51 || recut::v(P, 11) > 52.49) {
-        P[11] = "50";
+    if (recut::v(P, stone::Star) < 47.51 || recut::v(P, stone::Star) > 52.49) {
+        P[stone::Star] = "50";
         reset = true;
     }
-    if (recut::v(P, 43) < 76 || recut::v(P, 43) > 82.49) {
-        P[43] = "80";
+    if (recut::v(P, stone::LowerHalf) < 76 || recut::v(P, stone::LowerHalf) > 82.49) {
+        P[stone::LowerHalf] = "80";
         reset = true;
     }
     if (reset) {
         for (int i : {12, 14, 16}) P[i] = vb::CStr(xPublicVar::RoundOff(vb::Variant(P[i]), 2));
         for (int i : {18, 20, 22, 24, 26, 28}) P[i] = vb::CStr(recut::roundOff(recut::s(P, i) - 0.05, 2));
-        P[31] = vb::CStr(recut::v(P, 8) + recut::v(P, 5) + recut::v(P, 12));
-        recut::updateData(program_, 899, true);
+        P[stone::TotalDepth] = vb::CStr(recut::v(P, stone::CrownHeight) + recut::v(P, stone::PavilionDepth) +
+                                        recut::v(P, stone::GirdleBezel));
+        recut::updateData(program_, stone::WholeSetChanged, true);
     }
 
-    if (recut::s(P, 33) > 1.5) {
+    if (recut::s(P, stone::Culet) > 1.5) {
         xPublicVar::ApplyCuletCorrection(program_);
         program_.grading.fBox = 6;
-        recut::updateData(program_, 899, true);
+        recut::updateData(program_, stone::WholeSetChanged, true);
     }
 }
 
@@ -171,8 +173,9 @@ bool RecutSearch::suggestionStage() {
     const auto v = [&](int k) { return recut::v(P, k); };
     const auto deduction = [&] { return vb::CInt(vb::Val(recutwin::deductionCaption(program_))); };
     const auto ask = [&](int16_t engine, int16_t cGrade, int16_t sLabs, int16_t sDeduction) {
-        return vb::Val(grading.eAutoSuggestion(engine, v(2), v(4), v(7), v(8), v(39), v(11), cGrade, sLabs, 1,
-                                               sDeduction));
+        return vb::Val(grading.eAutoSuggestion(engine, v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle),
+                                               v(stone::CrownHeight), v(stone::Weight), v(stone::Star), cGrade, sLabs,
+                                               1, sDeduction));
     };
     switch (lab) {
         case 0:
@@ -189,24 +192,24 @@ bool RecutSearch::suggestionStage() {
     if (s > 0) {
         switch (program_.grading.fBox) {
             case 1:
-                P[4] = vb::CStr(recut::s(P, 4) > s ? s + 0.08 : s - 0.08);
+                P[stone::PavilionAngle] = vb::CStr(recut::s(P, stone::PavilionAngle) > s ? s + 0.08 : s - 0.08);
                 program_.grading.ChangedParamIndex = 4;
                 break;
             case 2: {
-                P[7] = vb::CStr(recut::s(P, 7) > s ? s + 0.22 : s - 0.22);
+                P[stone::CrownAngle] = vb::CStr(recut::s(P, stone::CrownAngle) > s ? s + 0.22 : s - 0.22);
                 // The crown angle is tried with the table free, then with it held.
-                const std::string table = P[2], crownHeight = P[8];
-                recutwin::setLockTag(program_, 2, "0");
-                recut::updateData(program_, 7, true);
+                const std::string table = P[stone::Table], crownHeight = P[stone::CrownHeight];
+                recutwin::setLockTag(program_, stone::Table, "0");
+                recut::updateData(program_, stone::CrownAngle, true);
                 if (grading.giaClass() >= LastClass.toText()) {
-                    P[2] = table;
-                    P[8] = crownHeight;
-                    P[7] = vb::CStr(s + 0.22);
-                    recutwin::setLockTag(program_, 2, "1");
-                    recut::updateData(program_, 7, true);
+                    P[stone::Table] = table;
+                    P[stone::CrownHeight] = crownHeight;
+                    P[stone::CrownAngle] = vb::CStr(s + 0.22);
+                    recutwin::setLockTag(program_, stone::Table, "1");
+                    recut::updateData(program_, stone::CrownAngle, true);
                     if (grading.giaClass() < LastClass.toText()) {
-                        recutwin::setLockTag(program_, 2, "0");
-                        recut::updateData(program_, 7, true);
+                        recutwin::setLockTag(program_, stone::Table, "0");
+                        recut::updateData(program_, stone::CrownAngle, true);
                     }
                 }
                 break;
@@ -228,28 +231,29 @@ void RecutSearch::heightStage() {
         grading.Decr_TotalHgt_AtLAst(false);
         program_.grading.ChangedParamIndex = 4;
     }
-    if (recut::textAbove(P[31], Limits.depthMax)) {
-        P[31] = vb::CStr(Limits.depthMax);
-        P[8] = vb::CStr(recut::s(P, 31) - recut::s(P, 5) - recut::s(P, 12));
-        P[2] = vb::CStr(recut::roundOff(
-            100 - divide(2 * recut::v(P, 8), std::tan(recut::v(P, 7) * program_.app.DegToRad)), 2));
-        recut::updateData(program_, 899, true);
+    if (recut::textAbove(P[stone::TotalDepth], Limits.depthMax)) {
+        P[stone::TotalDepth] = vb::CStr(Limits.depthMax);
+        P[stone::CrownHeight] = vb::CStr(recut::s(P, stone::TotalDepth) - recut::s(P, stone::PavilionDepth) -
+                                         recut::s(P, stone::GirdleBezel));
+        P[stone::Table] = vb::CStr(recut::roundOff(
+            geometry::tableFromCrown(recut::v(P, stone::CrownHeight), recut::v(P, stone::CrownAngle)), 2));
+        recut::updateData(program_, stone::WholeSetChanged, true);
     }
     grading.UpdateData(true);
     if (RecutRound == 11) {
         grading.Decr_TotalHgt_AtFinal(false);
-        recutwin::setLock(program_, 7, true);
-        recutwin::setLock(program_, 2, false);
-        recut::updateData(program_, 899, false);
-        recutwin::setLock(program_, 2, true);
-        recutwin::setLock(program_, 7, false);
+        recutwin::setLock(program_, stone::CrownAngle, true);
+        recutwin::setLock(program_, stone::Table, false);
+        recut::updateData(program_, stone::WholeSetChanged, false);
+        recutwin::setLock(program_, stone::Table, true);
+        recutwin::setLock(program_, stone::CrownAngle, false);
     }
     const double reference = input.LoadedTotalDepthMm.toNumber();
-    if (recut::v(P, 32) > reference) {
-        const double r = divide(reference, recut::v(P, 32));
-        const double d = vb::CDbl(vb::Format(recut::s(P, 1) - r * recut::s(P, 1), "0.000"));
+    if (recut::v(P, stone::TotalDepthMm) > reference) {
+        const double r = divide(reference, recut::v(P, stone::TotalDepthMm));
+        const double d = vb::CDbl(vb::Format(recut::s(P, stone::Diameter) - r * recut::s(P, stone::Diameter), "0.000"));
         for (int i : {1, 37, 51}) P[i] = vb::Format(recut::s(P, i) - d, "0.000");
-        recut::updateData(program_, 899, false);
+        recut::updateData(program_, stone::WholeSetChanged, false);
     }
 }
 
@@ -277,16 +281,16 @@ void AutoGrade1(Program& program) {
     auto& P = program.input.StoneParams;
     RecutGrading& grading = program.recut.grading(program);
     const auto v = [&](int k) { return recut::v(P, k); };
-    const double s = vb::Val(grading.eAutoSuggestion(0, v(2), v(4), v(7), v(8), v(39), v(11),
-                                                     vb::CInt(grading.labClass(0)), 0, 1,
-                                                     vb::CInt(vb::Val(recutwin::deductionCaption(program)))));
+    const double s = vb::Val(grading.eAutoSuggestion(
+        0, v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Weight),
+        v(stone::Star), vb::CInt(grading.labClass(0)), 0, 1, vb::CInt(vb::Val(recutwin::deductionCaption(program)))));
     if (s == kNoSuggestion) return;
     if (s > 0) {
         if (program.grading.fBox == 1) {
-            P[4] = vb::CStr(s);
+            P[stone::PavilionAngle] = vb::CStr(s);
             program.grading.ChangedParamIndex = 4;
         } else if (program.grading.fBox == 2) {
-            P[7] = vb::CStr(s);
+            P[stone::CrownAngle] = vb::CStr(s);
             program.grading.ChangedParamIndex = 7;
         }
     }

@@ -21,8 +21,9 @@ public:
     explicit RecutSearch(Program& program);
 
     // The whole search (frmgrading.AutoGrade). Fails (vb::Failure) where it converts
-    // a text that is no number strictly; the values written before stay.
-    void run();
+    // a text that is no number strictly; the values written before stay. False when it
+    // refused the stone's shape (and said so).
+    bool run();
 
     // The stages of a round, in their order.
     void repairStage();             // crown bone deviation, painting and girdle step, star and lower half, culet

@@ -11,8 +11,9 @@
 
 namespace facetrix {
 
-void importEditedStone(Program& program) {
-    auto& con = program.common.ReportConnection;
+void importEditedStone(Program& program) { importEditedStone(program, program.common.ReportConnection); }
+
+void importEditedStone(Program& program, db::Connection& con) {
     if (!con.isOpen()) return;
     program.input.EditsImported = true;
     const auto& P = program.input.StoneParams;

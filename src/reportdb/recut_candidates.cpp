@@ -2,8 +2,6 @@
 // "YK08_AutoGrade_0" to "YK08_AutoGrade_3", the candidate's geometry from its snapshot
 // in RecutCandidates and the GIA grade block as the main window shows it at the call.
 
-#include "forms/windows/frmgrading.h"
-#include "engines/gia/gia_engine.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
@@ -14,7 +12,7 @@ namespace facetrix {
 // Every step runs with errors ignored. A candidate column outside 0 to 5 fails every
 // read of the snapshot, so only RID and the grade columns are written.
 void SetDBData_Ivro(Program& program, const std::string& TableName, const std::string& Suffix, int16_t& idx_val) {
-    auto& w = loadedMainWindow(program);
+    loadedMainWindow(program);
     auto& con = program.common.ReportConnection;
     if (!con.isOpen()) return;
 
@@ -33,39 +31,9 @@ void SetDBData_Ivro(Program& program, const std::string& TableName, const std::s
         put(stone.name, [&] { return snapshot(index); });
     }
 
-    auto label = [&](const char* name, const forms::Label& source) { put(name, [&] { return source.Caption(); }); };
-    auto dash = [&](const char* name) { put(name, [] { return std::string("-"); }); };
-    label("GIA_TPC_GRADE", w.Table);
-    label("GIA_LOWER_HALVES_GRADE", w.Lower);
-    label("GIA_STAR_GRADE", w.Star);
-    dash("GIA_GIRDLE_BEZEL_GRADE");
-    label("GIA_GIRDLE_BEZEL_MIN_GRADE", w.BZmin);
-    label("GIA_GIRDLE_BEZEL_MAX_GRADE", w.BZmax);
-    dash("GIA_GIRDLE_BONE_GRADE");
-    label("GIA_GIRDLE_BONE_MIN_GRADE", w.BNmin);
-    label("GIA_GIRDLE_BONE_MAX_GRADE", w.BNmax);
-    dash("GIA_GIRDLE_NARROW_GRADE");
-    label("GIA_GIRDLE_NARROW_MIN_GRADE", w.NRmin);
-    label("GIA_GIRDLE_NARROW_MAX_GRADE", w.NRmax);
-    dash("GIA_GIRDLE_BEZEL_DESCRIPTION");
-    dash("GIA_GIRDLE_BONE_DESCRIPTION");
-    dash("GIA_GIRDLE_NARROW_DESCRIPTION");
-    std::vector<std::pair<const char*, std::string>> girdleWords;
-    vb::step([&] { girdleWords = giaGirdleWords(program); });
-    for (const auto& [name, text] : girdleWords) put(name, [&] { return text; });
-    label("GIA_TOTAL_DEPTH_GRADE", w.TotalHgt);
-    label("GIA_CULET_GRADE", w.Culet);
-    label("GIA_CULET_DESCRIPTION", w.CuletDesc);
-    label("GIA_SPREAD", w.Deduction);
+    setGiaLabelColumns(program, Rec, Suffix, GiaBlock::RecutCandidate);
     put("GIA_OVERALL_GRADE", [&] { return program.gia.igClass; });
-    put("GIA_PAT_GRADE", [&] { return patternGrade(program); });
-    auto& gia = program.gia.GIAEngine(program);
-    put("GIA_GIRDLE_WAVY", [&] { return gia.GIRDLE_WAVYClass; });
-    put("GIA_DIG_PAINT_CRN", [&] { return gia.DIG_PAINT_CRNClass; });
-    put("GIA_DIG_PAINT_PAV", [&] { return gia.DIG_PAINT_PAVClass; });
-    put("GIA_DIG_PAINT_SUM", [&] { return gia.DIG_PAINT_SUMClass; });
-    put("GIA_BORDER_LINE", [&] { return w.Border_line.Caption(); });
-    put("GIA_BORDER_LINE_SYM", [&] { return w.Border_line_sym.Caption(); });
+    setGiaEngineColumns(program, Rec, Suffix);
     vb::step([&] { Rec.update(); });
 }
 

@@ -38,22 +38,8 @@ void importRoughLines(ReportForm& form) {
     closeWhenOpen(userData);
     rows.begin(101);
 
-    // Each line after the first to the column of its key, an empty value as it stands.
-    // REPORT_DATE gathers its later lines, and the lines without "=" after one, joined
-    // by ","; any other line without "=" overwrites the column of the key before it.
-    KeyValueSplit split;
-    std::string reportDate;
-    bool haveDate = false;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        if (!split.split(lines[i])) continue;
-        if (split.key() == "REPORT_DATE") {
-            reportDate = haveDate ? reportDate + "," + split.value() : split.value();
-            haveDate = true;
-            rows.write("REPORT_DATE", reportDate);
-        } else {
-            rows.write(split.key(), split.value());
-        }
-    }
+    // An empty line is a piece of the key before it, as any line without "=".
+    writeRoughKeys(rows, lines, false);
     if (lines.size() > 1) rows.save();
     rows.close();
 }

@@ -50,14 +50,21 @@ void importRoughKeys(Program& program) {
     step([&] { userData.update(); });
     closeWhenOpen(userData);
 
-    // A value holding commas arrives in pieces, the later ones without "=": each piece
-    // overwrites its key's column, but the pieces of REPORT_DATE are joined by ",".
-    // A blank line (an empty item) carries nothing and is passed over.
+    // A value holding commas arrives in pieces, the later ones without "=". A blank line
+    // (an empty item) carries nothing and is passed over.
+    writeRoughKeys(rows, items, true);
+    if (items.size() > 1) rows.save();
+    rows.close();
+}
+
+}  // namespace
+
+void writeRoughKeys(StoneTableRows& rows, const std::vector<std::string>& texts, bool skipEmpty) {
     KeyValueSplit split;
     std::string reportDate;
     bool haveDate = false;
-    for (std::size_t i = 1; i < items.size(); ++i) {
-        if (items[i].empty() || !split.split(items[i])) continue;
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        if ((skipEmpty && texts[i].empty()) || !split.split(texts[i])) continue;
         if (split.key() == "REPORT_DATE") {
             reportDate = haveDate ? reportDate + "," + split.value() : split.value();
             haveDate = true;
@@ -66,11 +73,7 @@ void importRoughKeys(Program& program) {
             rows.write(split.key(), split.value());
         }
     }
-    if (items.size() > 1) rows.save();
-    rows.close();
 }
-
-}  // namespace
 
 void fillRoughSummary(db::Connection& connection, const std::filesystem::path& file) {
     using vb::step;

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/db/connection.h"
 
 namespace facetrix {
 
 struct Program;
+class StoneTableRows;
 
 // frmgrading.LoadRoughSummary: roughdata5 renewed from "ROUGH_RECUT.txt" (run by
 // SemiMainRough, declared with the other entry points in scan_import.h).
@@ -24,5 +27,11 @@ void LoadRoughSummary(Program& program);
 // A run also stops after 20 items and at the end of the file. Both windows' imports
 // use it. Every step runs with errors ignored.
 void fillRoughSummary(db::Connection& connection, const std::filesystem::path& file);
+
+// Writes the KEY=value texts of a rough planning export, those after its first, to the
+// column of each key, an empty value as it stands. A text without "=" is a further piece
+// of the key before it and overwrites that column, but REPORT_DATE gathers its later
+// texts and pieces joined by ",". Empty texts are passed over when skipEmpty is set.
+void writeRoughKeys(StoneTableRows& rows, const std::vector<std::string>& texts, bool skipEmpty);
 
 }  // namespace facetrix

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "forms/windows/frmgrading.h"
+#include "common/cut_geometry.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"
@@ -31,15 +32,14 @@ double facetWareGirdleStep(double g1) {
 // RoundOff refuses, for one) leaves its figure, and those built on it, at 0.
 FacetWareGirdle facetWareGirdleFigures(Program& program) {
     const auto& P = program.input.StoneParams;
-    const double degToRad = program.app.DegToRad;
     MainFNC& grid = program.engines.GradeTables();
     double pavilionTerm = 0, crownTerm = 0, p = 0, c = 0, t = 0;
     FacetWareGirdle f;
     vb::step([&] { p = grid.FormatPavilion(P.at(4), 2); });
-    vb::step([&] { pavilionTerm = 50 * std::tan(p * degToRad); });
+    vb::step([&] { pavilionTerm = geometry::pavilionDepth(p); });
     vb::step([&] { c = grid.FormatCrown(P.at(7), 2); });
     vb::step([&] { t = RoundOff(vb::Variant(P.at(2)), 0); });
-    vb::step([&] { crownTerm = std::tan(c * degToRad) * (100 - t) / 2; });
+    vb::step([&] { crownTerm = geometry::crownHeight(t, c); });
     vb::step([&] {
         f.g1 = RoundOff(vb::Variant(RoundOff(vb::Variant(P.at(31)), 1) - pavilionTerm - crownTerm), 2);
     });
@@ -60,6 +60,81 @@ std::vector<std::pair<const char*, std::string>> giaGirdleWords(Program& program
             {"GIA_GIRDLE_BONE_MIN_DESCRIPTION", e.BoneMinDesc},   {"GIA_GIRDLE_BONE_MAX_DESCRIPTION", e.BoneMaxDesc},
             {"GIA_GIRDLE_NARROW_MIN_DESCRIPTION", e.NarrowMinDesc}, {"GIA_GIRDLE_NARROW_MAX_DESCRIPTION", e.NarrowMaxDesc},
             {"GIA_FINAL_GIRDLE_GRADE", e.FinalGrdClass},         {"GIA_FINAL_GIRDLE_DESCRIPTION", e.FinalGrdDesc}};
+}
+
+namespace {
+
+// Where a GIA column of a record takes its text: a main-window label's caption, a fixed
+// text, or nothing (the column is not written).
+struct GiaSource {
+    forms::Label frmgrading::* label = nullptr;
+    const char* text = nullptr;
+};
+constexpr GiaSource caption(forms::Label frmgrading::* label) { return {label, nullptr}; }
+constexpr GiaSource fixedText(const char* text) { return {nullptr, text}; }
+constexpr GiaSource unwritten() { return {}; }
+
+struct GiaColumn {
+    const char* name;
+    GiaSource stoneRecord, recutCandidate;
+};
+
+// The GIA block's label columns of the stone record and of a recut candidate, in the
+// order they are written; the engine's girdle words follow the row kGirdleWordsAfter.
+// The rows whose two sources differ do so on purpose: the candidate has no pavilion
+// grade and no average girdle descriptions, and its bezel grade is "-" where the stone
+// record's is empty; its BZmin, BNmin and NRmax labels always show "-", as the stone
+// record's constants do.
+constexpr const char* kGirdleWordsAfter = "GIA_GIRDLE_NARROW_DESCRIPTION";
+constexpr GiaColumn kGiaLabelColumns[] = {
+    {"GIA_TPC_GRADE", caption(&frmgrading::Table), caption(&frmgrading::Table)},
+    {"GIA_PAVILION_GRADE", caption(&frmgrading::Pavilion), unwritten()},  // differs
+    {"GIA_LOWER_HALVES_GRADE", caption(&frmgrading::Lower), caption(&frmgrading::Lower)},
+    {"GIA_STAR_GRADE", caption(&frmgrading::Star), caption(&frmgrading::Star)},
+    {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},                       // differs
+    {"GIA_GIRDLE_BEZEL_MIN_GRADE", fixedText("-"), caption(&frmgrading::BZmin)},      // differs
+    {"GIA_GIRDLE_BEZEL_MAX_GRADE", caption(&frmgrading::BZmax), caption(&frmgrading::BZmax)},
+    {"GIA_GIRDLE_BONE_GRADE", fixedText("-"), fixedText("-")},
+    {"GIA_GIRDLE_BONE_MIN_GRADE", fixedText("-"), caption(&frmgrading::BNmin)},       // differs
+    {"GIA_GIRDLE_BONE_MAX_GRADE", caption(&frmgrading::BNmax), caption(&frmgrading::BNmax)},
+    {"GIA_GIRDLE_NARROW_GRADE", fixedText("-"), fixedText("-")},
+    {"GIA_GIRDLE_NARROW_MIN_GRADE", caption(&frmgrading::NRmin), caption(&frmgrading::NRmin)},
+    {"GIA_GIRDLE_NARROW_MAX_GRADE", fixedText("-"), caption(&frmgrading::NRmax)},     // differs
+    {"GIA_GIRDLE_BEZEL_DESCRIPTION", caption(&frmgrading::BZavgDesc), fixedText("-")},  // differs
+    {"GIA_GIRDLE_BONE_DESCRIPTION", caption(&frmgrading::BNavgDesc), fixedText("-")},   // differs
+    {"GIA_GIRDLE_NARROW_DESCRIPTION", caption(&frmgrading::NRavgDesc), fixedText("-")}, // differs
+    {"GIA_TOTAL_DEPTH_GRADE", caption(&frmgrading::TotalHgt), caption(&frmgrading::TotalHgt)},
+    {"GIA_CULET_GRADE", caption(&frmgrading::Culet), caption(&frmgrading::Culet)},
+    {"GIA_CULET_DESCRIPTION", caption(&frmgrading::CuletDesc), caption(&frmgrading::CuletDesc)},
+    {"GIA_SPREAD", caption(&frmgrading::Deduction), caption(&frmgrading::Deduction)},
+};
+
+}  // namespace
+
+void setGiaLabelColumns(Program& program, db::Recordset& rs, const std::string& prefix, GiaBlock block) {
+    auto& w = loadedMainWindow(program);
+    for (const GiaColumn& column : kGiaLabelColumns) {
+        const GiaSource& source = block == GiaBlock::StoneRecord ? column.stoneRecord : column.recutCandidate;
+        if (source.label) setColumn(rs, prefix + column.name, [&] { return (w.*source.label).Caption(); });
+        if (source.text) setColumn(rs, prefix + column.name, [&] { return std::string(source.text); });
+        if (std::string_view(column.name) != kGirdleWordsAfter) continue;
+        std::vector<std::pair<const char*, std::string>> girdleWords;
+        vb::step([&] { girdleWords = giaGirdleWords(program); });
+        for (const auto& [name, text] : girdleWords) setColumn(rs, prefix + name, [&] { return text; });
+    }
+}
+
+void setGiaEngineColumns(Program& program, db::Recordset& rs, const std::string& prefix) {
+    auto& w = loadedMainWindow(program);
+    auto put = [&](const char* name, auto value) { setColumn(rs, prefix + name, value); };
+    put("GIA_PAT_GRADE", [&] { return patternGrade(program); });
+    auto& gia = program.gia.GIAEngine(program);
+    put("GIA_GIRDLE_WAVY", [&] { return gia.GIRDLE_WAVYClass; });
+    put("GIA_DIG_PAINT_CRN", [&] { return gia.DIG_PAINT_CRNClass; });
+    put("GIA_DIG_PAINT_PAV", [&] { return gia.DIG_PAINT_PAVClass; });
+    put("GIA_DIG_PAINT_SUM", [&] { return gia.DIG_PAINT_SUMClass; });
+    put("GIA_BORDER_LINE", [&] { return w.Border_line.Caption(); });
+    put("GIA_BORDER_LINE_SYM", [&] { return w.Border_line_sym.Caption(); });
 }
 
 void setGradeColumns(Program& program, db::Recordset& rs, const std::string& prefix, const FacetWareGirdle& figures) {
@@ -83,29 +158,7 @@ void setGradeColumns(Program& program, db::Recordset& rs, const std::string& pre
     put("AGS_OVERALL_GRADE", [&] { return program.grading.agsClass; });
 
     // The GIA block: the labels show the selected laboratory's sub-grades.
-    label("GIA_TPC_GRADE", w.Table);
-    label("GIA_PAVILION_GRADE", w.Pavilion);
-    label("GIA_LOWER_HALVES_GRADE", w.Lower);
-    label("GIA_STAR_GRADE", w.Star);
-    fixed("GIA_GIRDLE_BEZEL_GRADE", "");
-    fixed("GIA_GIRDLE_BEZEL_MIN_GRADE", dash);
-    label("GIA_GIRDLE_BEZEL_MAX_GRADE", w.BZmax);
-    fixed("GIA_GIRDLE_BONE_GRADE", dash);
-    fixed("GIA_GIRDLE_BONE_MIN_GRADE", dash);
-    label("GIA_GIRDLE_BONE_MAX_GRADE", w.BNmax);
-    fixed("GIA_GIRDLE_NARROW_GRADE", dash);
-    label("GIA_GIRDLE_NARROW_MIN_GRADE", w.NRmin);
-    fixed("GIA_GIRDLE_NARROW_MAX_GRADE", dash);
-    label("GIA_GIRDLE_BEZEL_DESCRIPTION", w.BZavgDesc);
-    label("GIA_GIRDLE_BONE_DESCRIPTION", w.BNavgDesc);
-    label("GIA_GIRDLE_NARROW_DESCRIPTION", w.NRavgDesc);
-    std::vector<std::pair<const char*, std::string>> girdleWords;
-    vb::step([&] { girdleWords = giaGirdleWords(program); });
-    for (const auto& [name, text] : girdleWords) fixed(name, text);
-    label("GIA_TOTAL_DEPTH_GRADE", w.TotalHgt);
-    label("GIA_CULET_GRADE", w.Culet);
-    label("GIA_CULET_DESCRIPTION", w.CuletDesc);
-    label("GIA_SPREAD", w.Deduction);
+    setGiaLabelColumns(program, rs, prefix, GiaBlock::StoneRecord);
     fixed("GIA_DEDUCTION", dash);
     put("GIA_SYMMETRY_GRADE", symmetry);
     put("GIA_OVERALL_GRADE", [&] { return program.gia.igClass; });
@@ -114,15 +167,7 @@ void setGradeColumns(Program& program, db::Recordset& rs, const std::string& pre
     put("GIA_FW_GRD", [&] { return figures.bezelStep; });
     put("GIA_FW_THT", [&] { return w.FWTht.Text(); });
     if (!program.input.StoneLoaded) return;
-
-    put("GIA_PAT_GRADE", [&] { return patternGrade(program); });
-    auto& gia = program.gia.GIAEngine(program);
-    put("GIA_GIRDLE_WAVY", [&] { return gia.GIRDLE_WAVYClass; });
-    put("GIA_DIG_PAINT_CRN", [&] { return gia.DIG_PAINT_CRNClass; });
-    put("GIA_DIG_PAINT_PAV", [&] { return gia.DIG_PAINT_PAVClass; });
-    put("GIA_DIG_PAINT_SUM", [&] { return gia.DIG_PAINT_SUMClass; });
-    put("GIA_BORDER_LINE", [&] { return w.Border_line.Caption(); });
-    put("GIA_BORDER_LINE_SYM", [&] { return w.Border_line_sym.Caption(); });
+    setGiaEngineColumns(program, rs, prefix);
 }
 
 }  // namespace facetrix

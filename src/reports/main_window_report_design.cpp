@@ -31,6 +31,8 @@ void frmgrading::designReportControls() {
 
     // The User Information frame: two columns, Symmetry the last field.
     frmUserData.setToolTipText("Double Click to Hide/UnHide this window");
+    // The frame opens in the place of the report display ("winpos.txt"): in front of it.
+    frmUserData.ZOrder(0);
     const struct {
         const char* caption;
         forms::Control* control;
@@ -45,22 +47,22 @@ void frmgrading::designReportControls() {
         auto& label = Label4[tab];
         label.setContainer(frmUserData);
         label.setCaption(f.caption);
-        label.Move(120 + f.column * 4400, 360 + f.row * 540, 1500, 300);
+        label.Move(120 + f.column * 3840, 360 + f.row * 540, 1200, 300);
         f.control->setContainer(frmUserData);
-        f.control->Move(1700 + f.column * 4400, 330 + f.row * 540, 2400, 315);
+        f.control->Move(1350 + f.column * 3840, 330 + f.row * 540, 2220, 315);
         f.control->setTabIndex(tab++);
     }
     UserBox[2].setVisible(false);
     Command7.setContainer(frmUserData);
     Command7.setCaption("...");
-    Command7.Move(4150, 330 + 2 * 540, 300, 315);
+    Command7.Move(3600, 330 + 2 * 540, 300, 315);
 
     Image6.setToolTipText("Open Reports");
 
     cboReportName.Click = [&program] { cboReportName_Click(program); };
     Command13.Click = [&program] { refreshReportsCommand(program); };
     Command3.Click = [&program] { Command3_Click(program); };
-    Command5.Click = [&program] { Command5_Click(program); };
+    Command5.Click = [&program] { loadReportsCommand(program); };
     Command8.Click = [&program] { Command8_Click(program); };
     Command_exp.Click = [&program] { Command_exp_Click(program); };
     Timer2.Tick = [&program] { Timer2_Timer(program); };

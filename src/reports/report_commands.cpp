@@ -10,6 +10,7 @@
 #include "classifier/shape_context.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/gia/gia_symmetry_tables.h"
+#include "grading/shown_stone.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multi_grading.h"
 #include "platform/dialogs.h"
@@ -94,6 +95,14 @@ std::optional<DefaultReportRow> applyDefaultRow(Program& program) {
     return row;
 }
 
+// The laboratory pairs the reports show: with multi-grading every pair of the shape
+// first; then the pair in the lists takes row 101 and "UserData", so that the operator's
+// choice is what is graded and shown.
+void gradeReportPairs(Program& program) {
+    if (readReportButtons(program)) MULTIGRADE(program);
+    GetCutSymGradeIvro(program);
+}
+
 void startPrintTimer(frmgrading& w) {
     w.Timer2.setInterval(2500);
     w.Timer2.setEnabled(true);
@@ -153,8 +162,9 @@ void cmdsd_Click(Program& program, int16_t Index) {
         w.cmdsd[Index].setBackColor(0xAAFFAA);
     });
     if (failure) {
-        tellOperator(program, "File " + (program.folder.path() / ("QR_code_" + std::to_string(Index - 7) + ".bat")).string() +
-                         "  " + *failure + " : Facetrix");
+        // The script this installation runs for the button, as its hooks are named.
+        const std::string script = platform::hookScriptName("QR_code_" + std::to_string(Index - 7) + ".bat");
+        tellOperator(program, "File " + (program.folder.path() / script).string() + "  " + *failure + " : Facetrix");
         step([&] { w.cmdsd[Index].setEnabled(true); });
     }
 }
@@ -179,12 +189,7 @@ bool catchUpEditedStone(Program& program) {
     if (!input.StoneEdited || !input.StoneLoaded) return false;
     reportConnection(program);
     step([&] { importEditedStone(program); });
-    step([&] {
-        if (readReportButtons(program))
-            MULTIGRADE(program);
-        else
-            GetCutSymGradeIvro(program);
-    });
+    step([&] { gradeReportPairs(program); });
     step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     input.StoneEdited = false;
     return true;
@@ -258,6 +263,12 @@ void Command5_Click(Program& program) {
     r.ShowByButton = 1;
 }
 
+void loadReportsCommand(Program& program) {
+    const ShownStone shown(program);
+    Command5_Click(program);
+    shown.putBack();
+}
+
 void Command51_Click(Program& program) {
     auto& classes = program.common.ClassConnection;
     if (classes.isOpen()) classes.close();
@@ -267,10 +278,7 @@ void Command51_Click(Program& program) {
     if (program.input.EditsImported) step([&] { importEditedStone(program); });
     program.reports.ReportShape = program.classifier.GradeShape;
     settingsLabsIntoLists(program, true);
-    if (readReportButtons(program))
-        MULTIGRADE(program);
-    else
-        GetCutSymGradeIvro(program);
+    gradeReportPairs(program);
     if (const auto row = applyDefaultRow(program))
         if (row->direct) startPrintTimer(mainWindow(program));
 }
@@ -314,7 +322,8 @@ void Command4_Click(Program& program) {
 
 void Command6_Click(Program& program) {
     if (!platform::runHook(program.folder, "UserExport.bat")) {
-        tellOperator(program, "UserExport.bat File Not Found", platform::MsgBoxIcon::Information, true);
+        tellOperator(program, platform::hookScriptName("UserExport.bat") + " File Not Found", platform::MsgBoxIcon::Information,
+                     true);
     }
 }
 

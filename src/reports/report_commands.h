@@ -35,6 +35,9 @@ void Command3_Click(Program& program);
 // "Load Reports": import, laboratory lists, grading of the laboratory pairs and the
 // shape's default report row.
 void Command5_Click(Program& program);
+// The operator's "Load Reports": the window keeps showing the stone it showed, the values
+// the laboratories grade, once the command is done.
+void loadReportsCommand(Program& program);
 // Report button Index (F1 to F12, 12 the User Information frame).
 void cmdsd_Click(Program& program, int16_t Index);
 // The hover text of report button Index.

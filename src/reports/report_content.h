@@ -3,6 +3,7 @@
 // drawing (PDF, printer, viewer).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,7 +15,7 @@ namespace facetrix::reports {
 // The stone's proportions for the diagram, from its own measured values; a missing
 // value is not a number.
 struct ProportionValues {
-    double tablePc, crownAngle, crownHeightPc, pavilionAngle, pavilionDepthPc, girdlePc, totalDepthPc;
+    double tablePc, crownAngle, crownHeightPc, pavilionAngle, pavilionDepthPc, girdlePc, totalDepthPc, culetPc;
 };
 
 struct ContentItem {
@@ -25,6 +26,7 @@ struct ContentItem {
     ProportionValues proportions{};                   // Diagram
 };
 
+// A section of the report; one whose "when" query has no row is not in the content.
 struct ContentSection {
     const ReportSection* section = nullptr;
     std::vector<ContentItem> items;
@@ -35,7 +37,8 @@ struct ReportContent {
     std::vector<ContentSection> sections;
 };
 
-// Drawing operations on a page, in millimetres from the page's top left corner.
+// Drawing operations on a page, in millimetres from the page's top left corner. A text
+// is one line that fits its box's width: the layout wraps longer texts into lines.
 struct DrawText {
     Box box;
     std::string text;
@@ -66,10 +69,20 @@ struct LaidOutReport {
     std::string title;
     double pageWidth = 210, pageHeight = 297;  // mm
     std::vector<LaidOutPage> pages;
+    std::vector<std::string> cutWords;  // words wider than their box, cut between characters
 };
 
+// The width of a line of text in millimetres, as the drawing will set it.
+using TextMeasure = std::function<double(const std::string& text, const TextStyle& style)>;
+
+// An estimate of a text's width from its length, for layouts made without a renderer.
+double estimatedTextWidth(const std::string& text, const TextStyle& style);
+
 // Lays the content out: sections one below the other, a new page where a section does
-// not fit or asks for one; a table is as tall as its rows.
-LaidOutReport layOut(const ReportDefinition& definition, const ReportContent& content);
+// not fit or asks for one. A text or table cell wider than its box wraps at blanks (a
+// word wider than the box is cut between characters) and grows the box downwards; the
+// items below it in its section move down with it. A table is as tall as its rows.
+LaidOutReport layOut(const ReportDefinition& definition, const ReportContent& content,
+                     const TextMeasure& measure = estimatedTextWidth);
 
 }  // namespace facetrix::reports

@@ -134,6 +134,24 @@ std::string picture(sqlite3* db, const std::string& name) {
     return bytes;
 }
 
+// fmt(value, pattern): a stored number in a display format ("0.00", "0.000"), as the
+// program writes its numbers (vb::Format); a value that is no number (empty, "-", a word)
+// stays as it is, and so does every value under a pattern vb::Format does not know.
+void formatFunction(sqlite3_context* context, int, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* raw = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
+    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(args[1]));
+    std::string shown = raw ? raw : "";
+    try {
+        shown = vb::Format(std::string_view(shown), pattern ? pattern : "");
+    } catch (const vb::Failure&) {
+    }
+    sqlite3_result_text(context, shown.c_str(), static_cast<int>(shown.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 ReportContent readContent(const ReportDefinition& definition, const std::filesystem::path& database,
@@ -151,6 +169,7 @@ ReportContent readContent(const ReportDefinition& definition, const std::filesys
                               "The reports database \"" + database.string() + "\" cannot be opened: " + why);
     }
     sqlite3* raw = db.get();
+    sqlite3_create_function(raw, "fmt", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, formatFunction, nullptr, nullptr);
 
     std::map<std::string, Rows> data;
     for (const ReportQuery& q : definition.queries) data[q.name] = run(raw, q);
@@ -158,6 +177,7 @@ ReportContent readContent(const ReportDefinition& definition, const std::filesys
     ReportContent content;
     content.title = definition.title;
     for (const ReportSection& section : definition.sections) {
+        if (!section.when.empty() && data.at(section.when).rows.empty()) continue;
         ContentSection out{&section, {}};
         for (const ReportItem& item : section.items) {
             ContentItem c;
@@ -184,7 +204,7 @@ ReportContent readContent(const ReportDefinition& definition, const std::filesys
                 const Rows& rows = data.at(item.query);
                 c.proportions = {value(rows, "TABLE_PC"),      value(rows, "CROWN_ANGLE"),    value(rows, "CROWN_HEIGHT_PC"),
                                  value(rows, "PAVILION_ANGLE"), value(rows, "PAVILION_DEPTH_PC"), value(rows, "GIRDLE_PC"),
-                                 value(rows, "TOTAL_DEPTH_PC")};
+                                 value(rows, "TOTAL_DEPTH_PC"), value(rows, "CULET_PC")};
                 break;
             }
             default:

@@ -3,6 +3,7 @@
 
 #include "reports/report_definition.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -125,6 +126,25 @@ bool startsWithSelect(const std::string& sql) {
     return head == "select" || head == "with";
 }
 
+// Every item stays inside the page's margins, and a table's columns inside the table.
+void checkWidths(const ReportDefinition& report) {
+    constexpr double slack = 0.01;
+    const double room = report.pageWidth - 2 * report.margin;
+    for (const ReportSection& section : report.sections)
+        for (const ReportItem& item : section.items) {
+            const double left = std::min(item.box.x, item.box.x + item.box.w);
+            const double right = std::max(item.box.x, item.box.x + item.box.w);
+            if (left < -slack || right > room + slack)
+                fail(item.line, "the item reaches past the page's margin (" + std::to_string(static_cast<int>(room)) +
+                                    " mm wide inside it)");
+            if (item.kind != ItemKind::Table) continue;
+            double columns = 0;
+            for (const TableColumn& column : item.columns) columns += column.width;
+            if (columns > item.box.w + slack)
+                fail(item.line, "the table's columns are wider than the table");
+        }
+}
+
 }  // namespace
 
 ReportDefinition parseReportDefinition(std::string_view text) {
@@ -134,10 +154,25 @@ ReportDefinition parseReportDefinition(std::string_view text) {
     int number = 0;
     size_t start = 0;
     while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const Line line = split(text.substr(start, end - start), ++number);
-        start = end + 1;
+        // A statement goes on over the next line while its line ends with a backslash.
+        std::string statement;
+        const int first = number + 1;
+        for (;;) {
+            size_t end = text.find('\n', start);
+            if (end == std::string_view::npos) end = text.size();
+            std::string_view physical = text.substr(start, end - start);
+            ++number;
+            start = end + 1;
+            while (!physical.empty() && (physical.back() == '\r' || physical.back() == ' ')) physical.remove_suffix(1);
+            if (physical.empty() || physical.back() != '\\' || start > text.size()) {
+                statement += physical;
+                break;
+            }
+            physical.remove_suffix(1);
+            statement += physical;
+            statement += ' ';
+        }
+        const Line line = split(statement, first);
         if (line.words.empty()) continue;
         const std::string& key = line.words[0];
         auto section = [&]() -> ReportSection& {
@@ -168,13 +203,21 @@ ReportDefinition parseReportDefinition(std::string_view text) {
             ReportSection s;
             s.name = word(line, 1, "the section's name");
             for (size_t i = 2; i < line.words.size(); ++i) {
-                if (line.words[i] == "height") s.height = reports::number(line, ++i);
-                else if (line.words[i] == "newpage") s.newPage = true;
-                else fail(line.number, "unknown section option \"" + line.words[i] + "\"");
+                if (line.words[i] == "height") {
+                    s.height = reports::number(line, ++i);
+                } else if (line.words[i] == "newpage") {
+                    s.newPage = true;
+                } else if (line.words[i] == "when") {
+                    s.when = word(line, ++i, "the query of \"when\"");
+                    if (!queries.count(s.when)) fail(line.number, "\"when\" names no query of the report");
+                } else {
+                    fail(line.number, "unknown section option \"" + line.words[i] + "\"");
+                }
             }
             report.sections.push_back(std::move(s));
         } else if (key == "text") {
             ReportItem item;
+            item.line = line.number;
             item.kind = ItemKind::Text;
             item.box = box(line);
             const size_t i = readStyle(line, 5, item.style);
@@ -184,6 +227,7 @@ ReportDefinition parseReportDefinition(std::string_view text) {
             section().items.push_back(std::move(item));
         } else if (key == "table") {
             ReportItem item;
+            item.line = line.number;
             item.kind = ItemKind::Table;
             item.box = {reports::number(line, 1), reports::number(line, 2), reports::number(line, 3), 0};
             item.query = word(line, 4, "the table's query");
@@ -193,9 +237,15 @@ ReportDefinition parseReportDefinition(std::string_view text) {
             lastTable = &section().items.back();
         } else if (key == "column") {
             if (!lastTable) fail(line.number, "a column stands outside a table");
-            lastTable->columns.push_back({word(line, 1, "the heading"), word(line, 2, "the field"), reports::number(line, 3)});
+            TableColumn column{word(line, 1, "the heading"), word(line, 2, "the field"), reports::number(line, 3)};
+            TextStyle alignment;
+            if (readStyle(line, 4, alignment) != line.words.size() || alignment.bold || alignment.size != TextStyle{}.size)
+                fail(line.number, "a column takes only left, centre or right after its width");
+            column.align = alignment.align;
+            lastTable->columns.push_back(std::move(column));
         } else if (key == "picture" || key == "diagram") {
             ReportItem item;
+            item.line = line.number;
             item.kind = key == "picture" ? ItemKind::Picture : ItemKind::Diagram;
             item.box = box(line);
             const std::string& name = word(line, 5, key == "picture" ? "the picture's name" : "the diagram's query");
@@ -205,6 +255,7 @@ ReportDefinition parseReportDefinition(std::string_view text) {
             section().items.push_back(std::move(item));
         } else if (key == "line" || key == "box") {
             ReportItem item;
+            item.line = line.number;
             item.kind = key == "line" ? ItemKind::Line : ItemKind::Rect;
             item.box = box(line);
             if (key == "line") item.box = {item.box.x, item.box.y, item.box.w - item.box.x, item.box.h - item.box.y};
@@ -215,6 +266,7 @@ ReportDefinition parseReportDefinition(std::string_view text) {
         }
     }
     if (report.sections.empty()) fail(number, "the report has no section");
+    checkWidths(report);
     return report;
 }
 

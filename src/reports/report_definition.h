@@ -27,6 +27,7 @@ struct TableColumn {
     std::string heading;
     std::string field;  // a column of the table's query
     double width = 0;   // mm
+    Align align = Align::Left;
 };
 
 enum class ItemKind { Text, Table, Picture, Line, Rect, Diagram };
@@ -39,12 +40,14 @@ struct ReportItem {
     std::string query;                 // Table, Diagram: the query's name
     std::vector<TableColumn> columns;  // Table
     std::string picture;               // Picture: a column of the Images table
+    int line = 0;                      // of the report file, for messages
 };
 
 struct ReportSection {
     std::string name;
-    double height = 0;  // at least this; grows with its tables
+    double height = 0;  // at least this; grows with its tables and wrapped texts
     bool newPage = false;
+    std::string when;  // a query: the section is left out when it has no row; "" always shown
     std::vector<ReportItem> items;
 };
 
@@ -61,8 +64,8 @@ struct ReportDefinition {
 };
 
 // Reads a report file's text; fails (vb::Failure) with the line number on a line it
-// does not understand, a field or table naming an unknown query, or a query that is
-// not a single select statement.
+// does not understand, a field or table naming an unknown query, a query that is not a
+// single select statement, or an item or table column reaching past the page's margin.
 ReportDefinition parseReportDefinition(std::string_view text);
 
 }  // namespace facetrix::reports

@@ -69,7 +69,11 @@ std::shared_ptr<const ReportContent> Report::sharedContent() {
 }
 
 const LaidOutReport& Report::pages() {
-    if (!pages_) pages_ = std::make_shared<LaidOutReport>(layOut(*definition_, content()));
+    if (!pages_) {
+        ReportRenderer* renderer = context_->renderer ? context_->renderer() : nullptr;
+        pages_ = std::make_shared<LaidOutReport>(
+            layOut(*definition_, content(), renderer ? renderer->measure() : TextMeasure(estimatedTextWidth)));
+    }
     return *pages_;
 }
 
@@ -84,6 +88,11 @@ std::filesystem::path Report::unprintedPdfTarget() const {
 
 std::optional<std::filesystem::path> Report::PrintOut(bool promptUser) {
     ReportRenderer& r = rendererOf(*context_);
+    struct Preparing {
+        ReportRenderer& r;
+        explicit Preparing(ReportRenderer& renderer) : r(renderer) { r.beginPrint(); }
+        ~Preparing() { r.endPrint(); }
+    } preparing(r);
     if (r.printerAvailable()) {
         r.print(pages(), promptUser);
         return std::nullopt;
@@ -94,6 +103,7 @@ std::optional<std::filesystem::path> Report::PrintOut(bool promptUser) {
         return file;
     }
     r.writePdf(pages(), file);
+    r.endPrint();  // done: the message is the operator's answer
     if (context_->tell) context_->tell("No printer is installed: the report was written to " + file.string());
     return file;
 }

@@ -66,7 +66,8 @@ void fillLaboratoryLists(forms::ComboBox& cut, forms::ComboBox& sym, const db::C
 
 void runNeededHook(Program& program, const std::string& name) {
     if (!platform::runHook(program.folder, name))
-        throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found");
+        throw vb::Failure(vb::ErrorNumber::FileNotFound,
+                          "\"" + platform::hookScriptName(name) + "\" is missing beside the program");
 }
 
 void setTextQuietly(forms::ComboBox& box, const std::string& text) {

@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "program.h"
 #include "reports/operator_message.h"
+#include "reportdb/edited_stone_import.h"
 #include "reportdb/report_window_import.h"
 #include "reports/report_commands.h"
 #include "reports/report_files.h"
@@ -47,8 +48,11 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
         };
     };
     const auto topRow = rowAt(120, 400);
+    // The graph buttons, "&X - SHORT CUTS" and "&REPORTS" have no command: they are
+    // shown disabled.
     for (auto& b : Command4) {
         b.setCaption(graphs[b.Index()]);
+        b.setEnabled(false);
         topRow(b, graphWidths[b.Index()]);
     }
     btnRecut.setCaption("&RECUT");
@@ -94,12 +98,14 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     left = 9180;
     const auto thirdRow = rowAt(1140, 495);
     Commandx.setCaption("&X - SHORT CUTS");
+    Commandx.setEnabled(false);
     thirdRow(Commandx, 1560);
     Command6.setCaption("EXPORT &DATA");
     thirdRow(Command6, 1380);
     Command7.setCaption("&PRINT REPORT");
     thirdRow(Command7, 1440);
     Command5.setCaption("&REPORTS");
+    Command5.setEnabled(false);
     thirdRow(Command5, 1020);
     Command14.setCaption("Resize Window");
     Command14.setToolTipText("Change Winpos and Click here to adjust the windows");
@@ -138,10 +144,7 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     Timer2.Tick = [this] { Timer2_Timer(); };
     Command2.Click = [this] { program_.forms.get<frmPrinterSetting>(program_).Show(); };
     Command6.Click = [this] { facetrix::Command6_Click(program_); };
-    Command7.Click = [this] {
-        Timer2.setInterval(2500);
-        Timer2.setEnabled(true);
-    };
+    Command7.Click = [this] { startPrint(); };
     Timer4.Tick = [this] { Timer4_Timer(); };
 }
 
@@ -172,6 +175,9 @@ void ReportForm::Form_Load() {
     clock();
     step([&] { LoadGraphCaptions(); });
     step([&] { PolishMain(*this); });
+    // The import gave the tables the export's values: the stone the main window shows,
+    // edited, is put back, so the window grades and shows that stone.
+    if (program.input.EditsImported) step([&] { importEditedStone(program, OwnReportConnection); });
     clock();
     step([&] { LoadLabLists(); });
     clock();

@@ -49,7 +49,8 @@ void Image6_Click(Program& program) {
             if (c->isOpen()) c->close();
         });
     if (!platform::runHook(program.folder, "report_start.bat")) {
-        tellOperator(program, "report_start.bat File Not Found", platform::MsgBoxIcon::Information, true);
+        tellOperator(program, platform::hookScriptName("report_start.bat") + " File Not Found",
+                     platform::MsgBoxIcon::Information, true);
     }
 }
 

@@ -79,15 +79,20 @@ std::string hex(const std::string& bytes) {
 
 }  // namespace
 
+std::string proportionText(double value, const char* unit) {
+    // Angles and percentages in the program's display format.
+    return std::isnan(value) ? std::string("-") : vb::Format(value, "0.00") + unit;
+}
+
 std::vector<std::pair<std::string, std::string>> proportionLines(const ProportionValues& v) {
-    const auto text = [](double x, const char* unit) { return std::isnan(x) ? std::string("-") : vb::Format(x, "0.0") + unit; };
-    return {{"Table", text(v.tablePc, "%")},
-            {"Crown angle", text(v.crownAngle, "\u00b0")},
-            {"Crown height", text(v.crownHeightPc, "%")},
-            {"Pavilion angle", text(v.pavilionAngle, "\u00b0")},
-            {"Pavilion depth", text(v.pavilionDepthPc, "%")},
-            {"Girdle", text(v.girdlePc, "%")},
-            {"Total depth", text(v.totalDepthPc, "%")}};
+    return {{"Table", proportionText(v.tablePc, "%")},
+            {"Crown angle", proportionText(v.crownAngle, "\u00b0")},
+            {"Crown height", proportionText(v.crownHeightPc, "%")},
+            {"Pavilion angle", proportionText(v.pavilionAngle, "\u00b0")},
+            {"Pavilion depth", proportionText(v.pavilionDepthPc, "%")},
+            {"Girdle", proportionText(v.girdlePc, "%")},
+            {"Culet", proportionText(v.culetPc, "%")},
+            {"Total depth", proportionText(v.totalDepthPc, "%")}};
 }
 
 void writeRtf(const ReportContent& content, const std::filesystem::path& file) {

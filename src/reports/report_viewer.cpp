@@ -7,6 +7,7 @@
 #include <atomic>
 #include <unistd.h>
 
+#include "platform/leftover_files.h"
 #include "program.h"
 #include "reports/report_engine_access.h"
 #include "vb/failure.h"
@@ -14,24 +15,46 @@
 namespace facetrix::reports {
 namespace {
 
+constexpr const char* kPicturePrefix = "facetrix-report-";
+constexpr const char* kPictureSuffix = ".bmp";
+
 // The drawn pages as an uncompressed picture: it lives only until the next drawing, and
-// compressing it took most of the drawing's time.
+// compressing it took most of the drawing's time. The process number in its name lets a
+// later start tell the pictures of a run that was cut short.
 std::filesystem::path pictureFile(int drawing) {
     static std::atomic<int> viewers{0};
     static const int run = ++viewers;
-    return std::filesystem::temp_directory_path() /
-           ("facetrix-report-" + std::to_string(::getpid()) + "-" + std::to_string(run) + "-" + std::to_string(drawing) + ".bmp");
+    return std::filesystem::temp_directory_path() / (kPicturePrefix + std::to_string(::getpid()) + "-" +
+                                                     std::to_string(run) + "-" + std::to_string(drawing) + kPictureSuffix);
+}
+
+void removePicture(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (!file.empty()) std::filesystem::remove(file, ignored);
 }
 
 }  // namespace
+
+void removePicturesOfEndedRuns() {
+    std::error_code ec;
+    const auto folder = std::filesystem::temp_directory_path(ec);
+    if (!ec) platform::removeFilesOfEndedProcesses(folder, kPicturePrefix, kPictureSuffix);
+}
 
 ReportViewer::ReportViewer(Program& program, forms::PictureBox& control) : program_(program), control_(control) {}
 
 ReportViewer::~ReportViewer() {
     if (timerOn_) program_.forms.loop().stopTimer(timer_);
-    if (pending_.valid()) pending_.wait();
-    std::error_code ignored;
-    if (!shown_.empty()) std::filesystem::remove(shown_, ignored);
+    discardPending();
+    removePicture(shown_);
+}
+
+void ReportViewer::discardPending() {
+    if (!pending_.valid()) return;
+    pending_.wait();
+    pending_ = {};
+    removePicture(drawing_);
+    drawing_.clear();
 }
 
 void ReportViewer::setReportSource(std::shared_ptr<Report> report) {
@@ -48,7 +71,7 @@ void ReportViewer::ViewReport() {
 }
 
 void ReportViewer::setZoom(int percent) {
-    zoom_ = std::clamp(percent, 25, 400);
+    zoom_ = percent == kPageWidth || percent == kWholePage ? percent : std::clamp(percent, 25, 400);
     if (source_ && !shown_.empty()) start();
 }
 
@@ -66,13 +89,15 @@ void ReportViewer::start() {
     // Without windows nobody sees the pages: they are laid out and drawn only for a print.
     if (!program_.forms.host().showsWindows()) return;
     ReportRenderer& renderer = rendererOf(reportEngine(program_).context());
-    if (pending_.valid()) pending_.wait();
+    // A drawing not yet shown is replaced by this one: its picture is never shown.
+    discardPending();
     auto definition = source_->sharedDefinition();
     auto content = source_->sharedContent();
-    const int zoom = zoom_;
+    const int zoom = drawnPercent(*definition);
     const std::filesystem::path file = pictureFile(++drawings_);
+    drawing_ = file;
     pending_ = std::async(std::launch::async, [definition, content, zoom, file, &renderer] {
-        renderer.writePagesImage(layOut(*definition, *content), zoom, file);
+        renderer.writePagesImage(layOut(*definition, *content, renderer.measure()), zoom, file);
         return file;
     });
     if (!timerOn_) {
@@ -81,20 +106,31 @@ void ReportViewer::start() {
     }
 }
 
+int ReportViewer::drawnPercent(const ReportDefinition& definition) const {
+    if (zoom_ != kPageWidth && zoom_ != kWholePage) return zoom_;
+    // The display's room in pixels (15 twips each), less a scroll bar and the pages' margin,
+    // against the page at 100 % (96 pixels an inch).
+    constexpr double twipsPerPixel = 15, pixelsPerMm = 96 / 25.4, room = 40;
+    const double width = (control_.Width() / twipsPerPixel - room) / (definition.pageWidth * pixelsPerMm);
+    const double height = (control_.Height() / twipsPerPixel - room) / (definition.pageHeight * pixelsPerMm);
+    const double fit = zoom_ == kPageWidth ? width : std::min(width, height);
+    return std::clamp(static_cast<int>(fit * 100), 25, 400);
+}
+
 void ReportViewer::finish() {
     std::filesystem::path file;
     try {
         file = pending_.get();
     } catch (const std::exception&) {
-        file.clear();  // a drawing that failed leaves the display as it was
+        removePicture(drawing_);  // a drawing that failed leaves the display as it was
     }
+    drawing_.clear();
     if (timerOn_) {
         program_.forms.loop().stopTimer(timer_);
         timerOn_ = false;
     }
     if (file.empty()) return;
-    std::error_code ignored;
-    if (!shown_.empty()) std::filesystem::remove(shown_, ignored);
+    removePicture(shown_);
     shown_ = file;
     control_.setPicture(file.string());
 }

@@ -18,6 +18,10 @@ struct Program;
 
 namespace facetrix::reports {
 
+// Removes the report pictures that runs cut short left in the temporary folder (those of
+// processes that no longer run).
+void removePicturesOfEndedRuns();
+
 class ReportViewer {
 public:
     ReportViewer(Program& program, forms::PictureBox& control);
@@ -31,7 +35,10 @@ public:
     // Shows the report source (its data as read by its after-open call); in a run whose
     // windows nobody sees, nothing is drawn.
     void ViewReport();
-    // The zoom percent, 25 to 400 (others are brought into that range); shows again.
+    // The zoom percent, 25 to 400 (others are brought into that range), or as the report
+    // display control has always read them: 1 the page's width fills the display, 2 the
+    // whole page fits it. Shows again.
+    static constexpr int kPageWidth = 1, kWholePage = 2;
     void setZoom(int percent);
     int Zoom() const { return zoom_; }
     // Prints the report source with the printer dialog (Report::PrintOut(true)); fails
@@ -44,7 +51,11 @@ public:
 
 private:
     void start();
+    // The percent the pages are drawn at: the zoom, or the one that fits the display.
+    int drawnPercent(const ReportDefinition& definition) const;
     void finish();
+    // Waits for a drawing not yet taken and removes its picture.
+    void discardPending();
 
     Program& program_;
     forms::PictureBox& control_;
@@ -54,6 +65,7 @@ private:
     forms::TimerId timer_ = 0;
     bool timerOn_ = false;
     std::filesystem::path shown_;
+    std::filesystem::path drawing_;  // the picture of the pending drawing
     int drawings_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "reports/report_commands.h"
 #include "reports/report_file_export.h"
 #include "reports/report_files.h"
+#include "reports/report_renderer.h"
 #include "forms/windows/report_form.h"
 #include "reports/report_settings.h"
 #include "forms/windows/report_windows.h"
@@ -79,8 +80,7 @@ void ReportForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
             Unload();
             break;
         case 80:  // P: as "&PRINT REPORT"
-            Timer2.setInterval(2500);
-            Timer2.setEnabled(true);
+            startPrint();
             break;
         default:
             // F1 to F10; F11 to F13 have no button and do nothing.
@@ -116,6 +116,12 @@ void ReportForm::cboReportName_Click() {
 void ReportForm::CMDYK_Click() {
     Unload();
     program_.forms.get<frmgrading>(program_).Show();
+}
+
+void ReportForm::startPrint() {
+    Timer2.setInterval(2500);
+    Timer2.setEnabled(true);
+    if (reports::ReportRenderer* renderer = program_.reports.renderer) renderer->beginPrint();
 }
 
 void ReportForm::Timer2_Timer() {

@@ -12,7 +12,11 @@ namespace facetrix::reports {
 void writeRtf(const ReportContent& content, const std::filesystem::path& file);
 void writeWorkbook(const ReportContent& content, const std::filesystem::path& file);
 
-// The diagram's figures as label and value texts, in the order the diagram draws them.
+// A figure of the diagram in the display format of angles and percentages ("0.00")
+// with its unit; "-" when missing.
+std::string proportionText(double value, const char* unit);
+
+// The diagram's figures as label and value texts.
 std::vector<std::pair<std::string, std::string>> proportionLines(const ProportionValues& values);
 
 }  // namespace facetrix::reports

@@ -13,6 +13,7 @@
 #include "reports/operator_message.h"
 #include "reports/report_engine_access.h"
 #include "reports/report_files.h"
+#include "reports/report_renderer.h"
 #include "forms/windows/report_form.h"
 #include "reports/report_viewer.h"
 #include "vb/failure.h"
@@ -112,6 +113,7 @@ void printStep(Program& program, Display display) {
             viewerOf(program, display).PrintReport();
         }
     });
+    if (r.renderer) r.renderer->endPrint();
     r.printFailed = failure ? "The report was not printed: " + *failure : std::string();
     if (failure) tellOperator(program, r.printFailed);
     if (display == Display::Main) {

@@ -193,7 +193,9 @@ void FrmSymData_GIA::showOverall(int16_t SymGrade) {
         const vb::Variant colour = program_.engines.GradeTables().eClassColor(
             SymGrade, program_.engines.databases().labConnection(2));
         symmetry.SymGradeColor = colour.toText();
-        main.aSYM.setBackColor(static_cast<forms::Color>(colour.toNumber()));
+        // "Disable Color" keeps the box plain.
+        main.aSYM.setBackColor(main.MnuEnableColor.Checked() ? forms::rgb(255, 255, 255)
+                                                             : static_cast<forms::Color>(colour.toNumber()));
     }
     auto& overall = table[22];
     overall[7] = className(symmetry.SymGradeMinus);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/cut_geometry.h"
 #include "common/round_off.h"
 #include "program.h"
 #include "symmetry/gia_symmetry_window.h"
@@ -106,34 +107,40 @@ void FrmSymData_GIA::recutPass(const ExportKey& key) {
         // Without a diameter there is no out-of-round to take away.
         const double dev = DMM == 0 ? 0 : (DMAX - DMIN) * 100 / DMM;
         if (dev > G1) {
-            P[51] = vb::Format(DMIN, "0.000");
+            P[stone::DiameterMin] = vb::Format(DMIN, "0.000");
             const float up = 100 + G1 / 2, down = 100 - G1 / 2;
-            P[37] = vb::Format(number(51) * up / down, "0.000");
-            P[1] = vb::Format((number(37) + DMIN) * 0.5, "0.000");
-            if (number(1) > DMM) P[1] = vb::CStr(DMM);
-            P[38] = vb::CStr(std::fabs(roundOff((number(37) - DMIN) * 100 / number(1), 2)));
+            P[stone::DiameterMax] = vb::Format(number(stone::DiameterMin) * up / down, "0.000");
+            P[stone::Diameter] = vb::Format((number(stone::DiameterMax) + DMIN) * 0.5, "0.000");
+            if (number(stone::Diameter) > DMM) P[stone::Diameter] = vb::CStr(DMM);
+            P[stone::DiameterDeviation] =
+                vb::CStr(std::fabs(roundOff((number(stone::DiameterMax) - DMIN) * 100 / number(stone::Diameter), 2)));
         }
     }
     {
-        const double P1 = number(1);
-        const std::string d0 = vb::Format(P1 == 0 ? 0.0 : (number(37) - number(51)) * 100 / P1, "0.00");
+        const double P1 = number(stone::Diameter);
+        const std::string d0 =
+            vb::Format(P1 == 0 ? 0.0 : (number(stone::DiameterMax) - number(stone::DiameterMin)) * 100 / P1, "0.00");
         recut[0][0] = className(findg3(vb::CSng(d0)));
         recut[0][2] = d0;
-        recut[0][4] = vb::Format(P[51], "0.000");
-        recut[0][5] = vb::Format(P[37], "0.000");
+        recut[0][4] = vb::Format(P[stone::DiameterMin], "0.000");
+        recut[0][5] = vb::Format(P[stone::DiameterMax], "0.000");
     }
 
-    const double degree = program_.app.DegToRad;
+    // A crown angle of 0 gives an infinite table here, not a failure.
     auto tableFromCrown = [&] {
-        P[2] = vb::CStr(roundOff(100 - 2 * number(8) / std::tan(number(7) * degree), 2));
+        const double tangent = geometry::tanDeg(number(stone::CrownAngle));
+        P[stone::Table] = vb::CStr(roundOff(100 - 2 * number(stone::CrownHeight) / tangent, 2));
     };
-    auto depthFromPavilion = [&] { P[5] = vb::Format(roundOff(50 * std::tan(number(4) * degree), 2), "0.00"); };
+    auto depthFromPavilion = [&] {
+        P[stone::PavilionDepth] =
+            vb::Format(roundOff(geometry::pavilionDepth(number(stone::PavilionAngle)), 2), "0.00");
+    };
 
     // Table.
     std::string m = mean("TABLE_PC_", 4, G3);
     if (ownGrade(1) > 0) {
-        if (inRange(vb::Val(m))) P[2] = m;
-        if (toEx) P[2] = vb::CStr(roundOff(key("TABLE_PC_MIN"), 2));
+        if (inRange(vb::Val(m))) P[stone::Table] = m;
+        if (toEx) P[stone::Table] = vb::CStr(roundOff(key("TABLE_PC_MIN"), 2));
     }
     gradedTail(1);
 
@@ -141,11 +148,11 @@ void FrmSymData_GIA::recutPass(const ExportKey& key) {
     m = mean("CROWN_ANGLE_DEG_", 8, G3);
     if (ownGrade(2) > 0) {
         if (inRange(vb::Val(m))) {
-            P[7] = m;
+            P[stone::CrownAngle] = m;
             tableFromCrown();
         }
         if (toEx) {
-            P[7] = vb::CStr(roundOff(key("CROWN_ANGLE_DEG_MIN"), 1));
+            P[stone::CrownAngle] = vb::CStr(roundOff(key("CROWN_ANGLE_DEG_MIN"), 1));
             tableFromCrown();
         }
     }
@@ -155,11 +162,11 @@ void FrmSymData_GIA::recutPass(const ExportKey& key) {
     m = mean("PAVILION_ANGLE_DEG_", 8, G1);
     if (ownGrade(3) > 0) {
         if (inRange(vb::Val(m))) {
-            P[4] = m;
+            P[stone::PavilionAngle] = m;
             depthFromPavilion();
         }
         if (toEx) {
-            P[4] = vb::CStr(roundOff(key("PAVILION_ANGLE_DEG_MIN"), 1));
+            P[stone::PavilionAngle] = vb::CStr(roundOff(key("PAVILION_ANGLE_DEG_MIN"), 1));
             depthFromPavilion();
         }
     }
@@ -204,7 +211,7 @@ void FrmSymData_GIA::recutPass(const ExportKey& key) {
 
     // Crown height, then pavilion depth.
     findpar("CROWN_HEIGHT_PC_", 8, G3 + 1, key);
-    if (ownGrade(10) > 0 && toEx) P[8] = vb::CStr(key("CROWN_HEIGHT_PC_MIN"));
+    if (ownGrade(10) > 0 && toEx) P[stone::CrownHeight] = vb::CStr(key("CROWN_HEIGHT_PC_MIN"));
     gradedTail(10);
     findpar("PAVILION_DEPTH_PC_", 8, G3, key);
     gradedTail(11);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/program_end.h"
 #include "app/startup_road.h"
@@ -167,11 +168,8 @@ void replaceValue(std::string& text, const std::string& key, const std::string& 
     text.replace(at + 1, end - at - 1, key + "=" + value);
 }
 
-}  // namespace
-
-TEST(CrashSafety, ACutAtAnyStepLeavesTheDatabaseWholeWithOneStoneComplete) {
-    // The previous stone: the sample, recorded by a whole run.
-    TempFolder installed;
+// The installation under installed/home with the sample stone recorded by a whole run.
+void installWithSampleRecorded(const TempFolder& installed) {
     fs::create_directories(installed.path() / "home");
     for (const auto& e : fs::directory_iterator(FACETRIX_BUILT_HOME)) {
         const auto name = e.path().filename().string();
@@ -183,6 +181,23 @@ TEST(CrashSafety, ACutAtAnyStepLeavesTheDatabaseWholeWithOneStoneComplete) {
     installed.write("home/GIAGrade.mdb.part1", "a");
     installed.write("home/GIAGrade.mdb.part2", "b");
     ASSERT_FALSE(runCut(installed.path(), -1));
+}
+
+// The names in the folder of copies under way ("1.bak.copy-Ab12Cd").
+std::vector<std::string> copiesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().find(".copy-") != std::string::npos) names.push_back(e.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+TEST(CrashSafety, ACutAtAnyStepLeavesTheDatabaseWholeWithOneStoneComplete) {
+    // The previous stone: the sample, recorded by a whole run.
+    TempFolder installed;
+    installWithSampleRecorded(installed);
+    if (HasFatalFailure()) return;
     const facetrix::testing::DatabaseDump previous = records(installed.path() / "home" / "Reports.mdb");
     ASSERT_TRUE(previous.whole);
     ASSERT_NE(previous.rows.find("SAMPLE-001"), std::string::npos);
@@ -230,4 +245,29 @@ TEST(CrashSafety, ACutAtAnyStepLeavesTheDatabaseWholeWithOneStoneComplete) {
     }
     EXPECT_GT(cuts, 10);
     std::cout << "cut at " << cuts << " steps\n";
+}
+
+TEST(CrashSafety, TheNextStartRemovesTheCopyACutLeftBesideTheBackup) {
+    TempFolder installed;
+    installWithSampleRecorded(installed);
+    if (HasFatalFailure()) return;
+    const auto previous = records(installed.path() / "home" / "Reports.mdb");
+    // The first cut that leaves the start-up backup's copy under way.
+    for (int steps = 0; steps < 100; ++steps) {
+        TempFolder at;
+        fs::copy(installed.path(), at.path(), fs::copy_options::recursive);
+        const fs::path home = at.path() / "home";
+        ASSERT_TRUE(runCut(at.path(), steps)) << "the road ended before a copy was cut, after " << steps << " steps";
+        const auto left = copiesIn(home);
+        if (left.empty()) continue;
+        for (const auto& name : left) EXPECT_EQ(name.rfind("1.bak.copy-", 0), 0u) << name;
+
+        ASSERT_FALSE(runCut(at.path(), -1));
+        EXPECT_EQ(copiesIn(home), std::vector<std::string>{});
+        EXPECT_TRUE(db::databaseIsWhole(home / "1.bak"));
+        EXPECT_TRUE(records(home / "Reports.mdb").whole);
+        EXPECT_EQ(records(home / "1.bak").rows, previous.rows) << "the backup holds the stone before this start";
+        return;
+    }
+    FAIL() << "no cut left a copy beside the backup";
 }

@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 #include <string>
 #include <sys/wait.h>
 
+#include "support/sql_script.h"
 #include "support/temp_folder.h"
 
 using facetrix::TempFolder;
@@ -82,41 +84,65 @@ TEST(Executable, NoStoneEndsWithAnErrorOnStandardError) {
 }
 
 // The sample stone in a whole installation: the run ends with the grade each of the eight
-// laboratories got on the road, as stored; with a grading database gone the printout says
-// which grades are missing and the run exits with code 5.
+// laboratories got on the road, as stored. A grading database that is gone, is no
+// database, or lacks a table the grade is looked up in never grades: the printout says
+// which grades are missing, the run exits with code 5, and the operator is told once.
 TEST(Executable, PrintsTheStoredGradesAndFailsOnAMissingOne) {
     struct Case {
-        const char* removed;  // a database taken out of the program folder, "" for none
+        const char* database;  // a grading database of the program folder, "" for none
+        const char* damage;    // "remove", "garbage", or SQL run on it
         int code;
         std::vector<const char*> lines;  // whole lines of standard output
         const char* err;                 // a part of standard error, "" for none
+        const char* toldOnce;            // the message to the operator, shown once; "" for none
     };
     const Case cases[] = {
-        {"", 0,
+        {"", "", 0,
          {"AGS: 0 Ideal", "AGS Gold: 0 Ideal", "GIA: GIA-E", "HRD Hearts & Arrows: Excellent", "HRD 2009: Excellent",
           "IGI: Ideal", "User laboratory USERLAB: Excellent", "IIDGR: Excellent"},
-         ""},
-        {"HA2008.mdb", 5, {"HRD Hearts & Arrows: missing (no grade stored in YK08_HA)", "AGS: 0 Ideal"},
-         "missing: HRD HA/OPT.SYM, HRD Hearts & Arrows\n"},  // its laboratory pair too
-        {"Class.mdb", 5,
+         "", ""},
+        {"HA2008.mdb", "remove", 5, {"HRD Hearts & Arrows: missing (no grade stored in YK08_HA)", "AGS: 0 Ideal"},
+         "missing: HRD HA/OPT.SYM, HRD Hearts & Arrows\n", "HA2008 CLASS Database not found"},  // its laboratory pair too
+        {"Class.mdb", "remove", 5,
          {"IGI: missing (no grade stored in YK08_IGI)",
           "User laboratory USERLAB: missing (no grade stored in YK08_USERLAB)", "GIA: GIA-E"},
-         "IGI, User laboratory USERLAB"},
+         "IGI, User laboratory USERLAB", ""},
+        {"hrd_2020.enc", "remove", 5, {"HRD 2009: missing (no grade stored in YK08_HRD09)", "HRD Hearts & Arrows: Excellent"},
+         "missing: HRD-2009/IGI, HRD 2009\n", "HRD2008.mdb CLASS File not found!"},  // its laboratory pair too
+        {"hrd_2020.enc", "drop table TABLE_SIZE", 5, {"HRD 2009: missing (no grade stored in YK08_HRD09)"},
+         "missing: HRD-2009/IGI, HRD 2009\n", "HRD2008 CLASS Table TABLE_SIZE not found"},
+        {"IIDGR2016.mdb", "drop table STAR", 5, {"IIDGR: missing (no grade stored in YK08_IIDGR)", "GIA: GIA-E"},
+         "missing: IIDGR/GIA, IIDGR\n", "IIDGR2016 CLASS Table STAR not found"},  // its laboratory pair too
+        {"AGSGOLD.mdb", "drop table AGSGOLD", 5, {"AGS Gold: missing (no grade stored in YK08_AGSGOLD)", "AGS: 0 Ideal"},
+         "missing: AGS GOLD/GIA, AGS Gold\n", "AGSGOLD CLASS Table AGSGOLD not found"},
+        {"GIA2006.mdb", "garbage", 5, {"GIA: missing (no grade stored in YK08_GIA)", "AGS: 0 Ideal"},
+         "missing: GIA/GIA, GIA\n", "GIA2006.mdb CLASS File not found!"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.database) + " " + c.damage);
         TempFolder scratch;
         const auto home = scratch.path() / "home";
         std::filesystem::create_directories(home);
         for (const auto& e : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
-            if (e.path().filename() != c.removed)
-                std::filesystem::copy(e.path(), home / e.path().filename(), std::filesystem::copy_options::recursive);
+            std::filesystem::copy(e.path(), home / e.path().filename(), std::filesystem::copy_options::recursive);
+        if (*c.database) {
+            const auto file = home / c.database;
+            if (std::string(c.damage) == "remove") std::filesystem::remove(file);
+            else if (std::string(c.damage) == "garbage") std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+            else facetrix::sqlScript(file, c.damage);
+        }
         const Outcome run = runFacetrix(scratch, "--home '" + home.string() + "'");
-        EXPECT_EQ(run.code, c.code) << c.removed << "\n" << run.err;
+        EXPECT_EQ(run.code, c.code) << run.err;
         for (const char* line : c.lines) EXPECT_TRUE(has(run.out, std::string("\n") + line + "\n")) << line << "\n" << run.out;
         // The eight laboratories close the printout, the user laboratory's last but one.
         EXPECT_TRUE(run.out.rfind("\nIIDGR: ") > run.out.rfind("\nUser laboratory USERLAB: ")) << run.out;
-        if (*c.err) EXPECT_TRUE(has(run.err, c.err)) << c.removed << ": " << run.err;
+        if (*c.err) EXPECT_TRUE(has(run.err, c.err)) << run.err;
         else EXPECT_FALSE(has(run.err, "missing")) << run.err;
+        if (*c.toldOnce) {
+            const auto first = run.err.find(c.toldOnce);
+            EXPECT_NE(first, std::string::npos) << run.err;
+            EXPECT_EQ(run.err.find(c.toldOnce, first + 1), std::string::npos) << run.err;
+        }
     }
 }
 

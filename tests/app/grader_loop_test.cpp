@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -53,6 +54,8 @@ struct CapturingRenderer : reports::ReportRenderer {
             if (text.find(part) != std::string::npos) return true;
         return false;
     }
+    // A text drawn whole, as a grade cell is (the page's key to the codes names them inside longer texts).
+    [[nodiscard]] bool showsWhole(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
 };
 
 const char* const kLabTables[] = {"YK08_AGS", "YK08_AGSGOLD", "YK08_GIA", "YK08_HA",
@@ -143,8 +146,8 @@ TEST(GraderLoop, AnEditedStoneIsWhatTheReportsShowAndPrint) {
     printShownReport(run.program);
     ASSERT_EQ(printer.prints, 1);
     EXPECT_EQ(printer.diagramTable, 62.0);
-    EXPECT_TRUE(printer.shows(ags));
-    EXPECT_FALSE(printer.shows("0 Ideal"));
+    EXPECT_TRUE(printer.showsWhole(ags));
+    EXPECT_TRUE(printer.showsWhole(gia));
 }
 
 TEST(GraderLoop, ATileClickShowsTheGradesTheStoneAlreadyHas) {

@@ -21,6 +21,7 @@
 #include "input/stone_files.h"
 #include "app/recut_commands.h"
 #include "reports/report_commands.h"
+#include "reports/report_definition.h"
 #include "forms/windows/report_form.h"
 #include "platform/db/recordset.h"
 #include "vb/number.h"
@@ -35,12 +36,9 @@ const char* const kTabNames[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI
 // The text of a report file's query NAME ("query NAME \"select ...\"").
 std::string reportQuery(const std::filesystem::path& report, const std::string& name) {
     std::ifstream in(report, std::ios::binary);
-    const std::string head = "query " + name + " \"";
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind(head, 0) != 0) continue;
-        const auto end = line.rfind('"');
-        return line.substr(head.size(), end - head.size());
-    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& query : reports::parseReportDefinition(text).queries)
+        if (query.name == name) return query.sql;
     ADD_FAILURE() << "no query " << name << " in " << report;
     return "select 1 where 0";
 }
@@ -138,7 +136,7 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
         ASSERT_EQ(listed.size(), 8u) << what;
         for (int row = 0; row < 8; ++row) {
             EXPECT_EQ(listed[row].at("PAIR"), std::to_string(row + 1)) << what;
-            EXPECT_EQ(listed[row].at("CUT_LAB"), cutLabs[row].first) << what;
+            EXPECT_EQ(listed[row].at("CUT_OVER"), pairs[row].at("CUT_OVER")) << what << " pair " << row + 1;
         }
         // Without the option no border check ran and no "Grade.txt" was started.
         EXPECT_TRUE(t.reportRows("Select * from BorderLine").empty()) << what;
@@ -151,6 +149,19 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
             EXPECT_NE(report.str().find(std::string("\n") + titles[lab] + c.classes[lab] + "\n"), std::string::npos)
                 << what << " " << titles[lab] << "\n" << report.str();
         EXPECT_EQ(report.str().find("missing"), std::string::npos) << what;
+        // It starts with one line per laboratory, its name written out, cut and symmetry
+        // grade; the sub-grades after it go by their plain names.
+        EXPECT_EQ(report.str().rfind(std::string("Cut and symmetry grade by laboratory:\n  AGS (American Gem Society): cut ") +
+                                         c.classes[0] + ", symmetry ", 0),
+                  0u)
+            << what << "\n" << report.str();
+        EXPECT_NE(report.str().find(std::string("\n  IIDGR (International Institute of Diamond Grading and Research): cut ") +
+                                    c.classes[7]),
+                  std::string::npos) << what;
+        for (const char* internal : {"tpc", "kozibe", "sum ab", "sumab", "_grade"})
+            EXPECT_EQ(report.str().find(std::string(": ") + internal), std::string::npos) << internal;
+        EXPECT_EQ(report.str().find("\n  tpc"), std::string::npos);
+        EXPECT_NE(report.str().find("\n  Proportions (table, crown and pavilion together): "), std::string::npos);
         // The first GIA grading is kept for the GIA tab's restore.
         EXPECT_EQ(t.program.app.StartGiaClass, c.classes[2]) << what;
         EXPECT_EQ(t.program.app.StartGiaSerial, c.giaSerial) << what;

@@ -82,6 +82,27 @@ std::string utf16(const std::string& text, bool mark) {
     return out;
 }
 
+// The case's export beside a copy of the installed folder after the sample's run: the run
+// ends with the case's exit code and message, grades nothing and keeps the previous stone.
+void expectRefused(const Case& c) {
+    SCOPED_TRACE(c.name);
+    const InstalledFolder& home = installed();
+    TempFolder at;
+    home.copyTo(at.path());
+    const fs::path exportFile = at.path() / "home" / "Test.txt";
+    fs::remove(exportFile);
+    c.make(exportFile, home.sample);
+
+    const auto result = InstalledFolder::run(at.path(), c.windowed);
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    EXPECT_EQ(result.out.find("Excellent"), std::string::npos) << "nothing graded:\n" << result.out;
+    const DatabaseDump after = dumpDatabase(at.path() / "home" / "Reports.mdb");
+    EXPECT_TRUE(after.whole);
+    EXPECT_TRUE(after.rows == home.before.rows) << "the previous stone's records are as they were";
+}
+
 }  // namespace
 
 TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
@@ -158,26 +179,34 @@ TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
         {"no proportion", keys({{"TABLE_PC", nullptr}, {"CROWN_ANGLE_DEG", nullptr}, {"PAVILION_ANGLE_DEG", nullptr},
                                 {"TOTAL_DEPTH_PC", nullptr}, {"CROWN_HEIGHT_PC", nullptr}, {"PAVILION_DEPTH_PC", nullptr}}),
          "holds no readable proportions"},
+    };
+    for (const Case& c : cases) expectRefused(c);
+}
+
+TEST(HostileExports, RefusedOnTheWindowedRoadWithoutADisplay) {
+    if (!facetrix::testing::kProgramHasWindows) GTEST_SKIP() << "the program is built without windows";
+    ASSERT_EQ(installed().goodExit, 0) << "the sample stone's run";
+    const std::vector<Case> cases = {
         {"windowed, without a display", keys({{"TABLE_PC", "1e309"}}), "out of range: TABLE_PC=1e309", true},
         {"windowed, a pipe", [](auto& f, auto&) { ::mkfifo(f.c_str(), 0600); }, "is not a regular file", true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder at;
-        home.copyTo(at.path());
-        const fs::path exportFile = at.path() / "home" / "Test.txt";
-        fs::remove(exportFile);
-        c.make(exportFile, home.sample);
+    for (const Case& c : cases) expectRefused(c);
+}
 
-        const auto result = InstalledFolder::run(at.path(), c.windowed);
-        EXPECT_FALSE(result.timedOut);
-        EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
-        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
-        EXPECT_EQ(result.out.find("Excellent"), std::string::npos) << "nothing graded:\n" << result.out;
-        const DatabaseDump after = dumpDatabase(at.path() / "home" / "Reports.mdb");
-        EXPECT_TRUE(after.whole);
-        EXPECT_TRUE(after.rows == home.before.rows) << "the previous stone's records are as they were";
-    }
+TEST(HostileExports, SettingsThatCannotBeSavedAreNamed) {
+    ASSERT_EQ(installed().goodExit, 0) << "the sample stone's run";
+    TempFolder at;
+    installed().copyTo(at.path());
+    // A plain file stands where the settings' folder should be.
+    std::ofstream(at.path() / "blocker") << "";
+    const fs::path settings = at.path() / "blocker" / "settings.ini";
+    const auto result = InstalledFolder::run(at.path(), false, {"FACETRIX_SETTINGS=" + settings.string()});
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_NE(result.err.find("Cannot write the settings file " + settings.string() + ": "), std::string::npos)
+        << result.err;
+    EXPECT_NE(result.err.find("Settings changed in this run are not kept."), std::string::npos) << result.err;
+    // The user laboratory, chosen by a setting the run could not store, is missing.
+    EXPECT_EQ(result.exitCode, 5) << result.err;
 }
 
 namespace {

@@ -38,16 +38,21 @@ struct InstalledFolder {
         std::filesystem::copy(root.path(), at, std::filesystem::copy_options::recursive);
     }
 
-    // The program on the folder at/home, its settings at/settings.ini.
-    static ProcessResult run(const std::filesystem::path& at, bool windowed) {
+    // The program on the folder at/home, its settings at/settings.ini, with the further
+    // environment given ("NAME=value", which wins over the settings file named here).
+    static ProcessResult run(const std::filesystem::path& at, bool windowed,
+                             const std::vector<std::string>& environment = {}) {
         std::vector<std::string> args = {FACETRIX_PROGRAM, "--home", (at / "home").string()};
         if (windowed) args.push_back("--gui");
-        return runProcess(args,
-                          {"FACETRIX_SETTINGS=" + (at / "settings.ini").string(),
-                           "FACETRIX_DRIVE_ROOT=" + (at / "drive").string(), "QT_QPA_PLATFORM=offscreen"},
-                          std::chrono::seconds(60));
+        std::vector<std::string> all = {"FACETRIX_SETTINGS=" + (at / "settings.ini").string(),
+                                        "FACETRIX_DRIVE_ROOT=" + (at / "drive").string(), "QT_QPA_PLATFORM=offscreen"};
+        all.insert(all.end(), environment.begin(), environment.end());
+        return runProcess(args, all, std::chrono::seconds(60));
     }
 };
+
+// Whether the built program has windows (built with Qt): "--gui" runs need them.
+constexpr bool kProgramHasWindows = FACETRIX_PROGRAM_HAS_WINDOWS;
 
 // One folder for every test of the program that shares it.
 inline const InstalledFolder& installedFolder() {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -46,7 +47,8 @@ int entryOf(const forms::ComboBox& box, const std::string& text) {
 }  // namespace
 
 // A menu entry (not a separator, not a menu of entries) answers Click; a button Click,
-// or MouseDown where its command is given on the press (the preset buttons).
+// or MouseDown where its command is given on the press (the preset buttons). A shown
+// button without a command is disabled, but for the dust warning, which only blinks.
 TEST(MainWindowEntries, EveryMenuEntryAndButtonHasAHandler) {
     // The controls that the design gives no command of their own.
     const std::map<std::string, const char*> noCommand = {
@@ -54,7 +56,8 @@ TEST(MainWindowEntries, EveryMenuEntryAndButtonHasAHandler) {
         {"Command17", "\"&Verify Database\": its click does nothing"},
         {"DUST", "the blinking dust warning; a click on it does nothing"},
     };
-    AppHome t(false);
+    const std::set<std::string> enabledWithoutCommand = {"Command10", "DUST"};
+    AppHome t;  // the window loads at the first look at a control's state
     auto& w = t.window();
     std::vector<std::string> without, listed;
     int entries = 0;
@@ -71,7 +74,12 @@ TEST(MainWindowEntries, EveryMenuEntryAndButtonHasAHandler) {
         ++entries;
         if (handled) continue;
         (noCommand.count(control->fullName()) ? listed : without).push_back(control->fullName());
+        if (!enabledWithoutCommand.count(control->fullName())) {
+            EXPECT_FALSE(control->Enabled()) << control->fullName() << " does nothing: it is shown disabled";
+        }
     }
+    // The tool bar's buttons without a command are disabled too.
+    for (const char* key : {"SaveDMCData", "BetterGrp"}) EXPECT_FALSE(w.ToolBar.Buttons(key).Enabled()) << key;
     EXPECT_GT(entries, 60) << "the walk found the window's menus and buttons";
     EXPECT_EQ(without, std::vector<std::string>{}) << "menu entries or buttons that run nothing";
     EXPECT_EQ(listed.size(), noCommand.size()) << "a listed control has a handler now: take it off the list";

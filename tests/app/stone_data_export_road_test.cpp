@@ -146,7 +146,8 @@ TEST(StoneDataExportRoad, AFailedExportAppendsNothingAndItsRetryAppendsOnce) {
     t.exportStone("Row", "N-1");
     EXPECT_EQ(t.dialogs.prompts().size(), 1u) << t.dialogs.prompts().back();
     // The deviation lines open each export's block, once.
-    const std::string added = "\n" + t.read("Test.txt").substr(before.size());
+    std::string added = "\n";
+    added += t.read("Test.txt").substr(before.size());
     size_t blocks = 0;
     for (auto at = added.find("\nGIRDLE_TYPE_DEV="); at != std::string::npos; at = added.find("\nGIRDLE_TYPE_DEV=", at + 1))
         ++blocks;

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/run_report.h"
+#include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "support/sql_script.h"
+#include "vb/number.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;
@@ -24,4 +29,70 @@ TEST(StoneRecordsRoad, TheMultiGradingsIidgrRowCarriesIidgrsOwnGrade) {
     const auto rows = t.reportRows("select CUT_OVER from RoundCutSym where CUT_LAB = 'IIDGR'");
     ASSERT_FALSE(rows.empty());
     for (const auto& row : rows) EXPECT_EQ(row.at("CUT_OVER"), iidgr);
+}
+
+// A fancy stone's symmetry is graded from its own deviations, in the result table and in
+// "Grade.txt" alike.
+TEST(StoneRecordsRoad, AFancyStonesSymmetryIsGradedFromItsDeviations) {
+    struct Case {
+        const char* key;  // a deviation given another value, "" for the sample's
+        const char* value;
+        const char* symmetry;
+    };
+    const Case cases[] = {
+        {"", "", "Excellent"},
+        {"TABLE_PC_DEV", "7.00", "Fair"},
+        {"PAVILION_ANGLE_DEG_DEV", "2.00", "Good"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        GradedHome t("oval.txt");
+        if (*c.key) t.setKey(c.key, c.value);
+        t.options({{"ExCutSym", "1"}});
+        t.road();
+        const auto rows = t.reportRows("select SYM_LAB, SYM_OVER from FancyRoundCutSym");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows.front().at("SYM_LAB"), "IGI");
+        EXPECT_EQ(rows.front().at("SYM_OVER"), c.symmetry);
+        t.program.forms.get<ReportForm>(t.program).GradeFileStream.flush();  // held open by the window
+        const std::string grades = t.read("Grade.txt");
+        EXPECT_NE(grades.find(std::string("IGI_SYM_Over=") + c.symmetry + "\r\n"), std::string::npos) << grades;
+        if (*c.key) {
+            const std::string line = "IGI_SYM_" + std::string(c.key) + "_=" + std::string(c.symmetry) + "\r\n";
+            EXPECT_NE(grades.find(line), std::string::npos) << grades;
+        }
+    }
+}
+
+// With "AutoRecut" the actual record and each laboratory's actual grade keep the stone as
+// loaded; the proposal goes into the recut record. The printout says that the main window
+// shows the proposal.
+TEST(StoneRecordsRoad, TheAutomaticRecutLeavesTheActualRecordAsLoaded) {
+    const char* const columns[] = {"Weight", "DIAMETER_1", "TABLE_PC", "CROWN_ANGLE", "PAVILION_ANGLE",
+                                   "TOTAL_DEPTH_PC", "AGS_OVERALL_GRADE", "GIA_OVERALL_GRADE"};
+    GradedHome loaded("poor_stone.txt");
+    loaded.road();
+    auto asLoaded = loaded.reportRow("YK08_ACTUAL");
+    ASSERT_EQ(asLoaded["ACT_AGS_OVERALL_GRADE"], "10 Poor");
+
+    GradedHome t("poor_stone.txt");
+    t.options({{"AutoRecut", "1"}});
+    t.road();
+    auto actual = t.reportRow("YK08_ACTUAL");
+    auto recut = t.reportRow("YK08_RECUT");
+    for (const char* c : columns) EXPECT_EQ(actual["ACT_" + std::string(c)], asLoaded["ACT_" + std::string(c)]) << c;
+    // The proposal differs from the stone, and its record says so.
+    EXPECT_EQ(recut["RCT_TABLE_PC"].back(), '*');
+    EXPECT_NE(vb::Val(recut["RCT_TABLE_PC"]), vb::Val(actual["ACT_TABLE_PC"]));
+    const auto ags = t.reportRow("YK08_AGS");
+    EXPECT_EQ(ags.at("A_OVERALL"), "10 Poor");
+    EXPECT_NE(ags.at("R_OVERALL"), "10 Poor");
+
+    std::ostringstream report, errors;
+    printRunReport(t.program, report, errors);
+    EXPECT_NE(report.str().find("The main window shows a proposal, not the stone as loaded"), std::string::npos)
+        << report.str();
+    std::ostringstream plain;
+    printRunReport(loaded.program, plain, errors);
+    EXPECT_EQ(plain.str().find("proposal"), std::string::npos) << plain.str();
 }

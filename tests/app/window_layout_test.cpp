@@ -27,10 +27,13 @@ TEST(WindowLayout, WithoutTheFileOnlyTheButtonRowsMove) {
     EXPECT_TRUE(placeOf(w.Frame2) == frame);
     EXPECT_TRUE(placeOf(w.cViewer) == viewer);
     EXPECT_TRUE(placeOf(w.frmUserData) == user);
+    // The first row on two lines, the second row below them.
     EXPECT_EQ(w.cmdsd[3].Top(), 0);
-    EXPECT_EQ(w.cmdMaster.Top(), 0);
-    EXPECT_EQ(w.cmdF[4].Top(), 650);
-    EXPECT_EQ(w.Ref_Rep.Top(), 650);
+    EXPECT_EQ(w.cboSymLab.Top(), 0);
+    EXPECT_EQ(w.Command4.Top(), 450);
+    EXPECT_EQ(w.cmdMaster.Top(), 450);
+    EXPECT_EQ(w.cmdF[4].Top(), 900);
+    EXPECT_EQ(w.Ref_Rep.Top(), 900);
 }
 
 TEST(WindowLayout, TheFilePlacesTheAreasAndTheRows) {
@@ -47,8 +50,9 @@ TEST(WindowLayout, TheFilePlacesTheAreasAndTheRows) {
         EXPECT_EQ(w.cmdsd[0].Top(), 1200);
         EXPECT_EQ(w.cmdsd[0].Left(), cmdsdLeft);
         EXPECT_EQ(w.cboSymLab.Top(), 1200);
-        EXPECT_EQ(w.cmdF[10].Top(), 1850);
-        EXPECT_EQ(w.txtToolTip.Top(), 1850);
+        EXPECT_EQ(w.cmdMaster.Top(), 1650);
+        EXPECT_EQ(w.cmdF[10].Top(), 2100);
+        EXPECT_EQ(w.txtToolTip.Top(), 2100);
     }
 }
 

@@ -70,7 +70,8 @@ TEST(FindGrade, OnlyTheIidgrEngineClearsThePaintingSum) {
     EXPECT_EQ(iidgr.DIG_PAINT_SUM, "0");
 }
 
-TEST(FindGrade, MissingGradingDatabaseGivesNoGradeAndTellsEveryTime) {
+// Every grading opens the database again; the operator is told once per run.
+TEST(FindGrade, MissingGradingDatabaseGivesNoGradeAndTellsOnce) {
     test::GiaTestProgram t;
     std::filesystem::remove(t.home / "GIA2006.mdb");
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
@@ -78,8 +79,7 @@ TEST(FindGrade, MissingGradingDatabaseGivesNoGradeAndTellsEveryTime) {
     EXPECT_EQ(t.grade(gia), "");
     EXPECT_EQ(t.grade(gia), "");
     EXPECT_EQ(gia.Class, "3");
-    EXPECT_EQ(t.dialogs.prompts(), (std::vector<std::string>{"GIA2006 CLASS Database not found",
-                                                             "GIA2006 CLASS Database not found"}));
+    EXPECT_EQ(t.dialogs.prompts(), (std::vector<std::string>{"GIA2006 CLASS Database not found"}));
 }
 
 }  // namespace

@@ -48,6 +48,11 @@ struct LoadedStone : AppHome {
         w().TeBox[box].userEdit(text, static_cast<int>(text.size()));
         w().keyDown(&w().TeBox[box], 13, 0);
     }
+    // The key A as the operator presses it outside the boxes: back to the stone as loaded.
+    void actualKey() {
+        w().focusMoved(nullptr);
+        w().keyDown(nullptr, 65, 0);
+    }
     std::string captions() {
         std::string all;
         for (int i = 0; i <= 7; ++i) all += w().ScLabo[i].Caption() + "|";
@@ -73,7 +78,7 @@ TEST(BoxEdits, ACommitReachesTheManualDerivationWithItsLocks) {
         EXPECT_EQ(t.w().CheBx[c.lock].Tag(), "1") << c.box;
         EXPECT_EQ(t.w().CheBx[31].Tag(), "10");  // a typed entry never keeps the total depth
         EXPECT_FALSE(t.program.input.ScanValuesMode);
-        t.w().keyDown(nullptr, 65, 0);  // A: back to the stone as loaded
+        t.actualKey();
         EXPECT_TRUE(t.program.input.ScanValuesMode);
     }
 }
@@ -137,7 +142,7 @@ TEST(BoxEdits, DerivedValuesFollowTheChangeRules) {
         // graded as it now stands.
         EXPECT_NEAR(t.v(31), t.v(8) + t.v(5) + t.v(12), 0.011) << c.box << " " << c.typed;
         EXPECT_EQ(t.program.input.GradedParams, t.program.input.StoneParams) << c.box;
-        t.w().keyDown(nullptr, 65, 0);
+        t.actualKey();
     }
 }
 
@@ -150,6 +155,6 @@ TEST(BoxEdits, AFarCrownAngleRegradesEveryLaboratory) {
     EXPECT_NE(t.w().ScLabo[0].Caption(), before.substr(0, before.find('|')));
     EXPECT_NE(t.captions(), before);
     // "Actual" brings the stone as loaded and its grades back.
-    t.w().keyDown(nullptr, 65, 0);
+    t.actualKey();
     EXPECT_EQ(t.captions(), before);
 }

@@ -12,6 +12,7 @@
 #include "engines/gia/gia_engine.h"
 #include "grading/grade_display.h"
 #include "grading/grading_dispatch.h"
+#include "vb/number.h"
 #include "support/temp_program.h"
 
 namespace facetrix {
@@ -148,7 +149,7 @@ TEST(GradePanel, TheUserLaboratorysCalculatedAngleReplacesTheMeasuredOne) {
     g.program.grading.CutLabIndex = 6;
     g.w().Crown.setCaption("before");
     ShowSelectedGrades(g.program);
-    EXPECT_EQ(g.w().Crown.Caption(), "before");
+    EXPECT_EQ(g.w().Crown.Caption(), "") << "without a class in either row the row is emptied";
     m[13][3] = "Good";
     ShowSelectedGrades(g.program);
     EXPECT_EQ(g.w().Crown.Caption(), "Good");
@@ -184,7 +185,7 @@ TEST(ResultColours, EachLaboratoryPaintsItsOwnFields) {
     g.program.grading.CutLabIndex = 7;
     FindColor(g.program);
     for (int box : {2, 4, 7}) EXPECT_EQ(w.TeBox[box].BackColor(), white) << box;
-    EXPECT_EQ(w.Table.BackColor(), forms::rgb(1, 2, 3));
+    EXPECT_EQ(w.Table.BackColor(), forms::SystemColors::ButtonFace) << "IIDGR colours no table class";
 
     for (int16_t lab : {5, 6}) {
         g.program.grading.CutLabIndex = lab;
@@ -249,7 +250,14 @@ TEST(LaboratoryTabs, TheGiaTabRestoresTheFirstGradingWhileTheScanValuesStand) {
         TbPic_Click(g.program, gia);
         EXPECT_EQ(g.program.gia.igClass, c.restored ? "GIA-E" : "GIA-F");
         EXPECT_EQ(g.program.gia.GiaCutSerial, c.restored ? 0 : 3);
-        EXPECT_EQ(g.w().TeBox[7].Text(), c.boxes ? "34.5" : "x") << c.scanValues << " " << c.semiPolished;
+        // Restored, the box shows the measured crown angle with its unit.
+        const std::string shown = g.w().TeBox[7].Text();
+        if (c.boxes) {
+            EXPECT_EQ(vb::Val(shown), 34.5) << shown;
+            EXPECT_TRUE(shown.ends_with(" \u00B0")) << shown;
+        } else {
+            EXPECT_EQ(shown, "x") << c.scanValues << " " << c.semiPolished;
+        }
     }
 }
 

@@ -92,13 +92,13 @@ TEST_F(CutRowTest, ColumnsALaboratoryDoesNotGradeHoldEmptyTexts) {
     GradeCutHRDHA(program, 103);
     EXPECT_EQ(cell("CUT_STAR_RATIO_PC", 103), "");
     EXPECT_EQ(cell("CUT_FW_TOTALHEIGHT", 103), "");
-    // The HRD 2009 row of the main window repeats the lower-half class; the report
-    // window's leaves that column as a new row holds it.
+    // The HRD 2009 row repeats the lower-half class, in the report window's row as in
+    // the main window's, so the report window rewrites the row as it was.
     GradeCutHRD2009(program, 104);
     EXPECT_EQ(cell("CUT_LENGTH_GIRDLE_FACET", 104), cell("CUT_DEPTH_GIRDLE_FACET", 104));
     EXPECT_NE(cell("CUT_DEPTH_GIRDLE_FACET", 104), "");
     reportWindow().GradeCutHRD2009(105);
-    EXPECT_EQ(cell("CUT_LENGTH_GIRDLE_FACET", 105), "(null)");
+    EXPECT_EQ(cell("CUT_LENGTH_GIRDLE_FACET", 105), cell("CUT_LENGTH_GIRDLE_FACET", 104));
 }
 
 TEST_F(CutRowTest, NullOrMissingGradeDataIsGradedOrEndsTheWriterByLaboratoryAndWindow) {

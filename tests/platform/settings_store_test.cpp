@@ -100,6 +100,7 @@ TEST(SettingsStore, WritesAtomicallyAndChangesNothingWhenAWriteFails) {
         return names;
     };
     EXPECT_EQ(leftovers(), std::vector<std::string>{"settings.ini"});
+    EXPECT_EQ(store.writeProblem(), "");
 
     // The file's place is taken by a folder: the rename over it fails.
     std::filesystem::remove(file);
@@ -107,12 +108,19 @@ TEST(SettingsStore, WritesAtomicallyAndChangesNothingWhenAWriteFails) {
     EXPECT_THROW(store.set(Settings, "R7xRun", "1"), vb::Failure);
     EXPECT_EQ(store.get(Settings, "R7xRun"), "0") << "a failed write changes nothing";
     EXPECT_EQ(leftovers(), std::vector<std::string>{"settings.ini"}) << "no temporary file left";
+    // The first failure is kept, naming the file; a later one does not replace it.
+    const std::string first = store.writeProblem();
+    EXPECT_EQ(first.rfind("Cannot write the settings file " + file.string() + ": ", 0), 0u) << first;
+    EXPECT_THROW(store.remove(Settings, "R7xRun"), vb::Failure);
+    EXPECT_EQ(store.writeProblem(), first);
 
     // The folder cannot be made: a plain file stands in its way.
     dir.write("blocker", "");
     SettingsStore blocked(dir.path() / "blocker" / "settings.ini");
     EXPECT_THROW(blocked.set(Settings, "R7xRun", "1"), vb::Failure);
     EXPECT_FALSE(blocked.has(Settings, "R7xRun"));
+    EXPECT_NE(blocked.writeProblem().find((dir.path() / "blocker" / "settings.ini").string()), std::string::npos)
+        << blocked.writeProblem();
 }
 
 TEST(SettingsStore, ReadsAHandWrittenFile) {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "forms/windows/frmgrading.h"
 #include "forms/controls.h"
@@ -137,6 +138,9 @@ TEST_F(QtBinding, UserAndProgramMeetThroughTheWidgets) {
     f.chkLock.setValue(1);
     EXPECT_EQ(box->text(), "60");
     EXPECT_FALSE(button->isEnabled());
+    // It looks disabled: its text is greyed, not the colour it is given.
+    EXPECT_NE(button->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              button->palette().color(QPalette::Active, QPalette::ButtonText));
     EXPECT_TRUE(widgetOf<QCheckBox>(f.chkLock)->isChecked());
 
     // A click on a grid cell makes it the current cell.
@@ -197,6 +201,37 @@ TEST_F(QtBinding, KeysReachTheWindowFirstAndTheBoxOnce) {
     // Ctrl itself goes down first (17), as the platform reports it.
     EXPECT_EQ(f.keys, (std::vector<std::string>{"form 65", "txt 65", "form 17", "form 112", "form 66"}));
     EXPECT_EQ(f.txt.Text(), "a");
+}
+
+// Esc is a key the box does not use, so Qt passes it on to the window; when the window's
+// handler took the focus from the box meanwhile (as a question it asks does), the window
+// must not hand the same key to the form a second time.
+TEST_F(QtBinding, AKeyTheBoxPassesOnReachesTheFormOnceWhenItsHandlerMovesTheFocus) {
+    struct EscForm : Form {
+        TextBox txt{*this, "txt"};
+        std::function<void()> onEsc;
+        int escapes = 0;
+        EscForm() : Form("frmEsc") {
+            setKeyPreview(true);
+            txt.Move(120, 120, 1500, 315);
+        }
+        void Form_KeyDown(int& key, int) override {
+            if (key != 27) return;
+            ++escapes;
+            onEsc();
+        }
+    };
+    auto& f = forms.get<EscForm>();
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window(f)));
+    f.txt.SetFocus();
+    QWidget* box = host.widget(f.txt);
+    f.onEsc = [box] { box->clearFocus(); };
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_EQ(f.escapes, 1);
+    // Esc pressed on the window itself, no control focused, still reaches the form.
+    QTest::keyClick(host.window(f), Qt::Key_Escape);
+    EXPECT_EQ(f.escapes, 2);
 }
 
 TEST(QtDialogs, FileFiltersInQtsForm) {

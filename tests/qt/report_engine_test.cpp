@@ -195,6 +195,13 @@ TEST_F(ReportEngine, ReportFilesThatCouldChangeDataOrDoNotReadAreRefused) {
         {"section A\ncolumn \"A\" B 10\n", "line 2: a column stands outside a table"},
         {"report \"x\n", "line 1: a text has no closing quote"},
         {"report \"x\"\n", "no section"},
+        {"page A4 margin 12\nsection A\ntext 0 0 190 5 \"x\"\n", "line 3: the item reaches past the page's margin"},
+        {"page A4 landscape\nsection A\nline 0 0 280 0\n", "line 3: the item reaches past the page's margin"},
+        {"query q \"select 1\"\nsection A\ntable 0 0 20 q\ncolumn \"A\" X 15\ncolumn \"B\" Y 10\n",
+         "line 3: the table's columns are wider than the table"},
+        {"section A when q\n", "line 1: \"when\" names no query"},
+        {"query q \"select 1\"\nsection A\ntable 0 0 20 q\ncolumn \"A\" X 15 bold\n",
+         "line 4: a column takes only left, centre or right"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

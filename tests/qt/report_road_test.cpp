@@ -45,48 +45,62 @@ struct Road {
     const char* labs;    // the settings rows' laboratories
 };
 
-class ReportRoad : public ::testing::TestWithParam<Road> {};
+// A program folder made from the installation data, beside a drive root, in which the
+// executable runs as the operator starts it.
+struct ProgramRun {
+    TempFolder root;
+    std::filesystem::path home = root.path() / "home";
 
-struct RunResult {
-    std::string status;  // the exit code and a line end
+    ProgramRun() {
+        std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
+        std::filesystem::create_directories(root.path() / "drive");
+    }
+    void exportBeside(const std::string& sample) const {
+        std::filesystem::copy_file(std::filesystem::path(FACETRIX_SAMPLES) / sample, home / "Test.txt",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    void options(const std::string& lines) const {
+        std::ofstream options(home / "YKExportParam.txt", std::ios::binary);
+        options << "[NumericalParameters]\r\n" << lines;
+    }
+    // The program's exit status ("0\n"); its standard error is kept in err.
+    std::string run(const std::string& arguments) {
+        const std::string command = "cd '" + root.path().string() + "' && env QT_QPA_PLATFORM=offscreen FACETRIX_SETTINGS='" +
+                                    (root.path() / "settings.ini").string() + "' FACETRIX_DRIVE_ROOT='" +
+                                    (root.path() / "drive").string() + "' timeout 300 '" + FACETRIX_EXECUTABLE +
+                                    "' --home '" + home.string() + "' " + arguments + " >out.txt 2>err.txt; echo $?";
+        const std::string status = commandOutput(command);
+        std::ifstream errors(root.path() / "err.txt");
+        err.assign((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+        return status;
+    }
+    // Arms the default report of a shape to print at once, without a dialog, and end the run.
+    void printDefaultReport(const std::string& shape, const std::string& labs) const {
+        sqlScript(home / "Reports.mdb", "update NewReportSetting set RDirect='Yes', ExitPrint=1, CutLab='" + labs +
+                                            "', SymLab='" + labs + "' where Shape='" + shape + "' and RDef='Yes';");
+    }
     std::string err;
 };
 
-// The program with windows on a folder of the installation whose default report of the
-// road's shape prints directly; prepare changes the folder first.
-RunResult runDirectPrint(const TempFolder& root, const Road& road,
-                         const std::function<void(const std::filesystem::path& home)>& prepare = {}) {
-    const auto home = root.path() / "home";
-    std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
-    std::filesystem::create_directories(root.path() / "drive");
-    std::filesystem::copy_file(std::filesystem::path(FACETRIX_SAMPLES) / road.sample, home / "Test.txt",
-                               std::filesystem::copy_options::overwrite_existing);
-    {
-        std::ofstream options(home / "YKExportParam.txt", std::ios::binary);
-        options << "[NumericalParameters]\r\nAutoID=1\r\nExCutSym=0\r\nFast=0\r\nDouble=1\r\n";
-    }
-    const std::string shape = road.shape;
-    sqlScript(home / "Reports.mdb", "update NewReportSetting set RDirect='Yes', ExitPrint=1, CutLab='" + std::string(road.labs) +
-                                  "', SymLab='" + road.labs + "' where Shape='" + shape + "' and RDef='Yes';");
-    if (prepare) prepare(home);
+class ReportRoad : public ::testing::TestWithParam<Road> {};
 
-    const std::string command = "cd '" + root.path().string() + "' && env QT_QPA_PLATFORM=offscreen FACETRIX_SETTINGS='" +
-                                (root.path() / "settings.ini").string() + "' FACETRIX_DRIVE_ROOT='" +
-                                (root.path() / "drive").string() + "' timeout 300 '" + FACETRIX_EXECUTABLE +
-                                "' --home '" + home.string() + "' --gui >out.txt 2>err.txt; echo $?";
-    RunResult result;
-    result.status = commandOutput(command);
-    std::ifstream errors(root.path() / "err.txt");
-    result.err.assign(std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>());
-    return result;
+// The program with windows on a folder of the installation whose default report of the
+// road's shape prints directly; prepare changes the folder first. Returns the exit status.
+std::string runDirectPrint(ProgramRun& program, const Road& road,
+                           const std::function<void(const std::filesystem::path& home)>& prepare = {}) {
+    program.exportBeside(road.sample);
+    program.options("AutoID=1\r\nExCutSym=0\r\nFast=0\r\nDouble=1\r\n");
+    program.printDefaultReport(road.shape, road.labs);
+    if (prepare) prepare(program.home);
+    return program.run("--gui");
 }
 
 TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
     const Road road = GetParam();
-    TempFolder root;
-    const auto home = root.path() / "home";
-    const auto [status, err] = runDirectPrint(root, road);
-    EXPECT_EQ(status, "0\n") << err;
+    ProgramRun program;
+    const auto& home = program.home;
+    EXPECT_EQ(runDirectPrint(program, road), "0\n") << program.err;
+    const std::string& err = program.err;
 
     // One print: one PDF, named by the stone.
     const auto printed = home / "Printed";
@@ -100,8 +114,10 @@ TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
     const auto grades = column(home / "Reports.mdb", std::string("select CUT_OVER from ") + road.resultTable);
     EXPECT_FALSE(grades.empty());
     for (const auto& grade : grades) EXPECT_NE(text.find(grade), std::string::npos) << grade << "\n" << text;
-    const auto labs = column(home / "Reports.mdb", std::string("select CUT_LAB from ") + road.resultTable);
-    for (const auto& lab : labs) EXPECT_NE(text.find(lab), std::string::npos) << lab << "\n" << text;
+    // Each of its laboratories by the name the reports give it.
+    const auto labs = column(home / "Reports.mdb", std::string("select coalesce(n.Name, p.CUT_LAB) from ResultPairs p left join LabNames n on n.Code = p.CUT_LAB where p.Tbl = '") + road.resultTable + "'");
+    EXPECT_FALSE(labs.empty());
+    for (const auto& lab : labs) EXPECT_NE(text.find(lab.substr(0, lab.find(' '))), std::string::npos) << lab << "\n" << text;
 }
 
 // A direct print that prints nothing, refused (a stone id that cannot name the PDF file)
@@ -124,12 +140,44 @@ TEST_P(ReportRoad, APrintThatPrintsNothingEndsTheRunWithAnError) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempFolder root;
-        const auto [status, err] = runDirectPrint(root, road, c.prepare);
-        EXPECT_EQ(status, "4\n") << err;
-        EXPECT_NE(err.find("The report was not printed"), std::string::npos) << err;
-        EXPECT_FALSE(std::filesystem::is_directory(root.path() / "home" / "Printed"));
+        ProgramRun program;
+        EXPECT_EQ(runDirectPrint(program, road, c.prepare), "4\n") << program.err;
+        EXPECT_NE(program.err.find("The report was not printed"), std::string::npos) << program.err;
+        EXPECT_FALSE(std::filesystem::is_directory(program.home / "Printed"));
     }
+}
+
+// A fancy stone graded after a round one: its report shows its own shape, weight and
+// proportions, read from its own tables, and none of the round stone's records.
+TEST(FancyReport, ShowsTheStonesOwnValuesAfterARoundStone) {
+    ProgramRun program;
+    program.exportBeside("poor_stone.txt");
+    program.run("");
+    std::string oval;
+    {
+        std::ifstream in(std::filesystem::path(FACETRIX_SAMPLES) / "oval.txt", std::ios::binary);
+        oval.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"STONE_ID", "OVAL-3"},
+                                     {"WEIGHT_4_CT", "1.5123"}, {"TABLE_PC", "60.00"}}) {
+        const auto at = oval.find("\n" + key + "=") + key.size() + 2;
+        oval.replace(at, oval.find('\r', at) - at, value);
+    }
+    {
+        std::ofstream out(program.home / "Test.txt", std::ios::binary);
+        out << oval;
+    }
+    program.options("AutoID=1\r\nExCutSym=0\r\nFast=0\r\nDouble=1\r\n");
+    program.printDefaultReport("Oval", "IGI");
+    ASSERT_EQ(program.run("--gui"), "0\n") << program.err;
+
+    const std::string text = pdfTextOf(program.home / "Printed" / "OVAL-3.pdf");
+    for (const char* shown : {"Stone id: OVAL-3", "Shape: Oval", "1.512 ct", "Table 60.00%"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    const auto roundWeight = column(program.home / "Reports.mdb", "select ACT_Weight from YK08_ACTUAL");
+    ASSERT_EQ(roundWeight.size(), 1u);
+    for (const std::string& round : {std::string("Brilliant"), std::string("SAMPLE-POOR"), roundWeight.front()})
+        EXPECT_EQ(text.find(round), std::string::npos) << round << "\n" << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ReportRoad,

@@ -119,7 +119,7 @@ TEST_F(ReportRoadUnits, AQrButtonWithoutItsScriptSaysWhich) {
     cmdsd_Click(t.program, 9);
     const auto prompts = t.dialogs.prompts();
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0].rfind("File " + (t.home() / "QR_code_2.bat").string() + "  ", 0), 0u) << prompts[0];
+    EXPECT_EQ(prompts[0], "File " + (t.home() / "QR_code_2.sh").string() + "  \"QR_code_2.sh\" is missing beside the program : Facetrix");
     EXPECT_TRUE(window().cmdsd[9].Enabled());
 }
 
@@ -171,6 +171,10 @@ TEST_F(ReportRoadUnits, TheReportWindowRunsTheRoadOfAnOval) {
     EXPECT_TRUE(f.chkpolish[0].Value());
     EXPECT_GT(f.cboReportName.ListCount(), 5);
     EXPECT_EQ(f.cboReportName.List(0), "BorderLine.rpt");
+    // The graph buttons, "&X - SHORT CUTS" and "&REPORTS" have no command: shown disabled.
+    for (auto& graph : f.Command4) EXPECT_FALSE(graph.Enabled()) << graph.Caption();
+    EXPECT_FALSE(f.Commandx.Enabled());
+    EXPECT_FALSE(f.Command5.Enabled());
     f.GradeFileStream.flush();
     std::ifstream in(t.home() / "Grade.txt", std::ios::binary);
     const std::string grades((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

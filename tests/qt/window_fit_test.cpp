@@ -1,14 +1,16 @@
 // Every window of the program laid out by Qt on the offscreen platform after the sample
 // stone's start-up road: each shown control's caption fits its width at the platform's
-// font, no control lies outside its window or container, and no two controls overlap.
-// Pictures of the main window before and after an edit are kept beside the test build
-// (window_fit/*.png).
+// font, no control lies outside its window or container, and no two controls overlap (a
+// control wholly behind an opaque frame in front of it is hidden, not overlapped). The
+// main window fits a screen of 1600 x 900 pixels and tells its boxes apart by their
+// captions. Pictures of the main window are kept beside the test build (window_fit/*.png).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -16,15 +18,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QMenu>
 #include <QTest>
+#include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "forms/windows/frmgrading.h"
+#include "grading/grading_dispatch.h"
+#include "app/recut_commands.h"
 #include "forms/windows/lab_combination_dialog.h"
 #include "app/colour_dialog.h"
 #include "platform/program_end.h"
@@ -80,6 +87,19 @@ int roomNeeded(const QWidget& w) {
     return -1;
 }
 
+// Whether an opaque frame stacked in front of the widget, in the same container, covers it whole.
+bool hiddenBehindFrame(const QWidget& w) {
+    const QWidget* parent = w.parentWidget();
+    if (!parent) return false;
+    const auto siblings = parent->children();
+    for (auto it = siblings.rbegin(); it != siblings.rend() && *it != &w; ++it) {
+        const auto* cover = qobject_cast<const QGroupBox*>(*it);
+        if (cover && cover->isVisible() && cover->autoFillBackground() && cover->geometry().contains(w.geometry()))
+            return true;
+    }
+    return false;
+}
+
 // What is wrong with the layout of one shown window: one line per fault.
 std::vector<std::string> layoutFaults(forms::Form& form, qt::QtWindowHost& host) {
     std::vector<std::string> faults;
@@ -93,7 +113,7 @@ std::vector<std::string> layoutFaults(forms::Form& form, qt::QtWindowHost& host)
     std::vector<Shown> shown;
     for (forms::Control* control : form.Controls()) {
         QWidget* w = host.widget(*control);
-        if (!w || !w->isVisibleTo(window) || w->width() == 0 || w->height() == 0) continue;
+        if (!w || !w->isVisibleTo(window) || w->width() == 0 || w->height() == 0 || hiddenBehindFrame(*w)) continue;
         const bool decoration = dynamic_cast<forms::Line*>(control) || dynamic_cast<forms::Shape*>(control);
         std::string name = control->Name();
         if (control->Index() >= 0) {
@@ -131,6 +151,12 @@ protected:
         std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
         program.forms.setEventLoop(loop);
         program.forms.setHost(&host);
+    }
+    // The start-up road on the installation's sample stone, or on a sample export.
+    void road(const char* sample = nullptr) {
+        if (sample)
+            std::filesystem::copy_file(std::filesystem::path(FACETRIX_SAMPLES) / sample, home / "Test.txt",
+                                       std::filesystem::copy_options::overwrite_existing);
         try {
             SetR7ProcessStatus::Main(program);
         } catch (const ProgramEnd&) {
@@ -169,12 +195,47 @@ std::string joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-TEST_F(WindowFit, TheMainWindowShowsEveryCaptionWholeBeforeAndAfterAnEdit) {
+// The main window on a screen of 1600 x 900 pixels, title bar included: its size, and each
+// of its states a grader meets: the sample stone as loaded, an edited table, the DNA
+// check's verdict, the IIDGR tab with its girdle descriptions, the User Information frame
+// and the layout file applied again by "Resize Window".
+TEST_F(WindowFit, TheMainWindowFitsAGradersScreenInEveryState) {
+    constexpr int kScreenWidth = 1600, kScreenHeight = 900, kTitleBar = 30;
+    road();
     auto& main = program.forms.get<frmgrading>(program);
     main.Show();
     QApplication::processEvents();
-    EXPECT_EQ(joined(layoutFaults(main, host)), "");
-    picture(main, "frmgrading_before_edit.png");
+    QWidget* window = host.window(main);
+    ASSERT_NE(window, nullptr);
+    EXPECT_LE(window->width(), kScreenWidth);
+    EXPECT_LE(window->height() + kTitleBar, kScreenHeight);
+    const auto state = [&](const char* what, const char* pictureName) {
+        QApplication::processEvents();
+        EXPECT_EQ(joined(layoutFaults(main, host)), "") << what;
+        picture(main, pictureName);
+    };
+    state("as loaded", "frmgrading_as_loaded.png");
+    // A control without a command looks disabled: its text in the disabled colour.
+    const QWidget* idle = host.widget(main.Command17);
+    EXPECT_FALSE(idle->isEnabled());
+    EXPECT_NE(idle->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              idle->palette().color(QPalette::Active, QPalette::ButtonText));
+    // A drop-down arrow of the tool bar opens a list with something to choose.
+    for (const QToolButton* button : window->findChildren<QToolButton*>()) {
+        if (button->menu() && button->objectName() != "qt_toolbar_ext_button") {
+            EXPECT_FALSE(button->menu()->actions().isEmpty())
+                << button->objectName().toStdString() << " " << button->toolTip().toStdString();
+        }
+    }
+    // No two shown captions of boxes and fields read alike.
+    std::set<std::string> captions;
+    for (auto* labels : {&main.BoxCaption, &main.FieldCaption})
+        for (auto& caption : *labels) {
+            if (QWidget* w = host.widget(caption); w && w->isVisibleTo(window)) {
+                EXPECT_TRUE(captions.insert(caption.Caption()).second) << "\"" << caption.Caption() << "\" twice";
+            }
+        }
+
     // The table typed into its box and committed with Enter, as the grader does it.
     auto* table = qobject_cast<QLineEdit*>(host.widget(main.TeBox[2]));
     ASSERT_NE(table, nullptr);
@@ -182,9 +243,36 @@ TEST_F(WindowFit, TheMainWindowShowsEveryCaptionWholeBeforeAndAfterAnEdit) {
     table->selectAll();
     QTest::keyClicks(table, "58.5");
     QTest::keyClick(table, Qt::Key_Return);
+    state("after an edit", "frmgrading_after_edit.png");
+
+    QTest::mouseClick(host.widget(main.cmd_DNA), Qt::LeftButton);
+    EXPECT_FALSE(main.dna_label.Caption().empty());
+    ScLabo_Click(program, 7);
+    EXPECT_NE(main.GirdleDesc.Caption().find(" - "), std::string::npos) << main.GirdleDesc.Caption();
+    state("DNA checked, IIDGR", "frmgrading_dna_iidgr.png");
+
+    int key = 192;  // the grave accent opens the User Information frame
+    main.Form_KeyDown(key, 0);
+    ASSERT_TRUE(main.frmUserData.Visible());
+    state("User Information", "frmgrading_user_information.png");
+
+    QTest::mouseClick(host.widget(main.Command14), Qt::LeftButton);
+    state("Resize Window", "frmgrading_resized.png");
+    EXPECT_LE(window->width(), kScreenWidth);
+}
+
+// A poorly cut stone recut in EX symmetry: the recut panel's columns show their weights and
+// losses whole.
+TEST_F(WindowFit, TheRecutPanelShowsItsCandidatesWhole) {
+    road("poor_stone.txt");
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Show();
+    int16_t ex = 0;
+    Command11_Click(program, ex);
+    ASSERT_NE(main.Rct[0].Caption(), "-");
     QApplication::processEvents();
     EXPECT_EQ(joined(layoutFaults(main, host)), "");
-    picture(main, "frmgrading_after_edit.png");
+    picture(main, "frmgrading_recut.png");
 }
 
 // The DNA check pressed on the shown main window: its verdict is read whole beside the
@@ -206,6 +294,7 @@ TEST_F(WindowFit, TheDnaVerdictIsShownWholeWithItsMarkerFilled) {
 }
 
 TEST_F(WindowFit, EveryOtherWindowShowsEveryCaptionWhole) {
+    road();
     const std::vector<std::function<forms::Form&()>> windows = {
         [&]() -> forms::Form& { return program.forms.get<FrmLabCombi>(program); },
         [&]() -> forms::Form& { return program.forms.get<FrmColor>(program); },

@@ -1,6 +1,7 @@
 -- The shipped report settings: for every shape of Shapes.txt and its "-Semi" key, twelve
 -- rows (FID 1 to 12) naming the shipped report files of the folder "Report"; F1, the full
 -- grading report, is the default. Nothing prints at once and no window closes by itself.
+-- The zoom 1 shows a page as wide as the report display (2 would fit the whole page).
 CREATE TABLE IF NOT EXISTS "NewReportSetting" (
     "Shape"         TEXT COLLATE NOCASE,
     "ReportName"    TEXT COLLATE NOCASE,
@@ -25,8 +26,8 @@ WITH
       (12, 'Baguette'), (13, 'Trillion')),
   "kinds"("Place", "Suffix", "Separator") AS (VALUES (1, '', '_'), (2, '-Semi', '-Semi_')),
   "keys"("FID", "Report", "Zoom") AS (VALUES
-      (1, 'Full', '100'), (2, 'LabPairs', '100'), (3, 'BorderLine', '100'), (4, 'Recut', '100'),
-      (5, 'FacetWare', '100'), (6, 'StoneData', '100'), (7, 'Summary', '100'), (8, 'Full', '150'),
+      (1, 'Full', '1'), (2, 'LabPairs', '1'), (3, 'BorderLine', '1'), (4, 'Recut', '1'),
+      (5, 'FacetWare', '1'), (6, 'StoneData', '1'), (7, 'Summary', '1'), (8, 'Full', '150'),
       (9, 'Summary', '150'), (10, 'LabPairs', '75'), (11, 'Recut', '150'), (12, 'StoneData', '150'))
 INSERT INTO "NewReportSetting"
   ("Shape", "ReportName", "FID", "RZoom", "RDef", "RDirect", "RExport", "RUserData", "RDirectReport",

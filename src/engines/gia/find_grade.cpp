@@ -56,7 +56,9 @@ std::string GiaFamilyEngine::FindGrade(
     const std::string& pGirdleThickness, const std::string& pTotalHeight_GIA) {
     const KeptClassNames names(fnc().shared());
     fnc().OpenConnection();
-    if (!fnc().connectionSet()) return "";
+    // A laboratory whose database did not open grades nothing: its lookups would all fail
+    // and leave the best serial.
+    if (!fnc().connectionSet() || !fnc().connection().isOpen()) return "";
 
     Table = vb::CStr(xPublicVar::RoundOff(vb::Val(pTable), 0));
     Pavilion = vb::CStr(snapPavilion(numberText(pPavilion)));
@@ -129,9 +131,18 @@ std::string MainGIA::LGClass() {
     return result;
 }
 
+// The sub-grades make the IIDGR grade: a band table that could not be read would count
+// as its best band, so such a grading gives no grade.
 std::string MainIIDGR::LiClass() {
+    GradingDatabases& shared = fnc().shared();
+    shared.UnreadTable.clear();
     std::string result;
     vb::step([&] { result = LGIAClass(); });
+    if (!shared.UnreadTable.empty()) {
+        reportUnreadTable(shared, 7);
+        clearGrade();
+        return "";
+    }
     return result;
 }
 

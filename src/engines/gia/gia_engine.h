@@ -164,6 +164,8 @@ class MainIIDGR : public GiaFamilyEngine {
 public:
     explicit MainIIDGR(Program& program) : GiaFamilyEngine(program, 7) {}
 
+    std::string OverallColor;  // colour of the final class
+
     std::string TableSerial, TableClass, TableColor;
     std::string PavlionAngle, PavlionAngleSerial, PavlionAngleClass, PavlionAngleColor;
     std::string CrownAngle, CrownAngleSerial, CrownAngleClass, CrownAngleColor;

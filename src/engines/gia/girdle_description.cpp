@@ -3,6 +3,7 @@
 // and the grade of that pair of bands.
 
 #include "engines/gia/gia_engine.h"
+#include "engines/girdle_descriptions.h"
 #include "engines/gia/gia_state.h"
 #include "program.h"
 #include "vb/step.h"
@@ -13,39 +14,14 @@ namespace facetrix {
 
 void GiaFamilyEngine::describeSixGirdles() {
     GiaLabTables& t = fnc();
-    struct Girdle {
-        const std::string& value;
-        const char* table;
-        std::string& desc;
-        vb::Variant& colour;
-        int16_t& id;
-    };
-    const Girdle six[] = {
-        {BezelMin, "GIRDLE_DESC_BEZEL", BezelMinDesc, BezelMinColor, BezelMinDescID},
-        {BezelMax, "GIRDLE_DESC_BEZEL", BezelMaxDesc, BezelMaxColor, BezelMaxDescID},
-        {BoneMin, "GIRDLE_DESC_BONE", BoneMinDesc, BoneMinColor, BoneMinDescID},
-        {BoneMax, "GIRDLE_DESC_BONE", BoneMaxDesc, BoneMaxColor, BoneMaxDescID},
-        {NarrowMin, "GIRDLE_DESC_NARROW", NarrowMinDesc, NarrowMinColor, NarrowMinDescID},
-        {NarrowMax, "GIRDLE_DESC_NARROW", NarrowMaxDesc, NarrowMaxColor, NarrowMaxDescID},
-    };
-    for (const Girdle& g : six) g.desc = vb::UCase(t.eDescription(vb::Val(g.value), g.table));
-    for (const Girdle& g : six) g.colour = t.eDescriptionColor(vb::Val(g.value), g.table);
-    for (const Girdle& g : six) g.id = vb::CInt(std::string_view(t.eDescriptionID(vb::Val(g.value), g.table)));
-
-    // Only the maxima compete for the thickest and the minima for the thinnest; on equal
-    // bands the earlier one (bezel, bone, narrow) stays.
-    int16_t thick = BezelMaxDescID, thin = BezelMinDescID;
-    GrdMxDesc = BezelMaxDesc;
-    GrdMxValue = BezelMax;
-    GrdMnDesc = BezelMinDesc;
-    GrdMnValue = BezelMin;
-    if (BoneMaxDescID > thick) thick = BoneMaxDescID, GrdMxDesc = BoneMaxDesc, GrdMxValue = BoneMax;
-    if (NarrowMaxDescID > thick) thick = NarrowMaxDescID, GrdMxDesc = NarrowMaxDesc, GrdMxValue = NarrowMax;
-    if (BoneMinDescID < thin) thin = BoneMinDescID, GrdMnDesc = BoneMinDesc, GrdMnValue = BoneMin;
-    if (NarrowMinDescID < thin) thin = NarrowMinDescID, GrdMnDesc = NarrowMinDesc, GrdMnValue = NarrowMin;
-    FinalGrdDesc = GrdMnDesc + " - " + GrdMxDesc;
-    girdleThin_ = thin;
-    girdleThick_ = thick;
+    const GirdleExtremes x = describeGirdles(
+        *this, [&](const std::string& v, const char* table) { return t.eDescription(vb::Val(v), table); },
+        [&](const std::string& v, const char* table) { return t.eDescriptionColor(vb::Val(v), table); },
+        [&](const std::string& v, const char* table) {
+            return vb::CInt(std::string_view(t.eDescriptionID(vb::Val(v), table)));
+        });
+    girdleThin_ = x.thin;
+    girdleThick_ = x.thick;
 }
 
 void GiaFamilyEngine::gradeGirdlePair(int16_t thin, int16_t thick) {

@@ -134,6 +134,7 @@ std::string MainIIDGR::LGIAClass() {
     vb::step([&] { GirdleDescClass(); });
     std::string result;
     vb::step([&] { result = t.eClassName(running); });
+    vb::step([&] { OverallColor = t.eClassColor(running).toText(); });
     return result;
 }
 

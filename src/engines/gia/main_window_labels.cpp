@@ -38,7 +38,11 @@ void HeadlessGiaMainWindow::setBoxText(std::string_view box, const std::string& 
 }
 
 
-// The labels the main window holds go to it; the others stay in the store.
+// The grade labels the main window holds go to it; the others stay in the store. The
+// panel rows that the engines grade themselves (the grid grade "Pavilion", the girdle
+// class "Girdle", the three painting classes) stay in the store as well: the grade panel
+// shows them when their laboratory is the selected one, so an engine grading for a
+// record or a check never writes into another laboratory's panel.
 namespace {
 class FrmgradingLabels : public HeadlessGiaMainWindow {
 public:
@@ -85,13 +89,8 @@ private:
         frmgrading& w = program_.forms.get<frmgrading>(program_);
         if (label == "FinalGrade") return &w.FinalGrade;
         if (label == "pat_grade") return &w.pat_grade;
-        if (label == "Pavilion") return &w.Pavilion;
-        if (label == "Girdle") return &w.Girdle;
         if (label == "GirdleDesc") return &w.GirdleDesc;
         if (label == "CuletDesc") return &w.CuletDesc;
-        if (label == "DIG_PAINT_CRN") return &w.DIG_PAINT_CRN;
-        if (label == "DIG_PAINT_PAV") return &w.DIG_PAINT_PAV;
-        if (label == "DIG_PAINT_SUM") return &w.DIG_PAINT_SUM;
         return nullptr;
     }
     forms::TextBox* ownBox(std::string_view box) const {

@@ -26,7 +26,8 @@ std::string GiaFamilyEngine::AGSGClass(double Tbl, const std::string& Pav, const
     });
     if (reload) {
         db::Connection& con = fnc().connection();
-        vb::step([&] { refillWorkTable(con, "IGA", vb::Val(Table)); });
+        // A proportion table that cannot be read leaves no rows to grade by: no grade.
+        if (!vb::step([&] { refillWorkTable(con, "IGA", vb::Val(Table)); })) fnc().shared().UnreadTable = "IGA";
         LastTable = Table;
     }
     vb::step([&] {

@@ -1,6 +1,19 @@
 // The main window: the parameter boxes of the stone, the status and clock labels, and
 // room for the controls, menus and handlers that the start-up road, the interactive
 // grading and the reports add.
+//
+// Where the window is implemented:
+//   app/frmgrading.cpp                  constructor: makes the panels, calls the design steps
+//   app/frmgrading_shell_design.cpp     designShell: the shell's captions and events
+//   app/main_window_life_cycle.cpp      Form_Initialize, Form_Activate, Form_QueryUnload, Form_Unload
+//   app/main_window_load.cpp            Form_Load
+//   app/keyboard_and_toolbar.cpp        Form_KeyDown, Form_KeyPress, the tool bar
+//   app/main_window_placement.cpp       placeControls, followWith and the button rows
+//   app/window_layout.cpp               setwindowsize: the layout file "winpos.txt"
+//   app/recut_panel_design.cpp          designRecutControls: recut panel and check buttons
+//   grading/editing_controls_design.cpp designEditingControls: boxes, locks, spinners, presets
+//   grading/grading_design.cpp          designGradingControls: laboratory tabs, painting labels
+//   reports/main_window_report_design.cpp designReportControls: report list, buttons, print timer
 #pragma once
 
 #include <array>
@@ -294,6 +307,17 @@ private:
     void designGradingControls();
     // Every control's place and the captions of the fields (main_window_placement.cpp).
     void placeControls();
+
+public:
+    // The button rows that "winpos.txt" moves (main_window_placement.cpp). The first row
+    // stands on two lines: the report keys, the DNA check and the laboratory pair at the
+    // row top, the commands one line below; the second row below both.
+    static constexpr int kFirstRowSecondLine = 450, kSecondRowOffset = 900;
+    std::vector<forms::Control*> firstRowFirstLine();
+    std::vector<forms::Control*> firstRowSecondLine();
+    std::vector<forms::Control*> secondRow();
+
+private:
     // The caption is shown while one of the fields is.
     void followWith(forms::Label& caption, std::initializer_list<forms::Control*> fields);
     std::vector<forms::Subscription> captionFollow_;

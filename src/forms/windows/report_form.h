@@ -3,6 +3,23 @@
 // direct print), its report buttons, keys, list, print and export. It also holds what the
 // window's own rule-table graders use: its connections, shape context, recordsets and
 // grade export stream.
+//
+// Where the window is implemented:
+//   reports/report_form.cpp                 constructor, Form_Load, Form_Unload, LoadGraphCaptions,
+//                                           LoadLabLists, ExportCutSymRows, setwindowsize1, Timer4_Timer
+//   reports/report_window_controls.cpp      cmdsd_Click and _MouseMove, Form_KeyDown, Form_Activate,
+//                                           Command3_Click, Command_exp_Click, FillReportList,
+//                                           chkpolish_Click, cboReportName_Click, CMDYK_Click,
+//                                           startPrint, Timer2_Timer
+//   classifier/report_window_classifier.cpp GetCutClass, RecutGetCutClass, GetCutClass_Velt,
+//                                           GetForCutSymDef, RecutGetForCutSymDef
+//   multigrade/lab_pair_grading.cpp         GetCutSymGradeIvro
+//   multigrade/multi_grading.cpp            MULTIGRADE, Command9_Click
+//   multigrade/recut_grading.cpp            btnRecut_Click
+//   multigrade/multiple_symmetry.cpp        CutSym
+//   multigrade/report_shape_context.cpp     loadShapeContext, resetFirstResultRow, LoadShapeTables
+//   multigrade/report_optical_symmetry.cpp  OpticalSym, MAX, MIN, AVG
+//   multigrade/report_window_cut_rows.cpp   GradeCutAGS ... GradeCutHRD2009
 #pragma once
 
 #include <array>
@@ -139,6 +156,9 @@ public:
     void chkpolish_Click(int Index);
     void CMDYK_Click();
     void Timer2_Timer();
+    // "&PRINT REPORT" and the key P: the print timer, the operator told at once that a
+    // print is being prepared.
+    void startPrint();
     void Timer4_Timer();
     void setwindowsize1();
     void LoadLabLists();

@@ -1,0 +1,20 @@
+// What runs cut short left behind: each kind is found by the whole of the name the
+// program gives it; a file another process still uses stays.
+
+#include "app/leftover_cleanup.h"
+
+#include "export/stone_data_window.h"
+#include "platform/leftover_files.h"
+#include "program.h"
+#include "reports/report_viewer.h"
+#include "vb/step.h"
+
+namespace facetrix {
+
+void removeLeftovers(const Program& program) {
+    vb::step([&] { platform::removeLeftoverCopies(program.folder.path()); });
+    vb::step([] { reports::removePicturesOfEndedRuns(); });
+    vb::step([] { removeScanCopiesOfEndedRuns(); });
+}
+
+}  // namespace facetrix

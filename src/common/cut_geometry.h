@@ -1,0 +1,49 @@
+// The proportions of a round brilliant that follow from one another by the tangent:
+// the pavilion depth from the pavilion angle, the crown height from the table and the
+// crown angle, and back. Each gives the plain value, and the caller rounds it as its
+// own step does; where a formula rounds inside, the digits are a parameter.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "common/division.h"
+#include "common/round_off.h"
+
+namespace facetrix::geometry {
+
+// Degrees to radians as the main window's DegToRad holds it.
+constexpr double kDegToRad = 3.14159265358979 / 180;
+// Radians to degrees by 22/7 for pi, as the girdle and recut steps have always turned
+// a crown height back into an angle.
+constexpr double kRadiansToDegrees22Over7 = 57.27272727272727;
+
+inline double tanDeg(double degrees) { return std::tan(degrees * kDegToRad); }
+
+// Pavilion depth, % of the diameter, of a pavilion that ends in a point.
+inline double pavilionDepth(double pavilionAngle) { return 50 * tanDeg(pavilionAngle); }
+
+// Pavilion depth rounded to `digits`, less the culet's share (culet in mm over the
+// diameter in mm).
+inline double pavilionDepthLessCulet(double pavilionAngle, double culetMm, double diameter, int16_t digits = 2) {
+    return xPublicVar::RoundOff(vb::Variant(pavilionDepth(pavilionAngle)), digits) - divide(50 * culetMm, diameter);
+}
+
+// Crown height, % of the diameter, over the table (%) at the crown angle.
+inline double crownHeight(double table, double crownAngle) { return (100 - table) / 2 * tanDeg(crownAngle); }
+
+// The table (%) that the crown height leaves at the crown angle.
+inline double tableFromCrown(double crownHeight, double crownAngle) {
+    return 100 - divide(2 * crownHeight, tanDeg(crownAngle));
+}
+
+// The crown angle (degrees) of a crown height over the table.
+inline double crownAngle(double crownHeight, double table) {
+    return divide(std::atan(divide(crownHeight, (100 - table) * 0.5)), kDegToRad);
+}
+// The same by 22/7 for pi.
+inline double crownAngleBy22Over7(double crownHeight, double table) {
+    return std::atan(divide(crownHeight, (100 - table) / 2)) * kRadiansToDegrees22Over7;
+}
+
+}  // namespace facetrix::geometry

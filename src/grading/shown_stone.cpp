@@ -1,0 +1,22 @@
+// The main window's stone kept and given back around a command that changes it for a
+// step of its own.
+
+#include "grading/shown_stone.h"
+
+#include "forms/windows/frmgrading.h"
+#include "program.h"
+
+namespace facetrix {
+
+ShownStone::ShownStone(Program& program) : program_(program), values_(program.input.StoneParams) {
+    auto& w = program.forms.get<frmgrading>(program);
+    for (int i = 0; i <= kLastStoneParam; ++i) boxes_[static_cast<std::size_t>(i)] = w.TeBox[i].Text();
+}
+
+void ShownStone::putBack() const {
+    program_.input.StoneParams = values_;
+    auto& w = program_.forms.get<frmgrading>(program_);
+    for (int i = 0; i <= kLastStoneParam; ++i) w.TeBox[i].setText(boxes_[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace facetrix

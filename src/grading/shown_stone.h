@@ -1,0 +1,29 @@
+// The stone as the main window shows it: the parameter array and the texts of the
+// parameter boxes. The FacetWare entry that "Load Reports" and "New Reports" run for
+// their own records puts the GIA-rounded values into the array and the boxes; the
+// operator's commands give the window its stone back when they are done, so the boxes
+// keep the values the laboratories grade and the next regrade starts from them.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "input/stone_params.h"
+
+namespace facetrix {
+
+struct Program;
+
+class ShownStone {
+public:
+    explicit ShownStone(Program& program);
+    // The array and the box texts as they stood when this was made.
+    void putBack() const;
+
+private:
+    Program& program_;
+    ParamArray values_;
+    std::array<std::string, kLastStoneParam + 1> boxes_;
+};
+
+}  // namespace facetrix

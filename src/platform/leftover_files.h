@@ -1,0 +1,25 @@
+// Temporary files that a run cut short (killed, crashed, out of power) leaves behind,
+// found by the names the program gives them and removed at a later start.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace facetrix::platform {
+
+// A copy is written beside its target under the target's name, this text and six letters
+// or digits ("1.bak.copy-Ab12Cd"), then renamed over the target (copyFile).
+inline constexpr std::string_view kCopyInProgress = ".copy-";
+
+// Removes the copies in folder that a copy cut short left beside their targets and that no
+// other process has open (another run may be writing one now). Returns what it removed.
+std::vector<std::filesystem::path> removeLeftoverCopies(const std::filesystem::path& folder);
+
+// Removes the plain files in folder named prefix, a process number, "-", anything, suffix
+// ("facetrix-report-4711-1-2.bmp") whose process no longer runs; those of this process and
+// of any running process stay. Returns what it removed.
+std::vector<std::filesystem::path> removeFilesOfEndedProcesses(const std::filesystem::path& folder,
+                                                               std::string_view prefix, std::string_view suffix);
+
+}  // namespace facetrix::platform

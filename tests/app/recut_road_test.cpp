@@ -1,0 +1,87 @@
+// The recut commands and the border removal on the main window after the start-up road,
+// graded by the installed laboratories: they never leave the stone worse or broken.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "graded_home.h"
+#include "vb/number.h"
+
+using namespace facetrix;
+using facetrix::testing::GradedHome;
+
+namespace {
+
+std::array<std::string, 8> tabCaptions(const frmgrading& w) {
+    std::array<std::string, 8> captions;
+    for (int i = 0; i < 8; ++i) captions[static_cast<size_t>(i)] = w.ScLabo[i].Caption();
+    return captions;
+}
+
+}  // namespace
+
+// Key U ("Recut in [ORG] Sym") on the freshly loaded poor stone: the search finds no
+// stone that grades better, so the stone, its boxes and its grades stay as loaded and
+// the operator is told. The button itself stays disabled, as the symmetry rule left it.
+TEST(RecutRoad, ARecutThatFindsNothingLeavesTheStoneAndSaysSo) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    EXPECT_FALSE(w.Command1.Enabled());
+    const ParamArray before = t.program.input.StoneParams;
+    const auto tabs = tabCaptions(w);
+    int key = 85;
+    w.Form_KeyDown(key, 0);
+
+    const ParamArray& after = t.program.input.StoneParams;
+    for (int i = 0; i < kStoneParamCount; ++i) {
+        const auto k = static_cast<size_t>(i);
+        EXPECT_EQ(vb::Val(after[k]), vb::Val(before[k])) << i << ": " << before[k] << " -> " << after[k];
+        EXPECT_EQ(vb::Val(w.TeBox[i].Text()), vb::Val(before[k])) << i;
+    }
+    EXPECT_GT(vb::Val(after[1]), 6);
+    EXPECT_EQ(tabCaptions(w), tabs);
+    ASSERT_FALSE(t.dialogs.prompts().empty());
+    EXPECT_EQ(t.dialogs.prompts().back(),
+              "The recut search found no stone that grades better: the stone is left as it was.");
+    EXPECT_FALSE(w.Command1.Enabled());
+}
+
+// "Remove BorderLine Case" under GIA on the sample stone, whose pavilion lies within its
+// allowance of a GIA class border: the safe values would thin the girdle and lower GIA
+// and AGS, so the stone, its boxes, its grades and its records stay as they were, and
+// the operator is told.
+TEST(RecutRoad, TheBorderRemovalNeverLowersTheGrade) {
+    for (const char* allowance : {"0.3", "0.6"}) {
+        SCOPED_TRACE(allowance);
+        GradedHome t("older_generation.txt");
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+        t.setSetting("SOFTWARE\\Brillora\\Limits", "PAVILION", allowance);
+        t.options({{"Borderline Checking", "1"}});
+        t.road();
+        auto& w = t.window();
+        ASSERT_TRUE(w.Remove_border.Visible());
+        ASSERT_EQ(w.Border_line.Caption(), "CUT-Degrades Border-Line");
+        const ParamArray before = t.program.input.StoneParams;
+        const auto tabs = tabCaptions(w);
+        w.Remove_border.Click();
+
+        const ParamArray& after = t.program.input.StoneParams;
+        for (int i = 0; i < kStoneParamCount; ++i) {
+            const auto k = static_cast<size_t>(i);
+            EXPECT_EQ(vb::Val(after[k]), vb::Val(before[k])) << i << ": " << before[k] << " -> " << after[k];
+            EXPECT_EQ(vb::Val(w.TeBox[i].Text()), vb::Val(before[k])) << i;
+        }
+        EXPECT_EQ(tabCaptions(w), tabs);
+        // The refresh wrote the stone as it stands into the recut side as well.
+        for (const char* side : {"A_OVERALL", "R_OVERALL"}) {
+            EXPECT_EQ(t.reportRow("YK08_GIA")[side], "GIA-E") << side;
+            EXPECT_EQ(t.reportRow("YK08_AGS")[side], "0 Ideal") << side;
+        }
+        ASSERT_FALSE(t.dialogs.prompts().empty());
+        EXPECT_EQ(t.dialogs.prompts().back(),
+                  "The border-safe values would lower the grade: the stone is left as it was.");
+    }
+}

@@ -1,0 +1,152 @@
+// What the main window shows of an unchanged stone stays as it is, whichever road the
+// operator takes that changes no value (a laboratory tab, "Load Reports", "New Reports",
+// the actual values); the cut grade takes its own class colour, and "Disable Color"
+// leaves every grade and box plain.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engines/ags_engines.h"
+#include "engines/gia/gia_engine.h"
+#include "engines/grading_databases.h"
+#include "engines/hearts_arrows_engine.h"
+#include "engines/hrd2009_engine.h"
+#include "forms/color.h"
+#include "forms/windows/frmgrading.h"
+#include "graded_home.h"
+#include "vb/number.h"
+
+using namespace facetrix;
+using facetrix::testing::GradedHome;
+
+namespace {
+
+using Boxes = std::array<std::string, 54>;
+
+Boxes shownBoxes(frmgrading& w) {
+    Boxes texts;
+    for (int i = 0; i <= 53; ++i) texts[static_cast<std::size_t>(i)] = w.TeBox[i].Text();
+    return texts;
+}
+
+struct Road {
+    const char* name;
+    std::function<void(frmgrading&)> run;
+};
+
+const Road kRoads[] = {
+    {"AGS tab", [](frmgrading& w) { w.TbPic[0].Click(); }},
+    {"GIA tab", [](frmgrading& w) { w.TbPic[2].Click(); }},
+    {"HRD tab", [](frmgrading& w) { w.TbPic[3].Click(); }},
+    {"IGI tab", [](frmgrading& w) { w.TbPic[5].Click(); }},
+    {"Load Reports", [](frmgrading& w) { w.Command5.click(); }},
+    {"AGS tab after Load Reports", [](frmgrading& w) { w.TbPic[0].Click(); }},
+    {"New Reports", [](frmgrading& w) { w.ToolBar.userClick(24); }},
+    {"IIDGR tab after New Reports", [](frmgrading& w) { w.TbPic[7].Click(); }},
+    {"GIA tab after Load Reports", [](frmgrading& w) {
+         w.Command5.click();
+         w.TbPic[2].Click();
+     }},
+    {"Actual", [](frmgrading& w) { w.MnuActual.click(); }},
+};
+
+}  // namespace
+
+TEST(StableDisplay, AnUnchangedStoneKeepsEveryBoxTextOnTheRoadsThatChangeNoValue) {
+    for (const char* sample : {"older_generation.txt", "poor_stone.txt"}) {
+        GradedHome t(sample);
+        t.road();
+        auto& w = t.window();
+        const Boxes atStart = shownBoxes(w);
+        const std::string tabs = w.ScLabo[0].Caption() + w.ScLabo[3].Caption() + w.ScLabo[7].Caption();
+        for (const Road& road : kRoads) {
+            road.run(w);
+            const Boxes shown = shownBoxes(w);
+            for (int i = 0; i <= 53; ++i) {
+                const auto at = static_cast<std::size_t>(i);
+                EXPECT_EQ(shown[at], atStart[at]) << sample << ", box " << i << " after " << road.name;
+                // The box shows the value the array holds, the one the laboratories grade.
+                if (vb::IsNumeric(t.program.input.StoneParams[at])) {
+                    EXPECT_EQ(vb::Val(shown[at]), vb::Val(t.program.input.StoneParams[at]))
+                        << sample << ", box " << i << " after " << road.name;
+                }
+            }
+            EXPECT_EQ(w.ScLabo[0].Caption() + w.ScLabo[3].Caption() + w.ScLabo[7].Caption(), tabs)
+                << sample << " after " << road.name;
+        }
+    }
+}
+
+TEST(StableDisplay, TheCutGradeTakesItsClassColourAndDisableColorLeavesAllPlain) {
+    GradedHome good("older_generation.txt");
+    good.road();
+    GradedHome poor("poor_stone.txt");
+    poor.road();
+    struct Lab {
+        int tab;
+        std::function<std::string(Program&)> colour;  // the engine's colour of the cut grade
+    };
+    const Lab labs[] = {
+        {0, [](Program& p) { return p.engines.AGSEngine().OverallColor; }},
+        {1, [](Program& p) { return p.engines.AGSGoldEngine().OverallColor; }},
+        {2, [](Program& p) { return p.gia.GiaCutColor; }},
+        {3, [](Program& p) { return p.engines.HAEngine().OverallColor; }},
+        {4, [](Program& p) { return p.engines.HRD2009Engine().OverallColor; }},
+        {7, [](Program& p) { return p.gia.IIDGREngine(p).OverallColor; }},
+    };
+    for (const Lab& lab : labs) {
+        forms::Color drawn[2];
+        int n = 0;
+        for (GradedHome* t : {&good, &poor}) {
+            auto& w = t->window();
+            w.TbPic[lab.tab].Click();
+            drawn[n++] = w.FinalGrade.BackColor();
+            EXPECT_EQ(w.FinalGrade.BackColor(), static_cast<forms::Color>(vb::CLng(lab.colour(t->program))))
+                << "tab " << lab.tab << " " << w.FinalGrade.Caption();
+        }
+        // The poor stone's grade (10 Poor, GIA-F, Unusual, ...) is not drawn as the good one's.
+        EXPECT_NE(drawn[0], drawn[1]) << "tab " << lab.tab << " " << poor.window().FinalGrade.Caption();
+    }
+
+    auto& w = poor.window();
+    w.MnuEnableColor.click();  // "Disable Color"
+    const auto plain = [&](const std::string& when) {
+        for (int i = 0; i <= 53; ++i) EXPECT_EQ(w.TeBox[i].BackColor(), forms::rgb(255, 255, 255)) << i << " " << when;
+        EXPECT_EQ(w.FinalGrade.BackColor(), forms::SystemColors::ButtonFace) << when;
+        EXPECT_EQ(w.aSYM.BackColor(), forms::rgb(255, 255, 255)) << when;
+    };
+    plain("at once");
+    for (const Lab& lab : labs) {
+        w.TbPic[lab.tab].Click();
+        plain("tab " + std::to_string(lab.tab));
+    }
+    w.Command5.click();
+    plain("after Load Reports");
+    w.MnuEnableColor.click();
+    w.TbPic[0].Click();
+    EXPECT_EQ(w.FinalGrade.BackColor(), static_cast<forms::Color>(vb::CLng(poor.program.engines.AGSEngine().OverallColor)));
+}
+
+// An edit stays the stone the window shows through the report commands, whose FacetWare
+// figures come from the scan's GIA-rounded values.
+TEST(StableDisplay, AnEditStaysShownThroughLoadReportsAndNewReports) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    w.focusMoved(&w.TeBox[2]);
+    w.TeBox[2].userEdit("62", 2);
+    w.keyDown(&w.TeBox[2], 13, 0);
+    const std::string agsTab = w.ScLabo[0].Caption();
+    ASSERT_EQ(t.program.input.StoneParams[2], "62");
+    for (const Road& road : {kRoads[4], kRoads[6]}) {
+        const Boxes edited = shownBoxes(w);
+        road.run(w);
+        EXPECT_EQ(shownBoxes(w), edited) << road.name;
+        EXPECT_EQ(t.program.input.StoneParams[2], "62") << road.name;
+        w.TbPic[0].Click();
+        EXPECT_EQ(w.ScLabo[0].Caption(), agsTab) << "the edited stone graded again after " << road.name;
+    }
+}

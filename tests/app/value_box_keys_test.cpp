@@ -1,0 +1,176 @@
+// The keys of the main window while the operator types into a value box: letters and
+// Ctrl with a letter are the box's, never the window's commands; a box of a number
+// takes only what a number holds; Esc asks before it gives up a stone that no file keeps.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/scan_export_open.h"
+#include "borderline/border_viewer.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/report_windows.h"
+#include "graded_home.h"
+#include "input/stone_files.h"
+#include "platform/program_end.h"
+
+using namespace facetrix;
+using facetrix::testing::GradedHome;
+using facetrix::testing::kSamples;
+
+namespace {
+
+// The keys of one text as the window system delivers them to the focused box: the key
+// first, then its character, which goes into the box unless a handler refused it.
+void typeInto(frmgrading& w, int box, const std::string& text) {
+    auto& b = w.TeBox[box];
+    w.focusMoved(&b);
+    for (char ch : text) {
+        const int code = std::isalpha(static_cast<unsigned char>(ch)) ? std::toupper(static_cast<unsigned char>(ch)) : 0;
+        if (code != 0 && w.keyDown(&b, code, 0) == 0) continue;
+        if (w.keyPress(&b, static_cast<unsigned char>(ch)) == 0) continue;
+        const std::string edited = b.Text().substr(0, static_cast<std::size_t>(b.SelStart())) + ch;
+        b.userEdit(edited, static_cast<int>(edited.size()));
+    }
+}
+
+void enter(frmgrading& w, int box) { w.keyDown(&w.TeBox[box], 13, 0); }
+
+// The commands that letters run outside the boxes, by what each leaves behind.
+struct Command {
+    int key;
+    const char* name;
+    std::function<bool(GradedHome&)> ran;
+};
+
+}  // namespace
+
+TEST(ValueBoxKeys, LettersTypedIntoABoxRunNoCommandAndKeepTheEdits) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    typeInto(w, 7, "37.5");  // a steep crown: AGS 4 Good
+    enter(w, 7);
+    ASSERT_EQ(t.tabClass(0), "4 Good");
+    const bool actualButton = w.ToolBar.Buttons(12).Enabled();
+    const std::string table = t.program.input.StoneParams[2];
+
+    typeInto(w, 2, "abc");
+    EXPECT_EQ(w.TeBox[2].Text(), table) << "the letters stay out of the table box";
+    EXPECT_EQ(t.program.input.StoneParams[7], "37.5") << "the edit is kept";
+    EXPECT_EQ(t.tabClass(0), "4 Good");
+    EXPECT_EQ(w.ToolBar.Buttons(12).Enabled(), actualButton) << "A did not switch to the actual values";
+
+    const Command commands[] = {
+        {'B', "border viewer", [](GradedHome& h) { return h.program.forms.get<FrmLimit>(h.program).Visible(); }},
+        {'D', "report settings", [](GradedHome& h) { return h.program.forms.get<frmPrinterSetting>(h.program).Visible(); }},
+        {192, "user information", [](GradedHome& h) { return h.window().UserDataOpen; }},
+    };
+    t.program.forms.get<frmPrinterSetting>(t.program).Hide();
+    for (const Command& c : commands) {
+        ASSERT_FALSE(c.ran(t)) << c.name;
+        w.focusMoved(&w.TeBox[2]);
+        EXPECT_NE(w.keyDown(&w.TeBox[2], c.key, 0), 0) << c.name << ": the key is the box's";
+        EXPECT_FALSE(c.ran(t)) << c.name;
+        // Ctrl with a letter is the box's too (copy, paste); it loads no preset.
+        w.keyDown(&w.TeBox[2], c.key, 2);
+        EXPECT_FALSE(c.ran(t)) << c.name;
+    }
+    EXPECT_EQ(t.program.input.StoneParams[7], "37.5");
+    // Outside a box the letters are the window's commands.
+    w.focusMoved(&w.TbPic[0]);
+    w.keyDown(&w.TbPic[0], 'B', 0);
+    EXPECT_TRUE(commands[0].ran(t));
+}
+
+TEST(ValueBoxKeys, ABoxOfANumberRefusesWhatIsNoNumber) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    struct Typed {
+        int box;
+        const char* keys;
+        const char* shown;  // the box's text after the keys
+    };
+    const Typed typed[] = {
+        {2, "6x2", "62"}, {2, "-1.5", "-1.5"}, {2, " 6,2%", "62"}, {36, "Oval", "Oval"}, {49, "Digging", "Digging"},
+    };
+    for (const Typed& c : typed) {
+        w.focusMoved(&w.TbPic[0]);
+        typeInto(w, c.box, c.keys);
+        EXPECT_EQ(w.TeBox[c.box].Text(), c.shown) << c.box << " " << c.keys;
+    }
+
+    // A pasted text that is no number is refused at Enter like a zero: the box shows its
+    // value again and the entry keeps it; a pasted number is taken.
+    struct Pasted {
+        int box;
+        const char* text;
+        bool taken;
+    };
+    const Pasted pasted[] = {{2, "62abc", false}, {2, "abc", false}, {33, "x", false}, {2, "62", true}};
+    for (const Pasted& c : pasted) {
+        const std::string before = t.program.input.StoneParams[static_cast<std::size_t>(c.box)];
+        w.focusMoved(&w.TeBox[c.box]);
+        w.TeBox[c.box].userEdit(c.text, 0);
+        enter(w, c.box);
+        EXPECT_EQ(t.program.input.StoneParams[static_cast<std::size_t>(c.box)], c.taken ? c.text : before) << c.text;
+    }
+}
+
+// Esc ends the program, which deletes "Test.txt". A stone the scanner left only in
+// "Test.txt", or one the operator changed, is given up only on a Yes.
+TEST(EscKey, AsksBeforeItGivesUpAStoneNoFileKeeps) {
+    enum class Road { StartUp, OpenedExport, OpenedThenEdited, EditedThenSaved };
+    struct Case {
+        Road road;
+        const char* name;
+        bool asks;
+    };
+    const Case cases[] = {
+        {Road::StartUp, "the scan of the start-up road", true},
+        {Road::OpenedExport, "an export opened from its own place", false},
+        {Road::OpenedThenEdited, "an opened export edited", true},
+        {Road::EditedThenSaved, "an edited stone saved as a stone file", false},
+    };
+    for (const Case& c : cases) {
+        for (const auto answer : {platform::MsgBoxResult::No, platform::MsgBoxResult::Yes}) {
+            GradedHome t("older_generation.txt");
+            t.road();
+            auto& w = t.window();
+            if (c.road != Road::StartUp) {
+                t.dialogs.answerOpenFile((kSamples / "poor_stone.txt").string());
+                MnuLoadHPData_Click(t.program);
+            }
+            if (c.road == Road::OpenedThenEdited || c.road == Road::EditedThenSaved) {
+                typeInto(w, 2, "62");
+                enter(w, 2);
+            }
+            if (c.road == Road::EditedThenSaved) {
+                t.dialogs.answerSaveFile((t.home() / "poor.ykd").string());
+                MnuSaveYKData_Click(t.program);
+            }
+            t.dialogs.clearCalls();
+            t.dialogs.answerMsgBox(answer);
+            const bool ends = !c.asks || answer == platform::MsgBoxResult::Yes;
+            bool ended = false;
+            try {
+                w.keyDown(&w.TeBox[2], 27, 0);
+            } catch (const ProgramEnd&) {
+                ended = true;
+            }
+            EXPECT_EQ(ended, ends) << c.name;
+            EXPECT_EQ(t.exists("Test.txt"), !ends) << c.name;
+            ASSERT_EQ(t.dialogs.prompts().size(), c.asks ? 1u : 0u) << c.name;
+            if (c.asks) {
+                EXPECT_EQ(t.dialogs.prompts()[0],
+                          "The stone on the screen is not saved.\r\nEnd the program and delete Test.txt?");
+                EXPECT_EQ(t.dialogs.messages()[0].defaultButton, 2) << "No is the default";
+            }
+            if (!c.asks) break;  // no question: the answer plays no part
+        }
+    }
+}

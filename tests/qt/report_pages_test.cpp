@@ -1,0 +1,265 @@
+// The shipped reports as a customer reads them, on what the start-up road stored: the
+// sample brilliant and the oval graded as the program grades them (windowless road), then
+// every report of every shape laid out. No text is wider than its box (texts wrap, and no
+// word needs cutting), no item leaves its page, a landscape report prints landscape, and the full report carries every
+// laboratory the road graded, written out, with its cut and symmetry grade on its row.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <array>
+#include <map>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/recut_commands.h"
+#include "app/startup_road.h"
+#include "platform/program_end.h"
+#include "program.h"
+#include "qt/report_drawing.h"
+#include "reports/report_engine_access.h"
+#include "support/command_output.h"
+#include "support/sql_script.h"
+#include "support/temp_folder.h"
+
+namespace facetrix {
+namespace {
+
+// The rows of a query on the reports database, each column as text.
+std::vector<std::map<std::string, std::string>> rows(const std::filesystem::path& db, const std::string& sql) {
+    std::vector<std::map<std::string, std::string>> out;
+    sqlite3* raw = nullptr;
+    if (sqlite3_open(db.string().c_str(), &raw) != SQLITE_OK) return out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::map<std::string, std::string> row;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const auto* text = sqlite3_column_text(st, i);
+                row[sqlite3_column_name(st, i)] = text ? reinterpret_cast<const char*>(text) : "";
+            }
+            out.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(raw);
+    return out;
+}
+
+// A program folder made from the installation, its scan export a sample, graded by the road.
+class GradedStone {
+public:
+    // options: lines of "YKExportParam.txt" besides the installation's; settings: a
+    // setting's key, name and value each.
+    explicit GradedStone(const char* sample, const std::string& options = "",
+                         const std::vector<std::array<const char*, 3>>& settings = {}) {
+        std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(std::filesystem::path(FACETRIX_SAMPLES) / sample, home / "Test.txt",
+                                   std::filesystem::copy_options::overwrite_existing);
+        if (!options.empty()) std::ofstream(home / "YKExportParam.txt", std::ios::binary) << "[NumericalParameters]\r\n" << options;
+        for (const auto& [key, name, value] : settings) program.settings.set(key, name, value);
+        try {
+            SetR7ProcessStatus::Main(program);
+        } catch (const ProgramEnd&) {
+            ADD_FAILURE() << "the road ended the program";
+        }
+    }
+    ~GradedStone() { program.forms.closeDown(); }
+
+    std::shared_ptr<reports::Report> open(const std::string& name) {
+        auto report = reportEngine(program).OpenReport((home / "Report" / name).string(), 1);
+        report->AfterOpen();
+        return report;
+    }
+    // The report written as PDF, read back as text laid out as on the page.
+    std::string pdfText(const std::string& name, std::string* pageSize = nullptr) {
+        const auto report = open(name);
+        const auto file = root.path() / (name + ".pdf");
+        report->exportOptions() = {reports::crEDTDiskFile, reports::crEFTPortableDocFormat, false, false, false, true,
+                                   file.string()};
+        report->Export(false);
+        // Kept beside the test build for a person to read.
+        const std::filesystem::path kept = std::filesystem::path(FACETRIX_ARTEFACTS) / "reports";
+        std::filesystem::create_directories(kept);
+        std::filesystem::copy_file(file, kept / (name + ".pdf"), std::filesystem::copy_options::overwrite_existing);
+        if (pageSize) *pageSize = commandOutput("pdfinfo '" + file.string() + "' | grep 'Page size'");
+        return commandOutput("pdftotext -layout '" + file.string() + "' -");
+    }
+
+    TempFolder root;
+    std::filesystem::path home = root.path() / "home";
+    Program program{platform::ProgramFolder(home), platform::SettingsStore(root.path() / "settings.ini")};
+    qt::ReportDrawing drawing{program};
+};
+
+// Every text of every page fits its box as the drawing sets it, and every item lies on
+// its page: one line per fault.
+std::vector<std::string> pageFaults(const reports::LaidOutReport& pages, reports::ReportRenderer& renderer) {
+    std::vector<std::string> faults;
+    for (std::size_t p = 0; p < pages.pages.size(); ++p)
+        for (const reports::DrawOp& op : pages.pages[p].ops) {
+            const reports::Box* box = nullptr;
+            if (const auto* text = std::get_if<reports::DrawText>(&op)) {
+                box = &text->box;
+                if (renderer.textWidth(text->text, text->style) > text->box.w + 0.01)
+                    faults.push_back("page " + std::to_string(p + 1) + ": \"" + text->text + "\" is wider than its box");
+            } else if (const auto* rect = std::get_if<reports::DrawRect>(&op)) {
+                box = &rect->box;
+            } else if (const auto* diagram = std::get_if<reports::DrawDiagram>(&op)) {
+                box = &diagram->box;
+            }
+            if (box && (box->x < 0 || box->y < 0 || box->x + box->w > pages.pageWidth + 0.01 ||
+                        box->y + box->h > pages.pageHeight + 0.01))
+                faults.push_back("page " + std::to_string(p + 1) + ": an item leaves the page");
+        }
+    return faults;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(ReportPages, EveryShippedReportOfEveryShapeFitsItsPages) {
+    for (const char* sample : {"older_generation.txt", "oval.txt"}) {
+        GradedStone stone(sample);
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(stone.home / "Report")) {
+            const std::string name = entry.path().filename().string();
+            SCOPED_TRACE(std::string(sample) + " " + name);
+            const auto report = stone.open(name);
+            EXPECT_EQ(joined(pageFaults(report->pages(), *stone.program.reports.renderer)), "");
+            EXPECT_EQ(joined(report->pages().cutWords), "");  // every word fits its column
+            ++files;
+        }
+        EXPECT_GT(files, 100);
+    }
+}
+
+TEST(ReportPages, ALandscapeReportPrintsLandscapeAndAPortraitOnePortrait) {
+    GradedStone stone("older_generation.txt");
+    std::string size;
+    stone.pdfText("Brilliant_LabPairs.rpt", &size);
+    EXPECT_NE(size.find("842 x 595"), std::string::npos) << size;
+    stone.pdfText("Brilliant_Full.rpt", &size);
+    EXPECT_NE(size.find("595 x 842"), std::string::npos) << size;
+}
+
+// The full report's row of each laboratory: its name written out, its cut grade and its
+// symmetry grade as the road stored them (the view the report reads, over the tables the
+// road wrote), for the round brilliant's eight laboratories and the oval's pair.
+TEST(ReportPages, TheFullReportShowsEveryGradedLaboratoryOnItsRow) {
+    struct Case {
+        const char* sample;
+        const char* report;
+        const char* resultTable;
+        std::size_t laboratories;
+    };
+    for (const Case c : {Case{"older_generation.txt", "Brilliant_Full.rpt", "RoundCutSym", 8},
+                         Case{"oval.txt", "Oval_Full.rpt", "FancyRoundCutSym", 1}}) {
+        SCOPED_TRACE(c.report);
+        GradedStone stone(c.sample);
+        const std::string text = stone.pdfText(c.report);
+        const auto labs = rows(stone.home / "Reports.mdb",
+                               std::string("select LAB, CUT, SYM from LabGrades where Tbl = '") + c.resultTable + "'");
+        EXPECT_EQ(labs.size(), c.laboratories);
+        // The rows in order under their heading: the line with a laboratory's cut and
+        // symmetry grade, and its name beginning on that line or the one above (a long name
+        // wraps in its cell, its grades centred on its row).
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        std::size_t at = 0;
+        while (at < lines.size() && lines[at].find("Cut and symmetry grade by laboratory") == std::string::npos) ++at;
+        for (const auto& lab : labs) {
+            const std::string name = lab.at("LAB"), first = name.substr(0, name.find(' '));
+            const auto startsWith = [&](std::size_t i) {
+                return i < lines.size() && lines[i].find_first_not_of(' ') != std::string::npos &&
+                       lines[i].compare(lines[i].find_first_not_of(' '), first.size(), first) == 0;
+            };
+            std::size_t row = at + 1;
+            for (; row < lines.size(); ++row) {
+                const std::string padded = " " + lines[row] + " ";
+                if (padded.find(" " + lab.at("CUT") + " ") != std::string::npos &&
+                    padded.find(" " + lab.at("SYM") + " ") != std::string::npos && (startsWith(row) || startsWith(row - 1)))
+                    break;
+            }
+            EXPECT_LT(row, lines.size()) << name << ": " << lab.at("CUT") << ", " << lab.at("SYM") << "\n" << text;
+            EXPECT_EQ(lab.at("CUT").find("not graded"), std::string::npos) << name;
+            at = row;
+        }
+    }
+}
+
+// The diagram's figures, each in the display format, and the measurements beside it.
+TEST(ReportPages, TheDiagramCarriesTheStonesFiguresInTheirDisplayFormat) {
+    GradedStone stone("older_generation.txt");
+    const std::string text = stone.pdfText("Brilliant_Full.rpt");
+    for (const char* figure : {"Table 56.30%", "Crown 34.50\u00b0", "Crown 15.02%", "Girdle 3.40%", "Pavilion 40.80\u00b0",
+                               "Pavilion 43.07%", "Culet 0.20%", "Total depth 61.49%"})
+        EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
+    for (const char* measure : {"56.30 %", "50.10 %", "78.00 %", "6.450 - 6.460 mm"})
+        EXPECT_NE(text.find(measure), std::string::npos) << measure;
+}
+
+// A poorly cut stone recut in EX symmetry: the recut report names each candidate by its
+// target grade column.
+TEST(ReportPages, TheRecutReportNamesItsCandidatesByGrade) {
+    GradedStone stone("poor_stone.txt");
+    int16_t ex = 0;
+    Command11_Click(stone.program, ex);
+    const std::string text = stone.pdfText("Brilliant_Recut.rpt");
+    const auto candidates = rows(stone.home / "Reports.mdb", "select RCT_Weight from YK08_AutoGrade_0 union all "
+                                                               "select RCT_Weight from YK08_AutoGrade_1");
+    ASSERT_EQ(candidates.size(), 2u);
+    for (const char* grade : {"EX (Excellent)", "VG (Very Good)"}) EXPECT_NE(text.find(grade), std::string::npos) << text;
+    for (const auto& candidate : candidates) EXPECT_NE(text.find(candidate.at("RCT_Weight")), std::string::npos) << text;
+    EXPECT_EQ(text.find("Grade 0"), std::string::npos) << text;
+}
+
+// The extensive GIA border check with a pavilion allowance that crosses a grade: every
+// mark the road stored in BorderLine is on the report's page, on its part's line.
+TEST(ReportPages, TheBorderLineReportShowsEveryMark) {
+    GradedStone stone("older_generation.txt", "Borderline Checking=1\r\nExtensive Borderline Checking=1\r\n",
+                      {{{"SOFTWARE\\Brillora\\Settings", "LastSelLab", "2"}},
+                       {{"SOFTWARE\\Brillora\\Limits", "PAVILION", "1.5"}}});
+    const auto stored = rows(stone.home / "Reports.mdb", "select * from BorderLine");
+    ASSERT_EQ(stored.size(), 1u);
+    const std::string text = stone.pdfText("Brilliant_BorderLine.rpt");
+    int marks = 0;
+    for (const auto& [column, mark] : stored.front()) {
+        if (column == "RID" || mark.empty()) continue;
+        ++marks;
+        EXPECT_NE(text.find(mark), std::string::npos) << column << " " << mark << "\n" << text;
+    }
+    EXPECT_EQ(marks, 20);
+    // Table moved down and up: both of its marks on the table's line.
+    std::istringstream lines(text);
+    bool table = false;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("Table") == line.find_first_not_of(' ') && line.find(stored.front().at("TABLE_MINUS")) != std::string::npos &&
+            line.find(stored.front().at("TABLE_PLUS")) != std::string::npos)
+            table = true;
+    EXPECT_TRUE(table) << text;
+    EXPECT_NE(text.find("CUT-Degrades Border-Line"), std::string::npos);
+}
+
+// The master stone's measured values and differences with as many decimals as its
+// references, whatever the stored number's binary form.
+TEST(ReportPages, TheMasterStoneReportShowsTheReferencesDecimals) {
+    GradedStone stone("older_generation.txt");
+    sqlScript(stone.home / "Reports.mdb",
+              "update Master set Measured = 6.4999999999, Difference = 0.0499999999999972, Result = 'Not OK' "
+              "where Parameter = 'DIAMETER_MM';"
+              "update Master set Measured = 1.00650000001, Difference = 0 where Parameter = 'CORRECTED_MASS';");
+    const std::string text = stone.pdfText("MasterStone.rpt");
+    for (const char* shown : {"6.500", "0.050", "1.0065", "0.0000"}) EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    EXPECT_EQ(text.find("0.04999"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace facetrix
