@@ -125,28 +125,25 @@ sqlite3* take(const std::string& key, bool stamped, const FileStamp& now, bool f
     return found;
 }
 
-}  // namespace
-
-sqlite3* takePooledHandle(const std::filesystem::path& path) {
+// The file stamped only where the pool holds a handle of it.
+sqlite3* takeStampingNow(const std::filesystem::path& path, bool forReading) {
     const std::string key = path.string();
     if (!pooledFor(key)) return nullptr;
     FileStamp now;
     const bool stamped = keptStampOf(path, now);
-    return take(key, stamped, now, false);
+    return take(key, stamped, now, forReading);
 }
+
+}  // namespace
+
+sqlite3* takePooledHandle(const std::filesystem::path& path) { return takeStampingNow(path, false); }
 
 sqlite3* takePooledHandle(const std::filesystem::path& path, const FileStamp& now) {
     const std::string key = path.string();
     return pooledFor(key) ? take(key, true, now, false) : nullptr;
 }
 
-sqlite3* takePooledHandleForReading(const std::filesystem::path& path) {
-    const std::string key = path.string();
-    if (!pooledFor(key)) return nullptr;
-    FileStamp now;
-    const bool stamped = keptStampOf(path, now);
-    return take(key, stamped, now, true);
-}
+sqlite3* takePooledHandleForReading(const std::filesystem::path& path) { return takeStampingNow(path, true); }
 
 unsigned dataVersion(sqlite3* handle) {
     unsigned version = 0;
