@@ -90,9 +90,9 @@ void markRecutRecord(Program& program) {
     }
     if (marks.empty() || vb::step([&] { recut.update(); })) return;
     vb::step([&] { recut.cancelUpdate(); });
-    for (const auto& [i, marked] : marks) {
+    for (const auto& mark : marks) {
         vb::step([&] {
-            recut.setField(i, marked);
+            recut.setField(mark.first, mark.second);
             recut.update();
         });
     }

@@ -120,7 +120,7 @@ void setGiaLabelColumns(Program& program, db::Recordset& rs, const std::string& 
         if (std::string_view(column.name) != kGirdleWordsAfter) continue;
         std::vector<std::pair<const char*, std::string>> girdleWords;
         vb::step([&] { girdleWords = giaGirdleWords(program); });
-        for (const auto& [name, text] : girdleWords) setColumn(rs, prefix + name, [&] { return text; });
+        for (const auto& word : girdleWords) setColumn(rs, prefix + word.first, [&] { return word.second; });
     }
 }
 
