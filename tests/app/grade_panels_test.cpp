@@ -20,13 +20,6 @@ using facetrix::testing::GradedHome;
 
 namespace {
 
-// The operator's road into a parameter box: focus, type, Enter.
-void type(frmgrading& w, int box, const std::string& text) {
-    w.focusMoved(&w.TeBox[box]);
-    w.TeBox[box].userEdit(text, static_cast<int>(text.size()));
-    w.keyDown(&w.TeBox[box], 13, 0);
-}
-
 // Whether the row of the result panel with this caption is shown.
 bool rowShown(frmgrading& w, const std::string& caption) {
     for (auto& label : w.FieldCaption)
@@ -106,7 +99,7 @@ TEST(GradePanels, RecutViewNamesTheRecutClassesOnEveryTab) {
         for (int i = 0; i <= 7; ++i) all.push_back(w.ScLabo[i].Caption());
         return all;
     };
-    type(w, 7, "37.5");  // a steep crown: AGS 4 Good, GIA-V
+    typeIntoBox(w, 7, "37.5");  // a steep crown: AGS 4 Good, GIA-V
     const std::vector<std::string> edited = captions();
     ASSERT_EQ(edited[2], "GIA\rGIA-V");
     w.MnuActual.click();

@@ -121,9 +121,7 @@ TEST(GraderLoop, AnEditedStoneIsWhatTheReportsShowAndPrint) {
     ASSERT_EQ(run.tabClass(0), "0 Ideal");
 
     // The table box typed as a grader types it: focus, the text, then Enter.
-    w.focusMoved(&w.TeBox[2]);
-    w.TeBox[2].userEdit("62", 2);
-    w.keyDown(&w.TeBox[2], 13, 0);
+    typeIntoBox(w, 2, "62");
     ASSERT_EQ(run.program.input.StoneParams[2], "62");
     const std::string ags = run.tabClass(0), gia = run.tabClass(2);
     ASSERT_NE(ags, "0 Ideal") << "a 62 % table must cost the AGS grade";

@@ -70,9 +70,7 @@ TEST(LaboratoryLists, AChoiceHoldsThroughAnEditAndMultiGrade) {
     };
     w.cboCutLab.userChoose(entryOf(w.cboCutLab, "AGS"));
     ASSERT_EQ(firstRow().at("CUT_OVER"), "0 Ideal");
-    w.focusMoved(&w.TeBox[7]);
-    w.TeBox[7].userEdit("37.5", 4);
-    w.keyDown(&w.TeBox[7], 13, 0);  // a steep crown: AGS 4 Good
+    typeIntoBox(w, 7, "37.5");  // a steep crown: AGS 4 Good
     EXPECT_EQ(firstRow().at("CUT_LAB"), "AGS");
     EXPECT_EQ(firstRow().at("CUT_OVER"), "4 Good");
     w.Command9.click();  // MULTI GRADE

@@ -56,9 +56,7 @@ TEST(ReportWindowOpen, KeepsTheGradesOfAnEditedStone) {
     GradedHome t("older_generation.txt");
     t.road();
     auto& w = t.window();
-    w.focusMoved(&w.TeBox[2]);
-    w.TeBox[2].userEdit("62", 2);
-    w.keyDown(&w.TeBox[2], 13, 0);
+    typeIntoBox(w, 2, "62");
     const auto agsRow = [&] { return t.reportRows("Select CUT_OVER from RoundCutSym where CUT_LAB='AGS'").at(0); };
     ASSERT_EQ(agsRow().at("CUT_OVER"), "6 Fair");
     const std::string grades = storedGrades(t);

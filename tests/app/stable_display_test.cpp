@@ -136,9 +136,7 @@ TEST(StableDisplay, AnEditStaysShownThroughLoadReportsAndNewReports) {
     GradedHome t("older_generation.txt");
     t.road();
     auto& w = t.window();
-    w.focusMoved(&w.TeBox[2]);
-    w.TeBox[2].userEdit("62", 2);
-    w.keyDown(&w.TeBox[2], 13, 0);
+    typeIntoBox(w, 2, "62");
     const std::string agsTab = w.ScLabo[0].Caption();
     ASSERT_EQ(t.program.input.StoneParams[2], "62");
     for (const Road& road : {kRoads[4], kRoads[6]}) {

@@ -17,13 +17,6 @@
 namespace facetrix {
 namespace {
 
-// The operator's road into a parameter box: focus, type, Enter.
-void type(frmgrading& w, int box, const std::string& text) {
-    w.focusMoved(&w.TeBox[box]);
-    w.TeBox[box].userEdit(text, static_cast<int>(text.size()));
-    w.keyDown(&w.TeBox[box], 13, 0);
-}
-
 TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
     testing::AppHome t(false);
     // The whole built program folder: every laboratory's grading data.
@@ -46,7 +39,7 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
 
     const std::string estimateBefore = P[40];
     ASSERT_NE(w.CheBx[7].Tag(), "1") << "the crown angle is free at first start";
-    type(w, 2, "57");
+    typeIntoBox(w, 2, "57");
     EXPECT_EQ(P[2], "57");
     EXPECT_EQ(P[7], "34.92") << "from the stored crown height, in degrees of 180 x 7 / 22";
     EXPECT_EQ(w.TeBox[7].Text(), "34.92 \u00B0");
@@ -56,7 +49,7 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
     // A crown angle far from the sample's: every laboratory grades the stone anew.
     std::string before[8];
     for (int i = 0; i <= 7; ++i) before[i] = w.ScLabo[i].Caption();
-    type(w, 7, "37.5");
+    typeIntoBox(w, 7, "37.5");
     EXPECT_EQ(P[7], "37.5");
     EXPECT_EQ(before[0], "AGS\r0 Ideal");
     EXPECT_EQ(w.ScLabo[0].Caption(), "AGS\r4 Good");

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engines/gia/gia_grid.h"
 #include "forms/windows/frmgrading.h"
@@ -35,6 +36,13 @@ inline frmgrading& loadMainWindow(Program& program) {
     auto& window = program.forms.get<frmgrading>(program);
     window.Load();
     return window;
+}
+
+// The operator's road into a parameter box: focus, type, Enter.
+inline void typeIntoBox(frmgrading& w, int box, const std::string& text) {
+    w.focusMoved(&w.TeBox[box]);
+    w.TeBox[box].userEdit(text, static_cast<int>(text.size()));
+    w.keyDown(&w.TeBox[box], 13, 0);
 }
 
 // A new empty database file on one of the program's shared connections, in place of the
