@@ -8,6 +8,7 @@
 
 #include "common/round_off.h"
 #include "engines/girdle_descriptions.h"
+#include "input/stone_params.h"
 #include "engines/work_table.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -244,33 +245,22 @@ std::string AgsEngineCore::eAutoSuggestion(double pTable, double pPavilion, doub
                                            double pDiameter, double pStar, int16_t cGrade, int16_t sLabs,
                                            int16_t sField, int16_t sDeduction) {
     std::string result;
-    if (vb::Val(Class) == cGrade + sDeduction) {
-        const double table = xPublicVar::RoundOff(vb::Variant(pTable), 0);
-        const double pavilion = fnc_.FormatPavilion(text(pPavilion), sLabs);
-        const double crown = fnc_.FormatCrown(text(pCrown), sLabs);
-        const double star = fnc_.FormatStar(text(pStar), sLabs);
-        db::Connection& search = shared_.labConnection(gold_ ? 1 : sLabs);
-        result = text(fnc_.eAutoSuggestion(table, pavilion, crown, pCrownH, pDiameter, star, cGrade, sLabs, sField, search));
-    }
-    struct SubGrade {
-        const char* table;
-        const std::string& serial;
-        int index;
+    // The search runs when the proportions set the overall class.
+    if (vb::Val(Class) == cGrade + sDeduction)
+        result = fnc_.eAutoSuggestionSnapped(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade, sLabs,
+                                             sField, shared_.labConnection(gold_ ? 1 : sLabs));
+    const AutoSubGrade ags[] = {
+        {"Girdle_Bezel", BezelSerial, stone::GirdleBezelMax}, {"Girdle_Bone", BoneSerial, stone::GirdleBoneMax},
+        {"Girdle_Narrow", NarrowSerial, stone::GirdleNarrowMin}, {"Culet", CuletSerial, stone::Culet},
+        {"LOWERFACET", LowerSerial, stone::LowerGirdleDepth},   {"STAR", StarSerial, stone::Star},
     };
-    const std::vector<SubGrade> ags = {
-        {"Girdle_Bezel", BezelSerial, 16}, {"Girdle_Bone", BoneSerial, 22}, {"Girdle_Narrow", NarrowSerial, 26},
-        {"Culet", CuletSerial, 33},        {"LOWERFACET", LowerSerial, 10}, {"STAR", StarSerial, 11},
+    const AutoSubGrade gold[] = {
+        {"GIRDLE_BEZEL", BezelSerial, stone::GirdleBezel},     {"GIRDLE_BONE", BoneSerial, stone::GirdleBoneMax},
+        {"GIRDLE_NARROW", NarrowSerial, stone::GirdleNarrow}, {"LOWERFACET", LowerSerial, stone::LowerGirdleDepth},
+        {"CULET", CuletSerial, stone::Culet},
     };
-    const std::vector<SubGrade> gold = {
-        {"GIRDLE_BEZEL", BezelSerial, 12}, {"GIRDLE_BONE", BoneSerial, 22}, {"GIRDLE_NARROW", NarrowSerial, 24},
-        {"LOWERFACET", LowerSerial, 10},   {"CULET", CuletSerial, 33},
-    };
-    db::Connection& subCon = shared_.labConnection(lab_);
-    auto& params = shared_.host.stoneParams();
-    for (const SubGrade& s : gold_ ? gold : ags)
-        if (vb::Val(s.serial) + sDeduction == vb::Val(Class))
-            fnc_.eGetAutoData(s.table, vb::CInt(std::string_view(s.serial)), static_cast<float>(s.index), subCon,
-                              vb::Val(params.at(static_cast<size_t>(s.index))));
+    if (gold_) fnc_.moveLimitingSubGrades(gold, Class, sDeduction, shared_.labConnection(lab_));
+    else fnc_.moveLimitingSubGrades(ags, Class, sDeduction, shared_.labConnection(lab_));
     return result;
 }
 

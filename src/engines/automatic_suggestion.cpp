@@ -4,11 +4,14 @@
 // length, onto the nearest bound of the next better band.
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/cut_geometry.h"
 #include "common/round_off.h"
 #include "engines/main_fnc.h"
+#include "input/stone_params.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 
@@ -30,183 +33,258 @@ T& required(T* p, const char* what) {
     return *p;
 }
 
+// One automatic suggestion search (MainFNC::eAutoSuggestion): the stone's values at the
+// start, the table steps taken so far and the angles the trials of the last pass found.
+// Every pass tries pavilion angles, then crown angles, within the laboratory's better
+// rows, each graded by the GIA engine; the first pass that finds a better class proposes
+// one angle, else the table % moves one step and the next pass begins.
+class SuggestionSearch {
+public:
+    SuggestionSearch(MainFNC& fnc, double pTable, double pPavilion, double pCrown, int16_t cGrade, int16_t sLabs,
+                     db::Connection& sCon)
+        : fnc_(fnc),
+          gia_(required(fnc.shared().host.giaEngine(), "No GIA engine")),
+          window_(required(fnc.shared().host.suggestionWindow(), "No main window")),
+          params_(fnc.shared().host.stoneParams()),
+          sCon_(sCon),
+          grade_(static_cast<int>(cGrade)),
+          sLabs_(sLabs),
+          table_(xPublicVar::RoundOff(vb::Variant(pTable), 0)),
+          pavilion_(pPavilion),
+          crown_(pCrown),
+          T0_(vb::CInt(table_)),
+          tableAtStart_(vb::Val(P(stone::Table))),
+          crownInForce_(vb::Val(P(stone::CrownAngle))),
+          pavilionAtStart_(vb::Val(P(stone::PavilionAngle))),
+          crownHeight_(vb::Val(P(stone::CrownHeight))),
+          savedPav_(P(stone::PavilionAngle)),
+          savedCrn_(P(stone::CrownAngle)) {}
+
+    // The proposed angle (fBox 1 a pavilion, 2 a crown angle); 0 when no table step helps.
+    double run() {
+        for (;;) {
+            if (const auto proposal = pass()) return *proposal;
+            const std::optional<double> table = nextTable();
+            if (!table) return 0;
+            takeTableStep(*table);
+        }
+    }
+
+private:
+    // The Pavilion (or Crown) of the first and of the last better row, in the query's order.
+    struct RowRange {
+        double first, last;
+    };
+    // What the trials of one kind vary: the parameter, its step, the fBox of its trials.
+    struct AngleKind {
+        int index;
+        double step;
+        int16_t fBox;
+    };
+    static constexpr AngleKind kPavilion{stone::PavilionAngle, kPavilionStep, 1};
+    static constexpr AngleKind kCrown{stone::CrownAngle, kCrownStep, 2};
+
+    std::string& P(int i) { return params_.at(static_cast<size_t>(i)); }
+
+    // One pass: the GIA work table refilled for the pass's table, the pavilion trials, the
+    // crown trials; the proposal when either found a better class.
+    std::optional<double> pass() {
+        gia_.AGSGClass(table_, text(pavilion_), text(crown_));
+        const std::optional<RowRange> pavilionRows = betterRows(
+            "SELECT Pavilion, Serial FROM AGS WHERE Crown=? AND Serial<? ORDER BY Serial DESC, Pavilion DESC", crown_,
+            "Pavilion");
+        double clsP = 5, clsC = 5;
+        const double ref = vb::Val(gia_.Class());
+        backup_ = params_;
+        if (pavilionRows) tryAngles(kPavilion, pavilion_, *pavilionRows, ref, pavFound_, savedPav_, clsP);
+        params_ = backup_;
+        const std::optional<RowRange> crownRows = betterRows(
+            "SELECT Crown, Serial FROM AGS WHERE Pavilion=? AND Serial<? ORDER BY Serial DESC, Crown DESC", pavilion_,
+            "Crown");
+        if (crownRows) tryAngles(kCrown, crown_, *crownRows, ref, crnFound_, savedCrn_, clsC);
+
+        const bool pBetter = ref > clsP;
+        const bool cBetter = ref > clsC;
+        if (pBetter && cBetter) return proposeTheHeavier();
+        if (pBetter) return proposePavilion();
+        if (cBetter) return proposeCrown();
+        return std::nullopt;
+    }
+
+    // The laboratory's work table rows of a serial below cGrade at the other angle; none
+    // when it has no such row.
+    std::optional<RowRange> betterRows(const char* sql, double otherAngle, const char* column) {
+        db::Recordset rows;
+        rows.open(sCon_, sql, {asWritten(otherAngle), grade_});
+        if (rows.isEOF()) return std::nullopt;
+        rows.moveLast();
+        const double last = rows.field(column).toNumber();
+        rows.moveFirst();
+        const double first = rows.field(column).toNumber();
+        return RowRange{first, last};
+    }
+
+    // Angles 1 to 10 steps below and above the pass's own, below first then above, each
+    // within the better rows, until one grades better than ref. Each trial keeps its angle
+    // in found and its class in cls, and puts the parameter back as it was.
+    void tryAngles(const AngleKind& kind, double from, const RowRange& rows, double ref, double& found,
+                   std::string& saved, double& cls) {
+        const auto trial = [&](double c) {
+            found = c;
+            saved = P(kind.index);
+            P(kind.index) = text(c);
+            gia_.LGIAClass();
+            cls = vb::Val(gia_.Class());
+            P(kind.index) = saved;
+            return ref > cls;
+        };
+        for (int i = 1; i <= kSteps; ++i) {
+            window_.setFBox(kind.fBox);
+            double c = from - kind.step * i;
+            if (c >= rows.last && trial(c)) return;
+            c = from + kind.step * i;
+            if (c <= rows.first && trial(c)) return;
+        }
+    }
+
+    // The stone as the pass began, the pavilion and crown boxes showing the kept texts.
+    void restorePass() {
+        params_ = backup_;
+        window_.setBoxText(stone::PavilionAngle, savedPav_);
+        window_.setBoxText(stone::CrownAngle, savedCrn_);
+    }
+    // The found angles as the recut applies them: the pavilion 0.08 below, the crown 0.22 above.
+    void setNudgedPavilion() { P(stone::PavilionAngle) = text(pavFound_ - 0.08); }
+    void setNudgedCrown() {
+        P(stone::PavilionAngle) = savedPav_;
+        P(stone::CrownAngle) = text(crnFound_ + 0.22);
+    }
+    // The estimated weight after a full regrade of the stone with one nudged angle.
+    std::string weightWith(void (SuggestionSearch::*nudge)(), int16_t changed) {
+        restorePass();
+        (this->*nudge)();
+        window_.setChangedParamIndex(changed);
+        window_.UpdateData(true);
+        return P(stone::EstimatedWeight);
+    }
+
+    // Both angles help: the one whose regrade keeps the larger weight (a tie takes the crown).
+    double proposeTheHeavier() {
+        const std::string wP = weightWith(&SuggestionSearch::setNudgedPavilion, stone::PavilionAngle);
+        const std::string wC = weightWith(&SuggestionSearch::setNudgedCrown, stone::CrownAngle);
+        restorePass();
+        if (vb::Val(wC) < vb::Val(wP)) {
+            window_.setFBox(1);
+            window_.setEsPav(pavFound_);
+            window_.setEsCrn(crownInForce_);
+            return pavFound_;
+        }
+        window_.setFBox(2);
+        window_.setEsPav(pavilionAtStart_);
+        window_.setEsCrn(crnFound_);
+        return crnFound_;
+    }
+    double proposePavilion() {
+        restorePass();
+        setNudgedPavilion();
+        window_.setFBox(1);
+        window_.setEsCrn(crownInForce_);
+        return pavFound_;
+    }
+    double proposeCrown() {
+        restorePass();
+        setNudgedCrown();
+        window_.setFBox(2);
+        window_.setEsPav(pavilionAtStart_);
+        return crnFound_;
+    }
+
+    // The next table %: just inside the rounding range of the next whole table, down and
+    // up in turn, within 50 to 70; none when both directions are finished.
+    std::optional<double> nextTable() {
+        for (;;) {
+            if (downFinished_ && upFinished_) return std::nullopt;
+            if (nextDown_) {
+                const double t = T0_ - k_ + 0.49;
+                nextDown_ = false;
+                if (t >= 50) return t;
+                downFinished_ = true;
+            } else {
+                const double t = T0_ + k_ - 0.49;
+                nextDown_ = true;
+                ++k_;
+                if (t <= 70) return t;
+                upFinished_ = true;
+            }
+        }
+    }
+
+    // The stone with table % t: a smaller table keeps the crown height and steepens the
+    // crown, a larger one keeps the crown angle and lowers the crown height.
+    void takeTableStep(double t) {
+        if (t < tableAtStart_) {
+            const double a =
+                xPublicVar::RoundOff(vb::Variant(std::atan(crownHeight_ / ((100 - t) / 2)) * kDegreesPerRadian), 2);
+            crown_ = fnc_.FormatCrown(text(a), sLabs_);
+            P(stone::CrownAngle) = text(a);
+            crownInForce_ = a;
+            savedCrn_ = text(a);
+            P(stone::CrownHeight) = text(crownHeight_);
+        } else if (t > tableAtStart_) {
+            P(stone::CrownAngle) = text(crownInForce_);
+            const double h =
+                xPublicVar::RoundOff(vb::Variant(geometry::crownHeight(t, vb::Val(P(stone::CrownAngle)))), 2);
+            P(stone::CrownHeight) = text(h);
+        }
+        table_ = xPublicVar::RoundOff(vb::Variant(t), 0);
+        P(stone::Table) = text(t);
+    }
+
+    MainFNC& fnc_;
+    GiaTrialGrader& gia_;
+    SuggestionWindow& window_;
+    std::vector<std::string>& params_;
+    db::Connection& sCon_;
+    const vb::Variant grade_;
+    const int16_t sLabs_;
+
+    double table_, pavilion_, crown_;  // the pass's table (whole), pavilion and crown
+    const int T0_;                      // the stone's table rounded, the centre of the table steps
+    const double tableAtStart_;
+    double crownInForce_;               // the stone's crown angle, or the last step down's
+    const double pavilionAtStart_, crownHeight_;
+    std::string savedPav_, savedCrn_;   // the texts the boxes show when a pass is put back
+    std::vector<std::string> backup_;   // the stone as the pass began
+
+    int k_ = 1;
+    bool nextDown_ = true, downFinished_ = false, upFinished_ = false;
+    double pavFound_ = 0, crnFound_ = 0;
+};
+
 }  // namespace
 
 double MainFNC::eAutoSuggestion(double pTable, double pPavilion, double pCrown, double, double, double,
                                 int16_t cGrade, int16_t sLabs, int16_t, db::Connection& sCon) {
-    GradingHost& host = shared_.host;
-    GiaTrialGrader& gia = required(host.giaEngine(), "No GIA engine");
-    SuggestionWindow& window = required(host.suggestionWindow(), "No main window");
-    std::vector<std::string>& params = host.stoneParams();
-    auto P = [&](int i) -> std::string& { return params.at(static_cast<size_t>(i)); };
+    return SuggestionSearch(*this, pTable, pPavilion, pCrown, cGrade, sLabs, sCon).run();
+}
 
-    pTable = xPublicVar::RoundOff(vb::Variant(pTable), 0);
-    const int T0 = vb::CInt(pTable);
-    const double P2 = vb::Val(P(2));
-    double C = vb::Val(P(7));
-    const double V = vb::Val(P(4));
-    const double H = vb::Val(P(8));
-    std::string savedPav = P(4), savedCrn = P(7);
+std::string MainFNC::eAutoSuggestionSnapped(double pTable, double pPavilion, double pCrown, double pCrownH,
+                                            double pDiameter, double pStar, int16_t cGrade, int16_t sLabs,
+                                            int16_t sField, db::Connection& sCon) {
+    const double table = xPublicVar::RoundOff(vb::Variant(pTable), 0);
+    const double pavilion = FormatPavilion(text(pPavilion), sLabs);
+    const double crown = FormatCrown(text(pCrown), sLabs);
+    const double star = FormatStar(text(pStar), sLabs);
+    return text(eAutoSuggestion(table, pavilion, crown, pCrownH, pDiameter, star, cGrade, sLabs, sField, sCon));
+}
 
-    int k = 1;
-    bool nextDown = true, downFinished = false, upFinished = false;
-    double pavFound = 0, crnFound = 0;
-    const vb::Variant grade(static_cast<int>(cGrade));
-
-    auto showSavedBoxes = [&] {
-        window.setBoxText(4, savedPav);
-        window.setBoxText(7, savedCrn);
-    };
-
-    for (;;) {
-        gia.AGSGClass(pTable, text(pPavilion), text(pCrown));
-        db::Recordset rows;
-        rows.open(sCon, "SELECT Pavilion, Serial FROM AGS WHERE Crown=? AND Serial<? ORDER BY Serial DESC, Pavilion DESC",
-                  {asWritten(pCrown), grade});
-        double clsP = 5, clsC = 5;
-        const double ref = vb::Val(gia.Class());
-        const std::vector<std::string> backup = params;
-
-        if (!rows.isEOF()) {
-            rows.moveLast();
-            const double lastP = rows.field("Pavilion").toNumber();
-            rows.moveFirst();
-            const double firstP = rows.field("Pavilion").toNumber();
-            auto trial = [&](double c) {
-                pavFound = c;
-                savedPav = P(4);
-                P(4) = text(c);
-                gia.LGIAClass();
-                clsP = vb::Val(gia.Class());
-                P(4) = savedPav;
-                return ref > clsP;
-            };
-            for (int i = 1; i <= kSteps; ++i) {
-                window.setFBox(1);
-                double c = pPavilion - kPavilionStep * i;
-                if (c >= lastP && trial(c)) break;
-                c = pPavilion + kPavilionStep * i;
-                if (c <= firstP && trial(c)) break;
-            }
-        }
-
-        params = backup;
-        rows.close();
-        rows = db::Recordset();
-        rows.open(sCon, "SELECT Crown, Serial FROM AGS WHERE Pavilion=? AND Serial<? ORDER BY Serial DESC, Crown DESC",
-                  {asWritten(pPavilion), grade});
-        if (!rows.isEOF()) {
-            rows.moveLast();
-            const double lastC = rows.field("Crown").toNumber();
-            rows.moveFirst();
-            const double firstC = rows.field("Crown").toNumber();
-            auto trial = [&](double c) {
-                crnFound = c;
-                savedCrn = P(7);
-                P(7) = text(c);
-                gia.LGIAClass();
-                clsC = vb::Val(gia.Class());
-                P(7) = savedCrn;
-                return ref > clsC;
-            };
-            for (int i = 1; i <= kSteps; ++i) {
-                window.setFBox(2);
-                double c = pCrown - kCrownStep * i;
-                if (c >= lastC && trial(c)) break;
-                c = pCrown + kCrownStep * i;
-                if (c <= firstC && trial(c)) break;
-            }
-        }
-
-        const bool pBetter = ref > clsP;
-        const bool cBetter = ref > clsC;
-        if (pBetter && cBetter) {
-            params = backup;
-            showSavedBoxes();
-            P(4) = text(pavFound - 0.08);
-            window.setChangedParamIndex(4);
-            window.UpdateData(true);
-            const std::string wP = P(40);
-            params = backup;
-            showSavedBoxes();
-            P(4) = savedPav;
-            P(7) = text(crnFound + 0.22);
-            window.setChangedParamIndex(7);
-            window.UpdateData(true);
-            const std::string wC = P(40);
-            P(7) = savedCrn;
-            params = backup;
-            showSavedBoxes();
-            if (vb::Val(wC) < vb::Val(wP)) {
-                // The crown change keeps less weight: propose the pavilion.
-                window.setFBox(1);
-                window.setEsPav(pavFound);
-                window.setEsCrn(C);
-                return pavFound;
-            }
-            window.setFBox(2);
-            window.setEsPav(V);
-            window.setEsCrn(crnFound);
-            return crnFound;
-        }
-        if (pBetter) {
-            params = backup;
-            showSavedBoxes();
-            P(4) = text(pavFound - 0.08);
-            window.setFBox(1);
-            window.setEsCrn(C);
-            return pavFound;
-        }
-        if (cBetter) {
-            params = backup;
-            showSavedBoxes();
-            P(4) = savedPav;
-            P(7) = text(crnFound + 0.22);
-            window.setFBox(2);
-            window.setEsPav(V);
-            return crnFound;
-        }
-
-        // Table step: just inside the rounding range of the next whole table, down
-        // and up in turn, within 50 to 70.
-        double t = 0;
-        for (;;) {
-            if (downFinished && upFinished) return 0;
-            if (nextDown) {
-                t = T0 - k + 0.49;
-                nextDown = false;
-                if (t < 50) {
-                    downFinished = true;
-                    continue;
-                }
-            } else {
-                t = T0 + k - 0.49;
-                nextDown = true;
-                ++k;
-                if (t > 70) {
-                    upFinished = true;
-                    continue;
-                }
-            }
-            break;
-        }
-        if (t < P2) {
-            // A smaller table keeps the crown height and steepens the crown.
-            const double a = xPublicVar::RoundOff(vb::Variant(std::atan(H / ((100 - t) / 2)) * kDegreesPerRadian), 2);
-            pCrown = FormatCrown(text(a), sLabs);
-            P(7) = text(a);
-            C = a;
-            savedCrn = text(a);
-            P(8) = text(H);
-        } else if (t > P2) {
-            // A larger table keeps the crown angle and lowers the crown height.
-            P(7) = text(C);
-            const double h = xPublicVar::RoundOff(vb::Variant(geometry::crownHeight(t, vb::Val(P(7)))), 2);
-            P(8) = text(h);
-        }
-        pTable = xPublicVar::RoundOff(vb::Variant(t), 0);
-        P(2) = text(t);
-    }
+void MainFNC::moveLimitingSubGrades(std::span<const AutoSubGrade> subGrades, const std::string& overallClass,
+                                    int16_t deduction, db::Connection& con) {
+    auto& params = shared_.host.stoneParams();
+    for (const AutoSubGrade& s : subGrades)
+        if (vb::Val(s.serial) + deduction == vb::Val(overallClass))
+            eGetAutoData(s.table, vb::CInt(std::string_view(s.serial)), static_cast<float>(s.index), con,
+                         vb::Val(params.at(static_cast<size_t>(s.index))));
 }
 
 std::string MainFNC::eGetAutoData(const std::string& xTable, int16_t xClass, float arrIndex, db::Connection& con,

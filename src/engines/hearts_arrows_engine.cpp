@@ -6,6 +6,7 @@
 
 #include "common/round_off.h"
 #include "engines/ags_engines.h"
+#include "input/stone_params.h"
 #include "engines/work_table.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -126,27 +127,15 @@ std::string MainHA::eAutoSuggestion(double pTable, double pPavilion, double pCro
                                     int16_t) {
     std::string result;
     db::Connection& c = con();
-    if (vb::Val(Class) == cGrade) {
-        const double table = xPublicVar::RoundOff(vb::Variant(pTable), 0);
-        const double pavilion = fnc_.FormatPavilion(text(pPavilion), sLabs);
-        const double crown = fnc_.FormatCrown(text(pCrown), sLabs);
-        const double star = fnc_.FormatStar(text(pStar), sLabs);
-        result = text(fnc_.eAutoSuggestion(table, pavilion, crown, pCrownH, pDiameter, star, cGrade, sLabs, sField, c));
-    }
-    struct SubGrade {
-        const char* table;
-        const std::string& serial;
-        int index;
+    // The search runs when the proportions set the overall class; no deduction counts.
+    if (vb::Val(Class) == cGrade)
+        result =
+            fnc_.eAutoSuggestionSnapped(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade, sLabs, sField, c);
+    const AutoSubGrade subGrades[] = {
+        {"GIRDLE_BEZEL", BezelSerial, stone::GirdleBezel}, {"GIRDLE_NARROW", NarrowSerial, stone::GirdleNarrow},
+        {"LOWERFACET", LowerSerial, stone::LowerGirdleDepth}, {"CULET", CuletSerial, stone::Culet},
     };
-    const SubGrade subGrades[] = {
-        {"GIRDLE_BEZEL", BezelSerial, 12}, {"GIRDLE_NARROW", NarrowSerial, 24},
-        {"LOWERFACET", LowerSerial, 10},   {"CULET", CuletSerial, 33},
-    };
-    auto& params = shared_.host.stoneParams();
-    for (const SubGrade& s : subGrades)
-        if (vb::Val(s.serial) == vb::Val(Class))
-            fnc_.eGetAutoData(s.table, vb::CInt(std::string_view(s.serial)), static_cast<float>(s.index), c,
-                              vb::Val(params.at(static_cast<size_t>(s.index))));
+    fnc_.moveLimitingSubGrades(subGrades, Class, 0, c);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "engines/grading_databases.h"
@@ -21,6 +22,14 @@ struct LabDatabaseName {
     const char* message;  // the name in messages
 };
 LabDatabaseName labDatabaseName(int number);
+
+// A sub-grade that the automatic suggestion moves when it holds a laboratory's overall
+// class down: its range table, the engine's serial field, the StoneParams index of its value.
+struct AutoSubGrade {
+    const char* table;
+    const std::string& serial;
+    int index;
+};
 
 class MainFNC {
 public:
@@ -71,6 +80,15 @@ public:
     std::string eGetAutoData(const std::string& xTable, int16_t xClass, float arrIndex, db::Connection& con,
                              double xData);
     vb::Variant eGetAutoStarCalc(double str_star_old, const std::string& serial, db::Connection& con);
+    // The table-lookup engines' two steps of the automatic suggestion: the search on the
+    // inputs snapped as the range suggestion snaps them (the table whole, the angles and
+    // the star onto laboratory sLabs' grid), its result as text; then eGetAutoData for each
+    // sub-grade, in order, whose serial plus deduction equals the overall class.
+    std::string eAutoSuggestionSnapped(double pTable, double pPavilion, double pCrown, double pCrownH,
+                                       double pDiameter, double pStar, int16_t cGrade, int16_t sLabs, int16_t sField,
+                                       db::Connection& sCon);
+    void moveLimitingSubGrades(std::span<const AutoSubGrade> subGrades, const std::string& overallClass,
+                               int16_t deduction, db::Connection& con);
 
     GradingDatabases& shared() { return shared_; }
 
