@@ -3,6 +3,7 @@
 // missing GIA data files stop it, and with it the program.
 
 #include <filesystem>
+#include <functional>
 
 #include "forms/windows/frmgrading.h"
 #include "engines/suggestion_panel.h"
@@ -50,174 +51,245 @@ std::uintmax_t lengthOf(const std::filesystem::path& file) {
     return length;
 }
 
-}  // namespace
+// The load's steps after the first two, each a named part of the window's start. Every
+// statement runs as a step of its own: a failing one is skipped and the next runs.
+class LoadSteps {
+public:
+    LoadSteps(frmgrading& window, Program& program)
+        : w(window), program(program), app(program.app), input(program.input),
+          registry(program.common.SettingsApi), CutLabIndex(program.grading.CutLabIndex) {}
 
-void frmgrading::Form_Load() {
-    using vb::step;
-    Program& program = program_;
-    auto& app = program.app;
-    auto& input = program.input;
-    auto& registry = program.common.SettingsApi;
-    auto& CutLabIndex = program.grading.CutLabIndex;
-    const auto setting = [&](const char* key, const std::string& name) {
-        return registry.RegKeyValues(HKEY_CURRENT_USER, key, name);
-    };
-
-    program.symmetry.SymRecutLimitG3 = 1;
-    program.symmetry.SymRecutLimitG1 = 0.7f;
-    input.StoneLoaded = false;
-
-    // Errors are ignored from here on.
-    if (app.OptFast == "1") {
-        for (int i = 0; i <= 7; ++i) {
-            step([&] { TbPic[i].setVisible(false); });
-            step([&] { ScLabo[i].setVisible(false); });
+    // With the "Fast" option only the selected laboratory's tab is shown; without it the
+    // border-line option is held to "1" or "0".
+    void fastOption() {
+        if (app.OptFast == "1") {
+            for (int i = 0; i <= 7; ++i) {
+                step([&] { w.TbPic[i].setVisible(false); });
+                step([&] { w.ScLabo[i].setVisible(false); });
+            }
+            step([&] { w.TbPic[CutLabIndex].setVisible(true); });
+            step([&] { w.ScLabo[CutLabIndex].setVisible(true); });
         }
-        step([&] { TbPic[CutLabIndex].setVisible(true); });
-        step([&] { ScLabo[CutLabIndex].setVisible(true); });
-    }
-    if (app.OptFast == "0") app.OptBorderlineChecking = std::string(1, app.OptBorderlineChecking == "1" ? '1' : '0');
-
-    step([&] { Image9.setPicture(""); });
-    step([&] { Image9.setToolTipText(" "); });
-    step([&] { Image1.setVisible(false); });
-    step([&] { Image9.setPicture(pictureBesideProgram(program, "gia_fw.jpg")); });
-    if (CutLabIndex == 2) {
-        step([&] { Image9.setPicture(pictureBesideProgram(program, "gia_Recut.jpg")); });
-        step([&] { Image9.setToolTipText(" Double Click to Open - GIA FACETWARE "); });
-    } else if (CutLabIndex == 7) {
-        step([&] { Image9.setPicture(pictureBesideProgram(program, "iidgr1.jpg")); });
-        step([&] { Image9.setToolTipText(" Double Click to Open - IIDGR GRADING "); });
+        if (app.OptFast == "0")
+            app.OptBorderlineChecking = std::string(1, app.OptBorderlineChecking == "1" ? '1' : '0');
     }
 
-    const auto gridFile = program.folder.find(kGiaGridFileName);
-    const auto gradeDatabase = program.folder.find(kGiaGradeDatabaseName);
-    // A file that is missing, or shorter than its stored parts (a join cut short), is
-    // joined anew.
-    step([&] { BuildGiaGridFile(program); });
-    step([&] { BuildGiaGradeDatabase(program); });
-    std::uintmax_t length = 0;
-    for (const auto& file : {gridFile, gradeDatabase}) {
-        step([&] { length = lengthOf(file); });
-        if (length == 0) {
-            platform::MessageRequest message;
-            message.prompt = " GIA FACETWARE Database not found";
-            message.title = "GIA FACETWARE Database not found";
-            message.icon = platform::MsgBoxIcon::Information;
-            program.dialogs().msgBox(message);
-            endProgram();
+    // The FacetWare picture of the selected laboratory (GIA and IIDGR have their own).
+    void facetWarePicture() {
+        step([&] { w.Image9.setPicture(""); });
+        step([&] { w.Image9.setToolTipText(" "); });
+        step([&] { w.Image1.setVisible(false); });
+        step([&] { w.Image9.setPicture(pictureBesideProgram(program, "gia_fw.jpg")); });
+        if (CutLabIndex == 2) {
+            step([&] { w.Image9.setPicture(pictureBesideProgram(program, "gia_Recut.jpg")); });
+            step([&] { w.Image9.setToolTipText(" Double Click to Open - GIA FACETWARE "); });
+        } else if (CutLabIndex == 7) {
+            step([&] { w.Image9.setPicture(pictureBesideProgram(program, "iidgr1.jpg")); });
+            step([&] { w.Image9.setToolTipText(" Double Click to Open - IIDGR GRADING "); });
         }
     }
 
-    step([&] { RECT_WGT.setCaption("-"); });
-    step([&] { Label_RECT.setCaption("-"); });
-    for (int i = 0; i <= 15; ++i) step([&] { Rct[i].setCaption("-"); });
-    step([&] { app.ctype = GetString("NumericalParameters", "CUTTING_TYPE", program.folder.find("Test.txt")); });
-    step([&] { suggestions->MnuTBC.setVisible(false); });
-    step([&] { xLoadCombinatios(program); });
-    step([&] {
-        if (!program.settings.has(kSettings, "LastCnvLab"))
-            registry.RegMakeKey("LastCnvLab", kInstalledUserLab, HKEY_CURRENT_USER, kSettings);
-    });
-    step([&] { app.usLabName = vb::UCase(setting(kSettings, "LastCnvLab")); });
-    step([&] { CutLabIndex = vb::CInt(vb::Val(setting(kSettings, "LastSelLab"))); });
-    step([&] { registry.SetAppPath(program.folder.path().string()); });
-    step([&] { OpenConnection(program); });
-    for (const char* table : {"YK08_AGS", "YK08_AGSGOLD", "YK08_GIA", "YK08_IIDGR", "YK08_HA", "YK08_HRD09", "YK08_IGI",
-                              "YK08_USERLAB", "GIA_Facetware_SYM"})
-        step([&] { program.common.ReportConnection.execute(std::string("Delete from ") + table); });
+    // The GIA grade grid and grade database: joined from their parts where missing, or
+    // shorter than their stored parts (a join cut short); an empty or unreadable one ends
+    // the program with a message.
+    void giaDataFiles() {
+        const auto gridFile = program.folder.find(kGiaGridFileName);
+        const auto gradeDatabase = program.folder.find(kGiaGradeDatabaseName);
+        step([&] { BuildGiaGridFile(program); });
+        step([&] { BuildGiaGradeDatabase(program); });
+        std::uintmax_t length = 0;
+        for (const auto& file : {gridFile, gradeDatabase}) {
+            step([&] { length = lengthOf(file); });
+            if (length == 0) {
+                platform::MessageRequest message;
+                message.prompt = " GIA FACETWARE Database not found";
+                message.title = "GIA FACETWARE Database not found";
+                message.icon = platform::MsgBoxIcon::Information;
+                program.dialogs().msgBox(message);
+                endProgram();
+            }
+        }
+    }
 
-    input.StoneParams = newParamArray();
-    input.ActualParams = newParamArray();
-    input.RecutParams = newParamArray();
-    input.GradedParams = input.StoneParams;
-    StepSizes = {"0.001", "0.003", "0.005", "0.010", "0.030", "0.050",
-                 "0.100", "0.300", "0.500", "1.000", "2.000", "5.000"};
-    step([&] {
-        UpDown[0].setMin(0);
-        UpDown[0].setMax(11);
-    });
-    for (int i = 1; i <= 48; ++i)
+    // The recut panel's weight, column and first sixteen cells show "-".
+    void emptyRecutPanel() {
+        step([&] { w.RECT_WGT.setCaption("-"); });
+        step([&] { w.Label_RECT.setCaption("-"); });
+        for (int i = 0; i <= 15; ++i) step([&] { w.Rct[i].setCaption("-"); });
+    }
+
+    // The shape of the scan export, the laboratory combinations, the user and the selected
+    // laboratory kept in the settings, the program folder stored, the reports database
+    // opened and its per-laboratory tables emptied.
+    void settingsAndReportsDatabase() {
+        step([&] { app.ctype = GetString("NumericalParameters", "CUTTING_TYPE", program.folder.find("Test.txt")); });
+        step([&] { w.suggestions->MnuTBC.setVisible(false); });
+        step([&] { xLoadCombinatios(program); });
         step([&] {
-            UpDown[i].setMax(999999);
-            UpDown[i].setMin(-999999);
+            if (!program.settings.has(kSettings, "LastCnvLab"))
+                registry.RegMakeKey("LastCnvLab", kInstalledUserLab, HKEY_CURRENT_USER, kSettings);
         });
-    step([&] { SymbolSet(input.ParamUnits); });
-    auto& classes = program.common.ClassConnection;
-    step([&] {
-        if (classes.isOpen()) classes.close();
-    });
-    step([&] { classes.open(program.folder.find("Class.mdb")); });
-    // "Disable Color" stores -1 or 0; a stored "True" also counts as set.
-    step([&] {
-        const std::string stored = setting(kTools, "EnableColor");
-        MnuEnableColor.setChecked(stored == "True" || vb::Val(stored) != 0);
-    });
-    step([&] {
-        if (vb::Val(setting(kSettings, "WConstant")) == 0)
-            registry.RegMakeKey("WConstant", "130", HKEY_CURRENT_USER, kSettings);
-    });
-    input.ScanValuesMode = true;
-    const auto lockBoxesFromSettings = [&] {
+        step([&] { app.usLabName = vb::UCase(setting(kSettings, "LastCnvLab")); });
+        step([&] { CutLabIndex = vb::CInt(vb::Val(setting(kSettings, "LastSelLab"))); });
+        step([&] { registry.SetAppPath(program.folder.path().string()); });
+        step([&] { OpenConnection(program); });
+        for (const char* table : {"YK08_AGS", "YK08_AGSGOLD", "YK08_GIA", "YK08_IIDGR", "YK08_HA", "YK08_HRD09",
+                                  "YK08_IGI", "YK08_USERLAB", "GIA_Facetware_SYM"})
+            step([&] { program.common.ReportConnection.execute(std::string("Delete from ") + table); });
+    }
+
+    // Empty stone arrays, the spinners' step sizes and ranges, the boxes' units.
+    void emptyStoneAndSpinners() {
+        input.StoneParams = newParamArray();
+        input.ActualParams = newParamArray();
+        input.RecutParams = newParamArray();
+        input.GradedParams = input.StoneParams;
+        w.StepSizes = {"0.001", "0.003", "0.005", "0.010", "0.030", "0.050",
+                       "0.100", "0.300", "0.500", "1.000", "2.000", "5.000"};
+        step([&] {
+            w.UpDown[0].setMin(0);
+            w.UpDown[0].setMax(11);
+        });
+        for (int i = 1; i <= 48; ++i)
+            step([&] {
+                w.UpDown[i].setMax(999999);
+                w.UpDown[i].setMin(-999999);
+            });
+        step([&] { SymbolSet(input.ParamUnits); });
+    }
+
+    // The class database opened afresh; "Disable Color" and the weight constant from the
+    // settings; the lock boxes' first pass.
+    void classDatabaseAndSettings() {
+        auto& classes = program.common.ClassConnection;
+        step([&] {
+            if (classes.isOpen()) classes.close();
+        });
+        step([&] { classes.open(program.folder.find("Class.mdb")); });
+        // "Disable Color" stores -1 or 0; a stored "True" also counts as set.
+        step([&] {
+            const std::string stored = setting(kTools, "EnableColor");
+            w.MnuEnableColor.setChecked(stored == "True" || vb::Val(stored) != 0);
+        });
+        step([&] {
+            if (vb::Val(setting(kSettings, "WConstant")) == 0)
+                registry.RegMakeKey("WConstant", "130", HKEY_CURRENT_USER, kSettings);
+        });
+        input.ScanValuesMode = true;
+        lockBoxesFromSettings();
+    }
+
+    // Every lock box's tag from the settings, each followed by its click.
+    void lockBoxesFromSettings() {
         for (int16_t i = 0; i <= 46; ++i) {
-            step([&] { CheBx[i].setTag(vb::CStr(vb::Val(setting(kLockBoxes, "CB-" + std::to_string(i))))); });
+            step([&] { w.CheBx[i].setTag(vb::CStr(vb::Val(setting(kLockBoxes, "CB-" + std::to_string(i))))); });
             step([&] { CheBx_Click(program, i); });
         }
-    };
-    lockBoxesFromSettings();
+    }
 
-    auto& Rec = program.recordWriters.Rec;
-    step([&] {
-        if (Rec.isOpen()) Rec.close();
-    });
-    // The shape is bound as a value, so no text of the scan export becomes SQL.
-    step([&] { Rec.open(classes, "Select Lab from Cutlab where shape=?", {app.ctype}); });
-    step([&] { AGSLabs.Clear(); });
-    step([&] {
-        for (Rec.moveFirst(); !Rec.isEOF(); Rec.moveNext()) AGSLabs.AddItem(Rec.field(0).toText());
-    });
-    step([&] { AGSLabs.setText(setting(kSettings, "AgsSymLab")); });
-    step([&] { UpDown[0].setValue(vb::CInt(vb::Val(setting(kSettings, "LastSteps")))); });
-    step([&] {
-        suggestions->MSug.setFormatString("^RANGE|^GRADE");
-        suggestions->MSug.setColWidth(0, 1000);
-        suggestions->MSug.setColWidth(1, 2080);
-    });
-    input.ScanValuesMode = true;
-    step([&] { BtnHideSug_Click(program); });
-    lockBoxesFromSettings();
-    step([&] {
-        if (vb::Val(CheBx[1].Tag()) == 0 && vb::Val(CheBx[7].Tag()) == 0 && vb::Val(CheBx[8].Tag()) == 0)
-            CheBx[2].setTag("1");
-    });
-    step([&] { CheBx[31].setTag("1"); });
-    step([&] { ToolBar.Buttons(12).setEnabled(true); });
-    step([&] { ToolBar.Buttons(13).setEnabled(false); });
-
-    if (app.OptExCutSym == 1) {
+    // The symmetry laboratories of the stone's shape, the one chosen last, and the step
+    // spinner's last position.
+    void symmetryLaboratories() {
+        auto& Rec = program.recordWriters.Rec;
         step([&] {
-            if (GradeExport.is_open()) GradeExport.close();
-            GradeExport.open(program.folder.find("Grade.txt"), std::ios::binary | std::ios::trunc);
-            if (!GradeExport) throw vb::Failure("Cannot create Grade.txt");
+            if (Rec.isOpen()) Rec.close();
         });
-        step([&] { GradeExport << "[GRADE]\r\n"; });
+        // The shape is bound as a value, so no text of the scan export becomes SQL.
+        step([&] { Rec.open(program.common.ClassConnection, "Select Lab from Cutlab where shape=?", {app.ctype}); });
+        step([&] { w.AGSLabs.Clear(); });
         step([&] {
-            GradeExport << "STONE_ID=" << GetString("NumericalParameters", "STONE_ID", program.folder.find("Test.txt"))
-                        << "\r\n";
+            for (Rec.moveFirst(); !Rec.isEOF(); Rec.moveNext()) w.AGSLabs.AddItem(Rec.field(0).toText());
+        });
+        step([&] { w.AGSLabs.setText(setting(kSettings, "AgsSymLab")); });
+        step([&] { w.UpDown[0].setValue(vb::CInt(vb::Val(setting(kSettings, "LastSteps")))); });
+    }
+
+    // The suggestion grid's headings, the panel hidden, the lock boxes' second pass and
+    // their fixed tags, the tool bar's data buttons.
+    void suggestionsLocksAndToolBar() {
+        step([&] {
+            w.suggestions->MSug.setFormatString("^RANGE|^GRADE");
+            w.suggestions->MSug.setColWidth(0, 1000);
+            w.suggestions->MSug.setColWidth(1, 2080);
+        });
+        input.ScanValuesMode = true;
+        step([&] { BtnHideSug_Click(program); });
+        lockBoxesFromSettings();
+        step([&] {
+            if (vb::Val(w.CheBx[1].Tag()) == 0 && vb::Val(w.CheBx[7].Tag()) == 0 && vb::Val(w.CheBx[8].Tag()) == 0)
+                w.CheBx[2].setTag("1");
+        });
+        step([&] { w.CheBx[31].setTag("1"); });
+        step([&] { w.ToolBar.Buttons(12).setEnabled(true); });
+        step([&] { w.ToolBar.Buttons(13).setEnabled(false); });
+    }
+
+    // With "ExCutSym", "Grade.txt" started anew with the stone's id and the laboratory
+    // pairs' grade blocks.
+    void gradeExport() {
+        if (app.OptExCutSym != 1) return;
+        step([&] {
+            if (w.GradeExport.is_open()) w.GradeExport.close();
+            w.GradeExport.open(program.folder.find("Grade.txt"), std::ios::binary | std::ios::trunc);
+            if (!w.GradeExport) throw vb::Failure("Cannot create Grade.txt");
+        });
+        step([&] { w.GradeExport << "[GRADE]\r\n"; });
+        step([&] {
+            w.GradeExport << "STONE_ID="
+                          << GetString("NumericalParameters", "STONE_ID", program.folder.find("Test.txt")) << "\r\n";
         });
         step([&] { ExportCutSymGrades(program); });
     }
 
-    for (int column = 0; column <= 4; ++column)
-        for (int i = 0; i <= kLastStoneParam; ++i) program.recut.RecutCandidates[i][column] = input.StoneParams[i];
-    step([&] { Label_act.setCaption(FinalGrade.Caption()); });
-    step([&] { Org_wt.setCaption(input.StoneParams[39] + "C"); });
-    step([&] {
-        setTop(0);
-        setLeft(0);
-    });
-    step([&] { setwindowsize(program); });
-    step([&] { SetFocus(); });
+    // The recut candidates start as the (empty) stone, the grade and weight as loaded are
+    // shown, and the window is placed and takes the focus.
+    void candidatesAndPlace() {
+        for (int column = 0; column <= 4; ++column)
+            for (int i = 0; i <= kLastStoneParam; ++i) program.recut.RecutCandidates[i][column] = input.StoneParams[i];
+        step([&] { w.Label_act.setCaption(w.FinalGrade.Caption()); });
+        step([&] { w.Org_wt.setCaption(input.StoneParams[stone::Weight] + "C"); });
+        step([&] {
+            w.setTop(0);
+            w.setLeft(0);
+        });
+        step([&] { setwindowsize(program); });
+        step([&] { w.SetFocus(); });
+    }
+
+private:
+    static void step(const std::function<void()>& body) { vb::step(body); }
+    std::string setting(const char* key, const std::string& name) {
+        return registry.RegKeyValues(HKEY_CURRENT_USER, key, name);
+    }
+
+    frmgrading& w;
+    Program& program;
+    AppState& app;
+    InputState& input;
+    MainAPI& registry;
+    int16_t& CutLabIndex;
+};
+
+}  // namespace
+
+void frmgrading::Form_Load() {
+    program_.symmetry.SymRecutLimitG3 = 1;
+    program_.symmetry.SymRecutLimitG1 = 0.7f;
+    program_.input.StoneLoaded = false;
+
+    // Errors are ignored from here on.
+    LoadSteps load(*this, program_);
+    load.fastOption();
+    load.facetWarePicture();
+    load.giaDataFiles();
+    load.emptyRecutPanel();
+    load.settingsAndReportsDatabase();
+    load.emptyStoneAndSpinners();
+    load.classDatabaseAndSettings();
+    load.symmetryLaboratories();
+    load.suggestionsLocksAndToolBar();
+    load.gradeExport();
+    load.candidatesAndPlace();
 }
 
 }  // namespace facetrix
