@@ -91,29 +91,41 @@ bool RecutSearch::run() {
 }
 
 void RecutSearch::repairStage() {
+    program_.input.StoneParams[stone::CrownHeightBoneDev] = std::string("0");
+    resetPainting();
+    resetStarAndLowerHalf();
+    correctCulet();
+}
+
+// Painting no recut keeps: reset, and the girdle minima and maxima come down by a step
+// chosen from the digging/painting serials and the semi-polish box.
+void RecutSearch::resetPainting() {
     auto& P = program_.input.StoneParams;
     RecutGrading& grading = program_.recut.grading(program_);
-    P[stone::CrownHeightBoneDev] = std::string("0");
-
-    // Painting no recut keeps: reset, and the girdle minima and maxima come down by
-    // a step chosen from the digging/painting serials and the semi-polish box.
-    if (std::fabs(recut::v(P, stone::CrownPainting)) > 2 || std::fabs(recut::v(P, stone::PavilionPainting)) > 2) {
-        P[stone::CrownPainting] = std::string("0");
-        P[stone::PavilionPainting] = std::string("0");
-        const double crown = vb::Val(grading.digPaintCrownSerial());
-        const double pavilion = vb::Val(grading.digPaintPavilionSerial());
-        const int semi = recutwin::semiPolishValue(program_);
-        const bool one = crown == 1 || pavilion == 1, two = crown == 2 || pavilion == 2;
-        if (one && semi == 1) GirdleStep = 0.7;
-        if (one && semi == 0) GirdleStep = 0.25;
-        if (two && semi == 1) GirdleStep = 1.0;
-        if (two && semi == 0) GirdleStep = 0.4;
-        if (GirdleStep > 0) {
-            for (int i : {14, 16, 20, 22, 26, 28}) P[i] = vb::CStr(recut::s(P, i) - GirdleStep);
-            recut::updateData(program_, stone::GirdleBezelMin, true);
-        }
+    if (!(std::fabs(recut::v(P, stone::CrownPainting)) > 2 || std::fabs(recut::v(P, stone::PavilionPainting)) > 2))
+        return;
+    P[stone::CrownPainting] = std::string("0");
+    P[stone::PavilionPainting] = std::string("0");
+    const double crown = vb::Val(grading.digPaintCrownSerial());
+    const double pavilion = vb::Val(grading.digPaintPavilionSerial());
+    const int semi = recutwin::semiPolishValue(program_);
+    const bool one = crown == 1 || pavilion == 1, two = crown == 2 || pavilion == 2;
+    if (one && semi == 1) GirdleStep = 0.7;
+    if (one && semi == 0) GirdleStep = 0.25;
+    if (two && semi == 1) GirdleStep = 1.0;
+    if (two && semi == 0) GirdleStep = 0.4;
+    if (GirdleStep > 0) {
+        for (int i : {stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBoneMin, stone::GirdleBoneMax,
+                      stone::GirdleNarrowMin, stone::GirdleNarrowMax})
+            P[i] = vb::CStr(recut::s(P, i) - GirdleStep);
+        recut::updateData(program_, stone::GirdleBezelMin, true);
     }
+}
 
+// A star or lower half outside its range goes back to 50 or 80, the girdle values are
+// rounded (bone and narrow 0.05 thinner) and the total depth is summed again.
+void RecutSearch::resetStarAndLowerHalf() {
+    auto& P = program_.input.StoneParams;
     bool reset = false;
     if (recut::v(P, stone::Star) < 47.51 || recut::v(P, stone::Star) > 52.49) {
         P[stone::Star] = "50";
@@ -123,19 +135,23 @@ void RecutSearch::repairStage() {
         P[stone::LowerHalf] = "80";
         reset = true;
     }
-    if (reset) {
-        for (int i : {12, 14, 16}) P[i] = vb::CStr(xPublicVar::RoundOff(vb::Variant(P[i]), 2));
-        for (int i : {18, 20, 22, 24, 26, 28}) P[i] = vb::CStr(recut::roundOff(recut::s(P, i) - 0.05, 2));
-        P[stone::TotalDepth] = vb::CStr(recut::v(P, stone::CrownHeight) + recut::v(P, stone::PavilionDepth) +
-                                        recut::v(P, stone::GirdleBezel));
-        recut::updateData(program_, stone::WholeSetChanged, true);
-    }
+    if (!reset) return;
+    for (int i : {stone::GirdleBezel, stone::GirdleBezelMin, stone::GirdleBezelMax})
+        P[i] = vb::CStr(xPublicVar::RoundOff(vb::Variant(P[i]), 2));
+    for (int i : {stone::GirdleBone, stone::GirdleBoneMin, stone::GirdleBoneMax, stone::GirdleNarrow,
+                  stone::GirdleNarrowMin, stone::GirdleNarrowMax})
+        P[i] = vb::CStr(recut::roundOff(recut::s(P, i) - 0.05, 2));
+    P[stone::TotalDepth] = vb::CStr(recut::v(P, stone::CrownHeight) + recut::v(P, stone::PavilionDepth) +
+                                    recut::v(P, stone::GirdleBezel));
+    recut::updateData(program_, stone::WholeSetChanged, true);
+}
 
-    if (recut::s(P, stone::Culet) > 1.5) {
-        xPublicVar::ApplyCuletCorrection(program_);
-        program_.grading.fBox = 6;
-        recut::updateData(program_, stone::WholeSetChanged, true);
-    }
+// A culet above 1.5 % is corrected as the recut corrects it.
+void RecutSearch::correctCulet() {
+    if (!(recut::s(program_.input.StoneParams, stone::Culet) > 1.5)) return;
+    xPublicVar::ApplyCuletCorrection(program_);
+    program_.grading.fBox = 6;
+    recut::updateData(program_, stone::WholeSetChanged, true);
 }
 
 bool RecutSearch::classReachedBest() {
@@ -167,6 +183,16 @@ bool RecutSearch::regradeAndTest() {
 }
 
 bool RecutSearch::suggestionStage() {
+    SuggestedValue = askSuggestion();
+    program_.grading.ChangedParamIndex = stone::WholeSetChanged;
+    if (SuggestedValue == kNoSuggestion) return true;
+    if (SuggestedValue > 0) applySuggestion(SuggestedValue);
+    return false;
+}
+
+// AGS, AGS Gold and Hearts & Arrows are asked with their own class and the deduction
+// shown, GIA and IIDGR with the GIA class; the other laboratories keep the last value.
+double RecutSearch::askSuggestion() {
     auto& P = program_.input.StoneParams;
     RecutGrading& grading = program_.recut.grading(program_);
     const int16_t lab = program_.grading.CutLabIndex;
@@ -180,46 +206,44 @@ bool RecutSearch::suggestionStage() {
     switch (lab) {
         case 0:
         case 1:
-        case 3: SuggestedValue = ask(lab, vb::CInt(grading.labClass(lab)), lab, deduction()); break;
+        case 3: return ask(lab, vb::CInt(grading.labClass(lab)), lab, deduction());
         case 2:
-        case 7: SuggestedValue = ask(lab, vb::CInt(vb::Val(grading.giaClassGIA())), 2, 0); break;
+        case 7: return ask(lab, vb::CInt(vb::Val(grading.giaClassGIA())), 2, 0);
+        default: return SuggestedValue;
+    }
+}
+
+void RecutSearch::applySuggestion(double s) {
+    auto& P = program_.input.StoneParams;
+    switch (program_.grading.fBox) {
+        case 1:
+            P[stone::PavilionAngle] = vb::CStr(recut::s(P, stone::PavilionAngle) > s ? s + 0.08 : s - 0.08);
+            program_.grading.ChangedParamIndex = stone::PavilionAngle;
+            break;
+        case 2: applyCrownAngle(s); break;
+        case 5: program_.grading.ChangedParamIndex = stone::GirdleBezelMax; break;
+        case 6: program_.grading.ChangedParamIndex = stone::WholeSetChanged; break;
         default: break;
     }
-    program_.grading.ChangedParamIndex = 899;
-    if (SuggestedValue == kNoSuggestion) return true;
+}
 
-    const double s = SuggestedValue;
-    if (s > 0) {
-        switch (program_.grading.fBox) {
-            case 1:
-                P[stone::PavilionAngle] = vb::CStr(recut::s(P, stone::PavilionAngle) > s ? s + 0.08 : s - 0.08);
-                program_.grading.ChangedParamIndex = 4;
-                break;
-            case 2: {
-                P[stone::CrownAngle] = vb::CStr(recut::s(P, stone::CrownAngle) > s ? s + 0.22 : s - 0.22);
-                // The crown angle is tried with the table free, then with it held.
-                const std::string table = P[stone::Table], crownHeight = P[stone::CrownHeight];
-                recutwin::setLockTag(program_, stone::Table, "0");
-                recut::updateData(program_, stone::CrownAngle, true);
-                if (grading.giaClass() >= LastClass.toText()) {
-                    P[stone::Table] = table;
-                    P[stone::CrownHeight] = crownHeight;
-                    P[stone::CrownAngle] = vb::CStr(s + 0.22);
-                    recutwin::setLockTag(program_, stone::Table, "1");
-                    recut::updateData(program_, stone::CrownAngle, true);
-                    if (grading.giaClass() < LastClass.toText()) {
-                        recutwin::setLockTag(program_, stone::Table, "0");
-                        recut::updateData(program_, stone::CrownAngle, true);
-                    }
-                }
-                break;
-            }
-            case 5: program_.grading.ChangedParamIndex = 16; break;
-            case 6: program_.grading.ChangedParamIndex = 899; break;
-            default: break;
-        }
+void RecutSearch::applyCrownAngle(double s) {
+    auto& P = program_.input.StoneParams;
+    RecutGrading& grading = program_.recut.grading(program_);
+    P[stone::CrownAngle] = vb::CStr(recut::s(P, stone::CrownAngle) > s ? s + 0.22 : s - 0.22);
+    const std::string table = P[stone::Table], crownHeight = P[stone::CrownHeight];
+    recutwin::setLockTag(program_, stone::Table, "0");
+    recut::updateData(program_, stone::CrownAngle, true);
+    if (grading.giaClass() < LastClass.toText()) return;
+    P[stone::Table] = table;
+    P[stone::CrownHeight] = crownHeight;
+    P[stone::CrownAngle] = vb::CStr(s + 0.22);
+    recutwin::setLockTag(program_, stone::Table, "1");
+    recut::updateData(program_, stone::CrownAngle, true);
+    if (grading.giaClass() < LastClass.toText()) {
+        recutwin::setLockTag(program_, stone::Table, "0");
+        recut::updateData(program_, stone::CrownAngle, true);
     }
-    return false;
 }
 
 void RecutSearch::heightStage() {
@@ -229,7 +253,7 @@ void RecutSearch::heightStage() {
 
     if (RecutRound == 10) {
         grading.Decr_TotalHgt_AtLAst(false);
-        program_.grading.ChangedParamIndex = 4;
+        program_.grading.ChangedParamIndex = stone::PavilionAngle;
     }
     if (recut::textAbove(P[stone::TotalDepth], Limits.depthMax)) {
         P[stone::TotalDepth] = vb::CStr(Limits.depthMax);
@@ -252,7 +276,8 @@ void RecutSearch::heightStage() {
     if (recut::v(P, stone::TotalDepthMm) > reference) {
         const double r = divide(reference, recut::v(P, stone::TotalDepthMm));
         const double d = vb::CDbl(vb::Format(recut::s(P, stone::Diameter) - r * recut::s(P, stone::Diameter), "0.000"));
-        for (int i : {1, 37, 51}) P[i] = vb::Format(recut::s(P, i) - d, "0.000");
+        for (int i : {stone::Diameter, stone::DiameterMax, stone::DiameterMin})
+            P[i] = vb::Format(recut::s(P, i) - d, "0.000");
         recut::updateData(program_, stone::WholeSetChanged, false);
     }
 }
@@ -288,10 +313,10 @@ void AutoGrade1(Program& program) {
     if (s > 0) {
         if (program.grading.fBox == 1) {
             P[stone::PavilionAngle] = vb::CStr(s);
-            program.grading.ChangedParamIndex = 4;
+            program.grading.ChangedParamIndex = stone::PavilionAngle;
         } else if (program.grading.fBox == 2) {
             P[stone::CrownAngle] = vb::CStr(s);
-            program.grading.ChangedParamIndex = 7;
+            program.grading.ChangedParamIndex = stone::CrownAngle;
         }
     }
     grading.UpdateData(true);

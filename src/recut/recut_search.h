@@ -42,6 +42,17 @@ public:
     ProportionLimits Limits;
 
 private:
+    // The repairs: painting reset with the girdle brought down by GirdleStep, star and
+    // lower half reset into their middle ranges, the culet corrected.
+    void resetPainting();
+    void resetStarAndLowerHalf();
+    void correctCulet();
+    // The selected laboratory's suggestion (-99999 when it has none), and a positive
+    // suggestion applied by fBox.
+    double askSuggestion();
+    void applySuggestion(double s);
+    // A suggested crown angle tried with the table free, then with it held.
+    void applyCrownAngle(double s);
     // Records column t when its weight cell still shows "-", and writes it.
     void recordIfEmpty(int t);
     Program& program_;
