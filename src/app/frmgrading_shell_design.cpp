@@ -27,122 +27,158 @@
 
 namespace facetrix {
 
-void frmgrading::designShell() {
-    Program& program = program_;
-    Timer4.setInterval(1000);
-    Timer4.Tick = [&program] { Timer4_Timer(program); };
-    Timer3.setInterval(1000);
-    Timer3.setEnabled(false);
+namespace {
 
-    Border_line.setCaption("SAFE CUT BORDER");
-    Border_line.Click = [&program] { Border_line_Click(program); };
-    Border_line_sym.setCaption("SAFE SYM BORDER");
-    Border_line_sym.Click = [&program] { Border_line_Sym_Click(program); };
-    Remove_border.setCaption("Remove BorderLine Case");
-    Remove_border.setVisible(false);
-    Remove_border.Click = [&program] { Remove_border_Click(program); };
-    DUST.setCaption("DUST FOUND-CLEAN && RE-SCAN");
-    DUST.setVisible(false);
-    Label11.setCaption("SEMI POLISH");
+using Command = void (*)(Program&);
+
+// A command button of the shell: its caption, its command here (none: it has none, or
+// another design step gives it one), and whether it starts hidden or disabled.
+struct ButtonDesign {
+    forms::CommandButton* button;
+    const char* caption;
+    Command click = nullptr;
+    bool hidden = false, disabled = false;
+};
+
+// A control that raises a command of the program when clicked.
+template <typename C>
+struct ClickDesign {
+    C* control;
+    Command click;
+};
+
+template <typename C>
+void wireClicks(Program& program, std::initializer_list<ClickDesign<C>> entries) {
+    for (const auto& entry : entries) {
+        Command handler = entry.click;
+        entry.control->Click = [&program, handler] { handler(program); };
+    }
+}
+
+// The one-second clock; Timer3, started by "SAFE CUT BORDER", does nothing when it ticks.
+void designTimers(frmgrading& w, Program& program) {
+    w.Timer4.setInterval(1000);
+    w.Timer4.Tick = [&program] { Timer4_Timer(program); };
+    w.Timer3.setInterval(1000);
+    w.Timer3.setEnabled(false);
+}
+
+// The shell's command buttons, in the order of the window: border, dust, symmetry detail,
+// the commands under the grid, the recut frame, and the first button row's commands.
+void designButtons(frmgrading& w, Program& program) {
+    const ButtonDesign buttons[] = {
+        {&w.Border_line, "SAFE CUT BORDER", Border_line_Click},
+        {&w.Border_line_sym, "SAFE SYM BORDER", Border_line_Sym_Click},
+        {&w.Remove_border, "Remove BorderLine Case", Remove_border_Click, true},
+        {&w.DUST, "DUST FOUND-CLEAN && RE-SCAN", nullptr, true},
+        {&w.BtnDetailsAGS, "D...", BtnDetailsAGS_Click},
+        {&w.Command12, "RELOAD ACTUAL DATA", Command12_Click},
+        {&w.Command14, "Resize Window", Command14_Click},
+        {&w.Command10, "Command10", nullptr, true},
+        {&w.Command17, "&Verify Database", nullptr, false, true},  // no command: shown disabled
+        {&w.Command1, "Recut in [ORG] Sym"},
+        {&w.cmd_DNA, "DNA Check"},
+        {&w.Command4, "&Default Settings", Command4_Click},
+        {&w.Command6, "&EXPORT DATA", Command6_Click},
+        {&w.Command16, "HP  Secure", Command16_Click},
+        {&w.Command15, "GIA &FW", Command15_Click},
+        {&w.Command9, "MULTI &GRADE"},
+        {&w.btnRecut, "RE&CUT"},
+        {&w.Command2, "&PRINT", Command2_Click},
+        {&w.Command3, "Refresh &Reports"},
+        {&w.Command_exp, "Export"},
+        {&w.cmdMaster, "Master Stone"},
+    };
+    for (const ButtonDesign& b : buttons) {
+        b.button->setCaption(b.caption);
+        if (b.hidden) b.button->setVisible(false);
+        if (b.disabled) b.button->setEnabled(false);
+        if (Command handler = b.click) b.button->Click = [&program, handler] { handler(program); };
+    }
+    w.cmd_DNA.setToolTipText("Check Whether the Polish Stone is the same - DNA Check");
+    w.cmdMaster.setToolTipText("Vuvide Master Stone checking Report");
+}
+
+// The labels of the shell and the laboratory tabs, the sub-grade fields "-" until a
+// grading, the range icons' and pictures' commands.
+void designLabelsAndTabs(frmgrading& w, Program& program) {
+    const std::pair<forms::Label*, const char*> captions[] = {
+        {&w.Label11, "SEMI POLISH"}, {&w.Label7, "Cut Lab"}, {&w.Label8, "Sym Lab "}};
+    for (const auto& [label, caption] : captions) label->setCaption(caption);
 
     const char* labs[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", "TARVO", "IIDGR"};
-    for (int i = 0; i <= 7; ++i) {
-        ScLabo[i].setCaption(labs[i]);
-    }
-    TbPic.on(&forms::PictureBox::Click, [&program](int index) {
+    for (int i = 0; i <= 7; ++i) w.ScLabo[i].setCaption(labs[i]);
+    w.TbPic.on(&forms::PictureBox::Click, [&program](int index) {
         int16_t lab = static_cast<int16_t>(index);
         TbPic_Click(program, lab);
     });
-    pat_grade.MouseMove = [&program](int, int, double, double) { pat_grade_MouseMove(program); };
-    FinalGrade.MouseMove = [&program](int, int, double, double) { FinalGrade_MouseMove(program); };
+    w.pat_grade.MouseMove = [&program](int, int, double, double) { pat_grade_MouseMove(program); };
+    w.FinalGrade.MouseMove = [&program](int, int, double, double) { FinalGrade_MouseMove(program); };
 
     for (forms::Label* label :
-         {&Table, &Crown, &CrownHgt, &Pavilion, &PavilionDpt, &Star, &Lower, &TotalHgt, &GiaTotalHgt, &BZavg,
-          &BZavgDesc, &BZmin, &BZminDesc, &BZmax, &BZmaxDesc, &BNavg, &BNavgDesc, &BNmin, &BNminDesc, &BNmax,
-          &BNmaxDesc, &NRavg, &NRavgDesc, &NRmin, &NRminDesc, &NRmax, &NRmaxDesc, &Girdle, &GirdleDesc, &GirdleType,
-          &GirdleTypeDesc, &Culet, &CuletDesc, &Culetact, &CuletactDesc, &Deduction, &FishEye, &Kozibe})
+         {&w.Table, &w.Crown, &w.CrownHgt, &w.Pavilion, &w.PavilionDpt, &w.Star, &w.Lower, &w.TotalHgt,
+          &w.GiaTotalHgt, &w.BZavg, &w.BZavgDesc, &w.BZmin, &w.BZminDesc, &w.BZmax, &w.BZmaxDesc, &w.BNavg,
+          &w.BNavgDesc, &w.BNmin, &w.BNminDesc, &w.BNmax, &w.BNmaxDesc, &w.NRavg, &w.NRavgDesc, &w.NRmin,
+          &w.NRminDesc, &w.NRmax, &w.NRmaxDesc, &w.Girdle, &w.GirdleDesc, &w.GirdleType, &w.GirdleTypeDesc,
+          &w.Culet, &w.CuletDesc, &w.Culetact, &w.CuletactDesc, &w.Deduction, &w.FishEye, &w.Kozibe})
         label->setCaption("-");
-    const std::pair<forms::Image*, void (*)(Program&)> iconClicks[] = {
-        {&SsTable, SsTable_Click},   {&SsCrown, SsCrown_Click}, {&SsStar, SsStar_Click},
-        {&SsLower, SsLower_Click},   {&SsBZavg, SsBZavg_Click}, {&SsBZmax, SsBZmax_Click},
-        {&SsBNavg, SsBNavg_Click},   {&SsBNmax, SsBNmax_Click}, {&SsNRavg, SsNRavg_Click},
-        {&SsNRmin, SsNRmin_Click},   {&ssGirdle, ssGirdle_Click}, {&SsTotalHgt, SsTotalHgt_Click},
-        {&SsCulet, SsCulet_Click},
-        {&Image5, Image5_Click},     {&Image7, Image7_Click},   {&Image8, Image8_Click},
-    };
-    for (const auto& iconClick : iconClicks) {
-        void (*handler)(Program&) = iconClick.second;
-        iconClick.first->Click = [&program, handler] { handler(program); };
-    }
-    SsPavilion.Click = [this] { suggestions->SsPavilion_Click(); };
-    TxtSumAB.setText("-");
-    FWTht.setText("-");
-    FWGrd.setText("-");
-    Image9.DblClick = [&program] { Image9_DblClick(program); };
+    wireClicks<forms::Image>(program, {
+        {&w.SsTable, SsTable_Click},   {&w.SsCrown, SsCrown_Click}, {&w.SsStar, SsStar_Click},
+        {&w.SsLower, SsLower_Click},   {&w.SsBZavg, SsBZavg_Click}, {&w.SsBZmax, SsBZmax_Click},
+        {&w.SsBNavg, SsBNavg_Click},   {&w.SsBNmax, SsBNmax_Click}, {&w.SsNRavg, SsNRavg_Click},
+        {&w.SsNRmin, SsNRmin_Click},   {&w.ssGirdle, ssGirdle_Click}, {&w.SsTotalHgt, SsTotalHgt_Click},
+        {&w.SsCulet, SsCulet_Click},
+        {&w.Image5, Image5_Click},     {&w.Image7, Image7_Click},   {&w.Image8, Image8_Click},
+    });
+    w.SsPavilion.Click = [&w] { w.suggestions->SsPavilion_Click(); };
+    w.TxtSumAB.setText("-");
+    w.FWTht.setText("-");
+    w.FWGrd.setText("-");
+    w.Image9.DblClick = [&program] { Image9_DblClick(program); };
+}
 
-    for (auto& box : CheBx) box.setTag("0");
+// The lock boxes clear, the symmetry laboratory list, the recut frame's buttons, the
+// button rows' keys and the DNA verdict, the report display and the User Information frame.
+void designPanels(frmgrading& w, Program& program) {
+    for (auto& box : w.CheBx) box.setTag("0");
+    w.AGSLabs.Click = [&program] { AGSLabs_Click(program); };
 
-    BtnDetailsAGS.setCaption("D...");
-    BtnDetailsAGS.Click = [&program] { BtnDetailsAGS_Click(program); };
-    AGSLabs.Click = [&program] { AGSLabs_Click(program); };
-    Command12.setCaption("RELOAD ACTUAL DATA");
-    Command12.Click = [&program] { Command12_Click(program); };
-    Command14.setCaption("Resize Window");
-    Command14.Click = [&program] { Command14_Click(program); };
-    Command10.setCaption("Command10");
-    Command10.setVisible(false);
-    Command17.setCaption("&Verify Database");
-    Command17.setEnabled(false);  // no command: shown disabled
-    Frame2.setCaption("AutoRecut");
-    Command1.setContainer(Frame2);
-    Command1.setCaption("Recut in [ORG] Sym");
+    w.Frame2.setCaption("AutoRecut");
+    w.Command1.setContainer(w.Frame2);
     const char* grades[] = {"EX", "VG", "GD", "FR"};
-    for (auto& button : Command11) {
-        button.setContainer(Frame2);
+    for (auto& button : w.Command11) {
+        button.setContainer(w.Frame2);
         button.setCaption(std::string("Recut in [") + grades[button.Index()] + "] Sym");
     }
 
-    // First button row.
+    // First button row: the report keys, the DNA verdict.
     const char* reportKeys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "User Data"};
-    for (auto& button : cmdsd) button.setCaption(reportKeys[button.Index()]);
-    cmdsd(7).setEnabled(false);
-    cmd_DNA.setCaption("DNA Check");
-    cmd_DNA.setToolTipText("Check Whether the Polish Stone is the same - DNA Check");
-    dna_label.setFontName("Tahoma");
-    dna_label.setFontSize(12);
-    dna_label.setFontBold(true);
-    dna_label.setToolTipText("Result of DNA Checking- Whether the stone is same");
+    for (auto& button : w.cmdsd) button.setCaption(reportKeys[button.Index()]);
+    w.cmdsd(7).setEnabled(false);
+    w.dna_label.setFontName("Tahoma");
+    w.dna_label.setFontSize(12);
+    w.dna_label.setFontBold(true);
+    w.dna_label.setToolTipText("Result of DNA Checking- Whether the stone is same");
     // The verdict's marker is filled with its colour.
-    Shape1.setFillStyle(0);
-    Shape1.setFillColor(0x00B1FFFA);
-    Label7.setCaption("Cut Lab");
-    Label8.setCaption("Sym Lab ");
-    const std::pair<forms::CommandButton*, const char*> commands[] = {
-        {&Command4, "&Default Settings"}, {&Command6, "&EXPORT DATA"}, {&Command16, "HP  Secure"},
-        {&Command15, "GIA &FW"},          {&Command9, "MULTI &GRADE"},  {&btnRecut, "RE&CUT"},
-        {&Command2, "&PRINT"},            {&Command3, "Refresh &Reports"}, {&Command_exp, "Export"},
-        {&cmdMaster, "Master Stone"}};
-    for (const auto& command : commands) command.first->setCaption(command.second);
-    cmdMaster.setToolTipText("Vuvide Master Stone checking Report");
-    Command4.Click = [&program] { Command4_Click(program); };
-    Command6.Click = [&program] { Command6_Click(program); };
-    Command15.Click = [&program] { Command15_Click(program); };
-    Command16.Click = [&program] { Command16_Click(program); };
-    Command2.Click = [&program] { Command2_Click(program); };
-    cmdsd.on(&forms::CommandButton::Click, [&program](int index) { cmdsd_Click(program, static_cast<int16_t>(index)); });
+    w.Shape1.setFillStyle(0);
+    w.Shape1.setFillColor(0x00B1FFFA);
+    w.cmdsd.on(&forms::CommandButton::Click,
+               [&program](int index) { cmdsd_Click(program, static_cast<int16_t>(index)); });
 
     // Second button row.
-    for (auto& button : cmdF) button.setCaption("CTRL+F" + std::to_string(button.Index()));
-    Ref_Rep.setCaption("Refresh Reports");
+    for (auto& button : w.cmdF) button.setCaption("CTRL+F" + std::to_string(button.Index()));
+    w.Ref_Rep.setCaption("Refresh Reports");
 
-    cViewer.setVisible(false);
-    frmUserData.setCaption("User Information");
-    frmUserData.setVisible(false);
-    frmUserData.DblClick = [&program] { frmUserData_DblClick(program); };
-    for (auto& box : UserBox) box.setContainer(frmUserData);
+    w.cViewer.setVisible(false);
+    w.frmUserData.setCaption("User Information");
+    w.frmUserData.setVisible(false);
+    w.frmUserData.DblClick = [&program] { frmUserData_DblClick(program); };
+    for (auto& box : w.UserBox) box.setContainer(w.frmUserData);
+}
 
-    // The tool bar: 26 buttons; the drop-down menus of 8 and 9 hold no entries (their arrows
-    // are not shown).
+// The tool bar: 26 buttons; the drop-down menus of 8 and 9 hold no entries (their arrows
+// are not shown). Each button's picture is the file named after its key in the folder "icons".
+void designToolBar(frmgrading& w, Program& program) {
     using Style = int;
     namespace S = forms::ToolbarButtonStyle;
     const struct {
@@ -177,94 +213,103 @@ void frmgrading::designShell() {
         {"RepSetting", S::Default, "Report Settings"},
         {"Exit", S::Default, "Exit"},
     };
-    for (const auto& b : buttons) ToolBar.addButton(b.key, "", b.style).setToolTipText(b.tip);
-    ToolBar.Buttons("NewReports").setCaption("New Reports");
+    auto& bar = w.ToolBar;
+    for (const auto& b : buttons) bar.addButton(b.key, "", b.style).setToolTipText(b.tip);
+    bar.Buttons("NewReports").setCaption("New Reports");
     // Buttons without a command are shown disabled.
-    for (const char* idle : {"SaveDMCData", "BetterGrp"}) ToolBar.Buttons(idle).setEnabled(false);
-    // Each button's picture: the file named after its key in the folder "icons".
-    ToolBarImages.setVisible(false);
-    for (int i = 1; i <= ToolBar.ButtonCount(); ++i) {
-        auto& button = ToolBar.Buttons(i);
+    for (const char* idle : {"SaveDMCData", "BetterGrp"}) bar.Buttons(idle).setEnabled(false);
+    w.ToolBarImages.setVisible(false);
+    for (int i = 1; i <= bar.ButtonCount(); ++i) {
+        auto& button = bar.Buttons(i);
         const auto picture = program.folder.path() / "icons" / (button.Key() + ".xpm");
         std::error_code missing;
         if (button.Key().empty() || !std::filesystem::is_regular_file(picture, missing)) continue;
-        ToolBarImages.Add(picture.string(), button.Key());
-        button.setImage(ToolBarImages.Count());
+        w.ToolBarImages.Add(picture.string(), button.Key());
+        button.setImage(w.ToolBarImages.Count());
     }
-    ToolBar.setImageList(ToolBarImages);
-    ToolBar.ButtonClick = [&program](forms::ToolbarButton& button) { ToolBar_ButtonClick(program, button); };
+    bar.setImageList(w.ToolBarImages);
+    bar.ButtonClick = [&program](forms::ToolbarButton& button) { ToolBar_ButtonClick(program, button); };
+}
 
-    // The menu bar.
+// The menu bar: every entry's caption in the order of the menus, then the commands.
+void designMenus(frmgrading& w, Program& program) {
     const std::pair<forms::Menu*, const char*> menus[] = {
-        {&MnuFile, "&File"},
-        {&MnuOpen, "&Open..."},
-        {&SEP78S, "-"},
-        {&MnuLoadHPData, "&Open Vuvide Polish Data"},
-        {&Sep4, "-"},
-        {&MnuSaveYKData, "&Save..."},
-        {&MnuSaveAsYKData, "Save &As..."},
-        {&Sep5, "-"},
-        {&mnu_text, "Open &Out.txt"},
-        {&MnuSaveDMCData, "Save &DMC Data..."},
-        {&sep2, "-"},
-        {&expDatautil, "&Export Data Utility"},
-        {&MnuExpData, "&Export Data..."},
-        {&MnuDMC, "Export D&MC Data"},
-        {&MnuStoneDataExport, "&Vuvide Data Export..."},
-        {&sep3, "-"},
-        {&MnuExit, "E&xit "},
-        {&pttt, "&Print"},
-        {&MnuData, "Data"},
-        {&Autog2, "Auto Recut with Excellent &Symmetry"},
-        {&AutoG1, "&Auto  Recut with same Symmetry"},
-        {&Gpl1, "&GPlus"},
-        {&MnuActual, "Actual"},
-        {&MnuRecut, "Recut"},
-        {&MnuView, "View"},
-        {&GIAFWUTIL, "GIA Facetware &Cut"},
-        {&Giasym_entry, "GIA Facetware &Symmetry"},
-        {&MnuDiamCalc, "&DiamCalc"},
-        {&MnuGiaFacetWareData, "FacetWare &Data Entry Form"},
-        {&MnuTools, "Tools"},
-        {&MnuEnableColor, "Disable Color"},
-        {&MnuColors, "Color"},
-        {&Sep456, "-"},
-        {&labce, "Lab Creation and Editing"},
-        {&MnuCombinations, "User Laboratory"},
-        {&MnuHelp, "Help"},
-        {&MnuContents, "Help Manual-Contents"},
-        {&MnuAboutYK, "&About Tarvo Facetrix..."},
+        {&w.MnuFile, "&File"},
+        {&w.MnuOpen, "&Open..."},
+        {&w.SEP78S, "-"},
+        {&w.MnuLoadHPData, "&Open Vuvide Polish Data"},
+        {&w.Sep4, "-"},
+        {&w.MnuSaveYKData, "&Save..."},
+        {&w.MnuSaveAsYKData, "Save &As..."},
+        {&w.Sep5, "-"},
+        {&w.mnu_text, "Open &Out.txt"},
+        {&w.MnuSaveDMCData, "Save &DMC Data..."},
+        {&w.sep2, "-"},
+        {&w.expDatautil, "&Export Data Utility"},
+        {&w.MnuExpData, "&Export Data..."},
+        {&w.MnuDMC, "Export D&MC Data"},
+        {&w.MnuStoneDataExport, "&Vuvide Data Export..."},
+        {&w.sep3, "-"},
+        {&w.MnuExit, "E&xit "},
+        {&w.pttt, "&Print"},
+        {&w.MnuData, "Data"},
+        {&w.Autog2, "Auto Recut with Excellent &Symmetry"},
+        {&w.AutoG1, "&Auto  Recut with same Symmetry"},
+        {&w.Gpl1, "&GPlus"},
+        {&w.MnuActual, "Actual"},
+        {&w.MnuRecut, "Recut"},
+        {&w.MnuView, "View"},
+        {&w.GIAFWUTIL, "GIA Facetware &Cut"},
+        {&w.Giasym_entry, "GIA Facetware &Symmetry"},
+        {&w.MnuDiamCalc, "&DiamCalc"},
+        {&w.MnuGiaFacetWareData, "FacetWare &Data Entry Form"},
+        {&w.MnuTools, "Tools"},
+        {&w.MnuEnableColor, "Disable Color"},
+        {&w.MnuColors, "Color"},
+        {&w.Sep456, "-"},
+        {&w.labce, "Lab Creation and Editing"},
+        {&w.MnuCombinations, "User Laboratory"},
+        {&w.MnuHelp, "Help"},
+        {&w.MnuContents, "Help Manual-Contents"},
+        {&w.MnuAboutYK, "&About Tarvo Facetrix..."},
     };
     for (const auto& menu : menus) menu.first->setCaption(menu.second);
-    MnuLoadHPData.setShortcut("Ctrl+H");
-    const std::pair<forms::Menu*, void (*)(Program&)> handlers[] = {
-        {&MnuOpen, MnuOpen_Click},
-        {&MnuLoadHPData, MnuLoadHPData_Click},
-        {&MnuSaveYKData, MnuSaveYKData_Click},
-        {&MnuSaveAsYKData, MnuSaveAsYKData_Click},
-        {&mnu_text, mnu_text_Click},
-        {&MnuSaveDMCData, MnuSaveDMCData_Click},
-        {&expDatautil, expDatautil_Click},
-        {&MnuExpData, MnuExpData_Click},
-        {&MnuDMC, MnuDMC_Click},
-        {&MnuStoneDataExport, MnuStoneDataExport_Click},
-        {&MnuExit, MnuExit_Click},
-        {&MnuActual, MnuActual_Click},
-        {&MnuRecut, MnuRecut_Click},
-        {&GIAFWUTIL, GIAFWUTIL_Click},
-        {&Giasym_entry, Giasym_entry_Click},
-        {&MnuDiamCalc, showDiamCalcViewer},
-        {&MnuGiaFacetWareData, MnuGiaFacetWareData_Click},
-        {&MnuColors, MnuColors_Click},
-        {&labce, labce_Click},
-        {&MnuCombinations, MnuCombinations_Click},
-        {&MnuContents, MnuContents_Click},
-        {&MnuAboutYK, MnuAboutYK_Click},
-    };
-    for (const auto& entry : handlers) {
-        void (*handler)(Program&) = entry.second;
-        entry.first->Click = [&program, handler] { handler(program); };
-    }
+    w.MnuLoadHPData.setShortcut("Ctrl+H");
+    wireClicks<forms::Menu>(program, {
+        {&w.MnuOpen, MnuOpen_Click},
+        {&w.MnuLoadHPData, MnuLoadHPData_Click},
+        {&w.MnuSaveYKData, MnuSaveYKData_Click},
+        {&w.MnuSaveAsYKData, MnuSaveAsYKData_Click},
+        {&w.mnu_text, mnu_text_Click},
+        {&w.MnuSaveDMCData, MnuSaveDMCData_Click},
+        {&w.expDatautil, expDatautil_Click},
+        {&w.MnuExpData, MnuExpData_Click},
+        {&w.MnuDMC, MnuDMC_Click},
+        {&w.MnuStoneDataExport, MnuStoneDataExport_Click},
+        {&w.MnuExit, MnuExit_Click},
+        {&w.MnuActual, MnuActual_Click},
+        {&w.MnuRecut, MnuRecut_Click},
+        {&w.GIAFWUTIL, GIAFWUTIL_Click},
+        {&w.Giasym_entry, Giasym_entry_Click},
+        {&w.MnuDiamCalc, showDiamCalcViewer},
+        {&w.MnuGiaFacetWareData, MnuGiaFacetWareData_Click},
+        {&w.MnuColors, MnuColors_Click},
+        {&w.labce, labce_Click},
+        {&w.MnuCombinations, MnuCombinations_Click},
+        {&w.MnuContents, MnuContents_Click},
+        {&w.MnuAboutYK, MnuAboutYK_Click},
+    });
+}
+
+}  // namespace
+
+void frmgrading::designShell() {
+    designTimers(*this, program_);
+    designButtons(*this, program_);
+    designLabelsAndTabs(*this, program_);
+    designPanels(*this, program_);
+    designToolBar(*this, program_);
+    designMenus(*this, program_);
 }
 
 }  // namespace facetrix

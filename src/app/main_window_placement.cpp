@@ -7,8 +7,11 @@
 // twips; the windowing side scales them to its font.
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/windows/frmgrading.h"
 
@@ -52,6 +55,245 @@ constexpr int kRecutPanelHeight = 1800;
 constexpr int kRowTop = 10380;
 constexpr int kAreaBottom = kRowTop - 60;
 
+
+// A control's place: left, top (counted from the top of its row, where the table is
+// placed on a row), width and height.
+struct Place {
+    forms::Control* control;
+    int left, top, width, height;
+};
+
+void place(std::initializer_list<Place> table, int rowTop = 0) {
+    for (const Place& p : table) p.control->Move(p.left, rowTop + p.top, p.width, p.height);
+}
+
+// A field under its caption; the caption is one of the window's FieldCaption labels.
+struct CaptionedField {
+    forms::Control* field;
+    const char* caption;
+    int width, height;
+};
+
+using Follow = std::function<void(forms::Label& caption, std::initializer_list<forms::Control*> fields)>;
+
+// The window's placing steps, each an area of the window; slot_ counts the FieldCaption
+// labels taken.
+class MainWindowLayout {
+public:
+    MainWindowLayout(frmgrading& window, Follow follow) : w(window), follow_(std::move(follow)) {}
+
+    // The tool bar and the stone's row: id, polished or semi-polished, the GIA values switch.
+    void stoneRow() {
+        place({{&w.ToolBar, 0, 0, kWindowWidth, kToolBarHeight},
+               {&w.Label1_stone_id, kMargin, 600, 4200, 300},
+               {&w.FramePolish, 4440, 570, 2280, 360}});
+        for (auto& option : w.chkpolish) option.Move(60 + option.Index() * 1080, 60, 1020, 255);
+        place({{&w.Label13, 6900, 600, 1080, 255}, {&w.Gia_valu, 8000, 600, 255, 255}});
+    }
+
+    // The parameter boxes in six columns of nine, each under its caption, with its
+    // spinner and lock box at its right.
+    void parameterGrid() {
+        for (auto& box : w.TeBox) {
+            const int i = box.Index();
+            const int left = kMargin + (i / 9) * kCellWidth, top = kGridTop + (i % 9) * kCellHeight;
+            auto& caption = w.BoxCaption[i];
+            caption.setCaption(kBoxCaptions[i]);
+            caption.Move(left, top, kCellWidth - 30, kCaptionHeight);
+            box.Move(left, top + kCaptionHeight, kBoxWidth, kBoxHeight);
+            follow_(caption, {&box});
+        }
+        for (auto& spinner : w.UpDown) {
+            const auto& beside = w.TeBox[spinner.Index() <= 53 ? spinner.Index() : 0];
+            spinner.Move(beside.Left() + kBoxWidth + 15, beside.Top(), 240, kBoxHeight);
+        }
+        for (auto& box : w.CheBx) {
+            const auto& beside = w.TeBox[box.Index()];
+            box.Move(beside.Left() + kBoxWidth + 270, beside.Top() + 60, 120, 195);
+        }
+    }
+
+    // Under the grid, row by row: status and clock, the grades, the help line, the border
+    // buttons, the modes, the symmetry and recut fields, the commands and the pictures.
+    void underTheGrid() {
+        const int gridBottom = kGridTop + 9 * kCellHeight;
+        place({{&w.Label14, kMargin, 45, 4560, 285}, {&w.Label_Time, 4800, 45, kGridRight - 4800, 285}}, gridBottom);
+        int top = gridBottom + 375;
+        captionedRow(
+            {{&w.FinalGrade, "Cut grade", 2280, 360},
+             {&w.Label_act, "Grade as loaded", 2280, 360},
+             {&w.Org_wt, "Weight as loaded", 2280, 360},
+             {&w.pat_grade, "Pattern", 2280, 360}},
+            top);
+        top += kCaptionHeight + 405;
+        place({{&w.CapInfo, kMargin, 0, kGridRight - kMargin, 255}}, top);
+        top += 300;
+        place({{&w.Border_line, kMargin, 0, 2520, 375},
+               {&w.Border_line_sym, 2700, 0, 2520, 375},
+               {&w.Remove_border, 5280, 0, 2520, 375}},
+              top);
+        top += 420;
+        place({{&w.DUST, kMargin, 0, 3000, 375},
+               {&w.Manual_entry, 3180, 60, 1620, 255},
+               {&w.Semi_Polish, 4860, 60, 1440, 255},
+               {&w.Label11, 6360, 60, 1140, 255},
+               {&w.Gplus, 7560, 60, 540, 255},
+               {&w.Label5, 8160, 60, kGridRight - 8160, 255}},
+              top);
+        // Value fields with a caption above each: symmetry, FacetWare, recut weight and column.
+        top += 420;
+        captionedRow(
+            {{&w.AGSLabs, "Symmetry lab", 1800, kBoxHeight},
+             {&w.aSYM, "Symmetry", 1200, kBoxHeight},
+             {&w.FWTht, "FW total height", 1440, kBoxHeight},
+             {&w.FWGrd, "FW girdle", 1200, kBoxHeight},
+             {&w.RECT_WGT, "Recut weight", 1200, kBoxHeight},
+             {&w.Label_RECT, "Recut column", 1200, kBoxHeight}},
+            top);
+        top += kCaptionHeight + kBoxHeight + 60;
+        place({{&w.ScSumAB, kMargin, 30, 600, 255},
+               {&w.CapSumAB, 780, 30, 720, 255},
+               {&w.TxtSumAB, 1560, 0, 900, kBoxHeight},
+               {&w.Command12, 2580, 0, 2160, 375},
+               {&w.Command14, 4800, 0, 1440, 375},
+               {&w.Command17, 6300, 0, 1560, 375}},
+              top);
+        // The pictures: FacetWare, report diagrams, "Open Reports" and the DiamCalc ones,
+        // square and cut at the bottom of the area.
+        top += 435;
+        int left = kMargin;
+        const std::pair<forms::Image*, int> pictures[] = {{&w.Image9, 840}, {&w.Image1, 540}, {&w.Image_act, 450},
+                                                          {&w.Image_grd_act, 450}, {&w.Image6, 450}, {&w.Image5, 300},
+                                                          {&w.Image7, 300}, {&w.Image8, 300}};
+        for (const auto& [picture, size] : pictures) {
+            picture->Move(left, top, size, std::min(size, kAreaBottom - top));
+            left += size + 60;
+        }
+    }
+
+    // The laboratory tabs in two rows of four, each caption on its tab's picture; under
+    // them one row per sub-grade: caption, class, description, range icon.
+    void resultFields() {
+        for (int i = 0; i <= 7; ++i) {
+            const int tabLeft = kResultLeft + (i % 4) * 1200, tabTop = kGridTop - 420 + (i / 4) * 840;
+            w.TbPic[i].Move(tabLeft, tabTop, 1170, 540);
+            w.ScLabo[i].setContainer(w.TbPic[i]);
+            w.ScLabo[i].setBackStyle(0);
+            w.ScLabo[i].Move(45, 30, 1080, 480);
+        }
+        const struct {
+            const char* caption;
+            forms::Label* grade;
+            forms::Label* description;
+            forms::Image* icon;
+        } rows[] = {
+            {"Table", &w.Table, nullptr, &w.SsTable},
+            {"Crown angle", &w.Crown, nullptr, &w.SsCrown},
+            {"Crown height", &w.CrownHgt, nullptr, nullptr},
+            {"Pavilion", &w.Pavilion, nullptr, &w.SsPavilion},
+            {"Pavilion depth", &w.PavilionDpt, nullptr, nullptr},
+            {"Star", &w.Star, nullptr, &w.SsStar},
+            {"Lower half", &w.Lower, nullptr, &w.SsLower},
+            {"Total depth", &w.TotalHgt, nullptr, &w.SsTotalHgt},
+            {"GIA total depth", &w.GiaTotalHgt, nullptr, nullptr},
+            {"Girdle bezel", &w.BZavg, &w.BZavgDesc, &w.SsBZavg},
+            {"Bezel min", &w.BZmin, &w.BZminDesc, &w.SsBZmin},
+            {"Bezel max", &w.BZmax, &w.BZmaxDesc, &w.SsBZmax},
+            {"Girdle bone", &w.BNavg, &w.BNavgDesc, &w.SsBNavg},
+            {"Bone min", &w.BNmin, &w.BNminDesc, &w.SsBNmin},
+            {"Bone max", &w.BNmax, &w.BNmaxDesc, &w.SsBNmax},
+            {"Girdle narrow", &w.NRavg, &w.NRavgDesc, &w.SsNRavg},
+            {"Narrow min", &w.NRmin, &w.NRminDesc, &w.SsNRmin},
+            {"Narrow max", &w.NRmax, &w.NRmaxDesc, &w.SsNRmax},
+            {"Girdle", &w.Girdle, &w.GirdleDesc, &w.ssGirdle},
+            {"Girdle type", &w.GirdleType, &w.GirdleTypeDesc, &w.SsGirdleType},
+            {"Culet", &w.Culet, &w.CuletDesc, &w.SsCulet},
+            {"Culet actual", &w.Culetact, &w.CuletactDesc, &w.SsCuletAct},
+            {"Spread/deduct.", &w.Deduction, nullptr, &w.SsDeduction},
+            {"Fish-eye", &w.FishEye, nullptr, &w.SsFishEye},
+            {"Kozibe", &w.Kozibe, nullptr, &w.SsKozibe},
+            {"Crown painting", &w.DIG_PAINT_CRN, nullptr, nullptr},
+            {"Pavilion painting", &w.DIG_PAINT_PAV, nullptr, nullptr},
+            {"Painting sum", &w.DIG_PAINT_SUM, nullptr, nullptr},
+        };
+        int row = 0;
+        const int gradeLeft = kResultLeft + kResultCaption + 30, descriptionLeft = gradeLeft + kResultGrade + 30;
+        for (const auto& r : rows) {
+            const int rowTop = kResultTop + row++ * kResultRow;
+            auto& caption = w.FieldCaption[slot_++];
+            caption.setCaption(r.caption);
+            caption.Move(kResultLeft, rowTop, kResultCaption, 240);
+            r.grade->Move(gradeLeft, rowTop, kResultGrade, 240);
+            if (r.description) {
+                r.description->Move(descriptionLeft, rowTop, kResultDescription, 240);
+                follow_(caption, {r.grade, r.description});
+            } else {
+                follow_(caption, {r.grade});
+            }
+            if (r.icon) r.icon->Move(descriptionLeft + kResultDescription + 30, rowTop, kIcon, 240);
+        }
+    }
+
+    // The report side: the report list and its buttons, the display, the recut panel. The
+    // User Information frame opens in the place of the report display, which it hides
+    // while open (the report reads the values entered, and is shown again when the last
+    // field is left).
+    void reportSide() {
+        constexpr int recutTop = kAreaBottom - kRecutPanelHeight;
+        place({{&w.cboReportName, kReportLeft, 600, 2580, 315},
+               {&w.Command8, kReportLeft + 2640, 600, 780, 315},
+               {&w.Command13, kReportLeft + 3480, 600, 1620, 315},
+               {&w.Command5, kReportLeft + 5160, 600, 1440, 315},
+               {&w.cViewer, kReportLeft, kGridTop, kReportWidth, recutTop - 60 - kGridTop},
+               {&w.Frame2, kReportLeft, recutTop, kReportWidth, kRecutPanelHeight}});
+        w.frmUserData.Move(w.cViewer.Left(), w.cViewer.Top(), w.cViewer.Width(), w.cViewer.Height());
+    }
+
+    // The button rows: the report keys, the DNA check and the laboratory pair; the
+    // commands; the preset keys and the help line. "winpos.txt" moves them together.
+    void buttonRows() {
+        const auto placeRow = [](const std::vector<forms::Control*>& controls, const std::vector<int>& widths,
+                                 int rowTop) {
+            int left = kMargin;
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                controls[i]->Move(left, rowTop, widths[i], 375);
+                left += widths[i] + 30;
+            }
+        };
+        placeRow(w.firstRowFirstLine(),
+                 {360, 360, 360, 360, 360, 360, 360, 360, 1080, 1170, 1170, 1200, 1050, 1170, 1440, 240, 810, 1320,
+                  900, 1320},
+                 kRowTop);
+        placeRow(w.firstRowSecondLine(), {1650, 1440, 1170, 870, 1410, 810, 750, 1620, 780, 1380},
+                 kRowTop + frmgrading::kFirstRowSecondLine);
+        placeRow(w.secondRow(), {1080, 1080, 1080, 1080, 1080, 1080, 1080, 1080, 1080, 1080, 4200, 1800},
+                 kRowTop + frmgrading::kSecondRowOffset);
+    }
+
+private:
+    // Fields side by side under their captions, 60 twips apart; the symmetry box has its
+    // detail button at its right.
+    void captionedRow(std::initializer_list<CaptionedField> fields, int top) {
+        int left = kMargin;
+        for (const CaptionedField& f : fields) {
+            auto& caption = w.FieldCaption[slot_++];
+            caption.setCaption(f.caption);
+            caption.Move(left, top, f.width, kCaptionHeight);
+            f.field->Move(left, top + kCaptionHeight, f.width, f.height);
+            follow_(caption, {f.field});
+            left += f.width + 60;
+            if (f.field == &w.aSYM) {
+                w.BtnDetailsAGS.Move(left - 45, top + kCaptionHeight, 495, kBoxHeight);
+                left += 510;
+            }
+        }
+    }
+
+    frmgrading& w;
+    const Follow follow_;
+    int slot_ = 0;
+};
+
 }  // namespace
 
 void frmgrading::followWith(forms::Label& caption, std::initializer_list<forms::Control*> fields) {
@@ -70,193 +312,15 @@ void frmgrading::followWith(forms::Label& caption, std::initializer_list<forms::
 
 void frmgrading::placeControls() {
     Move(0, 0, kWindowWidth, kWindowHeight);
-    ToolBar.Move(0, 0, kWindowWidth, kToolBarHeight);
-
-    // The stone's row.
-    Label1_stone_id.Move(kMargin, 600, 4200, 300);
-    FramePolish.Move(4440, 570, 2280, 360);
-    for (auto& option : chkpolish) option.Move(60 + option.Index() * 1080, 60, 1020, 255);
-    Label13.Move(6900, 600, 1080, 255);
-    Gia_valu.Move(8000, 600, 255, 255);
-
-    // The parameter boxes under their captions; spinner and lock box at their right.
-    for (auto& box : TeBox) {
-        const int i = box.Index();
-        const int left = kMargin + (i / 9) * kCellWidth, top = kGridTop + (i % 9) * kCellHeight;
-        auto& caption = BoxCaption[i];
-        caption.setCaption(kBoxCaptions[i]);
-        caption.Move(left, top, kCellWidth - 30, kCaptionHeight);
-        box.Move(left, top + kCaptionHeight, kBoxWidth, kBoxHeight);
-        followWith(caption, {&box});
-    }
-    for (auto& spinner : UpDown) {
-        const auto& beside = TeBox[spinner.Index() <= 53 ? spinner.Index() : 0];
-        spinner.Move(beside.Left() + kBoxWidth + 15, beside.Top(), 240, kBoxHeight);
-    }
-    for (auto& box : CheBx) {
-        const auto& beside = TeBox[box.Index()];
-        box.Move(beside.Left() + kBoxWidth + 270, beside.Top() + 60, 120, 195);
-    }
-
-    // Under the grid: status and clock, the grades, the help line, the border buttons,
-    // the modes, the symmetry and recut fields, the commands and the pictures.
-    const int gridBottom = kGridTop + 9 * kCellHeight;
-    Label14.Move(kMargin, gridBottom + 45, 4560, 285);
-    Label_Time.Move(4800, gridBottom + 45, kGridRight - 4800, 285);
-    int top = gridBottom + 375;
-    const std::pair<forms::Label*, const char*> grades[] = {
-        {&FinalGrade, "Cut grade"}, {&Label_act, "Grade as loaded"}, {&Org_wt, "Weight as loaded"}, {&pat_grade, "Pattern"}};
-    int left = kMargin;
-    for (std::size_t i = 0; i < std::size(grades); ++i) {
-        auto& caption = FieldCaption[static_cast<int>(i)];
-        caption.setCaption(grades[i].second);
-        caption.Move(left, top, 2280, kCaptionHeight);
-        grades[i].first->Move(left, top + kCaptionHeight, 2280, 360);
-        followWith(caption, {grades[i].first});
-        left += 2340;
-    }
-    top += kCaptionHeight + 405;
-    CapInfo.Move(kMargin, top, kGridRight - kMargin, 255);
-    top += 300;
-    Border_line.Move(kMargin, top, 2520, 375);
-    Border_line_sym.Move(2700, top, 2520, 375);
-    Remove_border.Move(5280, top, 2520, 375);
-    top += 420;
-    DUST.Move(kMargin, top, 3000, 375);
-    Manual_entry.Move(3180, top + 60, 1620, 255);
-    Semi_Polish.Move(4860, top + 60, 1440, 255);
-    Label11.Move(6360, top + 60, 1140, 255);
-    Gplus.Move(7560, top + 60, 540, 255);
-    Label5.Move(8160, top + 60, kGridRight - 8160, 255);
-
-    // Value fields with a caption above each: symmetry, FacetWare, recut weight and column.
-    top += 420;
-    const std::pair<forms::Control*, const char*> values[] = {
-        {&AGSLabs, "Symmetry lab"}, {&aSYM, "Symmetry"},         {&FWTht, "FW total height"},
-        {&FWGrd, "FW girdle"},      {&RECT_WGT, "Recut weight"}, {&Label_RECT, "Recut column"}};
-    left = kMargin;
-    int slot = static_cast<int>(std::size(grades));
-    for (const auto& value : values) {
-        auto& caption = FieldCaption[slot++];
-        caption.setCaption(value.second);
-        const int width = value.first == &AGSLabs ? 1800 : value.first == &FWTht ? 1440 : 1200;
-        caption.Move(left, top, width, kCaptionHeight);
-        value.first->Move(left, top + kCaptionHeight, width, kBoxHeight);
-        followWith(caption, {value.first});
-        left += width + 60;
-        if (value.first == &aSYM) {
-            BtnDetailsAGS.Move(left - 45, top + kCaptionHeight, 495, kBoxHeight);
-            left += 510;
-        }
-    }
-    top += kCaptionHeight + kBoxHeight + 60;
-    ScSumAB.Move(kMargin, top + 30, 600, 255);
-    CapSumAB.Move(780, top + 30, 720, 255);
-    TxtSumAB.Move(1560, top, 900, kBoxHeight);
-    Command12.Move(2580, top, 2160, 375);
-    Command14.Move(4800, top, 1440, 375);
-    Command17.Move(6300, top, 1560, 375);
-    // The pictures: FacetWare, report diagrams, "Open Reports" and the DiamCalc ones.
-    top += 435;
-    left = kMargin;
-    const std::pair<forms::Image*, int> pictures[] = {{&Image9, 840}, {&Image1, 540}, {&Image_act, 450},
-                                                      {&Image_grd_act, 450}, {&Image6, 450}, {&Image5, 300},
-                                                      {&Image7, 300}, {&Image8, 300}};
-    for (const auto& [picture, size] : pictures) {
-        picture->Move(left, top, size, std::min(size, kAreaBottom - top));
-        left += size + 60;
-    }
-
-    // The laboratory tabs in two rows of four over the result fields, each caption on its
-    // tab's picture.
-    for (int i = 0; i <= 7; ++i) {
-        const int tabLeft = kResultLeft + (i % 4) * 1200, tabTop = kGridTop - 420 + (i / 4) * 840;
-        TbPic[i].Move(tabLeft, tabTop, 1170, 540);
-        ScLabo[i].setContainer(TbPic[i]);
-        ScLabo[i].setBackStyle(0);
-        ScLabo[i].Move(45, 30, 1080, 480);
-    }
-    // One row per sub-grade: caption, class, description, range icon.
-    const struct {
-        const char* caption;
-        forms::Label* grade;
-        forms::Label* description;
-        forms::Image* icon;
-    } rows[] = {
-        {"Table", &Table, nullptr, &SsTable},
-        {"Crown angle", &Crown, nullptr, &SsCrown},
-        {"Crown height", &CrownHgt, nullptr, nullptr},
-        {"Pavilion", &Pavilion, nullptr, &SsPavilion},
-        {"Pavilion depth", &PavilionDpt, nullptr, nullptr},
-        {"Star", &Star, nullptr, &SsStar},
-        {"Lower half", &Lower, nullptr, &SsLower},
-        {"Total depth", &TotalHgt, nullptr, &SsTotalHgt},
-        {"GIA total depth", &GiaTotalHgt, nullptr, nullptr},
-        {"Girdle bezel", &BZavg, &BZavgDesc, &SsBZavg},
-        {"Bezel min", &BZmin, &BZminDesc, &SsBZmin},
-        {"Bezel max", &BZmax, &BZmaxDesc, &SsBZmax},
-        {"Girdle bone", &BNavg, &BNavgDesc, &SsBNavg},
-        {"Bone min", &BNmin, &BNminDesc, &SsBNmin},
-        {"Bone max", &BNmax, &BNmaxDesc, &SsBNmax},
-        {"Girdle narrow", &NRavg, &NRavgDesc, &SsNRavg},
-        {"Narrow min", &NRmin, &NRminDesc, &SsNRmin},
-        {"Narrow max", &NRmax, &NRmaxDesc, &SsNRmax},
-        {"Girdle", &Girdle, &GirdleDesc, &ssGirdle},
-        {"Girdle type", &GirdleType, &GirdleTypeDesc, &SsGirdleType},
-        {"Culet", &Culet, &CuletDesc, &SsCulet},
-        {"Culet actual", &Culetact, &CuletactDesc, &SsCuletAct},
-        {"Spread/deduct.", &Deduction, nullptr, &SsDeduction},
-        {"Fish-eye", &FishEye, nullptr, &SsFishEye},
-        {"Kozibe", &Kozibe, nullptr, &SsKozibe},
-        {"Crown painting", &DIG_PAINT_CRN, nullptr, nullptr},
-        {"Pavilion painting", &DIG_PAINT_PAV, nullptr, nullptr},
-        {"Painting sum", &DIG_PAINT_SUM, nullptr, nullptr},
-    };
-    int row = 0;
-    const int gradeLeft = kResultLeft + kResultCaption + 30, descriptionLeft = gradeLeft + kResultGrade + 30;
-    for (const auto& r : rows) {
-        const int rowTop = kResultTop + row++ * kResultRow;
-        auto& caption = FieldCaption[slot++];
-        caption.setCaption(r.caption);
-        caption.Move(kResultLeft, rowTop, kResultCaption, 240);
-        r.grade->Move(gradeLeft, rowTop, kResultGrade, 240);
-        if (r.description) {
-            r.description->Move(descriptionLeft, rowTop, kResultDescription, 240);
-            followWith(caption, {r.grade, r.description});
-        } else {
-            followWith(caption, {r.grade});
-        }
-        if (r.icon) r.icon->Move(descriptionLeft + kResultDescription + 30, rowTop, kIcon, 240);
-    }
-
-    // The report side: the report list and its buttons, the display, the recut panel.
-    cboReportName.Move(kReportLeft, 600, 2580, 315);
-    Command8.Move(kReportLeft + 2640, 600, 780, 315);
-    Command13.Move(kReportLeft + 3480, 600, 1620, 315);
-    Command5.Move(kReportLeft + 5160, 600, 1440, 315);
-    const int recutTop = kAreaBottom - kRecutPanelHeight;
-    cViewer.Move(kReportLeft, kGridTop, kReportWidth, recutTop - 60 - kGridTop);
-    Frame2.Move(kReportLeft, recutTop, kReportWidth, kRecutPanelHeight);
-    // The User Information frame opens in the place of the report display, which it hides
-    // while open (the report reads the values entered, and is shown again when the last
-    // field is left).
-    frmUserData.Move(cViewer.Left(), cViewer.Top(), cViewer.Width(), cViewer.Height());
-
-    // The button rows: the report keys, the DNA check and the laboratory pair; the
-    // commands; the preset keys and the help line. "winpos.txt" moves them together.
-    const auto placeRow = [](const std::vector<forms::Control*>& controls, const std::vector<int>& widths, int rowTop) {
-        int left = kMargin;
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            controls[i]->Move(left, rowTop, widths[i], 375);
-            left += widths[i] + 30;
-        }
-    };
-    placeRow(firstRowFirstLine(),
-             {360, 360, 360, 360, 360, 360, 360, 360, 1080, 1170, 1170, 1200, 1050, 1170, 1440, 240, 810, 1320, 900, 1320},
-             kRowTop);
-    placeRow(firstRowSecondLine(), {1650, 1440, 1170, 870, 1410, 810, 750, 1620, 780, 1380}, kRowTop + kFirstRowSecondLine);
-    placeRow(secondRow(), {1080, 1080, 1080, 1080, 1080, 1080, 1080, 1080, 1080, 1080, 4200, 1800},
-             kRowTop + kSecondRowOffset);
+    MainWindowLayout layout(*this, [this](forms::Label& caption, std::initializer_list<forms::Control*> fields) {
+        followWith(caption, fields);
+    });
+    layout.stoneRow();
+    layout.parameterGrid();
+    layout.underTheGrid();
+    layout.resultFields();
+    layout.reportSide();
+    layout.buttonRows();
 }
 
 std::vector<forms::Control*> frmgrading::firstRowFirstLine() {
