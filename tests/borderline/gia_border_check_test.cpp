@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "borderline/border_fixture.h"
-#include "forms/test_event_loop.h"
+#include "support/test_event_loop.h"
 #include "platform/db/recordset.h"
 #include "vb/number.h"
 

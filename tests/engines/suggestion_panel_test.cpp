@@ -4,7 +4,6 @@
 
 #include "engines/suggestion_panel.h"
 #include "forms/windows/frmgrading.h"
-#include "forms/test_event_loop.h"
 #include "support/temp_program.h"
 #include "vb/number.h"
 

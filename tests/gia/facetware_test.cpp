@@ -7,7 +7,6 @@
 
 #include "engines/gia/facetware_entry.h"
 #include "engines/gia/facetware_window.h"
-#include "forms/test_event_loop.h"
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
 #include "input/main_window_link.h"
@@ -75,7 +74,7 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
 TEST(FacetWareDataEntry, ShowsTheWindowOnceUntilTheToolKeyAsksAgain) {
     GiaTestProgram t;
     loadGiaRounded(t);
-    auto& loop = static_cast<forms::TestEventLoop&>(t.program.forms.loop());
+    auto& loop = t.loop;
     FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
     loop.script([&] { f.BtnCliose_Click(); });   // the operator closes it
     MnuGiaFacetWareData_Click(t.program);

@@ -13,9 +13,10 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/grading_host.h"
 #include "gia/gia_test_home.h"
-#include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "support/main_window_load.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_event_loop.h"
 #include "vb/number.h"
 
 namespace facetrix::test {
@@ -45,6 +46,7 @@ struct GiaTestProgram {
         : home(freshGiaHome()),
           program(platform::ProgramFolder(home, home / "root"), platform::SettingsStore(home / "settings.ini")) {
         program.useDialogs(dialogs);
+        program.forms.setEventLoop(loop);
         loadMainWindow(program);
         program.engines.host().window = &window;
         const std::pair<int, const char*> values[] = {
@@ -95,6 +97,7 @@ struct GiaTestProgram {
 
     std::filesystem::path home;
     platform::ScriptedDialogs dialogs;
+    forms::TestEventLoop loop;  // made before the program, so it outlives the windows
     Program program;
     TestSuggestionWindow window{program};
 };

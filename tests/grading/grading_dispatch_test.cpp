@@ -8,7 +8,6 @@
 #include "forms/windows/frmgrading.h"
 #include "engines/suggestion_panel.h"
 #include "forms/windows/lab_combination_dialog.h"
-#include "forms/test_event_loop.h"
 #include "engines/gia/gia_engine.h"
 #include "grading/grade_display.h"
 #include "grading/grading_dispatch.h"
@@ -224,7 +223,7 @@ TEST(LaboratoryTabs, ADoubleClickedCaptionOpensTheLabCombination) {
     Grading g(false);
     auto& dialog = g.program.forms.get<FrmLabCombi>(g.program);
     bool modal = false;
-    static_cast<forms::TestEventLoop&>(g.program.forms.loop()).script([&] {
+    g.loop.script([&] {
         modal = dialog.isModal();
         dialog.Unload();
     });

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "platform/clock.h"
-#include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "support/main_window_load.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_clock.h"
 #include "temp_folder.h"
 
 namespace facetrix::testing {
