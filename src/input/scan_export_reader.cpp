@@ -161,7 +161,8 @@ bool GetPolishData(Program& program, const std::string& fName) {
     if (input.SemiPolishedFlag == 1 && program.app.OptFast == "0") step([&] { recccc_1(program); });
     input.ScanValuesMode = true;
 
-    // Completion for the weight estimate; step 29 puts the read values back.
+    // Completion for the weight estimate; the loop over the boxes below puts the read
+    // values back.
     if (P[stone::Star] == "-") P[stone::Star] = "50";
     if (P[stone::LowerGirdleDepth] == "-" || !vb::IsNumeric(P[stone::LowerGirdleDepth]) ||
         vb::CDbl(P[stone::LowerGirdleDepth]) == 0)
