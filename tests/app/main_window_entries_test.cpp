@@ -167,7 +167,7 @@ TEST(MainWindowEntries, RangeAndGirdleWindowsApplyTheDoubleClickedValue) {
     });
     w.SsTable.Click();
     ASSERT_FALSE(picked.empty());
-    EXPECT_EQ(vb::CDbl(P[2]), vb::CDbl(picked));
+    EXPECT_EQ(vb::CDbl(P[stone::Table]), vb::CDbl(picked));
     EXPECT_FALSE(range.isLoaded());
 
     w.TbPic[2].Click();  // GIA
@@ -182,7 +182,7 @@ TEST(MainWindowEntries, RangeAndGirdleWindowsApplyTheDoubleClickedValue) {
     });
     w.ssGirdle.Click();
     ASSERT_FALSE(narrowMax.empty());
-    EXPECT_EQ(vb::CDbl(P[28]), vb::CDbl(narrowMax));
+    EXPECT_EQ(vb::CDbl(P[stone::GirdleNarrowMax]), vb::CDbl(narrowMax));
     EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts()[0];
 }
 
@@ -307,9 +307,9 @@ TEST(MainWindowEntries, RemoveBorderLineCaseTakesTheSafeValues) {
     auto& w = t.window();
     ASSERT_TRUE(t.program.borderline.BorderSafeParams);
     const auto safe = *t.program.borderline.BorderSafeParams;
-    ASSERT_NE(safe[10], t.program.input.StoneParams[10]);
+    ASSERT_NE(safe[10], t.program.input.StoneParams[stone::LowerGirdleDepth]);
     w.Remove_border.click();
-    EXPECT_EQ(t.program.input.StoneParams[10], safe[10]);
+    EXPECT_EQ(t.program.input.StoneParams[stone::LowerGirdleDepth], safe[10]);
     EXPECT_EQ(w.Manual_entry.Value(), 1);
     EXPECT_FALSE(t.program.input.ScanValuesMode);
 }
@@ -324,7 +324,7 @@ TEST(MainWindowEntries, TheDiamCalcPicturesWriteTheDataFilesAndStartDiamCalc) {
     for (const char* file : {"DMC_Original.txt", "DMC_Recut.txt"}) std::filesystem::remove(t.home() / file);
     w.Image7.Click();
     const std::string original = t.read("DMC_Original.txt");
-    EXPECT_NE(original.find("TableDiameter,%=" + t.program.input.StoneParams[2] + "\r\n"), std::string::npos)
+    EXPECT_NE(original.find("TableDiameter,%=" + t.program.input.StoneParams[stone::Table] + "\r\n"), std::string::npos)
         << "the stone's current values: " << original;
     EXPECT_FALSE(t.exists("DMC_Recut.txt"));
     w.Image8.Click();

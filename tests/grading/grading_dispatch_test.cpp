@@ -87,13 +87,13 @@ TEST(FindClass, GiaGradesTheRoundedValuesAroundItsCall) {
     for (const Case& c : cases) {
         Grading g;
         g.program.grading.CutLabIndex = c.lab;
-        g.P[11] = c.starBefore;
+        g.P[stone::Star] = c.starBefore;
         g.w().Manual_entry.setValue(c.manual);
         g.program.grading.GiaRoundedMode = 7;
         FindClass(g.program, 0);
         EXPECT_EQ(g.gia().Star, c.giaStar) << "lab " << c.lab;
         EXPECT_EQ(g.iidgr().Star, c.iidgrStar) << "lab " << c.lab;
-        EXPECT_EQ(g.P[11], c.starAfter) << "lab " << c.lab;
+        EXPECT_EQ(g.P[stone::Star], c.starAfter) << "lab " << c.lab;
         EXPECT_EQ(g.program.grading.GiaRoundedMode, c.manual ? 7 : 0) << "lab " << c.lab;
     }
 }
@@ -102,9 +102,9 @@ TEST(FindClass, TableAsAWholeNumberAndTheCuletEachEngineTakes) {
     for (const auto& [table, passed] : {std::pair{"57.5", "58"}, std::pair{"57.49", "57"}}) {
         Grading g;
         g.w().Manual_entry.setValue(1);
-        g.P[2] = table;
-        g.P[33] = "2.5";
-        g.P[34] = "0.163";
+        g.P[stone::Table] = table;
+        g.P[stone::Culet] = "2.5";
+        g.P[stone::CuletMm] = "0.163";
         FindClass(g.program, 0);
         EXPECT_EQ(g.program.engines.HRD2009Engine().Table, passed) << table;
         EXPECT_EQ(g.program.engines.AGSEngine().Culet, "0.163");
