@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine_fixture.h"
+#include "input/stone_params.h"
 #include "vb/number.h"
 
 namespace facetrix {

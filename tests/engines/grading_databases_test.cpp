@@ -10,6 +10,7 @@
 #include "engines/main_fnc.h"
 #include "vb/failure.h"
 #include "engine_fixture.h"
+#include "input/stone_params.h"
 
 namespace facetrix {
 namespace {
