@@ -167,18 +167,18 @@ TEST(Completion, LongerRoadsEndWithTheseValues) {
     const Case cases[] = {
         // Cut to 25 with the table (27.25) and total depth that follow; the table below 40
         // then gives 60 and a crown angle of 51.34, which leaves its range.
-        {"semi, crown height above 25", true, {{8, "26"}}, "0", {{8, "25"}, {31, "71.47"}, {2, "60.00"}, {7, "35"}}},
-        {"semi, table below 40", true, {{2, "39"}}, "0", {{2, "60.01"}, {7, "36.91"}}},
+        {"semi, crown height above 25", true, {{stone::CrownHeight, "26"}}, "0", {{stone::CrownHeight, "25"}, {stone::TotalDepth, "71.47"}, {stone::Table, "60.00"}, {stone::CrownAngle, "35"}}},
+        {"semi, table below 40", true, {{stone::Table, "39"}}, "0", {{stone::Table, "60.01"}, {stone::CrownAngle, "36.91"}}},
         {"semi, option Semi girdle", true, {}, "1",
-         {{12, "3.4"}, {14, "3.4"}, {16, "3.4"}, {18, "3.4"}, {20, "3.4"}, {22, "3.4"}, {24, "1.66"}, {26, "1.66"},
-          {28, "1.66"}}},
-        {"semi, missing bone girdle", true, {{20, "-"}}, "0",
-         {{5, "43.16"}, {12, "3.30"}, {14, "3.30"}, {16, "3.30"}, {18, "3.30"}, {20, "3.30"}, {22, "3.30"},
-          {24, "1.56"}, {26, "1.56"}, {28, "1.56"}}},
-        {"semi, missing pavilion angle", true, {{4, "-"}}, "0", {{4, "41.29"}, {5, "43.91"}}},
-        {"semi, crown height 0", true, {{8, "0"}}, "0", {{8, "15.02"}}},
-        {"recut, missing crown height", false, {{8, "-"}}, "0", {{8, "15.02"}}},
-        {"recut, missing pavilion angle", false, {{4, "-"}}, "0", {{4, "41.29"}, {5, "43.91"}}},
+         {{stone::GirdleBezel, "3.4"}, {stone::GirdleBezelMin, "3.4"}, {stone::GirdleBezelMax, "3.4"}, {stone::GirdleBone, "3.4"}, {stone::GirdleBoneMin, "3.4"}, {stone::GirdleBoneMax, "3.4"}, {stone::GirdleNarrow, "1.66"}, {stone::GirdleNarrowMin, "1.66"},
+          {stone::GirdleNarrowMax, "1.66"}}},
+        {"semi, missing bone girdle", true, {{stone::GirdleBoneMin, "-"}}, "0",
+         {{stone::PavilionDepth, "43.16"}, {stone::GirdleBezel, "3.30"}, {stone::GirdleBezelMin, "3.30"}, {stone::GirdleBezelMax, "3.30"}, {stone::GirdleBone, "3.30"}, {stone::GirdleBoneMin, "3.30"}, {stone::GirdleBoneMax, "3.30"},
+          {stone::GirdleNarrow, "1.56"}, {stone::GirdleNarrowMin, "1.56"}, {stone::GirdleNarrowMax, "1.56"}}},
+        {"semi, missing pavilion angle", true, {{stone::PavilionAngle, "-"}}, "0", {{stone::PavilionAngle, "41.29"}, {stone::PavilionDepth, "43.91"}}},
+        {"semi, crown height 0", true, {{stone::CrownHeight, "0"}}, "0", {{stone::CrownHeight, "15.02"}}},
+        {"recut, missing crown height", false, {{stone::CrownHeight, "-"}}, "0", {{stone::CrownHeight, "15.02"}}},
+        {"recut, missing pavilion angle", false, {{stone::PavilionAngle, "-"}}, "0", {{stone::PavilionAngle, "41.29"}, {stone::PavilionDepth, "43.91"}}},
     };
     for (const auto& c : cases) {
         Completed s;
