@@ -4,7 +4,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 source "$root/tools/setup.sh"
 facetrix_install_packages
-facetrix_build "$root"
+# Every warning fails this build (the CI runs it).
+FACETRIX_WERROR=ON facetrix_build "$root"
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build"
 ctest --output-on-failure -j"$(nproc)"

@@ -12,7 +12,7 @@
 
 #include "platform/program_end.h"
 #include "app/startup_road.h"
-#include "platform/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "program.h"
 #include "support/installed_home.h"
 

@@ -10,7 +10,7 @@
 #include "forms/windows/frmgrading.h"
 #include "platform/fs.h"
 #include "support/installed_home.h"
-#include "platform/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "program.h"
 #include "symmetry/frm_opti.h"
 #include "symmetry/gia_symmetry_step.h"

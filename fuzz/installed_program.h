@@ -10,7 +10,7 @@
 #include "engines/gia/gia_data_files.h"
 #include "engines/gia/gia_grid.h"
 #include "forms/windows/frmgrading.h"
-#include "platform/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "program.h"
 #include "vb/step.h"
 #include "fuzz_folder.h"

@@ -11,7 +11,7 @@
 
 #include "platform/program_end.h"
 #include "platform/db/recordset.h"
-#include "platform/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "program.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/scan_import.h"

@@ -10,7 +10,7 @@
 
 #include "app/stone_file_open.h"
 #include "input/stone_files.h"
-#include "platform/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "program.h"
 #include "input/weight_estimate.h"
 #include "vb/number.h"

@@ -52,7 +52,7 @@ struct Program {
     CommonState common{settings};     // src/common: SettingsApi, the shared connections
     EngineState engines{*this};       // src/engines: GradeTables, the laboratory engines, LabConnections
     GiaState gia;                     // src/engines/gia: MainGIA, MainIIDGR, FacetWare
-    SymmetryState symmetry;           // src/symmetry
+    SymmetryState symmetry;           // src/common (symmetry_state.h), filled by src/symmetry
     ClassifierState classifier;       // src/classifier: shape context, class matrices
     GradingState grading{*this};      // src/grading
     AppState app;                     // src/app: start-up road, options, HiddenRun, the windows

@@ -4,7 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DFACETRIX_FUZZ=ON -DFACETRIX_WITH_QT=OFF -DBUILD_TESTING=OFF >/dev/null
+  -DFACETRIX_FUZZ=ON -DFACETRIX_WITH_QT=OFF -DBUILD_TESTING=OFF -DFACETRIX_WERROR=ON >/dev/null
 cmake --build "$root/build-fuzz" -j"$(nproc)" >/dev/null
 for f in "$root"/build-fuzz/fuzz/fuzz_*; do
   [ -x "$f" ] || continue

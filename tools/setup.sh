@@ -21,11 +21,12 @@ facetrix_install_packages() {
 }
 
 # facetrix_build ROOT [TARGET...]: configures build/ and builds the targets named, or every
-# target (tests and benchmarks included) when none is named.
+# target (tests and benchmarks included) when none is named. With FACETRIX_WERROR=ON in the
+# environment any compiler warning fails the build.
 facetrix_build() {
   local root="$1"
   shift
-  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DFACETRIX_WERROR="${FACETRIX_WERROR:-OFF}" >/dev/null
   if [ $# -gt 0 ]; then
     cmake --build "$root/build" -j"$(nproc)" --target "$@"
   else

@@ -14,7 +14,7 @@
 
 #include "app/startup_road.h"
 #include "forms/windows/frmgrading.h"
-#include "platform/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 #include "program.h"
 #include "support/checks.h"
 #include "support/installed_home.h"

@@ -54,7 +54,8 @@ void clock(Program& program) {
     step([&] { ShowProgressMain(program); });
 }
 
-// Steps 10 to 26: the polished stone on the main window.
+// The polished stone ("Brilliant") on the main window: its pictures saved, the scan export
+// loaded, every laboratory graded, the border checks and the automatic recut.
 void brilliantRoad(Program& program) {
     auto& app = program.app;
     auto& input = program.input;
@@ -146,7 +147,7 @@ void brilliantRoad(Program& program) {
     }
 }
 
-// Step 28: any other cutting type on the report window, whose load runs the report road.
+// Any other cutting type on the report window, whose load runs the report road.
 void reportWindowRoad(Program& program) {
     const auto progress = [&] { step([&] { ShowProgressReport(program); }); };
     step([&] { SaveReportPhotos(program); });
@@ -163,7 +164,7 @@ void reportWindowRoad(Program& program) {
     }
 }
 
-// Step 29: the end of the "Brilliant" road.
+// The end of the "Brilliant" road: the last status, then the window hidden or shown.
 void finishBrilliantRoad(Program& program) {
     if (program.app.OptFast == "1") step([&] { mainWindow(program).pat_grade.setCaption(""); });
     status(program, "    Over    !!!! ");
@@ -241,7 +242,8 @@ void readOptions(Program& program) {
 
 namespace {
 
-// Steps 5 to 32, with the stone's records written as one batch.
+// The road after the reports database's upkeep (the rough-recut import, or the stone's
+// own road to its end), with the stone's records written as one batch.
 void roadAfterUpkeep(Program& program, db::WriteBatch& writes);
 
 // The stone's records to the disk, unless the road refused the stone or found nothing to

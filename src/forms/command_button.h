@@ -20,7 +20,6 @@ public:
     bool Default() const { return s_.isDefault; }
     void setDefault(bool v) { s_.isDefault = v; }
     bool Cancel() const { return s_.isCancel; }
-    void setCancel(bool v) { s_.isCancel = v; }
 
     // A press of the button, by the user or by code (setting its Value to True): Click.
     void click() {

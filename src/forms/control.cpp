@@ -51,11 +51,6 @@ void Control::setFontBold(bool v) {
     f.Bold = v;
     setFont(std::move(f));
 }
-void Control::setFontItalic(bool v) {
-    Font f = font();
-    f.Italic = v;
-    setFont(std::move(f));
-}
 
 void Control::SetFocus() {
     touch();

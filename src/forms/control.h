@@ -70,12 +70,10 @@ public:
     void setFontName(std::string v);
     void setFontSize(double v);
     void setFontBold(bool v);
-    void setFontItalic(bool v);
 
     int TabIndex() const { return get(c_.tabIndex); }
     void setTabIndex(int v) { assign(c_.tabIndex, v, Property::TabIndex); }
     bool TabStop() const { return get(c_.tabStop); }
-    void setTabStop(bool v) { assign(c_.tabStop, v, Property::TabIndex); }
 
     // The frame or picture box that holds the control; none means the form itself.
     // Set while the form is designed; geometry is relative to the container.

@@ -110,7 +110,6 @@ public:
     bool MaxButton() const { return p_.maxButton; }
     void setMaxButton(bool v) { p_.maxButton = v; }
     bool ControlBox() const { return p_.controlBox; }
-    void setControlBox(bool v) { p_.controlBox = v; }
 
     Control* ActiveControl() const { return activeControl_; }
     // Every control in the order of declaration (array elements in index order).

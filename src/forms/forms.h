@@ -10,15 +10,15 @@
 
 #include "forms/event_loop.h"
 #include "forms/form.h"
-#include "forms/test_event_loop.h"
+#include "forms/headless_event_loop.h"
 #include "forms/window_host.h"
 
 namespace facetrix::forms {
 
 class Forms {
 public:
-    // Without a loop of its own the registry uses a TestEventLoop (timers never fire
-    // unless a test advances its clock).
+    // Without a loop of its own the registry uses a HeadlessEventLoop (posted work runs,
+    // timers never fire).
     Forms();
     explicit Forms(EventLoop& loop);
     ~Forms();
@@ -78,7 +78,7 @@ private:
     void noteActive(Form* form) { active_ = form; }
     void release(Form& form);
 
-    TestEventLoop ownLoop_;
+    HeadlessEventLoop ownLoop_;
     EventLoop* loop_;
     WindowHost headless_;
     WindowHost* host_ = &headless_;

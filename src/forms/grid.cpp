@@ -196,22 +196,10 @@ int Grid::ColAlignment(int col) const {
     return s_.colAlignment[col];
 }
 
-void Grid::setColAlignment(int col, int alignment) {
-    touch();
-    checkCol(col);
-    assign(s_.colAlignment[col], alignment, Property::Cells);
-}
-
 int Grid::FixedAlignment(int col) const {
     touch();
     checkCol(col);
     return s_.fixedAlignment[col];
-}
-
-void Grid::setFixedAlignment(int col, int alignment) {
-    touch();
-    checkCol(col);
-    assign(s_.fixedAlignment[col], alignment, Property::Cells);
 }
 
 void Grid::setFormatString(std::string format) {
@@ -264,14 +252,6 @@ bool Grid::MergeCol(int col) const {
     touch();
     checkCol(col);
     return s_.mergeCol[col];
-}
-
-void Grid::setMergeCol(int col, bool merge) {
-    touch();
-    checkCol(col);
-    if (s_.mergeCol[col] == merge) return;
-    s_.mergeCol[col] = merge;
-    changed(Property::Layout);
 }
 
 void Grid::Clear() {

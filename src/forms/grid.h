@@ -70,10 +70,8 @@ public:
     double RowHeight(int row) const;
     void setRowHeight(int row, double twips);
     int ColAlignment(int col) const;
-    void setColAlignment(int col, int alignment);
     // Alignment of the column's fixed cells; General follows ColAlignment.
     int FixedAlignment(int col) const;
-    void setFixedAlignment(int col, int alignment);
 
     // "^RANGE|^GRADE": one column per "|" part, written into the first fixed row, "<"
     // left, "^" centred, ">" right; a part after ";" gives the row headers of column 0.
@@ -85,15 +83,11 @@ public:
     bool MergeRow(int row) const;
     void setMergeRow(int row, bool merge);
     bool MergeCol(int col) const;
-    void setMergeCol(int col, bool merge);
 
     Color BackColorFixed() const { return get(s_.backColorFixed); }
-    void setBackColorFixed(Color c) { assign(s_.backColorFixed, c, Property::Cells); }
     Color ForeColorFixed() const { return get(s_.foreColorFixed); }
-    void setForeColorFixed(Color c) { assign(s_.foreColorFixed, c, Property::Cells); }
     // While false the screen is not refreshed (the binder waits for true).
     bool Redraw() const { return get(s_.redraw); }
-    void setRedraw(bool v) { assign(s_.redraw, v, Property::Cells); }
 
     // Empties every cell's text and format; rows and columns stay.
     void Clear();

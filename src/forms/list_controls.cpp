@@ -70,14 +70,6 @@ std::string ListControl::List(int index) const {
     return s_.items[index].text;
 }
 
-void ListControl::setList(int index, std::string text) {
-    touch();
-    checkIndex(index);
-    s_.items[index].text = std::move(text);
-    changed(Property::Items);
-    if (index == s_.listIndex) choiceChanged();
-}
-
 void ListControl::setListIndex(int index) {
     touch();
     if (index != -1) checkIndex(index);
@@ -92,12 +84,6 @@ long ListControl::ItemData(int index) const {
     touch();
     checkIndex(index);
     return s_.items[index].data;
-}
-
-void ListControl::setItemData(int index, long data) {
-    touch();
-    checkIndex(index);
-    s_.items[index].data = data;
 }
 
 ComboBox::ComboBox(Form& form, std::string name, int index) : ListControl(form, std::move(name), index) {

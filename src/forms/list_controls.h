@@ -21,16 +21,13 @@ public:
     int ListCount() const { return static_cast<int>(get(s_.items).size()); }
     // The entry's text; "" outside the list.
     std::string List(int index) const;
-    void setList(int index, std::string text);
     int ListIndex() const { return get(s_.listIndex); }
     // -1 to ListCount - 1, else a failure; Click when the choice changes.
     void setListIndex(int index);
     long ItemData(int index) const;
-    void setItemData(int index, long data);
     // The index of the entry added last.
     int NewIndex() const { return get(s_.newIndex); }
     bool Sorted() const { return s_.sorted; }
-    void setSorted(bool v) { s_.sorted = v; }
 
     // The user chose an entry.
     void userChoose(int index) { setListIndex(index); }

@@ -70,11 +70,8 @@ public:
     ListItem* SelectedItem() const;
 
     bool GridLines() const { return grid_; }
-    void setGridLines(bool v) { grid_ = v; }
     bool FullRowSelect() const { return fullRow_; }
-    void setFullRowSelect(bool v) { fullRow_ = v; }
     bool HideColumnHeaders() const { return hideHeaders_; }
-    void setHideColumnHeaders(bool v) { hideHeaders_ = v; }
 
     // The user clicked item index (from 1): it becomes the selected one, then ItemClick.
     void userClickItem(int index);

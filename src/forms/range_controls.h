@@ -48,9 +48,7 @@ public:
     // Outside the range (Min and Max in either order) fails; Change when it changes.
     void setValue(int v);
     int Increment() const { return get(s_.increment); }
-    void setIncrement(int v) { assign(s_.increment, v, Property::Range); }
     bool Wrap() const { return s_.wrap; }
-    void setWrap(bool v) { s_.wrap = v; }
 
     // The user pressed an arrow: the value moves by Increment (kept in range, or wrapped),
     // then UpClick or DownClick.

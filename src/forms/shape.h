@@ -23,7 +23,6 @@ public:
     int FillStyle() const { return get(s_.fillStyle); }
     void setFillStyle(int v) { assign(s_.fillStyle, v, Property::Style); }
     Color BorderColor() const { return get(s_.borderColor); }
-    void setBorderColor(Color v) { assign(s_.borderColor, v, Property::Style); }
     int BorderWidth() const { return get(s_.borderWidth); }
     void setBorderWidth(int v) { assign(s_.borderWidth, v, Property::Style); }
     // 0 transparent, 1 opaque (the back colour fills the shape).
@@ -64,7 +63,6 @@ public:
         assign(s_, State{x1, y1, x2, y2, s_.borderColor, s_.borderWidth}, Property::Geometry);
     }
     Color BorderColor() const { return get(s_.borderColor); }
-    void setBorderColor(Color v) { assign(s_.borderColor, v, Property::Style); }
     int BorderWidth() const { return get(s_.borderWidth); }
     void setBorderWidth(int v) { assign(s_.borderWidth, v, Property::Style); }
 

@@ -23,14 +23,11 @@ public:
     int MaxLength() const { return get(s_.maxLength); }
     void setMaxLength(int v) { assign(s_.maxLength, v, Property::MaxLength); }
     bool Locked() const { return get(s_.locked); }
-    void setLocked(bool v) { assign(s_.locked, v, Property::Locked); }
     // 0 left, 1 right, 2 centre.
     int Alignment() const { return get(s_.alignment); }
     void setAlignment(int v) { assign(s_.alignment, v, Property::Alignment); }
     bool MultiLine() const { return s_.multiLine; }
-    void setMultiLine(bool v) { s_.multiLine = v; }
     const std::string& PasswordChar() const { return s_.passwordChar; }
-    void setPasswordChar(std::string v) { s_.passwordChar = std::move(v); }
 
     // The user typed: the text and the caret as the edit left them.
     void userEdit(std::string text, int caret);

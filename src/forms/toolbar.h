@@ -43,7 +43,6 @@ public:
     void setTag(std::string v) { tag_ = std::move(v); }
     // Entries of a drop-down button's menu.
     const std::vector<std::string>& ButtonMenus() const { return menus_; }
-    void addButtonMenu(std::string caption) { menus_.push_back(std::move(caption)); }
     void setButtonMenu(int index, std::string caption) { menus_.at(static_cast<std::size_t>(index)) = std::move(caption); }
 
 private:

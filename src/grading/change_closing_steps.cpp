@@ -32,7 +32,7 @@ void totalDepthUnderLock(Stone& st) {
     step([&] { st.at(32) = fixed3(st.value(1) * work / 100); });
 }
 
-// Steps 2 to 4: the weight tidied, the culet as scanned kept, the weight after the
+// The weight tidied, the culet as scanned kept, the weight after the
 // recut estimated (it also sets the spread).
 void weightAndEstimate(Stone& st) {
     auto& input = st.program.input;

@@ -1,24 +1,10 @@
-// The system clock in local time, and the test clock's calendar arithmetic.
+// The system clock in local time.
 
 #include "platform/clock.h"
 
-#include <cmath>
 #include <ctime>
 
 namespace facetrix::platform {
-namespace {
-
-using namespace std::chrono;
-
-DateTime toDateTime(local_seconds t) {
-    const auto day = floor<days>(t);
-    const year_month_day ymd{day};
-    const hh_mm_ss hms{t - day};
-    return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())),
-            int(hms.hours().count()), int(hms.minutes().count()), int(hms.seconds().count())};
-}
-
-}  // namespace
 
 DateTime SystemClock::now() const {
     const std::time_t t = std::time(nullptr);
@@ -29,15 +15,8 @@ DateTime SystemClock::now() const {
 }
 
 double SystemClock::secondsSinceStart() const {
+    using namespace std::chrono;
     return duration<double>(steady_clock::now() - start_).count();
-}
-
-TestClock::TestClock(DateTime start)
-    : start_(local_days{year{start.year} / start.month / start.day} + hours{start.hour} +
-             minutes{start.minute} + seconds{start.second}) {}
-
-DateTime TestClock::now() const {
-    return toDateTime(start_ + seconds{static_cast<long long>(std::floor(elapsed_))});
 }
 
 }  // namespace facetrix::platform

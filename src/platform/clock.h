@@ -1,5 +1,5 @@
 // The clock the program reads for its date and time labels and for the seconds
-// since start; tests use a clock they set and move themselves.
+// since start; tests put a clock of their own in its place.
 #pragma once
 
 #include <chrono>
@@ -28,19 +28,6 @@ public:
 
 private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
-class TestClock : public Clock {
-public:
-    explicit TestClock(DateTime start = {2024, 3, 15, 10, 30, 0});
-    DateTime now() const override;
-    double secondsSinceStart() const override { return elapsed_; }
-    // Moves the clock on; the date and time follow whole seconds.
-    void advance(double seconds) { elapsed_ += seconds; }
-
-private:
-    std::chrono::local_seconds start_;
-    double elapsed_ = 0;
 };
 
 }  // namespace facetrix::platform

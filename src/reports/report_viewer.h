@@ -46,8 +46,6 @@ public:
     void PrintReport();
     // True while the report source is still being laid out and drawn.
     bool IsBusy();
-    // The picture file of the pages shown last ("" before any).
-    const std::filesystem::path& shownPicture() const { return shown_; }
 
 private:
     void start();

@@ -16,13 +16,13 @@
 
 #include "platform/program_end.h"
 #include "app/startup_road.h"
-#include "platform/clock.h"
 #include "platform/db/connection.h"
 #include "platform/fs.h"
-#include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "support/database_dump.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/test_clock.h"
 
 namespace fs = std::filesystem;
 using namespace facetrix;

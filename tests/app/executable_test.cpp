@@ -23,7 +23,7 @@ struct Outcome {
 
 // Runs the executable with the arguments (already quoted) in a scratch folder of its own.
 Outcome runFacetrix(const TempFolder& scratch, const std::string& args,
-                    const std::filesystem::path& executable = FACETRIX_EXECUTABLE) {
+                    const std::filesystem::path& executable = FACETRIX_PROGRAM) {
     const auto out = scratch.path() / "stdout.txt", err = scratch.path() / "stderr.txt";
     const std::string command = "FACETRIX_SETTINGS='" + (scratch.path() / "settings.ini").string() +
                                 "' QT_QPA_PLATFORM=offscreen '" + executable.string() + "' " + args + " >'" +
@@ -151,7 +151,7 @@ TEST(Executable, PrintsTheStoredGradesAndFailsOnAMissingOne) {
 TEST(Executable, TheWindowlessRoadNeedsNoWindowModule) {
     TempFolder scratch;
     std::filesystem::create_directories(scratch.path() / "bin");
-    std::filesystem::copy_file(FACETRIX_EXECUTABLE, scratch.path() / "bin" / "facetrix");
+    std::filesystem::copy_file(FACETRIX_PROGRAM, scratch.path() / "bin" / "facetrix");
     std::filesystem::copy(FACETRIX_BUILT_HOME, scratch.path() / "home", std::filesystem::copy_options::recursive);
     const std::string home = "--home '" + (scratch.path() / "home").string() + "'";
     const Outcome windowless = runFacetrix(scratch, home, scratch.path() / "bin" / "facetrix");

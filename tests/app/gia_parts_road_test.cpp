@@ -58,8 +58,8 @@ TEST(StartupRoad, MakesTheGiaDataFilesWholeFromTheirStoredParts) {
 
     auto& p = t.program.input.StoneParams;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
-    EXPECT_EQ(gia.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p[2]), 0)), p[4], p[7], p[14], p[16], p[26], p[28],
-                            p[20], p[22], p[33], p[35], p[43], p[11], p[30], p[48], p[47], p[31], p[30], "2.51", "61"),
+    EXPECT_EQ(gia.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p[stone::Table]), 0)), p[stone::PavilionAngle], p[stone::CrownAngle], p[stone::GirdleBezelMin], p[stone::GirdleBezelMax], p[stone::GirdleNarrowMin], p[stone::GirdleNarrowMax],
+                            p[stone::GirdleBoneMin], p[stone::GirdleBoneMax], p[stone::Culet], p[stone::Spread], p[stone::LowerHalf], p[stone::Star], p[stone::CrownHeightBoneDev], p[stone::PavilionPainting], p[stone::CrownPainting], p[stone::TotalDepth], p[stone::CrownHeightBoneDev], "2.51", "61"),
               "GIA-E");
     for (const auto& prompt : t.dialogs.prompts()) EXPECT_EQ(prompt.find("GIA"), std::string::npos) << prompt;
 }

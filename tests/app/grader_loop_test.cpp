@@ -122,7 +122,7 @@ TEST(GraderLoop, AnEditedStoneIsWhatTheReportsShowAndPrint) {
 
     // The table box typed as a grader types it: focus, the text, then Enter.
     typeIntoBox(w, 2, "62");
-    ASSERT_EQ(run.program.input.StoneParams[2], "62");
+    ASSERT_EQ(run.program.input.StoneParams[stone::Table], "62");
     const std::string ags = run.tabClass(0), gia = run.tabClass(2);
     ASSERT_NE(ags, "0 Ideal") << "a 62 % table must cost the AGS grade";
 

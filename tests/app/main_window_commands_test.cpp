@@ -70,7 +70,7 @@ TEST(MainWindowCommands, TheUserFrameShrinksFirstThenGrows) {
 TEST(MainWindowCommands, MenuEntriesOpenTheSmallDialogsModally) {
     AppHome t;
     auto& w = t.window();
-    static_cast<forms::TestEventLoop&>(t.program.forms.loop()).script([&] {
+    t.loop.script([&] {
         EXPECT_TRUE(t.program.forms.get<FrmColor>(t.program).isModal());
         t.program.forms.get<FrmColor>(t.program).Unload();
     });

@@ -35,8 +35,6 @@ namespace {
 
 constexpr forms::Color kWhite = forms::rgb(255, 255, 255), kAgsWorst = forms::rgb(210, 20, 20);
 
-forms::TestEventLoop& loop(Program& program) { return static_cast<forms::TestEventLoop&>(program.forms.loop()); }
-
 // The index of an entry of a list box, -1 when it holds none.
 int entryOf(const forms::ComboBox& box, const std::string& text) {
     for (int i = 0; i < box.ListCount(); ++i)
@@ -161,7 +159,7 @@ TEST(MainWindowEntries, RangeAndGirdleWindowsApplyTheDoubleClickedValue) {
     ASSERT_TRUE(w.SsTable.Visible());
     auto& range = t.program.forms.get<FrmTHT>(t.program);
     std::string picked;
-    loop(t.program).script([&] {
+    t.loop.script([&] {
         ASSERT_GT(range.MSF.Rows(), 1);
         range.MSF.userClickCell(1, 2);
         picked = range.MSF.Text();
@@ -169,13 +167,13 @@ TEST(MainWindowEntries, RangeAndGirdleWindowsApplyTheDoubleClickedValue) {
     });
     w.SsTable.Click();
     ASSERT_FALSE(picked.empty());
-    EXPECT_EQ(vb::CDbl(P[2]), vb::CDbl(picked));
+    EXPECT_EQ(vb::CDbl(P[stone::Table]), vb::CDbl(picked));
     EXPECT_FALSE(range.isLoaded());
 
     w.TbPic[2].Click();  // GIA
     auto& girdles = t.program.forms.get<FrmGrdDesc>(t.program);
     std::string narrowMax;
-    loop(t.program).script([&] {
+    t.loop.script([&] {
         girdles.MSF.userClickCell(2, 6);
         narrowMax = girdles.MSF.Text();
         girdles.MSF.DblClick();
@@ -184,7 +182,7 @@ TEST(MainWindowEntries, RangeAndGirdleWindowsApplyTheDoubleClickedValue) {
     });
     w.ssGirdle.Click();
     ASSERT_FALSE(narrowMax.empty());
-    EXPECT_EQ(vb::CDbl(P[28]), vb::CDbl(narrowMax));
+    EXPECT_EQ(vb::CDbl(P[stone::GirdleNarrowMax]), vb::CDbl(narrowMax));
     EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts()[0];
 }
 
@@ -251,7 +249,7 @@ TEST(MainWindowEntries, TheViewMenuRunsTheFacetWareAndSymmetryCommands) {
     w.AGSLabs.setText("GIA");
     auto& details = t.program.forms.get<FrmSymData_GIA>(t.program);
     bool shown = false;
-    loop(t.program).script([&] {
+    t.loop.script([&] {
         shown = details.Visible() && details.isModal();
         details.Unload();
     });
@@ -261,7 +259,7 @@ TEST(MainWindowEntries, TheViewMenuRunsTheFacetWareAndSymmetryCommands) {
     w.AGSLabs.setText("IGI");
     auto& igi = t.program.forms.get<FrmSymData>(t.program);
     std::string caption;
-    loop(t.program).script([&] {
+    t.loop.script([&] {
         caption = igi.isModal() ? igi.Caption() : "";
         igi.Unload();
     });
@@ -271,14 +269,14 @@ TEST(MainWindowEntries, TheViewMenuRunsTheFacetWareAndSymmetryCommands) {
 
     auto& optical = t.program.forms.get<FrmOpti>(t.program);
     shown = false;
-    loop(t.program).script([&] {
+    t.loop.script([&] {
         shown = optical.Visible() && optical.isModal();
         optical.Unload();
     });
     for (int i = 1; i <= w.ToolBar.ButtonCount(); ++i)
         if (w.ToolBar.Buttons(i).Key() == "OptiSym") w.ToolBar.userClick(i);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(loop(t.program).scriptedSteps(), 0u);
+    EXPECT_EQ(t.loop.scriptedSteps(), 0u);
 }
 
 // The Print menu prints as the "&PRINT" button does.
@@ -309,9 +307,9 @@ TEST(MainWindowEntries, RemoveBorderLineCaseTakesTheSafeValues) {
     auto& w = t.window();
     ASSERT_TRUE(t.program.borderline.BorderSafeParams);
     const auto safe = *t.program.borderline.BorderSafeParams;
-    ASSERT_NE(safe[10], t.program.input.StoneParams[10]);
+    ASSERT_NE(safe[10], t.program.input.StoneParams[stone::LowerGirdleDepth]);
     w.Remove_border.click();
-    EXPECT_EQ(t.program.input.StoneParams[10], safe[10]);
+    EXPECT_EQ(t.program.input.StoneParams[stone::LowerGirdleDepth], safe[10]);
     EXPECT_EQ(w.Manual_entry.Value(), 1);
     EXPECT_FALSE(t.program.input.ScanValuesMode);
 }
@@ -326,7 +324,7 @@ TEST(MainWindowEntries, TheDiamCalcPicturesWriteTheDataFilesAndStartDiamCalc) {
     for (const char* file : {"DMC_Original.txt", "DMC_Recut.txt"}) std::filesystem::remove(t.home() / file);
     w.Image7.Click();
     const std::string original = t.read("DMC_Original.txt");
-    EXPECT_NE(original.find("TableDiameter,%=" + t.program.input.StoneParams[2] + "\r\n"), std::string::npos)
+    EXPECT_NE(original.find("TableDiameter,%=" + t.program.input.StoneParams[stone::Table] + "\r\n"), std::string::npos)
         << "the stone's current values: " << original;
     EXPECT_FALSE(t.exists("DMC_Recut.txt"));
     w.Image8.Click();
@@ -363,7 +361,7 @@ TEST(MainWindowEntries, TheDataExportWindowExportsTheGradedStone) {
     const std::string scanExport = t.read("Test.txt");
     auto& window = t.program.forms.get<FrmStoneID>(t.program);
     bool shown = false;
-    loop(t.program).script([&] {
+    t.loop.script([&] {
         shown = window.Visible();
         window.txtStoneID.setText("W-7");
         window.keyDown(&window.txtStoneID, 13, 0);

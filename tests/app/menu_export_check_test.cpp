@@ -92,6 +92,6 @@ TEST(MenuExportCheck, ABadExportIsRefusedAndTheStoneShownStays) {
     t.root.write(fs::relative(chosen, t.root.path()), withValue(sample, "TABLE_PC", "58.10"));
     t.dialogs.answerOpenFile(chosen.string());
     t.window().MnuLoadHPData.click();
-    EXPECT_EQ(t.program.input.StoneParams[2], "58.1");
+    EXPECT_EQ(t.program.input.StoneParams[stone::Table], "58.1");
     EXPECT_FALSE(Shown::of(t) == before);
 }

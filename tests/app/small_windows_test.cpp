@@ -50,7 +50,7 @@ TEST(AboutWindow, ShowsTheRunningProgramsFileAndClosesOnEnterEscOkOrAClick) {
 
 TEST(DiamCalcViewer, RecutAndRefreshRewriteTheDataFile) {
     AppHome t(false);
-    t.program.input.StoneParams[1] = "6.450";
+    t.program.input.StoneParams[stone::Diameter] = "6.450";
     auto& viewer = t.program.forms.get<FrmDiamViewer>(t.program);
     viewer.Show();
     viewer.BtnActDCL.click();

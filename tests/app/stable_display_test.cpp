@@ -138,12 +138,12 @@ TEST(StableDisplay, AnEditStaysShownThroughLoadReportsAndNewReports) {
     auto& w = t.window();
     typeIntoBox(w, 2, "62");
     const std::string agsTab = w.ScLabo[0].Caption();
-    ASSERT_EQ(t.program.input.StoneParams[2], "62");
+    ASSERT_EQ(t.program.input.StoneParams[stone::Table], "62");
     for (const Road& road : {kRoads[4], kRoads[6]}) {
         const Boxes edited = shownBoxes(w);
         road.run(w);
         EXPECT_EQ(shownBoxes(w), edited) << road.name;
-        EXPECT_EQ(t.program.input.StoneParams[2], "62") << road.name;
+        EXPECT_EQ(t.program.input.StoneParams[stone::Table], "62") << road.name;
         w.TbPic[0].Click();
         EXPECT_EQ(w.ScLabo[0].Caption(), agsTab) << "the edited stone graded again after " << road.name;
     }

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "export/stone_data_window.h"
-#include "forms/test_event_loop.h"
 #include "graded_home.h"
 #include "support/process_run.h"
 
@@ -48,7 +47,7 @@ struct ExportRoadHome : GradedHome {
     FrmStoneID& exportStone(const std::string& layout, const std::string& id) {
         auto& w = program.forms.get<FrmStoneID>(program);
         bool shown = false;
-        static_cast<forms::TestEventLoop&>(program.forms.loop()).script([&] {
+        loop.script([&] {
             shown = w.Visible();
             dialogs.answerFolder(out.string());
             w.BtnBrowse_Click();

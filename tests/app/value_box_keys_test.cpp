@@ -56,11 +56,11 @@ TEST(ValueBoxKeys, LettersTypedIntoABoxRunNoCommandAndKeepTheEdits) {
     enter(w, 7);
     ASSERT_EQ(t.tabClass(0), "4 Good");
     const bool actualButton = w.ToolBar.Buttons(12).Enabled();
-    const std::string table = t.program.input.StoneParams[2];
+    const std::string table = t.program.input.StoneParams[stone::Table];
 
     typeInto(w, 2, "abc");
     EXPECT_EQ(w.TeBox[2].Text(), table) << "the letters stay out of the table box";
-    EXPECT_EQ(t.program.input.StoneParams[7], "37.5") << "the edit is kept";
+    EXPECT_EQ(t.program.input.StoneParams[stone::CrownAngle], "37.5") << "the edit is kept";
     EXPECT_EQ(t.tabClass(0), "4 Good");
     EXPECT_EQ(w.ToolBar.Buttons(12).Enabled(), actualButton) << "A did not switch to the actual values";
 
@@ -79,7 +79,7 @@ TEST(ValueBoxKeys, LettersTypedIntoABoxRunNoCommandAndKeepTheEdits) {
         w.keyDown(&w.TeBox[2], c.key, 2);
         EXPECT_FALSE(c.ran(t)) << c.name;
     }
-    EXPECT_EQ(t.program.input.StoneParams[7], "37.5");
+    EXPECT_EQ(t.program.input.StoneParams[stone::CrownAngle], "37.5");
     // Outside a box the letters are the window's commands.
     w.focusMoved(&w.TbPic[0]);
     w.keyDown(&w.TbPic[0], 'B', 0);
@@ -96,7 +96,7 @@ TEST(ValueBoxKeys, ABoxOfANumberRefusesWhatIsNoNumber) {
         const char* shown;  // the box's text after the keys
     };
     const Typed typed[] = {
-        {2, "6x2", "62"}, {2, "-1.5", "-1.5"}, {2, " 6,2%", "62"}, {36, "Oval", "Oval"}, {49, "Digging", "Digging"},
+        {stone::Table, "6x2", "62"}, {stone::Table, "-1.5", "-1.5"}, {stone::Table, " 6,2%", "62"}, {stone::CuttingType, "Oval", "Oval"}, {stone::CrownPaintingKind, "Digging", "Digging"},
     };
     for (const Typed& c : typed) {
         w.focusMoved(&w.TbPic[0]);
@@ -111,7 +111,7 @@ TEST(ValueBoxKeys, ABoxOfANumberRefusesWhatIsNoNumber) {
         const char* text;
         bool taken;
     };
-    const Pasted pasted[] = {{2, "62abc", false}, {2, "abc", false}, {33, "x", false}, {2, "62", true}};
+    const Pasted pasted[] = {{stone::Table, "62abc", false}, {stone::Table, "abc", false}, {stone::Culet, "x", false}, {stone::Table, "62", true}};
     for (const Pasted& c : pasted) {
         const std::string before = t.program.input.StoneParams[static_cast<std::size_t>(c.box)];
         w.focusMoved(&w.TeBox[c.box]);

@@ -60,10 +60,10 @@ struct BorderFixture {
         program.app.OptBorderlineChecking = "1";
         program.app.OptDouble = 1;
         program.input.StoneParams = ParamArray(54, "0");
-        const std::pair<int, const char*> stone[] = {{1, "6.45"}, {2, "56.3"}, {4, "40.8"}, {7, "34.5"},
-                                                     {11, "50.1"}, {12, "3.4"}, {26, "1.15"}, {28, "1.75"},
-                                                     {39, "1.0065"}, {43, "78"}, {47, "0.3"}, {48, "0.2"}};
-        for (const auto& entry : stone) program.input.StoneParams.at(static_cast<std::size_t>(entry.first)) = entry.second;
+        const std::pair<int, const char*> values[] = {{stone::Diameter, "6.45"}, {stone::Table, "56.3"}, {stone::PavilionAngle, "40.8"}, {stone::CrownAngle, "34.5"},
+                                                     {stone::Star, "50.1"}, {stone::GirdleBezel, "3.4"}, {stone::GirdleNarrowMin, "1.15"}, {stone::GirdleNarrowMax, "1.75"},
+                                                     {stone::Weight, "1.0065"}, {stone::LowerHalf, "78"}, {stone::CrownPainting, "0.3"}, {stone::PavilionPainting, "0.2"}};
+        for (const auto& entry : values) program.input.StoneParams.at(static_cast<std::size_t>(entry.first)) = entry.second;
         program.input.GradedParams = program.input.StoneParams;
         main().Manual_entry.setValue(1);  // the values as they stand, no GIA-rounded switch
     }

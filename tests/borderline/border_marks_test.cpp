@@ -93,9 +93,9 @@ struct AgsBorder : BorderFixture {
     AgsBorder() {
         program.engines.AGSEngine().FindGrade("6.45", "56.30", "40.80", "34.50", "3.28", "3.52", "1.15", "1.75",
                                               "3.24", "3.48", "0.013", "-1.59", "77.60", "50.10");
-        const std::pair<int, const char*> graded[] = {{2, "56.3"}, {4, "40.8"}, {7, "34.5"}, {11, "64.95"},
-                                                      {43, "78"}, {16, "4.45"}, {22, "3.48"}, {26, "1.05"},
-                                                      {34, "0.013"}};
+        const std::pair<int, const char*> graded[] = {{stone::Table, "56.3"}, {stone::PavilionAngle, "40.8"}, {stone::CrownAngle, "34.5"}, {stone::Star, "64.95"},
+                                                      {stone::LowerHalf, "78"}, {stone::GirdleBezelMax, "4.45"}, {stone::GirdleBoneMax, "3.48"}, {stone::GirdleNarrowMin, "1.05"},
+                                                      {stone::CuletMm, "0.013"}};
         for (const auto& g : graded) program.input.GradedParams.at(static_cast<std::size_t>(g.first)) = g.second;
     }
 };

@@ -17,7 +17,7 @@ struct Removal : BorderFixture {
         program.input.StoneLoaded = true;
         program.gia.FacetWareFormShown = true;  // the report refresh keeps the values as they stand
         program.input.MeasuredParamSet.Table = 56.3;
-        gia.rule = [](const ParamArray& p) { return vb::Val(p[2]) >= 56.45 ? 1 : 0; };
+        gia.rule = [](const ParamArray& p) { return vb::Val(p[stone::Table]) >= 56.45 ? 1 : 0; };
         program.input.GiaRoundedParams.Diameter = 6.0;  // TABLE allowance 0.2
         check(2);
         main().Manual_entry.setValue(0);
@@ -29,11 +29,11 @@ TEST(BorderRemoval, TakesTheSafeValuesAndTicksManualEntry) {
     Removal f;
     ASSERT_EQ(f.main().Border_line.Caption(), "CUT-Degrades Border-Line");
     f.program.input.ScanValuesMode = true;
-    f.param(2) = "56.3";
+    f.param(stone::Table) = "56.3";
     Remove_border_Click(f.program);
     // The safe table 56.1, as the last pass (crown angle, no lock) puts it back in
     // line with the crown height and the crown angle.
-    EXPECT_EQ(f.param(2), "56.09");
+    EXPECT_EQ(f.param(stone::Table), "56.09");
     EXPECT_EQ(f.main().Manual_entry.Value(), 1);
     EXPECT_FALSE(f.program.input.ScanValuesMode);
     // Under GIA the button keeps its border caption: every entry was tried.
@@ -45,11 +45,11 @@ TEST(BorderRemoval, TakesTheSafeValuesAndTicksManualEntry) {
 TEST(BorderRemoval, ASymmetryMarkingSinceTheCheckKeepsTheCutSafeSet) {
     Removal f;
     f.program.input.ScanValuesMode = true;
-    f.param(2) = "56.3";
+    f.param(stone::Table) = "56.3";
     LimitGridLayout_sym::MarkSymBorderAll(f.program);
     LimitGridLayout_sym::MarkSymBorderAll(f.program);
     Remove_border_Click(f.program);
-    EXPECT_EQ(f.param(2), "56.09") << "the safe table as the crown-angle pass leaves it";
+    EXPECT_EQ(f.param(stone::Table), "56.09") << "the safe table as the crown-angle pass leaves it";
     EXPECT_EQ(f.main().Manual_entry.Value(), 1);
 }
 
@@ -59,7 +59,7 @@ TEST(BorderRemoval, StopsOnceTheButtonRests) {
     f.main().Border_line.setCaption("SAFE CUT Border");
     Remove_border_Click(f.program);
     EXPECT_EQ(f.program.grading.ChangedParamIndex.toNumber(), 0);
-    EXPECT_NEAR(vb::Val(f.param(2)), 56.1, 0.005);
+    EXPECT_NEAR(vb::Val(f.param(stone::Table)), 56.1, 0.005);
 }
 
 TEST(BorderRemoval, NeedsALoadedStoneAndItsOwnSafeSet) {
@@ -68,7 +68,7 @@ TEST(BorderRemoval, NeedsALoadedStoneAndItsOwnSafeSet) {
         {"no stone", [](BorderFixture& f) { f.program.input.StoneLoaded = false; }},
         {"no safe set yet", [](BorderFixture& f) { f.program.borderline.BorderSafeParams.reset(); }},
         {"another stone's set", [](BorderFixture& f) { f.program.input.MeasuredParamSet.Table = 57.1; }},
-        {"another weight", [](BorderFixture& f) { f.param(39) = "1.2"; }},
+        {"another weight", [](BorderFixture& f) { f.param(stone::Weight) = "1.2"; }},
     };
     for (const auto& c : cases) {
         Removal f;

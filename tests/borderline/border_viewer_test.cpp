@@ -120,7 +120,7 @@ TEST(BorderViewer, SaveStoresEveryRowAndChecksAgain) {
 
 TEST(BorderViewer, SaveAfterTheGiaCheckWaitsForTheExtensiveCheck) {
     BorderFixture f;
-    f.gia.rule = [](const ParamArray& p) { return vb::Val(p[4]) < 40.75 ? 1 : 0; };
+    f.gia.rule = [](const ParamArray& p) { return vb::Val(p[stone::PavilionAngle]) < 40.75 ? 1 : 0; };
     f.check(2, -1);
     EXPECT_EQ(f.program.borderline.BorderMarksMinus[1], "");
     f.viewer().ssGrid.setTextMatrix(3, 1, "0.1");

@@ -170,7 +170,7 @@ TEST(CutBorderCheck, GiaLayoutShowsRoundedAndLookedUpValues) {
     f.program.gia.GiaGridTable = 56;
     f.program.gia.GiaGridPavilion = 40.8;
     f.program.gia.GiaGridGirdle = 3.5f;
-    f.param(1) = "-";
+    f.param(stone::Diameter) = "-";
     f.main().TeBox[2].setText("56.31");
     f.main().TeBox[48].setText("0.2");
     f.check(2);

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "borderline/border_fixture.h"
-#include "forms/test_event_loop.h"
+#include "support/test_event_loop.h"
 #include "platform/db/recordset.h"
 #include "vb/number.h"
 
@@ -78,7 +78,7 @@ TEST(GiaBorderCheck, GradesAsOftenAsItsOptionsAsk) {
 TEST(GiaBorderCheck, WithoutTheExtensiveOptionOnlyTheUnshiftedScenarioMarks) {
     GiaBorder g;
     for (std::size_t i = 10; i < 70; ++i) g.state().BorderMarksMinus[i] = "old";
-    g.f.gia.rule = [](const ParamArray& p) { return vb::Val(p[2]) >= 56.45 ? 1 : 0; };
+    g.f.gia.rule = [](const ParamArray& p) { return vb::Val(p[stone::Table]) >= 56.45 ? 1 : 0; };
     g.run();
     EXPECT_EQ(g.plusMarks(0), (std::vector<std::string>{"+d", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(g.minusMarks(0), std::vector<std::string>(10, ""));
@@ -91,7 +91,7 @@ TEST(GiaBorderCheck, HalfTheAllowanceFirstWithDoubleOn) {
     GiaBorder g;
     g.f.program.app.OptDouble = 2;
     // The table changes class at half its allowance, the pavilion only at the full one.
-    g.f.gia.rule = [](const ParamArray& p) { return vb::Val(p[2]) >= 56.35 || vb::Val(p[4]) <= 40.71 ? 1 : 0; };
+    g.f.gia.rule = [](const ParamArray& p) { return vb::Val(p[stone::Table]) >= 56.35 || vb::Val(p[stone::PavilionAngle]) <= 40.71 ? 1 : 0; };
     g.run();
     EXPECT_EQ(g.plusMarks(0)[0], "+dd");
     EXPECT_EQ(g.minusMarks(0)[0], "");
@@ -109,8 +109,8 @@ TEST(GiaBorderCheck, HalfTheAllowanceFirstWithDoubleOn) {
 TEST(GiaBorderCheck, TrialValuesDivideTheSingleAllowanceInSinglePrecision) {
     GiaBorder g;
     g.f.program.app.OptDouble = 2;
-    g.f.param(7) = "34.5";
-    g.f.param(2) = "-";
+    g.f.param(stone::CrownAngle) = "34.5";
+    g.f.param(stone::Table) = "-";
     g.run();
     const auto crowns = g.seen(7);
     for (const char* trial : {"34.4499999992549", "34.5500000007451", "34.3999999985099", "34.6000000014901"})
@@ -118,14 +118,14 @@ TEST(GiaBorderCheck, TrialValuesDivideTheSingleAllowanceInSinglePrecision) {
     // A missing value is tried around 0 and gets its own text back.
     const auto tables = g.seen(2);
     EXPECT_EQ(std::count(tables.begin(), tables.end(), "-0.200000002980232"), 1);
-    EXPECT_EQ(g.f.param(2), "-");
+    EXPECT_EQ(g.f.param(stone::Table), "-");
 }
 
 TEST(GiaBorderCheck, ExtensiveScenariosShiftOneProportionFirst) {
     GiaBorder g;
     g.f.program.app.OptExtensiveBorderline = "1";
     // The crown changes class only while the table is lowered.
-    g.f.gia.rule = [](const ParamArray& p) { return vb::Val(p[2]) < 56.2 && vb::Val(p[7]) > 34.55 ? 1 : 0; };
+    g.f.gia.rule = [](const ParamArray& p) { return vb::Val(p[stone::Table]) < 56.2 && vb::Val(p[stone::CrownAngle]) > 34.55 ? 1 : 0; };
     for (std::size_t i = 0; i < 70; ++i) g.state().BorderMarksMinus[i] = "old";
     g.run();
     EXPECT_EQ(g.plusMarks(1)[2], "+d");
@@ -137,7 +137,7 @@ TEST(GiaBorderCheck, ExtensiveScenariosShiftOneProportionFirst) {
     // table row's own minus trials of the five scenarios that try it.
     const auto tables = g.seen(2);
     EXPECT_EQ(std::count(tables.begin(), tables.end(), "56.0999999970198"), 18 + 5);
-    EXPECT_EQ(g.f.param(2), "56.3");
+    EXPECT_EQ(g.f.param(stone::Table), "56.3");
     // The report table keeps the tagged mark.
     db::Recordset rs;
     rs.open(g.f.program.common.ReportConnection, "BorderLine");
@@ -170,13 +170,13 @@ TEST(GiaBorderCheck, TheBaseIsTheUnmovedStonesOwnClass) {
 TEST(GiaBorderCheck, SafeValueLiesAwayFromATrialThatChangesTheClass) {
     struct Case { const char* what; const char* base; std::function<int(const ParamArray&)> rule; const char* safe; };
     const Case cases[] = {
-        {"minus side", "0", [](const ParamArray& p) { return vb::Val(p[2]) < 56.25 ? 1 : 0; }, "56.5000000029802"},
-        {"both sides", "0", [](const ParamArray& p) { return p[2] != "56.3" ? 1 : 0; }, "56.0999999970198"},
-        {"down by two", "0", [](const ParamArray& p) { return vb::Val(p[2]) < 56.25 ? 2 : 0; }, "56.5000000029802"},
-        {"plus side", "0", [](const ParamArray& p) { return vb::Val(p[2]) > 56.35 ? 3 : 0; }, "56.0999999970198"},
-        {"base 1, minus side", "1", [](const ParamArray& p) { return vb::Val(p[2]) < 56.25 ? 2 : 1; },
+        {"minus side", "0", [](const ParamArray& p) { return vb::Val(p[stone::Table]) < 56.25 ? 1 : 0; }, "56.5000000029802"},
+        {"both sides", "0", [](const ParamArray& p) { return p[stone::Table] != "56.3" ? 1 : 0; }, "56.0999999970198"},
+        {"down by two", "0", [](const ParamArray& p) { return vb::Val(p[stone::Table]) < 56.25 ? 2 : 0; }, "56.5000000029802"},
+        {"plus side", "0", [](const ParamArray& p) { return vb::Val(p[stone::Table]) > 56.35 ? 3 : 0; }, "56.0999999970198"},
+        {"base 1, minus side", "1", [](const ParamArray& p) { return vb::Val(p[stone::Table]) < 56.25 ? 2 : 1; },
          "56.5000000029802"},
-        {"base 2, plus side", "2", [](const ParamArray& p) { return vb::Val(p[2]) > 56.35 ? 3 : 2; },
+        {"base 2, plus side", "2", [](const ParamArray& p) { return vb::Val(p[stone::Table]) > 56.35 ? 3 : 2; },
          "56.0999999970198"},
         {"base 1, no change", "1", [](const ParamArray&) { return 1; }, "56.3"},
     };
@@ -203,11 +203,11 @@ TEST(GiaBorderCheck, ChecksTheGiaRoundedValuesAndPutsTheMeasuredOnesBack) {
     // go around it.
     EXPECT_EQ(g.seen(2).at(0), "56.6");
     EXPECT_EQ(g.seen(2).at(1), "56.3999999970198");
-    EXPECT_EQ(input.GradedParams[2], "56.6");
-    EXPECT_EQ(input.GradedParams[4], "0");   // the rounded set had none: the switched value stays
-    EXPECT_EQ(input.GradedParams[31], "61.5");
-    EXPECT_EQ(input.StoneParams[2], "56.31");
-    EXPECT_EQ(input.StoneParams[4], "40.77");
+    EXPECT_EQ(input.GradedParams[stone::Table], "56.6");
+    EXPECT_EQ(input.GradedParams[stone::PavilionAngle], "0");   // the rounded set had none: the switched value stays
+    EXPECT_EQ(input.GradedParams[stone::TotalDepth], "61.5");
+    EXPECT_EQ(input.StoneParams[stone::Table], "56.31");
+    EXPECT_EQ(input.StoneParams[stone::PavilionAngle], "40.77");
     EXPECT_EQ(g.f.program.grading.GiaRoundedMode, 0);
 }
 
@@ -216,11 +216,11 @@ TEST(GiaBorderCheck, ManualValuesComeBackAsTheyWere) {
     g.f.program.input.ScanValuesMode = true;
     g.f.program.input.GiaRoundedParams.Table = 56.6;
     const ParamArray before = g.f.program.input.StoneParams;
-    g.f.gia.rule = [](const ParamArray& p) { return vb::Val(p[11]) > 50.5 ? 1 : 0; };
+    g.f.gia.rule = [](const ParamArray& p) { return vb::Val(p[stone::Star]) > 50.5 ? 1 : 0; };
     g.run();
     EXPECT_EQ(g.f.program.input.StoneParams, before);
     EXPECT_EQ(g.f.gia.graded.back(), before);  // the last grading is of the unmoved stone
-    EXPECT_EQ(g.f.program.input.GradedParams[2], "56.6");
+    EXPECT_EQ(g.f.program.input.GradedParams[stone::Table], "56.6");
     EXPECT_EQ(g.f.program.grading.GiaRoundedMode, 0);
 }
 
@@ -232,7 +232,7 @@ TEST(GiaBorderCheck, EventsDuringTheCheckStartNoSecondOneAndMoveNoReference) {
         const std::size_t before = g.f.gia.graded.size();
         LimitGridLayout::CheckCutBorder(g.f.program, -1);
         if (g.f.gia.graded.size() != before) ++nested;
-        g.f.program.input.GradedParams[2] = "99";  // a handler's own regrade
+        g.f.program.input.GradedParams[stone::Table] = "99";  // a handler's own regrade
     };
     g.run();
     EXPECT_EQ(nested, 0);

@@ -22,15 +22,15 @@ TEST(GiaBorderCheckWithTheEngine, LeavesTheStoneAndItsGradeAsTheyWere) {
     for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName})
         std::filesystem::copy_file(built / name, f.t.home() / name, std::filesystem::copy_options::overwrite_existing);
     f.program.engines.host().gia = nullptr;  // the program's own engine
-    const std::pair<int, const char*> stone[] = {{14, "3.28"}, {16, "3.52"}, {20, "3.24"}, {22, "3.48"},
-                                                 {30, "0.05"}, {31, "61.49"}, {33, "0.20"}, {35, "-1.59"},
-                                                 {36, "Brilliant"}};
-    for (const auto& entry : stone) f.param(entry.first) = entry.second;
+    const std::pair<int, const char*> values[] = {{stone::GirdleBezelMin, "3.28"}, {stone::GirdleBezelMax, "3.52"}, {stone::GirdleBoneMin, "3.24"}, {stone::GirdleBoneMax, "3.48"},
+                                                 {stone::CrownHeightBoneDev, "0.05"}, {stone::TotalDepth, "61.49"}, {stone::Culet, "0.20"}, {stone::Spread, "-1.59"},
+                                                 {stone::CuttingType, "Brilliant"}};
+    for (const auto& entry : values) f.param(entry.first) = entry.second;
     f.program.app.CuttingType = "Brilliant";  // as the road read it from the export
     auto& p = f.program.input.StoneParams;
     MainGIA& gia = f.program.gia.GIAEngine(f.program);
-    ASSERT_EQ(gia.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p[2]), 0)), p[4], p[7], p[14], p[16], p[26], p[28],
-                            p[20], p[22], p[33], p[35], p[43], p[11], p[30], p[48], p[47], p[31], p[30], "2.51", "61"),
+    ASSERT_EQ(gia.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p[stone::Table]), 0)), p[stone::PavilionAngle], p[stone::CrownAngle], p[stone::GirdleBezelMin], p[stone::GirdleBezelMax], p[stone::GirdleNarrowMin], p[stone::GirdleNarrowMax],
+                            p[stone::GirdleBoneMin], p[stone::GirdleBoneMax], p[stone::Culet], p[stone::Spread], p[stone::LowerHalf], p[stone::Star], p[stone::CrownHeightBoneDev], p[stone::PavilionPainting], p[stone::CrownPainting], p[stone::TotalDepth], p[stone::CrownHeightBoneDev], "2.51", "61"),
               "GIA-E");
     const std::string base = gia.Class;
     const ParamArray before = p;

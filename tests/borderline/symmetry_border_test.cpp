@@ -184,13 +184,13 @@ TEST(SymmetryBorderCheck, TakesTheStoneAsTheSafeSetAndTheGiaRoundedValuesAsGrade
     input.ScanValuesMode = true;
     input.GiaRoundedParams.Table = 56.6;
     input.GiaRoundedParams.Star = std::string("50");
-    input.GradedParams[7] = "stale";
+    input.GradedParams[stone::CrownAngle] = "stale";
     f.check();
     EXPECT_EQ(*f.program.borderline.SymBorderSafeParams, input.StoneParams);
-    EXPECT_EQ(input.GradedParams[2], "56.6");
-    EXPECT_EQ(input.GradedParams[11], "50");
-    EXPECT_EQ(input.GradedParams[7], "");  // the rounded crown angle was never set
-    EXPECT_EQ(input.GradedParams[4 + 1], input.StoneParams[5]);
+    EXPECT_EQ(input.GradedParams[stone::Table], "56.6");
+    EXPECT_EQ(input.GradedParams[stone::Star], "50");
+    EXPECT_EQ(input.GradedParams[stone::CrownAngle], "");  // the rounded crown angle was never set
+    EXPECT_EQ(input.GradedParams[stone::PavilionDepth], input.StoneParams[stone::PavilionDepth]);
 }
 
 }  // namespace

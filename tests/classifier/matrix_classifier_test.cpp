@@ -117,10 +117,10 @@ TEST_F(MatrixClassifier, RangesAreReadAsTheClassDatabaseHoldsThemAtEachGrading) 
 
 TEST_F(MatrixClassifier, UserLaboratoryReadsItsExtremesFromTheScanExport) {
     auto& p = program.input.StoneParams;
-    p[7] = "34.5";   // crown angle
-    p[31] = "61.5";  // total depth
-    p[5] = "43.1";   // pavilion depth
-    p[11] = "-";     // star
+    p[stone::CrownAngle] = "34.5";
+    p[stone::TotalDepth] = "61.5";
+    p[stone::PavilionDepth] = "43.1";
+    p[stone::Star] = "-";
     program.reportdb.Calc_Tbl = 56.3;
     t.write("TEST.TXT",
             "[NumericalParameters]\r\nCROWN_ANGLE_DEG_MIN=34.3\r\nCROWN_ANGLE_DEG_MAX=34.7mm\r\n"
@@ -160,7 +160,7 @@ TEST_F(MatrixClassifier, IgiClassesItsSevenRowsOnly) {
     range("Cut", "IGI", "TABLE_PC", 2, "Excellent", 50, 60);
     range("Cut", "IGI", "GIRDLE_NARROW", 5, "Fair", 0, 10);
     auto& p = program.input.StoneParams;
-    p[2] = "56.3";
+    p[stone::Table] = "56.3";
     // A row the user laboratory left behind takes no part.
     matrix()[7] = {"GIRDLE_NARROW", "1.4", "", "", "1.4", "1.4", "", ""};
     GetCnvClass1(program);

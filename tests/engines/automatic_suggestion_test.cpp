@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine_fixture.h"
+#include "input/stone_params.h"
 #include "vb/number.h"
 
 namespace facetrix {
@@ -22,12 +23,12 @@ public:
 
     std::string AGSGClass(double Tbl, const std::string&, const std::string&) override {
         refillTables.push_back(Tbl);
-        crownsAtRefill.push_back(host_.params[7]);
+        crownsAtRefill.push_back(host_.params[stone::CrownAngle]);
         return "0";
     }
     std::string LGIAClass() override {
-        const double pav = vb::Val(host_.params[4]), crn = vb::Val(host_.params[7]);
-        trials.push_back(pav != pavilion ? "P" + host_.params[4] : "C" + host_.params[7]);
+        const double pav = vb::Val(host_.params[stone::PavilionAngle]), crn = vb::Val(host_.params[stone::CrownAngle]);
+        trials.push_back(pav != pavilion ? "P" + host_.params[stone::PavilionAngle] : "C" + host_.params[stone::CrownAngle]);
         cls = std::to_string(classOf(pav, crn));
         return cls;
     }
@@ -54,7 +55,7 @@ public:
     void setEsCrn(double v) override { esCrn = v; }
     void setBoxText(int, const std::string&) override {}
     void setChangedParamIndex(int16_t) override {}
-    void UpdateData(bool) override { host_.params[40] = vb::CStr(weight()); }
+    void UpdateData(bool) override { host_.params[stone::EstimatedWeight] = vb::CStr(weight()); }
     void SetAutoData(int16_t index, double value) override { host_.params[static_cast<size_t>(index)] = vb::CStr(value); }
     void UpdateFieldData(float, double) override {}
     void SetData(int16_t, double) override {}
@@ -84,10 +85,10 @@ struct SearchFixture : EngineFixture {
             sql.push_back(std::string("INSERT INTO AGS VALUES (57, ") + c + ", 40.6, NULL, 2)");
         makeDatabase("AGS2006.mdb", sql);
         open(0);
-        host->params[2] = "57";
-        host->params[4] = "40.6";
-        host->params[7] = "34.5";
-        host->params[8] = "15";
+        host->params[stone::Table] = "57";
+        host->params[stone::PavilionAngle] = "40.6";
+        host->params[stone::CrownAngle] = "34.5";
+        host->params[stone::CrownHeight] = "15";
         gia.pavilion = 40.6;
     }
     double search() { return fnc().eAutoSuggestion(57, 40.6, 34.5, 15, 6.5, 50, 3, 0, 1, dbs().labConnection(0)); }
@@ -100,7 +101,7 @@ TEST(AutomaticSuggestion, APavilionTrialThatGradesBetterIsTheAnswer) {
     EXPECT_EQ(f.window.fBox, 1);
     EXPECT_EQ(f.window.esCrn, 34.5);
     EXPECT_EQ(f.window.esPav, -1) << "not set for a pavilion answer";
-    EXPECT_EQ(f.host->params[4], "40.32");
+    EXPECT_EQ(f.host->params[stone::PavilionAngle], "40.32");
     EXPECT_EQ(f.gia.trials.front(), "P40.4");
 }
 
@@ -118,11 +119,11 @@ TEST(AutomaticSuggestion, WhenBothHelpTheLargerKeptWeightWinsAndATieTakesTheCrow
     for (const Case c : {Case{1.0, 0.9, 1, 40.4}, Case{0.9, 1.0, 2, 35.0}, Case{1.0, 1.0, 2, 35.0}}) {
         SearchFixture f;
         f.gia.classOf = [](double pav, double crn) { return pav < 40.5 || crn > 34.9 ? 1 : 2; };
-        f.window.weight = [&] { return f.host->params[7] == "34.5" ? c.pavilionWeight : c.crownWeight; };
+        f.window.weight = [&] { return f.host->params[stone::CrownAngle] == "34.5" ? c.pavilionWeight : c.crownWeight; };
         EXPECT_DOUBLE_EQ(f.search(), c.result) << c.pavilionWeight << " / " << c.crownWeight;
         EXPECT_EQ(f.window.fBox, c.fBox);
-        EXPECT_EQ(f.host->params[4], "40.6") << "the stone as the pass began";
-        EXPECT_EQ(f.host->params[7], "34.5");
+        EXPECT_EQ(f.host->params[stone::PavilionAngle], "40.6") << "the stone as the pass began";
+        EXPECT_EQ(f.host->params[stone::CrownAngle], "34.5");
     }
 }
 
@@ -135,24 +136,24 @@ TEST(AutomaticSuggestion, StepsTheTableDownAndUpAndEndsWithNothing) {
     EXPECT_EQ(f.gia.refillTables[13], 50);
     EXPECT_EQ(f.gia.refillTables[20], 70);
     EXPECT_EQ(f.gia.crownsAtRefill[1], "34.57") << "a smaller table keeps the crown height 15";
-    EXPECT_EQ(f.host->params[2], "69.51");
+    EXPECT_EQ(f.host->params[stone::Table], "69.51");
 }
 
 TEST(AutomaticSuggestion, SubGradeAndStarMoveToTheNearestBoundOfTheNextBetterBand) {
     SearchFixture f;
     db::Connection& con = f.dbs().labConnection(0);
     f.fnc().eGetAutoData("GIRDLE_BEZEL", 2, 16, con, 4.2);
-    EXPECT_EQ(f.host->params[16], "3.9");
-    f.host->params[16] = "-";
+    EXPECT_EQ(f.host->params[stone::GirdleBezelMax], "3.9");
+    f.host->params[stone::GirdleBezelMax] = "-";
     f.fnc().eGetAutoData("Girdle_Bezel", 0, 16, con, 4.2);
-    EXPECT_EQ(f.host->params[16], "-") << "no better band: nothing changes";
+    EXPECT_EQ(f.host->params[stone::GirdleBezelMax], "-") << "no better band: nothing changes";
     f.fnc().eGetAutoData("Girdle_Bezel", 1, 16, con, 1.75);
-    EXPECT_EQ(f.host->params[16], "3") << "the band of serial 0 with the largest Max, its nearer bound";
+    EXPECT_EQ(f.host->params[stone::GirdleBezelMax], "3") << "the band of serial 0 with the largest Max, its nearer bound";
 
     f.fnc().eGetAutoStarCalc(57, "2", con);
-    EXPECT_EQ(f.host->params[11], "60");
+    EXPECT_EQ(f.host->params[stone::Star], "60");
     f.fnc().eGetAutoStarCalc(50, "1", con);
-    EXPECT_EQ(f.host->params[11], "45") << "a tie takes the minimum";
+    EXPECT_EQ(f.host->params[stone::Star], "45") << "a tie takes the minimum";
     EXPECT_THROW(f.fnc().eGetAutoStarCalc(50, "0", con), std::exception);
 }
 
@@ -166,17 +167,17 @@ TEST(AutomaticSuggestion, TheEngineSearchesWhenItsProportionsSetTheClassThenMove
     ags.Class = "2";
     ags.BezelSerial = "2";
     ags.CuletSerial = "1";
-    f.host->params[16] = "4.2";
+    f.host->params[stone::GirdleBezelMax] = "4.2";
     EXPECT_EQ(ags.eAutoSuggestion(57, 40.6, 34.5, 15, 6.5, 50, 2, 0, 1, 0), "40.4");
-    EXPECT_EQ(f.host->params[16], "3.9");
+    EXPECT_EQ(f.host->params[stone::GirdleBezelMax], "3.9");
 
     ags.Class = "3";
-    f.host->params[16] = "4.2";
+    f.host->params[stone::GirdleBezelMax] = "4.2";
     EXPECT_EQ(ags.eAutoSuggestion(57, 40.6, 34.5, 15, 6.5, 50, 2, 0, 1, 0), "") << "the proportions do not set the class";
-    EXPECT_EQ(f.host->params[16], "4.2");
+    EXPECT_EQ(f.host->params[stone::GirdleBezelMax], "4.2");
     f.gia.cls = "2";  // the caller regraded the stone
     EXPECT_EQ(ags.eAutoSuggestion(57, 40.6, 34.5, 15, 6.5, 50, 2, 0, 1, 1), "40.4") << "class = grade + deduction";
-    EXPECT_EQ(f.host->params[16], "3.9");
+    EXPECT_EQ(f.host->params[stone::GirdleBezelMax], "3.9");
 }
 
 }  // namespace

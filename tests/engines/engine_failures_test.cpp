@@ -119,9 +119,9 @@ TEST(EngineFailures, BuiltInBandsFollowTheCuttingTypeTheRoadRead) {
         t.program.app.CuttingType = c.roadType;
         auto& params = t.program.input.StoneParams;
         params.assign(54, "-");
-        params[36] = c.exportType;
-        params[47] = "5.0";
-        params[48] = "0";
+        params[stone::CuttingType] = c.exportType;
+        params[stone::CrownPainting] = "5.0";
+        params[stone::PavilionPainting] = "0";
         db::Connection none;
         EXPECT_EQ(t.program.engines.GradeTables().eGetData(0, "DIG_PAINT_CRN", none), c.crownPainting)
             << c.roadType << " / " << c.exportType;

@@ -3,7 +3,6 @@
 
 #include "engines/grade_range_icons.h"
 #include "engines/grade_range_windows.h"
-#include "forms/test_event_loop.h"
 #include "support/temp_program.h"
 #include "vb/number.h"
 
@@ -48,7 +47,6 @@ struct WindowsFixture : TempProgram {
         program.engines.host().gia = &gia;
         for (const char* name : {"AGS2006.mdb", "HA2008.mdb", "hrd_2020.enc", "Class_name.mdb"}) install(name);
     }
-    forms::TestEventLoop& loop() { return static_cast<forms::TestEventLoop&>(program.forms.loop()); }
     void makeDatabase(const std::string& name, const std::vector<std::string>& statements) {
         db::Connection con;
         con.create(home() / name);
@@ -80,7 +78,7 @@ TEST(GradeRangeWindows, ListsTheBetterClassesAndAppliesADoubleClickedBound) {
     f.program.engines.AGSEngine().BezelSerial = "3";
     FrmTHT& tht = f.program.forms.get<FrmTHT>(f.program);
     std::vector<std::vector<std::string>> shown;
-    f.loop().script([&] {
+    f.loop.script([&] {
         for (int r = 0; r < tht.MSF.Rows(); ++r)
             shown.push_back({tht.MSF.TextMatrix(r, 0), tht.MSF.TextMatrix(r, 1), tht.MSF.TextMatrix(r, 2)});
         EXPECT_EQ(tht.Caption(), "AGS - Girdle Bezel Max");
@@ -122,7 +120,7 @@ TEST(GradeRangeWindows, TheLowerHalvesOfGiaSetTheLengthTheOthersTheDepth) {
         f.program.grading.CutLabIndex = static_cast<int16_t>(c.lab);
         FrmTHT& tht = f.program.forms.get<FrmTHT>(f.program);
         std::string caption;
-        f.loop().script([&] {
+        f.loop.script([&] {
             caption = tht.Caption();
             tht.MSF.userClickCell(1, 1);
             tht.MSF_DblClick();
@@ -147,7 +145,7 @@ TEST(GradeRangeWindows, RuleTableLaboratoriesListTheirBandsNamedOneSerialLower) 
     f.program.app.usLabName = "MYLAB";
     FrmTHT& tht = f.program.forms.get<FrmTHT>(f.program);
     std::vector<std::string> names;
-    f.loop().script([&] {
+    f.loop.script([&] {
         for (int r = 1; r < tht.MSF.Rows(); ++r) names.push_back(tht.MSF.TextMatrix(r, 0) + " " + tht.MSF.TextMatrix(r, 1));
         tht.Hide();
     });
@@ -157,7 +155,7 @@ TEST(GradeRangeWindows, RuleTableLaboratoriesListTheirBandsNamedOneSerialLower) 
 
     // Without a user laboratory the window is not shown (no scripted step is used).
     xPublicVar::ShowUserGradeRangeTable(f.program, "T", 3, "", "TABLE", 2);
-    EXPECT_EQ(f.loop().scriptedSteps(), 0u);
+    EXPECT_EQ(f.loop.scriptedSteps(), 0u);
 }
 
 TEST(GradeRangeWindows, GirdleDescriptionsOfTheThreePositionsSideBySide) {
@@ -166,7 +164,7 @@ TEST(GradeRangeWindows, GirdleDescriptionsOfTheThreePositionsSideBySide) {
     f.program.grading.CutLabIndex = 2;
     FrmGrdDesc& desc = f.program.forms.get<FrmGrdDesc>(f.program);
     std::vector<std::string> row2;
-    f.loop().script([&] {
+    f.loop.script([&] {
         for (int c = 0; c < 7; ++c) row2.push_back(desc.MSF.TextMatrix(2, c));
         EXPECT_EQ(desc.MSF.TextMatrix(0, 1), "BEZEL");
         EXPECT_EQ(desc.MSF.TextMatrix(1, 6), "MAX");
@@ -189,7 +187,7 @@ TEST(GradeRangeWindows, CuletWindowShowsTheChosenLaboratorysTables) {
     FrmCuletDesc& culet = f.program.forms.get<FrmCuletDesc>(f.program);
     int agsRows = 0, giaRows = 0;
     std::string firstGia;
-    f.loop().script([&] {
+    f.loop.script([&] {
         EXPECT_EQ(culet.LviewGrade.itemCount(), 0);
         culet.BtnAGS.click();
         agsRows = culet.LviewDesc.itemCount();

@@ -10,6 +10,7 @@
 #include "engines/main_fnc.h"
 #include "vb/failure.h"
 #include "engine_fixture.h"
+#include "input/stone_params.h"
 
 namespace facetrix {
 namespace {
@@ -172,8 +173,8 @@ TEST(GradingDatabases, PaintingClassesComeFromTheBuiltInBands) {
     };
     for (const auto& c : cases) {
         EngineFixture f;
-        f.host->params[47] = c.crown;
-        f.host->params[48] = c.pavilion;
+        f.host->params[stone::CrownPainting] = c.crown;
+        f.host->params[stone::PavilionPainting] = c.pavilion;
         db::Connection unopened;
         EXPECT_EQ(f.fnc().eGetData(0, "DIG_PAINT_CRN", unopened), c.crn) << c.crown << " / " << c.pavilion;
         EXPECT_EQ(f.fnc().eGetData(0, "DIG_PAINT_PAV", unopened), c.pav) << c.crown << " / " << c.pavilion;

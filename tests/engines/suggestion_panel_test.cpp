@@ -4,7 +4,6 @@
 
 #include "engines/suggestion_panel.h"
 #include "forms/windows/frmgrading.h"
-#include "forms/test_event_loop.h"
 #include "support/temp_program.h"
 #include "vb/number.h"
 
@@ -37,7 +36,7 @@ struct PanelFixture : TempProgram {
     // Grades the stone with the four engines as the main window does.
     void stone(const char* table, const char* pavilion, const char* crown) {
         auto& P = program.input.StoneParams;
-        P[2] = table, P[4] = pavilion, P[7] = crown, P[11] = "50", P[39] = "1";
+        P[stone::Table] = table, P[stone::PavilionAngle] = pavilion, P[stone::CrownAngle] = crown, P[stone::Star] = "50", P[stone::Weight] = "1";
         program.engines.AGSEngine().FindGrade("6.45", table, pavilion, crown, "3.3", "3.5", "1.2", "1.7", "3.2", "3.5",
                                               "0.01", "0", "77.6", "50");
         program.engines.AGSGoldEngine().FindGrade("6.45", table, pavilion, crown, "3.3", "3.5", "1.2", "1.7", "3.2",
@@ -74,10 +73,10 @@ TEST(SuggestionPanel, ListsBetterCrownsWithTwoDecimalsInTheirClassColours) {
     EXPECT_FALSE(f.panel->ScrTable.Visible());
 
     // A pick writes the value as the grid shows it and closes the panel.
-    f.program.input.StoneParams[8] = "15.9";
+    f.program.input.StoneParams[stone::CrownHeight] = "15.9";
     f.panel->SugPics.setVisible(true);
     f.panel->MSug.userClickCell(1, 1);
-    EXPECT_EQ(f.program.input.StoneParams[7], f.panel->MSug.TextMatrix(1, 0));
+    EXPECT_EQ(f.program.input.StoneParams[stone::CrownAngle], f.panel->MSug.TextMatrix(1, 0));
     EXPECT_EQ(f.program.grading.ChangedParamIndex, vb::Variant(7));
     EXPECT_EQ(f.program.input.PrevCrownHeight, vb::Variant("15.9"));
     EXPECT_EQ(f.window.updates, 2) << "recomputed, and once more by OK";

@@ -138,8 +138,8 @@ TEST(FixedLabBlocks, TheGiaBlockGradesItsOwnRowNotTheLoadedStone) {
     struct Case { const char* what; std::vector<std::pair<int, const char*>> loaded; };
     const Case cases[] = {
         {"no stone loaded", {}},
-        {"a poor stone loaded", {{2, "68.00"}, {4, "42.80"}, {7, "26.00"}, {11, "50"}, {12, "3.40"}, {43, "78"},
-                                 {31, "57.41"}, {36, "Brilliant"}}},
+        {"a poor stone loaded", {{stone::Table, "68.00"}, {stone::PavilionAngle, "42.80"}, {stone::CrownAngle, "26.00"}, {stone::Star, "50"}, {stone::GirdleBezel, "3.40"}, {stone::LowerHalf, "78"},
+                                 {stone::TotalDepth, "57.41"}, {stone::CuttingType, "Brilliant"}}},
     };
     for (const auto& c : cases) {
         ExportProgram t;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/controls.h"
+#include "support/test_event_loop.h"
 
 using namespace facetrix::forms;
 

@@ -7,7 +7,6 @@
 
 #include "engines/gia/facetware_entry.h"
 #include "engines/gia/facetware_window.h"
-#include "forms/test_event_loop.h"
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
 #include "input/main_window_link.h"
@@ -52,10 +51,10 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
     mainwin::setBoxText(t.program, 4, "40.80 \u00b0");
     MnuGiaFacetWareData_Click(t.program);
 
-    EXPECT_EQ(t.param(2), "57");
-    EXPECT_EQ(t.param(8), "14.78");   // 21.5 x tan 34.5, two decimals
+    EXPECT_EQ(t.param(stone::Table), "57");
+    EXPECT_EQ(t.param(stone::CrownHeight), "14.78");   // 21.5 x tan 34.5, two decimals
     // The boxes show the rounded values with their unit and the precision they had.
-    EXPECT_EQ(t.param(1), "6.45");
+    EXPECT_EQ(t.param(stone::Diameter), "6.45");
     EXPECT_EQ(mainwin::boxText(t.program, 1), "6.450 mm");
     EXPECT_EQ(mainwin::boxText(t.program, 4), "40.80 \u00b0");
     EXPECT_EQ(mainwin::boxText(t.program, 2), "57 %");
@@ -75,7 +74,7 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
 TEST(FacetWareDataEntry, ShowsTheWindowOnceUntilTheToolKeyAsksAgain) {
     GiaTestProgram t;
     loadGiaRounded(t);
-    auto& loop = static_cast<forms::TestEventLoop&>(t.program.forms.loop());
+    auto& loop = t.loop;
     FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
     loop.script([&] { f.BtnCliose_Click(); });   // the operator closes it
     MnuGiaFacetWareData_Click(t.program);
@@ -104,10 +103,10 @@ TEST(FacetWareDataEntry, NudgesAndRoundsStarTableAndLowerHalf) {
         GiaTestProgram t;
         t.program.input.FacetWareValuesSet = true;   // the current values stay
         t.program.gia.FacetWareFormShown = true;
-        t.param(11) = c.star, t.param(2) = c.table, t.param(43) = c.lower, t.param(12) = c.girdle;
+        t.param(stone::Star) = c.star, t.param(stone::Table) = c.table, t.param(stone::LowerHalf) = c.lower, t.param(stone::GirdleBezel) = c.girdle;
         MnuGiaFacetWareData_Click(t.program);
-        EXPECT_EQ(t.param(11), c.starAfter) << c.star;
-        EXPECT_EQ(t.param(2), c.tableAfter) << c.table;
+        EXPECT_EQ(t.param(stone::Star), c.starAfter) << c.star;
+        EXPECT_EQ(t.param(stone::Table), c.tableAfter) << c.table;
         EXPECT_EQ(t.program.gia.FacetWareStar, c.fwStar) << c.star;
         EXPECT_EQ(t.program.gia.FacetWareTable, c.fwTable) << c.table;
         EXPECT_EQ(t.program.gia.FacetWareLower, c.fwLower) << c.lower;
@@ -121,8 +120,8 @@ TEST(FacetWareDataEntry, KeepsTheStoneWhenNoExportFilledTheRoundedSet) {
     GiaTestProgram t;
     t.program.gia.FacetWareFormShown = true;
     MnuGiaFacetWareData_Click(t.program);
-    EXPECT_EQ(t.param(1), "6.450");
-    EXPECT_EQ(t.param(8), "15.02");
+    EXPECT_EQ(t.param(stone::Diameter), "6.450");
+    EXPECT_EQ(t.param(stone::CrownHeight), "15.02");
 }
 
 TEST(FacetWareCommand, WarnsForASemiPolishedStoneAndStartsFacetWare) {

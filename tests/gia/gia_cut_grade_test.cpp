@@ -28,24 +28,24 @@ TEST(GiaGridProportions, NudgesAndSnapsTheStonesProportions) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     const GiaState& s = t.program.gia;
-    t.param(2) = "62.5";
-    t.param(11) = "42.5";
-    t.param(4) = "41.1";
-    t.param(12) = "8.3";
+    t.param(stone::Table) = "62.5";
+    t.param(stone::Star) = "42.5";
+    t.param(stone::PavilionAngle) = "41.1";
+    t.param(stone::GirdleBezel) = "8.3";
     t.grade(gia);
-    EXPECT_EQ(t.param(2), "62.501");
+    EXPECT_EQ(t.param(stone::Table), "62.501");
     EXPECT_EQ(s.FacetWareTable, 63);
     EXPECT_EQ(s.GiaGridTable, 63);
-    EXPECT_EQ(t.param(11), "42.501");
+    EXPECT_EQ(t.param(stone::Star), "42.501");
     EXPECT_EQ(s.FacetWareStar, 45);
     EXPECT_DOUBLE_EQ(s.GiaGridPavilion, 41.2);
     EXPECT_EQ(s.GiaGridGirdle, 8.5f);
 
-    t.param(2) = "42.5";
-    t.param(11) = "47.5";
-    t.param(12) = "1.2";
+    t.param(stone::Table) = "42.5";
+    t.param(stone::Star) = "47.5";
+    t.param(stone::GirdleBezel) = "1.2";
     gia.LGIAClass();
-    EXPECT_EQ(t.param(2), "42.501");
+    EXPECT_EQ(t.param(stone::Table), "42.501");
     EXPECT_EQ(s.GiaGridTable, 43);
     EXPECT_EQ(s.FacetWareStar, 50);
     EXPECT_EQ(s.GiaGridGirdle, 1.0f);
@@ -54,16 +54,16 @@ TEST(GiaGridProportions, NudgesAndSnapsTheStonesProportions) {
 TEST(GiaGridProportions, AProportionOutOfRangeGradesPoorAndSaysWhy) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
-    t.param(2) = "73";
+    t.param(stone::Table) = "73";
     EXPECT_EQ(t.grade(gia), "GIA-P");
     EXPECT_EQ(gia.ClassGIA, "4");
     EXPECT_EQ(gia.Class, "4");
     EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Parameter Table = 73 is out of range");
     EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), "Parameter Table = 73 is out of range,\r\n\r\n\r\n");
 
-    t.param(2) = "56.3";
-    t.param(7) = "19.5";
-    t.param(43) = "100";
+    t.param(stone::Table) = "56.3";
+    t.param(stone::CrownAngle) = "19.5";
+    t.param(stone::LowerHalf) = "100";
     gia.LGIAClass();
     EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Parameter Lower Half Length = 100 is out of range");
     EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"),
@@ -75,8 +75,8 @@ TEST(GiaGridProportions, ADirectRegradeReadsTheChangedStone) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     EXPECT_EQ(t.grade(gia), "GIA-E");
-    t.param(4) = "43.8";
-    t.param(7) = "40";
+    t.param(stone::PavilionAngle) = "43.8";
+    t.param(stone::CrownAngle) = "40";
     EXPECT_EQ(gia.LGIAClass(), "GIA-P");
     EXPECT_EQ(gia.ClassGIA, "4");
 }
@@ -105,13 +105,13 @@ TEST(GiaGridProportions, AFileThatCannotGradeGivesNoGradeNotTheLastOne) {
         // the program's engine; a file found missing at the first grading is met by an
         // engine made afterwards, as a report row's writer makes its own.
         MainGIA& first = t.program.gia.GIAEngine(t.program);
-        t.param(2) = "73";
-        t.param(28) = "5.0";
-        t.param(33) = "3.0";
+        t.param(stone::Table) = "73";
+        t.param(stone::GirdleNarrowMax) = "5.0";
+        t.param(stone::Culet) = "3.0";
         EXPECT_EQ(t.grade(first), "GIA-P") << c.what;
-        t.param(2) = "56.3";
-        t.param(28) = "1.75";
-        t.param(33) = "0.20";
+        t.param(stone::Table) = "56.3";
+        t.param(stone::GirdleNarrowMax) = "1.75";
+        t.param(stone::Culet) = "0.20";
         MainGIA own(t.program);
         MainGIA& gia = c.atFirstGrading ? own : first;
         std::filesystem::remove(t.home / c.file);
@@ -145,19 +145,19 @@ TEST(GiaDowngrades, EachRuleLowersTheGradeAndSaysWhy) {
         const char* tip;   // the tool tip of pat_grade
     };
     const Case cases[] = {
-        {"thin girdle, total depth 57.44", {{12, "1.0"}, {31, "57.44"}}, "GIA-V",
+        {"thin girdle, total depth 57.44", {{stone::GirdleBezel, "1.0"}, {stone::TotalDepth, "57.44"}}, "GIA-V",
          "\r\nGirdle Thickness less then 1.5 limits the cut grade to  * GIA-V * or else the Grade would have been  * GIA-E *\r\n\r\n"},
-        {"thin girdle, total depth 57.45", {{12, "1.0"}, {31, "57.45"}}, "GIA-E", "\r\n\r\n\r\n"},
-        {"thin girdle, total depth missing", {{12, "1.0"}, {31, "-"}}, "GIA-P",
+        {"thin girdle, total depth 57.45", {{stone::GirdleBezel, "1.0"}, {stone::TotalDepth, "57.45"}}, "GIA-E", "\r\n\r\n\r\n"},
+        {"thin girdle, total depth missing", {{stone::GirdleBezel, "1.0"}, {stone::TotalDepth, "-"}}, "GIA-P",
          "\r\nGirdle Thickness less then 1.5 limits the cut grade to  * GIA-P * or else the Grade would have been  * GIA-E *\r\n\r\n"},
-        {"girdle description", {{28, "5.0"}}, "GIA-G",
+        {"girdle description", {{stone::GirdleNarrowMax, "5.0"}}, "GIA-G",
          "\r\n\r\nGirdle Description Degradess the grade to  * GIA-G * or else the Grade would have been  * GIA-E *\r\n"},
-        {"culet", {{33, "3.0"}}, "GIA-V",
+        {"culet", {{stone::Culet, "3.0"}}, "GIA-V",
          "\r\n\r\nCulet Size Degradess the grade to   * GIA-V * or else the Grade would have been   * GIA-E *\r\n"},
-        {"crown painting alone", {{47, "-3.25"}}, "GIA-V", "\r\n\r\n\r\n"},
-        {"painting sum", {{47, "5"}, {48, "4"}}, "GIA-V",
+        {"crown painting alone", {{stone::CrownPainting, "-3.25"}}, "GIA-V", "\r\n\r\n\r\n"},
+        {"painting sum", {{stone::CrownPainting, "5"}, {stone::PavilionPainting, "4"}}, "GIA-V",
          "\r\n\r\nDigging / Painting- APP= 4: ACP= 5: SUM= 9 reduces the grade to   * GIA-V *  or else the Grade would have been  * GIA-E *\r\n"},
-        {"culet and painting", {{33, "3.0"}, {47, "5"}, {48, "4"}}, "GIA-V",
+        {"culet and painting", {{stone::Culet, "3.0"}, {stone::CrownPainting, "5"}, {stone::PavilionPainting, "4"}}, "GIA-V",
          "\r\n\r\nCulet Size Degradess the grade to   * GIA-V * or else the Grade would have been   * GIA-E * - AND -  "
          "Digging / Painting- APP= 4: ACP= 5: SUM= 9 reduces the grade to   * GIA-V *  or else the Grade would have been  * GIA-E *\r\n"},
     };
@@ -193,8 +193,8 @@ TEST(GiaDowngrades, TheGirdleDescriptionLimitsTheCutGradeAsItIsGraded) {
     };
     for (const auto& c : cases) {
         GiaTestProgram t;
-        t.param(26) = c.narrowMin;
-        t.param(28) = c.narrowMax;
+        t.param(stone::GirdleNarrowMin) = c.narrowMin;
+        t.param(stone::GirdleNarrowMax) = c.narrowMax;
         MainGIA& gia = t.program.gia.GIAEngine(t.program);
         EXPECT_EQ(t.grade(gia), c.gia) << c.description;
         EXPECT_EQ(gia.FinalGrdDesc, c.description);
@@ -208,8 +208,8 @@ TEST(GiaDowngrades, TheGirdleDescriptionLimitsTheCutGradeAsItIsGraded) {
 TEST(GiaDowngrades, ThickGirdleAndTotalHeightBothExplainAtSevenAndAHalf) {
     GiaTestProgram t;
     gridWithStoneCell(t, 7.0f, '1');
-    t.param(12) = "7.5";
-    t.param(31) = "64.55";
+    t.param(stone::GirdleBezel) = "7.5";
+    t.param(stone::TotalDepth) = "64.55";
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     EXPECT_EQ(t.grade(gia), "GIA-G");
     EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"),
@@ -220,7 +220,7 @@ TEST(GiaDowngrades, ThickGirdleAndTotalHeightBothExplainAtSevenAndAHalf) {
                                  &gia.TotalDepth_GIASerial})
         EXPECT_EQ(*s, "2");
 
-    t.param(12) = "11";
+    t.param(stone::GirdleBezel) = "11";
     EXPECT_EQ(gia.LGIAClass(), "GIA-P");
 }
 

@@ -13,9 +13,10 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/grading_host.h"
 #include "gia/gia_test_home.h"
-#include "platform/scripted_dialogs.h"
 #include "program.h"
 #include "support/main_window_load.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_event_loop.h"
 #include "vb/number.h"
 
 namespace facetrix::test {
@@ -45,13 +46,14 @@ struct GiaTestProgram {
         : home(freshGiaHome()),
           program(platform::ProgramFolder(home, home / "root"), platform::SettingsStore(home / "settings.ini")) {
         program.useDialogs(dialogs);
+        program.forms.setEventLoop(loop);
         loadMainWindow(program);
         program.engines.host().window = &window;
         const std::pair<int, const char*> values[] = {
-            {1, "6.450"}, {2, "56.30"}, {4, "40.80"}, {5, "43.07"}, {7, "34.50"}, {8, "15.02"}, {10, "77.60"},
-            {11, "50.10"}, {12, "3.40"}, {14, "3.28"}, {16, "3.52"}, {18, "3.36"}, {20, "3.24"}, {22, "3.48"},
-            {24, "1.45"}, {26, "1.15"}, {28, "1.75"}, {30, "0.05"}, {31, "61.49"}, {32, "3.966"}, {33, "0.20"},
-            {35, "-1.59"}, {36, "Brilliant"}, {39, "1.0065"}, {43, "78.00"}, {47, "0.3"}, {48, "0.2"},
+            {stone::Diameter, "6.450"}, {stone::Table, "56.30"}, {stone::PavilionAngle, "40.80"}, {stone::PavilionDepth, "43.07"}, {stone::CrownAngle, "34.50"}, {stone::CrownHeight, "15.02"}, {stone::LowerGirdleDepth, "77.60"},
+            {stone::Star, "50.10"}, {stone::GirdleBezel, "3.40"}, {stone::GirdleBezelMin, "3.28"}, {stone::GirdleBezelMax, "3.52"}, {stone::GirdleBone, "3.36"}, {stone::GirdleBoneMin, "3.24"}, {stone::GirdleBoneMax, "3.48"},
+            {stone::GirdleNarrow, "1.45"}, {stone::GirdleNarrowMin, "1.15"}, {stone::GirdleNarrowMax, "1.75"}, {stone::CrownHeightBoneDev, "0.05"}, {stone::TotalDepth, "61.49"}, {stone::TotalDepthMm, "3.966"}, {stone::Culet, "0.20"},
+            {stone::Spread, "-1.59"}, {stone::CuttingType, "Brilliant"}, {stone::Weight, "1.0065"}, {stone::LowerHalf, "78.00"}, {stone::CrownPainting, "0.3"}, {stone::PavilionPainting, "0.2"},
         };
         for (int i = 0; i < 54; ++i) program.input.StoneParams[static_cast<size_t>(i)] = std::string("0");
         for (const auto& [i, v] : values) program.input.StoneParams[static_cast<size_t>(i)] = v;
@@ -95,6 +97,7 @@ struct GiaTestProgram {
 
     std::filesystem::path home;
     platform::ScriptedDialogs dialogs;
+    forms::TestEventLoop loop;  // made before the program, so it outlives the windows
     Program program;
     TestSuggestionWindow window{program};
 };

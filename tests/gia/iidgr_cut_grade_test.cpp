@@ -65,14 +65,14 @@ TEST(IidgrCutGrade, ItsRecutStepsWorkFromItsOwnGrade) {
     for (const auto& c : cases) {
         GiaTestProgram t;
         t.setExportKeys(c.keys);
-        t.param(4) = "41.4";
-        t.param(33) = c.culet;
+        t.param(stone::PavilionAngle) = "41.4";
+        t.param(stone::Culet) = c.culet;
         MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
         EXPECT_EQ(t.grade(iidgr), c.grade) << c.what;
         EXPECT_EQ(iidgr.Class, c.serial) << c.what;
         EXPECT_EQ(iidgr.eAutoSuggestion(56.3, 41.4, 34.5, 15.02, 1.0065, 50.1, 0, 2, 1, 0), 0) << c.what;
-        EXPECT_EQ(t.param(4), c.pavilionAfter) << c.what;
-        EXPECT_EQ(t.param(33), c.culetAfter) << c.what;
+        EXPECT_EQ(t.param(stone::PavilionAngle), c.pavilionAfter) << c.what;
+        EXPECT_EQ(t.param(stone::Culet), c.culetAfter) << c.what;
     }
 }
 
@@ -81,23 +81,23 @@ TEST(IidgrCutGrade, ProportionSerialRaisesTheAnglesWhenItIsTheWorst) {
     MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
     // A deep pavilion with a steep crown: every export sub-grade Excellent, the
     // combination Good.
-    t.param(4) = "41.8";
-    t.param(7) = "36.5";
+    t.param(stone::PavilionAngle) = "41.8";
+    t.param(stone::CrownAngle) = "36.5";
     EXPECT_EQ(t.grade(iidgr), "Good");
     EXPECT_EQ(iidgr.PavlionAngleSerial, "2");
     EXPECT_EQ(iidgr.CrownAngleSerial, "2");
     EXPECT_EQ(iidgr.TableSerial, "2");
 
     // A combination the proportion table lacks gives its worst class.
-    t.param(4) = "30";
+    t.param(stone::PavilionAngle) = "30";
     EXPECT_EQ(t.grade(iidgr), "Poor");
 }
 
 TEST(IidgrCutGrade, DowngradesWriteTheirSerialsOnlyAboveTheBase) {
     GiaTestProgram t;
     MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
-    t.param(28) = "5.0";   // Very Thick: girdle description Good
-    t.param(47) = "8";     // crown painting class 2, the sum (8.2) class 1
+    t.param(stone::GirdleNarrowMax) = "5.0";   // Very Thick: girdle description Good
+    t.param(stone::CrownPainting) = "8";     // crown painting class 2, the sum (8.2) class 1
     EXPECT_EQ(t.grade(iidgr), "Good");
     EXPECT_EQ(iidgr.NarrowSerial, "2");
     EXPECT_EQ(iidgr.FinalGrdDescID, "2");
@@ -107,13 +107,13 @@ TEST(IidgrCutGrade, DowngradesWriteTheirSerialsOnlyAboveTheBase) {
     EXPECT_EQ(giaWindow(t.program).caption("DIG_PAINT_CRN"), "Good");
     EXPECT_EQ(t.program.input.GiaRoundedParams.CrownPainting.toNumber(), 8);
 
-    t.param(28) = "1.75";
-    t.param(47) = "-5.3";  // crown class 2, the sum (-5.1) class 1
-    t.param(48) = "0.2";
+    t.param(stone::GirdleNarrowMax) = "1.75";
+    t.param(stone::CrownPainting) = "-5.3";  // crown class 2, the sum (-5.1) class 1
+    t.param(stone::PavilionPainting) = "0.2";
     EXPECT_EQ(t.grade(iidgr), "Good");
     EXPECT_EQ(iidgr.DIG_PAINT_CRNSerial, "1");
 
-    t.param(47) = "-3.5";  // crown class 1, the sum (-3.3) class 0
+    t.param(stone::CrownPainting) = "-3.5";  // crown class 1, the sum (-3.3) class 0
     EXPECT_EQ(t.grade(iidgr), "Very Good");
     EXPECT_EQ(iidgr.DIG_PAINT_CRNSerial, "1");
     EXPECT_EQ(iidgr.DIG_PAINT_SUMSerial, "0");

@@ -24,11 +24,11 @@ TEST(GiaFamilyWorkTable, GradingLeavesTheDatabasesByteForByte) {
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
     for (const char* table : {"55.2", "56.3", "58.6", "56.3"}) {
-        t.param(2) = table;
+        t.param(stone::Table) = table;
         t.grade(gia);
         t.grade(iidgr);
     }
-    t.param(2) = "56.30";
+    t.param(stone::Table) = "56.30";
     EXPECT_EQ(t.grade(gia), "GIA-E") << "the work table holds the last table %";
     for (size_t i = 0; i < std::size(files); ++i)
         EXPECT_TRUE(bytesOf(t.home / files[i]) == before[i]) << files[i] << " was written";

@@ -120,7 +120,7 @@ TEST(GirdleDescription, HillsAndValleysHaveTheirOwnWords) {
     };
     for (const auto& c : cases) {
         GiaTestProgram t;
-        for (int i : {14, 16, 20, 22, 26, 28}) t.param(i) = c.value;
+        for (int i : {stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBoneMin, stone::GirdleBoneMax, stone::GirdleNarrowMin, stone::GirdleNarrowMax}) t.param(i) = c.value;
         MainGIA& gia = t.program.gia.GIAEngine(t.program);
         MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
         t.grade(gia);

@@ -37,13 +37,13 @@ TEST(RecutGirdle, AppliesTheFirstRuleOfTheStonesClass) {
         std::vector<double> narrowCall;
         t.program.gia.LowerGirdleNarrow = [&](Program&, double value, double bound) { narrowCall = {value, bound}; };
         gia.Class = c.cls;
-        t.param(31) = c.totalDepth, t.param(12) = c.girdle, t.param(4) = c.pavilion;
-        t.param(26) = c.narrowMin, t.param(28) = c.narrowMax;
+        t.param(stone::TotalDepth) = c.totalDepth, t.param(stone::GirdleBezel) = c.girdle, t.param(stone::PavilionAngle) = c.pavilion;
+        t.param(stone::GirdleNarrowMin) = c.narrowMin, t.param(stone::GirdleNarrowMax) = c.narrowMax;
         std::string a, b, n;
         EXPECT_EQ(gia.GirdleDescClass_Ivro(a, b, n), c.result) << c.cls << " " << c.pavilion;
-        EXPECT_EQ(t.param(4), c.newPavilion) << c.cls << " " << c.pavilion;
-        EXPECT_EQ(t.window.updates, t.param(4) != c.pavilion ? 1 : 0) << c.cls << " " << c.pavilion;
-        EXPECT_EQ(t.window.changedParamIndex, t.param(4) != c.pavilion ? 4 : 0) << c.cls << " " << c.pavilion;
+        EXPECT_EQ(t.param(stone::PavilionAngle), c.newPavilion) << c.cls << " " << c.pavilion;
+        EXPECT_EQ(t.window.updates, t.param(stone::PavilionAngle) != c.pavilion ? 1 : 0) << c.cls << " " << c.pavilion;
+        EXPECT_EQ(t.window.changedParamIndex, t.param(stone::PavilionAngle) != c.pavilion ? 4 : 0) << c.cls << " " << c.pavilion;
         EXPECT_EQ(narrowCall, c.narrowCall) << c.cls << " " << c.pavilion;
     }
 }
@@ -52,10 +52,10 @@ TEST(RecutGirdle, AMissingTotalDepthFailsBeforeAnyChange) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     gia.Class = "1";
-    t.param(31) = "-";
+    t.param(stone::TotalDepth) = "-";
     std::string a, b, n;
     EXPECT_THROW(gia.GirdleDescClass_Ivro(a, b, n), vb::Failure);
-    EXPECT_EQ(t.param(4), "40.80");
+    EXPECT_EQ(t.param(stone::PavilionAngle), "40.80");
 }
 
 TEST(Suggestions, ListTheBetterCrownsOfTheStonesTableAndPavilion) {
@@ -83,18 +83,18 @@ TEST(AutoSuggestion, CorrectsTheSubGradesThatHoldTheGradeDown) {
     gia.Class = "4";
     gia.StarSerial = "4";
     gia.LowerSerial = gia.CuletSerial = gia.SpreadSerial = "0";
-    t.param(11) = "78";
+    t.param(stone::Star) = "78";
     EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 78, 0, 2, 1, 0), 0);
-    EXPECT_EQ(t.param(11), "65");
+    EXPECT_EQ(t.param(stone::Star), "65");
     EXPECT_EQ(gia.StarSerial, "1");
 
     // Lower half and culet at the grade: the lower half moves, the culet is corrected.
     gia.Class = "1";
     gia.StarSerial = "0";
     gia.LowerSerial = gia.CuletSerial = "1";
-    t.param(43) = "92";
+    t.param(stone::LowerHalf) = "92";
     EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 0);
-    EXPECT_EQ(t.param(43), "85");
+    EXPECT_EQ(t.param(stone::LowerHalf), "85");
     EXPECT_EQ(culetCorrections, 1);
     EXPECT_EQ(t.window.fBox, 6);
 
@@ -115,11 +115,11 @@ TEST(AutoSuggestion, TheSpreadStepThinsTheGirdleButNeverBelowZero) {
         const char* bezelAfter;  // StoneParams 12
         const char* narrowAfter;  // StoneParams 26
     };
-    const Params heavy = {{5, "48"}, {8, "18"}, {31, "74"}, {12, "8"}, {14, "8"}, {16, "8"}, {18, "8"},
-                          {20, "8"}, {22, "8"}, {24, "0.35"}, {26, "0.35"}, {28, "0.35"}};
+    const Params heavy = {{stone::PavilionDepth, "48"}, {stone::CrownHeight, "18"}, {stone::TotalDepth, "74"}, {stone::GirdleBezel, "8"}, {stone::GirdleBezelMin, "8"}, {stone::GirdleBezelMax, "8"}, {stone::GirdleBone, "8"},
+                          {stone::GirdleBoneMin, "8"}, {stone::GirdleBoneMax, "8"}, {stone::GirdleNarrow, "0.35"}, {stone::GirdleNarrowMin, "0.35"}, {stone::GirdleNarrowMax, "0.35"}};
     const Case cases[] = {
         {"a spread already inside its target: not thinned", {}, 0, "3.40", "1.15"},
-        {"a heavy stone thinned until it reaches its target", {{4, "43.8"}}, -12, "3", "0.75"},
+        {"a heavy stone thinned until it reaches its target", {{stone::PavilionAngle, "43.8"}}, -12, "3", "0.75"},
         {"a target thinning cannot reach: stops at a girdle of 0", heavy, -25, "7.8", "0.15"},
     };
     for (const auto& c : cases) {
@@ -134,10 +134,10 @@ TEST(AutoSuggestion, TheSpreadStepThinsTheGirdleButNeverBelowZero) {
         t.program.input.SpreadPercent = c.spread;
         EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 899) << c.what;
         EXPECT_EQ(t.window.fBox, 6) << c.what;
-        EXPECT_EQ(t.param(12), c.bezelAfter) << c.what;
-        EXPECT_EQ(t.param(26), c.narrowAfter) << c.what;
+        EXPECT_EQ(t.param(stone::GirdleBezel), c.bezelAfter) << c.what;
+        EXPECT_EQ(t.param(stone::GirdleNarrowMin), c.narrowAfter) << c.what;
         for (int i = 12; i <= 28; i += 2) EXPECT_GE(vb::Val(t.param(i)), 0) << c.what << " " << i;
-        EXPECT_EQ(t.param(35), vb::CStr(t.program.input.SpreadPercent)) << c.what;
+        EXPECT_EQ(t.param(stone::Spread), vb::CStr(t.program.input.SpreadPercent)) << c.what;
     }
 }
 
@@ -149,21 +149,21 @@ TEST(TotalHeightCorrections, LowerThePavilionOrTheCrownByTheShownDepth) {
         *s = std::string("0");
     gia.TotalDepthSerial = "1";
     mainwin::setBoxText(t.program, 31, "64.5 %");
-    t.param(31) = "62.4";
+    t.param(stone::TotalDepth) = "62.4";
     gia.Decr_TotalHgt_AtLAst(false);
-    EXPECT_EQ(t.param(4), "38.6");   // 40.8 - 22 steps of 0.1
+    EXPECT_EQ(t.param(stone::PavilionAngle), "38.6");   // 40.8 - 22 steps of 0.1
     gia.Decr_TotalHgt_AtLAst(true);
-    EXPECT_EQ(t.param(4), "38.6");
+    EXPECT_EQ(t.param(stone::PavilionAngle), "38.6");
 
     mainwin::setBoxText(t.program, 31, "63 %");
     gia.Decr_TotalHgt_AtFinal(false);
-    EXPECT_EQ(t.param(8), "15.02");
+    EXPECT_EQ(t.param(stone::CrownHeight), "15.02");
     mainwin::setBoxText(t.program, 31, "64.5 %");
     gia.Decr_TotalHgt_AtFinal(false);
-    EXPECT_EQ(t.param(8), "13.42");   // 2.33 % off 63: 16 steps
+    EXPECT_EQ(t.param(stone::CrownHeight), "13.42");   // 2.33 % off 63: 16 steps
     gia.TotalDepthSerial = "2";
     gia.Decr_TotalHgt_AtFinal(false);
-    EXPECT_EQ(t.param(8), "13.42");
+    EXPECT_EQ(t.param(stone::CrownHeight), "13.42");
 }
 
 }  // namespace

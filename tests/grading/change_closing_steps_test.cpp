@@ -26,52 +26,52 @@ TEST(ClosingSteps, TotalDepthUnderTheLockTakesTheWorkTotalDepthWithoutACulet) {
     };
     for (const Case& c : cases) {
         ChangeFixture f;
-        f.set({{1, "6.5"}, {33, c.culet}});
+        f.set({{stone::Diameter, "6.5"}, {stone::Culet, c.culet}});
         f.window.CheBx[31].setTag(c.tag);
         f.program.grading.WorkTotalDepth = 61.2;
         change::closeUpdateData(f.st, false, 0);
-        EXPECT_EQ(f.P[31], c.total) << c.tag << " " << c.culet;
-        EXPECT_EQ(f.P[32], c.mm) << c.tag << " " << c.culet;
+        EXPECT_EQ(f.P[stone::TotalDepth], c.total) << c.tag << " " << c.culet;
+        EXPECT_EQ(f.P[stone::TotalDepthMm], c.mm) << c.tag << " " << c.culet;
     }
 }
 
 TEST(ClosingSteps, WeightEstimateIsCappedAndFixedOnlyByUpdateData) {
     for (const bool manual : {false, true}) {
         ChangeFixture f;
-        f.set({{39, "0.5"}});
+        f.set({{stone::Weight, "0.5"}});
         manual ? change::closeUpdateManual(f.st, 0) : change::closeUpdateData(f.st, false, 0);
-        EXPECT_EQ(f.P[39], "0.5");
+        EXPECT_EQ(f.P[stone::Weight], "0.5");
         if (manual) {
-            EXPECT_GT(vb::CDbl(f.P[40]), 0.9) << "the estimate of a 6.45 mm stone stays above the weight";
+            EXPECT_GT(vb::CDbl(f.P[stone::EstimatedWeight]), 0.9) << "the estimate of a 6.45 mm stone stays above the weight";
         } else {
-            EXPECT_EQ(f.P[40], "0.4970");
+            EXPECT_EQ(f.P[stone::EstimatedWeight], "0.4970");
         }
-        EXPECT_EQ(f.P[35], vb::CStr(f.program.input.SpreadPercent));
+        EXPECT_EQ(f.P[stone::Spread], vb::CStr(f.program.input.SpreadPercent));
     }
     for (const auto& [weight, after] : {std::pair{"0.52349", "0.523"}, std::pair{"-", "0"}}) {
         ChangeFixture f;
         f.set({{39, weight}});
         change::closeUpdateData(f.st, false, 0);
-        EXPECT_EQ(f.P[39], after);
+        EXPECT_EQ(f.P[stone::Weight], after);
         EXPECT_EQ(f.window.TeBox[39].Text(), std::string(after) + " Ct.");
     }
 }
 
 TEST(ClosingSteps, RoundsFiveProportionsShowsEveryEntryAndTheDiameterDifference) {
     ChangeFixture f;
-    f.set({{2, "57.456"}, {8, "14.50"}, {43, "-"}, {10, "77.6"}, {11, ""}, {37, "6.55"}, {51, "6.45"}});
+    f.set({{stone::Table, "57.456"}, {stone::CrownHeight, "14.50"}, {stone::LowerHalf, "-"}, {stone::LowerGirdleDepth, "77.6"}, {stone::Star, ""}, {stone::DiameterMax, "6.55"}, {stone::DiameterMin, "6.45"}});
     change::closeUpdateData(f.st, false, 0);
-    EXPECT_EQ(f.P[2], "57.46");
-    EXPECT_EQ(f.P[8], "14.5");
-    EXPECT_EQ(f.P[43], "0");
-    EXPECT_EQ(f.P[11], "0");
+    EXPECT_EQ(f.P[stone::Table], "57.46");
+    EXPECT_EQ(f.P[stone::CrownHeight], "14.5");
+    EXPECT_EQ(f.P[stone::LowerHalf], "0");
+    EXPECT_EQ(f.P[stone::Star], "0");
     EXPECT_EQ(f.window.TeBox[43].Text(), "0 %");
     EXPECT_EQ(f.window.TeBox[36].Text(), "Brilliant");
     EXPECT_EQ(f.window.TeBox[4].Text(), "40.80 \u00B0");
     EXPECT_EQ(f.window.TeBox[49].Text(), "Painting");
     EXPECT_EQ(f.window.Label5.Caption(), "0100 \u00B5");
 
-    f.set({{37, "-"}});
+    f.set({{stone::DiameterMax, "-"}});
     change::closeUpdateManual(f.st, 0);
     EXPECT_EQ(f.window.Label5.Caption(), "0100 \u00B5") << "Update_Manual keeps it without a largest diameter";
     change::closeUpdateData(f.st, false, 0);
@@ -81,11 +81,11 @@ TEST(ClosingSteps, RoundsFiveProportionsShowsEveryEntryAndTheDiameterDifference)
 TEST(ClosingSteps, CuletAsScannedIsKeptOnlyWhileTheValuesAreThoseLoaded) {
     for (const bool scanValues : {true, false}) {
         ChangeFixture f;
-        f.set({{33, "0.20"}, {34, "0.01"}, {41, "0"}, {42, "0"}});
+        f.set({{stone::Culet, "0.20"}, {stone::CuletMm, "0.01"}, {stone::CuletCopy, "0"}, {stone::CuletMmCopy, "0"}});
         f.program.input.ScanValuesMode = scanValues;
         change::closeUpdateData(f.st, false, 0);
-        EXPECT_EQ(f.P[41], scanValues ? "0.20" : "0");
-        EXPECT_EQ(f.P[42], scanValues ? "0.01" : "0");
+        EXPECT_EQ(f.P[stone::CuletCopy], scanValues ? "0.20" : "0");
+        EXPECT_EQ(f.P[stone::CuletMmCopy], scanValues ? "0.01" : "0");
     }
 }
 
@@ -103,12 +103,12 @@ TEST(ClosingSteps, FacetWareGirdleBoxShowsTheNextHalfStep) {
     };
     for (const Case& c : cases) {
         ChangeFixture f;
-        f.set({{4, "40.8"}, {7, "34"}, {2, "57"}, {31, c.total}});
+        f.set({{stone::PavilionAngle, "40.8"}, {stone::CrownAngle, "34"}, {stone::Table, "57"}, {stone::TotalDepth, c.total}});
         change::closeUpdateManual(f.st, 0);
         EXPECT_EQ(f.window.FWGrd.Text(), c.shown) << c.total;
         EXPECT_EQ(f.window.FWGrd.Tag(), c.tag) << c.total;
-        EXPECT_EQ(f.P[31], vb::Format(vb::CDbl(c.total), "0.000")) << "the total depth passes the rounding";
-        EXPECT_EQ(f.P[2], "57");
+        EXPECT_EQ(f.P[stone::TotalDepth], vb::Format(vb::CDbl(c.total), "0.000")) << "the total depth passes the rounding";
+        EXPECT_EQ(f.P[stone::Table], "57");
         EXPECT_EQ(f.window.FWTht.Text(), "");
     }
 }
@@ -119,7 +119,7 @@ TEST(ClosingSteps, RegradeOnlyWhenAskedAndCaptionsNameEachLaboratory) {
     for (int i = 0; i <= 7; ++i) f.window.ScLabo[i].setCaption("before");
     f.program.input.GradedParams.assign(54, "x");
     change::closeUpdateData(f.st, false, 0);
-    EXPECT_EQ(f.program.input.GradedParams[2], "x");
+    EXPECT_EQ(f.program.input.GradedParams[stone::Table], "x");
     EXPECT_EQ(f.window.ScLabo[0].Caption(), "before");
 
     change::closeUpdateData(f.st, true, 0);

@@ -47,10 +47,10 @@ TEST(UpdateData, RuleBlocksRunByIndexAndFlags) {
         f.changed(c.index);
         bool full = false;
         UpdateData(f.program, full);
-        EXPECT_EQ(f.P[5], c.pavilionDepth) << c.name;
-        EXPECT_EQ(f.P[1], c.index == 1 ? "6.400" : c.diameter) << c.name;
+        EXPECT_EQ(f.P[stone::PavilionDepth], c.pavilionDepth) << c.name;
+        EXPECT_EQ(f.P[stone::Diameter], c.index == 1 ? "6.400" : c.diameter) << c.name;
         EXPECT_EQ(f.t.dialogs.messages().size(), c.index == 1 ? 1u : 0u) << c.name;
-        EXPECT_EQ(f.window.TeBox[5].Text(), f.P[5] + " %") << c.name << ": every box is shown";
+        EXPECT_EQ(f.window.TeBox[5].Text(), f.P[stone::PavilionDepth] + " %") << c.name << ": every box is shown";
     }
 }
 
@@ -60,17 +60,17 @@ TEST(Update_Manual, TakesTheTypedValueAndCutsASpinnerBoxToItsNumber) {
     f.changed(2);
     f.show(2, "57.8");
     Update_Manual(f.program);
-    EXPECT_EQ(f.P[2], "57.8") << "typed over the table box";
+    EXPECT_EQ(f.P[stone::Table], "57.8") << "typed over the table box";
     EXPECT_FALSE(f.program.input.ScanValuesMode);
-    for (int i : {30, 41, 47, 48}) EXPECT_EQ(f.P[i], "0") << i;
+    for (int i : {stone::CrownHeightBoneDev, stone::CuletCopy, stone::CrownPainting, stone::PavilionPainting}) EXPECT_EQ(f.P[i], "0") << i;
 
     ChangeFixture g;
-    g.set({{4, "40.9"}, {1, "6.5"}, {34, "0"}});
+    g.set({{stone::PavilionAngle, "40.9"}, {stone::Diameter, "6.5"}, {stone::CuletMm, "0"}});
     g.changed(4);
     g.show(4, "40.8 \u00B0");
     Update_Manual(g.program);
-    EXPECT_EQ(g.P[4], "40.9") << "a spinner step leaves its entry";
-    EXPECT_EQ(g.P[5], "43.31") << "the pavilion depth follows the stepped angle";
+    EXPECT_EQ(g.P[stone::PavilionAngle], "40.9") << "a spinner step leaves its entry";
+    EXPECT_EQ(g.P[stone::PavilionDepth], "43.31") << "the pavilion depth follows the stepped angle";
     EXPECT_EQ(g.window.TeBox[4].Text(), "40.9 \u00B0");
 }
 

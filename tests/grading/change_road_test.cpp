@@ -32,25 +32,25 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
     ASSERT_TRUE(t.program.input.StoneLoaded);
     // The boxes of the values derived; the border check at the end of the road puts
     // the measured main proportions back into StoneParams without showing them.
-    for (int i : {3, 6, 9, 13, 40}) EXPECT_EQ(w.TeBox[i].Text(), P[i] + t.program.input.ParamUnits[i]) << i;
-    EXPECT_GT(vb::Val(P[40]), 0.9) << "the estimate of the sample stone";
+    for (int i : {stone::TableMm, stone::PavilionDepthMm, stone::CrownHeightMm, stone::GirdleBezelMm, stone::EstimatedWeight}) EXPECT_EQ(w.TeBox[i].Text(), P[i] + t.program.input.ParamUnits[i]) << i;
+    EXPECT_GT(vb::Val(P[stone::EstimatedWeight]), 0.9) << "the estimate of the sample stone";
     EXPECT_EQ(w.Label5.Caption(), "0020 \u00B5");
     EXPECT_EQ(w.ScLabo[2].Caption(), "GIA\rGIA-E");
 
-    const std::string estimateBefore = P[40];
+    const std::string estimateBefore = P[stone::EstimatedWeight];
     ASSERT_NE(w.CheBx[7].Tag(), "1") << "the crown angle is free at first start";
     typeIntoBox(w, 2, "57");
-    EXPECT_EQ(P[2], "57");
-    EXPECT_EQ(P[7], "34.92") << "from the stored crown height, in degrees of 180 x 7 / 22";
+    EXPECT_EQ(P[stone::Table], "57");
+    EXPECT_EQ(P[stone::CrownAngle], "34.92") << "from the stored crown height, in degrees of 180 x 7 / 22";
     EXPECT_EQ(w.TeBox[7].Text(), "34.92 \u00B0");
-    EXPECT_NE(P[40], estimateBefore);
+    EXPECT_NE(P[stone::EstimatedWeight], estimateBefore);
     EXPECT_EQ(t.program.input.GradedParams, P);
 
     // A crown angle far from the sample's: every laboratory grades the stone anew.
     std::string before[8];
     for (int i = 0; i <= 7; ++i) before[i] = w.ScLabo[i].Caption();
     typeIntoBox(w, 7, "37.5");
-    EXPECT_EQ(P[7], "37.5");
+    EXPECT_EQ(P[stone::CrownAngle], "37.5");
     EXPECT_EQ(before[0], "AGS\r0 Ideal");
     EXPECT_EQ(w.ScLabo[0].Caption(), "AGS\r4 Good");
     EXPECT_EQ(before[2], "GIA\rGIA-E");

@@ -18,21 +18,21 @@ TEST(DerivedProportions, BothVersionsWriteTheirOwnForms) {
         Expected expected;
     };
     const Case cases[] = {
-        {"data: table rounded before its mm value", false, {{2, "57.456"}, {1, "6.5"}},
-         {{2, "57.46"}, {3, "3.735"}, {1, "6.500"}}},
-        {"data: culet in mm ends with two decimals", false, {{33, "1.2"}, {1, "6.5"}}, {{34, "0.08"}, {33, "1.20"}}},
-        {"manual: culet in mm plain", true, {{33, "1.2"}, {1, "6.5"}}, {{34, "0.078"}, {33, "1.2"}}},
-        {"data: girdle mm fixed", false, {{12, "2"}, {1, "6.5"}}, {{13, "0.130"}, {12, "2.00"}}},
-        {"manual: girdle mm plain", true, {{14, "2"}, {16, "2"}, {1, "6.5"}}, {{12, "2"}, {13, "0.13"}}},
-        {"manual: bezel girdle unrounded", true, {{14, "2.55"}, {16, "3.1"}}, {{12, "2.825"}}},
-        {"manual: total depth from its parts", true, {{5, "43.1"}, {8, "15.2"}, {14, "3"}, {16, "3"}},
-         {{12, "3"}, {31, "61.3"}}},
-        {"manual: diameter deviation", true, {{37, "6.55"}, {51, "6.45"}, {1, "6.5"}}, {{38, "1.54"}}},
-        {"manual: zero diameter", true, {{1, "0"}, {38, "0.31"}},
-         {{38, "0.31"}, {3, "0.000"}, {6, "0.000"}, {9, "0.000"}, {13, "0"}, {34, "0"}}},
-        {"data: missing bezel girdle", false, {{12, "-"}}, {{13, "0.000"}, {12, "-"}}},
-        {"data: main proportions and total depth", false, {{4, "40.8"}, {7, "34.456"}, {31, "61.5"}, {32, "3.96"}},
-         {{4, "40.80"}, {7, "34.46"}, {31, "61.50"}, {32, "3.960"}, {26, "1.15"}, {28, "1.75"}}},
+        {"data: table rounded before its mm value", false, {{stone::Table, "57.456"}, {stone::Diameter, "6.5"}},
+         {{stone::Table, "57.46"}, {stone::TableMm, "3.735"}, {stone::Diameter, "6.500"}}},
+        {"data: culet in mm ends with two decimals", false, {{stone::Culet, "1.2"}, {stone::Diameter, "6.5"}}, {{stone::CuletMm, "0.08"}, {stone::Culet, "1.20"}}},
+        {"manual: culet in mm plain", true, {{stone::Culet, "1.2"}, {stone::Diameter, "6.5"}}, {{stone::CuletMm, "0.078"}, {stone::Culet, "1.2"}}},
+        {"data: girdle mm fixed", false, {{stone::GirdleBezel, "2"}, {stone::Diameter, "6.5"}}, {{stone::GirdleBezelMm, "0.130"}, {stone::GirdleBezel, "2.00"}}},
+        {"manual: girdle mm plain", true, {{stone::GirdleBezelMin, "2"}, {stone::GirdleBezelMax, "2"}, {stone::Diameter, "6.5"}}, {{stone::GirdleBezel, "2"}, {stone::GirdleBezelMm, "0.13"}}},
+        {"manual: bezel girdle unrounded", true, {{stone::GirdleBezelMin, "2.55"}, {stone::GirdleBezelMax, "3.1"}}, {{stone::GirdleBezel, "2.825"}}},
+        {"manual: total depth from its parts", true, {{stone::PavilionDepth, "43.1"}, {stone::CrownHeight, "15.2"}, {stone::GirdleBezelMin, "3"}, {stone::GirdleBezelMax, "3"}},
+         {{stone::GirdleBezel, "3"}, {stone::TotalDepth, "61.3"}}},
+        {"manual: diameter deviation", true, {{stone::DiameterMax, "6.55"}, {stone::DiameterMin, "6.45"}, {stone::Diameter, "6.5"}}, {{stone::DiameterDeviation, "1.54"}}},
+        {"manual: zero diameter", true, {{stone::Diameter, "0"}, {stone::DiameterDeviation, "0.31"}},
+         {{stone::DiameterDeviation, "0.31"}, {stone::TableMm, "0.000"}, {stone::PavilionDepthMm, "0.000"}, {stone::CrownHeightMm, "0.000"}, {stone::GirdleBezelMm, "0"}, {stone::CuletMm, "0"}}},
+        {"data: missing bezel girdle", false, {{stone::GirdleBezel, "-"}}, {{stone::GirdleBezelMm, "0.000"}, {stone::GirdleBezel, "-"}}},
+        {"data: main proportions and total depth", false, {{stone::PavilionAngle, "40.8"}, {stone::CrownAngle, "34.456"}, {stone::TotalDepth, "61.5"}, {stone::TotalDepthMm, "3.96"}},
+         {{stone::PavilionAngle, "40.80"}, {stone::CrownAngle, "34.46"}, {stone::TotalDepth, "61.50"}, {stone::TotalDepthMm, "3.960"}, {stone::GirdleNarrowMin, "1.15"}, {stone::GirdleNarrowMax, "1.75"}}},
     };
     for (const Case& c : cases) {
         ChangeFixture f;
@@ -45,7 +45,7 @@ TEST(DerivedProportions, BothVersionsWriteTheirOwnForms) {
 TEST(DerivedProportions, WorkTotalDepthIsTheStoredOneOnlyWhileTheValuesAreThoseLoaded) {
     for (const bool scanValues : {true, false}) {
         ChangeFixture f;
-        f.set({{5, "43.1"}, {8, "15"}, {12, "3.5"}, {31, "62"}});
+        f.set({{stone::PavilionDepth, "43.1"}, {stone::CrownHeight, "15"}, {stone::GirdleBezel, "3.5"}, {stone::TotalDepth, "62"}});
         f.program.input.ScanValuesMode = scanValues;
         change::deriveAfterData(f.st);
         EXPECT_DOUBLE_EQ(f.program.grading.WorkTotalDepth, scanValues ? 62 : 61.6);

@@ -24,19 +24,19 @@ void sets(GradingFixture& f) {
 TEST(GiaValueSwitch, TheBoxChoosesTheRoundedOrTheMeasuredSet) {
     GradingFixture f;
     sets(f);
-    f.P(3) = "3.63";
+    f.P(stone::TableMm) = "3.63";
     f.w.Gia_valu.setValue(1);
-    EXPECT_EQ(f.P(1), "6.457");
-    EXPECT_EQ(f.P(7), "34.46");
-    EXPECT_EQ(f.P(2), "0");  // no number reads as 0
-    EXPECT_EQ(f.P(28), "1.7");
+    EXPECT_EQ(f.P(stone::Diameter), "6.457");
+    EXPECT_EQ(f.P(stone::CrownAngle), "34.46");
+    EXPECT_EQ(f.P(stone::Table), "0");  // no number reads as 0
+    EXPECT_EQ(f.P(stone::GirdleNarrowMax), "1.7");
     f.w.Gia_valu.setValue(0);
-    EXPECT_EQ(f.P(1), "6.451");
-    EXPECT_EQ(f.P(7), "34.5");
-    EXPECT_EQ(f.P(2), "56.3");
-    EXPECT_EQ(f.P(28), "1.75");
-    EXPECT_EQ(f.P(3), "3.63");  // not one of the fourteen
-    EXPECT_EQ(f.P(36), "Brilliant");
+    EXPECT_EQ(f.P(stone::Diameter), "6.451");
+    EXPECT_EQ(f.P(stone::CrownAngle), "34.5");
+    EXPECT_EQ(f.P(stone::Table), "56.3");
+    EXPECT_EQ(f.P(stone::GirdleNarrowMax), "1.75");
+    EXPECT_EQ(f.P(stone::TableMm), "3.63");  // not one of the fourteen
+    EXPECT_EQ(f.P(stone::CuttingType), "Brilliant");
 }
 
 TEST(GiaValueSwitch, TheModeChoosesForTheGradingDispatch) {
@@ -47,7 +47,7 @@ TEST(GiaValueSwitch, TheModeChoosesForTheGradingDispatch) {
         sets(f);
         f.program.grading.GiaRoundedMode = c.mode;
         Gia_valu1_Click(f.program);
-        EXPECT_EQ(f.P(1), c.diameter) << c.mode;
+        EXPECT_EQ(f.P(stone::Diameter), c.diameter) << c.mode;
     }
 }
 
@@ -58,11 +58,11 @@ TEST(GiaValueSwitch, ASemiPolishedStoneKeepsItsValuesWhenNotFast) {
     f.program.app.OptFast = "0";
     f.w.Gia_valu.setValue(1);
     EXPECT_EQ(f.w.Gia_valu.Value(), 1);
-    EXPECT_EQ(f.P(1), "6.45");
+    EXPECT_EQ(f.P(stone::Diameter), "6.45");
     f.program.grading.GiaRoundedMode = 1;
     Gia_valu1_Click(f.program);
-    EXPECT_EQ(f.P(7), "34.5");
+    EXPECT_EQ(f.P(stone::CrownAngle), "34.5");
     f.program.app.OptFast = "1";
     Gia_valu1_Click(f.program);
-    EXPECT_EQ(f.P(7), "34.46");
+    EXPECT_EQ(f.P(stone::CrownAngle), "34.46");
 }

@@ -8,7 +8,6 @@
 #include "forms/windows/frmgrading.h"
 #include "engines/suggestion_panel.h"
 #include "forms/windows/lab_combination_dialog.h"
-#include "forms/test_event_loop.h"
 #include "engines/gia/gia_engine.h"
 #include "grading/grade_display.h"
 #include "grading/grading_dispatch.h"
@@ -88,13 +87,13 @@ TEST(FindClass, GiaGradesTheRoundedValuesAroundItsCall) {
     for (const Case& c : cases) {
         Grading g;
         g.program.grading.CutLabIndex = c.lab;
-        g.P[11] = c.starBefore;
+        g.P[stone::Star] = c.starBefore;
         g.w().Manual_entry.setValue(c.manual);
         g.program.grading.GiaRoundedMode = 7;
         FindClass(g.program, 0);
         EXPECT_EQ(g.gia().Star, c.giaStar) << "lab " << c.lab;
         EXPECT_EQ(g.iidgr().Star, c.iidgrStar) << "lab " << c.lab;
-        EXPECT_EQ(g.P[11], c.starAfter) << "lab " << c.lab;
+        EXPECT_EQ(g.P[stone::Star], c.starAfter) << "lab " << c.lab;
         EXPECT_EQ(g.program.grading.GiaRoundedMode, c.manual ? 7 : 0) << "lab " << c.lab;
     }
 }
@@ -103,9 +102,9 @@ TEST(FindClass, TableAsAWholeNumberAndTheCuletEachEngineTakes) {
     for (const auto& [table, passed] : {std::pair{"57.5", "58"}, std::pair{"57.49", "57"}}) {
         Grading g;
         g.w().Manual_entry.setValue(1);
-        g.P[2] = table;
-        g.P[33] = "2.5";
-        g.P[34] = "0.163";
+        g.P[stone::Table] = table;
+        g.P[stone::Culet] = "2.5";
+        g.P[stone::CuletMm] = "0.163";
         FindClass(g.program, 0);
         EXPECT_EQ(g.program.engines.HRD2009Engine().Table, passed) << table;
         EXPECT_EQ(g.program.engines.AGSEngine().Culet, "0.163");
@@ -224,7 +223,7 @@ TEST(LaboratoryTabs, ADoubleClickedCaptionOpensTheLabCombination) {
     Grading g(false);
     auto& dialog = g.program.forms.get<FrmLabCombi>(g.program);
     bool modal = false;
-    static_cast<forms::TestEventLoop&>(g.program.forms.loop()).script([&] {
+    g.loop.script([&] {
         modal = dialog.isModal();
         dialog.Unload();
     });

@@ -88,7 +88,7 @@ TEST(Spinners, TheStepSpinnerChoosesTheStepSize) {
     AppHome t;
     auto& w = t.loadedWindow();
     w.UpDown[0].setValue(6);
-    EXPECT_EQ(t.program.input.StoneParams[0], "0.100");
+    EXPECT_EQ(t.program.input.StoneParams[stone::SpinStep], "0.100");
     EXPECT_EQ(w.TeBox[0].Text(), "0.100");
     EXPECT_EQ(t.setting("SOFTWARE\\Brillora\\Settings", "LastSteps"), "6");
     EXPECT_EQ(w.UpDown[0].Tag(), "6");
@@ -97,30 +97,30 @@ TEST(Spinners, TheStepSpinnerChoosesTheStepSize) {
 TEST(Spinners, AStepMovesTheEntryInTheSpinnersDirection) {
     GradingFixture f;  // entry 0 holds the step "0.100"
     f.w.UpDown[7].userStep(true);
-    EXPECT_EQ(f.P(7), "34.6");
+    EXPECT_EQ(f.P(stone::CrownAngle), "34.6");
     EXPECT_EQ(f.program.grading.SpinDirection, 1);
     EXPECT_EQ(f.changed(), 7);
     EXPECT_EQ(f.w.UpDown[7].Tag(), "1");
     EXPECT_EQ(f.program.input.PrevCrownAngle, 34.5);
     f.w.UpDown[4].userStep(false);
-    EXPECT_EQ(f.P(4), "40.7");
+    EXPECT_EQ(f.P(stone::PavilionAngle), "40.7");
     EXPECT_EQ(f.program.grading.SpinDirection, -1);
     EXPECT_EQ(f.program.input.PrevPavilionAngle.toText(), "40.8");
     // An entry that is no number stays.
-    f.P(44) = "-";
+    f.P(stone::SemiPolished) = "-";
     f.w.UpDown[44].userStep(true);
-    EXPECT_EQ(f.P(44), "-");
+    EXPECT_EQ(f.P(stone::SemiPolished), "-");
     EXPECT_EQ(f.changed(), 44);
 }
 
 TEST(Spinners, StarAndLowerHalfArrowsMoveByFive) {
     GradingFixture f;
-    f.P(11) = "50";
-    f.P(10) = "45";
-    f.P(43) = "80";
+    f.P(stone::Star) = "50";
+    f.P(stone::LowerGirdleDepth) = "45";
+    f.P(stone::LowerHalf) = "80";
     f.w.UpDown[47].userStep(true);
-    EXPECT_EQ(f.P(11), "55");
+    EXPECT_EQ(f.P(stone::Star), "55");
     f.w.UpDown[48].userStep(false);
-    EXPECT_EQ(f.P(10), "40");
-    EXPECT_EQ(f.P(43), "75");
+    EXPECT_EQ(f.P(stone::LowerGirdleDepth), "40");
+    EXPECT_EQ(f.P(stone::LowerHalf), "75");
 }

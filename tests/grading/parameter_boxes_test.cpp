@@ -34,7 +34,7 @@ TEST(ParameterBoxes, FocusShowsTheBareValueSelected) {
 TEST(ParameterBoxes, EnterCommitsAndRefusesAZeroSilently) {
     struct Case { int box; const char* typed; bool refused; };
     const Case cases[] = {
-        {2, "0", true}, {2, "", true}, {2, "abc", true}, {33, "0", false}, {30, "0", false}, {2, "57.5", false},
+        {stone::Table, "0", true}, {stone::Table, "", true}, {stone::Table, "abc", true}, {stone::Culet, "0", false}, {stone::CrownHeightBoneDev, "0", false}, {stone::Table, "57.5", false},
     };
     for (const auto& c : cases) {
         GradingFixture f;
@@ -68,7 +68,7 @@ TEST(ParameterBoxes, OtherKeysLeaveEverythingToTheBox) {
     f.w.keyDown(&f.w.TeBox[2], 53, 0);
     EXPECT_EQ(f.w.Manual_entry.Value(), 0);
     EXPECT_TRUE(f.program.input.ScanValuesMode);
-    EXPECT_EQ(f.P(2), "56.3");
+    EXPECT_EQ(f.P(stone::Table), "56.3");
 }
 
 TEST(ParameterBoxes, TheHelpLineShowsTheBoxTipInCapitals) {
@@ -87,13 +87,13 @@ TEST(Presets, ARightClickSavesAndCtrlFReadsBack) {
               "40.8\r\n34.5\r\n56.3\r\n3.4\r\n3.28\r\n3.52\r\n3.36\r\n3.24\r\n3.48\r\n1.45\r\n1.15\r\n1.75\r\n77.6\r\n"
               "50.1\r\n78\r\n");
     EXPECT_EQ(f.dialogs.prompts(), std::vector<std::string>{"Succesful Programming in Function Key no F3"});
-    f.P(4) = "41";
-    f.P(43) = "70";
-    f.P(8) = "9";
+    f.P(stone::PavilionAngle) = "41";
+    f.P(stone::LowerHalf) = "70";
+    f.P(stone::CrownHeight) = "9";
     f.w.keyDown(nullptr, 114, 2);  // Ctrl+F3
-    EXPECT_EQ(f.P(4), "40.8");
-    EXPECT_EQ(f.P(43), "78");
-    EXPECT_EQ(f.P(8), "15.02");  // (100 - 56.3) / 2 * tan 34.5 degrees
+    EXPECT_EQ(f.P(stone::PavilionAngle), "40.8");
+    EXPECT_EQ(f.P(stone::LowerHalf), "78");
+    EXPECT_EQ(f.P(stone::CrownHeight), "15.02");  // (100 - 56.3) / 2 * tan 34.5 degrees
     EXPECT_EQ(f.changed(), 99);
     EXPECT_EQ(f.w.Manual_entry.Value(), 1);
 }
@@ -102,13 +102,13 @@ TEST(Presets, ReadingRecomputesCrownHeightAndTotalDepth) {
     GradingFixture f;
     f.write("Funcs 5.txt", kPreset);
     f.w.cmdF[5].MouseDown(1, 0, 0, 0);
-    EXPECT_EQ(f.P(7), "34.5");
-    EXPECT_EQ(f.P(2), "57");
-    EXPECT_EQ(f.P(43), "79");
-    EXPECT_EQ(f.P(8), "14.78");  // (100 - 57) / 2 * tan 34.5 degrees
+    EXPECT_EQ(f.P(stone::CrownAngle), "34.5");
+    EXPECT_EQ(f.P(stone::Table), "57");
+    EXPECT_EQ(f.P(stone::LowerHalf), "79");
+    EXPECT_EQ(f.P(stone::CrownHeight), "14.78");  // (100 - 57) / 2 * tan 34.5 degrees
     // The total depth is crown height, pavilion depth and bezel girdle together.
     const auto v = [&](int i) { return std::stod(f.P(i)); };
-    EXPECT_NEAR(v(31), v(8) + v(5) + v(12), 0.011);
+    EXPECT_NEAR(v(stone::TotalDepth), v(stone::CrownHeight) + v(stone::PavilionDepth) + v(stone::GirdleBezel), 0.011);
     EXPECT_EQ(f.changed(), 99);
     EXPECT_TRUE(f.dialogs.calls().empty());
 }
@@ -117,15 +117,15 @@ TEST(Presets, AMissingOrShortPresetStopsSilently) {
     GradingFixture f;
     f.w.cmdF[6].MouseDown(1, 0, 0, 0);  // no file
     EXPECT_EQ(f.w.Manual_entry.Value(), 1);
-    EXPECT_EQ(f.P(4), "40.8");
+    EXPECT_EQ(f.P(stone::PavilionAngle), "40.8");
     EXPECT_NE(f.changed(), 99);
     // Ten lines: the ten entries taken, no depth recomputed, no derivation.
     f.write("Funcs 7.txt", "41\r\n33\r\n58\r\n3\r\n3\r\n3\r\n3\r\n3\r\n3\r\n1.2\r\n");
     f.w.cmdF[7].MouseDown(1, 0, 0, 0);
-    EXPECT_EQ(f.P(4), "41");
-    EXPECT_EQ(f.P(24), "1.2");
-    EXPECT_EQ(f.P(26), "1.15");
-    EXPECT_EQ(f.P(8), "15.02");
+    EXPECT_EQ(f.P(stone::PavilionAngle), "41");
+    EXPECT_EQ(f.P(stone::GirdleNarrow), "1.2");
+    EXPECT_EQ(f.P(stone::GirdleNarrowMin), "1.15");
+    EXPECT_EQ(f.P(stone::CrownHeight), "15.02");
     EXPECT_NE(f.changed(), 99);
     EXPECT_TRUE(f.dialogs.calls().empty());
 }

@@ -14,11 +14,11 @@ TEST(ManualEntry, TickingEstimatesTheRecutWeightBelowTheActualOne) {
     const Case cases[] = {{"0.5004", 1, "0.497"}, {"1.0004", 2, "0.997"}};
     for (const auto& c : cases) {
         GradingFixture f;
-        f.P(39) = c.actual;
+        f.P(stone::Weight) = c.actual;
         f.program.input.WeightFactor = c.factor;
         f.w.TeBox[40].setVisible(false);
         f.w.Manual_entry.setValue(1);
-        EXPECT_EQ(f.P(40), c.expected) << c.actual;
+        EXPECT_EQ(f.P(stone::EstimatedWeight), c.expected) << c.actual;
         EXPECT_TRUE(f.w.TeBox[40].Visible());
         EXPECT_DOUBLE_EQ(f.program.input.LoadedDiameter.toNumber(), 6.45);
         EXPECT_DOUBLE_EQ(f.program.input.LoadedGirdle, 3.4);
@@ -27,29 +27,29 @@ TEST(ManualEntry, TickingEstimatesTheRecutWeightBelowTheActualOne) {
 
 TEST(ManualEntry, ALargerActualWeightKeepsTheEstimateCutToFourDecimals) {
     GradingFixture f;
-    f.P(39) = "50";
+    f.P(stone::Weight) = "50";
     f.w.Manual_entry.setValue(1);
-    const double once = vb::CDbl(f.P(40));
+    const double once = vb::CDbl(f.P(stone::EstimatedWeight));
     EXPECT_GT(once, 0.5);
     EXPECT_LT(once, 2);
-    const auto point = f.P(40).find('.');
-    EXPECT_LE(f.P(40).size() - point, 5u) << f.P(40);
+    const auto point = f.P(stone::EstimatedWeight).find('.');
+    EXPECT_LE(f.P(stone::EstimatedWeight).size() - point, 5u) << f.P(stone::EstimatedWeight);
     // Twice the factor, twice the weight, within the cut.
     GradingFixture g;
-    g.P(39) = "50";
+    g.P(stone::Weight) = "50";
     g.program.input.WeightFactor = 2;
     g.w.Manual_entry.setValue(1);
-    EXPECT_NEAR(vb::CDbl(g.P(40)), 2 * once, 0.0002);
+    EXPECT_NEAR(vb::CDbl(g.P(stone::EstimatedWeight)), 2 * once, 0.0002);
     // Unticking leaves the weight as it was.
-    g.P(40) = "0.77";
+    g.P(stone::EstimatedWeight) = "0.77";
     g.w.Manual_entry.setValue(0);
-    EXPECT_EQ(g.P(40), "0.77");
+    EXPECT_EQ(g.P(stone::EstimatedWeight), "0.77");
 }
 
 TEST(ParameterSets, ActualKeepsTheEditedVectorForRecut) {
     GradingFixture f;
     auto& input = f.program.input;
-    f.P(39) = "1.234";
+    f.P(stone::Weight) = "1.234";
     input.ActualParams = input.StoneParams;
     input.MeasuredParamSet.Table = 56.3;
     input.MeasuredParamSet.Diameter = 6.45;
@@ -57,10 +57,10 @@ TEST(ParameterSets, ActualKeepsTheEditedVectorForRecut) {
     // Both boxes ticked first: their clicks work on the vector before the edit.
     f.w.Manual_entry.setValue(1);
     f.w.Gia_valu.setValue(1);
-    f.P(2) = "60";
+    f.P(stone::Table) = "60";
     f.w.MnuActual.click();
-    EXPECT_EQ(input.RecutParams[2], "60");
-    EXPECT_EQ(f.P(2), "56.3");
+    EXPECT_EQ(input.RecutParams[stone::Table], "60");
+    EXPECT_EQ(f.P(stone::Table), "56.3");
     EXPECT_EQ(f.w.Manual_entry.Value(), 0);
     EXPECT_EQ(f.w.Gia_valu.Value(), 0);
     EXPECT_TRUE(input.ScanValuesMode);
@@ -69,7 +69,7 @@ TEST(ParameterSets, ActualKeepsTheEditedVectorForRecut) {
     EXPECT_EQ(f.w.Label_act.Caption(), f.w.FinalGrade.Caption());
     // "Recut" brings the edited vector back, under manual entry.
     f.w.MnuRecut.click();
-    EXPECT_EQ(f.P(2), "60");
+    EXPECT_EQ(f.P(stone::Table), "60");
     EXPECT_EQ(f.w.Manual_entry.Value(), 1);
 }
 
@@ -78,18 +78,18 @@ TEST(ParameterSets, TheKeysAndToolButtonsSwitchTheViews) {
     auto& input = f.program.input;
     input.ActualParams = input.StoneParams;
     input.MeasuredParamSet.Table = 56.3;
-    f.P(2) = "60";
+    f.P(stone::Table) = "60";
     int a = 65, r = 82;
     f.w.keyDown(nullptr, a, 0);
-    EXPECT_EQ(f.P(2), "56.3");
+    EXPECT_EQ(f.P(stone::Table), "56.3");
     EXPECT_FALSE(f.w.ToolBar.Buttons(12).Enabled());
     EXPECT_TRUE(f.w.ToolBar.Buttons(13).Enabled());
     f.w.keyDown(nullptr, r, 0);
-    EXPECT_EQ(f.P(2), "60");
+    EXPECT_EQ(f.P(stone::Table), "60");
     f.w.ToolBar.userClick(12);  // "Actual Data"
-    EXPECT_EQ(f.P(2), "56.3");
+    EXPECT_EQ(f.P(stone::Table), "56.3");
     f.w.ToolBar.userClick(13);  // "Recut Data"
-    EXPECT_EQ(f.P(2), "60");
+    EXPECT_EQ(f.P(stone::Table), "60");
 }
 
 TEST(ParameterSets, DisableColorTogglesAndIsKept) {

@@ -14,10 +14,10 @@ using testing::ChangeFixture;
 // height 14.5, crown angle 34.5, pavilion depth 43.1, diameter 6.5.
 struct RecutStone : ChangeFixture {
     RecutStone() {
-        set({{14, "3"}, {16, "3.6"}, {20, "3.4"}, {22, "4"}, {26, "1.4"}, {28, "2"}, {8, "14.5"}, {7, "34.5"},
-             {5, "43.1"}, {1, "6.5"}});
+        set({{stone::GirdleBezelMin, "3"}, {stone::GirdleBezelMax, "3.6"}, {stone::GirdleBoneMin, "3.4"}, {stone::GirdleBoneMax, "4"}, {stone::GirdleNarrowMin, "1.4"}, {stone::GirdleNarrowMax, "2"}, {stone::CrownHeight, "14.5"}, {stone::CrownAngle, "34.5"},
+             {stone::PavilionDepth, "43.1"}, {stone::Diameter, "6.5"}});
         program.input.GradedParams = P;
-        program.input.GradedParams[12] = "3.5";
+        program.input.GradedParams[stone::GirdleBezel] = "3.5";
         program.input.FacetWareValuesSet = true;
     }
 };
@@ -27,43 +27,43 @@ TEST(RecutGirdleRules, GirdleExtremeChangeLetsTheCrownHeightAbsorbIt) {
         RecutStone f;
         f.window.Semi_Polish.setValue(semiPolish ? 1 : 0);
         change::recutValuesChanged(f.st, 16);
-        EXPECT_EQ(f.P[8], "14.52");
-        EXPECT_EQ(f.P[9], "0.944");
-        EXPECT_EQ(f.P[12], semiPolish ? "3.30" : "3.48");
-        EXPECT_EQ(f.P[18], semiPolish ? "3.70" : "3.7");
-        EXPECT_EQ(f.P[24], semiPolish ? "1.70" : "1.7");
-        EXPECT_EQ(f.P[31], semiPolish ? "60.92" : "61.10");
-        EXPECT_EQ(f.P[32], semiPolish ? "3.960" : "3.972");
-        EXPECT_EQ(f.P[2], "57.75");
+        EXPECT_EQ(f.P[stone::CrownHeight], "14.52");
+        EXPECT_EQ(f.P[stone::CrownHeightMm], "0.944");
+        EXPECT_EQ(f.P[stone::GirdleBezel], semiPolish ? "3.30" : "3.48");
+        EXPECT_EQ(f.P[stone::GirdleBone], semiPolish ? "3.70" : "3.7");
+        EXPECT_EQ(f.P[stone::GirdleNarrow], semiPolish ? "1.70" : "1.7");
+        EXPECT_EQ(f.P[stone::TotalDepth], semiPolish ? "60.92" : "61.10");
+        EXPECT_EQ(f.P[stone::TotalDepthMm], semiPolish ? "3.960" : "3.972");
+        EXPECT_EQ(f.P[stone::Table], "57.75");
     }
 }
 
 TEST(RecutGirdleRules, OnlyTheSumsFollowForOtherIndexesAndNothingWithoutRecutValues) {
     RecutStone f;
-    f.set({{12, "3.5"}, {31, "62"}});
+    f.set({{stone::GirdleBezel, "3.5"}, {stone::TotalDepth, "62"}});
     change::recutValuesChanged(f.st, 8);
-    EXPECT_EQ(f.P[12], "3.5");
-    EXPECT_EQ(f.P[8], "14.5");
-    EXPECT_EQ(f.P[31], "61.10");
-    EXPECT_EQ(f.P[2], "57.81");
+    EXPECT_EQ(f.P[stone::GirdleBezel], "3.5");
+    EXPECT_EQ(f.P[stone::CrownHeight], "14.5");
+    EXPECT_EQ(f.P[stone::TotalDepth], "61.10");
+    EXPECT_EQ(f.P[stone::Table], "57.81");
 
     RecutStone g;
-    g.set({{31, "62"}});
+    g.set({{stone::TotalDepth, "62"}});
     g.program.input.FacetWareValuesSet = false;
     g.changed(16);
     bool full = false;
     UpdateData(g.program, full);
-    EXPECT_EQ(g.P[31], "62.00") << "only formatted by the derivation step";
+    EXPECT_EQ(g.P[stone::TotalDepth], "62.00") << "only formatted by the derivation step";
 }
 
 TEST(RecutGirdleRules, ABezelGirdleChangeShiftsTheSetByTheChange) {
     RecutStone f;
-    f.set({{12, "3.3"}, {18, "3.7"}, {24, "1.7"}});
+    f.set({{stone::GirdleBezel, "3.3"}, {stone::GirdleBone, "3.7"}, {stone::GirdleNarrow, "1.7"}});
     f.show(12, "3.5 %");
     change::recutValuesChanged(f.st, 12);
-    EXPECT_EQ(f.P[12], "3.1") << "lowered by the 0.2 of the change, not by the whole girdle";
-    EXPECT_EQ(f.P[18], "3.5");
-    EXPECT_EQ(f.P[14], "2.8");
+    EXPECT_EQ(f.P[stone::GirdleBezel], "3.1") << "lowered by the 0.2 of the change, not by the whole girdle";
+    EXPECT_EQ(f.P[stone::GirdleBone], "3.5");
+    EXPECT_EQ(f.P[stone::GirdleBezelMin], "2.8");
 }
 
 }  // namespace

@@ -19,19 +19,19 @@ TEST(TableChange, UpdateDataKeepsTheCrownAngle) {
     };
     // Crown angle 34.5, pavilion depth 43.16, girdle 3.0, total depth 61.2.
     const Case cases[] = {
-        {"free total depth follows", {}, "57", "61.2", {{8, "14.78"}, {31, "60.94"}, {12, "3.0"}}},
-        {"free total depth stays above the loaded one", {}, "57", "60.5", {{8, "15"}, {31, "61.2"}}},
-        {"a missing loaded total depth lets it follow", {}, "57", "-", {{8, "14.78"}, {31, "60.94"}}},
-        {"total depth locked alone: nothing", {31}, "57", "61.2", {{8, "15"}, {31, "61.2"}, {12, "3.0"}}},
-        {"both locks: the girdle thins", {31, 7}, "55", "61.2",
-         {{8, "15.46"}, {12, "2.58"}, {18, "2.78"}, {31, "61.20"}}},
-        {"both locks, smaller crown: the girdle still thins", {31, 7}, "57", "61.2",
-         {{8, "14.78"}, {12, "2.74"}, {31, "60.68"}}},
+        {"free total depth follows", {}, "57", "61.2", {{stone::CrownHeight, "14.78"}, {stone::TotalDepth, "60.94"}, {stone::GirdleBezel, "3.0"}}},
+        {"free total depth stays above the loaded one", {}, "57", "60.5", {{stone::CrownHeight, "15"}, {stone::TotalDepth, "61.2"}}},
+        {"a missing loaded total depth lets it follow", {}, "57", "-", {{stone::CrownHeight, "14.78"}, {stone::TotalDepth, "60.94"}}},
+        {"total depth locked alone: nothing", {stone::TotalDepth}, "57", "61.2", {{stone::CrownHeight, "15"}, {stone::TotalDepth, "61.2"}, {stone::GirdleBezel, "3.0"}}},
+        {"both locks: the girdle thins", {stone::TotalDepth, stone::CrownAngle}, "55", "61.2",
+         {{stone::CrownHeight, "15.46"}, {stone::GirdleBezel, "2.58"}, {stone::GirdleBone, "2.78"}, {stone::TotalDepth, "61.20"}}},
+        {"both locks, smaller crown: the girdle still thins", {stone::TotalDepth, stone::CrownAngle}, "57", "61.2",
+         {{stone::CrownHeight, "14.78"}, {stone::GirdleBezel, "2.74"}, {stone::TotalDepth, "60.68"}}},
     };
     for (const Case& c : cases) {
         ChangeFixture f;
-        f.set({{2, c.table}, {7, "34.5"}, {5, "43.16"}, {8, "15"}, {12, "3.0"}, {18, "3.2"}, {31, "61.2"}});
-        f.program.input.ActualParams[31] = c.loadedTotal;
+        f.set({{stone::Table, c.table}, {stone::CrownAngle, "34.5"}, {stone::PavilionDepth, "43.16"}, {stone::CrownHeight, "15"}, {stone::GirdleBezel, "3.0"}, {stone::GirdleBone, "3.2"}, {stone::TotalDepth, "61.2"}});
+        f.program.input.ActualParams[stone::TotalDepth] = c.loadedTotal;
         f.lock(c.locks);
         change::tableChanged(f.st);
         for (const auto& [i, text] : c.expected) EXPECT_EQ(f.P[i], text) << c.name << ", entry " << i;
@@ -46,14 +46,14 @@ TEST(TableChange, UpdateManualTakesTheShownTable) {
         Expected expected;
     };
     const Case cases[] = {
-        {"typed, crown angle locked", true, "57", {{8, "14.78"}, {7, "34.5"}, {2, "57"}}},
-        {"typed, crown angle free", false, "57", {{7, "34.49"}, {8, "14.78"}, {2, "57"}}},
-        {"spinner step: the table before the step", true, "56", {{8, "15.12"}, {2, "56"}}},
+        {"typed, crown angle locked", true, "57", {{stone::CrownHeight, "14.78"}, {stone::CrownAngle, "34.5"}, {stone::Table, "57"}}},
+        {"typed, crown angle free", false, "57", {{stone::CrownAngle, "34.49"}, {stone::CrownHeight, "14.78"}, {stone::Table, "57"}}},
+        {"spinner step: the table before the step", true, "56", {{stone::CrownHeight, "15.12"}, {stone::Table, "56"}}},
     };
     for (const Case& c : cases) {
         ChangeFixture f;
-        f.set({{2, "56.1"}, {7, "34.5"}, {8, "14.78"}});
-        if (c.angleLocked) f.lock({7});
+        f.set({{stone::Table, "56.1"}, {stone::CrownAngle, "34.5"}, {stone::CrownHeight, "14.78"}});
+        if (c.angleLocked) f.lock({stone::CrownAngle});
         f.show(2, c.shown);
         change::tableTyped(f.st);
         for (const auto& [i, text] : c.expected) EXPECT_EQ(f.P[i], text) << c.name << ", entry " << i;

@@ -18,32 +18,32 @@ TEST(ValueSetters, AGrowingBezelMaximumNarrowsTheDiameter) {
     };
     for (const auto& c : cases) {
         GradingFixture f;
-        f.P(1) = "6.5";
-        f.P(16) = "3.2";
+        f.P(stone::Diameter) = "6.5";
+        f.P(stone::GirdleBezelMax) = "3.2";
         f.program.grading.ChangedParamIndex = 3;
         SetAutoData(f.program, c.index, c.value);
-        EXPECT_EQ(f.P(1), c.diameter) << c.index << " " << c.value;
+        EXPECT_EQ(f.P(stone::Diameter), c.diameter) << c.index << " " << c.value;
         EXPECT_EQ(f.P(c.index), c.entry);
         EXPECT_EQ(f.changed(), 3);
     }
     GradingFixture f;
-    f.P(16) = "-";
+    f.P(stone::GirdleBezelMax) = "-";
     EXPECT_THROW(SetAutoData(f.program, 16, 3.7), vb::Failure);
-    EXPECT_EQ(f.P(16), "-");
+    EXPECT_EQ(f.P(stone::GirdleBezelMax), "-");
 }
 
 TEST(ValueSetters, FieldAndGirdleValuesAreTakenWithTheirIndex) {
     GradingFixture f;
     UpdateFieldData(f.program, 31.0f, 61.4);
-    EXPECT_EQ(f.P(31), "61.4");
+    EXPECT_EQ(f.P(stone::TotalDepth), "61.4");
     EXPECT_EQ(f.changed(), 31);
     f.w.suggestions->SugPics.setVisible(true);
     SetData(f.program, 14, 2.5);
-    EXPECT_EQ(f.P(14), "2.5");
+    EXPECT_EQ(f.P(stone::GirdleBezelMin), "2.5");
     EXPECT_EQ(f.changed(), 14);
     EXPECT_FALSE(f.w.suggestions->SugPics.Visible());
     UpdateTHT(f.program, 60.25);
-    EXPECT_EQ(f.P(31), "60.25");
+    EXPECT_EQ(f.P(stone::TotalDepth), "60.25");
 }
 
 TEST(ValueSetters, TheRangeWindowHandsItsValueToTheMainWindow) {
@@ -56,6 +56,6 @@ TEST(ValueSetters, TheRangeWindowHandsItsValueToTheMainWindow) {
     range.MSF.setRow(1);
     range.MSF.setCol(1);
     range.MSF_DblClick();
-    EXPECT_EQ(f.P(31), "61.4");
+    EXPECT_EQ(f.P(stone::TotalDepth), "61.4");
     EXPECT_EQ(f.changed(), 31);
 }

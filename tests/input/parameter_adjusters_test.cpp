@@ -25,31 +25,31 @@ TEST(ApplyCuletCorrection, TradesTheCuletForThePavilionAngle) {
     };
     for (const auto& c : cases) {
         Fixture f;
-        f.P[33] = c.culet;
-        f.P[4] = c.pavilion;
+        f.P[stone::Culet] = c.culet;
+        f.P[stone::PavilionAngle] = c.pavilion;
         xPublicVar::ApplyCuletCorrection(f.t.program);
-        EXPECT_EQ(f.P[4], c.after) << c.culet;
-        EXPECT_EQ(f.P[33], "1.5") << c.culet;
-        EXPECT_EQ(f.P[5], "43.07") << "the depths are left for the caller";
+        EXPECT_EQ(f.P[stone::PavilionAngle], c.after) << c.culet;
+        EXPECT_EQ(f.P[stone::Culet], "1.5") << c.culet;
+        EXPECT_EQ(f.P[stone::PavilionDepth], "43.07") << "the depths are left for the caller";
     }
     Fixture f;
-    f.P[33] = "-";
+    f.P[stone::Culet] = "-";
     EXPECT_THROW(xPublicVar::ApplyCuletCorrection(f.t.program), vb::Failure);
-    EXPECT_EQ(f.P[4], "40.80");
-    EXPECT_EQ(f.P[33], "-");
+    EXPECT_EQ(f.P[stone::PavilionAngle], "40.80");
+    EXPECT_EQ(f.P[stone::Culet], "-");
 }
 
 TEST(ShiftGirdleValues, AlwaysLowersByTheDifference) {
     for (const auto& args : {std::pair{62.0, 62.4}, std::pair{62.4, 62.0}}) {
         Fixture f;
-        f.P[26] = "0.3";
+        f.P[stone::GirdleNarrowMin] = "0.3";
         xPublicVar::ShiftGirdleValues(f.t.program, args.first, args.second);
-        EXPECT_EQ(f.P[12], "3");
-        EXPECT_EQ(f.P[28], "1.35");
-        EXPECT_EQ(f.P[26], "-0.1") << "no lower limit";
-        EXPECT_EQ(f.P[13], "0.219") << "the values in mm stay";
-        EXPECT_EQ(f.P[31], "61.09");
-        EXPECT_EQ(f.P[32], "3.940");
+        EXPECT_EQ(f.P[stone::GirdleBezel], "3");
+        EXPECT_EQ(f.P[stone::GirdleNarrowMax], "1.35");
+        EXPECT_EQ(f.P[stone::GirdleNarrowMin], "-0.1") << "no lower limit";
+        EXPECT_EQ(f.P[stone::GirdleBezelMm], "0.219") << "the values in mm stay";
+        EXPECT_EQ(f.P[stone::TotalDepth], "61.09");
+        EXPECT_EQ(f.P[stone::TotalDepthMm], "3.940");
     }
 }
 
@@ -57,60 +57,60 @@ TEST(ReduceGirdleForHeight, TakesTheHeightFromTheGirdleWhenEveryFloorHolds) {
     Fixture f;
     for (int k : {24, 26, 28}) f.P[k] = "2.0";
     xPublicVar::ReduceGirdleForHeight(f.t.program, 15.02, 15.5);
-    EXPECT_EQ(f.P[12], "2.92");
-    EXPECT_EQ(f.P[28], "1.52");
-    EXPECT_EQ(f.P[8], "15.5");
-    EXPECT_EQ(f.P[31], "61.49");
-    EXPECT_EQ(f.P[1], "6.450");
+    EXPECT_EQ(f.P[stone::GirdleBezel], "2.92");
+    EXPECT_EQ(f.P[stone::GirdleNarrowMax], "1.52");
+    EXPECT_EQ(f.P[stone::CrownHeight], "15.5");
+    EXPECT_EQ(f.P[stone::TotalDepth], "61.49");
+    EXPECT_EQ(f.P[stone::Diameter], "6.450");
 }
 
 TEST(ReduceGirdleForHeight, ALowerTargetLowersTheGirdleAllTheSame) {
     Fixture f;
     for (int k : {24, 26, 28}) f.P[k] = "2.0";
     xPublicVar::ReduceGirdleForHeight(f.t.program, 15.02, 14.52);
-    EXPECT_EQ(f.P[12], "2.9");
-    EXPECT_EQ(f.P[8], "14.52");
-    EXPECT_EQ(f.P[7], "33.59") << "the crown angle follows the stored crown height";
+    EXPECT_EQ(f.P[stone::GirdleBezel], "2.9");
+    EXPECT_EQ(f.P[stone::CrownHeight], "14.52");
+    EXPECT_EQ(f.P[stone::CrownAngle], "33.59") << "the crown angle follows the stored crown height";
 }
 
 TEST(ReduceGirdleForHeight, AValueAtItsFloorSendsTheCallToTheDiameter) {
     struct Case { int index; const char* value; double d; };
     const Case cases[] = {
-        {28, "1.3", 0.5},   // 0.8 is not above 0.8
-        {12, "2.91", 0.4},  // reads back from its text as 2.51
-        {26, "1.51", 0.5},  // the narrow minimum's floor 1.01
+        {stone::GirdleNarrowMax, "1.3", 0.5},   // 0.8 is not above 0.8
+        {stone::GirdleBezel, "2.91", 0.4},  // reads back from its text as 2.51
+        {stone::GirdleNarrowMin, "1.51", 0.5},  // the narrow minimum's floor 1.01
     };
     for (const auto& c : cases) {
         Fixture f;
         for (int k : {24, 26, 28}) f.P[k] = "2.0";
         f.P[c.index] = c.value;
         xPublicVar::ReduceGirdleForHeight(f.t.program, 15, 15 + c.d);
-        EXPECT_NE(f.P[1], "6.450") << c.index << " " << c.value;
-        EXPECT_EQ(f.P[32], "3.966") << "the total depth in mm stays";
+        EXPECT_NE(f.P[stone::Diameter], "6.450") << c.index << " " << c.value;
+        EXPECT_EQ(f.P[stone::TotalDepthMm], "3.966") << "the total depth in mm stays";
     }
 }
 
 TEST(ReduceGirdleForHeight, ShrinksTheDiameterWhenTheGirdleCannotGive) {
     Fixture f;
     xPublicVar::ReduceGirdleForHeight(f.t.program, 15.02, 15.5);
-    EXPECT_EQ(f.P[1], "6.400");
-    EXPECT_EQ(f.P[37], "6.410");
-    EXPECT_EQ(f.P[51], "6.390");
-    EXPECT_EQ(f.P[8], "15.50");
-    EXPECT_EQ(f.P[32], "3.966");  // the total depth in mm stays
+    EXPECT_EQ(f.P[stone::Diameter], "6.400");
+    EXPECT_EQ(f.P[stone::DiameterMax], "6.410");
+    EXPECT_EQ(f.P[stone::DiameterMin], "6.390");
+    EXPECT_EQ(f.P[stone::CrownHeight], "15.50");
+    EXPECT_EQ(f.P[stone::TotalDepthMm], "3.966");  // the total depth in mm stays
 }
 
 TEST(ReduceGirdleForHeight, FailsOnAGirdleValueThatIsNoNumber) {
     Fixture f;
-    f.P[20] = "-";
+    f.P[stone::GirdleBoneMin] = "-";
     EXPECT_THROW(xPublicVar::ReduceGirdleForHeight(f.t.program, 15.02, 15.5), vb::Failure);
-    EXPECT_EQ(f.P[12], "3.40");
+    EXPECT_EQ(f.P[stone::GirdleBezel], "3.40");
 }
 
 TEST(ReduceGirdleForHeight, RefusesTheDiameterBranchWithoutATotalDepthInMm) {
     for (const char* depth : {"0", "-"}) {
         Fixture f;
-        f.P[32] = depth;
+        f.P[stone::TotalDepthMm] = depth;
         const ParamArray before = f.P;
         EXPECT_THROW(xPublicVar::ReduceGirdleForHeight(f.t.program, 15.02, 15.5), vb::Failure) << depth;
         EXPECT_EQ(f.P, before) << depth;
@@ -120,16 +120,16 @@ TEST(ReduceGirdleForHeight, RefusesTheDiameterBranchWithoutATotalDepthInMm) {
 TEST(ReduceGirdleForTotalDepth, RaisesTheCrownOnTopOfTheStoredValue) {
     Fixture f;
     for (int k : {24, 26, 28}) f.P[k] = "2.0";
-    f.P[8] = "15.5";
+    f.P[stone::CrownHeight] = "15.5";
     xPublicVar::ReduceGirdleForTotalDepth(f.t.program, 61.49, 61.99);
-    EXPECT_EQ(f.P[8], "16");
-    EXPECT_EQ(f.P[12], "2.9");
-    EXPECT_EQ(f.P[31], "61.97");
+    EXPECT_EQ(f.P[stone::CrownHeight], "16");
+    EXPECT_EQ(f.P[stone::GirdleBezel], "2.9");
+    EXPECT_EQ(f.P[stone::TotalDepth], "61.97");
 
     Fixture g;  // the narrow minimum cannot give: the diameter shrinks, the crown still rises
     xPublicVar::ReduceGirdleForTotalDepth(g.t.program, 61.49, 61.99);
-    EXPECT_EQ(g.P[8], "15.52");
-    EXPECT_NE(g.P[1], "6.450");
+    EXPECT_EQ(g.P[stone::CrownHeight], "15.52");
+    EXPECT_NE(g.P[stone::Diameter], "6.450");
 }
 
 TEST(LowerGirdleNarrow, LowersTheGirdleWhileBothNarrowExtremesStayAbove) {
@@ -137,13 +137,13 @@ TEST(LowerGirdleNarrow, LowersTheGirdleWhileBothNarrowExtremesStayAbove) {
     const Case cases[] = {{"15", "15"}, {"14.5", "15"}, {"15.02", "15.02"}};
     for (const auto& c : cases) {
         Fixture f;
-        f.P[26] = "1.5";
-        f.P[8] = c.crown;
+        f.P[stone::GirdleNarrowMin] = "1.5";
+        f.P[stone::CrownHeight] = c.crown;
         xPublicVar::LowerGirdleNarrow(f.t.program, 1.75, 1.25);
-        EXPECT_EQ(f.P[12], "2.9") << c.crown;
-        EXPECT_EQ(f.P[28], "1.25") << c.crown;
-        EXPECT_EQ(f.P[8], c.crownAfter) << c.crown;
-        EXPECT_EQ(f.P[1], "6.450") << c.crown;
+        EXPECT_EQ(f.P[stone::GirdleBezel], "2.9") << c.crown;
+        EXPECT_EQ(f.P[stone::GirdleNarrowMax], "1.25") << c.crown;
+        EXPECT_EQ(f.P[stone::CrownHeight], c.crownAfter) << c.crown;
+        EXPECT_EQ(f.P[stone::Diameter], "6.450") << c.crown;
     }
 }
 
@@ -153,10 +153,10 @@ TEST(LowerGirdleNarrow, AValueNotAboveTheTargetTakesTheDiameterBranch) {
     for (const auto& c : cases) {
         Fixture f;
         xPublicVar::LowerGirdleNarrow(f.t.program, c.a, c.b);
-        EXPECT_EQ(f.P[1], c.diameter) << c.a;
-        EXPECT_EQ(f.P[5], "43.16") << "the pavilion depth is derived again from its angle";
-        EXPECT_EQ(f.P[8], "15.02") << "the crown height stays";
-        EXPECT_EQ(f.P[32], "3.966");
+        EXPECT_EQ(f.P[stone::Diameter], c.diameter) << c.a;
+        EXPECT_EQ(f.P[stone::PavilionDepth], "43.16") << "the pavilion depth is derived again from its angle";
+        EXPECT_EQ(f.P[stone::CrownHeight], "15.02") << "the crown height stays";
+        EXPECT_EQ(f.P[stone::TotalDepthMm], "3.966");
     }
 }
 
@@ -164,12 +164,12 @@ TEST(RecutServices, TheGiaEnginesReachTheAdjustersThroughTheProgram) {
     Fixture f;
     ASSERT_TRUE(f.t.program.gia.ApplyCuletCorrection);
     ASSERT_TRUE(f.t.program.gia.LowerGirdleNarrow);
-    f.P[33] = "2.5";
+    f.P[stone::Culet] = "2.5";
     f.t.program.gia.ApplyCuletCorrection(f.t.program);
-    EXPECT_EQ(f.P[33], "1.5");
-    f.P[26] = "1.5";
+    EXPECT_EQ(f.P[stone::Culet], "1.5");
+    f.P[stone::GirdleNarrowMin] = "1.5";
     f.t.program.gia.LowerGirdleNarrow(f.t.program, 1.75, 1.25);
-    EXPECT_EQ(f.P[28], "1.25");
+    EXPECT_EQ(f.P[stone::GirdleNarrowMax], "1.25");
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(MnuLoadHPData_Click, OpensTheChosenExportAsTheCurrentStone) {
     EXPECT_TRUE(o.t.home.read("TEST.txt") == o.t.home.read("Archive/AB12_3-.txt"));  // the copy keeps the name on disk
     EXPECT_TRUE(o.t.home.read("Test_sym.txt") == o.t.home.read("Archive/AB12_3-.txt"));
     EXPECT_EQ(in.CurrentStoneFile, chosen.string());
-    EXPECT_EQ(in.StoneParams[1], "6.450");
+    EXPECT_EQ(in.StoneParams[stone::Diameter], "6.450");
     // The FacetWare record switches to the stone as measured and grades it again, which
     // keeps the weight to three decimals.
     EXPECT_EQ(mainwin::weightCaption(o.program), "1.007C");

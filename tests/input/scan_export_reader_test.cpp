@@ -51,20 +51,20 @@ TEST(GetPolishData, LoadsTheSampleStone) {
     Loaded l(kSamples / "older_generation.txt");
     auto& in = l.program.input;
     ASSERT_TRUE(l.result);
-    EXPECT_EQ(l.P[1], "6.450");
-    EXPECT_EQ(l.P[2], "56.30");
-    EXPECT_EQ(l.P[3], "3.631");
-    EXPECT_EQ(l.P[7], "34.50");
-    EXPECT_EQ(l.P[36], "Brilliant");
-    EXPECT_EQ(l.P[39], "1.0065");
-    EXPECT_EQ(l.P[49], "Digging");
-    EXPECT_GT(vb::Val(l.P[40]), 0.9);
+    EXPECT_EQ(l.P[stone::Diameter], "6.450");
+    EXPECT_EQ(l.P[stone::Table], "56.30");
+    EXPECT_EQ(l.P[stone::TableMm], "3.631");
+    EXPECT_EQ(l.P[stone::CrownAngle], "34.50");
+    EXPECT_EQ(l.P[stone::CuttingType], "Brilliant");
+    EXPECT_EQ(l.P[stone::Weight], "1.0065");
+    EXPECT_EQ(l.P[stone::CrownPaintingKind], "Digging");
+    EXPECT_GT(vb::Val(l.P[stone::EstimatedWeight]), 0.9);
     EXPECT_TRUE(in.StoneLoaded);
     EXPECT_TRUE(in.ScanValuesMode);
     EXPECT_FALSE(in.FacetWareValuesSet);
     EXPECT_FALSE(in.IsCarbonExport);
     EXPECT_EQ(in.SemiPolishedFlag, 0);
-    EXPECT_DOUBLE_EQ(in.WeightFactor, 1.0065 / vb::Val(l.P[40]));
+    EXPECT_DOUBLE_EQ(in.WeightFactor, 1.0065 / vb::Val(l.P[stone::EstimatedWeight]));
     EXPECT_DOUBLE_EQ(in.MeasuredParamSet.Diameter, 6.45);
     EXPECT_DOUBLE_EQ(in.GiaRoundedParams.Diameter.toNumber(), 6.45);
     EXPECT_DOUBLE_EQ(in.MeasuredParamSet.TotalDepth, 61.49);  // 3.966 of 6.45
@@ -75,33 +75,33 @@ TEST(GetPolishData, LoadsTheSampleStone) {
 
 TEST(GetPolishData, AfterAnyLoad) {
     Loaded l(kPolished);
-    EXPECT_EQ(l.P[0], "0.100");
-    for (int i : {34, 41, 42}) EXPECT_EQ(l.P[i], "0") << i;
-    for (int i : {38, 39, 40, 52, 53}) EXPECT_EQ(mainwin::boxText(l.program, i), "") << i;
+    EXPECT_EQ(l.P[stone::SpinStep], "0.100");
+    for (int i : {stone::CuletMm, stone::CuletCopy, stone::CuletMmCopy}) EXPECT_EQ(l.P[i], "0") << i;
+    for (int i : {stone::DiameterDeviation, stone::Weight, stone::EstimatedWeight, stone::PavilionPaintingKindCopy, stone::PaintingSum}) EXPECT_EQ(mainwin::boxText(l.program, i), "") << i;
     EXPECT_FALSE(mainwin::boxVisible(l.program, 40));
     EXPECT_EQ(mainwin::boxToolTip(l.program, 40), "0");
-    EXPECT_EQ(l.P[1], "6.50");
-    EXPECT_EQ(l.P[3], "3.640");
+    EXPECT_EQ(l.P[stone::Diameter], "6.50");
+    EXPECT_EQ(l.P[stone::TableMm], "3.640");
     EXPECT_EQ(mainwin::boxText(l.program, 1), "6.50 mm");
     EXPECT_EQ(mainwin::boxToolTip(l.program, 1), "6.50");
     EXPECT_EQ(l.program.input.LgmValue, "75.3");
-    EXPECT_EQ(l.program.input.ParamSnapshot[1], "6.50");
+    EXPECT_EQ(l.program.input.ParamSnapshot[stone::Diameter], "6.50");
     EXPECT_EQ(l.program.input.LoadedDiameter, vb::Variant("6.50"));
 }
 
 TEST(GetPolishData, MissingKeysStayDashAndStillFeedTheEstimate) {
     Loaded noTable(with(kPolished, "TABLE_PC", "<none>"));
-    EXPECT_EQ(noTable.P[2], "-");
-    EXPECT_EQ(noTable.P[3], "0.000");
+    EXPECT_EQ(noTable.P[stone::Table], "-");
+    EXPECT_EQ(noTable.P[stone::TableMm], "0.000");
     EXPECT_EQ(mainwin::boxText(noTable.program, 2), "- %");
 
     Loaded noStar(kPolished);
-    EXPECT_EQ(noStar.P[11], "-");
+    EXPECT_EQ(noStar.P[stone::Star], "-");
     EXPECT_EQ(mainwin::boxText(noStar.program, 11), "- %");
 
     Loaded noPavilion(with(with(kPolished, "PAVILION_ANGLE_DEG", "<none>"), "PAVILION_DEPTH_PC", "47"));
-    EXPECT_EQ(noPavilion.P[4], "-");
-    EXPECT_EQ(noPavilion.P[5], "47");
+    EXPECT_EQ(noPavilion.P[stone::PavilionAngle], "-");
+    EXPECT_EQ(noPavilion.P[stone::PavilionDepth], "47");
     EXPECT_EQ(noPavilion.program.input.PrevPavilionAngle, vb::Variant("41.29"));
     EXPECT_EQ(noPavilion.program.input.PrevPavilionDepth, vb::Variant("43.91"));
 }
@@ -115,9 +115,9 @@ TEST(GetPolishData, WeightFallsBackToTheOtherKey) {
     };
     for (const auto& c : cases) {
         Loaded l(with(with(kPolished, "CORRECTED_MASS", c.corrected), "WEIGHT_4_CT", c.weight4));
-        EXPECT_EQ(l.P[39], c.p39) << c.corrected;
+        EXPECT_EQ(l.P[stone::Weight], c.p39) << c.corrected;
         // The stone as loaded is kept as the Actual set, weight included.
-        EXPECT_EQ(l.program.input.ActualParams[39], c.p39) << c.corrected;
+        EXPECT_EQ(l.program.input.ActualParams[stone::Weight], c.p39) << c.corrected;
     }
 }
 
@@ -125,17 +125,17 @@ TEST(GetPolishData, PaintingWordsAndValues) {
     Loaded l(with(with(with(with(kPolished, "CRN_PAINTING_TEXT_TYPE", "Painting"), "PAV_PAINTING_TEXT_TYPE", "Digging"),
                        "CRN_PAINTING_DEG_AVG", "2.5"),
                   "PAV_PAINTING_DEG_AVG", "1.25"));
-    EXPECT_EQ(l.P[49], "Digging");
-    EXPECT_EQ(l.P[50], "Painting");
-    EXPECT_EQ(l.P[52], "Painting");
-    EXPECT_EQ(l.P[53], "3.75");
+    EXPECT_EQ(l.P[stone::CrownPaintingKind], "Digging");
+    EXPECT_EQ(l.P[stone::PavilionPaintingKind], "Painting");
+    EXPECT_EQ(l.P[stone::PavilionPaintingKindCopy], "Painting");
+    EXPECT_EQ(l.P[stone::PaintingSum], "3.75");
     EXPECT_DOUBLE_EQ(l.program.input.FacetWareCrownPainting, 2.5);
     EXPECT_DOUBLE_EQ(l.program.input.FacetWarePavilionPainting, 1.3);
     EXPECT_DOUBLE_EQ(l.program.input.FacetWarePaintingSum, 3.8);
 
     Loaded none(kPolished);
-    EXPECT_EQ(none.P[53], "0");
-    EXPECT_EQ(none.P[49], "-");
+    EXPECT_EQ(none.P[stone::PaintingSum], "0");
+    EXPECT_EQ(none.P[stone::CrownPaintingKind], "-");
 }
 
 TEST(GetPolishData, SemiPolishedModel) {
@@ -148,18 +148,18 @@ TEST(GetPolishData, SemiPolishedModel) {
     Loaded polished(kPolished);
     EXPECT_EQ(polished.program.input.SemiPolishedFlag, 0);
     EXPECT_TRUE(mainwin::giaValuesVisible(polished.program));
-    EXPECT_DOUBLE_EQ(polished.program.input.WeightFactor, 0.51 / vb::Val(polished.P[40]));
+    EXPECT_DOUBLE_EQ(polished.program.input.WeightFactor, 0.51 / vb::Val(polished.P[stone::EstimatedWeight]));
 }
 
 TEST(GetPolishData, AMissingExportChangesNothingAndReportsFailure) {
     TestProgram t;
     t.home.writeExport("test.txt", {{"DIAMETER_MM", "6.1"}});
     t.home.writeExport("support/default_test.txt", {{"DIAMETER_MM", "9.9"}});
-    t.program.input.StoneParams[1] = "6.1";
+    t.program.input.StoneParams[stone::Diameter] = "6.1";
     EXPECT_FALSE(GetPolishData(t.program, (t.home / "absent.txt").string()));
     EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{"Failed to open/load file\r\nPlease check the path or file."});
     EXPECT_EQ(t.home.read("test.txt"), "[NumericalParameters]\r\nDIAMETER_MM=6.1\r\n");
-    EXPECT_EQ(t.program.input.StoneParams[1], "6.1");
+    EXPECT_EQ(t.program.input.StoneParams[stone::Diameter], "6.1");
     EXPECT_FALSE(t.program.input.StoneLoaded);
 }
 
@@ -189,10 +189,10 @@ TEST(GetPolishData, JunkLoadsWithDashesAndZeros) {
     t.home.write("Test.txt", junk);
     EXPECT_TRUE(GetPolishData(t.program, (t.home / "Test.txt").string()));
     const auto& P = t.program.input.StoneParams;
-    EXPECT_EQ(P[1], "abc");
-    EXPECT_EQ(P[3], "0.000");
-    EXPECT_EQ(P[7].size(), 254u);
-    EXPECT_EQ(P[4], "-");
+    EXPECT_EQ(P[stone::Diameter], "abc");
+    EXPECT_EQ(P[stone::TableMm], "0.000");
+    EXPECT_EQ(P[stone::CrownAngle].size(), 254u);
+    EXPECT_EQ(P[stone::PavilionAngle], "-");
     EXPECT_TRUE(t.program.input.StoneLoaded);
 }
 

@@ -34,12 +34,12 @@ struct Opened {
 TEST(MnuOpen_Click, ReplacesBothVectors) {
     Opened o;
     o.open({});
-    EXPECT_EQ(o.program.input.ActualParams[1], "6.500");
-    EXPECT_EQ(o.P[1], "6.450");
-    EXPECT_EQ(o.P[49], "Painting");
+    EXPECT_EQ(o.program.input.ActualParams[stone::Diameter], "6.500");
+    EXPECT_EQ(o.P[stone::Diameter], "6.450");
+    EXPECT_EQ(o.P[stone::CrownPaintingKind], "Painting");
     EXPECT_EQ(o.program.input.CurrentStoneFile, (o.t.home / "stone.ykd").string());
     EXPECT_TRUE(o.program.input.ScanValuesMode);
-    EXPECT_DOUBLE_EQ(o.program.input.WeightFactor, 1.0065 / vb::Val(o.P[40]));
+    EXPECT_DOUBLE_EQ(o.program.input.WeightFactor, 1.0065 / vb::Val(o.P[stone::EstimatedWeight]));
     EXPECT_EQ(o.program.input.LoadedDiameter, vb::Variant(6.45));
     EXPECT_FALSE(mainwin::boxVisible(o.program, 40));
     EXPECT_EQ(mainwin::recutCell(o.program, 0), "-");  // no GIA grading yet
@@ -80,19 +80,19 @@ TEST(MnuOpen_Click, RefusesWhatIsNoStoneFileAndWritesNothing) {
 TEST(MnuOpen_Click, FillsDefaultsAndDerivedValues) {
     struct Case { std::vector<std::pair<int, std::string>> edits; int index; const char* expected; };
     const Case cases[] = {
-        {{{4, "-"}}, 4, "41.29"},
-        {{{4, "-"}}, 5, "43.91"},
-        {{{2, "95"}}, 2, "60"},
-        {{{2, "90"}}, 2, "90"},
-        {{{2, "abc"}}, 2, "60"},
-        {{{10, "0"}}, 10, "80"},
-        {{{43, "x"}}, 43, "80"},
-        {{{11, "-"}}, 11, "50"},
-        {{{8, "-"}, {7, "45"}, {2, "60"}}, 8, "20"},
-        {{{31, "60"}, {8, "15"}, {5, "43"}, {18, "-"}}, 12, "2"},
-        {{{31, "60"}, {8, "15"}, {5, "43"}, {18, "-"}}, 22, "2"},
-        {{{31, "60"}, {8, "15"}, {5, "43"}, {18, "-"}}, 26, "0.26"},
-        {{{24, "0"}, {31, "60"}, {8, "15"}, {5, "43"}}, 28, "0.26"},
+        {{{stone::PavilionAngle, "-"}}, stone::PavilionAngle, "41.29"},
+        {{{stone::PavilionAngle, "-"}}, stone::PavilionDepth, "43.91"},
+        {{{stone::Table, "95"}}, stone::Table, "60"},
+        {{{stone::Table, "90"}}, stone::Table, "90"},
+        {{{stone::Table, "abc"}}, stone::Table, "60"},
+        {{{stone::LowerGirdleDepth, "0"}}, stone::LowerGirdleDepth, "80"},
+        {{{stone::LowerHalf, "x"}}, stone::LowerHalf, "80"},
+        {{{stone::Star, "-"}}, stone::Star, "50"},
+        {{{stone::CrownHeight, "-"}, {stone::CrownAngle, "45"}, {stone::Table, "60"}}, stone::CrownHeight, "20"},
+        {{{stone::TotalDepth, "60"}, {stone::CrownHeight, "15"}, {stone::PavilionDepth, "43"}, {stone::GirdleBone, "-"}}, stone::GirdleBezel, "2"},
+        {{{stone::TotalDepth, "60"}, {stone::CrownHeight, "15"}, {stone::PavilionDepth, "43"}, {stone::GirdleBone, "-"}}, stone::GirdleBoneMax, "2"},
+        {{{stone::TotalDepth, "60"}, {stone::CrownHeight, "15"}, {stone::PavilionDepth, "43"}, {stone::GirdleBone, "-"}}, stone::GirdleNarrowMin, "0.26"},
+        {{{stone::GirdleNarrow, "0"}, {stone::TotalDepth, "60"}, {stone::CrownHeight, "15"}, {stone::PavilionDepth, "43"}}, stone::GirdleNarrowMax, "0.26"},
     };
     for (const auto& c : cases) {
         Opened o;
@@ -119,7 +119,7 @@ TEST(MnuOpen_Click, CancelOrAnUnreadableFileChangesNothing) {
     EXPECT_EQ(o.t.dialogs.prompts(), std::vector<std::string>{"You cancelled"});
     o.t.dialogs.answerOpenFile((o.t.home / "absent.ykd").string());
     MnuOpen_Click(o.program);
-    EXPECT_EQ(o.P[1], "6.450");
+    EXPECT_EQ(o.P[stone::Diameter], "6.450");
     EXPECT_TRUE(o.program.input.CurrentStoneFile.empty());
 }
 
@@ -127,8 +127,8 @@ TEST(RecutPanelColumn, FillsTheColumnOfTheGiaClass) {
     TestProgram t;
     auto& P = t.program.input.StoneParams;
     testing::fillWellCutStone(P);
-    P[40] = std::string("0.98761");
-    P[1] = "6.440";
+    P[stone::EstimatedWeight] = std::string("0.98761");
+    P[stone::Diameter] = "6.440";
     t.program.input.LoadedDiameter = 6.45;
     t.program.input.LoadedTotalDepthMm = 3.966;
     mainwin::clearRecutPanel(t.program);
@@ -163,10 +163,10 @@ TEST(OutTxt, TakesTheMeasurementAsAManualEntry) {
     }
     t.home.write("out.txt", text);
     mnu_text_Click(t.program);
-    EXPECT_EQ(P[1], "6.43");
+    EXPECT_EQ(P[stone::Diameter], "6.43");
     for (int k : {14, 16, 20, 22}) EXPECT_EQ(P[k], "3.50") << k;
     for (int k : {26, 28}) EXPECT_EQ(P[k], "1.76") << k;
-    EXPECT_EQ(P[31], "3.500") << "derived from its parts: no pavilion, no crown, the girdle";
+    EXPECT_EQ(P[stone::TotalDepth], "3.500") << "derived from its parts: no pavilion, no crown, the girdle";
     EXPECT_TRUE(mainwin::manualEntryTicked(t.program));
     EXPECT_EQ(mainwin::recutCell(t.program, 15), "-");
 }
@@ -180,8 +180,8 @@ TEST(OutTxt, WithoutTheFileEveryTargetIsEmpty) {
     // The derivation reads the empty values as 0: the girdle and the rounded
     // proportions become 0, the total depth is the stone's pavilion depth.
     for (int k : {2, 8, 12, 14, 16, 20, 22}) EXPECT_EQ(P[k], "0") << k;
-    EXPECT_EQ(P[26], "-1.74");
-    EXPECT_EQ(P[31], "43.070");
+    EXPECT_EQ(P[stone::GirdleNarrowMin], "-1.74");
+    EXPECT_EQ(P[stone::TotalDepth], "43.070");
 }
 
 }  // namespace

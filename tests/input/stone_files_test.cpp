@@ -16,7 +16,7 @@ TEST(StoneFile, SavedStoneComesBackIdentical) {
     auto& in = t.program.input;
     testing::fillWellCutStone(in.StoneParams);
     in.ActualParams = in.StoneParams;
-    in.ActualParams[1] = "6.500";
+    in.ActualParams[stone::Diameter] = "6.500";
     const auto target = (t.home / "stone.ykd").string();
     t.dialogs.answerSaveFile(target);
     MnuSaveYKData_Click(t.program);
@@ -26,7 +26,7 @@ TEST(StoneFile, SavedStoneComesBackIdentical) {
     EXPECT_EQ(blocks.actual, in.ActualParams);
     EXPECT_EQ(blocks.stone, in.StoneParams);
 
-    in.StoneParams[1] = "6.000";  // the second save goes to the same file without a dialog
+    in.StoneParams[stone::Diameter] = "6.000";  // the second save goes to the same file without a dialog
     MnuSaveYKData_Click(t.program);
     EXPECT_EQ(t.dialogs.calls().size(), 1u);
     EXPECT_EQ(readStoneFile(target).stone[1], "6.000");
@@ -104,7 +104,7 @@ TEST(DiamCalc, WritesTheTenLines) {
     auto& P = t.program.input.StoneParams;
     testing::fillWellCutStone(P);
     for (const char* shape : {"Princess", "princess"}) {
-        P[36] = shape;
+        P[stone::CuttingType] = shape;
         SaveFixDmc(t.program, "DMC_Recut");
         const std::string expected = std::string("[Cut]\r\nShape=") +
                                      (std::string(shape) == "Princess" ? "Prince" : "princess") +

@@ -9,8 +9,8 @@ namespace {
 
 TEST(EstimateWeightSpread, ReferenceStone) {
     InputState input;
-    for (int i : {12, 14, 16, 18, 20, 22}) input.StoneParams[i] = "3.5";
-    for (int i : {24, 26, 28}) input.StoneParams[i] = "1.5";
+    for (int i : {stone::GirdleBezel, stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBone, stone::GirdleBoneMin, stone::GirdleBoneMax}) input.StoneParams[i] = "3.5";
+    for (int i : {stone::GirdleNarrow, stone::GirdleNarrowMin, stone::GirdleNarrowMax}) input.StoneParams[i] = "1.5";
     const double w = xWGT::EstimateWeightSpread(input, "Brilliant", 6.47, 40.8, 0, 0, 15, 57, 0, 0, 0, 0, 0);
     EXPECT_DOUBLE_EQ(w, 1.018);
     EXPECT_DOUBLE_EQ(input.SpreadPercent, -1.8);

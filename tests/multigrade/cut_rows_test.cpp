@@ -204,7 +204,7 @@ TEST_F(CutRowTest, GiaRowGradesTheParameterArrayUnderTheGradingsRowNumber) {
 }
 
 TEST_F(CutRowTest, GiaRowWithoutATableValueIsSavedUngraded) {
-    program.input.StoneParams[2] = "-";
+    program.input.StoneParams[stone::Table] = "-";
     GradeCutGIA(program, 101);
     EXPECT_EQ(cell("CUT_LAB"), "GIA");
     EXPECT_EQ(cell("CUT_OVER"), "(null)");
@@ -284,7 +284,7 @@ TEST_F(IidgrRowTest, AMatchingCombinationNamesTheGradeByTheNearestHalfOfTheGirdl
     int rid = 101;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bezel);
-        program.input.StoneParams[12] = c.bezel;
+        program.input.StoneParams[stone::GirdleBezel] = c.bezel;
         program.input.CombinationTable = {matchingRecord(other.first)};
         GradeCutIIDGR(program, rid);
         EXPECT_EQ(cell("CUT_OVER", rid) == other.second, c.matches);

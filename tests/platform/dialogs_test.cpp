@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/console_dialogs.h"
-#include "platform/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 namespace facetrix::platform {
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/processes.h"
 #include "support/temp_program.h"
+#include "support/test_clock.h"
 
 namespace facetrix {
 namespace {

@@ -67,7 +67,7 @@ struct ProgramRun {
     std::string run(const std::string& arguments) {
         const std::string command = "cd '" + root.path().string() + "' && env QT_QPA_PLATFORM=offscreen FACETRIX_SETTINGS='" +
                                     (root.path() / "settings.ini").string() + "' FACETRIX_DRIVE_ROOT='" +
-                                    (root.path() / "drive").string() + "' timeout 300 '" + FACETRIX_EXECUTABLE +
+                                    (root.path() / "drive").string() + "' timeout 300 '" + FACETRIX_PROGRAM +
                                     "' --home '" + home.string() + "' " + arguments + " >out.txt 2>err.txt; echo $?";
         const std::string status = commandOutput(command);
         std::ifstream errors(root.path() / "err.txt");

@@ -23,9 +23,9 @@ TEST(RecordRecutColumn, ShowsTheWeightAndTheLossesAgainstTheLoadedStone) {
     };
     for (const auto& c : cases) {
         RecutProgram r;
-        r.P[40] = c.weight;
-        r.P[1] = c.diameter;
-        r.P[32] = c.height;
+        r.P[stone::EstimatedWeight] = c.weight;
+        r.P[stone::Diameter] = c.diameter;
+        r.P[stone::TotalDepthMm] = c.height;
         RecordRecutColumn(r.program, 1, c.asText);
         EXPECT_EQ(r.cell(1), c.cell) << c.weight;
         EXPECT_EQ(r.cell(5), c.loss) << c.weight;
@@ -41,7 +41,7 @@ TEST(RecordRecutColumn, ShowsTheWeightAndTheLossesAgainstTheLoadedStone) {
 TEST(RecordRecutColumn, ADiameterThatIsNoNumberEndsItAfterTheWeight) {
     RecutProgram r;
     r.clearPanel();
-    r.P[1] = "-";
+    r.P[stone::Diameter] = "-";
     EXPECT_THROW(RecordRecutColumn(r.program, 0), vb::Failure);
     EXPECT_EQ(r.cell(0), "0.9950C");
     EXPECT_EQ(r.cell(8), "-");
@@ -52,24 +52,24 @@ TEST(RecutColumnDoubleClick, MakesTheColumnTheCurrentStone) {
     for (bool header : {false, true}) {
         RecutProgram r;
         r.program.input.WeightFactor = 1.01;
-        r.P[1] = "6.300";
-        r.P[12] = "3.1";
+        r.P[stone::Diameter] = "6.300";
+        r.P[stone::GirdleBezel] = "3.1";
         RecordRecutColumn(r.program, 2);
         testing::fillWellCutStone(r.P);
         r.program.input.LoadedTotalDepthMm = 4;
 
         header ? Rct1_DblClick(r.program, 2) : Rct_DblClick(r.program, 2);
 
-        EXPECT_EQ(r.P[1], "6.300");
+        EXPECT_EQ(r.P[stone::Diameter], "6.300");
         EXPECT_EQ(r.program.input.LoadedDiameter.toNumber(), 6.3);
         EXPECT_EQ(r.program.input.LoadedGirdle, 3.1);
         EXPECT_EQ(r.program.input.LoadedTotalDepthMm.toNumber(), 4) << "the height stays the loaded one";
         InputState probe;
         probe.StoneParams = r.P;
         const auto v = [&](int k) { return vb::Val(r.P[k]); };
-        const double w = xWGT::EstimateWeightSpread(probe, "", (v(37) + v(51)) / 2, v(4), 0, 0, v(8), v(2), 0, 0,
+        const double w = xWGT::EstimateWeightSpread(probe, "", (v(stone::DiameterMax) + v(stone::DiameterMin)) / 2, v(stone::PavilionAngle), 0, 0, v(stone::CrownHeight), v(stone::Table), 0, 0,
                                                     0, 0, 0);
-        EXPECT_EQ(r.P[40], vb::CStr(vb::Int(w * 10100) / 10000)) << "cut, not rounded, to four decimals";
+        EXPECT_EQ(r.P[stone::EstimatedWeight], vb::CStr(vb::Int(w * 10100) / 10000)) << "cut, not rounded, to four decimals";
         EXPECT_EQ(r.program.input.RecutParams, r.P);
         EXPECT_EQ(r.window().Org_wt.Caption(), "1.0065C");
         EXPECT_EQ(r.window().Label_RECT.Caption(), "GD");

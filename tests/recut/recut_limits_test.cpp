@@ -63,54 +63,54 @@ TEST(ProportionLimits, AnglesAndTableAreBroughtInsideTheirBounds) {
 
 TEST(ProportionLimits, ASmallTableIsDerivedAgainFromTheCrownHeight) {
     RecutProgram r;
-    r.P[2] = "46";
+    r.P[stone::Table] = "46";
     clamp(r, 3);
-    EXPECT_EQ(r.P[7], "30.01");  // the crown angle that 15.02 % gives over a 48 % table
-    EXPECT_EQ(r.P[2], "47.99");  // the table that angle gives back
+    EXPECT_EQ(r.P[stone::CrownAngle], "30.01");  // the crown angle that 15.02 % gives over a 48 % table
+    EXPECT_EQ(r.P[stone::Table], "47.99");  // the table that angle gives back
 }
 
 TEST(ProportionLimits, AWideGirdleSpreadIsNarrowedAndTheSetDerivedAgain) {
     RecutProgram r;
-    r.P[14] = "2.0";
-    r.P[16] = "3.0";
+    r.P[stone::GirdleBezelMin] = "2.0";
+    r.P[stone::GirdleBezelMax] = "3.0";
     clamp(r, 1);
-    EXPECT_EQ(r.P[14], r.P[16]) << "bezel and bone values all become the girdle thickness";
-    EXPECT_EQ(r.P[12], r.P[22]);
-    EXPECT_NE(r.P[12], "3.40");
+    EXPECT_EQ(r.P[stone::GirdleBezelMin], r.P[stone::GirdleBezelMax]) << "bezel and bone values all become the girdle thickness";
+    EXPECT_EQ(r.P[stone::GirdleBezel], r.P[stone::GirdleBoneMax]);
+    EXPECT_NE(r.P[stone::GirdleBezel], "3.40");
 
     RecutProgram s;
-    s.P[14] = "2.0";
-    s.P[16] = "2.7";
+    s.P[stone::GirdleBezelMin] = "2.0";
+    s.P[stone::GirdleBezelMax] = "2.7";
     clamp(s, 1);
-    EXPECT_EQ(s.P[16], "2.7");
-    EXPECT_EQ(s.P[12], "3.40");
+    EXPECT_EQ(s.P[stone::GirdleBezelMax], "2.7");
+    EXPECT_EQ(s.P[stone::GirdleBezel], "3.40");
 }
 
 TEST(ProportionLimits, AnExcellentDepthExcessBringsTheNarrowMaximumDown) {
     RecutProgram r;
-    r.P[31] = "64";
-    r.P[4] = "41.2";
-    r.P[12] = "4.0";
-    r.P[26] = "2.6";
-    r.P[28] = "3.2";
+    r.P[stone::TotalDepth] = "64";
+    r.P[stone::PavilionAngle] = "41.2";
+    r.P[stone::GirdleBezel] = "4.0";
+    r.P[stone::GirdleNarrowMin] = "2.6";
+    r.P[stone::GirdleNarrowMax] = "3.2";
     clamp(r, 0);
-    EXPECT_EQ(r.P[12], "3.74") << "lowered by 0.26, not raised to the maximum";
-    EXPECT_EQ(r.P[28], "2.94");
-    EXPECT_EQ(r.P[26], "2.34");
-    EXPECT_EQ(r.P[8], "16.49") << "the crown takes up the height";
+    EXPECT_EQ(r.P[stone::GirdleBezel], "3.74") << "lowered by 0.26, not raised to the maximum";
+    EXPECT_EQ(r.P[stone::GirdleNarrowMax], "2.94");
+    EXPECT_EQ(r.P[stone::GirdleNarrowMin], "2.34");
+    EXPECT_EQ(r.P[stone::CrownHeight], "16.49") << "the crown takes up the height";
 }
 
 TEST(ProportionLimits, ALowTotalDepthChangesTheDiameterOnlyWhenTheProportionsFallShort) {
     for (const char* pavilionDepth : {"43.07", "40"}) {
         RecutProgram r;
-        r.P[31] = "54";
-        r.P[8] = "10.6";
-        r.P[5] = pavilionDepth;
+        r.P[stone::TotalDepth] = "54";
+        r.P[stone::CrownHeight] = "10.6";
+        r.P[stone::PavilionDepth] = pavilionDepth;
         clamp(r, 1);
         const bool short_ = std::string(pavilionDepth) == "40";  // 10.6 + 40 + 3.4 < 55
-        EXPECT_EQ(r.P[1] != "6.450", short_) << pavilionDepth;
+        EXPECT_EQ(r.P[stone::Diameter] != "6.450", short_) << pavilionDepth;
         if (!short_) {
-            EXPECT_EQ(r.P[31], "55");
+            EXPECT_EQ(r.P[stone::TotalDepth], "55");
         }
     }
 }
@@ -118,10 +118,10 @@ TEST(ProportionLimits, ALowTotalDepthChangesTheDiameterOnlyWhenTheProportionsFal
 TEST(ProportionLimits, AStoneTallerThanTheLoadedOneIsScaledDown) {
     RecutProgram r;
     r.program.input.LoadedTotalDepthMm = 3.9;
-    r.grading.derive = [](ParamArray& P) { P[32] = vb::Format(vb::Val(P[31]) * vb::Val(P[1]) / 100, "0.000"); };
+    r.grading.derive = [](ParamArray& P) { P[stone::TotalDepthMm] = vb::Format(vb::Val(P[stone::TotalDepth]) * vb::Val(P[stone::Diameter]) / 100, "0.000"); };
     clamp(r, 1);
-    EXPECT_EQ(r.P[1], "6.343");
-    EXPECT_EQ(r.P[37], "6.353");
+    EXPECT_EQ(r.P[stone::Diameter], "6.343");
+    EXPECT_EQ(r.P[stone::DiameterMax], "6.353");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ TEST(AutoGrade, RefusesAStoneTheExportDoesNotNameBrilliant) {
     for (const char* keys : {"", "CUTTING_TYPE=Brilliants\r\n", "CUTTING_TYPE=Oval\r\n"}) {
         RecutProgram r;
         r.writeExport(keys);
-        r.P[36] = "Oval";
+        r.P[stone::CuttingType] = "Oval";
         const ParamArray before = r.P;
         AutoGrade(r.program);
         ASSERT_EQ(r.t.dialogs.messages().size(), 1u) << keys;
@@ -37,7 +37,7 @@ TEST(AutoGrade, AStoneAlreadyExcellentIsRecordedOnceWithoutARound) {
 
     // With a weight already shown, nothing changes.
     r.window().Rct[0].setCaption("1.0000C");
-    r.P[4] = "41.00";
+    r.P[stone::PavilionAngle] = "41.00";
     AutoGrade(r.program);
     EXPECT_EQ(r.cell(0), "1.0000C");
     EXPECT_EQ(r.program.recut.RecutCandidates[4][0], "40.80");
@@ -92,16 +92,16 @@ TEST(RecutRepairs, PaintingAboveTwoDegreesTakesTheGirdleStepOfTheSerials) {
     };
     for (const auto& c : cases) {
         RecutProgram r;
-        r.P[47] = c.crown;
-        r.P[48] = c.pavilion;
+        r.P[stone::CrownPainting] = c.crown;
+        r.P[stone::PavilionPainting] = c.pavilion;
         r.grading.crownSerial = c.serial;
         r.window().Semi_Polish.setValue(c.semi);
         RecutSearch search(r.program);
         search.repairStage();
-        EXPECT_EQ(r.P[14], c.min) << c.crown << " " << c.serial << " " << c.semi;
-        EXPECT_EQ(r.P[12], "3.40") << "the averages keep their values";
+        EXPECT_EQ(r.P[stone::GirdleBezelMin], c.min) << c.crown << " " << c.serial << " " << c.semi;
+        EXPECT_EQ(r.P[stone::GirdleBezel], "3.40") << "the averages keep their values";
         const bool reset = std::string(c.crown) != "2";
-        EXPECT_EQ(r.P[47], reset ? "0" : c.crown);
+        EXPECT_EQ(r.P[stone::CrownPainting], reset ? "0" : c.crown);
     }
 }
 
@@ -109,9 +109,9 @@ TEST(RecutRepairs, AnEarlierRoundsGirdleStepIsUsedAgain) {
     RecutProgram r;
     RecutSearch search(r.program);
     search.GirdleStep = 0.4;
-    r.P[47] = "3";
+    r.P[stone::CrownPainting] = "3";
     search.repairStage();
-    EXPECT_EQ(r.P[14], "2.88");
+    EXPECT_EQ(r.P[stone::GirdleBezelMin], "2.88");
     EXPECT_EQ(vb::Val(r.program.grading.ChangedParamIndex.toText()), 14);
 }
 
@@ -125,30 +125,30 @@ TEST(RecutRepairs, StarAndLowerHalfOutsideTheirBoundsAreReset) {
     };
     for (const auto& c : cases) {
         RecutProgram r;
-        r.P[11] = c.star;
-        r.P[43] = c.lower;
+        r.P[stone::Star] = c.star;
+        r.P[stone::LowerHalf] = c.lower;
         RecutSearch search(r.program);
         search.repairStage();
-        EXPECT_EQ(r.P[11], c.starAfter) << c.star;
-        EXPECT_EQ(r.P[43], c.lowerAfter) << c.lower;
-        EXPECT_EQ(r.P[18], c.reset ? "3.31" : "3.36") << c.star;
-        EXPECT_EQ(r.P[12], c.reset ? "3.4" : "3.40") << c.star;
-        EXPECT_EQ(r.P[31], c.reset ? "61.49" : "61.49");
+        EXPECT_EQ(r.P[stone::Star], c.starAfter) << c.star;
+        EXPECT_EQ(r.P[stone::LowerHalf], c.lowerAfter) << c.lower;
+        EXPECT_EQ(r.P[stone::GirdleBone], c.reset ? "3.31" : "3.36") << c.star;
+        EXPECT_EQ(r.P[stone::GirdleBezel], c.reset ? "3.4" : "3.40") << c.star;
+        EXPECT_EQ(r.P[stone::TotalDepth], c.reset ? "61.49" : "61.49");
     }
 }
 
 TEST(RecutRepairs, OnlyACuletAboveOneAndAHalfIsCorrected) {
     for (const char* culet : {"1.5", "2.5"}) {
         RecutProgram r;
-        r.P[33] = culet;
+        r.P[stone::Culet] = culet;
         RecutSearch search(r.program);
         search.repairStage();
         const bool corrected = std::string(culet) == "2.5";
-        EXPECT_EQ(r.P[4], corrected ? "40.01" : "40.80") << culet;
+        EXPECT_EQ(r.P[stone::PavilionAngle], corrected ? "40.01" : "40.80") << culet;
         EXPECT_EQ(r.program.grading.fBox, corrected ? 6 : 0) << culet;
     }
     RecutProgram r;
-    r.P[33] = "-";
+    r.P[stone::Culet] = "-";
     RecutSearch search(r.program);
     EXPECT_THROW(search.repairStage(), vb::Failure) << "a culet that is no number ends the search";
 }
@@ -182,12 +182,12 @@ TEST(RecutSuggestion, APavilionAngleGoesToTheFarSideOfTheSuggestion) {
                           {"40.80", "0", "40.80"}, {"40.80", "", "40.80"}};
     for (const auto& c : cases) {
         RecutProgram r;
-        r.P[4] = c.pavilion;
+        r.P[stone::PavilionAngle] = c.pavilion;
         r.grading.suggestion = c.suggestion;
         r.grading.suggestionBox = 1;
         RecutSearch search(r.program);
         EXPECT_FALSE(search.suggestionStage());
-        EXPECT_EQ(r.P[4], c.after) << c.pavilion << " " << c.suggestion;
+        EXPECT_EQ(r.P[stone::PavilionAngle], c.after) << c.pavilion << " " << c.suggestion;
     }
 }
 
@@ -196,7 +196,7 @@ TEST(RecutSuggestion, ACrownAngleIsTriedWithTheTableFreeThenHeld) {
     // suggestion and the table is held; when that helps, the table is freed again.
     for (int helpedWhenHeld : {0, 1}) {
         RecutProgram r;
-        r.P[7] = "34.00";
+        r.P[stone::CrownAngle] = "34.00";
         r.grading.suggestion = "34.5";
         r.grading.suggestionBox = 2;
         r.grading.cls = "3";
@@ -205,8 +205,8 @@ TEST(RecutSuggestion, ACrownAngleIsTriedWithTheTableFreeThenHeld) {
         RecutSearch search(r.program);
         search.LastClass = std::string("3");
         EXPECT_FALSE(search.suggestionStage());
-        EXPECT_EQ(r.P[7], "34.72");
-        EXPECT_EQ(r.P[2], "56.30");
+        EXPECT_EQ(r.P[stone::CrownAngle], "34.72");
+        EXPECT_EQ(r.P[stone::Table], "56.30");
         EXPECT_EQ(r.window().CheBx[2].Tag(), helpedWhenHeld ? "0" : "1");
         EXPECT_EQ(vb::Val(r.program.grading.ChangedParamIndex.toText()), 7);
     }
@@ -229,25 +229,25 @@ TEST(RecutHeight, TheTotalDepthIsCappedByTextAtTheTargetsLimit) {
         RecutProgram r;
         RecutSearch search(r.program);
         selectLimitRow(search.Limits, 3);
-        r.P[31] = c.depth;
-        r.P[32] = "3.900";
+        r.P[stone::TotalDepth] = c.depth;
+        r.P[stone::TotalDepthMm] = "3.900";
         search.heightStage();
-        EXPECT_EQ(r.P[31], c.capped ? "68" : c.depth) << c.depth;
-        EXPECT_EQ(r.P[8], c.capped ? "21.53" : "15.02") << c.depth;
+        EXPECT_EQ(r.P[stone::TotalDepth], c.capped ? "68" : c.depth) << c.depth;
+        EXPECT_EQ(r.P[stone::CrownHeight], c.capped ? "21.53" : "15.02") << c.depth;
     }
 }
 
 TEST(RecutHeight, AStoneTallerThanTheLoadedOneLosesDiameter) {
     for (const char* height : {"3.966", "3.967"}) {
         RecutProgram r;
-        r.P[32] = height;
+        r.P[stone::TotalDepthMm] = height;
         RecutSearch search(r.program);
         search.Limits.depthMax = 70;
         search.heightStage();
         const bool scaled = std::string(height) == "3.967";
-        EXPECT_EQ(r.P[1], scaled ? "6.448" : "6.450") << height;
-        EXPECT_EQ(r.P[37], scaled ? "6.458" : "6.460") << height;
-        EXPECT_EQ(r.P[51], scaled ? "6.438" : "6.440") << height;
+        EXPECT_EQ(r.P[stone::Diameter], scaled ? "6.448" : "6.450") << height;
+        EXPECT_EQ(r.P[stone::DiameterMax], scaled ? "6.458" : "6.460") << height;
+        EXPECT_EQ(r.P[stone::DiameterMin], scaled ? "6.438" : "6.440") << height;
     }
 }
 
@@ -293,8 +293,8 @@ TEST(GPlus, AppliesTheAgsSuggestionExactly) {
         Gplus_Click(r.program);
         ASSERT_EQ(r.grading.asked.size(), 1u);
         EXPECT_EQ(r.grading.asked[0].lab, 0) << "the AGS engine whatever laboratory is selected";
-        EXPECT_EQ(r.P[4], c.pavilion) << c.suggestion;
-        EXPECT_EQ(r.P[7], c.crown) << c.suggestion;
+        EXPECT_EQ(r.P[stone::PavilionAngle], c.pavilion) << c.suggestion;
+        EXPECT_EQ(r.P[stone::CrownAngle], c.crown) << c.suggestion;
         EXPECT_EQ(r.grading.fullUpdates, c.regrades) << c.suggestion;
         EXPECT_EQ(r.window().Manual_entry.Value(), 1);
     }

@@ -63,7 +63,7 @@ struct RecutProgram {
         program.recut.useGrading(grading);
         // Ticking manual entry estimates the recut weight; the stone shows its own.
         window().Manual_entry.setValue(1);
-        P[40] = "0.9950";
+        P[stone::EstimatedWeight] = "0.9950";
         program.input.LoadedDiameter = 6.45;
         program.input.LoadedTotalDepthMm = 3.966;
         writeExport("CUTTING_TYPE=Brilliant\r\n");

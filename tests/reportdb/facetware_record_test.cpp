@@ -31,8 +31,8 @@ struct FacetWareRecord : ReportDb {
         G.StarAngle = 22.04;
         G.UpperAngle = 41.96;
         G.LowerHalvesAngle = 41.73f;
-        stone({{1, "6.45"}, {2, "57.3"}, {4, "40.75"}, {5, "43.2"}, {7, "34.75"}, {8, "15.6"}, {12, "3.24"},
-               {31, "61.46"}, {47, "0.6"}, {48, "0.4"}});
+        stone({{stone::Diameter, "6.45"}, {stone::Table, "57.3"}, {stone::PavilionAngle, "40.75"}, {stone::PavilionDepth, "43.2"}, {stone::CrownAngle, "34.75"}, {stone::CrownHeight, "15.6"}, {stone::GirdleBezel, "3.24"},
+               {stone::TotalDepth, "61.46"}, {stone::CrownPainting, "0.6"}, {stone::PavilionPainting, "0.4"}});
         program.input.FacetWareCrownPainting = 0.6;
         program.input.FacetWarePavilionPainting = 0.4;
         program.input.FacetWarePaintingSum = 1.0;
@@ -151,14 +151,14 @@ TEST_F(FacetWareRecord, NothingWithoutAStoneOrAConnection) {
 
 TEST_F(FacetWareRecord, BeforeTheDataEntryTheStoneAsMeasuredIsTaken) {
     program.input.ActualParams = program.input.StoneParams;
-    program.input.ActualParams[2] = "55.9";
+    program.input.ActualParams[stone::Table] = "55.9";
     program.input.MeasuredParamSet.Table = 55.9;  // "Actual" ends on the measured values
-    program.input.StoneParams[2] = "60.1";  // a recut proposal
+    program.input.StoneParams[stone::Table] = "60.1";  // a recut proposal
     program.gia.FacetWareFormShown = false;
     SaveFacetDat(program);
     EXPECT_EQ(row("YK08_FACETWARE").at("RCT_FACETWARE_TABLE"), "55.9");
-    EXPECT_EQ(program.input.StoneParams[2], "55.9");
-    EXPECT_EQ(program.input.RecutParams[2], "60.1");
+    EXPECT_EQ(program.input.StoneParams[stone::Table], "55.9");
+    EXPECT_EQ(program.input.RecutParams[stone::Table], "60.1");
 }
 
 }  // namespace

@@ -141,10 +141,10 @@ TEST(PolishedImport, RoundImportPublishesAndStoresTheComputedProportions) {
     for (const auto& c : cases) {
         RoundImport f;
         auto& p = f.program().input.StoneParams;
-        p[2] = c.table;
-        p[8] = c.crown;
-        p[5] = c.pavilion;
-        p[31] = c.total;
+        p[stone::Table] = c.table;
+        p[stone::CrownHeight] = c.crown;
+        p[stone::PavilionDepth] = c.pavilion;
+        p[stone::TotalDepth] = c.total;
         f.writeLines("Test.txt", {"[NumericalParameters]", "Calc_Crn=from the line", "Calc_Tbl=from the line",
                                   "Calc_Grd=from the line"});
         LoadRoundTables(f.program());
@@ -219,8 +219,8 @@ TEST(PolishedImport, StepCutImportDropsOnlyTheFirstItemOfTheFirstLine) {
 TEST(PolishedImport, WithTheConnectionClosedTheFileIsStillReadAndTheValuesComputed) {
     RoundImport f;
     f.connection().close();
-    f.program().input.StoneParams[2] = "57";
-    f.program().input.StoneParams[8] = "15";
+    f.program().input.StoneParams[stone::Table] = "57";
+    f.program().input.StoneParams[stone::CrownHeight] = "15";
     f.writeLines("Test.txt", {"[NumericalParameters]", "MODEL_IS_SEMI_POLISHED=1"});
     LoadRoundTables(f.program());
     EXPECT_EQ(f.program().input.SemiPolishedFlag, 1);

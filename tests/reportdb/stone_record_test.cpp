@@ -37,8 +37,8 @@ struct StoneRecord : ReportDb {
     void SetUp() override {
         ReportDb::SetUp();
         // The worked example: table 56.7, pavilion 40.83, crown 34.62, total depth 61.54.
-        stone({{1, "6.450"}, {2, "56.7"}, {4, "40.83"}, {7, "34.62"}, {12, "3.24"}, {30, "0.05"},
-               {31, "61.54"}, {36, "Brilliant"}, {39, "1.0065"}, {40, "0.9120"}, {43, "78.00"}, {10, "77.60"}});
+        stone({{stone::Diameter, "6.450"}, {stone::Table, "56.7"}, {stone::PavilionAngle, "40.83"}, {stone::CrownAngle, "34.62"}, {stone::GirdleBezel, "3.24"}, {stone::CrownHeightBoneDev, "0.05"},
+               {stone::TotalDepth, "61.54"}, {stone::CuttingType, "Brilliant"}, {stone::Weight, "1.0065"}, {stone::EstimatedWeight, "0.9120"}, {stone::LowerHalf, "78.00"}, {stone::LowerGirdleDepth, "77.60"}});
         program.input.StoneLoaded = true;
         program.gia.GIAEngine(program).ClassGIA = "0";
         program.engines.AGSEngine().ClassAGS = "0";
@@ -182,9 +182,9 @@ TEST_F(StoneRecord, RecutValuesThatDifferFromTheActualOnesAreMarked) {
 
     // A recut proposal with another table, written and then the actual record again:
     // the table gets its first mark with the recut record, a second one afterwards.
-    P[2] = "57.0";
+    P[stone::Table] = "57.0";
     SetDBData(program, "YK08_RECUT", "RCT_");
-    P[2] = "56.7";
+    P[stone::Table] = "56.7";
     SetDBData(program, "YK08_ACTUAL", "ACT_");
     recut = row("YK08_RECUT");
     EXPECT_EQ(recut.at("RCT_TABLE_PC"), "57.0**");
@@ -248,7 +248,7 @@ TEST_F(StoneRecord, FacetWareFiguresOfTheWorkingValues) {
     struct Case { const char* bezel; double step; };
     const Case cases[] = {{"3.24", 3}, {"3.25", 3.5}, {"3.26", 3.5}, {"3.74", 3.5}, {"3.75", 4}, {"-", 0}};
     for (const auto& c : cases) {
-        program.input.StoneParams[12] = c.bezel;
+        program.input.StoneParams[stone::GirdleBezel] = c.bezel;
         const FacetWareGirdle f = facetWareGirdleFigures(program);
         EXPECT_DOUBLE_EQ(f.bezelStep, c.step) << c.bezel;
         EXPECT_DOUBLE_EQ(f.g1, 3.57);

@@ -1,5 +1,5 @@
 // A fresh Program on a temporary program folder, with its own settings file,
-// drive root, scripted dialogs and test clock, all removed at the end:
+// drive root, scripted dialogs, test clock and test event loop, all removed at the end:
 //     TempProgram t;  t.write("Test.txt", "...");  t.loadedWindow();  someRoutine(t.program);
 #pragma once
 
@@ -7,13 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
 #include "platform/fs.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/settings.h"
 #include "program.h"
 #include "support/main_window_load.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
+#include "support/test_clock.h"
+#include "support/test_event_loop.h"
 
 namespace facetrix {
 
@@ -21,6 +22,7 @@ struct TempProgram {
     TempFolder root;                      // home/, drive/ and settings.ini
     platform::ScriptedDialogs dialogs;
     platform::TestClock clock;
+    forms::TestEventLoop loop;  // made before the program, so it outlives the windows
     Program program;
 
     TempProgram()
@@ -28,6 +30,7 @@ struct TempProgram {
                   platform::SettingsStore(root.path() / "settings.ini")) {
         program.useDialogs(dialogs);
         program.useClock(clock);
+        program.forms.setEventLoop(loop);
     }
 
     // The program folder.

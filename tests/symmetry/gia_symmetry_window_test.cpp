@@ -15,8 +15,8 @@ TEST(GiaSymmetryWindow, GridShowsBothSidesWithBorderColours) {
     GiaSymmetryFixture f;
     f.change({{"DIAMETER_MM_MAX", "6.50"}, {"TABLE_MM_MAX", "3.68"}});
     f.allow("TABLE_PC_DEV", "0.5");
-    f.t.program.input.StoneParams[39] = "1.0065";
-    f.t.program.input.StoneParams[40] = "0.91";
+    f.t.program.input.StoneParams[stone::Weight] = "1.0065";
+    f.t.program.input.StoneParams[stone::EstimatedWeight] = "0.91";
     f.main().Label_act.setCaption("GIA-V");
     f.main().FinalGrade.setCaption("GIA-E");
     auto& w = f.window();

@@ -23,9 +23,9 @@ struct RecutFixture : GiaSymmetryFixture {
         s.SymRecutRequested = true;
         auto& P = t.program.input.StoneParams;
         for (auto& p : P) p.assign(1, '0');
-        const std::pair<int, const char*> values[] = {{1, "6.460"}, {2, "56.30"}, {4, "40.80"}, {5, "43.07"},
-                                                      {7, "34.50"}, {8, "15.00"}, {37, "6.470"}, {38, "0.31"},
-                                                      {51, "6.450"}};
+        const std::pair<int, const char*> values[] = {{stone::Diameter, "6.460"}, {stone::Table, "56.30"}, {stone::PavilionAngle, "40.80"}, {stone::PavilionDepth, "43.07"},
+                                                      {stone::CrownAngle, "34.50"}, {stone::CrownHeight, "15.00"}, {stone::DiameterMax, "6.470"}, {stone::DiameterDeviation, "0.31"},
+                                                      {stone::DiameterMin, "6.450"}};
         for (const auto& [i, v] : values) P[static_cast<std::size_t>(i)] = v;
     }
     std::string param(int i) { return t.program.input.StoneParams[static_cast<std::size_t>(i)]; }
@@ -92,10 +92,10 @@ TEST(SymmetryRecut, DiameterKeepsTheTargetsOutOfRound) {
         RecutFixture f;
         f.change({{"DIAMETER_MM_MAX", "6.60"}, {"DIAMETER_MM", c.dmm}});
         f.load();
-        EXPECT_EQ(f.param(51), "6.450");
-        EXPECT_EQ(f.param(37), "6.495");
-        EXPECT_EQ(f.param(1), c.p1) << c.dmm;
-        EXPECT_EQ(f.param(38), c.p38) << c.dmm;
+        EXPECT_EQ(f.param(stone::DiameterMin), "6.450");
+        EXPECT_EQ(f.param(stone::DiameterMax), "6.495");
+        EXPECT_EQ(f.param(stone::Diameter), c.p1) << c.dmm;
+        EXPECT_EQ(f.param(stone::DiameterDeviation), c.p38) << c.dmm;
         EXPECT_EQ(f.recut()[0][2], c.d0);
         EXPECT_EQ(f.recut()[0][0], "GIA-E");
         EXPECT_EQ(f.recut()[0][4], "6.450");
@@ -109,17 +109,17 @@ TEST(SymmetryRecut, ExTargetTakesTheScannersSmallestValues) {
     f.change({{"CROWN_ANGLE_DEG_5", std::nullopt}});
     f.load();
     EXPECT_EQ(f.symGrade(), 4);
-    EXPECT_EQ(f.param(7), "34.4");
-    EXPECT_EQ(f.param(2), "56.19");  // from the crown height and the new crown angle
+    EXPECT_EQ(f.param(stone::CrownAngle), "34.4");
+    EXPECT_EQ(f.param(stone::Table), "56.19");  // from the crown height and the new crown angle
     // Rows graded 0 at their values keep the stone's proportions.
-    EXPECT_EQ(f.param(4), "40.80");
-    EXPECT_EQ(f.param(8), "15.00");
-    EXPECT_EQ(f.param(16), "0");
+    EXPECT_EQ(f.param(stone::PavilionAngle), "40.80");
+    EXPECT_EQ(f.param(stone::CrownHeight), "15.00");
+    EXPECT_EQ(f.param(stone::GirdleBezelMax), "0");
 
     RecutFixture vg(2);  // not the EX target: only the means are taken
     vg.change({{"CROWN_ANGLE_DEG_5", std::nullopt}});
     vg.load();
-    EXPECT_EQ(vg.param(7), "30.19");
+    EXPECT_EQ(vg.param(stone::CrownAngle), "30.19");
 }
 
 TEST(SymmetryRecut, RowsGradedZeroLeaveTheStoneAlone) {

@@ -59,10 +59,6 @@ struct GiaState {
     // every grading of a recut search.
     bool GridFaultShown = false;
 
-    // The main window's result labels as the engines write them (giaWindow); another
-    // window can be put in place (tests).
-    void useWindow(GiaMainWindow& window) { window_ = &window; }
-
     // What the recut steps ask of the recut search: the narrow-girdle adjuster and the
     // culet correction. Put in place by the recut search; a step whose service is
     // missing changes nothing. (The main window's steps come through the grading host.)
@@ -78,8 +74,8 @@ private:
     std::unique_ptr<MainGIA> gia_;
     std::unique_ptr<GiaTrialGrader> trials_;
     std::unique_ptr<MainIIDGR> iidgr_;
+    // The main window's result labels as the engines write them (giaWindow).
     std::unique_ptr<GiaMainWindow> mainWindow_;
-    GiaMainWindow* window_ = nullptr;
 };
 
 // The main window's labels as the engines reach them: frmgrading's own labels where it

@@ -105,11 +105,8 @@ private:
 
 GiaMainWindow& giaWindow(Program& program) {
     GiaState& gia = program.gia;
-    if (!gia.window_) {
-        gia.mainWindow_ = std::make_unique<FrmgradingLabels>(program);
-        gia.window_ = gia.mainWindow_.get();
-    }
-    return *gia.window_;
+    if (!gia.mainWindow_) gia.mainWindow_ = std::make_unique<FrmgradingLabels>(program);
+    return *gia.mainWindow_;
 }
 
 }  // namespace facetrix

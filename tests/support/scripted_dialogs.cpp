@@ -1,6 +1,6 @@
 // Recording and answering dialogs from the test's queues.
 
-#include "platform/scripted_dialogs.h"
+#include "support/scripted_dialogs.h"
 
 namespace facetrix::platform {
 namespace {

@@ -1,6 +1,5 @@
 // An event loop whose clock only moves when told: timers fire as a test advances the
 // clock, and a modal loop is answered by the steps the test scripted beforehand.
-// Headless runs use it too: there, timers never fire and nothing is waited for.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +7,11 @@
 #include <functional>
 #include <map>
 
-#include "forms/event_loop.h"
+#include "forms/headless_event_loop.h"
 
 namespace facetrix::forms {
 
-class TestEventLoop : public EventLoop {
+class TestEventLoop : public HeadlessEventLoop {
 public:
     // Milliseconds since the loop was made.
     std::int64_t now() const { return now_; }
@@ -25,17 +24,11 @@ public:
     std::size_t scriptedSteps() const { return scripted_.size(); }
     std::size_t runningTimers() const { return timers_.size(); }
 
-    void post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
-    void processEvents() override;
     TimerId startTimer(int intervalMs, std::function<void()> tick) override;
     void stopTimer(TimerId id) override { timers_.erase(id); }
-    // Throws std::logic_error when nothing is left that could end the loop.
-    void runUntil(const std::function<bool()>& done) override;
-    int run() override;
-    void quit(int exitCode = 0) override {
-        quitting_ = true;
-        exitCode_ = exitCode;
-    }
+
+protected:
+    bool answerWaiting() override;
 
 private:
     struct Timer {
@@ -43,15 +36,10 @@ private:
         std::int64_t due;
         std::function<void()> tick;
     };
-    bool runPosted();
 
     std::int64_t now_ = 0;
-    TimerId nextId_ = 1;
     std::map<TimerId, Timer> timers_;
-    std::deque<std::function<void()>> posted_;
     std::deque<std::function<void()>> scripted_;
-    bool quitting_ = false;
-    int exitCode_ = 0;
 };
 
 }  // namespace facetrix::forms
