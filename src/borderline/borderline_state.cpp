@@ -1,7 +1,7 @@
 // The border-line analysis's run-wide state, and the check it lends the interactive
 // grading.
 
-#include "borderline/borderline_state.h"
+#include "input/borderline_state.h"
 
 #include "borderline/border_check.h"
 #include "program.h"

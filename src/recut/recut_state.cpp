@@ -1,6 +1,6 @@
 // The recut search's run-wide state, and the services it lends the GIA engines.
 
-#include "recut/recut_state.h"
+#include "common/recut_state.h"
 
 #include "program.h"
 #include "input/parameter_adjusters.h"
