@@ -5,6 +5,7 @@
 
 #include "borderline/border_check.h"
 #include "program.h"
+#include "common/grading_state.h"
 
 namespace facetrix {
 

@@ -4,6 +4,7 @@
 
 #include "grading/linked_values.h"
 #include "program.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 

@@ -21,6 +21,8 @@
 #include "platform/fs.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
+#include "platform/settings.h"
+#include "forms/forms.h"
 #include "support/database_dump.h"
 #include "support/temp_folder.h"
 

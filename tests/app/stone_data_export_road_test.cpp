@@ -13,6 +13,7 @@
 #include "forms/test_event_loop.h"
 #include "graded_home.h"
 #include "support/process_run.h"
+#include "forms/forms.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

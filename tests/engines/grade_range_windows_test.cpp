@@ -6,6 +6,10 @@
 #include "forms/test_event_loop.h"
 #include "support/temp_program.h"
 #include "vb/number.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "forms/forms.h"
 
 namespace facetrix {
 namespace {

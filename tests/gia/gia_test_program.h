@@ -15,6 +15,11 @@
 #include "gia/gia_test_home.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
+#include "common/app_state.h"
+#include "engines/engine_state.h"
+#include "input/input_state.h"
 #include "support/main_window_load.h"
 #include "vb/number.h"
 

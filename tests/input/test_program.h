@@ -7,6 +7,9 @@
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
 #include "program.h"
+#include "input/stone_params.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
 #include "support/main_window_load.h"
 #include "temp_folder.h"
 
