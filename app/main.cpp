@@ -16,6 +16,10 @@
 #include "app/startup_road.h"
 #include "app/windowed_side.h"
 #include "program.h"
+#include "platform/fs.h"
+#include "common/app_state.h"
+#include "forms/forms.h"
+#include "reports/reports_state.h"
 #include "reports/show_report.h"
 
 namespace {

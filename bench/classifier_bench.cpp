@@ -11,6 +11,10 @@
 
 #include "classifier/matrix_classifier.h"
 #include "program.h"
+#include "platform/fs.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "input/input_state.h"
 
 namespace {
 

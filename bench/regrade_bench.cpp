@@ -12,6 +12,8 @@
 
 #include "support/checks.h"
 #include "support/graded_home.h"
+#include "input/input_state.h"
+#include "platform/settings.h"
 
 namespace {
 

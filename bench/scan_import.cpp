@@ -8,6 +8,10 @@
 #include <unistd.h>
 
 #include "program.h"
+#include "platform/fs.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "forms/forms.h"
 #include "reportdb/polished_import.h"
 #include "reportdb/report_window_import.h"
 #include "forms/windows/report_form.h"

@@ -14,6 +14,9 @@
 #include "app/startup_road.h"
 #include "support/scripted_dialogs.h"
 #include "program.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
+#include "forms/forms.h"
 #include "support/installed_home.h"
 
 namespace {

@@ -12,6 +12,12 @@
 #include "support/installed_home.h"
 #include "support/scripted_dialogs.h"
 #include "program.h"
+#include "platform/settings.h"
+#include "common/common_state.h"
+#include "common/grading_state.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 #include "symmetry/frm_opti.h"
 #include "symmetry/gia_symmetry_step.h"
 

@@ -12,6 +12,9 @@
 #include "forms/windows/frmgrading.h"
 #include "support/scripted_dialogs.h"
 #include "program.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
+#include "forms/forms.h"
 #include "vb/step.h"
 #include "fuzz_folder.h"
 

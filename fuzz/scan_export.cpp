@@ -15,6 +15,7 @@
 #include "input/scan_export_check.h"
 #include "input/scan_export_reader.h"
 #include "installed_program.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 

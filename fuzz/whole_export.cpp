@@ -19,6 +19,10 @@
 #include "input/scan_export_check.h"
 #include "input/scan_export_reader.h"
 #include "installed_program.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "engines/gia/gia_state.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 namespace fs = std::filesystem;

@@ -16,6 +16,10 @@
 #include "forms/windows/frmgrading.h"
 #include "support/scripted_dialogs.h"
 #include "program.h"
+#include "platform/settings.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
+#include "platform/fs.h"
 #include "support/checks.h"
 #include "support/installed_home.h"
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "program.h"
+#include "common/common_state.h"
+#include "platform/dialogs.h"
 #include "vb/number.h"
 
 namespace facetrix {

@@ -23,6 +23,7 @@
 #include "app/stone_file_open.h"
 #include "input/stone_files.h"
 #include "program.h"
+#include "platform/fs.h"
 #include "reports/report_commands.h"
 
 namespace facetrix {

@@ -6,6 +6,7 @@
 #include "engines/gia/gia_data_files.h"
 #include "engines/gia/gia_grid.h"
 #include "program.h"
+#include "platform/fs.h"
 
 namespace facetrix {
 

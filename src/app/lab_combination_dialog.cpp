@@ -6,6 +6,9 @@
 #include <string>
 
 #include "program.h"
+#include "common/common_state.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
 #include "vb/step.h"
 
 namespace facetrix {

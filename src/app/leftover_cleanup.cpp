@@ -6,6 +6,7 @@
 #include "export/stone_data_window.h"
 #include "platform/leftover_files.h"
 #include "program.h"
+#include "platform/fs.h"
 #include "reports/report_viewer.h"
 #include "vb/step.h"
 

@@ -8,6 +8,11 @@
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "engines/gia/gia_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 #include "vb/step.h"
 #include "vb/text.h"
 

@@ -9,6 +9,11 @@
 #include "platform/program_end.h"
 #include "common/profile_readers.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
+#include "platform/fs.h"
 #include "reportdb/reports_connection.h"
 #include "vb/step.h"
 

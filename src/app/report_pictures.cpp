@@ -11,6 +11,8 @@
 #include "platform/fs.h"
 #include "platform/text_input.h"
 #include "program.h"
+#include "common/common_state.h"
+#include "platform/dialogs.h"
 #include "vb/failure.h"
 #include "vb/text.h"
 

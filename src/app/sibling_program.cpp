@@ -7,6 +7,7 @@
 #include "platform/fs.h"
 #include "platform/processes.h"
 #include "program.h"
+#include "common/common_state.h"
 #include "vb/text.h"
 
 namespace facetrix::SetR7ProcessStatus {

@@ -7,6 +7,8 @@
 #include "common/progress_display.h"
 #include "input/stone_files.h"
 #include "program.h"
+#include "platform/fs.h"
+#include "forms/forms.h"
 #include "vb/step.h"
 
 namespace facetrix {

@@ -4,6 +4,8 @@
 
 #include "platform/settings.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "platform/dialogs.h"
 #include "vb/step.h"
 
 namespace facetrix {

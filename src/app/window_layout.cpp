@@ -9,6 +9,8 @@
 #include "app/main_window_shell.h"
 #include "platform/text_input.h"
 #include "program.h"
+#include "forms/forms.h"
+#include "platform/fs.h"
 #include "vb/number.h"
 
 namespace facetrix {

@@ -9,6 +9,10 @@
 #include "borderline/cut_limits.h"
 #include "borderline/gia_border_check.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "forms/forms.h"
+#include "input/borderline_state.h"
 
 namespace facetrix::LimitGridLayout {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "borderline/borderline_state.h"
+#include "input/borderline_state.h"
 
 namespace facetrix {
 

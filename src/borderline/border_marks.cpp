@@ -8,6 +8,10 @@
 #include "forms/windows/frmgrading.h"
 #include "borderline/border_viewer.h"
 #include "program.h"
+#include "engines/engine_state.h"
+#include "forms/forms.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
 #include "vb/number.h"
 
 namespace facetrix::LimitGridLayout {

@@ -13,6 +13,10 @@
 #include "platform/dialogs.h"
 #include "grading/parameter_sets.h"
 #include "program.h"
+#include "common/grading_state.h"
+#include "forms/forms.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
 #include "vb/number.h"
 
 namespace facetrix {

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "program.h"
+#include "common/common_state.h"
+#include "input/borderline_state.h"
+#include "reportdb/reports_connection.h"
 #include "vb/step.h"
 
 namespace facetrix {

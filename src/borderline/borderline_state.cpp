@@ -1,10 +1,11 @@
 // The border-line analysis's run-wide state, and the check it lends the interactive
 // grading.
 
-#include "borderline/borderline_state.h"
+#include "input/borderline_state.h"
 
 #include "borderline/border_check.h"
 #include "program.h"
+#include "common/grading_state.h"
 
 namespace facetrix {
 

@@ -12,6 +12,12 @@
 #include "common/profile_readers.h"
 #include "common/round_off.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "engines/gia/gia_state.h"
+#include "forms/forms.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
 #include "vb/number.h"
 #include "vb/text.h"
 

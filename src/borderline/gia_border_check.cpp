@@ -15,6 +15,13 @@
 #include "engines/gia/gia_engine.h"
 #include "grading/gia_value_switch.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
+#include "forms/forms.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
 #include "vb/number.h"
 
 namespace facetrix::LimitGridLayout {

@@ -8,6 +8,8 @@
 
 #include "classifier/class_database.h"
 #include "program.h"
+#include "common/classifier_state.h"
+#include "common/common_state.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"

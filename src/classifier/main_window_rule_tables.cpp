@@ -9,6 +9,9 @@
 #include "classifier/shape_context.h"
 #include "platform/dialogs.h"
 #include "program.h"
+#include "common/classifier_state.h"
+#include "common/common_state.h"
+#include "engines/engine_state.h"
 #include "vb/step.h"
 
 namespace facetrix {

@@ -6,6 +6,7 @@
 #include "classifier/shape_context.h"
 #include "platform/dialogs.h"
 #include "program.h"
+#include "engines/engine_state.h"
 #include "forms/windows/report_form.h"
 #include "vb/step.h"
 

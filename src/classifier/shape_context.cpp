@@ -8,6 +8,13 @@
 #include "platform/db/recordset.h"
 #include "platform/db/statement.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/common_state.h"
+#include "common/reportdb_state.h"
+#include "common/symmetry_state.h"
+#include "input/input_state.h"
+#include "platform/fs.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -8,6 +8,9 @@
 #include "forms/windows/frmgrading.h"
 #include "forms/windows/splash_screen.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "forms/forms.h"
+#include "platform/clock.h"
 #include "forms/windows/report_windows.h"
 #include "vb/number.h"
 

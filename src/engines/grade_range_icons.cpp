@@ -9,6 +9,11 @@
 
 #include "engines/grade_range_windows.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "forms/forms.h"
+#include "platform/dialogs.h"
 #include "vb/number.h"
 
 namespace facetrix {

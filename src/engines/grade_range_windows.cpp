@@ -6,6 +6,8 @@
 
 #include "platform/fs.h"
 #include "program.h"
+#include "engines/engine_state.h"
+#include "forms/forms.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 

@@ -7,6 +7,11 @@
 #include "engines/grading_host.h"
 #include "engines/lab_database_password.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "input/input_state.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
 
 namespace facetrix {
 

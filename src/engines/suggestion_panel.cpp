@@ -10,6 +10,10 @@
 
 #include "engines/grade_range_icons.h"
 #include "program.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "input/input_state.h"
+#include "platform/dialogs.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 

@@ -10,6 +10,10 @@
 #include "common/round_off.h"
 #include "platform/db/recordset.h"
 #include "program.h"
+#include "common/common_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
+#include "reportdb/reports_connection.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -10,6 +10,13 @@
 #include "export/grade_lines.h"
 #include "platform/db/recordset.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/common_state.h"
+#include "engines/engine_state.h"
+#include "forms/forms.h"
+#include "multigrade/multigrade_state.h"
+#include "platform/fs.h"
 
 namespace facetrix {
 

@@ -4,6 +4,7 @@
 
 #include "input/scan_export_reader.h"
 #include "program.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 

@@ -18,6 +18,11 @@
 #include "export/stone_data_window.h"
 #include "platform/db/recordset.h"
 #include "program.h"
+#include "common/common_state.h"
+#include "engines/engine_state.h"
+#include "forms/forms.h"
+#include "multigrade/multigrade_state.h"
+#include "platform/fs.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -8,6 +8,7 @@
 #include "grading/change_rules.h"
 #include "grading/linked_values.h"
 #include "program.h"
+#include "input/input_state.h"
 #include "vb/number.h"
 #include "vb/text.h"
 #include "vb/step.h"

@@ -9,6 +9,10 @@
 #include "common/division.h"
 #include "common/round_off.h"
 #include "program.h"
+#include "common/grading_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
+#include "platform/dialogs.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -7,6 +7,7 @@
 #include "common/division.h"
 #include "grading/change_rules.h"
 #include "program.h"
+#include "common/grading_state.h"
 #include "input/parameter_adjusters.h"
 #include "vb/number.h"
 #include "vb/step.h"

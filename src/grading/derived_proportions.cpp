@@ -5,6 +5,8 @@
 #include "common/division.h"
 #include "grading/change_rules.h"
 #include "program.h"
+#include "common/grading_state.h"
+#include "input/input_state.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -7,6 +7,9 @@
 
 #include "forms/windows/frmgrading.h"
 #include "program.h"
+#include "common/grading_state.h"
+#include "forms/forms.h"
+#include "input/borderline_state.h"
 
 namespace facetrix::FieldOnOff {
 

@@ -7,6 +7,10 @@
 #include "common/round_off.h"
 #include "grading/linked_values.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

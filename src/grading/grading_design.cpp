@@ -4,6 +4,7 @@
 #include "forms/windows/frmgrading.h"
 #include "grading/grading_dispatch.h"
 #include "program.h"
+#include "platform/fs.h"
 
 namespace facetrix {
 

@@ -1,9 +1,10 @@
 // The interactive grading's run-wide state, and the service it lends the loading.
 
-#include "grading/grading_state.h"
+#include "common/grading_state.h"
 
 #include "grading/linked_values.h"
 #include "program.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 

@@ -8,6 +8,10 @@
 #include "forms/windows/frmgrading.h"
 #include "grading/linked_values.h"
 #include "program.h"
+#include "common/common_state.h"
+#include "common/grading_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -6,6 +6,8 @@
 
 #include "engines/gia/gia_engine.h"
 #include "program.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
 #include "vb/number.h"
 
 namespace facetrix {

@@ -8,6 +8,7 @@
 #include "common/division.h"
 #include "grading/change_rules.h"
 #include "program.h"
+#include "input/input_state.h"
 #include "input/parameter_adjusters.h"
 #include "vb/number.h"
 #include "vb/step.h"

@@ -16,6 +16,12 @@
 #include "grading/field_layout.h"
 #include "grading/grading_dispatch.h"
 #include "program.h"
+#include "common/grading_state.h"
+#include "common/symmetry_state.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -5,6 +5,8 @@
 
 #include "forms/windows/frmgrading.h"
 #include "program.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 

@@ -3,6 +3,8 @@
 #include "grading/stone_edit.h"
 
 #include "program.h"
+#include "common/grading_state.h"
+#include "input/input_state.h"
 #include "vb/step.h"
 
 namespace facetrix {

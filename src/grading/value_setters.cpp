@@ -11,6 +11,10 @@
 #include "common/round_off.h"
 #include "grading/linked_values.h"
 #include "program.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 #include "vb/number.h"
 
 namespace facetrix {

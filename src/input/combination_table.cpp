@@ -7,6 +7,9 @@
 #include "common/file_cipher.h"
 #include "common/profile_readers.h"
 #include "program.h"
+#include "input/input_state.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 

@@ -5,6 +5,7 @@
 #include "forms/windows/frmgrading.h"
 #include "common/profile_readers.h"
 #include "program.h"
+#include "forms/forms.h"
 
 namespace facetrix::mainwin {
 

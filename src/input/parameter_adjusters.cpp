@@ -10,6 +10,7 @@
 #include "common/division.h"
 #include "common/round_off.h"
 #include "program.h"
+#include "input/input_state.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 

@@ -10,6 +10,10 @@
 #include "platform/fs.h"
 #include "platform/text_input.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "input/input_state.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 

@@ -11,6 +11,8 @@
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grade_data.h"
 #include "program.h"
+#include "engines/engine_state.h"
+#include "multigrade/multigrade_state.h"
 #include "vb/step.h"
 
 namespace facetrix {

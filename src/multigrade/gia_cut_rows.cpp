@@ -14,6 +14,13 @@
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grade_data.h"
 #include "program.h"
+#include "common/classifier_state.h"
+#include "common/common_state.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
+#include "multigrade/multigrade_state.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -9,6 +9,11 @@
 #include "multigrade/lab_keys.h"
 #include "multigrade/main_window_cut_class.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/common_state.h"
+#include "forms/forms.h"
+#include "multigrade/multigrade_state.h"
 #include "reportdb/reports_connection.h"
 #include "forms/windows/report_form.h"
 

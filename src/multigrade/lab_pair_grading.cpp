@@ -13,6 +13,12 @@
 #include "multigrade/pair_rows.h"
 #include "platform/dialogs.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/common_state.h"
+#include "forms/forms.h"
+#include "multigrade/multigrade_state.h"
+#include "platform/fs.h"
 #include "forms/windows/report_form.h"
 #include "vb/step.h"
 

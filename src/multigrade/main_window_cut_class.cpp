@@ -7,6 +7,8 @@
 #include "classifier/main_window_rule_tables.h"
 #include "engines/gia/gia_symmetry_tables.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
 #include "reportdb/record_writers.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"

@@ -11,6 +11,8 @@
 #include "multigrade/lab_keys.h"
 #include "multigrade/pair_rows.h"
 #include "program.h"
+#include "forms/forms.h"
+#include "multigrade/multigrade_state.h"
 #include "reportdb/reports_connection.h"
 #include "forms/windows/report_form.h"
 #include "vb/step.h"

@@ -14,6 +14,7 @@
 #include "multigrade/pair_rows.h"
 #include "platform/dialogs.h"
 #include "program.h"
+#include "multigrade/multigrade_state.h"
 #include "forms/windows/report_form.h"
 #include "vb/number.h"
 #include "vb/step.h"

@@ -6,6 +6,7 @@
 #include "engines/gia/gia_symmetry_tables.h"
 #include "multigrade/grading_window.h"
 #include "program.h"
+#include "multigrade/multigrade_state.h"
 #include "reportdb/record_writers.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"

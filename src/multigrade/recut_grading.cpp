@@ -12,6 +12,7 @@
 #include "multigrade/pair_rows.h"
 #include "platform/dialogs.h"
 #include "program.h"
+#include "multigrade/multigrade_state.h"
 #include "reportdb/reports_connection.h"
 #include "forms/windows/report_form.h"
 #include "vb/step.h"

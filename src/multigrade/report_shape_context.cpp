@@ -5,6 +5,7 @@
 
 #include "classifier/class_database.h"
 #include "program.h"
+#include "platform/fs.h"
 #include "forms/windows/report_form.h"
 
 namespace facetrix {

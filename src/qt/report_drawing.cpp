@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "program.h"
+#include "reports/reports_state.h"
 #include "qt/exposure.h"
 #include "qt/offscreen.h"
 #include "reports/report_writers.h"

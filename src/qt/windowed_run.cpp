@@ -17,6 +17,7 @@
 #include "platform/program_end.h"
 #include "qt/exposure.h"
 #include "program.h"
+#include "forms/forms.h"
 #include "qt/offscreen.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_event_loop.h"

@@ -10,6 +10,10 @@
 #include "grading/linked_values.h"
 #include "input/main_window_link.h"
 #include "program.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
+#include "input/input_state.h"
 #include "recut/recut_grading.h"
 #include "vb/number.h"
 

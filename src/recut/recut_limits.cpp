@@ -12,6 +12,7 @@
 #include "common/division.h"
 #include "input/main_window_link.h"
 #include "program.h"
+#include "input/input_state.h"
 #include "input/parameter_adjusters.h"
 #include "recut/recut_steps.h"
 

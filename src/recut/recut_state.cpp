@@ -1,8 +1,9 @@
 // The recut search's run-wide state, and the services it lends the GIA engines.
 
-#include "recut/recut_state.h"
+#include "common/recut_state.h"
 
 #include "program.h"
+#include "engines/gia/gia_state.h"
 #include "input/parameter_adjusters.h"
 #include "recut/recut_grading.h"
 

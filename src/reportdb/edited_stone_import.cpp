@@ -7,6 +7,8 @@
 #include "input/scan_export_reader.h"
 #include "platform/db/recordset.h"
 #include "program.h"
+#include "common/common_state.h"
+#include "input/input_state.h"
 #include "vb/step.h"
 
 namespace facetrix {

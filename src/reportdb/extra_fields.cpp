@@ -4,6 +4,8 @@
 
 #include "common/profile_readers.h"
 #include "program.h"
+#include "common/common_state.h"
+#include "platform/fs.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 

@@ -7,6 +7,11 @@
 
 #include "engines/gia/gia_engine.h"
 #include "program.h"
+#include "common/common_state.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
+#include "input/input_state.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/stone_record.h"

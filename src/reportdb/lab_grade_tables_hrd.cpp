@@ -4,6 +4,12 @@
 
 #include "forms/windows/frmgrading.h"
 #include "program.h"
+#include "common/classifier_state.h"
+#include "common/common_state.h"
+#include "common/grading_state.h"
+#include "common/symmetry_state.h"
+#include "engines/engine_state.h"
+#include "input/input_state.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/lab_grade_tables.h"
 #include "vb/text.h"

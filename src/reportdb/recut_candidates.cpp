@@ -3,6 +3,9 @@
 // in RecutCandidates and the GIA grade block as the main window shows it at the call.
 
 #include "program.h"
+#include "common/common_state.h"
+#include "common/recut_state.h"
+#include "engines/gia/gia_state.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/stone_record.h"

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "program.h"
+#include "common/app_state.h"
+#include "platform/fs.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
 #include "forms/windows/report_form.h"

@@ -6,6 +6,9 @@
 
 #include "platform/fs.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "platform/dialogs.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"

@@ -5,6 +5,10 @@
 #include "forms/windows/frmgrading.h"
 #include "reportdb/reports_db_restore.h"
 #include "program.h"
+#include "common/common_state.h"
+#include "forms/forms.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
 
 namespace facetrix {
 

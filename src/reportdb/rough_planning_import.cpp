@@ -4,6 +4,7 @@
 #include <string>
 
 #include "program.h"
+#include "platform/fs.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/rough_recut_import.h"

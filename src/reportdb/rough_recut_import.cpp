@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "program.h"
+#include "common/common_state.h"
+#include "platform/fs.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/scan_import.h"
 #include "vb/step.h"

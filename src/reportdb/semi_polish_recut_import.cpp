@@ -4,6 +4,10 @@
 #include <string>
 
 #include "program.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "common/reportdb_state.h"
+#include "platform/fs.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/scan_import.h"
 #include "vb/step.h"

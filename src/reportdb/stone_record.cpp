@@ -6,6 +6,8 @@
 
 #include "forms/windows/frmgrading.h"
 #include "program.h"
+#include "common/common_state.h"
+#include "input/input_state.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "program.h"
+#include "input/input_state.h"
+#include "platform/fs.h"
 #include "reportdb/import_line_scheme.h"
 #include "vb/number.h"
 #include "vb/step.h"

@@ -1,6 +1,7 @@
 #include "reports/operator_message.h"
 
 #include "program.h"
+#include "platform/dialogs.h"
 
 namespace facetrix {
 

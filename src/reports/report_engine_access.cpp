@@ -4,6 +4,9 @@
 
 #include "common/profile_readers.h"
 #include "program.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "reports/reports_state.h"
 
 namespace facetrix {
 

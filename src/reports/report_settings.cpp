@@ -8,6 +8,8 @@
 
 #include "platform/db/recordset.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "platform/fs.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"

@@ -9,6 +9,7 @@
 
 #include "platform/leftover_files.h"
 #include "program.h"
+#include "forms/forms.h"
 #include "reports/report_engine_access.h"
 #include "vb/failure.h"
 

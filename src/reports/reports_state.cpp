@@ -4,6 +4,7 @@
 #include "reports/reports_state.h"
 
 #include "program.h"
+#include "common/grading_state.h"
 #include "reports/report_commands.h"
 
 namespace facetrix {

@@ -10,6 +10,8 @@
 #include "common/main_api.h"
 #include "common/round_off.h"
 #include "program.h"
+#include "common/common_state.h"
+#include "platform/dialogs.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -4,6 +4,8 @@
 
 #include "forms/windows/frmgrading.h"
 #include "program.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
 
 namespace facetrix {
 

@@ -15,6 +15,8 @@
 #include "platform/fs.h"
 #include "platform/text_input.h"
 #include "program.h"
+#include "common/common_state.h"
+#include "common/symmetry_state.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"

@@ -8,6 +8,10 @@
 #include "forms/windows/border_viewers.h"
 #include "common/main_api.h"
 #include "program.h"
+#include "common/common_state.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
+#include "input/borderline_state.h"
 #include "vb/number.h"
 #include "vb/text.h"
 

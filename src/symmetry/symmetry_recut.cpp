@@ -8,6 +8,8 @@
 #include "common/cut_geometry.h"
 #include "common/round_off.h"
 #include "program.h"
+#include "common/symmetry_state.h"
+#include "input/input_state.h"
 #include "symmetry/gia_symmetry_window.h"
 #include "engines/symmetry_ladders.h"
 #include "vb/number.h"

@@ -11,6 +11,8 @@
 #include "forms/windows/frmgrading.h"
 #include "platform/db/connection.h"
 #include "support/temp_program.h"
+#include "forms/forms.h"
+#include "platform/settings.h"
 
 namespace facetrix::testing {
 

@@ -19,6 +19,8 @@
 #include "platform/db/connection.h"
 #include "platform/fs.h"
 #include "program.h"
+#include "platform/settings.h"
+#include "forms/forms.h"
 #include "support/database_dump.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"

@@ -3,6 +3,9 @@
 #include "app/colour_dialog.h"
 #include "forms/windows/lab_combination_dialog.h"
 #include "app_home.h"
+#include "common/common_state.h"
+#include "forms/forms.h"
+#include "platform/settings.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

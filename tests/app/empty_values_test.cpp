@@ -13,6 +13,7 @@
 #include "input/stone_files.h"
 #include "platform/db/recordset.h"
 #include "reportdb/record_writers.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

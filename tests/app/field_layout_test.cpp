@@ -5,6 +5,7 @@
 
 #include "grading/field_layout.h"
 #include "app_home.h"
+#include "input/borderline_state.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

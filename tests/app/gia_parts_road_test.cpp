@@ -14,6 +14,7 @@
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
 #include "vb/number.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

@@ -14,6 +14,8 @@
 #include "forms/windows/frmgrading.h"
 #include "graded_home.h"
 #include "grading/field_layout.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

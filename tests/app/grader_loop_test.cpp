@@ -20,6 +20,9 @@
 #include "reports/report_commands.h"
 #include "reports/report_renderer.h"
 #include "reports/show_report.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
+#include "reports/reports_state.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

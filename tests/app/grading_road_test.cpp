@@ -25,6 +25,11 @@
 #include "forms/windows/report_form.h"
 #include "platform/db/recordset.h"
 #include "vb/number.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
+#include "platform/fs.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

@@ -6,6 +6,8 @@
 #include "app_home.h"
 #include "borderline/border_viewer.h"
 #include "forms/windows/report_windows.h"
+#include "common/app_state.h"
+#include "forms/forms.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

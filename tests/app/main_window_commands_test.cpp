@@ -8,6 +8,7 @@
 #include "app/colour_dialog.h"
 #include "app_home.h"
 #include "vb/failure.h"
+#include "forms/forms.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

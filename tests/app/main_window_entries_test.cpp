@@ -26,6 +26,11 @@
 #include "platform/fs.h"
 #include "platform/xlsx_workbook.h"
 #include "vb/number.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
+#include "reports/reports_state.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

@@ -10,6 +10,13 @@
 #include "app_home.h"
 #include "platform/db/recordset.h"
 #include "forms/windows/report_windows.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "common/grading_state.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
+#include "reportdb/reports_connection.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

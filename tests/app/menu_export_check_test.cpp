@@ -11,6 +11,7 @@
 #include "graded_home.h"
 #include "input/main_window_link.h"
 #include "support/database_dump.h"
+#include "input/input_state.h"
 
 namespace fs = std::filesystem;
 using namespace facetrix;

@@ -6,6 +6,9 @@
 #include "forms/windows/splash_screen.h"
 #include "app_home.h"
 #include "forms/windows/report_windows.h"
+#include "common/app_state.h"
+#include "forms/forms.h"
+#include "platform/clock.h"
 
 using namespace facetrix;
 using namespace facetrix::SetR7ProcessStatus;

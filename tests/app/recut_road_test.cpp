@@ -8,6 +8,7 @@
 
 #include "graded_home.h"
 #include "vb/number.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

@@ -5,6 +5,7 @@
 #include "app/report_pictures.h"
 #include "app_home.h"
 #include "platform/db/recordset.h"
+#include "common/common_state.h"
 
 using namespace facetrix;
 using namespace facetrix::SetR7ProcessStatus;

@@ -7,6 +7,9 @@
 #include "platform/program_end.h"
 #include "app/reports_db_upkeep.h"
 #include "app_home.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "platform/fs.h"
 
 using namespace facetrix;
 using namespace facetrix::SetR7ProcessStatus;

@@ -11,6 +11,7 @@
 
 #include "graded_home.h"
 #include "app/scan_export_open.h"
+#include "input/borderline_state.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

@@ -6,6 +6,8 @@
 #include "common/progress_display.h"
 #include "forms/windows/small_windows.h"
 #include "app_home.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

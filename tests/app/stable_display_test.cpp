@@ -18,6 +18,9 @@
 #include "forms/windows/frmgrading.h"
 #include "graded_home.h"
 #include "vb/number.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

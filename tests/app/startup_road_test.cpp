@@ -12,6 +12,12 @@
 #include "platform/db/recordset.h"
 #include "platform/program_end.h"
 #include "vb/number.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "common/grading_state.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

@@ -12,6 +12,7 @@
 #include "export/stone_data_window.h"
 #include "graded_home.h"
 #include "support/process_run.h"
+#include "forms/forms.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

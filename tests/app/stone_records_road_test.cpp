@@ -10,6 +10,7 @@
 #include "graded_home.h"
 #include "support/sql_script.h"
 #include "vb/number.h"
+#include "forms/forms.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

@@ -16,6 +16,8 @@
 #include "graded_home.h"
 #include "input/stone_files.h"
 #include "platform/program_end.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

@@ -16,6 +16,12 @@
 #include "common/main_api.h"
 #include "engines/grading_host.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 #include "support/temp_program.h"
 
 namespace facetrix::testing {

@@ -5,6 +5,11 @@
 
 #include "borderline/border_fixture.h"
 #include "vb/number.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "engines/gia/gia_state.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -6,6 +6,9 @@
 #include "borderline/border_fixture.h"
 #include "borderline/border_report_tables.h"
 #include "platform/db/recordset.h"
+#include "common/common_state.h"
+#include "input/borderline_state.h"
+#include "reportdb/reports_connection.h"
 
 namespace facetrix {
 namespace {

@@ -11,6 +11,12 @@
 #include "borderline/border_fixture.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -5,6 +5,10 @@
 
 #include "borderline/border_fixture.h"
 #include "borderline/cut_limits.h"
+#include "common/app_state.h"
+#include "engines/gia/gia_state.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

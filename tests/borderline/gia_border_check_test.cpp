@@ -10,6 +10,12 @@
 #include "support/test_event_loop.h"
 #include "platform/db/recordset.h"
 #include "vb/number.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "common/grading_state.h"
+#include "forms/forms.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

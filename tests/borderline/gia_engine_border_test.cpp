@@ -10,6 +10,12 @@
 #include "engines/gia/gia_grid.h"
 #include "platform/db/recordset.h"
 #include "vb/number.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

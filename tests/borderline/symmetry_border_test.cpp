@@ -5,6 +5,11 @@
 
 #include "borderline/border_fixture.h"
 #include "platform/db/recordset.h"
+#include "common/common_state.h"
+#include "common/grading_state.h"
+#include "common/symmetry_state.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

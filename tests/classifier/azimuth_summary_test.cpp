@@ -5,6 +5,7 @@
 #include "classifier/azimuth_summary.h"
 #include "classifier_fixture.h"
 #include "vb/failure.h"
+#include "common/classifier_state.h"
 
 namespace facetrix {
 namespace {

@@ -12,6 +12,9 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/common_state.h"
 #include "support/temp_program.h"
 
 namespace facetrix::testing {

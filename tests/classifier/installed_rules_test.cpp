@@ -15,6 +15,10 @@
 #include "platform/db/recordset.h"
 #include "reportdb/polished_import.h"
 #include "support/temp_program.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/common_state.h"
+#include "engines/engine_state.h"
 
 namespace facetrix {
 namespace {

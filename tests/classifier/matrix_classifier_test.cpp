@@ -3,6 +3,11 @@
 
 #include "classifier/matrix_classifier.h"
 #include "classifier_fixture.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/grading_state.h"
+#include "common/reportdb_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

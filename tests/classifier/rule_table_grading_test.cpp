@@ -6,6 +6,10 @@
 #include "classifier_fixture.h"
 #include "forms/windows/report_form.h"
 #include "multigrade/main_window_cut_class.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
 
 namespace facetrix {
 namespace {

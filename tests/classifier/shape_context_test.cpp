@@ -4,6 +4,12 @@
 #include "classifier/shape_context.h"
 #include "classifier_fixture.h"
 #include "forms/windows/report_form.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/reportdb_state.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -13,6 +13,9 @@
 #include "sample_stones.h"
 #include "support/temp_program.h"
 #include "vb/number.h"
+#include "common/app_state.h"
+#include "engines/engine_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

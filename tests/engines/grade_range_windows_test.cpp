@@ -5,6 +5,10 @@
 #include "engines/grade_range_windows.h"
 #include "support/temp_program.h"
 #include "vb/number.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "forms/forms.h"
 
 namespace facetrix {
 namespace {

@@ -6,6 +6,9 @@
 #include "forms/windows/frmgrading.h"
 #include "support/temp_program.h"
 #include "vb/number.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

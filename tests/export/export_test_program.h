@@ -9,6 +9,8 @@
 
 #include "platform/db/connection.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
 #include "support/temp_program.h"
 
 namespace facetrix::testing {

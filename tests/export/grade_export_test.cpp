@@ -12,6 +12,13 @@
 #include "export/grade_export_file.h"
 #include "export_test_program.h"
 #include "vb/step.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "engines/engine_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
+#include "multigrade/multigrade_state.h"
+#include "platform/settings.h"
 
 namespace facetrix {
 namespace {

@@ -15,6 +15,10 @@
 #include "platform/fs.h"
 #include "platform/spreadsheet.h"
 #include "platform/xlsx_workbook.h"
+#include "export/export_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
+#include "multigrade/multigrade_state.h"
 
 namespace facetrix {
 namespace {

@@ -11,6 +11,10 @@
 #include "export/master_stone_check.h"
 #include "export_test_program.h"
 #include "platform/db/recordset.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

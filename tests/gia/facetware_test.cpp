@@ -10,6 +10,8 @@
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
 #include "input/main_window_link.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -5,6 +5,8 @@
 
 #include "engines/gia/gia_engine.h"
 #include "gia/gia_test_program.h"
+#include "common/symmetry_state.h"
+#include "engines/gia/gia_state.h"
 
 namespace facetrix {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
+#include "engines/engine_state.h"
 
 namespace facetrix {
 namespace {

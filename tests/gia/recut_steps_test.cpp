@@ -7,6 +7,7 @@
 #include "gia/gia_test_program.h"
 #include "input/main_window_link.h"
 #include "vb/failure.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -9,6 +9,7 @@
 #include "engines/gia/gia_symmetry_tables.h"
 #include "gia/gia_test_program.h"
 #include "platform/db/recordset.h"
+#include "common/symmetry_state.h"
 
 namespace facetrix {
 namespace {

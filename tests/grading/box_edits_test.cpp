@@ -13,6 +13,8 @@
 #include "platform/program_end.h"
 #include "app/startup_road.h"
 #include "vb/number.h"
+#include "common/grading_state.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

@@ -9,6 +9,9 @@
 #include "../input/test_program.h"
 #include "forms/windows/frmgrading.h"
 #include "grading/change_rules.h"
+#include "common/grading_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 
 namespace facetrix::testing {
 

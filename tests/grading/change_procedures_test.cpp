@@ -4,6 +4,7 @@
 
 #include "change_fixture.h"
 #include "grading/linked_values.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -13,6 +13,8 @@
 #include "app/startup_road.h"
 #include "grading/linked_values.h"
 #include "vb/number.h"
+#include "engines/gia/gia_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

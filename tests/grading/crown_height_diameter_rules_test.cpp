@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "change_fixture.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

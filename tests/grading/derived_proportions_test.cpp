@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "change_fixture.h"
+#include "common/grading_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -2,6 +2,9 @@
 
 #include "grading/gia_value_switch.h"
 #include "grading_fixture.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::GradingFixture;

@@ -13,6 +13,14 @@
 #include "grading/grading_dispatch.h"
 #include "vb/number.h"
 #include "support/temp_program.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
+#include "platform/settings.h"
 
 namespace facetrix {
 namespace {

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "app/app_home.h"
+#include "common/grading_state.h"
+#include "input/input_state.h"
+#include "platform/settings.h"
 
 namespace facetrix::testing {
 

@@ -3,6 +3,9 @@
 #include "app/app_home.h"
 #include "grading/lock_boxes.h"
 #include "grading_fixture.h"
+#include "common/grading_state.h"
+#include "input/input_state.h"
+#include "platform/settings.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

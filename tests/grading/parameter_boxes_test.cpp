@@ -4,6 +4,8 @@
 
 #include "grading/parameter_boxes.h"
 #include "grading_fixture.h"
+#include "common/grading_state.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::GradingFixture;

@@ -3,6 +3,8 @@
 #include "grading/parameter_sets.h"
 #include "grading_fixture.h"
 #include "vb/number.h"
+#include "common/grading_state.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::GradingFixture;

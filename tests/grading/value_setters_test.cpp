@@ -5,6 +5,9 @@
 #include "grading/value_setters.h"
 #include "grading_fixture.h"
 #include "vb/failure.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "forms/forms.h"
 
 using namespace facetrix;
 using facetrix::testing::GradingFixture;

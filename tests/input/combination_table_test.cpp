@@ -6,6 +6,8 @@
 #include "input/combination_table.h"
 #include "test_program.h"
 #include "vb/step.h"
+#include "input/input_state.h"
+#include "platform/settings.h"
 
 namespace facetrix {
 namespace {

@@ -6,6 +6,8 @@
 #include "input/parameter_adjusters.h"
 #include "vb/failure.h"
 #include "vb/number.h"
+#include "engines/gia/gia_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -9,6 +9,8 @@
 #include "test_program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
+#include "common/app_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -4,6 +4,8 @@
 #include "input/main_window_link.h"
 #include "app/scan_export_open.h"
 #include "test_program.h"
+#include "common/symmetry_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -7,6 +7,8 @@
 #include "input/scan_export_reader.h"
 #include "test_program.h"
 #include "vb/number.h"
+#include "common/app_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

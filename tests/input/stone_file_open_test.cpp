@@ -8,6 +8,9 @@
 #include "platform/fs.h"
 #include "test_program.h"
 #include "vb/number.h"
+#include "common/recut_state.h"
+#include "common/symmetry_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

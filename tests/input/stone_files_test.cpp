@@ -5,6 +5,8 @@
 #include "input/stone_files.h"
 #include "platform/db/connection.h"
 #include "test_program.h"
+#include "common/common_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -5,6 +5,8 @@
 #include "input/main_window_link.h"
 #include "input/stone_id_counter.h"
 #include "test_program.h"
+#include "common/app_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -5,6 +5,9 @@
 #include <memory>
 
 #include "program.h"
+#include "input/stone_params.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
 #include "support/main_window_load.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_clock.h"

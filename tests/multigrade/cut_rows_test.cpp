@@ -15,6 +15,11 @@
 #include "multigrade/multigrade_fixture.h"
 #include "forms/windows/report_form.h"
 #include "vb/number.h"
+#include "common/classifier_state.h"
+#include "engines/engine_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
+#include "multigrade/multigrade_state.h"
 
 namespace facetrix::testing {
 namespace {

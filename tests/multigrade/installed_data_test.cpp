@@ -11,6 +11,9 @@
 #include "multigrade/multigrade_fixture.h"
 #include "platform/text_case.h"
 #include "reportdb/scan_import.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "engines/engine_state.h"
 
 namespace facetrix::testing {
 namespace {

@@ -5,6 +5,11 @@
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multigrade_fixture.h"
 #include "vb/step.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
+#include "multigrade/multigrade_state.h"
 
 namespace facetrix::testing {
 namespace {

@@ -9,6 +9,10 @@
 #include "forms/windows/frmgrading.h"
 #include "engines/gia/gia_grid.h"
 #include "reports/report_files.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 
 namespace fs = std::filesystem;
 

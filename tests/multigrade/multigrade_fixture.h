@@ -13,6 +13,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "program.h"
+#include "common/common_state.h"
 #include "forms/windows/report_form.h"
 #include "support/temp_program.h"
 

@@ -4,6 +4,8 @@
 #include "multigrade/multi_grading.h"
 #include "multigrade/multigrade_fixture.h"
 #include "multigrade/multiple_symmetry.h"
+#include "common/classifier_state.h"
+#include "multigrade/multigrade_state.h"
 
 namespace facetrix::testing {
 namespace {

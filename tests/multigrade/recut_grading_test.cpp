@@ -4,6 +4,9 @@
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/recut_grading.h"
 #include "multigrade/multigrade_fixture.h"
+#include "common/classifier_state.h"
+#include "forms/forms.h"
+#include "multigrade/multigrade_state.h"
 
 namespace facetrix::testing {
 namespace {

@@ -7,6 +7,9 @@
 #include "platform/clock.h"
 #include "platform/processes.h"
 #include "support/temp_program.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
 #include "support/test_clock.h"
 
 namespace facetrix {

@@ -17,6 +17,8 @@
 #include "forms/windows/frmgrading.h"
 #include "forms/controls.h"
 #include "program.h"
+#include "platform/fs.h"
+#include "forms/forms.h"
 #include "qt/offscreen.h"
 #include "qt/qt_dialogs.h"
 #include "qt/qt_event_loop.h"

@@ -20,6 +20,8 @@
 
 #include "forms/controls.h"
 #include "program.h"
+#include "forms/forms.h"
+#include "reports/reports_state.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
 #include "qt/report_drawing.h"

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "program.h"
+#include "reports/reports_state.h"
 #include "qt/report_drawing.h"
 #include "reports/report_file_export.h"
 #include "support/command_output.h"

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "program.h"
+#include "forms/forms.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
 #include "forms/windows/report_windows.h"

@@ -12,6 +12,8 @@
 #include "qt/report_drawing.h"
 #include "support/command_output.h"
 #include "support/temp_program.h"
+#include "forms/forms.h"
+#include "reports/reports_state.h"
 
 namespace facetrix {
 namespace {

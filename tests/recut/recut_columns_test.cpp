@@ -6,6 +6,8 @@
 #include "input/weight_estimate.h"
 #include "recut_test_program.h"
 #include "vb/failure.h"
+#include "common/recut_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

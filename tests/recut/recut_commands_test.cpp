@@ -7,6 +7,10 @@
 #include "app/scan_export_open.h"
 #include "app/recut_commands.h"
 #include "recut_test_program.h"
+#include "common/recut_state.h"
+#include "common/symmetry_state.h"
+#include "engines/gia/gia_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

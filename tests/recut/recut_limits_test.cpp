@@ -4,6 +4,7 @@
 
 #include "recut/recut_limits.h"
 #include "recut_test_program.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

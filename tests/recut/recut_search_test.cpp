@@ -5,6 +5,9 @@
 #include "recut/recut_search.h"
 #include "recut_test_program.h"
 #include "vb/failure.h"
+#include "common/grading_state.h"
+#include "common/recut_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -11,6 +11,10 @@
 #include "forms/windows/frmgrading.h"
 #include "recut/recut_grading.h"
 #include "vb/number.h"
+#include "common/grading_state.h"
+#include "common/recut_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 
 namespace facetrix::testing {
 

@@ -4,6 +4,8 @@
 
 #include "reportdb/record_writers.h"
 #include "support/temp_program.h"
+#include "common/common_state.h"
+#include "reportdb/reports_connection.h"
 
 namespace facetrix {
 namespace {

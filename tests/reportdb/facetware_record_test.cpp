@@ -4,6 +4,9 @@
 #include "engines/gia/gia_engine.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/report_db_fixture.h"
+#include "common/symmetry_state.h"
+#include "engines/gia/gia_state.h"
+#include "input/input_state.h"
 
 namespace facetrix::test {
 namespace {

@@ -10,6 +10,9 @@
 #include "platform/program_end.h"
 #include "forms/windows/splash_screen.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "common/reportdb_state.h"
+#include "forms/forms.h"
 #include "reportdb/import_fixture.h"
 #include "reportdb/scan_import.h"
 

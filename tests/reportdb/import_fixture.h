@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/common_state.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "support/temp_program.h"

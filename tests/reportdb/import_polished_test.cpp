@@ -7,6 +7,9 @@
 #include <string>
 
 #include "program.h"
+#include "common/app_state.h"
+#include "common/reportdb_state.h"
+#include "input/input_state.h"
 #include "reportdb/import_fixture.h"
 #include "reportdb/polished_import.h"
 #include "vb/number.h"

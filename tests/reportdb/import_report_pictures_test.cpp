@@ -6,6 +6,7 @@
 #include <string>
 
 #include "program.h"
+#include "common/app_state.h"
 #include "reportdb/import_fixture.h"
 #include "reportdb/scan_import.h"
 

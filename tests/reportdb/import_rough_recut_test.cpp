@@ -6,6 +6,7 @@
 #include <string>
 
 #include "program.h"
+#include "common/app_state.h"
 #include "reportdb/import_fixture.h"
 #include "reportdb/polished_import.h"
 #include "reportdb/rough_recut_import.h"

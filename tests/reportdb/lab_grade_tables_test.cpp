@@ -4,6 +4,12 @@
 #include "engines/gia/gia_engine.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/report_db_fixture.h"
+#include "common/classifier_state.h"
+#include "common/grading_state.h"
+#include "common/symmetry_state.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
+#include "input/input_state.h"
 
 namespace facetrix::test {
 namespace {

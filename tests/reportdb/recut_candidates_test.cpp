@@ -6,6 +6,9 @@
 #include "engines/gia/gia_engine.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/report_db_fixture.h"
+#include "common/recut_state.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
 
 namespace facetrix::test {
 namespace {

@@ -10,6 +10,9 @@
 
 #include "forms/windows/frmgrading.h"
 #include "support/temp_program.h"
+#include "common/common_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 
 namespace facetrix::test {
 

@@ -5,6 +5,8 @@
 
 #include "reportdb/reports_connection.h"
 #include "support/temp_program.h"
+#include "common/common_state.h"
+#include "platform/fs.h"
 
 namespace facetrix {
 namespace {

@@ -7,6 +7,11 @@
 #include "reportdb/record_writers.h"
 #include "reportdb/report_db_fixture.h"
 #include "reportdb/stone_record.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
+#include "input/input_state.h"
+#include "reportdb/reports_connection.h"
 
 namespace facetrix::test {
 namespace {

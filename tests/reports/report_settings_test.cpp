@@ -5,6 +5,9 @@
 #include "platform/db/recordset.h"
 #include "reports/report_settings.h"
 #include "forms/windows/report_windows.h"
+#include "common/app_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

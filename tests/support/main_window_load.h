@@ -12,6 +12,8 @@
 #include "forms/windows/frmgrading.h"
 #include "platform/db/connection.h"
 #include "program.h"
+#include "forms/forms.h"
+#include "platform/fs.h"
 
 namespace facetrix {
 

@@ -10,6 +10,8 @@
 #include "symmetry/pixel_picture.h"
 #include "vb/failure.h"
 #include "vb/number.h"
+#include "forms/forms.h"
+#include "platform/settings.h"
 
 namespace facetrix {
 namespace {

@@ -13,6 +13,11 @@
 #include "support/temp_program.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "symmetry/gia_symmetry_window.h"
+#include "common/grading_state.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
+#include "platform/settings.h"
 
 namespace facetrix::testing {
 

@@ -6,6 +6,11 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "symmetry/gia_symmetry_fixture.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "common/symmetry_state.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

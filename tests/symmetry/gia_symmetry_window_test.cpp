@@ -5,6 +5,11 @@
 
 #include "platform/db/recordset.h"
 #include "symmetry/gia_symmetry_fixture.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "common/grading_state.h"
+#include "common/symmetry_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

@@ -11,6 +11,9 @@
 #include "symmetry/frm_sym_data.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "symmetry/main_sym.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
+#include "platform/settings.h"
 
 namespace facetrix {
 namespace {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "symmetry/gia_symmetry_fixture.h"
+#include "common/symmetry_state.h"
+#include "input/input_state.h"
 
 namespace facetrix {
 namespace {

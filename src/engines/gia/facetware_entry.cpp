@@ -16,6 +16,11 @@
 #include "platform/dialogs.h"
 #include "platform/hooks.h"
 #include "program.h"
+#include "common/app_state.h"
+#include "engines/engine_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
+#include "platform/fs.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -6,6 +6,7 @@
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"
+#include "common/app_state.h"
 #include "vb/number.h"
 
 namespace facetrix {

@@ -5,6 +5,7 @@
 
 #include "platform/hooks.h"
 #include "program.h"
+#include "platform/fs.h"
 #include "vb/failure.h"
 
 namespace facetrix {

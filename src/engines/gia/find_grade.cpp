@@ -10,6 +10,8 @@
 #include "engines/gia/gia_trial_grader.h"
 #include "input/main_window_link.h"
 #include "program.h"
+#include "engines/engine_state.h"
+#include "input/input_state.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

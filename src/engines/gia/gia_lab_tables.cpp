@@ -4,6 +4,7 @@
 #include "engines/gia/gia_lab_tables.h"
 
 #include "program.h"
+#include "engines/engine_state.h"
 
 namespace facetrix {
 

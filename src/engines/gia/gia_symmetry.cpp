@@ -9,6 +9,8 @@
 #include "engines/gia/export_values.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"
+#include "common/symmetry_state.h"
+#include "platform/fs.h"
 #include "engines/symmetry_ladders.h"
 #include "vb/number.h"
 

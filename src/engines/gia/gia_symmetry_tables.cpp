@@ -6,6 +6,7 @@
 #include "engines/gia/gia_state.h"
 #include "platform/db/recordset.h"
 #include "program.h"
+#include "common/symmetry_state.h"
 #include "vb/step.h"
 
 namespace facetrix {

@@ -6,6 +6,7 @@
 #include "engines/girdle_descriptions.h"
 #include "engines/gia/gia_state.h"
 #include "program.h"
+#include "input/input_state.h"
 #include "vb/step.h"
 #include "vb/number.h"
 #include "vb/text.h"

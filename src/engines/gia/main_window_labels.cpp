@@ -8,6 +8,7 @@
 #include "forms/windows/frmgrading.h"
 #include "engines/gia/gia_state.h"
 #include "program.h"
+#include "forms/forms.h"
 
 namespace facetrix {
 

@@ -10,6 +10,9 @@
 #include "engines/gia/gia_state.h"
 #include "input/stone_params.h"
 #include "program.h"
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "input/input_state.h"
 #include "input/weight_estimate.h"
 #include "vb/number.h"
 

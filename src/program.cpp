@@ -1,0 +1,84 @@
+// Makes the objects of one run in a fixed order: the folder and settings, then the
+// state of each subsystem (a state made with the Program may use the states made
+// before it), then the console dialogs and the system clock; they go in reverse.
+#include "program.h"
+
+#include <optional>
+#include <utility>
+
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/common_state.h"
+#include "common/grading_state.h"
+#include "common/recut_state.h"
+#include "common/reportdb_state.h"
+#include "common/symmetry_state.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_state.h"
+#include "export/export_state.h"
+#include "forms/forms.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
+#include "multigrade/multigrade_state.h"
+#include "platform/clock.h"
+#include "platform/console_dialogs.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
+#include "reportdb/reports_connection.h"
+#include "reports/reports_state.h"
+
+namespace facetrix {
+
+// Each object is made when the Program's member that refers to it is bound, so the
+// members bound before it are there for its constructor.
+struct Program::Objects {
+    std::optional<platform::ProgramFolder> folder;
+    std::optional<platform::SettingsStore> settings;
+    std::optional<InputState> input;
+    std::optional<CommonState> common;
+    std::optional<EngineState> engines;
+    std::optional<GiaState> gia;
+    std::optional<SymmetryState> symmetry;
+    std::optional<ClassifierState> classifier;
+    std::optional<GradingState> grading;
+    std::optional<AppState> app;
+    std::optional<ReportDbState> reportdb;
+    std::optional<RecordWriterState> recordWriters;
+    std::optional<MultigradeState> multigrade;
+    std::optional<ReportsState> reports;
+    std::optional<BorderlineState> borderline;
+    std::optional<RecutState> recut;
+    std::optional<ExportState> exports;
+    std::optional<forms::Forms> forms;
+    std::optional<platform::ConsoleDialogs> consoleDialogs;
+    std::optional<platform::SystemClock> systemClock;
+};
+
+Program::Program(platform::ProgramFolder folder) : Program(std::move(folder), platform::SettingsStore()) {}
+
+Program::Program(platform::ProgramFolder programFolder, platform::SettingsStore settingsStore)
+    : objects_(std::make_unique<Objects>()),
+      folder(objects_->folder.emplace(std::move(programFolder))),
+      settings(objects_->settings.emplace(std::move(settingsStore))),
+      input(objects_->input.emplace()),
+      common(objects_->common.emplace(settings)),
+      engines(objects_->engines.emplace(*this)),
+      gia(objects_->gia.emplace()),
+      symmetry(objects_->symmetry.emplace()),
+      classifier(objects_->classifier.emplace()),
+      grading(objects_->grading.emplace(*this)),
+      app(objects_->app.emplace()),
+      reportdb(objects_->reportdb.emplace()),
+      recordWriters(objects_->recordWriters.emplace()),
+      multigrade(objects_->multigrade.emplace()),
+      reports(objects_->reports.emplace(*this)),
+      borderline(objects_->borderline.emplace(*this)),
+      recut(objects_->recut.emplace(*this)),
+      exports(objects_->exports.emplace()),
+      forms(objects_->forms.emplace()),
+      dialogs_(&objects_->consoleDialogs.emplace()),
+      clock_(&objects_->systemClock.emplace()) {}
+
+Program::~Program() = default;
+
+}  // namespace facetrix
