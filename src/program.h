@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/app_state.h"
+#include "app/window_makers.h"
 #include "borderline/border_check.h"
 #include "classifier/classifier_state.h"
 #include "common/common_state.h"
@@ -30,7 +31,10 @@ namespace facetrix {
 struct Program {
     explicit Program(platform::ProgramFolder folder,
                      platform::SettingsStore settings = platform::SettingsStore())
-        : folder(std::move(folder)), settings(std::move(settings)) {}
+        : folder(std::move(folder)), settings(std::move(settings)) {
+        // The windows lower folders use are made through makers, put in place here.
+        provideWindows(*this);
+    }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
