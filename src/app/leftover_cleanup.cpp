@@ -13,6 +13,7 @@ namespace facetrix {
 
 void removeLeftovers(const Program& program) {
     vb::step([&] { platform::removeLeftoverCopies(program.folder.path()); });
+    vb::step([&] { platform::removeLeftoverCopiesOf(program.settings.file()); });
     vb::step([] { reports::removePicturesOfEndedRuns(); });
     vb::step([] { removeScanCopiesOfEndedRuns(); });
 }

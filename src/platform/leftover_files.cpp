@@ -21,9 +21,11 @@ namespace fs = std::filesystem;
 
 bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
+// The letters and digits that make a temporary name unique ("XXXXXX" of mkstemp).
+constexpr std::size_t kUnique = 6;
+
 // "<target>.copy-XXXXXX", the six characters as the system's temporary names make them.
 bool isCopyInProgress(std::string_view name) {
-    constexpr std::size_t kUnique = 6;
     if (name.size() <= kCopyInProgress.size() + kUnique) return false;
     const std::size_t at = name.size() - kUnique - kCopyInProgress.size();
     if (name.substr(at, kCopyInProgress.size()) != kCopyInProgress) return false;
@@ -62,6 +64,20 @@ std::vector<fs::path> plainFiles(const fs::path& folder, Test test) {
 std::vector<fs::path> removeLeftoverCopies(const fs::path& folder) {
     std::vector<fs::path> removed;
     for (const auto& file : plainFiles(folder, isCopyInProgress)) {
+        std::error_code ec;
+        if (!openedByAnotherProcess(file) && fs::remove(file, ec)) removed.push_back(file);
+    }
+    return removed;
+}
+
+std::vector<fs::path> removeLeftoverCopiesOf(const fs::path& target) {
+    const std::string own = target.filename().string() + std::string(kCopyInProgress);
+    const auto ofTarget = [&](const std::string& name) {
+        return name.size() == own.size() + kUnique && name.starts_with(own) && isCopyInProgress(name);
+    };
+    std::vector<fs::path> removed;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (const auto& file : plainFiles(folder, ofTarget)) {
         std::error_code ec;
         if (!openedByAnotherProcess(file) && fs::remove(file, ec)) removed.push_back(file);
     }

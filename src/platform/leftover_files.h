@@ -15,6 +15,9 @@ inline constexpr std::string_view kCopyInProgress = ".copy-";
 // Removes the copies in folder that a copy cut short left beside their targets and that no
 // other process has open (another run may be writing one now). Returns what it removed.
 std::vector<std::filesystem::path> removeLeftoverCopies(const std::filesystem::path& folder);
+// The same for the copies of one target only ("settings.ini.copy-Ab12Cd" beside
+// "settings.ini"), for a folder that holds other programs' files too.
+std::vector<std::filesystem::path> removeLeftoverCopiesOf(const std::filesystem::path& target);
 
 // Removes the plain files in folder named prefix, a process number, "-", anything, suffix
 // ("facetrix-report-4711-1-2.bmp") whose process no longer runs; those of this process and

@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <unistd.h>
 
+#include "platform/leftover_files.h"
 #include "platform/text_case.h"
 #include "vb/failure.h"
 
@@ -179,7 +180,8 @@ void SettingsStore::save(const std::vector<Key>& keys) const {
     std::error_code ec;
     const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
     std::filesystem::create_directories(folder, ec);
-    std::string tempName = (folder / (file_.filename().string() + ".XXXXXX")).string();
+    // Named as a copy under way, so a start after a write cut short removes it.
+    std::string tempName = (folder / (file_.filename().string() + std::string(kCopyInProgress) + "XXXXXX")).string();
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0) writeFailed(file_, std::strerror(errno));
     std::size_t written = 0;

@@ -209,6 +209,21 @@ TEST(HostileExports, SettingsThatCannotBeSavedAreNamed) {
     EXPECT_EQ(result.exitCode, 5) << result.err;
 }
 
+TEST(HostileExports, ASettingsWriteCutShortIsClearedAtTheNextStart) {
+    ASSERT_EQ(installed().goodExit, 0) << "the sample stone's run";
+    TempFolder at;
+    installed().copyTo(at.path());
+    const fs::path settings = at.path() / "config" / "settings.ini";
+    fs::create_directories(settings.parent_path());
+    std::ofstream(settings.parent_path() / "settings.ini.copy-Ab12Cd") << "; cut short\n";
+    std::ofstream(settings.parent_path() / "notes.ini.copy-Ab12Cd") << "not ours";
+    const auto result = InstalledFolder::run(at.path(), false, {"FACETRIX_SETTINGS=" + settings.string()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_FALSE(fs::exists(settings.parent_path() / "settings.ini.copy-Ab12Cd"));
+    EXPECT_TRUE(fs::exists(settings.parent_path() / "notes.ini.copy-Ab12Cd"));
+    EXPECT_TRUE(fs::exists(settings));
+}
+
 namespace {
 
 // The texts of the first column of a query's rows.

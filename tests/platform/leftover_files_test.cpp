@@ -130,3 +130,21 @@ TEST(LeftoverFiles, FilesOfEndedProcessesAreRemovedThoseOfRunningOnesStay) {
     for (const Case& c : cases) EXPECT_EQ(fs::exists(at.path() / c.name), !c.removed) << c.name;
     EXPECT_TRUE(fs::is_directory(at.path() / ("facetrix-report-" + ended + "-9-9.bmp")));
 }
+
+TEST(LeftoverFiles, CopiesOfOneTargetLeaveOtherFilesOfItsFolder) {
+    TempFolder at;
+    const auto target = at.write("settings.ini", "[k]\n");
+    at.write("settings.ini.copy-Ab12Cd", "cut short");
+    const std::vector<std::string> kept = {"other.ini.copy-Ab12Cd", "settings.ini.copy-Ab12C", "xsettings.ini.copy-Ab12Cd"};
+    for (const auto& name : kept) at.write(name, "x");
+    const auto busy = at.write("settings.ini.copy-Busy01", "x");
+    const Holder holder(busy);
+
+    const auto gone = platform::removeLeftoverCopiesOf(target);
+    ASSERT_EQ(gone.size(), 1u);
+    EXPECT_EQ(gone[0].filename(), "settings.ini.copy-Ab12Cd");
+    auto expectedLeft = kept;
+    for (const char* name : {"settings.ini", "settings.ini.copy-Busy01"}) expectedLeft.push_back(name);
+    std::sort(expectedLeft.begin(), expectedLeft.end());
+    EXPECT_EQ(namesIn(at.path()), expectedLeft);
+}

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QMenu>
 #include <QTest>
@@ -318,6 +319,19 @@ TEST_F(WindowFit, EveryOtherWindowShowsEveryCaptionWhole) {
         forms::Form& form = window();
         EXPECT_EQ(joined(check(form)), "");
     }
+}
+
+// A page wider or taller than a report display scrolls there, in both windows that have one.
+TEST_F(WindowFit, BothReportDisplaysScrollTheirPages) {
+    road();
+    auto& main = program.forms.get<frmgrading>(program);
+    auto& reportWindow = program.forms.get<ReportForm>(program);
+    main.Show();
+    reportWindow.Show();
+    QApplication::processEvents();
+    EXPECT_NE(qobject_cast<QScrollArea*>(host.widget(main.cViewer)), nullptr);
+    EXPECT_NE(qobject_cast<QScrollArea*>(host.widget(reportWindow.cViewer)), nullptr);
+    reportWindow.Unload();
 }
 
 }  // namespace

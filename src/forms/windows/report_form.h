@@ -120,7 +120,7 @@ public:
     void GradeCutHRD2009(const double& RID);
 
     // ==== Report road and controls (src/reports) ====================================
-    forms::PictureBox cViewer{*this, "cViewer"};
+    forms::ReportView cViewer{*this, "cViewer"};
     forms::ComboBox cboReportName{*this, "cboReportName"};
     forms::Frame FramePolish{*this, "FramePolish"};
     forms::ControlArray<forms::OptionButton> chkpolish{*this, "chkpolish", 0, 1};
