@@ -22,7 +22,14 @@ using xPublicVar::RoundOff;
 
 double rounded(double value, int16_t digits) { return RoundOff(vb::Variant(value), digits); }
 
-// The notation of the completion rules over StoneParams.
+// The girdle entries in %: bezel, bone and narrow, each average, minimum and maximum.
+constexpr int kWideGirdles[] = {stone::GirdleBezel,    stone::GirdleBezelMin, stone::GirdleBezelMax,
+                                stone::GirdleBone,     stone::GirdleBoneMin,  stone::GirdleBoneMax};
+constexpr int kWideGirdlesButBezel[] = {stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBone,
+                                        stone::GirdleBoneMin, stone::GirdleBoneMax};
+
+// The notation of the completion rules over StoneParams, the derivations both routines
+// use, and the steps of each routine in their order.
 class Completion {
 public:
     explicit Completion(Program& program) : program_(program), P(program.input.StoneParams) {}
@@ -52,193 +59,296 @@ public:
     void tableFromCrown() {
         P[stone::Table] = vb::Format(geometry::tableFromCrown(v(stone::CrownHeight), v(stone::CrownAngle)), "0.00");
     }
+    // The six wide girdle values from total depth less pavilion depth and crown height.
     void girdleFromDepthsMm() {
         pavilionDepthLessCulet();
-        P[stone::PavilionDepthMm] = vb::Format(rounded(v(stone::Diameter) * v(stone::PavilionDepth) / 100, 3), "0.000");
+        P[stone::PavilionDepthMm] =
+            vb::Format(rounded(v(stone::Diameter) * v(stone::PavilionDepth) / 100, 3), "0.000");
         P[stone::CrownHeightMm] = vb::Format(rounded(v(stone::Diameter) * v(stone::CrownHeight) / 100, 3), "0.000");
         const double g = c(stone::TotalDepthMm) - c(stone::PavilionDepthMm) - c(stone::CrownHeightMm);
-        for (int i = 0; i <= 5; ++i) {
-            P[13 + 2 * i] = vb::Format(rounded(g, 3), "0.000");
-            P[12 + 2 * i] = vb::Format(rounded(divide(v(13 + 2 * i) * 100, v(stone::Diameter)), 2), "0.00");
+        for (const int k : kWideGirdles) {
+            P[k + 1] = vb::Format(rounded(g, 3), "0.000");
+            P[k] = vb::Format(rounded(divide(v(k + 1) * 100, v(stone::Diameter)), 2), "0.00");
         }
     }
-    void estimateWeight() { xWGT::EstimateRecutWeight(program_.input); }
-    bool anyEvenGirdleMissing() const {
-        for (int k = 14; k <= 28; k += 2)
+    bool anyGirdleMissing() const {
+        for (int k = stone::GirdleBezelMin; k <= stone::GirdleNarrowMax; k += 2)
             if (missing(k)) return true;
         return false;
     }
+    // The girdle the linked values compare a change with, and the weight estimated anew.
+    void keepGirdleAndEstimateWeight() {
+        program_.input.LoadedGirdle = c(stone::GirdleBezel);
+        xWGT::EstimateRecutWeight(program_.input);
+    }
+
+    // The recut completion's steps.
+    void recutFacetLengths();
+    void recutMissingProportions();
+    void recutProportionRanges();
+    void recutGiaStarAndLowerHalf();
+    void recutGirdle();
 
     Program& program_;
     ParamArray& P;
 };
 
+// Star, lower-girdle depth and lower half: defaults for a missing or implausible value.
+void Completion::recutFacetLengths() {
+    if (missing(stone::Star) || !(30 < v(stone::Star) && v(stone::Star) < 70)) P[stone::Star] = "50";
+    if (missing(stone::LowerGirdleDepth) || !(60 < v(stone::LowerGirdleDepth) && v(stone::LowerGirdleDepth) < 90))
+        P[stone::LowerGirdleDepth] = "80";
+    if (missing(stone::LowerHalf) || !(60 < v(stone::LowerHalf) && v(stone::LowerHalf) < 90))
+        P[stone::LowerHalf] = "80";
+}
+
+// Culet, table, pavilion angle, crown angle and crown height where missing; a table
+// above 69 is taken for a missing one.
+void Completion::recutMissingProportions() {
+    if (missing(stone::Culet)) P[stone::Culet] = "1.4";
+    if (missing(stone::Table)) P[stone::Table] = "60";
+    if (missing(stone::PavilionAngle)) {
+        P[stone::PavilionAngle] = "41.29";
+        pavilionDepthFromAngle();
+    }
+    if (missing(stone::CrownAngle)) P[stone::CrownAngle] = "32.5";
+    if (c(stone::Table) > 69) P[stone::Table] = "60";
+    if (missing(stone::CrownHeight)) crownHeightFromTable();
+}
+
+// Pavilion angle, crown angle and table brought into the ranges a recut can start from,
+// with the values that depend on them derived again.
+void Completion::recutProportionRanges() {
+    if (v(stone::PavilionAngle) < 35) {
+        P[stone::PavilionAngle] = "35";
+        pavilionDepthLessCulet();
+    }
+    if (v(stone::CrownAngle) > 50) P[stone::CrownAngle] = "49.49";
+    if (v(stone::CrownAngle) < 25) P[stone::CrownAngle] = "25.51";
+    if (v(stone::PavilionAngle) > 50) {
+        P[stone::PavilionAngle] = "50";
+        pavilionDepthLessCulet();
+    }
+    if (v(stone::Table) < 40) {
+        P[stone::Table] = "41";
+        crownAngleFromHeight();
+        tableFromCrown();
+    }
+    if (v(stone::Table) > 80) P[stone::Table] = "58.49";
+}
+
+// The GIA set's star and lower half; the rounding leaves the entries in three-decimal form.
+void Completion::recutGiaStarAndLowerHalf() {
+    auto& gia = program_.input.GiaRoundedParams;
+    gia.Star = RoundOff(P[stone::Star], 2);
+    gia.LowerLength = RoundOff(P[stone::LowerHalf], 2);
+}
+
+// A semi-polished model, a narrow girdle wider than the bezel girdle or a missing girdle
+// value has its girdle rebuilt from the depths: the narrow values the bezel less 1.74,
+// and the total depth from the millimetres.
+void Completion::recutGirdle() {
+    const double bezel = v(stone::GirdleBezel);
+    const bool rebuild = P[stone::SemiPolished] != "0" || v(stone::GirdleNarrow) > bezel ||
+                         v(stone::GirdleNarrowMin) > bezel || v(stone::GirdleNarrowMax) > bezel ||
+                         anyGirdleMissing();
+    if (!rebuild) return;
+    girdleFromDepthsMm();
+    for (int k : {stone::GirdleNarrowMin, stone::GirdleNarrowMax, stone::GirdleNarrow})
+        P[k] = vb::Format(v(stone::GirdleBezel) - 1.74, "0.00");
+    for (int k : {stone::GirdleNarrow, stone::GirdleNarrowMin, stone::GirdleNarrowMax})
+        P[k + 1] = vb::Format(rounded(v(stone::Diameter) * v(k) / 100, 3), "0.000");
+    P[stone::TotalDepth] = vb::Format(divide(c(stone::TotalDepthMm) * 100, c(stone::Diameter)), "0.00");
+}
+
+// The semi-polished completion: the same sequence with its own bounds and defaults,
+// noting whether a rule replaced a value (that makes the girdle ranges apply).
+class SemiCompletion : public Completion {
+public:
+    using Completion::Completion;
+
+    void facetLengths();
+    void missingProportions();
+    void proportionRanges();
+    void girdle();
+    void girdleRanges();
+    void showGiaSet();
+
+private:
+    void replace(int k, const std::string& text) {
+        P[k] = text;
+        corrected_ = true;
+    }
+    void limitCrownHeight();
+    void crownAngleRange();
+
+    bool corrected_ = false;
+};
+
+// Lower-girdle depth before the star (the two are independent), then the lower half:
+// the options' values for a missing or implausible one.
+void SemiCompletion::facetLengths() {
+    const auto& app = program_.app;
+    if (missing(stone::LowerGirdleDepth)) replace(stone::LowerGirdleDepth, optionValue(app.OptUpr));
+    if (!(c(stone::LowerGirdleDepth) > 0 && 74 < v(stone::LowerGirdleDepth) && v(stone::LowerGirdleDepth) < 84))
+        replace(stone::LowerGirdleDepth, optionValue(app.OptUpr));
+    if (missing(stone::Star)) replace(stone::Star, optionValue(app.OptStr));
+    if (!(c(stone::Star) > 0 && 44 < v(stone::Star) && v(stone::Star) < 56))
+        replace(stone::Star, optionValue(app.OptStr));
+    if (missing(stone::LowerHalf)) replace(stone::LowerHalf, optionValue(app.OptUpr));
+    if (!(c(stone::LowerHalf) > 0 && 74 < v(stone::LowerHalf) && v(stone::LowerHalf) < 84))
+        replace(stone::LowerHalf, optionValue(app.OptUpr));
+}
+
+// Culet, table, pavilion angle, crown angle and crown height where missing or not
+// above zero (a culet above 1.4 too).
+void SemiCompletion::missingProportions() {
+    if (missing(stone::Culet)) replace(stone::Culet, "1.4");
+    if (!(c(stone::Culet) > 0 && v(stone::Culet) <= 1.4)) replace(stone::Culet, "1.4");
+    if (missing(stone::Table)) replace(stone::Table, "60");
+    if (v(stone::Table) <= 0) replace(stone::Table, "60");
+    if (missing(stone::PavilionAngle)) {
+        replace(stone::PavilionAngle, "41.29");
+        pavilionDepthFromAngle();
+    }
+    if (c(stone::PavilionAngle) <= 0) {
+        replace(stone::PavilionAngle, "41.29");
+        pavilionDepthFromAngle();
+    }
+    if (missing(stone::CrownAngle)) replace(stone::CrownAngle, "32.5");
+    if (c(stone::CrownAngle) <= 0) replace(stone::CrownAngle, "32.5");
+    if (missing(stone::CrownHeight)) {
+        crownHeightFromTable();
+        corrected_ = true;
+    }
+    if (c(stone::CrownHeight) <= 0) {
+        crownHeightFromTable();
+        corrected_ = true;
+    }
+}
+
+// A crown height above 25 is cut to 25 with the table and total depth that follow; one
+// below 5 is raised through the girdle, and the linked values are derived again.
+// Neither counts as a correction.
+void SemiCompletion::limitCrownHeight() {
+    if (v(stone::CrownHeight) > 25) {
+        P[stone::CrownHeight] = "25";
+        P[stone::Table] =
+            vb::CStr(rounded(geometry::tableFromCrown(v(stone::CrownHeight), v(stone::CrownAngle)), 2));
+        P[stone::TotalDepth] = vb::CStr(25 + v(stone::PavilionDepth) + v(stone::GirdleBezel));
+    }
+    if (v(stone::CrownHeight) < 5) {
+        xPublicVar::ReduceGirdleForHeight(program_, c(stone::CrownHeight), 5);
+        program_.grading.ChangedParamIndex = stone::WholeSetChanged;
+        bool full = false;
+        if (program_.input.UpdateData) program_.input.UpdateData(program_, full);
+    }
+}
+
+void SemiCompletion::crownAngleRange() {
+    if (v(stone::CrownAngle) > 49) replace(stone::CrownAngle, "35");
+    if (v(stone::CrownAngle) < 25) replace(stone::CrownAngle, "35");
+}
+
+// Pavilion angle, crown height, crown angle and table brought into range, with the
+// values that depend on them derived again.
+void SemiCompletion::proportionRanges() {
+    if (v(stone::PavilionAngle) < 35) {
+        replace(stone::PavilionAngle, "40.8");
+        pavilionDepthLessCulet();
+    }
+    limitCrownHeight();
+    crownAngleRange();
+    if (v(stone::PavilionAngle) > 49) {
+        replace(stone::PavilionAngle, "49");
+        pavilionDepthLessCulet();
+    }
+    if (v(stone::Table) < 40) {
+        replace(stone::Table, "60");
+        crownAngleFromHeight();
+        tableFromCrown();
+        crownAngleRange();
+    }
+    if (v(stone::Table) > 80) replace(stone::Table, "58.49");
+}
+
+// The girdle from total depth less crown height and pavilion depth (4 when that is above
+// 10), put in every girdle entry when the option Semi asks for it; a missing girdle value
+// rebuilds the girdle from the depths, capped by the GIA set's girdle.
+void SemiCompletion::girdle() {
+    double g1 = rounded(v(stone::TotalDepth) - v(stone::CrownHeight) - v(stone::PavilionDepth), 1);
+    const double giaGirdle = program_.input.GiaRoundedParams.Girdle.toNumber();
+    const double cap = giaGirdle == 0 ? g1 : giaGirdle;
+    if (g1 > 10) {
+        g1 = 4;
+        corrected_ = true;
+    }
+    const auto spreadBezel = [&] {
+        for (int k : kWideGirdlesButBezel) P[k] = P[stone::GirdleBezel];
+        for (int k : {stone::GirdleNarrow, stone::GirdleNarrowMin, stone::GirdleNarrowMax})
+            P[k] = vb::CStr(c(stone::GirdleBezel) - 1.74);
+    };
+    if (vb::CDbl(optionValue(program_.app.OptSemi)) == 1) {
+        P[stone::GirdleBezel] = vb::CStr(g1);
+        spreadBezel();
+    }
+    if (anyGirdleMissing()) {
+        girdleFromDepthsMm();
+        if (v(stone::GirdleBezel) > 10)
+            replace(stone::GirdleBezel, "4");
+        else if (v(stone::GirdleBezel) > cap)
+            P[stone::GirdleBezel] = vb::CStr(cap);
+        spreadBezel();
+    }
+}
+
+// After a replaced value: bezel girdle, narrow minimum and narrow maximum in range.
+void SemiCompletion::girdleRanges() {
+    if (!corrected_) return;
+    if (!(1 <= v(stone::GirdleBezel) && v(stone::GirdleBezel) <= 7.4)) P[stone::GirdleBezel] = "4.5";
+    if (!(0.5 <= v(stone::GirdleNarrowMin) && v(stone::GirdleNarrowMin) <= 2.9)) P[stone::GirdleNarrowMin] = "2.9";
+    if (!(v(stone::GirdleNarrowMax) >= 0.5 && v(stone::GirdleNarrowMax) >= v(stone::GirdleNarrowMin)))
+        P[stone::GirdleNarrowMax] = P[stone::GirdleNarrowMin];
+}
+
+// The completed values into the GIA set and their boxes.
+void SemiCompletion::showGiaSet() {
+    auto& gia = program_.input.GiaRoundedParams;
+    const std::pair<int, vb::Variant*> slots[] = {
+        {stone::Diameter, &gia.Diameter},          {stone::CrownAngle, &gia.CrownAngle},
+        {stone::Table, &gia.Table},                {stone::PavilionAngle, &gia.PavilionAngle},
+        {stone::CrownHeight, &gia.CrownHeight},    {stone::Star, &gia.Star},
+        {stone::LowerGirdleDepth, &gia.LowerDepth}, {stone::LowerHalf, &gia.LowerLength},
+        {stone::Culet, &gia.Culet},                {stone::TotalDepth, &gia.TotalDepth},
+        {stone::PavilionDepth, &gia.PavilionDepth}, {stone::GirdleBezel, &gia.Girdle},
+    };
+    for (const auto& [k, slot] : slots) *slot = P[k];
+    for (const auto& [k, slot] : slots) mainwin::setBoxText(program_, k, P[k]);
+}
+
 }  // namespace
 
 void recccc(Program& program) {
     Completion s(program);
-    auto& P = s.P;
-    if (s.missing(stone::Star) || !(30 < s.v(stone::Star) && s.v(stone::Star) < 70)) P[stone::Star] = "50";
-    if (s.missing(stone::LowerGirdleDepth) || !(60 < s.v(stone::LowerGirdleDepth) && s.v(stone::LowerGirdleDepth) < 90))
-        P[stone::LowerGirdleDepth] = "80";
-    if (s.missing(stone::LowerHalf) || !(60 < s.v(stone::LowerHalf) && s.v(stone::LowerHalf) < 90))
-        P[stone::LowerHalf] = "80";
-    if (s.missing(stone::Culet)) P[stone::Culet] = "1.4";
-    if (s.missing(stone::Table)) P[stone::Table] = "60";
-    if (s.missing(stone::PavilionAngle)) {
-        P[stone::PavilionAngle] = "41.29";
-        s.pavilionDepthFromAngle();
-    }
-    if (s.missing(stone::CrownAngle)) P[stone::CrownAngle] = "32.5";
-    if (s.c(stone::Table) > 69) P[stone::Table] = "60";
-    if (s.missing(stone::CrownHeight)) s.crownHeightFromTable();
-    if (s.v(stone::PavilionAngle) < 35) {
-        P[stone::PavilionAngle] = "35";
-        s.pavilionDepthLessCulet();
-    }
-    if (s.v(stone::CrownAngle) > 50) P[stone::CrownAngle] = "49.49";
-    if (s.v(stone::CrownAngle) < 25) P[stone::CrownAngle] = "25.51";
-    if (s.v(stone::PavilionAngle) > 50) {
-        P[stone::PavilionAngle] = "50";
-        s.pavilionDepthLessCulet();
-    }
-    if (s.v(stone::Table) < 40) {
-        P[stone::Table] = "41";
-        s.crownAngleFromHeight();
-        s.tableFromCrown();
-    }
-    if (s.v(stone::Table) > 80) P[stone::Table] = "58.49";
-    auto& gia = program.input.GiaRoundedParams;
-    gia.Star = RoundOff(P[stone::Star], 2);
-    gia.LowerLength = RoundOff(P[stone::LowerHalf], 2);
-    mainwin::selectPolishOption(program, P[stone::SemiPolished] == "0" ? 0 : 1);
-    const bool rebuild = P[stone::SemiPolished] != "0" || s.v(stone::GirdleNarrow) > s.v(stone::GirdleBezel) ||
-                         s.v(stone::GirdleNarrowMin) > s.v(stone::GirdleBezel) ||
-                         s.v(stone::GirdleNarrowMax) > s.v(stone::GirdleBezel) || s.anyEvenGirdleMissing();
-    if (rebuild) {
-        s.girdleFromDepthsMm();
-        for (int k : {26, 28, 24}) P[k] = vb::Format(s.v(stone::GirdleBezel) - 1.74, "0.00");
-        for (int k : {24, 26, 28}) P[k + 1] = vb::Format(rounded(s.v(stone::Diameter) * s.v(k) / 100, 3), "0.000");
-        P[stone::TotalDepth] = vb::Format(divide(s.c(stone::TotalDepthMm) * 100, s.c(stone::Diameter)), "0.00");
-    }
-    program.input.LoadedGirdle = s.c(stone::GirdleBezel);
-    s.estimateWeight();
+    s.recutFacetLengths();
+    s.recutMissingProportions();
+    s.recutProportionRanges();
+    s.recutGiaStarAndLowerHalf();
+    mainwin::selectPolishOption(program, s.P[stone::SemiPolished] == "0" ? 0 : 1);
+    s.recutGirdle();
+    s.keepGirdleAndEstimateWeight();
 }
 
 void recccc_1(Program& program) {
-    Completion s(program);
-    auto& P = s.P;
-    auto& app = program.app;
-    bool corrected = false;
-    const auto replace = [&](int k, const std::string& text) {
-        P[k] = text;
-        corrected = true;
-    };
-
+    SemiCompletion s(program);
     mainwin::setGiaValuesVisible(program, false);
-    // Lower-girdle depth before the star; the two are independent.
-    if (s.missing(stone::LowerGirdleDepth)) replace(stone::LowerGirdleDepth, Completion::optionValue(app.OptUpr));
-    if (!(s.c(stone::LowerGirdleDepth) > 0 && 74 < s.v(stone::LowerGirdleDepth) && s.v(stone::LowerGirdleDepth) < 84))
-        replace(stone::LowerGirdleDepth, Completion::optionValue(app.OptUpr));
-    if (s.missing(stone::Star)) replace(stone::Star, Completion::optionValue(app.OptStr));
-    if (!(s.c(stone::Star) > 0 && 44 < s.v(stone::Star) && s.v(stone::Star) < 56))
-        replace(stone::Star, Completion::optionValue(app.OptStr));
-    if (s.missing(stone::LowerHalf)) replace(stone::LowerHalf, Completion::optionValue(app.OptUpr));
-    if (!(s.c(stone::LowerHalf) > 0 && 74 < s.v(stone::LowerHalf) && s.v(stone::LowerHalf) < 84))
-        replace(stone::LowerHalf, Completion::optionValue(app.OptUpr));
-    if (s.missing(stone::Culet)) replace(stone::Culet, "1.4");
-    if (!(s.c(stone::Culet) > 0 && s.v(stone::Culet) <= 1.4)) replace(stone::Culet, "1.4");
-    if (s.missing(stone::Table)) replace(stone::Table, "60");
-    if (s.v(stone::Table) <= 0) replace(stone::Table, "60");
-    if (s.missing(stone::PavilionAngle)) {
-        replace(stone::PavilionAngle, "41.29");
-        s.pavilionDepthFromAngle();
-    }
-    if (s.c(stone::PavilionAngle) <= 0) {
-        replace(stone::PavilionAngle, "41.29");
-        s.pavilionDepthFromAngle();
-    }
-    if (s.missing(stone::CrownAngle)) replace(stone::CrownAngle, "32.5");
-    if (s.c(stone::CrownAngle) <= 0) replace(stone::CrownAngle, "32.5");
-    if (s.missing(stone::CrownHeight)) {
-        s.crownHeightFromTable();
-        corrected = true;
-    }
-    if (s.c(stone::CrownHeight) <= 0) {
-        s.crownHeightFromTable();
-        corrected = true;
-    }
-    if (s.v(stone::PavilionAngle) < 35) {
-        replace(stone::PavilionAngle, "40.8");
-        s.pavilionDepthLessCulet();
-    }
-    if (s.v(stone::CrownHeight) > 25) {
-        P[stone::CrownHeight] = "25";
-        P[stone::Table] =
-            vb::CStr(rounded(geometry::tableFromCrown(s.v(stone::CrownHeight), s.v(stone::CrownAngle)), 2));
-        P[stone::TotalDepth] = vb::CStr(25 + s.v(stone::PavilionDepth) + s.v(stone::GirdleBezel));
-    }
-    if (s.v(stone::CrownHeight) < 5) {
-        xPublicVar::ReduceGirdleForHeight(program, s.c(stone::CrownHeight), 5);
-        program.grading.ChangedParamIndex = 899;
-        bool full = false;
-        if (program.input.UpdateData) program.input.UpdateData(program, full);
-    }
-    const auto crownAngleRange = [&] {
-        if (s.v(stone::CrownAngle) > 49) replace(stone::CrownAngle, "35");
-        if (s.v(stone::CrownAngle) < 25) replace(stone::CrownAngle, "35");
-    };
-    crownAngleRange();
-    if (s.v(stone::PavilionAngle) > 49) {
-        replace(stone::PavilionAngle, "49");
-        s.pavilionDepthLessCulet();
-    }
-    if (s.v(stone::Table) < 40) {
-        replace(stone::Table, "60");
-        s.crownAngleFromHeight();
-        s.tableFromCrown();
-        crownAngleRange();
-    }
-    if (s.v(stone::Table) > 80) replace(stone::Table, "58.49");
-
-    double g1 = rounded(s.v(stone::TotalDepth) - s.v(stone::CrownHeight) - s.v(stone::PavilionDepth), 1);
-    const double giaGirdle = program.input.GiaRoundedParams.Girdle.toNumber();
-    const double cap = giaGirdle == 0 ? g1 : giaGirdle;
-    if (g1 > 10) {
-        g1 = 4;
-        corrected = true;
-    }
-    if (vb::CDbl(Completion::optionValue(app.OptSemi)) == 1) {
-        P[stone::GirdleBezel] = vb::CStr(g1);
-        for (int k : {14, 16, 18, 20, 22}) P[k] = P[stone::GirdleBezel];
-        for (int k : {24, 26, 28}) P[k] = vb::CStr(s.c(stone::GirdleBezel) - 1.74);
-    }
-    if (s.anyEvenGirdleMissing()) {
-        s.girdleFromDepthsMm();
-        if (s.v(stone::GirdleBezel) > 10)
-            replace(stone::GirdleBezel, "4");
-        else if (s.v(stone::GirdleBezel) > cap)
-            P[stone::GirdleBezel] = vb::CStr(cap);
-        for (int k : {14, 16, 18, 20, 22}) P[k] = P[stone::GirdleBezel];
-        for (int k : {24, 26, 28}) P[k] = vb::CStr(s.c(stone::GirdleBezel) - 1.74);
-    }
-    if (corrected) {
-        if (!(1 <= s.v(stone::GirdleBezel) && s.v(stone::GirdleBezel) <= 7.4)) P[stone::GirdleBezel] = "4.5";
-        if (!(0.5 <= s.v(stone::GirdleNarrowMin) && s.v(stone::GirdleNarrowMin) <= 2.9))
-            P[stone::GirdleNarrowMin] = "2.9";
-        if (!(s.v(stone::GirdleNarrowMax) >= 0.5 && s.v(stone::GirdleNarrowMax) >= s.v(stone::GirdleNarrowMin)))
-            P[stone::GirdleNarrowMax] = P[stone::GirdleNarrowMin];
-    }
-    program.input.LoadedGirdle = s.c(stone::GirdleBezel);
-    s.estimateWeight();
-
-    auto& gia = program.input.GiaRoundedParams;
-    const int sources[12] = {1, 7, 2, 4, 8, 11, 10, 43, 33, 31, 5, 12};
-    vb::Variant* slots[12] = {&gia.Diameter, &gia.CrownAngle, &gia.Table, &gia.PavilionAngle,
-                              &gia.CrownHeight, &gia.Star, &gia.LowerDepth, &gia.LowerLength,
-                              &gia.Culet, &gia.TotalDepth, &gia.PavilionDepth, &gia.Girdle};
-    for (int i = 0; i < 12; ++i) *slots[i] = P[sources[i]];
-    for (int k : sources) mainwin::setBoxText(program, k, P[k]);
+    s.facetLengths();
+    s.missingProportions();
+    s.proportionRanges();
+    s.girdle();
+    s.girdleRanges();
+    s.keepGirdleAndEstimateWeight();
+    s.showGiaSet();
 }
 
 }  // namespace facetrix

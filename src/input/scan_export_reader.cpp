@@ -25,6 +25,7 @@ namespace facetrix {
 namespace {
 
 using xPublicVar::RoundOff;
+using vb::step;
 
 constexpr int kKeyMapRows = 66;
 
@@ -75,30 +76,18 @@ void rebuildParamKeyMap(Program& program) {
     for (const auto& [key, index] : kExportKeys) map[row++] = {key, std::to_string(index)};
 }
 
-bool GetPolishData(Program& program, const std::string& fName) {
+namespace {
+
+// The stone of the last load is forgotten: every entry "0", every box empty.
+void startNewStone(Program& program, const std::filesystem::path& source) {
     auto& input = program.input;
     auto& P = input.StoneParams;
-    const auto v = [&](int k) { return vb::Val(P[k]); };
-    const auto workingCopy = [&] { return program.folder.find("Test.txt"); };
-    using vb::step;
-
-    // A missing export leaves the working copy and the current stone alone.
-    const std::filesystem::path source(fName);
-    std::error_code missing;
-    if (fName.empty() || !std::filesystem::is_regular_file(source, missing)) {
-        step([&] { showFailedToOpen(program); });
-        return false;
-    }
-
-    // The export and the working copy are read once each for the whole load, however
-    // many keys it takes: one consistent reading, and no reading per key.
-    const platform::ProfileReadingScope oneReading;
     input.FacetWareValuesSet = false;
     program.borderline.newStone();
     input.StoneEdited = false;
     // An export kept elsewhere keeps the stone; the working copy is deleted at the end.
     std::error_code noFile;
-    input.StoneSaved = !std::filesystem::equivalent(source, workingCopy(), noFile) && !noFile;
+    input.StoneSaved = !std::filesystem::equivalent(source, program.folder.find("Test.txt"), noFile) && !noFile;
     input.EditsImported = false;
     P[stone::SpinStep] = "0.100";
     for (int i = 1; i <= kLastStoneParam; ++i) {
@@ -106,17 +95,23 @@ bool GetPolishData(Program& program, const std::string& fName) {
         P[i] = std::string(1, '0');
     }
     rebuildParamKeyMap(program);
+}
 
-    for (const auto& entry : input.ParamKeyMap) {
-        const std::string& key = entry.first;
-        const std::string& index = entry.second;
+// The export's texts into their entries as written ("-" for a missing key), the weight
+// from the other weight key when the first gives none, the painting words exchanged,
+// and the painting sum and crown-plus-pavilion angle taken from them.
+void readExportValues(Program& program, const std::filesystem::path& source) {
+    auto& input = program.input;
+    auto& P = input.StoneParams;
+    const auto v = [&](int k) { return vb::Val(P[k]); };
+    for (const auto& [key, index] : input.ParamKeyMap) {
         if (key.empty()) continue;
         step([&] { P.at(std::stoi(index)) = GetString("NumericalParameters", key, source); });
     }
     step([&] {
         if (P[stone::Weight] == "-" || v(stone::Weight) == 0) {
             P[stone::Weight] = vb::CStr(vb::Val(GetString("NumericalParameters", "WEIGHT_4_CT", source)));
-            input.ActualParams[39] = P[stone::Weight];
+            input.ActualParams[stone::Weight] = P[stone::Weight];
         }
     });
     P[stone::CrownPaintingKind] = exchangedPaintingWord(P[stone::CrownPaintingKind]);
@@ -124,25 +119,46 @@ bool GetPolishData(Program& program, const std::string& fName) {
     P[stone::PavilionPaintingKindCopy] = P[stone::PavilionPaintingKind];
     step([&] { P[stone::PaintingSum] = vb::CStr(v(stone::CrownPainting) + v(stone::PavilionPainting)); });
     step([&] { input.LgmValue = vb::CStr(v(stone::CrownAngle) + v(stone::PavilionAngle)); });
+}
+
+// The stone id on its label (unless the operator opened the export from the menu), the
+// stone-id rules when the options ask for them, and the export's generation.
+void identifyStone(Program& program, const std::filesystem::path& source) {
+    auto& input = program.input;
     step([&] {
         const std::string id = GetString("NumericalParameters", "Stone_ID", source);
         if (!input.ExportOpenedByMenu) mainwin::setStoneIdCaption(program, "Stone_ID= " + id);
     });
     if (program.app.OptStn == "1" && !input.ExportOpenedByMenu) step([&] { Stnid(program); });
     step([&] { Find_Carbon(input, program.folder.path()); });
+}
 
-    const int s = P[stone::SemiPolished] == "0" ? 0 : 1;
-    input.SemiPolishedFlag = static_cast<int16_t>(s);
+// The entries the reader keeps as read and puts back at the end: every box up to the
+// diameter minimum but the diameter deviation, the weight and the estimated weight.
+bool keptAsRead(int i) { return i < stone::DiameterDeviation || i > stone::EstimatedWeight; }
 
-    for (int k : {2, 5, 8, 12, 14, 16, 18, 20, 22, 24, 26, 28})
+// The millimetre values of the percentages, the tool tips of the boxes, and the values
+// as read kept for the end of the load.
+void keepValuesAsRead(Program& program) {
+    auto& input = program.input;
+    auto& P = input.StoneParams;
+    const auto v = [&](int k) { return vb::Val(P[k]); };
+    for (int k : {stone::Table, stone::PavilionDepth, stone::CrownHeight, stone::GirdleBezel, stone::GirdleBezelMin,
+                  stone::GirdleBezelMax, stone::GirdleBone, stone::GirdleBoneMin, stone::GirdleBoneMax,
+                  stone::GirdleNarrow, stone::GirdleNarrowMin, stone::GirdleNarrowMax})
         step([&] { P[k + 1] = vb::Format(RoundOff(vb::Variant(v(k) * v(stone::Diameter) / 100), 3), "0.000"); });
-    for (int i = 0; i <= 51; ++i) step([&] { mainwin::setBoxToolTip(program, i, P[i]); });
-    for (int i = 0; i <= 51; ++i)
-        if (i <= 37 || i >= 41) input.ParamSnapshot[i] = P[i];
+    for (int i = 0; i <= stone::DiameterMin; ++i) step([&] { mainwin::setBoxToolTip(program, i, P[i]); });
+    for (int i = 0; i <= stone::DiameterMin; ++i)
+        if (keptAsRead(i)) input.ParamSnapshot[i] = P[i];
     input.LoadedDiameter = P[stone::Diameter];
     input.LoadedTotalDepthMm = P[stone::TotalDepthMm];
+}
 
-    auto& measured = input.MeasuredParamSet;
+// The measured set, rounded; the rounding leaves a numeric entry in three-decimal form
+// until the values as read are put back.
+void takeMeasuredSet(Program& program) {
+    auto& P = program.input.StoneParams;
+    auto& measured = program.input.MeasuredParamSet;
     step([&] { measured.Diameter = RoundOff(P[stone::Diameter], 3); });
     step([&] { measured.CrownAngle = RoundOff(P[stone::CrownAngle], 2); });
     step([&] { measured.Table = RoundOff(P[stone::Table], 2); });
@@ -157,17 +173,17 @@ bool GetPolishData(Program& program, const std::string& fName) {
     step([&] { measured.Girdle = RoundOff(P[stone::GirdleBezel], 2); });
     step([&] { measured.GirdleMin = RoundOff(P[stone::GirdleNarrowMin], 2); });
     step([&] { measured.GirdleMax = static_cast<float>(RoundOff(P[stone::GirdleNarrowMax], 2)); });
+}
 
-    if (input.SemiPolishedFlag == 1 && program.app.OptFast == "0") step([&] { recccc_1(program); });
-    input.ScanValuesMode = true;
-
-    // Completion for the weight estimate; step 29 puts the read values back.
+// Defaults for the values the weight estimate needs; the values as read come back at
+// the end of the load.
+void completeForWeightEstimate(Program& program) {
+    auto& P = program.input.StoneParams;
+    const auto v = [&](int k) { return vb::Val(P[k]); };
+    const auto missingOrZero = [&](int k) { return P[k] == "-" || !vb::IsNumeric(P[k]) || vb::CDbl(P[k]) == 0; };
     if (P[stone::Star] == "-") P[stone::Star] = "50";
-    if (P[stone::LowerGirdleDepth] == "-" || !vb::IsNumeric(P[stone::LowerGirdleDepth]) ||
-        vb::CDbl(P[stone::LowerGirdleDepth]) == 0)
-        P[stone::LowerGirdleDepth] = "80";
-    if (P[stone::LowerHalf] == "-" || !vb::IsNumeric(P[stone::LowerHalf]) || vb::CDbl(P[stone::LowerHalf]) == 0)
-        P[stone::LowerHalf] = "80";
+    if (missingOrZero(stone::LowerGirdleDepth)) P[stone::LowerGirdleDepth] = "80";
+    if (missingOrZero(stone::LowerHalf)) P[stone::LowerHalf] = "80";
     if (P[stone::Culet] == "-") P[stone::Culet] = "1.4";
     if (P[stone::Table] == "-") P[stone::Table] = "58.49";
     if (P[stone::CrownHeight] == "-") P[stone::CrownHeight] = "10";
@@ -181,8 +197,16 @@ bool GetPolishData(Program& program, const std::string& fName) {
             RoundOff(vb::Variant(v(stone::TotalDepth) - v(stone::CrownHeight) - v(stone::PavilionDepth)), 1);
         if (P[stone::GirdleBezel] == "-" || v(stone::GirdleBezel) == 0) P[stone::GirdleBezel] = vb::CStr(g);
     });
+}
+
+// The weight estimated from the completed values, the weight factor of a polished
+// stone, and the values the interactive grading compares an edit with.
+void estimateWeight(Program& program, int semi) {
+    auto& input = program.input;
+    auto& P = input.StoneParams;
+    const auto v = [&](int k) { return vb::Val(P[k]); };
     step([&] { input.LoadedGirdle = vb::CDbl(P[stone::GirdleBezel]); });
-    step([&] { mainwin::selectPolishOption(program, s); });
+    step([&] { mainwin::selectPolishOption(program, semi); });
     step([&] { mainwin::setBoxVisible(program, stone::EstimatedWeight, false); });
     step([&] {
         P[stone::EstimatedWeight] = vb::CStr(xWGT::EstimateWeightSpread(
@@ -190,15 +214,20 @@ bool GetPolishData(Program& program, const std::string& fName) {
             v(stone::PavilionDepth), v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Table), v(stone::TotalDepth),
             v(stone::GirdleBezel), v(stone::GirdleBone), v(stone::GirdleNarrow), v(stone::Culet)));
     });
-    step([&] { input.WeightFactor = s == 0 ? divide(v(stone::Weight), v(stone::EstimatedWeight)) : 1.0; });
+    step([&] { input.WeightFactor = semi == 0 ? divide(v(stone::Weight), v(stone::EstimatedWeight)) : 1.0; });
     step([&] { input.PrevCrownAngle = vb::CDbl(P[stone::CrownAngle]); });
     input.PrevPavilionAngle = P[stone::PavilionAngle];
     input.PrevCrownHeight = P[stone::CrownHeight];
     input.PrevPavilionDepth = P[stone::PavilionDepth];
-    input.StoneLoaded = true;
+}
 
-    for (int i = 0; i <= 51; ++i) {
-        if (i > 37 && i < 41) continue;
+// The values as read back in their entries and boxes, the stone as loaded kept, and the
+// window captioned with the stone id.
+void showValuesAsRead(Program& program) {
+    auto& input = program.input;
+    auto& P = input.StoneParams;
+    for (int i = 0; i <= stone::DiameterMin; ++i) {
+        if (!keptAsRead(i)) continue;
         P[i] = input.ParamSnapshot[i];
         step([&] { mainwin::setBoxText(program, i, P[i] + input.ParamUnits.at(i)); });
     }
@@ -206,22 +235,25 @@ bool GetPolishData(Program& program, const std::string& fName) {
     // Load Reports road, before the road keeps its own copy) restores it from here.
     input.ActualParams = P;
     step([&] { mainwin::setWindowCaption(program, "Tarvo Facetrix-" + mainwin::stoneIdCaption(program)); });
+}
 
-    // Painting and total depth for the FacetWare record, from the working copy.
+// Painting and total depth for the FacetWare record, from the working copy.
+void readFacetWareValues(Program& program) {
+    auto& input = program.input;
+    const auto working = [&] { return program.folder.find("Test.txt"); };
+    const auto exportText = [&](const char* key) { return GetString("NumericalParameters", key, working()); };
     step([&] {
-        const auto working = workingCopy();
-        const std::string crown = vb::Format(vb::Val(GetString("NumericalParameters", "CRN_PAINTING_DEG_AVG", working)), "0.00");
-        const std::string pavilion = vb::Format(vb::Val(GetString("NumericalParameters", "PAV_PAINTING_DEG_AVG", working)), "0.00");
-        input.GirdleHeightMethod = GetString("NumericalParameters", "GIRDLE_HEIGHT_METHOD", working);
+        const std::string crown = vb::Format(vb::Val(exportText("CRN_PAINTING_DEG_AVG")), "0.00");
+        const std::string pavilion = vb::Format(vb::Val(exportText("PAV_PAINTING_DEG_AVG")), "0.00");
+        input.GirdleHeightMethod = exportText("GIRDLE_HEIGHT_METHOD");
         input.FacetWareCrownPainting = RoundOff(vb::Variant(crown), 1);
         input.FacetWarePavilionPainting = RoundOff(vb::Variant(pavilion), 1);
         input.FacetWarePaintingSum =
             RoundOff(vb::Variant(input.FacetWarePavilionPainting + input.FacetWareCrownPainting), 1);
     });
     double totalMm = 0;
-    step([&] {
-        totalMm = RoundOff(vb::Variant(vb::Val(GetString("NumericalParameters", "TOTAL_DEPTH_MM", workingCopy()))), 3);
-    });
+    step([&] { totalMm = RoundOff(vb::Variant(vb::Val(exportText("TOTAL_DEPTH_MM"))), 3); });
+    auto& measured = input.MeasuredParamSet;
     step([&] {
         input.GiaRoundedParams.TotalDepth =
             RoundOff(vb::Variant(divide(totalMm * 100, input.GiaRoundedParams.Diameter.toNumber())), 2);
@@ -230,6 +262,38 @@ bool GetPolishData(Program& program, const std::string& fName) {
         measured.TotalDepth = RoundOff(vb::Variant(divide(totalMm * 100, input.GiaRoundedParams.Diameter.toNumber())), 2);
     });
     input.FacetWareTotalDepth = vb::CStr(measured.TotalDepth);
+}
+
+}  // namespace
+
+bool GetPolishData(Program& program, const std::string& fName) {
+    auto& input = program.input;
+
+    // A missing export leaves the working copy and the current stone alone.
+    const std::filesystem::path source(fName);
+    std::error_code missing;
+    if (fName.empty() || !std::filesystem::is_regular_file(source, missing)) {
+        step([&] { showFailedToOpen(program); });
+        return false;
+    }
+
+    // The export and the working copy are read once each for the whole load, however
+    // many keys it takes: one consistent reading, and no reading per key.
+    const platform::ProfileReadingScope oneReading;
+    startNewStone(program, source);
+    readExportValues(program, source);
+    identifyStone(program, source);
+    const int semi = input.StoneParams[stone::SemiPolished] == "0" ? 0 : 1;
+    input.SemiPolishedFlag = static_cast<int16_t>(semi);
+    keepValuesAsRead(program);
+    takeMeasuredSet(program);
+    if (input.SemiPolishedFlag == 1 && program.app.OptFast == "0") step([&] { recccc_1(program); });
+    input.ScanValuesMode = true;
+    completeForWeightEstimate(program);
+    estimateWeight(program, semi);
+    input.StoneLoaded = true;
+    showValuesAsRead(program);
+    readFacetWareValues(program);
     if (!program.app.StartGiaClass.empty()) step([&] { mainwin::setFinalGradeCaption(program, program.app.StartGiaClass); });
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "symmetry/main_sym.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -22,8 +23,12 @@ namespace facetrix {
 
 namespace {
 
+using vb::step;
+
 const char* const kSettingsKey = "SOFTWARE\\Brillora\\Settings";
 const std::string kShape = "Brilliant";
+// The row of SymmetryDetails that holds LGM_DEV, after the shape's own parameters.
+constexpr std::size_t kLgmDevRow = 27;
 
 // A Yes/No field as the classifier reads it: Null as 0.
 int flagOf(const vb::Variant& field) { return field.isNull() ? 0 : static_cast<int>(field.toNumber()); }
@@ -47,14 +52,24 @@ db::Recordset& MainSYM::query(const std::string& sql, const std::vector<vb::Vari
 SymmetryDetailArray MainSYM::OpticalSymmetryData() const { return program_.symmetry.SymmetryDetails; }
 
 std::string MainSYM::GetSymClass(const std::string& SymLabs) {
-    using vb::step;
-    auto& details = program_.symmetry.SymmetryDetails;
-    auto cell = [&](std::size_t row, int column) -> std::string& {
-        return details.at(symmetryDetailIndex(static_cast<int>(row), column));
-    };
-    std::vector<std::string> values;
-    std::string result;
+    const std::filesystem::path folder = openClassDatabase();
+    readShapeParameters();
+    step([&] { ReadAzimuthDeviations(); });
+    assignAzimuthMaxima();
+    assignExportValues(folder);
+    takeLgmDeviation();
+    // The worst serial that counts gives the overall class.
+    int worst = 0;
+    for (std::size_t j = 0; j < parameters_.size(); ++j) worst = std::max(worst, classifyParameter(SymLabs, j));
+    if (worst <= 0) return "-";
+    return overallClass(SymLabs, worst);
+}
 
+std::string& MainSYM::detail(std::size_t row, int column) {
+    return program_.symmetry.SymmetryDetails.at(symmetryDetailIndex(static_cast<int>(row), column));
+}
+
+std::filesystem::path MainSYM::openClassDatabase() {
     std::string giaPath;
     step([&] { giaPath = program_.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, kSettingsKey, "GIAPath"); });
     // The folder the main window stored; without one, names start at the drive root.
@@ -64,36 +79,43 @@ std::string MainSYM::GetSymClass(const std::string& SymLabs) {
         if (connection.isOpen()) connection.close();
     });
     step([&] { connection.open(platform::findIgnoringCase(folder, "Class.mdb")); });
+    return folder;
+}
 
-    // The shape's symmetry parameters, in the class database's order.
+void MainSYM::readShapeParameters() {
+    // The shape's symmetry parameters, in the class database's order, each without a value yet.
     parameters_.clear();
+    values_.clear();
     step([&] {
         auto& rs = query("Select * from SYMPARA where Shape=? order by ID", {kShape});
         for (; !rs.isEOF(); rs.moveNext()) {
             const std::size_t row = parameters_.size();
             parameters_.emplace_back();
-            values.emplace_back();
+            values_.emplace_back();
             step([&] { parameters_[row] = vb::UCase(rs.field("Parameters").toText()); });
-            step([&] { cell(row, 0) = vb::UCase(rs.field("Parameters").toText()); });
+            step([&] { detail(row, 0) = vb::UCase(rs.field("Parameters").toText()); });
         }
     });
+}
 
-    step([&] { ReadAzimuthDeviations(); });
+void MainSYM::assignValue(std::string_view name, const std::string& value) {
+    for (std::size_t j = 0; j < parameters_.size(); ++j) {
+        if (parameters_[j] != vb::UCase(name)) continue;
+        values_[j] = value;
+        step([&] { detail(j, 1) = value; });
+    }
+}
 
-    auto assign = [&](std::string_view name, const std::string& value) {
-        for (std::size_t j = 0; j < parameters_.size(); ++j) {
-            if (parameters_[j] != vb::UCase(name)) continue;
-            values[j] = value;
-            step([&] { cell(j, 1) = value; });
-        }
-    };
+void MainSYM::assignAzimuthMaxima() {
     const std::pair<const char*, double> azimuthMaxima[] = {
         {"CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", CrownMax},       {"PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV", PavilionMax},
         {"HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV", HalvesMax},     {"UPPER_AZIMUTH_DEV_IDEAL_DEG_DEV", UpperMax},
         {"STAR_AZIMUTH_DEV_IDEAL_DEG_DEV", StarMax},
     };
-    for (const auto& pair : azimuthMaxima) step([&] { assign(pair.first, vb::CStr(pair.second)); });
+    for (const auto& pair : azimuthMaxima) step([&] { assignValue(pair.first, vb::CStr(pair.second)); });
+}
 
+void MainSYM::assignExportValues(const std::filesystem::path& folder) {
     // The scan export in the folder the settings name. Without one the parameters keep
     // no value: no other stone is graded in its place, and no file is left behind.
     step([&] {
@@ -103,10 +125,12 @@ std::string MainSYM::GetSymClass(const std::string& SymLabs) {
             const std::string item = in.next();
             const auto equals = item.find('=');
             if (equals == std::string::npos) continue;
-            assign(item.substr(0, equals), item.substr(equals + 1));
+            assignValue(item.substr(0, equals), item.substr(equals + 1));
         }
     });
+}
 
+void MainSYM::takeLgmDeviation() {
     // LGM_DEV: the spread of total depth less the pavilion depth of each facet.
     step([&] {
         double smallest = 100000, largest = 0;
@@ -117,66 +141,72 @@ std::string MainSYM::GetSymClass(const std::string& SymLabs) {
             if (d > largest) largest = d;
         }
         const double LGM_DEV = xPublicVar::RoundOff(largest - smallest, 3);
-        cell(27, 0) = "LGM_DEV";
-        cell(27, 1) = vb::CStr(LGM_DEV);
+        detail(kLgmDevRow, 0) = "LGM_DEV";
+        detail(kLgmDevRow, 1) = vb::CStr(LGM_DEV);
     });
+}
 
-    // The class of every parameter; the worst counted serial gives the overall class.
-    const std::string dash(1, '-');
-    int worst = 0;
-    for (std::size_t j = 0; j < parameters_.size(); ++j) {
-        const double v = leadingNumber(values[j]);
-        bool haveRows = false;
-        step([&] {
-            query("Select * from SymData where Lab=? and cfPara=? and shape=? order by Serial",
-                  {SymLabs, parameters_[j], kShape});
-            haveRows = !rs_.isEOF();
-        });
-        int include = 0, show = 0;
-        std::string className;
-        if (haveRows) {
-            step([&] { include = flagOf(rs_.field("include")); });
-            step([&] { show = flagOf(rs_.field("Show")); });
-        }
-        step([&] { cell(j, 2) = vb::CStr(include); });
-        step([&] { cell(j, 3) = vb::CStr(show); });
-
-        int serial = -1;
-        if (haveRows && v != 0) {
-            step([&] {
-                for (; !rs_.isEOF(); rs_.moveNext()) {
-                    // A bound that cannot be read lets the value through.
-                    const bool inside = vb::testOrTrue([&] {
-                        return leadingNumberOf(rs_.field("cMin")) <= v && v <= leadingNumberOf(rs_.field("cMax"));
-                    });
-                    if (!inside) continue;
-                    step([&] { serial = static_cast<int>(rs_.field("Serial").toNumber()); });
-                    step([&] { className = rs_.field("cName").toText(); });
-                    return;
-                }
-                className = dash;
+int MainSYM::rangeSerial(double value, std::string& className) {
+    int serial = -1;
+    step([&] {
+        for (; !rs_.isEOF(); rs_.moveNext()) {
+            // A bound that cannot be read lets the value through.
+            const bool inside = vb::testOrTrue([&] {
+                return leadingNumberOf(rs_.field("cMin")) <= value && value <= leadingNumberOf(rs_.field("cMax"));
             });
+            if (!inside) continue;
+            step([&] { serial = static_cast<int>(rs_.field("Serial").toNumber()); });
+            step([&] { className = rs_.field("cName").toText(); });
+            return;
         }
+        className = std::string(1, '-');
+    });
+    return serial;
+}
 
-        step([&] {
-            if (serial < 0) {
-                cell(j, 4) = dash;
-            } else if (include == -1 && show == -1) {
-                cell(j, 4) = className;
-            } else if (include == -1 && show == 0) {
-                cell(j, 4) = dash;
-            } else if (include == 0 && show == -1) {
-                cell(j, 4) = className;
-                serial = -1;
-            } else if (include == 0 && show == 0) {
-                cell(j, 4) = dash;
-                serial = -1;
-            }
-        });
-        if (serial > worst) worst = serial;
+int MainSYM::classifyParameter(const std::string& SymLabs, std::size_t j) {
+    const double v = leadingNumber(values_[j]);
+    bool haveRows = false;
+    step([&] {
+        query("Select * from SymData where Lab=? and cfPara=? and shape=? order by Serial",
+              {SymLabs, parameters_[j], kShape});
+        haveRows = !rs_.isEOF();
+    });
+    // The laboratory's flags (-1 yes, 0 no) from the first range row: whether the
+    // parameter's class counts for the overall class, and whether it is shown.
+    int include = 0, show = 0;
+    if (haveRows) {
+        step([&] { include = flagOf(rs_.field("include")); });
+        step([&] { show = flagOf(rs_.field("Show")); });
     }
+    step([&] { detail(j, 2) = vb::CStr(include); });
+    step([&] { detail(j, 3) = vb::CStr(show); });
 
-    if (worst <= 0) return "-";
+    // A value of 0 is never classed.
+    std::string className;
+    int serial = haveRows && v != 0 ? rangeSerial(v, className) : -1;
+    const std::string dash(1, '-');
+    step([&] {
+        if (serial < 0) {
+            detail(j, 4) = dash;
+        } else if (include == -1 && show == -1) {
+            detail(j, 4) = className;
+        } else if (include == -1 && show == 0) {
+            detail(j, 4) = dash;
+        } else if (include == 0 && show == -1) {
+            detail(j, 4) = className;
+            serial = -1;
+        } else if (include == 0 && show == 0) {
+            detail(j, 4) = dash;
+            serial = -1;
+        }
+    });
+    return serial;
+}
+
+std::string MainSYM::overallClass(const std::string& SymLabs, int worst) {
+    // The class below the worst counted serial, but none better than the laboratory's best.
+    std::string result;
     step([&] {
         auto& lowest = query("Select Min(Serial) from Sym where lab=? and shape=?", {SymLabs, kShape});
         // Without class names for the shape there is no class to name.

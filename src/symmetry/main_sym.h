@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/recordset.h"
@@ -40,6 +42,21 @@ public:
     double CrownMax = 0, PavilionMax = 0, HalvesMax = 0, UpperMax = 0, StarMax = 0;
 
 private:
+    // The steps of GetSymClass: the class database of the folder the settings name, the
+    // shape's parameters, their values (azimuth maxima, then the scan export of that
+    // folder) and LGM_DEV; then each parameter's class, and the overall class named.
+    std::filesystem::path openClassDatabase();
+    void readShapeParameters();
+    void assignValue(std::string_view name, const std::string& value);
+    void assignAzimuthMaxima();
+    void assignExportValues(const std::filesystem::path& folder);
+    void takeLgmDeviation();
+    // The parameter's class in SymmetryDetails; the serial it counts with, -1 for none.
+    int classifyParameter(const std::string& SymLabs, std::size_t j);
+    // The serial (and class name) of the first range row of rs_ that holds the value.
+    int rangeSerial(double value, std::string& className);
+    std::string overallClass(const std::string& SymLabs, int worst);
+    std::string& detail(std::size_t row, int column);
     // Fills the azimuth lists from "Test.txt" and takes their maxima; the first
     // failure ends it with the maxima as they were.
     void ReadAzimuthDeviations();
@@ -48,6 +65,7 @@ private:
     Program& program_;
     db::Recordset rs_;
     std::vector<std::string> parameters_;
+    std::vector<std::string> values_;  // each parameter's value as found
 };
 
 template <std::size_t N>

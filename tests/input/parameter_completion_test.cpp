@@ -152,5 +152,42 @@ TEST(Completion, ZeroDiameterStopsAtTheFirstDivision) {
     EXPECT_EQ(recut.P[5], "43.07");
 }
 
+// The longer roads of the two completions on the sample stone, pinned entry by entry:
+// a crown height above 25 that drags the table below 40, a table below 40 that makes
+// the crown angle leave its range, the option Semi's girdle, a rebuilt girdle, and the
+// derivations of a missing pavilion angle and crown height.
+TEST(Completion, LongerRoadsEndWithTheseValues) {
+    struct Case {
+        const char* what;
+        bool semi;  // recccc_1, else recccc
+        std::vector<std::pair<int, const char*>> in;
+        const char* optSemi;
+        std::vector<std::pair<int, const char*>> out;
+    };
+    const Case cases[] = {
+        // Cut to 25 with the table (27.25) and total depth that follow; the table below 40
+        // then gives 60 and a crown angle of 51.34, which leaves its range.
+        {"semi, crown height above 25", true, {{8, "26"}}, "0", {{8, "25"}, {31, "71.47"}, {2, "60.00"}, {7, "35"}}},
+        {"semi, table below 40", true, {{2, "39"}}, "0", {{2, "60.01"}, {7, "36.91"}}},
+        {"semi, option Semi girdle", true, {}, "1",
+         {{12, "3.4"}, {14, "3.4"}, {16, "3.4"}, {18, "3.4"}, {20, "3.4"}, {22, "3.4"}, {24, "1.66"}, {26, "1.66"},
+          {28, "1.66"}}},
+        {"semi, missing bone girdle", true, {{20, "-"}}, "0",
+         {{5, "43.16"}, {12, "3.30"}, {14, "3.30"}, {16, "3.30"}, {18, "3.30"}, {20, "3.30"}, {22, "3.30"},
+          {24, "1.56"}, {26, "1.56"}, {28, "1.56"}}},
+        {"semi, missing pavilion angle", true, {{4, "-"}}, "0", {{4, "41.29"}, {5, "43.91"}}},
+        {"semi, crown height 0", true, {{8, "0"}}, "0", {{8, "15.02"}}},
+        {"recut, missing crown height", false, {{8, "-"}}, "0", {{8, "15.02"}}},
+        {"recut, missing pavilion angle", false, {{4, "-"}}, "0", {{4, "41.29"}, {5, "43.91"}}},
+    };
+    for (const auto& c : cases) {
+        Completed s;
+        s.t.program.app.OptSemi = std::string(c.optSemi);
+        for (const auto& [i, v] : c.in) s.P[i] = v;
+        ASSERT_NO_THROW(c.semi ? recccc_1(s.t.program) : recccc(s.t.program)) << c.what;
+        for (const auto& [i, v] : c.out) EXPECT_EQ(s.P[i], v) << c.what << ", entry " << i;
+    }
+}
+
 }  // namespace
 }  // namespace facetrix

@@ -6,9 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engines/gia/cut_downgrades.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_lab_tables.h"
 #include "platform/db/recordset.h"
@@ -134,6 +136,27 @@ protected:
     // The text of the main window's parameter box TeBox(index).
     std::string boxText(int index) const;
 
+    // The downgrade rules both engines share, run in this order after their own: the
+    // girdle description of the narrow minimum and maximum, the culet size, digging and
+    // painting, symmetry. Each raises run.running to the grade it allows and writes its
+    // rule serial when that is worse than run.start.
+    void girdleDescriptionRule(CutDowngrades& run);
+    void culetSizeRule(CutDowngrades& run);
+    void diggingPaintingRule(CutDowngrades& run);
+    void symmetryRule(CutDowngrades& run);
+    // Where the engines differ in those rules: what they do with the girdle description
+    // class besides, the painting angles they grade (one decimal), and whether symmetry
+    // counts for the stone.
+    virtual void showGirdleDescriptionClass(int16_t) {}
+    virtual PaintingAngles paintingAngles() = 0;
+    virtual bool symmetryCounts() const = 0;
+    // The class name of a serial; empty when the lookup fails.
+    std::string className(int16_t serial);
+    // A downgrade's text: the lead-in, the class it names, the middle, the name of the
+    // class the rules started from, and the ending.
+    std::string explanation(const CutDowngrades& run, const std::string& leadIn, int16_t named,
+                            const std::string& middle, const std::string& ending);
+
     Program& program_;
     int lab_;
 
@@ -154,8 +177,37 @@ protected:
     std::string gradeEntry() override { return LGClass(); }
     double snapPavilion(const std::string& value) override;
     int16_t diameterLadder(float value) const override;
+    // The girdle description class on the label Girdle and in FinalGrdDescID.
+    void showGirdleDescriptionClass(int16_t serial) override;
+    // Zero for a semi-polished stone.
+    PaintingAngles paintingAngles() override;
+    bool symmetryCounts() const override;
 
 private:
+    // The steps of LGIAClass. A file missing at the preparation or a grid that cannot
+    // be read leaves the stone without a grade (giveNoGrade) and ends the grading.
+    bool prepareGrid();
+    void giveNoGrade(const std::string& message);
+    // The grid proportions from StoneParams: edges nudged, then snapped to the grid steps.
+    void snapGridProportions();
+    // The grade digit of the stone's grid cell, '5' for a proportion out of range.
+    std::optional<char> gridCell(const GiaRangeResult& range);
+    // ClassGIA and Class from the grid digit, shown on the main window; the rules start there.
+    CutDowngrades showGridGrade(const GiaRangeResult& range, char cell);
+    // The serials shown beside the grade, which do not enter it.
+    void lookUpShownSerials();
+    // The girdle-thickness rules only GIA has.
+    void thinGirdleRule(CutDowngrades& run);
+    void thickGirdleRule(CutDowngrades& run);
+    void totalHeightRule(CutDowngrades& run);
+    double totalDepthTenths();
+    // What a girdle-thickness rule does with the grade it allows: raises the running
+    // serial and, when it is worse than the start, writes it into the girdle and total
+    // depth serials and explains it.
+    void limitByGirdle(CutDowngrades& run, int16_t serial, const char* leadIn);
+    // The explanation on the main window, GiaCutSerial and Class; the final class name.
+    std::string finishGrade(const GiaRangeResult& range, const CutDowngrades& run);
+
     bool gridReady_ = false;
     GiaGridAxes axes_;
 };
@@ -184,6 +236,17 @@ protected:
     double snapPavilion(const std::string& value) override;
     void beforeGrade() override { DIG_PAINT_SUM = std::string("0"); }
     int16_t diameterLadder(float value) const override;
+    // Also kept in GiaRoundedParams.
+    PaintingAngles paintingAngles() override;
+    bool symmetryCounts() const override;
+
+private:
+    // The steps of LGIAClass before the shared rules: the eleven sub-grades from the
+    // scan export, the worst of them, and the base serial (the worse of that and the
+    // proportion serial).
+    void gradeExportSubGrades();
+    int16_t worstExportSubGrade();
+    int16_t baseSerial(int16_t worstSubGrade);
 };
 
 // The digging/painting class of a crown (which 0), pavilion (1) or sum (2) value with

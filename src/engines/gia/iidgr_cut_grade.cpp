@@ -1,13 +1,16 @@
 // The IIDGR cut grade: eleven sub-grades from the scan export's minimum and maximum
 // values, the worst of them and of the proportion serial as the base grade, lowered
-// by the girdle description, culet, digging/painting and symmetry rules.
+// by the girdle description, culet, digging/painting and symmetry rules it shares with
+// the GIA cut grade.
 
 #include <algorithm>
 
 #include "common/round_off.h"
+#include "engines/gia/cut_downgrades.h"
 #include "engines/gia/export_values.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "input/stone_params.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -15,127 +18,125 @@
 
 namespace facetrix {
 
+namespace {
+
+// Where one sub-grade comes from: the export's minimum and maximum (the worse of their
+// serials counts), or a single key; the single key a newer-generation export is read by
+// instead; and whether a semi-polished model leaves it at the best class.
+struct ExportSubGrade {
+    std::string MainIIDGR::*field;
+    std::string MainIIDGR::*alsoField;  // a second field the same serial goes to, or null
+    const char* key;
+    const char* maxKey;     // null: the sub-grade reads key alone
+    const char* table;
+    const char* newerKey;   // null: a newer export is read as an older one
+    bool bestWhenSemiPolished;
+};
+
+constexpr ExportSubGrade kExportSubGrades[] = {
+    {&MainIIDGR::TableSerial, nullptr, "TABLE_PC_MIN", "TABLE_PC_MAX", "Table_", "TABLE_PC_AVG", false},
+    {&MainIIDGR::TotalDepthSerial, nullptr, "TOTAL_HEIGHT_PC", nullptr, "TOTALDEPTH_", nullptr, false},
+    {&MainIIDGR::CrownAngleSerial, nullptr, "CROWN_ANGLE_DEG_MIN", "CROWN_ANGLE_DEG_MAX", "CROWNANGLE_",
+     "CROWN_ANGLE_DEG", false},
+    {&MainIIDGR::CrownHeightSerial, nullptr, "CROWN_HEIGHT_PC_MIN", "CROWN_HEIGHT_PC_MAX", "CROWNHEIGHT_",
+     "CROWN_HEIGHT_PC", false},
+    {&MainIIDGR::PavlionAngleSerial, nullptr, "PAVILION_ANGLE_DEG_MIN", "PAVILION_ANGLE_DEG_MAX", "PAVILIONANGLE_",
+     "PAVILION_ANGLE_DEG", false},
+    {&MainIIDGR::BezelSerial, &MainIIDGR::GirdleSerial, "GIRDLE_WIDE_BEZEL", nullptr, "GIRDLE_BEZEL", nullptr, false},
+    {&MainIIDGR::NarrowSerial, nullptr, "GIRDLE_NARROW_MIN", nullptr, "GIRDLE_NARROW_MIN", nullptr, false},
+    // The bone girdle of a newer export: the bezel maximum alone.
+    {&MainIIDGR::BoneSerial, nullptr, "GIRDLE_WIDE_BEZEL_MAX", "GIRDLE_WIDE_BONE_MAX", "GIRDLE_BEZEL_MAX",
+     "GIRDLE_WIDE_BEZEL_MAX", false},
+    {&MainIIDGR::StarSerial, nullptr, "STAR_RATIO_PC_MIN", "STAR_RATIO_PC_MAX", "STAR", nullptr, true},
+    {&MainIIDGR::LowerSerial, nullptr, "LENGTH_GIRDLE_FACET_MIN", "LENGTH_GIRDLE_FACET_MAX", "LOWERFACET", nullptr,
+     true},
+    {&MainIIDGR::CuletSerial, nullptr, "CULET_PC_MAX", nullptr, "CULET", nullptr, true},
+};
+
+}  // namespace
+
 std::string MainIIDGR::LGIAClass() {
-    Program& program = program_;
-    auto& params = program.input.StoneParams;
+    gradeExportSubGrades();
+    vb::step([&] { BoneDesc = vb::UCase(fnc().eDescription(vb::Val(BoneMax), "GIRDLE_DESCRIPTION")); });
+    CutDowngrades run;
+    run.start = run.running = baseSerial(worstExportSubGrade());
+    // The downgrade rules in the order they apply; each may only make the grade worse.
+    using Rule = void (MainIIDGR::*)(CutDowngrades&);
+    static constexpr Rule kRules[] = {
+        &MainIIDGR::girdleDescriptionRule,
+        &MainIIDGR::culetSizeRule,
+        &MainIIDGR::diggingPaintingRule,
+        &MainIIDGR::symmetryRule,
+    };
+    for (const Rule rule : kRules) vb::step([&] { (this->*rule)(run); });
+
+    // The final serial, which the recut steps compare the sub-grades with.
+    Class = vb::CStr(run.running);
+    vb::step([&] { GirdleDescClass(); });
+    std::string result;
+    vb::step([&] { result = fnc().eClassName(run.running); });
+    vb::step([&] { OverallColor = fnc().eClassColor(run.running).toText(); });
+    return result;
+}
+
+void MainIIDGR::gradeExportSubGrades() {
     GiaLabTables& t = fnc();
-    const ExportValues exportValue(program.folder.path());
-    auto serialOf = [&](const char* key, const char* table) { return t.eGetData(exportValue(key), table); };
-    auto worse = [&](const char* low, const char* high, const char* table) {
-        return vb::CStr(static_cast<double>(std::max(serialOf(low, table), serialOf(high, table))));
-    };
-    auto single = [&](const char* key, const char* table) {
-        return vb::CStr(static_cast<double>(serialOf(key, table)));
-    };
-    const bool carbon = program.input.IsCarbonExport;
-    const bool semiPolished = program.input.SemiPolishedFlag == 1;
+    const ExportValues exportValue(program_.folder.path());
+    const bool newer = program_.input.IsCarbonExport;
+    const bool semiPolished = program_.input.SemiPolishedFlag == 1;
+    for (const ExportSubGrade& s : kExportSubGrades) {
+        vb::step([&] {
+            std::string serial("0");
+            if (!(s.bestWhenSemiPolished && semiPolished)) {
+                int32_t worst = 0;
+                if (newer && s.newerKey) {
+                    worst = t.eGetData(exportValue(s.newerKey), s.table);
+                } else {
+                    worst = t.eGetData(exportValue(s.key), s.table);
+                    if (s.maxKey) worst = std::max(worst, t.eGetData(exportValue(s.maxKey), s.table));
+                }
+                serial = vb::CStr(static_cast<double>(worst));
+            }
+            this->*s.field = serial;
+            if (s.alsoField) this->*s.alsoField = serial;
+        });
+    }
+}
 
-    // 1. Sub-grades from the export.
-    vb::step([&] {
-        TableSerial = carbon ? single("TABLE_PC_AVG", "Table_") : worse("TABLE_PC_MIN", "TABLE_PC_MAX", "Table_");
-    });
-    vb::step([&] { TotalDepthSerial = single("TOTAL_HEIGHT_PC", "TOTALDEPTH_"); });
-    vb::step([&] {
-        CrownAngleSerial = carbon ? single("CROWN_ANGLE_DEG", "CROWNANGLE_")
-                                  : worse("CROWN_ANGLE_DEG_MIN", "CROWN_ANGLE_DEG_MAX", "CROWNANGLE_");
-    });
-    vb::step([&] {
-        CrownHeightSerial = carbon ? single("CROWN_HEIGHT_PC", "CROWNHEIGHT_")
-                                   : worse("CROWN_HEIGHT_PC_MIN", "CROWN_HEIGHT_PC_MAX", "CROWNHEIGHT_");
-    });
-    vb::step([&] {
-        PavlionAngleSerial = carbon ? single("PAVILION_ANGLE_DEG", "PAVILIONANGLE_")
-                                    : worse("PAVILION_ANGLE_DEG_MIN", "PAVILION_ANGLE_DEG_MAX", "PAVILIONANGLE_");
-    });
-    vb::step([&] { BezelSerial = GirdleSerial = single("GIRDLE_WIDE_BEZEL", "GIRDLE_BEZEL"); });
-    vb::step([&] { NarrowSerial = single("GIRDLE_NARROW_MIN", "GIRDLE_NARROW_MIN"); });
-    vb::step([&] {
-        BoneSerial = carbon ? single("GIRDLE_WIDE_BEZEL_MAX", "GIRDLE_BEZEL_MAX")
-                            : worse("GIRDLE_WIDE_BEZEL_MAX", "GIRDLE_WIDE_BONE_MAX", "GIRDLE_BEZEL_MAX");
-    });
-    vb::step([&] { StarSerial = semiPolished ? "0" : worse("STAR_RATIO_PC_MIN", "STAR_RATIO_PC_MAX", "STAR"); });
-    vb::step([&] {
-        LowerSerial =
-            semiPolished ? "0" : worse("LENGTH_GIRDLE_FACET_MIN", "LENGTH_GIRDLE_FACET_MAX", "LOWERFACET");
-    });
-    vb::step([&] { CuletSerial = semiPolished ? "0" : single("CULET_PC_MAX", "CULET"); });
-
-    // 2. The bone girdle's description.
-    vb::step([&] { BoneDesc = vb::UCase(t.eDescription(vb::Val(BoneMax), "GIRDLE_DESCRIPTION")); });
-
-    // 3. The worst sub-grade.
+int16_t MainIIDGR::worstExportSubGrade() {
     int16_t m = -99;
     for (const std::string* s : {&TableSerial, &TotalDepthSerial, &CrownAngleSerial, &CrownHeightSerial,
                                  &PavlionAngleSerial, &GirdleSerial, &NarrowSerial, &BoneSerial, &StarSerial,
                                  &LowerSerial, &CuletSerial})
         vb::step([&] { m = std::max(m, vb::CInt(vb::Val(*s))); });
+    return m;
+}
 
-    // 4. The proportion serial; the base serial is the worse of the two.
+int16_t MainIIDGR::baseSerial(int16_t worstSubGrade) {
     int16_t p = 0;
     vb::step([&] { p = vb::CInt(vb::Val(AGSGClass(vb::Val(Table), Pavilion, Crown))); });
-    const int16_t base = p > m ? p : m;
-    if (p >= m) PavlionAngleSerial = CrownAngleSerial = TableSerial = vb::CStr(p);
+    const int16_t base = p > worstSubGrade ? p : worstSubGrade;
+    // A proportion serial as bad as the worst sub-grade stands for the three angles.
+    if (p >= worstSubGrade) PavlionAngleSerial = CrownAngleSerial = TableSerial = vb::CStr(p);
     // The base serial stands where the GIA engine keeps its grid grade.
     ClassGIA = vb::CStr(base);
-    int16_t running = base;
+    return base;
+}
 
-    // 5. Girdle description of the narrow minimum and maximum.
-    const int16_t d = narrowGirdleClass();
-    running = std::max(running, d);
-    if (d > base) NarrowSerial = FinalGrdDescID = vb::CStr(d);
+PaintingAngles MainIIDGR::paintingAngles() {
+    // The painting values are kept rounded for the GIA border-line check.
+    PaintingAngles a;
+    const auto& params = program_.input.StoneParams;
+    vb::step([&] { a.crown = xPublicVar::RoundOff(vb::Val(params[stone::CrownPainting]), 1); });
+    vb::step([&] { a.pavilion = xPublicVar::RoundOff(vb::Val(params[stone::PavilionPainting]), 1); });
+    program_.input.GiaRoundedParams.CrownPainting = a.crown;
+    program_.input.GiaRoundedParams.PavilionPainting = a.pavilion;
+    return a;
+}
 
-    // 6. Culet size.
-    int16_t c = 0;
-    vb::step([&] { CuletDesc = t.eDescription(vb::CDbl(Culet), "CULET_DESCRIPTION"); });
-    vb::step([&] { c = vb::CInt(lastDescriptionBand(program) - 1); });
-    running = std::max(running, c);
-    if (c > base) CuletSerial = vb::CStr(c);
-
-    // 7. Digging and painting of crown, pavilion and their sum.
-    double a = 0, pv = 0;
-    vb::step([&] { a = xPublicVar::RoundOff(vb::Val(params[47]), 1); });
-    vb::step([&] { pv = xPublicVar::RoundOff(vb::Val(params[48]), 1); });
-    program.input.GiaRoundedParams.CrownPainting = a;
-    program.input.GiaRoundedParams.PavilionPainting = pv;
-    const double sum = xPublicVar::RoundOff(a + pv, 1);
-    GiaMainWindow& window = giaWindow(program);
-    int16_t sumClass = base;
-    const struct {
-        double value;
-        const char* label;
-        std::string* serial;
-    } paints[] = {{a, "DIG_PAINT_CRN", &DIG_PAINT_CRNSerial},
-                  {pv, "DIG_PAINT_PAV", &DIG_PAINT_PAVSerial},
-                  {sum, "DIG_PAINT_SUM", &DIG_PAINT_SUMSerial}};
-    for (int i = 0; i < 3; ++i) {
-        const int16_t cls = giaPaintClass(paints[i].value, i, base);
-        vb::step([&] { window.setCaption(paints[i].label, t.eClassName(cls)); });
-        *paints[i].serial = vb::CStr(cls);
-        running = std::max(running, cls);
-        sumClass = cls;
-    }
-    if (sumClass > base)
-        DIG_PAINT_CRNSerial = DIG_PAINT_PAVSerial = DIG_PAINT_SUMSerial = DigPaintSerial = vb::CStr(sumClass);
-    else
-        DigPaintSerial = std::string("0");
-
-    // 8. Symmetry, unless the recut search drives the values.
-    if (!program.input.FacetWareValuesSet) {
-        vb::step([&] { symmet(); });
-        const double symGrade = program.symmetry.SymGrade.isEmpty() ? 0 : program.symmetry.SymGrade.toNumber();
-        if (symGrade == 4 && running < 3) running = 3;
-        else if (symGrade == 3 && running < 2) running = 2;
-        else if (symGrade == 2 && running < 1) running = 1;
-    }
-
-    // 9. The final serial, which the recut steps compare the sub-grades with; the girdle
-    // description grade; 10. the name of the final serial.
-    Class = vb::CStr(running);
-    vb::step([&] { GirdleDescClass(); });
-    std::string result;
-    vb::step([&] { result = t.eClassName(running); });
-    vb::step([&] { OverallColor = t.eClassColor(running).toText(); });
-    return result;
+bool MainIIDGR::symmetryCounts() const {
+    // Not while the recut search drives the values.
+    return !program_.input.FacetWareValuesSet;
 }
 
 }  // namespace facetrix
