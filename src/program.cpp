@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/window_makers.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
@@ -77,7 +78,10 @@ Program::Program(platform::ProgramFolder programFolder, platform::SettingsStore 
       exports(objects_->exports.emplace()),
       forms(objects_->forms.emplace()),
       dialogs_(&objects_->consoleDialogs.emplace()),
-      clock_(&objects_->systemClock.emplace()) {}
+      clock_(&objects_->systemClock.emplace()) {
+    // The windows lower folders use are made through makers, put in place here.
+    provideWindows(*this);
+}
 
 Program::~Program() = default;
 

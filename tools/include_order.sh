@@ -2,12 +2,18 @@
 # Checks that the source folders include one another in one order: a folder includes
 # only folders before it (src/program.h, the program object, is shared by all; src/qt
 # and app/ stand above the core). Any include against the order fails.
+# The order is the list FACETRIX_FOLDERS of src/CMakeLists.txt, the one the build makes
+# its per-folder libraries from (README.md's "Source map" describes it).
 # Usage: include_order.sh SOURCE_ROOT
 set -eu
 root=$1
-order="vb platform forms common input engines symmetry classifier grading reportdb borderline recut multigrade reports export app qt"
 
 cd "$root"
+order=$(sed -n 's/^set(FACETRIX_FOLDERS \(.*\))$/\1/p' src/CMakeLists.txt)
+if [ -z "$order" ]; then
+  echo "no folder order (set(FACETRIX_FOLDERS ...)) in src/CMakeLists.txt"
+  exit 1
+fi
 found=$(
   grep -rHn --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' src |
     awk -v order="$order" '

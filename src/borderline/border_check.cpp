@@ -22,7 +22,7 @@ void CheckCutBorder(Program& program, int16_t show) {
     // A GIA check that lets window events through is not started again from one of them.
     if (state.giaCheckRunning) return;
 
-    auto& main = program.forms.get<frmgrading>(program);
+    auto& main = program.forms.made<frmgrading>();
     main.Border_line.setCaption("SAFE CUT Border");
     main.Border_line.setBackColor(forms::rgb(220, 220, 220));
     main.Remove_border.setVisible(false);

@@ -31,7 +31,7 @@ void MarkBorderRow(Program& program, float current, float minus, float plus, flo
     auto& state = program.borderline;
     const int s = state.BorderScenario;
     const int16_t k = state.BorderPass;
-    auto& main = program.forms.get<frmgrading>(program);
+    auto& main = program.forms.made<frmgrading>();
     auto& MSF = program.forms.get<FrmLimit>(program).MSF;
     MainFNC& fnc = program.engines.GradeTables();
 

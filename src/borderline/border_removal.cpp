@@ -49,7 +49,7 @@ bool RemoveBorderLine(Program& program) {
     auto& input = program.input;
     if (!input.StoneLoaded) return true;
     if (!safeSetOfThisStone(program)) return true;
-    auto& main = program.forms.get<frmgrading>(program);
+    auto& main = program.forms.made<frmgrading>();
     // One regrade from the entry taken as changed; true once the cut border is safe.
     auto regrade = [&](int entry) {
         program.grading.ChangedParamIndex = entry;

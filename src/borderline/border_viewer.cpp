@@ -281,7 +281,7 @@ void Border_line_Click(Program& program) {
     viewer.Show();
     viewer.SetFocus();
     viewer.BtnOK.SetFocus();
-    program.forms.get<frmgrading>(program).Timer3.setEnabled(true);
+    program.forms.made<frmgrading>().Timer3.setEnabled(true);
 }
 
 void Border_line_Sym_Click(Program& program) {

@@ -38,7 +38,7 @@ FrmLimit& viewer(Program& program) { return program.forms.get<FrmLimit>(program)
 std::string valueText(Program& program, int box) {
     if (box == kNone) return "";
     if (box == kLgm) return program.input.LgmValue;
-    return program.forms.get<frmgrading>(program).TeBox[box].Text();
+    return program.forms.made<frmgrading>().TeBox[box].Text();
 }
 
 // Rows from 2 on: caption in column 0, the value in column 1; then the allowances.

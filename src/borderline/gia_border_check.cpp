@@ -84,7 +84,7 @@ void CheckDoubleBorderGIA(Program& program) {
     auto& state = program.borderline;
     auto& input = program.input;
     auto& app = program.app;
-    auto& main = program.forms.get<frmgrading>(program);
+    auto& main = program.forms.made<frmgrading>();
     GiaTrialGrader& gia = giaGrader(program);
 
     // 1. The GIA-rounded values, unless the values were entered by hand.

@@ -44,7 +44,7 @@ void colourCell(forms::Grid& grid, int col, forms::Color back) {
 
 void CheckSymBorder(Program& program, int16_t show) {
     auto& state = program.borderline;
-    auto& button = program.forms.get<frmgrading>(program).Border_line_sym;
+    auto& button = program.forms.made<frmgrading>().Border_line_sym;
     button.setCaption("SAFE SYM Border");
     button.setBackColor(kUnchanged);
     switch (program.grading.CutLabIndex) {
@@ -71,7 +71,7 @@ namespace LimitGridLayout_sym {
 
 void MarkSymBorderRow(Program& program, float current, float minus, float plus, float row) {
     auto& state = program.borderline;
-    auto& button = program.forms.get<frmgrading>(program).Border_line_sym;
+    auto& button = program.forms.made<frmgrading>().Border_line_sym;
     auto& MSF = symmetryViewer(program).MSF;
     MainFNC& fnc = program.engines.GradeTables();
 
@@ -165,7 +165,7 @@ void MarkSymBorderAll(Program& program) {
     for (std::size_t r = 0; r <= 16; ++r) markRow(r, static_cast<int>(r) + 2);
     // The button follows the overall grade alone.
     step([&] {
-        auto& button = program.forms.get<frmgrading>(program).Border_line_sym;
+        auto& button = program.forms.made<frmgrading>().Border_line_sym;
         button.setCaption("SAFE SYM Border");
         button.setBackColor(kUnchanged);
     });

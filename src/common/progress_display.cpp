@@ -35,8 +35,8 @@ std::string formatted(const platform::DateTime& at, const char* pattern) {
 // The splash window in an unattended run: the main window's status text, the clock
 // text given and the seconds; a run without a display also writes them out.
 void copyToSplash(Program& program, const std::string& clockText) {
-    auto& main = program.forms.get<frmgrading>(program);
-    auto& splash = program.forms.get<Splash_Screen>();
+    auto& main = program.forms.made<frmgrading>();
+    auto& splash = program.forms.made<Splash_Screen>();
     const std::string status = main.Label14.Caption();
     splash.Label1.setCaption(status);
     splash.Label2.setCaption(clockText);
@@ -67,7 +67,7 @@ int32_t computeElapsedSeconds(Program& program) {
 void ShowProgressMain(Program& program) {
     computeElapsedSeconds(program);
     const auto now = program.clock().now();
-    auto& main = program.forms.get<frmgrading>(program);
+    auto& main = program.forms.made<frmgrading>();
     std::string clockText(1, '[');
     clockText += shortDateText(now) + "]-[" + timeText(now) + "]#[" +
                  vb::Format(static_cast<double>(program.app.ElapsedSeconds), "00") + "  Sec]";
@@ -79,7 +79,7 @@ void ShowProgressMain(Program& program) {
 void ShowProgressReport(Program& program) {
     computeElapsedSeconds(program);
     const auto now = program.clock().now();
-    auto& report = program.forms.get<ReportForm>(program);
+    auto& report = program.forms.made<ReportForm>();
     report.Label_Time.setCaption(shortDateText(now) + "-" + timeText(now) + "--Tot--" +
                                  std::to_string(program.app.ElapsedSeconds) + "  Sec");
     if (program.app.HiddenRun == 1) copyToSplash(program, report.Label_Time.Caption());
@@ -90,7 +90,7 @@ void ShowProgressReport(Program& program) {
 void Timer4_Timer(Program& program) {
     SetR7ProcessStatus::computeElapsedSeconds(program);
     const auto now = program.clock().now();
-    auto& main = program.forms.get<frmgrading>(program);
+    auto& main = program.forms.made<frmgrading>();
     main.Label_Time.setCaption(shortDateText(now) + "-" + timeText(now) + "--Tot--" +
                                std::to_string(program.app.ElapsedSeconds) + "  Sec");
     const forms::Color blink = main.BlinkFlag == 0 ? forms::rgb(255, 0, 0) : forms::rgb(255, 255, 0);

@@ -42,7 +42,7 @@ constexpr DnaColumn kColumns[] = {
 }  // namespace
 
 void cmd_DNA_Click(Program& program) {
-    auto& w = program.forms.get<frmgrading>(program);
+    auto& w = program.forms.made<frmgrading>();
     if (program.input.SemiPolishedFlag == 1) {
         w.Shape1.setFillColor(kYellow);
         return;

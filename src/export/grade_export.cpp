@@ -23,7 +23,7 @@ namespace facetrix {
 // Into the main window's "Grade.txt" stream, which the window keeps open; what was
 // written is on disk once the export ends, however it ends.
 void ExportCutSymGrades(Program& program) {
-    auto& stream = program.forms.get<frmgrading>(program).GradeExport;
+    auto& stream = program.forms.made<frmgrading>().GradeExport;
     struct Flush {
         std::ofstream& stream;
         ~Flush() { stream.flush(); }

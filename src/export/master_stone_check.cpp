@@ -38,7 +38,7 @@ std::string outcomeMessage(int failures) {
 }  // namespace
 
 void cmdMaster_Click(Program& program) {
-    auto& w = program.forms.get<frmgrading>(program);
+    auto& w = program.forms.made<frmgrading>();
     const auto testFile = program.folder.find("Test.txt");
     w.cmdMaster.setCaption("Please Wait");
 

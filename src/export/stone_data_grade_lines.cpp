@@ -40,7 +40,7 @@ void FrmStoneID::SetCutSymData() {
     classDb_.open(program_.folder.find("Class.mdb"));
     OpticalSym();
     const std::string shape = GetString("NumericalParameters", "CUTTING_TYPE", scanExport());
-    auto& main = program_.forms.get<frmgrading>(program_);
+    auto& main = program_.forms.made<frmgrading>();
     auto& pair = program_.multigrade;
 
     db::Recordset rows;

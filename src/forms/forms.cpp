@@ -19,6 +19,13 @@ void Forms::closeDown() {
     host_ = &headless_;
 }
 
+Form& Forms::adopt(std::type_index type, std::unique_ptr<Form> made) {
+    Form& form = *made;
+    byType_.emplace(type, std::move(made));
+    form.created(*this);
+    return form;
+}
+
 void Forms::noteLoaded(Form& form) { loaded_.push_back(&form); }
 
 void Forms::noteUnloaded(Form& form) {

@@ -3,7 +3,9 @@
 // holds the event loop and the windowing side that the windows use.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -37,11 +39,25 @@ public:
     T& get(Args&&... args) {
         auto it = byType_.find(typeid(T));
         if (it != byType_.end()) return static_cast<T&>(*it->second);
-        auto made = std::make_unique<T>(std::forward<Args>(args)...);
-        T& form = *made;
-        byType_.emplace(typeid(T), std::move(made));
-        static_cast<Form&>(form).created(*this);
-        return form;
+        return static_cast<T&>(adopt(typeid(T), std::make_unique<T>(std::forward<Args>(args)...)));
+    }
+    // A window whose constructor lies in a higher folder than some of its users: that
+    // folder puts its maker here when the program is made, and the users take the window
+    // through made<T>(), which names neither its constructor nor its type's identity.
+    template <typename T>
+    void provide(std::function<std::unique_ptr<T>()> make) {
+        makers_.insert_or_assign(&makerKey<T>, Maker{typeid(T), [make = std::move(make)]() -> std::unique_ptr<Form> {
+                                                        return make();
+                                                    }});
+    }
+    // The window object of class T, created through its maker on first use.
+    template <typename T>
+    T& made() {
+        auto maker = makers_.find(&makerKey<T>);
+        if (maker == makers_.end()) throw std::logic_error("no maker was put in place for a window");
+        auto it = byType_.find(maker->second.type);
+        if (it != byType_.end()) return static_cast<T&>(*it->second);
+        return static_cast<T&>(adopt(maker->second.type, maker->second.make()));
     }
     // The object when it exists, without creating it.
     template <typename T>
@@ -73,6 +89,14 @@ public:
 
 private:
     friend class Form;
+    // One address per window class, standing for it where its type's identity lies above.
+    template <typename T>
+    static constexpr char makerKey = 0;
+    struct Maker {
+        std::type_index type;
+        std::function<std::unique_ptr<Form>()> make;
+    };
+    Form& adopt(std::type_index type, std::unique_ptr<Form> made);
     void noteLoaded(Form& form);
     void noteUnloaded(Form& form);
     void noteActive(Form* form) { active_ = form; }
@@ -83,6 +107,7 @@ private:
     WindowHost headless_;
     WindowHost* host_ = &headless_;
     std::unordered_map<std::type_index, std::unique_ptr<Form>> byType_;
+    std::unordered_map<const char*, Maker> makers_;
     std::vector<Form*> loaded_;
     Form* active_ = nullptr;
 };

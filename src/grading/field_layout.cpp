@@ -82,7 +82,7 @@ void showFieldSet(Program& program, frmgrading& w, int column) {
 }  // namespace
 
 void FieldsAllOff(Program& program) {
-    auto& w = program.forms.get<frmgrading>(program);
+    auto& w = program.forms.made<frmgrading>();
     program.grading.ShownFieldSet = kNoFieldSet;
     resetBorderButtons(w);
     for (const auto& row : kLabels) {
@@ -94,7 +94,7 @@ void FieldsAllOff(Program& program) {
 }
 
 std::vector<forms::Label*> GradeFields(Program& program) {
-    auto& w = program.forms.get<frmgrading>(program);
+    auto& w = program.forms.made<frmgrading>();
     std::vector<forms::Label*> labels;
     for (const auto& row : kLabels) labels.push_back(&static_cast<forms::Label&>(field(w, row.name)));
     return labels;
@@ -107,7 +107,7 @@ void ClearGradeFields(Program& program) {
 void ShowGradedFields(Program& program) {
     const std::optional<int> column = program.grading.ShownFieldSet;
     if (!column) return;
-    auto& w = program.forms.get<frmgrading>(program);
+    auto& w = program.forms.made<frmgrading>();
     for (const auto& row : kLabels) {
         auto& label = static_cast<forms::Label&>(field(w, row.name));
         const bool inSet = *column != kNoFieldSet && row.sets[*column] == 'S';
@@ -116,7 +116,7 @@ void ShowGradedFields(Program& program) {
 }
 
 void ShowLabFields(Program& program, int16_t Index) {
-    auto& w = program.forms.get<frmgrading>(program);
+    auto& w = program.forms.made<frmgrading>();
     FieldsAllOff(program);
     w.Table.setToolTipText("Table Grade -YK08_RECUT_ACT_TPC");
     w.Pavilion.setToolTipText("Pavilion Grade -YK08_RECUT_ACT_PAV");

@@ -58,7 +58,7 @@ void copyMainProportions(Program& program, bool rounded) {
 
 void Gia_valu_Click(Program& program) {
     if (switchHeld(program)) return;
-    copyMainProportions(program, program.forms.get<frmgrading>(program).Gia_valu.Value() == 1);
+    copyMainProportions(program, program.forms.made<frmgrading>().Gia_valu.Value() == 1);
     bool full = false;
     UpdateData(program, full);
 }

@@ -213,7 +213,7 @@ struct Panel {
 }  // namespace
 
 void ShowSelectedGrades(Program& program) {
-    const Panel panel{program, program.forms.get<frmgrading>(program)};
+    const Panel panel{program, program.forms.made<frmgrading>()};
     const int16_t lab = program.grading.CutLabIndex;
     if (lab < 0 || lab > 7) return;
     // The panel shows the selected laboratory's classes alone: a row it does not grade

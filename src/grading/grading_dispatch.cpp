@@ -36,7 +36,7 @@ namespace {
 
 using vb::step;
 
-frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
+frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
 
 // The engines, each fed the texts of StoneParams as they stand at its own call.
 class EngineRun {
@@ -190,7 +190,7 @@ void TbPic_Click(Program& program, int16_t& Index) {
 void ScLabo_Click(Program& program, int16_t Index) { TbPic_Click(program, Index); }
 
 void ScLabo_DblClick(Program& program, int16_t /*Index*/) {
-    program.forms.get<FrmLabCombi>(program).Show(forms::ShowMode::Modal);
+    program.forms.made<FrmLabCombi>().Show(forms::ShowMode::Modal);
 }
 
 }  // namespace facetrix

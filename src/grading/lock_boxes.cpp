@@ -19,7 +19,7 @@ namespace facetrix {
 
 namespace {
 
-frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
+frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
 
 bool oneOf(int i, std::initializer_list<int> list) {
     for (int k : list)

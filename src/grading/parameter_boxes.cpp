@@ -35,7 +35,7 @@ constexpr int kLeftButton = 1, kRightButton = 2;
 // The StoneParams entries of a preset, in line order.
 constexpr int kPresetEntries[] = {4, 7, 2, 12, 14, 16, 18, 20, 22, 24, 26, 28, 10, 11, 43};
 
-frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
+frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
 
 // "Funcs 3.txt": the name, the number with a blank for its sign, ".txt".
 std::filesystem::path presetFile(const Program& program, const std::string& xFil, int16_t keyyy) {

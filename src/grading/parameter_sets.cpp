@@ -23,7 +23,7 @@ namespace facetrix {
 
 namespace {
 
-frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
+frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
 
 void deriveOnly(Program& program) {
     bool full = false;

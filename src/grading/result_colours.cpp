@@ -165,7 +165,7 @@ void ruleTableMarks(frmgrading& w, bool userLab, const std::string& lgm, const P
 }  // namespace
 
 void FindColor(Program& program) {
-    auto& w = program.forms.get<frmgrading>(program);
+    auto& w = program.forms.made<frmgrading>();
     const bool plain = w.MnuEnableColor.Checked();
     for (auto& box : w.TeBox) box.setBackColor(kWhite);
     const int16_t lab = program.grading.CutLabIndex;

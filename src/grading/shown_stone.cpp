@@ -11,13 +11,13 @@
 namespace facetrix {
 
 ShownStone::ShownStone(Program& program) : program_(program), values_(program.input.StoneParams) {
-    auto& w = program.forms.get<frmgrading>(program);
+    auto& w = program.forms.made<frmgrading>();
     for (int i = 0; i <= kLastStoneParam; ++i) boxes_[static_cast<std::size_t>(i)] = w.TeBox[i].Text();
 }
 
 void ShownStone::putBack() const {
     program_.input.StoneParams = values_;
-    auto& w = program_.forms.get<frmgrading>(program_);
+    auto& w = program_.forms.made<frmgrading>();
     for (int i = 0; i <= kLastStoneParam; ++i) w.TeBox[i].setText(boxes_[static_cast<std::size_t>(i)]);
 }
 

@@ -42,7 +42,7 @@ void SetData(Program& program, int16_t Index, double Valu) {
     entry(program, Index) = vb::CStr(Valu);
     program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
     deriveOnly(program);
-    program.forms.get<frmgrading>(program).suggestions->BtnHideSug_Click();
+    program.forms.made<frmgrading>().suggestions->BtnHideSug_Click();
 }
 
 void SetAutoData(Program& program, int16_t Index, double Valu) {
@@ -69,7 +69,7 @@ MainWindowEditing::~MainWindowEditing() {
 void MainWindowEditing::setFBox(int16_t value) { program_.grading.fBox = value; }
 
 void MainWindowEditing::setBoxText(int index, const std::string& text) {
-    program_.forms.get<frmgrading>(program_).TeBox[index].setText(text);
+    program_.forms.made<frmgrading>().TeBox[index].setText(text);
 }
 
 void MainWindowEditing::setChangedParamIndex(int16_t index) {

@@ -10,7 +10,7 @@
 namespace facetrix::mainwin {
 
 namespace {
-frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
+frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
 }  // namespace
 
 // What the boxes show carries no NUL characters: an empty value of the export shows as "-".

@@ -36,7 +36,7 @@ using Column = std::pair<const char*, vb::Variant>;
 // fails the rounding.
 GiaInputs mainWindowInputs(Program& program) {
     const ParamArray& p = program.input.StoneParams;
-    frmgrading& w = program.forms.get<frmgrading>(program);
+    frmgrading& w = program.forms.made<frmgrading>();
     const std::string table = vb::CStr(xPublicVar::RoundOff(vb::Variant(p.at(2)), 0));
     return {table,    p.at(4),  p.at(7),  p.at(14), p.at(16),     p.at(26),     p.at(28),
             p.at(20), p.at(22), p.at(33), p.at(35), p.at(43),     p.at(11),     p.at(30),

@@ -57,7 +57,7 @@ public:
     void resetFirstResultRow() override {}
 
 private:
-    frmgrading& window() { return program_.forms.get<frmgrading>(program_); }
+    frmgrading& window() { return program_.forms.made<frmgrading>(); }
     Program& program_;
 };
 

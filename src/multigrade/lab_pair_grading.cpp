@@ -81,7 +81,7 @@ void LoadLabLists(Program& program) {
         db::Connection& classes = program.common.ClassConnection;
         if (classes.isOpen()) classes.close();
         classes.open(program.folder.find("Class.mdb"));
-        frmgrading& w = program.forms.get<frmgrading>(program);
+        frmgrading& w = program.forms.made<frmgrading>();
         const std::string& shape = program.classifier.GradeShape;
         db::Recordset rs;
         w.cboCutLab.Clear();

@@ -104,7 +104,7 @@ void refreshCopyTables(GradingWindow& w) {
 void MULTIGRADE(Program& program) { multiGrade(*mainGradingWindow(program)); }
 
 void Command9_Click(Program& program) {
-    frmgrading& window = program.forms.get<frmgrading>(program);
+    frmgrading& window = program.forms.made<frmgrading>();
     window.Command9.setCaption("Please Wait...");
     reportConnection(program);  // opened again when the Reports window closed it
     MULTIGRADE(program);

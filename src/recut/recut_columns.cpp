@@ -72,7 +72,7 @@ void applyColumn(Program& program, int16_t Index, bool headerRoad) {
         if (headerRoad) grading.FindClass();
         SaveFacetDat(program);
         refreshGiaSymmetry(program);
-        program.forms.get<frmgrading>(program).refreshReports();
+        program.forms.made<frmgrading>().refreshReports();
     }
     program.input.ScanValuesMode = false;
 }

@@ -10,7 +10,7 @@
 namespace facetrix::recutwin {
 
 namespace {
-frmgrading& window(Program& program) { return program.forms.get<frmgrading>(program); }
+frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
 }  // namespace
 
 void setLockTag(Program& program, int index, const std::string& tag) { window(program).CheBx[index].setTag(tag); }

@@ -25,7 +25,7 @@ namespace {
 
 void startUnattendedImport(Program& program) {
     program.app.HiddenRun = 1;
-    program.forms.get<Splash_Screen>().Show();
+    program.forms.made<Splash_Screen>().Show();
 }
 
 // The dispatch stops at its first failure and reacts by the failure's kind.

@@ -38,7 +38,7 @@ db::Connection& reportConnection(Program& program) {
 }
 
 frmgrading& loadedMainWindow(Program& program) {
-    frmgrading& window = program.forms.get<frmgrading>(program);
+    frmgrading& window = program.forms.made<frmgrading>();
     window.Load();
     return window;
 }

@@ -20,7 +20,7 @@ namespace facetrix {
 namespace {
 
 void showSplash(Program& program) {
-    vb::step([&] { program.forms.get<Splash_Screen>().Show(); });
+    vb::step([&] { program.forms.made<Splash_Screen>().Show(); });
 }
 
 // Hooks are started and left to run; a missing one starts nothing.

@@ -46,7 +46,7 @@ namespace {
 
 using vb::step;
 
-frmgrading& mainWindow(Program& program) { return program.forms.get<frmgrading>(program); }
+frmgrading& mainWindow(Program& program) { return program.forms.made<frmgrading>(); }
 
 void status(Program& program, const char* text) {
     step([&] { mainWindow(program).Label14.setCaption(text); });

@@ -161,7 +161,7 @@ void ReportForm::Form_Load() {
     auto& reports = program.reports;
     const auto clock = [&] { step([&] { SetR7ProcessStatus::ShowProgressReport(program); }); };
 
-    if (program.app.HiddenRun == 1) step([&] { program.forms.get<Splash_Screen>().Show(); });
+    if (program.app.HiddenRun == 1) step([&] { program.forms.made<Splash_Screen>().Show(); });
     clock();
     if (!program.folder.present("Reports.mdb")) {
         platform::MessageRequest question;

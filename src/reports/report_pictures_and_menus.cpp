@@ -18,7 +18,7 @@ namespace facetrix {
 
 void showReportPicture(Program& program, ReportPicture picture) {
     using vb::step;
-    auto& window = program.forms.get<frmImage>();
+    auto& window = program.forms.made<frmImage>();
     step([&] { window.Image1.Move(0, 0); });
     step([&] {
         if (picture == ReportPicture::Simple)

@@ -35,7 +35,7 @@ void ReportForm::cmdsd_Click(int Index) {
     // A failure must not end the program: it is shown and the button comes back.
     tellFailure(program_, vb::firstFailureEnds([&] {
         if (Index == 9) {
-            auto& main = program_.forms.get<frmgrading>(program_);
+            auto& main = program_.forms.made<frmgrading>();
             if (main.frmUserData.Visible()) {
                 main.frmUserData.setVisible(false);
             } else {
@@ -118,7 +118,7 @@ void ReportForm::cboReportName_Click() {
 
 void ReportForm::CMDYK_Click() {
     Unload();
-    program_.forms.get<frmgrading>(program_).Show();
+    program_.forms.made<frmgrading>().Show();
 }
 
 void ReportForm::startPrint() {

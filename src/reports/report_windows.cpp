@@ -304,7 +304,7 @@ void frmPrinterSetting::Command1_Click(int /*Index*/) {
             rows.push_back(std::move(r));
         }
         replaceSettingRows(SettingsConnection, key, rows);
-        auto& w = program_.forms.get<frmgrading>(program_);
+        auto& w = program_.forms.made<frmgrading>();
         setTextQuietly(w.cboCutLab, cboCutLab.Text());
         setTextQuietly(w.cboSymLab, cboSymLab.Text());
         setTextQuietly(w.cboReportName, listTextOf(cboReportName[0].Text()));

@@ -27,7 +27,7 @@ namespace facetrix {
 
 namespace {
 
-frmgrading& mainWindow(Program& program) { return program.forms.get<frmgrading>(program); }
+frmgrading& mainWindow(Program& program) { return program.forms.made<frmgrading>(); }
 
 // The window's display, made on first use over its picture box.
 reports::ReportViewer& viewerOf(Program& program, Display display) {

@@ -20,7 +20,7 @@ namespace {
 
 using vb::step;
 
-frmgrading& mainWindow(Program& program) { return program.forms.get<frmgrading>(program); }
+frmgrading& mainWindow(Program& program) { return program.forms.made<frmgrading>(); }
 
 // The first column of every row of the table into the lists, each emptied first so that
 // an opening of the frame does not add the rows again.

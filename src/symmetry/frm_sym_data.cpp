@@ -26,7 +26,7 @@ FrmSymData::FrmSymData(Program& program) : Form("FrmSymData"), program_(program)
 }
 
 void FrmSymData::Form_Load() {
-    auto& main = program_.forms.get<frmgrading>(program_);
+    auto& main = program_.forms.made<frmgrading>();
     const std::string title = " SYMMETRY FOR  " + main.AGSLabs.Text() + " =  " + main.aSYM.Text();
     setCaption(title);
     Label5.setCaption(title);

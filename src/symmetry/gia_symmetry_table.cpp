@@ -191,7 +191,7 @@ void FrmSymData_GIA::showOverall(int16_t SymGrade) {
     auto& table = program_.symmetry.SymDetailTable;
     auto& symmetry = program_.symmetry;
     const std::string n = className(SymGrade);
-    auto& main = program_.forms.get<frmgrading>(program_);
+    auto& main = program_.forms.made<frmgrading>();
     if (program_.input.StoneLoaded && main.AGSLabs.Text() == "GIA") {
         main.aSYM.setText(n);
         ASYMM.setCaption(n);

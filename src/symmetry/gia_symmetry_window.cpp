@@ -121,7 +121,7 @@ void FrmSymData_GIA::Form_Load() {
     const auto& P = program_.input.StoneParams;
     Label1.setCaption("C" + P[39]);
     Label3.setCaption("C" + P[40]);
-    auto& main = program_.forms.get<frmgrading>(program_);
+    auto& main = program_.forms.made<frmgrading>();
     Label6.setCaption(main.Label_act.Caption());
     Label7.setCaption(main.FinalGrade.Caption());
     data_sym_enter(program_, program_.common.ReportConnection);
@@ -200,7 +200,7 @@ void FrmSymData_GIA::fillGrid() {
 
 void FrmSymData_GIA::loadAllowances() {
     LimitGridLayout_sym::LayoutSymGrid(program_);
-    auto& grid = program_.forms.get<frmlimit_sym>(program_).ssGrid;
+    auto& grid = program_.forms.made<frmlimit_sym>().ssGrid;
     auto& limits = program_.borderline.BorderLimits;
     // Each row's allowance as the limit grid's allowance column holds it.
     for (int r = 0; r < grid.Rows(); ++r)
@@ -211,7 +211,7 @@ void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float Ma
     const int row = vb::CInt(static_cast<double>(RowIndex));
     const std::size_t k = static_cast<std::size_t>(row - 1);
     auto& borderline = program_.borderline;
-    auto& border = program_.forms.get<frmgrading>(program_).Border_line_sym;
+    auto& border = program_.forms.made<frmgrading>().Border_line_sym;
     // The class names come through the GIA database the load opened; nothing on the load
     // closes it, so it is not reopened for each row.
     const int16_t cur = vb::CInt(static_cast<double>(CurGrade));
@@ -273,7 +273,7 @@ void FrmSymData_GIA::Form_KeyDown(int& keyCode, int /*shift*/) {
 
 void FrmSymData_GIA::Form_Unload(int& /*cancel*/) {
     if (program_.grading.CutLabIndex != 2 && program_.app.OptFast == "1") return;
-    auto& main = program_.forms.get<frmgrading>(program_);
+    auto& main = program_.forms.made<frmgrading>();
     program_.gia.GiaCutSerial = program_.app.StartGiaSerial;
     const auto enabled = symmetryRecutButtons(program_.gia.GiaCutSerial,
                                               vb::CInt(program_.symmetry.SymGrade.toNumber()),

@@ -29,7 +29,7 @@ namespace LimitGridLayout_sym {
 
 void LayoutSymGrid(Program& program) {
     const auto& table = program.symmetry.SymDetailTable;
-    auto& MSF = program.forms.get<frmlimit_sym>(program).MSF;
+    auto& MSF = program.forms.made<frmlimit_sym>().MSF;
     MSF.setRows(21);
     auto fill = [&](int row, const std::array<std::string, 12>& cells) {
         MSF.setTextMatrix(row, 0, cells[0]);
@@ -46,7 +46,7 @@ void LayoutSymGrid(Program& program) {
 }
 
 void LoadSymLimits(Program& program) {
-    auto& window = program.forms.get<frmlimit_sym>(program);
+    auto& window = program.forms.made<frmlimit_sym>();
     auto& MSF = window.MSF;
     auto& ssGrid = window.ssGrid;
     for (int c = 2; c <= 4; ++c) MSF.setTextMatrix(0, c, program.borderline.LabDisplayName);

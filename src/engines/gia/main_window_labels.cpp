@@ -87,7 +87,7 @@ public:
 
 private:
     forms::Label* own(std::string_view label) const {
-        frmgrading& w = program_.forms.get<frmgrading>(program_);
+        frmgrading& w = program_.forms.made<frmgrading>();
         if (label == "FinalGrade") return &w.FinalGrade;
         if (label == "pat_grade") return &w.pat_grade;
         if (label == "GirdleDesc") return &w.GirdleDesc;
@@ -95,7 +95,7 @@ private:
         return nullptr;
     }
     forms::TextBox* ownBox(std::string_view box) const {
-        frmgrading& w = program_.forms.get<frmgrading>(program_);
+        frmgrading& w = program_.forms.made<frmgrading>();
         if (box == "FWTht") return &w.FWTht;
         if (box == "FWGrd") return &w.FWGrd;
         return nullptr;

@@ -1,0 +1,26 @@
+// The makers of the windows that lower folders use.
+#include "app/window_makers.h"
+
+#include <memory>
+
+#include "forms/windows/border_viewers.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/lab_combination_dialog.h"
+#include "forms/windows/report_form.h"
+#include "forms/windows/small_windows.h"
+#include "forms/windows/splash_screen.h"
+#include "program.h"
+
+namespace facetrix {
+
+void provideWindows(Program& program) {
+    forms::Forms& forms = program.forms;
+    forms.provide<frmgrading>([&program] { return std::make_unique<frmgrading>(program); });
+    forms.provide<Splash_Screen>([] { return std::make_unique<Splash_Screen>(); });
+    forms.provide<frmImage>([] { return std::make_unique<frmImage>(); });
+    forms.provide<FrmLabCombi>([&program] { return std::make_unique<FrmLabCombi>(program); });
+    forms.provide<ReportForm>([&program] { return std::make_unique<ReportForm>(program); });
+    forms.provide<frmlimit_sym>([&program] { return std::make_unique<frmlimit_sym>(program); });
+}
+
+}  // namespace facetrix
