@@ -7,6 +7,7 @@
 #include "platform/leftover_files.h"
 #include "program.h"
 #include "platform/fs.h"
+#include "platform/settings.h"
 #include "reports/report_viewer.h"
 #include "vb/step.h"
 

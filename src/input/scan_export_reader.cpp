@@ -109,7 +109,9 @@ void readExportValues(Program& program, const std::filesystem::path& source) {
     auto& input = program.input;
     auto& P = input.StoneParams;
     const auto v = [&](int k) { return vb::Val(P[k]); };
-    for (const auto& [key, index] : input.ParamKeyMap) {
+    for (const auto& entry : input.ParamKeyMap) {
+        const std::string& key = entry.first;
+        const std::string& index = entry.second;
         if (key.empty()) continue;
         step([&] { P.at(std::stoi(index)) = GetString("NumericalParameters", key, source); });
     }

@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "common/round_off.h"
+#include "common/symmetry_state.h"
+#include "engines/engine_state.h"
 #include "engines/gia/cut_downgrades.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
