@@ -40,7 +40,8 @@ std::optional<platform::DateTime> lastChangeOf(const std::filesystem::path& file
                               local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
-FrmAbout::FrmAbout(Program& program) : Form("FrmAbout"), program_(program) {
+// Made with the program as every window is; the about box reads nothing of it.
+FrmAbout::FrmAbout(Program&) : Form("FrmAbout") {
     setCaption("About Tarvo Facetrix");
     setBorderStyle(forms::FormBorder::FixedDialog);
     setStartUpPosition(forms::StartUpPosition::CenterOwner);

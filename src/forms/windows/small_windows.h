@@ -35,9 +35,6 @@ public:
     void Form_Load() override;
     void Form_KeyPress(int& KeyAscii) override;
     void Form_MouseDown(int, int, double, double) override;
-
-private:
-    Program& program_;
 };
 
 class FrmDiamViewer : public forms::Form {
