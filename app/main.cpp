@@ -5,22 +5,22 @@
 // after the road with the report (after the direct print, when one waits). The windows
 // and the drawing of reports come from a module loaded when the run needs them, so a run
 // without windows that prints nothing never loads the window libraries.
-#include <cstdlib>
-#include <iostream>
-#include <string>
-
 #include "app/command_line.h"
-#include "forms/windows/frmgrading.h"
-#include "platform/program_end.h"
 #include "app/run_report.h"
 #include "app/startup_road.h"
 #include "app/windowed_side.h"
-#include "program.h"
-#include "platform/fs.h"
 #include "common/app_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "platform/fs.h"
+#include "platform/program_end.h"
+#include "program.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
 
 namespace {
 

@@ -2,24 +2,24 @@
 // installed folder, with the program's own engines:
 // the GIA check with every scenario and both passes (257 GIA gradings at most), with
 // the plain sweep alone, and the AGS check.
-#include <benchmark/benchmark.h>
-
-#include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "common/grading_state.h"
 #include "common/main_api.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
-#include "platform/db/recordset.h"
-#include "program.h"
-#include "common/app_state.h"
-#include "common/common_state.h"
-#include "common/grading_state.h"
+#include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
+#include "platform/db/recordset.h"
 #include "platform/settings.h"
+#include "program.h"
 #include "support/checks.h"
 #include "support/graded_home.h"
 #include "vb/number.h"
+
+#include <benchmark/benchmark.h>
 
 using namespace facetrix;
 

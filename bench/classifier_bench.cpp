@@ -3,18 +3,17 @@
 // Release build, the well-cut sample: IGI about 0.3 ms (seven rows), the user
 // laboratory about 1.4 ms (seventeen rows and its extremes read from the export).
 // Command: cmake --build build --target classifier_bench && build/bench/classifier_bench
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <string>
-#include <unistd.h>
-
 #include "classifier/matrix_classifier.h"
-#include "program.h"
-#include "platform/fs.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "input/input_state.h"
+#include "platform/fs.h"
+#include "program.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -23,8 +22,8 @@ using facetrix::Program;
 // A program folder holding the built class database and the working export.
 std::filesystem::path programFolder() {
     static const std::filesystem::path folder = [] {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("facetrix-bench-classifier-" + std::to_string(::getpid()));
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("facetrix-bench-classifier-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         for (const char* file : {"Class.mdb", "Test.txt"})
             std::filesystem::copy_file(std::filesystem::path(FACETRIX_BUILT_HOME) / file, dir / file,
@@ -36,8 +35,18 @@ std::filesystem::path programFolder() {
 
 void wellCutStone(Program& program) {
     auto& p = program.input.StoneParams;
-    p[2] = "56.30"; p[4] = "40.80"; p[5] = "43.07"; p[7] = "34.50"; p[8] = "15.02"; p[10] = "77.60";
-    p[11] = "50.10"; p[12] = "3.40"; p[18] = "3.36"; p[24] = "1.45"; p[31] = "61.49"; p[33] = "0.20";
+    p[2] = "56.30";
+    p[4] = "40.80";
+    p[5] = "43.07";
+    p[7] = "34.50";
+    p[8] = "15.02";
+    p[10] = "77.60";
+    p[11] = "50.10";
+    p[12] = "3.40";
+    p[18] = "3.36";
+    p[24] = "1.45";
+    p[31] = "61.49";
+    p[33] = "0.20";
     program.app.usLabName = "USERLAB";
 }
 

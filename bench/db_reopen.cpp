@@ -1,13 +1,12 @@
 // Cost of the database layer's everyday road: a grading closes and reopens its
 // laboratory database, then reads a range table in order and walks it.
-#include <benchmark/benchmark.h>
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
 
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
-
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 
 namespace {
 
@@ -17,21 +16,22 @@ using facetrix::db::Recordset;
 // A laboratory-sized database: 40 range tables of 20 bands each.
 std::filesystem::path labDatabase() {
     static const std::filesystem::path path = [] {
-        const auto p = std::filesystem::temp_directory_path() /
-                       ("facetrix-bench-" + std::to_string(::getpid()) + ".mdb");
+        const auto p =
+            std::filesystem::temp_directory_path() / ("facetrix-bench-" + std::to_string(::getpid()) + ".mdb");
         std::filesystem::remove(p);
         Connection c;
         c.create(p);
         c.execute("BEGIN");
         for (int t = 0; t < 40; ++t) {
             const std::string table = "RANGE_" + std::to_string(t);
-            c.execute("CREATE TABLE " + table + " (Serial INTEGER, Min REAL, Max REAL, "
+            c.execute("CREATE TABLE " + table +
+                      " (Serial INTEGER, Min REAL, Max REAL, "
                       "Description TEXT COLLATE NOCASE, ID TEXT COLLATE NOCASE, R INTEGER, G INTEGER, B INTEGER)");
             for (int s = 1; s <= 20; ++s) {
                 const std::string number = std::to_string(s);
-                c.execute("INSERT INTO " + table + " VALUES (?, ?, ?, ?, ?, 0, 0, 0)",
-                          {s, s * 0.5, s * 0.5 + 0.49, std::string("band ").append(number),
-                           std::string("B").append(number)});
+                c.execute(
+                    "INSERT INTO " + table + " VALUES (?, ?, ?, ?, ?, 0, 0, 0)",
+                    {s, s * 0.5, s * 0.5 + 0.49, std::string("band ").append(number), std::string("B").append(number)});
             }
         }
         c.execute("COMMIT");

@@ -1,15 +1,14 @@
 // FindGrade of each table-lookup engine on the sample well-cut stone, warm, and a
 // whole pass over the four engines, on copies of the built grading databases.
-#include <benchmark/benchmark.h>
+#include "engines/engine_state.h"
+#include "engines/grading_host.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engines/engine_state.h"
-#include "engines/grading_host.h"
 
 namespace facetrix {
 namespace {

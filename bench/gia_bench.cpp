@@ -1,24 +1,23 @@
 // FindGrade of the GIA and IIDGR engines on the sample well-cut stone after the start-up
 // road on an installed folder, warm, and the one-byte read of the GIA grade grid on its own.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <unistd.h>
-
+#include "common/grading_state.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
+#include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "grading/gia_value_switch.h"
-#include "program.h"
-#include "common/grading_state.h"
-#include "forms/forms.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "support/checks.h"
 #include "support/graded_home.h"
 #include "support/installed_home.h"
 #include "vb/number.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace facetrix;

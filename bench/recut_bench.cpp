@@ -7,26 +7,24 @@
 // selected laboratory (0 AGS, 2 GIA). Also the "Grade.txt" blocks of the shipped class
 // database's four pairs for the sample stone.
 // Command: build/bench/recut_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
-#include <sstream>
-#include <string>
-
-#include "export/grade_export_file.h"
-#include "grading/grading_dispatch.h"
-#include "program.h"
-#include "platform/fs.h"
-#include "platform/settings.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "export/grade_export_file.h"
+#include "grading/grading_dispatch.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
+#include "program.h"
 #include "support/checks.h"
 #include "support/graded_home.h"
 #include "support/installed_home.h"
 #include "vb/number.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 
 namespace {
 

@@ -5,15 +5,14 @@
 // captions, and brings the stored records and the shown report up to the edited stone.
 // Two values alternate so that every edit changes the stone; each edit is checked to have
 // taken the value and changed a tab caption, and the benchmark fails where it did not.
-#include <benchmark/benchmark.h>
-
-#include <array>
-#include <string>
-
-#include "support/checks.h"
-#include "support/graded_home.h"
 #include "input/input_state.h"
 #include "platform/settings.h"
+#include "support/checks.h"
+#include "support/graded_home.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 

@@ -6,22 +6,21 @@
 // new process for each PDF and times, inside it, everything from the renderer's making to
 // the file written: the Qt application and its fonts set up, as a run's first print pays.
 // Command: QT_QPA_PLATFORM=offscreen build/bench/report_pdf_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "program.h"
+#include "qt/report_drawing.h"
+#include "reports/report_engine.h"
+#include "support/checks.h"
+#include "support/graded_home.h"
 
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "program.h"
-#include "qt/report_drawing.h"
-#include "reports/report_engine.h"
-#include "support/checks.h"
-#include "support/graded_home.h"
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 

@@ -6,21 +6,20 @@
 // (counted with strace when it is installed; -1 otherwise). Each road is checked to have
 // printed the graded stone, each floor run to have ended well; a failed run fails the
 // benchmark.
-#include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/checks.h"
+#include "support/installed_home.h"
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
-
-#include "support/checks.h"
-#include "support/installed_home.h"
 
 namespace fs = std::filesystem;
 
@@ -72,17 +71,15 @@ std::vector<std::string> environment() {
             "FACETRIX_DRIVE_ROOT=" + (scratch() / "drive").string()};
 }
 
-std::vector<std::string> roadCommand(const fs::path& home) {
-    return {FACETRIX_PROGRAM, "--home", home.string()};
-}
+std::vector<std::string> roadCommand(const fs::path& home) { return {FACETRIX_PROGRAM, "--home", home.string()}; }
 
 // The syncs of one road, from strace's summary.
 double syncsOfOneRoad(const fs::path& installed) {
     const fs::path home = scratch() / "traced";
     freshHome(installed, home);
     const fs::path summary = scratch() / "strace.txt";
-    std::vector<std::string> args = {"strace", "-f", "-c", "-o", summary.string(), "-e",
-                                     "trace=fsync,fdatasync,sync_file_range,syncfs"};
+    std::vector<std::string> args = {
+        "strace", "-f", "-c", "-o", summary.string(), "-e", "trace=fsync,fdatasync,sync_file_range,syncfs"};
     for (const auto& a : roadCommand(home)) args.push_back(a);
     if (timed(args, environment()) < 0) return -1;
     std::ifstream in(summary);
@@ -125,8 +122,8 @@ void UnattendedRoadAgainstFloor(benchmark::State& state) {
         std::ifstream in(printout);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         facetrix::bench::require(text.find("STONE_ID: SAMPLE-001") != std::string::npos &&
-                           text.find("GIA/GIA: cut GIA-E") != std::string::npos,
-                       "the road did not print the graded sample stone");
+                                     text.find("GIA/GIA: cut GIA-E") != std::string::npos,
+                                 "the road did not print the graded sample stone");
         road.push_back(r);
         floor.push_back(f);
         ratio.push_back(r / f);

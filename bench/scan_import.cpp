@@ -1,20 +1,19 @@
 // Cost of the import of the working export into the reports database: the main
 // window's round import of the sample stone and the report window's round loader,
 // each on the installed "Reports.mdb" in a temporary program folder.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-#include <string>
-#include <unistd.h>
-
-#include "program.h"
-#include "platform/fs.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "forms/forms.h"
+#include "forms/windows/report_form.h"
+#include "platform/fs.h"
+#include "program.h"
 #include "reportdb/polished_import.h"
 #include "reportdb/report_window_import.h"
-#include "forms/windows/report_form.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
 namespace {
 

@@ -2,22 +2,22 @@
 // main window's load, the stone loaded and graded by every laboratory on the road, the
 // records and the end of the road, on a fresh copy of an installed program folder each time
 // (the GIA data files already whole, as after the first start).
-#include <benchmark/benchmark.h>
+#include "app/startup_road.h"
 
+#include "forms/forms.h"
+#include "platform/fs.h"
+#include "platform/program_end.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "support/installed_home.h"
+#include "support/scripted_dialogs.h"
+
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
-
-#include "platform/program_end.h"
-#include "app/startup_road.h"
-#include "support/scripted_dialogs.h"
-#include "program.h"
-#include "platform/fs.h"
-#include "platform/settings.h"
-#include "forms/forms.h"
-#include "support/installed_home.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ void StartupRoad(benchmark::State& state) {
             state.ResumeTiming();
             try {
                 facetrix::SetR7ProcessStatus::Main(program);
-            } catch (const facetrix::ProgramEnd&) {
-            }
+            } catch (const facetrix::ProgramEnd&) {}
             state.PauseTiming();
             program.forms.closeDown();
         }

@@ -1,25 +1,24 @@
 // The symmetry grading's costs: one unseen load and unload of the GIA symmetry window
 // on the sample stone (both passes, class names, grid, FacetWare symmetry record), and
 // the optical-symmetry calculation on a picture of 600 x 600 pixels.
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
-#include "forms/windows/frmgrading.h"
-#include "platform/fs.h"
-#include "support/installed_home.h"
-#include "support/scripted_dialogs.h"
-#include "program.h"
-#include "platform/settings.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "support/installed_home.h"
+#include "support/scripted_dialogs.h"
 #include "symmetry/frm_opti.h"
 #include "symmetry/gia_symmetry_step.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace facetrix {
 namespace {
@@ -76,7 +75,8 @@ std::string discBitmap() {
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             if ((x - 300) * (x - 300) + (y - 300) * (y - 300) <= 250 * 250)
-                for (int c = 0; c < 3; ++c) s[offset + stride * static_cast<std::size_t>(y) + x * 3 + c] = static_cast<char>(200 + c);
+                for (int c = 0; c < 3; ++c)
+                    s[offset + stride * static_cast<std::size_t>(y) + x * 3 + c] = static_cast<char>(200 + c);
     return s;
 }
 

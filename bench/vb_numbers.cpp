@@ -1,8 +1,8 @@
 // Speed of the number texts that every grading step reads and writes.
 
-#include <benchmark/benchmark.h>
-
 #include "vb/number.h"
+
+#include <benchmark/benchmark.h>
 
 using namespace facetrix;
 

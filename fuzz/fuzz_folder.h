@@ -2,11 +2,10 @@
 // the files and databases each input writes cost no disk syncs; removed at exit.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace facetrix::fuzzing {
 
@@ -17,7 +16,8 @@ inline const std::filesystem::path& fuzzFolder(const char* name) {
         std::error_code ec;
         const std::filesystem::path shm = "/dev/shm";
         const auto base = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();
-        auto* made = new std::filesystem::path(base / ("facetrix-fuzz-" + std::string(name) + "-" + std::to_string(::getpid())));
+        auto* made =
+            new std::filesystem::path(base / ("facetrix-fuzz-" + std::string(name) + "-" + std::to_string(::getpid())));
         std::filesystem::create_directories(*made);
         std::atexit([] {
             std::error_code ignored;

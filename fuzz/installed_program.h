@@ -3,20 +3,20 @@
 // main window loaded as the program loads it at start.
 #pragma once
 
+#include "engines/gia/gia_data_files.h"
+#include "engines/gia/gia_grid.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "fuzz_folder.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "support/scripted_dialogs.h"
+#include "vb/step.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include "engines/gia/gia_data_files.h"
-#include "engines/gia/gia_grid.h"
-#include "forms/windows/frmgrading.h"
-#include "support/scripted_dialogs.h"
-#include "program.h"
-#include "platform/fs.h"
-#include "platform/settings.h"
-#include "forms/forms.h"
-#include "vb/step.h"
-#include "fuzz_folder.h"
 
 namespace facetrix::fuzzing {
 

@@ -3,19 +3,19 @@
 // may crash, and the loaded array keeps its shape. The reader also takes what the check
 // refuses, as a routine of the program may hand it anything.
 
+#include "app/startup_road.h"
+#include "input/gia_rounded_sets.h"
+#include "input/input_state.h"
+#include "input/parameter_completion.h"
+#include "input/scan_export_check.h"
+#include "input/scan_export_reader.h"
+#include "installed_program.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "input/gia_rounded_sets.h"
-#include "input/parameter_completion.h"
-#include "app/startup_road.h"
-#include "input/scan_export_check.h"
-#include "input/scan_export_reader.h"
-#include "installed_program.h"
-#include "input/input_state.h"
 
 using namespace facetrix;
 
@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     installed.dialogs.clearCalls();
     static const auto cuttingTypes = SetR7ProcessStatus::knownCuttingTypes(program);
 
-    if (const auto why = scanExportProblem(home / "Test.txt", cuttingTypes); why && why->empty()) std::abort();  // a reason, told
+    if (const auto why = scanExportProblem(home / "Test.txt", cuttingTypes); why && why->empty())
+        std::abort();  // a reason, told
     if (!GetPolishData(program, (home / "Test.txt").string())) std::abort();
     const auto& P = program.input.StoneParams;
     if (P.size() != 54 || P[0] != "0.100" || !program.input.StoneLoaded) std::abort();

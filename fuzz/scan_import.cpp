@@ -2,26 +2,27 @@
 // export and the recut plans) to both windows' imports: nothing may crash, no import
 // waits on its input, and every stone table holds at most its one row.
 
+#include "reportdb/scan_import.h"
+
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "forms/forms.h"
+#include "forms/windows/report_form.h"
+#include "fuzz_folder.h"
+#include "platform/db/recordset.h"
+#include "platform/fs.h"
+#include "platform/program_end.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "reportdb/report_window_import.h"
+#include "support/scripted_dialogs.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
-
-#include "platform/program_end.h"
-#include "platform/db/recordset.h"
-#include "support/scripted_dialogs.h"
-#include "program.h"
-#include "platform/fs.h"
-#include "platform/settings.h"
-#include "common/app_state.h"
-#include "common/common_state.h"
-#include "forms/forms.h"
-#include "reportdb/report_window_import.h"
-#include "reportdb/scan_import.h"
-#include "forms/windows/report_form.h"
-#include "fuzz_folder.h"
 
 using namespace facetrix;
 
@@ -76,13 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     program.app.ctype = shapes[size % 3];
     try {
         PolishMain(program);
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
     write(home / "POLISH_RECUT.txt", data, size);
     try {
         PolishMain(*installed.form);
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
     for (const char* table : {"Round1", "Prince1", "roughdata1", "roughdata5", "RecutRound1", "Fancy_QR"})
         if (rowsOf(program.common.ReportConnection, table) > 1) std::abort();
     return 0;

@@ -1,24 +1,24 @@
 // Feeds arbitrary bytes as a saved stone file to its reader and to the defaults
 // of an opened stone: nothing may crash, and both blocks keep their shape.
 
+#include "app/stone_file_open.h"
+#include "fuzz_folder.h"
+#include "input/input_state.h"
+#include "input/stone_files.h"
+#include "input/weight_estimate.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "support/scripted_dialogs.h"
+#include "vb/number.h"
+#include "vb/step.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
-
-#include "app/stone_file_open.h"
-#include "input/stone_files.h"
-#include "support/scripted_dialogs.h"
-#include "program.h"
-#include "platform/fs.h"
-#include "platform/settings.h"
-#include "input/input_state.h"
-#include "input/weight_estimate.h"
-#include "vb/number.h"
-#include "vb/step.h"
-#include "fuzz_folder.h"
 
 using namespace facetrix;
 

@@ -1,16 +1,16 @@
 // Feeds arbitrary bytes to the profile reader, the line reader and the list
 // input: none may crash, and each must keep its own limits.
 
+#include "fuzz_folder.h"
+#include "platform/ini.h"
+#include "platform/text_input.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
-
-#include "platform/ini.h"
-#include "platform/text_input.h"
-#include "fuzz_folder.h"
 
 using namespace facetrix::platform;
 

@@ -5,6 +5,16 @@
 // many inputs reached the grading and how many came out with every laboratory's class,
 // the proof that the grading is reached.
 
+#include "app/startup_road.h"
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "engines/gia/gia_state.h"
+#include "grading/grading_dispatch.h"
+#include "input/input_state.h"
+#include "input/scan_export_check.h"
+#include "input/scan_export_reader.h"
+#include "installed_program.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -13,16 +23,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "grading/grading_dispatch.h"
-#include "app/startup_road.h"
-#include "input/scan_export_check.h"
-#include "input/scan_export_reader.h"
-#include "installed_program.h"
-#include "common/app_state.h"
-#include "common/grading_state.h"
-#include "engines/gia/gia_state.h"
-#include "input/input_state.h"
 
 using namespace facetrix;
 namespace fs = std::filesystem;

@@ -3,9 +3,6 @@
 // before it), then the console dialogs and the system clock; they go in reverse.
 #include "program.h"
 
-#include <optional>
-#include <utility>
-
 #include "app/window_makers.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
@@ -27,6 +24,9 @@
 #include "platform/settings.h"
 #include "reportdb/reports_connection.h"
 #include "reports/reports_state.h"
+
+#include <optional>
+#include <utility>
 
 namespace facetrix {
 

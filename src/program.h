@@ -52,9 +52,9 @@ private:
 
 public:
     // The folder of the executable and its installation data (see ProgramFolder::locate).
-    platform::ProgramFolder& folder;          // platform/fs.h
+    platform::ProgramFolder& folder;  // platform/fs.h
     // The registry values of the current user.
-    platform::SettingsStore& settings;        // platform/settings.h
+    platform::SettingsStore& settings;  // platform/settings.h
 
     // Console dialogs and the system clock unless the windowed program or a test
     // puts its own in place; the object given must outlive the Program.
@@ -65,15 +65,15 @@ public:
 
     // The state of each subsystem, one member each, made in this order (a state made
     // with the Program may use those above it) and added by the subsystem that owns it:
-    InputState& input;                 // input/input_state.h: StoneParams, ActualParams, RecutParams, ...
-    CommonState& common;               // common/common_state.h: SettingsApi, the shared connections
-    EngineState& engines;              // engines/engine_state.h: GradeTables, the laboratory engines, LabConnections
-    GiaState& gia;                     // engines/gia/gia_state.h: MainGIA, MainIIDGR, FacetWare
-    SymmetryState& symmetry;           // common/symmetry_state.h
-    ClassifierState& classifier;       // common/classifier_state.h: shape context, class matrices
-    GradingState& grading;             // common/grading_state.h
-    AppState& app;                     // common/app_state.h: start-up road, options, HiddenRun, the windows
-    ReportDbState& reportdb;           // reportdb/reportdb_state.h: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd, UserRec, CutSymRec
+    InputState& input;            // input/input_state.h: StoneParams, ActualParams, RecutParams, ...
+    CommonState& common;          // common/common_state.h: SettingsApi, the shared connections
+    EngineState& engines;         // engines/engine_state.h: GradeTables, the laboratory engines, LabConnections
+    GiaState& gia;                // engines/gia/gia_state.h: MainGIA, MainIIDGR, FacetWare
+    SymmetryState& symmetry;      // common/symmetry_state.h
+    ClassifierState& classifier;  // common/classifier_state.h: shape context, class matrices
+    GradingState& grading;        // common/grading_state.h
+    AppState& app;                // common/app_state.h: start-up road, options, HiddenRun, the windows
+    ReportDbState& reportdb;  // reportdb/reportdb_state.h: Calc_Crn, Calc_Pav, Calc_Tbl, Calc_Grd, UserRec, CutSymRec
     RecordWriterState& recordWriters;  // reportdb/reports_connection.h: the record writers' recordset Rec
     MultigradeState& multigrade;       // multigrade/multigrade_state.h: CurrentGradeRid, CurrentCutLab, CurrentSymLab
     ReportsState& reports;             // reports/reports_state.h: ReportFilePath

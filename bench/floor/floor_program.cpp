@@ -1,10 +1,9 @@
 // The floor of a run: a process that starts, reads the scan export and writes one row
 // into an SQLite database, as little as a grading program can do on its disk.
 // floor_program EXPORT DATABASE
-#include <sqlite3.h>
-
 #include <fstream>
 #include <iterator>
+#include <sqlite3.h>
 #include <string>
 
 int main(int argc, char** argv) {

@@ -3,12 +3,12 @@
 // code 1, so no figure is ever taken of something else.
 #pragma once
 
+#include "platform/program_end.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
-
-#include "platform/program_end.h"
 
 namespace facetrix::bench {
 

@@ -4,24 +4,23 @@
 // that fails or loads no stone fails the benchmark. Everything goes at the end.
 #pragma once
 
-#include <unistd.h>
+#include "app/startup_road.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "input/input_state.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "support/checks.h"
+#include "support/installed_home.h"
+#include "support/scripted_dialogs.h"
 
 #include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "app/startup_road.h"
-#include "forms/windows/frmgrading.h"
-#include "support/scripted_dialogs.h"
-#include "program.h"
-#include "platform/settings.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
-#include "platform/fs.h"
-#include "support/checks.h"
-#include "support/installed_home.h"
+#include <unistd.h>
 
 namespace facetrix::bench {
 
@@ -31,12 +30,11 @@ struct GradedHome {
     std::unique_ptr<Program> program;
 
     // sample: a file of data/samples; before: runs on the program before the road.
-    explicit GradedHome(const char* sample = "older_generation.txt",
-                        const std::function<void(Program&)>& before = {}) {
+    explicit GradedHome(const char* sample = "older_generation.txt", const std::function<void(Program&)>& before = {}) {
         namespace fs = std::filesystem;
         static std::atomic<int> made{0};
-        root = fs::temp_directory_path() /
-               ("facetrix-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+        root =
+            fs::temp_directory_path() / ("facetrix-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
         fs::remove_all(root);
         makeInstalledHome(root / "home");
         fs::create_directories(root / "drive");
@@ -49,8 +47,7 @@ struct GradedHome {
         setUp("the start-up road", [&] {
             try {
                 SetR7ProcessStatus::Main(*program);
-            } catch (const ProgramEnd&) {
-            }
+            } catch (const ProgramEnd&) {}
         });
         require(program->input.StoneLoaded, "the start-up road loaded no stone");
     }

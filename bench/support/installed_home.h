@@ -3,12 +3,12 @@
 // left only those); a grid that is not whole fails the benchmark.
 #pragma once
 
+#include "engines/gia/gia_grid.h"
+#include "support/checks.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "engines/gia/gia_grid.h"
-#include "support/checks.h"
 
 namespace facetrix::bench {
 

@@ -53,7 +53,7 @@ struct Rules {
     bool hasBalance = false;
 };
 
-const char* const kEnvelopeNames[] = {"table", "crown_angle", "pavilion_angle", "star", "lower_half",
+const char* const kEnvelopeNames[] = {"table",  "crown_angle",  "pavilion_angle", "star",       "lower_half",
                                       "girdle", "crown_height", "pavilion_depth", "total_depth"};
 
 bool readRules(const std::string& path, Rules& rules) {
@@ -146,10 +146,9 @@ int buildGrid(const std::string& rulesPath, const std::string& gridPath, const s
     Rules rules;
     if (!readRules(rulesPath, rules)) return 1;
     const auto& env = rules.envelopes;
-    const Envelope &eTable = env.at("table"), &eCrown = env.at("crown_angle"),
-                   &ePav = env.at("pavilion_angle"), &eStar = env.at("star"), &eLower = env.at("lower_half"),
-                   &eGirdle = env.at("girdle"), &eCH = env.at("crown_height"), &ePD = env.at("pavilion_depth"),
-                   &eTD = env.at("total_depth");
+    const Envelope &eTable = env.at("table"), &eCrown = env.at("crown_angle"), &ePav = env.at("pavilion_angle"),
+                   &eStar = env.at("star"), &eLower = env.at("lower_half"), &eGirdle = env.at("girdle"),
+                   &eCH = env.at("crown_height"), &ePD = env.at("pavilion_depth"), &eTD = env.at("total_depth");
 
     std::array<int, kStars> starGrade{};
     std::array<int, kLowers> lowerGrade{};
@@ -177,11 +176,12 @@ int buildGrid(const std::string& rulesPath, const std::string& gridPath, const s
             for (int p = 0; p < kPavilions; ++p) {
                 const double pavilion = pavilionAt(p);
                 const double pavilionDepth = round1(50 * std::tan(pavilion * kDegToRad));
-                const int gTCP = std::max({gTC, ePav.grade(pavilion), ePD.grade(pavilionDepth),
-                                           rules.balance.grade(crown, pavilion)});
+                const int gTCP = std::max(
+                    {gTC, ePav.grade(pavilion), ePD.grade(pavilionDepth), rules.balance.grade(crown, pavilion)});
                 std::array<int, kGirdles> withGirdle{};
                 for (int g = 0; g < kGirdles; ++g)
-                    withGirdle[g] = std::max({gTCP, girdleGrade[g], totalDepthGrade(eTD, crownHeight, g, pavilionDepth)});
+                    withGirdle[g] =
+                        std::max({gTCP, girdleGrade[g], totalDepthGrade(eTD, crownHeight, g, pavilionDepth)});
                 int best = 5, bestStar = 0;
                 for (int s = 0; s < kStars; ++s)
                     for (int l = 0; l < kLowers; ++l)
@@ -193,8 +193,8 @@ int buildGrid(const std::string& rulesPath, const std::string& gridPath, const s
                                 bestStar = static_cast<int>(starAt(s));
                             }
                         }
-                iga << "INSERT INTO IGA VALUES(" << decimal(table) << "," << decimal(crown) << ","
-                    << decimal(pavilion) << "," << bestStar << "," << best << ");\n";
+                iga << "INSERT INTO IGA VALUES(" << decimal(table) << "," << decimal(crown) << "," << decimal(pavilion)
+                    << "," << bestStar << "," << best << ");\n";
             }
         }
     }

@@ -1,6 +1,8 @@
 // encipher_file PLAIN OUT KEY: enciphers PLAIN into OUT with the program's file cipher.
 // The nonce comes from the plain bytes, so the same data and key give the same file
 // at every build. OUT is written under a temporary name and renamed at the end.
+#include "common/file_cipher.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -8,8 +10,6 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-
-#include "common/file_cipher.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) {

@@ -68,8 +68,8 @@ Rules readRules(const std::string& file) {
     Rules rules;
     std::string line;
     int number = 0;
-    static const char* known[] = {"table", "crown", "pavilion", "crownheight", "paviliondepth",
-                                  "totaldepth", "balance", "star"};
+    static const char* known[] = {"table",         "crown",      "pavilion", "crownheight",
+                                  "paviliondepth", "totaldepth", "balance",  "star"};
     while (std::getline(in, line)) {
         ++number;
         if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
@@ -82,11 +82,16 @@ Rules readRules(const std::string& file) {
             std::string name, from, to, step;
             if (!(words >> name >> from >> to >> step)) fail(file, number, "axis NAME FROM TO STEP");
             Axis axis = makeAxis(from, to, step);
-            if (name == "table") rules.tables = axis;
-            else if (name == "crown") rules.crowns = axis;
-            else if (name == "pavilion") rules.pavilions = axis;
-            else if (name == "star") rules.stars = axis;
-            else fail(file, number, "unknown axis " + name);
+            if (name == "table")
+                rules.tables = axis;
+            else if (name == "crown")
+                rules.crowns = axis;
+            else if (name == "pavilion")
+                rules.pavilions = axis;
+            else if (name == "star")
+                rules.stars = axis;
+            else
+                fail(file, number, "unknown axis " + name);
         } else if (key == "girdle") {
             if (!(words >> rules.girdle)) fail(file, number, "girdle PERCENT");
         } else if (key == "balance") {
@@ -149,8 +154,10 @@ int main(int argc, char** argv) {
 
     long rows = 0, inBatch = 0;
     auto emit = [&](const std::string& values) {
-        if (inBatch == 0) out << "INSERT INTO \"" << rules.table << "\" (\"Table\", Crown, Pavilion, Star, Serial) VALUES\n";
-        else out << ",\n";
+        if (inBatch == 0)
+            out << "INSERT INTO \"" << rules.table << "\" (\"Table\", Crown, Pavilion, Star, Serial) VALUES\n";
+        else
+            out << ",\n";
         out << values;
         if (++inBatch == 500) {
             out << ";\n";
@@ -168,8 +175,8 @@ int main(int argc, char** argv) {
                 const double pavilion = rules.pavilions.values[p];
                 const double pavilionDepth = 50.0 * std::tan(pavilion * kDegree);
                 const double totalDepth = crownHeight + pavilionDepth + rules.girdle;
-                const double balance = std::fabs((crown - rules.balanceCrown) +
-                                                 rules.balanceRatio * (pavilion - rules.balancePavilion));
+                const double balance =
+                    std::fabs((crown - rules.balanceCrown) + rules.balanceRatio * (pavilion - rules.balancePavilion));
                 int serial = 0;
                 serial = std::max(serial, gradeOf(rules, "table", table));
                 serial = std::max(serial, gradeOf(rules, "crown", crown));
@@ -184,8 +191,8 @@ int main(int argc, char** argv) {
                     // A cell at the worst serial is left out: the lookup falls back to the
                     // worst class for a combination the table lacks.
                     if (cell >= rules.worst) continue;
-                    emit("(" + rules.tables.texts[t] + "," + rules.crowns.texts[c] + "," +
-                         rules.pavilions.texts[p] + "," + starTexts[s] + "," + std::to_string(cell) + ")");
+                    emit("(" + rules.tables.texts[t] + "," + rules.crowns.texts[c] + "," + rules.pavilions.texts[p] +
+                         "," + starTexts[s] + "," + std::to_string(cell) + ")");
                 }
             }
         }

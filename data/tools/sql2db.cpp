@@ -1,11 +1,10 @@
 // Builds one SQLite database from SQL text files, applied in the order given.
 // Usage: sql2db OUT.db FILE.sql [FILE.sql ...]
-#include <sqlite3.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sqlite3.h>
 #include <sstream>
 #include <string>
 

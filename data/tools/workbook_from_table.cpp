@@ -5,13 +5,13 @@
 //  - STARTER, an export workbook to copy into the export folder: one head row naming
 //    the columns the "Row" layout fills (stone id, real weight, date and time, time,
 //    then the name in column 2 of each template item from row 3 on).
+#include "platform/xlsx_workbook.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include "platform/xlsx_workbook.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "app/colour_dialog.h"
 
-#include <string>
-
-#include "program.h"
 #include "common/common_state.h"
 #include "platform/dialogs.h"
+#include "program.h"
 #include "vb/number.h"
+
+#include <string>
 
 namespace facetrix {
 
@@ -86,8 +86,10 @@ void FrmColor::BtnFColor_Click(int Index) {
 void FrmColor::Command1_Click() {
     auto& registry = program_.common.SettingsApi;
     for (int i = 0; i <= 3; ++i) {
-        registry.RegMakeKey("BColor" + std::to_string(i), std::to_string(ShC[i].BackColor()), HKEY_CURRENT_USER, kTools);
-        registry.RegMakeKey("FColor" + std::to_string(i), std::to_string(ShC[i].ForeColor()), HKEY_CURRENT_USER, kTools);
+        registry.RegMakeKey("BColor" + std::to_string(i), std::to_string(ShC[i].BackColor()), HKEY_CURRENT_USER,
+                            kTools);
+        registry.RegMakeKey("FColor" + std::to_string(i), std::to_string(ShC[i].ForeColor()), HKEY_CURRENT_USER,
+                            kTools);
     }
     registry.RegMakeKey("ForeColor", std::to_string(ForeColorOption), HKEY_CURRENT_USER, kTools);
     Unload();

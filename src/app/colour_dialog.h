@@ -3,10 +3,10 @@
 // "SOFTWARE\Brillora\Tools" ("BColor0".."BColor3", "FColor0".."FColor3", "ForeColor").
 #pragma once
 
+#include "forms/controls.h"
+
 #include <cstdint>
 #include <optional>
-
-#include "forms/controls.h"
 
 namespace facetrix {
 

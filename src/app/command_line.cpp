@@ -52,8 +52,8 @@ std::string helpText() {
 }
 
 std::string versionText() {
-    return "facetrix " + std::to_string(FACETRIX_VERSION_MAJOR) + "." + std::to_string(FACETRIX_VERSION_MINOR) +
-           "." + std::to_string(FACETRIX_VERSION_PATCH) + "\n";
+    return "facetrix " + std::to_string(FACETRIX_VERSION_MAJOR) + "." + std::to_string(FACETRIX_VERSION_MINOR) + "." +
+           std::to_string(FACETRIX_VERSION_PATCH) + "\n";
 }
 
 }  // namespace facetrix

@@ -5,9 +5,9 @@
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
 #include "grading/stone_edit.h"
+#include "grading/value_setters.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/recut_grading.h"
-#include "grading/value_setters.h"
 #include "program.h"
 #include "reports/report_commands.h"
 
@@ -35,11 +35,10 @@ frmgrading::frmgrading(Program& program)
     Manual_entry.UserClick = [this] { stoneEdited(program_); };
 
     // Result labels, each "-" until a grading.
-    forms::Label* results[] = {&Table,     &Pavilion,  &Lower,     &Star,      &BZmin,     &BZmax,
-                               &BNmin,     &BNmax,     &NRmin,     &NRmax,     &TotalHgt,  &Girdle,
-                               &GirdleDesc, &Culet,    &CuletDesc, &Deduction, &BZminDesc, &BZmaxDesc,
-                               &BNminDesc, &BNmaxDesc, &NRminDesc, &NRmaxDesc, &BZavgDesc, &BNavgDesc,
-                               &NRavgDesc};
+    forms::Label* results[] = {&Table,     &Pavilion,  &Lower,     &Star,      &BZmin,     &BZmax,      &BNmin,
+                               &BNmax,     &NRmin,     &NRmax,     &TotalHgt,  &Girdle,    &GirdleDesc, &Culet,
+                               &CuletDesc, &Deduction, &BZminDesc, &BZmaxDesc, &BNminDesc, &BNmaxDesc,  &NRminDesc,
+                               &NRmaxDesc, &BZavgDesc, &BNavgDesc, &NRavgDesc};
     for (forms::Label* label : results) label->setCaption("-");
     FWTht.setText("-");
     aSYM.setText("-");

@@ -2,29 +2,29 @@
 // indicators, laboratory tabs, result fields, lock boxes and spinners, buttons, the
 // tool bar and the menu bar.
 
-#include <filesystem>
-#include <initializer_list>
-#include <utility>
-
-#include "forms/windows/frmgrading.h"
-#include "engines/suggestion_panel.h"
 #include "app/main_window_shell.h"
+#include "app/scan_export_open.h"
+#include "app/stone_file_open.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
 #include "common/progress_display.h"
-#include "forms/windows/small_windows.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/grade_range_icons.h"
+#include "engines/suggestion_panel.h"
 #include "export/stone_data_window.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/small_windows.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
-#include "app/scan_export_open.h"
-#include "app/stone_file_open.h"
 #include "input/stone_files.h"
-#include "program.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "reports/report_commands.h"
+
+#include <filesystem>
+#include <initializer_list>
+#include <utility>
 
 namespace facetrix {
 
@@ -117,20 +117,31 @@ void designLabelsAndTabs(frmgrading& w, Program& program) {
     w.FinalGrade.MouseMove = [&program](int, int, double, double) { FinalGrade_MouseMove(program); };
 
     for (forms::Label* label :
-         {&w.Table, &w.Crown, &w.CrownHgt, &w.Pavilion, &w.PavilionDpt, &w.Star, &w.Lower, &w.TotalHgt,
-          &w.GiaTotalHgt, &w.BZavg, &w.BZavgDesc, &w.BZmin, &w.BZminDesc, &w.BZmax, &w.BZmaxDesc, &w.BNavg,
-          &w.BNavgDesc, &w.BNmin, &w.BNminDesc, &w.BNmax, &w.BNmaxDesc, &w.NRavg, &w.NRavgDesc, &w.NRmin,
-          &w.NRminDesc, &w.NRmax, &w.NRmaxDesc, &w.Girdle, &w.GirdleDesc, &w.GirdleType, &w.GirdleTypeDesc,
-          &w.Culet, &w.CuletDesc, &w.Culetact, &w.CuletactDesc, &w.Deduction, &w.FishEye, &w.Kozibe})
+         {&w.Table,      &w.Crown,       &w.CrownHgt,       &w.Pavilion,  &w.PavilionDpt, &w.Star,      &w.Lower,
+          &w.TotalHgt,   &w.GiaTotalHgt, &w.BZavg,          &w.BZavgDesc, &w.BZmin,       &w.BZminDesc, &w.BZmax,
+          &w.BZmaxDesc,  &w.BNavg,       &w.BNavgDesc,      &w.BNmin,     &w.BNminDesc,   &w.BNmax,     &w.BNmaxDesc,
+          &w.NRavg,      &w.NRavgDesc,   &w.NRmin,          &w.NRminDesc, &w.NRmax,       &w.NRmaxDesc, &w.Girdle,
+          &w.GirdleDesc, &w.GirdleType,  &w.GirdleTypeDesc, &w.Culet,     &w.CuletDesc,   &w.Culetact,  &w.CuletactDesc,
+          &w.Deduction,  &w.FishEye,     &w.Kozibe})
         label->setCaption("-");
     wireClicks<forms::Image>(program, {
-        {&w.SsTable, SsTable_Click},   {&w.SsCrown, SsCrown_Click}, {&w.SsStar, SsStar_Click},
-        {&w.SsLower, SsLower_Click},   {&w.SsBZavg, SsBZavg_Click}, {&w.SsBZmax, SsBZmax_Click},
-        {&w.SsBNavg, SsBNavg_Click},   {&w.SsBNmax, SsBNmax_Click}, {&w.SsNRavg, SsNRavg_Click},
-        {&w.SsNRmin, SsNRmin_Click},   {&w.ssGirdle, ssGirdle_Click}, {&w.SsTotalHgt, SsTotalHgt_Click},
-        {&w.SsCulet, SsCulet_Click},
-        {&w.Image5, Image5_Click},     {&w.Image7, Image7_Click},   {&w.Image8, Image8_Click},
-    });
+                                          {&w.SsTable, SsTable_Click},
+                                          {&w.SsCrown, SsCrown_Click},
+                                          {&w.SsStar, SsStar_Click},
+                                          {&w.SsLower, SsLower_Click},
+                                          {&w.SsBZavg, SsBZavg_Click},
+                                          {&w.SsBZmax, SsBZmax_Click},
+                                          {&w.SsBNavg, SsBNavg_Click},
+                                          {&w.SsBNmax, SsBNmax_Click},
+                                          {&w.SsNRavg, SsNRavg_Click},
+                                          {&w.SsNRmin, SsNRmin_Click},
+                                          {&w.ssGirdle, ssGirdle_Click},
+                                          {&w.SsTotalHgt, SsTotalHgt_Click},
+                                          {&w.SsCulet, SsCulet_Click},
+                                          {&w.Image5, Image5_Click},
+                                          {&w.Image7, Image7_Click},
+                                          {&w.Image8, Image8_Click},
+                                      });
     w.SsPavilion.Click = [&w] { w.suggestions->SsPavilion_Click(); };
     w.TxtSumAB.setText("-");
     w.FWTht.setText("-");
@@ -277,29 +288,29 @@ void designMenus(frmgrading& w, Program& program) {
     for (const auto& menu : menus) menu.first->setCaption(menu.second);
     w.MnuLoadHPData.setShortcut("Ctrl+H");
     wireClicks<forms::Menu>(program, {
-        {&w.MnuOpen, MnuOpen_Click},
-        {&w.MnuLoadHPData, MnuLoadHPData_Click},
-        {&w.MnuSaveYKData, MnuSaveYKData_Click},
-        {&w.MnuSaveAsYKData, MnuSaveAsYKData_Click},
-        {&w.mnu_text, mnu_text_Click},
-        {&w.MnuSaveDMCData, MnuSaveDMCData_Click},
-        {&w.expDatautil, expDatautil_Click},
-        {&w.MnuExpData, MnuExpData_Click},
-        {&w.MnuDMC, MnuDMC_Click},
-        {&w.MnuStoneDataExport, MnuStoneDataExport_Click},
-        {&w.MnuExit, MnuExit_Click},
-        {&w.MnuActual, MnuActual_Click},
-        {&w.MnuRecut, MnuRecut_Click},
-        {&w.GIAFWUTIL, GIAFWUTIL_Click},
-        {&w.Giasym_entry, Giasym_entry_Click},
-        {&w.MnuDiamCalc, showDiamCalcViewer},
-        {&w.MnuGiaFacetWareData, MnuGiaFacetWareData_Click},
-        {&w.MnuColors, MnuColors_Click},
-        {&w.labce, labce_Click},
-        {&w.MnuCombinations, MnuCombinations_Click},
-        {&w.MnuContents, MnuContents_Click},
-        {&w.MnuAboutYK, MnuAboutYK_Click},
-    });
+                                         {&w.MnuOpen, MnuOpen_Click},
+                                         {&w.MnuLoadHPData, MnuLoadHPData_Click},
+                                         {&w.MnuSaveYKData, MnuSaveYKData_Click},
+                                         {&w.MnuSaveAsYKData, MnuSaveAsYKData_Click},
+                                         {&w.mnu_text, mnu_text_Click},
+                                         {&w.MnuSaveDMCData, MnuSaveDMCData_Click},
+                                         {&w.expDatautil, expDatautil_Click},
+                                         {&w.MnuExpData, MnuExpData_Click},
+                                         {&w.MnuDMC, MnuDMC_Click},
+                                         {&w.MnuStoneDataExport, MnuStoneDataExport_Click},
+                                         {&w.MnuExit, MnuExit_Click},
+                                         {&w.MnuActual, MnuActual_Click},
+                                         {&w.MnuRecut, MnuRecut_Click},
+                                         {&w.GIAFWUTIL, GIAFWUTIL_Click},
+                                         {&w.Giasym_entry, Giasym_entry_Click},
+                                         {&w.MnuDiamCalc, showDiamCalcViewer},
+                                         {&w.MnuGiaFacetWareData, MnuGiaFacetWareData_Click},
+                                         {&w.MnuColors, MnuColors_Click},
+                                         {&w.labce, labce_Click},
+                                         {&w.MnuCombinations, MnuCombinations_Click},
+                                         {&w.MnuContents, MnuContents_Click},
+                                         {&w.MnuAboutYK, MnuAboutYK_Click},
+                                     });
 }
 
 }  // namespace

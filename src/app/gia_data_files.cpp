@@ -2,11 +2,11 @@
 
 #include "app/gia_data_files.h"
 
-#include "platform/program_end.h"
 #include "engines/gia/gia_data_files.h"
 #include "engines/gia/gia_grid.h"
-#include "program.h"
 #include "platform/fs.h"
+#include "platform/program_end.h"
+#include "program.h"
 
 namespace facetrix {
 

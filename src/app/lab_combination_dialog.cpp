@@ -3,13 +3,13 @@
 
 #include "forms/windows/lab_combination_dialog.h"
 
-#include <string>
-
-#include "program.h"
 #include "common/common_state.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "vb/step.h"
+
+#include <string>
 
 namespace facetrix {
 

@@ -4,10 +4,10 @@
 #include "app/leftover_cleanup.h"
 
 #include "export/stone_data_window.h"
-#include "platform/leftover_files.h"
-#include "program.h"
 #include "platform/fs.h"
+#include "platform/leftover_files.h"
 #include "platform/settings.h"
+#include "program.h"
 #include "reports/report_viewer.h"
 #include "vb/step.h"
 

@@ -2,19 +2,19 @@
 
 #include "app/loaded_stone_grading.h"
 
-#include <algorithm>
-
-#include "forms/windows/frmgrading.h"
-#include "grading/gia_value_switch.h"
-#include "grading/grading_dispatch.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/gia_value_switch.h"
+#include "grading/grading_dispatch.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <algorithm>
 
 namespace facetrix {
 

@@ -4,26 +4,26 @@
 // of the User Information frame. None handles errors of its own.
 
 #include "app/colour_dialog.h"
-#include "forms/windows/frmgrading.h"
-#include "engines/suggestion_panel.h"
-#include "forms/windows/lab_combination_dialog.h"
 #include "app/main_window_shell.h"
-#include "forms/windows/small_windows.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
+#include "common/common_state.h"
 #include "engines/gia/facetware_entry.h"
+#include "engines/suggestion_panel.h"
 #include "export/stone_data_window.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/lab_combination_dialog.h"
+#include "forms/windows/small_windows.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_boxes.h"
 #include "grading/parameter_sets.h"
-#include "platform/hooks.h"
-#include "program.h"
-#include "common/common_state.h"
-#include "forms/forms.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/hooks.h"
+#include "program.h"
 #include "reports/report_commands.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "symmetry/symmetry_windows.h"
@@ -90,9 +90,7 @@ void Command16_Click(Program& program) { startLauncher(program, "HP_Secure.bat",
 
 void expDatautil_Click(Program& program) { Command6_Click(program); }
 
-void MnuStoneDataExport_Click(Program& program) {
-    program.forms.get<FrmStoneID>(program).Show(forms::ShowMode::Modal);
-}
+void MnuStoneDataExport_Click(Program& program) { program.forms.get<FrmStoneID>(program).Show(forms::ShowMode::Modal); }
 
 void labce_Click(Program& program) { startLauncher(program, "class.bat", "Lab Creation and Editing"); }
 
@@ -102,9 +100,7 @@ void MnuAboutYK_Click(Program& program) { program.forms.get<FrmAbout>(program).S
 
 void MnuColors_Click(Program& program) { program.forms.get<FrmColor>(program).Show(forms::ShowMode::Modal); }
 
-void MnuCombinations_Click(Program& program) {
-    program.forms.get<FrmLabCombi>(program).Show(forms::ShowMode::Modal);
-}
+void MnuCombinations_Click(Program& program) { program.forms.get<FrmLabCombi>(program).Show(forms::ShowMode::Modal); }
 
 void FinalGrade_MouseMove(Program& program) {
     auto& w = mainWindow(program);

@@ -3,17 +3,17 @@
 // that unloads every window, closes the connections, empties the picture table,
 // deletes the working files and ends the program.
 
-#include "forms/windows/frmgrading.h"
 #include "app/main_window_shell.h"
 #include "app/unsaved_settings.h"
-#include "platform/program_end.h"
-#include "common/profile_readers.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/profile_readers.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "platform/fs.h"
+#include "platform/program_end.h"
+#include "program.h"
 #include "reportdb/reports_connection.h"
 #include "vb/step.h"
 

@@ -2,35 +2,35 @@
 // in a fixed order. From its third step on every step runs with errors ignored; only
 // missing GIA data files stop it, and with it the program.
 
-#include <filesystem>
-#include <functional>
-
-#include "forms/windows/frmgrading.h"
-#include "engines/suggestion_panel.h"
 #include "app/gia_data_files.h"
 #include "app/main_window_shell.h"
-#include "platform/program_end.h"
-#include "engines/gia/gia_grid.h"
-#include "common/profile_readers.h"
-#include "export/grade_export.h"
-#include "grading/grading_dispatch.h"
-#include "grading/lock_boxes.h"
-#include "input/combination_table.h"
-#include "input/stone_params.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/profile_readers.h"
 #include "common/recut_state.h"
 #include "common/symmetry_state.h"
+#include "engines/gia/gia_grid.h"
+#include "engines/suggestion_panel.h"
+#include "export/grade_export.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/grading_dispatch.h"
+#include "grading/lock_boxes.h"
+#include "input/combination_table.h"
 #include "input/input_state.h"
+#include "input/stone_params.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/program_end.h"
 #include "platform/settings.h"
+#include "program.h"
 #include "reportdb/reports_connection.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <filesystem>
+#include <functional>
 
 namespace facetrix {
 
@@ -65,8 +65,12 @@ std::uintmax_t lengthOf(const std::filesystem::path& file) {
 class LoadSteps {
 public:
     LoadSteps(frmgrading& window, Program& program)
-        : w(window), program(program), app(program.app), input(program.input),
-          registry(program.common.SettingsApi), CutLabIndex(program.grading.CutLabIndex) {}
+        : w(window),
+          program(program),
+          app(program.app),
+          input(program.input),
+          registry(program.common.SettingsApi),
+          CutLabIndex(program.grading.CutLabIndex) {}
 
     // With the "Fast" option only the selected laboratory's tab is shown; without it the
     // border-line option is held to "1" or "0".

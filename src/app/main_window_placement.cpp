@@ -6,14 +6,14 @@
 // button rows (the first on two lines), whose top "winpos.txt" may move. Positions are
 // twips; the windowing side scales them to its font.
 
+#include "forms/windows/frmgrading.h"
+
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "forms/windows/frmgrading.h"
 
 namespace facetrix {
 
@@ -22,15 +22,60 @@ namespace {
 // The name of each parameter box's value with its unit, so that the % and mm boxes of
 // one measure are told apart; the unit stays in the box as well.
 const char* const kBoxCaptions[54] = {
-    "Step",           "Diameter mm",     "Table %",        "Table mm",       "Pav. angle \u00b0", "Pav. depth %",
-    "Pav. depth mm",  "Crown angle \u00b0", "Crown height %", "Crown ht. mm",   "Lower girdle %",  "Star %",
-    "Girdle bezel %", "Girdle bezel mm", "Bezel min %",    "Bezel min mm",   "Bezel max %",     "Bezel max mm",
-    "Girdle bone %",  "Girdle bone mm",  "Bone min %",     "Bone min mm",    "Bone max %",      "Bone max mm",
-    "Narrow %",       "Narrow mm",       "Narrow min %",   "Narrow min mm",  "Narrow max %",    "Narrow max mm",
-    "Cr. ht. dev. %", "Total depth %",   "Total depth mm", "Culet %",        "Culet mm",        "Spread %",
-    "Shape",          "Diam. max mm",    "Diam. dev. %",   "Weight ct",      "Est. weight ct",  "Culet actual %",
-    "Culet act. mm",  "Lower half %",    "Semi-polished",  "Fish-eye \u00b0",  "Kozibe \u00b0",     "Crown paint. \u00b0",
-    "Pav. paint. \u00b0", "Cr. paint kind", "Pav. paint kind", "Diam. min mm", "Pav. kind, copy", "Painting sum \u00b0",
+    "Step",
+    "Diameter mm",
+    "Table %",
+    "Table mm",
+    "Pav. angle \u00b0",
+    "Pav. depth %",
+    "Pav. depth mm",
+    "Crown angle \u00b0",
+    "Crown height %",
+    "Crown ht. mm",
+    "Lower girdle %",
+    "Star %",
+    "Girdle bezel %",
+    "Girdle bezel mm",
+    "Bezel min %",
+    "Bezel min mm",
+    "Bezel max %",
+    "Bezel max mm",
+    "Girdle bone %",
+    "Girdle bone mm",
+    "Bone min %",
+    "Bone min mm",
+    "Bone max %",
+    "Bone max mm",
+    "Narrow %",
+    "Narrow mm",
+    "Narrow min %",
+    "Narrow min mm",
+    "Narrow max %",
+    "Narrow max mm",
+    "Cr. ht. dev. %",
+    "Total depth %",
+    "Total depth mm",
+    "Culet %",
+    "Culet mm",
+    "Spread %",
+    "Shape",
+    "Diam. max mm",
+    "Diam. dev. %",
+    "Weight ct",
+    "Est. weight ct",
+    "Culet actual %",
+    "Culet act. mm",
+    "Lower half %",
+    "Semi-polished",
+    "Fish-eye \u00b0",
+    "Kozibe \u00b0",
+    "Crown paint. \u00b0",
+    "Pav. paint. \u00b0",
+    "Cr. paint kind",
+    "Pav. paint kind",
+    "Diam. min mm",
+    "Pav. kind, copy",
+    "Painting sum \u00b0",
 };
 
 // The window fits a screen of 1600 x 900 pixels at the platform's font: 23400 x 11700 twips
@@ -54,7 +99,6 @@ constexpr int kRecutPanelHeight = 1800;
 // without "winpos.txt". The areas above end over them.
 constexpr int kRowTop = 10380;
 constexpr int kAreaBottom = kRowTop - 60;
-
 
 // A control's place: left, top (counted from the top of its row, where the table is
 // placed on a row), width and height.
@@ -119,12 +163,11 @@ public:
         const int gridBottom = kGridTop + 9 * kCellHeight;
         place({{&w.Label14, kMargin, 45, 4560, 285}, {&w.Label_Time, 4800, 45, kGridRight - 4800, 285}}, gridBottom);
         int top = gridBottom + 375;
-        captionedRow(
-            {{&w.FinalGrade, "Cut grade", 2280, 360},
-             {&w.Label_act, "Grade as loaded", 2280, 360},
-             {&w.Org_wt, "Weight as loaded", 2280, 360},
-             {&w.pat_grade, "Pattern", 2280, 360}},
-            top);
+        captionedRow({{&w.FinalGrade, "Cut grade", 2280, 360},
+                      {&w.Label_act, "Grade as loaded", 2280, 360},
+                      {&w.Org_wt, "Weight as loaded", 2280, 360},
+                      {&w.pat_grade, "Pattern", 2280, 360}},
+                     top);
         top += kCaptionHeight + 405;
         place({{&w.CapInfo, kMargin, 0, kGridRight - kMargin, 255}}, top);
         top += 300;
@@ -142,14 +185,13 @@ public:
               top);
         // Value fields with a caption above each: symmetry, FacetWare, recut weight and column.
         top += 420;
-        captionedRow(
-            {{&w.AGSLabs, "Symmetry lab", 1800, kBoxHeight},
-             {&w.aSYM, "Symmetry", 1200, kBoxHeight},
-             {&w.FWTht, "FW total height", 1440, kBoxHeight},
-             {&w.FWGrd, "FW girdle", 1200, kBoxHeight},
-             {&w.RECT_WGT, "Recut weight", 1200, kBoxHeight},
-             {&w.Label_RECT, "Recut column", 1200, kBoxHeight}},
-            top);
+        captionedRow({{&w.AGSLabs, "Symmetry lab", 1800, kBoxHeight},
+                      {&w.aSYM, "Symmetry", 1200, kBoxHeight},
+                      {&w.FWTht, "FW total height", 1440, kBoxHeight},
+                      {&w.FWGrd, "FW girdle", 1200, kBoxHeight},
+                      {&w.RECT_WGT, "Recut weight", 1200, kBoxHeight},
+                      {&w.Label_RECT, "Recut column", 1200, kBoxHeight}},
+                     top);
         top += kCaptionHeight + kBoxHeight + 60;
         place({{&w.ScSumAB, kMargin, 30, 600, 255},
                {&w.CapSumAB, 780, 30, 720, 255},
@@ -162,9 +204,9 @@ public:
         // square and cut at the bottom of the area.
         top += 435;
         int left = kMargin;
-        const std::pair<forms::Image*, int> pictures[] = {{&w.Image9, 840}, {&w.Image1, 540}, {&w.Image_act, 450},
-                                                          {&w.Image_grd_act, 450}, {&w.Image6, 450}, {&w.Image5, 300},
-                                                          {&w.Image7, 300}, {&w.Image8, 300}};
+        const std::pair<forms::Image*, int> pictures[] = {
+            {&w.Image9, 840}, {&w.Image1, 540}, {&w.Image_act, 450}, {&w.Image_grd_act, 450},
+            {&w.Image6, 450}, {&w.Image5, 300}, {&w.Image7, 300},    {&w.Image8, 300}};
         for (const auto& [picture, size] : pictures) {
             picture->Move(left, top, size, std::min(size, kAreaBottom - top));
             left += size + 60;
@@ -260,9 +302,8 @@ public:
                 left += widths[i] + 30;
             }
         };
-        placeRow(w.firstRowFirstLine(),
-                 {360, 360, 360, 360, 360, 360, 360, 360, 1080, 1170, 1170, 1200, 1050, 1170, 1440, 240, 810, 1320,
-                  900, 1320},
+        placeRow(w.firstRowFirstLine(), {360,  360,  360,  360,  360,  360, 360, 360,  1080, 1170,
+                                         1170, 1200, 1050, 1170, 1440, 240, 810, 1320, 900,  1320},
                  kRowTop);
         placeRow(w.firstRowSecondLine(), {1650, 1440, 1170, 870, 1410, 810, 750, 1620, 780, 1380},
                  kRowTop + frmgrading::kFirstRowSecondLine);
@@ -327,13 +368,14 @@ std::vector<forms::Control*> frmgrading::firstRowFirstLine() {
     std::vector<forms::Control*> line;
     for (auto& button : cmdsd) line.push_back(&button);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&cmd_DNA, &dna_label, &Shape1, &Label7, &cboCutLab,
-                                                                     &Label8, &cboSymLab})
+                                                                    &Label8, &cboSymLab})
         line.push_back(c);
     return line;
 }
 
 std::vector<forms::Control*> frmgrading::firstRowSecondLine() {
-    return {&Command4, &Command6, &Command16, &Command15, &Command9, &btnRecut, &Command2, &Command3, &Command_exp, &cmdMaster};
+    return {&Command4, &Command6, &Command16, &Command15,   &Command9,
+            &btnRecut, &Command2, &Command3,  &Command_exp, &cmdMaster};
 }
 
 std::vector<forms::Control*> frmgrading::secondRow() {

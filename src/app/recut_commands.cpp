@@ -5,22 +5,18 @@
 
 #include "app/recut_commands.h"
 
-#include <array>
-#include <cmath>
-#include <string>
-
+#include "app/scan_export_open.h"
+#include "common/common_state.h"
 #include "common/cut_geometry.h"
 #include "common/division.h"
-#include "grading/grading_dispatch.h"
-#include "input/main_window_link.h"
-#include "input/parameter_completion.h"
-#include "app/scan_export_open.h"
-#include "program.h"
-#include "common/common_state.h"
 #include "common/recut_state.h"
 #include "common/symmetry_state.h"
+#include "grading/grading_dispatch.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
+#include "input/parameter_completion.h"
 #include "platform/dialogs.h"
+#include "program.h"
 #include "recut/recut_columns.h"
 #include "recut/recut_grading.h"
 #include "recut/recut_search.h"
@@ -31,6 +27,10 @@
 #include "reports/report_commands.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"
+
+#include <array>
+#include <cmath>
+#include <string>
 
 namespace facetrix {
 
@@ -56,8 +56,7 @@ constexpr SymmetryTarget kTargets[] = {
 void emptyCandidateTables(Program& program) {
     auto& connection = program.common.ReportConnection;
     if (!connection.isOpen()) step([&] { OpenConnection(program); });
-    for (int t = 0; t <= 3; ++t)
-        step([&] { connection.execute("Delete from YK08_AutoGrade_" + std::to_string(t)); });
+    for (int t = 0; t <= 3; ++t) step([&] { connection.execute("Delete from YK08_AutoGrade_" + std::to_string(t)); });
 }
 
 bool pavilionAngleMissing(Program& program) {
@@ -155,7 +154,8 @@ void Command11_Click(Program& program, int16_t& Index) {
     step([&] { program.recut.RecutStartClass = vb::CInt(grading.giaClass()); });
     step([&] { sym.SymRecutToEx = Index == 0; });
     step([&] { input.WeightFactor *= row.weightFactor; });
-    step([&] { sym.SymRecutLimitG3 = row.limitG3IsInteger ? vb::Variant(static_cast<int>(row.limitG3)) : row.limitG3; });
+    step(
+        [&] { sym.SymRecutLimitG3 = row.limitG3IsInteger ? vb::Variant(static_cast<int>(row.limitG3)) : row.limitG3; });
     step([&] { sym.SymRecutLimitG1 = row.limitG1; });
     step([&] { mainwin::setManualEntry(program, true); });
 

@@ -3,11 +3,11 @@
 // progress bar, the "G +" label; and the events of the recut commands, the "Data"
 // menu's recut entries and the buttons of the DNA and master-stone checks.
 
-#include "forms/windows/frmgrading.h"
+#include "app/recut_commands.h"
 #include "export/dna_check.h"
 #include "export/master_stone_check.h"
+#include "forms/windows/frmgrading.h"
 #include "recut/recut_columns.h"
-#include "app/recut_commands.h"
 #include "recut/recut_search.h"
 #include "vb/step.h"
 
@@ -70,12 +70,10 @@ void frmgrading::designRecutControls() {
     Semi_Polish.setCaption("SEMI POLISH");
     CheBxPics.setVisible(false);
 
-    Rct.on(&forms::Label::DblClick, [&program, quietly](int index) {
-        quietly([&] { Rct_DblClick(program, static_cast<int16_t>(index)); });
-    });
-    Rct1.on(&forms::Label::DblClick, [&program, quietly](int index) {
-        quietly([&] { Rct1_DblClick(program, static_cast<int16_t>(index)); });
-    });
+    Rct.on(&forms::Label::DblClick,
+           [&program, quietly](int index) { quietly([&] { Rct_DblClick(program, static_cast<int16_t>(index)); }); });
+    Rct1.on(&forms::Label::DblClick,
+            [&program, quietly](int index) { quietly([&] { Rct1_DblClick(program, static_cast<int16_t>(index)); }); });
     Command11.on(&forms::CommandButton::Click, [&program](int index) {
         int16_t i = static_cast<int16_t>(index);
         Command11_Click(program, i);

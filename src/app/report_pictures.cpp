@@ -2,19 +2,19 @@
 
 #include "app/report_pictures.h"
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "app/reports_db_upkeep.h"
+#include "common/common_state.h"
 #include "platform/db/recordset.h"
+#include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/text_input.h"
 #include "program.h"
-#include "common/common_state.h"
-#include "platform/dialogs.h"
 #include "vb/failure.h"
 #include "vb/text.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace facetrix::SetR7ProcessStatus {
 
@@ -73,7 +73,8 @@ void storeReportPictures(Program& program, PictureErrors errors) {
             bytes = platform::readBytes(file);
         });
         step([&] {
-            if (vb::Len(name) < 4) throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "Invalid procedure call or argument");
+            if (vb::Len(name) < 4)
+                throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "Invalid procedure call or argument");
             images.setField(vb::Left(name, vb::Len(name) - 4), bytes);
         });
         step([&] { images.update(); });

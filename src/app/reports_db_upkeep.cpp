@@ -3,14 +3,14 @@
 
 #include "app/reports_db_upkeep.h"
 
-#include "platform/program_end.h"
-#include "platform/db/connection.h"
-#include "platform/fs.h"
-#include "platform/processes.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "platform/db/connection.h"
 #include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "platform/processes.h"
+#include "platform/program_end.h"
+#include "program.h"
 #include "reportdb/reports_connection.h"
 #include "vb/failure.h"
 #include "vb/step.h"
@@ -49,9 +49,10 @@ void offerBackup(Program& program) {
     if (answer == platform::MsgBoxResult::No) endProgram();
     if (RestoreReportsDb(program) || !program.folder.present("Reports.mdb")) return;
     if (platform::openedByAnotherProcess(reportsDatabasePath(program)))
-        reportsDatabaseFailed(program,
-                              "Reports.mdb is damaged and another program has it open; the backup was not copied over it.");
-    program.app.runRefused = "Reports.mdb is damaged and no whole backup \"1.bak\" can replace it; it was left as it is.";
+        reportsDatabaseFailed(
+            program, "Reports.mdb is damaged and another program has it open; the backup was not copied over it.");
+    program.app.runRefused =
+        "Reports.mdb is damaged and no whole backup \"1.bak\" can replace it; it was left as it is.";
     endProgram();
 }
 

@@ -3,9 +3,9 @@
 // backup, and made sure of before pictures are stored.
 #pragma once
 
-#include <filesystem>
-
 #include "reportdb/reports_db_restore.h"
+
+#include <filesystem>
 
 namespace facetrix {
 

@@ -2,29 +2,29 @@
 // grades nothing itself; a grade the road did not store is printed as missing.
 #include "app/run_report.h"
 
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/common_state.h"
+#include "common/profile_readers.h"
+#include "common/shape_names.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/report_form.h"
+#include "input/input_state.h"
+#include "input/stone_summary.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/fs.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <iomanip>
 #include <string>
 #include <vector>
-
-#include "common/shape_names.h"
-#include "forms/windows/frmgrading.h"
-#include "common/profile_readers.h"
-#include "input/stone_summary.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
-#include "program.h"
-#include "common/app_state.h"
-#include "common/classifier_state.h"
-#include "common/common_state.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
-#include "platform/fs.h"
-#include "forms/windows/report_form.h"
-#include "vb/number.h"
-#include "vb/text.h"
 
 namespace facetrix {
 
@@ -43,9 +43,8 @@ public:
     std::vector<Row> rows(const std::string& table) {
         std::vector<Row> rows;
         // The result table's name comes from the map file beside the program: a plain name only.
-        const bool plain = !table.empty() && std::all_of(table.begin(), table.end(), [](unsigned char c) {
-            return std::isalnum(c) || c == '_';
-        });
+        const bool plain = !table.empty() && std::all_of(table.begin(), table.end(),
+                                                         [](unsigned char c) { return std::isalnum(c) || c == '_'; });
         if (!plain) return rows;
         try {
             db::Recordset rs;
@@ -135,14 +134,15 @@ std::vector<std::string> printLaboratories(Program& program, StoredTables& store
         const char* subgrades;  // the laboratory's column of "LabSubgrades"
     };
     const std::string user = program.app.usLabName;
-    const Lab labs[] = {{"AGS", "YK08_AGS", "AGS"},
-                        {"AGS Gold", "YK08_AGSGOLD", "GOLD"},
-                        {"GIA", "YK08_GIA", "GIA"},
-                        {"HRD Hearts & Arrows", "YK08_HA", "HA"},
-                        {"HRD 2009", "YK08_HRD09", "HRD"},
-                        {"IGI", "YK08_IGI", "IGI"},
-                        {"User laboratory " + (user.empty() ? std::string("(none chosen)") : user), "YK08_USERLAB", "USR"},
-                        {"IIDGR", "YK08_IIDGR", "IIDGR"}};
+    const Lab labs[] = {
+        {"AGS", "YK08_AGS", "AGS"},
+        {"AGS Gold", "YK08_AGSGOLD", "GOLD"},
+        {"GIA", "YK08_GIA", "GIA"},
+        {"HRD Hearts & Arrows", "YK08_HA", "HA"},
+        {"HRD 2009", "YK08_HRD09", "HRD"},
+        {"IGI", "YK08_IGI", "IGI"},
+        {"User laboratory " + (user.empty() ? std::string("(none chosen)") : user), "YK08_USERLAB", "USR"},
+        {"IIDGR", "YK08_IIDGR", "IIDGR"}};
     const auto subgrades = ordered(stored.rows("LabSubgrades"));
     std::vector<std::string> missing;
     // With the option "Fast" the road grades the user laboratory alone.
@@ -181,8 +181,10 @@ void printGradeSummary(StoredTables& stored, const std::string& resultTable, std
     out << "Cut and symmetry grade by laboratory:\n";
     for (const Row& row : labs) {
         std::string symmetry = column(row, "SYM");
-        if (symmetry == "-") symmetry = "none graded with it";
-        else symmetry += " by " + column(row, "SYM_CODE");
+        if (symmetry == "-")
+            symmetry = "none graded with it";
+        else
+            symmetry += " by " + column(row, "SYM_CODE");
         out << "  " << column(row, "LAB") << ": cut " << column(row, "CUT") << ", symmetry " << symmetry << "\n";
     }
     out << "\n";
@@ -196,16 +198,17 @@ void printActualRecord(StoredTables& stored, std::ostream& out) {
         return;
     }
     out << "Actual record:\n";
-    const std::pair<const char*, const char*> lines[] = {{"ACT_DIAMETER_1", "Diameter (mm)"},
-                                                         {"ACT_TABLE_PC", "Table (%)"},
-                                                         {"ACT_CROWN_ANGLE", "Crown angle (degrees)"},
-                                                         {"ACT_PAVILION_ANGLE", "Pavilion angle (degrees)"},
-                                                         {"ACT_Weight", "Weight (ct)"},
-                                                         {"ACT_AGS_OVERALL_GRADE", "AGS cut grade"},
-                                                         {"ACT_GIA_OVERALL_GRADE", "GIA cut grade"},
-                                                         {"ACT_GIA_PAT_GRADE", "Pattern (GIA and AGS proportions together)"},
-                                                         {"ACT_GIA_BORDER_LINE", "Cut border line"},
-                                                         {"ACT_GIA_BORDER_LINE_SYM", "Symmetry border line"}};
+    const std::pair<const char*, const char*> lines[] = {
+        {"ACT_DIAMETER_1", "Diameter (mm)"},
+        {"ACT_TABLE_PC", "Table (%)"},
+        {"ACT_CROWN_ANGLE", "Crown angle (degrees)"},
+        {"ACT_PAVILION_ANGLE", "Pavilion angle (degrees)"},
+        {"ACT_Weight", "Weight (ct)"},
+        {"ACT_AGS_OVERALL_GRADE", "AGS cut grade"},
+        {"ACT_GIA_OVERALL_GRADE", "GIA cut grade"},
+        {"ACT_GIA_PAT_GRADE", "Pattern (GIA and AGS proportions together)"},
+        {"ACT_GIA_BORDER_LINE", "Cut border line"},
+        {"ACT_GIA_BORDER_LINE_SYM", "Symmetry border line"}};
     for (const auto& [name, meaning] : lines) gradeLine(out, meaning, writtenValue(column(rows.front(), name)));
 }
 
@@ -222,8 +225,8 @@ std::vector<std::string> printResultTable(StoredTables& stored, const std::strin
         const std::string cutLab = column(row, "CUT_LAB"), symLab = column(row, "SYM_LAB");
         const std::string pair = cutLab.empty() && symLab.empty() ? "(no laboratory pair)" : cutLab + "/" + symLab;
         const std::string cut = column(row, "CUT_OVER"), symmetry = column(row, "SYM_OVER");
-        out << table << " " << column(row, "RID") << " " << pair << ": cut "
-            << (graded(cut) ? cut : "missing") << ", symmetry " << (graded(symmetry) ? symmetry : "missing") << "\n";
+        out << table << " " << column(row, "RID") << " " << pair << ": cut " << (graded(cut) ? cut : "missing")
+            << ", symmetry " << (graded(symmetry) ? symmetry : "missing") << "\n";
         if (!graded(cut)) missing.push_back(pair);
     }
     return missing;
@@ -248,7 +251,10 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
     // First the grade of each laboratory, then the details.
     if (!notGraded && !type.empty()) {
         const ReportForm* report = isBrilliant(type) ? nullptr : program.forms.find<ReportForm>();
-        printGradeSummary(stored, isBrilliant(type) ? program.classifier.ResultTable : report ? report->ResultTable : "",
+        printGradeSummary(stored,
+                          isBrilliant(type) ? program.classifier.ResultTable
+                          : report          ? report->ResultTable
+                                            : "",
                           out);
     }
     // The road's cutting type; the export's when the road ended before reading it.

@@ -2,13 +2,13 @@
 
 #include "app/sibling_program.h"
 
-#include <filesystem>
-
+#include "common/common_state.h"
 #include "platform/fs.h"
 #include "platform/processes.h"
 #include "program.h"
-#include "common/common_state.h"
 #include "vb/text.h"
+
+#include <filesystem>
 
 namespace facetrix::SetR7ProcessStatus {
 

@@ -2,14 +2,14 @@
 
 #include "forms/windows/small_windows.h"
 
-#include <chrono>
-
 #include "common/progress_display.h"
-#include "input/stone_files.h"
-#include "program.h"
-#include "platform/fs.h"
 #include "forms/forms.h"
+#include "input/stone_files.h"
+#include "platform/fs.h"
+#include "program.h"
 #include "vb/step.h"
+
+#include <chrono>
 
 namespace facetrix {
 
@@ -65,7 +65,8 @@ FrmAbout::FrmAbout(Program&) : Form("FrmAbout") {
 }
 
 void FrmAbout::Form_Load() {
-    vb::step([&] { Exe.setCaption(versionLine(FACETRIX_VERSION_MAJOR, FACETRIX_VERSION_MINOR, FACETRIX_VERSION_PATCH)); });
+    vb::step(
+        [&] { Exe.setCaption(versionLine(FACETRIX_VERSION_MAJOR, FACETRIX_VERSION_MINOR, FACETRIX_VERSION_PATCH)); });
     // The build's date: the last change of the running executable's own file, wherever the
     // program folder lies (--home may name a folder without the executable in it).
     vb::step([&] {

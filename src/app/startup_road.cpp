@@ -4,49 +4,49 @@
 
 #include "app/startup_road.h"
 
-#include <algorithm>
-
-#include "common/shape_names.h"
-#include "forms/windows/frmgrading.h"
 #include "app/leftover_cleanup.h"
 #include "app/loaded_stone_grading.h"
 #include "app/main_window_shell.h"
-#include "platform/program_end.h"
-#include "common/progress_display.h"
+#include "app/recut_commands.h"
 #include "app/report_pictures.h"
 #include "app/reports_db_upkeep.h"
+#include "app/scan_export_open.h"
 #include "app/sibling_program.h"
 #include "app/unsaved_settings.h"
-#include "forms/windows/splash_screen.h"
 #include "borderline/border_check.h"
 #include "classifier/class_database.h"
-#include "common/profile_readers.h"
-#include "grading/grading_dispatch.h"
-#include "grading/gia_value_switch.h"
-#include "input/scan_export_check.h"
-#include "app/scan_export_open.h"
-#include "platform/db/write_batch.h"
-#include "platform/hooks.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/profile_readers.h"
+#include "common/progress_display.h"
+#include "common/shape_names.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/report_windows.h"
+#include "forms/windows/splash_screen.h"
+#include "grading/gia_value_switch.h"
+#include "grading/grading_dispatch.h"
 #include "input/input_state.h"
+#include "input/scan_export_check.h"
 #include "platform/clock.h"
+#include "platform/db/write_batch.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/hooks.h"
+#include "platform/program_end.h"
 #include "platform/settings.h"
-#include "app/recut_commands.h"
+#include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/scan_import.h"
 #include "reports/report_commands.h"
-#include "forms/windows/report_windows.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <algorithm>
 
 namespace facetrix::SetR7ProcessStatus {
 
@@ -119,7 +119,8 @@ void brilliantRoad(Program& program) {
     status(program, "Checking Border...");
     clock(program);
     step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
-    if (isBrilliant(app.CuttingType)) app.OptBorderlineChecking = std::string(1, app.OptBorderlineChecking == "1" ? '1' : '0');
+    if (isBrilliant(app.CuttingType))
+        app.OptBorderlineChecking = std::string(1, app.OptBorderlineChecking == "1" ? '1' : '0');
 
     status(program, "Calculating Report...");
     clock(program);
@@ -285,8 +286,8 @@ void Main(Program& program) {
     SetProcessStatus(program);
     // A stored value too large for a laboratory index leaves laboratory 0.
     step([&] {
-        program.grading.CutLabIndex = vb::CInt(vb::Val(program.common.SettingsApi.RegKeyValues(
-            HKEY_CURRENT_USER, "SOFTWARE\\Brillora\\Settings", "LastSelLab")));
+        program.grading.CutLabIndex = vb::CInt(vb::Val(
+            program.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, "SOFTWARE\\Brillora\\Settings", "LastSelLab")));
     });
 
     // Every record of this stone, from the main window's emptying of the previous stone's
@@ -341,12 +342,13 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     // The first touch of the main window: it is created and loaded here, before the
     // cutting type and the options are read.
     step([&] {
-        app.ModelGirdleError = xProfileString::ReadProfileString("NumericalParameters",
-                                                                 "MODEL_BUILDING_GIRDLE_ERR_VALUE_1", folder.find("test.txt"));
+        app.ModelGirdleError = xProfileString::ReadProfileString(
+            "NumericalParameters", "MODEL_BUILDING_GIRDLE_ERR_VALUE_1", folder.find("test.txt"));
     });
     step([&] { mainWindow(program).DUST.setVisible(vb::Val(app.ModelGirdleError) > 0); });
     step([&] {
-        app.CuttingType = xProfileString::ReadProfileString("NumericalParameters", "CUTTING_TYPE", folder.find("Test.txt"));
+        app.CuttingType =
+            xProfileString::ReadProfileString("NumericalParameters", "CUTTING_TYPE", folder.find("Test.txt"));
     });
     step([&] { readOptions(program); });
     app.HiddenRun = platform::hookPresent(folder, "user_end.bat") || folder.present("Rough_recut.txt") ? 1 : 0;

@@ -2,29 +2,29 @@
 
 #include "app/stone_file_open.h"
 
-#include <cmath>
-#include <optional>
-
 #include "common/cut_geometry.h"
 #include "common/division.h"
-#include "common/round_off.h"
-#include "engines/gia/gia_engine.h"
-#include "grading/linked_values.h"
-#include "input/main_window_link.h"
-#include "input/stone_files.h"
-#include "program.h"
 #include "common/recut_state.h"
+#include "common/round_off.h"
 #include "common/symmetry_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "grading/linked_values.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
+#include "input/stone_files.h"
+#include "input/weight_estimate.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
-#include "input/weight_estimate.h"
 #include "platform/text_input.h"
+#include "program.h"
 #include "reportdb/record_writers.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
+#include <optional>
 
 namespace facetrix {
 
@@ -206,22 +206,37 @@ void mnu_text_Click(Program& program) {
         const auto hash = item.find('#');
         std::string value = hash == std::string::npos ? item : item.substr(hash + 1);
         const auto first = value.find_first_not_of(' ');
-        value = first == std::string::npos ? std::string()
-                                           : value.substr(first, value.find_last_not_of(' ') - first + 1);
+        value =
+            first == std::string::npos ? std::string() : value.substr(first, value.find_last_not_of(' ') - first + 1);
         switch (number) {
             case 11:
-            case 12: P[stone::Diameter] = value; break;
-            case 13: P[stone::DiameterMax] = value; break;
-            case 14: P[stone::CrownHeight] = value; break;
-            case 16: P[stone::PavilionAngle] = value; break;
-            case 17: P[stone::CrownAngle] = value; break;
+            case 12:
+                P[stone::Diameter] = value;
+                break;
+            case 13:
+                P[stone::DiameterMax] = value;
+                break;
+            case 14:
+                P[stone::CrownHeight] = value;
+                break;
+            case 16:
+                P[stone::PavilionAngle] = value;
+                break;
+            case 17:
+                P[stone::CrownAngle] = value;
+                break;
             case 22:
                 for (int k : {14, 16, 20, 22}) P[k] = value;
                 for (int k : {26, 28}) P[k] = vb::CStr(vb::Val(value) - 1.74);
                 break;
-            case 23: P[stone::Table] = value; break;
-            case 25: P[stone::TotalDepth] = value; break;
-            default: break;
+            case 23:
+                P[stone::Table] = value;
+                break;
+            case 25:
+                P[stone::TotalDepth] = value;
+                break;
+            default:
+                break;
         }
     }
     vb::step([&] { mainwin::setManualEntry(program, true); });

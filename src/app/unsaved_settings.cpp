@@ -2,10 +2,10 @@
 
 #include "app/unsaved_settings.h"
 
-#include "platform/settings.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "platform/dialogs.h"
+#include "platform/settings.h"
+#include "program.h"
 #include "vb/step.h"
 
 namespace facetrix {

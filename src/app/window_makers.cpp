@@ -1,8 +1,6 @@
 // The makers of the windows that lower folders use.
 #include "app/window_makers.h"
 
-#include <memory>
-
 #include "forms/windows/border_viewers.h"
 #include "forms/windows/frmgrading.h"
 #include "forms/windows/lab_combination_dialog.h"
@@ -10,6 +8,8 @@
 #include "forms/windows/small_windows.h"
 #include "forms/windows/splash_screen.h"
 #include "program.h"
+
+#include <memory>
 
 namespace facetrix {
 

@@ -2,9 +2,9 @@
 
 #include "app/windowed_side.h"
 
-#include <dlfcn.h>
-
 #include "platform/fs.h"
+
+#include <dlfcn.h>
 
 namespace facetrix {
 

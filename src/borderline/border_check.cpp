@@ -3,16 +3,16 @@
 
 #include "borderline/border_check.h"
 
-#include "forms/windows/frmgrading.h"
 #include "borderline/border_marks.h"
 #include "borderline/border_viewer.h"
 #include "borderline/cut_limits.h"
 #include "borderline/gia_border_check.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
+#include "program.h"
 
 namespace facetrix::LimitGridLayout {
 
@@ -63,7 +63,8 @@ void CheckCutBorder(Program& program, int16_t show) {
             lab("USER 2", "U2");
             LayoutGridUser2(program);
             break;
-        default: break;  // IIDGR: nothing beyond the reset
+        default:
+            break;  // IIDGR: nothing beyond the reset
     }
     if (show == -1) program.forms.get<FrmLimit>(program).Show();
 }

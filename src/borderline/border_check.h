@@ -3,9 +3,9 @@
 // symmetry border check and the border removal.
 #pragma once
 
-#include <cstdint>
-
 #include "input/borderline_state.h"
+
+#include <cstdint>
 
 namespace facetrix {
 

@@ -3,16 +3,16 @@
 
 #include "borderline/border_marks.h"
 
-#include <string>
-
-#include "forms/windows/frmgrading.h"
 #include "borderline/border_viewer.h"
-#include "program.h"
 #include "engines/engine_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "vb/number.h"
+
+#include <string>
 
 namespace facetrix::LimitGridLayout {
 
@@ -105,8 +105,8 @@ void CheckBorderAGS(Program& program) {
     const auto& L = state.BorderLimits;
     MainAGS& ags = program.engines.AGSEngine();
     auto mark = [&](const std::string& serial, double minus, double plus, int row) {
-        MarkBorderRow(program, static_cast<float>(vb::Val(serial)), static_cast<float>(minus),
-                      static_cast<float>(plus), static_cast<float>(row), 0);
+        MarkBorderRow(program, static_cast<float>(vb::Val(serial)), static_cast<float>(minus), static_cast<float>(plus),
+                      static_cast<float>(row), 0);
     };
     // The proportion class with the pavilion or the crown moved; both angles snapped
     // to the AGS steps.
@@ -134,9 +134,12 @@ void CheckBorderAGS(Program& program) {
         const std::string& serial;
     };
     const RangeRow rows[] = {
-        {5, 11, "Star", ags.StarSerial},          {6, 43, "LOWERFACET", ags.LowerSerial},
-        {7, 16, "GIRDLE_BEZEL", ags.BezelSerial}, {8, 22, "GIRDLE_BONE", ags.BoneSerial},
-        {9, 26, "GIRDLE_NARROW", ags.NarrowSerial}, {10, 34, "CULET", ags.CuletSerial},
+        {5, 11, "Star", ags.StarSerial},
+        {6, 43, "LOWERFACET", ags.LowerSerial},
+        {7, 16, "GIRDLE_BEZEL", ags.BezelSerial},
+        {8, 22, "GIRDLE_BONE", ags.BoneSerial},
+        {9, 26, "GIRDLE_NARROW", ags.NarrowSerial},
+        {10, 34, "CULET", ags.CuletSerial},
     };
     for (const RangeRow& r : rows) {
         const float allowance = L.at(static_cast<std::size_t>(r.row - 2));

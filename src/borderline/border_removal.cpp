@@ -3,20 +3,20 @@
 // shows the safe state, then every laboratory is regraded and the reports refreshed.
 // Values that would lower the grade are not kept: the stone is put back as it was.
 
-#include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
+#include "common/grading_state.h"
 #include "common/round_off.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/overall_serials.h"
-#include "input/main_window_link.h"
-#include "platform/dialogs.h"
 #include "grading/parameter_sets.h"
-#include "program.h"
-#include "common/grading_state.h"
-#include "forms/forms.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
+#include "platform/dialogs.h"
+#include "program.h"
 #include "vb/number.h"
 
 namespace facetrix {
@@ -35,8 +35,7 @@ bool sameMeasurements(const MeasuredParams& a, const MeasuredParams& b) {
 // and its weight, rounded as every regrade rounds the weight entry, are the same.
 bool safeSetOfThisStone(const Program& program) {
     const auto& state = program.borderline;
-    if (!state.BorderSafeParams || state.BorderSafeParams->size() != program.input.StoneParams.size())
-        return false;
+    if (!state.BorderSafeParams || state.BorderSafeParams->size() != program.input.StoneParams.size()) return false;
     const double weight = vb::Val(program.input.StoneParams.at(39));
     return sameMeasurements(state.safeSetStone.measured, program.input.MeasuredParamSet) &&
            xPublicVar::RoundOff(vb::Variant(state.safeSetStone.weight), 4) ==

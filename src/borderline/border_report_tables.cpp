@@ -3,14 +3,14 @@
 
 #include "borderline/border_report_tables.h"
 
-#include <array>
-#include <string>
-
-#include "program.h"
 #include "common/common_state.h"
 #include "input/borderline_state.h"
+#include "program.h"
 #include "reportdb/reports_connection.h"
 #include "vb/step.h"
+
+#include <array>
+#include <string>
 
 namespace facetrix {
 

@@ -4,16 +4,16 @@
 #include "borderline/border_viewer.h"
 
 #include "borderline/border_check.h"
-#include "common/main_api.h"
-#include "forms/windows/frmgrading.h"
-#include "grading/grading_dispatch.h"
-#include "platform/hooks.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/main_api.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/grading_dispatch.h"
 #include "input/borderline_state.h"
 #include "platform/fs.h"
+#include "platform/hooks.h"
+#include "program.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -109,7 +109,12 @@ FrmLimit::FrmLimit(Program& program) : Form("FrmLimit"), program_(program) {
     Label1.setFontBold(true);
 
     // The legend, left to right: Label3(4), then Label3(0) to Label3(3).
-    struct Legend { int index; const char* text; forms::Color back; const char* tip; };
+    struct Legend {
+        int index;
+        const char* text;
+        forms::Color back;
+        const char* tip;
+    };
     const Legend legend[] = {
         {4, "Borders", forms::rgb(192, 192, 255), "Very Close Border Degrade"},
         {0, "Very Close", forms::rgb(255, 0, 0), "Very Close Border Degrade"},

@@ -4,8 +4,8 @@
 #include "input/borderline_state.h"
 
 #include "borderline/border_check.h"
-#include "program.h"
 #include "common/grading_state.h"
+#include "program.h"
 
 namespace facetrix {
 

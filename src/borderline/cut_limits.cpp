@@ -3,29 +3,29 @@
 
 #include "borderline/cut_limits.h"
 
-#include <string>
-#include <vector>
-
-#include "forms/windows/frmgrading.h"
 #include "borderline/border_viewer.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
 #include "common/main_api.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
-#include "program.h"
-#include "common/app_state.h"
-#include "common/common_state.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/text.h"
+
+#include <string>
+#include <vector>
 
 namespace facetrix::LimitGridLayout {
 
 namespace {
 
-constexpr int kLgm = -1;  // the row shows the stone's LGM value
+constexpr int kLgm = -1;   // the row shows the stone's LGM value
 constexpr int kNone = -2;  // the row shows no value
 
 struct CutRow {
@@ -68,9 +68,7 @@ std::string rounded(const vb::Variant& value, int16_t digits) {
 }
 
 // "Table Border" at 1: the TABLE allowance is read like the others.
-bool tableAllowanceStored(const std::string& option) {
-    return vb::IsNumeric(option) && vb::CDbl(option) == 1;
-}
+bool tableAllowanceStored(const std::string& option) { return vb::IsNumeric(option) && vb::CDbl(option) == 1; }
 
 // 0.012 mm of table width in % of the GIA-rounded diameter, which is first taken from
 // the scan export's diameters when it was never set.
@@ -90,9 +88,16 @@ float computedTableAllowance(Program& program) {
 }  // namespace
 
 void LayoutGridAGS(Program& program) {
-    layOut(program, 11, {{"TABLE", 2}, {"PAVILION", 4}, {"CROWN", 7}, {"STAR", 11}, {"LOWER HALVES", 10},
-                         {"GIRDLE BEZEL MAX", 16}, {"GIRDLE BONE MAX", 22}, {"GIRDLE NARROW MIN", 26},
-                         {"CULET", 33}});
+    layOut(program, 11,
+           {{"TABLE", 2},
+            {"PAVILION", 4},
+            {"CROWN", 7},
+            {"STAR", 11},
+            {"LOWER HALVES", 10},
+            {"GIRDLE BEZEL MAX", 16},
+            {"GIRDLE BONE MAX", 22},
+            {"GIRDLE NARROW MIN", 26},
+            {"CULET", 33}});
 }
 
 void LayoutGridGIA(Program& program) {
@@ -132,27 +137,59 @@ void LayoutGridGIA(Program& program) {
 }
 
 void LayoutGridHA(Program& program) {
-    layOut(program, 9, {{"TABLE", 2}, {"PAVILION", 4}, {"CROWN", 7}, {"LOWER HALVES", 10},
-                        {"GIRDLE BEZEL AVG", 12}, {"GIRDLE NARROW AVG", 24}, {"CULET", 33}});
+    layOut(program, 9,
+           {{"TABLE", 2},
+            {"PAVILION", 4},
+            {"CROWN", 7},
+            {"LOWER HALVES", 10},
+            {"GIRDLE BEZEL AVG", 12},
+            {"GIRDLE NARROW AVG", 24},
+            {"CULET", 33}});
 }
 
 void LayoutGridHRD09(Program& program) {
-    layOut(program, 15, {{"TABLE", 2}, {"PAVILION", 4}, {"PAVILION DEPTH", 5}, {"CROWN", 7},
-                         {"CROWN HEIGHT", 8}, {"STAR", 11}, {"LOWER HALVES", 10}, {"GIRDLE BEZEL", 12},
-                         {"TOTAL HEIGHT", 31}, {"CULET", 33}, {"FISHEYE", 45}, {"KOZIBE", 46},
-                         {"SUM(A+B)", kLgm}});
+    layOut(program, 15,
+           {{"TABLE", 2},
+            {"PAVILION", 4},
+            {"PAVILION DEPTH", 5},
+            {"CROWN", 7},
+            {"CROWN HEIGHT", 8},
+            {"STAR", 11},
+            {"LOWER HALVES", 10},
+            {"GIRDLE BEZEL", 12},
+            {"TOTAL HEIGHT", 31},
+            {"CULET", 33},
+            {"FISHEYE", 45},
+            {"KOZIBE", 46},
+            {"SUM(A+B)", kLgm}});
 }
 
 void LayoutGridUser1(Program& program) {
-    layOut(program, 9, {{"TABLE", 2}, {"PAVILION", 4}, {"PAVILION DEPTH", 5}, {"CROWN", 7},
-                        {"CROWN HEIGHT", 8}, {"GIRDLE BEZEL", 12}, {"TOTAL HEIGHT", 31}});
+    layOut(program, 9,
+           {{"TABLE", 2},
+            {"PAVILION", 4},
+            {"PAVILION DEPTH", 5},
+            {"CROWN", 7},
+            {"CROWN HEIGHT", 8},
+            {"GIRDLE BEZEL", 12},
+            {"TOTAL HEIGHT", 31}});
 }
 
 void LayoutGridUser2(Program& program) {
-    layOut(program, 15, {{"TABLE", 2}, {"PAVILION", 4}, {"PAVILION DEPTH", 5}, {"CROWN", 7},
-                         {"CROWN HEIGHT", 8}, {"STAR", 11}, {"LOWER HALVES", 10}, {"GIRDLE BEZEL", 12},
-                         {"GIRDLE BONE", 18}, {"GIRDLE NARROW", 24}, {"TOTAL HEIGHT", 31}, {"CULET", 33},
-                         {"LGM", kLgm}});
+    layOut(program, 15,
+           {{"TABLE", 2},
+            {"PAVILION", 4},
+            {"PAVILION DEPTH", 5},
+            {"CROWN", 7},
+            {"CROWN HEIGHT", 8},
+            {"STAR", 11},
+            {"LOWER HALVES", 10},
+            {"GIRDLE BEZEL", 12},
+            {"GIRDLE BONE", 18},
+            {"GIRDLE NARROW", 24},
+            {"TOTAL HEIGHT", 31},
+            {"CULET", 33},
+            {"LGM", kLgm}});
 }
 
 void LoadCutLimits(Program& program) {
@@ -172,8 +209,7 @@ void LoadCutLimits(Program& program) {
             continue;
         }
         const std::string name = vb::Trim(vb::Left(ssGrid.TextMatrix(i, 0), 17));
-        const double allowance =
-            vb::Val(program.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, key, name));
+        const double allowance = vb::Val(program.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, key, name));
         ssGrid.setTextMatrix(i, 1, vb::CStr(allowance));
         limits.at(static_cast<std::size_t>(i - 2)) = vb::CSng(allowance);
     }

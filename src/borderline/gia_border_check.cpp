@@ -4,25 +4,25 @@
 
 #include "borderline/gia_border_check.h"
 
-#include <cstddef>
-#include <string>
-
-#include "forms/windows/frmgrading.h"
-#include "common/progress_display.h"
 #include "borderline/border_marks.h"
 #include "borderline/border_report_tables.h"
 #include "borderline/border_viewer.h"
-#include "engines/gia/gia_engine.h"
-#include "grading/gia_value_switch.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/progress_display.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/gia_value_switch.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "vb/number.h"
+
+#include <cstddef>
+#include <string>
 
 namespace facetrix::LimitGridLayout {
 
@@ -110,8 +110,8 @@ void CheckDoubleBorderGIA(Program& program) {
         if (input.ScanValuesMode && input.SemiPolishedFlag == 0) {
             const auto& R = input.GiaRoundedParams;
             const std::pair<int, const vb::Variant*> rounded[] = {
-                {11, &R.Star},  {43, &R.LowerLength}, {2, &R.Table},          {4, &R.PavilionAngle},
-                {7, &R.CrownAngle}, {12, &R.Girdle},  {47, &R.CrownPainting}, {48, &R.PavilionPainting},
+                {11, &R.Star},      {43, &R.LowerLength}, {2, &R.Table},          {4, &R.PavilionAngle},
+                {7, &R.CrownAngle}, {12, &R.Girdle},      {47, &R.CrownPainting}, {48, &R.PavilionPainting},
             };
             for (const auto& entry : rounded)
                 if (numberOf(*entry.second) != 0) G.at(static_cast<std::size_t>(entry.first)) = entry.second->toText();

@@ -4,23 +4,23 @@
 
 #include "borderline/symmetry_limits.h"
 
-#include <string>
-
-#include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
 #include "borderline/border_report_tables.h"
-#include "common/main_api.h"
-#include "program.h"
 #include "common/grading_state.h"
+#include "common/main_api.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "symmetry/symmetry_border_grid.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <string>
 
 namespace facetrix {
 
@@ -62,7 +62,8 @@ void CheckSymBorder(Program& program, int16_t show) {
             LimitGridLayout_sym::LayoutSymGrid(program);
             LimitGridLayout_sym::CheckSymBorderGIA(program);
             break;
-        default: break;
+        default:
+            break;
     }
     if (program.grading.CutLabIndex == 2 && show == -1) symmetryViewer(program).Show();
 }
@@ -144,8 +145,8 @@ void MarkSymBorderAll(Program& program) {
     if (input.ScanValuesMode) {
         const auto& R = input.GiaRoundedParams;
         const std::pair<int, const vb::Variant*> rounded[] = {
-            {11, &R.Star}, {43, &R.LowerLength}, {2, &R.Table}, {4, &R.PavilionAngle},
-            {7, &R.CrownAngle}, {12, &R.Girdle}, {31, &R.TotalDepth},
+            {11, &R.Star},      {43, &R.LowerLength}, {2, &R.Table},       {4, &R.PavilionAngle},
+            {7, &R.CrownAngle}, {12, &R.Girdle},      {31, &R.TotalDepth},
         };
         for (const auto& entry : rounded)
             step([&] { input.GradedParams.at(static_cast<std::size_t>(entry.first)) = entry.second->toText(); });

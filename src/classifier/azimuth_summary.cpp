@@ -3,16 +3,16 @@
 
 #include "classifier/azimuth_summary.h"
 
-#include <cmath>
-#include <string>
-
 #include "classifier/class_database.h"
-#include "program.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
+#include <string>
 
 namespace facetrix {
 

@@ -4,14 +4,14 @@
 // numbers that the main window and the report window share.
 #pragma once
 
+#include "classifier/rule_table_grading.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "classifier/rule_table_grading.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 
 namespace facetrix {
 

@@ -4,13 +4,13 @@
 
 #include "classifier/class_database.h"
 
-#include <optional>
-#include <string_view>
-
 #include "common/shape_names.h"
 #include "platform/text_input.h"
 #include "vb/failure.h"
 #include "vb/text.h"
+
+#include <optional>
+#include <string_view>
 
 namespace facetrix {
 
@@ -61,9 +61,12 @@ std::vector<std::string> shapeTablesFor(const std::string& shape) {
         return names;
     };
     switch (shapeFamilyOf(shape)) {
-    case ShapeFamily::Round: return numbered("Round", 7);
-    case ShapeFamily::Fancy: return numbered("FancyRound", 4);
-    case ShapeFamily::StepCut: break;
+        case ShapeFamily::Round:
+            return numbered("Round", 7);
+        case ShapeFamily::Fancy:
+            return numbered("FancyRound", 4);
+        case ShapeFamily::StepCut:
+            break;
     }
     return numbered("Prince", 11);
 }
@@ -93,8 +96,7 @@ std::vector<std::string> symLabs(const db::Connection& con, const std::string& s
     return labsOf(con, "symlab", shape);
 }
 
-std::vector<std::pair<std::string, std::string>> labPairs(const db::Connection& con,
-                                                          const std::string& shape) {
+std::vector<std::pair<std::string, std::string>> labPairs(const db::Connection& con, const std::string& shape) {
     db::Recordset rs;
     rs.open(con, "Select * from MultiData where Shape=?", {shape});
     std::vector<std::pair<std::string, std::string>> pairs;
@@ -102,17 +104,16 @@ std::vector<std::pair<std::string, std::string>> labPairs(const db::Connection& 
     return pairs;
 }
 
-void openParameters(db::Recordset& rs, const db::Connection& con, const std::string& type,
-                    const std::string& shape) {
+void openParameters(db::Recordset& rs, const db::Connection& con, const std::string& type, const std::string& shape) {
     rs.open(con, "Select * from " + con.checkedTable(type + "Para") + " where Shape=? order by ID", {shape});
 }
 
-void openRanges(db::Recordset& rs, const db::Connection& con, const std::string& type,
-                const std::string& lab, const std::string& parameter, const std::string& shape) {
-    rs.open(con,
-            "Select * from " + con.checkedTable(type + "Data") +
-                " where Lab=? and cfPara=? and shape=? order by Serial",
-            {lab, parameter, shape});
+void openRanges(db::Recordset& rs, const db::Connection& con, const std::string& type, const std::string& lab,
+                const std::string& parameter, const std::string& shape) {
+    rs.open(
+        con,
+        "Select * from " + con.checkedTable(type + "Data") + " where Lab=? and cfPara=? and shape=? order by Serial",
+        {lab, parameter, shape});
 }
 
 namespace {
@@ -126,19 +127,19 @@ bool sameText(const vb::Variant& value, const std::string& text) {
 
 const vb::Variant& KeptRanges::field(const std::vector<vb::Variant>* row, std::string_view column) const {
     const auto at = table->find(column);
-    if (!at) throw vb::Failure(vb::ErrorNumber::DatabaseError,
-                               "The recordset has no field named '" + std::string(column) + "'.");
+    if (!at)
+        throw vb::Failure(vb::ErrorNumber::DatabaseError,
+                          "The recordset has no field named '" + std::string(column) + "'.");
     return (*row)[*at];
 }
 
-KeptRanges keptRanges(TableCache& tables, const db::Connection& con, const std::string& type,
-                      const std::string& lab, const std::string& parameter, const std::string& shape) {
+KeptRanges keptRanges(TableCache& tables, const db::Connection& con, const std::string& type, const std::string& lab,
+                      const std::string& parameter, const std::string& shape) {
     KeptRanges out;
     const CachedTable& data = tables.table(con, type + "Data");
-    const auto labColumn = data.find("Lab"), parameterColumn = data.find("cfPara"),
-               shapeColumn = data.find("shape");
+    const auto labColumn = data.find("Lab"), parameterColumn = data.find("cfPara"), shapeColumn = data.find("shape");
     if (!labColumn || !parameterColumn || !shapeColumn || !data.find("Serial")) {
-        db::Recordset query;   // fails as the selection does
+        db::Recordset query;  // fails as the selection does
         openRanges(query, con, type, lab, parameter, shape);
         throw vb::Failure(vb::ErrorNumber::DatabaseError, "The ranges of " + type + "Data cannot be selected.");
     }
@@ -152,8 +153,8 @@ KeptRanges keptRanges(TableCache& tables, const db::Connection& con, const std::
     return out;
 }
 
-void openClassName(db::Recordset& rs, const db::Connection& con, const std::string& type,
-                   const std::string& lab, int serial, const std::string& shape) {
+void openClassName(db::Recordset& rs, const db::Connection& con, const std::string& type, const std::string& lab,
+                   int serial, const std::string& shape) {
     rs.open(con, "Select Class from " + con.checkedTable(type) + " where lab=? and Serial=? and shape=?",
             {lab, serial, shape});
 }

@@ -3,15 +3,15 @@
 // values bound, and the shape's result and data tables.
 #pragma once
 
+#include "engines/table_cache.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "engines/table_cache.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 
 namespace facetrix {
 
@@ -39,15 +39,13 @@ std::vector<std::string> cutLabs(const db::Connection& con, const std::string& s
 std::vector<std::string> symLabs(const db::Connection& con, const std::string& shape);
 // The laboratory pairs graded together for a shape: cut and symmetry key, taken
 // from the second and third column of MultiData.
-std::vector<std::pair<std::string, std::string>> labPairs(const db::Connection& con,
-                                                          const std::string& shape);
+std::vector<std::pair<std::string, std::string>> labPairs(const db::Connection& con, const std::string& shape);
 
 // The rule parameters of a grading type ("Cut" or "Sym") for a shape, in ID order.
-void openParameters(db::Recordset& rs, const db::Connection& con, const std::string& type,
-                    const std::string& shape);
+void openParameters(db::Recordset& rs, const db::Connection& con, const std::string& type, const std::string& shape);
 // The value ranges of one laboratory, parameter and shape, in Serial order.
-void openRanges(db::Recordset& rs, const db::Connection& con, const std::string& type,
-                const std::string& lab, const std::string& parameter, const std::string& shape);
+void openRanges(db::Recordset& rs, const db::Connection& con, const std::string& type, const std::string& lab,
+                const std::string& parameter, const std::string& shape);
 // The value ranges of one laboratory, parameter and shape, as openRanges selects and
 // orders them (ties in table order), taken from the rows of the type's data table
 // ("CutData", "SymData") that the cache keeps while the class database is unchanged.
@@ -59,11 +57,11 @@ struct KeptRanges {
     // A field of one of the rows; fails as a recordset's field of that name would.
     const vb::Variant& field(const std::vector<vb::Variant>* row, std::string_view column) const;
 };
-KeptRanges keptRanges(TableCache& tables, const db::Connection& con, const std::string& type,
-                      const std::string& lab, const std::string& parameter, const std::string& shape);
+KeptRanges keptRanges(TableCache& tables, const db::Connection& con, const std::string& type, const std::string& lab,
+                      const std::string& parameter, const std::string& shape);
 // The class row named by a class-name serial (a range serial less one).
-void openClassName(db::Recordset& rs, const db::Connection& con, const std::string& type,
-                   const std::string& lab, int serial, const std::string& shape);
+void openClassName(db::Recordset& rs, const db::Connection& con, const std::string& type, const std::string& lab,
+                   int serial, const std::string& shape);
 
 }  // namespace classdb
 

@@ -16,7 +16,6 @@ struct Program;
 std::string GetCutClass_H(Program& program, const std::string& pClassType, const std::string& eLab, int16_t eCnt);
 // The recut model's grading from RecutRound1: only a value other than 0 is searched,
 // and the first failure ends the run with a message. Returns "".
-std::string RecutGetCutClass(Program& program, const std::string& pClassType, const std::string& eLab,
-                             int16_t eCnt);
+std::string RecutGetCutClass(Program& program, const std::string& pClassType, const std::string& eLab, int16_t eCnt);
 
 }  // namespace facetrix

@@ -5,33 +5,33 @@
 
 #include "classifier/matrix_classifier.h"
 
-#include <algorithm>
-#include <array>
-
 #include "classifier/class_database.h"
-#include "common/leading_number.h"
 #include "classifier/shape_context.h"
-#include "common/profile_readers.h"
-#include "engines/engine_state.h"
-#include "engines/table_cache.h"
-#include "input/stone_params.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
+#include "common/leading_number.h"
+#include "common/profile_readers.h"
+#include "engines/engine_state.h"
+#include "engines/table_cache.h"
 #include "input/input_state.h"
+#include "input/stone_params.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <algorithm>
+#include <array>
 
 namespace facetrix {
 namespace {
 
 struct MatrixRow {
     const char* name;
-    int index;            // StoneParams entry of the value
-    const char* minKey;   // scan-export keys of the user laboratory's extremes
+    int index;           // StoneParams entry of the value
+    const char* minKey;  // scan-export keys of the user laboratory's extremes
     const char* maxKey;
 };
 
@@ -73,7 +73,8 @@ int16_t flagOf(const vb::Variant& field) { return field.isNull() ? 0 : vb::CInt(
 classdb::KeptRanges cutRanges(Program& program, const db::Connection& con, const std::string& lab,
                               const std::string& parameter) {
     classdb::KeptRanges out;
-    vb::step([&] { out = classdb::keptRanges(program.engines.databases().tables, con, "Cut", lab, parameter, kShape); });
+    vb::step(
+        [&] { out = classdb::keptRanges(program.engines.databases().tables, con, "Cut", lab, parameter, kShape); });
     if (!out.table) out.rows.clear();
     return out;
 }
@@ -202,8 +203,7 @@ std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRo
             // that row belongs to this laboratory and shape.
             db::Recordset fallback;
             vb::step([&] {
-                fallback.open(con,
-                              "SELECT * FROM CUT WHERE LAB=? and Shape=? and SERIAL=(SELECT MAX(SERIAL) FROM CUT)",
+                fallback.open(con, "SELECT * FROM CUT WHERE LAB=? and Shape=? and SERIAL=(SELECT MAX(SERIAL) FROM CUT)",
                               {usLabs, std::string(kShape)});
             });
             vb::step([&] { name = fallback.field("cLASS").toText(); });

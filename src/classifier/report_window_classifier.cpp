@@ -4,10 +4,10 @@
 
 #include "classifier/rule_table_grading.h"
 #include "classifier/shape_context.h"
-#include "platform/dialogs.h"
-#include "program.h"
 #include "engines/engine_state.h"
 #include "forms/windows/report_form.h"
+#include "platform/dialogs.h"
+#include "program.h"
 #include "vb/step.h"
 
 #include <memory>
@@ -17,12 +17,18 @@ namespace facetrix {
 namespace {
 
 RuleTableRun reportWindowRun(ReportForm& form, RangeSearch search, RunFailures failures, bool recut) {
-    auto columns = std::make_shared<TableColumns>();   // for the run's lifetime
+    auto columns = std::make_shared<TableColumns>();  // for the run's lifetime
     auto valueOf = [&form, recut, columns](const std::string& name) {
         return recut ? form.RecutGetForCutSymDef(name, columns.get()) : form.GetForCutSymDef(name, columns.get());
     };
-    return RuleTableRun{form.OwnClassConnection, form.GradeShape, form.ParaRec, form.WorkRec,
-                        form.program().engines.databases().tables, valueOf, search, failures};
+    return RuleTableRun{form.OwnClassConnection,
+                        form.GradeShape,
+                        form.ParaRec,
+                        form.WorkRec,
+                        form.program().engines.databases().tables,
+                        valueOf,
+                        search,
+                        failures};
 }
 
 }  // namespace
@@ -30,16 +36,15 @@ RuleTableRun reportWindowRun(ReportForm& form, RangeSearch search, RunFailures f
 // Every range row is searched, whatever the flags and the value.
 std::string ReportForm::GetCutClass(const std::string& pClassType, const std::string& eLab, int16_t eCnt) {
     ResultRowSink cells(OwnReportConnection, ResultTable, pClassType, eLab, eCnt);
-    gradeRuleTable(reportWindowRun(*this, RangeSearch::Always, RunFailures::Ignored, false), pClassType, eLab,
-                   cells);
+    gradeRuleTable(reportWindowRun(*this, RangeSearch::Always, RunFailures::Ignored, false), pClassType, eLab, cells);
     return std::string();
 }
 
 std::string ReportForm::RecutGetCutClass(const std::string& pClassType, const std::string& eLab, int16_t eCnt) {
     ResultRowSink cells(OwnReportConnection, ResultTable, pClassType, eLab, eCnt);
     const auto failure = vb::firstFailureEnds([&] {
-        gradeRuleTable(reportWindowRun(*this, RangeSearch::ValueNotZero, RunFailures::EndRun, true), pClassType,
-                       eLab, cells);
+        gradeRuleTable(reportWindowRun(*this, RangeSearch::ValueNotZero, RunFailures::EndRun, true), pClassType, eLab,
+                       cells);
     });
     if (failure) {
         platform::MessageRequest message;
@@ -53,8 +58,8 @@ std::string ReportForm::RecutGetCutClass(const std::string& pClassType, const st
 std::string ReportForm::GetCutClass_Velt(const std::string& pClassType, const std::string& eLab, int16_t eCnt) {
     if (!GradeFileStream.is_open())
         throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "The grade export file is not open.");
-    return writeGradeLines(reportWindowRun(*this, RangeSearch::ValueNotZero, RunFailures::EndRun, false),
-                           pClassType, eLab, eCnt, GradeFileStream);
+    return writeGradeLines(reportWindowRun(*this, RangeSearch::ValueNotZero, RunFailures::EndRun, false), pClassType,
+                           eLab, eCnt, GradeFileStream);
 }
 
 // Only "LGM" and "LGM_DEV" are computed here; the "Calc_" names are columns like any other.

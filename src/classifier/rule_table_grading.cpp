@@ -4,14 +4,14 @@
 
 #include "classifier/rule_table_grading.h"
 
-#include <algorithm>
-#include <ostream>
-
 #include "classifier/class_database.h"
 #include "common/leading_number.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <algorithm>
+#include <ostream>
 
 namespace facetrix {
 namespace {
@@ -23,9 +23,12 @@ int16_t flagOf(const vb::Variant& field) { return field.isNull() ? 0 : vb::CInt(
 
 bool searches(RangeSearch search, int16_t include, int16_t show, double value) {
     switch (search) {
-        case RangeSearch::BothFlagsSet: return include != 0 && show != 0;
-        case RangeSearch::ValueNotZero: return value != 0;
-        case RangeSearch::Always: return true;
+        case RangeSearch::BothFlagsSet:
+            return include != 0 && show != 0;
+        case RangeSearch::ValueNotZero:
+            return value != 0;
+        case RangeSearch::Always:
+            return true;
     }
     return false;
 }
@@ -144,9 +147,9 @@ void ResultRowSink::overall(const std::optional<std::string>& className) {
         report_.execute("Update " + table + " set " + over + "='-' where RID=?", {static_cast<int>(rid_)});
         return;
     }
-    report_.execute("Update " + table + " set " + over + "=?," + report_.checkedColumn(table_, type_ + "_LAB") +
-                        "=? where RID=?",
-                    {*className, lab_, static_cast<int>(rid_)});
+    report_.execute(
+        "Update " + table + " set " + over + "=?," + report_.checkedColumn(table_, type_ + "_LAB") + "=? where RID=?",
+        {*className, lab_, static_cast<int>(rid_)});
 }
 
 namespace {

@@ -5,23 +5,23 @@
 // which ranges are searched, how failures are handled and where the classes go.
 #pragma once
 
+#include "engines/table_cache.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
 
-#include "engines/table_cache.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
-
 namespace facetrix {
 
 // When the range rows of a parameter are searched for its value.
 enum class RangeSearch {
-    BothFlagsSet,   // include and Show both non-zero (the measured stone)
-    ValueNotZero,   // a value other than 0, whatever the flags (recut model, grade export)
-    Always,         // whenever there are range rows (the report window)
+    BothFlagsSet,  // include and Show both non-zero (the measured stone)
+    ValueNotZero,  // a value other than 0, whatever the flags (recut model, grade export)
+    Always,        // whenever there are range rows (the report window)
 };
 
 // How a run meets its failures.
@@ -65,8 +65,8 @@ std::string gradeRuleTable(const RuleTableRun& run, const std::string& pClassTyp
 // reports database's own lists, so a missing table or column makes that write fail.
 class ResultRowSink : public RuleTableSink {
 public:
-    ResultRowSink(db::Connection& reportConnection, std::string resultTable, std::string type,
-                  std::string lab, int16_t eCnt);
+    ResultRowSink(db::Connection& reportConnection, std::string resultTable, std::string type, std::string lab,
+                  int16_t eCnt);
     void parameter(const std::string& name, bool classed, const std::string& text) override;
     void overall(const std::optional<std::string>& className) override;
 

@@ -2,12 +2,12 @@
 // table and its data tables) and the values of the rule parameters by name.
 #pragma once
 
+#include "platform/db/connection.h"
+
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/db/connection.h"
 
 namespace facetrix {
 
@@ -25,8 +25,7 @@ class TableColumns {
 public:
     // The column of that name (letter case aside) as the table stores it, quoted for
     // SQL; none when the table lacks it or cannot be read.
-    std::optional<std::string> quoted(const db::Connection& con, const std::string& table,
-                                      const std::string& column);
+    std::optional<std::string> quoted(const db::Connection& con, const std::string& table, const std::string& column);
 
 private:
     std::map<std::string, std::optional<std::vector<std::string>>> lists_;
@@ -38,8 +37,7 @@ private:
 std::string GetForCutSymDef(Program& program, const std::string& CutSymFieldName, TableColumns* columns = nullptr);
 // The value of a rule parameter of the recut model: the column of that name of
 // RecutRound1; "" when it has none.
-std::string RecutGetForCutSymDef(Program& program, const std::string& CutSymFieldName,
-                                 TableColumns* columns = nullptr);
+std::string RecutGetForCutSymDef(Program& program, const std::string& CutSymFieldName, TableColumns* columns = nullptr);
 
 // The computed parameter names, compared exactly: "LGM" (crown plus pavilion angle),
 // "LGM_DEV" (from the symmetry details), and with withCalc also "Calc_Crn",

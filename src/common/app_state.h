@@ -4,35 +4,35 @@
 // chosen at window load.
 #pragma once
 
+#include "platform/db/recordset.h"
+
 #include <cstdint>
 #include <ostream>
 #include <string>
-
-#include "platform/db/recordset.h"
 
 namespace facetrix {
 
 struct AppState {
     // Options of "YKExportParam.txt" as texts; "0" when a key is missing or empty.
-    std::string OptFast = "0";                 // "Fast"
-    std::string OptStn = "0";                  // "Stn": stone id and measure counter on
-    std::string OptLmt = "0";                  // "Lmt": re-measure limit
-    std::string OptStr = "0";                  // "Str": default star length
-    std::string OptUpr = "0";                  // "Upr": default lower-girdle and lower-half value
-    std::string OptSemi = "0";                 // "Semi"
-    std::string OptBorderlineChecking = "0";   // "Borderline Checking"
-    std::string OptInt = "0";                  // "Int": rule tables match the min-max range
+    std::string OptFast = "0";                // "Fast"
+    std::string OptStn = "0";                 // "Stn": stone id and measure counter on
+    std::string OptLmt = "0";                 // "Lmt": re-measure limit
+    std::string OptStr = "0";                 // "Str": default star length
+    std::string OptUpr = "0";                 // "Upr": default lower-girdle and lower-half value
+    std::string OptSemi = "0";                // "Semi"
+    std::string OptBorderlineChecking = "0";  // "Borderline Checking"
+    std::string OptInt = "0";                 // "Int": rule tables match the min-max range
     // The rest of the options, empty until the start-up road reads them.
-    std::string OptAutoID;                     // "AutoID"
-    int16_t OptExCutSym = 0;                   // "ExCutSym": 1 writes "Grade.txt" at window load
-    std::string OptAutoRecut;                  // "AutoRecut"
-    std::string OptAutoRecutPolish;            // "AutoRecut_Polish"
-    std::string OptAutoRemoveBorder;           // "AutoRemove_Border"
-    std::string OptPrintDialogue;              // "Print Dialogue"
-    std::string OptExtensiveBorderline;        // "Extensive Borderline Checking"
-    int16_t OptDouble = 0;                     // "Double": 2 on, 1 off
-    std::string OptLab;                        // "Lab"
-    std::string OptTableBorder;                // "Table Border"
+    std::string OptAutoID;               // "AutoID"
+    int16_t OptExCutSym = 0;             // "ExCutSym": 1 writes "Grade.txt" at window load
+    std::string OptAutoRecut;            // "AutoRecut"
+    std::string OptAutoRecutPolish;      // "AutoRecut_Polish"
+    std::string OptAutoRemoveBorder;     // "AutoRemove_Border"
+    std::string OptPrintDialogue;        // "Print Dialogue"
+    std::string OptExtensiveBorderline;  // "Extensive Borderline Checking"
+    int16_t OptDouble = 0;               // "Double": 2 on, 1 off
+    std::string OptLab;                  // "Lab"
+    std::string OptTableBorder;          // "Table Border"
 
     std::string StartGiaClass;                 // GIA class of the first grading; "" until then
     int16_t StartGiaSerial = 0;                // its class serial

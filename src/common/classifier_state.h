@@ -3,11 +3,11 @@
 // matrices and overall classes of IGI and the user laboratory.
 #pragma once
 
+#include "platform/db/recordset.h"
+
 #include <array>
 #include <string>
 #include <vector>
-
-#include "platform/db/recordset.h"
 
 namespace facetrix {
 

@@ -4,11 +4,11 @@
 // own step does; where a formula rounds inside, the digits are a parameter.
 #pragma once
 
-#include <cmath>
-#include <cstdint>
-
 #include "common/division.h"
 #include "common/round_off.h"
+
+#include <cmath>
+#include <cstdint>
 
 namespace facetrix::geometry {
 

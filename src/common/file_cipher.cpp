@@ -2,15 +2,14 @@
 
 #include "common/file_cipher.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "vb/failure.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <random>
-
-#include "vb/failure.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace facetrix {
 
@@ -76,9 +75,7 @@ void writeFile(const std::string& name, const std::string& bytes) {
     if (!out) throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write " + name);
 }
 
-std::string keyText(const std::string& password, int64_t number) {
-    return password + "?" + std::to_string(number);
-}
+std::string keyText(const std::string& password, int64_t number) { return password + "?" + std::to_string(number); }
 
 }  // namespace
 
@@ -116,9 +113,23 @@ std::string Crypto::SHA256(const std::string& sMessage) const {
             const uint32_t bigS0 = rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22);
             const uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
             const uint32_t t2 = bigS0 + majority;
-            hh = g; g = f; f = e; e = d + t1; d = c; c = b; b = a; a = t1 + t2;
+            hh = g;
+            g = f;
+            f = e;
+            e = d + t1;
+            d = c;
+            c = b;
+            b = a;
+            a = t1 + t2;
         }
-        h[0] += a; h[1] += b; h[2] += c; h[3] += d; h[4] += e; h[5] += f; h[6] += g; h[7] += hh;
+        h[0] += a;
+        h[1] += b;
+        h[2] += c;
+        h[3] += d;
+        h[4] += e;
+        h[5] += f;
+        h[6] += g;
+        h[7] += hh;
     }
     std::string hex;
     char word[9];
@@ -184,8 +195,8 @@ std::string Crypto::decipher(const std::string& enciphered, const std::string& p
     return plain;
 }
 
-void Crypto::EnCryptFile(const std::string& InFileName, const std::string& OutFileName,
-                         const std::string& Password, const PendingEvents& events) const {
+void Crypto::EnCryptFile(const std::string& InFileName, const std::string& OutFileName, const std::string& Password,
+                         const PendingEvents& events) const {
     const std::string plain = readWhole(InFileName);
     std::random_device device;
     std::mt19937 generator(device());
@@ -193,8 +204,8 @@ void Crypto::EnCryptFile(const std::string& InFileName, const std::string& OutFi
     writeFile(OutFileName, encipher(plain, Password, draw(generator), events));
 }
 
-void Crypto::DeCryptFile(const std::string& InFileName, const std::string& OutFileName,
-                         const std::string& Password, const PendingEvents& events) const {
+void Crypto::DeCryptFile(const std::string& InFileName, const std::string& OutFileName, const std::string& Password,
+                         const PendingEvents& events) const {
     const std::string plain = decipher(readWhole(InFileName), Password, events);
     writeOwnerOnly(OutFileName, plain);
 }

@@ -26,13 +26,13 @@ public:
 
     // Enciphers the file with a fresh nonce. Failures (files that cannot be opened)
     // reach the caller as vb::Failure.
-    void EnCryptFile(const std::string& InFileName, const std::string& OutFileName,
-                     const std::string& Password, const PendingEvents& events = {}) const;
+    void EnCryptFile(const std::string& InFileName, const std::string& OutFileName, const std::string& Password,
+                     const PendingEvents& events = {}) const;
     // Deciphers the file. The output is readable by its owner only. A file too short
     // for its header, or whose check block does not match the password, is refused
     // with a vb::Failure before anything is written.
-    void DeCryptFile(const std::string& InFileName, const std::string& OutFileName,
-                     const std::string& Password, const PendingEvents& events = {}) const;
+    void DeCryptFile(const std::string& InFileName, const std::string& OutFileName, const std::string& Password,
+                     const PendingEvents& events = {}) const;
 
     // The same on bytes held in memory; the nonce is given.
     std::string encipher(const std::string& plain, const std::string& password, int32_t nonce,

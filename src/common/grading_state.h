@@ -1,12 +1,12 @@
 // The interactive grading's shared values that the loaders set or read.
 #pragma once
 
+#include "vb/variant.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "vb/variant.h"
 
 namespace facetrix {
 

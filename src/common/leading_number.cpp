@@ -2,15 +2,15 @@
 
 #include "common/leading_number.h"
 
+#include "vb/failure.h"
+#include "vb/number.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string>
-
-#include "vb/failure.h"
-#include "vb/number.h"
 
 namespace facetrix {
 

@@ -2,9 +2,9 @@
 // read only as far as it goes, so that "N/A", "" and "-" all count as 0.
 #pragma once
 
-#include <string_view>
-
 #include "vb/variant.h"
+
+#include <string_view>
 
 namespace facetrix {
 

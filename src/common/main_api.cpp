@@ -26,8 +26,8 @@ void MainAPI::SetAppPath(const std::string& ePath) {
 }
 
 std::string MainAPI::DLLVersion() const {
-    return "Version: " + std::to_string(FACETRIX_VERSION_MAJOR) + "." + std::to_string(FACETRIX_VERSION_MINOR) +
-           "." + std::to_string(FACETRIX_VERSION_PATCH);
+    return "Version: " + std::to_string(FACETRIX_VERSION_MAJOR) + "." + std::to_string(FACETRIX_VERSION_MINOR) + "." +
+           std::to_string(FACETRIX_VERSION_PATCH);
 }
 
 }  // namespace facetrix

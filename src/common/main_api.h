@@ -21,8 +21,7 @@ public:
     // The string value eName under key eSubTree; "" when missing or on any failure.
     std::string RegKeyValues(int32_t eTree, const std::string& eSubTree, const std::string& eName) const;
     // Sets eName under eSubTree to eValue, creating the key; failures leave the store unchanged.
-    void RegMakeKey(const std::string& eName, const std::string& eValue, int32_t eTree,
-                    const std::string& eSubTree);
+    void RegMakeKey(const std::string& eName, const std::string& eValue, int32_t eTree, const std::string& eSubTree);
     // "AGSPath" and "GIAPath" under "SOFTWARE\Brillora\Settings" := ePath.
     void SetAppPath(const std::string& ePath);
     // "Version: " and the program's major, minor and revision numbers.

@@ -58,8 +58,7 @@ std::string ReadNumericalParameter(const Program& program, const std::string& ke
     return ReadNumericalParameter(program.folder.path(), key);
 }
 
-std::string ReadProfileString(const std::string& section, const std::string& key,
-                              const std::filesystem::path& file) {
+std::string ReadProfileString(const std::string& section, const std::string& key, const std::filesystem::path& file) {
     static const std::string zero = "0";
     return readThroughBuffer(section, key, "", file, &zero);
 }

@@ -27,14 +27,12 @@ std::string ReadNumericalParameter(const std::filesystem::path& programFolder, c
 std::string ReadNumericalParameter(const Program& program, const std::string& key);
 
 // A key of any INI-style file. Missing key, missing file or empty value: "0".
-std::string ReadProfileString(const std::string& section, const std::string& key,
-                              const std::filesystem::path& file);
+std::string ReadProfileString(const std::string& section, const std::string& key, const std::filesystem::path& file);
 
 }  // namespace xProfileString
 
 // The main window's reader (frmgrading.GetString): Bookmark is the section.
 // Missing key or file: "-"; empty value: 255 NUL characters.
-std::string GetString(const std::string& Bookmark, const std::string& KeyName,
-                      const std::filesystem::path& fileName);
+std::string GetString(const std::string& Bookmark, const std::string& KeyName, const std::filesystem::path& fileName);
 
 }  // namespace facetrix

@@ -2,17 +2,17 @@
 
 #include "common/progress_display.h"
 
-#include <ctime>
-#include <ostream>
-
-#include "forms/windows/frmgrading.h"
-#include "forms/windows/splash_screen.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "forms/forms.h"
-#include "platform/clock.h"
+#include "forms/windows/frmgrading.h"
 #include "forms/windows/report_windows.h"
+#include "forms/windows/splash_screen.h"
+#include "platform/clock.h"
+#include "program.h"
 #include "vb/number.h"
+
+#include <ctime>
+#include <ostream>
 
 namespace facetrix {
 

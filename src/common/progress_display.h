@@ -4,10 +4,10 @@
 // the border-removal and dust buttons blink.
 #pragma once
 
+#include "platform/clock.h"
+
 #include <cstdint>
 #include <string>
-
-#include "platform/clock.h"
 
 namespace facetrix {
 

@@ -3,12 +3,12 @@
 // the start of a symmetry recut, and the grading the search regrades through.
 #pragma once
 
+#include "vb/variant.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "vb/variant.h"
 
 namespace facetrix {
 

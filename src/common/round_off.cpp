@@ -10,6 +10,8 @@
 
 #include "common/round_off.h"
 
+#include "vb/number.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -17,8 +19,6 @@
 #include <cstring>
 #include <optional>
 #include <string>
-
-#include "vb/number.h"
 
 namespace facetrix::xPublicVar {
 
@@ -40,31 +40,28 @@ double roundThreeDecimalText(const std::string& t, int16_t n) {
     const float single = static_cast<float>(r);
     std::string text;
     switch (n) {
-        case 0: text = vb::Format(single, "00"); break;
-        case 1: text = vb::Format(single, "00.0"); break;
-        case 2: text = vb::Format(single, "00.00"); break;
-        case 3: text = vb::Format(single, "00.000"); break;
-        default: text = vb::CStr(single); break;
+        case 0:
+            text = vb::Format(single, "00");
+            break;
+        case 1:
+            text = vb::Format(single, "00.0");
+            break;
+        case 2:
+            text = vb::Format(single, "00.00");
+            break;
+        case 3:
+            text = vb::Format(single, "00.000");
+            break;
+        default:
+            text = vb::CStr(single);
+            break;
     }
     return vb::Val(text);
 }
 
-constexpr std::int64_t kPowersOfTen[] = {1,
-                                         10,
-                                         100,
-                                         1000,
-                                         10000,
-                                         100000,
-                                         1000000,
-                                         10000000,
-                                         100000000,
-                                         1000000000,
-                                         10000000000,
-                                         100000000000,
-                                         1000000000000,
-                                         10000000000000,
-                                         100000000000000,
-                                         1000000000000000};
+constexpr std::int64_t kPowersOfTen[] = {
+    1,         10,         100,         1000,         10000,         100000,         1000000,         10000000,
+    100000000, 1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000, 1000000000000000};
 
 // |value| written with `significant` significant digits (as the number formats write
 // it), then rounded half away from zero on those digits to `decimals` places: the
@@ -73,9 +70,9 @@ template <typename T>
 std::int64_t roundedUnits(T value, int significant, int decimals) {
     if (value == 0) return 0;
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
-                                   significant - 1)
-                         .ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1)
+            .ptr;
     std::int64_t digits = 0;
     const char* c = buffer;
     for (; c != end && *c != 'e'; ++c)
@@ -89,7 +86,7 @@ std::int64_t roundedUnits(T value, int significant, int decimals) {
     const int lastPlace = exponent - (significant - 1);
     if (lastPlace >= -decimals) return digits * kPowersOfTen[lastPlace + decimals];
     const int dropped = -decimals - lastPlace;  // digits below the last place kept
-    if (dropped > significant) return 0;         // the digit after the last kept one is 0
+    if (dropped > significant) return 0;        // the digit after the last kept one is 0
     const std::int64_t kept = dropped == significant ? 0 : digits / kPowersOfTen[dropped];
     const std::int64_t next = (digits / kPowersOfTen[dropped - 1]) % 10;
     return next >= 5 ? kept + 1 : kept;
@@ -149,8 +146,8 @@ const Rounding& rounded(double number, int16_t digits) {
     thread_local std::array<Rounding, 256> kept;
     std::uint64_t bits = 0;
     std::memcpy(&bits, &number, sizeof bits);
-    const std::uint64_t mixed = (bits ^ (bits >> 29) ^ static_cast<std::uint64_t>(digits) * 0x9E3779B97F4A7C15ull) *
-                                0xBF58476D1CE4E5B9ull;
+    const std::uint64_t mixed =
+        (bits ^ (bits >> 29) ^ static_cast<std::uint64_t>(digits) * 0x9E3779B97F4A7C15ull) * 0xBF58476D1CE4E5B9ull;
     Rounding& slot = kept[(mixed >> 56) % kept.size()];
     if (slot.used && slot.bits == bits && slot.digits == digits) return slot;
     if (const auto s = shortcut(number, digits)) {

@@ -2,10 +2,10 @@
 // with three decimals, then rounded once more on that text, halves away from zero.
 #pragma once
 
+#include "vb/variant.h"
+
 #include <cstdint>
 #include <string>
-
-#include "vb/variant.h"
 
 namespace facetrix::xPublicVar {
 

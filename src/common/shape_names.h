@@ -3,9 +3,9 @@
 // result-table map do: "brilliant" is a round brilliant, "oval" a fancy shape.
 #pragma once
 
-#include <string_view>
-
 #include "platform/text_case.h"
+
+#include <string_view>
 
 namespace facetrix {
 

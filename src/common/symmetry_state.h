@@ -3,12 +3,12 @@
 // recut-in-symmetry target that the recut commands set.
 #pragma once
 
+#include "vb/variant.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "vb/variant.h"
 
 namespace facetrix {
 
@@ -20,9 +20,7 @@ using SymmetryTable = std::array<std::array<std::string, 12>, 28>;  // rows 0-27
 // The database symmetry classifier's details, 28 rows by 12 columns stored column by
 // column: cell (row r, column c) is element r + 28 * c.
 using SymmetryDetailArray = std::array<std::string, 28 * 12>;
-inline std::size_t symmetryDetailIndex(int row, int column) {
-    return static_cast<std::size_t>(row + 28 * column);
-}
+inline std::size_t symmetryDetailIndex(int row, int column) { return static_cast<std::size_t>(row + 28 * column); }
 
 struct SymmetryState {
     SymmetryState();

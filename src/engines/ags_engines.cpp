@@ -4,15 +4,15 @@
 
 #include "engines/ags_engines.h"
 
-#include <cmath>
-
 #include "common/round_off.h"
 #include "engines/girdle_descriptions.h"
-#include "input/stone_params.h"
 #include "engines/work_table.h"
+#include "input/stone_params.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <cmath>
 
 namespace facetrix {
 
@@ -102,19 +102,19 @@ std::string AgsEngineCore::LAclass() {
         const char* table;
     };
     const SubGrade subGrades[] = {
-        {BezelSerial, BezelMax, "GIRDLE_BEZEL"}, {BoneSerial, BoneMax, "GIRDLE_BONE"},
+        {BezelSerial, BezelMax, "GIRDLE_BEZEL"},    {BoneSerial, BoneMax, "GIRDLE_BONE"},
         {NarrowSerial, NarrowMin, "GIRDLE_NARROW"}, {StarSerial, Star, "STAR"},
         {LowerSerial, Lower, "LOWERFACET"},         {CuletSerial, Culet, "CULET"},
     };
-    for (const SubGrade& s : subGrades)
-        vb::step([&] { s.serial = text(fnc_.eGetData(vb::Val(s.value), s.table, c)); });
+    for (const SubGrade& s : subGrades) vb::step([&] { s.serial = text(fnc_.eGetData(vb::Val(s.value), s.table, c)); });
 
     const double spread = shared_.host.spreadPercent();
     if (gold_) vb::step([&] { Deduction = text(fnc_.eGetData(spread, "SPREAD", c)); });
     vb::step([&] { DeductionColor = fnc_.eDescriptionColor(spread, "SPREAD", c).toText(); });
     vb::step([&] { GirdleDescClass(); });
     vb::step([&] { Class = text(vb::Val(ClassAGS)); });
-    for (const std::string* serial : {&BezelSerial, &BoneSerial, &NarrowSerial, &CuletSerial, &LowerSerial, &StarSerial})
+    for (const std::string* serial :
+         {&BezelSerial, &BoneSerial, &NarrowSerial, &CuletSerial, &LowerSerial, &StarSerial})
         vb::step([&] {
             if (vb::Val(*serial) > vb::Val(Class)) Class = *serial;
         });
@@ -169,7 +169,8 @@ std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::
     const bool found = vb::step([&] {
         if (rec_.isOpen()) rec_.close();
         rec_ = db::Recordset();
-        rec_.open(c, "SELECT Serial FROM AGS WHERE Pavilion=? AND Crown=? ORDER BY Serial", {sqlNumber(Pav), sqlNumber(Crn)});
+        rec_.open(c, "SELECT Serial FROM AGS WHERE Pavilion=? AND Crown=? ORDER BY Serial",
+                  {sqlNumber(Pav), sqlNumber(Crn)});
         if (rec_.isEOF()) throw vb::Failure("no row");
         result = rec_.field("Serial").toText();
     });
@@ -250,17 +251,21 @@ std::string AgsEngineCore::eAutoSuggestion(double pTable, double pPavilion, doub
         result = fnc_.eAutoSuggestionSnapped(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade, sLabs,
                                              sField, shared_.labConnection(gold_ ? 1 : sLabs));
     const AutoSubGrade ags[] = {
-        {"Girdle_Bezel", BezelSerial, stone::GirdleBezelMax}, {"Girdle_Bone", BoneSerial, stone::GirdleBoneMax},
+        {"Girdle_Bezel", BezelSerial, stone::GirdleBezelMax},    {"Girdle_Bone", BoneSerial, stone::GirdleBoneMax},
         {"Girdle_Narrow", NarrowSerial, stone::GirdleNarrowMin}, {"Culet", CuletSerial, stone::Culet},
-        {"LOWERFACET", LowerSerial, stone::LowerGirdleDepth},   {"STAR", StarSerial, stone::Star},
+        {"LOWERFACET", LowerSerial, stone::LowerGirdleDepth},    {"STAR", StarSerial, stone::Star},
     };
     const AutoSubGrade gold[] = {
-        {"GIRDLE_BEZEL", BezelSerial, stone::GirdleBezel},     {"GIRDLE_BONE", BoneSerial, stone::GirdleBoneMax},
-        {"GIRDLE_NARROW", NarrowSerial, stone::GirdleNarrow}, {"LOWERFACET", LowerSerial, stone::LowerGirdleDepth},
+        {"GIRDLE_BEZEL", BezelSerial, stone::GirdleBezel},
+        {"GIRDLE_BONE", BoneSerial, stone::GirdleBoneMax},
+        {"GIRDLE_NARROW", NarrowSerial, stone::GirdleNarrow},
+        {"LOWERFACET", LowerSerial, stone::LowerGirdleDepth},
         {"CULET", CuletSerial, stone::Culet},
     };
-    if (gold_) fnc_.moveLimitingSubGrades(gold, Class, sDeduction, shared_.labConnection(lab_));
-    else fnc_.moveLimitingSubGrades(ags, Class, sDeduction, shared_.labConnection(lab_));
+    if (gold_)
+        fnc_.moveLimitingSubGrades(gold, Class, sDeduction, shared_.labConnection(lab_));
+    else
+        fnc_.moveLimitingSubGrades(ags, Class, sDeduction, shared_.labConnection(lab_));
     return result;
 }
 

@@ -3,21 +3,21 @@
 // lower halves and culet, girdle descriptions, and the worst serial as the class.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "engines/grading_databases.h"
 #include "engines/main_fnc.h"
 #include "engines/suggestion_array.h"
 #include "platform/db/recordset.h"
 #include "vb/variant.h"
 
+#include <cstdint>
+#include <string>
+
 namespace facetrix {
 
 // The results of one grading, and the inputs as the engine stored them.
 struct AgsGradeFields {
-    std::string ClassAGS;  // proportion serial
-    std::string Class;     // overall serial
+    std::string ClassAGS;      // proportion serial
+    std::string Class;         // overall serial
     std::string OverallColor;  // colour of the overall class
     std::string TBCClass, TBCColor;
     std::string GrdMxDesc, GrdMnDesc, GrdMxValue, GrdMnValue;

@@ -3,17 +3,17 @@
 // steps the table % when none helps; and moves a limiting sub-grade, or the star
 // length, onto the nearest bound of the next better band.
 
-#include <cmath>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "common/cut_geometry.h"
 #include "common/round_off.h"
 #include "engines/main_fnc.h"
 #include "input/stone_params.h"
 #include "vb/failure.h"
 #include "vb/number.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace facetrix {
 
@@ -98,9 +98,9 @@ private:
         backup_ = params_;
         if (pavilionRows) tryAngles(kPavilion, pavilion_, *pavilionRows, ref, pavFound_, savedPav_, clsP);
         params_ = backup_;
-        const std::optional<RowRange> crownRows = betterRows(
-            "SELECT Crown, Serial FROM AGS WHERE Pavilion=? AND Serial<? ORDER BY Serial DESC, Crown DESC", pavilion_,
-            "Crown");
+        const std::optional<RowRange> crownRows =
+            betterRows("SELECT Crown, Serial FROM AGS WHERE Pavilion=? AND Serial<? ORDER BY Serial DESC, Crown DESC",
+                       pavilion_, "Crown");
         if (crownRows) tryAngles(kCrown, crown_, *crownRows, ref, crnFound_, savedCrn_, clsC);
 
         const bool pBetter = ref > clsP;
@@ -249,12 +249,12 @@ private:
     const int16_t sLabs_;
 
     double table_, pavilion_, crown_;  // the pass's table (whole), pavilion and crown
-    const int T0_;                      // the stone's table rounded, the centre of the table steps
+    const int T0_;                     // the stone's table rounded, the centre of the table steps
     const double tableAtStart_;
-    double crownInForce_;               // the stone's crown angle, or the last step down's
+    double crownInForce_;  // the stone's crown angle, or the last step down's
     const double pavilionAtStart_, crownHeight_;
-    std::string savedPav_, savedCrn_;   // the texts the boxes show when a pass is put back
-    std::vector<std::string> backup_;   // the stone as the pass began
+    std::string savedPav_, savedCrn_;  // the texts the boxes show when a pass is put back
+    std::vector<std::string> backup_;  // the stone as the pass began
 
     int k_ = 1;
     bool nextDown_ = true, downFinished_ = false, upFinished_ = false;
@@ -263,8 +263,8 @@ private:
 
 }  // namespace
 
-double MainFNC::eAutoSuggestion(double pTable, double pPavilion, double pCrown, double, double, double,
-                                int16_t cGrade, int16_t sLabs, int16_t, db::Connection& sCon) {
+double MainFNC::eAutoSuggestion(double pTable, double pPavilion, double pCrown, double, double, double, int16_t cGrade,
+                                int16_t sLabs, int16_t, db::Connection& sCon) {
     return SuggestionSearch(*this, pTable, pPavilion, pCrown, cGrade, sLabs, sCon).run();
 }
 
@@ -290,13 +290,15 @@ void MainFNC::moveLimitingSubGrades(std::span<const AutoSubGrade> subGrades, con
 std::string MainFNC::eGetAutoData(const std::string& xTable, int16_t xClass, float arrIndex, db::Connection& con,
                                   double xData) {
     db::Recordset rows;
-    rows.open(con, "SELECT Max, Min FROM " + con.checkedTable(xTable) + " WHERE Serial<? ORDER BY Serial DESC, Max DESC",
+    rows.open(con,
+              "SELECT Max, Min FROM " + con.checkedTable(xTable) + " WHERE Serial<? ORDER BY Serial DESC, Max DESC",
               {vb::Variant(static_cast<int>(xClass))});
     if (rows.isEOF()) return "";
     const double max = rows.field("Max").toNumber();
     const double min = rows.field("Min").toNumber();
     const double bound = std::fabs(xData - max) > std::fabs(xData - min) ? min : max;
-    required(shared_.host.suggestionWindow(), "No main window").SetAutoData(vb::CInt(static_cast<double>(arrIndex)), bound);
+    required(shared_.host.suggestionWindow(), "No main window")
+        .SetAutoData(vb::CInt(static_cast<double>(arrIndex)), bound);
     return "";
 }
 

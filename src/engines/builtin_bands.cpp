@@ -4,11 +4,11 @@
 
 #include "engines/builtin_bands.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "common/round_off.h"
 #include "vb/number.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace facetrix {
 
@@ -49,15 +49,14 @@ struct WordBand {
 };
 
 constexpr WordBand kGirdle[] = {
-    {0, 0.1, 1, "Extr.Thin(ETN)"},       {0.1, 0.75, 2, "Very Thin(VTN)"},
-    {0.75, 1.25, 3, "Thin(THN)"},        {1.25, 2.05, 4, "Med(MED)"},
-    {2.05, 2.95, 5, "Slightly Thick(STK)"}, {2.95, 4.15, 6, "Thick(THK)"},
-    {4.15, 6.15, 7, "Very Thick(VTK)"},  {6.15, 999, 8, "Extremely Thick(ETK)"},
+    {0, 0.1, 1, "Extr.Thin(ETN)"},      {0.1, 0.75, 2, "Very Thin(VTN)"},       {0.75, 1.25, 3, "Thin(THN)"},
+    {1.25, 2.05, 4, "Med(MED)"},        {2.05, 2.95, 5, "Slightly Thick(STK)"}, {2.95, 4.15, 6, "Thick(THK)"},
+    {4.15, 6.15, 7, "Very Thick(VTK)"}, {6.15, 999, 8, "Extremely Thick(ETK)"},
 };
 
 constexpr WordBand kCulet[] = {
-    {0, 1.25, 1, "NON"},     {1.25, 2.25, 1, "SML"},  {2.25, 3.75, 2, "MED"}, {3.75, 5.75, 3, "SLG"},
-    {5.75, 8.75, 3, "LGE"},  {8.75, 13.75, 4, "VLG"}, {13.75, 100, 5, "ELG"},
+    {0, 1.25, 1, "NON"},    {1.25, 2.25, 1, "SML"},  {2.25, 3.75, 2, "MED"}, {3.75, 5.75, 3, "SLG"},
+    {5.75, 8.75, 3, "LGE"}, {8.75, 13.75, 4, "VLG"}, {13.75, 100, 5, "ELG"},
 };
 
 template <size_t N>

@@ -3,14 +3,14 @@
 // engine objects, each created on first use.
 #pragma once
 
-#include <memory>
-
 #include "engines/ags_engines.h"
 #include "engines/grading_databases.h"
 #include "engines/grading_host.h"
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
 #include "engines/main_fnc.h"
+
+#include <memory>
 
 namespace facetrix {
 

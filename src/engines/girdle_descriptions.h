@@ -3,10 +3,10 @@
 // table, the thinnest minimum and the thickest maximum, and the two joined into one text.
 #pragma once
 
+#include "vb/text.h"
+
 #include <cstdint>
 #include <string>
-
-#include "vb/text.h"
 
 namespace facetrix {
 

@@ -4,17 +4,17 @@
 
 #include "engines/grade_range_icons.h"
 
-#include <optional>
-#include <string>
-
-#include "engines/grade_range_windows.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "engines/engine_state.h"
+#include "engines/grade_range_windows.h"
 #include "forms/forms.h"
 #include "platform/dialogs.h"
+#include "program.h"
 #include "vb/number.h"
+
+#include <optional>
+#include <string>
 
 namespace facetrix {
 
@@ -23,7 +23,8 @@ namespace {
 enum Lab { AGS = 0, AGSGold = 1, GIA = 2, HeartsArrows = 3, HRD2009 = 4, IGI = 5, UserLab = 6, IIDGR = 7 };
 
 void information(Program& program, const std::string& text) {
-    program.dialogs().msgBox({text, platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information, 1, std::nullopt});
+    program.dialogs().msgBox(
+        {text, platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information, 1, std::nullopt});
 }
 
 // A sub-grade serial field of the selected laboratory's engine, by name.
@@ -38,10 +39,14 @@ std::string serialField(Program& program, int lab, const std::string& field) {
         return "";
     };
     switch (lab) {
-        case AGS: return ags(e.AGSEngine());
-        case AGSGold: return ags(e.AGSGoldEngine());
-        case GIA: return e.host().giaEngine() ? e.host().giaEngine()->SubGradeSerial(field) : "";
-        case HeartsArrows: return field == "LowerSerial" ? e.HAEngine().LowerSerial : "";
+        case AGS:
+            return ags(e.AGSEngine());
+        case AGSGold:
+            return ags(e.AGSGoldEngine());
+        case GIA:
+            return e.host().giaEngine() ? e.host().giaEngine()->SubGradeSerial(field) : "";
+        case HeartsArrows:
+            return field == "LowerSerial" ? e.HAEngine().LowerSerial : "";
         case HRD2009: {
             MainHRD2009& h = e.HRD2009Engine();
             if (field == "LowerSerial") return h.HalvesSerial;
@@ -50,7 +55,8 @@ std::string serialField(Program& program, int lab, const std::string& field) {
             if (field == "TotalDepthSerial") return h.TotalDepthSerial;
             return "";
         }
-        default: return "";
+        default:
+            return "";
     }
 }
 
@@ -103,37 +109,52 @@ void ruleRange(Program& program, const RuleIcon& icon, bool iidgrAsUser = false)
 }  // namespace
 
 void SsBZmax_Click(Program& program) {
-    databaseRange(program, {"BezelSerial", "GIRDLE_BEZEL",
-                            {"AGS - Girdle Bezel Max", "AGSGOLD - Girdle Bezel Max", "GIA - Girdle Bezel Max", nullptr, nullptr},
-                            16, 16});
+    databaseRange(program,
+                  {"BezelSerial",
+                   "GIRDLE_BEZEL",
+                   {"AGS - Girdle Bezel Max", "AGSGOLD - Girdle Bezel Max", "GIA - Girdle Bezel Max", nullptr, nullptr},
+                   16,
+                   16});
 }
 
 void SsBNmax_Click(Program& program) {
-    databaseRange(program, {"BoneSerial", "GIRDLE_BONE",
-                            {"AGS - Girdle Bone Max", "AGSGOLD - Girdle Bone Max", "GIA - Girdle Bone Max", nullptr, nullptr},
-                            22, 22});
+    databaseRange(program,
+                  {"BoneSerial",
+                   "GIRDLE_BONE",
+                   {"AGS - Girdle Bone Max", "AGSGOLD - Girdle Bone Max", "GIA - Girdle Bone Max", nullptr, nullptr},
+                   22,
+                   22});
 }
 
 void SsNRmin_Click(Program& program) {
-    databaseRange(program, {"NarrowSerial", "GIRDLE_NARROW",
-                            {"AGS - Girdle Narrow Min", "AGSGOLD - Girdle Narrow Min", "GIA - Girdle Narrow Min", nullptr,
-                             nullptr},
-                            26, 26});
+    databaseRange(program, {"NarrowSerial",
+                            "GIRDLE_NARROW",
+                            {"AGS - Girdle Narrow Min", "AGSGOLD - Girdle Narrow Min", "GIA - Girdle Narrow Min",
+                             nullptr, nullptr},
+                            26,
+                            26});
 }
 
 void SsLower_Click(Program& program) {
-    databaseRange(program, {"LowerSerial", "LOWERFACET",
-                            {"AGS - Lower", "AGSGOLD - Lower", "GIA - Lower", "HRD H&A - Lower", "HRD2009 - Lower"}, 10, 43});
+    databaseRange(program, {"LowerSerial",
+                            "LOWERFACET",
+                            {"AGS - Lower", "AGSGOLD - Lower", "GIA - Lower", "HRD H&A - Lower", "HRD2009 - Lower"},
+                            10,
+                            43});
     ruleRange(program, {-1, 10, "LOWER", 10});
 }
 
 void SsStar_Click(Program& program) {
-    databaseRange(program, {"StarSerial", "Star", {"AGS - Star", "AGSGOLD - Star", "GIA - Star", nullptr, "HRD2009 - Star"}, 11, 11});
+    databaseRange(
+        program,
+        {"StarSerial", "Star", {"AGS - Star", "AGSGOLD - Star", "GIA - Star", nullptr, "HRD2009 - Star"}, 11, 11});
     ruleRange(program, {-1, 11, "STAR", 11});
 }
 
 void SsBZavg_Click(Program& program) {
-    databaseRange(program, {"GirdleSerial", "GIRDLE", {nullptr, nullptr, nullptr, nullptr, "HRD2009 - Girdle Bezel Max"}, 12, 12});
+    databaseRange(
+        program,
+        {"GirdleSerial", "GIRDLE", {nullptr, nullptr, nullptr, nullptr, "HRD2009 - Girdle Bezel Max"}, 12, 12});
     ruleRange(program, {4, 4, "GIRDLE", 12});
 }
 
@@ -149,7 +170,7 @@ void SsTotalHgt_Click(Program& program) {
         const std::string text = serialField(program, lab, "TotalDepthSerial");
         if (text.empty()) return;
         information(program, vb::CInt(std::string_view(text)) == 0 ? "Already in best class"
-                                                                     : "Try to Reduce your Pavilion or Crown height");
+                                                                   : "Try to Reduce your Pavilion or Crown height");
         return;
     }
     ruleRange(program, {6, 8, "TOTAL HEIGHT", 31});

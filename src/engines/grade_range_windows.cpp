@@ -4,10 +4,10 @@
 
 #include "engines/grade_range_windows.h"
 
-#include "platform/fs.h"
-#include "program.h"
 #include "engines/engine_state.h"
 #include "forms/forms.h"
+#include "platform/fs.h"
+#include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 
@@ -196,8 +196,7 @@ void FrmCuletDesc::DataUpdate(int32_t LB) {
     rec_.open(con, "SELECT * FROM CULET");
     LviewDesc.clearItems();
     for (; !rec_.isEOF(); rec_.moveNext()) {
-        forms::ListItem& item =
-            LviewDesc.addItem(fnc_->eClassName(vb::CInt(rec_.field("Serial").toNumber()), con));
+        forms::ListItem& item = LviewDesc.addItem(fnc_->eClassName(vb::CInt(rec_.field("Serial").toNumber()), con));
         item.setSubItems(1, twoDecimals(rec_.field("MIN")));
         item.setSubItems(2, twoDecimals(rec_.field("MAX")));
     }
@@ -215,7 +214,8 @@ void ShowGradeRangeTable(Program& program, const std::string& table, int16_t ser
     db::Recordset& rs = program.engines.GradeRangeRecordset;
     if (rs.isOpen()) rs.close();
     rs = db::Recordset();
-    rs.open(con, "SELECT * FROM " + con.checkedTable(table) + " WHERE Serial<?", {vb::Variant(static_cast<int>(serial))});
+    rs.open(con, "SELECT * FROM " + con.checkedTable(table) + " WHERE Serial<?",
+            {vb::Variant(static_cast<int>(serial))});
     window.setCaption(caption);
     window.MSF.setRows(1);
     window.arrIndex = arrIndex;
@@ -250,8 +250,8 @@ vb::Variant ShowUserGradeRangeTable(Program& program, const std::string& cfPara,
         window.MSF.setRows(window.MSF.Rows() + 1);
         const int row = window.MSF.Rows() - 1;
         // The names are looked up one serial lower than the band's serial.
-        window.MSF.setTextMatrix(row, 0,
-                                 fnc.eUserClassName(vb::CInt(rs.field("Serial").toNumber() - 1), eLabs, "Brilliant", classes));
+        window.MSF.setTextMatrix(
+            row, 0, fnc.eUserClassName(vb::CInt(rs.field("Serial").toNumber() - 1), eLabs, "Brilliant", classes));
         window.MSF.setTextMatrix(row, 1, twoDecimals(rs.field("cMIN")));
         window.MSF.setTextMatrix(row, 2, twoDecimals(rs.field("cMAX")));
     }

@@ -3,12 +3,12 @@
 // culet window, and the two routines that fill the range window.
 #pragma once
 
+#include "engines/main_fnc.h"
+#include "forms/controls.h"
+#include "platform/db/recordset.h"
+
 #include <cstdint>
 #include <string>
-
-#include "forms/controls.h"
-#include "engines/main_fnc.h"
-#include "platform/db/recordset.h"
 
 namespace facetrix {
 

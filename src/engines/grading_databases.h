@@ -3,6 +3,10 @@
 // lookups leave for their callers.
 #pragma once
 
+#include "engines/grading_host.h"
+#include "engines/table_cache.h"
+#include "platform/db/connection.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -10,10 +14,6 @@
 #include <set>
 #include <string>
 #include <utility>
-
-#include "engines/grading_host.h"
-#include "engines/table_cache.h"
-#include "platform/db/connection.h"
 
 namespace facetrix {
 

@@ -3,12 +3,12 @@
 // GIA engine that grades suggestion trials, and the main window's editing steps.
 #pragma once
 
+#include "engines/suggestion_array.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "engines/suggestion_array.h"
 
 namespace facetrix {
 

@@ -4,12 +4,12 @@
 
 #include "engines/grid_snapping.h"
 
-#include <cmath>
-
 #include "common/round_off.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
 
 namespace facetrix {
 
@@ -49,8 +49,10 @@ double evenTenth(const std::string& text, bool strict) {
     const DecimalText d = split(text);
     if (digitAt(d.decimals, 0) % 2 == 0) return d.firstTenth;
     int thousandths = 0;  // the remainder after the first decimal, in thousandths
-    if (d.decimals.size() == 2) thousandths = 10 * digitAt(d.decimals, 1);
-    else if (d.decimals.size() == 3) thousandths = 10 * digitAt(d.decimals, 1) + digitAt(d.decimals, 2);
+    if (d.decimals.size() == 2)
+        thousandths = 10 * digitAt(d.decimals, 1);
+    else if (d.decimals.size() == 3)
+        thousandths = 10 * digitAt(d.decimals, 1) + digitAt(d.decimals, 2);
     const bool up = strict ? thousandths > 5 : thousandths >= 5;
     return up ? d.firstTenth + 0.1 : d.firstTenth - 0.1;
 }
@@ -86,21 +88,27 @@ double snapped(F&& rule) {
 
 double FormatCrown(const std::string& eCrown, int16_t LabType) {
     switch (LabType) {
-        case 0: return snapped([&] { return evenTenth(eCrown, false); });
+        case 0:
+            return snapped([&] { return evenTenth(eCrown, false); });
         case 1:
         case 2:
-        case 3: return snapped([&] { return halfDegree(eCrown); });
-        default: return 0;
+        case 3:
+            return snapped([&] { return halfDegree(eCrown); });
+        default:
+            return 0;
     }
 }
 
 double FormatPavilion(const std::string& ePavilion, int16_t LabType) {
     switch (LabType) {
         case 0:
-        case 1: return snapped([&] { return evenTenth(ePavilion, false); });
+        case 1:
+            return snapped([&] { return evenTenth(ePavilion, false); });
         case 2:
-        case 3: return snapped([&] { return truncatedEvenTenth(ePavilion); });
-        default: return 0;
+        case 3:
+            return snapped([&] { return truncatedEvenTenth(ePavilion); });
+        default:
+            return 0;
     }
 }
 
@@ -108,10 +116,13 @@ double FormatPavilion_1(const std::string& ePavilion, int16_t LabType) {
     switch (LabType) {
         case 0:
         case 1:
-        case 7: return snapped([&] { return evenTenth(ePavilion, true); });
+        case 7:
+            return snapped([&] { return evenTenth(ePavilion, true); });
         case 2:
-        case 3: return snapped([&] { return truncatedEvenTenth(ePavilion); });
-        default: return 0;
+        case 3:
+            return snapped([&] { return truncatedEvenTenth(ePavilion); });
+        default:
+            return 0;
     }
 }
 

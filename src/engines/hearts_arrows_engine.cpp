@@ -6,8 +6,8 @@
 
 #include "common/round_off.h"
 #include "engines/ags_engines.h"
-#include "input/stone_params.h"
 #include "engines/work_table.h"
+#include "input/stone_params.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -74,7 +74,8 @@ std::string MainHA::LGClass() {
 
 std::string MainHA::AGSGClass(double, const std::string& Pav, const std::string& Crn) {
     db::Connection& c = con();
-    if (xPublicVar::RoundOff(vb::Variant(vb::Val(Table)), 0) != xPublicVar::RoundOff(vb::Variant(vb::Val(LastTable)), 0) ||
+    if (xPublicVar::RoundOff(vb::Variant(vb::Val(Table)), 0) !=
+            xPublicVar::RoundOff(vb::Variant(vb::Val(LastTable)), 0) ||
         !hasWorkTable(c)) {
         refillWorkTable(c, "HA", vb::Variant(vb::CDbl(Table)));
         LastTable = Table;
@@ -113,8 +114,8 @@ vb::Variant MainHA::AllClassName() {
     return {};
 }
 
-SuggestionArray MainHA::eGetSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter,
-                                       double pStar, int16_t cGrade, int16_t sLabs, int16_t sField) {
+SuggestionArray MainHA::eGetSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter, double pStar,
+                                       int16_t cGrade, int16_t sLabs, int16_t sField) {
     const double table = xPublicVar::RoundOff(vb::Variant(pTable), 0);
     const double pavilion = fnc_.FormatPavilion(text(pPavilion), sLabs);
     const double crown = fnc_.FormatCrown(text(pCrown), sLabs);
@@ -122,9 +123,8 @@ SuggestionArray MainHA::eGetSuggestion(double pTable, double pPavilion, double p
     return fnc_.eGetSuggestion(table, pavilion, crown, pDiameter, star, cGrade, sLabs, con(), sField);
 }
 
-std::string MainHA::eAutoSuggestion(double pTable, double pPavilion, double pCrown, double pCrownH,
-                                    double pDiameter, double pStar, int16_t cGrade, int16_t sLabs, int16_t sField,
-                                    int16_t) {
+std::string MainHA::eAutoSuggestion(double pTable, double pPavilion, double pCrown, double pCrownH, double pDiameter,
+                                    double pStar, int16_t cGrade, int16_t sLabs, int16_t sField, int16_t) {
     std::string result;
     db::Connection& c = con();
     // The search runs when the proportions set the overall class; no deduction counts.
@@ -132,8 +132,10 @@ std::string MainHA::eAutoSuggestion(double pTable, double pPavilion, double pCro
         result =
             fnc_.eAutoSuggestionSnapped(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade, sLabs, sField, c);
     const AutoSubGrade subGrades[] = {
-        {"GIRDLE_BEZEL", BezelSerial, stone::GirdleBezel}, {"GIRDLE_NARROW", NarrowSerial, stone::GirdleNarrow},
-        {"LOWERFACET", LowerSerial, stone::LowerGirdleDepth}, {"CULET", CuletSerial, stone::Culet},
+        {"GIRDLE_BEZEL", BezelSerial, stone::GirdleBezel},
+        {"GIRDLE_NARROW", NarrowSerial, stone::GirdleNarrow},
+        {"LOWERFACET", LowerSerial, stone::LowerGirdleDepth},
+        {"CULET", CuletSerial, stone::Culet},
     };
     fnc_.moveLimitingSubGrades(subGrades, Class, 0, c);
     return result;

@@ -3,21 +3,21 @@
 // narrow points, lower halves, culet) and the worst of the five as the class.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "engines/grading_databases.h"
 #include "engines/main_fnc.h"
 #include "engines/suggestion_array.h"
 #include "platform/db/recordset.h"
 #include "vb/variant.h"
 
+#include <cstdint>
+#include <string>
+
 namespace facetrix {
 
 // The results of one grading, and the inputs as the engine stored them.
 struct HaGradeFields {
-    std::string ClassGIA;  // proportion serial
-    std::string Class;     // overall serial
+    std::string ClassGIA;      // proportion serial
+    std::string Class;         // overall serial
     std::string OverallColor;  // colour of the overall class
     double LowerFacetValue = 0;
     double StarFacetValue = 0;

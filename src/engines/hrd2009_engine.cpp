@@ -3,12 +3,12 @@
 
 #include "engines/hrd2009_engine.h"
 
-#include <cmath>
-
 #include "common/round_off.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <cmath>
 
 namespace facetrix {
 
@@ -20,9 +20,8 @@ std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string&
                                    const std::string& pPavDepth, const std::string& pCrnAngle,
                                    const std::string& pCrnHeight, const std::string& pGirdle,
                                    const std::string& pGirdle_Bone, const std::string& pCuletPC,
-                                   const std::string& pHalves, const std::string& pStar,
-                                   const std::string& pTotalDepth, const std::string& pFishEye,
-                                   const std::string& pKozibe) {
+                                   const std::string& pHalves, const std::string& pStar, const std::string& pTotalDepth,
+                                   const std::string& pFishEye, const std::string& pKozibe) {
     const KeptClassNames names(shared_);
     fnc_.OpenConnection(4);
     // A laboratory whose database did not open grades nothing: grading on over the
@@ -162,9 +161,8 @@ double MainHRD2009::eAutoSuggestion(double, double, double, double, double, int1
         int index;
     };
     const SubGrade subGrades[] = {
-        {"Girdle_Bezel", GirdleSerial, 16},     {"Girdle_Bone", BoneSerial, 22},
-        {"Girdle_Narrow", GirdleSerial, 26},    {"TOTALDEPTH", TotalDepthSerial, 31},
-        {"STAR", StarSerial, 11},               {"LOWERFACET", HalvesSerial, 43},
+        {"Girdle_Bezel", GirdleSerial, 16},   {"Girdle_Bone", BoneSerial, 22}, {"Girdle_Narrow", GirdleSerial, 26},
+        {"TOTALDEPTH", TotalDepthSerial, 31}, {"STAR", StarSerial, 11},        {"LOWERFACET", HalvesSerial, 43},
         {"CULET", CuletSerial, 33},
     };
     auto& params = shared_.host.stoneParams();

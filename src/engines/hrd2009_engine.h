@@ -2,19 +2,19 @@
 // band table, and the worst of their serials as the class. Nothing is snapped.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "engines/grading_databases.h"
 #include "engines/main_fnc.h"
 #include "engines/suggestion_array.h"
 #include "vb/variant.h"
 
+#include <cstdint>
+#include <string>
+
 namespace facetrix {
 
 // The results of one grading, and the inputs as the engine stored them.
 struct Hrd2009GradeFields {
-    std::string ClassHRD09;  // overall serial
+    std::string ClassHRD09;    // overall serial
     std::string OverallColor;  // colour of the overall class
     std::string ClassHRD09Serial;
     std::string PavlionAngle, PavlionAngleSerial, PavlionAngleClass, PavlionAngleColor;

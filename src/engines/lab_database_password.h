@@ -3,9 +3,9 @@
 // so the database layer does not need it; it stays available for files that do.
 #pragma once
 
-#include <string>
-
 #include "platform/settings.h"
+
+#include <string>
 
 namespace facetrix {
 

@@ -5,9 +5,6 @@
 
 #include "engines/main_fnc.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "common/round_off.h"
 #include "common/shape_names.h"
 #include "engines/builtin_bands.h"
@@ -17,6 +14,9 @@
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace facetrix {
 
@@ -29,8 +29,7 @@ constexpr const char* kBrilliant = "Brilliant";
 bool holds(const vb::Variant& min, const vb::Variant& max, double value, double widen, bool lenient) {
     if (lenient) {
         if (min.isNull() || max.isNull()) return true;
-        if ((min.isText() && !vb::IsNumeric(min.text())) || (max.isText() && !vb::IsNumeric(max.text())))
-            return true;
+        if ((min.isText() && !vb::IsNumeric(min.text())) || (max.isText() && !vb::IsNumeric(max.text()))) return true;
     }
     return min.toNumber() <= value && value <= max.toNumber() + widen;
 }
@@ -41,21 +40,28 @@ int16_t serialOf(const vb::Variant& value) { return vb::CInt(value.toNumber()); 
 
 LabDatabaseName labDatabaseName(int number) {
     switch (number) {
-        case 0: return {"AGS2006.mdb", "AGS2006"};
-        case 1: return {"AGSGOLD.mdb", "AGSGOLD"};
-        case 2: return {"GIA2006.mdb", "GIA2006"};
-        case 3: return {"HA2008.mdb", "HA2008"};
-        case 4: return {"hrd_2020.enc", "HRD2008"};
+        case 0:
+            return {"AGS2006.mdb", "AGS2006"};
+        case 1:
+            return {"AGSGOLD.mdb", "AGSGOLD"};
+        case 2:
+            return {"GIA2006.mdb", "GIA2006"};
+        case 3:
+            return {"HA2008.mdb", "HA2008"};
+        case 4:
+            return {"hrd_2020.enc", "HRD2008"};
         case 5:
-        case 6: return {"CLASS.mdb", "CLASS"};
-        case 7: return {"IIDGR2016.mdb", "IIDGR2016"};
-        default: return {"", ""};
+        case 6:
+            return {"CLASS.mdb", "CLASS"};
+        case 7:
+            return {"IIDGR2016.mdb", "IIDGR2016"};
+        default:
+            return {"", ""};
     }
 }
 
 void reportUnreadTable(GradingDatabases& shared, int lab) {
-    shared.tellOnce(std::string(labDatabaseName(lab).message) + " CLASS Table " + shared.UnreadTable +
-                                " not found");
+    shared.tellOnce(std::string(labDatabaseName(lab).message) + " CLASS Table " + shared.UnreadTable + " not found");
 }
 
 double colourOf(const vb::Variant& r, const vb::Variant& g, const vb::Variant& b) {
@@ -102,7 +108,8 @@ int16_t MainFNC::worstSerial(db::Connection& con1) {
     if (!classes.rows.empty()) {
         const size_t serial = classes.column("Serial");
         for (const auto& row : classes.rows)
-            if (row[serial].isNumber() && (worst.isNull() || row[serial].number() > worst.number())) worst = row[serial];
+            if (row[serial].isNumber() && (worst.isNull() || row[serial].number() > worst.number()))
+                worst = row[serial];
     }
     return serialOf(worst);
 }
@@ -163,7 +170,8 @@ std::string MainFNC::eDescription(double eVal, const std::string& eTable, db::Co
             return;
         }
         const CachedTable* table = nullptr;
-        if (const auto* row = findBand(eVal, eTable, con1, table)) result = (*row)[table->column("Description")].toText();
+        if (const auto* row = findBand(eVal, eTable, con1, table))
+            result = (*row)[table->column("Description")].toText();
     });
     return result;
 }
@@ -190,8 +198,8 @@ vb::Variant MainFNC::eDescriptionColor(double eVal, const std::string& eTable, d
     vb::step([&] {
         const CachedTable* table = nullptr;
         const auto* row = findBand(eVal, eTable, con1, table);
-        result = row ? vb::Variant(colourOf((*row)[table->column("R")], (*row)[table->column("G")],
-                                            (*row)[table->column("B")]))
+        result = row ? vb::Variant(
+                           colourOf((*row)[table->column("R")], (*row)[table->column("G")], (*row)[table->column("B")]))
                      : vb::Variant("");
     });
     return result;
@@ -280,13 +288,16 @@ vb::Variant MainFNC::eClassColor(int16_t eClass, db::Connection& con1) {
     if (colour.isEmpty()) {
         vb::Variant worst{vb::NullValue{}};
         for (const auto& row : classes.rows)
-            if (row[serial].isNumber() && (worst.isNull() || row[serial].number() > worst.number())) worst = row[serial];
+            if (row[serial].isNumber() && (worst.isNull() || row[serial].number() > worst.number()))
+                worst = row[serial];
         if (worst.isNumber()) colour = colourOfSerial(worst.number());
     }
     return colour;
 }
 
-double MainFNC::FormatCrown(const std::string& eCrown, int16_t LabType) { return facetrix::FormatCrown(eCrown, LabType); }
+double MainFNC::FormatCrown(const std::string& eCrown, int16_t LabType) {
+    return facetrix::FormatCrown(eCrown, LabType);
+}
 double MainFNC::FormatPavilion(const std::string& ePavilion, int16_t LabType) {
     return facetrix::FormatPavilion(ePavilion, LabType);
 }

@@ -4,15 +4,15 @@
 // grids and runs the suggestion searches.
 #pragma once
 
-#include <cstdint>
-#include <span>
-#include <string>
-
 #include "engines/grading_databases.h"
 #include "engines/suggestion_array.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "vb/variant.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
 
 namespace facetrix {
 
@@ -84,8 +84,8 @@ public:
     // inputs snapped as the range suggestion snaps them (the table whole, the angles and
     // the star onto laboratory sLabs' grid), its result as text; then eGetAutoData for each
     // sub-grade, in order, whose serial plus deduction equals the overall class.
-    std::string eAutoSuggestionSnapped(double pTable, double pPavilion, double pCrown, double pCrownH,
-                                       double pDiameter, double pStar, int16_t cGrade, int16_t sLabs, int16_t sField,
+    std::string eAutoSuggestionSnapped(double pTable, double pPavilion, double pCrown, double pCrownH, double pDiameter,
+                                       double pStar, int16_t cGrade, int16_t sLabs, int16_t sField,
                                        db::Connection& sCon);
     void moveLimitingSubGrades(std::span<const AutoSubGrade> subGrades, const std::string& overallClass,
                                int16_t deduction, db::Connection& con);
@@ -94,7 +94,8 @@ public:
 
 private:
     // Closes the instance's recordset when open and opens a query on it.
-    db::Recordset& reopen(const db::Connection& con, const std::string& sql, const std::vector<vb::Variant>& params = {});
+    db::Recordset& reopen(const db::Connection& con, const std::string& sql,
+                          const std::vector<vb::Variant>& params = {});
     int16_t bandSerial(double eVal, const std::string& eTable, db::Connection& con1, double widen);
     // The first row of eTable (in row order) whose band holds eVal; null when none.
     const std::vector<vb::Variant>* findBand(double eVal, const std::string& eTable, db::Connection& con1,

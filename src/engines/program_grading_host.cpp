@@ -1,17 +1,17 @@
 // The grading databases' view of the running program: its folder, the stone
 // parameter array, the spread, and message boxes through the program's dialogs.
 
-#include <memory>
-#include <optional>
-
-#include "engines/grading_host.h"
-#include "engines/lab_database_password.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
+#include "engines/grading_host.h"
+#include "engines/lab_database_password.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "program.h"
+
+#include <memory>
+#include <optional>
 
 namespace facetrix {
 
@@ -27,7 +27,8 @@ public:
     std::vector<std::string>& stoneParams() override { return program_.input.StoneParams; }
     double& spreadPercent() override { return program_.input.SpreadPercent; }
     void showInformation(const std::string& text) override {
-        program_.dialogs().msgBox({text, platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information, 1, std::nullopt});
+        program_.dialogs().msgBox(
+            {text, platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information, 1, std::nullopt});
     }
     // A cell of the rule-table classifier's IGI or user-laboratory class matrix; "" outside it.
     std::string ruleMatrixCell(bool igi, int row, int col) const override {

@@ -2,11 +2,11 @@
 // laboratory's work table would give the stone a better class while the other
 // proportions stay as they are, each with its class name and colour.
 
-#include <string>
-
 #include "common/round_off.h"
 #include "engines/main_fnc.h"
 #include "vb/number.h"
+
+#include <string>
 
 namespace facetrix {
 
@@ -32,7 +32,8 @@ const SuggestionQuery* queryFor(int16_t sField, int16_t sLabs) {
         "ORDER BY Serial DESC, Crown DESC",
         SuggestionQuery::PavilionStar};
     static const SuggestionQuery pavilion{
-        "SELECT Pavilion, Serial FROM AGS WHERE \"Table\"=? AND Crown=? AND Serial<? ORDER BY Serial DESC, Pavilion DESC",
+        "SELECT Pavilion, Serial FROM AGS WHERE \"Table\"=? AND Crown=? AND Serial<? ORDER BY Serial DESC, Pavilion "
+        "DESC",
         SuggestionQuery::Crown};
     static const SuggestionQuery pavilionHA{
         "SELECT Pavilion, Serial FROM AGS WHERE \"Table\"=? AND Crown=? AND Star=? AND Serial<? "
@@ -70,8 +71,12 @@ SuggestionArray MainFNC::eGetSuggestion(double pTable, double pPavilion, double 
     }
     std::vector<vb::Variant> params{asWritten(T)};
     switch (query->key) {
-        case SuggestionQuery::Pavilion: params.push_back(asWritten(pPavilion)); break;
-        case SuggestionQuery::Crown: params.push_back(asWritten(pCrown)); break;
+        case SuggestionQuery::Pavilion:
+            params.push_back(asWritten(pPavilion));
+            break;
+        case SuggestionQuery::Crown:
+            params.push_back(asWritten(pCrown));
+            break;
         case SuggestionQuery::PavilionStar:
             params.push_back(asWritten(pPavilion));
             params.push_back(asWritten(pStar));

@@ -5,17 +5,17 @@
 
 #include "engines/suggestion_panel.h"
 
-#include <optional>
-#include <string>
-
-#include "engines/grade_range_icons.h"
-#include "program.h"
 #include "common/grading_state.h"
 #include "engines/engine_state.h"
+#include "engines/grade_range_icons.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
+#include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
+
+#include <optional>
+#include <string>
 
 namespace facetrix {
 
@@ -30,14 +30,23 @@ std::optional<int16_t> startingClass(Program& program, int lab) {
     EngineState& e = program.engines;
     std::string text;
     switch (lab) {
-        case 0: text = e.AGSEngine().ClassAGS; break;
-        case 1: text = e.AGSGoldEngine().ClassAGS; break;
+        case 0:
+            text = e.AGSEngine().ClassAGS;
+            break;
+        case 1:
+            text = e.AGSGoldEngine().ClassAGS;
+            break;
         case 2:
             if (e.host().giaEngine()) text = e.host().giaEngine()->ClassGIA();
             break;
-        case 3: text = e.HAEngine().ClassGIA; break;
-        case 4: text = e.HRD2009Engine().ClassHRD09; break;
-        default: return std::nullopt;
+        case 3:
+            text = e.HAEngine().ClassGIA;
+            break;
+        case 4:
+            text = e.HRD2009Engine().ClassHRD09;
+            break;
+        default:
+            return std::nullopt;
     }
     if (text.empty()) return std::nullopt;
     return vb::CInt(std::string_view(text));
@@ -119,14 +128,22 @@ void SuggestionPanel::entry(int16_t field, const char* tag, const char* caption)
     EngineState& e = program_.engines;
     const auto sLabs = static_cast<int16_t>(lab);
     switch (lab) {
-        case 0: SuggestionList = e.AGSEngine().eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field); break;
-        case 1: SuggestionList = e.AGSGoldEngine().eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field); break;
+        case 0:
+            SuggestionList = e.AGSEngine().eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field);
+            break;
+        case 1:
+            SuggestionList = e.AGSGoldEngine().eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field);
+            break;
         case 2:
             if (e.host().giaEngine())
-                SuggestionList = e.host().giaEngine()->eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field);
+                SuggestionList =
+                    e.host().giaEngine()->eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field);
             break;
-        case 3: SuggestionList = e.HAEngine().eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field); break;
-        default: break;  // HRD 2009 has no proportion table to search: the current list stays.
+        case 3:
+            SuggestionList = e.HAEngine().eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field);
+            break;
+        default:
+            break;  // HRD 2009 has no proportion table to search: the current list stays.
     }
     SetSuggestion();
 }
@@ -146,7 +163,8 @@ bool SuggestionPanel::SetSuggestion() {
         EngineState& e = program_.engines;
         if (lab == 0 || lab == 1) {
             MainAGS& ags = e.AGSEngine();
-            SuggestionList = ags.eGetSuggestion(v(2), v(4), v(7), v(39), v(11), vb::CInt(std::string_view(ags.ClassAGS)), 0, 1);
+            SuggestionList =
+                ags.eGetSuggestion(v(2), v(4), v(7), v(39), v(11), vb::CInt(std::string_view(ags.ClassAGS)), 0, 1);
             MSug.setTag("1");  // the fallback lists crown angles: a pick sets the crown
         } else if (lab == 2 && e.host().giaEngine()) {
             GiaTrialGrader& gia = *e.host().giaEngine();
@@ -182,10 +200,17 @@ void SuggestionPanel::MSug_Click() {
     const std::string value = MSug.TextMatrix(MSug.Row(), 0);
     int16_t index = 0;
     switch (static_cast<int>(vb::Val(MSug.Tag()))) {
-        case 1: index = 7; break;
-        case 2: index = 4; break;
-        case 3: index = 11; break;
-        default: break;
+        case 1:
+            index = 7;
+            break;
+        case 2:
+            index = 4;
+            break;
+        case 3:
+            index = 11;
+            break;
+        default:
+            break;
     }
     if (index != 0) {
         P.at(static_cast<size_t>(index)) = value;
@@ -214,8 +239,10 @@ void SuggestionPanel::BtnHideSug_Click() {
 
 void SuggestionPanel::SsPavilion_Click() {
     const int lab = program_.grading.CutLabIndex;
-    if (lab >= 0 && lab <= 4) window_.PopupMenu(MnuTBC);
-    else SsPavilion_RuleTableClick(program_);
+    if (lab >= 0 && lab <= 4)
+        window_.PopupMenu(MnuTBC);
+    else
+        SsPavilion_RuleTableClick(program_);
     SugPics.setVisible(program_.engines.databases().SuggestionsFound);
 }
 

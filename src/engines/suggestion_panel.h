@@ -4,10 +4,10 @@
 // picked value to the stone.
 #pragma once
 
-#include <optional>
-
 #include "engines/suggestion_array.h"
 #include "forms/controls.h"
+
+#include <optional>
 
 namespace facetrix {
 

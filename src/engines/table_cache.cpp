@@ -12,8 +12,8 @@
 #endif
 
 #include "platform/db/handle_pool.h"
-#include "platform/file_stamp.h"
 #include "platform/db/recordset.h"
+#include "platform/file_stamp.h"
 #include "vb/failure.h"
 #include "vb/text.h"
 
@@ -53,9 +53,7 @@ struct TableCache::FileWatch {
     struct Stamp {
         db::FileStamp file;
         unsigned char counter[4] = {};
-        bool operator==(const Stamp& o) const {
-            return file == o.file && std::equal(counter, counter + 4, o.counter);
-        }
+        bool operator==(const Stamp& o) const { return file == o.file && std::equal(counter, counter + 4, o.counter); }
     };
     int fd = -1;
     unsigned long long fdInode = 0;

@@ -4,6 +4,9 @@
 // size, time or SQLite's change counter) drops what was kept from it.
 #pragma once
 
+#include "platform/db/connection.h"
+#include "vb/variant.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,15 +16,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/db/connection.h"
-#include "vb/variant.h"
-
 namespace facetrix {
 
 struct CachedTable {
-    std::vector<std::string> names;               // the columns, in table order
-    std::vector<std::vector<vb::Variant>> rows;   // in row-id order
-    std::vector<size_t> bySerial;                 // row numbers ordered by Serial, ties in row-id order
+    std::vector<std::string> names;              // the columns, in table order
+    std::vector<std::vector<vb::Variant>> rows;  // in row-id order
+    std::vector<size_t> bySerial;                // row numbers ordered by Serial, ties in row-id order
 
     // The position of a column (letter case aside); none when there is none.
     std::optional<size_t> find(std::string_view name) const;
@@ -39,6 +39,7 @@ public:
     // The whole table as the database behind con holds it now. Fails as a query
     // would: on a closed connection or an unknown table.
     const CachedTable& table(const db::Connection& con, std::string_view name);
+
 private:
     struct FileWatch;
     struct Entry {

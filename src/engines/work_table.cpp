@@ -9,11 +9,11 @@
 
 #include "engines/work_table.h"
 
-#include <cctype>
-#include <string>
-
 #include "platform/db/recordset.h"
 #include "vb/text.h"
+
+#include <cctype>
+#include <string>
 
 namespace facetrix {
 
@@ -28,8 +28,10 @@ std::string sliceName(const std::string& source, const vb::Variant& table) {
     name += '_';
     if (table.isNull()) return name + "null";
     for (char c : table.toText()) {
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-        else name.append(1, 'x').append(std::to_string(static_cast<unsigned char>(c)));
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+        else
+            name.append(1, 'x').append(std::to_string(static_cast<unsigned char>(c)));
     }
     return name;
 }

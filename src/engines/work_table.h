@@ -5,10 +5,10 @@
 // grading never writes the installation databases.
 #pragma once
 
-#include <string>
-
 #include "platform/db/connection.h"
 #include "vb/variant.h"
+
+#include <string>
 
 namespace facetrix {
 

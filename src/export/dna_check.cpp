@@ -3,19 +3,19 @@
 
 #include "export/dna_check.h"
 
-#include <string>
-#include <vector>
-
-#include "forms/windows/frmgrading.h"
+#include "common/common_state.h"
 #include "common/round_off.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "input/input_state.h"
 #include "platform/db/recordset.h"
 #include "program.h"
-#include "common/common_state.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
 #include "reportdb/reports_connection.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <string>
+#include <vector>
 
 namespace facetrix {
 

@@ -2,11 +2,12 @@
 // reports database's GradeData with a new engine of its own and writes the engine's
 // sub-grades, descriptions and overall grade. The shared engines are only read.
 
-#include <optional>
-
+#include "common/app_state.h"
+#include "common/common_state.h"
 #include "common/leading_number.h"
 #include "common/shape_names.h"
 #include "engines/ags_engines.h"
+#include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
@@ -14,15 +15,14 @@
 #include "export/grade_lines.h"
 #include "export/row_stone.h"
 #include "platform/db/recordset.h"
-#include "program.h"
-#include "common/app_state.h"
-#include "common/common_state.h"
-#include "engines/engine_state.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <optional>
 
 namespace facetrix {
 
@@ -67,9 +67,7 @@ private:
     static std::string number(const vb::Variant& value) {
         return value.isNull() ? std::string("0") : vb::CStr(leadingNumber(value.toText()));
     }
-    static std::string nullAs0(const vb::Variant& value) {
-        return value.isNull() ? std::string("0") : value.toText();
-    }
+    static std::string nullAs0(const vb::Variant& value) { return value.isNull() ? std::string("0") : value.toText(); }
     db::Recordset rows_;
 };
 
@@ -90,12 +88,11 @@ void recordProgramFolder(Program& program) {
 }
 
 std::string gradeAgs(MainAGS& engine, const GradeRow& r) {
-    return engine.FindGrade(r.nullAs0("DIAMETER_MM"), r.nullAs0("TABLE_PC"), r.nullAs0("PAVILION_ANGLE_DEG"),
-                            r.nullAs0("CROWN_ANGLE_DEG"), r.nullAs0("GIRDLE_WIDE_BEZEL_MIN"),
-                            r.nullAs0("GIRDLE_WIDE_BEZEL_MAX"), r.nullAs0("GIRDLE_NARROW_MIN"),
-                            r.nullAs0("GIRDLE_NARROW_MAX"), r.nullAs0("GIRDLE_WIDE_BONE_MIN"),
-                            r.nullAs0("GIRDLE_WIDE_BONE_MAX"), r.nullAs0("CULET_MM"), r.nullAs0("SPREAD_PC"),
-                            r.nullAs0(9), r.nullAs0(10));
+    return engine.FindGrade(
+        r.nullAs0("DIAMETER_MM"), r.nullAs0("TABLE_PC"), r.nullAs0("PAVILION_ANGLE_DEG"), r.nullAs0("CROWN_ANGLE_DEG"),
+        r.nullAs0("GIRDLE_WIDE_BEZEL_MIN"), r.nullAs0("GIRDLE_WIDE_BEZEL_MAX"), r.nullAs0("GIRDLE_NARROW_MIN"),
+        r.nullAs0("GIRDLE_NARROW_MAX"), r.nullAs0("GIRDLE_WIDE_BONE_MIN"), r.nullAs0("GIRDLE_WIDE_BONE_MAX"),
+        r.nullAs0("CULET_MM"), r.nullAs0("SPREAD_PC"), r.nullAs0(9), r.nullAs0(10));
 }
 
 }  // namespace
@@ -134,12 +131,11 @@ void DataAGSGOLD_Velt(Program& program, std::ostream& out, int16_t RID) {
     recordProgramFolder(program);
     MainAGSGOLD engine(program.engines.databases());
     const std::string overall = gradeRow(program, [&](const GradeRow& r) {
-        return engine.FindGrade(r.number("DIAMETER_MM"), r.number("TABLE_PC"), r.number("PAVILION_ANGLE_DEG"),
-                                r.number("CROWN_ANGLE_DEG"), r.number("GIRDLE_WIDE_BEZEL_MIN"),
-                                r.number("GIRDLE_WIDE_BEZEL_MAX"), r.number("GIRDLE_NARROW_MIN"),
-                                r.number("GIRDLE_NARROW_MAX"), r.number("GIRDLE_WIDE_BONE_MIN"),
-                                r.number("GIRDLE_WIDE_BONE_MAX"), r.number("CULET_MM"), r.number("SPREAD_PC"),
-                                r.number("DEPTH_GIRDLE_FACET"), r.number("STAR_RATIO_PC"));
+        return engine.FindGrade(
+            r.number("DIAMETER_MM"), r.number("TABLE_PC"), r.number("PAVILION_ANGLE_DEG"), r.number("CROWN_ANGLE_DEG"),
+            r.number("GIRDLE_WIDE_BEZEL_MIN"), r.number("GIRDLE_WIDE_BEZEL_MAX"), r.number("GIRDLE_NARROW_MIN"),
+            r.number("GIRDLE_NARROW_MAX"), r.number("GIRDLE_WIDE_BONE_MIN"), r.number("GIRDLE_WIDE_BONE_MAX"),
+            r.number("CULET_MM"), r.number("SPREAD_PC"), r.number("DEPTH_GIRDLE_FACET"), r.number("STAR_RATIO_PC"));
     });
     line(out, "SERIAL=AGSGOLD_=", [&] { return vb::CStr(RID); });
     gradelines::agsLines(out, "AGSGOLD_", engine, overall);

@@ -3,20 +3,20 @@
 
 #include "export/grade_export.h"
 
-#include "forms/windows/frmgrading.h"
 #include "classifier/rule_table_grading.h"
-#include "common/profile_readers.h"
-#include "export/grade_export_file.h"
-#include "export/grade_lines.h"
-#include "platform/db/recordset.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "common/profile_readers.h"
 #include "engines/engine_state.h"
+#include "export/grade_export_file.h"
+#include "export/grade_lines.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "multigrade/multigrade_state.h"
+#include "platform/db/recordset.h"
 #include "platform/fs.h"
+#include "program.h"
 
 namespace facetrix {
 
@@ -41,12 +41,18 @@ void ExportCutSymGrades(Program& program, std::ostream& out) {
         program.multigrade.CurrentSymLab = symLab;
         const std::string cutLab = rows.field(1).toText();
         program.multigrade.CurrentCutLab = cutLab;
-        if (cutLab == "AGS") DataAGS_Velt(program, out, rid);
-        else if (cutLab == "GIA") DataGIA_Velt(program, out, rid);
-        else if (cutLab == "AGSGOLD") DataAGSGOLD_Velt(program, out, rid);
-        else if (cutLab == "HRD-HA") DataHRDHA_Velt(program, out, rid);
-        else if (cutLab == "HRD-2009") DataHRD09_Velt(program, out, rid);
-        else GetCutClass_Velt(program, out, "Cut", cutLab, rid);
+        if (cutLab == "AGS")
+            DataAGS_Velt(program, out, rid);
+        else if (cutLab == "GIA")
+            DataGIA_Velt(program, out, rid);
+        else if (cutLab == "AGSGOLD")
+            DataAGSGOLD_Velt(program, out, rid);
+        else if (cutLab == "HRD-HA")
+            DataHRDHA_Velt(program, out, rid);
+        else if (cutLab == "HRD-2009")
+            DataHRD09_Velt(program, out, rid);
+        else
+            GetCutClass_Velt(program, out, "Cut", cutLab, rid);
         GetCutClass_Velt(program, out, "Sym", symLab, rid);
         ++rid;
     }

@@ -4,22 +4,22 @@
 
 #include "export/master_stone_check.h"
 
-#include <cmath>
-#include <string>
-
-#include "common/shape_names.h"
-#include "forms/windows/frmgrading.h"
-#include "common/profile_readers.h"
-#include "platform/db/recordset.h"
-#include "program.h"
 #include "common/app_state.h"
+#include "common/profile_readers.h"
+#include "common/shape_names.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "platform/db/recordset.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "reportdb/reports_connection.h"
 #include "reports/show_report.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
+#include <string>
 
 namespace facetrix {
 

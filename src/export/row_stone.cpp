@@ -2,9 +2,9 @@
 
 #include "export/row_stone.h"
 
+#include "input/input_state.h"
 #include "input/scan_export_reader.h"
 #include "program.h"
-#include "input/input_state.h"
 
 namespace facetrix {
 

@@ -2,11 +2,11 @@
 // engine that grades from the stone parameter array grades it.
 #pragma once
 
+#include "input/stone_params.h"
+
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "input/stone_params.h"
 
 namespace facetrix {
 

@@ -2,29 +2,29 @@
 // azimuth deviation of each facet group, the fixed laboratories' blocks graded from
 // the window's scan values, and the rule-table blocks each followed by the pattern grade.
 
-#include <cmath>
-#include <vector>
-
-#include "forms/windows/frmgrading.h"
 #include "classifier/azimuth_summary.h"
 #include "classifier/rule_table_grading.h"
+#include "common/common_state.h"
 #include "common/shape_names.h"
 #include "engines/ags_engines.h"
+#include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
 #include "export/grade_lines.h"
 #include "export/row_stone.h"
 #include "export/stone_data_window.h"
-#include "platform/db/recordset.h"
-#include "program.h"
-#include "common/common_state.h"
-#include "engines/engine_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "multigrade/multigrade_state.h"
+#include "platform/db/recordset.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
+#include <vector>
 
 namespace facetrix {
 
@@ -50,11 +50,16 @@ void FrmStoneID::SetCutSymData() {
         pair.CurrentCutLab = main.cboCutLab.Text();
         const std::string& cut = pair.CurrentCutLab;
         const bool fixed = cut == "AGS" || cut == "GIA" || cut == "AGSGOLD" || cut == "HRD-HA" || cut == "HRD-2009";
-        if (cut == "AGS") DataAGS();
-        else if (cut == "GIA") DataGIA();
-        else if (cut == "AGSGOLD") DataAGSGOLD();
-        else if (cut == "HRD-HA") DataHRDHA();
-        else if (cut == "HRD-2009") DataHRD09();
+        if (cut == "AGS")
+            DataAGS();
+        else if (cut == "GIA")
+            DataGIA();
+        else if (cut == "AGSGOLD")
+            DataAGSGOLD();
+        else if (cut == "HRD-HA")
+            DataHRDHA();
+        else if (cut == "HRD-2009")
+            DataHRD09();
         if (fixed) {
             GetCutClass("Sym", pair.CurrentSymLab.toText());
         } else {
@@ -91,8 +96,9 @@ void FrmStoneID::OpticalSym() {
             step([&] { values[f] = deviation(std::string(family.prefix) + "_" + std::to_string(f + 1)); });
         line(textStream_, std::string(family.column) + "=", [&] { return vb::CStr(MAX(values, family.compared)); });
     }
-    line(textStream_, "GIRDLE_TYPE_DEV=",
-         [&] { return vb::CStr(std::fabs(deviation("GIRDLE_WIDE_BEZEL") - deviation("GIRDLE_WIDE_BONE"))); });
+    line(textStream_, "GIRDLE_TYPE_DEV=", [&] {
+        return vb::CStr(std::fabs(deviation("GIRDLE_WIDE_BEZEL") - deviation("GIRDLE_WIDE_BONE")));
+    });
 }
 
 namespace {
@@ -152,13 +158,12 @@ void FrmStoneID::DataGIA() {
             if (it == ScanValues.end()) return std::nullopt;
             return vb::CStr(it->second);
         });
-        overall = engine.FindGrade(s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"),
-                                   s("GIRDLE_WIDE_BEZEL_MIN"), s("GIRDLE_WIDE_BEZEL_MAX"), s("GIRDLE_NARROW_MIN"),
-                                   s("GIRDLE_NARROW_MAX"), s("GIRDLE_WIDE_BONE_MIN"), s("GIRDLE_WIDE_BONE_MAX"),
-                                   s("CULET_PC"), s("SPREAD_PC"), s("LENGTH_GIRDLE_FACET"), s("STAR_RATIO_PC"), "0",
-                                   "0", "0", s("TOTAL_DEPTH_PC"),
-                                   vb::CStr(scan("GIRDLE_WIDE_BEZEL") - scan("GIRDLE_WIDE_BONE")),
-                                   vb::CStr(girdle), vb::CStr(totalDepth));
+        overall = engine.FindGrade(
+            s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"), s("GIRDLE_WIDE_BEZEL_MIN"),
+            s("GIRDLE_WIDE_BEZEL_MAX"), s("GIRDLE_NARROW_MIN"), s("GIRDLE_NARROW_MAX"), s("GIRDLE_WIDE_BONE_MIN"),
+            s("GIRDLE_WIDE_BONE_MAX"), s("CULET_PC"), s("SPREAD_PC"), s("LENGTH_GIRDLE_FACET"), s("STAR_RATIO_PC"), "0",
+            "0", "0", s("TOTAL_DEPTH_PC"), vb::CStr(scan("GIRDLE_WIDE_BEZEL") - scan("GIRDLE_WIDE_BONE")),
+            vb::CStr(girdle), vb::CStr(totalDepth));
     });
     step([&] {
         ags.FindGrade(s("DIAMETER_MM"), s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"),
@@ -183,9 +188,8 @@ void FrmStoneID::DataHRDHA() {
     std::string overall;
     const auto s = [&](const char* key) { return vb::CStr(scan(key)); };
     step([&] {
-        overall = engine.FindGrade(s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"),
-                                   s("GIRDLE_WIDE_BEZEL"), s("GIRDLE_NARROW"), s("CULET_PC"),
-                                   s("LENGTH_GIRDLE_FACET"), s("STAR_RATIO_PC"));
+        overall = engine.FindGrade(s("TABLE_PC"), s("PAVILION_ANGLE_DEG"), s("CROWN_ANGLE_DEG"), s("GIRDLE_WIDE_BEZEL"),
+                                   s("GIRDLE_NARROW"), s("CULET_PC"), s("LENGTH_GIRDLE_FACET"), s("STAR_RATIO_PC"));
     });
     gradelines::hrdHaLines(textStream_, engine, overall);
 }

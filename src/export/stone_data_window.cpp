@@ -6,14 +6,14 @@
 
 #include "common/profile_readers.h"
 #include "input/gia_rounded_sets.h"
-#include "platform/fs.h"
-#include "platform/text_input.h"
-#include "program.h"
 #include "input/input_state.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "reports/reports_state.h"
+#include "platform/fs.h"
+#include "platform/text_input.h"
+#include "program.h"
 #include "reports/report_export.h"
+#include "reports/reports_state.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -30,12 +30,30 @@ constexpr forms::Color kLightRed = forms::rgb(255, 205, 201);
 constexpr int kEnter = 13;
 
 const char* const kScanKeys[] = {
-    "DIAMETER_MM",          "TABLE_PC",          "PAVILION_ANGLE_DEG",    "PAVILION_DEPTH_PC",
-    "CROWN_ANGLE_DEG",      "CROWN_HEIGHT_PC",   "DEPTH_GIRDLE_FACET",    "STAR_RATIO_PC",
-    "GIRDLE_WIDE_BEZEL",    "GIRDLE_WIDE_BEZEL_MIN", "GIRDLE_WIDE_BEZEL_MAX", "GIRDLE_WIDE_BONE",
-    "GIRDLE_WIDE_BONE_MIN", "GIRDLE_WIDE_BONE_MAX", "GIRDLE_NARROW",       "GIRDLE_NARROW_MIN",
-    "GIRDLE_NARROW_MAX",    "TOTAL_DEPTH_PC",    "CULET_PC",              "CULET_MM",
-    "SPREAD_PC",            "LENGTH_GIRDLE_FACET", "FISH_EYE_DEG",        "KOZIBE_DEG",
+    "DIAMETER_MM",
+    "TABLE_PC",
+    "PAVILION_ANGLE_DEG",
+    "PAVILION_DEPTH_PC",
+    "CROWN_ANGLE_DEG",
+    "CROWN_HEIGHT_PC",
+    "DEPTH_GIRDLE_FACET",
+    "STAR_RATIO_PC",
+    "GIRDLE_WIDE_BEZEL",
+    "GIRDLE_WIDE_BEZEL_MIN",
+    "GIRDLE_WIDE_BEZEL_MAX",
+    "GIRDLE_WIDE_BONE",
+    "GIRDLE_WIDE_BONE_MIN",
+    "GIRDLE_WIDE_BONE_MAX",
+    "GIRDLE_NARROW",
+    "GIRDLE_NARROW_MIN",
+    "GIRDLE_NARROW_MAX",
+    "TOTAL_DEPTH_PC",
+    "CULET_PC",
+    "CULET_MM",
+    "SPREAD_PC",
+    "LENGTH_GIRDLE_FACET",
+    "FISH_EYE_DEG",
+    "KOZIBE_DEG",
 };
 
 // The platform's general date form of a moment: 3/15/2024 10:30:00 AM.
@@ -46,9 +64,7 @@ std::string generalDate(const platform::DateTime& t) {
            std::to_string(hour) + ":" + two(t.minute) + ":" + two(t.second) + (t.hour < 12 ? " AM" : " PM");
 }
 
-bool endsWithSeparator(const std::string& path) {
-    return !path.empty() && (path.back() == '\\' || path.back() == '/');
-}
+bool endsWithSeparator(const std::string& path) { return !path.empty() && (path.back() == '\\' || path.back() == '/'); }
 
 }  // namespace
 
@@ -64,8 +80,8 @@ FrmStoneID::FrmStoneID(Program& program) : Form("FrmStoneID"), program_(program)
     Frame1.setCaption("STONE DATA");
     Frame1.Move(120, 120, 5940, 3000);
     for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &TxtExport, &BtnBrowse, &txtPDFExport, &btnPDF, &chkbookmark, &chkPDF, &chkDataEx, &Label1,
-             &TXTSYMBOL, &Label2, &CBOFORMAT, &Label3, &txtSysnumber})
+             &TxtExport, &BtnBrowse, &txtPDFExport, &btnPDF, &chkbookmark, &chkPDF, &chkDataEx, &Label1, &TXTSYMBOL,
+             &Label2, &CBOFORMAT, &Label3, &txtSysnumber})
         c->setContainer(Frame1);
     TxtExport.Move(120, 300, 4200, 315);
     BtnBrowse.setCaption("Ex Path");
@@ -95,8 +111,8 @@ FrmStoneID::FrmStoneID(Program& program) : Form("FrmStoneID"), program_(program)
 
     Frame3.setCaption("STONE DATA");
     Frame3.Move(120, 3240, 5940, 1500);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&Label4, &txtRealWgt, &Label5, &txtStoneID,
-                                                                    &Shape1[0], &Shape1[1]})
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Label4, &txtRealWgt, &Label5, &txtStoneID, &Shape1[0], &Shape1[1]})
         c->setContainer(Frame3);
     Label4.setCaption("REAL WEIGHT");
     Label4.Move(120, 300, 1500, 255);
@@ -177,10 +193,10 @@ void FrmStoneID::Form_Load() {
 void FrmStoneID::saveSettings() {
     const auto settings = program_.folder.find("QMExportParam.txt");
     if (!std::filesystem::exists(settings)) return;
-    platform::writeLines(settings, {TxtExport.Text(), txtRealWgt.Text(), txtSysnumber.Text(),
-                                    chkbookmark.Value() == 1 ? "1" : "0", TXTSYMBOL.Text(), CBOFORMAT.Text(), "0",
-                                    chkPDF.Value() == 1 ? "1" : "0", txtPDFExport.Text(),
-                                    chkDataEx.Value() == 1 ? "1" : "0"});
+    platform::writeLines(
+        settings, {TxtExport.Text(), txtRealWgt.Text(), txtSysnumber.Text(), chkbookmark.Value() == 1 ? "1" : "0",
+                   TXTSYMBOL.Text(), CBOFORMAT.Text(), "0", chkPDF.Value() == 1 ? "1" : "0", txtPDFExport.Text(),
+                   chkDataEx.Value() == 1 ? "1" : "0"});
 }
 
 std::string FrmStoneID::BrowseForFolder(const std::string& sCaption, const std::string& sDefault) {
@@ -210,8 +226,10 @@ void FrmStoneID::GetPolishData() {
         }
         if (input.IsCarbonExport && GetString("NumericalParameters", "DIAMETER_MM_GIA_ROUNDED", file) == "-")
             input.IsCarbonExport = false;
-        if (input.IsCarbonExport) FindGIA_Carbon(input, file);
-        else FindGIA_Oxygen(input, file);
+        if (input.IsCarbonExport)
+            FindGIA_Carbon(input, file);
+        else
+            FindGIA_Oxygen(input, file);
     });
     for (const char* key : kScanKeys)
         step([&] { ScanValues[key] = vb::Val(GetString("NumericalParameters", key, file)); });
@@ -329,7 +347,9 @@ void FrmStoneID::txtStoneID_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) exportStone();
 }
 
-void FrmStoneID::CBOFORMAT_LostFocus() { step([&] { txtRealWgt.SetFocus(); }); }
+void FrmStoneID::CBOFORMAT_LostFocus() {
+    step([&] { txtRealWgt.SetFocus(); });
+}
 
 void FrmStoneID::enterAsTab(int& KeyCode, int /*Shift*/) {
     if (KeyCode == kEnter) focusNext();

@@ -4,15 +4,15 @@
 // of the scan export). Its settings live in "QMExportParam.txt" beside the program.
 #pragma once
 
+#include "forms/controls.h"
+#include "platform/db/connection.h"
+
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-
-#include "forms/controls.h"
-#include "platform/db/connection.h"
 
 namespace facetrix {
 

@@ -4,25 +4,24 @@
 // appended to the scan export only once the workbook is written, so a failed export
 // leaves the scan export as it was and a retry does not add a second copy.
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include "common/round_off.h"
+#include "export/export_state.h"
 #include "export/stone_data_window.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/leftover_files.h"
 #include "platform/spreadsheet.h"
 #include "program.h"
-#include "export/export_state.h"
-#include "platform/clock.h"
-#include "platform/dialogs.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
 
 namespace facetrix {
 
@@ -113,8 +112,7 @@ void FrmStoneID::ExportData() {
         templateBook.app = program_.exports.startSpreadsheet();
         templateBook.book = &templateBook.app->open(program_.folder.find("Template_GIA.xls"));
         exportBook.app = program_.exports.startSpreadsheet();
-        exportBook.book =
-            &exportBook.app->open(std::filesystem::path(vb::Trim(TxtExport.Text())) / "VuvideExport.xls");
+        exportBook.book = &exportBook.app->open(std::filesystem::path(vb::Trim(TxtExport.Text())) / "VuvideExport.xls");
         platform::Worksheet& layout = templateBook.book->firstSheet();
         platform::Worksheet& sheet = exportBook.book->firstSheet();
 
@@ -131,7 +129,9 @@ void FrmStoneID::ExportData() {
         const std::string stoneId = txtStoneID.Text(), weight = txtRealWgt.Text();
         const std::string symbol = TXTSYMBOL.Text();
         const bool bookmark = chkbookmark.Value() == 1;
-        const auto value = [&](const std::string& key) { return GetString("NumericalParameters", key, withGradeLines.file()); };
+        const auto value = [&](const std::string& key) {
+            return GetString("NumericalParameters", key, withGradeLines.file());
+        };
         if (CBOFORMAT.Text() == "Row") {
             const auto now = program_.clock().now();
             step([&] { sheet.setText(j, 1, stoneId); });
@@ -152,15 +152,22 @@ void FrmStoneID::ExportData() {
                     };
                     std::string text = layout.cell(i, 1);
                     for (int c = 2; c <= k - 1; ++c) {
-                        if (text == "***") text = symbol;
-                        else if (text == "GIA_STONE_ID") text = field(stoneId);
-                        else if (text == "GIA_LENS_NUMBER") continue;  // the window holds no lens number
-                        else if (text == "GIS_SYS_NUMBER") text = field(txtSysnumber.Text());
-                        else if (text == "GIA_WGT_MESSAGE") text = field("");
-                        else if (text == "GIA_REAL_WGT") text = field(weight);
+                        if (text == "***")
+                            text = symbol;
+                        else if (text == "GIA_STONE_ID")
+                            text = field(stoneId);
+                        else if (text == "GIA_LENS_NUMBER")
+                            continue;  // the window holds no lens number
+                        else if (text == "GIS_SYS_NUMBER")
+                            text = field(txtSysnumber.Text());
+                        else if (text == "GIA_WGT_MESSAGE")
+                            text = field("");
+                        else if (text == "GIA_REAL_WGT")
+                            text = field(weight);
                         else if (text == "GIA_FACETIDENTY" || text == "GIA_SHAPE_NAME" || text == "GIA_SHAPE_NAME1")
                             text = bookmark ? text + "=" + symbol : symbol;
-                        else text = field(value(layout.cell(i, c)));
+                        else
+                            text = field(value(layout.cell(i, c)));
                     }
                     if (!bookmark) {
                         const std::string d = layout.cell(i, 3);

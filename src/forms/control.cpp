@@ -14,9 +14,7 @@ Control::Control(Form& form, std::string name, int index) : form_(&form), name_(
 
 Control::~Control() { form_->removeControl(this); }
 
-std::string Control::fullName() const {
-    return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
-}
+std::string Control::fullName() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
 
 void Control::touch() const { form_->touch(); }
 

@@ -3,11 +3,11 @@
 // followers of its property changes. Touching any property loads the control's form.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "forms/color.h"
 #include "forms/observers.h"
+
+#include <functional>
+#include <string>
 
 namespace facetrix::forms {
 
@@ -98,7 +98,7 @@ public:
     // Events shared by most controls; a control kind adds its own.
     std::function<void()> Click, DblClick, GotFocus, LostFocus;
     std::function<void(int button, int shift, double x, double y)> MouseDown, MouseMove, MouseUp;
-    std::function<void(int& keyCode, int shift)> KeyDown, KeyUp;
+    std::function<void(int&keyCode, int shift)> KeyDown, KeyUp;
     std::function<void(int& keyAscii)> KeyPress;
 
     // Followers of property changes.

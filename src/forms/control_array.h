@@ -3,13 +3,13 @@
 // element's index first, as the original's array handlers received it.
 #pragma once
 
+#include "forms/control.h"
+#include "vb/failure.h"
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-
-#include "forms/control.h"
-#include "vb/failure.h"
 
 namespace facetrix::forms {
 

@@ -3,12 +3,12 @@
 // preview and the focus.
 #include "forms/form.h"
 
-#include <algorithm>
-#include <stdexcept>
-
 #include "forms/forms.h"
 #include "forms/menu.h"
 #include "vb/failure.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace facetrix::forms {
 
@@ -74,7 +74,8 @@ void Form::showWindow(bool visible) {
 void Form::Show(int modal) {
     Load();
     if (modal == ShowMode::Modal) {
-        if (p_.visible) throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "Form already displayed; can't show modally");
+        if (p_.visible)
+            throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "Form already displayed; can't show modally");
         modal_ = true;
         changed(Property::Modal);
     }

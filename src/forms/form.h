@@ -5,13 +5,13 @@
 // controls are back at their designed values and the next touch loads it again.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "forms/color.h"
 #include "forms/control.h"
 #include "forms/observers.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace facetrix::forms {
 

@@ -3,17 +3,17 @@
 // holds the event loop and the windowing side that the windows use.
 #pragma once
 
+#include "forms/event_loop.h"
+#include "forms/form.h"
+#include "forms/headless_event_loop.h"
+#include "forms/window_host.h"
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include "forms/event_loop.h"
-#include "forms/form.h"
-#include "forms/headless_event_loop.h"
-#include "forms/window_host.h"
 
 namespace facetrix::forms {
 
@@ -46,9 +46,8 @@ public:
     // through made<T>(), which names neither its constructor nor its type's identity.
     template <typename T>
     void provide(std::function<std::unique_ptr<T>()> make) {
-        makers_.insert_or_assign(&makerKey<T>, Maker{typeid(T), [make = std::move(make)]() -> std::unique_ptr<Form> {
-                                                        return make();
-                                                    }});
+        makers_.insert_or_assign(
+            &makerKey<T>, Maker{typeid(T), [make = std::move(make)]() -> std::unique_ptr<Form> { return make(); }});
     }
     // The window object of class T, created through its maker on first use.
     template <typename T>

@@ -1,9 +1,9 @@
 // Cells, current cell, sizes, format string and merging of the grid.
 #include "forms/grid.h"
 
-#include <algorithm>
-
 #include "vb/failure.h"
+
+#include <algorithm>
 
 namespace facetrix::forms {
 
@@ -38,7 +38,8 @@ void Grid::checkCol(int col) const {
 void Grid::resize(int rows, int cols) {
     std::vector<GridCell> cells(static_cast<std::size_t>(rows) * cols);
     for (int r = 0; r < std::min(rows, s_.rows); ++r)
-        for (int c = 0; c < std::min(cols, s_.cols); ++c) cells[static_cast<std::size_t>(r) * cols + c] = std::move(at(r, c));
+        for (int c = 0; c < std::min(cols, s_.cols); ++c)
+            cells[static_cast<std::size_t>(r) * cols + c] = std::move(at(r, c));
     s_.cells = std::move(cells);
     s_.rowHeight.resize(rows, -1);
     s_.mergeRow.resize(rows, false);
@@ -213,7 +214,7 @@ void Grid::setFormatString(std::string format) {
         std::string text = columns[c];
         int alignment = GridAlign::General;
         if (!text.empty() && (text[0] == '<' || text[0] == '^' || text[0] == '>')) {
-            alignment = text[0] == '<' ? GridAlign::LeftCenter
+            alignment = text[0] == '<'   ? GridAlign::LeftCenter
                         : text[0] == '^' ? GridAlign::CenterCenter
                                          : GridAlign::RightCenter;
             text.erase(0, 1);

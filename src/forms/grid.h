@@ -6,16 +6,16 @@
 // A row or column outside the grid fails.
 #pragma once
 
+#include "forms/control.h"
+
 #include <optional>
 #include <vector>
-
-#include "forms/control.h"
 
 namespace facetrix::forms {
 
 namespace GridAlign {
-inline constexpr int LeftTop = 0, LeftCenter = 1, LeftBottom = 2, CenterTop = 3, CenterCenter = 4,
-                     CenterBottom = 5, RightTop = 6, RightCenter = 7, RightBottom = 8, General = 9;
+inline constexpr int LeftTop = 0, LeftCenter = 1, LeftBottom = 2, CenterTop = 3, CenterCenter = 4, CenterBottom = 5,
+                     RightTop = 6, RightCenter = 7, RightBottom = 8, General = 9;
 }
 namespace GridMerge {
 inline constexpr int Never = 0, Free = 1, RestrictRows = 2, RestrictColumns = 3, RestrictAll = 4;

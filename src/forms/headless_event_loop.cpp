@@ -21,8 +21,7 @@ TimerId HeadlessEventLoop::startTimer(int, std::function<void()>) { return nextI
 void HeadlessEventLoop::runUntil(const std::function<bool()>& done) {
     while (!done()) {
         if (runPosted()) continue;
-        if (!answerWaiting())
-            throw std::logic_error("a modal loop is waiting and nothing is left to answer it");
+        if (!answerWaiting()) throw std::logic_error("a modal loop is waiting and nothing is left to answer it");
     }
 }
 

@@ -2,10 +2,10 @@
 // the loop's clock never moves (timers are kept but never fire), and nothing is waited for.
 #pragma once
 
+#include "forms/event_loop.h"
+
 #include <deque>
 #include <functional>
-
-#include "forms/event_loop.h"
 
 namespace facetrix::forms {
 

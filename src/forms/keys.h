@@ -5,10 +5,9 @@
 namespace facetrix::forms {
 
 namespace KeyCodes {
-inline constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27,
-                     Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38,
-                     Right = 39, Down = 40, Insert = 45, Delete = 46, F1 = 112, F12 = 123,
-                     BackQuote = 192;
+inline constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27, Space = 32,
+                     PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40,
+                     Insert = 45, Delete = 46, F1 = 112, F12 = 123, BackQuote = 192;
 // Letters and digits are their upper-case character codes: 'A' is 65, '0' is 48.
 }  // namespace KeyCodes
 

@@ -1,11 +1,11 @@
 // Entries, choice and text of combo and list boxes.
 #include "forms/list_controls.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "forms/color.h"
 #include "vb/failure.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace facetrix::forms {
 
@@ -31,9 +31,9 @@ void ListControl::AddItem(std::string item, int index) {
         index = count;
         if (s_.sorted) {
             const std::string key = lower(item);
-            index = static_cast<int>(std::find_if(s_.items.begin(), s_.items.end(),
-                                                  [&](const Item& i) { return lower(i.text) > key; }) -
-                                     s_.items.begin());
+            index = static_cast<int>(
+                std::find_if(s_.items.begin(), s_.items.end(), [&](const Item& i) { return lower(i.text) > key; }) -
+                s_.items.begin());
         }
     }
     s_.items.insert(s_.items.begin() + index, Item{std::move(item), 0});

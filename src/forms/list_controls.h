@@ -3,9 +3,9 @@
 // code, fires Click when the choice changes.
 #pragma once
 
-#include <vector>
-
 #include "forms/control.h"
+
+#include <vector>
 
 namespace facetrix::forms {
 

@@ -66,7 +66,8 @@ ListItem& ListView::addItem(std::string text, std::string key) {
     touch();
     if (!key.empty())
         for (const auto& i : items_)
-            if (i.Key() == key) throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "Key is not unique in collection");
+            if (i.Key() == key)
+                throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "Key is not unique in collection");
     items_.emplace_back(*this, std::move(text), std::move(key));
     changed(Property::Items);
     return items_.back();

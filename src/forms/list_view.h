@@ -2,10 +2,10 @@
 // their sub-items) whose text fills the first column and whose sub-items the others.
 #pragma once
 
+#include "forms/control.h"
+
 #include <deque>
 #include <vector>
-
-#include "forms/control.h"
 
 namespace facetrix::forms {
 
@@ -32,7 +32,8 @@ private:
 
 class ListItem {
 public:
-    ListItem(ListView& view, std::string text, std::string key) : view_(&view), text_(std::move(text)), key_(std::move(key)) {}
+    ListItem(ListView& view, std::string text, std::string key)
+        : view_(&view), text_(std::move(text)), key_(std::move(key)) {}
     const std::string& Text() const { return text_; }
     void setText(std::string v);
     const std::string& Key() const { return key_; }

@@ -3,9 +3,9 @@
 // A menu hidden from the bar can still be shown as a pop-up (Form::PopupMenu).
 #pragma once
 
-#include <vector>
-
 #include "forms/control.h"
+
+#include <vector>
 
 namespace facetrix::forms {
 

@@ -10,15 +10,40 @@ namespace facetrix::forms {
 
 // What changed. One name covers a group where a follower would refresh them together.
 enum class Property {
-    Visible, Enabled, Geometry, Tag, ToolTipText, BackColor, ForeColor, Font, TabIndex, ZOrder,
-    Caption, Text, Selection, Locked, MaxLength, Alignment, Style, Value, Range,
-    Items,        // list contents, list-view items, image-list pictures
-    ListIndex,    // the chosen entry of a list or combo box
+    Visible,
+    Enabled,
+    Geometry,
+    Tag,
+    ToolTipText,
+    BackColor,
+    ForeColor,
+    Font,
+    TabIndex,
+    ZOrder,
+    Caption,
+    Text,
+    Selection,
+    Locked,
+    MaxLength,
+    Alignment,
+    Style,
+    Value,
+    Range,
+    Items,      // list contents, list-view items, image-list pictures
+    ListIndex,  // the chosen entry of a list or combo box
     Picture,
     Cells,        // grid texts and cell formats
     CurrentCell,  // grid Row/Col
     Layout,       // grid rows, columns, fixed parts, widths, merging; list-view columns
-    Buttons, Checked, Shortcut, Interval, KeyPreview, WindowState, Modal, Refresh, Focus,
+    Buttons,
+    Checked,
+    Shortcut,
+    Interval,
+    KeyPreview,
+    WindowState,
+    Modal,
+    Refresh,
+    Focus,
 };
 
 // A follower's hold on a list: leaving ends the following. The hold knows when the

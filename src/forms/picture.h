@@ -3,9 +3,9 @@
 // other controls take theirs from). A picture is a file path; "" is none.
 #pragma once
 
-#include <vector>
-
 #include "forms/control.h"
+
+#include <vector>
 
 namespace facetrix::forms {
 

@@ -1,16 +1,14 @@
 // Range rules of the progress bar and the up-down spinner.
 #include "forms/range_controls.h"
 
-#include <algorithm>
-
 #include "vb/failure.h"
+
+#include <algorithm>
 
 namespace facetrix::forms {
 
 namespace {
-[[noreturn]] void invalidValue() {
-    throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "Invalid property value");
-}
+[[noreturn]] void invalidValue() { throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "Invalid property value"); }
 }  // namespace
 
 void ProgressBar::setMin(double v) {

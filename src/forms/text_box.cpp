@@ -1,10 +1,10 @@
 // Text box behaviour: length limit, selection bounds and the Change event.
 #include "forms/text_box.h"
 
-#include <algorithm>
-
 #include "forms/color.h"
 #include "vb/failure.h"
+
+#include <algorithm>
 
 namespace facetrix::forms {
 

@@ -9,7 +9,8 @@ ToolbarButton& Toolbar::addButton(std::string key, std::string caption, int styl
     touch();
     if (!key.empty())
         for (const auto& b : buttons_)
-            if (b.Key() == key) throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "Key is not unique in collection");
+            if (b.Key() == key)
+                throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "Key is not unique in collection");
     buttons_.emplace_back(*this, static_cast<int>(buttons_.size()) + 1, std::move(key), std::move(caption), style,
                           image);
     changed(Property::Buttons);

@@ -3,9 +3,9 @@
 // click runs ButtonClick with the button.
 #pragma once
 
-#include <deque>
-
 #include "forms/control.h"
+
+#include <deque>
 
 namespace facetrix::forms {
 
@@ -19,8 +19,7 @@ inline constexpr int Default = 0, Check = 1, ButtonGroup = 2, Separator = 3, Pla
 class ToolbarButton {
 public:
     ToolbarButton(Toolbar& bar, int index, std::string key, std::string caption, int style, int image)
-        : bar_(&bar), index_(index), key_(std::move(key)), caption_(std::move(caption)), style_(style),
-          image_(image) {}
+        : bar_(&bar), index_(index), key_(std::move(key)), caption_(std::move(caption)), style_(style), image_(image) {}
 
     int Index() const { return index_; }
     const std::string& Key() const { return key_; }
@@ -43,7 +42,9 @@ public:
     void setTag(std::string v) { tag_ = std::move(v); }
     // Entries of a drop-down button's menu.
     const std::vector<std::string>& ButtonMenus() const { return menus_; }
-    void setButtonMenu(int index, std::string caption) { menus_.at(static_cast<std::size_t>(index)) = std::move(caption); }
+    void setButtonMenu(int index, std::string caption) {
+        menus_.at(static_cast<std::size_t>(index)) = std::move(caption);
+    }
 
 private:
     template <typename T>
@@ -64,8 +65,8 @@ public:
     Toolbar(Form& form, std::string name, int index = -1) : Control(form, std::move(name), index) {}
 
     // Adds button number ButtonCount() + 1.
-    ToolbarButton& addButton(std::string key = {}, std::string caption = {},
-                             int style = ToolbarButtonStyle::Default, int image = 0);
+    ToolbarButton& addButton(std::string key = {}, std::string caption = {}, int style = ToolbarButtonStyle::Default,
+                             int image = 0);
     int ButtonCount() const { return static_cast<int>(get(buttons_).size()); }
     // Button 1..ButtonCount, or the one with the key; a failure for neither.
     ToolbarButton& Buttons(int index);

@@ -2,24 +2,24 @@
 // weight and its estimate, the spread, the display of every entry, and the regrade
 // with the laboratory tab captions and the cut border check.
 
-#include <string>
-
-#include "forms/windows/frmgrading.h"
 #include "classifier/matrix_classifier.h"
+#include "common/app_state.h"
 #include "common/cut_geometry.h"
+#include "common/grading_state.h"
 #include "common/round_off.h"
+#include "engines/gia/gia_state.h"
 #include "engines/grid_snapping.h"
+#include "forms/windows/frmgrading.h"
 #include "grading/change_rules.h"
 #include "grading/grading_dispatch.h"
-#include "input/stone_params.h"
-#include "program.h"
-#include "common/app_state.h"
-#include "common/grading_state.h"
-#include "engines/gia/gia_state.h"
 #include "input/input_state.h"
+#include "input/stone_params.h"
 #include "input/weight_estimate.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <string>
 
 namespace facetrix::change {
 
@@ -46,9 +46,9 @@ void weightAndEstimate(Stone& st) {
         step([&] { st.at(42) = st.at(34); });
     }
     step([&] {
-        const double w = xWGT::EstimateWeightSpread(
-            input, st.at(36), (st.value(37) + st.value(51)) / 2, st.value(4), st.value(5), st.value(7),
-            st.value(8), st.value(2), st.value(31), st.value(12), st.value(18), st.value(24), st.value(33));
+        const double w = xWGT::EstimateWeightSpread(input, st.at(36), (st.value(37) + st.value(51)) / 2, st.value(4),
+                                                    st.value(5), st.value(7), st.value(8), st.value(2), st.value(31),
+                                                    st.value(12), st.value(18), st.value(24), st.value(33));
         st.at(40) = plain(vb::Int(w * (input.WeightFactor * 10000)) / 10000);
     });
 }

@@ -2,16 +2,16 @@
 // the whole set) changed, they run the rule block of the changed entry, derive the
 // dependent values, show them and, when asked, regrade every laboratory.
 
-#include <string>
-
 #include "forms/windows/frmgrading.h"
 #include "grading/change_rules.h"
 #include "grading/linked_values.h"
-#include "program.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "vb/number.h"
-#include "vb/text.h"
 #include "vb/step.h"
+#include "vb/text.h"
+
+#include <string>
 
 namespace facetrix {
 
@@ -54,12 +54,23 @@ void UpdateData(Program& program, bool& ful_l) {
 
     if (!input.ScanValuesMode) {
         switch (i) {
-            case 47: change::crownPaintingChanged(st); break;
-            case 4: change::pavilionAngleChanged(st); break;
-            case 2: change::tableChanged(st); break;
-            case 7: change::crownAngleChanged(st, false); break;
-            case 8: change::crownHeightChanged(st); break;
-            default: break;
+            case 47:
+                change::crownPaintingChanged(st);
+                break;
+            case 4:
+                change::pavilionAngleChanged(st);
+                break;
+            case 2:
+                change::tableChanged(st);
+                break;
+            case 7:
+                change::crownAngleChanged(st, false);
+                break;
+            case 8:
+                change::crownHeightChanged(st);
+                break;
+            default:
+                break;
         }
     }
     if (i == 1) change::diameterChanged(st);
@@ -82,12 +93,23 @@ void Update_Manual(Program& program) {
     vb::step([&] { st.at(5) = change::fixed2(st.pavilionDepthFor(st.value(4))); });
 
     switch (i) {
-        case 2: change::tableTyped(st); break;
-        case 7: change::crownAngleChanged(st, true); break;
-        case 8: change::crownHeightTyped(st); break;
-        case 12: change::bezelGirdleTyped(st); break;
-        case 1: change::diameterTyped(st); break;
-        default: break;
+        case 2:
+            change::tableTyped(st);
+            break;
+        case 7:
+            change::crownAngleChanged(st, true);
+            break;
+        case 8:
+            change::crownHeightTyped(st);
+            break;
+        case 12:
+            change::bezelGirdleTyped(st);
+            break;
+        case 1:
+            change::diameterTyped(st);
+            break;
+        default:
+            break;
     }
 
     change::deriveAfterManual(st);

@@ -2,19 +2,19 @@
 
 #include "grading/change_terms.h"
 
-#include <cmath>
-
-#include "forms/windows/frmgrading.h"
 #include "common/cut_geometry.h"
 #include "common/division.h"
-#include "common/round_off.h"
-#include "program.h"
 #include "common/grading_state.h"
+#include "common/round_off.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
 
 namespace facetrix::change {
 

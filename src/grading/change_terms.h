@@ -3,10 +3,10 @@
 // parameter boxes of the main window as the rules read them.
 #pragma once
 
+#include "input/stone_params.h"
+
 #include <optional>
 #include <string>
-
-#include "input/stone_params.h"
 
 namespace facetrix {
 

@@ -1,16 +1,16 @@
 // A changed crown angle: the total-depth lock and the table lock decide whether the
 // crown height, the table, the total depth or the girdle follow the new angle.
 
-#include <cmath>
-
 #include "common/cut_geometry.h"
 #include "common/division.h"
-#include "grading/change_rules.h"
-#include "program.h"
 #include "common/grading_state.h"
+#include "grading/change_rules.h"
 #include "input/parameter_adjusters.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
 
 namespace facetrix::change {
 

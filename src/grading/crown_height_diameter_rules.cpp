@@ -2,16 +2,16 @@
 // locks decide whether the table, the crown angle, the total depth or the girdle
 // follow; a diameter may not grow beyond the stone's own.
 
-#include <cmath>
-
 #include "common/cut_geometry.h"
 #include "common/division.h"
 #include "grading/change_rules.h"
-#include "program.h"
 #include "input/input_state.h"
 #include "input/parameter_adjusters.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
 
 namespace facetrix::change {
 

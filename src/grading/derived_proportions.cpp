@@ -3,10 +3,10 @@
 // and the total depth that the closing steps work with.
 
 #include "common/division.h"
-#include "grading/change_rules.h"
-#include "program.h"
 #include "common/grading_state.h"
+#include "grading/change_rules.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -2,14 +2,14 @@
 
 #include "grading/field_layout.h"
 
-#include <optional>
-#include <string>
-
-#include "forms/windows/frmgrading.h"
-#include "program.h"
 #include "common/grading_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
+#include "program.h"
+
+#include <optional>
+#include <string>
 
 namespace facetrix::FieldOnOff {
 
@@ -24,31 +24,58 @@ struct FieldRow {
 
 // The result labels; FieldsAllOff hides and empties every one of them.
 constexpr FieldRow kLabels[] = {
-    {"Table", "hShSSSS"},          {"Crown", "hhhSSSS"},      {"CrownHgt", "hhhSSSS"},
-    {"Pavilion", "SSSSSSS"},       {"PavilionDpt", "hhhSSSh"}, {"Star", "ShhSSSS"},
-    {"Lower", "ShSSSSS"},          {"TotalHgt", "hhhSSSS"},   {"GiaTotalHgt", "hhhhhhh"},
-    {"BZavg", "hhSSSSS"},          {"BZavgDesc", "hhSSSSh"},  {"BZmin", "hhhhSSh"},
-    {"BZminDesc", "hShhSSS"},      {"BZmax", "ShhhSSh"},      {"BZmaxDesc", "hShhSSS"},
-    {"BNavg", "hhhSSSh"},          {"BNavgDesc", "hhhSSSh"},  {"BNmin", "hhhhSSh"},
-    {"BNminDesc", "hShhSSS"},      {"BNmax", "ShhhSSS"},      {"BNmaxDesc", "hShhSSS"},
-    {"NRavg", "hhShSSh"},          {"NRavgDesc", "hhShSSh"},  {"NRmin", "ShhhSSS"},
-    {"NRminDesc", "hhhhSSS"},      {"NRmax", "hhhhSSh"},      {"NRmaxDesc", "hShhSSS"},
-    {"Girdle", "hShShhh"},         {"GirdleDesc", "hShhShS"}, {"GirdleType", "hShhShh"},
-    {"GirdleTypeDesc", "hhhhShh"}, {"Culet", "SSSSSSS"},      {"CuletDesc", "SSSSShS"},
-    {"Culetact", "hhhhhhh"},       {"CuletactDesc", "hhhhhhh"}, {"Deduction", "SShhhhh"},
-    {"FishEye", "hhhShhh"},        {"Kozibe", "hhhShhh"},
+    {"Table", "hShSSSS"},
+    {"Crown", "hhhSSSS"},
+    {"CrownHgt", "hhhSSSS"},
+    {"Pavilion", "SSSSSSS"},
+    {"PavilionDpt", "hhhSSSh"},
+    {"Star", "ShhSSSS"},
+    {"Lower", "ShSSSSS"},
+    {"TotalHgt", "hhhSSSS"},
+    {"GiaTotalHgt", "hhhhhhh"},
+    {"BZavg", "hhSSSSS"},
+    {"BZavgDesc", "hhSSSSh"},
+    {"BZmin", "hhhhSSh"},
+    {"BZminDesc", "hShhSSS"},
+    {"BZmax", "ShhhSSh"},
+    {"BZmaxDesc", "hShhSSS"},
+    {"BNavg", "hhhSSSh"},
+    {"BNavgDesc", "hhhSSSh"},
+    {"BNmin", "hhhhSSh"},
+    {"BNminDesc", "hShhSSS"},
+    {"BNmax", "ShhhSSS"},
+    {"BNmaxDesc", "hShhSSS"},
+    {"NRavg", "hhShSSh"},
+    {"NRavgDesc", "hhShSSh"},
+    {"NRmin", "ShhhSSS"},
+    {"NRminDesc", "hhhhSSS"},
+    {"NRmax", "hhhhSSh"},
+    {"NRmaxDesc", "hShhSSS"},
+    {"Girdle", "hShShhh"},
+    {"GirdleDesc", "hShhShS"},
+    {"GirdleType", "hShhShh"},
+    {"GirdleTypeDesc", "hhhhShh"},
+    {"Culet", "SSSSSSS"},
+    {"CuletDesc", "SSSSShS"},
+    {"Culetact", "hhhhhhh"},
+    {"CuletactDesc", "hhhhhhh"},
+    {"Deduction", "SShhhhh"},
+    {"FishEye", "hhhShhh"},
+    {"Kozibe", "hhhShhh"},
     // The painting classes, which only the GIA-family laboratories grade.
-    {"DIG_PAINT_CRN", "hShhhhS"},  {"DIG_PAINT_PAV", "hShhhhS"}, {"DIG_PAINT_SUM", "hShhhhS"},
+    {"DIG_PAINT_CRN", "hShhhhS"},
+    {"DIG_PAINT_PAV", "hShhhhS"},
+    {"DIG_PAINT_SUM", "hShhhhS"},
 };
 
 // The range icons; FieldsAllOff hides every one of them.
 constexpr FieldRow kIcons[] = {
-    {"SsTable", "hhhhShS"},   {"SsCrown", "hhhhShS"},    {"SsPavilion", "SSShSSS"}, {"SsStar", "SShhhSS"},
-    {"SsLower", "SSShhSS"},   {"SsBZavg", "hhShSSS"},    {"SsBZmin", "hhhhhhh"},    {"SsBZmax", "SShhhhh"},
-    {"SsBNavg", "hhhhhSS"},   {"SsBNmin", "hhhhhhh"},    {"SsBNmax", "SShhhhh"},    {"SsNRavg", "hhShhSS"},
-    {"SsNRmin", "SShhhhh"},   {"SsNRmax", "hhhhhhh"},    {"ssGirdle", "hShhhhh"},   {"SsGirdleType", "hhhhhhh"},
-    {"SsTotalHgt", "hShhSSS"}, {"SsCulet", "SSShhSS"},   {"SsCuletAct", "hhhhhhh"}, {"SsDeduction", "hhhhhhh"},
-    {"SsFishEye", "hhhhhhh"}, {"SsKozibe", "hhhhhhh"},
+    {"SsTable", "hhhhShS"},    {"SsCrown", "hhhhShS"},  {"SsPavilion", "SSShSSS"}, {"SsStar", "SShhhSS"},
+    {"SsLower", "SSShhSS"},    {"SsBZavg", "hhShSSS"},  {"SsBZmin", "hhhhhhh"},    {"SsBZmax", "SShhhhh"},
+    {"SsBNavg", "hhhhhSS"},    {"SsBNmin", "hhhhhhh"},  {"SsBNmax", "SShhhhh"},    {"SsNRavg", "hhShhSS"},
+    {"SsNRmin", "SShhhhh"},    {"SsNRmax", "hhhhhhh"},  {"ssGirdle", "hShhhhh"},   {"SsGirdleType", "hhhhhhh"},
+    {"SsTotalHgt", "hShhSSS"}, {"SsCulet", "SSShhSS"},  {"SsCuletAct", "hhhhhhh"}, {"SsDeduction", "hhhhhhh"},
+    {"SsFishEye", "hhhhhhh"},  {"SsKozibe", "hhhhhhh"},
 };
 
 // The sum group and the FacetWare boxes, which FieldsAllOff does not touch.

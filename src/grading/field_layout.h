@@ -4,10 +4,10 @@
 // captions.
 #pragma once
 
+#include "forms/label.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "forms/label.h"
 
 namespace facetrix {
 

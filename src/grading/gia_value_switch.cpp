@@ -3,14 +3,14 @@
 
 #include "grading/gia_value_switch.h"
 
-#include "forms/windows/frmgrading.h"
-#include "common/round_off.h"
-#include "grading/linked_values.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/round_off.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/linked_values.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
@@ -19,9 +19,7 @@ namespace facetrix {
 namespace {
 
 // A semi-polished stone keeps its values while "Fast" is "0".
-bool switchHeld(const Program& program) {
-    return program.app.OptFast == "0" && program.input.SemiPolishedFlag == 1;
-}
+bool switchHeld(const Program& program) { return program.app.OptFast == "0" && program.input.SemiPolishedFlag == 1; }
 
 // A value of the sets that is no number reads as 0.
 double numberOf(const vb::Variant& value) {
@@ -39,11 +37,20 @@ void copyMainProportions(Program& program, bool rounded) {
         double measured;
     };
     const Entry entries[] = {
-        {1, R.Diameter, M.Diameter},      {7, R.CrownAngle, M.CrownAngle},   {2, R.Table, M.Table},
-        {4, R.PavilionAngle, M.PavilionAngle}, {8, R.CrownHeight, M.CrownHeight}, {11, R.Star, M.Star},
-        {10, R.LowerDepth, M.LowerDepth}, {43, R.LowerLength, M.LowerLength}, {33, R.Culet, M.Culet},
-        {31, R.TotalDepth, M.TotalDepth}, {5, R.PavilionDepth, M.PavilionDepth}, {12, R.Girdle, M.Girdle},
-        {26, R.GirdleMin, M.GirdleMin},   {28, R.GirdleMax, static_cast<double>(M.GirdleMax)},
+        {1, R.Diameter, M.Diameter},
+        {7, R.CrownAngle, M.CrownAngle},
+        {2, R.Table, M.Table},
+        {4, R.PavilionAngle, M.PavilionAngle},
+        {8, R.CrownHeight, M.CrownHeight},
+        {11, R.Star, M.Star},
+        {10, R.LowerDepth, M.LowerDepth},
+        {43, R.LowerLength, M.LowerLength},
+        {33, R.Culet, M.Culet},
+        {31, R.TotalDepth, M.TotalDepth},
+        {5, R.PavilionDepth, M.PavilionDepth},
+        {12, R.Girdle, M.Girdle},
+        {26, R.GirdleMin, M.GirdleMin},
+        {28, R.GirdleMax, static_cast<double>(M.GirdleMax)},
     };
     for (const Entry& e : entries) {
         const int16_t digits = e.index == 1 ? 3 : 2;

@@ -4,25 +4,25 @@
 
 #include "grading/grade_display.h"
 
+#include "common/classifier_state.h"
+#include "common/grading_state.h"
+#include "common/leading_number.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
+#include "engines/gia/gia_state.h"
+#include "engines/gia/main_window_labels.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/field_layout.h"
+#include "program.h"
+#include "vb/number.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
 #include <array>
 #include <initializer_list>
 #include <string>
 #include <utility>
-
-#include "forms/windows/frmgrading.h"
-#include "common/leading_number.h"
-#include "engines/gia/gia_engine.h"
-#include "engines/gia/main_window_labels.h"
-#include "grading/field_layout.h"
-#include "program.h"
-#include "common/classifier_state.h"
-#include "common/grading_state.h"
-#include "engines/engine_state.h"
-#include "engines/gia/gia_state.h"
-#include "forms/forms.h"
-#include "vb/number.h"
-#include "vb/step.h"
-#include "vb/text.h"
 
 namespace facetrix {
 
@@ -46,8 +46,12 @@ struct Icon {
 // The girdle descriptions that AGS, GIA and IIDGR show alike.
 template <class Engine>
 std::array<Shown, 6> girdleDescriptions(frmgrading& w, const Engine& e) {
-    return {{{&w.BZminDesc, &e.BezelMinDesc}, {&w.BZmaxDesc, &e.BezelMaxDesc}, {&w.BNminDesc, &e.BoneMinDesc},
-             {&w.BNmaxDesc, &e.BoneMaxDesc}, {&w.NRminDesc, &e.NarrowMinDesc}, {&w.NRmaxDesc, &e.NarrowMaxDesc}}};
+    return {{{&w.BZminDesc, &e.BezelMinDesc},
+             {&w.BZmaxDesc, &e.BezelMaxDesc},
+             {&w.BNminDesc, &e.BoneMinDesc},
+             {&w.BNmaxDesc, &e.BoneMaxDesc},
+             {&w.NRminDesc, &e.NarrowMinDesc},
+             {&w.NRmaxDesc, &e.NarrowMaxDesc}}};
 }
 
 struct Panel {
@@ -82,12 +86,21 @@ struct Panel {
     void ags(AgsEngineCore& e, const std::string& overall) const {
         autoGrade(e.ClassAGS);
         show(w.FinalGrade, overall);
-        engineBlock({{&w.SsPavilion, &e.ClassAGS}, {&w.SsLower, &e.LowerSerial}, {&w.SsStar, &e.StarSerial},
-                     {&w.SsBZmax, &e.BezelSerial}, {&w.SsBNmax, &e.BoneSerial}, {&w.SsNRmin, &e.NarrowSerial},
+        engineBlock({{&w.SsPavilion, &e.ClassAGS},
+                     {&w.SsLower, &e.LowerSerial},
+                     {&w.SsStar, &e.StarSerial},
+                     {&w.SsBZmax, &e.BezelSerial},
+                     {&w.SsBNmax, &e.BoneSerial},
+                     {&w.SsNRmin, &e.NarrowSerial},
                      {&w.SsCulet, &e.CuletSerial}},
-                    Labels{{&w.Pavilion, &e.TBCClass}, {&w.Lower, &e.LowerClass}, {&w.Star, &e.StarClass},
-                           {&w.BZmax, &e.BezelClass}, {&w.BNmax, &e.BoneClass}, {&w.NRmin, &e.NarrowClass},
-                           {&w.Culet, &e.CuletClass}, {&w.CuletDesc, &e.CuletDesc, true},
+                    Labels{{&w.Pavilion, &e.TBCClass},
+                           {&w.Lower, &e.LowerClass},
+                           {&w.Star, &e.StarClass},
+                           {&w.BZmax, &e.BezelClass},
+                           {&w.BNmax, &e.BoneClass},
+                           {&w.NRmin, &e.NarrowClass},
+                           {&w.Culet, &e.CuletClass},
+                           {&w.CuletDesc, &e.CuletDesc, true},
                            {&w.Deduction, &e.Deduction}},
                     girdleDescriptions(w, e), Labels{{&w.GirdleDesc, &e.FinalGrdDesc}});
     }
@@ -108,17 +121,30 @@ struct Panel {
             w.pat_grade.setCaption(e.Strict(vb::CSng(e.ClassGIA), vb::CSng(ags.ClassAGS)));
         });
         show(w.PavilionDpt, w.pat_grade.Caption());
-        engineBlock({{&w.SsPavilion, &e.ClassGIA}, {&w.SsLower, &e.LowerSerial}, {&w.SsStar, &e.StarSerial},
-                     {&w.SsBZmax, &e.BezelSerial}, {&w.SsBNmax, &e.BoneSerial}, {&w.SsNRmin, &e.NarrowSerial},
-                     {&w.SsTotalHgt, &e.TotalDepthSerial}, {&w.SsCulet, &e.CuletSerial},
+        engineBlock({{&w.SsPavilion, &e.ClassGIA},
+                     {&w.SsLower, &e.LowerSerial},
+                     {&w.SsStar, &e.StarSerial},
+                     {&w.SsBZmax, &e.BezelSerial},
+                     {&w.SsBNmax, &e.BoneSerial},
+                     {&w.SsNRmin, &e.NarrowSerial},
+                     {&w.SsTotalHgt, &e.TotalDepthSerial},
+                     {&w.SsCulet, &e.CuletSerial},
                      {&w.ssGirdle, &e.FinalGrdDescID}},
-                    Labels{{&w.Lower, &e.LowerClass}, {&w.Star, &e.StarClass},
-                           {&w.DIG_PAINT_CRN, &e.DIG_PAINT_CRNClass}, {&w.DIG_PAINT_PAV, &e.DIG_PAINT_PAVClass},
-                           {&w.DIG_PAINT_SUM, &e.DIG_PAINT_SUMClass}, {&w.BZavg, &e.rdThkClass},
-                           {&w.BZmax, &e.ezelClass}, {&w.BNmax, &e.oneClass}, {&w.NRmin, &e.arrowClass},
-                           {&w.GirdleType, &e.igPaintClass}, {&w.GirdleTypeDesc, &e.irdleType},
-                           {&w.TotalHgt, &e.otalDepthClass}, {&w.GiaTotalHgt, &e.otalDepth_GIAClass},
-                           {&w.Culet, &e.uletClass}, {&w.CuletDesc, &e.CuletDesc, true},
+                    Labels{{&w.Lower, &e.LowerClass},
+                           {&w.Star, &e.StarClass},
+                           {&w.DIG_PAINT_CRN, &e.DIG_PAINT_CRNClass},
+                           {&w.DIG_PAINT_PAV, &e.DIG_PAINT_PAVClass},
+                           {&w.DIG_PAINT_SUM, &e.DIG_PAINT_SUMClass},
+                           {&w.BZavg, &e.rdThkClass},
+                           {&w.BZmax, &e.ezelClass},
+                           {&w.BNmax, &e.oneClass},
+                           {&w.NRmin, &e.arrowClass},
+                           {&w.GirdleType, &e.igPaintClass},
+                           {&w.GirdleTypeDesc, &e.irdleType},
+                           {&w.TotalHgt, &e.otalDepthClass},
+                           {&w.GiaTotalHgt, &e.otalDepth_GIAClass},
+                           {&w.Culet, &e.uletClass},
+                           {&w.CuletDesc, &e.CuletDesc, true},
                            {&w.Deduction, &e.SpreadClass}},
                     girdleDescriptions(w, e), Labels{{&w.GirdleDesc, &e.FinalGrdDesc}});
     }
@@ -126,47 +152,81 @@ struct Panel {
     void iidgr(MainIIDGR& e) const {
         autoGrade(e.ClassGIA);
         show(w.FinalGrade, program.grading.iidgrClass);
-        engineRows({{&w.DIG_PAINT_CRN, "DIG_PAINT_CRN"}, {&w.DIG_PAINT_PAV, "DIG_PAINT_PAV"},
+        engineRows({{&w.DIG_PAINT_CRN, "DIG_PAINT_CRN"},
+                    {&w.DIG_PAINT_PAV, "DIG_PAINT_PAV"},
                     {&w.DIG_PAINT_SUM, "DIG_PAINT_SUM"}});
-        engineBlock({{&w.SsTable, &e.TableSerial}, {&w.SsTotalHgt, &e.TotalDepthSerial},
-                     {&w.SsPavilion, &e.PavlionAngleSerial}, {&w.SsCrown, &e.CrownAngleSerial},
-                     {&w.SsStar, &e.StarSerial}, {&w.SsLower, &e.LowerSerial}, {&w.SsBZavg, &e.GirdleSerial},
-                     {&w.SsBNavg, &e.BoneSerial}, {&w.SsNRavg, &e.NarrowSerial}, {&w.SsCulet, &e.CuletSerial}},
-                    Labels{{&w.Pavilion, &e.PavlionAngleClass}, {&w.Crown, &e.CrownAngleClass},
-                           {&w.CrownHgt, &e.CrownHeightClass}, {&w.Table, &e.TableClass},
-                           {&w.TotalHgt, &e.TotalDepthClass}, {&w.Lower, &e.LowerClass}, {&w.Star, &e.StarClass},
-                           {&w.BZavg, &e.BezelClass}, {&w.NRmin, &e.NarrowClass}, {&w.BNmax, &e.BoneClass},
-                           {&w.Culet, &e.CuletClass}, {&w.CuletDesc, &e.CuletDesc, true}},
-                    girdleDescriptions(w, e),
-                    Labels{{&w.Girdle, &e.FinalGrdClass}, {&w.GirdleDesc, &e.FinalGrdDesc}});
+        engineBlock({{&w.SsTable, &e.TableSerial},
+                     {&w.SsTotalHgt, &e.TotalDepthSerial},
+                     {&w.SsPavilion, &e.PavlionAngleSerial},
+                     {&w.SsCrown, &e.CrownAngleSerial},
+                     {&w.SsStar, &e.StarSerial},
+                     {&w.SsLower, &e.LowerSerial},
+                     {&w.SsBZavg, &e.GirdleSerial},
+                     {&w.SsBNavg, &e.BoneSerial},
+                     {&w.SsNRavg, &e.NarrowSerial},
+                     {&w.SsCulet, &e.CuletSerial}},
+                    Labels{{&w.Pavilion, &e.PavlionAngleClass},
+                           {&w.Crown, &e.CrownAngleClass},
+                           {&w.CrownHgt, &e.CrownHeightClass},
+                           {&w.Table, &e.TableClass},
+                           {&w.TotalHgt, &e.TotalDepthClass},
+                           {&w.Lower, &e.LowerClass},
+                           {&w.Star, &e.StarClass},
+                           {&w.BZavg, &e.BezelClass},
+                           {&w.NRmin, &e.NarrowClass},
+                           {&w.BNmax, &e.BoneClass},
+                           {&w.Culet, &e.CuletClass},
+                           {&w.CuletDesc, &e.CuletDesc, true}},
+                    girdleDescriptions(w, e), Labels{{&w.Girdle, &e.FinalGrdClass}, {&w.GirdleDesc, &e.FinalGrdDesc}});
     }
 
     void hearts(MainHA& e) const {
         autoGrade(e.ClassGIA);
         show(w.FinalGrade, program.grading.haClass);
-        engineBlock({{&w.SsPavilion, &e.ClassGIA}, {&w.SsLower, &e.LowerSerial}, {&w.SsBZavg, &e.BezelSerial},
-                     {&w.SsNRavg, &e.NarrowSerial}, {&w.SsCulet, &e.CuletSerial}},
-                    Labels{{&w.Pavilion, &e.TBCClass}, {&w.Lower, &e.LowerClass}, {&w.BZavg, &e.BezelClass},
-                           {&w.BZavgDesc, &e.BezelDesc, true}, {&w.NRavg, &e.NarrowClass},
-                           {&w.NRavgDesc, &e.NarrowDesc, true}, {&w.Culet, &e.CuletClass},
+        engineBlock({{&w.SsPavilion, &e.ClassGIA},
+                     {&w.SsLower, &e.LowerSerial},
+                     {&w.SsBZavg, &e.BezelSerial},
+                     {&w.SsNRavg, &e.NarrowSerial},
+                     {&w.SsCulet, &e.CuletSerial}},
+                    Labels{{&w.Pavilion, &e.TBCClass},
+                           {&w.Lower, &e.LowerClass},
+                           {&w.BZavg, &e.BezelClass},
+                           {&w.BZavgDesc, &e.BezelDesc, true},
+                           {&w.NRavg, &e.NarrowClass},
+                           {&w.NRavgDesc, &e.NarrowDesc, true},
+                           {&w.Culet, &e.CuletClass},
                            {&w.CuletDesc, &e.CuletDesc, true}});
     }
 
     void hrd2009(MainHRD2009& e) const {
         autoGrade(e.ClassHRD09);
         step([&] { w.FinalGrade.setCaption(e.HRD09Class()); });
-        engineBlock({{&w.SsTable, &e.TableSerial}, {&w.SsTotalHgt, &e.TotalDepthSerial},
-                     {&w.SsPavilion, &e.PavlionAngleSerial}, {&w.SsCrown, &e.CrownAngleSerial},
-                     {&w.SsStar, &e.StarSerial}, {&w.SsLower, &e.HalvesSerial}, {&w.SsBZavg, &e.GirdleSerial},
-                     {&w.SsBNavg, &e.BoneSerial}, {&w.SsCulet, &e.CuletSerial}},
-                    Labels{{&w.Pavilion, &e.PavlionAngleClass}, {&w.PavilionDpt, &e.PavlionDepthClass},
-                           {&w.Crown, &e.CrownAngleClass}, {&w.CrownHgt, &e.CrownHeightClass},
-                           {&w.Table, &e.TableClass}, {&w.Star, &e.StarClass}, {&w.Lower, &e.HalvesClass},
-                           {&w.BZavg, &e.GirdleClass}, {&w.BZavgDesc, &e.GirdleDesc, true},
-                           {&w.BNavg, &e.BoneClass}, {&w.BNavgDesc, &e.BoneDesc, true},
-                           {&w.TotalHgt, &e.TotalDepthClass}, {&w.Culet, &e.CuletClass},
-                           {&w.CuletDesc, &e.CuletDesc, true}, {&w.FishEye, &e.FishEyeClass},
-                           {&w.Kozibe, &e.KozibeClass}, {&w.Girdle, &e.SumABClass}});
+        engineBlock({{&w.SsTable, &e.TableSerial},
+                     {&w.SsTotalHgt, &e.TotalDepthSerial},
+                     {&w.SsPavilion, &e.PavlionAngleSerial},
+                     {&w.SsCrown, &e.CrownAngleSerial},
+                     {&w.SsStar, &e.StarSerial},
+                     {&w.SsLower, &e.HalvesSerial},
+                     {&w.SsBZavg, &e.GirdleSerial},
+                     {&w.SsBNavg, &e.BoneSerial},
+                     {&w.SsCulet, &e.CuletSerial}},
+                    Labels{{&w.Pavilion, &e.PavlionAngleClass},
+                           {&w.PavilionDpt, &e.PavlionDepthClass},
+                           {&w.Crown, &e.CrownAngleClass},
+                           {&w.CrownHgt, &e.CrownHeightClass},
+                           {&w.Table, &e.TableClass},
+                           {&w.Star, &e.StarClass},
+                           {&w.Lower, &e.HalvesClass},
+                           {&w.BZavg, &e.GirdleClass},
+                           {&w.BZavgDesc, &e.GirdleDesc, true},
+                           {&w.BNavg, &e.BoneClass},
+                           {&w.BNavgDesc, &e.BoneDesc, true},
+                           {&w.TotalHgt, &e.TotalDepthClass},
+                           {&w.Culet, &e.CuletClass},
+                           {&w.CuletDesc, &e.CuletDesc, true},
+                           {&w.FishEye, &e.FishEyeClass},
+                           {&w.Kozibe, &e.KozibeClass},
+                           {&w.Girdle, &e.SumABClass}});
     }
 
     // IGI: an icon stays hidden only on serial 1, the laboratory's best.
@@ -203,8 +263,8 @@ struct Panel {
         show(w.Table, m[7][3]);
         show(w.TotalHgt, m[8][3]);
         const std::pair<forms::Image*, std::size_t> icons[] = {
-            {&w.SsCrown, 0}, {&w.SsPavilion, 2}, {&w.SsBZavg, 4},  {&w.SsTable, 7},
-            {&w.SsTotalHgt, 8}, {&w.SsBNavg, 5}, {&w.SsNRavg, 6}, {&w.SsCulet, 9},
+            {&w.SsCrown, 0},    {&w.SsPavilion, 2}, {&w.SsBZavg, 4}, {&w.SsTable, 7},
+            {&w.SsTotalHgt, 8}, {&w.SsBNavg, 5},    {&w.SsNRavg, 6}, {&w.SsCulet, 9},
         };
         for (const auto& icon : icons) step([&] { icon.first->setVisible(leadingNumber(m[icon.second][2]) > 0); });
     }
@@ -220,26 +280,43 @@ void ShowSelectedGrades(Program& program) {
     // is emptied and hidden rather than left with another laboratory's class.
     FieldOnOff::ClearGradeFields(program);
     switch (lab) {
-    case 0: step([&] { panel.ags(program.engines.AGSEngine(), program.grading.agsClass); }); break;
-    case 1: step([&] { panel.ags(program.engines.AGSGoldEngine(), program.grading.agsGoldClass); }); break;
-    case 2: step([&] { panel.gia(program.gia.GIAEngine(program)); }); break;
-    case 7: step([&] { panel.iidgr(program.gia.IIDGREngine(program)); }); break;
-    case 3: step([&] { panel.hearts(program.engines.HAEngine()); }); break;
-    case 4: step([&] { panel.hrd2009(program.engines.HRD2009Engine()); }); break;
-    case 5: panel.igi(); break;
-    case 6: panel.userLab(); break;
-    default: break;
+        case 0:
+            step([&] { panel.ags(program.engines.AGSEngine(), program.grading.agsClass); });
+            break;
+        case 1:
+            step([&] { panel.ags(program.engines.AGSGoldEngine(), program.grading.agsGoldClass); });
+            break;
+        case 2:
+            step([&] { panel.gia(program.gia.GIAEngine(program)); });
+            break;
+        case 7:
+            step([&] { panel.iidgr(program.gia.IIDGREngine(program)); });
+            break;
+        case 3:
+            step([&] { panel.hearts(program.engines.HAEngine()); });
+            break;
+        case 4:
+            step([&] { panel.hrd2009(program.engines.HRD2009Engine()); });
+            break;
+        case 5:
+            panel.igi();
+            break;
+        case 6:
+            panel.userLab();
+            break;
+        default:
+            break;
     }
     FieldOnOff::ShowGradedFields(program);
 }
 
 std::array<forms::Label*, 35> resultLabels(frmgrading& w) {
-    return {&w.Table,   &w.Pavilion,  &w.PavilionDpt, &w.Crown,     &w.CrownHgt,      &w.Star,
-            &w.Lower,   &w.Culet,     &w.Kozibe,      &w.Deduction, &w.Girdle,        &w.GirdleDesc,
-            &w.GirdleType, &w.DIG_PAINT_CRN, &w.DIG_PAINT_PAV, &w.TotalHgt, &w.Culetact, &w.BZavg,
-            &w.BZavgDesc, &w.BZmax,   &w.BZmaxDesc,   &w.BZmin,     &w.BZminDesc,     &w.BNavg,
-            &w.BNavgDesc, &w.BNmax,   &w.BNmaxDesc,   &w.BNmin,     &w.BNminDesc,     &w.NRavg,
-            &w.NRavgDesc, &w.NRmax,   &w.NRmaxDesc,   &w.NRmin,     &w.NRminDesc};
+    return {&w.Table,      &w.Pavilion,      &w.PavilionDpt,   &w.Crown,     &w.CrownHgt,  &w.Star,
+            &w.Lower,      &w.Culet,         &w.Kozibe,        &w.Deduction, &w.Girdle,    &w.GirdleDesc,
+            &w.GirdleType, &w.DIG_PAINT_CRN, &w.DIG_PAINT_PAV, &w.TotalHgt,  &w.Culetact,  &w.BZavg,
+            &w.BZavgDesc,  &w.BZmax,         &w.BZmaxDesc,     &w.BZmin,     &w.BZminDesc, &w.BNavg,
+            &w.BNavgDesc,  &w.BNmax,         &w.BNmaxDesc,     &w.BNmin,     &w.BNminDesc, &w.NRavg,
+            &w.NRavgDesc,  &w.NRmax,         &w.NRmaxDesc,     &w.NRmin,     &w.NRminDesc};
 }
 
 }  // namespace facetrix

@@ -2,9 +2,9 @@
 // sub-grades with their descriptions and the range icons beside them.
 #pragma once
 
-#include <array>
-
 #include "forms/label.h"
+
+#include <array>
 
 namespace facetrix {
 

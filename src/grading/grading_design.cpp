@@ -3,8 +3,8 @@
 
 #include "forms/windows/frmgrading.h"
 #include "grading/grading_dispatch.h"
-#include "program.h"
 #include "platform/fs.h"
+#include "program.h"
 
 namespace facetrix {
 

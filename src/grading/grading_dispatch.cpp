@@ -3,32 +3,32 @@
 
 #include "grading/grading_dispatch.h"
 
-#include <string>
-
-#include "common/shape_names.h"
-#include "grading/field_layout.h"
-#include "forms/windows/frmgrading.h"
-#include "engines/suggestion_panel.h"
-#include "forms/windows/lab_combination_dialog.h"
 #include "classifier/matrix_classifier.h"
-#include "common/round_off.h"
-#include "engines/gia/gia_engine.h"
-#include "grading/gia_value_switch.h"
-#include "grading/grade_display.h"
-#include "grading/linked_values.h"
-#include "input/stone_params.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/round_off.h"
+#include "common/shape_names.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "engines/suggestion_panel.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/lab_combination_dialog.h"
+#include "grading/field_layout.h"
+#include "grading/gia_value_switch.h"
+#include "grading/grade_display.h"
+#include "grading/linked_values.h"
 #include "input/input_state.h"
+#include "input/stone_params.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <string>
 
 namespace facetrix {
 
@@ -59,8 +59,12 @@ public:
                 T(), P(4), P(5), P(7), P(8), P(12), P(18), P(33), P(10), P(11), P(31), P(45), P(46));
         });
     }
-    void gia() { step([&] { program_.gia.igClass = giaGrade(program_.gia.GIAEngine(program_)); }); }
-    void iidgr() { step([&] { program_.grading.iidgrClass = giaGrade(program_.gia.IIDGREngine(program_)); }); }
+    void gia() {
+        step([&] { program_.gia.igClass = giaGrade(program_.gia.GIAEngine(program_)); });
+    }
+    void iidgr() {
+        step([&] { program_.grading.iidgrClass = giaGrade(program_.gia.IIDGREngine(program_)); });
+    }
 
 private:
     // The table rounded to a whole number, as its text.
@@ -68,13 +72,12 @@ private:
     const std::string& P(int n) const { return p_.at(static_cast<std::size_t>(n)); }
 
     std::string agsGrade(AgsEngineCore& e) const {
-        return e.FindGrade(P(1), T(), P(4), P(7), P(14), P(16), P(26), P(28), P(20), P(22), P(34), P(35), P(10),
-                           P(11));
+        return e.FindGrade(P(1), T(), P(4), P(7), P(14), P(16), P(26), P(28), P(20), P(22), P(34), P(35), P(10), P(11));
     }
     std::string giaGrade(GiaFamilyEngine& e) const {
         auto& w = window(program_);
-        return e.FindGrade(T(), P(4), P(7), P(14), P(16), P(26), P(28), P(20), P(22), P(33), P(35), P(43), P(11),
-                           P(30), P(48), P(47), P(31), P(30), w.FWGrd.Tag(), w.FWTht.Tag());
+        return e.FindGrade(T(), P(4), P(7), P(14), P(16), P(26), P(28), P(20), P(22), P(33), P(35), P(43), P(11), P(30),
+                           P(48), P(47), P(31), P(30), w.FWGrd.Tag(), w.FWTht.Tag());
     }
 
     Program& program_;
@@ -128,8 +131,13 @@ void ShowLabCaptions(Program& program) {
     auto& w = window(program);
     const auto& g = program.grading;
     const std::string names[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", program.app.usLabName, "IIDGR"};
-    const std::string* classes[] = {&g.agsClass, &g.agsGoldClass, &program.gia.igClass, &g.haClass,
-                                    &g.hrd09Class, &program.classifier.cnvClass1, &program.classifier.cnvClass2,
+    const std::string* classes[] = {&g.agsClass,
+                                    &g.agsGoldClass,
+                                    &program.gia.igClass,
+                                    &g.haClass,
+                                    &g.hrd09Class,
+                                    &program.classifier.cnvClass1,
+                                    &program.classifier.cnvClass2,
                                     &g.iidgrClass};
     for (int i = 0; i <= 7; ++i) step([&] { w.ScLabo[i].setCaption(names[i] + "\r" + *classes[i]); });
 }
@@ -172,13 +180,13 @@ void TbPic_Click(Program& program, int16_t& Index) {
         if (input.SemiPolishedFlag == 0) {
             // The boxes show the measured values the grading left in the array, with
             // their unit and the precision they showed, as after every other grading.
-            for (int box : {stone::Diameter, stone::CrownAngle, stone::Table, stone::PavilionAngle,
-                            stone::CrownHeight, stone::Star, stone::LowerGirdleDepth, stone::LowerHalf, stone::Culet,
-                            stone::TotalDepth, stone::PavilionDepth, stone::GirdleBezel}) {
+            for (int box : {stone::Diameter, stone::CrownAngle, stone::Table, stone::PavilionAngle, stone::CrownHeight,
+                            stone::Star, stone::LowerGirdleDepth, stone::LowerHalf, stone::Culet, stone::TotalDepth,
+                            stone::PavilionDepth, stone::GirdleBezel}) {
                 const auto i = static_cast<std::size_t>(box);
                 step([&] {
-                    w.TeBox[box].setText(shownLikeBefore(w.TeBox[box].Text(), input.StoneParams.at(i),
-                                                         input.ParamUnits.at(i)));
+                    w.TeBox[box].setText(
+                        shownLikeBefore(w.TeBox[box].Text(), input.StoneParams.at(i), input.ParamUnits.at(i)));
                 });
             }
         }

@@ -3,8 +3,8 @@
 #include "common/grading_state.h"
 
 #include "grading/linked_values.h"
-#include "program.h"
 #include "input/input_state.h"
+#include "program.h"
 
 namespace facetrix {
 

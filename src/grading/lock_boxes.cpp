@@ -3,17 +3,17 @@
 
 #include "grading/lock_boxes.h"
 
-#include <string>
-
-#include "forms/windows/frmgrading.h"
-#include "grading/linked_values.h"
-#include "program.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/linked_values.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <string>
 
 namespace facetrix {
 
@@ -83,8 +83,10 @@ void UpDown_Event9(Program& program, int16_t Index) {
     auto& spinner = w.UpDown[Index];
     if (Index > 0) {
         const double before = tagNumber(spinner);
-        if (before < spinner.Value()) program.grading.SpinDirection = 1;
-        else if (before > spinner.Value()) program.grading.SpinDirection = -1;
+        if (before < spinner.Value())
+            program.grading.SpinDirection = 1;
+        else if (before > spinner.Value())
+            program.grading.SpinDirection = -1;
         moveEntry(program, Index, vb::Val(P[0]) * program.grading.SpinDirection);
         Update_Manual(program);
     } else {

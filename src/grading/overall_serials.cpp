@@ -2,13 +2,13 @@
 
 #include "grading/overall_serials.h"
 
-#include <string>
-
-#include "engines/gia/gia_engine.h"
-#include "program.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "program.h"
 #include "vb/number.h"
+
+#include <string>
 
 namespace facetrix {
 
@@ -22,13 +22,20 @@ std::optional<double> serialOf(const std::string& text) {
 std::optional<double> overallSerial(Program& program, int lab) {
     auto& engines = program.engines;
     switch (lab) {
-        case 0: return serialOf(engines.AGSEngine().Class);
-        case 1: return serialOf(engines.AGSGoldEngine().Class);
-        case 2: return serialOf(program.gia.GIAEngine(program).Class);
-        case 3: return serialOf(engines.HAEngine().Class);
-        case 4: return serialOf(engines.HRD2009Engine().ClassHRD09);
-        case 7: return serialOf(program.gia.IIDGREngine(program).Class);
-        default: return std::nullopt;
+        case 0:
+            return serialOf(engines.AGSEngine().Class);
+        case 1:
+            return serialOf(engines.AGSGoldEngine().Class);
+        case 2:
+            return serialOf(program.gia.GIAEngine(program).Class);
+        case 3:
+            return serialOf(engines.HAEngine().Class);
+        case 4:
+            return serialOf(engines.HRD2009Engine().ClassHRD09);
+        case 7:
+            return serialOf(program.gia.IIDGREngine(program).Class);
+        default:
+            return std::nullopt;
     }
 }
 

@@ -2,28 +2,28 @@
 
 #include "grading/parameter_boxes.h"
 
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "common/leading_number.h"
+#include "common/round_off.h"
+#include "forms/forms.h"
+#include "forms/text_box.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/linked_values.h"
+#include "input/input_state.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "program.h"
+#include "vb/failure.h"
+#include "vb/number.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <vector>
-
-#include "forms/windows/frmgrading.h"
-#include "common/leading_number.h"
-#include "common/round_off.h"
-#include "forms/text_box.h"
-#include "grading/linked_values.h"
-#include "program.h"
-#include "common/app_state.h"
-#include "common/grading_state.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
-#include "platform/dialogs.h"
-#include "platform/fs.h"
-#include "vb/failure.h"
-#include "vb/number.h"
-#include "vb/step.h"
-#include "vb/text.h"
 
 namespace facetrix {
 
@@ -60,9 +60,12 @@ std::optional<std::string> nextValue(const std::string& text, std::size_t& at) {
         at = end == std::string::npos ? text.size() : end;
         while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.pop_back();
     }
-    if (at < text.size() && text[at] == ',') ++at;
-    else if (at < text.size() && text[at] == '\r') at += (at + 1 < text.size() && text[at + 1] == '\n') ? 2 : 1;
-    else if (at < text.size() && text[at] == '\n') ++at;
+    if (at < text.size() && text[at] == ',')
+        ++at;
+    else if (at < text.size() && text[at] == '\r')
+        at += (at + 1 < text.size() && text[at + 1] == '\n') ? 2 : 1;
+    else if (at < text.size() && text[at] == '\n')
+        ++at;
     return value;
 }
 

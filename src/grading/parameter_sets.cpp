@@ -3,21 +3,21 @@
 
 #include "grading/parameter_sets.h"
 
-#include <algorithm>
-
-#include "forms/windows/frmgrading.h"
+#include "common/common_state.h"
+#include "common/grading_state.h"
 #include "common/round_off.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
-#include "program.h"
-#include "common/common_state.h"
-#include "common/grading_state.h"
-#include "forms/forms.h"
 #include "input/input_state.h"
 #include "input/weight_estimate.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <algorithm>
 
 namespace facetrix {
 

@@ -2,15 +2,15 @@
 // pavilion is taken from the girdle while it can spare it, otherwise the diameter
 // shrinks at the same total depth in mm.
 
-#include <cmath>
-
 #include "common/cut_geometry.h"
 #include "common/division.h"
 #include "grading/change_rules.h"
-#include "program.h"
 #include "platform/dialogs.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
 
 namespace facetrix::change {
 
@@ -42,8 +42,8 @@ void RecalcPavilionChange(Stone& st, double shownAngle, double newAngle) {
         }
         const double u = std::fabs(geometry::pavilionDepth(newAngle) - geometry::pavilionDepth(shownAngle)) +
                          (geometry::pavilionDepth(shownAngle) - st.value(5)) - divide(50 * st.value(34), st.number(1));
-        const bool girdleGives = u > 0 && staysAbove(st.number(12) - u, 2.51) &&
-                                 staysAbove(st.number(18) - u, 2.51) && staysAbove(st.number(24) - u, 0.8);
+        const bool girdleGives = u > 0 && staysAbove(st.number(12) - u, 2.51) && staysAbove(st.number(18) - u, 2.51) &&
+                                 staysAbove(st.number(24) - u, 0.8);
         if (girdleGives) {
             for (int k : kGirdles) st.at(k) = plain(rounded(st.number(k) - u, 2));
             st.at(4) = fixed2(newAngle);

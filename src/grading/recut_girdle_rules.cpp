@@ -4,12 +4,12 @@
 // from the extremes, and the total depth and the table always follow their parts.
 
 #include "common/cut_geometry.h"
-#include "forms/windows/frmgrading.h"
 #include "common/division.h"
+#include "forms/windows/frmgrading.h"
 #include "grading/change_rules.h"
-#include "program.h"
 #include "input/input_state.h"
 #include "input/parameter_adjusters.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
 

@@ -5,25 +5,25 @@
 // checked, every coloured control takes its plain look: boxes white, labels the button
 // face.
 
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "forms/text_box.h"
-#include "forms/windows/frmgrading.h"
-#include "engines/gia/gia_engine.h"
-#include "engines/gia/main_window_labels.h"
-#include "grading/field_layout.h"
-#include "grading/grading_dispatch.h"
-#include "program.h"
 #include "common/grading_state.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "engines/gia/main_window_labels.h"
 #include "forms/forms.h"
+#include "forms/text_box.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/field_layout.h"
+#include "grading/grading_dispatch.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace facetrix {
 
@@ -53,8 +53,7 @@ public:
     }
     // Each control with the number of its colour text.
     void operator()(const std::vector<Paint>& paints) const {
-        for (const Paint& p : paints)
-            colour(*p.first, [&] { return static_cast<forms::Color>(vb::CLng(p.second)); });
+        for (const Paint& p : paints) colour(*p.first, [&] { return static_cast<forms::Color>(vb::CLng(p.second)); });
     }
 
 private:
@@ -63,29 +62,44 @@ private:
 
 std::vector<Paint> agsPaints(frmgrading& w, const AgsEngineCore& e, const std::string& deduction) {
     auto& b = w.TeBox;
-    return {{&w.Pavilion, e.TBCColor},     {&w.Lower, e.LowerColor},    {&w.Star, e.StarColor},
-            {&w.BZmax, e.BezelColor},      {&w.BNmax, e.BoneColor},     {&w.NRmin, e.NarrowColor},
-            {&w.Culet, e.CuletColor},      {&w.CuletDesc, e.CuletDescColor}, {&w.Deduction, deduction},
-            {&w.GirdleDesc, e.FinalGrdColor}, {&b[2], e.TBCColor},      {&b[4], e.TBCColor},
-            {&b[7], e.TBCColor},           {&b[10], e.LowerColor},      {&b[11], e.StarColor},
-            {&b[16], e.BezelColor},        {&b[22], e.BoneColor},       {&b[26], e.NarrowColor},
-            {&b[33], e.CuletColor},        {&b[34], e.CuletColor},      {&b[35], deduction}};
+    return {{&w.Pavilion, e.TBCColor}, {&w.Lower, e.LowerColor},
+            {&w.Star, e.StarColor},    {&w.BZmax, e.BezelColor},
+            {&w.BNmax, e.BoneColor},   {&w.NRmin, e.NarrowColor},
+            {&w.Culet, e.CuletColor},  {&w.CuletDesc, e.CuletDescColor},
+            {&w.Deduction, deduction}, {&w.GirdleDesc, e.FinalGrdColor},
+            {&b[2], e.TBCColor},       {&b[4], e.TBCColor},
+            {&b[7], e.TBCColor},       {&b[10], e.LowerColor},
+            {&b[11], e.StarColor},     {&b[16], e.BezelColor},
+            {&b[22], e.BoneColor},     {&b[26], e.NarrowColor},
+            {&b[33], e.CuletColor},    {&b[34], e.CuletColor},
+            {&b[35], deduction}};
 }
 
 // What the GIA and IIDGR columns share.
 std::vector<Paint> giaFamilyPaints(frmgrading& w, const GiaFamilyEngine& e) {
     auto& b = w.TeBox;
-    return {{&w.Lower, e.LowerColor},          {&w.Star, e.StarColor},
-            {&w.BZavg, e.GrdThkColor},         {&w.BZmax, e.BezelColor},
-            {&w.BNmax, e.BoneColor},           {&w.NRmin, e.NarrowColor},
-            {&w.TotalHgt, e.TotalDepthColor},  {&w.GiaTotalHgt, e.TotalDepth_GIAColor},
-            {&w.Culet, e.CuletColor},          {&w.CuletDesc, e.CuletDescColor},
-            {&w.Deduction, e.SpreadColor},     {&w.GirdleDesc, e.FinalGrdColor},
-            {&w.DIG_PAINT_CRN, e.DIG_PAINT_CRNColor}, {&w.DIG_PAINT_PAV, e.DIG_PAINT_PAVColor},
-            {&w.DIG_PAINT_SUM, e.DIG_PAINT_SUMColor}, {&b[11], e.StarColor},
-            {&b[16], e.BezelColor},            {&b[22], e.BoneColor},
-            {&b[26], e.NarrowColor},           {&b[31], e.TotalDepthColor},
-            {&b[33], e.CuletColor},            {&b[43], e.LowerColor}};
+    return {{&w.Lower, e.LowerColor},
+            {&w.Star, e.StarColor},
+            {&w.BZavg, e.GrdThkColor},
+            {&w.BZmax, e.BezelColor},
+            {&w.BNmax, e.BoneColor},
+            {&w.NRmin, e.NarrowColor},
+            {&w.TotalHgt, e.TotalDepthColor},
+            {&w.GiaTotalHgt, e.TotalDepth_GIAColor},
+            {&w.Culet, e.CuletColor},
+            {&w.CuletDesc, e.CuletDescColor},
+            {&w.Deduction, e.SpreadColor},
+            {&w.GirdleDesc, e.FinalGrdColor},
+            {&w.DIG_PAINT_CRN, e.DIG_PAINT_CRNColor},
+            {&w.DIG_PAINT_PAV, e.DIG_PAINT_PAVColor},
+            {&w.DIG_PAINT_SUM, e.DIG_PAINT_SUMColor},
+            {&b[11], e.StarColor},
+            {&b[16], e.BezelColor},
+            {&b[22], e.BoneColor},
+            {&b[26], e.NarrowColor},
+            {&b[31], e.TotalDepthColor},
+            {&b[33], e.CuletColor},
+            {&b[43], e.LowerColor}};
 }
 
 void giaColours(Program& program, frmgrading& w, const Painter& paint) {
@@ -125,25 +139,52 @@ void iidgrColours(Program& program, frmgrading& w, const Painter& paint) {
 void heartsColours(Program& program, frmgrading& w, const Painter& paint) {
     const MainHA& e = program.engines.HAEngine();
     auto& b = w.TeBox;
-    paint({{&w.FinalGrade, e.OverallColor}, {&w.Pavilion, e.TBCColor}, {&w.Lower, e.LowerColor}, {&w.BZavg, e.BezelColor},
-           {&w.NRavg, e.NarrowColor}, {&w.Culet, e.CuletColor}, {&b[2], e.TBCColor},
-           {&b[4], e.TBCColor},       {&b[7], e.TBCColor},      {&b[10], e.LowerColor},
-           {&b[12], e.BezelColor},    {&b[24], e.NarrowColor},  {&b[33], e.CuletColor}});
+    paint({{&w.FinalGrade, e.OverallColor},
+           {&w.Pavilion, e.TBCColor},
+           {&w.Lower, e.LowerColor},
+           {&w.BZavg, e.BezelColor},
+           {&w.NRavg, e.NarrowColor},
+           {&w.Culet, e.CuletColor},
+           {&b[2], e.TBCColor},
+           {&b[4], e.TBCColor},
+           {&b[7], e.TBCColor},
+           {&b[10], e.LowerColor},
+           {&b[12], e.BezelColor},
+           {&b[24], e.NarrowColor},
+           {&b[33], e.CuletColor}});
 }
 
 void hrd2009Colours(Program& program, frmgrading& w, const Painter& paint) {
     const MainHRD2009& e = program.engines.HRD2009Engine();
     auto& b = w.TeBox;
-    paint({{&w.FinalGrade, e.OverallColor},  {&w.Table, e.TableColor},         {&w.Crown, e.CrownAngleColor},
+    paint({{&w.FinalGrade, e.OverallColor},
+           {&w.Table, e.TableColor},
+           {&w.Crown, e.CrownAngleColor},
            {&w.CrownHgt, e.CrownHeightColor},
-           {&w.Pavilion, e.PavlionAngleColor}, {&w.PavilionDpt, e.PavlionDepthColor}, {&w.Lower, e.HalvesColor},
-           {&w.Star, e.StarColor},           {&w.BZavg, e.GirdleColor},      {&w.BNavg, e.BoneColor},
-           {&w.TotalHgt, e.TotalDepthColor}, {&w.Culet, e.CuletColor},       {&w.Girdle, e.SumABColor},
-           {&w.FishEye, e.FishEyeColor},     {&w.Kozibe, e.KozibeColor},     {&w.TxtSumAB, e.SumABColor},
-           {&b[2], e.TableColor},            {&b[4], e.PavlionAngleColor},   {&b[5], e.PavlionDepthColor},
-           {&b[7], e.CrownAngleColor},       {&b[8], e.CrownHeightColor},    {&b[10], e.HalvesColor},
-           {&b[11], e.StarColor},            {&b[12], e.GirdleColor},        {&b[18], e.BoneColor},
-           {&b[31], e.TotalDepthColor},      {&b[33], e.CuletColor},         {&b[45], e.FishEyeColor},
+           {&w.Pavilion, e.PavlionAngleColor},
+           {&w.PavilionDpt, e.PavlionDepthColor},
+           {&w.Lower, e.HalvesColor},
+           {&w.Star, e.StarColor},
+           {&w.BZavg, e.GirdleColor},
+           {&w.BNavg, e.BoneColor},
+           {&w.TotalHgt, e.TotalDepthColor},
+           {&w.Culet, e.CuletColor},
+           {&w.Girdle, e.SumABColor},
+           {&w.FishEye, e.FishEyeColor},
+           {&w.Kozibe, e.KozibeColor},
+           {&w.TxtSumAB, e.SumABColor},
+           {&b[2], e.TableColor},
+           {&b[4], e.PavlionAngleColor},
+           {&b[5], e.PavlionDepthColor},
+           {&b[7], e.CrownAngleColor},
+           {&b[8], e.CrownHeightColor},
+           {&b[10], e.HalvesColor},
+           {&b[11], e.StarColor},
+           {&b[12], e.GirdleColor},
+           {&b[18], e.BoneColor},
+           {&b[31], e.TotalDepthColor},
+           {&b[33], e.CuletColor},
+           {&b[45], e.FishEyeColor},
            {&b[46], e.KozibeColor}});
     vb::step([&] { w.TxtSumAB.setText(e.SumAB + "%"); });
 }
@@ -151,12 +192,12 @@ void hrd2009Colours(Program& program, frmgrading& w, const Painter& paint) {
 // IGI and the user laboratory: their graded fields marked, whatever the grade.
 void ruleTableMarks(frmgrading& w, bool userLab, const std::string& lgm, const Painter& paint) {
     auto& b = w.TeBox;
-    std::vector<forms::Control*> marked = {&w.Table,    &w.Crown,   &w.CrownHgt, &w.Pavilion, &w.PavilionDpt,
-                                           &w.BZavg,    &w.TotalHgt, &b[2],      &b[4],       &b[5],
-                                           &b[7],       &b[8],       &b[12],     &b[31]};
+    std::vector<forms::Control*> marked = {&w.Table, &w.Crown,    &w.CrownHgt, &w.Pavilion, &w.PavilionDpt,
+                                           &w.BZavg, &w.TotalHgt, &b[2],       &b[4],       &b[5],
+                                           &b[7],    &b[8],       &b[12],      &b[31]};
     if (userLab) {
-        marked.insert(marked.end(), {&w.Lower, &w.Star, &w.BNavg, &w.NRavg, &w.Culet, &w.Girdle, &w.TxtSumAB,
-                                     &b[10], &b[11], &b[18], &b[24], &b[33]});
+        marked.insert(marked.end(), {&w.Lower, &w.Star, &w.BNavg, &w.NRavg, &w.Culet, &w.Girdle, &w.TxtSumAB, &b[10],
+                                     &b[11], &b[18], &b[24], &b[33]});
     }
     for (forms::Control* control : marked) paint.colour(*control, [] { return kRuleTableMark; });
     if (userLab) w.TxtSumAB.setText(lgm + "%");
@@ -178,25 +219,38 @@ void FindColor(Program& program) {
     }
     const Painter paint(plain);
     switch (lab) {
-    case 0: {
-        const auto& e = program.engines.AGSEngine();
-        paint(agsPaints(w, e, e.DeductionColor));
-        paint({{&w.FinalGrade, e.OverallColor}});
-        break;
-    }
-    case 1: {
-        const auto& e = program.engines.AGSGoldEngine();
-        paint(agsPaints(w, e, e.SpreadColor));
-        paint({{&w.FinalGrade, e.OverallColor}});
-        break;
-    }
-    case 2: giaColours(program, w, paint); break;
-    case 7: iidgrColours(program, w, paint); break;
-    case 3: heartsColours(program, w, paint); break;
-    case 4: hrd2009Colours(program, w, paint); break;
-    case 5: ruleTableMarks(w, false, program.input.LgmValue, paint); break;
-    case 6: ruleTableMarks(w, true, program.input.LgmValue, paint); break;
-    default: break;
+        case 0: {
+            const auto& e = program.engines.AGSEngine();
+            paint(agsPaints(w, e, e.DeductionColor));
+            paint({{&w.FinalGrade, e.OverallColor}});
+            break;
+        }
+        case 1: {
+            const auto& e = program.engines.AGSGoldEngine();
+            paint(agsPaints(w, e, e.SpreadColor));
+            paint({{&w.FinalGrade, e.OverallColor}});
+            break;
+        }
+        case 2:
+            giaColours(program, w, paint);
+            break;
+        case 7:
+            iidgrColours(program, w, paint);
+            break;
+        case 3:
+            heartsColours(program, w, paint);
+            break;
+        case 4:
+            hrd2009Colours(program, w, paint);
+            break;
+        case 5:
+            ruleTableMarks(w, false, program.input.LgmValue, paint);
+            break;
+        case 6:
+            ruleTableMarks(w, true, program.input.LgmValue, paint);
+            break;
+        default:
+            break;
     }
     w.Refresh();
 }

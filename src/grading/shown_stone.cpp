@@ -3,10 +3,10 @@
 
 #include "grading/shown_stone.h"
 
-#include "forms/windows/frmgrading.h"
-#include "program.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
+#include "program.h"
 
 namespace facetrix {
 

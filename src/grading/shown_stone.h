@@ -5,10 +5,10 @@
 // keep the values the laboratories grade and the next regrade starts from them.
 #pragma once
 
+#include "input/stone_params.h"
+
 #include <array>
 #include <string>
-
-#include "input/stone_params.h"
 
 namespace facetrix {
 

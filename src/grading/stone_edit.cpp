@@ -2,9 +2,9 @@
 
 #include "grading/stone_edit.h"
 
-#include "program.h"
 #include "common/grading_state.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "vb/step.h"
 
 namespace facetrix {

@@ -2,16 +2,16 @@
 // total depth or the girdle giving way), or, after a typed table without the
 // crown-angle lock, the crown angle follows the stored crown height.
 
-#include <cmath>
-
 #include "common/cut_geometry.h"
 #include "common/division.h"
 #include "grading/change_rules.h"
-#include "program.h"
 #include "input/input_state.h"
 #include "input/parameter_adjusters.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
 
 namespace facetrix::change {
 

@@ -3,25 +3,27 @@
 
 #include "grading/value_setters.h"
 
-#include <cmath>
-
-#include "forms/windows/frmgrading.h"
-#include "engines/suggestion_panel.h"
 #include "common/cut_geometry.h"
-#include "common/round_off.h"
-#include "grading/linked_values.h"
-#include "program.h"
 #include "common/grading_state.h"
+#include "common/round_off.h"
 #include "engines/engine_state.h"
+#include "engines/suggestion_panel.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/linked_values.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "vb/number.h"
+
+#include <cmath>
 
 namespace facetrix {
 
 namespace {
 
-std::string& entry(Program& program, int index) { return program.input.StoneParams.at(static_cast<std::size_t>(index)); }
+std::string& entry(Program& program, int index) {
+    return program.input.StoneParams.at(static_cast<std::size_t>(index));
+}
 
 void deriveOnly(Program& program) {
     bool full = false;

@@ -2,10 +2,10 @@
 // single values, and the editing steps the suggestion searches drive on it.
 #pragma once
 
+#include "engines/grading_host.h"
+
 #include <cstdint>
 #include <string>
-
-#include "engines/grading_host.h"
 
 namespace facetrix {
 

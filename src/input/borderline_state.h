@@ -3,13 +3,13 @@
 // border-safe parameter set and the laboratory whose allowances the viewers show.
 #pragma once
 
+#include "input/input_state.h"
+#include "input/stone_params.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "input/input_state.h"
-#include "input/stone_params.h"
 
 namespace facetrix {
 

@@ -2,16 +2,16 @@
 
 #include "input/combination_table.h"
 
-#include <vector>
-
 #include "common/file_cipher.h"
 #include "common/profile_readers.h"
-#include "program.h"
 #include "input/input_state.h"
 #include "platform/fs.h"
 #include "platform/settings.h"
+#include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
+
+#include <vector>
 
 namespace facetrix {
 
@@ -63,8 +63,10 @@ void SetCombiData(InputState& input, const std::string& Ret, int32_t Index) {
             field.push_back(c);
             continue;
         }
-        if (items[0].empty()) items[0] = field;
-        else items.push_back(field);
+        if (items[0].empty())
+            items[0] = field;
+        else
+            items.push_back(field);
         field.clear();
     }
     auto& record = input.CombinationTable.at(static_cast<size_t>(Index)).fields;

@@ -2,11 +2,11 @@
 // copy kept outside the program folder, then read record by record.
 #pragma once
 
+#include "input/input_state.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
-
-#include "input/input_state.h"
 
 namespace facetrix {
 

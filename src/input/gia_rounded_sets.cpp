@@ -2,13 +2,13 @@
 
 #include "input/gia_rounded_sets.h"
 
-#include <string>
-
 #include "common/division.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
 #include "input/program_files.h"
 #include "vb/number.h"
+
+#include <string>
 
 namespace facetrix {
 

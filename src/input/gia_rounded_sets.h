@@ -2,9 +2,9 @@
 // set: ready-made from the newer generation, averaged per facet from the older one.
 #pragma once
 
-#include <filesystem>
-
 #include "input/input_state.h"
+
+#include <filesystem>
 
 namespace facetrix {
 

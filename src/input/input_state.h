@@ -3,6 +3,9 @@
 // reference values that the loaders leave for the interactive grading.
 #pragma once
 
+#include "input/stone_params.h"
+#include "vb/variant.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -10,9 +13,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "input/stone_params.h"
-#include "vb/variant.h"
 
 namespace facetrix {
 
@@ -22,16 +22,15 @@ struct Program;
 // holds a general value (a number, or a text where a completion stored one); every
 // reader takes its numeric value. Empty before the first load.
 struct GiaRoundedParamSet {
-    vb::Variant Diameter, CrownAngle, Table, PavilionAngle, CrownHeight, Star, LowerDepth,
-        LowerLength, Culet, TotalDepth, PavilionDepth, Girdle, GirdleMin, GirdleMax;
+    vb::Variant Diameter, CrownAngle, Table, PavilionAngle, CrownHeight, Star, LowerDepth, LowerLength, Culet,
+        TotalDepth, PavilionDepth, Girdle, GirdleMin, GirdleMax;
     vb::Variant CrownPainting, PavilionPainting, StarAngle, UpperAngle, LowerHalvesAngle;
 };
 
 // The first fourteen of those values as measured, kept at load.
 struct MeasuredParams {
-    double Diameter = 0, CrownAngle = 0, Table = 0, PavilionAngle = 0, CrownHeight = 0, Star = 0,
-           LowerDepth = 0, LowerLength = 0, Culet = 0, TotalDepth = 0, PavilionDepth = 0,
-           Girdle = 0, GirdleMin = 0;
+    double Diameter = 0, CrownAngle = 0, Table = 0, PavilionAngle = 0, CrownHeight = 0, Star = 0, LowerDepth = 0,
+           LowerLength = 0, Culet = 0, TotalDepth = 0, PavilionDepth = 0, Girdle = 0, GirdleMin = 0;
     float GirdleMax = 0;
 };
 
@@ -46,8 +45,8 @@ struct InputState {
     ParamArray ActualParams = newParamArray();
     ParamArray RecutParams = newParamArray();
     ParamArray GradedParams = newParamArray();
-    std::array<std::string, 53> ParamSnapshot{};   // entries 0-37 and 41-51 of a load
-    std::vector<std::string> ParamUnits = boxUnits();  // filled again by SymbolSet at window load
+    std::array<std::string, 53> ParamSnapshot{};                   // entries 0-37 and 41-51 of a load
+    std::vector<std::string> ParamUnits = boxUnits();              // filled again by SymbolSet at window load
     std::vector<std::pair<std::string, std::string>> ParamKeyMap;  // export key, index
 
     GiaRoundedParamSet GiaRoundedParams;
@@ -70,10 +69,10 @@ struct InputState {
     bool ExportOpenedByMenu = false;
     int16_t SemiPolishedFlag = 0;
 
-    std::string LgmValue;            // crown plus pavilion angle
+    std::string LgmValue;  // crown plus pavilion angle
     std::string GirdleHeightMethod;
     double WeightFactor = 1;
-    double SpreadPercent = 0;        // the stone's spread, set by the weight estimate and the engines
+    double SpreadPercent = 0;  // the stone's spread, set by the weight estimate and the engines
 
     // Reference values of the stone as loaded or as before the next edit.
     vb::Variant LoadedDiameter, LoadedTotalDepthMm;

@@ -2,10 +2,10 @@
 
 #include "input/main_window_link.h"
 
-#include "forms/windows/frmgrading.h"
 #include "common/profile_readers.h"
-#include "program.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "program.h"
 
 namespace facetrix::mainwin {
 
@@ -37,7 +37,9 @@ void setGiaValuesVisible(Program& program, bool visible) {
     window(program).Label13.setVisible(visible);
     window(program).Gia_valu.setVisible(visible);
 }
-bool giaValuesVisible(Program& program) { return window(program).Label13.Visible() && window(program).Gia_valu.Visible(); }
+bool giaValuesVisible(Program& program) {
+    return window(program).Label13.Visible() && window(program).Gia_valu.Visible();
+}
 
 std::string stoneIdCaption(Program& program) { return window(program).Label1_stone_id.Caption(); }
 void setStoneIdCaption(Program& program, const std::string& caption) {
@@ -63,14 +65,18 @@ void setRecutCell(Program& program, int index, const std::string& caption) {
 }
 std::string recutHeader(Program& program, int index) { return window(program).Rct1[index].Caption(); }
 std::string recutWeightCaption(Program& program) { return window(program).RECT_WGT.Caption(); }
-void setRecutWeightCaption(Program& program, const std::string& caption) { window(program).RECT_WGT.setCaption(caption); }
+void setRecutWeightCaption(Program& program, const std::string& caption) {
+    window(program).RECT_WGT.setCaption(caption);
+}
 std::string recutColumnCaption(Program& program) { return window(program).Label_RECT.Caption(); }
 void setRecutColumnCaption(Program& program, const std::string& caption) {
     window(program).Label_RECT.setCaption(caption);
 }
 
 std::string actualGradeCaption(Program& program) { return window(program).Label_act.Caption(); }
-void setActualGradeCaption(Program& program, const std::string& caption) { window(program).Label_act.setCaption(caption); }
+void setActualGradeCaption(Program& program, const std::string& caption) {
+    window(program).Label_act.setCaption(caption);
+}
 std::string weightCaption(Program& program) { return window(program).Org_wt.Caption(); }
 void setWeightCaption(Program& program, const std::string& caption) { window(program).Org_wt.setCaption(caption); }
 std::string symmetryClassText(Program& program) { return window(program).aSYM.Text(); }

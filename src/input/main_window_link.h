@@ -26,30 +26,30 @@ int selectedPolishOption(Program& program);
 void setGiaValuesVisible(Program& program, bool visible);
 bool giaValuesVisible(Program& program);
 
-std::string stoneIdCaption(Program& program);                    // Label1_stone_id
+std::string stoneIdCaption(Program& program);  // Label1_stone_id
 void setStoneIdCaption(Program& program, const std::string& caption);
-std::string finalGradeCaption(Program& program);                 // FinalGrade
+std::string finalGradeCaption(Program& program);  // FinalGrade
 void setFinalGradeCaption(Program& program, const std::string& caption);
 std::string windowCaption(Program& program);
 void setWindowCaption(Program& program, const std::string& caption);
 
 // The recut panel: RECT_WGT, Label_RECT and Rct(0) to Rct(15) set to "-".
 void clearRecutPanel(Program& program);
-std::string recutCell(Program& program, int index);              // Rct(index), 0 to 19
+std::string recutCell(Program& program, int index);  // Rct(index), 0 to 19
 void setRecutCell(Program& program, int index, const std::string& caption);
-std::string recutHeader(Program& program, int index);            // Rct1(index), 0 to 3
-std::string recutWeightCaption(Program& program);                // RECT_WGT
+std::string recutHeader(Program& program, int index);  // Rct1(index), 0 to 3
+std::string recutWeightCaption(Program& program);      // RECT_WGT
 void setRecutWeightCaption(Program& program, const std::string& caption);
-std::string recutColumnCaption(Program& program);                // Label_RECT
+std::string recutColumnCaption(Program& program);  // Label_RECT
 void setRecutColumnCaption(Program& program, const std::string& caption);
 
-std::string actualGradeCaption(Program& program);                // Label_act
+std::string actualGradeCaption(Program& program);  // Label_act
 void setActualGradeCaption(Program& program, const std::string& caption);
-std::string weightCaption(Program& program);                     // Org_wt
+std::string weightCaption(Program& program);  // Org_wt
 void setWeightCaption(Program& program, const std::string& caption);
-std::string symmetryClassText(Program& program);                 // aSYM
+std::string symmetryClassText(Program& program);  // aSYM
 void setSymmetryClassText(Program& program, const std::string& text);
-std::string symmetryLabText(Program& program);                   // AGSLabs
+std::string symmetryLabText(Program& program);  // AGSLabs
 
 // Manual_entry: setting the tick runs its click handler when it changes.
 bool manualEntryTicked(Program& program);
@@ -57,4 +57,3 @@ void setManualEntry(Program& program, bool ticked);
 
 }  // namespace mainwin
 }  // namespace facetrix
-

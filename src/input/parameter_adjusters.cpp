@@ -4,15 +4,15 @@
 
 #include "input/parameter_adjusters.h"
 
-#include <cmath>
-
 #include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/round_off.h"
-#include "program.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
+
+#include <cmath>
 
 namespace facetrix::xPublicVar {
 
@@ -57,8 +57,12 @@ void girdleOrDiameter(Program& program, double a, double b, Absorb kind) {
     if (girdleGives) {
         for (int k = 12; k <= 28; k += 2) P[k] = vb::CStr(rounded(st.s(k) - d, 2));
         switch (kind) {
-            case Absorb::Height: P[stone::CrownHeight] = vb::CStr(b); break;
-            case Absorb::TotalDepth: P[stone::CrownHeight] = vb::CStr(st.s(stone::CrownHeight) + d); break;
+            case Absorb::Height:
+                P[stone::CrownHeight] = vb::CStr(b);
+                break;
+            case Absorb::TotalDepth:
+                P[stone::CrownHeight] = vb::CStr(st.s(stone::CrownHeight) + d);
+                break;
             case Absorb::Narrow:
                 if (st.s(stone::CrownHeight) < 15) P[stone::CrownHeight] = vb::CStr(st.s(stone::CrownHeight) + d);
                 break;
@@ -79,16 +83,20 @@ void girdleOrDiameter(Program& program, double a, double b, Absorb kind) {
     const std::string newDiameter = vb::Format(divide(st.v(stone::TotalDepthMm) * 100, t1), "0.000");
     // Without a total depth in mm the diameter would become 0 and the divisions below
     // would fail after the diameters were overwritten: refuse before any write.
-    if (vb::CDbl(newDiameter) <= 0)
-        throw vb::Failure(vb::ErrorNumber::DivisionByZero, "No total depth in mm to keep");
+    if (vb::CDbl(newDiameter) <= 0) throw vb::Failure(vb::ErrorNumber::DivisionByZero, "No total depth in mm to keep");
     const double shrink = st.s(stone::Diameter) - vb::CDbl(newDiameter);
     P[stone::Diameter] = newDiameter;
     P[stone::DiameterMax] = vb::Format(st.s(stone::DiameterMax) - shrink, "0.000");
     P[stone::DiameterMin] = vb::Format(st.s(stone::DiameterMin) - shrink, "0.000");
     switch (kind) {
-        case Absorb::Height: P[stone::CrownHeight] = vb::Format(b, "0.00"); break;
-        case Absorb::TotalDepth: P[stone::CrownHeight] = vb::CStr(st.s(stone::CrownHeight) + d); break;
-        case Absorb::Narrow: break;
+        case Absorb::Height:
+            P[stone::CrownHeight] = vb::Format(b, "0.00");
+            break;
+        case Absorb::TotalDepth:
+            P[stone::CrownHeight] = vb::CStr(st.s(stone::CrownHeight) + d);
+            break;
+        case Absorb::Narrow:
+            break;
     }
     P[stone::CrownHeightMm] = vb::Format(st.v(stone::CrownHeight) * 0.01 * st.v(stone::Diameter), "0.000");
     P[stone::CrownAngle] = crownAngleFromHeight(st);
@@ -132,16 +140,12 @@ void ShiftGirdleValues(Program& program, double a, double b) {
     P[stone::TotalDepthMm] = vb::Format(st.v(stone::Diameter) * t / 100, "0.000");
 }
 
-void ReduceGirdleForHeight(Program& program, double a, double b) {
-    girdleOrDiameter(program, a, b, Absorb::Height);
-}
+void ReduceGirdleForHeight(Program& program, double a, double b) { girdleOrDiameter(program, a, b, Absorb::Height); }
 
 void ReduceGirdleForTotalDepth(Program& program, double a, double b) {
     girdleOrDiameter(program, a, b, Absorb::TotalDepth);
 }
 
-void LowerGirdleNarrow(Program& program, double a, double b) {
-    girdleOrDiameter(program, a, b, Absorb::Narrow);
-}
+void LowerGirdleNarrow(Program& program, double a, double b) { girdleOrDiameter(program, a, b, Absorb::Narrow); }
 
 }  // namespace facetrix::xPublicVar

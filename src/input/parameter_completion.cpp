@@ -3,19 +3,19 @@
 
 #include "input/parameter_completion.h"
 
-#include <cmath>
-
+#include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/division.h"
-#include "common/round_off.h"
-#include "input/main_window_link.h"
-#include "program.h"
-#include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/round_off.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "input/parameter_adjusters.h"
 #include "input/weight_estimate.h"
+#include "program.h"
 #include "vb/number.h"
+
+#include <cmath>
 
 namespace facetrix {
 
@@ -26,8 +26,8 @@ using xPublicVar::RoundOff;
 double rounded(double value, int16_t digits) { return RoundOff(vb::Variant(value), digits); }
 
 // The girdle entries in %: bezel, bone and narrow, each average, minimum and maximum.
-constexpr int kWideGirdles[] = {stone::GirdleBezel,    stone::GirdleBezelMin, stone::GirdleBezelMax,
-                                stone::GirdleBone,     stone::GirdleBoneMin,  stone::GirdleBoneMax};
+constexpr int kWideGirdles[] = {stone::GirdleBezel, stone::GirdleBezelMin, stone::GirdleBezelMax,
+                                stone::GirdleBone,  stone::GirdleBoneMin,  stone::GirdleBoneMax};
 constexpr int kWideGirdlesButBezel[] = {stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBone,
                                         stone::GirdleBoneMin, stone::GirdleBoneMax};
 
@@ -42,9 +42,7 @@ public:
     bool missing(int k) const { return P[k] == "-"; }
 
     // An option text read as a single-precision number and written back as text.
-    static std::string optionValue(const std::string& option) {
-        return vb::CStr(static_cast<float>(vb::CDbl(option)));
-    }
+    static std::string optionValue(const std::string& option) { return vb::CStr(static_cast<float>(vb::CDbl(option))); }
 
     void pavilionDepthFromAngle() {
         P[stone::PavilionDepth] = vb::Format(geometry::pavilionDepth(c(stone::PavilionAngle)), "0.00");
@@ -65,8 +63,7 @@ public:
     // The six wide girdle values from total depth less pavilion depth and crown height.
     void girdleFromDepthsMm() {
         pavilionDepthLessCulet();
-        P[stone::PavilionDepthMm] =
-            vb::Format(rounded(v(stone::Diameter) * v(stone::PavilionDepth) / 100, 3), "0.000");
+        P[stone::PavilionDepthMm] = vb::Format(rounded(v(stone::Diameter) * v(stone::PavilionDepth) / 100, 3), "0.000");
         P[stone::CrownHeightMm] = vb::Format(rounded(v(stone::Diameter) * v(stone::CrownHeight) / 100, 3), "0.000");
         const double g = c(stone::TotalDepthMm) - c(stone::PavilionDepthMm) - c(stone::CrownHeightMm);
         for (const int k : kWideGirdles) {
@@ -153,8 +150,7 @@ void Completion::recutGiaStarAndLowerHalf() {
 void Completion::recutGirdle() {
     const double bezel = v(stone::GirdleBezel);
     const bool rebuild = P[stone::SemiPolished] != "0" || v(stone::GirdleNarrow) > bezel ||
-                         v(stone::GirdleNarrowMin) > bezel || v(stone::GirdleNarrowMax) > bezel ||
-                         anyGirdleMissing();
+                         v(stone::GirdleNarrowMin) > bezel || v(stone::GirdleNarrowMax) > bezel || anyGirdleMissing();
     if (!rebuild) return;
     girdleFromDepthsMm();
     for (int k : {stone::GirdleNarrowMin, stone::GirdleNarrowMax, stone::GirdleNarrow})
@@ -236,8 +232,7 @@ void SemiCompletion::missingProportions() {
 void SemiCompletion::limitCrownHeight() {
     if (v(stone::CrownHeight) > 25) {
         P[stone::CrownHeight] = "25";
-        P[stone::Table] =
-            vb::CStr(rounded(geometry::tableFromCrown(v(stone::CrownHeight), v(stone::CrownAngle)), 2));
+        P[stone::Table] = vb::CStr(rounded(geometry::tableFromCrown(v(stone::CrownHeight), v(stone::CrownAngle)), 2));
         P[stone::TotalDepth] = vb::CStr(25 + v(stone::PavilionDepth) + v(stone::GirdleBezel));
     }
     if (v(stone::CrownHeight) < 5) {
@@ -318,12 +313,18 @@ void SemiCompletion::girdleRanges() {
 void SemiCompletion::showGiaSet() {
     auto& gia = program_.input.GiaRoundedParams;
     const std::pair<int, vb::Variant*> slots[] = {
-        {stone::Diameter, &gia.Diameter},          {stone::CrownAngle, &gia.CrownAngle},
-        {stone::Table, &gia.Table},                {stone::PavilionAngle, &gia.PavilionAngle},
-        {stone::CrownHeight, &gia.CrownHeight},    {stone::Star, &gia.Star},
-        {stone::LowerGirdleDepth, &gia.LowerDepth}, {stone::LowerHalf, &gia.LowerLength},
-        {stone::Culet, &gia.Culet},                {stone::TotalDepth, &gia.TotalDepth},
-        {stone::PavilionDepth, &gia.PavilionDepth}, {stone::GirdleBezel, &gia.Girdle},
+        {stone::Diameter, &gia.Diameter},
+        {stone::CrownAngle, &gia.CrownAngle},
+        {stone::Table, &gia.Table},
+        {stone::PavilionAngle, &gia.PavilionAngle},
+        {stone::CrownHeight, &gia.CrownHeight},
+        {stone::Star, &gia.Star},
+        {stone::LowerGirdleDepth, &gia.LowerDepth},
+        {stone::LowerHalf, &gia.LowerLength},
+        {stone::Culet, &gia.Culet},
+        {stone::TotalDepth, &gia.TotalDepth},
+        {stone::PavilionDepth, &gia.PavilionDepth},
+        {stone::GirdleBezel, &gia.Girdle},
     };
     for (const auto& [k, slot] : slots) *slot = P[k];
     for (const auto& [k, slot] : slots) mainwin::setBoxText(program_, k, P[k]);

@@ -3,22 +3,20 @@
 
 #include "input/scan_export_check.h"
 
-#include <sys/stat.h>
-
-#include <cmath>
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <string_view>
-#include <unordered_set>
-
 #include "common/leading_number.h"
 #include "common/shape_names.h"
 #include "platform/ini.h"
 #include "platform/text_case.h"
 #include "vb/number.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_set>
 
 namespace facetrix {
 
@@ -38,35 +36,59 @@ struct Measure {
 };
 
 constexpr Measure kMeasures[] = {
-    {"DIAMETER_MM", 0.1, 100},        {"DIAMETER_MM_GIA_ROUNDED", 0.1, 100},
-    {"TOTAL_DEPTH_MM", 0, 100},       {"TABLE_MM", 0, 100},
-    {"CROWN_HEIGHT_MM", 0, 100},      {"PAVILION_DEPTH_MM", 0, 100},
-    {"GIRDLE_WIDE_BEZEL_MM", 0, 100}, {"GIRDLE_WIDE_BONE_MM", 0, 100},
-    {"GIRDLE_NARROW_MM", 0, 100},     {"CULET_MM", 0, 100},
-    {"TABLE_PC", 0, 100},             {"TABLE_SIZE_GIA", 0, 100},
-    {"CROWN_HEIGHT_PC", 0, 100},      {"CROWN_HEIGHT_GIA", 0, 100},
-    {"PAVILION_DEPTH_PC", 0, 100},    {"PAVILION_DEPTH_GIA", 0, 100},
-    {"TOTAL_DEPTH_PC", 0, 200},       {"TOTAL_DEPTH_GIA", 0, 200},
-    {"STAR_RATIO_PC", 0, 100},        {"STAR_LENGTH_GIA", 0, 100},
-    {"DEPTH_GIRDLE_FACET", 0, 100},   {"LENGTH_GIRDLE_FACET", 0, 100},
-    {"CULET_PC", 0, 100},             {"CULET_SIZE_GIA", 0, 100},
-    {"GIRDLE_WIDE_BEZEL", 0, 100},    {"GIRDLE_WIDE_BONE", 0, 100},
-    {"GIRDLE_NARROW", 0, 100},        {"GIRDLE_THICKNESS_GIA", 0, 100},
-    {"GIRDLE_THICKNESS_MIN_GIA", 0, 100}, {"GIRDLE_THICKNESS_MAX_GIA", 0, 100},
-    {"CROWN_ANGLE_DEG", 0, 63.4},     {"CROWN_ANGLE_GIA", 0, 63.4},
-    {"PAVILION_ANGLE_DEG", 0, 63.4},  {"PAVILION_ANGLE_GIA", 0, 63.4},
-    {"STAR_ANGLE_DEG", 0, 90},        {"STAR_ANGLE_GIA", 0, 90},
-    {"UPPER_ANGLE_DEG", 0, 90},       {"UPPER_ANGLE_GIA", 0, 90},
-    {"HALVES_ANGLE_DEG", 0, 90},      {"LOWER_HALVES_GIA", 0, 90},
-    {"FISH_EYE_DEG", -90, 90},        {"KOZIBE_DEG", -90, 90},
-    {"CRN_PAINTING_DEG", -90, 90},    {"PAV_PAINTING_DEG", -90, 90},
-    {"DIAMETER_DEV_PC", 0, 100},      {"CROWN_HEIGHT_BONE_PC_DEV", -100, 100},
-    {"AGS_SPREAD_PC", -1000, 100},    {"CORRECTED_MASS", 0, 10000},
+    {"DIAMETER_MM", 0.1, 100},
+    {"DIAMETER_MM_GIA_ROUNDED", 0.1, 100},
+    {"TOTAL_DEPTH_MM", 0, 100},
+    {"TABLE_MM", 0, 100},
+    {"CROWN_HEIGHT_MM", 0, 100},
+    {"PAVILION_DEPTH_MM", 0, 100},
+    {"GIRDLE_WIDE_BEZEL_MM", 0, 100},
+    {"GIRDLE_WIDE_BONE_MM", 0, 100},
+    {"GIRDLE_NARROW_MM", 0, 100},
+    {"CULET_MM", 0, 100},
+    {"TABLE_PC", 0, 100},
+    {"TABLE_SIZE_GIA", 0, 100},
+    {"CROWN_HEIGHT_PC", 0, 100},
+    {"CROWN_HEIGHT_GIA", 0, 100},
+    {"PAVILION_DEPTH_PC", 0, 100},
+    {"PAVILION_DEPTH_GIA", 0, 100},
+    {"TOTAL_DEPTH_PC", 0, 200},
+    {"TOTAL_DEPTH_GIA", 0, 200},
+    {"STAR_RATIO_PC", 0, 100},
+    {"STAR_LENGTH_GIA", 0, 100},
+    {"DEPTH_GIRDLE_FACET", 0, 100},
+    {"LENGTH_GIRDLE_FACET", 0, 100},
+    {"CULET_PC", 0, 100},
+    {"CULET_SIZE_GIA", 0, 100},
+    {"GIRDLE_WIDE_BEZEL", 0, 100},
+    {"GIRDLE_WIDE_BONE", 0, 100},
+    {"GIRDLE_NARROW", 0, 100},
+    {"GIRDLE_THICKNESS_GIA", 0, 100},
+    {"GIRDLE_THICKNESS_MIN_GIA", 0, 100},
+    {"GIRDLE_THICKNESS_MAX_GIA", 0, 100},
+    {"CROWN_ANGLE_DEG", 0, 63.4},
+    {"CROWN_ANGLE_GIA", 0, 63.4},
+    {"PAVILION_ANGLE_DEG", 0, 63.4},
+    {"PAVILION_ANGLE_GIA", 0, 63.4},
+    {"STAR_ANGLE_DEG", 0, 90},
+    {"STAR_ANGLE_GIA", 0, 90},
+    {"UPPER_ANGLE_DEG", 0, 90},
+    {"UPPER_ANGLE_GIA", 0, 90},
+    {"HALVES_ANGLE_DEG", 0, 90},
+    {"LOWER_HALVES_GIA", 0, 90},
+    {"FISH_EYE_DEG", -90, 90},
+    {"KOZIBE_DEG", -90, 90},
+    {"CRN_PAINTING_DEG", -90, 90},
+    {"PAV_PAINTING_DEG", -90, 90},
+    {"DIAMETER_DEV_PC", 0, 100},
+    {"CROWN_HEIGHT_BONE_PC_DEV", -100, 100},
+    {"AGS_SPREAD_PC", -1000, 100},
+    {"CORRECTED_MASS", 0, 10000},
     {"WEIGHT_4_CT", 0, 10000},
 };
 // The keys whose value a round stone's grading starts from; one of them must be a number.
-constexpr const char* kProportions[] = {"TABLE_PC", "CROWN_ANGLE_DEG", "PAVILION_ANGLE_DEG", "TOTAL_DEPTH_PC",
-                                        "CROWN_HEIGHT_PC", "PAVILION_DEPTH_PC"};
+constexpr const char* kProportions[] = {"TABLE_PC",       "CROWN_ANGLE_DEG", "PAVILION_ANGLE_DEG",
+                                        "TOTAL_DEPTH_PC", "CROWN_HEIGHT_PC", "PAVILION_DEPTH_PC"};
 // Any other number of the export: beyond this it would overflow the 16-bit conversions
 // that the grading makes of measured values.
 constexpr double kLargestOtherNumber = 10000;
@@ -144,8 +166,7 @@ std::optional<double> leadingNumber(std::string_view value) {
     try {
         const double v = vb::Val(value);
         if (std::isfinite(v)) return v;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return std::nullopt;
 }
 
@@ -240,11 +261,13 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
     const auto known = std::find_if(cuttingTypes.begin(), cuttingTypes.end(),
                                     [&](const std::string& type) { return isShape(*cuttingType, type); });
     if (known == cuttingTypes.end())
-        return "The scan export " + name + " names a cutting type the program does not know: CUTTING_TYPE=" +
-               cuttingType->substr(0, 40) + ".";
+        return "The scan export " + name +
+               " names a cutting type the program does not know: CUTTING_TYPE=" + cuttingType->substr(0, 40) + ".";
     if (isBrilliant(*cuttingType)) {
         if (!diameter) return "The scan export " + name + " has no readable DIAMETER_MM.";
-        const auto has = [&](const char* key) { return std::find(numbers.begin(), numbers.end(), key) != numbers.end(); };
+        const auto has = [&](const char* key) {
+            return std::find(numbers.begin(), numbers.end(), key) != numbers.end();
+        };
         if (std::none_of(std::begin(kProportions), std::end(kProportions), has))
             return "The scan export " + name + " holds no readable proportions.";
     }

@@ -4,49 +4,72 @@
 
 #include "input/scan_export_reader.h"
 
-#include <cmath>
-
+#include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
+#include "input/borderline_state.h"
 #include "input/gia_rounded_sets.h"
+#include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
 #include "input/stone_id_counter.h"
-#include "program.h"
-#include "common/app_state.h"
-#include "input/borderline_state.h"
-#include "input/input_state.h"
+#include "input/weight_estimate.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
-#include "input/weight_estimate.h"
 #include "platform/ini.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
 
 namespace facetrix {
 
 namespace {
 
-using xPublicVar::RoundOff;
 using vb::step;
+using xPublicVar::RoundOff;
 
 constexpr int kKeyMapRows = 66;
 
 const std::pair<const char*, int> kExportKeys[] = {
-    {"DIAMETER_MM", 1},          {"TABLE_PC", 2},           {"PAVILION_ANGLE_DEG", 4},
-    {"PAVILION_DEPTH_PC", 5},    {"CROWN_ANGLE_DEG", 7},    {"CROWN_HEIGHT_PC", 8},
-    {"DEPTH_GIRDLE_FACET", 10},  {"STAR_RATIO_PC", 11},     {"GIRDLE_WIDE_BEZEL", 12},
-    {"GIRDLE_WIDE_BEZEL_MAX", 16}, {"GIRDLE_WIDE_BEZEL_MIN", 14}, {"GIRDLE_WIDE_BONE", 18},
-    {"GIRDLE_WIDE_BONE_MAX", 22}, {"GIRDLE_WIDE_BONE_MIN", 20}, {"GIRDLE_NARROW", 24},
-    {"GIRDLE_NARROW_MIN", 26},   {"GIRDLE_NARROW_MAX", 28}, {"TOTAL_DEPTH_PC", 31},
-    {"CULET_PC", 33},            {"AGS_SPREAD_PC", 35},     {"CUTTING_TYPE", 36},
-    {"TOTAL_DEPTH_MM", 32},      {"DIAMETER_MM_MAX", 37},   {"DIAMETER_DEV_PC", 38},
-    {"CORRECTED_MASS", 39},      {"LENGTH_GIRDLE_FACET", 43}, {"MODEL_IS_SEMI_POLISHED", 44},
-    {"FISH_EYE_DEG", 45},        {"KOZIBE_DEG", 46},        {"CRN_PAINTING_DEG_AVG", 47},
-    {"CROWN_HEIGHT_BONE_PC_DEV", 30}, {"PAV_PAINTING_DEG_AVG", 48}, {"CRN_PAINTING_TEXT_TYPE", 49},
-    {"PAV_PAINTING_TEXT_TYPE", 50}, {"DIAMETER_MM_MIN", 51},
+    {"DIAMETER_MM", 1},
+    {"TABLE_PC", 2},
+    {"PAVILION_ANGLE_DEG", 4},
+    {"PAVILION_DEPTH_PC", 5},
+    {"CROWN_ANGLE_DEG", 7},
+    {"CROWN_HEIGHT_PC", 8},
+    {"DEPTH_GIRDLE_FACET", 10},
+    {"STAR_RATIO_PC", 11},
+    {"GIRDLE_WIDE_BEZEL", 12},
+    {"GIRDLE_WIDE_BEZEL_MAX", 16},
+    {"GIRDLE_WIDE_BEZEL_MIN", 14},
+    {"GIRDLE_WIDE_BONE", 18},
+    {"GIRDLE_WIDE_BONE_MAX", 22},
+    {"GIRDLE_WIDE_BONE_MIN", 20},
+    {"GIRDLE_NARROW", 24},
+    {"GIRDLE_NARROW_MIN", 26},
+    {"GIRDLE_NARROW_MAX", 28},
+    {"TOTAL_DEPTH_PC", 31},
+    {"CULET_PC", 33},
+    {"AGS_SPREAD_PC", 35},
+    {"CUTTING_TYPE", 36},
+    {"TOTAL_DEPTH_MM", 32},
+    {"DIAMETER_MM_MAX", 37},
+    {"DIAMETER_DEV_PC", 38},
+    {"CORRECTED_MASS", 39},
+    {"LENGTH_GIRDLE_FACET", 43},
+    {"MODEL_IS_SEMI_POLISHED", 44},
+    {"FISH_EYE_DEG", 45},
+    {"KOZIBE_DEG", 46},
+    {"CRN_PAINTING_DEG_AVG", 47},
+    {"CROWN_HEIGHT_BONE_PC_DEV", 30},
+    {"PAV_PAINTING_DEG_AVG", 48},
+    {"CRN_PAINTING_TEXT_TYPE", 49},
+    {"PAV_PAINTING_TEXT_TYPE", 50},
+    {"DIAMETER_MM_MIN", 51},
 };
 
 // The painting words change places; any other text stays as it is.
@@ -266,7 +289,8 @@ void readFacetWareValues(Program& program) {
             RoundOff(vb::Variant(divide(totalMm * 100, input.GiaRoundedParams.Diameter.toNumber())), 2);
     });
     step([&] {
-        measured.TotalDepth = RoundOff(vb::Variant(divide(totalMm * 100, input.GiaRoundedParams.Diameter.toNumber())), 2);
+        measured.TotalDepth =
+            RoundOff(vb::Variant(divide(totalMm * 100, input.GiaRoundedParams.Diameter.toNumber())), 2);
     });
     input.FacetWareTotalDepth = vb::CStr(measured.TotalDepth);
 }
@@ -301,7 +325,8 @@ bool GetPolishData(Program& program, const std::string& fName) {
     input.StoneLoaded = true;
     showValuesAsRead(program);
     readFacetWareValues(program);
-    if (!program.app.StartGiaClass.empty()) step([&] { mainwin::setFinalGradeCaption(program, program.app.StartGiaClass); });
+    if (!program.app.StartGiaClass.empty())
+        step([&] { mainwin::setFinalGradeCaption(program, program.app.StartGiaClass); });
     return true;
 }
 

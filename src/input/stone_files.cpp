@@ -2,22 +2,22 @@
 
 #include "input/stone_files.h"
 
-#include <fstream>
-
+#include "common/common_state.h"
 #include "common/profile_readers.h"
+#include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "platform/db/recordset.h"
+#include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
 #include "platform/text_case.h"
 #include "platform/text_input.h"
 #include "program.h"
-#include "common/common_state.h"
-#include "input/input_state.h"
-#include "platform/dialogs.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <fstream>
 
 namespace facetrix {
 

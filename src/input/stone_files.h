@@ -2,11 +2,11 @@
 // the DiamCalc files and the data export.
 #pragma once
 
+#include "input/stone_params.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "input/stone_params.h"
 
 namespace facetrix {
 
@@ -36,14 +36,14 @@ bool isScanExport(const std::filesystem::path& file);
 // Caption = "Tarvo Facetrix-" & stone-id label, "[CARBON]" added for the newer generation.
 void refreshCaptionWithGeneration(Program& program);
 
-void MnuSaveYKData_Click(Program& program);     // "&Save..."
-void MnuSaveAsYKData_Click(Program& program);   // "Save &As..."
-void MnuSaveDMCData_Click(Program& program);    // "Save &DMC Data..."
-void MnuDMC_Click(Program& program);            // "Export D&MC Data"
-void MnuDiamCalc_Click(Program& program);       // "&DiamCalc"
-void MnuExpData_Click(Program& program);        // "&Export Data..."
-void Image5_Click(Program& program);            // runs "diamcalc_bat.bat"
-void Image7_Click(Program& program);            // DMC_Original
-void Image8_Click(Program& program);            // DMC_Recut
+void MnuSaveYKData_Click(Program& program);    // "&Save..."
+void MnuSaveAsYKData_Click(Program& program);  // "Save &As..."
+void MnuSaveDMCData_Click(Program& program);   // "Save &DMC Data..."
+void MnuDMC_Click(Program& program);           // "Export D&MC Data"
+void MnuDiamCalc_Click(Program& program);      // "&DiamCalc"
+void MnuExpData_Click(Program& program);       // "&Export Data..."
+void Image5_Click(Program& program);           // runs "diamcalc_bat.bat"
+void Image7_Click(Program& program);           // DMC_Original
+void Image8_Click(Program& program);           // DMC_Recut
 
 }  // namespace facetrix

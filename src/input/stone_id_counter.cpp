@@ -2,20 +2,20 @@
 
 #include "input/stone_id_counter.h"
 
-#include <cstdio>
-
-#include "platform/program_end.h"
-#include "common/profile_readers.h"
-#include "input/main_window_link.h"
-#include "platform/fs.h"
-#include "platform/text_input.h"
-#include "program.h"
 #include "common/app_state.h"
+#include "common/profile_readers.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "platform/program_end.h"
+#include "platform/text_input.h"
+#include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
+
+#include <cstdio>
 
 namespace facetrix {
 
@@ -85,10 +85,10 @@ void Stnid(Program& program) {
         while (std::filesystem::exists(archivePath(rule, archiveName(rule, stoneId, std::to_string(n))))) {
             ++n;
             if (n > limit) {
-                message(program,
-                        "You are not allowed to measure it more then " + program.app.OptLmt +
-                            " Times...Ending the session",
-                        std::nullopt);
+                message(
+                    program,
+                    "You are not allowed to measure it more then " + program.app.OptLmt + " Times...Ending the session",
+                    std::nullopt);
                 endProgram();
             }
         }

@@ -3,9 +3,9 @@
 // the stone-id label.
 #pragma once
 
-#include <vector>
-
 #include "input/stone_id_name.h"
+
+#include <vector>
 
 namespace facetrix {
 

@@ -9,11 +9,11 @@ namespace facetrix {
 
 // One record of "Stone_Export.txt": five items in this order.
 struct StoneExportRule {
-    std::string suffix;          // last part of the archive name, as a rule ".txt"
-    std::string sourceFile;      // file beside the program that is archived
-    std::string archiveFolder;   // folder that receives the archive copies
-    std::string idSeparator;     // between the stone id and the number
-    std::string counterSuffix;   // between the number and the suffix
+    std::string suffix;         // last part of the archive name, as a rule ".txt"
+    std::string sourceFile;     // file beside the program that is archived
+    std::string archiveFolder;  // folder that receives the archive copies
+    std::string idSeparator;    // between the stone id and the number
+    std::string counterSuffix;  // between the number and the suffix
 };
 
 struct StoneIdentity {

@@ -12,36 +12,36 @@ namespace facetrix {
 // value that the scan export lacks.
 using ParamArray = std::vector<std::string>;
 
-constexpr int kStoneParamCount = 54;   // indexes 0 to 53
+constexpr int kStoneParamCount = 54;  // indexes 0 to 53
 constexpr int kLastStoneParam = 53;
 
 // Indexes of StoneParams.
 namespace stone {
-constexpr int SpinStep = 0;             // step of the value spinners
-constexpr int Diameter = 1;             // mean diameter, mm
-constexpr int Table = 2;                // %
+constexpr int SpinStep = 0;  // step of the value spinners
+constexpr int Diameter = 1;  // mean diameter, mm
+constexpr int Table = 2;     // %
 constexpr int TableMm = 3;
-constexpr int PavilionAngle = 4;        // degrees
-constexpr int PavilionDepth = 5;        // %
+constexpr int PavilionAngle = 4;  // degrees
+constexpr int PavilionDepth = 5;  // %
 constexpr int PavilionDepthMm = 6;
-constexpr int CrownAngle = 7;           // degrees
-constexpr int CrownHeight = 8;          // %
+constexpr int CrownAngle = 7;   // degrees
+constexpr int CrownHeight = 8;  // %
 constexpr int CrownHeightMm = 9;
-constexpr int LowerGirdleDepth = 10;    // lower-girdle facet depth, %
-constexpr int Star = 11;                // star facet length, %
-constexpr int GirdleBezel = 12;         // girdle at the bezels, %
+constexpr int LowerGirdleDepth = 10;  // lower-girdle facet depth, %
+constexpr int Star = 11;              // star facet length, %
+constexpr int GirdleBezel = 12;       // girdle at the bezels, %
 constexpr int GirdleBezelMm = 13;
 constexpr int GirdleBezelMin = 14;
 constexpr int GirdleBezelMinMm = 15;
 constexpr int GirdleBezelMax = 16;
 constexpr int GirdleBezelMaxMm = 17;
-constexpr int GirdleBone = 18;          // girdle at the bones, %
+constexpr int GirdleBone = 18;  // girdle at the bones, %
 constexpr int GirdleBoneMm = 19;
 constexpr int GirdleBoneMin = 20;
 constexpr int GirdleBoneMinMm = 21;
 constexpr int GirdleBoneMax = 22;
 constexpr int GirdleBoneMaxMm = 23;
-constexpr int GirdleNarrow = 24;        // girdle at the narrow points, %
+constexpr int GirdleNarrow = 24;  // girdle at the narrow points, %
 constexpr int GirdleNarrowMm = 25;
 constexpr int GirdleNarrowMin = 26;
 constexpr int GirdleNarrowMinMm = 27;
@@ -50,27 +50,27 @@ constexpr int GirdleNarrowMaxMm = 29;
 constexpr int CrownHeightBoneDev = 30;  // %
 constexpr int TotalDepth = 31;          // %
 constexpr int TotalDepthMm = 32;
-constexpr int Culet = 33;               // %
+constexpr int Culet = 33;  // %
 constexpr int CuletMm = 34;
-constexpr int Spread = 35;              // %
-constexpr int CuttingType = 36;         // shape word such as "Brilliant"
-constexpr int DiameterMax = 37;         // mm
-constexpr int DiameterDeviation = 38;   // %
-constexpr int Weight = 39;              // carat
-constexpr int EstimatedWeight = 40;     // carat
-constexpr int CuletCopy = 41;           // copy of 33 kept by the interactive grading
-constexpr int CuletMmCopy = 42;         // copy of 34
-constexpr int LowerHalf = 43;           // lower-half facet length, %
-constexpr int SemiPolished = 44;        // "0" = polished
-constexpr int FishEye = 45;             // degrees
-constexpr int Kozibe = 46;              // degrees
-constexpr int CrownPainting = 47;       // degrees, mean
-constexpr int PavilionPainting = 48;    // degrees, mean
-constexpr int CrownPaintingKind = 49;   // "Digging" or "Painting"
+constexpr int Spread = 35;             // %
+constexpr int CuttingType = 36;        // shape word such as "Brilliant"
+constexpr int DiameterMax = 37;        // mm
+constexpr int DiameterDeviation = 38;  // %
+constexpr int Weight = 39;             // carat
+constexpr int EstimatedWeight = 40;    // carat
+constexpr int CuletCopy = 41;          // copy of 33 kept by the interactive grading
+constexpr int CuletMmCopy = 42;        // copy of 34
+constexpr int LowerHalf = 43;          // lower-half facet length, %
+constexpr int SemiPolished = 44;       // "0" = polished
+constexpr int FishEye = 45;            // degrees
+constexpr int Kozibe = 46;             // degrees
+constexpr int CrownPainting = 47;      // degrees, mean
+constexpr int PavilionPainting = 48;   // degrees, mean
+constexpr int CrownPaintingKind = 49;  // "Digging" or "Painting"
 constexpr int PavilionPaintingKind = 50;
-constexpr int DiameterMin = 51;         // mm
+constexpr int DiameterMin = 51;  // mm
 constexpr int PavilionPaintingKindCopy = 52;
-constexpr int PaintingSum = 53;         // crown plus pavilion painting, degrees
+constexpr int PaintingSum = 53;  // crown plus pavilion painting, degrees
 
 // ChangedParamIndex after a step that changed several values at once: the main
 // window's UpdateData derives the whole set again.

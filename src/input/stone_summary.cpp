@@ -6,12 +6,18 @@ namespace facetrix {
 
 std::vector<std::string> stoneSummary(const ParamArray& P, const std::vector<std::string>& units) {
     const std::pair<const char*, int> shown[] = {
-        {"Diameter", stone::Diameter},        {"Table", stone::Table},
-        {"Crown angle", stone::CrownAngle},   {"Crown height", stone::CrownHeight},
-        {"Pavilion angle", stone::PavilionAngle}, {"Pavilion depth", stone::PavilionDepth},
-        {"Girdle", stone::GirdleBezel},       {"Total depth", stone::TotalDepth},
-        {"Culet", stone::Culet},              {"Star", stone::Star},
-        {"Lower half", stone::LowerHalf},     {"Weight", stone::Weight},
+        {"Diameter", stone::Diameter},
+        {"Table", stone::Table},
+        {"Crown angle", stone::CrownAngle},
+        {"Crown height", stone::CrownHeight},
+        {"Pavilion angle", stone::PavilionAngle},
+        {"Pavilion depth", stone::PavilionDepth},
+        {"Girdle", stone::GirdleBezel},
+        {"Total depth", stone::TotalDepth},
+        {"Culet", stone::Culet},
+        {"Star", stone::Star},
+        {"Lower half", stone::LowerHalf},
+        {"Weight", stone::Weight},
         {"Estimated weight", stone::EstimatedWeight},
     };
     std::vector<std::string> lines;

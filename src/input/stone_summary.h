@@ -1,10 +1,10 @@
 // The stone's main proportions and weight as the operator reads them, from StoneParams.
 #pragma once
 
+#include "input/stone_params.h"
+
 #include <string>
 #include <vector>
-
-#include "input/stone_params.h"
 
 namespace facetrix {
 

@@ -3,18 +3,18 @@
 
 #include "input/weight_estimate.h"
 
-#include <cmath>
-
 #include "common/division.h"
 #include "common/round_off.h"
 #include "vb/number.h"
 
+#include <cmath>
+
 namespace facetrix::xWGT {
 
 double EstimateWeightSpread(InputState& input, const std::string& /*cuttingType*/, double diameter,
-                            double pavilionAngle, double /*pavilionDepth*/, double /*crownAngle*/,
-                            double crownHeight, double table, double /*totalDepth*/, double /*girdle*/,
-                            double /*girdleBone*/, double /*girdleNarrow*/, double /*culet*/) {
+                            double pavilionAngle, double /*pavilionDepth*/, double /*crownAngle*/, double crownHeight,
+                            double table, double /*totalDepth*/, double /*girdle*/, double /*girdleBone*/,
+                            double /*girdleNarrow*/, double /*culet*/) {
     double sum = 0;
     for (int index = 12; index <= 28; index += 2) {
         std::string& entry = input.StoneParams[index];
@@ -29,8 +29,7 @@ double EstimateWeightSpread(InputState& input, const std::string& /*cuttingType*
     const double pavilionTerm = d * std::tan(pavilionAngle * 3.14159265358979 / 180) / 2;
     const double crownTerm = d * crownHeight / 100;
     const double volume = d * d * (crownTerm + pavilionTerm + girdleTerm) +
-                          d * d * d * crownHeight * table * table / 1000000 +
-                          d * d * d * crownHeight * table / 10000;
+                          d * d * d * crownHeight * table * table / 1000000 + d * d * d * crownHeight * table / 10000;
     const double weight = xPublicVar::RoundOff(vb::Variant(volume * 0.004843), 4);
     input.SpreadPercent =
         xPublicVar::RoundOff(vb::Variant((1 - divide(weight, d * d * d / (6.47 * 6.47 * 6.47))) * 100), 2);
@@ -41,8 +40,8 @@ void EstimateRecutWeight(InputState& input) {
     auto& P = input.StoneParams;
     const auto v = [&](int i) { return vb::Val(P[static_cast<size_t>(i)]); };
     const double diameter = xPublicVar::RoundOff(vb::Variant(v(1)), 3);
-    const double weight = EstimateWeightSpread(input, P[36], diameter, v(4), v(5), v(7), v(8), v(2), v(31), v(12),
-                                               v(18), v(24), v(33));
+    const double weight =
+        EstimateWeightSpread(input, P[36], diameter, v(4), v(5), v(7), v(8), v(2), v(31), v(12), v(18), v(24), v(33));
     P[40] = vb::CStr(vb::Int(weight * input.WeightFactor * 10000) / 10000);
 }
 

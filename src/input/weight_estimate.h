@@ -3,9 +3,9 @@
 // Entry point of the recut search's weight estimate (xWGT.EstimateWeightSpread).
 #pragma once
 
-#include <string>
-
 #include "input/input_state.h"
+
+#include <string>
 
 namespace facetrix::xWGT {
 
@@ -13,10 +13,9 @@ namespace facetrix::xWGT {
 // entries of StoneParams (12, 14, ..., 28), each entry that is "-" or reads as 0
 // being set to "0". Sets SpreadPercent. Fails (vb::Failure) on a zero diameter,
 // leaving SpreadPercent as it was. The other arguments are accepted and not used.
-double EstimateWeightSpread(InputState& input, const std::string& cuttingType, double diameter,
-                            double pavilionAngle, double pavilionDepth, double crownAngle,
-                            double crownHeight, double table, double totalDepth, double girdle,
-                            double girdleBone, double girdleNarrow, double culet);
+double EstimateWeightSpread(InputState& input, const std::string& cuttingType, double diameter, double pavilionAngle,
+                            double pavilionDepth, double crownAngle, double crownHeight, double table,
+                            double totalDepth, double girdle, double girdleBone, double girdleNarrow, double culet);
 
 // The recut weight of the stone as StoneParams stands: the estimate from the diameter
 // (rounded to 3 decimals), the angles, heights, table, total depth, girdles and culet,

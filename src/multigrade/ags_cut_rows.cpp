@@ -3,17 +3,17 @@
 // descriptions. The AGS row takes its lower-half and star values from the grade data's
 // tenth and eleventh columns, whatever their names; AGS Gold reads them by name.
 
+#include "engines/ags_engines.h"
+#include "engines/engine_state.h"
+#include "multigrade/cut_row_writers.h"
+#include "multigrade/grade_data.h"
+#include "multigrade/multigrade_state.h"
+#include "program.h"
+#include "vb/step.h"
+
 #include <array>
 #include <functional>
 #include <utility>
-
-#include "engines/ags_engines.h"
-#include "multigrade/cut_row_writers.h"
-#include "multigrade/grade_data.h"
-#include "program.h"
-#include "engines/engine_state.h"
-#include "multigrade/multigrade_state.h"
-#include "vb/step.h"
 
 namespace facetrix {
 namespace {
@@ -23,22 +23,39 @@ using AgsInputs = std::array<std::string, 14>;
 // AGS: a Null value is graded as "0".
 AgsInputs agsInputs(const db::Recordset& gd) {
     auto v = [&gd](const char* column) { return gradedata::guarded(gd.field(column)); };
-    return {v("DIAMETER_MM"),           v("TABLE_PC"),
-            v("PAVILION_ANGLE_DEG"),    v("CROWN_ANGLE_DEG"),
-            v("GIRDLE_WIDE_BEZEL_MIN"), v("GIRDLE_WIDE_BEZEL_MAX"),
-            v("GIRDLE_NARROW_MIN"),     v("GIRDLE_NARROW_MAX"),
-            v("GIRDLE_WIDE_BONE_MIN"),  v("GIRDLE_WIDE_BONE_MAX"),
-            v("CULET_MM"),              v("SPREAD_PC"),
-            gradedata::guarded(gd.field(9)), gradedata::guarded(gd.field(10))};
+    return {v("DIAMETER_MM"),
+            v("TABLE_PC"),
+            v("PAVILION_ANGLE_DEG"),
+            v("CROWN_ANGLE_DEG"),
+            v("GIRDLE_WIDE_BEZEL_MIN"),
+            v("GIRDLE_WIDE_BEZEL_MAX"),
+            v("GIRDLE_NARROW_MIN"),
+            v("GIRDLE_NARROW_MAX"),
+            v("GIRDLE_WIDE_BONE_MIN"),
+            v("GIRDLE_WIDE_BONE_MAX"),
+            v("CULET_MM"),
+            v("SPREAD_PC"),
+            gradedata::guarded(gd.field(9)),
+            gradedata::guarded(gd.field(10))};
 }
 
 // AGS Gold: a Null value is graded as "".
 AgsInputs agsGoldInputs(const db::Recordset& gd) {
     auto v = [&gd](const char* column) { return gradedata::joined(gd.field(column)); };
-    return {v("DIAMETER_MM"),           v("TABLE_PC"),          v("PAVILION_ANGLE_DEG"), v("CROWN_ANGLE_DEG"),
-            v("GIRDLE_WIDE_BEZEL_MIN"), v("GIRDLE_WIDE_BEZEL_MAX"), v("GIRDLE_NARROW_MIN"), v("GIRDLE_NARROW_MAX"),
-            v("GIRDLE_WIDE_BONE_MIN"),  v("GIRDLE_WIDE_BONE_MAX"), v("CULET_MM"),           v("SPREAD_PC"),
-            v("DEPTH_GIRDLE_FACET"),    v("STAR_RATIO_PC")};
+    return {v("DIAMETER_MM"),
+            v("TABLE_PC"),
+            v("PAVILION_ANGLE_DEG"),
+            v("CROWN_ANGLE_DEG"),
+            v("GIRDLE_WIDE_BEZEL_MIN"),
+            v("GIRDLE_WIDE_BEZEL_MAX"),
+            v("GIRDLE_NARROW_MIN"),
+            v("GIRDLE_NARROW_MAX"),
+            v("GIRDLE_WIDE_BONE_MIN"),
+            v("GIRDLE_WIDE_BONE_MAX"),
+            v("CULET_MM"),
+            v("SPREAD_PC"),
+            v("DEPTH_GIRDLE_FACET"),
+            v("STAR_RATIO_PC")};
 }
 
 // One writer for both laboratories; `trapped` runs every step with errors ignored
@@ -47,8 +64,10 @@ template <typename Engine>
 void agsRow(const CutRowTarget& target, const double& RID, const char* label, bool trapped,
             AgsInputs (*inputs)(const db::Recordset&), bool deductionAsSpread) {
     auto run = [trapped](const std::function<void()>& body) {
-        if (trapped) vb::step(body);
-        else body();
+        if (trapped)
+            vb::step(body);
+        else
+            body();
     };
     Program& program = target.program;
     Engine engine(program.engines.databases());
@@ -62,8 +81,8 @@ void agsRow(const CutRowTarget& target, const double& RID, const char* label, bo
     // Every input is read before the engine grades; a failing read leaves it ungraded.
     run([&] {
         const AgsInputs in = inputs(gd);
-        rs.setField("CUT_OVER", engine.FindGrade(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8],
-                                                 in[9], in[10], in[11], in[12], in[13]));
+        rs.setField("CUT_OVER", engine.FindGrade(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9],
+                                                 in[10], in[11], in[12], in[13]));
     });
     const std::pair<const char*, std::string> columns[] = {
         {"CUT_TABLE_PC", engine.TBCClass},

@@ -5,11 +5,11 @@
 // values come from and in how they meet failures.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "input/input_state.h"
 #include "platform/db/connection.h"
+
+#include <string>
+#include <vector>
 
 namespace facetrix {
 

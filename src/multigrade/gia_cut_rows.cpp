@@ -4,25 +4,25 @@
 // digging/painting results. The IIDGR row also lets a matching laboratory combination
 // name the overall grade.
 
-#include <array>
-#include <utility>
-
-#include "forms/windows/frmgrading.h"
-#include "common/round_off.h"
-#include "engines/gia/gia_engine.h"
-#include "engines/main_fnc.h"
-#include "multigrade/cut_row_writers.h"
-#include "multigrade/grade_data.h"
-#include "program.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "common/round_off.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "engines/main_fnc.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
+#include "multigrade/cut_row_writers.h"
+#include "multigrade/grade_data.h"
 #include "multigrade/multigrade_state.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <array>
+#include <utility>
 
 namespace facetrix {
 namespace {
@@ -38,8 +38,8 @@ GiaInputs mainWindowInputs(Program& program) {
     const ParamArray& p = program.input.StoneParams;
     frmgrading& w = program.forms.made<frmgrading>();
     const std::string table = vb::CStr(xPublicVar::RoundOff(vb::Variant(p.at(2)), 0));
-    return {table,    p.at(4),  p.at(7),  p.at(14), p.at(16),     p.at(26),     p.at(28),
-            p.at(20), p.at(22), p.at(33), p.at(35), p.at(43),     p.at(11),     p.at(30),
+    return {table,    p.at(4),  p.at(7),  p.at(14), p.at(16),      p.at(26),     p.at(28),
+            p.at(20), p.at(22), p.at(33), p.at(35), p.at(43),      p.at(11),     p.at(30),
             p.at(48), p.at(47), p.at(31), p.at(30), w.FWGrd.Tag(), w.FWTht.Tag()};
 }
 
@@ -51,12 +51,12 @@ GiaInputs reportWindowInputs(const db::Recordset& gd) {
     const std::string table = v("TABLE_PC"), pavilion = v("PAVILION_ANGLE_DEG"), crown = v("CROWN_ANGLE_DEG"),
                       bezelMin = v("GIRDLE_WIDE_BEZEL_MIN"), bezelMax = v("GIRDLE_WIDE_BEZEL_MAX"),
                       narrowMin = v("GIRDLE_NARROW_MIN"), narrowMax = v("GIRDLE_NARROW_MAX"),
-                      boneMin = v("GIRDLE_WIDE_BONE_MIN"), boneMax = v("GIRDLE_WIDE_BONE_MAX"),
-                      culet = v("CULET_PC"), spread = v("SPREAD_PC"), lower = v("LENGTH_GIRDLE_FACET"),
-                      star = v("STAR_RATIO_PC"), pavPaint = v("PAV_PAINTING_DEG_AVG"),
-                      crnPaint = v("CRN_PAINTING_DEG_AVG"), total = v("TOTAL_DEPTH_PC");
-    return {table, pavilion, crown, bezelMin, bezelMax, narrowMin, narrowMax, boneMin,  boneMax, culet,
-            spread, lower,   star,  "0",      pavPaint, crnPaint,  total,     "0",      "2.51",  "61"};
+                      boneMin = v("GIRDLE_WIDE_BONE_MIN"), boneMax = v("GIRDLE_WIDE_BONE_MAX"), culet = v("CULET_PC"),
+                      spread = v("SPREAD_PC"), lower = v("LENGTH_GIRDLE_FACET"), star = v("STAR_RATIO_PC"),
+                      pavPaint = v("PAV_PAINTING_DEG_AVG"), crnPaint = v("CRN_PAINTING_DEG_AVG"),
+                      total = v("TOTAL_DEPTH_PC");
+    return {table,  pavilion, crown, bezelMin, bezelMax, narrowMin, narrowMax, boneMin, boneMax, culet,
+            spread, lower,    star,  "0",      pavPaint, crnPaint,  total,     "0",     "2.51",  "61"};
 }
 
 GiaInputs inputsFor(const CutRowTarget& target, const db::Recordset& gd) {
@@ -117,8 +117,7 @@ void combinationStep(const CutRowTarget& target, db::Recordset& rs, const GiaFam
     MainFNC fnc(program.engines.databases());
     fnc.OpenConnection(7);
     if (combinations.empty()) return;
-    const double girdle =
-        xPublicVar::RoundOff(vb::Variant(vb::CDbl(program.input.StoneParams.at(12)) * 2), 0) / 2;
+    const double girdle = xPublicVar::RoundOff(vb::Variant(vb::CDbl(program.input.StoneParams.at(12)) * 2), 0) / 2;
     for (const CombinationRecord& record : combinations) {
         const bool table = engine.Table == slot(record, 0);
         const bool pavilion = engine.Pavilion == slot(record, 1);
@@ -145,8 +144,10 @@ void writeGiaRow(const CutRowTarget& target, const double& RID) {
     vb::step([&] { gradedata::open(gd, target.reports, target.recutMode); });
     vb::step([&] { rs.addNew(); });
     vb::step([&] {
-        if (target.reportWindow) rs.setField("RID", RID);
-        else rs.setField("RID", static_cast<int>(program.multigrade.CurrentGradeRid));
+        if (target.reportWindow)
+            rs.setField("RID", RID);
+        else
+            rs.setField("RID", static_cast<int>(program.multigrade.CurrentGradeRid));
     });
     vb::step([&] { rs.setField("CUT_LAB", "GIA"); });
     vb::step([&] { rs.setField("SYM_LAB", program.multigrade.CurrentSymLab); });
@@ -164,8 +165,7 @@ void writeGiaRow(const CutRowTarget& target, const double& RID) {
 
 // No failure is caught: the first one ends the writer with the row unsaved. The shared
 // IIDGR engine grades, so fields a grading does not set keep its previous grading's.
-void writeIidgrRow(const CutRowTarget& target, const double& RID,
-                   const std::vector<CombinationRecord>& combinations) {
+void writeIidgrRow(const CutRowTarget& target, const double& RID, const std::vector<CombinationRecord>& combinations) {
     Program& program = target.program;
     db::Recordset rs, gd;
     rs.open(target.reports, "Select * from " + target.reports.checkedTable(target.resultTable));

@@ -3,11 +3,11 @@
 // ways a writer turns its values into the texts an engine reads.
 #pragma once
 
-#include <string>
-
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "vb/variant.h"
+
+#include <string>
 
 namespace facetrix::gradedata {
 

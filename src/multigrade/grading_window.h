@@ -4,12 +4,12 @@
 // writers; the gradings are written once against this view of a window.
 #pragma once
 
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 
 namespace facetrix {
 

@@ -1,21 +1,21 @@
 // The two windows as the laboratory-pair gradings see them: the main window on the
 // program's shared connections and state, the report window on its own.
 
-#include "forms/windows/frmgrading.h"
 #include "classifier/azimuth_summary.h"
 #include "classifier/main_window_rule_tables.h"
-#include "multigrade/cut_row_writers.h"
-#include "multigrade/grading_window.h"
-#include "multigrade/lab_keys.h"
-#include "multigrade/main_window_cut_class.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
 #include "forms/forms.h"
-#include "multigrade/multigrade_state.h"
-#include "reportdb/reports_connection.h"
+#include "forms/windows/frmgrading.h"
 #include "forms/windows/report_form.h"
+#include "multigrade/cut_row_writers.h"
+#include "multigrade/grading_window.h"
+#include "multigrade/lab_keys.h"
+#include "multigrade/main_window_cut_class.h"
+#include "multigrade/multigrade_state.h"
+#include "program.h"
+#include "reportdb/reports_connection.h"
 
 namespace facetrix {
 namespace {
@@ -45,12 +45,18 @@ public:
     }
     void OpticalSym() override { facetrix::OpticalSym(program_); }
     void gradeCutRow(const std::string& key, const double& RID) override {
-        if (key == labkeys::AGS) GradeCutAGS(program_, RID);
-        else if (key == labkeys::GIA) GradeCutGIA(program_, RID);
-        else if (key == labkeys::IIDGR) GradeCutIIDGR(program_, RID);
-        else if (key == labkeys::AGSGOLD) GradeCutAGSGold(program_, RID);
-        else if (key == labkeys::HRD_HA) GradeCutHRDHA(program_, RID);
-        else if (key == labkeys::HRD_2009) GradeCutHRD2009(program_, RID);
+        if (key == labkeys::AGS)
+            GradeCutAGS(program_, RID);
+        else if (key == labkeys::GIA)
+            GradeCutGIA(program_, RID);
+        else if (key == labkeys::IIDGR)
+            GradeCutIIDGR(program_, RID);
+        else if (key == labkeys::AGSGOLD)
+            GradeCutAGSGold(program_, RID);
+        else if (key == labkeys::HRD_HA)
+            GradeCutHRDHA(program_, RID);
+        else if (key == labkeys::HRD_2009)
+            GradeCutHRD2009(program_, RID);
     }
     void keepRuleTableCutClass(const std::string& className) override { program_.classifier.cnvClass2 = className; }
     void loadShapeContext() override {}
@@ -86,12 +92,18 @@ public:
     }
     void OpticalSym() override { form_.OpticalSym(); }
     void gradeCutRow(const std::string& key, const double& RID) override {
-        if (key == labkeys::AGS) form_.GradeCutAGS(RID);
-        else if (key == labkeys::GIA) form_.GradeCutGIA(RID);
-        else if (key == labkeys::IIDGR) form_.GradeCutIIDGR(RID);
-        else if (key == labkeys::AGSGOLD) form_.GradeCutAGSGold(RID);
-        else if (key == labkeys::HRD_HA) form_.GradeCutHRDHA(RID);
-        else if (key == labkeys::HRD_2009) form_.GradeCutHRD2009(RID);
+        if (key == labkeys::AGS)
+            form_.GradeCutAGS(RID);
+        else if (key == labkeys::GIA)
+            form_.GradeCutGIA(RID);
+        else if (key == labkeys::IIDGR)
+            form_.GradeCutIIDGR(RID);
+        else if (key == labkeys::AGSGOLD)
+            form_.GradeCutAGSGold(RID);
+        else if (key == labkeys::HRD_HA)
+            form_.GradeCutHRDHA(RID);
+        else if (key == labkeys::HRD_2009)
+            form_.GradeCutHRD2009(RID);
     }
     void keepRuleTableCutClass(const std::string&) override {}
     void loadShapeContext() override { form_.loadShapeContext(); }

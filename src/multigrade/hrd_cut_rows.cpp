@@ -4,17 +4,17 @@
 // writer with its row unsaved. The main window guards more inputs against Null (graded
 // as "0") than the report window, where a Null in a plain input fails.
 
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "engines/engine_state.h"
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grade_data.h"
-#include "program.h"
-#include "engines/engine_state.h"
 #include "multigrade/multigrade_state.h"
+#include "program.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace facetrix {
 namespace {
@@ -30,8 +30,7 @@ struct InputReader {
     }
 };
 
-void startRow(const CutRowTarget& target, db::Recordset& rs, db::Recordset& gd, const double& RID,
-              const char* label) {
+void startRow(const CutRowTarget& target, db::Recordset& rs, db::Recordset& gd, const double& RID, const char* label) {
     rs.open(target.reports, "Select * from " + target.reports.checkedTable(target.resultTable));
     gradedata::open(gd, target.reports, target.recutMode);
     rs.addNew();

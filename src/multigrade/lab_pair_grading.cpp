@@ -5,21 +5,21 @@
 
 #include "multigrade/lab_pair_grading.h"
 
-#include "common/shape_names.h"
-#include "forms/windows/frmgrading.h"
 #include "classifier/class_database.h"
-#include "multigrade/grading_window.h"
-#include "multigrade/lab_keys.h"
-#include "multigrade/pair_rows.h"
-#include "platform/dialogs.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "common/shape_names.h"
 #include "forms/forms.h"
-#include "multigrade/multigrade_state.h"
-#include "platform/fs.h"
+#include "forms/windows/frmgrading.h"
 #include "forms/windows/report_form.h"
+#include "multigrade/grading_window.h"
+#include "multigrade/lab_keys.h"
+#include "multigrade/multigrade_state.h"
+#include "multigrade/pair_rows.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "program.h"
 #include "vb/step.h"
 
 namespace facetrix {
@@ -29,7 +29,8 @@ void gradeLabPair(GradingWindow& w) {
     Program& program = w.program();
     MultigradeState& m = program.multigrade;
     // The report window loads its shape context first and goes on with what it set.
-    if (w.isReportWindow()) vb::firstFailureEnds([&] {
+    if (w.isReportWindow())
+        vb::firstFailureEnds([&] {
             w.loadShapeContext();
             w.resetFirstResultRow();
         });
@@ -64,8 +65,10 @@ void gradeLabPair(GradingWindow& w) {
     }
 
     if (symKeyIs(m.CurrentSymLab, labkeys::OPT_SYM)) vb::step([&] { w.OpticalSym(); });
-    if (symKeyIs(m.CurrentSymLab, labkeys::GIA)) giaSymmetryStep(w);
-    else vb::step([&] { w.GetCutClass("Sym", symLab, m.CurrentGradeRid); });
+    if (symKeyIs(m.CurrentSymLab, labkeys::GIA))
+        giaSymmetryStep(w);
+    else
+        vb::step([&] { w.GetCutClass("Sym", symLab, m.CurrentGradeRid); });
 
     vb::step([&] { w.setCommand3Caption("Load Reports"); });
     vb::step([&] { recordPairInUserData(w, cutLab, symLab); });

@@ -5,10 +5,10 @@
 
 #include "classifier/azimuth_summary.h"
 #include "classifier/main_window_rule_tables.h"
-#include "engines/gia/gia_symmetry_tables.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "engines/gia/gia_symmetry_tables.h"
+#include "program.h"
 #include "reportdb/record_writers.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"

@@ -5,16 +5,16 @@
 
 #include "multigrade/multi_grading.h"
 
-#include "forms/windows/frmgrading.h"
 #include "classifier/class_database.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/report_form.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
+#include "multigrade/multigrade_state.h"
 #include "multigrade/pair_rows.h"
 #include "program.h"
-#include "forms/forms.h"
-#include "multigrade/multigrade_state.h"
 #include "reportdb/reports_connection.h"
-#include "forms/windows/report_form.h"
 #include "vb/step.h"
 
 namespace facetrix {
@@ -45,8 +45,10 @@ void gradePair(GradingWindow& w) {
     }
 
     if (symKeyIs(m.CurrentSymLab, labkeys::OPT_SYM)) vb::step([&] { w.OpticalSym(); });
-    if (symKeyIs(m.CurrentSymLab, labkeys::GIA)) giaSymmetryStep(w);
-    else vb::step([&] { w.GetCutClass("Sym", pairs.field(2).toText(), rid); });
+    if (symKeyIs(m.CurrentSymLab, labkeys::GIA))
+        giaSymmetryStep(w);
+    else
+        vb::step([&] { w.GetCutClass("Sym", pairs.field(2).toText(), rid); });
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 // symmetry columns; and the main window's recut flag and laboratory-pair rows.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/db/recordset.h"
 #include "vb/variant.h"
+
+#include <cstdint>
+#include <string>
 
 namespace facetrix {
 

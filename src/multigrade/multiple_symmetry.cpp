@@ -6,18 +6,18 @@
 
 #include "multigrade/multiple_symmetry.h"
 
-#include <cstdint>
-
 #include "classifier/class_database.h"
+#include "forms/windows/report_form.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
+#include "multigrade/multigrade_state.h"
 #include "multigrade/pair_rows.h"
 #include "platform/dialogs.h"
 #include "program.h"
-#include "multigrade/multigrade_state.h"
-#include "forms/windows/report_form.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cstdint>
 
 namespace facetrix {
 namespace {
@@ -45,8 +45,8 @@ std::string overallSymmetryOf(GradingWindow& w, int rid) {
 SymClass lookUp(GradingWindow& w, const char* lab, const std::string& className) {
     db::Recordset& rs = w.classLookup();
     closeIfOpen(rs);
-    rs.open(w.classes(), std::string("Select Serial,Class from SYM where lab='") + lab +
-                             "' and Class=? and  shape='Brilliant'",
+    rs.open(w.classes(),
+            std::string("Select Serial,Class from SYM where lab='") + lab + "' and Class=? and  shape='Brilliant'",
             {className});
     return SymClass{vb::CInt(rs.field(0).toNumber()), rs.field(1).toText()};
 }
@@ -103,8 +103,10 @@ void cutSym(GradingWindow& w) {
         const bool multiple = symLab == kMultipleSymmetry;
         if (symLab == labkeys::OPT_SYM || multiple) w.OpticalSym();
         recordPairInUserData(w, cutLab, symLab);
-        if (multiple) multipleSymmetryRoad(w, cutLab);
-        else singlePairRoad(w);
+        if (multiple)
+            multipleSymmetryRoad(w, cutLab);
+        else
+            singlePairRoad(w);
     });
     if (failure) {
         platform::MessageRequest message;

@@ -5,8 +5,8 @@
 #include "classifier/class_database.h"
 #include "engines/gia/gia_symmetry_tables.h"
 #include "multigrade/grading_window.h"
-#include "program.h"
 #include "multigrade/multigrade_state.h"
+#include "program.h"
 #include "reportdb/record_writers.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"
@@ -24,11 +24,12 @@ void reopenPairRecordset(GradingWindow& w) {
     rs.open(w.reports(), "Select RID,CUT_LAB,SYM_LAB from " + w.reports().checkedTable(w.resultTable()));
 }
 
-void addPairRow(db::Recordset& rs, int16_t rid, const vb::Variant& cutLab, const vb::Variant& symLab,
-                bool stepwise) {
+void addPairRow(db::Recordset& rs, int16_t rid, const vb::Variant& cutLab, const vb::Variant& symLab, bool stepwise) {
     auto run = [stepwise](auto&& body) {
-        if (stepwise) vb::step(body);
-        else body();
+        if (stepwise)
+            vb::step(body);
+        else
+            body();
     };
     run([&] { rs.addNew(); });
     run([&] { rs.setField("RID", static_cast<int>(rid)); });

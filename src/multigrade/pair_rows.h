@@ -3,11 +3,11 @@
 // "UserData" and the GIA symmetry step.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "platform/db/recordset.h"
 #include "vb/variant.h"
+
+#include <cstdint>
+#include <string>
 
 namespace facetrix {
 
@@ -22,8 +22,7 @@ void deleteResultRows(GradingWindow& w, int16_t rid);
 void reopenPairRecordset(GradingWindow& w);
 // Adds a row with the RID and the pair through rs. With stepwise, each statement runs
 // with errors ignored; otherwise the first failure reaches the caller.
-void addPairRow(db::Recordset& rs, int16_t rid, const vb::Variant& cutLab, const vb::Variant& symLab,
-                bool stepwise);
+void addPairRow(db::Recordset& rs, int16_t rid, const vb::Variant& cutLab, const vb::Variant& symLab, bool stepwise);
 // Sets CUT_LAB and SYM_LAB of every "UserData" row on the window's reports connection.
 void recordPairInUserData(GradingWindow& w, const std::string& cutLab, const std::string& symLab);
 // The GIA symmetry step of a pair: the GIA symmetry table computed, the FacetWare record

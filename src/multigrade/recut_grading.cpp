@@ -7,14 +7,14 @@
 
 #include "classifier/class_database.h"
 #include "common/shape_names.h"
+#include "forms/windows/report_form.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
+#include "multigrade/multigrade_state.h"
 #include "multigrade/pair_rows.h"
 #include "platform/dialogs.h"
 #include "program.h"
-#include "multigrade/multigrade_state.h"
 #include "reportdb/reports_connection.h"
-#include "forms/windows/report_form.h"
 #include "vb/step.h"
 
 namespace facetrix {

@@ -8,9 +8,7 @@
 
 namespace facetrix {
 
-void ReportForm::OpticalSym() {
-    writeAzimuthSummary(OwnReportConnection, LookupRec, {RunFailures::EndRun, false});
-}
+void ReportForm::OpticalSym() { writeAzimuthSummary(OwnReportConnection, LookupRec, {RunFailures::EndRun, false}); }
 
 // The window's statistics are the program's own: zero entries are passed over.
 double ReportForm::MAX(const std::vector<double>& arr, int16_t idx) { return facetrix::MAX(arr, idx); }

@@ -4,9 +4,9 @@
 // rewrites it. Nothing is caught: the first failure ends the step and reaches the caller.
 
 #include "classifier/class_database.h"
-#include "program.h"
-#include "platform/fs.h"
 #include "forms/windows/report_form.h"
+#include "platform/fs.h"
+#include "program.h"
 
 namespace facetrix {
 

@@ -1,8 +1,8 @@
 // The report window's cut-row writers: the shared writers on the window's own
 // connection, result table and recut flag, grading the reports database's grade data.
 
-#include "multigrade/cut_row_writers.h"
 #include "forms/windows/report_form.h"
+#include "multigrade/cut_row_writers.h"
 
 namespace facetrix {
 namespace {

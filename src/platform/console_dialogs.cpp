@@ -7,13 +7,20 @@ namespace {
 
 const char* buttonName(MsgBoxResult r) {
     switch (r) {
-        case MsgBoxResult::OK: return "OK";
-        case MsgBoxResult::Cancel: return "Cancel";
-        case MsgBoxResult::Abort: return "Abort";
-        case MsgBoxResult::Retry: return "Retry";
-        case MsgBoxResult::Ignore: return "Ignore";
-        case MsgBoxResult::Yes: return "Yes";
-        case MsgBoxResult::No: return "No";
+        case MsgBoxResult::OK:
+            return "OK";
+        case MsgBoxResult::Cancel:
+            return "Cancel";
+        case MsgBoxResult::Abort:
+            return "Abort";
+        case MsgBoxResult::Retry:
+            return "Retry";
+        case MsgBoxResult::Ignore:
+            return "Ignore";
+        case MsgBoxResult::Yes:
+            return "Yes";
+        case MsgBoxResult::No:
+            return "No";
     }
     return "?";
 }
@@ -36,14 +43,14 @@ std::string consoleText(const std::string& text) {
 
 MsgBoxResult ConsoleDialogs::msgBox(const MessageRequest& request) {
     const MsgBoxResult answer = defaultAnswer(request);
-    out_ << "[" << request.title.value_or(programTitle_) << "] " << consoleText(request.prompt)
-         << "\n  -> " << buttonName(answer) << std::endl;
+    out_ << "[" << request.title.value_or(programTitle_) << "] " << consoleText(request.prompt) << "\n  -> "
+         << buttonName(answer) << std::endl;
     return answer;
 }
 
 std::string ConsoleDialogs::inputBox(const InputRequest& request) {
-    out_ << "[" << request.title.value_or(programTitle_) << "] " << consoleText(request.prompt)
-         << "\n  -> \"" << request.defaultText << "\"" << std::endl;
+    out_ << "[" << request.title.value_or(programTitle_) << "] " << consoleText(request.prompt) << "\n  -> \""
+         << request.defaultText << "\"" << std::endl;
     return request.defaultText;
 }
 

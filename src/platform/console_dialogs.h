@@ -3,10 +3,10 @@
 // folder dialogs are cancelled.
 #pragma once
 
+#include "platform/dialogs.h"
+
 #include <iostream>
 #include <string>
-
-#include "platform/dialogs.h"
 
 namespace facetrix::platform {
 

@@ -43,7 +43,7 @@ struct MessageRequest {
     MsgBoxButtons buttons = MsgBoxButtons::OKOnly;
     MsgBoxIcon icon = MsgBoxIcon::None;
     int defaultButton = 1;               // 1, 2 or 3: which button of the set
-    std::optional<std::string> title{};    // none: the program's own title
+    std::optional<std::string> title{};  // none: the program's own title
 };
 
 struct InputRequest {
@@ -54,14 +54,14 @@ struct InputRequest {
 
 struct FileRequest {
     std::string title{};
-    std::string filter{};                  // "HP Data File|*.Txt": description|patterns pairs
-    int filterIndex = 1;                 // the filter selected first, from 1
+    std::string filter{};  // "HP Data File|*.Txt": description|patterns pairs
+    int filterIndex = 1;   // the filter selected first, from 1
     std::string initialFolder{};
-    std::string fileName{};                // the name offered first
+    std::string fileName{};  // the name offered first
 };
 
 struct ColorRequest {
-    std::uint32_t color = 0;             // 0x00BBGGRR, as the original held colours
+    std::uint32_t color = 0;  // 0x00BBGGRR, as the original held colours
 };
 
 struct FolderRequest {

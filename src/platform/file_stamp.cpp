@@ -16,8 +16,11 @@ long long nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_se
 bool stampOf(const std::filesystem::path& path, FileStamp& stamp) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return false;
-    stamp = {static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
-             static_cast<unsigned long long>(info.st_size), nanoseconds(info.st_mtim), nanoseconds(info.st_ctim),
+    stamp = {static_cast<unsigned long long>(info.st_dev),
+             static_cast<unsigned long long>(info.st_ino),
+             static_cast<unsigned long long>(info.st_size),
+             nanoseconds(info.st_mtim),
+             nanoseconds(info.st_ctim),
              S_ISREG(info.st_mode)};
     return true;
 }

@@ -3,21 +3,20 @@
 
 #include "platform/fs.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-
 #include "platform/leftover_files.h"
 #include "platform/text_case.h"
 #include "vb/failure.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace facetrix::platform {
 namespace {
@@ -145,8 +144,7 @@ ProgramFolder ProgramFolder::locate(int argc, const char* const* argv) {
         if (arg == "--home" && i + 1 < argc) return ProgramFolder(fs::absolute(argv[i + 1]));
         if (arg.starts_with("--home=")) return ProgramFolder(fs::absolute(arg.substr(7)));
     }
-    if (const char* home = std::getenv("FACETRIX_HOME"); home && *home)
-        return ProgramFolder(fs::absolute(home));
+    if (const char* home = std::getenv("FACETRIX_HOME"); home && *home) return ProgramFolder(fs::absolute(home));
     return ProgramFolder(executableFolder());
 }
 
@@ -277,8 +275,8 @@ void replaceDurably(const fs::path& from, const fs::path& to) {
     if (!synced) throw vb::Failure(PathFileAccessError, "Cannot write " + from.string() + " to the disk");
     reached("rename the new file");
     if (::rename(from.c_str(), to.c_str()) != 0)
-        throw vb::Failure(PathFileAccessError, "Cannot rename " + from.string() + " to " + to.string() + ": " +
-                                                   std::strerror(errno));
+        throw vb::Failure(PathFileAccessError,
+                          "Cannot rename " + from.string() + " to " + to.string() + ": " + std::strerror(errno));
     syncFolderOf(to);
 }
 
@@ -306,9 +304,7 @@ void appendLines(const fs::path& file, const std::vector<std::string>& lines) {
     writeFile(file, crLfLines(lines), std::ios::app);
 }
 
-void writeBytes(const fs::path& file, std::string_view bytes) {
-    writeFile(file, bytes, std::ios::trunc);
-}
+void writeBytes(const fs::path& file, std::string_view bytes) { writeFile(file, bytes, std::ios::trunc); }
 
 std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -25,8 +25,7 @@ bool existsInAnySpelling(const std::filesystem::path& file);
 
 class ProgramFolder {
 public:
-    explicit ProgramFolder(std::filesystem::path folder,
-                           std::filesystem::path driveRoot = platform::driveRoot());
+    explicit ProgramFolder(std::filesystem::path folder, std::filesystem::path driveRoot = platform::driveRoot());
 
     // "--home DIR" (or "--home=DIR") on the command line, else $FACETRIX_HOME,
     // else the folder of the running executable.

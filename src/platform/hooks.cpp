@@ -4,13 +4,13 @@
 
 #include "platform/hooks.h"
 
+#include "platform/text_case.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
-
-#include "platform/text_case.h"
 
 extern char** environ;
 
@@ -19,12 +19,10 @@ namespace {
 
 void waitFor(pid_t pid) {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
 }
 
-bool spawn(const std::vector<std::string>& args, const std::filesystem::path& workingFolder,
-           RunWait wait) {
+bool spawn(const std::vector<std::string>& args, const std::filesystem::path& workingFolder, RunWait wait) {
     if (args.empty()) return false;
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -49,8 +47,7 @@ bool spawn(const std::vector<std::string>& args, const std::filesystem::path& wo
 }  // namespace
 
 std::string hookScriptName(std::string_view batName) {
-    if (batName.size() >= 4 && equalsIgnoreCase(batName.substr(batName.size() - 4), ".bat"))
-        batName.remove_suffix(4);
+    if (batName.size() >= 4 && equalsIgnoreCase(batName.substr(batName.size() - 4), ".bat")) batName.remove_suffix(4);
     return std::string(batName) + ".sh";
 }
 
@@ -75,8 +72,7 @@ bool runHookOrSay(const ProgramFolder& folder, Dialogs& dialogs, std::string_vie
     return false;
 }
 
-bool runProgram(const std::vector<std::string>& argv, const std::filesystem::path& workingFolder,
-                RunWait wait) {
+bool runProgram(const std::vector<std::string>& argv, const std::filesystem::path& workingFolder, RunWait wait) {
     return spawn(argv, workingFolder, wait);
 }
 

@@ -3,13 +3,13 @@
 // without regard to case, run with /bin/sh in the program folder.
 #pragma once
 
+#include "platform/dialogs.h"
+#include "platform/fs.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/dialogs.h"
-#include "platform/fs.h"
 
 namespace facetrix::platform {
 
@@ -25,8 +25,7 @@ std::filesystem::path hookPath(const ProgramFolder& folder, std::string_view bat
 bool hookPresent(const ProgramFolder& folder, std::string_view batName);
 // Runs the hook with /bin/sh, the program folder as working folder and standard
 // input from /dev/null. Returns whether it started (false when it is absent).
-bool runHook(const ProgramFolder& folder, std::string_view batName,
-             RunWait wait = RunWait::Background);
+bool runHook(const ProgramFolder& folder, std::string_view batName, RunWait wait = RunWait::Background);
 
 // Runs the hook in the background; when it is absent, says so in an information box:
 // "<what> could not be started: "<Name>.sh" is missing beside the program.".

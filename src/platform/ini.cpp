@@ -4,19 +4,19 @@
 
 #include "platform/ini.h"
 
+#include "platform/file_stamp.h"
+#include "platform/line_ends.h"
+#include "platform/text_case.h"
+
 #include <chrono>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <utility>
-
-#include "platform/file_stamp.h"
-#include "platform/line_ends.h"
-#include "platform/text_case.h"
 
 namespace facetrix::platform {
 namespace {
@@ -69,7 +69,9 @@ struct ParsedProfile {
     std::vector<Line> lines;            // in file order
     std::vector<std::size_t> slots;     // open hash of (section, key): 1 + the first line of each, 0 free
 
-    std::string_view keyOf(const Line& line) const { return std::string_view(keys).substr(line.keyAt, line.key.size()); }
+    std::string_view keyOf(const Line& line) const {
+        return std::string_view(keys).substr(line.keyAt, line.key.size());
+    }
     // The number of the section with this upper-case name; sections.size() for none.
     std::size_t sectionNumber(std::string_view upperName) const {
         std::size_t i = 0;
@@ -264,9 +266,8 @@ std::optional<std::string_view> ParsedProfile::value(std::string_view section, s
     return lines[slot - 1].value;
 }
 
-std::string getPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultText, std::size_t bufferSize,
-                                    const std::filesystem::path& file) {
+std::string getPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultText,
+                                    std::size_t bufferSize, const std::filesystem::path& file) {
     const auto parsed = parsedFile(file);
     const auto value = parsed ? parsed->value(section, key) : std::nullopt;
     return copied(value.value_or(defaultText), bufferSize);
@@ -287,15 +288,13 @@ void forEachProfileLine(std::string_view text, const std::function<void(const Pr
     walkLines(text, visit);
 }
 
-std::vector<ProfileEntry> readProfileSection(std::string_view section,
-                                             const std::filesystem::path& file) {
+std::vector<ProfileEntry> readProfileSection(std::string_view section, const std::filesystem::path& file) {
     std::vector<ProfileEntry> entries;
     const auto parsed = parsedFile(file);
     if (!parsed) return entries;
     const std::size_t wanted = parsed->sectionNumber(toUpperAscii(section));
     for (const Line& line : parsed->lines)
-        if (line.section == wanted)
-            entries.push_back({std::string(line.key), std::string(line.value)});
+        if (line.section == wanted) entries.push_back({std::string(line.key), std::string(line.value)});
     return entries;
 }
 

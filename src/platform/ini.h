@@ -23,9 +23,8 @@ namespace facetrix::platform {
 //  - a key that is present with an empty value gives 0 characters;
 //  - whatever is copied is cut to bufferSize - 1 characters (the last place of
 //    the buffer holds the terminator).
-std::string getPrivateProfileString(std::string_view section, std::string_view key,
-                                    std::string_view defaultText, std::size_t bufferSize,
-                                    const std::filesystem::path& file);
+std::string getPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultText,
+                                    std::size_t bufferSize, const std::filesystem::path& file);
 
 struct ProfileEntry {
     std::string key;
@@ -36,8 +35,7 @@ struct ProfileEntry {
 // Every key=value line of a section (without regard to case of its name), in
 // file order, values read as by getPrivateProfileString without a buffer limit.
 // A missing file or section gives no entries.
-std::vector<ProfileEntry> readProfileSection(std::string_view section,
-                                             const std::filesystem::path& file);
+std::vector<ProfileEntry> readProfileSection(std::string_view section, const std::filesystem::path& file);
 
 // A line of an INI-style text as the readers see it: blank, a comment (";"), a section
 // header, a key line (holding "=") or any other text.

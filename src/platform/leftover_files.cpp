@@ -3,15 +3,14 @@
 
 #include "platform/leftover_files.h"
 
-#include <signal.h>
-#include <unistd.h>
+#include "platform/processes.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <signal.h>
 #include <string>
-
-#include "platform/processes.h"
+#include <unistd.h>
 
 namespace facetrix::platform {
 

@@ -25,7 +25,8 @@ private:
 
     std::size_t nextOf(std::size_t& at, char c, std::size_t from) {
         if (at == kUnsearched || at < from) {
-            const void* found = from < text_.size() ? std::memchr(text_.data() + from, c, text_.size() - from) : nullptr;
+            const void* found =
+                from < text_.size() ? std::memchr(text_.data() + from, c, text_.size() - from) : nullptr;
             at = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
         }
         return at;

@@ -2,12 +2,11 @@
 
 #include "platform/processes.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace facetrix::platform {
 
@@ -50,7 +49,8 @@ bool openedByAnotherProcess(const std::filesystem::path& file) {
         if (!isNumber(name) || name == self) continue;
         // Each descriptor's link leads to the open file, renamed or deleted ones included.
         std::error_code fdError;
-        for (fs::directory_iterator fd(it->path() / "fd", fdError), last; !fdError && fd != last; fd.increment(fdError)) {
+        for (fs::directory_iterator fd(it->path() / "fd", fdError), last; !fdError && fd != last;
+             fd.increment(fdError)) {
             struct stat opened {};
             if (::stat(fd->path().c_str(), &opened) == 0 && opened.st_dev == target.st_dev &&
                 opened.st_ino == target.st_ino)

@@ -5,6 +5,10 @@
 
 #include "platform/settings.h"
 
+#include "platform/leftover_files.h"
+#include "platform/text_case.h"
+#include "vb/failure.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -14,13 +18,9 @@
 #include <fstream>
 #include <iterator>
 #include <pwd.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <unordered_set>
-#include <unistd.h>
-
-#include "platform/leftover_files.h"
-#include "platform/text_case.h"
-#include "vb/failure.h"
 
 namespace facetrix::platform {
 namespace {
@@ -66,8 +66,7 @@ int hexDigit(char c) {
 std::string unescape(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
-            hexDigit(text[i + 2]) >= 0) {
+        if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 && hexDigit(text[i + 2]) >= 0) {
             out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
             i += 2;
         } else {
@@ -95,8 +94,7 @@ std::filesystem::path homeFolder() {
 }
 
 [[noreturn]] void writeFailed(const std::filesystem::path& file, const std::string& why) {
-    throw vb::Failure(PathFileAccessError,
-                      "Cannot write the settings file " + file.string() + ": " + why);
+    throw vb::Failure(PathFileAccessError, "Cannot write the settings file " + file.string() + ": " + why);
 }
 
 }  // namespace
@@ -171,11 +169,11 @@ void SettingsStore::save(const std::vector<Key>& keys) const {
     for (const Key& key : keys) {
         if (key.values.empty()) continue;
         text += "\n[" + escape(key.path, Part::KeyPath) + "]\n";
-        for (const Value& v : key.values)
-            text += escape(v.name, Part::Name) + "=" + escape(v.text, Part::Value) + "\n";
+        for (const Value& v : key.values) text += escape(v.name, Part::Name) + "=" + escape(v.text, Part::Value) + "\n";
     }
     // Never a file the next start would refuse to read.
-    if (text.size() > kLargestFile) writeFailed(file_, "it would be larger than " + std::to_string(kLargestFile) + " bytes");
+    if (text.size() > kLargestFile)
+        writeFailed(file_, "it would be larger than " + std::to_string(kLargestFile) + " bytes");
 
     std::error_code ec;
     const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
@@ -211,8 +209,7 @@ void SettingsStore::save(const std::vector<Key>& keys) const {
     }
 }
 
-const SettingsStore::Value* SettingsStore::findValue(std::string_view keyPath,
-                                                     std::string_view valueName) const {
+const SettingsStore::Value* SettingsStore::findValue(std::string_view keyPath, std::string_view valueName) const {
     load();
     const auto norm = normalKeyPath(keyPath);
     for (const Key& key : *keys_) {
@@ -232,14 +229,12 @@ bool SettingsStore::has(std::string_view keyPath, std::string_view valueName) co
     return findValue(keyPath, valueName) != nullptr;
 }
 
-void SettingsStore::set(std::string_view keyPath, std::string_view valueName,
-                        std::string_view value) {
+void SettingsStore::set(std::string_view keyPath, std::string_view valueName, std::string_view value) {
     // The same value in place already: the file stays as it is.
     if (const Value* same = findValue(keyPath, valueName); same && same->text == value) return;
     std::vector<Key> keys = *keys_;
     const auto norm = normalKeyPath(keyPath);
-    auto key = std::find_if(keys.begin(), keys.end(),
-                            [&](const Key& k) { return equalsIgnoreCase(k.path, norm); });
+    auto key = std::find_if(keys.begin(), keys.end(), [&](const Key& k) { return equalsIgnoreCase(k.path, norm); });
     if (key == keys.end()) {
         keys.push_back({std::string(norm), {}});
         key = keys.end() - 1;

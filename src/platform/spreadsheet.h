@@ -3,12 +3,12 @@
 // by row and column (from 1), saving, closing and quitting.
 #pragma once
 
+#include "platform/clock.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "platform/clock.h"
 
 namespace facetrix::platform {
 

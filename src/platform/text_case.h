@@ -2,10 +2,10 @@
 // names, profile sections and keys, and settings keys (ASCII letters only).
 #pragma once
 
+#include "vb/text.h"
+
 #include <string>
 #include <string_view>
-
-#include "vb/text.h"
 
 namespace facetrix::platform {
 

@@ -3,12 +3,12 @@
 
 #include "platform/text_input.h"
 
+#include "platform/line_ends.h"
+#include "vb/failure.h"
+
 #include <fstream>
 #include <iterator>
 #include <string_view>
-
-#include "platform/line_ends.h"
-#include "vb/failure.h"
 
 namespace facetrix::platform {
 namespace {
@@ -65,12 +65,10 @@ std::string ListInput::next() {
         const std::size_t end = close == std::string::npos ? size : close;
         item = text_.substr(pos_ + 1, end - pos_ - 1);
         pos_ = end == size ? size : end + 1;
-        while (pos_ < size && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n')
-            ++pos_;
+        while (pos_ < size && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;
     } else {
         const std::size_t start = pos_;
-        while (pos_ < size && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n')
-            ++pos_;
+        while (pos_ < size && text_[pos_] != ',' && text_[pos_] != '\r' && text_[pos_] != '\n') ++pos_;
         std::size_t end = pos_;
         while (end > start && isBlank(text_[end - 1])) --end;
         item = text_.substr(start, end - start);

@@ -17,8 +17,7 @@ enum class LoneLineFeed { EndsLine, StaysInLine };
 // The lines of a text file without their line ends. A final line end does not
 // start another line; an empty line in between gives an empty text.
 // vb::Failure(FileNotFound) when the file cannot be opened.
-std::vector<std::string> readLines(const std::filesystem::path& file,
-                                   LoneLineFeed loneLf = LoneLineFeed::EndsLine);
+std::vector<std::string> readLines(const std::filesystem::path& file, LoneLineFeed loneLf = LoneLineFeed::EndsLine);
 
 // The platform's list input over one file: an item ends at a comma or a line end
 // (CR LF, LF or a lone CR); blanks at its start are skipped and blanks at its end

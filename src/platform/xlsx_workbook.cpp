@@ -3,15 +3,7 @@
 
 #include "platform/xlsx_workbook.h"
 
-#include <xlsxwriter.h>
-
-#include <orcus/orcus_xlsx.hpp>
-#include <orcus/spreadsheet/document.hpp>
-#include <orcus/spreadsheet/factory.hpp>
-#include <orcus/spreadsheet/sheet.hpp>
-#include <orcus/spreadsheet/styles.hpp>
-#include <ixion/cell_access.hpp>
-#include <ixion/model_context.hpp>
+#include "vb/failure.h"
 
 #include <cctype>
 #include <cmath>
@@ -19,10 +11,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <ixion/cell_access.hpp>
+#include <ixion/model_context.hpp>
 #include <map>
+#include <orcus/orcus_xlsx.hpp>
+#include <orcus/spreadsheet/document.hpp>
+#include <orcus/spreadsheet/factory.hpp>
+#include <orcus/spreadsheet/sheet.hpp>
+#include <orcus/spreadsheet/styles.hpp>
 #include <utility>
-
-#include "vb/failure.h"
+#include <xlsxwriter.h>
 
 namespace facetrix::platform {
 
@@ -40,9 +38,7 @@ using Cells = std::map<std::pair<int, int>, Cell>;
 
 constexpr int kRows = 1048576, kColumns = 16384;
 
-[[noreturn]] void fail(const std::string& message) {
-    throw vb::Failure(vb::ErrorNumber::FileNotFound, message);
-}
+[[noreturn]] void fail(const std::string& message) { throw vb::Failure(vb::ErrorNumber::FileNotFound, message); }
 
 // A day count from 1899-12-30 (the spreadsheet's day 0) as a calendar date.
 DateTime fromSerial(double serial) {
@@ -74,7 +70,8 @@ bool timeOfDay(const DateTime& t) { return t.year == 1899 && t.month == 12 && t.
 
 std::string dateText(const DateTime& t) {
     char text[32];
-    if (timeOfDay(t)) std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    if (timeOfDay(t))
+        std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
     else
         std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
                       t.second);
@@ -96,12 +93,18 @@ bool dateFormat(std::string_view format) {
     std::string letters;
     for (size_t i = 0; i < format.size(); ++i) {
         const char c = format[i];
-        if (c == '"') quoted = !quoted;
-        else if (quoted) continue;
-        else if (c == '\\') ++i;
-        else if (c == '[') ++bracket;
-        else if (c == ']' && bracket > 0) --bracket;
-        else if (bracket == 0) letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == '\\')
+            ++i;
+        else if (c == '[')
+            ++bracket;
+        else if (c == ']' && bracket > 0)
+            --bracket;
+        else if (bracket == 0)
+            letters += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     if (letters.find("general") != std::string::npos) return false;
     return letters.find_first_of("ymdhs") != std::string::npos;
@@ -143,23 +146,23 @@ Cells readWorkbook(const fs::path& file) {
             try {
                 const ixion::cell_access access = context.get_cell_access(ixion::abs_address_t{0, row, column});
                 switch (access.get_value_type()) {
-                case ixion::cell_value_t::string:
-                    cell.text = std::string(access.get_string_value());
-                    break;
-                case ixion::cell_value_t::numeric:
-                    if (dateCell(doc, sheet, row, column)) {
-                        cell.date = true;
-                        cell.moment = fromSerial(access.get_numeric_value());
-                        cell.text = dateText(cell.moment);
-                    } else {
-                        cell.text = numberText(access.get_numeric_value());
-                    }
-                    break;
-                case ixion::cell_value_t::boolean:
-                    cell.text = access.get_boolean_value() ? "TRUE" : "FALSE";
-                    break;
-                default:
-                    continue;
+                    case ixion::cell_value_t::string:
+                        cell.text = std::string(access.get_string_value());
+                        break;
+                    case ixion::cell_value_t::numeric:
+                        if (dateCell(doc, sheet, row, column)) {
+                            cell.date = true;
+                            cell.moment = fromSerial(access.get_numeric_value());
+                            cell.text = dateText(cell.moment);
+                        } else {
+                            cell.text = numberText(access.get_numeric_value());
+                        }
+                        break;
+                    case ixion::cell_value_t::boolean:
+                        cell.text = access.get_boolean_value() ? "TRUE" : "FALSE";
+                        break;
+                    default:
+                        continue;
                 }
             } catch (const std::exception&) {
                 continue;  // a formula without a stored result reads as empty
@@ -210,12 +213,13 @@ void writeWorkbook(const fs::path& file, const Cells& cells) {
             continue;
         }
         double number = 0;
-        if (spreadsheetNumber(cell.text, number)) worksheet_write_number(sheet, row, column, number, nullptr);
-        else worksheet_write_string(sheet, row, column, cell.text.c_str(), nullptr);
+        if (spreadsheetNumber(cell.text, number))
+            worksheet_write_number(sheet, row, column, number, nullptr);
+        else
+            worksheet_write_string(sheet, row, column, cell.text.c_str(), nullptr);
     }
     const lxw_error result = workbook_close(book);
-    if (result != LXW_NO_ERROR)
-        fail("Cannot write the workbook '" + file.string() + "': " + lxw_strerror(result));
+    if (result != LXW_NO_ERROR) fail("Cannot write the workbook '" + file.string() + "': " + lxw_strerror(result));
 }
 
 class XlsxBook final : public Workbook, public Worksheet {
@@ -240,8 +244,10 @@ public:
     }
     void setText(int row, int column, const std::string& text) override {
         check(row, column);
-        if (text.empty()) cells_.erase({row, column});
-        else cells_[{row, column}] = {false, text, {}};
+        if (text.empty())
+            cells_.erase({row, column});
+        else
+            cells_[{row, column}] = {false, text, {}};
     }
     void setDate(int row, int column, const DateTime& t) override {
         check(row, column);

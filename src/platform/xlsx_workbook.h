@@ -2,10 +2,10 @@
 // read with liborcus, written whole with libxlsxwriter at every save.
 #pragma once
 
+#include "platform/spreadsheet.h"
+
 #include <memory>
 #include <string>
-
-#include "platform/spreadsheet.h"
 
 namespace facetrix::platform {
 

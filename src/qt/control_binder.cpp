@@ -2,15 +2,15 @@
 // key and focus events out of it, and the registry of binders by control kind.
 #include "qt/control_binder.h"
 
+#include "forms/form.h"
+#include "qt/form_binding.h"
+#include "qt/layout_scale.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_look.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-#include "forms/form.h"
-#include "qt/layout_scale.h"
-#include "qt/form_binding.h"
-#include "qt/qt_event_loop.h"
-#include "qt/qt_look.h"
 
 namespace facetrix::qt {
 
@@ -40,12 +40,12 @@ void ControlBinder::user(const char* what, const std::function<void()>& action) 
 }
 
 void ControlBinder::syncAll() {
-    for (Property p : {Property::Geometry, Property::Visible, Property::Enabled, Property::ToolTipText,
-                       Property::BackColor, Property::ForeColor, Property::Font, Property::Caption, Property::Text,
-                       Property::Value, Property::Range, Property::Items, Property::ListIndex, Property::Picture,
-                       Property::Layout, Property::Cells, Property::CurrentCell, Property::Buttons,
-                       Property::Selection, Property::Locked, Property::MaxLength, Property::Alignment,
-                       Property::Style, Property::Checked})
+    for (Property p :
+         {Property::Geometry,  Property::Visible,     Property::Enabled,   Property::ToolTipText, Property::BackColor,
+          Property::ForeColor, Property::Font,        Property::Caption,   Property::Text,        Property::Value,
+          Property::Range,     Property::Items,       Property::ListIndex, Property::Picture,     Property::Layout,
+          Property::Cells,     Property::CurrentCell, Property::Buttons,   Property::Selection,   Property::Locked,
+          Property::MaxLength, Property::Alignment,   Property::Style,     Property::Checked})
         sync(p);
 }
 
@@ -54,13 +54,19 @@ void ControlBinder::sync(Property property) {
     QWidget* w = widget_;
     const forms::Control& c = control_;
     switch (property) {
-        case Property::Visible: w->setVisible(c.Visible()); break;
-        case Property::Enabled: w->setEnabled(c.Enabled()); break;
-        case Property::Geometry:
-            w->setGeometry(toPixels(c.Left()), toPixels(c.Top()),
-                           std::max(0, toPixels(c.Width())), std::max(0, toPixels(c.Height())));
+        case Property::Visible:
+            w->setVisible(c.Visible());
             break;
-        case Property::ToolTipText: w->setToolTip(toQString(c.ToolTipText())); break;
+        case Property::Enabled:
+            w->setEnabled(c.Enabled());
+            break;
+        case Property::Geometry:
+            w->setGeometry(toPixels(c.Left()), toPixels(c.Top()), std::max(0, toPixels(c.Width())),
+                           std::max(0, toPixels(c.Height())));
+            break;
+        case Property::ToolTipText:
+            w->setToolTip(toQString(c.ToolTipText()));
+            break;
         case Property::BackColor:
         case Property::ForeColor: {
             QPalette palette = w->palette();
@@ -74,15 +80,20 @@ void ControlBinder::sync(Property property) {
             w->setAutoFillBackground(fillsBackground());
             break;
         }
-        case Property::Font: w->setFont(toQFont(c.font(), QApplication::font())); break;
-        case Property::Refresh: w->repaint(); break;
+        case Property::Font:
+            w->setFont(toQFont(c.font(), QApplication::font()));
+            break;
+        case Property::Refresh:
+            w->repaint();
+            break;
         case Property::ZOrder:
             if (c.zOrderPosition() == 0)
                 w->raise();
             else
                 w->lower();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -136,7 +147,9 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
             });
             break;
         }
-        case QEvent::FocusIn: user("GotFocus", [&] { form.focusMoved(&c); }); break;
+        case QEvent::FocusIn:
+            user("GotFocus", [&] { form.focusMoved(&c); });
+            break;
         case QEvent::KeyPress: {
             if (!w->hasFocus()) break;  // a key the focused child passed on: seen already
             auto* e = static_cast<QKeyEvent*>(event);
@@ -163,13 +176,13 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
             if (left == 0) return true;
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return false;
 }
 
-std::unique_ptr<ControlBinder> BinderRegistry::make(forms::Control& control, QWidget* parent,
-                                                    FormBinding& form) const {
+std::unique_ptr<ControlBinder> BinderRegistry::make(forms::Control& control, QWidget* parent, FormBinding& form) const {
     auto it = factories_.find(typeid(control));
     if (it == factories_.end()) return std::make_unique<ControlBinder>(control, new QWidget(parent), form);
     if (!it->second) return nullptr;

@@ -5,16 +5,17 @@
 // a binder of its own gets a plain widget that follows the shared properties.
 #pragma once
 
+#include "forms/control.h"
+
 #include <QObject>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
+
 #include <functional>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
-
-#include "forms/control.h"
 
 namespace facetrix::qt {
 

@@ -1,6 +1,11 @@
 // The top-level widget of a window and the binding of its controls and menus.
 #include "qt/form_binding.h"
 
+#include "qt/exposure.h"
+#include "qt/layout_scale.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_look.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,11 +17,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-#include "qt/exposure.h"
-#include "qt/layout_scale.h"
-#include "qt/qt_event_loop.h"
-#include "qt/qt_look.h"
 
 namespace facetrix::qt {
 
@@ -135,8 +135,8 @@ void FormBinding::build() {
     for (auto& [control, binder] : controls_)
         if (binder && control->zOrderAsked()) binder->restack();
     applyFrame();
-    for (Property p : {Property::Caption, Property::Geometry, Property::BackColor, Property::Font,
-                       Property::Enabled, Property::Picture, Property::Modal})
+    for (Property p : {Property::Caption, Property::Geometry, Property::BackColor, Property::Font, Property::Enabled,
+                       Property::Picture, Property::Modal})
         sync(p);
 }
 
@@ -156,9 +156,8 @@ void FormBinding::buildMenus() {
     for (forms::Control* control : form_.Controls()) {
         auto* menu = dynamic_cast<forms::Menu*>(control);
         if (!menu) continue;
-        menuObservers_[menu] = menu->observe([this](forms::Control& c, Property) {
-            syncMenu(static_cast<forms::Menu&>(c));
-        });
+        menuObservers_[menu] =
+            menu->observe([this](forms::Control& c, Property) { syncMenu(static_cast<forms::Menu&>(c)); });
         if (menu->parentMenu()) continue;
         if (!menuBar_) {
             menuBar_ = new QMenuBar(window_);
@@ -214,7 +213,9 @@ void FormBinding::sync(Property property) {
     bool was = updating_;
     updating_ = true;
     switch (property) {
-        case Property::Caption: window_->setWindowTitle(toQString(form_.Caption())); break;
+        case Property::Caption:
+            window_->setWindowTitle(toQString(form_.Caption()));
+            break;
         case Property::Geometry:
             window_->move(toPixels(form_.Left()), toPixels(form_.Top()));
             // The design's size stays the least the client area offers; the user's own
@@ -244,7 +245,9 @@ void FormBinding::sync(Property property) {
                 window_->hide();
             }
             break;
-        case Property::Enabled: window_->setEnabled(form_.Enabled()); break;
+        case Property::Enabled:
+            window_->setEnabled(form_.Enabled());
+            break;
         case Property::BackColor: {
             QPalette palette = client_->palette();
             palette.setColor(QPalette::Window, toQColor(form_.BackColor(), QApplication::palette()));
@@ -252,7 +255,9 @@ void FormBinding::sync(Property property) {
             client_->setAutoFillBackground(true);
             break;
         }
-        case Property::Font: window_->setFont(toQFont(form_.font(), QApplication::font())); break;
+        case Property::Font:
+            window_->setFont(toQFont(form_.font(), QApplication::font()));
+            break;
         case Property::Picture: {
             // The background picture from the top-left corner (tiled where the window is larger).
             QPalette palette = client_->palette();
@@ -276,9 +281,10 @@ void FormBinding::sync(Property property) {
         case Property::WindowState:
             window_->setWindowState(form_.windowState() == forms::WindowState::Minimized   ? Qt::WindowMinimized
                                     : form_.windowState() == forms::WindowState::Maximized ? Qt::WindowMaximized
-                                                                                          : Qt::WindowNoState);
+                                                                                           : Qt::WindowNoState);
             break;
-        default: break;
+        default:
+            break;
     }
     updating_ = was;
 }

@@ -3,14 +3,15 @@
 // (caption, visibility, modality, geometry, activation, close box, keys).
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
-#include <map>
-#include <memory>
-
 #include "forms/form.h"
 #include "forms/menu.h"
 #include "qt/control_binder.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
 
 class QMenuBar;
 class QAction;

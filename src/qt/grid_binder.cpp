@@ -2,14 +2,14 @@
 // columns painted as headers, cell formats, widths and heights, merged equal cells.
 // Bursts of cell writes are shown together once the program returns to the loop, or at
 // once when the window is repainted.
+#include "forms/grid.h"
+#include "qt/control_binder.h"
+#include "qt/layout_scale.h"
+#include "qt/qt_look.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTimer>
-
-#include "forms/grid.h"
-#include "qt/layout_scale.h"
-#include "qt/control_binder.h"
-#include "qt/qt_look.h"
 
 namespace facetrix::qt {
 
@@ -21,9 +21,21 @@ Qt::Alignment cellAlignment(int alignment, const std::string& text) {
     using namespace forms::GridAlign;
     Qt::Alignment h, v;
     switch (alignment) {
-        case LeftTop: case LeftCenter: case LeftBottom: h = Qt::AlignLeft; break;
-        case CenterTop: case CenterCenter: case CenterBottom: h = Qt::AlignHCenter; break;
-        case RightTop: case RightCenter: case RightBottom: h = Qt::AlignRight; break;
+        case LeftTop:
+        case LeftCenter:
+        case LeftBottom:
+            h = Qt::AlignLeft;
+            break;
+        case CenterTop:
+        case CenterCenter:
+        case CenterBottom:
+            h = Qt::AlignHCenter;
+            break;
+        case RightTop:
+        case RightCenter:
+        case RightBottom:
+            h = Qt::AlignRight;
+            break;
         default: {
             // General: numbers to the right, texts to the left.
             bool number = false;
@@ -32,9 +44,18 @@ Qt::Alignment cellAlignment(int alignment, const std::string& text) {
         }
     }
     switch (alignment) {
-        case LeftTop: case CenterTop: case RightTop: v = Qt::AlignTop; break;
-        case LeftBottom: case CenterBottom: case RightBottom: v = Qt::AlignBottom; break;
-        default: v = Qt::AlignVCenter;
+        case LeftTop:
+        case CenterTop:
+        case RightTop:
+            v = Qt::AlignTop;
+            break;
+        case LeftBottom:
+        case CenterBottom:
+        case RightBottom:
+            v = Qt::AlignBottom;
+            break;
+        default:
+            v = Qt::AlignVCenter;
     }
     return h | v;
 }
@@ -42,7 +63,8 @@ Qt::Alignment cellAlignment(int alignment, const std::string& text) {
 class GridBinder : public ControlBinder {
 public:
     GridBinder(forms::Grid& grid, QWidget* parent, FormBinding& form)
-        : ControlBinder(grid, new QTableWidget(parent), form), grid_(grid),
+        : ControlBinder(grid, new QTableWidget(parent), form),
+          grid_(grid),
           widget_(static_cast<QTableWidget*>(widget())) {
         widget_->horizontalHeader()->hide();
         widget_->verticalHeader()->hide();
@@ -71,15 +93,20 @@ protected:
             case Property::Cells:
             case Property::BackColor:
             case Property::ForeColor:
-            case Property::Font: later(); break;
+            case Property::Font:
+                later();
+                break;
             case Property::CurrentCell: {
                 Updating guard(updating_);
                 if (grid_.Row() < widget_->rowCount() && grid_.Col() < widget_->columnCount())
                     widget_->setCurrentCell(grid_.Row(), grid_.Col());
                 break;
             }
-            case Property::Refresh: showNow(); break;
-            default: break;
+            case Property::Refresh:
+                showNow();
+                break;
+            default:
+                break;
         }
     }
 
@@ -113,10 +140,10 @@ private:
                     widget_->setItem(r, c, item);
                 }
                 item->setText(toQString(cell.text));
-                item->setBackground(toQColor(
-                    cell.backColor.value_or(fixed ? grid_.BackColorFixed() : grid_.BackColor()), palette));
-                item->setForeground(toQColor(
-                    cell.foreColor.value_or(fixed ? grid_.ForeColorFixed() : grid_.ForeColor()), palette));
+                item->setBackground(
+                    toQColor(cell.backColor.value_or(fixed ? grid_.BackColorFixed() : grid_.BackColor()), palette));
+                item->setForeground(
+                    toQColor(cell.foreColor.value_or(fixed ? grid_.ForeColorFixed() : grid_.ForeColor()), palette));
                 QFont font = base;
                 font.setBold(cell.bold.value_or(grid_.FontBold()));
                 item->setFont(font);

@@ -1,11 +1,12 @@
 #include "qt/layout_scale.h"
 
+#include "forms/twips.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
+
 #include <algorithm>
 #include <cmath>
-
-#include "forms/twips.h"
 
 namespace facetrix::qt {
 

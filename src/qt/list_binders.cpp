@@ -1,14 +1,14 @@
 // Binders of the list kinds: combo box, list box and list view.
+#include "forms/controls.h"
+#include "qt/control_binder.h"
+#include "qt/layout_scale.h"
+#include "qt/qt_look.h"
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
-
-#include "forms/controls.h"
-#include "qt/layout_scale.h"
-#include "qt/control_binder.h"
-#include "qt/qt_look.h"
 
 namespace facetrix::qt {
 
@@ -50,7 +50,8 @@ protected:
                 widget_->setCurrentIndex(combo_.ListIndex());
                 if (widget_->isEditable()) widget_->setEditText(toQString(combo_.Text()));
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -62,7 +63,9 @@ private:
 class ListBoxBinder : public ControlBinder {
 public:
     ListBoxBinder(forms::ListBox& list, QWidget* parent, FormBinding& form)
-        : ControlBinder(list, new QListWidget(parent), form), list_(list), widget_(static_cast<QListWidget*>(widget())) {
+        : ControlBinder(list, new QListWidget(parent), form),
+          list_(list),
+          widget_(static_cast<QListWidget*>(widget())) {
         QObject::connect(widget_, &QListWidget::currentRowChanged, this, [this](int row) {
             if (!updating_) user("Click", [&] { list_.userChoose(row); });
         });
@@ -95,13 +98,16 @@ Qt::Alignment columnAlignment(int alignment) {
 class ListViewBinder : public ControlBinder {
 public:
     ListViewBinder(forms::ListView& view, QWidget* parent, FormBinding& form)
-        : ControlBinder(view, new QTreeWidget(parent), form), view_(view), widget_(static_cast<QTreeWidget*>(widget())) {
+        : ControlBinder(view, new QTreeWidget(parent), form),
+          view_(view),
+          widget_(static_cast<QTreeWidget*>(widget())) {
         widget_->setRootIsDecorated(false);
         widget_->setUniformRowHeights(true);
         widget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         QObject::connect(widget_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
             const int index = widget_->indexOfTopLevelItem(item) + 1;
-            if (!updating_ && index > 0) user("ItemClick", [&] {
+            if (!updating_ && index > 0)
+                user("ItemClick", [&] {
                     view_.userClickItem(index);
                     if (view_.Click) view_.Click();
                 });

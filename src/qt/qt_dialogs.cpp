@@ -1,15 +1,16 @@
 // Message boxes and common dialogs with Qt widgets, over the active window.
 #include "qt/qt_dialogs.h"
 
+#include "qt/qt_look.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <vector>
 
-#include "qt/qt_look.h"
+#include <vector>
 
 namespace facetrix::qt {
 
@@ -20,34 +21,49 @@ namespace {
 
 QMessageBox::StandardButton standardButton(MsgBoxResult result) {
     switch (result) {
-        case MsgBoxResult::OK: return QMessageBox::Ok;
-        case MsgBoxResult::Cancel: return QMessageBox::Cancel;
-        case MsgBoxResult::Abort: return QMessageBox::Abort;
-        case MsgBoxResult::Retry: return QMessageBox::Retry;
-        case MsgBoxResult::Ignore: return QMessageBox::Ignore;
-        case MsgBoxResult::Yes: return QMessageBox::Yes;
-        case MsgBoxResult::No: return QMessageBox::No;
+        case MsgBoxResult::OK:
+            return QMessageBox::Ok;
+        case MsgBoxResult::Cancel:
+            return QMessageBox::Cancel;
+        case MsgBoxResult::Abort:
+            return QMessageBox::Abort;
+        case MsgBoxResult::Retry:
+            return QMessageBox::Retry;
+        case MsgBoxResult::Ignore:
+            return QMessageBox::Ignore;
+        case MsgBoxResult::Yes:
+            return QMessageBox::Yes;
+        case MsgBoxResult::No:
+            return QMessageBox::No;
     }
     return QMessageBox::Ok;
 }
 
 QMessageBox::Icon icon(platform::MsgBoxIcon i) {
     switch (i) {
-        case platform::MsgBoxIcon::Critical: return QMessageBox::Critical;
-        case platform::MsgBoxIcon::Question: return QMessageBox::Question;
-        case platform::MsgBoxIcon::Exclamation: return QMessageBox::Warning;
-        case platform::MsgBoxIcon::Information: return QMessageBox::Information;
-        case platform::MsgBoxIcon::None: break;
+        case platform::MsgBoxIcon::Critical:
+            return QMessageBox::Critical;
+        case platform::MsgBoxIcon::Question:
+            return QMessageBox::Question;
+        case platform::MsgBoxIcon::Exclamation:
+            return QMessageBox::Warning;
+        case platform::MsgBoxIcon::Information:
+            return QMessageBox::Information;
+        case platform::MsgBoxIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
 // The chosen file's path in the platform's own form, "" when cancelled.
-std::string chosenPath(const QString& path) { return path.isEmpty() ? std::string() : fromQString(QDir::toNativeSeparators(path)); }
+std::string chosenPath(const QString& path) {
+    return path.isEmpty() ? std::string() : fromQString(QDir::toNativeSeparators(path));
+}
 
 QString startPath(const platform::FileRequest& request) {
     QString start = toQString(request.initialFolder);
-    if (!request.fileName.empty()) start = start.isEmpty() ? toQString(request.fileName) : start + "/" + toQString(request.fileName);
+    if (!request.fileName.empty())
+        start = start.isEmpty() ? toQString(request.fileName) : start + "/" + toQString(request.fileName);
     return start;
 }
 
@@ -89,30 +105,34 @@ MsgBoxResult QtDialogs::msgBox(const platform::MessageRequest& request) {
 
 std::string QtDialogs::inputBox(const platform::InputRequest& request) {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), toQString(request.title.value_or(programTitle_)),
-                                               toQString(request.prompt), QLineEdit::Normal,
-                                               toQString(request.defaultText), &ok);
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), toQString(request.title.value_or(programTitle_)),
+                              toQString(request.prompt), QLineEdit::Normal, toQString(request.defaultText), &ok);
     return ok ? fromQString(text) : std::string();
 }
 
 std::string QtDialogs::openFile(const platform::FileRequest& request) {
     const QStringList filters = qtFileFilters(request.filter);
-    QString selected = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? filters[request.filterIndex - 1] : QString();
-    return chosenPath(QFileDialog::getOpenFileName(QApplication::activeWindow(), toQString(request.title), startPath(request),
-                                                   filters.join(";;"), &selected));
+    QString selected = request.filterIndex >= 1 && request.filterIndex <= filters.size()
+                           ? filters[request.filterIndex - 1]
+                           : QString();
+    return chosenPath(QFileDialog::getOpenFileName(QApplication::activeWindow(), toQString(request.title),
+                                                   startPath(request), filters.join(";;"), &selected));
 }
 
 std::string QtDialogs::saveFile(const platform::FileRequest& request) {
     const QStringList filters = qtFileFilters(request.filter);
-    QString selected = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? filters[request.filterIndex - 1] : QString();
-    return chosenPath(QFileDialog::getSaveFileName(QApplication::activeWindow(), toQString(request.title), startPath(request),
-                                                   filters.join(";;"), &selected));
+    QString selected = request.filterIndex >= 1 && request.filterIndex <= filters.size()
+                           ? filters[request.filterIndex - 1]
+                           : QString();
+    return chosenPath(QFileDialog::getSaveFileName(QApplication::activeWindow(), toQString(request.title),
+                                                   startPath(request), filters.join(";;"), &selected));
 }
 
 std::optional<std::uint32_t> QtDialogs::chooseColor(const platform::ColorRequest& request) {
     const std::uint32_t c = request.color;
-    const QColor chosen = QColorDialog::getColor(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF),
-                                                 QApplication::activeWindow());
+    const QColor chosen =
+        QColorDialog::getColor(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF), QApplication::activeWindow());
     if (!chosen.isValid()) return std::nullopt;
     return static_cast<std::uint32_t>(chosen.red()) | (static_cast<std::uint32_t>(chosen.green()) << 8) |
            (static_cast<std::uint32_t>(chosen.blue()) << 16);

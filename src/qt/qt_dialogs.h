@@ -2,10 +2,11 @@
 // file dialogs, the colour dialog and the folder dialog.
 #pragma once
 
-#include <QStringList>
-#include <string>
-
 #include "platform/dialogs.h"
+
+#include <QStringList>
+
+#include <string>
 
 class QWidget;
 

@@ -1,13 +1,14 @@
 // Qt's loop behind the forms' event loop interface.
 #include "qt/qt_event_loop.h"
 
+#include "platform/program_end.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+
 #include <exception>
 #include <iostream>
-
-#include "platform/program_end.h"
 
 namespace facetrix::qt {
 

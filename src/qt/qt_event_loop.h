@@ -3,10 +3,11 @@
 // posted task is written to standard error instead of crossing Qt's loop.
 #pragma once
 
-#include <QObject>
-#include <map>
-
 #include "forms/event_loop.h"
+
+#include <QObject>
+
+#include <map>
 
 class QTimer;
 

@@ -2,14 +2,15 @@
 // (system colours through the palette), fonts, "&" captions, virtual-key codes.
 #pragma once
 
+#include "forms/color.h"
+#include "forms/control.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPalette>
 #include <QString>
-#include <string>
 
-#include "forms/color.h"
-#include "forms/control.h"
+#include <string>
 
 class QKeyEvent;
 

@@ -1,6 +1,11 @@
 // Following loaded windows with Qt bindings, and pop-up menus.
 #include "qt/qt_window_host.h"
 
+#include "forms/form.h"
+#include "forms/menu.h"
+#include "qt/form_binding.h"
+#include "qt/qt_look.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QKeySequence>
@@ -8,12 +13,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
-#include <functional>
 
-#include "forms/form.h"
-#include "forms/menu.h"
-#include "qt/form_binding.h"
-#include "qt/qt_look.h"
+#include <functional>
 
 namespace facetrix::qt {
 
@@ -27,9 +28,7 @@ QtWindowHost::QtWindowHost() {
 
 QtWindowHost::~QtWindowHost() = default;
 
-void QtWindowHost::formLoaded(forms::Form& form) {
-    bindings_[&form] = std::make_unique<FormBinding>(form, binders_);
-}
+void QtWindowHost::formLoaded(forms::Form& form) { bindings_[&form] = std::make_unique<FormBinding>(form, binders_); }
 
 void QtWindowHost::formUnloading(forms::Form& form) {
     bindings_.erase(&form);

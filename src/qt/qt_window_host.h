@@ -3,13 +3,14 @@
 // pop-up menus.
 #pragma once
 
+#include "forms/window_host.h"
+#include "qt/control_binder.h"
+
 #include <QWidget>
+
 #include <functional>
 #include <map>
 #include <memory>
-
-#include "forms/window_host.h"
-#include "qt/control_binder.h"
 
 namespace facetrix::qt {
 

@@ -2,10 +2,17 @@
 
 #include "qt/report_drawing.h"
 
+#include "program.h"
+#include "qt/exposure.h"
+#include "qt/offscreen.h"
+#include "reports/report_writers.h"
+#include "reports/reports_state.h"
+#include "vb/failure.h"
+
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainterPath>
@@ -13,15 +20,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
 #include <algorithm>
 #include <cmath>
-
-#include "program.h"
-#include "reports/reports_state.h"
-#include "qt/exposure.h"
-#include "qt/offscreen.h"
-#include "reports/report_writers.h"
-#include "vb/failure.h"
 
 namespace facetrix::qt {
 namespace {
@@ -149,7 +150,7 @@ struct PaintOp {
         // The layout has fitted the line to its box; it is drawn whole.
         p.setFont(reportFont(t.style.size, t.style.bold));
         p.setPen(Qt::black);
-        const Qt::Alignment h = t.style.align == Align::Centre ? Qt::AlignHCenter
+        const Qt::Alignment h = t.style.align == Align::Centre  ? Qt::AlignHCenter
                                 : t.style.align == Align::Right ? Qt::AlignRight
                                                                 : Qt::AlignLeft;
         p.drawText(rect(t.box, k), h | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, q(t.text));
@@ -165,7 +166,8 @@ struct PaintOp {
         p.setBrush(Qt::NoBrush);
     }
     void operator()(const DrawPicture& d) const {
-        const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(d.bytes.data()), static_cast<int>(d.bytes.size()));
+        const QImage image =
+            QImage::fromData(reinterpret_cast<const uchar*>(d.bytes.data()), static_cast<int>(d.bytes.size()));
         if (image.isNull()) return;
         const QRectF box = rect(d.box, k);
         QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
@@ -186,7 +188,8 @@ QPageLayout layoutOf(const LaidOutReport& report) {
 template <typename Device>
 void paintPages(Device& device, const LaidOutReport& report) {
     QPainter painter;
-    if (!painter.begin(&device)) throw vb::Failure(vb::ErrorNumber::FileNotFound, "The report cannot be drawn on its target");
+    if (!painter.begin(&device))
+        throw vb::Failure(vb::ErrorNumber::FileNotFound, "The report cannot be drawn on its target");
     const double k = device.resolution() / 25.4;
     for (size_t i = 0; i < report.pages.size(); ++i) {
         if (i > 0) device.newPage();
@@ -228,7 +231,8 @@ void QtReportRenderer::writePdf(const LaidOutReport& report, const std::filesyst
         throw vb::Failure(vb::ErrorNumber::FileNotFound, "The file \"" + file.string() + "\" cannot be written");
 }
 
-void QtReportRenderer::writePagesImage(const LaidOutReport& report, int zoomPercent, const std::filesystem::path& file) {
+void QtReportRenderer::writePagesImage(const LaidOutReport& report, int zoomPercent,
+                                       const std::filesystem::path& file) {
     ensureApplication();
     const double k = 96.0 / 25.4 * zoomPercent / 100.0;  // screen pixels per mm at that zoom
     const int gap = 8;
@@ -275,14 +279,14 @@ void QtReportRenderer::beginPrint() {
     ensureApplication();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     waitCursor_ = true;
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || QGuiApplication::platformName() == "offscreen") return;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || QGuiApplication::platformName() == "offscreen")
+        return;
     auto* notice = new QLabel("Preparing the print ...");
     notice->setWindowFlags(Qt::ToolTip);
     notice->setMargin(12);
     notice->setFrameStyle(QFrame::Box | QFrame::Plain);
     notice->adjustSize();
-    if (QWidget* over = QApplication::activeWindow())
-        notice->move(over->geometry().center() - notice->rect().center());
+    if (QWidget* over = QApplication::activeWindow()) notice->move(over->geometry().center() - notice->rect().center());
     printNotice_.reset(notice);
     notice->show();
     // Painted now: finding the printers and opening the dialog can take seconds.

@@ -4,11 +4,12 @@
 // a display) when none exists, so a run without windows can still write PDF files.
 #pragma once
 
+#include "reports/report_renderer.h"
+
 #include <QPainter>
 #include <QWidget>
-#include <memory>
 
-#include "reports/report_renderer.h"
+#include <memory>
 
 class QGuiApplication;
 
@@ -25,10 +26,12 @@ class QtReportRenderer : public reports::ReportRenderer {
 public:
     double textWidth(const std::string& text, const reports::TextStyle& style) override;
     void writePdf(const reports::LaidOutReport& report, const std::filesystem::path& file) override;
-    void writePagesImage(const reports::LaidOutReport& report, int zoomPercent, const std::filesystem::path& file) override;
+    void writePagesImage(const reports::LaidOutReport& report, int zoomPercent,
+                         const std::filesystem::path& file) override;
     bool printerAvailable() override;
     reports::PrintResult print(const reports::LaidOutReport& report, bool withDialog) override;
-    reports::PrintResult printWithDialog(const reports::LaidOutReport& report, const std::filesystem::path& pdfTarget) override;
+    reports::PrintResult printWithDialog(const reports::LaidOutReport& report,
+                                         const std::filesystem::path& pdfTarget) override;
     // A wait cursor and, at a screen, a notice "Preparing the print ..." until the print is
     // done or its dialog opens.
     void beginPrint() override;

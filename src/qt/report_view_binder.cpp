@@ -1,12 +1,12 @@
 // The report display: the pages' picture in a scroll area.
 
-#include <QLabel>
-#include <QPixmap>
-#include <QScrollArea>
-
 #include "forms/picture.h"
 #include "qt/control_binder.h"
 #include "qt/qt_look.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollArea>
 
 namespace facetrix::qt {
 namespace {
@@ -14,8 +14,10 @@ namespace {
 class ReportViewBinder : public ControlBinder {
 public:
     ReportViewBinder(forms::ReportView& view, QWidget* parent, FormBinding& form)
-        : ControlBinder(view, new QScrollArea(parent), form), view_(view),
-          area_(static_cast<QScrollArea*>(widget())), pages_(new QLabel) {
+        : ControlBinder(view, new QScrollArea(parent), form),
+          view_(view),
+          area_(static_cast<QScrollArea*>(widget())),
+          pages_(new QLabel) {
         pages_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         area_->setWidget(pages_);
         area_->setWidgetResizable(false);

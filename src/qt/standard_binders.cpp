@@ -1,5 +1,10 @@
 // Binders of the simple control kinds: text box, label, buttons, check and option
 // buttons, frame, pictures, progress bar, up-down and the drawn shapes.
+#include "forms/controls.h"
+#include "qt/control_binder.h"
+#include "qt/layout_scale.h"
+#include "qt/qt_look.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,11 +18,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "forms/controls.h"
-#include "qt/layout_scale.h"
-#include "qt/control_binder.h"
-#include "qt/qt_look.h"
-
 namespace facetrix::qt {
 
 using forms::Property;
@@ -26,9 +26,12 @@ namespace {
 
 Qt::Alignment textAlignment(int alignment) {
     switch (alignment) {
-        case 1: return Qt::AlignRight | Qt::AlignVCenter;
-        case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
-        default: return Qt::AlignLeft | Qt::AlignVCenter;
+        case 1:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case 2:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        default:
+            return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
@@ -71,13 +74,20 @@ protected:
                 else
                     edit_->setCursorPosition(box_.SelStart());
                 break;
-            case Property::Locked: edit_->setReadOnly(box_.Locked()); break;
-            case Property::MaxLength: edit_->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : 32767); break;
-            case Property::Alignment: edit_->setAlignment(textAlignment(box_.Alignment())); break;
+            case Property::Locked:
+                edit_->setReadOnly(box_.Locked());
+                break;
+            case Property::MaxLength:
+                edit_->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : 32767);
+                break;
+            case Property::Alignment:
+                edit_->setAlignment(textAlignment(box_.Alignment()));
+                break;
             case Property::Style:
                 edit_->setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -96,7 +106,9 @@ protected:
     void sync(Property p) override {
         ControlBinder::sync(p);
         switch (p) {
-            case Property::Caption: widget_->setText(plainCaption(label_.Caption())); break;
+            case Property::Caption:
+                widget_->setText(plainCaption(label_.Caption()));
+                break;
             case Property::Alignment:
                 widget_->setAlignment((textAlignment(label_.Alignment()) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
                 widget_->setWordWrap(label_.WordWrap());
@@ -105,7 +117,8 @@ protected:
                 widget_->setFrameStyle(label_.BorderStyle() == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
                 widget_->setAutoFillBackground(fillsBackground());
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -117,7 +130,8 @@ private:
 class CommandButtonBinder : public ControlBinder {
 public:
     CommandButtonBinder(forms::CommandButton& button, QWidget* parent, FormBinding& form)
-        : ControlBinder(button, new QPushButton(parent), form), button_(button),
+        : ControlBinder(button, new QPushButton(parent), form),
+          button_(button),
           widget_(static_cast<QPushButton*>(widget())) {
         QObject::connect(widget_, &QPushButton::clicked, this, [this] { user("Click", [this] { button_.click(); }); });
     }
@@ -130,7 +144,9 @@ protected:
     void sync(Property p) override {
         ControlBinder::sync(p);
         switch (p) {
-            case Property::Caption: widget_->setText(toQString(button_.Caption())); break;
+            case Property::Caption:
+                widget_->setText(toQString(button_.Caption()));
+                break;
             case Property::BackColor:
                 // A coloured button is drawn flat in its colour so that the colour shows on every style.
                 if (forms::isSystemColor(button_.BackColor()))
@@ -139,8 +155,11 @@ protected:
                     widget_->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid gray; }")
                                                .arg(toQColor(button_.BackColor(), widget_->palette()).name()));
                 break;
-            case Property::Picture: widget_->setIcon(QIcon(picture(button_.Picture()))); break;
-            default: break;
+            case Property::Picture:
+                widget_->setIcon(QIcon(picture(button_.Picture())));
+                break;
+            default:
+                break;
         }
     }
 
@@ -165,14 +184,17 @@ protected:
         ControlBinder::sync(p);
         Updating guard(updating_);
         switch (p) {
-            case Property::Caption: widget_->setText(toQString(box_.Caption())); break;
+            case Property::Caption:
+                widget_->setText(toQString(box_.Caption()));
+                break;
             case Property::Value:
                 widget_->setTristate(box_.Value() == 2);
                 widget_->setCheckState(box_.Value() == 1   ? Qt::Checked
                                        : box_.Value() == 2 ? Qt::PartiallyChecked
                                                            : Qt::Unchecked);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -184,7 +206,8 @@ private:
 class OptionButtonBinder : public ControlBinder {
 public:
     OptionButtonBinder(forms::OptionButton& option, QWidget* parent, FormBinding& form)
-        : ControlBinder(option, new QRadioButton(parent), form), option_(option),
+        : ControlBinder(option, new QRadioButton(parent), form),
+          option_(option),
           widget_(static_cast<QRadioButton*>(widget())) {
         widget_->setAutoExclusive(false);  // the forms keep one chosen per container
         QObject::connect(widget_, &QRadioButton::clicked, this, [this] {
@@ -210,7 +233,9 @@ private:
 class FrameBinder : public ControlBinder {
 public:
     FrameBinder(forms::Frame& frame, QWidget* parent, FormBinding& form)
-        : ControlBinder(frame, new QGroupBox(parent), form), frame_(frame), widget_(static_cast<QGroupBox*>(widget())) {}
+        : ControlBinder(frame, new QGroupBox(parent), form),
+          frame_(frame),
+          widget_(static_cast<QGroupBox*>(widget())) {}
 
 protected:
     void sync(Property p) override {
@@ -228,8 +253,7 @@ template <typename PictureControl>
 class PictureBinder : public ControlBinder {
 public:
     PictureBinder(PictureControl& control, QWidget* parent, FormBinding& form)
-        : ControlBinder(control, new QLabel(parent), form), control_(control),
-          widget_(static_cast<QLabel*>(widget())) {
+        : ControlBinder(control, new QLabel(parent), form), control_(control), widget_(static_cast<QLabel*>(widget())) {
         widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if constexpr (std::is_same_v<PictureControl, forms::PictureBox>) {
             widget_->setFocusPolicy(Qt::ClickFocus);

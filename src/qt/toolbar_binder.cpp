@@ -1,17 +1,17 @@
 // The tool bar's binder: one tool button per button (separators as gaps, drop-down
 // buttons with their menu when it has entries), pictures from the tool bar's image list. Changes of the
 // buttons are shown once the program returns to the loop.
-#include <QAction>
-#include <QIcon>
-#include <QMenu>
-#include <QToolBar>
-#include <QTimer>
-#include <QToolButton>
-
 #include "forms/picture.h"
 #include "forms/toolbar.h"
 #include "qt/control_binder.h"
 #include "qt/qt_look.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace facetrix::qt {
 
@@ -71,8 +71,9 @@ private:
                 for (std::size_t m = 0; m < b.ButtonMenus().size(); ++m) {
                     QAction* entry = menu->addAction(toQString(b.ButtonMenus()[m]));
                     const int index = static_cast<int>(m) + 1;
-                    QObject::connect(entry, &QAction::triggered, this,
-                                     [this, i, index] { user("ButtonMenuClick", [&] { bar_.userMenuClick(i, index); }); });
+                    QObject::connect(entry, &QAction::triggered, this, [this, i, index] {
+                        user("ButtonMenuClick", [&] { bar_.userMenuClick(i, index); });
+                    });
                 }
                 action->setMenu(menu);
                 if (auto* button = qobject_cast<QToolButton*>(widget_->widgetForAction(action)))

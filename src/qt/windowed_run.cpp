@@ -2,6 +2,17 @@
 // sees while the road runs, and the splash window of an unattended run kept in sight.
 #include "qt/windowed_run.h"
 
+#include "forms/forms.h"
+#include "forms/windows/splash_screen.h"
+#include "platform/program_end.h"
+#include "program.h"
+#include "qt/exposure.h"
+#include "qt/offscreen.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
+#include "qt/report_drawing.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFrame>
@@ -10,19 +21,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
 #include <memory>
-
-#include "forms/windows/splash_screen.h"
-
-#include "platform/program_end.h"
-#include "qt/exposure.h"
-#include "program.h"
-#include "forms/forms.h"
-#include "qt/offscreen.h"
-#include "qt/qt_dialogs.h"
-#include "qt/qt_event_loop.h"
-#include "qt/qt_window_host.h"
-#include "qt/report_drawing.h"
 
 namespace facetrix::qt {
 
@@ -116,7 +116,8 @@ int runWindowed(int argc, char** argv, Program& program, const std::function<voi
     // The splash window of an unattended run that ended with the road stays in sight a
     // moment, with the road's last status, before the program ends.
     if (!offscreen && programEnded())
-        if (const auto* splash = program.forms.find<Splash_Screen>(); splash && splash->Visible()) letPaint(kSplashLingerMs);
+        if (const auto* splash = program.forms.find<Splash_Screen>(); splash && splash->Visible())
+            letPaint(kSplashLingerMs);
     if (!programEnded() && !program.forms.loaded().empty()) code = loop.run();
 
     // The loop and the window host go with this function; the windows must not outlive them.

@@ -16,4 +16,6 @@ const facetrix::WindowedSide side{&processRenderer, &facetrix::qt::runWindowed};
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) const facetrix::WindowedSide* facetrix_windowed_side() { return &side; }
+extern "C" __attribute__((visibility("default"))) const facetrix::WindowedSide* facetrix_windowed_side() {
+    return &side;
+}

@@ -3,19 +3,19 @@
 // engines for the suggestions. The suggestion window the engines report fBox to is
 // followed for the length of each call, so that fBox is known to the search.
 
-#include <memory>
-
-#include "engines/gia/gia_engine.h"
-#include "grading/grading_dispatch.h"
-#include "grading/linked_values.h"
-#include "input/main_window_link.h"
-#include "program.h"
 #include "common/grading_state.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "grading/grading_dispatch.h"
+#include "grading/linked_values.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
+#include "program.h"
 #include "recut/recut_grading.h"
 #include "vb/number.h"
+
+#include <memory>
 
 namespace facetrix {
 
@@ -38,12 +38,16 @@ public:
         if (inner_) inner_->setEsCrn(value);
     }
     void setBoxText(int index, const std::string& text) override {
-        if (inner_) inner_->setBoxText(index, text);
-        else mainwin::setBoxText(program_, index, text);
+        if (inner_)
+            inner_->setBoxText(index, text);
+        else
+            mainwin::setBoxText(program_, index, text);
     }
     void setChangedParamIndex(int16_t index) override {
-        if (inner_) inner_->setChangedParamIndex(index);
-        else program_.grading.ChangedParamIndex = index;
+        if (inner_)
+            inner_->setChangedParamIndex(index);
+        else
+            program_.grading.ChangedParamIndex = index;
     }
     void UpdateData(bool full) override {
         if (inner_) return inner_->UpdateData(full);
@@ -92,10 +96,14 @@ public:
 
     std::string labClass(int16_t cutLab) override {
         switch (cutLab) {
-            case 0: return program_.engines.AGSEngine().ClassAGS;
-            case 1: return program_.engines.AGSGoldEngine().ClassAGS;
-            case 3: return program_.engines.HAEngine().ClassGIA;
-            default: return std::string();
+            case 0:
+                return program_.engines.AGSEngine().ClassAGS;
+            case 1:
+                return program_.engines.AGSGoldEngine().ClassAGS;
+            case 3:
+                return program_.engines.HAEngine().ClassGIA;
+            default:
+                return std::string();
         }
     }
 
@@ -116,19 +124,19 @@ public:
                 return program_.engines.AGSEngine().eAutoSuggestion(pTable, pPavilion, pCrown, pCrownH, pDiameter,
                                                                     pStar, cGrade, sLabs, sField, sDeduction);
             case 1:
-                return program_.engines.AGSGoldEngine().eAutoSuggestion(pTable, pPavilion, pCrown, pCrownH,
-                                                                        pDiameter, pStar, cGrade, sLabs, sField,
-                                                                        sDeduction);
+                return program_.engines.AGSGoldEngine().eAutoSuggestion(pTable, pPavilion, pCrown, pCrownH, pDiameter,
+                                                                        pStar, cGrade, sLabs, sField, sDeduction);
             case 3:
-                return program_.engines.HAEngine().eAutoSuggestion(pTable, pPavilion, pCrown, pCrownH, pDiameter,
-                                                                   pStar, cGrade, sLabs, sField, sDeduction);
+                return program_.engines.HAEngine().eAutoSuggestion(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar,
+                                                                   cGrade, sLabs, sField, sDeduction);
             case 2:
                 return vb::CStr(gia().eAutoSuggestion(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade,
                                                       sLabs, sField, sDeduction));
             case 7:
                 return vb::CStr(program_.gia.IIDGREngine(program_).eAutoSuggestion(
                     pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade, sLabs, sField, sDeduction));
-            default: return std::string();
+            default:
+                return std::string();
         }
     }
 

@@ -3,29 +3,29 @@
 
 #include "recut/recut_columns.h"
 
-#include <string>
-
-#include "forms/windows/frmgrading.h"
-#include "input/main_window_link.h"
-#include "program.h"
 #include "common/grading_state.h"
 #include "common/recut_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
+#include "input/weight_estimate.h"
+#include "program.h"
 #include "recut/recut_grading.h"
 #include "recut/recut_steps.h"
-#include "input/weight_estimate.h"
 #include "reportdb/record_writers.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
+
+#include <string>
 
 namespace facetrix {
 
 void RecordRecutColumn(Program& program, int t, bool weightAsText) {
     auto& input = program.input;
     const auto& P = input.StoneParams;
-    const std::string weight = weightAsText ? vb::Format(std::string_view(P[40]), "0.0000")
-                                            : vb::Format(recut::v(P, 40), "0.0000");
+    const std::string weight =
+        weightAsText ? vb::Format(std::string_view(P[40]), "0.0000") : vb::Format(recut::v(P, 40), "0.0000");
     mainwin::setRecutCell(program, t, weight + "C");
     mainwin::setRecutCell(program, t + 4, vb::Format((recut::v(P, 39) - recut::v(P, 40)) * 100, "0.00") + " Cnt");
     mainwin::setRecutCell(program, t + 8,
@@ -53,7 +53,8 @@ void applyColumn(Program& program, int16_t Index, bool headerRoad) {
         auto& input = program.input;
         auto& P = input.StoneParams;
         for (int i = 0; i <= kLastStoneParam; ++i)
-            P[static_cast<size_t>(i)] = program.recut.RecutCandidates.at(static_cast<size_t>(i)).at(static_cast<size_t>(Index));
+            P[static_cast<size_t>(i)] =
+                program.recut.RecutCandidates.at(static_cast<size_t>(i)).at(static_cast<size_t>(Index));
         input.LoadedDiameter = recut::v(P, 1);
         input.LoadedGirdle = recut::s(P, 12);
         const auto v = [&](int k) { return recut::v(P, k); };

@@ -36,9 +36,9 @@ public:
     // eAutoSuggestion of the single engine of laboratory cutLab (0 AGS, 1 AGS Gold,
     // 2 GIA, 3 HRD Hearts & Arrows, 7 IIDGR), which sets fBox. The result as text: the
     // table-lookup engines' own text, the GIA family's number in general number format.
-    virtual std::string eAutoSuggestion(int16_t cutLab, double pTable, double pPavilion, double pCrown,
-                                        double pCrownH, double pDiameter, double pStar, int16_t cGrade,
-                                        int16_t sLabs, int16_t sField, int16_t sDeduction) = 0;
+    virtual std::string eAutoSuggestion(int16_t cutLab, double pTable, double pPavilion, double pCrown, double pCrownH,
+                                        double pDiameter, double pStar, int16_t cGrade, int16_t sLabs, int16_t sField,
+                                        int16_t sDeduction) = 0;
     // MainGIA.Decr_TotalHgt_AtLAst and Decr_TotalHgt_AtFinal.
     virtual void Decr_TotalHgt_AtLAst(bool flag) = 0;
     virtual void Decr_TotalHgt_AtFinal(bool flag) = 0;

@@ -5,16 +5,16 @@
 
 #include "recut/recut_limits.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "common/cut_geometry.h"
 #include "common/division.h"
-#include "input/main_window_link.h"
-#include "program.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "input/parameter_adjusters.h"
+#include "program.h"
 #include "recut/recut_steps.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace facetrix {
 

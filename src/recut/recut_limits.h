@@ -15,7 +15,7 @@ struct ProportionLimits {
     double pavilionMin = 0, pavilionMax = 0;
     double crownMin = 0, crownMax = 0;
     double tableMin = 0, tableMax = 0;
-    double depthMin = 0, depthMax = 0;    // total depth, %
+    double depthMin = 0, depthMax = 0;  // total depth, %
 };
 
 // Loads the row of the target column (0 EX to 5); any other target leaves the

@@ -4,24 +4,24 @@
 
 #include "recut/recut_search.h"
 
-#include <cmath>
-
 #include "common/cut_geometry.h"
 #include "common/division.h"
-#include "common/profile_readers.h"
-#include "common/shape_names.h"
-#include "input/main_window_link.h"
-#include "program.h"
 #include "common/grading_state.h"
+#include "common/profile_readers.h"
 #include "common/recut_state.h"
+#include "common/shape_names.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
+#include "input/parameter_adjusters.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
-#include "input/parameter_adjusters.h"
+#include "program.h"
 #include "recut/recut_columns.h"
 #include "recut/recut_grading.h"
 #include "recut/recut_steps.h"
 #include "recut/recut_window.h"
+
+#include <cmath>
 
 namespace facetrix {
 
@@ -58,8 +58,8 @@ bool RecutSearch::run() {
     const int16_t target = program_.recut.RecutTarget;
 
     input.FacetWareValuesSet = true;
-    const std::string cuttingType = xProfileString::ReadProfileString(
-        "NumericalParameters", "CUTTING_TYPE", program_.folder.find("Test.txt"));
+    const std::string cuttingType =
+        xProfileString::ReadProfileString("NumericalParameters", "CUTTING_TYPE", program_.folder.find("Test.txt"));
     if (!isBrilliant(cuttingType)) {
         platform::MessageRequest message;
         message.prompt = "Shape - " + input.StoneParams[stone::CuttingType] + " - is currently not graded by GIA!";
@@ -146,8 +146,8 @@ void RecutSearch::resetStarAndLowerHalf() {
     for (int i : {stone::GirdleBone, stone::GirdleBoneMin, stone::GirdleBoneMax, stone::GirdleNarrow,
                   stone::GirdleNarrowMin, stone::GirdleNarrowMax})
         P[i] = vb::CStr(recut::roundOff(recut::s(P, i) - 0.05, 2));
-    P[stone::TotalDepth] = vb::CStr(recut::v(P, stone::CrownHeight) + recut::v(P, stone::PavilionDepth) +
-                                    recut::v(P, stone::GirdleBezel));
+    P[stone::TotalDepth] =
+        vb::CStr(recut::v(P, stone::CrownHeight) + recut::v(P, stone::PavilionDepth) + recut::v(P, stone::GirdleBezel));
     recut::updateData(program_, stone::WholeSetChanged, true);
 }
 
@@ -211,10 +211,13 @@ double RecutSearch::askSuggestion() {
     switch (lab) {
         case 0:
         case 1:
-        case 3: return ask(lab, vb::CInt(grading.labClass(lab)), lab, deduction());
+        case 3:
+            return ask(lab, vb::CInt(grading.labClass(lab)), lab, deduction());
         case 2:
-        case 7: return ask(lab, vb::CInt(vb::Val(grading.giaClassGIA())), 2, 0);
-        default: return SuggestedValue;
+        case 7:
+            return ask(lab, vb::CInt(vb::Val(grading.giaClassGIA())), 2, 0);
+        default:
+            return SuggestedValue;
     }
 }
 
@@ -225,10 +228,17 @@ void RecutSearch::applySuggestion(double s) {
             P[stone::PavilionAngle] = vb::CStr(recut::s(P, stone::PavilionAngle) > s ? s + 0.08 : s - 0.08);
             program_.grading.ChangedParamIndex = stone::PavilionAngle;
             break;
-        case 2: applyCrownAngle(s); break;
-        case 5: program_.grading.ChangedParamIndex = stone::GirdleBezelMax; break;
-        case 6: program_.grading.ChangedParamIndex = stone::WholeSetChanged; break;
-        default: break;
+        case 2:
+            applyCrownAngle(s);
+            break;
+        case 5:
+            program_.grading.ChangedParamIndex = stone::GirdleBezelMax;
+            break;
+        case 6:
+            program_.grading.ChangedParamIndex = stone::WholeSetChanged;
+            break;
+        default:
+            break;
     }
 }
 

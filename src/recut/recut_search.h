@@ -5,10 +5,10 @@
 // "G +" step: one AGS suggestion applied to the stone shown.
 #pragma once
 
-#include <string>
-
 #include "recut/recut_limits.h"
 #include "vb/variant.h"
+
+#include <string>
 
 namespace facetrix {
 
@@ -26,13 +26,13 @@ public:
     bool run();
 
     // The stages of a round, in their order.
-    void repairStage();             // crown bone deviation, painting and girdle step, star and lower half, culet
-    bool classReachedBest();        // the class check after the repairs; true ends the search
-    void limitStage();              // the limit row of the target and its clamps
-    bool regradeAndTest();          // the class test after the clamps; true ends the search
-    bool suggestionStage();         // the laboratory's suggestion applied; true ends the search
-    void heightStage();             // rounds 10 and 11, the total-depth cap, the height cap
-    void roundEnd();                // RecutParams and the columns of an improvement
+    void repairStage();       // crown bone deviation, painting and girdle step, star and lower half, culet
+    bool classReachedBest();  // the class check after the repairs; true ends the search
+    void limitStage();        // the limit row of the target and its clamps
+    bool regradeAndTest();    // the class test after the clamps; true ends the search
+    bool suggestionStage();   // the laboratory's suggestion applied; true ends the search
+    void heightStage();       // rounds 10 and 11, the total-depth cap, the height cap
+    void roundEnd();          // RecutParams and the columns of an improvement
 
     int RecutRound = 0;
     int16_t RoundClass = 0;

@@ -2,9 +2,9 @@
 
 #include "common/recut_state.h"
 
-#include "program.h"
 #include "engines/gia/gia_state.h"
 #include "input/parameter_adjusters.h"
+#include "program.h"
 #include "recut/recut_grading.h"
 
 namespace facetrix {

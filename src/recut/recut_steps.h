@@ -3,12 +3,12 @@
 // limit, and a regrade after naming the changed parameter.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
 #include "common/round_off.h"
 #include "input/stone_params.h"
 #include "vb/number.h"
+
+#include <cstdint>
+#include <string>
 
 namespace facetrix {
 

@@ -3,9 +3,9 @@
 
 #include "recut/recut_window.h"
 
+#include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "program.h"
-#include "forms/forms.h"
 
 namespace facetrix::recutwin {
 

@@ -2,14 +2,14 @@
 
 #include "reportdb/edited_stone_import.h"
 
-#include <string>
-
+#include "common/common_state.h"
+#include "input/input_state.h"
 #include "input/scan_export_reader.h"
 #include "platform/db/recordset.h"
 #include "program.h"
-#include "common/common_state.h"
-#include "input/input_state.h"
 #include "vb/step.h"
+
+#include <string>
 
 namespace facetrix {
 

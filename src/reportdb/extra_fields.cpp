@@ -2,10 +2,10 @@
 // of the scan export and take those keys' values, so that a report file can print any
 // key by adding a column. Also the tool bar's empty report hook.
 
-#include "common/profile_readers.h"
-#include "program.h"
 #include "common/common_state.h"
+#include "common/profile_readers.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 
@@ -21,7 +21,8 @@ void SetDBextr(Program& program) {
     for (int i = 2;; ++i) {
         int count = 0;
         if (!vb::step([&] { count = Rec.fieldCount(); }) || i >= count) break;
-        vb::step([&] { Rec.setField(i, writtenValue(GetString("NumericalParameters", Rec.fieldName(i), exportFile))); });
+        vb::step(
+            [&] { Rec.setField(i, writtenValue(GetString("NumericalParameters", Rec.fieldName(i), exportFile))); });
     }
     vb::step([&] { Rec.update(); });
 }

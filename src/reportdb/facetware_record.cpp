@@ -4,17 +4,17 @@
 // grading (RCT_FACETWARE_ columns); the same figures go to column 1 of the two GIA
 // symmetry detail tables.
 
-#include "forms/windows/frmgrading.h"
-#include "common/round_off.h"
-#include "engines/gia/gia_engine.h"
-#include "grading/linked_values.h"
-#include "grading/parameter_sets.h"
-#include "program.h"
 #include "common/common_state.h"
+#include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/linked_values.h"
+#include "grading/parameter_sets.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "vb/number.h"
@@ -66,9 +66,7 @@ void SaveFacetDat(Program& program) {
     const auto& in = program.input;
     const auto& gia = program.gia;
     auto val = [&](int index) { return vb::Val(P.at(static_cast<size_t>(index))); };
-    auto put = [&](const char* set, const char* stem, auto value) {
-        setColumn(rs, std::string(set) + stem, value);
-    };
+    auto put = [&](const char* set, const char* stem, auto value) { setColumn(rs, std::string(set) + stem, value); };
 
     // The star and lower-half lengths as measured, in steps of 5.
     double starFive = 0, lowerFive = 0;

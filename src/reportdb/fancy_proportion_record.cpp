@@ -2,19 +2,19 @@
 // or step-cut stone, read from the working export, put on the laboratories' grids or
 // rounded, and stored as the one row of Fancy_QR with two decimals.
 
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "common/profile_readers.h"
 #include "common/round_off.h"
 #include "engines/grid_snapping.h"
+#include "forms/windows/report_form.h"
 #include "program.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
-#include "forms/windows/report_form.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace facetrix {
 namespace {
@@ -115,7 +115,9 @@ void FillFancyQR(ReportForm& form) {
         record.addNew();
         record.setField("RID", 101);
     });
-    step([&] { record.setField("STONE_ID", writtenValue(xProfileString::ReadNumericalParameter(program, "STONE_ID"))); });
+    step([&] {
+        record.setField("STONE_ID", writtenValue(xProfileString::ReadNumericalParameter(program, "STONE_ID")));
+    });
 
     // Every number is the leading number of its key's text; a missing key reads 0.
     const std::function<double(const std::string&)> number = [&](const std::string& key) {

@@ -3,12 +3,12 @@
 // new row of each stone table that the keys are written into by column name.
 #pragma once
 
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 
 namespace facetrix {
 

@@ -5,15 +5,15 @@
 
 #include "reportdb/lab_grade_tables.h"
 
-#include "engines/gia/gia_engine.h"
-#include "program.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "input/input_state.h"
-#include "reportdb/reports_connection.h"
+#include "program.h"
 #include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
 #include "reportdb/stone_record.h"
 #include "vb/text.h"
 
@@ -41,8 +41,8 @@ namespace {
 
 // AGS and AGS Gold share their ten columns.
 template <typename Engine>
-void writeAgsTable(db::Connection& con, db::Recordset& rs, const char* table, const std::string& XCap,
-                   Engine& e, const std::string& overall) {
+void writeAgsTable(db::Connection& con, db::Recordset& rs, const char* table, const std::string& XCap, Engine& e,
+                   const std::string& overall) {
     GradeTableRow row(con, rs, table, XCap);
     row.set("_TPC", [&] { return e.TBCClass; });
     row.set("_LOWER_HALVES", [&] { return e.LowerClass; });

@@ -3,11 +3,11 @@
 // RID 101, then the columns of one prefix, then the row stored.
 #pragma once
 
-#include <string>
-
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "reportdb/reports_connection.h"
+
+#include <string>
 
 namespace facetrix {
 

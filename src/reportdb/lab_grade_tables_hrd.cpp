@@ -2,16 +2,16 @@
 // laboratory: the engines' class names, and the rule-table classes of the IGI and
 // user-laboratory runs, with the LGM value and deviation of the user laboratory.
 
-#include "forms/windows/frmgrading.h"
-#include "program.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
-#include "reportdb/reports_connection.h"
+#include "program.h"
 #include "reportdb/lab_grade_tables.h"
+#include "reportdb/reports_connection.h"
 #include "vb/text.h"
 
 namespace facetrix {
@@ -71,8 +71,8 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
     {
         const ClassMatrix& m = program.classifier.IgiClassMatrix;
         GradeTableRow row(con, rs, "YK08_IGI", XCap);
-        const char* suffixes[] = {"_CROWN_ANGLE",    "_CROWN_HEIGHT", "_PAVILION_ANGLE", "_PAVILION_DEPTH",
-                                  "_GIRDLE_BEZEL",   "_TABLE",        "_TOTAL_DEPTH"};
+        const char* suffixes[] = {"_CROWN_ANGLE",  "_CROWN_HEIGHT", "_PAVILION_ANGLE", "_PAVILION_DEPTH",
+                                  "_GIRDLE_BEZEL", "_TABLE",        "_TOTAL_DEPTH"};
         for (int r = 0; r < 7; ++r) row.set(suffixes[r], [&] { return className(m, r); });
         row.set("_OVERALL", [&] { return program.classifier.cnvClass1; });
         row.update();
@@ -80,9 +80,9 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
     {
         const ClassMatrix& m = program.classifier.UserLabClassMatrix;
         GradeTableRow row(con, rs, "YK08_USERLAB", XCap);
-        const char* suffixes[] = {"_CROWN_ANGLE", "_CROWN_HEIGHT", "_PAVILION_ANGLE", "_PAVILION_DEPTH",
-                                  "_GIRDLE_BEZEL", "_GIRDLE_BONE", "_GIRDLE_NARROW",  "_TABLE",
-                                  "_TOTAL_DEPTH", "_CULET",       "_LOWER_HALVES",   "_STAR"};
+        const char* suffixes[] = {"_CROWN_ANGLE",  "_CROWN_HEIGHT", "_PAVILION_ANGLE", "_PAVILION_DEPTH",
+                                  "_GIRDLE_BEZEL", "_GIRDLE_BONE",  "_GIRDLE_NARROW",  "_TABLE",
+                                  "_TOTAL_DEPTH",  "_CULET",        "_LOWER_HALVES",   "_STAR"};
         for (int r = 0; r < 12; ++r) row.set(suffixes[r], [&] { return className(m, r); });
         row.set("_LGM", [&] { return program.input.LgmValue; });
         row.set("_LGM_DEV", [&] { return program.symmetry.SymmetryDetails.at(27 + 28 * 1); });

@@ -3,21 +3,21 @@
 
 #include "reportdb/polished_import.h"
 
-#include <cmath>
-#include <string>
-#include <functional>
-
-#include "common/division.h"
-#include "common/round_off.h"
-#include "input/stone_params.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/division.h"
 #include "common/reportdb_state.h"
+#include "common/round_off.h"
 #include "input/input_state.h"
+#include "input/stone_params.h"
+#include "program.h"
 #include "reportdb/stone_table_load.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
 
 namespace facetrix {
 namespace {

@@ -2,10 +2,10 @@
 // "YK08_AutoGrade_0" to "YK08_AutoGrade_3", the candidate's geometry from its snapshot
 // in RecutCandidates and the GIA grade block as the main window shows it at the call.
 
-#include "program.h"
 #include "common/common_state.h"
 #include "common/recut_state.h"
 #include "engines/gia/gia_state.h"
+#include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/stone_record.h"
@@ -22,7 +22,9 @@ void SetDBData_Ivro(Program& program, const std::string& TableName, const std::s
     auto& Rec = program.recordWriters.Rec;
     const auto& candidates = program.recut.RecutCandidates;
     const int column = idx_val;
-    auto snapshot = [&](int index) { return candidates.at(static_cast<size_t>(index)).at(static_cast<size_t>(column)); };
+    auto snapshot = [&](int index) {
+        return candidates.at(static_cast<size_t>(index)).at(static_cast<size_t>(column));
+    };
     auto put = [&](const std::string& name, auto value) { setColumn(Rec, Suffix + name, value); };
 
     beginRecordRewrite(con, Rec, TableName);

@@ -1,15 +1,15 @@
 // The report window's import of the recut model's export "TEST_RECUT.TXT" into
 // RecutRound1, with the run's cutting type in the UserData row; the export is deleted.
 
-#include <string>
-
-#include "program.h"
 #include "common/app_state.h"
+#include "forms/windows/report_form.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
-#include "forms/windows/report_form.h"
 #include "vb/step.h"
+
+#include <string>
 
 namespace facetrix {
 

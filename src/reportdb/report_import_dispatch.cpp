@@ -2,23 +2,23 @@
 // the polished import of the working export by its shape, the weight check and the
 // end hook, then the rough planning or recut import.
 
-#include <string>
-
-#include "platform/program_end.h"
-#include "forms/windows/splash_screen.h"
-#include "common/profile_readers.h"
-#include "platform/hooks.h"
-#include "program.h"
 #include "common/app_state.h"
+#include "common/profile_readers.h"
 #include "forms/forms.h"
+#include "forms/windows/report_form.h"
+#include "forms/windows/splash_screen.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/hooks.h"
+#include "platform/program_end.h"
+#include "program.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/stone_table_sets.h"
-#include "forms/windows/report_form.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <string>
 
 namespace facetrix {
 namespace {
@@ -95,9 +95,15 @@ void LoadPolishData(ReportForm& form) {
         if (split.split(lines[i]) && split.key() == "CUTTING_TYPE") form.GradeShape = split.value();
 
     switch (shapeFamilyOf(form.GradeShape)) {
-        case ShapeFamily::Round: LoadRoundTables(form); break;
-        case ShapeFamily::Fancy: LoadFancyTables(form); break;
-        case ShapeFamily::StepCut: LoadPrinceTables(form); break;
+        case ShapeFamily::Round:
+            LoadRoundTables(form);
+            break;
+        case ShapeFamily::Fancy:
+            LoadFancyTables(form);
+            break;
+        case ShapeFamily::StepCut:
+            LoadPrinceTables(form);
+            break;
     }
 
     double weight = 0;

@@ -1,18 +1,18 @@
 // The report pictures: the files named in "Reportimages.txt", read from the
 // "ReportPhoto" folder at the drive root, stored whole in the one row of "Images".
 
-#include <string>
-#include <vector>
-
-#include "platform/fs.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "program.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
 #include "vb/step.h"
+
+#include <string>
+#include <vector>
 
 namespace facetrix {
 namespace {

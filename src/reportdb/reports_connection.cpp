@@ -2,13 +2,13 @@
 
 #include "reportdb/reports_connection.h"
 
-#include "forms/windows/frmgrading.h"
-#include "reportdb/reports_db_restore.h"
-#include "program.h"
 #include "common/common_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "program.h"
+#include "reportdb/reports_db_restore.h"
 
 namespace facetrix {
 

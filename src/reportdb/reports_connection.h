@@ -3,13 +3,13 @@
 // restore a missing file, and the one-row rewrite that the record writers share.
 #pragma once
 
-#include <string>
-
 #include "common/profile_readers.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "vb/step.h"
 #include "vb/variant.h"
+
+#include <string>
 
 namespace facetrix {
 

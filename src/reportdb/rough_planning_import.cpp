@@ -1,15 +1,15 @@
 // The report window's import of the rough planning export "ROUGH_RECUT.txt": its
 // lines into roughdata1 to roughdata4, then the summary runs of roughdata5.
 
-#include <string>
-
-#include "program.h"
+#include "forms/windows/report_form.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/rough_recut_import.h"
-#include "forms/windows/report_form.h"
 #include "vb/step.h"
+
+#include <string>
 
 namespace facetrix {
 

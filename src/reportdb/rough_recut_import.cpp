@@ -3,15 +3,15 @@
 
 #include "reportdb/rough_recut_import.h"
 
-#include <string>
-#include <vector>
-
-#include "program.h"
 #include "common/common_state.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/scan_import.h"
 #include "vb/step.h"
+
+#include <string>
+#include <vector>
 
 namespace facetrix {
 namespace {

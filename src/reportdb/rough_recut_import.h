@@ -3,11 +3,11 @@
 // numbered columns of roughdata5.
 #pragma once
 
+#include "platform/db/connection.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "platform/db/connection.h"
 
 namespace facetrix {
 

@@ -3,14 +3,14 @@
 
 #include "reportdb/scan_import.h"
 
-#include "platform/program_end.h"
-#include "forms/windows/splash_screen.h"
-#include "platform/hooks.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "forms/forms.h"
+#include "forms/windows/splash_screen.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/hooks.h"
+#include "platform/program_end.h"
+#include "program.h"
 #include "reportdb/polished_import.h"
 #include "reportdb/stone_table_sets.h"
 #include "vb/step.h"
@@ -83,9 +83,15 @@ void LoadPolishData(Program& program) {
         return;
     }
     switch (shapeFamilyOf(program.app.ctype)) {
-        case ShapeFamily::Round: LoadRoundTables(program); break;
-        case ShapeFamily::Fancy: LoadFancyTables(program); break;
-        case ShapeFamily::StepCut: LoadPrinceTables(program); break;
+        case ShapeFamily::Round:
+            LoadRoundTables(program);
+            break;
+        case ShapeFamily::Fancy:
+            LoadFancyTables(program);
+            break;
+        case ShapeFamily::StepCut:
+            LoadPrinceTables(program);
+            break;
     }
     if (platform::hookPresent(program.folder, "Data_End.bat")) {
         platform::runHook(program.folder, "Data_End.bat");

@@ -5,9 +5,9 @@
 // which they expect open (the report pictures open it themselves when it is closed).
 #pragma once
 
-#include <string>
-
 #include "platform/db/recordset.h"
+
+#include <string>
 
 namespace facetrix {
 

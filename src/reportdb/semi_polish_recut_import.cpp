@@ -1,16 +1,16 @@
 // The main window's import of a semi-polished stone's recut plan "POLISH_RECUT.txt"
 // into RecutRound1, item by item; the plan is deleted once read.
 
-#include <string>
-
-#include "program.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/reportdb_state.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/scan_import.h"
 #include "vb/step.h"
+
+#include <string>
 
 namespace facetrix {
 

@@ -4,28 +4,52 @@
 
 #include "reportdb/stone_record.h"
 
-#include "forms/windows/frmgrading.h"
-#include "program.h"
 #include "common/common_state.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 
 namespace facetrix {
 
 const std::array<StoneColumn, 37> kStoneColumns = {{
-    {"DIAMETER_1", 1},           {"DIAMETER_2", 37},          {"DIAMETER_RATIO", 38},
-    {"TABLE_PC", 2},             {"TABLE_MM", 3},             {"PAVILION_ANGLE", 4},
-    {"PAVILION_DEPTH_PC", 5},    {"PAVILION_DEPTH_MM", 6},    {"CROWN_ANGLE", 7},
-    {"CROWN_HEIGHT_PC", 8},      {"CROWN_HEIGHT_MM", 9},      {"LOWER_HALVES_PC", 43},
-    {"STAR_PC", 11},             {"GIRDLE_BEZEL_PC", 12},     {"GIRDLE_BEZEL_MM", 13},
-    {"GIRDLE_BEZEL_MIN_PC", 14}, {"GIRDLE_BEZEL_MIN_MM", 15}, {"GIRDLE_BEZEL_MAX_PC", 16},
-    {"GIRDLE_BEZEL_MAX_MM", 17}, {"GIRDLE_BONE_PC", 18},      {"GIRDLE_BONE_MM", 19},
-    {"GIRDLE_BONE_MIN_PC", 20},  {"GIRDLE_BONE_MIN_MM", 21},  {"GIRDLE_BONE_MAX_PC", 22},
-    {"GIRDLE_BONE_MAX_MM", 23},  {"GIRDLE_NARROW_PC", 24},    {"GIRDLE_NARROW_MM", 25},
-    {"GIRDLE_NARROW_MIN_PC", 26}, {"GIRDLE_NARROW_MIN_MM", 27}, {"GIRDLE_NARROW_MAX_PC", 28},
-    {"GIRDLE_NARROW_MAX_MM", 29}, {"GIRDLE_TYPE", 30},        {"TOTAL_DEPTH_PC", 31},
-    {"TOTAL_DEPTH_MM", 32},      {"CULET_PC", 33},            {"CULET_MM", 34},
+    {"DIAMETER_1", 1},
+    {"DIAMETER_2", 37},
+    {"DIAMETER_RATIO", 38},
+    {"TABLE_PC", 2},
+    {"TABLE_MM", 3},
+    {"PAVILION_ANGLE", 4},
+    {"PAVILION_DEPTH_PC", 5},
+    {"PAVILION_DEPTH_MM", 6},
+    {"CROWN_ANGLE", 7},
+    {"CROWN_HEIGHT_PC", 8},
+    {"CROWN_HEIGHT_MM", 9},
+    {"LOWER_HALVES_PC", 43},
+    {"STAR_PC", 11},
+    {"GIRDLE_BEZEL_PC", 12},
+    {"GIRDLE_BEZEL_MM", 13},
+    {"GIRDLE_BEZEL_MIN_PC", 14},
+    {"GIRDLE_BEZEL_MIN_MM", 15},
+    {"GIRDLE_BEZEL_MAX_PC", 16},
+    {"GIRDLE_BEZEL_MAX_MM", 17},
+    {"GIRDLE_BONE_PC", 18},
+    {"GIRDLE_BONE_MM", 19},
+    {"GIRDLE_BONE_MIN_PC", 20},
+    {"GIRDLE_BONE_MIN_MM", 21},
+    {"GIRDLE_BONE_MAX_PC", 22},
+    {"GIRDLE_BONE_MAX_MM", 23},
+    {"GIRDLE_NARROW_PC", 24},
+    {"GIRDLE_NARROW_MM", 25},
+    {"GIRDLE_NARROW_MIN_PC", 26},
+    {"GIRDLE_NARROW_MIN_MM", 27},
+    {"GIRDLE_NARROW_MAX_PC", 28},
+    {"GIRDLE_NARROW_MAX_MM", 29},
+    {"GIRDLE_TYPE", 30},
+    {"TOTAL_DEPTH_PC", 31},
+    {"TOTAL_DEPTH_MM", 32},
+    {"CULET_PC", 33},
+    {"CULET_MM", 34},
     {"Spread", 35},
 }};
 
@@ -50,8 +74,7 @@ void SetDBData(Program& program, const std::string& TableName, const std::string
         setColumn(Rec, Suffix + "STONE_ID", [&] { return in.StoneId; });
         setColumn(Rec, Suffix + "STONE_ID_Cntr", [&] { return in.StoneIdCounter; });
         setColumn(Rec, Suffix + "STONE_ID_with_Cntr", [&] { return in.StoneIdWithCounter; });
-        setColumn(Rec, Suffix + "STONE_ID_label",
-                  [&] { return w.Label1_stone_id.Caption(); });
+        setColumn(Rec, Suffix + "STONE_ID_label", [&] { return w.Label1_stone_id.Caption(); });
         setColumn(Rec, Suffix + "Load", [&] { return in.ExportOpenedByMenu ? -1 : 0; });
     }
     vb::step([&] { Rec.update(); });

@@ -3,12 +3,12 @@
 // figures, the pattern grade and the recut marks.
 #pragma once
 
+#include "platform/db/recordset.h"
+
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "platform/db/recordset.h"
 
 namespace facetrix {
 

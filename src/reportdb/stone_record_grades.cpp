@@ -3,21 +3,21 @@
 // fields and the border-line buttons, and the FacetWare girdle figures worked out from
 // the working values.
 
-#include <cmath>
-
-#include "forms/windows/frmgrading.h"
 #include "common/cut_geometry.h"
-#include "common/round_off.h"
-#include "engines/gia/gia_engine.h"
-#include "program.h"
 #include "common/grading_state.h"
+#include "common/round_off.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/stone_record.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
 
 namespace facetrix {
 
@@ -44,9 +44,7 @@ FacetWareGirdle facetWareGirdleFigures(Program& program) {
     vb::step([&] { c = grid.FormatCrown(P.at(7), 2); });
     vb::step([&] { t = RoundOff(vb::Variant(P.at(2)), 0); });
     vb::step([&] { crownTerm = geometry::crownHeight(t, c); });
-    vb::step([&] {
-        f.g1 = RoundOff(vb::Variant(RoundOff(vb::Variant(P.at(31)), 1) - pavilionTerm - crownTerm), 2);
-    });
+    vb::step([&] { f.g1 = RoundOff(vb::Variant(RoundOff(vb::Variant(P.at(31)), 1) - pavilionTerm - crownTerm), 2); });
     vb::step([&] { f.g2 = facetWareGirdleStep(f.g1); });
     vb::step([&] { f.bezelStep = RoundOff(vb::Variant(2 * vb::Val(P.at(12))), 0) * 0.5; });
     return f;
@@ -60,10 +58,14 @@ std::string patternGrade(Program& program) {
 
 std::vector<std::pair<const char*, std::string>> giaGirdleWords(Program& program) {
     const MainGIA& e = program.gia.GIAEngine(program);
-    return {{"GIA_GIRDLE_BEZEL_MIN_DESCRIPTION", e.BezelMinDesc}, {"GIA_GIRDLE_BEZEL_MAX_DESCRIPTION", e.BezelMaxDesc},
-            {"GIA_GIRDLE_BONE_MIN_DESCRIPTION", e.BoneMinDesc},   {"GIA_GIRDLE_BONE_MAX_DESCRIPTION", e.BoneMaxDesc},
-            {"GIA_GIRDLE_NARROW_MIN_DESCRIPTION", e.NarrowMinDesc}, {"GIA_GIRDLE_NARROW_MAX_DESCRIPTION", e.NarrowMaxDesc},
-            {"GIA_FINAL_GIRDLE_GRADE", e.FinalGrdClass},         {"GIA_FINAL_GIRDLE_DESCRIPTION", e.FinalGrdDesc}};
+    return {{"GIA_GIRDLE_BEZEL_MIN_DESCRIPTION", e.BezelMinDesc},
+            {"GIA_GIRDLE_BEZEL_MAX_DESCRIPTION", e.BezelMaxDesc},
+            {"GIA_GIRDLE_BONE_MIN_DESCRIPTION", e.BoneMinDesc},
+            {"GIA_GIRDLE_BONE_MAX_DESCRIPTION", e.BoneMaxDesc},
+            {"GIA_GIRDLE_NARROW_MIN_DESCRIPTION", e.NarrowMinDesc},
+            {"GIA_GIRDLE_NARROW_MAX_DESCRIPTION", e.NarrowMaxDesc},
+            {"GIA_FINAL_GIRDLE_GRADE", e.FinalGrdClass},
+            {"GIA_FINAL_GIRDLE_DESCRIPTION", e.FinalGrdDesc}};
 }
 
 namespace {
@@ -71,10 +73,10 @@ namespace {
 // Where a GIA column of a record takes its text: a main-window label's caption, a fixed
 // text, or nothing (the column is not written).
 struct GiaSource {
-    forms::Label frmgrading::* label = nullptr;
+    forms::Label frmgrading::*label = nullptr;
     const char* text = nullptr;
 };
-constexpr GiaSource caption(forms::Label frmgrading::* label) { return {label, nullptr}; }
+constexpr GiaSource caption(forms::Label frmgrading::*label) { return {label, nullptr}; }
 constexpr GiaSource fixedText(const char* text) { return {nullptr, text}; }
 constexpr GiaSource unwritten() { return {}; }
 
@@ -95,18 +97,18 @@ constexpr GiaColumn kGiaLabelColumns[] = {
     {"GIA_PAVILION_GRADE", caption(&frmgrading::Pavilion), unwritten()},  // differs
     {"GIA_LOWER_HALVES_GRADE", caption(&frmgrading::Lower), caption(&frmgrading::Lower)},
     {"GIA_STAR_GRADE", caption(&frmgrading::Star), caption(&frmgrading::Star)},
-    {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},                       // differs
-    {"GIA_GIRDLE_BEZEL_MIN_GRADE", fixedText("-"), caption(&frmgrading::BZmin)},      // differs
+    {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},                    // differs
+    {"GIA_GIRDLE_BEZEL_MIN_GRADE", fixedText("-"), caption(&frmgrading::BZmin)},  // differs
     {"GIA_GIRDLE_BEZEL_MAX_GRADE", caption(&frmgrading::BZmax), caption(&frmgrading::BZmax)},
     {"GIA_GIRDLE_BONE_GRADE", fixedText("-"), fixedText("-")},
-    {"GIA_GIRDLE_BONE_MIN_GRADE", fixedText("-"), caption(&frmgrading::BNmin)},       // differs
+    {"GIA_GIRDLE_BONE_MIN_GRADE", fixedText("-"), caption(&frmgrading::BNmin)},  // differs
     {"GIA_GIRDLE_BONE_MAX_GRADE", caption(&frmgrading::BNmax), caption(&frmgrading::BNmax)},
     {"GIA_GIRDLE_NARROW_GRADE", fixedText("-"), fixedText("-")},
     {"GIA_GIRDLE_NARROW_MIN_GRADE", caption(&frmgrading::NRmin), caption(&frmgrading::NRmin)},
-    {"GIA_GIRDLE_NARROW_MAX_GRADE", fixedText("-"), caption(&frmgrading::NRmax)},     // differs
-    {"GIA_GIRDLE_BEZEL_DESCRIPTION", caption(&frmgrading::BZavgDesc), fixedText("-")},  // differs
-    {"GIA_GIRDLE_BONE_DESCRIPTION", caption(&frmgrading::BNavgDesc), fixedText("-")},   // differs
-    {"GIA_GIRDLE_NARROW_DESCRIPTION", caption(&frmgrading::NRavgDesc), fixedText("-")}, // differs
+    {"GIA_GIRDLE_NARROW_MAX_GRADE", fixedText("-"), caption(&frmgrading::NRmax)},        // differs
+    {"GIA_GIRDLE_BEZEL_DESCRIPTION", caption(&frmgrading::BZavgDesc), fixedText("-")},   // differs
+    {"GIA_GIRDLE_BONE_DESCRIPTION", caption(&frmgrading::BNavgDesc), fixedText("-")},    // differs
+    {"GIA_GIRDLE_NARROW_DESCRIPTION", caption(&frmgrading::NRavgDesc), fixedText("-")},  // differs
     {"GIA_TOTAL_DEPTH_GRADE", caption(&frmgrading::TotalHgt), caption(&frmgrading::TotalHgt)},
     {"GIA_CULET_GRADE", caption(&frmgrading::Culet), caption(&frmgrading::Culet)},
     {"GIA_CULET_DESCRIPTION", caption(&frmgrading::CuletDesc), caption(&frmgrading::CuletDesc)},
@@ -150,11 +152,11 @@ void setGradeColumns(Program& program, db::Recordset& rs, const std::string& pre
     auto symmetry = [&] { return w.aSYM.Text(); };
 
     // The AGS block: the columns the writer leaves open stay empty in the new row.
-    for (const char* name : {"AGS_GIRDLE_BEZEL_GRADE", "AGS_GIRDLE_BEZEL_MIN_GRADE", "AGS_GIRDLE_BONE_GRADE",
-                             "AGS_GIRDLE_BONE_MIN_GRADE", "AGS_GIRDLE_NARROW_GRADE", "AGS_GIRDLE_NARROW_MAX_GRADE",
-                             "AGS_GIRDLE_BEZEL_DESCRIPTION", "AGS_GIRDLE_BONE_DESCRIPTION",
-                             "AGS_GIRDLE_NARROW_DESCRIPTION", "AGS_GIRDLE_TYPE_GRADE",
-                             "AGS_GIRDLE_TYPE_DESCRIPTION", "AGS_TOTAL_DEPTH_GRADE"})
+    for (const char* name :
+         {"AGS_GIRDLE_BEZEL_GRADE", "AGS_GIRDLE_BEZEL_MIN_GRADE", "AGS_GIRDLE_BONE_GRADE", "AGS_GIRDLE_BONE_MIN_GRADE",
+          "AGS_GIRDLE_NARROW_GRADE", "AGS_GIRDLE_NARROW_MAX_GRADE", "AGS_GIRDLE_BEZEL_DESCRIPTION",
+          "AGS_GIRDLE_BONE_DESCRIPTION", "AGS_GIRDLE_NARROW_DESCRIPTION", "AGS_GIRDLE_TYPE_GRADE",
+          "AGS_GIRDLE_TYPE_DESCRIPTION", "AGS_TOTAL_DEPTH_GRADE"})
         fixed(name, dash);
     label("AGS_SPREAD", w.Deduction);
     label("AGS_DEDUCTION", w.Deduction);

@@ -2,23 +2,26 @@
 
 #include "reportdb/stone_table_load.h"
 
-#include <vector>
-
-#include "program.h"
 #include "input/input_state.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "reportdb/import_line_scheme.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <vector>
 
 namespace facetrix {
 namespace {
 
 const StoneTableSet& tablesOf(ShapeFamily family) {
     switch (family) {
-        case ShapeFamily::Round: return roundTables();
-        case ShapeFamily::Fancy: return fancyTables();
-        case ShapeFamily::StepCut: break;
+        case ShapeFamily::Round:
+            return roundTables();
+        case ShapeFamily::Fancy:
+            return fancyTables();
+        case ShapeFamily::StepCut:
+            break;
     }
     return stepCutTables();
 }
@@ -44,9 +47,8 @@ void reopen(db::Recordset& recordset, const db::Connection& connection, const st
 
 }  // namespace
 
-void loadStoneTables(Program& program, db::Connection& connection, db::Recordset& userData,
-                     db::Recordset& resultSet, const std::string& shape, const StoneTableLoad& load,
-                     const std::function<void()>& afterRows) {
+void loadStoneTables(Program& program, db::Connection& connection, db::Recordset& userData, db::Recordset& resultSet,
+                     const std::string& shape, const StoneTableLoad& load, const std::function<void()>& afterRows) {
     const StoneTableSet& set = tablesOf(load.family);
     auto lines = importLines(program.folder.find("TEST.txt"));
     if (load.dropsFirstItem && !lines.empty()) {

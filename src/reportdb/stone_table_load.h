@@ -3,12 +3,12 @@
 // imports differ is said by the load's settings.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "reportdb/stone_table_sets.h"
+
+#include <functional>
+#include <string>
 
 namespace facetrix {
 
@@ -37,8 +37,7 @@ struct StoneTableLoad {
 // UserData; userData and resultSet are left open on UserData and the result table.
 // afterRows runs once the stone rows are stored, before userData and resultSet are.
 // Every step runs with errors ignored, as one database transaction.
-void loadStoneTables(Program& program, db::Connection& connection, db::Recordset& userData,
-                     db::Recordset& resultSet, const std::string& shape, const StoneTableLoad& load,
-                     const std::function<void()>& afterRows);
+void loadStoneTables(Program& program, db::Connection& connection, db::Recordset& userData, db::Recordset& resultSet,
+                     const std::string& shape, const StoneTableLoad& load, const std::function<void()>& afterRows);
 
 }  // namespace facetrix

@@ -2,10 +2,10 @@
 // database, and the cutting types that choose a family.
 #pragma once
 
+#include "common/shape_names.h"
+
 #include <string>
 #include <vector>
-
-#include "common/shape_names.h"
 
 namespace facetrix {
 

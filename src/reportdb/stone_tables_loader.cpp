@@ -3,18 +3,18 @@
 // to one empty row, the shape in UserData, and for fancy stones the optical-symmetry
 // and azimuth figures of FancyRound4.
 
-#include <cmath>
-#include <string>
-#include <vector>
-
 #include "common/profile_readers.h"
+#include "forms/windows/report_form.h"
 #include "program.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/stone_table_load.h"
-#include "forms/windows/report_form.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
 
 namespace facetrix {
 namespace {
@@ -24,9 +24,7 @@ constexpr double kPavilionAzimuths[8] = {15.5, 50, 130, 164, 196, 230, 310, 344}
 constexpr double kCrownAzimuths[8] = {0, 33, 90, 147, 180, 213, 270, 327};
 
 void runUpdate(db::Connection& connection, const std::string& column, double value) {
-    vb::step([&] {
-        connection.execute("Update FancyRound4 set " + column + "=?", {vb::Variant(vb::CStr(value))});
-    });
+    vb::step([&] { connection.execute("Update FancyRound4 set " + column + "=?", {vb::Variant(vb::CStr(value))}); });
 }
 
 // The optical symmetry (the number after the value's first character) and the least,
@@ -34,15 +32,12 @@ void runUpdate(db::Connection& connection, const std::string& column, double val
 // references, each statement for every row of FancyRound4.
 void storeFancyFigures(ReportForm& form) {
     const Program& program = form.program();
-    auto number = [&](const std::string& key) {
-        return vb::Val(xProfileString::ReadNumericalParameter(program, key));
-    };
+    auto number = [&](const std::string& key) { return vb::Val(xProfileString::ReadNumericalParameter(program, key)); };
     auto& connection = form.OwnReportConnection;
 
     double optical = 0;
-    vb::step([&] {
-        optical = vb::Val(vb::Mid(xProfileString::ReadNumericalParameter(program, "OPTICAL_SYMMETRY"), 2));
-    });
+    vb::step(
+        [&] { optical = vb::Val(vb::Mid(xProfileString::ReadNumericalParameter(program, "OPTICAL_SYMMETRY"), 2)); });
     runUpdate(connection, "Calc_Opt", optical);
 
     double least = 100000, greatest = 0;

@@ -1,7 +1,7 @@
 #include "reports/operator_message.h"
 
-#include "program.h"
 #include "platform/dialogs.h"
+#include "program.h"
 
 namespace facetrix {
 

@@ -1,9 +1,9 @@
 // A message box for the operator as the report windows show their failures and refusals.
 #pragma once
 
-#include <string>
-
 #include "platform/dialogs.h"
+
+#include <string>
 
 namespace facetrix {
 

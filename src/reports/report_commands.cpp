@@ -3,38 +3,38 @@
 
 #include "reports/report_commands.h"
 
-#include "forms/windows/frmgrading.h"
-#include "common/shape_names.h"
-#include "common/progress_display.h"
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
-#include "engines/gia/facetware_entry.h"
-#include "engines/gia/gia_symmetry_tables.h"
-#include "grading/shown_stone.h"
-#include "multigrade/lab_pair_grading.h"
-#include "multigrade/multi_grading.h"
-#include "platform/dialogs.h"
-#include "platform/hooks.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/progress_display.h"
+#include "common/shape_names.h"
+#include "engines/gia/facetware_entry.h"
 #include "engines/gia/gia_state.h"
+#include "engines/gia/gia_symmetry_tables.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/report_windows.h"
+#include "grading/shown_stone.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "multigrade/lab_pair_grading.h"
+#include "multigrade/multi_grading.h"
 #include "multigrade/multigrade_state.h"
+#include "platform/dialogs.h"
 #include "platform/fs.h"
-#include "reports/reports_state.h"
-#include "reportdb/reports_connection.h"
-#include "reports/operator_message.h"
+#include "platform/hooks.h"
+#include "program.h"
 #include "reportdb/edited_stone_import.h"
 #include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
+#include "reports/operator_message.h"
 #include "reports/report_files.h"
 #include "reports/report_settings.h"
-#include "forms/windows/report_windows.h"
+#include "reports/reports_state.h"
 #include "reports/show_report.h"
 #include "vb/failure.h"
 #include "vb/number.h"
@@ -234,7 +234,8 @@ void Command5_Click(Program& program) {
         step([&] { MnuGiaFacetWareData_Click(program); });
     }
     if (!program.folder.present("Reports.mdb")) {
-        tellOperator(program, "Reports.mdb Database not found.Please copy from backup", platform::MsgBoxIcon::Information);
+        tellOperator(program, "Reports.mdb Database not found.Please copy from backup",
+                     platform::MsgBoxIcon::Information);
         return;
     }
     auto& classes = program.common.ClassConnection;
@@ -247,7 +248,9 @@ void Command5_Click(Program& program) {
     if (program.input.EditsImported) step([&] { importEditedStone(program); });
     status(program, "Main Lab Grading...");
     step([&] { LoadLabLists(program); });
-    step([&] { r.ReportShape = isShape(program.classifier.GradeShape, "Square Radiant") ? "Square Radiant" : program.app.ctype; });
+    step([&] {
+        r.ReportShape = isShape(program.classifier.GradeShape, "Square Radiant") ? "Square Radiant" : program.app.ctype;
+    });
     step([&] { settingsLabsIntoLists(program, false); });
     status(program, "Other Lab Grading...");
     step([&] { readReportButtons(program); });
@@ -333,11 +336,13 @@ void Command4_Click(Program& program) {
 
 void Command6_Click(Program& program) {
     if (!platform::runHook(program.folder, "UserExport.bat")) {
-        tellOperator(program, platform::hookScriptName("UserExport.bat") + " File Not Found", platform::MsgBoxIcon::Information,
-                     true);
+        tellOperator(program, platform::hookScriptName("UserExport.bat") + " File Not Found",
+                     platform::MsgBoxIcon::Information, true);
     }
 }
 
-void Command8_Click(Program& program) { step([&] { mainWindow(program).cboReportName.SetFocus(); }); }
+void Command8_Click(Program& program) {
+    step([&] { mainWindow(program).cboReportName.SetFocus(); });
+}
 
 }  // namespace facetrix

@@ -3,12 +3,12 @@
 // drawing (PDF, printer, viewer).
 #pragma once
 
+#include "reports/report_definition.h"
+
 #include <functional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "reports/report_definition.h"
 
 namespace facetrix::reports {
 
@@ -19,11 +19,11 @@ struct ProportionValues {
 };
 
 struct ContentItem {
-    const ReportItem* item = nullptr;               // into the definition
-    std::string text;                                 // Text: fields filled in
-    std::vector<std::vector<std::string>> rows;       // Table: one text per column
-    std::string pictureBytes;                         // Picture: the stored picture, "" when none
-    ProportionValues proportions{};                   // Diagram
+    const ReportItem* item = nullptr;            // into the definition
+    std::string text;                            // Text: fields filled in
+    std::vector<std::vector<std::string>> rows;  // Table: one text per column
+    std::string pictureBytes;                    // Picture: the stored picture, "" when none
+    ProportionValues proportions{};              // Diagram
 };
 
 // A section of the report; one whose "when" query has no row is not in the content.

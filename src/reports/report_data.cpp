@@ -2,17 +2,16 @@
 
 #include "reports/report_data.h"
 
-#include <sqlite3.h>
-
-#include <cmath>
-#include <map>
-#include <memory>
-
 #include "platform/db/connection.h"
 #include "platform/db/write_batch.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/text.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <sqlite3.h>
 
 namespace facetrix::reports {
 namespace {
@@ -46,9 +45,11 @@ Rows run(sqlite3* db, const ReportQuery& query) {
         dbFail(db, "The report's query \"" + query.name + "\" cannot run");
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
     if (tail && std::string(tail).find_first_not_of(" \t\r\n;") != std::string::npos)
-        throw vb::Failure(vb::ErrorNumber::DatabaseError, "The report's query \"" + query.name + "\" holds more than one statement");
+        throw vb::Failure(vb::ErrorNumber::DatabaseError,
+                          "The report's query \"" + query.name + "\" holds more than one statement");
     if (!sqlite3_stmt_readonly(raw))
-        throw vb::Failure(vb::ErrorNumber::DatabaseError, "The report's query \"" + query.name + "\" would change the database");
+        throw vb::Failure(vb::ErrorNumber::DatabaseError,
+                          "The report's query \"" + query.name + "\" would change the database");
     Rows rows;
     const int n = sqlite3_column_count(raw);
     for (int i = 0; i < n; ++i) rows.columns.push_back(vb::UCase(sqlite3_column_name(raw, i)));
@@ -58,31 +59,31 @@ Rows run(sqlite3* db, const ReportQuery& query) {
         std::vector<double> values;
         for (int i = 0; i < n; ++i) {
             switch (sqlite3_column_type(raw, i)) {
-            case SQLITE_NULL:
-                row.emplace_back();
-                values.push_back(NAN);
-                break;
-            case SQLITE_INTEGER:
-                row.push_back(std::to_string(sqlite3_column_int64(raw, i)));
-                values.push_back(static_cast<double>(sqlite3_column_int64(raw, i)));
-                break;
-            case SQLITE_FLOAT:
-                row.push_back(vb::CStr(sqlite3_column_double(raw, i)));
-                values.push_back(sqlite3_column_double(raw, i));
-                break;
-            case SQLITE_BLOB: {
-                const auto* bytes = static_cast<const char*>(sqlite3_column_blob(raw, i));
-                row.emplace_back(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(raw, i)));
-                values.push_back(NAN);
-                break;
-            }
-            default: {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, i));
-                row.emplace_back(text ? text : "");
-                char* end = nullptr;
-                const double v = std::strtod(row.back().c_str(), &end);
-                values.push_back(!row.back().empty() && end && *end == '\0' ? v : NAN);
-            }
+                case SQLITE_NULL:
+                    row.emplace_back();
+                    values.push_back(NAN);
+                    break;
+                case SQLITE_INTEGER:
+                    row.push_back(std::to_string(sqlite3_column_int64(raw, i)));
+                    values.push_back(static_cast<double>(sqlite3_column_int64(raw, i)));
+                    break;
+                case SQLITE_FLOAT:
+                    row.push_back(vb::CStr(sqlite3_column_double(raw, i)));
+                    values.push_back(sqlite3_column_double(raw, i));
+                    break;
+                case SQLITE_BLOB: {
+                    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(raw, i));
+                    row.emplace_back(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(raw, i)));
+                    values.push_back(NAN);
+                    break;
+                }
+                default: {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, i));
+                    row.emplace_back(text ? text : "");
+                    char* end = nullptr;
+                    const double v = std::strtod(row.back().c_str(), &end);
+                    values.push_back(!row.back().empty() && end && *end == '\0' ? v : NAN);
+                }
             }
         }
         rows.rows.push_back(std::move(row));
@@ -102,8 +103,10 @@ std::string fill(const std::string& text, const std::map<std::string, Rows>& dat
         out += text.substr(at, open - at);
         const std::string field = text.substr(open + 1, close - open - 1);
         const size_t dot = field.find('.');
-        if (dot == std::string::npos) out += today;
-        else out += data.at(field.substr(0, dot)).first(field.substr(dot + 1));
+        if (dot == std::string::npos)
+            out += today;
+        else
+            out += data.at(field.substr(0, dot)).first(field.substr(dot + 1));
         at = close + 1;
     }
     return out + text.substr(at);
@@ -117,7 +120,8 @@ double value(const Rows& rows, const char* name) {
 std::string picture(sqlite3* db, const std::string& name) {
     // A picture is a column of the Images table, chosen by name from the table's own columns.
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "select name from pragma_table_info('Images')", -1, &raw, nullptr) != SQLITE_OK) return {};
+    if (sqlite3_prepare_v2(db, "select name from pragma_table_info('Images')", -1, &raw, nullptr) != SQLITE_OK)
+        return {};
     std::string column;
     while (sqlite3_step(raw) == SQLITE_ROW) {
         const std::string c = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
@@ -129,7 +133,8 @@ std::string picture(sqlite3* db, const std::string& name) {
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return {};
     std::string bytes;
     if (sqlite3_step(raw) == SQLITE_ROW && sqlite3_column_type(raw, 0) == SQLITE_BLOB)
-        bytes.assign(static_cast<const char*>(sqlite3_column_blob(raw, 0)), static_cast<size_t>(sqlite3_column_bytes(raw, 0)));
+        bytes.assign(static_cast<const char*>(sqlite3_column_blob(raw, 0)),
+                     static_cast<size_t>(sqlite3_column_bytes(raw, 0)));
     sqlite3_finalize(raw);
     return bytes;
 }
@@ -147,8 +152,7 @@ void formatFunction(sqlite3_context* context, int, sqlite3_value** args) {
     std::string shown = raw ? raw : "";
     try {
         shown = vb::Format(std::string_view(shown), pattern ? pattern : "");
-    } catch (const vb::Failure&) {
-    }
+    } catch (const vb::Failure&) {}
     sqlite3_result_text(context, shown.c_str(), static_cast<int>(shown.size()), SQLITE_TRANSIENT);
 }
 
@@ -169,7 +173,8 @@ ReportContent readContent(const ReportDefinition& definition, const std::filesys
                               "The reports database \"" + database.string() + "\" cannot be opened: " + why);
     }
     sqlite3* raw = db.get();
-    sqlite3_create_function(raw, "fmt", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, formatFunction, nullptr, nullptr);
+    sqlite3_create_function(raw, "fmt", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, formatFunction, nullptr,
+                            nullptr);
 
     std::map<std::string, Rows> data;
     for (const ReportQuery& q : definition.queries) data[q.name] = run(raw, q);
@@ -183,32 +188,33 @@ ReportContent readContent(const ReportDefinition& definition, const std::filesys
             ContentItem c;
             c.item = &item;
             switch (item.kind) {
-            case ItemKind::Text:
-                c.text = fill(item.text, data, today);
-                break;
-            case ItemKind::Table: {
-                const Rows& rows = data.at(item.query);
-                std::vector<int> columns;
-                for (const TableColumn& column : item.columns) columns.push_back(rows.column(column.field));
-                for (const auto& row : rows.rows) {
-                    std::vector<std::string> cells;
-                    for (int c2 : columns) cells.push_back(c2 < 0 ? "-" : row[c2]);
-                    c.rows.push_back(std::move(cells));
+                case ItemKind::Text:
+                    c.text = fill(item.text, data, today);
+                    break;
+                case ItemKind::Table: {
+                    const Rows& rows = data.at(item.query);
+                    std::vector<int> columns;
+                    for (const TableColumn& column : item.columns) columns.push_back(rows.column(column.field));
+                    for (const auto& row : rows.rows) {
+                        std::vector<std::string> cells;
+                        for (int c2 : columns) cells.push_back(c2 < 0 ? "-" : row[c2]);
+                        c.rows.push_back(std::move(cells));
+                    }
+                    break;
                 }
-                break;
-            }
-            case ItemKind::Picture:
-                c.pictureBytes = picture(raw, item.picture);
-                break;
-            case ItemKind::Diagram: {
-                const Rows& rows = data.at(item.query);
-                c.proportions = {value(rows, "TABLE_PC"),      value(rows, "CROWN_ANGLE"),    value(rows, "CROWN_HEIGHT_PC"),
-                                 value(rows, "PAVILION_ANGLE"), value(rows, "PAVILION_DEPTH_PC"), value(rows, "GIRDLE_PC"),
-                                 value(rows, "TOTAL_DEPTH_PC"), value(rows, "CULET_PC")};
-                break;
-            }
-            default:
-                break;
+                case ItemKind::Picture:
+                    c.pictureBytes = picture(raw, item.picture);
+                    break;
+                case ItemKind::Diagram: {
+                    const Rows& rows = data.at(item.query);
+                    c.proportions = {value(rows, "TABLE_PC"),          value(rows, "CROWN_ANGLE"),
+                                     value(rows, "CROWN_HEIGHT_PC"),   value(rows, "PAVILION_ANGLE"),
+                                     value(rows, "PAVILION_DEPTH_PC"), value(rows, "GIRDLE_PC"),
+                                     value(rows, "TOTAL_DEPTH_PC"),    value(rows, "CULET_PC")};
+                    break;
+                }
+                default:
+                    break;
             }
             out.items.push_back(std::move(c));
         }

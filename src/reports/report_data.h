@@ -2,9 +2,9 @@
 // to the reports database, then each item takes what it shows from the rows.
 #pragma once
 
-#include <filesystem>
-
 #include "reports/report_content.h"
+
+#include <filesystem>
 
 namespace facetrix::reports {
 

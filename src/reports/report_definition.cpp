@@ -3,11 +3,11 @@
 
 #include "reports/report_definition.h"
 
+#include "vb/failure.h"
+
 #include <algorithm>
 #include <charconv>
 #include <set>
-
-#include "vb/failure.h"
 
 namespace facetrix::reports {
 namespace {
@@ -122,7 +122,8 @@ bool startsWithSelect(const std::string& sql) {
     size_t i = sql.find_first_not_of(" \t\r\n");
     if (i == std::string::npos) return false;
     std::string head;
-    while (i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i]))) head += static_cast<char>(std::tolower(sql[i++]));
+    while (i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i])))
+        head += static_cast<char>(std::tolower(sql[i++]));
     return head == "select" || head == "with";
 }
 
@@ -140,8 +141,7 @@ void checkWidths(const ReportDefinition& report) {
             if (item.kind != ItemKind::Table) continue;
             double columns = 0;
             for (const TableColumn& column : item.columns) columns += column.width;
-            if (columns > item.box.w + slack)
-                fail(item.line, "the table's columns are wider than the table");
+            if (columns > item.box.w + slack) fail(item.line, "the table's columns are wider than the table");
         }
 }
 
@@ -188,10 +188,14 @@ ReportDefinition parseReportDefinition(std::string_view text) {
             report.pageWidth = size == "A4" ? 210 : 215.9;
             report.pageHeight = size == "A4" ? 297 : 279.4;
             for (size_t i = 2; i < line.words.size(); ++i) {
-                if (line.words[i] == "landscape") std::swap(report.pageWidth, report.pageHeight);
-                else if (line.words[i] == "portrait") continue;
-                else if (line.words[i] == "margin") report.margin = reports::number(line, ++i);
-                else fail(line.number, "unknown page option \"" + line.words[i] + "\"");
+                if (line.words[i] == "landscape")
+                    std::swap(report.pageWidth, report.pageHeight);
+                else if (line.words[i] == "portrait")
+                    continue;
+                else if (line.words[i] == "margin")
+                    report.margin = reports::number(line, ++i);
+                else
+                    fail(line.number, "unknown page option \"" + line.words[i] + "\"");
             }
         } else if (key == "query") {
             const std::string& name = word(line, 1, "the query's name");
@@ -232,14 +236,16 @@ ReportDefinition parseReportDefinition(std::string_view text) {
             item.box = {reports::number(line, 1), reports::number(line, 2), reports::number(line, 3), 0};
             item.query = word(line, 4, "the table's query");
             if (!queries.count(item.query)) fail(line.number, "the table names no query of the report");
-            if (readStyle(line, 5, item.style) != line.words.size()) fail(line.number, "words after the table's options");
+            if (readStyle(line, 5, item.style) != line.words.size())
+                fail(line.number, "words after the table's options");
             section().items.push_back(std::move(item));
             lastTable = &section().items.back();
         } else if (key == "column") {
             if (!lastTable) fail(line.number, "a column stands outside a table");
             TableColumn column{word(line, 1, "the heading"), word(line, 2, "the field"), reports::number(line, 3)};
             TextStyle alignment;
-            if (readStyle(line, 4, alignment) != line.words.size() || alignment.bold || alignment.size != TextStyle{}.size)
+            if (readStyle(line, 4, alignment) != line.words.size() || alignment.bold ||
+                alignment.size != TextStyle{}.size)
                 fail(line.number, "a column takes only left, centre or right after its width");
             column.align = alignment.align;
             lastTable->columns.push_back(std::move(column));
@@ -249,9 +255,12 @@ ReportDefinition parseReportDefinition(std::string_view text) {
             item.kind = key == "picture" ? ItemKind::Picture : ItemKind::Diagram;
             item.box = box(line);
             const std::string& name = word(line, 5, key == "picture" ? "the picture's name" : "the diagram's query");
-            if (key == "picture") item.picture = name;
-            else if (!queries.count(name)) fail(line.number, "the diagram names no query of the report");
-            else item.query = name;
+            if (key == "picture")
+                item.picture = name;
+            else if (!queries.count(name))
+                fail(line.number, "the diagram names no query of the report");
+            else
+                item.query = name;
             section().items.push_back(std::move(item));
         } else if (key == "line" || key == "box") {
             ReportItem item;

@@ -2,14 +2,14 @@
 
 #include "reports/report_engine.h"
 
+#include "reports/report_data.h"
+#include "reports/report_writers.h"
+#include "vb/failure.h"
+
 #include <chrono>
 #include <ctime>
 #include <fstream>
 #include <sstream>
-
-#include "reports/report_data.h"
-#include "reports/report_writers.h"
-#include "vb/failure.h"
 
 namespace facetrix::reports {
 namespace {
@@ -41,11 +41,13 @@ bool isPlainFileName(const std::string& name) {
 std::filesystem::path firstFreeFileName(const std::filesystem::path& folder, const std::string& base,
                                         const std::string& ext) {
     std::filesystem::path candidate = folder / (base + ext);
-    for (int n = 1; std::filesystem::exists(candidate); ++n) candidate = folder / (base + "(" + std::to_string(n) + ")" + ext);
+    for (int n = 1; std::filesystem::exists(candidate); ++n)
+        candidate = folder / (base + "(" + std::to_string(n) + ")" + ext);
     return candidate;
 }
 
-Report::Report(std::filesystem::path path, ReportDefinition definition, std::shared_ptr<const ReportEngineContext> context)
+Report::Report(std::filesystem::path path, ReportDefinition definition,
+               std::shared_ptr<const ReportEngineContext> context)
     : path_(std::move(path)),
       definition_(std::make_shared<const ReportDefinition>(std::move(definition))),
       context_(std::move(context)) {}
@@ -99,7 +101,8 @@ std::optional<std::filesystem::path> Report::PrintOut(bool promptUser) {
     }
     const std::filesystem::path file = unprintedPdfTarget();
     if (promptUser) {
-        if (r.printWithDialog(pages(), file) == PrintResult::Cancelled || !std::filesystem::exists(file)) return std::nullopt;
+        if (r.printWithDialog(pages(), file) == PrintResult::Cancelled || !std::filesystem::exists(file))
+            return std::nullopt;
         return file;
     }
     r.writePdf(pages(), file);
@@ -115,19 +118,19 @@ void Report::Export(bool /*promptUser*/) {
     if (o.DiskFileName.empty()) throw vb::Failure(vb::ErrorNumber::FileNotFound, "The report export has no file name");
     const std::filesystem::path file = o.DiskFileName;
     switch (o.FormatType) {
-    case crEFTPortableDocFormat:
-        rendererOf(*context_).writePdf(pages(), file);
-        break;
-    case crEFTRichText:
-    case crEFTWordForWindows:
-        writeRtf(content(), file);
-        break;
-    case crEFTExcel:
-        writeWorkbook(content(), file);
-        break;
-    default:
-        throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall,
-                          "The report export format " + std::to_string(o.FormatType) + " is not known");
+        case crEFTPortableDocFormat:
+            rendererOf(*context_).writePdf(pages(), file);
+            break;
+        case crEFTRichText:
+        case crEFTWordForWindows:
+            writeRtf(content(), file);
+            break;
+        case crEFTExcel:
+            writeWorkbook(content(), file);
+            break;
+        default:
+            throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall,
+                              "The report export format " + std::to_string(o.FormatType) + " is not known");
     }
 }
 

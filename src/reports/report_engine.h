@@ -5,16 +5,16 @@
 // Get the program's engine with reportEngine(program) (reports/report_engine_access.h).
 #pragma once
 
+#include "reports/report_content.h"
+#include "reports/report_definition.h"
+#include "reports/report_renderer.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <string>
-
-#include "reports/report_content.h"
-#include "reports/report_definition.h"
-#include "reports/report_renderer.h"
+#include <utility>
 
 namespace facetrix::reports {
 

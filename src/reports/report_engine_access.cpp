@@ -3,9 +3,9 @@
 #include "reports/report_engine_access.h"
 
 #include "common/profile_readers.h"
-#include "program.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "reports/reports_state.h"
 
 namespace facetrix {

@@ -2,22 +2,22 @@
 
 #include "reports/report_file_export.h"
 
-#include <fstream>
-#include <system_error>
-
-#include "forms/windows/frmgrading.h"
 #include "common/profile_readers.h"
-#include "platform/dialogs.h"
-#include "program.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
+#include "platform/dialogs.h"
 #include "platform/fs.h"
-#include "reports/reports_state.h"
+#include "program.h"
 #include "reports/operator_message.h"
 #include "reports/report_engine_access.h"
 #include "reports/report_files.h"
+#include "reports/reports_state.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <fstream>
+#include <system_error>
 
 namespace facetrix {
 
@@ -101,15 +101,16 @@ std::optional<std::filesystem::path> ExportReportFile(Program& program, Display 
                                     : xProfileString::ReadNumericalParameter(program, "Stone_ID");
     if (!plainFileName(stoneId) || stoneId.find('\0') != std::string::npos) {
         tellOperator(program, "The stone id \"" + std::string(stoneId.c_str()) +
-                          "\" cannot name a file: the report was not exported.");
+                                  "\" cannot name a file: the report was not exported.");
         return std::nullopt;
     }
     const Format* format = nullptr;
     for (const auto& f : Formats)
         if (target.extension == f.field) format = &f;
     if (!format) {
-        tellOperator(program, "Export format \"" + target.extension +
-                          "\" is not known (use .doc, .rtf, .xls, .pdf or nothing): the report was not exported.");
+        tellOperator(program,
+                     "Export format \"" + target.extension +
+                         "\" is not known (use .doc, .rtf, .xls, .pdf or nothing): the report was not exported.");
         return std::nullopt;
     }
     if (!r.CurrentReportObject) {
@@ -125,7 +126,8 @@ std::optional<std::filesystem::path> ExportReportFile(Program& program, Display 
         }
         // The folder field is a plain prefix: "D:/Exports" gives "D:/ExportsA12.pdf".
         const std::filesystem::path prefix(folder + stoneId);
-        const auto file = reports::firstFreeFileName(prefix.parent_path(), prefix.filename().string(), format->extension);
+        const auto file =
+            reports::firstFreeFileName(prefix.parent_path(), prefix.filename().string(), format->extension);
         auto& options = r.CurrentReportObject->exportOptions();
         options = reports::ExportOptions{};
         options.DestinationType = reports::crEDTDiskFile;

@@ -3,11 +3,11 @@
 // "export_path.txt" beside the program names.
 #pragma once
 
+#include "reports/show_report.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "reports/show_report.h"
 
 namespace facetrix {
 

@@ -1,14 +1,14 @@
 #include "reports/report_files.h"
 
-#include <algorithm>
-#include <system_error>
-
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
-#include "platform/text_case.h"
 #include "platform/hooks.h"
-#include "vb/failure.h"
+#include "platform/text_case.h"
 #include "program.h"
+#include "vb/failure.h"
+
+#include <algorithm>
+#include <system_error>
 
 namespace facetrix {
 
@@ -30,7 +30,8 @@ std::vector<std::string> reportListEntries(const std::vector<std::string>& files
     const std::string semiPrefix = shape + "-Semi";
     // A file of the shape whatever the letter case of the shape's name.
     const auto startsWith = [](const std::string& name, const std::string& prefix) {
-        return name.size() >= prefix.size() && platform::equalsIgnoreCase(std::string_view(name).substr(0, prefix.size()), prefix);
+        return name.size() >= prefix.size() &&
+               platform::equalsIgnoreCase(std::string_view(name).substr(0, prefix.size()), prefix);
     };
     std::vector<std::string> entries;
     for (const auto& name : files) {

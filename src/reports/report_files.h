@@ -2,12 +2,12 @@
 // both report windows fill from them.
 #pragma once
 
+#include "forms/controls.h"
+#include "platform/db/connection.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "forms/controls.h"
-#include "platform/db/connection.h"
 
 namespace facetrix {
 

@@ -3,36 +3,36 @@
 
 #include "forms/windows/report_form.h"
 
-#include <fstream>
-
-#include "common/shape_names.h"
-#include "platform/program_end.h"
-#include "common/progress_display.h"
-#include "reportdb/reports_db_restore.h"
-#include "forms/windows/splash_screen.h"
-#include "common/profile_readers.h"
-#include "platform/dialogs.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/profile_readers.h"
+#include "common/progress_display.h"
+#include "common/shape_names.h"
 #include "forms/forms.h"
+#include "forms/windows/report_windows.h"
+#include "forms/windows/splash_screen.h"
 #include "input/input_state.h"
 #include "multigrade/multigrade_state.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/fs.h"
-#include "reports/reports_state.h"
-#include "reports/operator_message.h"
+#include "platform/program_end.h"
+#include "program.h"
 #include "reportdb/edited_stone_import.h"
 #include "reportdb/report_window_import.h"
+#include "reportdb/reports_db_restore.h"
+#include "reports/operator_message.h"
 #include "reports/report_commands.h"
 #include "reports/report_files.h"
-#include "forms/windows/report_windows.h"
 #include "reports/report_settings.h"
 #include "reports/report_viewer.h"
+#include "reports/reports_state.h"
 #include "reports/show_report.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <fstream>
 
 namespace facetrix {
 
@@ -42,8 +42,8 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     setCaption("Vuvide Polish Reports");
     Move(60, 750, 16800, 11400);
     setKeyPreview(true);
-    const char* graphs[] = {"&CROWN ANGLE", "PAVILION &ANGLE", "&GIRLDE GRAPH", "A&ZIMUTH",
-                            "A&ZIMUTH IDEAL", "&MIC GRAPH", "&TWIST"};
+    const char* graphs[] = {"&CROWN ANGLE",   "PAVILION &ANGLE", "&GIRLDE GRAPH", "A&ZIMUTH",
+                            "A&ZIMUTH IDEAL", "&MIC GRAPH",      "&TWIST"};
     const int graphWidths[] = {1440, 1620, 1500, 1050, 1560, 1170, 900};
     // Four rows: the graphs and the clock; the report keys; the laboratory pair, the
     // polish choice and the commands; the report list. The display below them.

@@ -1,10 +1,10 @@
 // Laying a report's content out on pages: texts and table cells wrapped to their width,
 // sections grown by what wraps, pages broken between sections.
 
+#include "reports/report_content.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "reports/report_content.h"
 
 namespace facetrix::reports {
 namespace {
@@ -75,7 +75,7 @@ std::vector<std::string> wrap(const std::string& text, double width, const TextS
 // An item as laid out within its section: its box moved down and grown, and what it draws.
 struct Placed {
     const ContentItem* content;
-    Box box;        // relative to the section
+    Box box;  // relative to the section
     double grown = 0;
     std::vector<std::vector<std::string>> cells;  // Table: each cell's lines, heading first
     std::vector<double> rowHeights;               // Table: heading first
@@ -107,21 +107,21 @@ void measureTable(Placed& p, const TextMeasure& measure, std::vector<std::string
 Placed measureItem(const ContentItem& c, const TextMeasure& measure, std::vector<std::string>& cutWords) {
     Placed p{&c, c.item->box, 0, {}, {}, {}};
     switch (c.item->kind) {
-    case ItemKind::Text:
-        p.lines = wrap(c.text, p.box.w, c.item->style, measure, cutWords);
-        p.grown = std::max(0.0, lineHeight(c.item->style) * static_cast<double>(p.lines.size()) - p.box.h);
-        if (p.lines.size() < 2) p.grown = 0;
-        break;
-    case ItemKind::Table:
-        p.box.h = 0;
-        measureTable(p, measure, cutWords);
-        break;
-    case ItemKind::Line:
-        p.box = {std::min(p.box.x, p.box.x + p.box.w), std::min(p.box.y, p.box.y + p.box.h), std::abs(p.box.w),
-                 std::abs(p.box.h)};
-        break;
-    default:
-        break;
+        case ItemKind::Text:
+            p.lines = wrap(c.text, p.box.w, c.item->style, measure, cutWords);
+            p.grown = std::max(0.0, lineHeight(c.item->style) * static_cast<double>(p.lines.size()) - p.box.h);
+            if (p.lines.size() < 2) p.grown = 0;
+            break;
+        case ItemKind::Table:
+            p.box.h = 0;
+            measureTable(p, measure, cutWords);
+            break;
+        case ItemKind::Line:
+            p.box = {std::min(p.box.x, p.box.x + p.box.w), std::min(p.box.y, p.box.y + p.box.h), std::abs(p.box.w),
+                     std::abs(p.box.h)};
+            break;
+        default:
+            break;
     }
     return p;
 }
@@ -220,27 +220,27 @@ LaidOutReport layOut(const ReportDefinition& definition, const ReportContent& co
             const ContentItem& c = *p.content;
             const Box at{x0 + p.box.x, y + p.box.y, p.box.w, p.box.h};
             switch (c.item->kind) {
-            case ItemKind::Text:
-                drawText(p, at, page);
-                break;
-            case ItemKind::Table:
-                drawTable(p, at.x, at.y, page);
-                break;
-            case ItemKind::Picture:
-                if (!c.pictureBytes.empty()) page.ops.push_back(DrawPicture{at, c.pictureBytes});
-                break;
-            case ItemKind::Line: {
-                const Box& b = c.item->box;
-                const double dy = p.box.y - std::min(b.y, b.y + b.h);
-                page.ops.push_back(DrawLine{x0 + b.x, y + b.y + dy, x0 + b.x + b.w, y + b.y + b.h + dy});
-                break;
-            }
-            case ItemKind::Rect:
-                page.ops.push_back(DrawRect{at, c.item->style.bold});
-                break;
-            case ItemKind::Diagram:
-                page.ops.push_back(DrawDiagram{at, c.proportions});
-                break;
+                case ItemKind::Text:
+                    drawText(p, at, page);
+                    break;
+                case ItemKind::Table:
+                    drawTable(p, at.x, at.y, page);
+                    break;
+                case ItemKind::Picture:
+                    if (!c.pictureBytes.empty()) page.ops.push_back(DrawPicture{at, c.pictureBytes});
+                    break;
+                case ItemKind::Line: {
+                    const Box& b = c.item->box;
+                    const double dy = p.box.y - std::min(b.y, b.y + b.h);
+                    page.ops.push_back(DrawLine{x0 + b.x, y + b.y + dy, x0 + b.x + b.w, y + b.y + b.h + dy});
+                    break;
+                }
+                case ItemKind::Rect:
+                    page.ops.push_back(DrawRect{at, c.item->style.bold});
+                    break;
+                case ItemKind::Diagram:
+                    page.ops.push_back(DrawDiagram{at, c.proportions});
+                    break;
             }
         }
         y += h;

@@ -3,9 +3,9 @@
 // ReportsState::renderer; without one, drawing fails with a message.
 #pragma once
 
-#include <filesystem>
-
 #include "reports/report_content.h"
+
+#include <filesystem>
 
 namespace facetrix::reports {
 
@@ -15,7 +15,9 @@ class ReportRenderer {
 public:
     virtual ~ReportRenderer() = default;
     // The width in millimetres of a line of text as the drawing sets it.
-    virtual double textWidth(const std::string& text, const TextStyle& style) { return estimatedTextWidth(text, style); }
+    virtual double textWidth(const std::string& text, const TextStyle& style) {
+        return estimatedTextWidth(text, style);
+    }
     // The layout's measure of texts: this renderer's.
     TextMeasure measure() {
         return [this](const std::string& text, const TextStyle& style) { return textWidth(text, style); };

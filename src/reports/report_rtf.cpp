@@ -1,13 +1,13 @@
 // Rich text: each text item a paragraph, each table an RTF table, the diagram as its
 // figures, JPEG pictures embedded.
 
-#include <cmath>
-#include <fstream>
-#include <sstream>
-
 #include "reports/report_writers.h"
 #include "vb/failure.h"
 #include "vb/number.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace facetrix::reports {
 namespace {
@@ -19,11 +19,15 @@ std::string rtfText(const std::string& text) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         unsigned code = c;
         int extra = 0;
-        if (c >= 0xF0) code = c & 0x07, extra = 3;
-        else if (c >= 0xE0) code = c & 0x0F, extra = 2;
-        else if (c >= 0xC0) code = c & 0x1F, extra = 1;
+        if (c >= 0xF0)
+            code = c & 0x07, extra = 3;
+        else if (c >= 0xE0)
+            code = c & 0x0F, extra = 2;
+        else if (c >= 0xC0)
+            code = c & 0x1F, extra = 1;
         ++i;
-        for (int k = 0; k < extra && i < text.size(); ++k, ++i) code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+        for (int k = 0; k < extra && i < text.size(); ++k, ++i)
+            code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
         if (code == '\\' || code == '{' || code == '}') {
             out += '\\';
             out += static_cast<char>(code);
@@ -46,12 +50,12 @@ int halfPoints(const TextStyle& style) { return static_cast<int>(std::lround(sty
 
 std::string paragraph(const std::string& text, const TextStyle& style) {
     const char* align = style.align == Align::Centre ? "\\qc" : style.align == Align::Right ? "\\qr" : "\\ql";
-    return std::string("\\pard") + align + "\\fs" + std::to_string(halfPoints(style)) + (style.bold ? "\\b " : "\\b0 ") +
-           rtfText(text) + "\\par\n";
+    return std::string("\\pard") + align + "\\fs" + std::to_string(halfPoints(style)) +
+           (style.bold ? "\\b " : "\\b0 ") + rtfText(text) + "\\par\n";
 }
 
-std::string tableRow(const std::vector<std::string>& cells, const std::vector<TableColumn>& columns, const TextStyle& style,
-                     bool head) {
+std::string tableRow(const std::vector<std::string>& cells, const std::vector<TableColumn>& columns,
+                     const TextStyle& style, bool head) {
     std::string out = "\\trowd\\trgaph70";
     int right = 0;
     for (const TableColumn& c : columns) {
@@ -60,7 +64,8 @@ std::string tableRow(const std::vector<std::string>& cells, const std::vector<Ta
     }
     out += "\n";
     for (const std::string& cell : cells)
-        out += "\\pard\\intbl\\fs" + std::to_string(halfPoints(style)) + (head ? "\\b " : "\\b0 ") + rtfText(cell) + "\\cell\n";
+        out += "\\pard\\intbl\\fs" + std::to_string(halfPoints(style)) + (head ? "\\b " : "\\b0 ") + rtfText(cell) +
+               "\\cell\n";
     return out + "\\row\n";
 }
 
@@ -104,30 +109,30 @@ void writeRtf(const ReportContent& content, const std::filesystem::path& file) {
         for (const ContentItem& c : s.items) {
             const ReportItem& item = *c.item;
             switch (item.kind) {
-            case ItemKind::Text:
-                rtf << paragraph(c.text, item.style);
-                break;
-            case ItemKind::Table: {
-                std::vector<std::string> head;
-                for (const TableColumn& col : item.columns) head.push_back(col.heading);
-                rtf << tableRow(head, item.columns, item.style, true);
-                for (const auto& row : c.rows) rtf << tableRow(row, item.columns, item.style, false);
-                rtf << "\\pard\\par\n";
-                break;
-            }
-            case ItemKind::Diagram:
-                for (const auto& [label, value] : proportionLines(c.proportions))
-                    rtf << paragraph(label + ": " + value, item.style);
-                break;
-            case ItemKind::Picture:
-                if (c.pictureBytes.size() > 3 && static_cast<unsigned char>(c.pictureBytes[0]) == 0xFF &&
-                    static_cast<unsigned char>(c.pictureBytes[1]) == 0xD8)
-                    rtf << "{\\pict\\jpegblip\\picwgoal" << std::lround(item.box.w * 56.7) << "\\pichgoal"
-                        << std::lround(item.box.h * 56.7) << "\n"
-                        << hex(c.pictureBytes) << "}\\par\n";
-                break;
-            default:
-                break;
+                case ItemKind::Text:
+                    rtf << paragraph(c.text, item.style);
+                    break;
+                case ItemKind::Table: {
+                    std::vector<std::string> head;
+                    for (const TableColumn& col : item.columns) head.push_back(col.heading);
+                    rtf << tableRow(head, item.columns, item.style, true);
+                    for (const auto& row : c.rows) rtf << tableRow(row, item.columns, item.style, false);
+                    rtf << "\\pard\\par\n";
+                    break;
+                }
+                case ItemKind::Diagram:
+                    for (const auto& [label, value] : proportionLines(c.proportions))
+                        rtf << paragraph(label + ": " + value, item.style);
+                    break;
+                case ItemKind::Picture:
+                    if (c.pictureBytes.size() > 3 && static_cast<unsigned char>(c.pictureBytes[0]) == 0xFF &&
+                        static_cast<unsigned char>(c.pictureBytes[1]) == 0xD8)
+                        rtf << "{\\pict\\jpegblip\\picwgoal" << std::lround(item.box.w * 56.7) << "\\pichgoal"
+                            << std::lround(item.box.h * 56.7) << "\n"
+                            << hex(c.pictureBytes) << "}\\par\n";
+                    break;
+                default:
+                    break;
             }
         }
     }

@@ -2,18 +2,18 @@
 
 #include "reports/report_settings.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
-#include "platform/db/recordset.h"
-#include "program.h"
 #include "common/app_state.h"
+#include "platform/db/recordset.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
 
 namespace facetrix {
 

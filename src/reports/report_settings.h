@@ -3,13 +3,13 @@
 // Shape keys and names always reach SQL as bound values.
 #pragma once
 
+#include "platform/db/connection.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "platform/db/connection.h"
 
 namespace facetrix {
 

@@ -3,15 +3,15 @@
 
 #include "reports/report_viewer.h"
 
+#include "forms/forms.h"
+#include "platform/leftover_files.h"
+#include "program.h"
+#include "reports/report_engine_access.h"
+#include "vb/failure.h"
+
 #include <algorithm>
 #include <atomic>
 #include <unistd.h>
-
-#include "platform/leftover_files.h"
-#include "program.h"
-#include "forms/forms.h"
-#include "reports/report_engine_access.h"
-#include "vb/failure.h"
 
 namespace facetrix::reports {
 namespace {
@@ -25,8 +25,9 @@ constexpr const char* kPictureSuffix = ".bmp";
 std::filesystem::path pictureFile(int drawing) {
     static std::atomic<int> viewers{0};
     static const int run = ++viewers;
-    return std::filesystem::temp_directory_path() / (kPicturePrefix + std::to_string(::getpid()) + "-" +
-                                                     std::to_string(run) + "-" + std::to_string(drawing) + kPictureSuffix);
+    return std::filesystem::temp_directory_path() /
+           (kPicturePrefix + std::to_string(::getpid()) + "-" + std::to_string(run) + "-" + std::to_string(drawing) +
+            kPictureSuffix);
 }
 
 void removePicture(const std::filesystem::path& file) {

@@ -4,13 +4,13 @@
 // and IsBusy() is true until the pages are shown.
 #pragma once
 
-#include <filesystem>
-#include <future>
-#include <memory>
-
 #include "forms/event_loop.h"
 #include "forms/picture.h"
 #include "reports/report_engine.h"
+
+#include <filesystem>
+#include <future>
+#include <memory>
 
 namespace facetrix {
 struct Program;

@@ -1,21 +1,21 @@
 // The report window's controls: report buttons and keys, the report list, "Load &Reports",
 // print, export, the settings window and the way back to the main window.
 
+#include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
+#include "forms/windows/report_form.h"
+#include "forms/windows/report_windows.h"
+#include "input/input_state.h"
 #include "platform/dialogs.h"
 #include "platform/hooks.h"
 #include "program.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
-#include "reports/reports_state.h"
 #include "reports/operator_message.h"
 #include "reports/report_commands.h"
 #include "reports/report_file_export.h"
 #include "reports/report_files.h"
 #include "reports/report_renderer.h"
-#include "forms/windows/report_form.h"
 #include "reports/report_settings.h"
-#include "forms/windows/report_windows.h"
+#include "reports/reports_state.h"
 #include "reports/show_report.h"
 #include "vb/step.h"
 
@@ -34,42 +34,42 @@ void tellFailure(Program& program, const std::optional<std::string>& failure) {
 void ReportForm::cmdsd_Click(int Index) {
     // A failure must not end the program: it is shown and the button comes back.
     tellFailure(program_, vb::firstFailureEnds([&] {
-        if (Index == 9) {
-            auto& main = program_.forms.made<frmgrading>();
-            if (main.frmUserData.Visible()) {
-                main.frmUserData.setVisible(false);
-            } else {
-                main.Show();
-                LoadUserData(program_);
-                main.frmUserData.setVisible(true);
-            }
-        }
-        if (Index == 7) {
-            cmdsd[7].setEnabled(false);
-            const auto failure = vb::firstFailureEnds([&] {
-                runNeededHook(program_, "QR_code_ 0.bat");
-                runNeededHook(program_, "QR_code.bat");
-                BusyWait(program_, 1000000);
-            });
-            cmdsd[7].setEnabled(true);
-            if (failure) throw vb::Failure(*failure);
-        }
-        const auto row = settingsRowForKey(OwnReportConnection,
-                                           settingsKey(ReportShape, program_.input.SemiPolishedFlag), Index + 1);
-        if (row) {
-            if (row->zoom) program_.reports.ReportZoom = *row->zoom;
-            LastReportName = row->reportName;
-            const std::string path = reportPath(program_, row->reportName).string();
-            ShowReportOnReportWindow(program_, path);
-            program_.reports.CurrentReportPath = path;
-            if (row->direct) {
-                Timer2.setInterval(2500);
-                Timer2.setEnabled(true);
-            }
-        }
-        for (auto& button : cmdsd) button.setBackColor(forms::SystemColors::ButtonFace);
-        cmdsd[Index].setBackColor(0xFFFF00);
-    }));
+                    if (Index == 9) {
+                        auto& main = program_.forms.made<frmgrading>();
+                        if (main.frmUserData.Visible()) {
+                            main.frmUserData.setVisible(false);
+                        } else {
+                            main.Show();
+                            LoadUserData(program_);
+                            main.frmUserData.setVisible(true);
+                        }
+                    }
+                    if (Index == 7) {
+                        cmdsd[7].setEnabled(false);
+                        const auto failure = vb::firstFailureEnds([&] {
+                            runNeededHook(program_, "QR_code_ 0.bat");
+                            runNeededHook(program_, "QR_code.bat");
+                            BusyWait(program_, 1000000);
+                        });
+                        cmdsd[7].setEnabled(true);
+                        if (failure) throw vb::Failure(*failure);
+                    }
+                    const auto row = settingsRowForKey(
+                        OwnReportConnection, settingsKey(ReportShape, program_.input.SemiPolishedFlag), Index + 1);
+                    if (row) {
+                        if (row->zoom) program_.reports.ReportZoom = *row->zoom;
+                        LastReportName = row->reportName;
+                        const std::string path = reportPath(program_, row->reportName).string();
+                        ShowReportOnReportWindow(program_, path);
+                        program_.reports.CurrentReportPath = path;
+                        if (row->direct) {
+                            Timer2.setInterval(2500);
+                            Timer2.setEnabled(true);
+                        }
+                    }
+                    for (auto& button : cmdsd) button.setBackColor(forms::SystemColors::ButtonFace);
+                    cmdsd[Index].setBackColor(0xFFFF00);
+                }));
 }
 
 void ReportForm::cmdsd_MouseMove(int Index) {
@@ -92,7 +92,9 @@ void ReportForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     }
 }
 
-void ReportForm::Form_Activate() { step([&] { SetFocus(); }); }
+void ReportForm::Form_Activate() {
+    step([&] { SetFocus(); });
+}
 
 void ReportForm::Command3_Click() {
     cmdsd[7].setEnabled(true);

@@ -3,16 +3,16 @@
 
 #include "forms/windows/report_windows.h"
 
-#include "common/shape_names.h"
-#include "forms/windows/frmgrading.h"
-#include "common/profile_readers.h"
-#include "platform/dialogs.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/profile_readers.h"
+#include "common/shape_names.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
+#include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "reports/operator_message.h"
 #include "reports/report_files.h"
 #include "reports/report_settings.h"
@@ -23,9 +23,10 @@ namespace facetrix {
 
 namespace {
 
-const char* const ShapeNames[] = {"Brilliant", "Pear",    "Heart",     "Oval",           "Marquise",       "Cushion",
-                                  "Princess",  "Emerald", "Step Cut",  "StepCut",        "Radiant",        "Square Radiant",
-                                  "Square StepCut", "Triangle", "Square Cushion", "Polish", "Rough", "Unknown"};
+const char* const ShapeNames[] = {"Brilliant", "Pear",           "Heart",          "Oval",     "Marquise",
+                                  "Cushion",   "Princess",       "Emerald",        "Step Cut", "StepCut",
+                                  "Radiant",   "Square Radiant", "Square StepCut", "Triangle", "Square Cushion",
+                                  "Polish",    "Rough",          "Unknown"};
 const char* const Zooms[] = {"25", "50", "75", "100", "150", "200", "300", "400"};
 
 }  // namespace

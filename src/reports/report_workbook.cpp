@@ -1,11 +1,11 @@
 // The report's content as a workbook: one sheet, texts down column A, each table with
 // a bold heading row, the diagram's figures as label and value; numbers as numbers.
 
-#include <xlsxwriter.h>
-
 #include "platform/xlsx_workbook.h"
 #include "reports/report_writers.h"
 #include "vb/failure.h"
+
+#include <xlsxwriter.h>
 
 namespace facetrix::reports {
 namespace {
@@ -33,29 +33,30 @@ void writeWorkbook(const ReportContent& content, const std::filesystem::path& fi
         for (const ContentItem& c : s.items) {
             const ReportItem& item = *c.item;
             switch (item.kind) {
-            case ItemKind::Text:
-                if (!c.text.empty()) cell(sheet, row++, 0, c.text, item.style.bold ? bold : nullptr);
-                break;
-            case ItemKind::Table: {
-                lxw_col_t col = 0;
-                for (const TableColumn& column : item.columns) worksheet_write_string(sheet, row, col++, column.heading.c_str(), bold);
-                ++row;
-                for (const auto& cells : c.rows) {
-                    col = 0;
-                    for (const std::string& text : cells) cell(sheet, row, col++, text, nullptr);
+                case ItemKind::Text:
+                    if (!c.text.empty()) cell(sheet, row++, 0, c.text, item.style.bold ? bold : nullptr);
+                    break;
+                case ItemKind::Table: {
+                    lxw_col_t col = 0;
+                    for (const TableColumn& column : item.columns)
+                        worksheet_write_string(sheet, row, col++, column.heading.c_str(), bold);
                     ++row;
+                    for (const auto& cells : c.rows) {
+                        col = 0;
+                        for (const std::string& text : cells) cell(sheet, row, col++, text, nullptr);
+                        ++row;
+                    }
+                    ++row;
+                    break;
                 }
-                ++row;
-                break;
-            }
-            case ItemKind::Diagram:
-                for (const auto& [label, value] : proportionLines(c.proportions)) {
-                    worksheet_write_string(sheet, row, 0, label.c_str(), nullptr);
-                    worksheet_write_string(sheet, row++, 1, value.c_str(), nullptr);
-                }
-                break;
-            default:
-                break;
+                case ItemKind::Diagram:
+                    for (const auto& [label, value] : proportionLines(c.proportions)) {
+                        worksheet_write_string(sheet, row, 0, label.c_str(), nullptr);
+                        worksheet_write_string(sheet, row++, 1, value.c_str(), nullptr);
+                    }
+                    break;
+                default:
+                    break;
             }
         }
     }

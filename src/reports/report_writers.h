@@ -2,9 +2,9 @@
 // of spreadsheet programs (Office Open XML content, written with libxlsxwriter).
 #pragma once
 
-#include <filesystem>
-
 #include "reports/report_content.h"
+
+#include <filesystem>
 
 namespace facetrix::reports {
 

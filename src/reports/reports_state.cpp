@@ -3,8 +3,8 @@
 
 #include "reports/reports_state.h"
 
-#include "program.h"
 #include "common/grading_state.h"
+#include "program.h"
 #include "reports/report_commands.h"
 
 namespace facetrix {

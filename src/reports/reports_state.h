@@ -3,13 +3,13 @@
 // report, the button a refresh presses again).
 #pragma once
 
+#include "reports/report_engine.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "reports/report_engine.h"
 
 namespace facetrix {
 
@@ -43,10 +43,10 @@ struct ReportsState {
     std::string printFailed;
 
     // The main window's report road.
-    std::string ReportShape;          // shape of the settings rows and report files
-    std::string DefaultReportName;    // ReportName of the shape's default row
+    std::string ReportShape;        // shape of the settings rows and report files
+    std::string DefaultReportName;  // ReportName of the shape's default row
     std::array<std::string, 14> ReportButtonFids{}, ReportButtonNames{};
-    int ShowByButton = 0;             // 1: a refresh presses CurrentButtonIndex again
+    int ShowByButton = 0;  // 1: a refresh presses CurrentButtonIndex again
 };
 
 }  // namespace facetrix

@@ -3,25 +3,25 @@
 
 #include "reports/show_report.h"
 
-#include <fstream>
-#include <limits>
-
+#include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
+#include "forms/windows/report_form.h"
+#include "input/input_state.h"
 #include "platform/dialogs.h"
+#include "platform/fs.h"
 #include "platform/hooks.h"
 #include "program.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
-#include "platform/fs.h"
-#include "reports/reports_state.h"
 #include "reports/operator_message.h"
 #include "reports/report_engine_access.h"
 #include "reports/report_files.h"
 #include "reports/report_renderer.h"
-#include "forms/windows/report_form.h"
 #include "reports/report_viewer.h"
+#include "reports/reports_state.h"
 #include "vb/failure.h"
 #include "vb/step.h"
+
+#include <fstream>
+#include <limits>
 
 namespace facetrix {
 

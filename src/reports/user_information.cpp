@@ -1,16 +1,16 @@
 // The User Information frame: lot, operator and grading details kept in the first row of
 // "UserData", with the choices of the list tables "opt", "color", "clarity" and "polish".
 
-#include "forms/windows/frmgrading.h"
-#include "platform/dialogs.h"
-#include "program.h"
-#include "platform/db/recordset.h"
 #include "common/common_state.h"
 #include "forms/forms.h"
-#include "reports/reports_state.h"
+#include "forms/windows/frmgrading.h"
+#include "platform/db/recordset.h"
+#include "platform/dialogs.h"
+#include "program.h"
 #include "reports/operator_message.h"
 #include "reports/report_commands.h"
 #include "reports/report_files.h"
+#include "reports/reports_state.h"
 #include "reports/show_report.h"
 #include "vb/step.h"
 

@@ -4,16 +4,16 @@
 
 #include "symmetry/frm_opti.h"
 
-#include <algorithm>
-#include <cmath>
-
+#include "common/common_state.h"
 #include "common/main_api.h"
 #include "common/round_off.h"
-#include "program.h"
-#include "common/common_state.h"
 #include "platform/dialogs.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace facetrix {
 
@@ -79,8 +79,8 @@ FrmOpti::FrmOpti(Program& program) : Form("FrmOpti"), program_(program) {
         caption.setContainer(Picture1);
         caption.setCaption(captions[caption.Index()]);
     }
-    forms::Label* cells[] = {&sRmin, &sRmax, &sRavg, &sRper, &sGmin, &sGmax, &sGavg, &sGper,
-                             &sBmin, &sBmax, &sBavg, &sBper};
+    forms::Label* cells[] = {&sRmin, &sRmax, &sRavg, &sRper, &sGmin, &sGmax,
+                             &sGavg, &sGper, &sBmin, &sBmax, &sBavg, &sBper};
     for (auto* cell : cells) cell->setContainer(Picture1);
     for (auto* hidden : {&sWmin, &sWmax, &sWavg}) hidden->setVisible(false);
     BGInOut.setText("1");

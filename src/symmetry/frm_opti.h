@@ -3,11 +3,11 @@
 // and reports how evenly bright the sections are.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "forms/controls.h"
 #include "symmetry/pixel_picture.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace facetrix {
 

@@ -2,10 +2,10 @@
 
 #include "symmetry/frm_sym_data.h"
 
-#include "forms/windows/frmgrading.h"
-#include "program.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "program.h"
 
 namespace facetrix {
 

@@ -3,9 +3,9 @@
 
 #include "symmetry/gia_symmetry_step.h"
 
-#include "program.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
+#include "program.h"
 #include "symmetry/gia_symmetry_window.h"
 #include "symmetry/main_sym.h"
 

@@ -2,20 +2,20 @@
 // scanner value, its deviation worked out and rounded the GIA way, and its grades at
 // the deviation and at the deviation minus and plus the row's border allowance.
 
-#include <array>
-#include <cmath>
-
-#include "forms/windows/frmgrading.h"
 #include "common/round_off.h"
-#include "program.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
+#include "engines/symmetry_ladders.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "symmetry/gia_symmetry_window.h"
-#include "engines/symmetry_ladders.h"
 #include "vb/number.h"
+
+#include <array>
+#include <cmath>
 
 namespace facetrix {
 
@@ -28,10 +28,10 @@ struct Row {
     const char* valueKey;  // the scanner's own value of the row
     int16_t valueDigits;   // -1: not rounded
     Deviation deviation;
-    const char* source;    // the facet prefix, or the key (or key stem) of the formula
-    int facets;            // for a spread: the number of facets
-    bool stopAtZero;       // for a spread: a facet of 0 ends the scan
-    int16_t digits;        // the rounding of the deviation
+    const char* source;  // the facet prefix, or the key (or key stem) of the formula
+    int facets;          // for a spread: the number of facets
+    bool stopAtZero;     // for a spread: a facet of 0 ends the scan
+    int16_t digits;      // the rounding of the deviation
     const char* pattern;
     int16_t (*ladder)(float);
     float step;  // for StepGrade
@@ -42,16 +42,16 @@ int16_t none(float) { return 0; }
 const Row kRows[17] = {
     {"DIAMETER_DEV_PC", "DIAMETER_DEV_PC", 2, Deviation::Range, "DIAMETER_MM", 0, false, 2, "0.0", findg1, 0},
     {"TABLE_PC_DEV", "TABLE_PC_DEV", 2, Deviation::Range, "TABLE_MM", 0, false, 2, "0.0", findg3, 0},
-    {"CROWN_ANGLE_DEG_DEV", "Crown_ANGLE_DEG_DEV", 2, Deviation::Spread, "Crown_ANGLE_DEG_", 8, false, 1, "0.0",
-     findg3, 0},
+    {"CROWN_ANGLE_DEG_DEV", "Crown_ANGLE_DEG_DEV", 2, Deviation::Spread, "Crown_ANGLE_DEG_", 8, false, 1, "0.0", findg3,
+     0},
     {"PAVILION_ANGLE_DEG_DEV", "PAVILION_ANGLE_DEG_DEV", 2, Deviation::Spread, "PAVILION_ANGLE_DEG_", 8, false, 1,
      "0.0", findg1, 0},
     {"STAR_ANGLE_DEG_DEV", "STAR_ANGLE_DEG_DEV", 2, Deviation::Spread, "STAR_ANGLE_DEG_", 8, true, 1, "0.0", none,
      2.9f},
     {"UPPER_ANGLE_DEG_DEV", "UPPER_ANGLE_DEG_DEV", 2, Deviation::Spread, "UPPER_ANGLE_DEG_", 16, true, 1, "0.0", none,
      4.8f},
-    {"LOWER_ANGLE_DEG_DEV", "HALVES_ANGLE_DEG_DEV", 2, Deviation::Spread, "HALVES_ANGLE_DEG_", 16, true, 1, "0.0",
-     none, 1.4f},
+    {"LOWER_ANGLE_DEG_DEV", "HALVES_ANGLE_DEG_DEV", 2, Deviation::Spread, "HALVES_ANGLE_DEG_", 16, true, 1, "0.0", none,
+     1.4f},
     {"STAR_LENGTH_PC_DEV", "STAR_RATIO_PC_DEV", 1, Deviation::Spread, "STAR_RATIO_PC_", 8, true, 1, "0.0", none, 7.2f},
     {"LOWER_HALF_LENGTH_DEV", "LENGTH_GIRDLE_FACET_DEV", 1, Deviation::Spread, "LENGTH_GIRDLE_FACET_", 16, true, 1,
      "0.0", none, 4.8f},
@@ -93,30 +93,30 @@ double facetSpread(const ExportKey& key, const Row& row) {
 std::array<double, 2> measure(const Row& row, const ExportKey& key, double S) {
     double d = 0;
     switch (row.deviation) {
-    case Deviation::Range: {
-        const std::string stem = row.source;
-        d = roundOff((key(stem + "_MAX") - key(stem + "_MIN")) * 200 / S, row.digits);
-        break;
-    }
-    case Deviation::Offset:
-        d = roundOff(key(row.source) * 200 / S, row.digits);
-        break;
-    case Deviation::Spread:
-        d = roundOff(facetSpread(key, row), row.digits);
-        break;
-    case Deviation::Twist: {
-        double twist = 0;
-        for (const char* name : {"JUNCTION_BEZEL_TWIST_DEG_MIN", "JUNCTION_BEZEL_TWIST_DEG_MAX",
-                                 "JUNCTION_BONE_TWIST_DEG_MAX", "JUNCTION_BONE_TWIST_DEG_MIN"})
-            twist = std::max(twist, std::fabs(key(name)));
-        d = roundOff(twist, 1);
-        break;
-    }
-    case Deviation::Tev: {
-        const double mean = roundOff(S * 0.5, 3);
-        d = roundOff(std::fabs(key(row.source)) * 100 / mean, 1);
-        break;
-    }
+        case Deviation::Range: {
+            const std::string stem = row.source;
+            d = roundOff((key(stem + "_MAX") - key(stem + "_MIN")) * 200 / S, row.digits);
+            break;
+        }
+        case Deviation::Offset:
+            d = roundOff(key(row.source) * 200 / S, row.digits);
+            break;
+        case Deviation::Spread:
+            d = roundOff(facetSpread(key, row), row.digits);
+            break;
+        case Deviation::Twist: {
+            double twist = 0;
+            for (const char* name : {"JUNCTION_BEZEL_TWIST_DEG_MIN", "JUNCTION_BEZEL_TWIST_DEG_MAX",
+                                     "JUNCTION_BONE_TWIST_DEG_MAX", "JUNCTION_BONE_TWIST_DEG_MIN"})
+                twist = std::max(twist, std::fabs(key(name)));
+            d = roundOff(twist, 1);
+            break;
+        }
+        case Deviation::Tev: {
+            const double mean = roundOff(S * 0.5, 3);
+            d = roundOff(std::fabs(key(row.source)) * 100 / mean, 1);
+            break;
+        }
     }
     double v = 0;
     if (row.valueKey) {
@@ -195,8 +195,8 @@ void FrmSymData_GIA::showOverall(int16_t SymGrade) {
     if (program_.input.StoneLoaded && main.AGSLabs.Text() == "GIA") {
         main.aSYM.setText(n);
         ASYMM.setCaption(n);
-        const vb::Variant colour = program_.engines.GradeTables().eClassColor(
-            SymGrade, program_.engines.databases().labConnection(2));
+        const vb::Variant colour =
+            program_.engines.GradeTables().eClassColor(SymGrade, program_.engines.databases().labConnection(2));
         symmetry.SymGradeColor = colour.toText();
         // "Disable Color" keeps the box plain.
         main.aSYM.setBackColor(main.MnuEnableColor.Checked() ? forms::rgb(255, 255, 255)

@@ -4,23 +4,23 @@
 
 #include "symmetry/gia_symmetry_window.h"
 
-#include "forms/windows/border_viewers.h"
-#include "forms/windows/frmgrading.h"
-#include "common/round_off.h"
-#include "engines/gia/export_values.h"
-#include "engines/gia/gia_symmetry_tables.h"
-#include "platform/hooks.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
+#include "engines/gia/export_values.h"
 #include "engines/gia/gia_state.h"
+#include "engines/gia/gia_symmetry_tables.h"
 #include "forms/forms.h"
+#include "forms/windows/border_viewers.h"
+#include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "platform/fs.h"
+#include "platform/hooks.h"
+#include "program.h"
 #include "symmetry/symmetry_border_grid.h"
 #include "vb/number.h"
 #include "vb/text.h"
@@ -51,17 +51,30 @@ FrmSymData_GIA::FrmSymData_GIA(Program& program) : Form("FrmSymData_GIA"), progr
     Move(0, 0, 17040, 9195);
     setFont(fontOf("Tahoma", 9.75, true));
 
-    struct Top { forms::Label& label; const char* caption; const char* tip; double left; forms::Color back; bool tahoma; };
+    struct Top {
+        forms::Label& label;
+        const char* caption;
+        const char* tip;
+        double left;
+        forms::Color back;
+        bool tahoma;
+    };
     const forms::Color pink = forms::rgb(255, 192, 255), green = forms::rgb(128, 255, 128);
     const Top top[] = {
-        {Label4, "ORG", "", 240, -1, true},          {Label5[0], "Wt", "", 1200, -1, false},
+        {Label4, "ORG", "", 240, -1, true},
+        {Label5[0], "Wt", "", 1200, -1, false},
         {Label1, "0.00", "Original_Weight", 1800, pink, false},
-        {Label5[1], "Cut", "", 3240, -1, false},     {Label6, "GIA-E", "Orginal_Cut_Grade", 3960, pink, false},
-        {Label5[2], "Sym", "", 5400, -1, false},     {ASYMM, "GIA-E", "Orginal_Symmetry_Grade", 6240, pink, false},
-        {Label2, "RECUT", "", 7680, -1, true},       {Label5[3], "Wt", "", 8880, -1, false},
+        {Label5[1], "Cut", "", 3240, -1, false},
+        {Label6, "GIA-E", "Orginal_Cut_Grade", 3960, pink, false},
+        {Label5[2], "Sym", "", 5400, -1, false},
+        {ASYMM, "GIA-E", "Orginal_Symmetry_Grade", 6240, pink, false},
+        {Label2, "RECUT", "", 7680, -1, true},
+        {Label5[3], "Wt", "", 8880, -1, false},
         {Label3, "0.00", "Recut_Weight", 9480, green, false},
-        {Label5[4], "Cut", "", 11160, -1, false},    {Label7, "GIA-E", "Recut_Cut_Grade", 11880, green, false},
-        {Label5[5], "Sym", "", 13320, -1, false},    {ASYMM_1, "GIA-E", "Recut_Symmetry_Grade", 14160, green, false},
+        {Label5[4], "Cut", "", 11160, -1, false},
+        {Label7, "GIA-E", "Recut_Cut_Grade", 11880, green, false},
+        {Label5[5], "Sym", "", 13320, -1, false},
+        {ASYMM_1, "GIA-E", "Recut_Symmetry_Grade", 14160, green, false},
     };
     // Each label reaches to the next one along the strip.
     for (std::size_t i = 0; i < std::size(top); ++i) {
@@ -154,7 +167,8 @@ void FrmSymData_GIA::fillGrid() {
     auto& table = symmetry.SymDetailTable;
     auto& recut = symmetry.RecutSymDetailTable;
     MSF.setFormatString(
-        "PARAMETERS|^ORG_VAL|^ORG_DEV|^GIA_RND|^ - GRADE|^ORG_GRADE|^ + GRADE|^REC_GRD|^REC_VAL|^REC_DEV|^REC_RND|^R_MIN|^R_MAX");
+        "PARAMETERS|^ORG_VAL|^ORG_DEV|^GIA_RND|^ - GRADE|^ORG_GRADE|^ + "
+        "GRADE|^REC_GRD|^REC_VAL|^REC_DEV|^REC_RND|^R_MIN|^R_MAX");
     MSF.setColWidth(0, 2700);
     for (int c = 1; c <= 12; ++c) MSF.setColWidth(c, c <= 3 || c >= 8 ? 1000 : 1400);
     MSF.setRows(1);
@@ -184,8 +198,9 @@ void FrmSymData_GIA::fillGrid() {
     for (std::size_t r = 0; r <= 22; ++r) {
         const auto& a = table[r];
         const auto& b = recut[r];
-        const std::string cells[] = {a[0], a[1], a[2], a[3], a[4], a[7], a[8],
-                                     b[0], b[1], vb::Format(std::string_view(b[2]), "0.00"), b[3], b[4], b[5]};
+        const std::string cells[] = {a[0], a[1], a[2], a[3], a[4],
+                                     a[7], a[8], b[0], b[1], vb::Format(std::string_view(b[2]), "0.00"),
+                                     b[3], b[4], b[5]};
         for (int c = 0; c < static_cast<int>(std::size(cells)); ++c)
             MSF.setTextMatrix(static_cast<int>(r) + 1, c, cells[c]);
         if (r <= 16 || r == 22)
@@ -275,9 +290,8 @@ void FrmSymData_GIA::Form_Unload(int& /*cancel*/) {
     if (program_.grading.CutLabIndex != 2 && program_.app.OptFast == "1") return;
     auto& main = program_.forms.made<frmgrading>();
     program_.gia.GiaCutSerial = program_.app.StartGiaSerial;
-    const auto enabled = symmetryRecutButtons(program_.gia.GiaCutSerial,
-                                              vb::CInt(program_.symmetry.SymGrade.toNumber()),
-                                              program_.input.SemiPolishedFlag);
+    const auto enabled = symmetryRecutButtons(
+        program_.gia.GiaCutSerial, vb::CInt(program_.symmetry.SymGrade.toNumber()), program_.input.SemiPolishedFlag);
     for (int i = 0; i <= 3; ++i) main.Command11[i].setEnabled(enabled[static_cast<std::size_t>(i)]);
     main.Command1.setEnabled(enabled[4]);
 }

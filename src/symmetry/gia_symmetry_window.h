@@ -4,6 +4,8 @@
 // with its border marks. Most callers load and unload it unseen.
 #pragma once
 
+#include "forms/controls.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -11,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "forms/controls.h"
 
 namespace facetrix {
 

@@ -4,22 +4,22 @@
 
 #include "symmetry/main_sym.h"
 
-#include <algorithm>
-#include <cmath>
-#include <filesystem>
-
+#include "common/common_state.h"
 #include "common/leading_number.h"
 #include "common/main_api.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
+#include "common/symmetry_state.h"
 #include "platform/fs.h"
 #include "platform/text_input.h"
 #include "program.h"
-#include "common/common_state.h"
-#include "common/symmetry_state.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 
 namespace facetrix {
 
@@ -110,8 +110,8 @@ void MainSYM::assignValue(std::string_view name, const std::string& value) {
 
 void MainSYM::assignAzimuthMaxima() {
     const std::pair<const char*, double> azimuthMaxima[] = {
-        {"CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", CrownMax},       {"PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV", PavilionMax},
-        {"HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV", HalvesMax},     {"UPPER_AZIMUTH_DEV_IDEAL_DEG_DEV", UpperMax},
+        {"CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", CrownMax},   {"PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV", PavilionMax},
+        {"HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV", HalvesMax}, {"UPPER_AZIMUTH_DEV_IDEAL_DEG_DEV", UpperMax},
         {"STAR_AZIMUTH_DEV_IDEAL_DEG_DEV", StarMax},
     };
     for (const auto& pair : azimuthMaxima) step([&] { assignValue(pair.first, vb::CStr(pair.second)); });
@@ -137,8 +137,9 @@ void MainSYM::takeLgmDeviation() {
     step([&] {
         double smallest = 100000, largest = 0;
         for (int i = 1; i <= 8; ++i) {
-            const double d = vb::Val(xProfileString::ReadNumericalParameter(program_, "TOTAL_DEPTH_PC")) -
-                             vb::Val(xProfileString::ReadNumericalParameter(program_, "PAVILION_DEPTH_PC_" + std::to_string(i)));
+            const double d =
+                vb::Val(xProfileString::ReadNumericalParameter(program_, "TOTAL_DEPTH_PC")) -
+                vb::Val(xProfileString::ReadNumericalParameter(program_, "PAVILION_DEPTH_PC_" + std::to_string(i)));
             if (d < smallest) smallest = d;
             if (d > largest) largest = d;
         }

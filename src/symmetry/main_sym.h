@@ -3,14 +3,14 @@
 // the worst counted class as the stone's symmetry class.
 #pragma once
 
+#include "common/symmetry_state.h"
+#include "platform/db/recordset.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/db/recordset.h"
-#include "common/symmetry_state.h"
 
 namespace facetrix {
 

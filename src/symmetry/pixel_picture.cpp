@@ -4,18 +4,17 @@
 
 #include "symmetry/pixel_picture.h"
 
+#include "platform/fs.h"
+#include "vb/failure.h"
+
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <limits>
-
 #include <jpeglib.h>
-
-#include "platform/fs.h"
-#include "vb/failure.h"
+#include <limits>
 
 namespace facetrix {
 
@@ -25,7 +24,9 @@ namespace {
 // has far fewer pixels).
 constexpr int kMaxSide = 16384;
 constexpr long long kMaxPixels = 40'000'000;
-bool tooLarge(long long width, long long height) { return width > kMaxSide || height > kMaxSide || width * height > kMaxPixels; }
+bool tooLarge(long long width, long long height) {
+    return width > kMaxSide || height > kMaxSide || width * height > kMaxPixels;
+}
 
 [[noreturn]] void invalidPicture() { throw vb::Failure(static_cast<vb::ErrorNumber>(481), "Invalid picture"); }
 
@@ -118,29 +119,29 @@ PixelPicture decodeBmp(std::string_view bytes) {
             int32_t colour = 0;
             const std::size_t ux = static_cast<std::size_t>(x);
             switch (bitCount) {
-            case 1:
-            case 4:
-            case 8: {
-                const std::size_t bit = ux * bitCount;
-                const uint32_t byte = in.u8(line + bit / 8);
-                const uint32_t index = byte >> (8 - bitCount - bit % 8) & ((1u << bitCount) - 1);
-                if (index >= palette.size()) invalidPicture();
-                colour = palette[index];
-                break;
-            }
-            case 16: {
-                const uint32_t pixel = in.u16(line + ux * 2);
-                colour = colourOf(channel(pixel, redMask), channel(pixel, greenMask), channel(pixel, blueMask));
-                break;
-            }
-            case 24:
-                colour = colourOf(in.u8(line + ux * 3 + 2), in.u8(line + ux * 3 + 1), in.u8(line + ux * 3));
-                break;
-            default: {
-                const uint32_t pixel = in.u32(line + ux * 4);
-                colour = colourOf(channel(pixel, redMask), channel(pixel, greenMask), channel(pixel, blueMask));
-                break;
-            }
+                case 1:
+                case 4:
+                case 8: {
+                    const std::size_t bit = ux * bitCount;
+                    const uint32_t byte = in.u8(line + bit / 8);
+                    const uint32_t index = byte >> (8 - bitCount - bit % 8) & ((1u << bitCount) - 1);
+                    if (index >= palette.size()) invalidPicture();
+                    colour = palette[index];
+                    break;
+                }
+                case 16: {
+                    const uint32_t pixel = in.u16(line + ux * 2);
+                    colour = colourOf(channel(pixel, redMask), channel(pixel, greenMask), channel(pixel, blueMask));
+                    break;
+                }
+                case 24:
+                    colour = colourOf(in.u8(line + ux * 3 + 2), in.u8(line + ux * 3 + 1), in.u8(line + ux * 3));
+                    break;
+                default: {
+                    const uint32_t pixel = in.u32(line + ux * 4);
+                    colour = colourOf(channel(pixel, redMask), channel(pixel, greenMask), channel(pixel, blueMask));
+                    break;
+                }
             }
             picture.PSet(x, y, colour);
         }
@@ -183,7 +184,8 @@ bool decodeJpegRows(std::string_view bytes, std::vector<unsigned char>& rgb, int
     height = static_cast<int>(info.output_height);
     rgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
     while (info.output_scanline < info.output_height) {
-        JSAMPROW row = rgb.data() + static_cast<std::size_t>(info.output_scanline) * static_cast<std::size_t>(width) * 3;
+        JSAMPROW row =
+            rgb.data() + static_cast<std::size_t>(info.output_scanline) * static_cast<std::size_t>(width) * 3;
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
@@ -198,7 +200,8 @@ PixelPicture decodeJpeg(std::string_view bytes) {
     PixelPicture picture(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+            const std::size_t at =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
             picture.PSet(x, y, colourOf(rgb[at], rgb[at + 1], rgb[at + 2]));
         }
     return picture;
@@ -207,7 +210,8 @@ PixelPicture decodeJpeg(std::string_view bytes) {
 }  // namespace
 
 PixelPicture::PixelPicture(int width, int height, int32_t colour)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       colours_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), colour) {}
 
 int32_t PixelPicture::Point(int x, int y) const {

@@ -3,17 +3,17 @@
 
 #include "symmetry/symmetry_border_grid.h"
 
-#include <string>
-
-#include "forms/windows/border_viewers.h"
-#include "common/main_api.h"
-#include "program.h"
 #include "common/common_state.h"
+#include "common/main_api.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
+#include "forms/windows/border_viewers.h"
 #include "input/borderline_state.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/text.h"
+
+#include <string>
 
 namespace facetrix {
 
@@ -54,8 +54,7 @@ void LoadSymLimits(Program& program) {
     const std::string key = "SOFTWARE\\Brillora\\Limits_sym\\" + program.borderline.LabRegKey;
     for (int i = 2; i < MSF.Rows(); ++i) {
         const std::string name = vb::Replace(vb::Replace(ssGrid.TextMatrix(i, 0), " ", "_"), "+", "");
-        const double allowance =
-            vb::Val(program.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, key, name));
+        const double allowance = vb::Val(program.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, key, name));
         ssGrid.setTextMatrix(i, 1, vb::CStr(allowance));
         program.borderline.BorderLimits.at(static_cast<std::size_t>(i - 2)) = vb::CSng(allowance);
     }

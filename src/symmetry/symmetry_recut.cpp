@@ -2,17 +2,17 @@
 // after a recut aimed at the target symmetry grade, the recut proportions written into
 // StoneParams for the recut search, and which recut-in-symmetry buttons a stone allows.
 
-#include <algorithm>
-#include <cmath>
-
 #include "common/cut_geometry.h"
 #include "common/round_off.h"
-#include "program.h"
 #include "common/symmetry_state.h"
-#include "input/input_state.h"
-#include "symmetry/gia_symmetry_window.h"
 #include "engines/symmetry_ladders.h"
+#include "input/input_state.h"
+#include "program.h"
+#include "symmetry/gia_symmetry_window.h"
 #include "vb/number.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace facetrix {
 
@@ -182,7 +182,12 @@ private:
     // Star, upper and lower halves, star and lower-half lengths (rows 4 to 8): the spread
     // kept within the target's allowance.
     void facetSpreads() {
-        struct FacetRow { std::size_t row; const char* prefix; int16_t count; float step; };
+        struct FacetRow {
+            std::size_t row;
+            const char* prefix;
+            int16_t count;
+            float step;
+        };
         const FacetRow facetRows[] = {{4, "STAR_ANGLE_DEG_", 8, 3.6f},
                                       {5, "UPPER_ANGLE_DEG_", 16, 6},
                                       {6, "HALVES_ANGLE_DEG_", 16, 1.8f},
@@ -198,14 +203,18 @@ private:
     // case to the smallest; the row from the bezel's facets.
     void girdle() {
         if (ownGrade(9) > 0) {
-            struct Girdle { const char* prefix; int16_t count; int average, minimum, maximum; const char* minKey; };
-            const Girdle girdles[] = {
-                {"GIRDLE_WIDE_BEZEL_", 8, stone::GirdleBezel, stone::GirdleBezelMin, stone::GirdleBezelMax,
-                 "GIRDLE_WIDE_BEZEL_MIN"},
-                {"GIRDLE_WIDE_BONE_", 8, stone::GirdleBone, stone::GirdleBoneMin, stone::GirdleBoneMax,
-                 "GIRDLE_WIDE_BONE_MIN"},
-                {"GIRDLE_NARROW_", 16, stone::GirdleNarrow, stone::GirdleNarrowMin, stone::GirdleNarrowMax,
-                 "GIRDLE_NARROW_MIN"}};
+            struct Girdle {
+                const char* prefix;
+                int16_t count;
+                int average, minimum, maximum;
+                const char* minKey;
+            };
+            const Girdle girdles[] = {{"GIRDLE_WIDE_BEZEL_", 8, stone::GirdleBezel, stone::GirdleBezelMin,
+                                       stone::GirdleBezelMax, "GIRDLE_WIDE_BEZEL_MIN"},
+                                      {"GIRDLE_WIDE_BONE_", 8, stone::GirdleBone, stone::GirdleBoneMin,
+                                       stone::GirdleBoneMax, "GIRDLE_WIDE_BONE_MIN"},
+                                      {"GIRDLE_NARROW_", 16, stone::GirdleNarrow, stone::GirdleNarrowMin,
+                                       stone::GirdleNarrowMax, "GIRDLE_NARROW_MIN"}};
             for (const Girdle& g : girdles) {
                 const std::string m = mean(g.prefix, g.count, G3_);
                 if (!inRange(vb::Val(m))) continue;
@@ -270,7 +279,7 @@ private:
     const int16_t T_;
     const std::string N_;  // the target grade's class name
     const float G1_, G3_;
-    const bool toEx_;      // a recut to EX from a symmetry below VG takes the scanner's smallest values
+    const bool toEx_;  // a recut to EX from a symmetry below VG takes the scanner's smallest values
 };
 
 }  // namespace
@@ -282,8 +291,10 @@ void FrmSymData_GIA::recutPass(const ExportKey& key) {
 std::array<bool, 5> symmetryRecutButtons(int16_t GiaCutSerial, int16_t SymGrade, int16_t SemiPolishedFlag) {
     std::array<bool, 5> enabled{};
     int count = 0;
-    if (GiaCutSerial == 0) count = SymGrade;
-    else if (GiaCutSerial > 0) count = SymGrade + 1;
+    if (GiaCutSerial == 0)
+        count = SymGrade;
+    else if (GiaCutSerial > 0)
+        count = SymGrade + 1;
     for (int i = 0; i < std::min(count, 4); ++i) enabled[static_cast<std::size_t>(i)] = true;
     if (count >= 5) enabled[4] = true;
     if (SemiPolishedFlag == 1) enabled[0] = true;

@@ -2,8 +2,8 @@
 
 #include "symmetry/symmetry_windows.h"
 
-#include "program.h"
 #include "forms/forms.h"
+#include "program.h"
 #include "symmetry/frm_opti.h"
 #include "symmetry/frm_sym_data.h"
 #include "symmetry/gia_symmetry_window.h"

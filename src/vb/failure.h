@@ -21,10 +21,8 @@ enum class ErrorNumber : int {
 
 class Failure : public std::runtime_error {
 public:
-    Failure(ErrorNumber number, const std::string& description)
-        : std::runtime_error(description), number_(number) {}
-    explicit Failure(const std::string& description)
-        : Failure(ErrorNumber::InvalidProcedureCall, description) {}
+    Failure(ErrorNumber number, const std::string& description) : std::runtime_error(description), number_(number) {}
+    explicit Failure(const std::string& description) : Failure(ErrorNumber::InvalidProcedureCall, description) {}
 
     ErrorNumber number() const { return number_; }
     // The error's description, as the original's Err.Description.

@@ -3,13 +3,13 @@
 
 #include "vb/number.h"
 
+#include "vb/failure.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
-
-#include "vb/failure.h"
 
 namespace facetrix::vb {
 
@@ -63,8 +63,8 @@ double toDouble(const NumberText& n) {
     // Out of range: decide between too large and too small from the place of
     // the first significant digit.
     const auto point = std::min(n.mantissa.find('.'), n.mantissa.size());
-    const long place = static_cast<long>(point) - static_cast<long>(firstNonZero) +
-                       (firstNonZero > point ? 1 : 0) + n.exponent;
+    const long place =
+        static_cast<long>(point) - static_cast<long>(firstNonZero) + (firstNonZero > point ? 1 : 0) + n.exponent;
     if (place > 0) overflow();
     return 0.0;
 }
@@ -87,8 +87,8 @@ Decimal decimalOf(T value, int significant) {
     d.negative = std::signbit(value) && value != 0;
     if (value == 0) return d;
     char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                         std::chars_format::scientific, significant - 1);
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1);
     std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
     const auto e = text.find('e');
     for (char c : text.substr(0, e))
@@ -154,8 +154,7 @@ Pattern parsePattern(std::string_view pattern) {
                 if (c == '0') p.requiredDecimals = p.decimals;
             }
         } else {
-            throw Failure(ErrorNumber::InvalidProcedureCall,
-                          "Unsupported number format: " + std::string(pattern));
+            throw Failure(ErrorNumber::InvalidProcedureCall, "Unsupported number format: " + std::string(pattern));
         }
     }
     return p;
@@ -184,8 +183,7 @@ std::string formatDecimal(const Decimal& d, const Pattern& p) {
     integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
     if (static_cast<int>(integer.size()) < p.integerZeros)
         integer.insert(0, static_cast<std::size_t>(p.integerZeros) - integer.size(), '0');
-    while (static_cast<int>(decimals.size()) > p.requiredDecimals && decimals.back() == '0')
-        decimals.pop_back();
+    while (static_cast<int>(decimals.size()) > p.requiredDecimals && decimals.back() == '0') decimals.pop_back();
 
     std::string out = d.negative ? "-" : "";
     out += integer;
@@ -249,10 +247,8 @@ double Val(std::string_view text) {
         ++i;
         skipBlanks();
         bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-            negativeExponent = text[i++] == '-';
-        for (skipBlanks(); i < text.size() && isDigit(text[i]); skipBlanks())
-            addExponentDigit(n.exponent, text[i++]);
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
+        for (skipBlanks(); i < text.size() && isDigit(text[i]); skipBlanks()) addExponentDigit(n.exponent, text[i++]);
         if (negativeExponent) n.exponent = -n.exponent;
     }
     return toDouble(n);
@@ -284,8 +280,7 @@ bool readNumberText(std::string_view text, NumberText& n) {
     if (i < text.size() && isExponentMark(text[i])) {
         ++i;
         bool negativeExponent = false;
-        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-            negativeExponent = text[i++] == '-';
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
         if (i >= text.size() || !isDigit(text[i])) return false;
         while (i < text.size() && isDigit(text[i])) addExponentDigit(n.exponent, text[i++]);
         if (negativeExponent) n.exponent = -n.exponent;
@@ -337,13 +332,9 @@ std::string Str(double value) {
     return text;
 }
 
-std::string Format(double value, std::string_view pattern) {
-    return formatNumber(value, pattern, 15);
-}
+std::string Format(double value, std::string_view pattern) { return formatNumber(value, pattern, 15); }
 
-std::string Format(float value, std::string_view pattern) {
-    return formatNumber(value, pattern, 7);
-}
+std::string Format(float value, std::string_view pattern) { return formatNumber(value, pattern, 7); }
 
 std::string Format(std::string_view text, std::string_view pattern) {
     if (!IsNumeric(text)) return std::string(text);
@@ -371,8 +362,7 @@ int32_t Mod(double dividend, double divisor) {
 }
 
 double Round(double value, int decimals) {
-    if (decimals < 0)
-        throw Failure(ErrorNumber::InvalidProcedureCall, "Invalid procedure call or argument");
+    if (decimals < 0) throw Failure(ErrorNumber::InvalidProcedureCall, "Invalid procedure call or argument");
     if (decimals == 0) return roundHalfEven(value);
     const double scale = std::pow(10.0, decimals);
     const double scaled = value * scale;

@@ -34,8 +34,7 @@ std::string CStr(double value);
 // exponent form from 1E+07 up and below 1E-07.
 std::string CStr(float value);
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-std::string CStr(T value) { return std::to_string(value); }
+requires(!std::same_as<T, bool>) std::string CStr(T value) { return std::to_string(value); }
 
 // Str: as CStr, with a leading blank in place of the sign of a value that is
 // not negative, and without the zero before the point (0.5 -> " .5").
@@ -51,8 +50,7 @@ std::string Format(double value, std::string_view pattern);
 // A single-precision value is decided on its 7-digit decimal form.
 std::string Format(float value, std::string_view pattern);
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-std::string Format(T value, std::string_view pattern) {
+requires(!std::same_as<T, bool>) std::string Format(T value, std::string_view pattern) {
     return Format(static_cast<double>(value), pattern);
 }
 // A text that reads as a number (strictly) is formatted as that number; any

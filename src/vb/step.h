@@ -7,12 +7,12 @@
 //   plain code                 the failure reaches the caller.
 #pragma once
 
+#include "vb/failure.h"
+
 #include <exception>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include "vb/failure.h"
 
 namespace facetrix::vb {
 

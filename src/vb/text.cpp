@@ -3,9 +3,9 @@
 
 #include "vb/text.h"
 
-#include <algorithm>
-
 #include "vb/failure.h"
+
+#include <algorithm>
 
 namespace facetrix::vb {
 
@@ -83,9 +83,7 @@ std::string Mid(std::string_view s, int start, int length) {
     return Left(Mid(s, start), length);
 }
 
-int InStr(std::string_view s, std::string_view find, Compare compare) {
-    return InStr(1, s, find, compare);
-}
+int InStr(std::string_view s, std::string_view find, Compare compare) { return InStr(1, s, find, compare); }
 
 int InStr(int start, std::string_view s, std::string_view find, Compare compare) {
     if (start < 1) invalidCall();
@@ -107,8 +105,8 @@ int InStrRev(std::string_view s, std::string_view find, int start, Compare compa
     return 0;
 }
 
-std::string Replace(std::string_view s, std::string_view find, std::string_view replacement,
-                    int start, int count, Compare compare) {
+std::string Replace(std::string_view s, std::string_view find, std::string_view replacement, int start, int count,
+                    Compare compare) {
     if (start < 1 || count < -1) invalidCall();
     if (static_cast<std::size_t>(start) > s.size()) return {};
     const std::string_view rest = s.substr(static_cast<std::size_t>(start) - 1);
@@ -126,8 +124,7 @@ std::string Replace(std::string_view s, std::string_view find, std::string_view 
     return out;
 }
 
-std::vector<std::string> Split(std::string_view s, std::string_view delimiter, int limit,
-                               Compare compare) {
+std::vector<std::string> Split(std::string_view s, std::string_view delimiter, int limit, Compare compare) {
     if (limit < -1) invalidCall();
     std::vector<std::string> pieces;
     if (s.empty() || limit == 0) return pieces;
@@ -172,9 +169,7 @@ int Asc(std::string_view s) {
     return static_cast<unsigned char>(s.front());
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && compareNoCase(a, b) == 0;
-}
+bool equalsNoCase(std::string_view a, std::string_view b) { return a.size() == b.size() && compareNoCase(a, b) == 0; }
 
 int compareNoCase(std::string_view a, std::string_view b) {
     const std::size_t n = std::min(a.size(), b.size());

@@ -55,24 +55,22 @@ std::string Mid(std::string_view s, int start, int length);
 // absent. An empty find is found at start (0 when start lies beyond s); an empty
 // s gives 0. Failure(InvalidProcedureCall) for start < 1.
 int InStr(std::string_view s, std::string_view find, Compare compare = Compare::Binary);
-int InStr(int start, std::string_view s, std::string_view find,
-          Compare compare = Compare::Binary);
+int InStr(int start, std::string_view s, std::string_view find, Compare compare = Compare::Binary);
 // InStrRev: the 1-based position of the last find lying wholly within the first
 // start characters (start -1: the whole text); 0 when absent or start lies beyond s.
-int InStrRev(std::string_view s, std::string_view find, int start = -1,
-             Compare compare = Compare::Binary);
+int InStrRev(std::string_view s, std::string_view find, int start = -1, Compare compare = Compare::Binary);
 
 // Replace: every find (at most count of them; -1 for all) replaced, in the text
 // from the 1-based start on: the characters before start are dropped, as the
 // original did. An empty find leaves the text as it is.
-std::string Replace(std::string_view s, std::string_view find, std::string_view replacement,
-                    int start = 1, int count = -1, Compare compare = Compare::Binary);
+std::string Replace(std::string_view s, std::string_view find, std::string_view replacement, int start = 1,
+                    int count = -1, Compare compare = Compare::Binary);
 
 // Split: the pieces between the delimiters (at most limit pieces, the last one
 // holding the rest; -1 for all). An empty text gives no pieces; an empty
 // delimiter gives the whole text as one piece.
-std::vector<std::string> Split(std::string_view s, std::string_view delimiter = " ",
-                               int limit = -1, Compare compare = Compare::Binary);
+std::vector<std::string> Split(std::string_view s, std::string_view delimiter = " ", int limit = -1,
+                               Compare compare = Compare::Binary);
 std::string Join(const std::vector<std::string>& pieces, std::string_view delimiter = " ");
 
 // Space(n): n blanks; String(n, ch): n times the character; negative n fails

@@ -9,9 +9,7 @@ namespace facetrix::vb {
 
 namespace {
 
-[[noreturn]] void invalidUseOfNull() {
-    throw Failure(ErrorNumber::InvalidUseOfNull, "Invalid use of Null");
-}
+[[noreturn]] void invalidUseOfNull() { throw Failure(ErrorNumber::InvalidUseOfNull, "Invalid use of Null"); }
 
 }  // namespace
 

@@ -8,27 +8,29 @@
 
 namespace facetrix::vb {
 
-struct EmptyValue { bool operator==(const EmptyValue&) const = default; };
-struct NullValue { bool operator==(const NullValue&) const = default; };
+struct EmptyValue {
+    bool operator==(const EmptyValue&) const = default;
+};
+struct NullValue {
+    bool operator==(const NullValue&) const = default;
+};
 
 class Variant {
 public:
-    Variant() = default;                        // Empty
+    Variant() = default;  // Empty
     Variant(EmptyValue) {}
     Variant(NullValue n) : value_(n) {}
     Variant(double d) : value_(d) {}
     Variant(float f) : value_(f) {}
     Variant(int i) : value_(static_cast<double>(i)) {}
-    Variant(bool) = delete;                     // the original's True is -1: convert explicitly
+    Variant(bool) = delete;  // the original's True is -1: convert explicitly
     Variant(std::string s) : value_(std::move(s)) {}
     Variant(std::string_view s) : value_(std::string(s)) {}
     Variant(const char* s) : value_(std::string(s)) {}
 
     bool isEmpty() const { return std::holds_alternative<EmptyValue>(value_); }
     bool isNull() const { return std::holds_alternative<NullValue>(value_); }
-    bool isNumber() const {
-        return std::holds_alternative<double>(value_) || std::holds_alternative<float>(value_);
-    }
+    bool isNumber() const { return std::holds_alternative<double>(value_) || std::holds_alternative<float>(value_); }
     // A number held in single precision.
     bool isSingle() const { return std::holds_alternative<float>(value_); }
     bool isText() const { return std::holds_alternative<std::string>(value_); }

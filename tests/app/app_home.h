@@ -3,16 +3,16 @@
 // parts and the sample scan export, with helpers to write the files beside it.
 #pragma once
 
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "platform/db/connection.h"
+#include "platform/settings.h"
+#include "support/temp_program.h"
+
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <utility>
-
-#include "forms/windows/frmgrading.h"
-#include "platform/db/connection.h"
-#include "support/temp_program.h"
-#include "forms/forms.h"
-#include "platform/settings.h"
 
 namespace facetrix::testing {
 

@@ -1,10 +1,9 @@
 // The executable's options: --gui, --help/-h, --version, --home DIR (read by the program
 // folder), the rest refused.
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "app/command_line.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 using namespace facetrix;
 

@@ -3,28 +3,27 @@
 // the process at the chosen step) and the steps of the program's own durable copies
 // and renames. After each cut the database must be whole and hold either the previous
 // stone's records or the new stone's, complete; the backup, when there is one, whole.
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
-
-#include "platform/program_end.h"
 #include "app/startup_road.h"
+#include "forms/forms.h"
 #include "platform/db/connection.h"
 #include "platform/fs.h"
-#include "program.h"
+#include "platform/program_end.h"
 #include "platform/settings.h"
-#include "forms/forms.h"
+#include "program.h"
 #include "support/database_dump.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/test_clock.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace facetrix;
@@ -47,9 +46,9 @@ sqlite3_vfs* base = nullptr;
 sqlite3_vfs counting{};
 
 struct CountedFile {
-    sqlite3_file file;     // what SQLite sees: methods below
+    sqlite3_file file;  // what SQLite sees: methods below
     bool counted;
-    sqlite3_file* inner;   // the default layer's file, right after this struct
+    sqlite3_file* inner;  // the default layer's file, right after this struct
 };
 sqlite3_io_methods methods{};
 
@@ -136,8 +135,7 @@ void runRoad(const fs::path& at) {
     program.useClock(clock);
     try {
         SetR7ProcessStatus::Main(program);
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
     program.forms.closeDown();
 }
 
@@ -158,9 +156,9 @@ bool runCut(const fs::path& at, int steps) {
 
 // The stone's records: every row of the stone tables, and whether the file is whole.
 facetrix::testing::DatabaseDump records(const fs::path& file) {
-    return facetrix::testing::dumpDatabase(file, {"YK08_ACTUAL", "YK08_RECUT", "YK08_FACETWARE", "YK08_AGS", "YK08_AGSGOLD",
-                                        "YK08_GIA", "YK08_IIDGR", "YK08_HA", "YK08_HRD09", "YK08_IGI",
-                                        "YK08_USERLAB", "GIA_Facetware_SYM"});
+    return facetrix::testing::dumpDatabase(
+        file, {"YK08_ACTUAL", "YK08_RECUT", "YK08_FACETWARE", "YK08_AGS", "YK08_AGSGOLD", "YK08_GIA", "YK08_IIDGR",
+               "YK08_HA", "YK08_HRD09", "YK08_IGI", "YK08_USERLAB", "GIA_Facetware_SYM"});
 }
 
 void replaceValue(std::string& text, const std::string& key, const std::string& value) {
@@ -189,7 +187,8 @@ void installWithSampleRecorded(const TempFolder& installed) {
 std::vector<std::string> copiesIn(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder))
-        if (e.path().filename().string().find(".copy-") != std::string::npos) names.push_back(e.path().filename().string());
+        if (e.path().filename().string().find(".copy-") != std::string::npos)
+            names.push_back(e.path().filename().string());
     return names;
 }
 

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "app/colour_dialog.h"
-#include "forms/windows/lab_combination_dialog.h"
 #include "app_home.h"
 #include "common/common_state.h"
 #include "forms/forms.h"
+#include "forms/windows/lab_combination_dialog.h"
 #include "platform/settings.h"
+
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -73,8 +73,9 @@ TEST(ColourDialog, OkStoresAllNineValuesAndCloses) {
 
 TEST(LabCombinationDialog, OffersTheBrilliantLabsAndTarvoByDefault) {
     AppHome t(false);
-    t.database("Class.mdb", {"CREATE TABLE Cutlab (Lab TEXT, shape TEXT COLLATE NOCASE)",
-                             "INSERT INTO Cutlab VALUES ('Tarvo', 'Brilliant'), ('Oval lab', 'Oval'), ('Ideal', 'Brilliant')"});
+    t.database("Class.mdb",
+               {"CREATE TABLE Cutlab (Lab TEXT, shape TEXT COLLATE NOCASE)",
+                "INSERT INTO Cutlab VALUES ('Tarvo', 'Brilliant'), ('Oval lab', 'Oval'), ('Ideal', 'Brilliant')"});
     auto& dialog = t.program.forms.get<FrmLabCombi>(t.program);
     dialog.Load();
     ASSERT_EQ(dialog.CmbLab.ListCount(), 2);

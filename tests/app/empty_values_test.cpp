@@ -1,19 +1,18 @@
 // A scan export with empty values: what the program writes and shows carries no NUL
 // characters, an empty value is written as the missing value "-".
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
-#include "platform/program_end.h"
 #include "app/run_report.h"
 #include "app/startup_road.h"
 #include "app_home.h"
+#include "input/input_state.h"
 #include "input/stone_files.h"
 #include "platform/db/recordset.h"
+#include "platform/program_end.h"
 #include "reportdb/record_writers.h"
-#include "input/input_state.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sstream>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -38,8 +37,7 @@ struct EmptyValues : AppHome {
         write("Test.txt", text);
         try {
             SetR7ProcessStatus::Main(program);
-        } catch (const ProgramEnd&) {
-        }
+        } catch (const ProgramEnd&) {}
     }
     // Every column of the table's rows that holds a NUL character.
     std::vector<std::string> columnsWithNul(const char* table) {

@@ -1,16 +1,15 @@
 // The built executable as a user starts it: its help and version, its exit codes, and
 // which of its texts go to standard output and which to standard error.
-#include <gtest/gtest.h>
+#include "support/sql_script.h"
+#include "support/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <vector>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
-
-#include "support/sql_script.h"
-#include "support/temp_folder.h"
+#include <vector>
 
 using facetrix::TempFolder;
 
@@ -54,10 +53,14 @@ TEST(Executable, HelpVersionAndBadArgumentsEndAtOnce) {
         TempFolder scratch;
         const Outcome run = runFacetrix(scratch, c.args);
         EXPECT_EQ(run.code, c.code) << c.args;
-        if (*c.out) EXPECT_TRUE(has(run.out, c.out)) << c.args << ": " << run.out;
-        else EXPECT_EQ(run.out, "") << c.args;
-        if (*c.err) EXPECT_TRUE(has(run.err, c.err)) << c.args << ": " << run.err;
-        else EXPECT_EQ(run.err, "") << c.args;
+        if (*c.out)
+            EXPECT_TRUE(has(run.out, c.out)) << c.args << ": " << run.out;
+        else
+            EXPECT_EQ(run.out, "") << c.args;
+        if (*c.err)
+            EXPECT_TRUE(has(run.err, c.err)) << c.args << ": " << run.err;
+        else
+            EXPECT_EQ(run.err, "") << c.args;
     }
 }
 
@@ -74,8 +77,10 @@ TEST(Executable, NoStoneEndsWithAnErrorOnStandardError) {
     };
     for (const Case& c : cases) {
         TempFolder scratch;
-        if (c.scan) scratch.write("home/Test.txt", c.scan);
-        else std::filesystem::create_directories(scratch.path() / "home");
+        if (c.scan)
+            scratch.write("home/Test.txt", c.scan);
+        else
+            std::filesystem::create_directories(scratch.path() / "home");
         const Outcome run = runFacetrix(scratch, "--home '" + (scratch.path() / "home").string() + "'");
         EXPECT_EQ(run.code, c.code) << run.err;
         EXPECT_TRUE(has(run.err, c.err)) << run.err;
@@ -97,26 +102,56 @@ TEST(Executable, PrintsTheStoredGradesAndFailsOnAMissingOne) {
         const char* toldOnce;            // the message to the operator, shown once; "" for none
     };
     const Case cases[] = {
-        {"", "", 0,
+        {"",
+         "",
+         0,
          {"AGS: 0 Ideal", "AGS Gold: 0 Ideal", "GIA: GIA-E", "HRD Hearts & Arrows: Excellent", "HRD 2009: Excellent",
           "IGI: Ideal", "User laboratory USERLAB: Excellent", "IIDGR: Excellent"},
-         "", ""},
-        {"HA2008.mdb", "remove", 5, {"HRD Hearts & Arrows: missing (no grade stored in YK08_HA)", "AGS: 0 Ideal"},
-         "missing: HRD HA/OPT.SYM, HRD Hearts & Arrows\n", "HA2008 CLASS Database not found"},  // its laboratory pair too
-        {"Class.mdb", "remove", 5,
+         "",
+         ""},
+        {"HA2008.mdb",
+         "remove",
+         5,
+         {"HRD Hearts & Arrows: missing (no grade stored in YK08_HA)", "AGS: 0 Ideal"},
+         "missing: HRD HA/OPT.SYM, HRD Hearts & Arrows\n",
+         "HA2008 CLASS Database not found"},  // its laboratory pair too
+        {"Class.mdb",
+         "remove",
+         5,
          {"IGI: missing (no grade stored in YK08_IGI)",
           "User laboratory USERLAB: missing (no grade stored in YK08_USERLAB)", "GIA: GIA-E"},
-         "IGI, User laboratory USERLAB", ""},
-        {"hrd_2020.enc", "remove", 5, {"HRD 2009: missing (no grade stored in YK08_HRD09)", "HRD Hearts & Arrows: Excellent"},
-         "missing: HRD-2009/IGI, HRD 2009\n", "HRD2008.mdb CLASS File not found!"},  // its laboratory pair too
-        {"hrd_2020.enc", "drop table TABLE_SIZE", 5, {"HRD 2009: missing (no grade stored in YK08_HRD09)"},
-         "missing: HRD-2009/IGI, HRD 2009\n", "HRD2008 CLASS Table TABLE_SIZE not found"},
-        {"IIDGR2016.mdb", "drop table STAR", 5, {"IIDGR: missing (no grade stored in YK08_IIDGR)", "GIA: GIA-E"},
-         "missing: IIDGR/GIA, IIDGR\n", "IIDGR2016 CLASS Table STAR not found"},  // its laboratory pair too
-        {"AGSGOLD.mdb", "drop table AGSGOLD", 5, {"AGS Gold: missing (no grade stored in YK08_AGSGOLD)", "AGS: 0 Ideal"},
-         "missing: AGS GOLD/GIA, AGS Gold\n", "AGSGOLD CLASS Table AGSGOLD not found"},
-        {"GIA2006.mdb", "garbage", 5, {"GIA: missing (no grade stored in YK08_GIA)", "AGS: 0 Ideal"},
-         "missing: GIA/GIA, GIA\n", "GIA2006.mdb CLASS File not found!"},
+         "IGI, User laboratory USERLAB",
+         ""},
+        {"hrd_2020.enc",
+         "remove",
+         5,
+         {"HRD 2009: missing (no grade stored in YK08_HRD09)", "HRD Hearts & Arrows: Excellent"},
+         "missing: HRD-2009/IGI, HRD 2009\n",
+         "HRD2008.mdb CLASS File not found!"},  // its laboratory pair too
+        {"hrd_2020.enc",
+         "drop table TABLE_SIZE",
+         5,
+         {"HRD 2009: missing (no grade stored in YK08_HRD09)"},
+         "missing: HRD-2009/IGI, HRD 2009\n",
+         "HRD2008 CLASS Table TABLE_SIZE not found"},
+        {"IIDGR2016.mdb",
+         "drop table STAR",
+         5,
+         {"IIDGR: missing (no grade stored in YK08_IIDGR)", "GIA: GIA-E"},
+         "missing: IIDGR/GIA, IIDGR\n",
+         "IIDGR2016 CLASS Table STAR not found"},  // its laboratory pair too
+        {"AGSGOLD.mdb",
+         "drop table AGSGOLD",
+         5,
+         {"AGS Gold: missing (no grade stored in YK08_AGSGOLD)", "AGS: 0 Ideal"},
+         "missing: AGS GOLD/GIA, AGS Gold\n",
+         "AGSGOLD CLASS Table AGSGOLD not found"},
+        {"GIA2006.mdb",
+         "garbage",
+         5,
+         {"GIA: missing (no grade stored in YK08_GIA)", "AGS: 0 Ideal"},
+         "missing: GIA/GIA, GIA\n",
+         "GIA2006.mdb CLASS File not found!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.database) + " " + c.damage);
@@ -127,17 +162,23 @@ TEST(Executable, PrintsTheStoredGradesAndFailsOnAMissingOne) {
             std::filesystem::copy(e.path(), home / e.path().filename(), std::filesystem::copy_options::recursive);
         if (*c.database) {
             const auto file = home / c.database;
-            if (std::string(c.damage) == "remove") std::filesystem::remove(file);
-            else if (std::string(c.damage) == "garbage") std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
-            else facetrix::sqlScript(file, c.damage);
+            if (std::string(c.damage) == "remove")
+                std::filesystem::remove(file);
+            else if (std::string(c.damage) == "garbage")
+                std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+            else
+                facetrix::sqlScript(file, c.damage);
         }
         const Outcome run = runFacetrix(scratch, "--home '" + home.string() + "'");
         EXPECT_EQ(run.code, c.code) << run.err;
-        for (const char* line : c.lines) EXPECT_TRUE(has(run.out, std::string("\n") + line + "\n")) << line << "\n" << run.out;
+        for (const char* line : c.lines)
+            EXPECT_TRUE(has(run.out, std::string("\n") + line + "\n")) << line << "\n" << run.out;
         // The eight laboratories close the printout, the user laboratory's last but one.
         EXPECT_TRUE(run.out.rfind("\nIIDGR: ") > run.out.rfind("\nUser laboratory USERLAB: ")) << run.out;
-        if (*c.err) EXPECT_TRUE(has(run.err, c.err)) << run.err;
-        else EXPECT_FALSE(has(run.err, "missing")) << run.err;
+        if (*c.err)
+            EXPECT_TRUE(has(run.err, c.err)) << run.err;
+        else
+            EXPECT_FALSE(has(run.err, "missing")) << run.err;
         if (*c.toldOnce) {
             const auto first = run.err.find(c.toldOnce);
             EXPECT_NE(first, std::string::npos) << run.err;

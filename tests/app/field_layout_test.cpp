@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <set>
-#include <string>
-
 #include "grading/field_layout.h"
+
 #include "app_home.h"
 #include "input/borderline_state.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -14,13 +14,15 @@ namespace {
 
 // The labels and icons of the result panel, as the window names them.
 const char* const kPanel[] = {
-    "Table", "Crown", "CrownHgt", "Pavilion", "PavilionDpt", "Star", "Lower", "TotalHgt", "GiaTotalHgt", "BZavg",
-    "BZavgDesc", "BZmin", "BZminDesc", "BZmax", "BZmaxDesc", "BNavg", "BNavgDesc", "BNmin", "BNminDesc", "BNmax",
-    "BNmaxDesc", "NRavg", "NRavgDesc", "NRmin", "NRminDesc", "NRmax", "NRmaxDesc", "Girdle", "GirdleDesc",
-    "GirdleType", "GirdleTypeDesc", "Culet", "CuletDesc", "Culetact", "CuletactDesc", "Deduction", "FishEye", "Kozibe",
-    "SsTable", "SsCrown", "SsPavilion", "SsStar", "SsLower", "SsBZavg", "SsBZmin", "SsBZmax", "SsBNavg", "SsBNmin",
-    "SsBNmax", "SsNRavg", "SsNRmin", "SsNRmax", "ssGirdle", "SsGirdleType", "SsTotalHgt", "SsCulet", "SsCuletAct",
-    "SsDeduction", "SsFishEye", "SsKozibe"};
+    "Table",      "Crown",       "CrownHgt",       "Pavilion",  "PavilionDpt",  "Star",       "Lower",
+    "TotalHgt",   "GiaTotalHgt", "BZavg",          "BZavgDesc", "BZmin",        "BZminDesc",  "BZmax",
+    "BZmaxDesc",  "BNavg",       "BNavgDesc",      "BNmin",     "BNminDesc",    "BNmax",      "BNmaxDesc",
+    "NRavg",      "NRavgDesc",   "NRmin",          "NRminDesc", "NRmax",        "NRmaxDesc",  "Girdle",
+    "GirdleDesc", "GirdleType",  "GirdleTypeDesc", "Culet",     "CuletDesc",    "Culetact",   "CuletactDesc",
+    "Deduction",  "FishEye",     "Kozibe",         "SsTable",   "SsCrown",      "SsPavilion", "SsStar",
+    "SsLower",    "SsBZavg",     "SsBZmin",        "SsBZmax",   "SsBNavg",      "SsBNmin",    "SsBNmax",
+    "SsNRavg",    "SsNRmin",     "SsNRmax",        "ssGirdle",  "SsGirdleType", "SsTotalHgt", "SsCulet",
+    "SsCuletAct", "SsDeduction", "SsFishEye",      "SsKozibe"};
 
 std::set<std::string> shownFields(frmgrading& w) {
     std::set<std::string> shown;
@@ -32,17 +34,21 @@ std::set<std::string> shownFields(frmgrading& w) {
 }  // namespace
 
 TEST(FieldLayout, EachLaboratoryShowsItsOwnFields) {
-    struct Case { int16_t lab; std::set<std::string> shown; };
+    struct Case {
+        int16_t lab;
+        std::set<std::string> shown;
+    };
     const Case cases[] = {
-        {1, {"Pavilion", "Star", "Lower", "BZmax", "BNmax", "NRmin", "Culet", "CuletDesc", "Deduction", "SsPavilion",
-             "SsStar", "SsLower", "SsBZmax", "SsBNmax", "SsNRmin", "SsCulet"}},
-        {2, {"Table", "Pavilion", "BZminDesc", "BZmaxDesc", "BNminDesc", "BNmaxDesc", "NRmaxDesc", "Girdle",
-             "GirdleDesc", "GirdleType", "Culet", "CuletDesc", "Deduction", "SsPavilion", "SsStar", "SsLower",
-             "SsBZmax", "SsBNmax", "SsNRmin", "ssGirdle", "SsTotalHgt", "SsCulet"}},
-        {7, {"Table", "Crown", "CrownHgt", "Pavilion", "Star", "Lower", "TotalHgt", "BZavg", "BZminDesc", "BZmaxDesc",
-             "BNminDesc", "BNmax", "BNmaxDesc", "NRmin", "NRminDesc", "NRmaxDesc", "GirdleDesc", "Culet", "CuletDesc",
-             "SsTable", "SsCrown", "SsPavilion", "SsStar", "SsLower", "SsBZavg", "SsBNavg", "SsNRavg", "SsTotalHgt",
-             "SsCulet"}},
+        {1,
+         {"Pavilion", "Star", "Lower", "BZmax", "BNmax", "NRmin", "Culet", "CuletDesc", "Deduction", "SsPavilion",
+          "SsStar", "SsLower", "SsBZmax", "SsBNmax", "SsNRmin", "SsCulet"}},
+        {2, {"Table",      "Pavilion",   "BZminDesc", "BZmaxDesc", "BNminDesc",  "BNmaxDesc",  "NRmaxDesc", "Girdle",
+             "GirdleDesc", "GirdleType", "Culet",     "CuletDesc", "Deduction",  "SsPavilion", "SsStar",    "SsLower",
+             "SsBZmax",    "SsBNmax",    "SsNRmin",   "ssGirdle",  "SsTotalHgt", "SsCulet"}},
+        {7, {"Table",      "Crown",     "CrownHgt",  "Pavilion",   "Star",      "Lower",      "TotalHgt",  "BZavg",
+             "BZminDesc",  "BZmaxDesc", "BNminDesc", "BNmax",      "BNmaxDesc", "NRmin",      "NRminDesc", "NRmaxDesc",
+             "GirdleDesc", "Culet",     "CuletDesc", "SsTable",    "SsCrown",   "SsPavilion", "SsStar",    "SsLower",
+             "SsBZavg",    "SsBNavg",   "SsNRavg",   "SsTotalHgt", "SsCulet"}},
         {8, {}},
         {-1, {}},
     };

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "app/gia_data_files.h"
-#include "platform/program_end.h"
+
 #include "app_home.h"
+#include "platform/program_end.h"
+
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;

@@ -2,19 +2,18 @@
 // as their stored parts, the grid besides cut short by an earlier join: the road makes
 // both whole, and the stone gets its GIA grade.
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-
-#include "platform/program_end.h"
 #include "app/startup_road.h"
 #include "app_home.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
-#include "vb/number.h"
 #include "input/input_state.h"
+#include "platform/program_end.h"
+#include "vb/number.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -46,21 +45,24 @@ TEST(StartupRoad, MakesTheGiaDataFilesWholeFromTheirStoredParts) {
         t.write(std::string(name) + kStoredPartSuffix2, whole[k].substr(half));
         ++k;
     }
-    t.write(kGiaGridFileName, whole[0].substr(0, whole[0].size() / 2));   // a join cut short
+    t.write(kGiaGridFileName, whole[0].substr(0, whole[0].size() / 2));  // a join cut short
 
     t.window();  // made, not loaded: the road loads it
     try {
         SetR7ProcessStatus::Main(t.program);
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
     EXPECT_EQ(fs::file_size(t.home() / kGiaGridFileName), static_cast<std::uintmax_t>(kGiaGridSize));
     EXPECT_TRUE(bytesOf(t.home() / kGiaGridFileName) == whole[0]);
     EXPECT_TRUE(bytesOf(t.home() / kGiaGradeDatabaseName) == whole[1]);
 
     auto& p = t.program.input.StoneParams;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
-    EXPECT_EQ(gia.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p[stone::Table]), 0)), p[stone::PavilionAngle], p[stone::CrownAngle], p[stone::GirdleBezelMin], p[stone::GirdleBezelMax], p[stone::GirdleNarrowMin], p[stone::GirdleNarrowMax],
-                            p[stone::GirdleBoneMin], p[stone::GirdleBoneMax], p[stone::Culet], p[stone::Spread], p[stone::LowerHalf], p[stone::Star], p[stone::CrownHeightBoneDev], p[stone::PavilionPainting], p[stone::CrownPainting], p[stone::TotalDepth], p[stone::CrownHeightBoneDev], "2.51", "61"),
+    EXPECT_EQ(gia.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p[stone::Table]), 0)), p[stone::PavilionAngle],
+                            p[stone::CrownAngle], p[stone::GirdleBezelMin], p[stone::GirdleBezelMax],
+                            p[stone::GirdleNarrowMin], p[stone::GirdleNarrowMax], p[stone::GirdleBoneMin],
+                            p[stone::GirdleBoneMax], p[stone::Culet], p[stone::Spread], p[stone::LowerHalf],
+                            p[stone::Star], p[stone::CrownHeightBoneDev], p[stone::PavilionPainting],
+                            p[stone::CrownPainting], p[stone::TotalDepth], p[stone::CrownHeightBoneDev], "2.51", "61"),
               "GIA-E");
     for (const auto& prompt : t.dialogs.prompts()) EXPECT_EQ(prompt.find("GIA"), std::string::npos) << prompt;
 }

@@ -3,19 +3,18 @@
 // Reports", RECUT); the tabs name the classes of the stone the window grades, the
 // recut proposal included.
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
+#include "common/grading_state.h"
 #include "engines/ags_engines.h"
+#include "engines/engine_state.h"
 #include "engines/grading_databases.h"
 #include "forms/windows/frmgrading.h"
 #include "graded_home.h"
 #include "grading/field_layout.h"
-#include "common/grading_state.h"
-#include "engines/engine_state.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

@@ -2,17 +2,16 @@
 // the start-up road run on it, and readers of what the road stored.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <map>
-#include <string>
-#include <vector>
-
-#include "platform/program_end.h"
 #include "app/startup_road.h"
 #include "app_home.h"
 #include "platform/db/recordset.h"
+#include "platform/program_end.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace facetrix::testing {
 
@@ -37,8 +36,7 @@ struct GradedHome : AppHome {
     void road() {
         try {
             SetR7ProcessStatus::Main(program);
-        } catch (const ProgramEnd&) {
-        }
+        } catch (const ProgramEnd&) {}
     }
     // The class after the line break of tab i.
     std::string tabClass(int i) {

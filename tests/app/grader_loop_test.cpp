@@ -2,27 +2,26 @@
 // edit, then a print. The window, the reports database and the printed page always show
 // the stone the window holds, and agree with the start-up road run on that stone alone.
 
-#include <gtest/gtest.h>
+#include "app/scan_export_open.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "graded_home.h"
+#include "grading/grading_dispatch.h"
+#include "input/input_state.h"
+#include "reports/report_commands.h"
+#include "reports/report_renderer.h"
+#include "reports/reports_state.h"
+#include "reports/show_report.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "app/scan_export_open.h"
-#include "forms/windows/frmgrading.h"
-#include "graded_home.h"
-#include "grading/grading_dispatch.h"
-#include "reports/report_commands.h"
-#include "reports/report_renderer.h"
-#include "reports/show_report.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
-#include "reports/reports_state.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;
@@ -42,7 +41,8 @@ struct CapturingRenderer : reports::ReportRenderer {
         for (const auto& page : report.pages)
             for (const auto& op : page.ops) {
                 if (const auto* text = std::get_if<reports::DrawText>(&op)) texts.push_back(text->text);
-                if (const auto* diagram = std::get_if<reports::DrawDiagram>(&op)) diagramTable = diagram->values.tablePc;
+                if (const auto* diagram = std::get_if<reports::DrawDiagram>(&op))
+                    diagramTable = diagram->values.tablePc;
             }
     }
     void writePdf(const reports::LaidOutReport& report, const std::filesystem::path&) override { keep(report); }
@@ -58,11 +58,13 @@ struct CapturingRenderer : reports::ReportRenderer {
         return false;
     }
     // A text drawn whole, as a grade cell is (the page's key to the codes names them inside longer texts).
-    [[nodiscard]] bool showsWhole(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
+    [[nodiscard]] bool showsWhole(const std::string& text) const {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
 };
 
-const char* const kLabTables[] = {"YK08_AGS", "YK08_AGSGOLD", "YK08_GIA", "YK08_HA",
-                                  "YK08_HRD09", "YK08_IGI", "YK08_USERLAB", "YK08_IIDGR"};
+const char* const kLabTables[] = {"YK08_AGS",   "YK08_AGSGOLD", "YK08_GIA",     "YK08_HA",
+                                  "YK08_HRD09", "YK08_IGI",     "YK08_USERLAB", "YK08_IIDGR"};
 
 // The columns a run stores of its stone, without those that name the road taken.
 std::map<std::string, std::string> stoneRecord(GradedHome& home) {
@@ -134,8 +136,8 @@ TEST(GraderLoop, AnEditedStoneIsWhatTheReportsShowAndPrint) {
     EXPECT_EQ(actual.at("ACT_AGS_OVERALL_GRADE"), ags);
     EXPECT_EQ(run.reportRow("YK08_GIA").at("A_OVERALL"), gia);
     // Every laboratory pair's row grades the stone its tile grades.
-    const std::map<std::string, int> tabOf = {{"AGS", 0}, {"AGSGOLD", 1}, {"GIA", 2}, {"HRD", 3},
-                                              {"HRD-2009", 4}, {"IGI", 5}, {"USERLAB", 6}, {"IIDGR", 7}};
+    const std::map<std::string, int> tabOf = {{"AGS", 0},      {"AGSGOLD", 1}, {"GIA", 2},     {"HRD", 3},
+                                              {"HRD-2009", 4}, {"IGI", 5},     {"USERLAB", 6}, {"IIDGR", 7}};
     const auto rows = run.reportRows("Select CUT_LAB, CUT_OVER from RoundCutSym order by RID");
     ASSERT_FALSE(rows.empty());
     for (const auto& row : rows) {

@@ -2,34 +2,33 @@
 // laboratory graded, its class on its tab and in the reports database, the selected
 // laboratory's results coloured.
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <array>
-#include <fstream>
-#include <map>
-#include <sstream>
-
-#include "platform/program_end.h"
+#include "app/recut_commands.h"
 #include "app/run_report.h"
 #include "app/startup_road.h"
-#include "graded_home.h"
-#include "engines/gia/gia_engine.h"
-#include "export/master_stone_check.h"
-#include "grading/grading_dispatch.h"
 #include "app/stone_file_open.h"
-#include "input/stone_files.h"
-#include "app/recut_commands.h"
-#include "reports/report_commands.h"
-#include "reports/report_definition.h"
-#include "forms/windows/report_form.h"
-#include "platform/db/recordset.h"
-#include "vb/number.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/symmetry_state.h"
+#include "engines/gia/gia_engine.h"
+#include "export/master_stone_check.h"
 #include "forms/forms.h"
+#include "forms/windows/report_form.h"
+#include "graded_home.h"
+#include "grading/grading_dispatch.h"
+#include "input/stone_files.h"
+#include "platform/db/recordset.h"
 #include "platform/fs.h"
+#include "platform/program_end.h"
+#include "reports/report_commands.h"
+#include "reports/report_definition.h"
+#include "vb/number.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;
@@ -65,17 +64,19 @@ struct Sample {
     int16_t giaSerial;
     const char* stoneId;
 };
-const std::array<const char*, 8> kGoodClasses = {"0 Ideal", "0 Ideal", "GIA-E", "Excellent",
-                                                 "Excellent", "Ideal", "Excellent", "Excellent"};
-const std::array<forms::Color, 8> kGoodColours = {kAgsBest, kAgsBest, kGiaBest, kAgsBest,
+const std::array<const char*, 8> kGoodClasses = {"0 Ideal",   "0 Ideal", "GIA-E",     "Excellent",
+                                                 "Excellent", "Ideal",   "Excellent", "Excellent"};
+const std::array<forms::Color, 8> kGoodColours = {kAgsBest, kAgsBest,  kGiaBest,  kAgsBest,
                                                   kAgsBest, kRuleMark, kRuleMark, kGiaBest};
 const Sample kBrilliantExports[] = {
     {"older_generation.txt", {}, kGoodClasses, kGoodColours, 0, "SAMPLE-001"},
     {"newer_generation.txt", {}, kGoodClasses, kGoodColours, 0, "SAMPLE-001"},
-    {"poor_stone.txt", {},
+    {"poor_stone.txt",
+     {},
      {"10 Poor", "10 Poor", "GIA-F", "Unusual", "Unusual", "Poor", "Fair", "Fair"},
      {kAgsWorst, kAgsWorst, kGiaFair, kAgsWorst, kHrdGood, kRuleMark, kRuleMark, kGiaFair},
-     3, "SAMPLE-POOR"},
+     3,
+     "SAMPLE-POOR"},
     // A semi-polished stone of the "Brilliant" type takes the same road.
     {"older_generation.txt", {{"MODEL_IS_SEMI_POLISHED", "1"}}, kGoodClasses, kGoodColours, 0, "SAMPLE-001"},
     // The cutting type names the shape whatever its letter case.
@@ -83,10 +84,11 @@ const Sample kBrilliantExports[] = {
 };
 
 TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
-    const char* const tables[] = {"YK08_AGS", "YK08_AGSGOLD", "YK08_GIA", "YK08_HA",
-                                  "YK08_HRD09", "YK08_IGI", "YK08_USERLAB", "YK08_IIDGR"};
-    const char* const titles[] = {"AGS: ", "AGS Gold: ", "GIA: ", "HRD Hearts & Arrows: ", "HRD 2009: ",
-                                  "IGI: ", "User laboratory USERLAB: ", "IIDGR: "};
+    const char* const tables[] = {"YK08_AGS",   "YK08_AGSGOLD", "YK08_GIA",     "YK08_HA",
+                                  "YK08_HRD09", "YK08_IGI",     "YK08_USERLAB", "YK08_IIDGR"};
+    const char* const titles[] = {
+        "AGS: ",  "AGS Gold: ", "GIA: ", "HRD Hearts & Arrows: ", "HRD 2009: ", "IGI: ", "User laboratory USERLAB: ",
+        "IIDGR: "};
     for (const Sample& c : kBrilliantExports) {
         GradedHome t(c.file);
         for (const auto& [key, value] : c.keys) t.setKey(key, value);
@@ -116,21 +118,22 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
             {"ACT_GIA_FINAL_GIRDLE_GRADE", "A_FINAL_GIRDLE"},
             {"ACT_GIA_GIRDLE_NARROW_MIN_DESCRIPTION", "A_GIRDLE_NARROW_MIN_DESCRIPTION"},
             {"ACT_GIA_GIRDLE_BEZEL_MAX_DESCRIPTION", "A_GIRDLE_BEZEL_MAX_DESCRIPTION"}};
-        for (const auto& [record, table] : sameWords) EXPECT_EQ(actual.at(record), gia.at(table)) << what << " " << record;
+        for (const auto& [record, table] : sameWords)
+            EXPECT_EQ(actual.at(record), gia.at(table)) << what << " " << record;
         // Every laboratory pair of the shape graded into the result table, in pair order: each
         // of the eight cut laboratories once, under its own grade (the fixed laboratories'
         // rows carry their display names). The IIDGR row's grade is its row writer's matter
         // (-1: not compared here).
         const auto pairs = t.reportRows("Select * from RoundCutSym order by RID");
-        const std::pair<const char*, int> cutLabs[] = {{"GIA", 2},      {"AGS", 0},    {"IGI", 5},
-                                                       {"USERLAB", 6},  {"AGS GOLD", 1}, {"HRD HA", 3},
-                                                       {"HRD-2009", 4}, {"IIDGR", -1}};
+        const std::pair<const char*, int> cutLabs[] = {{"GIA", 2},      {"AGS", 0},    {"IGI", 5},      {"USERLAB", 6},
+                                                       {"AGS GOLD", 1}, {"HRD HA", 3}, {"HRD-2009", 4}, {"IIDGR", -1}};
         ASSERT_EQ(pairs.size(), 8u) << what;
         for (int row = 0; row < 8; ++row) {
             EXPECT_EQ(pairs[row].at("RID"), std::to_string(101 + row)) << what;
             EXPECT_EQ(pairs[row].at("CUT_LAB"), cutLabs[row].first) << what;
             if (cutLabs[row].second >= 0) {
-                EXPECT_EQ(pairs[row].at("CUT_OVER"), c.classes[cutLabs[row].second]) << what << " " << cutLabs[row].first;
+                EXPECT_EQ(pairs[row].at("CUT_OVER"), c.classes[cutLabs[row].second])
+                    << what << " " << cutLabs[row].first;
             }
             EXPECT_FALSE(pairs[row].at("sym_Over").empty()) << what << " " << cutLabs[row].first;
         }
@@ -152,17 +155,23 @@ TEST(GradingRoad, EveryLaboratoryGradedOnTheTabsAndInTheReports) {
         EXPECT_EQ(printRunReport(t.program, report, errors), 0) << what << errors.str();
         for (int lab = 0; lab <= 7; ++lab)
             EXPECT_NE(report.str().find(std::string("\n") + titles[lab] + c.classes[lab] + "\n"), std::string::npos)
-                << what << " " << titles[lab] << "\n" << report.str();
+                << what << " " << titles[lab] << "\n"
+                << report.str();
         EXPECT_EQ(report.str().find("missing"), std::string::npos) << what;
         // It starts with one line per laboratory, its name written out, cut and symmetry
         // grade; the sub-grades after it go by their plain names.
-        EXPECT_EQ(report.str().rfind(std::string("Cut and symmetry grade by laboratory:\n  AGS (American Gem Society): cut ") +
-                                         c.classes[0] + ", symmetry ", 0),
+        EXPECT_EQ(report.str().rfind(
+                      std::string("Cut and symmetry grade by laboratory:\n  AGS (American Gem Society): cut ") +
+                          c.classes[0] + ", symmetry ",
+                      0),
                   0u)
-            << what << "\n" << report.str();
-        EXPECT_NE(report.str().find(std::string("\n  IIDGR (International Institute of Diamond Grading and Research): cut ") +
-                                    c.classes[7]),
-                  std::string::npos) << what;
+            << what << "\n"
+            << report.str();
+        EXPECT_NE(
+            report.str().find(std::string("\n  IIDGR (International Institute of Diamond Grading and Research): cut ") +
+                              c.classes[7]),
+            std::string::npos)
+            << what;
         for (const char* internal : {"tpc", "kozibe", "sum ab", "sumab", "_grade"})
             EXPECT_EQ(report.str().find(std::string(": ") + internal), std::string::npos) << internal;
         EXPECT_EQ(report.str().find("\n  tpc"), std::string::npos);
@@ -208,8 +217,8 @@ TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
         {"semi-polished type", "older_generation.txt", "SemiPolish", false,
          "Not graded: the run ends for a SemiPolish export", nullptr},
         {"rough type", "older_generation.txt", "Rough", false, "Not graded: the run ends for a Rough export", nullptr},
-        {"rough recut", "older_generation.txt", "", true, "Not graded: the scan files were imported for the rough recut",
-         nullptr},
+        {"rough recut", "older_generation.txt", "", true,
+         "Not graded: the scan files were imported for the rough recut", nullptr},
     };
     for (const Case& c : cases) {
         GradedHome t(c.file);
@@ -223,7 +232,8 @@ TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
         EXPECT_EQ(printRunReport(t.program, report, errors), 0) << c.what << errors.str();
         const std::string printed = report.str();
         EXPECT_EQ(printed.substr(printed.rfind('\n', printed.size() - 2) + 1), std::string(c.printed) + "\n")
-            << c.what << "\n" << printed;
+            << c.what << "\n"
+            << printed;
         EXPECT_EQ(printed.find("missing"), std::string::npos) << c.what;
         if (c.gradeFile) {
             t.program.forms.get<ReportForm>(t.program).GradeFileStream.flush();  // held open by the window
@@ -271,9 +281,11 @@ TEST(GradingRoad, WithoutTheExtremeDiametersSymmetryIsPoor) {
 // alone (63.2) would make it Very Good; the stones that step stands for measure 63.0 to 63.5.
 TEST(GradingRoad, ASteepPavilionWithAMediumGirdleIsGiaExcellent) {
     GradedHome t("newer_generation.txt");
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
-             {"TABLE_SIZE_GIA", "57"}, {"CROWN_ANGLE_GIA", "35.5"}, {"PAVILION_ANGLE_GIA", "41.6"},
-             {"GIRDLE_THICKNESS_GIA", "3.5"}, {"STAR_LENGTH_GIA", "50"}})
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"TABLE_SIZE_GIA", "57"},
+                                                                                     {"CROWN_ANGLE_GIA", "35.5"},
+                                                                                     {"PAVILION_ANGLE_GIA", "41.6"},
+                                                                                     {"GIRDLE_THICKNESS_GIA", "3.5"},
+                                                                                     {"STAR_LENGTH_GIA", "50"}})
         t.setKey(key, value);
     t.road();
     EXPECT_EQ(t.reportRow("YK08_GIA")["A_OVERALL"], "GIA-E");
@@ -296,9 +308,15 @@ TEST(GradingRoad, BorderCheckWritesTheBorderLineRow) {
     const Case cases[] = {
         {"0.2", "1", "SAFE CUT Border", 0, {}},
         {"1.5", "0", "CUT-Degrades Border-Line", 2, {{"PAVILION_MINUS", "-d"}, {"PAVILION_PLUS", "+d"}}},
-        {"1.5", "1", "CUT-Degrades Border-Line", 20,
-         {{"PAVILION_MINUS", "-d"}, {"PAVILION_PLUS", "+d"}, {"TABLE_MINUS", "-d[Pav:+]"},
-          {"CROWN_PLUS", "+d[Pav:+]"}, {"PAINTING_PLUS", "+d[Pav:+]"}}},
+        {"1.5",
+         "1",
+         "CUT-Degrades Border-Line",
+         20,
+         {{"PAVILION_MINUS", "-d"},
+          {"PAVILION_PLUS", "+d"},
+          {"TABLE_MINUS", "-d[Pav:+]"},
+          {"CROWN_PLUS", "+d[Pav:+]"},
+          {"PAINTING_PLUS", "+d[Pav:+]"}}},
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.pavilion) + " extensive " + c.extensive;
@@ -330,7 +348,10 @@ TEST(GradingRoad, BorderCheckWritesTheBorderLineRow) {
 // GIA laboratory: every round regrades for real, and the columns from the stone's class
 // down to the reached one are recorded without a failure.
 TEST(GradingRoad, RecutInExSymmetryRecordsItsColumns) {
-    struct Case { int16_t lab; int firstColumn; };
+    struct Case {
+        int16_t lab;
+        int firstColumn;
+    };
     for (const Case c : {Case{0, 1}, Case{2, 0}}) {
         GradedHome t("poor_stone.txt");
         t.road();

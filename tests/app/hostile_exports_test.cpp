@@ -2,20 +2,19 @@
 // them beside it (and a missing one, or settings the program cannot read): each run ends
 // with its exit code and a clear message, grades nothing, and leaves the reports database
 // whole with the previous stone's records as they were.
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/stat.h>
+#include "installed_folder.h"
+#include "support/database_dump.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
+#include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
-
-#include "installed_folder.h"
-#include "support/database_dump.h"
-#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using facetrix::TempFolder;
@@ -122,7 +121,8 @@ TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
         {"UTF-16 without a mark", [](auto& f, auto& s) { std::ofstream(f, std::ios::binary) << utf16(s, false); },
          "is not readable text"},
         {"a control character", bytes("[NumericalParameters]\r\nDIAMETER_MM=6.45\x01\r\n"), "is not readable text"},
-        {"keys without a section", [](auto& f, auto& s) { std::ofstream(f, std::ios::binary) << s.substr(s.find('\n') + 1); },
+        {"keys without a section",
+         [](auto& f, auto& s) { std::ofstream(f, std::ios::binary) << s.substr(s.find('\n') + 1); },
          "has no [NumericalParameters] section"},
         {"another section", bytes("[Other]\r\nDIAMETER_MM=6.45\r\nCUTTING_TYPE=Brilliant\r\n"),
          "has no [NumericalParameters] section"},
@@ -137,7 +137,8 @@ TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
         {"lower girdle below the 32-bit range", keys({{"LENGTH_GIRDLE_FACET", "-2147483649"}}),
          "impossible value: LENGTH_GIRDLE_FACET"},
         {"an unlisted number beyond double", keys({{"KOZIBE_DEG", "1e309"}}), "out of range: KOZIBE_DEG"},
-        {"an unlisted number too large", keys({{"OFFSET_TABLE_CULET_MM", "99999"}}), "out of range: OFFSET_TABLE_CULET_MM"},
+        {"an unlisted number too large", keys({{"OFFSET_TABLE_CULET_MM", "99999"}}),
+         "out of range: OFFSET_TABLE_CULET_MM"},
         {"a facet's table wider than any stone", keys({{"TABLE_MM_1", "99999"}}), "impossible value: TABLE_MM_1=99999"},
         {"negative weight", keys({{"CORRECTED_MASS", "-0.5"}}), "impossible value: CORRECTED_MASS=-0.5"},
         {"negative scale weight", keys({{"CORRECTED_MASS", nullptr}, {"WEIGHT_4_CT", "-1"}}),
@@ -176,8 +177,13 @@ TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
         {"pavilion angle below 0", keys({{"PAVILION_ANGLE_DEG", "-3"}}), "impossible value: PAVILION_ANGLE_DEG=-3"},
         {"decimal comma in the table", keys({{"TABLE_PC", "56,30"}}), "decimal comma: TABLE_PC=56,30"},
         {"decimal comma in the diameter", keys({{"DIAMETER_MM", "6,450"}}), "decimal comma: DIAMETER_MM=6,450"},
-        {"no proportion", keys({{"TABLE_PC", nullptr}, {"CROWN_ANGLE_DEG", nullptr}, {"PAVILION_ANGLE_DEG", nullptr},
-                                {"TOTAL_DEPTH_PC", nullptr}, {"CROWN_HEIGHT_PC", nullptr}, {"PAVILION_DEPTH_PC", nullptr}}),
+        {"no proportion",
+         keys({{"TABLE_PC", nullptr},
+               {"CROWN_ANGLE_DEG", nullptr},
+               {"PAVILION_ANGLE_DEG", nullptr},
+               {"TOTAL_DEPTH_PC", nullptr},
+               {"CROWN_HEIGHT_PC", nullptr},
+               {"PAVILION_DEPTH_PC", nullptr}}),
          "holds no readable proportions"},
     };
     for (const Case& c : cases) expectRefused(c);
@@ -234,7 +240,8 @@ std::vector<std::string> firstColumn(const fs::path& file, const std::string& sq
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK)
             while (sqlite3_step(s) == SQLITE_ROW)
-                values.emplace_back(sqlite3_column_text(s, 0) ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) : "NULL");
+                values.emplace_back(sqlite3_column_text(s, 0) ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0))
+                                                              : "NULL");
         sqlite3_finalize(s);
     }
     sqlite3_close(db);

@@ -2,14 +2,14 @@
 // previous stone of a case, and the built program run on a copy of it as a process.
 #pragma once
 
+#include "support/database_dump.h"
+#include "support/process_run.h"
+#include "support/temp_folder.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "support/database_dump.h"
-#include "support/process_run.h"
-#include "support/temp_folder.h"
 
 namespace facetrix::testing {
 
@@ -25,8 +25,7 @@ struct InstalledFolder {
         for (const auto& e : std::filesystem::directory_iterator(built)) {
             const auto name = e.path().filename().string();
             if (name.find(".part") == std::string::npos && name != "facetrix")
-                std::filesystem::copy(e.path(), root.path() / "home" / name,
-                                      std::filesystem::copy_options::recursive);
+                std::filesystem::copy(e.path(), root.path() / "home" / name, std::filesystem::copy_options::recursive);
         }
         sample = fileBytes(root.path() / "home" / "Test.txt");
         goodExit = run(root.path(), false).exitCode;

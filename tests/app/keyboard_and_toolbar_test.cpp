@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "app/main_window_shell.h"
-#include "platform/program_end.h"
-#include "forms/windows/small_windows.h"
 #include "app_home.h"
 #include "borderline/border_viewer.h"
-#include "forms/windows/report_windows.h"
 #include "common/app_state.h"
 #include "forms/forms.h"
+#include "forms/windows/report_windows.h"
+#include "forms/windows/small_windows.h"
+#include "platform/program_end.h"
+
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -81,7 +81,8 @@ TEST(MainWindowKeys, EnterMovesToTheNextControl) {
 TEST(MainWindowToolBar, ButtonsDispatchByKey) {
     Keys t;
     auto& bar = t.window().ToolBar;
-    for (const char* key : {"SaveDMCData", "BetterGrp", "OpnAccess", "PrintDir"}) bar.userClick(bar.Buttons(key).Index());
+    for (const char* key : {"SaveDMCData", "BetterGrp", "OpnAccess", "PrintDir"})
+        bar.userClick(bar.Buttons(key).Index());
     bar.userClick(2);  // a separator
     EXPECT_TRUE(t.actualEnabled());
     EXPECT_TRUE(t.dialogs.calls().empty());

@@ -3,12 +3,11 @@
 // "UserData", also when the shape's reports ask for multi-grading, and also after an
 // edit and a MULTI GRADE.
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "forms/windows/frmgrading.h"
 #include "graded_home.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 using facetrix::testing::GradedHome;
 
@@ -46,7 +45,8 @@ TEST(LaboratoryLists, AChoiceGradesThatPairForTheReports) {
     for (const Choice& c : choices) {
         w.cboSymLab.userChoose(entryOf(w.cboSymLab, c.sym));
         w.cboCutLab.userChoose(entryOf(w.cboCutLab, c.cut));
-        const auto first = t.reportRows("Select CUT_LAB, SYM_LAB, CUT_OVER, SYM_OVER as SYMMETRY from RoundCutSym where RID=101");
+        const auto first =
+            t.reportRows("Select CUT_LAB, SYM_LAB, CUT_OVER, SYM_OVER as SYMMETRY from RoundCutSym where RID=101");
         ASSERT_EQ(first.size(), 1u) << c.cut;
         EXPECT_EQ(first[0].at("CUT_LAB"), c.stored);
         EXPECT_EQ(first[0].at("SYM_LAB"), c.sym);
@@ -65,9 +65,7 @@ TEST(LaboratoryLists, AChoiceHoldsThroughAnEditAndMultiGrade) {
     GradedHome t("older_generation.txt");
     t.road();
     auto& w = t.window();
-    const auto firstRow = [&] {
-        return t.reportRows("Select CUT_LAB, CUT_OVER from RoundCutSym where RID=101").at(0);
-    };
+    const auto firstRow = [&] { return t.reportRows("Select CUT_LAB, CUT_OVER from RoundCutSym where RID=101").at(0); };
     w.cboCutLab.userChoose(entryOf(w.cboCutLab, "AGS"));
     ASSERT_EQ(firstRow().at("CUT_OVER"), "0 Ideal");
     typeIntoBox(w, 7, "37.5");  // a steep crown: AGS 4 Good

@@ -1,14 +1,13 @@
-#include <gtest/gtest.h>
+#include "app/colour_dialog.h"
+#include "app/main_window_shell.h"
+#include "app_home.h"
+#include "forms/forms.h"
+#include "vb/failure.h"
 
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <thread>
-
-#include "app/main_window_shell.h"
-#include "app/colour_dialog.h"
-#include "app_home.h"
-#include "vb/failure.h"
-#include "forms/forms.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -24,9 +23,14 @@ TEST(MainWindowCommands, ChoosingASymmetryLaboratoryBeforeAStoneOnlyStoresIt) {
 }
 
 TEST(MainWindowCommands, LaunchersStartTheirHookOrSayWhatIsMissing) {
-    struct Case { void (*handler)(Program&); const char* script; const char* message; };
+    struct Case {
+        void (*handler)(Program&);
+        const char* script;
+        const char* message;
+    };
     const Case cases[] = {
-        {Command16_Click, "HP_Secure.sh", "HP Secure could not be started: \"HP_Secure.sh\" is missing beside the program."},
+        {Command16_Click, "HP_Secure.sh",
+         "HP Secure could not be started: \"HP_Secure.sh\" is missing beside the program."},
         {labce_Click, "class.sh",
          "Lab Creation and Editing could not be started: \"class.sh\" is missing beside the program."},
         {MnuContents_Click, "YK_HELP.sh",
@@ -60,7 +64,9 @@ TEST(MainWindowCommands, TheUserFrameShrinksFirstThenGrows) {
     AppHome t;
     auto& w = t.window();
     w.frmUserData.Move(0, 0, 4000, 2000);
-    struct Size { double width, height; };
+    struct Size {
+        double width, height;
+    };
     for (const Size s : {Size{500, 500}, Size{8895, 3375}, Size{500, 500}}) {
         w.frmUserData.DblClick();
         EXPECT_EQ(w.frmUserData.Width(), s.width);

@@ -3,34 +3,33 @@
 // the rows of MULTI GRADE and RE&CUT, the range windows' double-click, the recut and
 // colour entries of the menus.
 
-#include <gtest/gtest.h>
+#include "common/symmetry_state.h"
+#include "engines/grade_range_windows.h"
+#include "export/stone_data_window.h"
+#include "forms/command_button.h"
+#include "forms/forms.h"
+#include "forms/menu.h"
+#include "graded_home.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
+#include "platform/fs.h"
+#include "platform/xlsx_workbook.h"
+#include "reports/reports_state.h"
+#include "symmetry/frm_opti.h"
+#include "symmetry/frm_sym_data.h"
+#include "symmetry/gia_symmetry_window.h"
+#include "vb/number.h"
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <string>
 #include <thread>
 #include <tuple>
 #include <vector>
-
-#include "engines/grade_range_windows.h"
-#include "forms/command_button.h"
-#include "forms/menu.h"
-#include "graded_home.h"
-#include "symmetry/frm_opti.h"
-#include "symmetry/frm_sym_data.h"
-#include "symmetry/gia_symmetry_window.h"
-#include "export/stone_data_window.h"
-#include "platform/fs.h"
-#include "platform/xlsx_workbook.h"
-#include "vb/number.h"
-#include "common/symmetry_state.h"
-#include "forms/forms.h"
-#include "input/borderline_state.h"
-#include "input/input_state.h"
-#include "reports/reports_state.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -102,7 +101,12 @@ TEST(MainWindowEntries, MultiGradeWritesARowPerPairFromTheWindow) {
         con.execute("Delete from Roundcutsym_1");
     }
     w.Command9.click();
-    struct Row { const char* rid; const char* cut; const char* sym; std::string grade; };
+    struct Row {
+        const char* rid;
+        const char* cut;
+        const char* sym;
+        std::string grade;
+    };
     const Row expected[] = {{"101", "GIA", "GIA", t.tabClass(2)},
                             {"102", "AGS", "GIA", t.tabClass(0)},
                             {"103", "IGI", "IGI", t.tabClass(5)},
@@ -199,8 +203,10 @@ TEST(MainWindowEntries, AutoRecutWithExcellentSymmetryIsTheExRecut) {
         GradedHome t("poor_stone.txt");
         t.road();
         auto& w = t.window();
-        if (menu) w.Autog2.click();
-        else w.Command11[0].click();
+        if (menu)
+            w.Autog2.click();
+        else
+            w.Command11[0].click();
         auto& cells = menu ? byMenu : byButton;
         for (int i = 0; i < 16; ++i) cells.push_back(w.Rct[i].Caption());
         cells.push_back(t.reportRow("YK08_AutoGrade_0")["RCT_Weight"]);
@@ -356,8 +362,8 @@ TEST(MainWindowEntries, TheDataExportWindowExportsTheGradedStone) {
         auto app = platform::xlsxSpreadsheetApp();
         std::ofstream(t.home() / "Template_GIA.xls", std::ios::binary).flush();
         auto& book = app->open(t.home() / "Template_GIA.xls");
-        for (const auto& [row, col, text] : {std::tuple{2, 1, "Key"}, {2, 2, "Name"}, {2, 3, "Dec"},
-                                             {3, 1, "STONE_ID"}, {3, 2, "STONE_ID"}})
+        for (const auto& [row, col, text] :
+             {std::tuple{2, 1, "Key"}, {2, 2, "Name"}, {2, 3, "Dec"}, {3, 1, "STONE_ID"}, {3, 2, "STONE_ID"}})
             book.firstSheet().setText(row, col, text);
         book.close(true);
         std::ofstream(out / "VuvideExport.xls", std::ios::binary).flush();

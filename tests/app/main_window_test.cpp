@@ -1,22 +1,21 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-
 #include "app/main_window_shell.h"
-#include "engines/suggestion_panel.h"
-#include "platform/program_end.h"
-#include "forms/windows/splash_screen.h"
 #include "app_home.h"
-#include "platform/db/recordset.h"
-#include "forms/windows/report_windows.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/symmetry_state.h"
+#include "engines/suggestion_panel.h"
 #include "forms/forms.h"
+#include "forms/windows/report_windows.h"
+#include "forms/windows/splash_screen.h"
 #include "input/input_state.h"
+#include "platform/db/recordset.h"
+#include "platform/program_end.h"
 #include "reportdb/reports_connection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -53,7 +52,10 @@ TEST(MainWindowCreation, SetsTheSharedConstants) {
 }
 
 TEST(MainWindowCreation, TheDriveIsThePathUpToItsFirstColon) {
-    struct Case { const char* path; const char* drive; };
+    struct Case {
+        const char* path;
+        const char* drive;
+    };
     for (const Case c : {Case{"C:\\Tarvo\\Facetrix", "C:"}, Case{"d:/x:y", "d:"}, Case{"/opt/facetrix", ""}})
         EXPECT_EQ(appDriveOf(c.path), c.drive) << c.path;
 }
@@ -103,12 +105,17 @@ TEST(MainWindowLoad, FirstStartWithAnEmptyRegistry) {
 }
 
 TEST(MainWindowLoad, ReadsTheStoredSettings) {
-    struct Case { const char* lastSelLab; int lab; const char* enableColor; bool checked; const char* lastSteps; int steps; };
+    struct Case {
+        const char* lastSelLab;
+        int lab;
+        const char* enableColor;
+        bool checked;
+        const char* lastSteps;
+        int steps;
+    };
     const Case cases[] = {
-        {"2.5", 2, "True", true, "3", 3},
-        {"3.5", 4, "False", false, "10.5", 10},
-        {"abc", 0, "true", false, "", 0},
-        {"1", 1, "-1", true, "2", 2},  // as "Disable Color" stores it
+        {"2.5", 2, "True", true, "3", 3}, {"3.5", 4, "False", false, "10.5", 10},
+        {"abc", 0, "true", false, "", 0}, {"1", 1, "-1", true, "2", 2},  // as "Disable Color" stores it
         {"0", 0, "0", false, "0", 0},
     };
     for (const auto& c : cases) {
@@ -138,10 +145,9 @@ TEST(MainWindowLoad, ReadsTheShippedCombinationDataWithTheKeySetting) {
     // half 80, girdle 3.5, Excellent.
     const std::vector<std::string> sample = {"56", "40.8", "34.5", "50", "80", "3.5", "0"};
     const auto matches = std::count_if(table.begin(), table.end(), [&](const CombinationRecord& r) {
-        const std::vector<std::string> fields = {r.fields[0].value_or(""), r.fields[1].value_or(""),
-                                                 r.fields[2].value_or(""), r.fields[3].value_or(""),
-                                                 r.fields[4].value_or(""), r.fields[7].value_or(""),
-                                                 r.fields[8].value_or("")};
+        const std::vector<std::string> fields = {
+            r.fields[0].value_or(""), r.fields[1].value_or(""), r.fields[2].value_or(""), r.fields[3].value_or(""),
+            r.fields[4].value_or(""), r.fields[7].value_or(""), r.fields[8].value_or("")};
         return fields == sample;
     });
     EXPECT_EQ(matches, 1);
@@ -157,7 +163,7 @@ TEST(MainWindowLoad, TheGiaTabShowsItsFacetWarePicture) {
         // gia_Recut.jpg and iidgr1.jpg are missing: the first picture stays, the tip is set.
         EXPECT_EQ(w.Image9.Picture(), (t.home() / "gia_fw.jpg").string());
         EXPECT_EQ(w.Image9.ToolTipText(), std::string(lab) == "2" ? " Double Click to Open - GIA FACETWARE "
-                                                                   : " Double Click to Open - IIDGR GRADING ");
+                                                                  : " Double Click to Open - IIDGR GRADING ");
         EXPECT_FALSE(w.Image1.Visible());
     }
 }
@@ -168,7 +174,8 @@ TEST(MainWindowLoad, AnEmptyGiaFileEndsTheProgram) {
     for (const char* empty : {"GIAGrid.dat", "GIAGrade.mdb"}) {
         AppHome t;
         t.write(empty, "");
-        for (const char* suffix : {".part1", ".part2"}) std::filesystem::remove(t.home() / (std::string(empty) + suffix));
+        for (const char* suffix : {".part1", ".part2"})
+            std::filesystem::remove(t.home() / (std::string(empty) + suffix));
         EXPECT_THROW(t.window().Load(), ProgramEnd) << empty;
         const auto messages = t.dialogs.messages();
         ASSERT_EQ(messages.size(), 1u);
@@ -181,16 +188,19 @@ TEST(MainWindowLoad, AnEmptyGiaFileEndsTheProgram) {
 }
 
 TEST(MainWindowLoad, ListsTheSymmetryLaboratoriesOfTheShape) {
-    struct Case { const char* cuttingType; std::vector<std::string> labs; };
+    struct Case {
+        const char* cuttingType;
+        std::vector<std::string> labs;
+    };
     const Case cases[] = {
-        {"Brilliant", {"GIA", "AGS"}},
-        {"Bril'liant", {}},  // a quote in the export is a value, never SQL
+        {"Brilliant", {"GIA", "AGS"}}, {"Bril'liant", {}},  // a quote in the export is a value, never SQL
     };
     for (const auto& c : cases) {
         AppHome t;
         t.exportWith({{"CUTTING_TYPE", c.cuttingType}, {"STONE_ID", "S1"}});
-        t.database("Class.mdb", {"CREATE TABLE Cutlab (Lab TEXT, shape TEXT COLLATE NOCASE)",
-                                 "INSERT INTO Cutlab VALUES ('GIA', 'Brilliant'), ('X', 'Princess'), ('AGS', 'BRILLIANT')"});
+        t.database("Class.mdb",
+                   {"CREATE TABLE Cutlab (Lab TEXT, shape TEXT COLLATE NOCASE)",
+                    "INSERT INTO Cutlab VALUES ('GIA', 'Brilliant'), ('X', 'Princess'), ('AGS', 'BRILLIANT')"});
         t.setSetting(kSettings, "AgsSymLab", "AGS");
         auto& w = t.loadedWindow();
         std::vector<std::string> listed;

@@ -1,17 +1,16 @@
 // An export opened from the main window's menu passes the check of the start-up road: a
 // bad one is refused with the reason, and the stone shown, its working copies and its
 // records stay as they were.
-#include <gtest/gtest.h>
+#include "graded_home.h"
+#include "input/input_state.h"
+#include "input/main_window_link.h"
+#include "support/database_dump.h"
 
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "graded_home.h"
-#include "input/main_window_link.h"
-#include "support/database_dump.h"
-#include "input/input_state.h"
 
 namespace fs = std::filesystem;
 using namespace facetrix;
@@ -31,9 +30,13 @@ struct Shown {
         const auto& in = t.program.input;
         s.stone.assign(std::begin(in.StoneParams), std::end(in.StoneParams));
         s.actual.assign(std::begin(in.ActualParams), std::end(in.ActualParams));
-        s.captions = {mainwin::stoneIdCaption(t.program), mainwin::windowCaption(t.program),
-                      mainwin::weightCaption(t.program), mainwin::actualGradeCaption(t.program),
-                      mainwin::finalGradeCaption(t.program), in.CurrentStoneFile, in.StoneIdWithCounter};
+        s.captions = {mainwin::stoneIdCaption(t.program),
+                      mainwin::windowCaption(t.program),
+                      mainwin::weightCaption(t.program),
+                      mainwin::actualGradeCaption(t.program),
+                      mainwin::finalGradeCaption(t.program),
+                      in.CurrentStoneFile,
+                      in.StoneIdWithCounter};
         for (int i = 0; i <= 15; ++i) s.captions.push_back(mainwin::recutCell(t.program, i));
         for (const char* name : {"Test.txt", "Test_sym.txt", "DMC_Original.txt", "DMC_Recut.txt"})
             s.files.push_back(t.read(name));
@@ -66,7 +69,8 @@ TEST(MenuExportCheck, ABadExportIsRefusedAndTheStoneShownStays) {
     const std::vector<Case> cases = {
         {"a repeated key", sample + "TABLE_PC=150\r\n", "gives the key TABLE_PC more than once"},
         {"a value that is no number", withValue(sample, "CROWN_ANGLE_DEG", "NaN"), "not a number: CROWN_ANGLE_DEG=NaN"},
-        {"an unphysical value", withValue(sample, "PAVILION_ANGLE_DEG", "89"), "impossible value: PAVILION_ANGLE_DEG=89"},
+        {"an unphysical value", withValue(sample, "PAVILION_ANGLE_DEG", "89"),
+         "impossible value: PAVILION_ANGLE_DEG=89"},
         {"an unknown cutting type", withValue(sample, "CUTTING_TYPE", "Tarvo"), "does not know: CUTTING_TYPE=Tarvo"},
         {"no cutting type", withValue(sample, "CUTTING_TYPE", ""), "names no CUTTING_TYPE"},
         {"too large", sample + ";" + std::string(1 << 20, 'x') + "\r\n", "is too large"},

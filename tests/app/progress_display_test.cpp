@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <sstream>
-
 #include "common/progress_display.h"
-#include "forms/windows/splash_screen.h"
+
 #include "app_home.h"
-#include "forms/windows/report_windows.h"
 #include "common/app_state.h"
 #include "forms/forms.h"
+#include "forms/windows/report_windows.h"
+#include "forms/windows/splash_screen.h"
 #include "platform/clock.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
 
 using namespace facetrix;
 using namespace facetrix::SetR7ProcessStatus;
@@ -34,10 +34,14 @@ struct Started : AppHome {
 }  // namespace
 
 TEST(ProgressDisplay, MainClockAndSplashShowTheSecondsSinceStart) {
-    struct Case { double after; const char* seconds; double bar; };
+    struct Case {
+        double after;
+        const char* seconds;
+        double bar;
+    };
     const Case cases[] = {
-        {7, "07", 7},          // two digits, and on the bar
-        {150, "150", 7},       // outside the bar's range: the bar keeps its last value
+        {7, "07", 7},     // two digits, and on the bar
+        {150, "150", 7},  // outside the bar's range: the bar keeps its last value
         {29 * 60 + 50, "1790", 7},
     };
     Started t(0);
@@ -101,7 +105,9 @@ TEST(ProgressDisplay, ReportClockLoadsTheReportWindowAndFeedsTheSplash) {
 TEST(ProgressDisplay, TheClockTickWritesPlainSecondsAndBlinks) {
     Started t(7, 0);
     auto& w = t.window();
-    struct Tick { forms::Color colour; };
+    struct Tick {
+        forms::Color colour;
+    };
     for (const Tick tick : {Tick{forms::rgb(255, 0, 0)}, Tick{forms::rgb(255, 255, 0)}, Tick{forms::rgb(255, 0, 0)}}) {
         Timer4_Timer(t.program);
         EXPECT_EQ(w.Remove_border.BackColor(), tick.colour);

@@ -1,14 +1,13 @@
 // The recut commands and the border removal on the main window after the start-up road,
 // graded by the installed laboratories: they never leave the stone worse or broken.
 
-#include <gtest/gtest.h>
+#include "graded_home.h"
+#include "input/input_state.h"
+#include "vb/number.h"
 
 #include <array>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "graded_home.h"
-#include "vb/number.h"
-#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

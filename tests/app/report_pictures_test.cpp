@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "app/report_pictures.h"
+
 #include "app_home.h"
-#include "platform/db/recordset.h"
 #include "common/common_state.h"
+#include "platform/db/recordset.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 using namespace facetrix;
 using namespace facetrix::SetR7ProcessStatus;

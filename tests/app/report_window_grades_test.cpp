@@ -2,13 +2,12 @@
 // report road again on the stone the main window graded: the stored grades of every
 // laboratory pair, their symmetry included, stay what they were.
 
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "forms/windows/frmgrading.h"
 #include "graded_home.h"
 #include "support/database_dump.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 using facetrix::testing::GradedHome;
 

@@ -2,18 +2,17 @@
 // a reader in a transaction, a writer's lock, the whole file locked. The run reports no
 // success and prints nothing as the stone's, starts no hook, loses neither the previous
 // stone's records nor the other program's rows, and copies no backup over the file.
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
-
 #include "installed_folder.h"
 #include "support/database_dump.h"
 #include "support/temp_folder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using facetrix::TempFolder;
@@ -64,9 +63,11 @@ TEST(ReportsDbInUse, AnotherProgramsHoldIsNoSuccessAndLosesNothing) {
     };
     const std::vector<Hold> holds = {
         {"a reader in a transaction", {"BEGIN", "SELECT count(*) FROM YK08_ACTUAL"}, "did not take the grades"},
-        {"a writer's lock", {"BEGIN IMMEDIATE", "INSERT INTO ViewerNotes VALUES ('committed after the run')"},
+        {"a writer's lock",
+         {"BEGIN IMMEDIATE", "INSERT INTO ViewerNotes VALUES ('committed after the run')"},
          "cannot be written: another program holds it locked"},
-        {"the whole file locked", {"BEGIN EXCLUSIVE", "INSERT INTO ViewerNotes VALUES ('committed after the run')"},
+        {"the whole file locked",
+         {"BEGIN EXCLUSIVE", "INSERT INTO ViewerNotes VALUES ('committed after the run')"},
          "is in use: another program holds it locked"},
     };
     for (const Hold& hold : holds) {
@@ -103,7 +104,8 @@ TEST(ReportsDbInUse, AnotherProgramsHoldIsNoSuccessAndLosesNothing) {
         std::vector<std::string> stoneTables;
         for (const auto& [table, count] : before.counts)
             if (table != "ViewerNotes") stoneTables.push_back(table);
-        EXPECT_TRUE(dumpDatabase(database, stoneTables).rows == dumpDatabase(installed.root.path() / "home" / "Reports.mdb", stoneTables).rows);
+        EXPECT_TRUE(dumpDatabase(database, stoneTables).rows ==
+                    dumpDatabase(installed.root.path() / "home" / "Reports.mdb", stoneTables).rows);
         const bool wrote = std::string(hold.begin.back()).starts_with("INSERT");
         EXPECT_EQ(after.counts.at("ViewerNotes"), wrote ? 2 : 1);
     }

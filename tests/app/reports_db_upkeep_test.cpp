@@ -1,15 +1,16 @@
-#include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "platform/program_end.h"
 #include "app/reports_db_upkeep.h"
+
 #include "app_home.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "platform/fs.h"
+#include "platform/program_end.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace facetrix;
 using namespace facetrix::SetR7ProcessStatus;
@@ -17,7 +18,8 @@ using facetrix::testing::AppHome;
 
 namespace {
 
-const char* kBackupPrompt = "Reports.mdb Database may be open or is corrrupted !!!\r\nDo you want to copy from Backup\r\n";
+const char* kBackupPrompt =
+    "Reports.mdb Database may be open or is corrrupted !!!\r\nDo you want to copy from Backup\r\n";
 
 }  // namespace
 
@@ -85,12 +87,14 @@ TEST(ReportsDbUpkeep, CompactsOnlyWhenAQuarterIsFreeAndNeverWritesThroughALinked
         reports.close();
     }
     const auto grown = std::filesystem::file_size(database);
-    struct stat beforeCompaction {}, afterCompaction {};
+    struct stat beforeCompaction {
+    }, afterCompaction{};
     ::stat(database.c_str(), &beforeCompaction);
     CompactReportsDb(t.program, t.program.folder.find("reports.mdb"));
     ::stat(database.c_str(), &afterCompaction);
     EXPECT_LT(std::filesystem::file_size(database), grown);
-    EXPECT_EQ(afterCompaction.st_ino, beforeCompaction.st_ino) << "compacted in place: other programs' copies stay valid";
+    EXPECT_EQ(afterCompaction.st_ino, beforeCompaction.st_ino)
+        << "compacted in place: other programs' copies stay valid";
     EXPECT_TRUE(db::databaseIsWhole(database));
     EXPECT_FALSE(t.exists("temp.mdb"));
 }
@@ -126,7 +130,8 @@ TEST(ReportsDbUpkeep, TheBackupNeverReplacesADatabaseThatIsWholeOrOpenElsewhere)
     ::waitpid(other, nullptr, 0);
     for (int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
     EXPECT_EQ(t.read("Reports.mdb"), "damaged");
-    EXPECT_NE(t.program.app.runFailed.find("another program has it open"), std::string::npos) << t.program.app.runFailed;
+    EXPECT_NE(t.program.app.runFailed.find("another program has it open"), std::string::npos)
+        << t.program.app.runFailed;
     EXPECT_TRUE(t.program.app.runRefused.empty());
 }
 
@@ -181,7 +186,10 @@ TEST(ReportsDbUpkeep, EnsureReportsDbOpensOrOffersTheBackup) {
     EXPECT_TRUE(present.program.common.ReportConnection.isOpen());
     EXPECT_TRUE(present.dialogs.calls().empty());
 
-    struct Case { platform::MsgBoxResult answer; bool open; };
+    struct Case {
+        platform::MsgBoxResult answer;
+        bool open;
+    };
     for (const Case c : {Case{platform::MsgBoxResult::No, false}, Case{platform::MsgBoxResult::Yes, true}}) {
         AppHome t;
         t.write("1.bak", t.read("Reports.mdb"));

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
-#include <sstream>
-
 #include "app/run_report.h"
+
 #include "support/temp_program.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
 
 using namespace facetrix;
 
@@ -11,7 +11,8 @@ using namespace facetrix;
 // prints every grade as missing.
 TEST(RunReport, GradesNothingOfItsOwn) {
     TempProgram t;
-    t.write("TEST.TXT", "[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\nDIAMETER_MM=6.45\r\nCORRECTED_MASS=1.0065\r\n");
+    t.write("TEST.TXT",
+            "[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\nDIAMETER_MM=6.45\r\nCORRECTED_MASS=1.0065\r\n");
     std::ostringstream out, err;
     EXPECT_EQ(printRunReport(t.program, out, err), kMissingGrade);
     EXPECT_NE(out.str().find("CUTTING_TYPE: Brilliant\nSTONE_ID: -\n"), std::string::npos) << out.str();

@@ -1,17 +1,16 @@
 // A second stone opened in the same run is checked for its cut border lines as the
 // first stone of a run would be: no mark of the earlier stone stays behind.
 
-#include <gtest/gtest.h>
+#include "app/scan_export_open.h"
+#include "graded_home.h"
+#include "input/borderline_state.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <utility>
-
-#include "graded_home.h"
-#include "app/scan_export_open.h"
-#include "input/borderline_state.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;

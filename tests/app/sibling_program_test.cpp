@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "app/sibling_program.h"
+
+#include "app_home.h"
 
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <thread>
-
-#include "app/sibling_program.h"
-#include "app_home.h"
+#include <unistd.h>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -22,11 +22,11 @@ TEST(SiblingProgram, RecordsWhetherTheSiblingRunsFromItsFolder) {
     };
     const Case cases[] = {
         {"/opt/tarvo", {"/usr/bin/bash", "/opt/tarvo/YK08.exe", "/usr/bin/top"}, "", "1"},
-        {"/opt/tarvo", {"/usr/bin/bash", "/OPT/Tarvo/yk08.EXE"}, "", "1"},      // letter case aside
-        {"/opt/tarvo", {"/usr/bin/bash", "/srv/other/YK08.exe"}, "", "0"},      // another folder
-        {nullptr, {"/usr/bin/bash", "/opt/tarvo/YK08.exe"}, "", "0"},           // first start
-        {"/opt/tarvo", {"/usr/bin/bash"}, "1", "0"},                            // ended meanwhile
-        {"/opt/tarvo", {}, "1", "1"},                                           // no list: unchanged
+        {"/opt/tarvo", {"/usr/bin/bash", "/OPT/Tarvo/yk08.EXE"}, "", "1"},  // letter case aside
+        {"/opt/tarvo", {"/usr/bin/bash", "/srv/other/YK08.exe"}, "", "0"},  // another folder
+        {nullptr, {"/usr/bin/bash", "/opt/tarvo/YK08.exe"}, "", "0"},       // first start
+        {"/opt/tarvo", {"/usr/bin/bash"}, "1", "0"},                        // ended meanwhile
+        {"/opt/tarvo", {}, "1", "1"},                                       // no list: unchanged
     };
     for (const auto& c : cases) {
         AppHome t(false);

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
+#include "forms/windows/small_windows.h"
+
+#include "app_home.h"
+#include "common/progress_display.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 
 #include <chrono>
 #include <filesystem>
-
-#include "common/progress_display.h"
-#include "forms/windows/small_windows.h"
-#include "app_home.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -25,8 +25,8 @@ TEST(AboutWindow, ShowsTheRunningProgramsFileAndClosesOnEnterEscOkOrAClick) {
     AppHome t(false);
     // A file of that name in the program folder, written now, is not the build.
     t.write("facetrix", "program");
-    std::filesystem::last_write_time(t.home() / "facetrix", std::filesystem::file_time_type::clock::now() +
-                                                                 std::chrono::hours(49));
+    std::filesystem::last_write_time(t.home() / "facetrix",
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::hours(49));
     auto& about = t.program.forms.get<FrmAbout>(t.program);
     about.Load();
     EXPECT_EQ(about.Exe.Caption().rfind("Application Version : ", 0), 0u);

@@ -3,24 +3,23 @@
 // the actual values); the cut grade takes its own class colour, and "Disable Color"
 // leaves every grade and box plain.
 
-#include <gtest/gtest.h>
-
-#include <array>
-#include <functional>
-#include <string>
-
 #include "engines/ags_engines.h"
+#include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
+#include "engines/gia/gia_state.h"
 #include "engines/grading_databases.h"
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
 #include "forms/color.h"
 #include "forms/windows/frmgrading.h"
 #include "graded_home.h"
-#include "vb/number.h"
-#include "engines/engine_state.h"
-#include "engines/gia/gia_state.h"
 #include "input/input_state.h"
+#include "vb/number.h"
+
+#include <array>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;
@@ -49,7 +48,8 @@ const Road kRoads[] = {
     {"AGS tab after Load Reports", [](frmgrading& w) { w.TbPic[0].Click(); }},
     {"New Reports", [](frmgrading& w) { w.ToolBar.userClick(24); }},
     {"IIDGR tab after New Reports", [](frmgrading& w) { w.TbPic[7].Click(); }},
-    {"GIA tab after Load Reports", [](frmgrading& w) {
+    {"GIA tab after Load Reports",
+     [](frmgrading& w) {
          w.Command5.click();
          w.TbPic[2].Click();
      }},
@@ -130,7 +130,8 @@ TEST(StableDisplay, TheCutGradeTakesItsClassColourAndDisableColorLeavesAllPlain)
     plain("after Load Reports");
     w.MnuEnableColor.click();
     w.TbPic[0].Click();
-    EXPECT_EQ(w.FinalGrade.BackColor(), static_cast<forms::Color>(vb::CLng(poor.program.engines.AGSEngine().OverallColor)));
+    EXPECT_EQ(w.FinalGrade.BackColor(),
+              static_cast<forms::Color>(vb::CLng(poor.program.engines.AGSEngine().OverallColor)));
 }
 
 // An edit stays the stone the window shows through the report commands, whose FacetWare

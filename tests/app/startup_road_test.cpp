@@ -1,23 +1,23 @@
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <sstream>
-#include <thread>
+#include "app/startup_road.h"
 
 #include "app/run_report.h"
-#include "app/startup_road.h"
 #include "app_home.h"
-#include "forms/windows/report_windows.h"
-#include "forms/windows/splash_screen.h"
-#include "platform/db/recordset.h"
-#include "platform/program_end.h"
-#include "vb/number.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
+#include "forms/windows/report_windows.h"
+#include "forms/windows/splash_screen.h"
 #include "input/input_state.h"
+#include "platform/db/recordset.h"
+#include "platform/program_end.h"
+#include "vb/number.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <thread>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -69,18 +69,24 @@ struct Road : AppHome {
 
 // The road's own texts, with those of the Load Reports command after "Calculating Grades...".
 const std::vector<std::string> kBrilliantStatuses = {
-    "Analysing Data..",      "Saving Pictures..",  "Calculating Grades...",
-    "Updating Database Records ...", "Main Lab Grading...", "Other Lab Grading...", "Grading Main Lab...",
-    "Now Multi Grading...", "Calulating Main Reports...", "Multiple Lab Grading ...",
-    "Finalising ...",        "Checking BorderLines ...", "Checking Border...",    "Calculating Report...",
-    "Generating Reports...", "Almost Done ...",    "    Over    !!!! "};
+    "Analysing Data..",           "Saving Pictures..",        "Calculating Grades...", "Updating Database Records ...",
+    "Main Lab Grading...",        "Other Lab Grading...",     "Grading Main Lab...",   "Now Multi Grading...",
+    "Calulating Main Reports...", "Multiple Lab Grading ...", "Finalising ...",        "Checking BorderLines ...",
+    "Checking Border...",         "Calculating Report...",    "Generating Reports...", "Almost Done ...",
+    "    Over    !!!! "};
 
 }  // namespace
 
 TEST(StartupOptions, ReadsEveryOptionAsText) {
     AppHome t(false);
-    t.options({{"AutoID", "1"}, {"ExCutSym", "1"}, {"AutoRecut", "1"}, {"Fast", "1"}, {"Double", "2"},
-               {"Borderline Checking", "yes"}, {"Str", "52.5"}, {"Table Border", ""}});
+    t.options({{"AutoID", "1"},
+               {"ExCutSym", "1"},
+               {"AutoRecut", "1"},
+               {"Fast", "1"},
+               {"Double", "2"},
+               {"Borderline Checking", "yes"},
+               {"Str", "52.5"},
+               {"Table Border", ""}});
     SetR7ProcessStatus::readOptions(t.program);
     const auto& app = t.program.app;
     EXPECT_EQ(app.OptAutoID, "1");
@@ -90,7 +96,7 @@ TEST(StartupOptions, ReadsEveryOptionAsText) {
     EXPECT_EQ(app.OptDouble, 2);
     EXPECT_EQ(app.OptBorderlineChecking, "yes");
     EXPECT_EQ(app.OptStr, "52.5");
-    EXPECT_EQ(app.OptTableBorder, "0");  // empty
+    EXPECT_EQ(app.OptTableBorder, "0");      // empty
     EXPECT_EQ(app.OptAutoRecutPolish, "0");  // missing
 }
 
@@ -207,11 +213,15 @@ TEST(StartupRoad, FastSelectsTheUserLaboratory) {
     EXPECT_EQ(code, 0) << printed;
     EXPECT_NE(printed.find("\nUser laboratory USERLAB: Excellent\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("\nGIA: not graded (the option \"Fast\" grades the user laboratory alone)\n"),
-              std::string::npos) << printed;
+              std::string::npos)
+        << printed;
 }
 
 TEST(StartupRoad, DustOnTheStoneShowsTheWarningButton) {
-    struct Case { const char* error; bool shown; };
+    struct Case {
+        const char* error;
+        bool shown;
+    };
     for (const Case c : {Case{"0.5", true}, Case{"0", false}, Case{nullptr, false}}) {
         Road t;
         if (c.error)
@@ -239,7 +249,8 @@ TEST(StartupRoad, WithoutAnyScanFileTheImportEndsTheProgram) {
     std::filesystem::remove(t.home() / "Test.txt");
     EXPECT_TRUE(t.run());
     ASSERT_EQ(t.dialogs.messages().size(), 1u);
-    EXPECT_EQ(t.dialogs.prompts()[0], "No Data Files (txt) Files Found !!!\r\nLOAD Project/Re-MEASURE diamond Properly.");
+    EXPECT_EQ(t.dialogs.prompts()[0],
+              "No Data Files (txt) Files Found !!!\r\nLOAD Project/Re-MEASURE diamond Properly.");
     EXPECT_EQ(t.dialogs.messages()[0].title, std::optional<std::string>("Confirmation"));
 }
 

@@ -3,16 +3,15 @@
 // file written and read back from its XML, and the scan export's appended lines
 // only after the workbook is written.
 
-#include <gtest/gtest.h>
+#include "export/stone_data_window.h"
+#include "forms/forms.h"
+#include "graded_home.h"
+#include "support/process_run.h"
 
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "export/stone_data_window.h"
-#include "graded_home.h"
-#include "support/process_run.h"
-#include "forms/forms.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;
@@ -38,7 +37,8 @@ struct ExportRoadHome : GradedHome {
     void workbookMadeElsewhere() const {
         const fs::path parts = fs::path(FACETRIX_SOURCE_DIR) / "tests" / "fixtures" / "workbook_made_elsewhere";
         const auto r = facetrix::testing::runProcess(
-            {"/bin/sh", "-c", "cd '" + parts.string() + "' && zip -q -X -r '" + (out / "VuvideExport.xls").string() + "' ."},
+            {"/bin/sh", "-c",
+             "cd '" + parts.string() + "' && zip -q -X -r '" + (out / "VuvideExport.xls").string() + "' ."},
             {}, std::chrono::seconds(20));
         ASSERT_EQ(r.exitCode, 0) << r.err;
     }
@@ -149,7 +149,8 @@ TEST(StoneDataExportRoad, AFailedExportAppendsNothingAndItsRetryAppendsOnce) {
     std::string added = "\n";
     added += t.read("Test.txt").substr(before.size());
     size_t blocks = 0;
-    for (auto at = added.find("\nGIRDLE_TYPE_DEV="); at != std::string::npos; at = added.find("\nGIRDLE_TYPE_DEV=", at + 1))
+    for (auto at = added.find("\nGIRDLE_TYPE_DEV="); at != std::string::npos;
+         at = added.find("\nGIRDLE_TYPE_DEV=", at + 1))
         ++blocks;
     EXPECT_EQ(blocks, 1u) << added;
 }

@@ -1,16 +1,15 @@
 // What the start-up road stores for the stone: each record holds this stone's values and
 // each laboratory's row its own grade, on the installed grading data.
 
-#include <gtest/gtest.h>
-
-#include <sstream>
-
 #include "app/run_report.h"
+#include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "support/sql_script.h"
 #include "vb/number.h"
-#include "forms/forms.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;
@@ -69,8 +68,8 @@ TEST(StoneRecordsRoad, AFancyStonesSymmetryIsGradedFromItsDeviations) {
 // loaded; the proposal goes into the recut record. The printout says that the main window
 // shows the proposal.
 TEST(StoneRecordsRoad, TheAutomaticRecutLeavesTheActualRecordAsLoaded) {
-    const char* const columns[] = {"Weight", "DIAMETER_1", "TABLE_PC", "CROWN_ANGLE", "PAVILION_ANGLE",
-                                   "TOTAL_DEPTH_PC", "AGS_OVERALL_GRADE", "GIA_OVERALL_GRADE"};
+    const char* const columns[] = {"Weight",         "DIAMETER_1",     "TABLE_PC",          "CROWN_ANGLE",
+                                   "PAVILION_ANGLE", "TOTAL_DEPTH_PC", "AGS_OVERALL_GRADE", "GIA_OVERALL_GRADE"};
     GradedHome loaded("poor_stone.txt");
     loaded.road();
     auto asLoaded = loaded.reportRow("YK08_ACTUAL");

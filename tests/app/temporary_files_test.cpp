@@ -1,18 +1,17 @@
 // What a run leaves in the temporary folder: no report picture or other temporary file
 // of its own outlives it, on the main window's road and the report window's, with and
 // without windows; and the start removes those that runs cut short left behind.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "installed_folder.h"
+#include "support/temp_folder.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
-
-#include "installed_folder.h"
-#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using facetrix::TempFolder;
@@ -47,8 +46,8 @@ TEST(TemporaryFiles, NoneOutlivesItsRunAndThoseOfEndedRunsAreRemoved) {
         const char* sample;  // the main window's road for a round stone, the report window's for an oval
         bool windowed;
     };
-    const Road roads[] = {{"older_generation.txt", false}, {"oval.txt", false},
-                          {"older_generation.txt", true},  {"oval.txt", true}};
+    const Road roads[] = {
+        {"older_generation.txt", false}, {"oval.txt", false}, {"older_generation.txt", true}, {"oval.txt", true}};
     const std::string ended = std::to_string(endedProcess());
     const std::string running = std::to_string(::getpid());
     for (const Road& road : roads) {
@@ -62,8 +61,9 @@ TEST(TemporaryFiles, NoneOutlivesItsRunAndThoseOfEndedRunsAreRemoved) {
         const fs::path temporary = at.path() / "tmp";
         fs::create_directories(temporary);
         const std::string stillRunning = "facetrix-report-" + running + "-1-1.bmp";
-        for (const std::string& name : {"facetrix-report-" + ended + "-1-1.bmp", "facetrix-report-" + ended + "-1-2.bmp",
-                                        "facetrix-export-" + ended + "-1.txt", stillRunning})
+        for (const std::string& name :
+             {"facetrix-report-" + ended + "-1-1.bmp", "facetrix-report-" + ended + "-1-2.bmp",
+              "facetrix-export-" + ended + "-1.txt", stillRunning})
             std::ofstream(temporary / name) << "picture";
 
         const auto result = InstalledFolder::run(at.path(), road.windowed, {"TMPDIR=" + temporary.string()});

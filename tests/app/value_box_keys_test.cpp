@@ -2,22 +2,21 @@
 // Ctrl with a letter are the box's, never the window's commands; a box of a number
 // takes only what a number holds; Esc asks before it gives up a stone that no file keeps.
 
-#include <gtest/gtest.h>
+#include "app/scan_export_open.h"
+#include "borderline/border_viewer.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/report_windows.h"
+#include "graded_home.h"
+#include "input/input_state.h"
+#include "input/stone_files.h"
+#include "platform/program_end.h"
 
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "app/scan_export_open.h"
-#include "borderline/border_viewer.h"
-#include "forms/windows/frmgrading.h"
-#include "forms/windows/report_windows.h"
-#include "graded_home.h"
-#include "input/stone_files.h"
-#include "platform/program_end.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;
@@ -31,7 +30,8 @@ void typeInto(frmgrading& w, int box, const std::string& text) {
     auto& b = w.TeBox[box];
     w.focusMoved(&b);
     for (char ch : text) {
-        const int code = std::isalpha(static_cast<unsigned char>(ch)) ? std::toupper(static_cast<unsigned char>(ch)) : 0;
+        const int code =
+            std::isalpha(static_cast<unsigned char>(ch)) ? std::toupper(static_cast<unsigned char>(ch)) : 0;
         if (code != 0 && w.keyDown(&b, code, 0) == 0) continue;
         if (w.keyPress(&b, static_cast<unsigned char>(ch)) == 0) continue;
         const std::string edited = b.Text().substr(0, static_cast<std::size_t>(b.SelStart())) + ch;
@@ -68,7 +68,8 @@ TEST(ValueBoxKeys, LettersTypedIntoABoxRunNoCommandAndKeepTheEdits) {
 
     const Command commands[] = {
         {'B', "border viewer", [](GradedHome& h) { return h.program.forms.get<FrmLimit>(h.program).Visible(); }},
-        {'D', "report settings", [](GradedHome& h) { return h.program.forms.get<frmPrinterSetting>(h.program).Visible(); }},
+        {'D', "report settings",
+         [](GradedHome& h) { return h.program.forms.get<frmPrinterSetting>(h.program).Visible(); }},
         {192, "user information", [](GradedHome& h) { return h.window().UserDataOpen; }},
     };
     t.program.forms.get<frmPrinterSetting>(t.program).Hide();
@@ -98,7 +99,11 @@ TEST(ValueBoxKeys, ABoxOfANumberRefusesWhatIsNoNumber) {
         const char* shown;  // the box's text after the keys
     };
     const Typed typed[] = {
-        {stone::Table, "6x2", "62"}, {stone::Table, "-1.5", "-1.5"}, {stone::Table, " 6,2%", "62"}, {stone::CuttingType, "Oval", "Oval"}, {stone::CrownPaintingKind, "Digging", "Digging"},
+        {stone::Table, "6x2", "62"},
+        {stone::Table, "-1.5", "-1.5"},
+        {stone::Table, " 6,2%", "62"},
+        {stone::CuttingType, "Oval", "Oval"},
+        {stone::CrownPaintingKind, "Digging", "Digging"},
     };
     for (const Typed& c : typed) {
         w.focusMoved(&w.TbPic[0]);
@@ -113,7 +118,10 @@ TEST(ValueBoxKeys, ABoxOfANumberRefusesWhatIsNoNumber) {
         const char* text;
         bool taken;
     };
-    const Pasted pasted[] = {{stone::Table, "62abc", false}, {stone::Table, "abc", false}, {stone::Culet, "x", false}, {stone::Table, "62", true}};
+    const Pasted pasted[] = {{stone::Table, "62abc", false},
+                             {stone::Table, "abc", false},
+                             {stone::Culet, "x", false},
+                             {stone::Table, "62", true}};
     for (const Pasted& c : pasted) {
         const std::string before = t.program.input.StoneParams[static_cast<std::size_t>(c.box)];
         w.focusMoved(&w.TeBox[c.box]);

@@ -1,15 +1,17 @@
-#include <gtest/gtest.h>
-
 #include "app/main_window_shell.h"
 #include "app_home.h"
 #include "vb/failure.h"
+
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
 
 namespace {
 
-struct Placement { double left, top, width, height; };
+struct Placement {
+    double left, top, width, height;
+};
 Placement placeOf(const forms::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
 bool operator==(const Placement& a, const Placement& b) {
     return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
@@ -62,7 +64,7 @@ TEST(WindowLayout, AShortFileStopsAtTheMissingValue) {
     auto& w = t.window();
     w.cmdsd[0].setTop(5000);
     EXPECT_THROW(setwindowsize(t.program), vb::Failure);
-    EXPECT_EQ(w.cViewer.Left(), 300);  // applied before the bad value
+    EXPECT_EQ(w.cViewer.Left(), 300);   // applied before the bad value
     EXPECT_EQ(w.cmdsd[0].Top(), 5000);  // the rows were not placed
 
     // The "Resize Window" button tells the operator instead.

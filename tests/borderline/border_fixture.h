@@ -4,25 +4,25 @@
 // test decides from the values it is graded on.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "forms/windows/frmgrading.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
 #include "borderline/symmetry_limits.h"
-#include "symmetry/symmetry_border_grid.h"
-#include "common/main_api.h"
-#include "engines/grading_host.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/main_api.h"
 #include "engines/engine_state.h"
+#include "engines/grading_host.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "support/temp_program.h"
+#include "symmetry/symmetry_border_grid.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace facetrix::testing {
 
@@ -66,10 +66,20 @@ struct BorderFixture {
         program.app.OptBorderlineChecking = "1";
         program.app.OptDouble = 1;
         program.input.StoneParams = ParamArray(54, "0");
-        const std::pair<int, const char*> values[] = {{stone::Diameter, "6.45"}, {stone::Table, "56.3"}, {stone::PavilionAngle, "40.8"}, {stone::CrownAngle, "34.5"},
-                                                     {stone::Star, "50.1"}, {stone::GirdleBezel, "3.4"}, {stone::GirdleNarrowMin, "1.15"}, {stone::GirdleNarrowMax, "1.75"},
-                                                     {stone::Weight, "1.0065"}, {stone::LowerHalf, "78"}, {stone::CrownPainting, "0.3"}, {stone::PavilionPainting, "0.2"}};
-        for (const auto& entry : values) program.input.StoneParams.at(static_cast<std::size_t>(entry.first)) = entry.second;
+        const std::pair<int, const char*> values[] = {{stone::Diameter, "6.45"},
+                                                      {stone::Table, "56.3"},
+                                                      {stone::PavilionAngle, "40.8"},
+                                                      {stone::CrownAngle, "34.5"},
+                                                      {stone::Star, "50.1"},
+                                                      {stone::GirdleBezel, "3.4"},
+                                                      {stone::GirdleNarrowMin, "1.15"},
+                                                      {stone::GirdleNarrowMax, "1.75"},
+                                                      {stone::Weight, "1.0065"},
+                                                      {stone::LowerHalf, "78"},
+                                                      {stone::CrownPainting, "0.3"},
+                                                      {stone::PavilionPainting, "0.2"}};
+        for (const auto& entry : values)
+            program.input.StoneParams.at(static_cast<std::size_t>(entry.first)) = entry.second;
         program.input.GradedParams = program.input.StoneParams;
         main().Manual_entry.setValue(1);  // the values as they stand, no GIA-rounded switch
     }

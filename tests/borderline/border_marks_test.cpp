@@ -1,20 +1,21 @@
 // The marking of one cut viewer row and the AGS border check.
 
-#include <gtest/gtest.h>
+#include "borderline/border_marks.h"
 
 #include "borderline/border_fixture.h"
-#include "borderline/border_marks.h"
 #include "borderline/cut_limits.h"
 #include "common/grading_state.h"
 #include "engines/engine_state.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 
+#include <gtest/gtest.h>
+
 namespace facetrix {
 namespace {
 
-using testing::BorderFixture;
 using forms::rgb;
+using testing::BorderFixture;
 
 struct MarkCase {
     const char* what;
@@ -95,19 +96,20 @@ TEST(MarkBorderRow, NamesTheClassesInTheScenariosColumnGroup) {
 // The AGS engine graded on the sample stone, then the check on moved values.
 struct AgsBorder : BorderFixture {
     AgsBorder() {
-        program.engines.AGSEngine().FindGrade("6.45", "56.30", "40.80", "34.50", "3.28", "3.52", "1.15", "1.75",
-                                              "3.24", "3.48", "0.013", "-1.59", "77.60", "50.10");
-        const std::pair<int, const char*> graded[] = {{stone::Table, "56.3"}, {stone::PavilionAngle, "40.8"}, {stone::CrownAngle, "34.5"}, {stone::Star, "64.95"},
-                                                      {stone::LowerHalf, "78"}, {stone::GirdleBezelMax, "4.45"}, {stone::GirdleBoneMax, "3.48"}, {stone::GirdleNarrowMin, "1.05"},
-                                                      {stone::CuletMm, "0.013"}};
+        program.engines.AGSEngine().FindGrade("6.45", "56.30", "40.80", "34.50", "3.28", "3.52", "1.15", "1.75", "3.24",
+                                              "3.48", "0.013", "-1.59", "77.60", "50.10");
+        const std::pair<int, const char*> graded[] = {
+            {stone::Table, "56.3"},         {stone::PavilionAngle, "40.8"},   {stone::CrownAngle, "34.5"},
+            {stone::Star, "64.95"},         {stone::LowerHalf, "78"},         {stone::GirdleBezelMax, "4.45"},
+            {stone::GirdleBoneMax, "3.48"}, {stone::GirdleNarrowMin, "1.05"}, {stone::CuletMm, "0.013"}};
         for (const auto& g : graded) program.input.GradedParams.at(static_cast<std::size_t>(g.first)) = g.second;
     }
 };
 
 TEST(AgsBorderCheck, MarksTheRangeRowsWhoseClassMovesWithinTheAllowance) {
     AgsBorder f;
-    for (const auto& v : {std::pair{"STAR", "0.1"}, {"LOWER HALVES", "1"}, {"GIRDLE BEZEL MAX", "0.1"},
-                          {"GIRDLE NARROW MIN", "0.1"}})
+    for (const auto& v :
+         {std::pair{"STAR", "0.1"}, {"LOWER HALVES", "1"}, {"GIRDLE BEZEL MAX", "0.1"}, {"GIRDLE NARROW MIN", "0.1"}})
         f.limit("", v.first, v.second);
     f.program.borderline.BorderMarksMinus[0] = "kept";
     f.check(0);

@@ -1,15 +1,15 @@
 // "Remove BorderLine Case": the stone takes the safe values of its own last GIA check
 // and is regraded until the cut border button rests.
 
-#include <gtest/gtest.h>
-
 #include "borderline/border_fixture.h"
-#include "vb/number.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "engines/gia/gia_state.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "vb/number.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -68,7 +68,10 @@ TEST(BorderRemoval, StopsOnceTheButtonRests) {
 }
 
 TEST(BorderRemoval, NeedsALoadedStoneAndItsOwnSafeSet) {
-    struct Case { const char* what; std::function<void(BorderFixture&)> prepare; };
+    struct Case {
+        const char* what;
+        std::function<void(BorderFixture&)> prepare;
+    };
     const Case cases[] = {
         {"no stone", [](BorderFixture& f) { f.program.input.StoneLoaded = false; }},
         {"no safe set yet", [](BorderFixture& f) { f.program.borderline.BorderSafeParams.reset(); }},

@@ -1,21 +1,27 @@
 // The border-line report tables: which mark each cell of BorderLine keeps over the
 // seven scenarios, the symmetry marks in column order, and the guards.
 
-#include <gtest/gtest.h>
+#include "borderline/border_report_tables.h"
 
 #include "borderline/border_fixture.h"
-#include "borderline/border_report_tables.h"
-#include "platform/db/recordset.h"
 #include "common/common_state.h"
 #include "input/borderline_state.h"
+#include "platform/db/recordset.h"
 #include "reportdb/reports_connection.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
 
 using testing::BorderFixture;
 
-struct Mark { int scenario; int row; bool minus; const char* mark; };
+struct Mark {
+    int scenario;
+    int row;
+    bool minus;
+    const char* mark;
+};
 
 // The BorderLine row after a write of the given marks, as texts ("null" for none).
 std::vector<std::string> writtenRow(BorderFixture& f, const std::vector<Mark>& marks) {
@@ -34,14 +40,18 @@ std::vector<std::string> writtenRow(BorderFixture& f, const std::vector<Mark>& m
 }
 
 TEST(BorderLineTable, KeepsThePlainMarkElseTheLastTaggedOne) {
-    struct Case { const char* what; std::vector<Mark> marks; int column; const char* cell; };
+    struct Case {
+        const char* what;
+        std::vector<Mark> marks;
+        int column;
+        const char* cell;
+    };
     const Case cases[] = {
         {"no mark", {}, 1, "null"},
         {"plain mark wins", {{0, 2, true, "-d"}, {3, 2, true, "-u"}}, 1, "-d"},
         {"last scenario's tagged mark", {{3, 2, true, "-u"}, {5, 2, true, "-d"}}, 1, "-d[Crn:-]"},
         {"sides apart: plain plus", {{0, 3, false, "+uu"}, {1, 3, false, "+d"}, {1, 3, true, "-d"}}, 4, "+uu"},
-        {"sides apart: tagged minus", {{0, 3, false, "+uu"}, {1, 3, false, "+d"}, {1, 3, true, "-d"}}, 3,
-         "-d[Tbl:-]"},
+        {"sides apart: tagged minus", {{0, 3, false, "+uu"}, {1, 3, false, "+d"}, {1, 3, true, "-d"}}, 3, "-d[Tbl:-]"},
         {"painting plus, table up", {{2, 11, false, "+dd"}}, 20, "+dd[Tbl:+]"},
         {"pavilion shifts", {{4, 4, true, "-u"}, {3, 5, false, "+d"}}, 5, "-u[Pav:+]"},
     };
@@ -82,7 +92,10 @@ TEST(BorderLineTable, AMissingTableOrConnectionIsPassedOver) {
 }
 
 TEST(BorderLineSymTable, WritesTheMarksInIndexOrderForTheColumnsThereAre) {
-    struct Case { int columns; std::vector<std::pair<int, const char*>> expected; };
+    struct Case {
+        int columns;
+        std::vector<std::pair<int, const char*>> expected;
+    };
     const Case cases[] = {
         {47, {{1, "-d"}, {2, ""}, {34, "+u"}, {37, "-u"}, {38, "+d"}, {45, "-d"}, {46, ""}}},
         {39, {{37, "-u"}, {38, "+d"}}},

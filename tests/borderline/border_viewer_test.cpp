@@ -1,22 +1,22 @@
 // The border-line viewers: their header rows, OK and the close box, the editing of the
 // allowances, SAVE, the extensive check and the help hooks.
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <filesystem>
-#include <thread>
-
 #include "borderline/border_viewer.h"
+
 #include "borderline/border_fixture.h"
-#include "symmetry/gia_symmetry_step.h"
-#include "vb/number.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "symmetry/gia_symmetry_step.h"
+#include "vb/number.h"
+
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <thread>
 
 namespace facetrix {
 namespace {
@@ -39,8 +39,8 @@ TEST(BorderViewer, ItsLoadWritesTheHeaderRows) {
     EXPECT_EQ(MSF.TextMatrix(1, 0), "GIA_VALUES");
     EXPECT_EQ(MSF.TextMatrix(1, 1), "VUVIDE");
     EXPECT_EQ(MSF.TextMatrix(1, 20) + MSF.TextMatrix(1, 21) + MSF.TextMatrix(1, 22), "-+");
-    const std::vector<std::string> groups = {"Fixed", "Tbl :  -", "Tbl :  +", "Pav :  -", "Pav :  +", "Crn :  -",
-                                             "Crn :  +"};
+    const std::vector<std::string> groups = {"Fixed",    "Tbl :  -", "Tbl :  +", "Pav :  -",
+                                             "Pav :  +", "Crn :  -", "Crn :  +"};
     for (int s = 0; s <= 6; ++s)
         for (int c = 2 + 3 * s; c <= 4 + 3 * s; ++c) EXPECT_EQ(MSF.TextMatrix(0, c), groups[s]) << c;
     EXPECT_TRUE(MSF.MergeRow(0));
@@ -81,7 +81,16 @@ TEST(BorderViewer, OkKeepsTheGridsTheCloseBoxDropsThem) {
 }
 
 TEST(BorderViewer, LimitsAreEditedInTheirColumnOnly) {
-    struct Case { const char* what; bool symmetry; int col; int key; const char* before; const char* after; int beeps; bool consumed; };
+    struct Case {
+        const char* what;
+        bool symmetry;
+        int col;
+        int key;
+        const char* before;
+        const char* after;
+        int beeps;
+        bool consumed;
+    };
     const Case cases[] = {
         {"letter in the cut viewer", false, 1, 'x', "0.2", "0.2x", 0, false},
         {"digit", false, 1, '5', "0.", "0.5", 0, false},

@@ -1,14 +1,15 @@
 // The entry of the cut border check: its guards, the layout of each laboratory, the
 // allowances read from the settings and the computed TABLE allowance.
 
-#include <gtest/gtest.h>
+#include "borderline/cut_limits.h"
 
 #include "borderline/border_fixture.h"
-#include "borderline/cut_limits.h"
 #include "common/app_state.h"
 #include "engines/gia/gia_state.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -16,7 +17,11 @@ namespace {
 using testing::BorderFixture;
 
 TEST(CutBorderCheck, DoesNothingOnceCheckedOrWhenSwitchedOff) {
-    struct Case { const char* what; int16_t checked; const char* option; };
+    struct Case {
+        const char* what;
+        int16_t checked;
+        const char* option;
+    };
     const Case cases[] = {{"already checked", 1, "1"}, {"option off", 0, "0"}, {"option empty", 0, ""}};
     for (const auto& c : cases) {
         BorderFixture f;
@@ -33,16 +38,34 @@ TEST(CutBorderCheck, DoesNothingOnceCheckedOrWhenSwitchedOff) {
 }
 
 TEST(CutBorderCheck, LaysOutEachLaboratoryWithItsNameAndKey) {
-    struct Case { int16_t lab; const char* name; const char* key; int rows; std::vector<std::string> captions; };
+    struct Case {
+        int16_t lab;
+        const char* name;
+        const char* key;
+        int rows;
+        std::vector<std::string> captions;
+    };
     const Case cases[] = {
-        {3, "H & A", "HA", 9,
+        {3,
+         "H & A",
+         "HA",
+         9,
          {"TABLE", "PAVILION", "CROWN", "LOWER HALVES", "GIRDLE BEZEL AVG", "GIRDLE NARROW AVG", "CULET"}},
-        {4, "HRD 09", "HRD09", 15,
+        {4,
+         "HRD 09",
+         "HRD09",
+         15,
          {"TABLE", "PAVILION", "PAVILION DEPTH", "CROWN", "CROWN HEIGHT", "STAR", "LOWER HALVES", "GIRDLE BEZEL",
           "TOTAL HEIGHT", "CULET", "FISHEYE", "KOZIBE", "SUM(A+B)"}},
-        {5, "USER 1", "U1", 9,
+        {5,
+         "USER 1",
+         "U1",
+         9,
          {"TABLE", "PAVILION", "PAVILION DEPTH", "CROWN", "CROWN HEIGHT", "GIRDLE BEZEL", "TOTAL HEIGHT"}},
-        {6, "USER 2", "U2", 15,
+        {6,
+         "USER 2",
+         "U2",
+         15,
          {"TABLE", "PAVILION", "PAVILION DEPTH", "CROWN", "CROWN HEIGHT", "STAR", "LOWER HALVES", "GIRDLE BEZEL",
           "GIRDLE BONE", "GIRDLE NARROW", "TOTAL HEIGHT", "CULET", "LGM"}},
     };
@@ -88,8 +111,8 @@ TEST(CutBorderCheck, IidgrOnlyResetsTheButtons) {
 
 TEST(CutBorderCheck, AShorterLayoutDropsRowsButKeepsLaterAllowances) {
     BorderFixture f;
-    for (const char* name : {"PAVILION", "CROWN", "STAR", "LOWER HALVES", "GIRDLE BEZEL", "GIRDLE BONE",
-                             "GIRDLE NARROW", "TOTAL HEIGHT"})
+    for (const char* name :
+         {"PAVILION", "CROWN", "STAR", "LOWER HALVES", "GIRDLE BEZEL", "GIRDLE BONE", "GIRDLE NARROW", "TOTAL HEIGHT"})
         f.limit("U2", name, "0.7");
     f.check(6);
     EXPECT_EQ(f.program.borderline.BorderLimits[8], 0.7f);
@@ -102,9 +125,13 @@ TEST(CutBorderCheck, AShorterLayoutDropsRowsButKeepsLaterAllowances) {
 }
 
 TEST(CutBorderCheck, ReadsTheLeadingNumberOfEachStoredAllowance) {
-    struct Case { const char* stored; const char* shown; float allowance; };
-    const Case cases[] = {{".5", "0.5", 0.5f}, {"abc", "0", 0}, {nullptr, "0", 0}, {"0.25xyz", "0.25", 0.25f},
-                          {" 1.5", "1.5", 1.5f}, {"", "0", 0}};
+    struct Case {
+        const char* stored;
+        const char* shown;
+        float allowance;
+    };
+    const Case cases[] = {{".5", "0.5", 0.5f},        {"abc", "0", 0},       {nullptr, "0", 0},
+                          {"0.25xyz", "0.25", 0.25f}, {" 1.5", "1.5", 1.5f}, {"", "0", 0}};
     for (const auto& c : cases) {
         BorderFixture f;
         f.program.borderline.BorderLimits[1] = 9;
@@ -116,7 +143,12 @@ TEST(CutBorderCheck, ReadsTheLeadingNumberOfEachStoredAllowance) {
 }
 
 TEST(CutBorderCheck, TableAllowanceIsComputedUnlessStoredOnesAreAskedFor) {
-    struct Case { const char* option; const char* diameter; const char* shown; float allowance; };
+    struct Case {
+        const char* option;
+        const char* diameter;
+        const char* shown;
+        float allowance;
+    };
     const Case cases[] = {
         {"0", "6.5", "0.18", 0.18f}, {"", "4", "0.3", 0.3f}, {"1", "6.5", "0.4", 0.4f}, {"1.0", "4", "0.4", 0.4f}};
     for (const auto& c : cases) {
@@ -152,11 +184,13 @@ TEST(CutBorderCheck, AgsAndGiaShareTheirCommonAllowances) {
     for (const auto& v : {std::pair{"TABLE", "0.3"}, {"PAVILION", "0.2"}, {"CROWN", "0.4"}, {"STAR", "1"}})
         f.limit("", v.first, v.second);
     f.check(0);
-    const std::vector<float> ags(f.program.borderline.BorderLimits.begin(), f.program.borderline.BorderLimits.begin() + 4);
+    const std::vector<float> ags(f.program.borderline.BorderLimits.begin(),
+                                 f.program.borderline.BorderLimits.begin() + 4);
     EXPECT_EQ(ags, (std::vector<float>{0.3f, 0.2f, 0.4f, 1.0f}));
     f.program.borderline.BorderLimits.fill(0);
     f.check(2);
-    const std::vector<float> gia(f.program.borderline.BorderLimits.begin(), f.program.borderline.BorderLimits.begin() + 4);
+    const std::vector<float> gia(f.program.borderline.BorderLimits.begin(),
+                                 f.program.borderline.BorderLimits.begin() + 4);
     EXPECT_EQ(gia, ags);
     // AGS Gold has its own.
     f.program.borderline.BorderChecked = 0;

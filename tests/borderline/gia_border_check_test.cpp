@@ -2,20 +2,19 @@
 // the values it is graded on: the scenarios and passes, the trial values, the marks,
 // the safe values, the yields to window events and the state the check leaves.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
 #include "borderline/border_fixture.h"
-#include "support/test_event_loop.h"
-#include "platform/db/recordset.h"
-#include "vb/number.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "forms/forms.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "platform/db/recordset.h"
+#include "support/test_event_loop.h"
+#include "vb/number.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -61,7 +60,12 @@ struct GiaBorder {
 };
 
 TEST(GiaBorderCheck, GradesAsOftenAsItsOptionsAsk) {
-    struct Case { int16_t passes; const char* extensive; std::size_t gradings; int16_t passAfter; };
+    struct Case {
+        int16_t passes;
+        const char* extensive;
+        std::size_t gradings;
+        int16_t passAfter;
+    };
     const Case cases[] = {{1, "0", 22, 1}, {2, "0", 42, 2}, {1, "1", 130, 0}, {2, "1", 258, 0}, {0, "0", 22, 1}};
     for (const auto& c : cases) {
         GiaBorder g;
@@ -97,7 +101,9 @@ TEST(GiaBorderCheck, HalfTheAllowanceFirstWithDoubleOn) {
     GiaBorder g;
     g.f.program.app.OptDouble = 2;
     // The table changes class at half its allowance, the pavilion only at the full one.
-    g.f.gia.rule = [](const ParamArray& p) { return vb::Val(p[stone::Table]) >= 56.35 || vb::Val(p[stone::PavilionAngle]) <= 40.71 ? 1 : 0; };
+    g.f.gia.rule = [](const ParamArray& p) {
+        return vb::Val(p[stone::Table]) >= 56.35 || vb::Val(p[stone::PavilionAngle]) <= 40.71 ? 1 : 0;
+    };
     g.run();
     EXPECT_EQ(g.plusMarks(0)[0], "+dd");
     EXPECT_EQ(g.minusMarks(0)[0], "");
@@ -131,7 +137,9 @@ TEST(GiaBorderCheck, ExtensiveScenariosShiftOneProportionFirst) {
     GiaBorder g;
     g.f.program.app.OptExtensiveBorderline = "1";
     // The crown changes class only while the table is lowered.
-    g.f.gia.rule = [](const ParamArray& p) { return vb::Val(p[stone::Table]) < 56.2 && vb::Val(p[stone::CrownAngle]) > 34.55 ? 1 : 0; };
+    g.f.gia.rule = [](const ParamArray& p) {
+        return vb::Val(p[stone::Table]) < 56.2 && vb::Val(p[stone::CrownAngle]) > 34.55 ? 1 : 0;
+    };
     for (std::size_t i = 0; i < 70; ++i) g.state().BorderMarksMinus[i] = "old";
     g.run();
     EXPECT_EQ(g.plusMarks(1)[2], "+d");
@@ -174,12 +182,20 @@ TEST(GiaBorderCheck, TheBaseIsTheUnmovedStonesOwnClass) {
 }
 
 TEST(GiaBorderCheck, SafeValueLiesAwayFromATrialThatChangesTheClass) {
-    struct Case { const char* what; const char* base; std::function<int(const ParamArray&)> rule; const char* safe; };
+    struct Case {
+        const char* what;
+        const char* base;
+        std::function<int(const ParamArray&)> rule;
+        const char* safe;
+    };
     const Case cases[] = {
-        {"minus side", "0", [](const ParamArray& p) { return vb::Val(p[stone::Table]) < 56.25 ? 1 : 0; }, "56.5000000029802"},
+        {"minus side", "0", [](const ParamArray& p) { return vb::Val(p[stone::Table]) < 56.25 ? 1 : 0; },
+         "56.5000000029802"},
         {"both sides", "0", [](const ParamArray& p) { return p[stone::Table] != "56.3" ? 1 : 0; }, "56.0999999970198"},
-        {"down by two", "0", [](const ParamArray& p) { return vb::Val(p[stone::Table]) < 56.25 ? 2 : 0; }, "56.5000000029802"},
-        {"plus side", "0", [](const ParamArray& p) { return vb::Val(p[stone::Table]) > 56.35 ? 3 : 0; }, "56.0999999970198"},
+        {"down by two", "0", [](const ParamArray& p) { return vb::Val(p[stone::Table]) < 56.25 ? 2 : 0; },
+         "56.5000000029802"},
+        {"plus side", "0", [](const ParamArray& p) { return vb::Val(p[stone::Table]) > 56.35 ? 3 : 0; },
+         "56.0999999970198"},
         {"base 1, minus side", "1", [](const ParamArray& p) { return vb::Val(p[stone::Table]) < 56.25 ? 2 : 1; },
          "56.5000000029802"},
         {"base 2, plus side", "2", [](const ParamArray& p) { return vb::Val(p[stone::Table]) > 56.35 ? 3 : 2; },
@@ -210,7 +226,7 @@ TEST(GiaBorderCheck, ChecksTheGiaRoundedValuesAndPutsTheMeasuredOnesBack) {
     EXPECT_EQ(g.seen(2).at(0), "56.6");
     EXPECT_EQ(g.seen(2).at(1), "56.3999999970198");
     EXPECT_EQ(input.GradedParams[stone::Table], "56.6");
-    EXPECT_EQ(input.GradedParams[stone::PavilionAngle], "0");   // the rounded set had none: the switched value stays
+    EXPECT_EQ(input.GradedParams[stone::PavilionAngle], "0");  // the rounded set had none: the switched value stays
     EXPECT_EQ(input.GradedParams[stone::TotalDepth], "61.5");
     EXPECT_EQ(input.StoneParams[stone::Table], "56.31");
     EXPECT_EQ(input.StoneParams[stone::PavilionAngle], "40.77");

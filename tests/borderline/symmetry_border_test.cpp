@@ -1,27 +1,39 @@
 // The GIA symmetry border check: what it does per laboratory, the viewer's rows and
 // allowances, the marks and colours of each row and of the overall grade.
 
-#include <gtest/gtest.h>
-
 #include "borderline/border_fixture.h"
-#include "platform/db/recordset.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/symmetry_state.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "platform/db/recordset.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
 
-using testing::BorderFixture;
 using forms::rgb;
+using testing::BorderFixture;
 
-const char* const kNames[17] = {"DIAMETER_DEV_PC", "TABLE_PC_DEV", "CROWN_ANGLE_DEG_DEV", "PAVILION_ANGLE_DEG_DEV",
-                                "STAR_ANGLE_DEG_DEV", "UPPER_ANGLE_DEG_DEV", "LOWER_ANGLE_DEG_DEV",
-                                "STAR_LENGTH_PC_DEV", "LOWER_HALF_LENGTH_DEV", "GIRDLE_WIDE_BEZEL_DEV",
-                                "CROWN_HEIGHT_PC_DEV", "PAVILION_DEPTH_PC_DEV", "OFFSET_GIRDLE_TABLE_PC",
-                                "OFFSET_GIRDLE_CULET_PC", "OFFSET_TABLE_CULET_PC", "ALN", "TEV"};
+const char* const kNames[17] = {"DIAMETER_DEV_PC",
+                                "TABLE_PC_DEV",
+                                "CROWN_ANGLE_DEG_DEV",
+                                "PAVILION_ANGLE_DEG_DEV",
+                                "STAR_ANGLE_DEG_DEV",
+                                "UPPER_ANGLE_DEG_DEV",
+                                "LOWER_ANGLE_DEG_DEV",
+                                "STAR_LENGTH_PC_DEV",
+                                "LOWER_HALF_LENGTH_DEV",
+                                "GIRDLE_WIDE_BEZEL_DEV",
+                                "CROWN_HEIGHT_PC_DEV",
+                                "PAVILION_DEPTH_PC_DEV",
+                                "OFFSET_GIRDLE_TABLE_PC",
+                                "OFFSET_GIRDLE_CULET_PC",
+                                "OFFSET_TABLE_CULET_PC",
+                                "ALN",
+                                "TEV"};
 
 struct SymBorder : BorderFixture {
     SymBorder() { program.grading.CutLabIndex = 2; }
@@ -50,7 +62,11 @@ struct SymBorder : BorderFixture {
 };
 
 TEST(SymmetryBorderCheck, OtherLaboratoriesOnlyResetTheButton) {
-    struct Case { int16_t lab; const char* name; const char* key; };
+    struct Case {
+        int16_t lab;
+        const char* name;
+        const char* key;
+    };
     const Case cases[] = {{0, "AGS", ""}, {1, "AGS GOLD", "AGSGOLD"}, {3, "before", "HA"}, {7, "before", "HA"}};
     for (const auto& c : cases) {
         SymBorder f;
@@ -112,9 +128,13 @@ TEST(SymmetryBorderCheck, LaysOutTheRowsFromTheSymmetryTable) {
 }
 
 TEST(SymmetryBorderCheck, ReadsTheLeadingNumberOfEachStoredAllowance) {
-    struct Case { const char* stored; const char* shown; float allowance; };
-    const Case cases[] = {{"0.25", "0.25", 0.25f}, {"1.5abc", "1.5", 1.5f}, {"abc", "0", 0}, {"0,7", "0", 0},
-                          {nullptr, "0", 0}};
+    struct Case {
+        const char* stored;
+        const char* shown;
+        float allowance;
+    };
+    const Case cases[] = {
+        {"0.25", "0.25", 0.25f}, {"1.5abc", "1.5", 1.5f}, {"abc", "0", 0}, {"0,7", "0", 0}, {nullptr, "0", 0}};
     for (const auto& c : cases) {
         SymBorder f;
         f.grades("0", "0", "0");
@@ -140,8 +160,7 @@ TEST(SymmetryBorderCheck, TheOverallRowAloneDecidesTheButton) {
     };
     const Case cases[] = {
         {"nothing moves", "0", "0", "0", "0", "0", "0", "", "", "", grey, grey, grey, "SAFE SYM Border", grey},
-        {"a row degrades", "0", "1", "0", "0", "0", "0", "-d", "", "", degrade, degrade, grey, "SAFE SYM Border",
-         grey},
+        {"a row degrades", "0", "1", "0", "0", "0", "0", "-d", "", "", degrade, degrade, grey, "SAFE SYM Border", grey},
         {"overall worse below, better above", "0", "0", "0", "1", "2", "0", "", "-d", "+u", grey, grey, upgrade,
          "SYM-Upgrades Border-Line", upgrade},
         {"overall better below", "0", "0", "0", "1", "0", "1", "", "-u", "", grey, grey, upgrade,

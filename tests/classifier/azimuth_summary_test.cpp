@@ -1,11 +1,12 @@
 // The azimuth deviation summary of the imported stone tables and the statistics
 // over a list of numbers.
-#include <gtest/gtest.h>
-
 #include "classifier/azimuth_summary.h"
+
 #include "classifier_fixture.h"
-#include "vb/failure.h"
 #include "common/classifier_state.h"
+#include "vb/failure.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -14,8 +15,8 @@ using AzimuthSummary = testing::ClassifierTest;
 
 TEST_F(AzimuthSummary, LargestDeviationPerFamilyAndGirdleDifference) {
     std::vector<std::pair<std::string, std::string>> round3 = {
-        {"CROWN_AZIMUTH_DEV_IDEAL_DEG_1", "0.3"}, {"CROWN_AZIMUTH_DEV_IDEAL_DEG_2", "-1.2"},
-        {"CROWN_AZIMUTH_DEV_IDEAL_DEG_3", "0.8"}, {"PAVILION_AZIMUTH_DEV_IDEAL_DEG_1", "N/A"},
+        {"CROWN_AZIMUTH_DEV_IDEAL_DEG_1", "0.3"},      {"CROWN_AZIMUTH_DEV_IDEAL_DEG_2", "-1.2"},
+        {"CROWN_AZIMUTH_DEV_IDEAL_DEG_3", "0.8"},      {"PAVILION_AZIMUTH_DEV_IDEAL_DEG_1", "N/A"},
         {"PAVILION_AZIMUTH_DEV_IDEAL_DEG_2", "-0.25"}, {"STAR_AZIMUTH_DEV_IDEAL_DEG_1", "0"},
     };
     for (int n = 4; n <= 8; ++n) round3.emplace_back("CROWN_AZIMUTH_DEV_IDEAL_DEG_" + std::to_string(n), "0");
@@ -28,8 +29,10 @@ TEST_F(AzimuthSummary, LargestDeviationPerFamilyAndGirdleDifference) {
     round3.emplace_back("STAR_AZIMUTH_DEV_IDEAL_DEG_2", "0.75");
     dataTable("Round3", round3);
     dataTable("Round2", {{"GIRDLE_WIDE_BEZEL", "3.1"}, {"GIRDLE_WIDE_BONE", "3.6"}});
-    dataTable("Round5", {{"CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", "old"}, {"PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV", "old"},
-                         {"HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV", "old"}, {"STAR_AZIMUTH_DEV_IDEAL_DEG_DEV", "old"},
+    dataTable("Round5", {{"CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", "old"},
+                         {"PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV", "old"},
+                         {"HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV", "old"},
+                         {"STAR_AZIMUTH_DEV_IDEAL_DEG_DEV", "old"},
                          {"GIRDLE_TYPE_DEV", "old"}});  // no upper-half column: only that update fails
 
     OpticalSym(program);
@@ -53,13 +56,15 @@ TEST_F(AzimuthSummary, LargestDeviationPerFamilyAndGirdleDifference) {
 }
 
 TEST(ArrayStatistics, ZeroEntriesArePassedOver) {
-    struct Case { std::vector<double> arr; int idx, start; double max, min, avg; };
+    struct Case {
+        std::vector<double> arr;
+        int idx, start;
+        double max, min, avg;
+    };
     const Case cases[] = {
-        {{0, 2, 0, 4}, 4, 0, 4, 0, 3},
-        {{3, 2, 0, 4}, 4, 0, 4, 2, 3},
-        {{0, -2, -5}, 3, 0, 0, -5, -3.5},
-        {{5, 1, 9}, 2, 1, 5, 1, 1},       // idx ends the range before 9
-        {{5, 1, 9}, 0, 2, 5, 9, 0},       // an empty range: the starting value, 0 for the mean
+        {{0, 2, 0, 4}, 4, 0, 4, 0, 3},    {{3, 2, 0, 4}, 4, 0, 4, 2, 3},
+        {{0, -2, -5}, 3, 0, 0, -5, -3.5}, {{5, 1, 9}, 2, 1, 5, 1, 1},  // idx ends the range before 9
+        {{5, 1, 9}, 0, 2, 5, 9, 0},  // an empty range: the starting value, 0 for the mean
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(MAX(c.arr, c.idx), c.max) << c.idx << "," << c.start;

@@ -1,17 +1,22 @@
 // The result-table map, the shape's data tables and the laboratory lists of the
 // class database.
-#include <gtest/gtest.h>
-
 #include "classifier/class_database.h"
+
 #include "classifier_fixture.h"
 #include "support/temp_folder.h"
 #include "vb/failure.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
 
 TEST(ResultTableMap, FirstItemOfTheShapeWins) {
-    struct Case { const char* map; const char* shape; const char* table; };
+    struct Case {
+        const char* map;
+        const char* shape;
+        const char* table;
+    };
     const Case cases[] = {
         {"Brilliant~RoundCutSym\r\nOval~FancyRoundCutSym\r\n", "Oval", "FancyRoundCutSym"},
         {"Oval~First\r\nOval~Second\r\n", "Oval", "First"},

@@ -3,19 +3,18 @@
 // that write rule rows, data tables and result rows and read result cells back.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "program.h"
 #include "support/temp_program.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace facetrix::testing {
 
@@ -51,8 +50,8 @@ protected:
     }
     // One range row; include and Show -1 unless given.
     void range(const std::string& type, const std::string& lab, const std::string& para, int serial,
-               const std::string& name, vb::Variant lo, vb::Variant hi, vb::Variant include = -1,
-               vb::Variant show = -1, const std::string& shape = "Brilliant") {
+               const std::string& name, vb::Variant lo, vb::Variant hi, vb::Variant include = -1, vb::Variant show = -1,
+               const std::string& shape = "Brilliant") {
         classDb.execute("INSERT INTO " + type +
                             "Data (Lab, cfPara, shape, Serial, cName, cMin, cMax, include, Show)"
                             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",

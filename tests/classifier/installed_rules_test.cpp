@@ -1,24 +1,23 @@
 // The shipped class database, result-table map and result tables: the classic
 // well-cut sample grades at the top under IGI and the user laboratory, the poorly
 // cut sample low, through the class matrices and through the result rows.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-
 #include "classifier/main_window_rule_tables.h"
 #include "classifier/matrix_classifier.h"
 #include "classifier/shape_context.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/common_state.h"
+#include "engines/engine_state.h"
 #include "engines/grading_host.h"
 #include "input/scan_export_reader.h"
 #include "multigrade/main_window_cut_class.h"
 #include "platform/db/recordset.h"
 #include "reportdb/polished_import.h"
 #include "support/temp_program.h"
-#include "common/app_state.h"
-#include "common/classifier_state.h"
-#include "common/common_state.h"
-#include "engines/engine_state.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace facetrix {
 namespace {
@@ -61,8 +60,7 @@ TEST_F(InstalledRules, ClassicStoneGradesAtTheTop) {
         GetCnvClass2(program);
         EXPECT_EQ(program.classifier.cnvClass1, "Ideal") << option;
         EXPECT_EQ(program.classifier.cnvClass2, "Excellent") << option;
-        for (int row = 0; row <= 6; ++row)
-            EXPECT_EQ(program.classifier.IgiClassMatrix[row][3], "Ideal") << row;
+        for (int row = 0; row <= 6; ++row) EXPECT_EQ(program.classifier.IgiClassMatrix[row][3], "Ideal") << row;
         for (int row = 0; row <= 12; ++row)
             EXPECT_EQ(program.classifier.UserLabClassMatrix[row][3], "Excellent")
                 << program.classifier.UserLabClassMatrix[row][0];

@@ -1,13 +1,14 @@
 // The IGI and user-laboratory class matrices and their overall classes.
-#include <gtest/gtest.h>
-
 #include "classifier/matrix_classifier.h"
+
 #include "classifier_fixture.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
 #include "common/reportdb_state.h"
 #include "input/input_state.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -31,17 +32,19 @@ protected:
 };
 
 TEST_F(MatrixClassifier, RowKeepsTheWorstRangeOfValueMinimumAndMaximum) {
-    struct Case { const char *option, *v, *lo, *hi, *serial, *name, *overall; };
+    struct Case {
+        const char *option, *v, *lo, *hi, *serial, *name, *overall;
+    };
     const Case cases[] = {
         {"1", "15", "12", "18", "1", "A", "Best"},
         {"1", "15", "8", "18", "2", "B", "Fine"},
         {"1", "15", "8", "28", "3", "C", "Fair"},
-        {"1", "8", "15", "18", "2", "B", "Fine"},     // a minimum in a better range changes nothing
-        {"1", "15", "0", "-3", "1", "A", "Best"},     // 0 or below stands for the value
+        {"1", "8", "15", "18", "2", "B", "Fine"},  // a minimum in a better range changes nothing
+        {"1", "15", "0", "-3", "1", "A", "Best"},  // 0 or below stands for the value
         {"1", "15", "-", "", "1", "A", "Best"},
-        {"0", "15", "8", "28", "1", "A", "Best"},     // option "Int" off: the value alone
-        {"1", "20", "20", "20", "1", "A", "Best"},    // bounds are inside
-        {"1", "40", "40", "40", "3", "Weak", "Fair"}, // no range: the table's largest serial, LAB's
+        {"0", "15", "8", "28", "1", "A", "Best"},      // option "Int" off: the value alone
+        {"1", "20", "20", "20", "1", "A", "Best"},     // bounds are inside
+        {"1", "40", "40", "40", "3", "Weak", "Fair"},  // no range: the table's largest serial, LAB's
     };
     for (const auto& c : cases) {
         program.app.OptInt = c.option;
@@ -60,7 +63,10 @@ TEST_F(MatrixClassifier, OverallClassNeverBelowTheSmallestSerialOfTheLaboratory)
         classDb.execute("INSERT INTO Cut VALUES ('LAB1', ?, 'Brilliant', ?)", {serial, "S" + std::to_string(serial)});
     range("Cut", "LAB1", "P", 1, "one", 0, 1);
     range("Cut", "LAB1", "P", 3, "three", 2, 3);
-    struct Case { const char* value; const char* overall; };
+    struct Case {
+        const char* value;
+        const char* overall;
+    };
     for (const Case& c : {Case{"3", "S2"}, Case{"1", "S1"}}) {
         row(0, "P", c.value, c.value, c.value);
         EXPECT_EQ(CalcCnvClass(program, "LAB1", 0), c.overall) << c.value;
@@ -127,9 +133,10 @@ TEST_F(MatrixClassifier, UserLaboratoryReadsItsExtremesFromTheScanExport) {
     p[stone::PavilionDepth] = "43.1";
     p[stone::Star] = "-";
     program.reportdb.Calc_Tbl = 56.3;
-    t.write("TEST.TXT",
-            "[NumericalParameters]\r\nCROWN_ANGLE_DEG_MIN=34.3\r\nCROWN_ANGLE_DEG_MAX=34.7mm\r\n"
-            "STAR_RATIO_PC_MIN=49.5\r\nTOTAL_DEPTH_PC=61.5\r\nPAVILION_DEPTH_PC_1=43.0\r\nPAVILION_DEPTH_PC_2=43.4\r\n");
+    t.write(
+        "TEST.TXT",
+        "[NumericalParameters]\r\nCROWN_ANGLE_DEG_MIN=34.3\r\nCROWN_ANGLE_DEG_MAX=34.7mm\r\n"
+        "STAR_RATIO_PC_MIN=49.5\r\nTOTAL_DEPTH_PC=61.5\r\nPAVILION_DEPTH_PC_1=43.0\r\nPAVILION_DEPTH_PC_2=43.4\r\n");
     program.app.usLabName = "NOLAB";  // no rules: the grid is only filled
     program.grading.CutLabIndex = 6;
     GetCnvClass2(program);
@@ -137,7 +144,7 @@ TEST_F(MatrixClassifier, UserLaboratoryReadsItsExtremesFromTheScanExport) {
     EXPECT_EQ(m[0][0], "CROWN_ANGLE_DEG");
     EXPECT_EQ(m[0][4], "34.3");
     EXPECT_EQ(m[0][5], "34.7");
-    EXPECT_EQ(m[1][4], "0");     // a missing key reads "-", stored as 0
+    EXPECT_EQ(m[1][4], "0");  // a missing key reads "-", stored as 0
     EXPECT_EQ(m[11][4], "49.5");
     EXPECT_EQ(m[11][1], "-");
     EXPECT_EQ(m[12][0], "LGM");

@@ -1,15 +1,15 @@
 // The rule-table grading of one laboratory into a result row: the main window's
 // three graders and the report window's copies.
-#include <gtest/gtest.h>
-
 #include "classifier/main_window_rule_tables.h"
 #include "classifier_fixture.h"
-#include "forms/windows/report_form.h"
-#include "multigrade/main_window_cut_class.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
+#include "forms/windows/report_form.h"
+#include "multigrade/main_window_cut_class.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -59,7 +59,10 @@ TEST_F(RuleTableGrading, ClassesEveryParameterAndNamesTheWorstLessOne) {
 TEST_F(RuleTableGrading, FlagsDecideSearchCellAndCountPerGrader) {
     param("Cut", 1, "TABLE_PC");
     resultTable("RoundCutSym", {"Cut_TABLE_PC"});
-    struct Case { int include, show; const char *mainCell, *mainOver, *recutCell, *recutOver, *windowCell, *windowOver; };
+    struct Case {
+        int include, show;
+        const char *mainCell, *mainOver, *recutCell, *recutOver, *windowCell, *windowOver;
+    };
     const Case cases[] = {
         {-1, -1, "Poor", "Good", "Poor", "Good", "Poor", "Good"},
         {-1, 0, "-", "-", "-", "Good", "-", "Good"},
@@ -77,11 +80,14 @@ TEST_F(RuleTableGrading, FlagsDecideSearchCellAndCountPerGrader) {
         };
         const std::string flags = std::to_string(c.include) + "," + std::to_string(c.show);
         EXPECT_EQ(graded([&] { GetCutClass(program, "Cut", "IGI", 101); }, "main"),
-                  std::string("main: ") + c.mainCell + " / " + c.mainOver) << flags;
+                  std::string("main: ") + c.mainCell + " / " + c.mainOver)
+            << flags;
         EXPECT_EQ(graded([&] { RecutGetCutClass(program, "Cut", "IGI", 101); }, "recut"),
-                  std::string("recut: ") + c.recutCell + " / " + c.recutOver) << flags;
+                  std::string("recut: ") + c.recutCell + " / " + c.recutOver)
+            << flags;
         EXPECT_EQ(graded([&] { reportWindow().GetCutClass("Cut", "IGI", 101); }, "window"),
-                  std::string("window: ") + c.windowCell + " / " + c.windowOver) << flags;
+                  std::string("window: ") + c.windowCell + " / " + c.windowOver)
+            << flags;
     }
 }
 

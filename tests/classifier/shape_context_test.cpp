@@ -1,15 +1,16 @@
 // The main window's shape context and the values of rule parameters by name.
-#include <gtest/gtest.h>
-
 #include "classifier/shape_context.h"
+
 #include "classifier_fixture.h"
-#include "forms/windows/report_form.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/reportdb_state.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
+#include "forms/windows/report_form.h"
 #include "input/input_state.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -49,14 +50,17 @@ TEST_F(ShapeContext, ValuesComeFromComputedNamesThenTheFirstTableWithTheColumn) 
     program.reportdb.Calc_Crn = 34.48;
     program.reportdb.Calc_Grd = 3.4f;
     program.classifier.ShapeTables = {"NoSuchTable", "Round3", "Round1", "Round2"};
-    struct Case { const char* name; const char* value; };
-    const Case cases[] = {
-        {"TABLE_PC", "56.3"},      {"GIRDLE_WIDE_BONE", "3.36"}, {"CULET_PC", "N/A"},
-        {"EMPTY_COLUMN", ""},      {"NO_SUCH_KEY", ""},          {"TABLE_PC; drop", ""},
-        {"LGM", "75.3"},           {"LGM_DEV", "0.37"},          {"Calc_Crn", "34.48"},
-        {"Calc_Tbl", ""},          {"Calc_Grd", "3.4"},          {"CALC_CRN", "12"},
+    struct Case {
+        const char* name;
+        const char* value;
     };
-    TableColumns runColumns;   // as a grading run reads them: each table's columns once
+    const Case cases[] = {
+        {"TABLE_PC", "56.3"}, {"GIRDLE_WIDE_BONE", "3.36"}, {"CULET_PC", "N/A"},
+        {"EMPTY_COLUMN", ""}, {"NO_SUCH_KEY", ""},          {"TABLE_PC; drop", ""},
+        {"LGM", "75.3"},      {"LGM_DEV", "0.37"},          {"Calc_Crn", "34.48"},
+        {"Calc_Tbl", ""},     {"Calc_Grd", "3.4"},          {"CALC_CRN", "12"},
+    };
+    TableColumns runColumns;  // as a grading run reads them: each table's columns once
     for (const auto& c : cases) {
         EXPECT_EQ(GetForCutSymDef(program, c.name), c.value) << c.name;
         EXPECT_EQ(GetForCutSymDef(program, c.name, &runColumns), c.value) << c.name << " (kept columns)";

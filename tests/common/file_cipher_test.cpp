@@ -1,15 +1,14 @@
 // The file cipher against answers computed by an independent implementation
 // (tests/fixtures/cipher/make_known_answers.py).
-#include <gtest/gtest.h>
+#include "common/file_cipher.h"
 
-#include <sys/stat.h>
+#include "vb/failure.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
-
-#include "common/file_cipher.h"
-#include "vb/failure.h"
+#include <sys/stat.h>
 
 namespace facetrix {
 namespace {

@@ -1,16 +1,17 @@
 // Registry values through the settings store.
-#include <gtest/gtest.h>
+#include "common/main_api.h"
+
+#include "platform/settings.h"
 
 #include <filesystem>
-
-#include "common/main_api.h"
-#include "platform/settings.h"
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
 
 TEST(MainAPI, WritesAndReadsStringValues) {
-    const auto file = std::filesystem::temp_directory_path() / ("facetrix-mainapi-" + std::to_string(::getpid()) + ".ini");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("facetrix-mainapi-" + std::to_string(::getpid()) + ".ini");
     platform::SettingsStore store(file);
     MainAPI api(store);
     const std::string key = "SOFTWARE\\Brillora\\Settings";

@@ -1,11 +1,11 @@
 // The three profile readers: missing file, missing key, empty value and an overlong value.
-#include <gtest/gtest.h>
+#include "common/profile_readers.h"
+
+#include "vb/number.h"
 
 #include <filesystem>
 #include <fstream>
-
-#include "common/profile_readers.h"
-#include "vb/number.h"
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -17,8 +17,8 @@ protected:
                  ("facetrix-readers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
-        std::ofstream(folder / "test.TXT") << "[NumericalParameters]\r\nTABLE_PC=56.2\r\nEMPTY=\r\nLONG="
-                                           << std::string(300, 'x') << "\r\n";
+        std::ofstream(folder / "test.TXT")
+            << "[NumericalParameters]\r\nTABLE_PC=56.2\r\nEMPTY=\r\nLONG=" << std::string(300, 'x') << "\r\n";
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::filesystem::path folder;
@@ -29,7 +29,10 @@ TEST_F(ProfileReaders, EachReaderHasItsOwnResultForMissingAndEmpty) {
     ASSERT_EQ(nul.size(), 255u);
     const auto file = folder / "test.TXT";
     const auto none = folder / "absent.txt";
-    struct Case { const char* what; std::string numerical, profile, getString; };
+    struct Case {
+        const char* what;
+        std::string numerical, profile, getString;
+    };
     const Case cases[] = {
         {"TABLE_PC", "56.2", "56.2", "56.2"},
         {"MISSING", nul, "0", "-"},

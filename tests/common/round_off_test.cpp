@@ -1,26 +1,32 @@
 // Rounding on the three-decimal text, its failures and what it leaves in the caller's variable.
-#include <gtest/gtest.h>
+#include "common/round_off.h"
+
+#include "vb/failure.h"
+#include "vb/number.h"
 
 #include <bit>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <random>
 #include <vector>
-
-#include "common/round_off.h"
-#include "vb/failure.h"
-#include "vb/number.h"
 
 namespace facetrix {
 namespace {
 
 TEST(RoundOff, RoundsOnTheThreeDecimalText) {
-    struct Case { const char* in; int16_t digits; double out; };
+    struct Case {
+        const char* in;
+        int16_t digits;
+        double out;
+    };
     const Case cases[] = {
-        {"2.345", 2, 2.35},   {"2.3444", 2, 2.34},  {"2.3449", 2, 2.35},  {"2.4996", 0, 3},
-        {"34.5", 0, 35},      {"1.25", 1, 1.3},     {"1.2449", 1, 1.2},   {"0.04951", 1, 0.1},
-        {"-2.345", 2, -2.35}, {"-0.5", 0, -1},      {"12.3456", 3, 12.346}, {"12.3454", 4, 12.345},
-        {"0.0004", 2, 0},     {"0.00", 2, 0},       {"0", 1, 0},          {"57.5", 1, 57.5},
-        {" 40.8 ", 2, 40.8},  {"1234.5678", 2, 1234.57}, {"2.345", 0, 2},   {"2.345", 1, 2.3},
+        {"2.345", 2, 2.35}, {"2.3444", 2, 2.34},    {"2.3449", 2, 2.35},
+        {"2.4996", 0, 3},   {"34.5", 0, 35},        {"1.25", 1, 1.3},
+        {"1.2449", 1, 1.2}, {"0.04951", 1, 0.1},    {"-2.345", 2, -2.35},
+        {"-0.5", 0, -1},    {"12.3456", 3, 12.346}, {"12.3454", 4, 12.345},
+        {"0.0004", 2, 0},   {"0.00", 2, 0},         {"0", 1, 0},
+        {"57.5", 1, 57.5},  {" 40.8 ", 2, 40.8},    {"1234.5678", 2, 1234.57},
+        {"2.345", 0, 2},    {"2.345", 1, 2.3},
     };
     // A second pass rounds each value again, as the grading does over and over.
     for (int pass = 0; pass < 2; ++pass) {
@@ -51,7 +57,7 @@ TEST(RoundOff, LeavesTheThreeDecimalFormInTheCallersVariable) {
     std::string text = "57.5";
     EXPECT_DOUBLE_EQ(xPublicVar::RoundOff(text, 1), 57.5);
     EXPECT_EQ(text, "57.500");
-    for (int16_t digits : {1, 0}) {   // rounded again: the same form is written back
+    for (int16_t digits : {1, 0}) {  // rounded again: the same form is written back
         std::string again = "57.5";
         xPublicVar::RoundOff(again, digits);
         EXPECT_EQ(again, "57.500") << digits;
@@ -90,9 +96,10 @@ double roundOnText(double value, int16_t n, std::string& threeDecimals) {
 }
 
 TEST(RoundOff, GivesWhatTheTextsGiveBitForBit) {
-    std::vector<double> values = {1e-9, 0.0004999, 0.0005, 0.00049999999999999, 0.045, 0.05, 0.95, 0.9995,
-                                  2.675, 1.005, 41.2849999, 41.285, 57.55, 99.995, 999.9995, 123456.7895,
-                                  999999999.9994, 999999999.9996, 1e9, 1.5e12, 3e15, 8388607.5, 16777217.25};
+    std::vector<double> values = {1e-9,      0.0004999,   0.0005,         0.00049999999999999, 0.045,  0.05,   0.95,
+                                  0.9995,    2.675,       1.005,          41.2849999,          41.285, 57.55,  99.995,
+                                  999.9995,  123456.7895, 999999999.9994, 999999999.9996,      1e9,    1.5e12, 3e15,
+                                  8388607.5, 16777217.25};
     std::mt19937_64 random(13);
     std::uniform_real_distribution<double> unit(0, 1);
     for (double scale : {1e-4, 1e-2, 1.0, 1e2, 1e4, 1e6, 1e8, 2e9})

@@ -1,17 +1,16 @@
 // Checks the installation data: the sample scan exports carry every key the program reads, as
 // numbers where numbers are expected and with self-consistent proportions, and the build lays
 // out the program folder (working export, reports database, option file) from them.
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
+#include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,44 +90,131 @@ const char* const kSampleFiles[] = {"older_generation.txt", "newer_generation.tx
 
 // Keys read one by one; families are a stem followed by 1..n.
 const char* const kSingleKeys[] = {
-    "VERSION_NUMBER", "STONE_FILENAME", "STONE_ID", "CUTTING_TYPE", "MODEL_IS_SEMI_POLISHED",
-    "GIRDLE_HEIGHT_METHOD", "MODEL_BUILDING_GIRDLE_ERR_VALUE_1", "WEIGHT_4_CT", "CORRECTED_MASS",
-    "DIAMETER_MM", "DIAMETER_MM_MIN", "DIAMETER_MM_MAX", "DIAMETER_DEV_PC",
-    "TABLE_PC", "TABLE_MM", "TABLE_PC_MIN", "TABLE_PC_MAX", "TABLE_PC_AVG", "TABLE_PC_DEV",
-    "TABLE_MM_MIN", "TABLE_MM_MAX",
-    "CROWN_ANGLE_DEG", "CROWN_ANGLE_DEG_MIN", "CROWN_ANGLE_DEG_MAX", "CROWN_ANGLE_DEG_DEV",
-    "CROWN_HEIGHT_PC", "CROWN_HEIGHT_MM", "CROWN_HEIGHT_PC_MIN", "CROWN_HEIGHT_PC_MAX",
-    "CROWN_HEIGHT_PC_DEV", "CROWN_HEIGHT_MM_MIN", "CROWN_HEIGHT_MM_MAX", "CROWN_HEIGHT_BONE_PC_DEV",
-    "PAVILION_ANGLE_DEG", "PAVILION_ANGLE_DEG_MIN", "PAVILION_ANGLE_DEG_MAX", "PAVILION_ANGLE_DEG_DEV",
-    "PAVILION_DEPTH_PC", "PAVILION_DEPTH_MM", "PAVILION_DEPTH_PC_MIN", "PAVILION_DEPTH_PC_MAX",
-    "PAVILION_DEPTH_PC_DEV", "PAVILION_DEPTH_MM_MIN", "PAVILION_DEPTH_MM_MAX",
-    "GIRDLE_WIDE_BEZEL", "GIRDLE_WIDE_BEZEL_MIN", "GIRDLE_WIDE_BEZEL_MAX", "GIRDLE_WIDE_BEZEL_DEV",
-    "GIRDLE_WIDE_BEZEL_MM", "GIRDLE_WIDE_BEZEL_MM_MIN", "GIRDLE_WIDE_BEZEL_MM_MAX",
-    "GIRDLE_WIDE_BONE", "GIRDLE_WIDE_BONE_MIN", "GIRDLE_WIDE_BONE_MAX", "GIRDLE_WIDE_BONE_MM",
-    "GIRDLE_NARROW", "GIRDLE_NARROW_MIN", "GIRDLE_NARROW_MAX", "GIRDLE_WIDE_NARROW_MIN",
-    "GIRDLE_WIDE_NARROW_MAX", "GIRDLE_NARROW_MM", "GIRDLE_NARROW_MM_MIN", "GIRDLE_NARROW_MM_MAX",
-    "TOTAL_DEPTH_PC", "TOTAL_DEPTH_MM", "TOTAL_DEPTH_PC_MIN", "TOTAL_DEPTH_PC_MAX",
-    "TOTAL_DEPTH_PC_DEV", "TOTAL_HEIGHT_PC", "CULET_PC", "CULET_MM", "CULET_PC_MIN", "CULET_PC_MAX",
-    "CULET_SIZE_PC_DEV", "STAR_RATIO_PC", "STAR_RATIO_PC_MIN", "STAR_RATIO_PC_MAX", "STAR_RATIO_PC_DEV",
-    "STAR_ANGLE_DEG_MIN", "STAR_ANGLE_DEG_DEV", "UPPER_ANGLE_DEG_MIN", "UPPER_ANGLE_DEG_DEV",
-    "HALVES_ANGLE_DEG", "HALVES_ANGLE_DEG_MIN", "HALVES_ANGLE_DEG_DEV", "HALVES_DEPTH_MM",
-    "LENGTH_GIRDLE_FACET", "LENGTH_GIRDLE_FACET_MIN", "LENGTH_GIRDLE_FACET_MAX", "LENGTH_GIRDLE_FACET_DEV",
-    "DEPTH_GIRDLE_FACET", "DEPTH_GIRDLE_FACET_MIN", "DEPTH_GIRDLE_FACET_MAX",
-    "AGS_SPREAD_PC", "SPREAD_PC", "FISH_EYE_DEG", "KOZIBE_DEG", "CRN_PAINTING_DEG_AVG",
-    "PAV_PAINTING_DEG_AVG", "CRN_PAINTING_TEXT_TYPE", "PAV_PAINTING_TEXT_TYPE",
-    "OFFSET_GIRDLE_TABLE_MM", "OFFSET_GIRDLE_CULET_MM", "OFFSET_TABLE_CULET_MM",
-    "OFFSET_GIRDLE_TABLE_PC", "OFFSET_GIRDLE_CULET_PC", "OFFSET_TABLE_CULET_PC",
-    "JUNCTION_BEZEL_TWIST_DEG_MIN", "JUNCTION_BEZEL_TWIST_DEG_MAX", "JUNCTION_BONE_TWIST_DEG_MIN",
-    "JUNCTION_BONE_TWIST_DEG_MAX", "TEV_TABLE_EDGE_MM_DEV",
+    "VERSION_NUMBER",
+    "STONE_FILENAME",
+    "STONE_ID",
+    "CUTTING_TYPE",
+    "MODEL_IS_SEMI_POLISHED",
+    "GIRDLE_HEIGHT_METHOD",
+    "MODEL_BUILDING_GIRDLE_ERR_VALUE_1",
+    "WEIGHT_4_CT",
+    "CORRECTED_MASS",
+    "DIAMETER_MM",
+    "DIAMETER_MM_MIN",
+    "DIAMETER_MM_MAX",
+    "DIAMETER_DEV_PC",
+    "TABLE_PC",
+    "TABLE_MM",
+    "TABLE_PC_MIN",
+    "TABLE_PC_MAX",
+    "TABLE_PC_AVG",
+    "TABLE_PC_DEV",
+    "TABLE_MM_MIN",
+    "TABLE_MM_MAX",
+    "CROWN_ANGLE_DEG",
+    "CROWN_ANGLE_DEG_MIN",
+    "CROWN_ANGLE_DEG_MAX",
+    "CROWN_ANGLE_DEG_DEV",
+    "CROWN_HEIGHT_PC",
+    "CROWN_HEIGHT_MM",
+    "CROWN_HEIGHT_PC_MIN",
+    "CROWN_HEIGHT_PC_MAX",
+    "CROWN_HEIGHT_PC_DEV",
+    "CROWN_HEIGHT_MM_MIN",
+    "CROWN_HEIGHT_MM_MAX",
+    "CROWN_HEIGHT_BONE_PC_DEV",
+    "PAVILION_ANGLE_DEG",
+    "PAVILION_ANGLE_DEG_MIN",
+    "PAVILION_ANGLE_DEG_MAX",
+    "PAVILION_ANGLE_DEG_DEV",
+    "PAVILION_DEPTH_PC",
+    "PAVILION_DEPTH_MM",
+    "PAVILION_DEPTH_PC_MIN",
+    "PAVILION_DEPTH_PC_MAX",
+    "PAVILION_DEPTH_PC_DEV",
+    "PAVILION_DEPTH_MM_MIN",
+    "PAVILION_DEPTH_MM_MAX",
+    "GIRDLE_WIDE_BEZEL",
+    "GIRDLE_WIDE_BEZEL_MIN",
+    "GIRDLE_WIDE_BEZEL_MAX",
+    "GIRDLE_WIDE_BEZEL_DEV",
+    "GIRDLE_WIDE_BEZEL_MM",
+    "GIRDLE_WIDE_BEZEL_MM_MIN",
+    "GIRDLE_WIDE_BEZEL_MM_MAX",
+    "GIRDLE_WIDE_BONE",
+    "GIRDLE_WIDE_BONE_MIN",
+    "GIRDLE_WIDE_BONE_MAX",
+    "GIRDLE_WIDE_BONE_MM",
+    "GIRDLE_NARROW",
+    "GIRDLE_NARROW_MIN",
+    "GIRDLE_NARROW_MAX",
+    "GIRDLE_WIDE_NARROW_MIN",
+    "GIRDLE_WIDE_NARROW_MAX",
+    "GIRDLE_NARROW_MM",
+    "GIRDLE_NARROW_MM_MIN",
+    "GIRDLE_NARROW_MM_MAX",
+    "TOTAL_DEPTH_PC",
+    "TOTAL_DEPTH_MM",
+    "TOTAL_DEPTH_PC_MIN",
+    "TOTAL_DEPTH_PC_MAX",
+    "TOTAL_DEPTH_PC_DEV",
+    "TOTAL_HEIGHT_PC",
+    "CULET_PC",
+    "CULET_MM",
+    "CULET_PC_MIN",
+    "CULET_PC_MAX",
+    "CULET_SIZE_PC_DEV",
+    "STAR_RATIO_PC",
+    "STAR_RATIO_PC_MIN",
+    "STAR_RATIO_PC_MAX",
+    "STAR_RATIO_PC_DEV",
+    "STAR_ANGLE_DEG_MIN",
+    "STAR_ANGLE_DEG_DEV",
+    "UPPER_ANGLE_DEG_MIN",
+    "UPPER_ANGLE_DEG_DEV",
+    "HALVES_ANGLE_DEG",
+    "HALVES_ANGLE_DEG_MIN",
+    "HALVES_ANGLE_DEG_DEV",
+    "HALVES_DEPTH_MM",
+    "LENGTH_GIRDLE_FACET",
+    "LENGTH_GIRDLE_FACET_MIN",
+    "LENGTH_GIRDLE_FACET_MAX",
+    "LENGTH_GIRDLE_FACET_DEV",
+    "DEPTH_GIRDLE_FACET",
+    "DEPTH_GIRDLE_FACET_MIN",
+    "DEPTH_GIRDLE_FACET_MAX",
+    "AGS_SPREAD_PC",
+    "SPREAD_PC",
+    "FISH_EYE_DEG",
+    "KOZIBE_DEG",
+    "CRN_PAINTING_DEG_AVG",
+    "PAV_PAINTING_DEG_AVG",
+    "CRN_PAINTING_TEXT_TYPE",
+    "PAV_PAINTING_TEXT_TYPE",
+    "OFFSET_GIRDLE_TABLE_MM",
+    "OFFSET_GIRDLE_CULET_MM",
+    "OFFSET_TABLE_CULET_MM",
+    "OFFSET_GIRDLE_TABLE_PC",
+    "OFFSET_GIRDLE_CULET_PC",
+    "OFFSET_TABLE_CULET_PC",
+    "JUNCTION_BEZEL_TWIST_DEG_MIN",
+    "JUNCTION_BEZEL_TWIST_DEG_MAX",
+    "JUNCTION_BONE_TWIST_DEG_MIN",
+    "JUNCTION_BONE_TWIST_DEG_MAX",
+    "TEV_TABLE_EDGE_MM_DEV",
 };
 
 const char* const kTextKeys[] = {
-    "VERSION_NUMBER", "STONE_FILENAME", "STONE_ID", "CUTTING_TYPE", "GIRDLE_HEIGHT_METHOD",
+    "VERSION_NUMBER",         "STONE_FILENAME",         "STONE_ID", "CUTTING_TYPE", "GIRDLE_HEIGHT_METHOD",
     "CRN_PAINTING_TEXT_TYPE", "PAV_PAINTING_TEXT_TYPE",
 };
 
 // Per-facet families and, where the export has one, the key of their mean.
-struct Family { const char* stem; int count; const char* mean; };
+struct Family {
+    const char* stem;
+    int count;
+    const char* mean;
+};
 const Family kFamilies[] = {
     {"TABLE_PC_", 4, "TABLE_PC"},
     {"TABLE_MM_", 4, nullptr},
@@ -157,15 +243,26 @@ const Family kFamilies[] = {
 
 // The newer generation's ready GIA-rounded values, each with its rounding step and the
 // measured key it rounds.
-struct GiaKey { const char* key; double step; const char* measured; };
+struct GiaKey {
+    const char* key;
+    double step;
+    const char* measured;
+};
 const GiaKey kGiaKeys[] = {
-    {"DIAMETER_MM_GIA_ROUNDED", 0.01, "DIAMETER_MM"}, {"TABLE_SIZE_GIA", 1, "TABLE_PC"},
-    {"CROWN_ANGLE_GIA", 0.5, "CROWN_ANGLE_DEG"}, {"PAVILION_ANGLE_GIA", 0.2, "PAVILION_ANGLE_DEG"},
-    {"STAR_ANGLE_GIA", 0.1, nullptr}, {"UPPER_ANGLE_GIA", 0.1, nullptr},
-    {"LOWER_HALVES_GIA", 0.1, "HALVES_ANGLE_DEG"}, {"STAR_LENGTH_GIA", 5, "STAR_RATIO_PC"},
-    {"CULET_SIZE_GIA", 0.1, "CULET_PC"}, {"GIRDLE_THICKNESS_MIN_GIA", 0.1, "GIRDLE_NARROW_MIN"},
-    {"GIRDLE_THICKNESS_MAX_GIA", 0.1, "GIRDLE_NARROW_MAX"}, {"TOTAL_DEPTH_GIA", 0.1, "TOTAL_DEPTH_PC"},
-    {"PAVILION_DEPTH_GIA", 0.5, "PAVILION_DEPTH_PC"}, {"GIRDLE_THICKNESS_GIA", 0.5, "GIRDLE_WIDE_BEZEL"},
+    {"DIAMETER_MM_GIA_ROUNDED", 0.01, "DIAMETER_MM"},
+    {"TABLE_SIZE_GIA", 1, "TABLE_PC"},
+    {"CROWN_ANGLE_GIA", 0.5, "CROWN_ANGLE_DEG"},
+    {"PAVILION_ANGLE_GIA", 0.2, "PAVILION_ANGLE_DEG"},
+    {"STAR_ANGLE_GIA", 0.1, nullptr},
+    {"UPPER_ANGLE_GIA", 0.1, nullptr},
+    {"LOWER_HALVES_GIA", 0.1, "HALVES_ANGLE_DEG"},
+    {"STAR_LENGTH_GIA", 5, "STAR_RATIO_PC"},
+    {"CULET_SIZE_GIA", 0.1, "CULET_PC"},
+    {"GIRDLE_THICKNESS_MIN_GIA", 0.1, "GIRDLE_NARROW_MIN"},
+    {"GIRDLE_THICKNESS_MAX_GIA", 0.1, "GIRDLE_NARROW_MAX"},
+    {"TOTAL_DEPTH_GIA", 0.1, "TOTAL_DEPTH_PC"},
+    {"PAVILION_DEPTH_GIA", 0.5, "PAVILION_DEPTH_PC"},
+    {"GIRDLE_THICKNESS_GIA", 0.5, "GIRDLE_WIDE_BEZEL"},
     {"CROWN_HEIGHT_GIA", 0.5, "CROWN_HEIGHT_PC"},
 };
 
@@ -183,8 +280,7 @@ TEST(SampleExports, CarryEveryKeyTheReadersNeedAsNumbers) {
         EXPECT_EQ(e.section, "[NumericalParameters]");
         for (const char* key : kSingleKeys) EXPECT_TRUE(e.has(key)) << key;
         for (const auto& f : kFamilies)
-            for (int i = 1; i <= f.count; ++i)
-                EXPECT_TRUE(e.has(f.stem + std::to_string(i))) << f.stem << i;
+            for (int i = 1; i <= f.count; ++i) EXPECT_TRUE(e.has(f.stem + std::to_string(i))) << f.stem << i;
         const std::set<std::string> texts(std::begin(kTextKeys), std::end(kTextKeys));
         for (const auto& [key, value] : e.values)
             if (!texts.count(key)) e.number(key);
@@ -207,10 +303,16 @@ TEST(SampleExports, ProportionsAreGeometricallyConsistent) {
         EXPECT_NEAR(tanDeg(e.number("PAVILION_ANGLE_DEG")) * (100 - e.number("CULET_PC")) / 2, pavilion, 0.3);
         EXPECT_NEAR(crown + girdle + pavilion, depth, 0.2);
         EXPECT_NEAR((e.number("DIAMETER_MM_MIN") + e.number("DIAMETER_MM_MAX")) / 2, d, 0.001);
-        const struct { const char* mm; const char* pc; } pairs[] = {
-            {"TABLE_MM", "TABLE_PC"}, {"CROWN_HEIGHT_MM", "CROWN_HEIGHT_PC"},
-            {"PAVILION_DEPTH_MM", "PAVILION_DEPTH_PC"}, {"GIRDLE_WIDE_BEZEL_MM", "GIRDLE_WIDE_BEZEL"},
-            {"TOTAL_DEPTH_MM", "TOTAL_DEPTH_PC"}, {"CULET_MM", "CULET_PC"},
+        const struct {
+            const char* mm;
+            const char* pc;
+        } pairs[] = {
+            {"TABLE_MM", "TABLE_PC"},
+            {"CROWN_HEIGHT_MM", "CROWN_HEIGHT_PC"},
+            {"PAVILION_DEPTH_MM", "PAVILION_DEPTH_PC"},
+            {"GIRDLE_WIDE_BEZEL_MM", "GIRDLE_WIDE_BEZEL"},
+            {"TOTAL_DEPTH_MM", "TOTAL_DEPTH_PC"},
+            {"CULET_MM", "CULET_PC"},
         };
         for (const auto& p : pairs) EXPECT_NEAR(e.number(p.mm), e.number(p.pc) * d / 100, 0.001) << p.mm;
         // A round brilliant's weight from its diameter and depth.
@@ -284,14 +386,28 @@ TEST(ProgramFolder, HoldsTheWorkingExportTheReportsDatabaseAndTheOptions) {
     // Every picture the list names has its column.
     const auto pictures = columnsOf(db, "Images");
     for (const auto& name : crlfLines(kHome / "Reportimages.txt"))
-        EXPECT_NE(std::find(pictures.begin(), pictures.end(), name.substr(0, name.size() - 4)), pictures.end())
-            << name;
+        EXPECT_NE(std::find(pictures.begin(), pictures.end(), name.substr(0, name.size() - 4)), pictures.end()) << name;
     sqlite3_close(db);
 
     const auto options = crlfLines(kHome / "YKExportParam.txt");
-    const char* const keys[] = {"AutoID", "ExCutSym", "AutoRecut", "AutoRecut_Polish", "AutoRemove_Border",
-                                "Print Dialogue", "Extensive Borderline Checking", "Borderline Checking",
-                                "Fast", "Double", "Lab", "Int", "Str", "Upr", "Stn", "Lmt", "Table Border", "Semi"};
+    const char* const keys[] = {"AutoID",
+                                "ExCutSym",
+                                "AutoRecut",
+                                "AutoRecut_Polish",
+                                "AutoRemove_Border",
+                                "Print Dialogue",
+                                "Extensive Borderline Checking",
+                                "Borderline Checking",
+                                "Fast",
+                                "Double",
+                                "Lab",
+                                "Int",
+                                "Str",
+                                "Upr",
+                                "Stn",
+                                "Lmt",
+                                "Table Border",
+                                "Semi"};
     ASSERT_EQ(options.size(), std::size(keys) + 1);
     EXPECT_EQ(options[0], "[NumericalParameters]");
     for (size_t i = 0; i < std::size(keys); ++i) EXPECT_TRUE(startsWith(options[i + 1], std::string(keys[i]) + "="));

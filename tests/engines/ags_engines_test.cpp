@@ -1,9 +1,9 @@
 // The AGS and AGS Gold engines: stored inputs, the work table refill, the class
 // routine, girdle descriptions and the spread deduction.
-#include <gtest/gtest.h>
-
 #include "engine_fixture.h"
 #include "sample_stones.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -30,13 +30,23 @@ TEST(AgsEngine, StoresItsInputsRoundedAndSnapped) {
     EngineFixture f;
     f.installAll();
     auto& ags = f.state.AGSEngine();
-    struct Case { const char* table; const char* star; const char* lower; const char* tableField; double starSnap;
-                  double lowerSnap; const char* lowerField; };
+    struct Case {
+        const char* table;
+        const char* star;
+        const char* lower;
+        const char* tableField;
+        double starSnap;
+        double lowerSnap;
+        const char* lowerField;
+    };
     // The first grading refills the work table, which leaves Table as its three-decimal text.
     const Case cases[] = {
-        {"57.5", "52.4", "77.4", "58.000", 50, 75, "77.400"}, {"57.49", "52.5", "77.5", "57.000", 55, 80, "77.500"},
-        {"57.2", "57.4", "0", "57", 55, 0, "0"},              {"57.3", "57.5", "45", "57", 60, 45, "45.000"},
-        {"57", "45", "-", "57", 45, 0, "0"},                  {"57", "0", "70", "57", 0, 70, "70.000"},
+        {"57.5", "52.4", "77.4", "58.000", 50, 75, "77.400"},
+        {"57.49", "52.5", "77.5", "57.000", 55, 80, "77.500"},
+        {"57.2", "57.4", "0", "57", 55, 0, "0"},
+        {"57.3", "57.5", "45", "57", 60, 45, "45.000"},
+        {"57", "45", "-", "57", 45, 0, "0"},
+        {"57", "0", "70", "57", 0, 70, "70.000"},
     };
     for (const auto& c : cases) {
         SampleStone s = kWellCut;
@@ -63,7 +73,8 @@ TEST(AgsEngine, ANewDiameterThatChoosesAnotherTableRefillsTheWorkTable) {
     {
         db::Connection con;
         con.open(f.home.path() / "AGS2006.mdb");
-        con.execute("CREATE TABLE SMALLSTONES AS SELECT \"Table\", Crown, Pavilion, Star, Serial + 1 AS Serial FROM AGSDATA");
+        con.execute(
+            "CREATE TABLE SMALLSTONES AS SELECT \"Table\", Crown, Pavilion, Star, Serial + 1 AS Serial FROM AGSDATA");
         con.execute("UPDATE source SET Dmin = 3");
         con.execute("INSERT INTO source VALUES ('SMALLSTONES', 0, 3)");
     }

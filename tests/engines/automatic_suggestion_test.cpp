@@ -1,12 +1,11 @@
 // The automatic suggestion search, graded by a scripted GIA engine, and the
 // sub-grade and star bounds.
-#include <gtest/gtest.h>
-
-#include <functional>
-
 #include "engine_fixture.h"
 #include "input/stone_params.h"
 #include "vb/number.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -16,9 +15,9 @@ class ScriptedGia : public GiaTrialGrader {
 public:
     explicit ScriptedGia(FakeHost& host) : host_(host) {}
     std::function<int(double pavilion, double crown)> classOf = [](double, double) { return 2; };
-    std::vector<double> refillTables;       // the table % of each pass
+    std::vector<double> refillTables;  // the table % of each pass
     std::vector<std::string> crownsAtRefill;
-    std::vector<std::string> trials;        // "P40.4" or "C34.5"
+    std::vector<std::string> trials;  // "P40.4" or "C34.5"
     std::string cls = "2";
 
     std::string AGSGClass(double Tbl, const std::string&, const std::string&) override {
@@ -28,7 +27,8 @@ public:
     }
     std::string LGIAClass() override {
         const double pav = vb::Val(host_.params[stone::PavilionAngle]), crn = vb::Val(host_.params[stone::CrownAngle]);
-        trials.push_back(pav != pavilion ? "P" + host_.params[stone::PavilionAngle] : "C" + host_.params[stone::CrownAngle]);
+        trials.push_back(pav != pavilion ? "P" + host_.params[stone::PavilionAngle]
+                                         : "C" + host_.params[stone::CrownAngle]);
         cls = std::to_string(classOf(pav, crn));
         return cls;
     }
@@ -56,7 +56,9 @@ public:
     void setBoxText(int, const std::string&) override {}
     void setChangedParamIndex(int16_t) override {}
     void UpdateData(bool) override { host_.params[stone::EstimatedWeight] = vb::CStr(weight()); }
-    void SetAutoData(int16_t index, double value) override { host_.params[static_cast<size_t>(index)] = vb::CStr(value); }
+    void SetAutoData(int16_t index, double value) override {
+        host_.params[static_cast<size_t>(index)] = vb::CStr(value);
+    }
     void UpdateFieldData(float, double) override {}
     void SetData(int16_t, double) override {}
 
@@ -115,11 +117,17 @@ TEST(AutomaticSuggestion, TriesPavilionsInTurnWithinTheBetterRows) {
 }
 
 TEST(AutomaticSuggestion, WhenBothHelpTheLargerKeptWeightWinsAndATieTakesTheCrown) {
-    struct Case { double pavilionWeight, crownWeight; int16_t fBox; double result; };
+    struct Case {
+        double pavilionWeight, crownWeight;
+        int16_t fBox;
+        double result;
+    };
     for (const Case c : {Case{1.0, 0.9, 1, 40.4}, Case{0.9, 1.0, 2, 35.0}, Case{1.0, 1.0, 2, 35.0}}) {
         SearchFixture f;
         f.gia.classOf = [](double pav, double crn) { return pav < 40.5 || crn > 34.9 ? 1 : 2; };
-        f.window.weight = [&] { return f.host->params[stone::CrownAngle] == "34.5" ? c.pavilionWeight : c.crownWeight; };
+        f.window.weight = [&] {
+            return f.host->params[stone::CrownAngle] == "34.5" ? c.pavilionWeight : c.crownWeight;
+        };
         EXPECT_DOUBLE_EQ(f.search(), c.result) << c.pavilionWeight << " / " << c.crownWeight;
         EXPECT_EQ(f.window.fBox, c.fBox);
         EXPECT_EQ(f.host->params[stone::PavilionAngle], "40.6") << "the stone as the pass began";
@@ -148,7 +156,8 @@ TEST(AutomaticSuggestion, SubGradeAndStarMoveToTheNearestBoundOfTheNextBetterBan
     f.fnc().eGetAutoData("Girdle_Bezel", 0, 16, con, 4.2);
     EXPECT_EQ(f.host->params[stone::GirdleBezelMax], "-") << "no better band: nothing changes";
     f.fnc().eGetAutoData("Girdle_Bezel", 1, 16, con, 1.75);
-    EXPECT_EQ(f.host->params[stone::GirdleBezelMax], "3") << "the band of serial 0 with the largest Max, its nearer bound";
+    EXPECT_EQ(f.host->params[stone::GirdleBezelMax], "3")
+        << "the band of serial 0 with the largest Max, its nearer bound";
 
     f.fnc().eGetAutoStarCalc(57, "2", con);
     EXPECT_EQ(f.host->params[stone::Star], "60");
@@ -173,7 +182,8 @@ TEST(AutomaticSuggestion, TheEngineSearchesWhenItsProportionsSetTheClassThenMove
 
     ags.Class = "3";
     f.host->params[stone::GirdleBezelMax] = "4.2";
-    EXPECT_EQ(ags.eAutoSuggestion(57, 40.6, 34.5, 15, 6.5, 50, 2, 0, 1, 0), "") << "the proportions do not set the class";
+    EXPECT_EQ(ags.eAutoSuggestion(57, 40.6, 34.5, 15, 6.5, 50, 2, 0, 1, 0), "")
+        << "the proportions do not set the class";
     EXPECT_EQ(f.host->params[stone::GirdleBezelMax], "4.2");
     f.gia.cls = "2";  // the caller regraded the stone
     EXPECT_EQ(ags.eAutoSuggestion(57, 40.6, 34.5, 15, 6.5, 50, 2, 0, 1, 1), "40.4") << "class = grade + deduction";

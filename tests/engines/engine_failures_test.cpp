@@ -2,20 +2,19 @@
 // band table missing grades nothing and leaves no result of an earlier stone; class
 // names come by the database file's own name; the built-in bands follow the cutting
 // type the road read; grading never writes the installation databases.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <functional>
-#include <iterator>
-
+#include "common/app_state.h"
 #include "engine_fixture.h"
+#include "engines/engine_state.h"
 #include "engines/main_fnc.h"
+#include "input/input_state.h"
 #include "sample_stones.h"
 #include "support/temp_program.h"
 #include "vb/number.h"
-#include "common/app_state.h"
-#include "engines/engine_state.h"
-#include "input/input_state.h"
+
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
 
 namespace facetrix {
 namespace {
@@ -34,27 +33,29 @@ const std::vector<Engine>& engines() {
         {"AGS", "AGS2006.mdb", "AGS2006", [](EngineState& s, const SampleStone& x) { return grade(s.AGSEngine(), x); },
          [](EngineState& s) {
              auto& e = s.AGSEngine();
-             return std::vector<std::string>{e.Class, e.ClassAGS, e.BezelSerial, e.StarSerial, e.TBCClass,
-                                             e.CuletDesc, e.FinalGrdDesc, e.Table};
+             return std::vector<std::string>{e.Class,    e.ClassAGS,  e.BezelSerial,  e.StarSerial,
+                                             e.TBCClass, e.CuletDesc, e.FinalGrdDesc, e.Table};
          }},
         {"AGS Gold", "AGSGOLD.mdb", "AGSGOLD",
          [](EngineState& s, const SampleStone& x) { return grade(s.AGSGoldEngine(), x); },
          [](EngineState& s) {
              auto& e = s.AGSGoldEngine();
-             return std::vector<std::string>{e.Class, e.ClassAGS, e.LowerSerial, e.Deduction, e.SpreadColor,
-                                             e.TBCColor, e.BezelClass};
+             return std::vector<std::string>{e.Class,       e.ClassAGS, e.LowerSerial, e.Deduction,
+                                             e.SpreadColor, e.TBCColor, e.BezelClass};
          }},
         {"Hearts & Arrows", "HA2008.mdb", "HA2008",
          [](EngineState& s, const SampleStone& x) { return grade(s.HAEngine(), x); },
          [](EngineState& s) {
              auto& e = s.HAEngine();
-             return std::vector<std::string>{e.Class, e.ClassGIA, e.BezelSerial, e.CuletClass, e.NarrowDesc, e.TBCClass};
+             return std::vector<std::string>{e.Class,      e.ClassGIA,   e.BezelSerial,
+                                             e.CuletClass, e.NarrowDesc, e.TBCClass};
          }},
         {"HRD 2009", "hrd_2020.enc", "HRD2008",
          [](EngineState& s, const SampleStone& x) { return grade(s.HRD2009Engine(), x); },
          [](EngineState& s) {
              auto& e = s.HRD2009Engine();
-             return std::vector<std::string>{e.ClassHRD09, e.TableSerial, e.CrownAngleClass, e.GirdleDesc, e.KozibeColor};
+             return std::vector<std::string>{e.ClassHRD09, e.TableSerial, e.CrownAngleClass, e.GirdleDesc,
+                                             e.KozibeColor};
          }},
     };
     return all;
@@ -79,7 +80,10 @@ TEST(EngineFailures, ADatabaseGoneLeavesNoResultOfTheStoneBefore) {
 }
 
 TEST(EngineFailures, AMissingBandTableGradesNothingAndSaysWhich) {
-    struct Case { size_t engine; const char* table; };
+    struct Case {
+        size_t engine;
+        const char* table;
+    };
     const Case cases[] = {{0, "GIRDLE_BONE"}, {0, "CULET"}, {1, "SPREAD"}, {2, "LOWERFACET"}, {3, "TABLE_SIZE"}};
     for (const Case& c : cases) {
         const Engine& e = engines()[c.engine];
@@ -93,8 +97,8 @@ TEST(EngineFailures, AMissingBandTableGradesNothingAndSaysWhich) {
         }
         EXPECT_EQ(e.grade(f.state, kPoor), "") << e.name << " without " << c.table;
         EXPECT_TRUE(allEmpty(e.results(f.state))) << e.name << " without " << c.table;
-        EXPECT_EQ(f.host->messages, std::vector<std::string>{std::string(e.message) + " CLASS Table " + c.table +
-                                                             " not found"});
+        EXPECT_EQ(f.host->messages,
+                  std::vector<std::string>{std::string(e.message) + " CLASS Table " + c.table + " not found"});
     }
 }
 
@@ -114,7 +118,11 @@ TEST(EngineFailures, ClassNamesComeByTheFileNameWhateverTheFoldersAreCalled) {
 }
 
 TEST(EngineFailures, BuiltInBandsFollowTheCuttingTypeTheRoadRead) {
-    struct Case { const char* roadType; const char* exportType; int16_t crownPainting; };
+    struct Case {
+        const char* roadType;
+        const char* exportType;
+        int16_t crownPainting;
+    };
     // Crown painting 5.0 is built-in class 2; the table-less lookup otherwise fails to 0.
     const Case cases[] = {{"Brilliant", "", 2}, {"Brilliant", "Brilliant", 2}, {"Rough", "Brilliant", 0}};
     for (const Case& c : cases) {

@@ -3,16 +3,16 @@
 // from SQL text.
 #pragma once
 
+#include "engines/engine_state.h"
+#include "engines/grading_host.h"
+#include "platform/db/connection.h"
+#include "support/temp_folder.h"
+
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "engines/engine_state.h"
-#include "engines/grading_host.h"
-#include "platform/db/connection.h"
-#include "support/temp_folder.h"
 
 namespace facetrix {
 

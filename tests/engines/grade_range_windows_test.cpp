@@ -1,14 +1,15 @@
 // The grade range, girdle description and culet windows opened from the sub-grade icons.
-#include <gtest/gtest.h>
-
-#include "engines/grade_range_icons.h"
 #include "engines/grade_range_windows.h"
-#include "support/temp_program.h"
-#include "vb/number.h"
+
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "engines/engine_state.h"
+#include "engines/grade_range_icons.h"
 #include "forms/forms.h"
+#include "support/temp_program.h"
+#include "vb/number.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -58,21 +59,22 @@ struct WindowsFixture : TempProgram {
     }
     // A GIA database with its girdle description tables and culet tables.
     void makeGia() {
-        makeDatabase("GIA2006.mdb", {
-            "CREATE TABLE Class (Serial INTEGER, R INTEGER, G INTEGER, B INTEGER)",
-            "CREATE TABLE LOWERFACET (Serial INTEGER, MIN REAL, MAX REAL)",
-            "INSERT INTO LOWERFACET VALUES (0, 75, 80), (1, 70, 85), (2, 60, 90)",
-            "CREATE TABLE GIRDLE_DESC_BEZEL (ID TEXT, Description TEXT, MIN REAL, MAX REAL)",
-            "CREATE TABLE GIRDLE_DESC_BONE (ID TEXT, Description TEXT, MIN REAL, MAX REAL)",
-            "CREATE TABLE GIRDLE_DESC_NARROW (ID TEXT, Description TEXT, MIN REAL, MAX REAL)",
-            "INSERT INTO GIRDLE_DESC_BEZEL VALUES ('2', 'Medium', 1.5, 3), ('1', 'Thin', 0.5, 1.5)",
-            "INSERT INTO GIRDLE_DESC_BONE VALUES ('1', 'Thin', 0.6, 1.6), ('2', 'Medium', 1.6, 3.1)",
-            "INSERT INTO GIRDLE_DESC_NARROW VALUES ('1', 'Thin', 0.4, 1.2), ('2', 'Medium', 1.2, 2.5)",
-            "CREATE TABLE CULET_DESCRIPTION (Description TEXT, MIN REAL, MAX REAL)",
-            "INSERT INTO CULET_DESCRIPTION VALUES ('None', 0, 1.5)",
-            "CREATE TABLE CULET (Serial INTEGER, MIN REAL, MAX REAL)",
-            "INSERT INTO CULET VALUES (0, 0, 2), (1, 2, 4)",
-        });
+        makeDatabase("GIA2006.mdb",
+                     {
+                         "CREATE TABLE Class (Serial INTEGER, R INTEGER, G INTEGER, B INTEGER)",
+                         "CREATE TABLE LOWERFACET (Serial INTEGER, MIN REAL, MAX REAL)",
+                         "INSERT INTO LOWERFACET VALUES (0, 75, 80), (1, 70, 85), (2, 60, 90)",
+                         "CREATE TABLE GIRDLE_DESC_BEZEL (ID TEXT, Description TEXT, MIN REAL, MAX REAL)",
+                         "CREATE TABLE GIRDLE_DESC_BONE (ID TEXT, Description TEXT, MIN REAL, MAX REAL)",
+                         "CREATE TABLE GIRDLE_DESC_NARROW (ID TEXT, Description TEXT, MIN REAL, MAX REAL)",
+                         "INSERT INTO GIRDLE_DESC_BEZEL VALUES ('2', 'Medium', 1.5, 3), ('1', 'Thin', 0.5, 1.5)",
+                         "INSERT INTO GIRDLE_DESC_BONE VALUES ('1', 'Thin', 0.6, 1.6), ('2', 'Medium', 1.6, 3.1)",
+                         "INSERT INTO GIRDLE_DESC_NARROW VALUES ('1', 'Thin', 0.4, 1.2), ('2', 'Medium', 1.2, 2.5)",
+                         "CREATE TABLE CULET_DESCRIPTION (Description TEXT, MIN REAL, MAX REAL)",
+                         "INSERT INTO CULET_DESCRIPTION VALUES ('None', 0, 1.5)",
+                         "CREATE TABLE CULET (Serial INTEGER, MIN REAL, MAX REAL)",
+                         "INSERT INTO CULET VALUES (0, 0, 2), (1, 2, 4)",
+                     });
     }
 };
 
@@ -106,16 +108,20 @@ TEST(GradeRangeWindows, BestClassOrTotalHeightOnlyTellsAMessage) {
     SsTotalHgt_Click(f.program);
     f.program.engines.HRD2009Engine().TotalDepthSerial = "0";
     SsTotalHgt_Click(f.program);
-    EXPECT_EQ(f.dialogs.prompts(), (std::vector<std::string>{"Already in best class",
-                                                             "Try to Reduce your Pavilion or Crown height",
-                                                             "Already in best class"}));
+    EXPECT_EQ(f.dialogs.prompts(),
+              (std::vector<std::string>{"Already in best class", "Try to Reduce your Pavilion or Crown height",
+                                        "Already in best class"}));
     EXPECT_FALSE(f.program.forms.find<FrmTHT>());
 }
 
 TEST(GradeRangeWindows, TheLowerHalvesOfGiaSetTheLengthTheOthersTheDepth) {
     WindowsFixture f;
     f.makeGia();
-    struct Case { int lab; const char* caption; double index; };
+    struct Case {
+        int lab;
+        const char* caption;
+        double index;
+    };
     const Case cases[] = {{2, "GIA - Lower", 43}, {3, "HRD H&A - Lower", 10}, {4, "HRD2009 - Lower", 10}};
     f.gia.serials["LowerSerial"] = "2";
     f.program.engines.HAEngine().LowerSerial = "2";
@@ -137,20 +143,24 @@ TEST(GradeRangeWindows, TheLowerHalvesOfGiaSetTheLengthTheOthersTheDepth) {
 
 TEST(GradeRangeWindows, RuleTableLaboratoriesListTheirBandsNamedOneSerialLower) {
     WindowsFixture f;
-    f.makeDatabase("Class.mdb", {
-        "CREATE TABLE CutData (Lab TEXT COLLATE NOCASE, cfPara TEXT COLLATE NOCASE, shape TEXT COLLATE NOCASE, "
-        "Serial INTEGER, cMIN REAL, cMAX REAL)",
-        "INSERT INTO CutData VALUES ('MYLAB', 'T', 'Brilliant', 2, 57, 60), ('MYLAB', 'T', 'Brilliant', 1, 53, 57), "
-        "('MYLAB', 'T', 'Brilliant', 3, 60, 64), ('OTHER', 'T', 'Brilliant', 1, 0, 1)",
-        "CREATE TABLE cut (Serial INTEGER, lab TEXT COLLATE NOCASE, shape TEXT COLLATE NOCASE, Class TEXT)",
-        "INSERT INTO cut VALUES (0, 'MYLAB', 'Brilliant', 'Top'), (1, 'MYLAB', 'Brilliant', 'Second')",
-    });
+    f.makeDatabase(
+        "Class.mdb",
+        {
+            "CREATE TABLE CutData (Lab TEXT COLLATE NOCASE, cfPara TEXT COLLATE NOCASE, shape TEXT COLLATE NOCASE, "
+            "Serial INTEGER, cMIN REAL, cMAX REAL)",
+            "INSERT INTO CutData VALUES ('MYLAB', 'T', 'Brilliant', 2, 57, 60), ('MYLAB', 'T', 'Brilliant', 1, 53, "
+            "57), "
+            "('MYLAB', 'T', 'Brilliant', 3, 60, 64), ('OTHER', 'T', 'Brilliant', 1, 0, 1)",
+            "CREATE TABLE cut (Serial INTEGER, lab TEXT COLLATE NOCASE, shape TEXT COLLATE NOCASE, Class TEXT)",
+            "INSERT INTO cut VALUES (0, 'MYLAB', 'Brilliant', 'Top'), (1, 'MYLAB', 'Brilliant', 'Second')",
+        });
     f.program.grading.CutLabIndex = 6;
     f.program.app.usLabName = "MYLAB";
     FrmTHT& tht = f.program.forms.get<FrmTHT>(f.program);
     std::vector<std::string> names;
     f.loop.script([&] {
-        for (int r = 1; r < tht.MSF.Rows(); ++r) names.push_back(tht.MSF.TextMatrix(r, 0) + " " + tht.MSF.TextMatrix(r, 1));
+        for (int r = 1; r < tht.MSF.Rows(); ++r)
+            names.push_back(tht.MSF.TextMatrix(r, 0) + " " + tht.MSF.TextMatrix(r, 1));
         tht.Hide();
     });
     xPublicVar::ShowUserGradeRangeTable(f.program, "T", 3, "MYLAB", "TABLE", 2);

@@ -1,40 +1,45 @@
 // Opening the grading databases, band lookups, descriptions, class names and colours.
-#include <gtest/gtest.h>
+#include "engine_fixture.h"
+#include "engines/lab_database_password.h"
+#include "engines/main_fnc.h"
+#include "input/stone_params.h"
+#include "vb/failure.h"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <gtest/gtest.h>
 #include <thread>
-
-#include "engines/lab_database_password.h"
-#include "engines/main_fnc.h"
-#include "vb/failure.h"
-#include "engine_fixture.h"
-#include "input/stone_params.h"
 
 namespace facetrix {
 namespace {
 
 // A small AGS database: classes 0 to 3 and a few band and description tables.
 void makeSmallAgs(const EngineFixture& f) {
-    f.makeDatabase("AGS2006.mdb", {
-        "CREATE TABLE Class (Serial INTEGER PRIMARY KEY, R INTEGER, G INTEGER, B INTEGER)",
-        "INSERT INTO Class VALUES (0, 0, 160, 0), (1, 10, 20, 30), (2, 300, 0, 1), (3, 210, 20, 20)",
-        "CREATE TABLE BANDS (Serial INTEGER, Min REAL, Max REAL)",
-        "INSERT INTO BANDS VALUES (2, 2, 3), (1, 1, 2)",
-        "CREATE TABLE ONEBAND (Serial INTEGER, Min REAL, Max REAL)",
-        "INSERT INTO ONEBAND VALUES (1, 1, 2)",
-        "CREATE TABLE NULLBAND (Serial INTEGER, Min REAL, Max REAL)",
-        "INSERT INTO NULLBAND VALUES (0, 10, 11), (1, NULL, 2), (2, 0, 5)",
-        "CREATE TABLE GirdleThickness (ID TEXT, Description TEXT, Serial INTEGER, Min REAL, Max REAL, R INTEGER, G INTEGER, B INTEGER)",
-        "INSERT INTO GirdleThickness VALUES ('7', 'Table word', 0, 0, 5, 1, 2, 3), ('8', 'Second', 1, 0, 9, 4, 5, 6)",
-        "CREATE TABLE PAIRS (ThinID INTEGER, ThikID INTEGER, Grade INTEGER)",
-        "INSERT INTO PAIRS VALUES (1, 2, 4), (3, 5, 6)",
-    });
+    f.makeDatabase("AGS2006.mdb",
+                   {
+                       "CREATE TABLE Class (Serial INTEGER PRIMARY KEY, R INTEGER, G INTEGER, B INTEGER)",
+                       "INSERT INTO Class VALUES (0, 0, 160, 0), (1, 10, 20, 30), (2, 300, 0, 1), (3, 210, 20, 20)",
+                       "CREATE TABLE BANDS (Serial INTEGER, Min REAL, Max REAL)",
+                       "INSERT INTO BANDS VALUES (2, 2, 3), (1, 1, 2)",
+                       "CREATE TABLE ONEBAND (Serial INTEGER, Min REAL, Max REAL)",
+                       "INSERT INTO ONEBAND VALUES (1, 1, 2)",
+                       "CREATE TABLE NULLBAND (Serial INTEGER, Min REAL, Max REAL)",
+                       "INSERT INTO NULLBAND VALUES (0, 10, 11), (1, NULL, 2), (2, 0, 5)",
+                       "CREATE TABLE GirdleThickness (ID TEXT, Description TEXT, Serial INTEGER, Min REAL, Max REAL, R "
+                       "INTEGER, G INTEGER, B INTEGER)",
+                       "INSERT INTO GirdleThickness VALUES ('7', 'Table word', 0, 0, 5, 1, 2, 3), ('8', 'Second', 1, "
+                       "0, 9, 4, 5, 6)",
+                       "CREATE TABLE PAIRS (ThinID INTEGER, ThikID INTEGER, Grade INTEGER)",
+                       "INSERT INTO PAIRS VALUES (1, 2, 4), (3, 5, 6)",
+                   });
 }
 
 TEST(GradingDatabases, OpeningShowsTheMessageOfEachFailure) {
-    struct Case { float lab; const char* message; };
+    struct Case {
+        float lab;
+        const char* message;
+    };
     const Case cases[] = {
         {0, "AGS2006 CLASS Database not found"},
         {4, "HRD2008.mdb CLASS File not found!"},
@@ -65,14 +70,18 @@ TEST(GradingDatabases, BandLookupTakesTheFirstBandBySerialElseTheWorstClass) {
     EngineFixture f;
     makeSmallAgs(f);
     db::Connection& con = f.open(0);
-    struct Case { double value; const char* table; int16_t serial; };
-    const Case cases[] = {
-        {2, "BANDS", 1}, {1, "BANDS", 1}, {2.5, "BANDS", 2}, {3.5, "BANDS", 3}, {0.5, "bands", 3},
-        {1.5, "NULLBAND", 1},    // an empty bound ends the walk as a match
-        {10.5, "NULLBAND", 0},
-        {1, "NO_SUCH_TABLE", 0}, // a table that cannot be read gives 0
+    struct Case {
+        double value;
+        const char* table;
+        int16_t serial;
     };
-    for (const auto& c : cases) EXPECT_EQ(f.fnc().eGetData(c.value, c.table, con), c.serial) << c.table << " " << c.value;
+    const Case cases[] = {
+        {2, "BANDS", 1},       {1, "BANDS", 1},         {2.5, "BANDS", 2}, {3.5, "BANDS", 3},
+        {0.5, "bands", 3},     {1.5, "NULLBAND", 1},     // an empty bound ends the walk as a match
+        {10.5, "NULLBAND", 0}, {1, "NO_SUCH_TABLE", 0},  // a table that cannot be read gives 0
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(f.fnc().eGetData(c.value, c.table, con), c.serial) << c.table << " " << c.value;
 
     EXPECT_EQ(f.fnc().EeGetData(2.5, "ONEBAND", con), 1);
     EXPECT_EQ(f.fnc().EeGetData(2.51, "ONEBAND", con), 3);
@@ -127,9 +136,8 @@ TEST(GradingDatabases, LookupsOfASettledFileStillSeeEveryChange) {
         int16_t serial;
     } cases[] = {
         {"nothing changed", [] {}, 2},
-        {"copied over", [&] {
-             std::filesystem::copy_file(copy, path, std::filesystem::copy_options::overwrite_existing);
-         }, 3},
+        {"copied over",
+         [&] { std::filesystem::copy_file(copy, path, std::filesystem::copy_options::overwrite_existing); }, 3},
         {"another connection, same size", [&] { other.execute("UPDATE BANDS SET Min = 2.4 WHERE Serial = 2"); }, 2},
         {"the same connection", [&] { con.execute("UPDATE BANDS SET Min = 2.6 WHERE Serial = 2"); }, 3},
     };
@@ -165,11 +173,15 @@ TEST(GradingDatabases, OneGradingNamesEachSerialOnce) {
 }
 
 TEST(GradingDatabases, PaintingClassesComeFromTheBuiltInBands) {
-    struct Case { const char* crown; const char* pavilion; int16_t crn; int16_t pav; };
+    struct Case {
+        const char* crown;
+        const char* pavilion;
+        int16_t crn;
+        int16_t pav;
+    };
     const Case cases[] = {
-        {"4.24", "0", 1, 1},  {"4.25", "0", 2, 1},  {"-3.25", "0", 2, 1},  {"2.0", "4.3", 2, 2},
-        {"-", "-", 1, 1},     {"9.8", "0", 4, 3},   {"100", "0", 5, 1},    {"0", "-6.3", 3, 4},
-        {"-99.5", "0", 5, 1},
+        {"4.24", "0", 1, 1}, {"4.25", "0", 2, 1}, {"-3.25", "0", 2, 1}, {"2.0", "4.3", 2, 2}, {"-", "-", 1, 1},
+        {"9.8", "0", 4, 3},  {"100", "0", 5, 1},  {"0", "-6.3", 3, 4},  {"-99.5", "0", 5, 1},
     };
     for (const auto& c : cases) {
         EngineFixture f;
@@ -184,12 +196,21 @@ TEST(GradingDatabases, PaintingClassesComeFromTheBuiltInBands) {
 TEST(GradingDatabases, BuiltInGirdleAndCuletWordsSetTheBandNumber) {
     EngineFixture f;
     db::Connection unopened;
-    struct Case { double value; const char* table; const char* word; int16_t id; };
+    struct Case {
+        double value;
+        const char* table;
+        const char* word;
+        int16_t id;
+    };
     const Case cases[] = {
-        {0.095, "GirdleThickness", "Very Thin(VTN)", 2}, {2.049, "GirdleThickness", "Slightly Thick(STK)", 5},
-        {0.05, "GirdleThickness", "Extr.Thin(ETN)", 1},  {6.2, "GirdleThickness", "Extremely Thick(ETK)", 8},
-        {1.3, "CULET_DESCRIPTION", "SML", 1},            {6, "CULET_DESCRIPTION", "LGE", 3},
-        {0.2, "CULET_DESCRIPTION", "NON", 1},            {20, "CULET_DESCRIPTION", "ELG", 5},
+        {0.095, "GirdleThickness", "Very Thin(VTN)", 2},
+        {2.049, "GirdleThickness", "Slightly Thick(STK)", 5},
+        {0.05, "GirdleThickness", "Extr.Thin(ETN)", 1},
+        {6.2, "GirdleThickness", "Extremely Thick(ETK)", 8},
+        {1.3, "CULET_DESCRIPTION", "SML", 1},
+        {6, "CULET_DESCRIPTION", "LGE", 3},
+        {0.2, "CULET_DESCRIPTION", "NON", 1},
+        {20, "CULET_DESCRIPTION", "ELG", 5},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(f.fnc().eDescription(c.value, c.table, unopened), c.word) << c.value;
@@ -205,7 +226,8 @@ TEST(GradingDatabases, DescriptionTablesAnswerInRowOrder) {
     makeSmallAgs(f);
     f.host->cutting = "Rough";
     db::Connection& con = f.open(0);
-    EXPECT_EQ(f.fnc().eDescription(2.004, "GirdleThickness", con), "Table word") << "no built-in words off the brilliant";
+    EXPECT_EQ(f.fnc().eDescription(2.004, "GirdleThickness", con), "Table word")
+        << "no built-in words off the brilliant";
     EXPECT_EQ(f.fnc().eDescription(7, "GirdleThickness", con), "Second");
     EXPECT_EQ(f.fnc().eDescription(10, "GirdleThickness", con), "");
     EXPECT_EQ(f.fnc().eDescriptionID(3, "GirdleThickness", con), "7");

@@ -1,8 +1,8 @@
 // The HRD Hearts & Arrows and HRD 2009 engines.
-#include <gtest/gtest.h>
-
 #include "engine_fixture.h"
 #include "sample_stones.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {

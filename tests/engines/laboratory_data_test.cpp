@@ -1,9 +1,9 @@
 // The installed grading databases grade a well-cut stone near the top and a poor
 // one low under every table-lookup laboratory.
-#include <gtest/gtest.h>
-
 #include "engine_fixture.h"
 #include "sample_stones.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -34,7 +34,10 @@ TEST(LaboratoryData, WellCutStoneGetsATopGradePoorStoneALowOne) {
 TEST(LaboratoryData, EveryLaboratoryNamesAndColoursItsWholeScale) {
     EngineFixture f;
     f.installAll();
-    struct Lab { int number; int worst; };
+    struct Lab {
+        int number;
+        int worst;
+    };
     for (const Lab lab : {Lab{0, 10}, Lab{1, 10}, Lab{3, 3}, Lab{4, 3}}) {
         db::Connection& con = f.open(lab.number);
         std::string previous;

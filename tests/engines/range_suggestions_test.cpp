@@ -1,9 +1,9 @@
 // Range suggestions from the work table: the better values of one proportion with
 // their class names and colours.
-#include <gtest/gtest.h>
-
 #include "engine_fixture.h"
 #include "vb/failure.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -39,7 +39,8 @@ TEST(RangeSuggestions, ListsTheBetterValuesWorstClassFirst) {
     const SuggestionArray a = f.fnc().eGetSuggestion(56.6, 40.8, 34.4, 6.5, 50, 3, 0, con, 1);
     EXPECT_EQ(a.lastRow(), 5);
     EXPECT_EQ(column(a, 0), (std::vector<std::string>{"35.2", "34.8", "34.4", "34.4", "34", ""}));
-    EXPECT_EQ(column(a, 1), (std::vector<std::string>{"2 Very Good", "1 Excellent", "1 Excellent", "0 Ideal", "0 Ideal", ""}));
+    EXPECT_EQ(column(a, 1),
+              (std::vector<std::string>{"2 Very Good", "1 Excellent", "1 Excellent", "0 Ideal", "0 Ideal", ""}));
     EXPECT_EQ(a.rows[0][2], "2");
     EXPECT_EQ(a.rows[3][2], std::to_string(160 * 256));
     EXPECT_TRUE(f.dbs().SuggestionsFound);
@@ -64,7 +65,11 @@ TEST(RangeSuggestions, NothingBetterGivesTheHundredEmptyRows) {
     f.install("Class_name.mdb");
     db::Connection& con = f.open(0);
     f.dbs().SuggestionsFound = true;
-    struct Case { int16_t grade; int16_t lab; int16_t field; };
+    struct Case {
+        int16_t grade;
+        int16_t lab;
+        int16_t field;
+    };
     for (const Case c : {Case{0, 0, 1}, Case{3, 0, 3}, Case{3, 4, 1}, Case{3, 7, 2}}) {
         const SuggestionArray a = f.fnc().eGetSuggestion(57, 40.8, 34.4, 0, 50, c.grade, c.lab, con, c.field);
         EXPECT_EQ(a.lastRow(), 99) << c.grade << " " << c.lab << " " << c.field;

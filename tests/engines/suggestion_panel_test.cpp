@@ -1,14 +1,15 @@
 // The proposal panel of the main window: its entries, the list, the table-range
 // fallback and picking a value.
-#include <gtest/gtest.h>
-
 #include "engines/suggestion_panel.h"
-#include "forms/windows/frmgrading.h"
-#include "support/temp_program.h"
-#include "vb/number.h"
+
 #include "common/grading_state.h"
 #include "engines/engine_state.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
+#include "support/temp_program.h"
+#include "vb/number.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -39,7 +40,8 @@ struct PanelFixture : TempProgram {
     // Grades the stone with the four engines as the main window does.
     void stone(const char* table, const char* pavilion, const char* crown) {
         auto& P = program.input.StoneParams;
-        P[stone::Table] = table, P[stone::PavilionAngle] = pavilion, P[stone::CrownAngle] = crown, P[stone::Star] = "50", P[stone::Weight] = "1";
+        P[stone::Table] = table, P[stone::PavilionAngle] = pavilion, P[stone::CrownAngle] = crown,
+        P[stone::Star] = "50", P[stone::Weight] = "1";
         program.engines.AGSEngine().FindGrade("6.45", table, pavilion, crown, "3.3", "3.5", "1.2", "1.7", "3.2", "3.5",
                                               "0.01", "0", "77.6", "50");
         program.engines.AGSGoldEngine().FindGrade("6.45", table, pavilion, crown, "3.3", "3.5", "1.2", "1.7", "3.2",

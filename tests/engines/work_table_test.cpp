@@ -1,14 +1,14 @@
 // The work table "AGS": the rows of one table % of a proportion table, the same whether
 // it reads the file's table through its lookup index or a copy of the rows, and the
 // file left as it was.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "engines/work_table.h"
+
 #include "platform/db/recordset.h"
 #include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace facetrix {
 namespace {
@@ -28,7 +28,8 @@ std::vector<std::string> rowsOf(db::Connection& con, const std::string& sql, con
 // The copies of a table %'s rows the connection holds.
 int rowCopies(db::Connection& con) {
     db::Recordset rs;
-    rs.open(con, "SELECT count(*) FROM sqlite_temp_master WHERE type='table' AND name LIKE 'AGS\\_rows\\_%' ESCAPE '\\'");
+    rs.open(con,
+            "SELECT count(*) FROM sqlite_temp_master WHERE type='table' AND name LIKE 'AGS\\_rows\\_%' ESCAPE '\\'");
     return static_cast<int>(rs.field(0).toNumber());
 }
 
@@ -44,7 +45,12 @@ std::string fileBytes(const std::filesystem::path& path) {
 }
 
 TEST(WorkTable, HoldsTheRowsOfTheTablePercentWithOrWithoutTheLookupIndex) {
-    struct Layout { const char* name; const char* tableType; const char* index; bool copies; };
+    struct Layout {
+        const char* name;
+        const char* tableType;
+        const char* index;
+        bool copies;
+    };
     const Layout layouts[] = {
         {"lookup index", "REAL", "CREATE INDEX P_look ON P (\"Table\", Pavilion, Crown, Serial, Star)", false},
         {"lookup index, no column type", "", "CREATE INDEX P_look ON P (\"table\", pavilion, crown, serial)", false},
@@ -54,9 +60,13 @@ TEST(WorkTable, HoldsTheRowsOfTheTablePercentWithOrWithoutTheLookupIndex) {
     };
     // Whole numbers, reals, texts (a number's text too) and NULL, against numbers and
     // texts stored; the untyped column keeps a text apart from the number it spells.
-    const vb::Variant values[] = {vb::Variant(57.0), vb::Variant(56.3),   vb::Variant(0.1 + 0.2),
-                                  vb::Variant(std::string("57")), vb::Variant(std::string("it's")),
-                                  vb::Variant(std::string("56.3")), vb::Variant(vb::NullValue{})};
+    const vb::Variant values[] = {vb::Variant(57.0),
+                                  vb::Variant(56.3),
+                                  vb::Variant(0.1 + 0.2),
+                                  vb::Variant(std::string("57")),
+                                  vb::Variant(std::string("it's")),
+                                  vb::Variant(std::string("56.3")),
+                                  vb::Variant(vb::NullValue{})};
     for (const Layout& layout : layouts) {
         TempFolder folder;
         const auto path = folder.path() / "P.mdb";
@@ -65,8 +75,11 @@ TEST(WorkTable, HoldsTheRowsOfTheTablePercentWithOrWithoutTheLookupIndex) {
             con.create(path);
             con.execute(std::string("CREATE TABLE P (\"Table\" ") + layout.tableType +
                         ", Crown REAL, Pavilion REAL, Star REAL, Serial INTEGER)");
-            const vb::Variant stored[] = {vb::Variant(57.0), vb::Variant(56.3), vb::Variant(0.1 + 0.2),
-                                          vb::Variant(std::string("57")), vb::Variant(std::string("it's")),
+            const vb::Variant stored[] = {vb::Variant(57.0),
+                                          vb::Variant(56.3),
+                                          vb::Variant(0.1 + 0.2),
+                                          vb::Variant(std::string("57")),
+                                          vb::Variant(std::string("it's")),
                                           vb::Variant(std::string("56.3"))};
             int serial = 0;
             for (const auto& t : stored)
@@ -87,9 +100,10 @@ TEST(WorkTable, HoldsTheRowsOfTheTablePercentWithOrWithoutTheLookupIndex) {
                 EXPECT_EQ(rowsOf(con, "SELECT * FROM AGS ORDER BY Serial, Crown, Pavilion", {}),
                           rowsOf(con, "SELECT * FROM P WHERE \"Table\"=? ORDER BY Serial, Crown, Pavilion", {value}))
                     << what;
-                EXPECT_EQ(rowsOf(con, "SELECT Serial FROM AGS WHERE Pavilion=? AND Crown=? ORDER BY Serial", {40.8, 34.5}),
-                          rowsOf(con, "SELECT Serial FROM P WHERE \"Table\"=? AND Pavilion=? AND Crown=? ORDER BY Serial",
-                                 {value, 40.8, 34.5}))
+                EXPECT_EQ(
+                    rowsOf(con, "SELECT Serial FROM AGS WHERE Pavilion=? AND Crown=? ORDER BY Serial", {40.8, 34.5}),
+                    rowsOf(con, "SELECT Serial FROM P WHERE \"Table\"=? AND Pavilion=? AND Crown=? ORDER BY Serial",
+                           {value, 40.8, 34.5}))
                     << what;
             }
         EXPECT_TRUE(hasWorkTable(con));
@@ -110,7 +124,8 @@ TEST(WorkTable, FollowsItsSourceTableAcrossTheLayouts) {
     db::Connection con;
     con.create(folder.path() / "P.mdb");
     for (const char* name : {"P", "Q", "R"}) {
-        con.execute(std::string("CREATE TABLE ") + name + " (\"Table\" REAL, Crown REAL, Pavilion REAL, Serial INTEGER)");
+        con.execute(std::string("CREATE TABLE ") + name +
+                    " (\"Table\" REAL, Crown REAL, Pavilion REAL, Serial INTEGER)");
         for (int t : {56, 57})
             con.execute(std::string("INSERT INTO ") + name + " VALUES (?, 34.5, 40.8, ?)", {t, t * 10 + name[0] - 'P'});
     }

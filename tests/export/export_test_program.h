@@ -3,15 +3,15 @@
 // shared connections.
 #pragma once
 
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "platform/db/connection.h"
+#include "program.h"
+#include "support/temp_program.h"
+
 #include <filesystem>
 #include <initializer_list>
 #include <string>
-
-#include "platform/db/connection.h"
-#include "program.h"
-#include "common/app_state.h"
-#include "common/common_state.h"
-#include "support/temp_program.h"
 
 namespace facetrix::testing {
 

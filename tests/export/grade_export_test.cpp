@@ -1,24 +1,24 @@
 // "Grade.txt": its head, the pair walk with its row ids, the rule-table blocks and the
 // fixed laboratories' blocks.
-#include <gtest/gtest.h>
+#include "export/grade_export.h"
+
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "engines/engine_state.h"
+#include "export/grade_export_file.h"
+#include "export_test_program.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "input/input_state.h"
+#include "multigrade/multigrade_state.h"
+#include "platform/settings.h"
+#include "vb/step.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
-
-#include "forms/windows/frmgrading.h"
-#include "export/grade_export.h"
-#include "export/grade_export_file.h"
-#include "export_test_program.h"
-#include "vb/step.h"
-#include "common/app_state.h"
-#include "common/common_state.h"
-#include "engines/engine_state.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
-#include "multigrade/multigrade_state.h"
-#include "platform/settings.h"
 
 namespace facetrix {
 namespace {
@@ -70,9 +70,8 @@ TEST(GradeExport, WritesTheHeadAndTheBlocksOfEveryPairWithRowIds) {
     const std::string ags =
         "ags_Cut_TABLE_PC_=-\r\nags_Cut_CROWN_ANGLE_DEG_=-\r\nags_Cut_CULET_PC_=-\r\nags_Cut_STAR_RATIO_PC_=-\r\n"
         "ags_Cut_PAVILION_ANGLE_DEG_=-\r\nags_CUT_Over=-\r\n";
-    EXPECT_EQ(text, "SERIAL=IGI_101\r\n" + kIgiCut + "SERIAL=IGISYM_101\r\n" + sym +
-                                   "SERIAL=ags_102\r\n" + ags + "SERIAL=IGISYM_102\r\n" + sym +
-                                   "SERIAL=IGI_103\r\n" + kIgiCut + "SERIAL=IGISYM_103\r\n" + sym);
+    EXPECT_EQ(text, "SERIAL=IGI_101\r\n" + kIgiCut + "SERIAL=IGISYM_101\r\n" + sym + "SERIAL=ags_102\r\n" + ags +
+                        "SERIAL=IGISYM_102\r\n" + sym + "SERIAL=IGI_103\r\n" + kIgiCut + "SERIAL=IGISYM_103\r\n" + sym);
     EXPECT_EQ(t.program.multigrade.CurrentCutLab, "IGI");
     EXPECT_EQ(t.program.multigrade.CurrentSymLab, "IGISYM");
 }
@@ -102,7 +101,10 @@ TEST(GradeExport, TheFirstFailureEndsTheExportAndKeepsItsLines) {
 }
 
 TEST(GradeExport, TheOverallClassIsTheClassOneBelowTheLargestCountedSerial) {
-    struct Case { const char* crownRange; const char* over; };
+    struct Case {
+        const char* crownRange;
+        const char* over;
+    };
     const Case cases[] = {
         {"UPDATE CutData SET include = 0 WHERE cfPara = 'CROWN_ANGLE_DEG'", "IGI_CUT_Over=EX"},
         {"DELETE FROM CutData WHERE cfPara IN ('CROWN_ANGLE_DEG', 'TABLE_PC')", "IGI_CUT_Over=-"},
@@ -131,10 +133,9 @@ TEST(GradeExport, TheInstalledPairsOfARoundStone) {
     // One pair per cut laboratory; the Hearts & Arrows block has no serial line, and the AGS
     // Gold and HRD 2009 blocks write theirs with a second "=".
     const std::vector<std::string> expected = {
-        "SERIAL=GIA_101",     "SERIAL=GIA_101",     "SERIAL=AGS_102",        "SERIAL=GIA_102",
-        "SERIAL=IGI_103",     "SERIAL=IGI_103",     "SERIAL=USERLAB_104",    "SERIAL=OPT.SYM_104",
-        "SERIAL=AGSGOLD_=105", "SERIAL=GIA_105",    "SERIAL=OPT.SYM_106",    "SERIAL=HRD2009_=107",
-        "SERIAL=IGI_107",     "SERIAL=IIDGR_108",   "SERIAL=GIA_108"};
+        "SERIAL=GIA_101",     "SERIAL=GIA_101",      "SERIAL=AGS_102",     "SERIAL=GIA_102",      "SERIAL=IGI_103",
+        "SERIAL=IGI_103",     "SERIAL=USERLAB_104",  "SERIAL=OPT.SYM_104", "SERIAL=AGSGOLD_=105", "SERIAL=GIA_105",
+        "SERIAL=OPT.SYM_106", "SERIAL=HRD2009_=107", "SERIAL=IGI_107",     "SERIAL=IIDGR_108",    "SERIAL=GIA_108"};
     EXPECT_EQ(serials, expected) << text;
     EXPECT_NE(text.find("IGI_CUT_Over="), std::string::npos);
 }
@@ -142,11 +143,21 @@ TEST(GradeExport, TheInstalledPairsOfARoundStone) {
 // The GIA block grades the GradeData row it is written for, whatever stone is loaded.
 TEST(FixedLabBlocks, TheGiaBlockGradesItsOwnRowNotTheLoadedStone) {
     const std::filesystem::path built = FACETRIX_BUILT_HOME;
-    struct Case { const char* what; std::vector<std::pair<int, const char*>> loaded; };
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, const char*>> loaded;
+    };
     const Case cases[] = {
         {"no stone loaded", {}},
-        {"a poor stone loaded", {{stone::Table, "68.00"}, {stone::PavilionAngle, "42.80"}, {stone::CrownAngle, "26.00"}, {stone::Star, "50"}, {stone::GirdleBezel, "3.40"}, {stone::LowerHalf, "78"},
-                                 {stone::TotalDepth, "57.41"}, {stone::CuttingType, "Brilliant"}}},
+        {"a poor stone loaded",
+         {{stone::Table, "68.00"},
+          {stone::PavilionAngle, "42.80"},
+          {stone::CrownAngle, "26.00"},
+          {stone::Star, "50"},
+          {stone::GirdleBezel, "3.40"},
+          {stone::LowerHalf, "78"},
+          {stone::TotalDepth, "57.41"},
+          {stone::CuttingType, "Brilliant"}}},
     };
     for (const auto& c : cases) {
         ExportProgram t;

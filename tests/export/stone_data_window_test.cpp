@@ -1,24 +1,24 @@
 // The stone-data export window: its settings file, the folder picker, the photo export
 // with its log, the export generation, the grade lines and the workbook export.
-#include <gtest/gtest.h>
+#include "export/stone_data_window.h"
+
+#include "export/export_state.h"
+#include "export_test_program.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "input/input_state.h"
+#include "multigrade/multigrade_state.h"
+#include "platform/fs.h"
+#include "platform/spreadsheet.h"
+#include "platform/xlsx_workbook.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 #include <memory>
-
-#include "forms/windows/frmgrading.h"
-#include "export/stone_data_window.h"
-#include "export_test_program.h"
-#include "platform/fs.h"
-#include "platform/spreadsheet.h"
-#include "platform/xlsx_workbook.h"
-#include "export/export_state.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
-#include "multigrade/multigrade_state.h"
 
 namespace facetrix {
 namespace {
@@ -166,7 +166,12 @@ TEST(StoneDataWindow, AnEmptyStoneIdOrAMissingListExportsNothing) {
 }
 
 TEST(StoneDataWindow, TellsTheExportGenerationByItsVersionAndFileName) {
-    struct Case { const char* version; const char* file; const char* rounded; bool carbon; };
+    struct Case {
+        const char* version;
+        const char* file;
+        const char* rounded;
+        bool carbon;
+    };
     const Case cases[] = {
         {"HP Carbon 2", "stone.ox2z", "6.45", true},
         {"HP Carbon 2", "stone.ox2Z", "-", false},
@@ -175,7 +180,8 @@ TEST(StoneDataWindow, TellsTheExportGenerationByItsVersionAndFileName) {
     };
     for (const auto& c : cases) {
         StoneProgram t;
-        std::string text = std::string(kExport) + "VERSION_NUMBER=" + c.version + "\r\nSTONE_FILENAME=" + c.file + "\r\n";
+        std::string text =
+            std::string(kExport) + "VERSION_NUMBER=" + c.version + "\r\nSTONE_FILENAME=" + c.file + "\r\n";
         if (std::string(c.rounded) != "-") text += std::string("DIAMETER_MM_GIA_ROUNDED=") + c.rounded + "\r\n";
         t.write("Test.txt", text);
         t.window().GetPolishData();
@@ -244,10 +250,10 @@ struct WorkbookProgram : StoneProgram {
         std::filesystem::create_directories(out);
         makeOvalClassDb(*this);
         settings({out.string(), "", "", "0", "", "Row", "0", "0", "", "1"});
-        sheets.books[home() / "Template_GIA.xls"] = {{{2, 1}, "Key"}, {{2, 2}, "Name"}, {{2, 3}, "Dec"},
-                                                    {{3, 1}, "TABLE_PC"}, {{3, 2}, "TABLE_PC"},
-                                                    {{4, 1}, "STONE_ID"}, {{4, 2}, "STONE_ID"},
-                                                    {{5, 1}, "NO_SUCH_KEY"}, {{5, 2}, "NO_SUCH_KEY"}};
+        sheets.books[home() / "Template_GIA.xls"] = {
+            {{2, 1}, "Key"},      {{2, 2}, "Name"},        {{2, 3}, "Dec"},
+            {{3, 1}, "TABLE_PC"}, {{3, 2}, "TABLE_PC"},    {{4, 1}, "STONE_ID"},
+            {{4, 2}, "STONE_ID"}, {{5, 1}, "NO_SUCH_KEY"}, {{5, 2}, "NO_SUCH_KEY"}};
         sheets.books[book] = {{{1, 1}, "id"}, {{2, 1}, "S-1"}};
     }
     FakeSheets::Sheet& exported() { return sheets.books[book]; }
@@ -278,16 +284,20 @@ TEST(StoneDataWorkbook, RowAppendsTheStoneBelowTheLastFilledRow) {
 }
 
 TEST(StoneDataWorkbook, ColFormatsNumbersByTheirDecimalsCode) {
-    struct Case { const char* symbol; const char* code; const char* line; };
+    struct Case {
+        const char* symbol;
+        const char* code;
+        const char* line;
+    };
     const Case cases[] = {
-        {"", "2", "57.52"},  {"", "5", "57.520000"}, {"", "0", "57.52"},     {"", "", "57.52"},
-        {";", "2", "57.52;"}, {"", "x", nullptr},    {"", "7", nullptr},      {"", "6", "57.52"},
+        {"", "2", "57.52"},   {"", "5", "57.520000"}, {"", "0", "57.52"}, {"", "", "57.52"},
+        {";", "2", "57.52;"}, {"", "x", nullptr},     {"", "7", nullptr}, {"", "6", "57.52"},
     };
     for (const auto& c : cases) {
         WorkbookProgram t;
-        t.sheets.books[t.home() / "Template_GIA.xls"] = {{{2, 1}, "Key"}, {{2, 2}, "Name"}, {{2, 3}, "Dec"},
-                                                          {{3, 1}, "TABLE_PC"}, {{3, 2}, "TABLE_PC"},
-                                                          {{3, 3}, c.code}, {{4, 1}, "***"}};
+        t.sheets.books[t.home() / "Template_GIA.xls"] = {{{2, 1}, "Key"},      {{2, 2}, "Name"},     {{2, 3}, "Dec"},
+                                                         {{3, 1}, "TABLE_PC"}, {{3, 2}, "TABLE_PC"}, {{3, 3}, c.code},
+                                                         {{4, 1}, "***"}};
         auto& w = t.window();
         w.CBOFORMAT.setText("Col");
         w.TXTSYMBOL.setText(c.symbol);
@@ -300,10 +310,10 @@ TEST(StoneDataWorkbook, ColFormatsNumbersByTheirDecimalsCode) {
 TEST(StoneDataWorkbook, ColWritesTheWindowsFieldsForTheirWords) {
     for (int bookmark : {0, 1}) {
         WorkbookProgram t;
-        t.sheets.books[t.home() / "Template_GIA.xls"] = {{{2, 1}, "Key"}, {{2, 2}, "Name"}, {{2, 3}, "Dec"},
-                                                          {{3, 1}, "GIA_STONE_ID"}, {{3, 2}, "Id"},
-                                                          {{4, 1}, "GIA_SHAPE_NAME"}, {{4, 2}, "Shape"},
-                                                          {{5, 1}, "GIA_LENS_NUMBER"}, {{5, 2}, "Lens"}};
+        t.sheets.books[t.home() / "Template_GIA.xls"] = {
+            {{2, 1}, "Key"}, {{2, 2}, "Name"},           {{2, 3}, "Dec"},   {{3, 1}, "GIA_STONE_ID"},
+            {{3, 2}, "Id"},  {{4, 1}, "GIA_SHAPE_NAME"}, {{4, 2}, "Shape"}, {{5, 1}, "GIA_LENS_NUMBER"},
+            {{5, 2}, "Lens"}};
         auto& w = t.window();
         w.CBOFORMAT.setText("Col");
         w.TXTSYMBOL.setText("|");
@@ -333,7 +343,10 @@ TEST(StoneDataWorkbook, StopsWithAMessageWithoutClassDatabaseOrExportFolder) {
 }
 
 TEST(StoneDataGradeLines, ThePatternGradeLineIsWrittenEvenWithoutAGrade) {
-    struct Case { const char* rows; const char* line; };
+    struct Case {
+        const char* rows;
+        const char* line;
+    };
     const Case cases[] = {
         {"INSERT INTO YK08_GIA VALUES ('EX')", "Pattern_Grade=EX\r\n"},
         {"INSERT INTO YK08_GIA VALUES (NULL)", "Pattern_Grade=\r\n"},
@@ -363,11 +376,14 @@ struct RealWorkbook : StoneProgram {
         makeOvalClassDb(*this);
         settings({out.string(), "", "", "0", "", "Row", "0", "0", "", "1"});
         write("Template_GIA.xls", "");
-        edit(home() / "Template_GIA.xls", {{2, 1, "Key"}, {2, 2, "Name"}, {2, 3, "Dec"}, {3, 1, "TABLE_PC"},
-                                           {3, 2, "TABLE_PC"}});
+        edit(home() / "Template_GIA.xls",
+             {{2, 1, "Key"}, {2, 2, "Name"}, {2, 3, "Dec"}, {3, 1, "TABLE_PC"}, {3, 2, "TABLE_PC"}});
         std::ofstream(book, std::ios::binary).flush();
     }
-    struct Cell { int row, column; const char* text; };
+    struct Cell {
+        int row, column;
+        const char* text;
+    };
     static void edit(const std::filesystem::path& file, std::initializer_list<Cell> cells) {
         auto app = platform::xlsxSpreadsheetApp();
         auto& wb = app->open(file);
@@ -381,7 +397,8 @@ struct RealWorkbook : StoneProgram {
     size_t gradeLineCopies() {
         const std::string text = read("Test.txt");
         size_t n = 0;
-        for (size_t at = text.find("IGI_CUT_Over="); at != std::string::npos; at = text.find("IGI_CUT_Over=", at + 1)) ++n;
+        for (size_t at = text.find("IGI_CUT_Over="); at != std::string::npos; at = text.find("IGI_CUT_Over=", at + 1))
+            ++n;
         return n;
     }
 };
@@ -408,7 +425,10 @@ TEST(StoneDataWorkbook, EachExportWritesTheWholeWorkbookThenAppendsItsLines) {
 }
 
 TEST(StoneDataWorkbook, AnExportThatWritesNoWorkbookAppendsNothing) {
-    struct Case { const char* what; std::function<void(RealWorkbook&)> spoil; };
+    struct Case {
+        const char* what;
+        std::function<void(RealWorkbook&)> spoil;
+    };
     const Case cases[] = {
         {"no workbook", [](RealWorkbook& t) { std::filesystem::remove(t.book); }},
         {"no template", [](RealWorkbook& t) { std::filesystem::remove(t.home() / "Template_GIA.xls"); }},

@@ -1,20 +1,19 @@
 // The DNA check and the master-stone check of the main window.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "forms/windows/frmgrading.h"
+#include "common/app_state.h"
+#include "common/common_state.h"
 #include "export/dna_check.h"
 #include "export/master_stone_check.h"
 #include "export_test_program.h"
-#include "platform/db/recordset.h"
-#include "common/app_state.h"
-#include "common/common_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
+#include "platform/db/recordset.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace facetrix {
 namespace {
@@ -30,9 +29,9 @@ const char* const kDnaColumns =
     "GIRDLE_WIDE_BEZEL_MM_MIN, GIRDLE_WIDE_BEZEL_MM_MAX, GIRDLE_WIDE_BONE_MM, GIRDLE_NARROW_MM";
 // A row whose texts are already in the check's form, and the weight and crown angle
 // that turn into it.
-const std::vector<std::string> kFormatted = {"1.23", "3.97", "6.45", "6.44", "6.46", "34.5", "2.78",
+const std::vector<std::string> kFormatted = {"1.23", "3.97", "6.45", "6.44",  "6.46",  "34.5", "2.78",
                                              "2.77", "2.79", "2.78", "40.80", "40.80", "2.16", "42.2",
-                                             "42.0", "0.22", "0.21", "0.23", "0.22", "0.09"};
+                                             "42.0", "0.22", "0.21", "0.23",  "0.22",  "0.09"};
 
 struct DnaProgram : ExportProgram {
     frmgrading& w = program.forms.get<frmgrading>(program);
@@ -40,8 +39,7 @@ struct DnaProgram : ExportProgram {
         auto& maker = program.common.ReportConnection;
         replaceDatabase(maker, home() / "Reports.mdb");
         maker.execute("BEGIN");
-        maker.execute(std::string("CREATE TABLE DNA_Check_Export (STONE_ID TEXT, ") +
-                      kDnaColumns + ")");
+        maker.execute(std::string("CREATE TABLE DNA_Check_Export (STONE_ID TEXT, ") + kDnaColumns + ")");
         for (const auto& row : rows) {
             std::vector<vb::Variant> values(row.begin(), row.end());
             std::string marks;
@@ -59,7 +57,12 @@ struct DnaProgram : ExportProgram {
 };
 
 TEST(DnaCheck, ReportsWhetherAnyRowHoldsTheFirstRowsFormattedValues) {
-    struct Case { const char* name; std::vector<std::vector<std::string>> rows; const char* caption; forms::Color colour; };
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> rows;
+        const char* caption;
+        forms::Color colour;
+    };
     DnaProgram base;
     const Case cases[] = {
         {"already formatted matches itself", {kFormatted}, "TEST FAIL", kRed},
@@ -118,8 +121,9 @@ struct MasterProgram : ExportProgram {
         auto& maker = program.common.ReportConnection;
         replaceDatabase(maker, home() / "Reports.mdb");
         maker.execute("BEGIN");
-        maker.execute("CREATE TABLE Master (RID INTEGER, Parameter TEXT, Reference TEXT, Measured REAL, "
-                      "Tolerance TEXT, Difference REAL, Result TEXT)");
+        maker.execute(
+            "CREATE TABLE Master (RID INTEGER, Parameter TEXT, Reference TEXT, Measured REAL, "
+            "Tolerance TEXT, Difference REAL, Result TEXT)");
         for (const auto& row : rows)
             maker.execute("INSERT INTO Master (RID, Parameter, Reference, Tolerance) VALUES (9, ?, ?, ?)",
                           {row[0], row[1], row[2]});
@@ -151,8 +155,9 @@ TEST(MasterStoneCheck, WritesEachRowsMeasurementAndVerdictInPlace) {
     // OK, Not OK, OK (a difference equal to the tolerance), Not OK, OK (a missing key
     // measures 0): a failing row carries the failures before it plus 1.
     const std::vector<std::vector<std::string>> expected = {
-        {"1", "6.5", "0", "OK"}, {"1", "56.75", "0.25", "Not OK"}, {"2", "34.5", "0.25", "OK"},
-        {"2", "41", "0.5", "Not OK"}, {"3", "0", "2", "OK"},
+        {"1", "6.5", "0", "OK"},     {"1", "56.75", "0.25", "Not OK"},
+        {"2", "34.5", "0.25", "OK"}, {"2", "41", "0.5", "Not OK"},
+        {"3", "0", "2", "OK"},
     };
     EXPECT_EQ(t.table(), expected);
     EXPECT_EQ(t.program.app.ctype, "Brilliant");
@@ -169,9 +174,15 @@ TEST(MasterStoneCheck, WritesEachRowsMeasurementAndVerdictInPlace) {
 
 TEST(MasterStoneCheck, TheMessageFollowsTheFailureCount) {
     // The cutting type names the shape whatever its letter case.
-    struct Case { int failing; const char* start; const char* cuttingType; };
-    const Case cases[] = {{0, "Congratulations !!!", "Brilliant"}, {3, "Sorry !!!", "Brilliant"},
-                          {4, "Please contact", "Brilliant"}, {0, "Congratulations !!!", "BRILLIANT"}};
+    struct Case {
+        int failing;
+        const char* start;
+        const char* cuttingType;
+    };
+    const Case cases[] = {{0, "Congratulations !!!", "Brilliant"},
+                          {3, "Sorry !!!", "Brilliant"},
+                          {4, "Please contact", "Brilliant"},
+                          {0, "Congratulations !!!", "BRILLIANT"}};
     for (const auto& c : cases) {
         MasterProgram t;
         t.scan(c.cuttingType);

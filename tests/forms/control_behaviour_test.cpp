@@ -1,11 +1,10 @@
 // Behaviour of the control kinds that code relies on: Click from value changes, the
 // option group, list choices, the progress bar's range, the grid's cells and formats.
-#include <gtest/gtest.h>
+#include "forms/controls.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "forms/controls.h"
 
 using namespace facetrix::forms;
 using facetrix::vb::Failure;

@@ -1,11 +1,10 @@
 // The window life cycle: created on first use, loaded on the first touch, unloaded back
 // to its designed state, the unload's two chances to cancel, activation and key preview.
-#include <gtest/gtest.h>
+#include "forms/controls.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "forms/controls.h"
 
 using namespace facetrix::forms;
 

@@ -1,12 +1,11 @@
 // Timers tick from the event loop's clock while their window is loaded; a modal window
 // holds its caller until it is hidden, here by steps a test scripts beforehand.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "forms/controls.h"
 #include "support/test_event_loop.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace facetrix::forms;
 

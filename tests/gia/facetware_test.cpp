@@ -1,17 +1,16 @@
 // FacetWare: the girdle and total-height formulas, the data entry that fills the
 // FacetWare window, and the command that starts GIA FacetWare.
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-
 #include "engines/gia/facetware_entry.h"
 #include "engines/gia/facetware_window.h"
 #include "engines/gia/gia_state.h"
-#include "gia/gia_test_program.h"
-#include "input/main_window_link.h"
 #include "forms/forms.h"
+#include "gia/gia_test_program.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -21,14 +20,15 @@ using test::GiaTestProgram;
 TEST(FacetWareFormulas, GirdleAndTotalHeightFromAnglesTableAndHeight) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
-    struct Case { double pav, crn, tab, height, girdle, total; };
+    struct Case {
+        double pav, crn, tab, height, girdle, total;
+    };
     const Case cases[] = {
-        {41, 35, 57, 61.5, 2.98, 61.5},   // girdle step 3.0
-        {41, 35, 57, 61.9, 3.38, 62},     // girdle step 3.5
-        {41, 35, 57, 62.0, 3.48, 62},
-        {41, 35, 57, 65.1, 6.58, 65},     // above 6.5: the nearest half
-        {41, 35, 57, 58.0, -0.52, 58},    // 0 or below: the nearest half
-        {41, 35, 56.5, 61.5, 2.98, 61.5},   // table 56.5 counts as 57
+        {41, 35, 57, 61.5, 2.98, 61.5},                                  // girdle step 3.0
+        {41, 35, 57, 61.9, 3.38, 62},                                    // girdle step 3.5
+        {41, 35, 57, 62.0, 3.48, 62},     {41, 35, 57, 65.1, 6.58, 65},  // above 6.5: the nearest half
+        {41, 35, 57, 58.0, -0.52, 58},                                   // 0 or below: the nearest half
+        {41, 35, 56.5, 61.5, 2.98, 61.5},                                // table 56.5 counts as 57
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(gia.FWGirdle(c.pav, c.crn, c.tab, c.height), c.girdle, 0.011) << c.height;
@@ -48,22 +48,21 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
     GiaTestProgram t;
     loadGiaRounded(t);
     giaWindow(t.program).setCaption("CuletDesc", "NON");
-    t.program.gia.FacetWareFormShown = true;   // filled, not shown
+    t.program.gia.FacetWareFormShown = true;        // filled, not shown
     mainwin::setBoxText(t.program, 1, "6.450 mm");  // as the loaded stone showed them
     mainwin::setBoxText(t.program, 4, "40.80 \u00b0");
     MnuGiaFacetWareData_Click(t.program);
 
     EXPECT_EQ(t.param(stone::Table), "57");
-    EXPECT_EQ(t.param(stone::CrownHeight), "14.78");   // 21.5 x tan 34.5, two decimals
+    EXPECT_EQ(t.param(stone::CrownHeight), "14.78");  // 21.5 x tan 34.5, two decimals
     // The boxes show the rounded values with their unit and the precision they had.
     EXPECT_EQ(t.param(stone::Diameter), "6.45");
     EXPECT_EQ(mainwin::boxText(t.program, 1), "6.450 mm");
     EXPECT_EQ(mainwin::boxText(t.program, 4), "40.80 \u00b0");
     EXPECT_EQ(mainwin::boxText(t.program, 2), "57 %");
     FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
-    const std::pair<int, const char*> labels[] = {{0, "57"},    {1, "34.5"},  {2, "40.8"},  {5, "3.5"},
-                                                  {9, "-"},     {12, "14.8"}, {13, "43.2"}, {14, "61.5"},
-                                                  {17, "61.5"}, {23, "6.45"}};
+    const std::pair<int, const char*> labels[] = {{0, "57"},    {1, "34.5"},  {2, "40.8"},  {5, "3.5"},   {9, "-"},
+                                                  {12, "14.8"}, {13, "43.2"}, {14, "61.5"}, {17, "61.5"}, {23, "6.45"}};
     for (const auto& [i, caption] : labels) EXPECT_EQ(f.Label1[i].Caption(), caption) << "Label1(" << i << ")";
     EXPECT_EQ(giaWindow(t.program).boxText("FWTht"), "61.5");
     ASSERT_EQ(f.Lview.itemCount(), 14);
@@ -78,11 +77,11 @@ TEST(FacetWareDataEntry, ShowsTheWindowOnceUntilTheToolKeyAsksAgain) {
     loadGiaRounded(t);
     auto& loop = t.loop;
     FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
-    loop.script([&] { f.BtnCliose_Click(); });   // the operator closes it
+    loop.script([&] { f.BtnCliose_Click(); });  // the operator closes it
     MnuGiaFacetWareData_Click(t.program);
     EXPECT_EQ(loop.scriptedSteps(), 0u);
     EXPECT_TRUE(t.program.gia.FacetWareFormShown);
-    MnuGiaFacetWareData_Click(t.program);         // filled again, not shown
+    MnuGiaFacetWareData_Click(t.program);  // filled again, not shown
     EXPECT_TRUE(f.isLoaded());
     t.program.gia.FacetWareFormShown = false;
     loop.script([&] { f.BtnCliose_Click(); });
@@ -92,8 +91,12 @@ TEST(FacetWareDataEntry, ShowsTheWindowOnceUntilTheToolKeyAsksAgain) {
 }
 
 TEST(FacetWareDataEntry, NudgesAndRoundsStarTableAndLowerHalf) {
-    struct Case { const char *star, *table, *lower, *girdle; const char *starAfter, *tableAfter;
-                  double fwStar, fwTable, fwLower; const char *label5, *row1; };
+    struct Case {
+        const char *star, *table, *lower, *girdle;
+        const char *starAfter, *tableAfter;
+        double fwStar, fwTable, fwLower;
+        const char *label5, *row1;
+    };
     const Case cases[] = {
         {"42.5", "52.5", "77.5", "3.74", "42.501", "52.501", 45, 53, 80, "3.5", "52.5"},
         {"62.5", "62.5", "82.4", "3.75", "62.501", "62.501", 65, 63, 80, "4", "62.5"},
@@ -103,9 +106,10 @@ TEST(FacetWareDataEntry, NudgesAndRoundsStarTableAndLowerHalf) {
     };
     for (const auto& c : cases) {
         GiaTestProgram t;
-        t.program.input.FacetWareValuesSet = true;   // the current values stay
+        t.program.input.FacetWareValuesSet = true;  // the current values stay
         t.program.gia.FacetWareFormShown = true;
-        t.param(stone::Star) = c.star, t.param(stone::Table) = c.table, t.param(stone::LowerHalf) = c.lower, t.param(stone::GirdleBezel) = c.girdle;
+        t.param(stone::Star) = c.star, t.param(stone::Table) = c.table, t.param(stone::LowerHalf) = c.lower,
+        t.param(stone::GirdleBezel) = c.girdle;
         MnuGiaFacetWareData_Click(t.program);
         EXPECT_EQ(t.param(stone::Star), c.starAfter) << c.star;
         EXPECT_EQ(t.param(stone::Table), c.tableAfter) << c.table;
@@ -140,8 +144,9 @@ TEST(FacetWareCommand, WarnsForASemiPolishedStoneAndStartsFacetWare) {
     t.program.input.SemiPolishedFlag = 0;
     std::filesystem::remove(t.home / "GIA_FW.sh");
     Image9_DblClick(t.program);
-    EXPECT_EQ(t.dialogs.prompts(),
-              std::vector<std::string>{"GIA FacetWare could not be started: \"GIA_FW.sh\" is missing beside the program."});
+    EXPECT_EQ(
+        t.dialogs.prompts(),
+        std::vector<std::string>{"GIA FacetWare could not be started: \"GIA_FW.sh\" is missing beside the program."});
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The GIA-family engine object: a whole grading of the sample stone under both
 // laboratories, how FindGrade stores its inputs, and a missing grading database.
 
-#include <gtest/gtest.h>
-
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -23,7 +23,7 @@ TEST(FindGrade, GradesTheWellCutStoneExcellentUnderBothLaboratories) {
     EXPECT_EQ(gia.FinalGrdClass, "GIA-E");
     EXPECT_EQ(giaWindow(t.program).caption("Girdle"), "GIA-E");
     EXPECT_EQ(t.program.gia.GiaCutSerial, 0);
-    EXPECT_EQ(t.program.gia.GiaCutColor, "5287936");   // 0 + 256 x 176 + 65536 x 80
+    EXPECT_EQ(t.program.gia.GiaCutColor, "5287936");  // 0 + 256 x 176 + 65536 x 80
     EXPECT_EQ(giaWindow(t.program).caption("Pavilion"), "GIA-E");
     EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Final Cut Grade-YK08_GIA_A_OVERALL");
     EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), "\r\n\r\n\r\n");
@@ -32,7 +32,7 @@ TEST(FindGrade, GradesTheWellCutStoneExcellentUnderBothLaboratories) {
     EXPECT_EQ(t.grade(iidgr), "Excellent");
     EXPECT_EQ(iidgr.TableClass, "Excellent");
     EXPECT_EQ(iidgr.PavlionAngleSerial, "0");
-    EXPECT_EQ(iidgr.BoneDesc, "SLIGHTLY THICK");   // a bone girdle of 3.48 %, measured at a hill
+    EXPECT_EQ(iidgr.BoneDesc, "SLIGHTLY THICK");  // a bone girdle of 3.48 %, measured at a hill
     EXPECT_EQ(iidgr.ClassGIA, "0");
     EXPECT_EQ(iidgr.Class, "0");
     EXPECT_TRUE(t.dialogs.calls().empty());
@@ -41,8 +41,17 @@ TEST(FindGrade, GradesTheWellCutStoneExcellentUnderBothLaboratories) {
 TEST(FindGrade, StoresItsInputsAsNumberTexts) {
     test::GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
-    struct Case { const char* table; const char* star; const char* crownPaint; const char* digPaint;
-                  const char* tableField; double starFacet; const char* crownField; const char* dig; const char* eDig; };
+    struct Case {
+        const char* table;
+        const char* star;
+        const char* crownPaint;
+        const char* digPaint;
+        const char* tableField;
+        double starFacet;
+        const char* crownField;
+        const char* dig;
+        const char* eDig;
+    };
     const Case cases[] = {
         {"57.5", "62.5", "-3.4", "-1.2", "58", 65, "3.4", "-1.2", "1.2"},
         {"57.49", "62.4", "0.3", "0", "57", 60, "0.3", "0", "0"},

@@ -2,13 +2,13 @@
 // messages, a grid or data file that cannot give a grade, and the downgrade rules with
 // their explanation texts.
 
-#include <gtest/gtest.h>
-
+#include "common/symmetry_state.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
-#include "common/symmetry_state.h"
 #include "input/input_state.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -19,9 +19,9 @@ using test::GiaTestProgram;
 // 56, crown 34.5, pavilion 40.8, star 50, lower half 80) at the given girdle.
 void gridWithStoneCell(GiaTestProgram& t, float girdle, char digit) {
     const GiaGridAxes a = makeGiaGridAxes();
-    const auto offset = giaGridOffset(giaAxisIndex(a.table, 56), giaAxisIndex(a.crown, 34.5),
-                                      giaAxisIndex(a.pavilion, 40.8), giaAxisIndex(a.star, 50),
-                                      giaAxisIndex(a.lower, 80), giaAxisIndex(a.girdle, girdle));
+    const auto offset =
+        giaGridOffset(giaAxisIndex(a.table, 56), giaAxisIndex(a.crown, 34.5), giaAxisIndex(a.pavilion, 40.8),
+                      giaAxisIndex(a.star, 50), giaAxisIndex(a.lower, 80), giaAxisIndex(a.girdle, girdle));
     std::filesystem::remove(t.home / kGiaGridFileName);
     test::writeSparseGrid(t.home / kGiaGridFileName, offset, digit);
 }
@@ -88,7 +88,13 @@ TEST(GiaGridProportions, ADirectRegradeReadsTheChangedStone) {
 // again. The grade database and the scan export are looked for when an engine grades
 // for the first time; the grid at every grading.
 TEST(GiaGridProportions, AFileThatCannotGradeGivesNoGradeNotTheLastOne) {
-    struct Case { const char* what; bool atFirstGrading; const char* file; bool shortFile; const char* message; };
+    struct Case {
+        const char* what;
+        bool atFirstGrading;
+        const char* file;
+        bool shortFile;
+        const char* message;
+    };
     const Case cases[] = {
         {"grade database missing", true, kGiaGradeDatabaseName, false,
          "The GIA grade database \"GIAGrade.mdb\" was not found. No GIA grade is given."},
@@ -124,8 +130,8 @@ TEST(GiaGridProportions, AFileThatCannotGradeGivesNoGradeNotTheLastOne) {
         for (const std::string* field :
              {&gia.Class, &gia.ClassGIA, &gia.TBCClass, &gia.TBCColor, &gia.BezelClass, &gia.NarrowClass,
               &gia.NarrowSerial, &gia.CuletClass, &gia.CuletSerial, &gia.StarClass, &gia.LowerClass,
-              &gia.DIG_PAINT_CRNClass, &gia.TotalDepthClass, &gia.SpreadClass, &gia.FinalGrdClass,
-              &gia.FinalGrdDescID, &gia.FinalGrdDesc, &gia.NarrowMaxDesc})
+              &gia.DIG_PAINT_CRNClass, &gia.TotalDepthClass, &gia.SpreadClass, &gia.FinalGrdClass, &gia.FinalGrdDescID,
+              &gia.FinalGrdDesc, &gia.NarrowMaxDesc})
             EXPECT_EQ(*field, "") << c.what;
         EXPECT_EQ(t.program.gia.GiaCutSerial, kNoGiaCutSerial) << c.what;
         EXPECT_EQ(t.program.gia.GiaCutColor, "") << c.what;
@@ -144,24 +150,44 @@ TEST(GiaDowngrades, EachRuleLowersTheGradeAndSaysWhy) {
         const char* rule;
         std::vector<std::pair<int, const char*>> params;
         const char* grade;
-        const char* tip;   // the tool tip of pat_grade
+        const char* tip;  // the tool tip of pat_grade
     };
     const Case cases[] = {
-        {"thin girdle, total depth 57.44", {{stone::GirdleBezel, "1.0"}, {stone::TotalDepth, "57.44"}}, "GIA-V",
-         "\r\nGirdle Thickness less then 1.5 limits the cut grade to  * GIA-V * or else the Grade would have been  * GIA-E *\r\n\r\n"},
-        {"thin girdle, total depth 57.45", {{stone::GirdleBezel, "1.0"}, {stone::TotalDepth, "57.45"}}, "GIA-E", "\r\n\r\n\r\n"},
-        {"thin girdle, total depth missing", {{stone::GirdleBezel, "1.0"}, {stone::TotalDepth, "-"}}, "GIA-P",
-         "\r\nGirdle Thickness less then 1.5 limits the cut grade to  * GIA-P * or else the Grade would have been  * GIA-E *\r\n\r\n"},
-        {"girdle description", {{stone::GirdleNarrowMax, "5.0"}}, "GIA-G",
-         "\r\n\r\nGirdle Description Degradess the grade to  * GIA-G * or else the Grade would have been  * GIA-E *\r\n"},
-        {"culet", {{stone::Culet, "3.0"}}, "GIA-V",
+        {"thin girdle, total depth 57.44",
+         {{stone::GirdleBezel, "1.0"}, {stone::TotalDepth, "57.44"}},
+         "GIA-V",
+         "\r\nGirdle Thickness less then 1.5 limits the cut grade to  * GIA-V * or else the Grade would have been  * "
+         "GIA-E *\r\n\r\n"},
+        {"thin girdle, total depth 57.45",
+         {{stone::GirdleBezel, "1.0"}, {stone::TotalDepth, "57.45"}},
+         "GIA-E",
+         "\r\n\r\n\r\n"},
+        {"thin girdle, total depth missing",
+         {{stone::GirdleBezel, "1.0"}, {stone::TotalDepth, "-"}},
+         "GIA-P",
+         "\r\nGirdle Thickness less then 1.5 limits the cut grade to  * GIA-P * or else the Grade would have been  * "
+         "GIA-E *\r\n\r\n"},
+        {"girdle description",
+         {{stone::GirdleNarrowMax, "5.0"}},
+         "GIA-G",
+         "\r\n\r\nGirdle Description Degradess the grade to  * GIA-G * or else the Grade would have been  * GIA-E "
+         "*\r\n"},
+        {"culet",
+         {{stone::Culet, "3.0"}},
+         "GIA-V",
          "\r\n\r\nCulet Size Degradess the grade to   * GIA-V * or else the Grade would have been   * GIA-E *\r\n"},
         {"crown painting alone", {{stone::CrownPainting, "-3.25"}}, "GIA-V", "\r\n\r\n\r\n"},
-        {"painting sum", {{stone::CrownPainting, "5"}, {stone::PavilionPainting, "4"}}, "GIA-V",
-         "\r\n\r\nDigging / Painting- APP= 4: ACP= 5: SUM= 9 reduces the grade to   * GIA-V *  or else the Grade would have been  * GIA-E *\r\n"},
-        {"culet and painting", {{stone::Culet, "3.0"}, {stone::CrownPainting, "5"}, {stone::PavilionPainting, "4"}}, "GIA-V",
+        {"painting sum",
+         {{stone::CrownPainting, "5"}, {stone::PavilionPainting, "4"}},
+         "GIA-V",
+         "\r\n\r\nDigging / Painting- APP= 4: ACP= 5: SUM= 9 reduces the grade to   * GIA-V *  or else the Grade would "
+         "have been  * GIA-E *\r\n"},
+        {"culet and painting",
+         {{stone::Culet, "3.0"}, {stone::CrownPainting, "5"}, {stone::PavilionPainting, "4"}},
+         "GIA-V",
          "\r\n\r\nCulet Size Degradess the grade to   * GIA-V * or else the Grade would have been   * GIA-E * - AND -  "
-         "Digging / Painting- APP= 4: ACP= 5: SUM= 9 reduces the grade to   * GIA-V *  or else the Grade would have been  * GIA-E *\r\n"},
+         "Digging / Painting- APP= 4: ACP= 5: SUM= 9 reduces the grade to   * GIA-V *  or else the Grade would have "
+         "been  * GIA-E *\r\n"},
     };
     for (const auto& c : cases) {
         GiaTestProgram t;
@@ -218,8 +244,8 @@ TEST(GiaDowngrades, ThickGirdleAndTotalHeightBothExplainAtSevenAndAHalf) {
               "\r\nGirdle Thickness Greater then 7.0 limits the cut grade to  * GIA-G * or else the Grade would have "
               "been  * GIA-E * - AND -  Total height also quite large and Girdle Greater then 7.0 limits the cut "
               "grade to  * GIA-G * or else the Grade would have been  * GIA-E *\r\n\r\n");
-    for (const std::string* s : {&gia.BezelSerial, &gia.BoneSerial, &gia.NarrowSerial, &gia.TotalDepthSerial,
-                                 &gia.TotalDepth_GIASerial})
+    for (const std::string* s :
+         {&gia.BezelSerial, &gia.BoneSerial, &gia.NarrowSerial, &gia.TotalDepthSerial, &gia.TotalDepth_GIASerial})
         EXPECT_EQ(*s, "2");
 
     t.param(stone::GirdleBezel) = "11";
@@ -228,7 +254,7 @@ TEST(GiaDowngrades, ThickGirdleAndTotalHeightBothExplainAtSevenAndAHalf) {
 
 TEST(GiaDowngrades, PoorSymmetryLowersTheGradeUnlessTheRecutDrivesIt) {
     GiaTestProgram t;
-    t.setExportKeys({{"OFFSET_TABLE_CULET_MM", "0.5"}});   // 7.7 % of the diameter: symmetry grade 4
+    t.setExportKeys({{"OFFSET_TABLE_CULET_MM", "0.5"}});  // 7.7 % of the diameter: symmetry grade 4
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     EXPECT_EQ(t.grade(gia), "GIA-F");
     EXPECT_EQ(t.program.gia.GiaCutSerial, 3);

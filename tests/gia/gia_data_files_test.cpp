@@ -1,12 +1,12 @@
 // The GIA data files made whole from their two stored parts.
 
-#include <gtest/gtest.h>
+#include "engines/gia/gia_data_files.h"
+
+#include "platform/fs.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
-
-#include "engines/gia/gia_data_files.h"
-#include "platform/fs.h"
 
 namespace facetrix {
 namespace {

@@ -1,10 +1,11 @@
 // The GIA grade grid: cell offsets, the axis search, the one-byte read and its errors,
 // the range messages, and the grades the shipped grid gives the reference stones.
 
-#include <gtest/gtest.h>
-
 #include "engines/gia/gia_grid.h"
+
 #include "gia/gia_test_home.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -21,7 +22,10 @@ TEST(GiaGrid, OffsetsRunFromTheFirstToTheLastByte) {
 
 TEST(GiaGrid, AxisSearchComparesFifteenDigitTexts) {
     const GiaGridAxes a = makeGiaGridAxes();
-    struct Case { double value; int index; };
+    struct Case {
+        double value;
+        int index;
+    };
     const Case pavilions[] = {{37.8, 3}, {41.2, 20}, {40.7 + 0.1, 18}, {44, 34}, {44.2, -1}, {40.7, -1}};
     for (const auto& c : pavilions) EXPECT_EQ(giaAxisIndex(a.pavilion, c.value), c.index) << c.value;
     EXPECT_EQ(giaAxisIndex(a.table, 72), 28);
@@ -31,15 +35,26 @@ TEST(GiaGrid, AxisSearchComparesFifteenDigitTexts) {
 }
 
 TEST(GiaGrid, RangeChecksNameEveryProportionOutOfRange) {
-    struct Case { GiaGridProportions p; bool out; const char* last; const char* list; };
+    struct Case {
+        GiaGridProportions p;
+        bool out;
+        const char* last;
+        const char* list;
+    };
     const Case cases[] = {
         {{57, 34.5, 40.8, 50, 80}, false, "", ""},
         {{72, 41.5, 44, 75, 95}, false, "", ""},
-        {{73, 34.5, 40.8, 50, 80}, true, "Parameter Table = 73 is out of range",
+        {{73, 34.5, 40.8, 50, 80},
+         true,
+         "Parameter Table = 73 is out of range",
          "Parameter Table = 73 is out of range,"},
-        {{57, 19.5, 40.8, 50, 100}, true, "Parameter Lower Half Length = 100 is out of range",
+        {{57, 19.5, 40.8, 50, 100},
+         true,
+         "Parameter Lower Half Length = 100 is out of range",
          "Parameter Crown_Angle = 19.5 is out of range,Parameter Lower Half Length = 100 is out of range,"},
-        {{57, 42, 44.2, 0, 80}, true, "Parameter Star Length = 0 is out of range",
+        {{57, 42, 44.2, 0, 80},
+         true,
+         "Parameter Star Length = 0 is out of range",
          "Parameter Crown_Angle = 42 is out of range,Parameter Pavilion Angle = 44.2 is out of range,"
          "Parameter Star Length = 0 is out of range,"},
     };
@@ -57,17 +72,22 @@ TEST(GiaGrid, ReadsOneCellAndRefusesAGridThatCannotGrade) {
     const auto grid = dir / kGiaGridFileName;
     test::writeSparseGrid(grid, kGiaGridSize - 1, '3');
     EXPECT_EQ(readGiaGridCell(grid, kGiaGridSize - 1), '3');
-    EXPECT_THROW(readGiaGridCell(grid, 0), GiaGridError);          // no digit there
+    EXPECT_THROW(readGiaGridCell(grid, 0), GiaGridError);  // no digit there
     std::filesystem::resize_file(grid, kGiaGridSize - 1);
-    EXPECT_THROW(readGiaGridCell(grid, 0), GiaGridError);          // short
+    EXPECT_THROW(readGiaGridCell(grid, 0), GiaGridError);  // short
     std::filesystem::remove(grid);
-    EXPECT_THROW(readGiaGridCell(grid, 0), GiaGridError);          // missing
+    EXPECT_THROW(readGiaGridCell(grid, 0), GiaGridError);  // missing
 }
 
 TEST(GiaGrid, ShippedGridGradesTheReferenceStones) {
     const GiaGridAxes a = makeGiaGridAxes();
     const auto grid = test::giaHome() / kGiaGridFileName;
-    struct Case { const char* stone; double table, crown, pavilion, star, lower; float girdle; char grade; };
+    struct Case {
+        const char* stone;
+        double table, crown, pavilion, star, lower;
+        float girdle;
+        char grade;
+    };
     const Case cases[] = {
         {"GIA weight-ratio reference", 57, 34, 40.8, 50, 80, 2.5f, '1'},
         {"Tolkowsky", 53, 34.5, 40.8, 50, 75, 1.5f, '1'},

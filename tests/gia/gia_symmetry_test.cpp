@@ -1,12 +1,12 @@
 // The GIA symmetry grade from the scan export: the ladders and their edges, the
 // twelve measures, and a stone whose diameter the export lacks.
 
-#include <gtest/gtest.h>
-
-#include "engines/gia/gia_engine.h"
-#include "gia/gia_test_program.h"
 #include "common/symmetry_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "gia/gia_test_program.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -14,12 +14,15 @@ namespace {
 using test::GiaTestProgram;
 
 TEST(GiaSymmetry, LaddersGiveTheBetterGradeOnABound) {
-    struct Case { int16_t (*ladder)(float); float value; int16_t grade; };
+    struct Case {
+        int16_t (*ladder)(float);
+        float value;
+        int16_t grade;
+    };
     const Case cases[] = {
-        {findg1, 0.7f, 0}, {findg1, 1.55f, 2}, {findg1, 5.61f, 4},
-        {findg2, 0.5f, 0}, {findg2, 0.501f, 1}, {findg2, 1.9f, 2}, {findg2, 1.901f, 3}, {findg2, -3, 0},
-        {findg3, 3.9f, 2}, {findg3, 4.0f, 3}, {findg3, 8.01f, 4},
-        {findg4, 1.5f, 1}, {findg4, 1.45f, 1}, {findg4, 3.0f, 2},
+        {findg1, 0.7f, 0},  {findg1, 1.55f, 2},  {findg1, 5.61f, 4}, {findg2, 0.5f, 0}, {findg2, 0.501f, 1},
+        {findg2, 1.9f, 2},  {findg2, 1.901f, 3}, {findg2, -3, 0},    {findg3, 3.9f, 2}, {findg3, 4.0f, 3},
+        {findg3, 8.01f, 4}, {findg4, 1.5f, 1},   {findg4, 1.45f, 1}, {findg4, 3.0f, 2},
     };
     for (const auto& c : cases) EXPECT_EQ(c.ladder(c.value), c.grade) << c.value;
     EXPECT_EQ(StepGrade(1.2f, 1.2f), 0);
@@ -30,18 +33,36 @@ TEST(GiaSymmetry, LaddersGiveTheBetterGradeOnABound) {
 
 TEST(GiaSymmetry, GradesTheWorstOfTheTwelveMeasures) {
     using Keys = std::vector<std::pair<std::string, const char*>>;
-    struct Case { const char* what; Keys keys; int16_t gia; int16_t iidgr; };
+    struct Case {
+        const char* what;
+        Keys keys;
+        int16_t gia;
+        int16_t iidgr;
+    };
     const Case cases[] = {
         {"the sample stone", {}, 0, 0},
         {"out of round 1.55 %", {{"DIAMETER_MM_MIN", "6.40"}, {"DIAMETER_MM_MAX", "6.50"}}, 2, 2},
         {"out of round 1.45 %", {{"DIAMETER_MM_MIN", "6.40"}, {"DIAMETER_MM_MAX", "6.4935"}}, 2, 1},
-        {"junction twist 1.25", {{"JUNCTION_BONE_TWIST_DEG_MIN", "-1.25"}, {"JUNCTION_BEZEL_TWIST_DEG_MAX", "0.8"}}, 1, 1},
-        {"table edge 0.35 mm", {{"DIAMETER_MM_MIN", "6.50"}, {"DIAMETER_MM_MAX", "6.50"}, {"TEV_TABLE_EDGE_MM_DEV", "0.35"}}, 2, 2},
+        {"junction twist 1.25",
+         {{"JUNCTION_BONE_TWIST_DEG_MIN", "-1.25"}, {"JUNCTION_BEZEL_TWIST_DEG_MAX", "0.8"}},
+         1,
+         1},
+        {"table edge 0.35 mm",
+         {{"DIAMETER_MM_MIN", "6.50"}, {"DIAMETER_MM_MAX", "6.50"}, {"TEV_TABLE_EDGE_MM_DEV", "0.35"}},
+         2,
+         2},
         {"one crown angle missing", {{"CROWN_ANGLE_DEG_3", nullptr}}, 4, 4},
         {"no crown angles at all",
-         {{"CROWN_ANGLE_DEG_1", nullptr}, {"CROWN_ANGLE_DEG_2", nullptr}, {"CROWN_ANGLE_DEG_3", nullptr},
-          {"CROWN_ANGLE_DEG_4", nullptr}, {"CROWN_ANGLE_DEG_5", nullptr}, {"CROWN_ANGLE_DEG_6", nullptr},
-          {"CROWN_ANGLE_DEG_7", nullptr}, {"CROWN_ANGLE_DEG_8", nullptr}}, 0, 0},
+         {{"CROWN_ANGLE_DEG_1", nullptr},
+          {"CROWN_ANGLE_DEG_2", nullptr},
+          {"CROWN_ANGLE_DEG_3", nullptr},
+          {"CROWN_ANGLE_DEG_4", nullptr},
+          {"CROWN_ANGLE_DEG_5", nullptr},
+          {"CROWN_ANGLE_DEG_6", nullptr},
+          {"CROWN_ANGLE_DEG_7", nullptr},
+          {"CROWN_ANGLE_DEG_8", nullptr}},
+         0,
+         0},
         // Nothing relative to the diameter can be measured: not the best grade.
         {"diameter missing", {{"DIAMETER_MM_MIN", nullptr}, {"DIAMETER_MM_MAX", nullptr}}, 4, 4},
         {"largest diameter missing", {{"DIAMETER_MM_MAX", nullptr}}, 4, 4},

@@ -3,10 +3,10 @@
 
 #include "gia/gia_test_home.h"
 
+#include "engines/gia/gia_grid.h"
+
 #include <fstream>
 #include <unistd.h>
-
-#include "engines/gia/gia_grid.h"
 
 namespace fs = std::filesystem;
 
@@ -59,9 +59,7 @@ fs::path freshGiaHome() {
 }
 
 void writeSparseGrid(const fs::path& file, long long offset, char cell) {
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    }
+    { std::ofstream out(file, std::ios::binary | std::ios::trunc); }
     fs::resize_file(file, static_cast<std::uintmax_t>(kGiaGridSize));
     std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
     out.seekp(offset);

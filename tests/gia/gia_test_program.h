@@ -3,26 +3,26 @@
 // window's arguments.
 #pragma once
 
+#include "common/app_state.h"
+#include "common/round_off.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
+#include "engines/grading_host.h"
+#include "gia/gia_test_home.h"
+#include "input/input_state.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "support/main_window_load.h"
+#include "support/scripted_dialogs.h"
+#include "support/test_event_loop.h"
+#include "vb/number.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "common/round_off.h"
-#include "engines/gia/gia_engine.h"
-#include "engines/grading_host.h"
-#include "gia/gia_test_home.h"
-#include "program.h"
-#include "platform/fs.h"
-#include "platform/settings.h"
-#include "common/app_state.h"
-#include "engines/engine_state.h"
-#include "input/input_state.h"
-#include "support/main_window_load.h"
-#include "support/scripted_dialogs.h"
-#include "support/test_event_loop.h"
-#include "vb/number.h"
 
 namespace facetrix::test {
 
@@ -55,10 +55,33 @@ struct GiaTestProgram {
         loadMainWindow(program);
         program.engines.host().window = &window;
         const std::pair<int, const char*> values[] = {
-            {stone::Diameter, "6.450"}, {stone::Table, "56.30"}, {stone::PavilionAngle, "40.80"}, {stone::PavilionDepth, "43.07"}, {stone::CrownAngle, "34.50"}, {stone::CrownHeight, "15.02"}, {stone::LowerGirdleDepth, "77.60"},
-            {stone::Star, "50.10"}, {stone::GirdleBezel, "3.40"}, {stone::GirdleBezelMin, "3.28"}, {stone::GirdleBezelMax, "3.52"}, {stone::GirdleBone, "3.36"}, {stone::GirdleBoneMin, "3.24"}, {stone::GirdleBoneMax, "3.48"},
-            {stone::GirdleNarrow, "1.45"}, {stone::GirdleNarrowMin, "1.15"}, {stone::GirdleNarrowMax, "1.75"}, {stone::CrownHeightBoneDev, "0.05"}, {stone::TotalDepth, "61.49"}, {stone::TotalDepthMm, "3.966"}, {stone::Culet, "0.20"},
-            {stone::Spread, "-1.59"}, {stone::CuttingType, "Brilliant"}, {stone::Weight, "1.0065"}, {stone::LowerHalf, "78.00"}, {stone::CrownPainting, "0.3"}, {stone::PavilionPainting, "0.2"},
+            {stone::Diameter, "6.450"},
+            {stone::Table, "56.30"},
+            {stone::PavilionAngle, "40.80"},
+            {stone::PavilionDepth, "43.07"},
+            {stone::CrownAngle, "34.50"},
+            {stone::CrownHeight, "15.02"},
+            {stone::LowerGirdleDepth, "77.60"},
+            {stone::Star, "50.10"},
+            {stone::GirdleBezel, "3.40"},
+            {stone::GirdleBezelMin, "3.28"},
+            {stone::GirdleBezelMax, "3.52"},
+            {stone::GirdleBone, "3.36"},
+            {stone::GirdleBoneMin, "3.24"},
+            {stone::GirdleBoneMax, "3.48"},
+            {stone::GirdleNarrow, "1.45"},
+            {stone::GirdleNarrowMin, "1.15"},
+            {stone::GirdleNarrowMax, "1.75"},
+            {stone::CrownHeightBoneDev, "0.05"},
+            {stone::TotalDepth, "61.49"},
+            {stone::TotalDepthMm, "3.966"},
+            {stone::Culet, "0.20"},
+            {stone::Spread, "-1.59"},
+            {stone::CuttingType, "Brilliant"},
+            {stone::Weight, "1.0065"},
+            {stone::LowerHalf, "78.00"},
+            {stone::CrownPainting, "0.3"},
+            {stone::PavilionPainting, "0.2"},
         };
         for (int i = 0; i < 54; ++i) program.input.StoneParams[static_cast<size_t>(i)] = std::string("0");
         for (const auto& [i, v] : values) program.input.StoneParams[static_cast<size_t>(i)] = v;

@@ -1,12 +1,12 @@
 // The IIDGR cut grade: sub-grades from the scan export's minimum and maximum (or the
 // newer export's single values), the proportion serial, and the shared downgrade rules.
 
-#include <gtest/gtest.h>
-
+#include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
-#include "common/symmetry_state.h"
 #include "input/input_state.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -26,10 +26,23 @@ TEST(IidgrCutGrade, SubGradesComeFromTheExportsWorseValueOrItsSingleNewerValue) 
     };
     const Case cases[] = {
         {"older export, wide table maximum", false, 0, {{"TABLE_PC_MAX", "70"}}, "Fair", "3", "0", "0"},
-        {"newer export reads the average table", true, 0, {{"TABLE_PC_MAX", "70"}, {"TABLE_PC_AVG", "56.3"}},
-         "Excellent", "0", "0", "0"},
+        {"newer export reads the average table",
+         true,
+         0,
+         {{"TABLE_PC_MAX", "70"}, {"TABLE_PC_AVG", "56.3"}},
+         "Excellent",
+         "0",
+         "0",
+         "0"},
         {"older export, thick bone girdle", false, 0, {{"GIRDLE_WIDE_BONE_MAX", "6.0"}}, "Very Good", "0", "0", "1"},
-        {"newer export ignores the bone girdle", true, 0, {{"GIRDLE_WIDE_BONE_MAX", "6.0"}}, "Excellent", "0", "0", "0"},
+        {"newer export ignores the bone girdle",
+         true,
+         0,
+         {{"GIRDLE_WIDE_BONE_MAX", "6.0"}},
+         "Excellent",
+         "0",
+         "0",
+         "0"},
         {"long star", false, 0, {{"STAR_RATIO_PC_MAX", "78"}}, "Fair", "0", "3", "0"},
         {"semi-polished: no star", false, 1, {{"STAR_RATIO_PC_MAX", "78"}}, "Excellent", "0", "0", "0"},
         {"missing key reads 0", false, 0, {{"CROWN_HEIGHT_PC_MIN", nullptr}}, "Poor", "0", "0", "0"},
@@ -98,8 +111,8 @@ TEST(IidgrCutGrade, ProportionSerialRaisesTheAnglesWhenItIsTheWorst) {
 TEST(IidgrCutGrade, DowngradesWriteTheirSerialsOnlyAboveTheBase) {
     GiaTestProgram t;
     MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
-    t.param(stone::GirdleNarrowMax) = "5.0";   // Very Thick: girdle description Good
-    t.param(stone::CrownPainting) = "8";     // crown painting class 2, the sum (8.2) class 1
+    t.param(stone::GirdleNarrowMax) = "5.0";  // Very Thick: girdle description Good
+    t.param(stone::CrownPainting) = "8";      // crown painting class 2, the sum (8.2) class 1
     EXPECT_EQ(t.grade(iidgr), "Good");
     EXPECT_EQ(iidgr.NarrowSerial, "2");
     EXPECT_EQ(iidgr.FinalGrdDescID, "2");
@@ -124,7 +137,7 @@ TEST(IidgrCutGrade, DowngradesWriteTheirSerialsOnlyAboveTheBase) {
 
 TEST(IidgrCutGrade, SymmetryLowersTheGradeExceptDuringTheRecut) {
     GiaTestProgram t;
-    t.setExportKeys({{"TEV_TABLE_EDGE_MM_DEV", "1.5"}});   // 23 % of the radius: symmetry grade 4
+    t.setExportKeys({{"TEV_TABLE_EDGE_MM_DEV", "1.5"}});  // 23 % of the radius: symmetry grade 4
     MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
     EXPECT_EQ(t.grade(iidgr), "Fair");
     t.program.input.FacetWareValuesSet = true;

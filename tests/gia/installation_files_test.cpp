@@ -1,12 +1,11 @@
 // Grading with the GIA-family engines leaves their grading databases as installed.
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
-
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
 
 namespace facetrix {
 namespace {

@@ -1,11 +1,11 @@
 // The engines' single-row lookups: the proportion serial through the work table, the
 // strict (pattern) grade, and the girdle description grade.
 
-#include <gtest/gtest.h>
-
+#include "engines/engine_state.h"
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
-#include "engines/engine_state.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -15,7 +15,7 @@ using test::GiaTestProgram;
 TEST(ProportionSerial, ReloadsTheWorkTableOnlyWhenTheRoundedTableChanges) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
-    t.grade(gia);   // opens the grading database
+    t.grade(gia);  // opens the grading database
     db::Connection& con = t.program.engines.databases().labConnection(2);
     gia.Table = "kept";
 
@@ -26,12 +26,12 @@ TEST(ProportionSerial, ReloadsTheWorkTableOnlyWhenTheRoundedTableChanges) {
     // of the same table % as the file holds them now, without a reload.
     con.execute("Update IGA set Serial=3 where Pavilion=40.8 and Crown=34.5");
     con.execute("Insert into IGA values (58, 30, 30, 50, 3), (58, 30, 30, 50, 1), (58, 30, 30, 50, 2)");
-    EXPECT_EQ(gia.AGSGClass(56.6, "40.8", "34.5"), "3");    // same work table
+    EXPECT_EQ(gia.AGSGClass(56.6, "40.8", "34.5"), "3");  // same work table
     EXPECT_EQ(gia.LastTable, "57");
-    EXPECT_EQ(gia.AGSGClass(57.4996, "30", "30"), "1");     // 57.500 rounds to 58: reloaded; the best row
+    EXPECT_EQ(gia.AGSGClass(57.4996, "30", "30"), "1");  // 57.500 rounds to 58: reloaded; the best row
     EXPECT_EQ(gia.LastTable, "58");
     EXPECT_EQ(gia.AGSGClass(58, "40.8", "34.5"), "3");
-    EXPECT_EQ(gia.AGSGClass(58, "31", "31"), "4");          // no such combination: the worst class
+    EXPECT_EQ(gia.AGSGClass(58, "31", "31"), "4");  // no such combination: the worst class
     EXPECT_EQ(gia.Table, "kept");
 }
 
@@ -43,9 +43,9 @@ TEST(StrictGrade, NamesAndColoursTheGridAndProportionPair) {
     EXPECT_EQ(gia.Strict(0, 1), "Excellent");
     EXPECT_EQ(gia.StrictColor.toNumber(), 5287936);
     EXPECT_EQ(gia.Strict(2, 3), "Good");
-    EXPECT_EQ(gia.StrictColor.toNumber(), 65535);   // 255, 255, 0
+    EXPECT_EQ(gia.StrictColor.toNumber(), 65535);  // 255, 255, 0
     EXPECT_EQ(gia.Strict(9, 9), "-");
-    EXPECT_EQ(gia.StrictColor.toNumber(), 65535);   // kept
+    EXPECT_EQ(gia.StrictColor.toNumber(), 65535);  // kept
     t.program.engines.databases().labConnection(2).execute("Insert into Strict values (7, 7, NULL, 1, 2, 3)");
     EXPECT_EQ(gia.Strict(7, 7), "-");
     EXPECT_EQ(gia.StrictColor.toNumber(), 197121);
@@ -87,11 +87,16 @@ TEST(GirdleDescription, GradesTheBandsOfTheNarrowValues) {
     MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
     t.grade(gia);
     t.grade(iidgr);
-    struct Case { const char *narrowMin, *narrowMax; int16_t thinId, thickId; const char* giaGrade; const char* iidgrGrade; };
+    struct Case {
+        const char *narrowMin, *narrowMax;
+        int16_t thinId, thickId;
+        const char* giaGrade;
+        const char* iidgrGrade;
+    };
     const Case cases[] = {
-        {"0.745", "2.0", 2, 3, "0", "1"},   // 0.745 rounds to 0.75: band 3 (ID 2); IIDGR's list says Very Thin
-        {"1.3", "6.15", 3, 7, "3", "3"},    // 6.15: band 8 (ID 7), Extremely Thick
-        {"1.3", "1.9", 3, 3, "0", "0"},     // both in one band; IIDGR's thickest is the bezel's Slightly Thick
+        {"0.745", "2.0", 2, 3, "0", "1"},  // 0.745 rounds to 0.75: band 3 (ID 2); IIDGR's list says Very Thin
+        {"1.3", "6.15", 3, 7, "3", "3"},   // 6.15: band 8 (ID 7), Extremely Thick
+        {"1.3", "1.9", 3, 3, "0", "0"},    // both in one band; IIDGR's thickest is the bezel's Slightly Thick
     };
     for (const auto& c : cases) {
         for (GiaFamilyEngine* e : {static_cast<GiaFamilyEngine*>(&gia), static_cast<GiaFamilyEngine*>(&iidgr)}) {
@@ -112,16 +117,26 @@ TEST(GirdleDescription, GradesTheBandsOfTheNarrowValues) {
 // IIDGR's bone girdle description) a girdle is thicker than at the valleys of the same
 // stone, so the same percentage reads thinner there.
 TEST(GirdleDescription, HillsAndValleysHaveTheirOwnWords) {
-    struct Case { const char* value; const char* hill; const char* valley; };
+    struct Case {
+        const char* value;
+        const char* hill;
+        const char* valley;
+    };
     const Case cases[] = {
-        {"0.3", "EXTREMELY THIN", "VERY THIN"},   {"0.8", "VERY THIN", "THIN"},
-        {"1.5", "THIN", "MEDIUM"},                {"2.5", "MEDIUM", "SLIGHTLY THICK"},
-        {"3.48", "SLIGHTLY THICK", "THICK"},      {"5.0", "THICK", "VERY THICK"},
-        {"6.5", "VERY THICK", "EXTREMELY THICK"}, {"7.5", "EXTREMELY THICK", "EXTREMELY THICK"},
+        {"0.3", "EXTREMELY THIN", "VERY THIN"},
+        {"0.8", "VERY THIN", "THIN"},
+        {"1.5", "THIN", "MEDIUM"},
+        {"2.5", "MEDIUM", "SLIGHTLY THICK"},
+        {"3.48", "SLIGHTLY THICK", "THICK"},
+        {"5.0", "THICK", "VERY THICK"},
+        {"6.5", "VERY THICK", "EXTREMELY THICK"},
+        {"7.5", "EXTREMELY THICK", "EXTREMELY THICK"},
     };
     for (const auto& c : cases) {
         GiaTestProgram t;
-        for (int i : {stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBoneMin, stone::GirdleBoneMax, stone::GirdleNarrowMin, stone::GirdleNarrowMax}) t.param(i) = c.value;
+        for (int i : {stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBoneMin, stone::GirdleBoneMax,
+                      stone::GirdleNarrowMin, stone::GirdleNarrowMax})
+            t.param(i) = c.value;
         MainGIA& gia = t.program.gia.GIAEngine(t.program);
         MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
         t.grade(gia);

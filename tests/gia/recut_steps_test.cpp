@@ -1,13 +1,13 @@
 // The engines' steps of the recut search: the girdle adjustment, the suggestions, the
 // automatic suggestion and the total-height corrections.
 
-#include <gtest/gtest.h>
-
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
+#include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "vb/failure.h"
-#include "input/input_state.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -20,7 +20,7 @@ TEST(RecutGirdle, AppliesTheFirstRuleOfTheStonesClass) {
         const char *totalDepth, *girdle, *pavilion, *narrowMin, *narrowMax;
         int result;
         const char* newPavilion;
-        std::vector<double> narrowCall;   // value and bound passed to the narrow adjuster
+        std::vector<double> narrowCall;  // value and bound passed to the narrow adjuster
     };
     const Case cases[] = {
         {"1", "62.7", "4.7", "41.5", "1.3", "2.0", 1, "40.69", {}},
@@ -38,13 +38,15 @@ TEST(RecutGirdle, AppliesTheFirstRuleOfTheStonesClass) {
         std::vector<double> narrowCall;
         t.program.gia.LowerGirdleNarrow = [&](Program&, double value, double bound) { narrowCall = {value, bound}; };
         gia.Class = c.cls;
-        t.param(stone::TotalDepth) = c.totalDepth, t.param(stone::GirdleBezel) = c.girdle, t.param(stone::PavilionAngle) = c.pavilion;
+        t.param(stone::TotalDepth) = c.totalDepth, t.param(stone::GirdleBezel) = c.girdle,
+        t.param(stone::PavilionAngle) = c.pavilion;
         t.param(stone::GirdleNarrowMin) = c.narrowMin, t.param(stone::GirdleNarrowMax) = c.narrowMax;
         std::string a, b, n;
         EXPECT_EQ(gia.GirdleDescClass_Ivro(a, b, n), c.result) << c.cls << " " << c.pavilion;
         EXPECT_EQ(t.param(stone::PavilionAngle), c.newPavilion) << c.cls << " " << c.pavilion;
         EXPECT_EQ(t.window.updates, t.param(stone::PavilionAngle) != c.pavilion ? 1 : 0) << c.cls << " " << c.pavilion;
-        EXPECT_EQ(t.window.changedParamIndex, t.param(stone::PavilionAngle) != c.pavilion ? 4 : 0) << c.cls << " " << c.pavilion;
+        EXPECT_EQ(t.window.changedParamIndex, t.param(stone::PavilionAngle) != c.pavilion ? 4 : 0)
+            << c.cls << " " << c.pavilion;
         EXPECT_EQ(narrowCall, c.narrowCall) << c.cls << " " << c.pavilion;
     }
 }
@@ -68,9 +70,9 @@ TEST(Suggestions, ListTheBetterCrownsOfTheStonesTableAndPavilion) {
     ASSERT_GT(rows.size(), 1u);
     ASSERT_LT(rows.size(), 100u);
     EXPECT_EQ(rows.back(), (std::array<std::string, 3>{}));
-    EXPECT_EQ(rows.front()[1], "GIA-V");   // the least improvement first
+    EXPECT_EQ(rows.front()[1], "GIA-V");  // the least improvement first
     EXPECT_EQ(rows[rows.size() - 2][1], "GIA-E");
-    EXPECT_EQ(gia.eGetSuggestion(57.3, 40.85, 34.5, 1.0, 50, 0, 2, 1).lastRow(), 99);   // nothing below 0
+    EXPECT_EQ(gia.eGetSuggestion(57.3, 40.85, 34.5, 1.0, 50, 0, 2, 1).lastRow(), 99);  // nothing below 0
 }
 
 TEST(AutoSuggestion, CorrectsTheSubGradesThatHoldTheGradeDown) {
@@ -112,12 +114,15 @@ TEST(AutoSuggestion, TheSpreadStepThinsTheGirdleButNeverBelowZero) {
     struct Case {
         const char* what;
         Params stone;
-        double spread;          // the stone's spread before the step
-        const char* bezelAfter;  // StoneParams 12
+        double spread;            // the stone's spread before the step
+        const char* bezelAfter;   // StoneParams 12
         const char* narrowAfter;  // StoneParams 26
     };
-    const Params heavy = {{stone::PavilionDepth, "48"}, {stone::CrownHeight, "18"}, {stone::TotalDepth, "74"}, {stone::GirdleBezel, "8"}, {stone::GirdleBezelMin, "8"}, {stone::GirdleBezelMax, "8"}, {stone::GirdleBone, "8"},
-                          {stone::GirdleBoneMin, "8"}, {stone::GirdleBoneMax, "8"}, {stone::GirdleNarrow, "0.35"}, {stone::GirdleNarrowMin, "0.35"}, {stone::GirdleNarrowMax, "0.35"}};
+    const Params heavy = {
+        {stone::PavilionDepth, "48"},  {stone::CrownHeight, "18"},       {stone::TotalDepth, "74"},
+        {stone::GirdleBezel, "8"},     {stone::GirdleBezelMin, "8"},     {stone::GirdleBezelMax, "8"},
+        {stone::GirdleBone, "8"},      {stone::GirdleBoneMin, "8"},      {stone::GirdleBoneMax, "8"},
+        {stone::GirdleNarrow, "0.35"}, {stone::GirdleNarrowMin, "0.35"}, {stone::GirdleNarrowMax, "0.35"}};
     const Case cases[] = {
         {"a spread already inside its target: not thinned", {}, 0, "3.40", "1.15"},
         {"a heavy stone thinned until it reaches its target", {{stone::PavilionAngle, "43.8"}}, -12, "3", "0.75"},
@@ -152,7 +157,7 @@ TEST(TotalHeightCorrections, LowerThePavilionOrTheCrownByTheShownDepth) {
     mainwin::setBoxText(t.program, 31, "64.5 %");
     t.param(stone::TotalDepth) = "62.4";
     gia.Decr_TotalHgt_AtLAst(false);
-    EXPECT_EQ(t.param(stone::PavilionAngle), "38.6");   // 40.8 - 22 steps of 0.1
+    EXPECT_EQ(t.param(stone::PavilionAngle), "38.6");  // 40.8 - 22 steps of 0.1
     gia.Decr_TotalHgt_AtLAst(true);
     EXPECT_EQ(t.param(stone::PavilionAngle), "38.6");
 
@@ -161,7 +166,7 @@ TEST(TotalHeightCorrections, LowerThePavilionOrTheCrownByTheShownDepth) {
     EXPECT_EQ(t.param(stone::CrownHeight), "15.02");
     mainwin::setBoxText(t.program, 31, "64.5 %");
     gia.Decr_TotalHgt_AtFinal(false);
-    EXPECT_EQ(t.param(stone::CrownHeight), "13.42");   // 2.33 % off 63: 16 steps
+    EXPECT_EQ(t.param(stone::CrownHeight), "13.42");  // 2.33 % off 63: 16 steps
     gia.TotalDepthSerial = "2";
     gia.Decr_TotalHgt_AtFinal(false);
     EXPECT_EQ(t.param(stone::CrownHeight), "13.42");

@@ -1,27 +1,43 @@
 // The GIA symmetry tables of the reports database: the one-row details table and the
 // symmetry class names of a laboratory pair's result row.
 
-#include <gtest/gtest.h>
-
-#include <sstream>
-
+#include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "engines/gia/gia_symmetry_tables.h"
 #include "gia/gia_test_program.h"
 #include "platform/db/recordset.h"
-#include "common/symmetry_state.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
 
 namespace facetrix {
 namespace {
 
 using test::GiaTestProgram;
 
-const char* const kRowNames[] = {
-    "DIAMETER_DEV_PC", "TABLE_PC_DEV", "CROWN_ANGLE_DEG_DEV", "PAVILION_ANGLE_DEG_DEV", "STAR_ANGLE_DEG_DEV",
-    "UPPER_ANGLE_DEG_DEV", "LOWER_ANGLE_DEG_DEV", "STAR_LENGTH_PC_DEV", "LOWER_HALF_LENGTH_DEV",
-    "GIRDLE_WIDE_BEZEL_DEV", "CROWN_HEIGHT_PC_DEV", "PAVILION_DEPTH_PC_DEV", "OFFSET_GIRDLE_TABLE_PC",
-    "OFFSET_GIRDLE_CULET_PC", "OFFSET_TABLE_CULET_PC", "ALN", "TEV", "CULET_SIZE_PC_DEV", "TOTAL_DEPTH_PC_DEV",
-    "AVG_CROWN_PAINTING_DEG_DEV", "AVG_PAVILION_PAINTING_DEG_DEV", "AVG_SUM_OF_PAINTING_DEG_DEV", "OVERALL_SYM"};
+const char* const kRowNames[] = {"DIAMETER_DEV_PC",
+                                 "TABLE_PC_DEV",
+                                 "CROWN_ANGLE_DEG_DEV",
+                                 "PAVILION_ANGLE_DEG_DEV",
+                                 "STAR_ANGLE_DEG_DEV",
+                                 "UPPER_ANGLE_DEG_DEV",
+                                 "LOWER_ANGLE_DEG_DEV",
+                                 "STAR_LENGTH_PC_DEV",
+                                 "LOWER_HALF_LENGTH_DEV",
+                                 "GIRDLE_WIDE_BEZEL_DEV",
+                                 "CROWN_HEIGHT_PC_DEV",
+                                 "PAVILION_DEPTH_PC_DEV",
+                                 "OFFSET_GIRDLE_TABLE_PC",
+                                 "OFFSET_GIRDLE_CULET_PC",
+                                 "OFFSET_TABLE_CULET_PC",
+                                 "ALN",
+                                 "TEV",
+                                 "CULET_SIZE_PC_DEV",
+                                 "TOTAL_DEPTH_PC_DEV",
+                                 "AVG_CROWN_PAINTING_DEG_DEV",
+                                 "AVG_PAVILION_PAINTING_DEG_DEV",
+                                 "AVG_SUM_OF_PAINTING_DEG_DEV",
+                                 "OVERALL_SYM"};
 
 std::string cellText(char side, size_t row, size_t column) {
     std::ostringstream text;
@@ -39,7 +55,7 @@ void fillDetails(Program& program) {
     }
     d[22][4] = "Excellent";
     r[22][0] = "Very Good";
-    d[5][4] = "it's Good";   // an apostrophe in a class name
+    d[5][4] = "it's Good";  // an apostrophe in a class name
 }
 
 std::string cell(db::Connection& con, const std::string& sql, const std::string& column) {

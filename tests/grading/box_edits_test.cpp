@@ -2,19 +2,18 @@
 // start-up road, with the lock boxes on and off: what the derivation makes of each
 // edit and that every laboratory is graded again.
 
-#include <gtest/gtest.h>
+#include "app/app_home.h"
+#include "app/startup_road.h"
+#include "common/grading_state.h"
+#include "input/input_state.h"
+#include "platform/program_end.h"
+#include "vb/number.h"
 
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "app/app_home.h"
-#include "platform/program_end.h"
-#include "app/startup_road.h"
-#include "vb/number.h"
-#include "common/grading_state.h"
-#include "input/input_state.h"
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -34,8 +33,7 @@ struct LoadedStone : AppHome {
             install(item.path().filename());
         try {
             SetR7ProcessStatus::Main(program);
-        } catch (const ProgramEnd&) {
-        }
+        } catch (const ProgramEnd&) {}
     }
     frmgrading& w() { return window(); }
     double v(int i) { return vb::Val(program.input.StoneParams.at(static_cast<size_t>(i))); }
@@ -65,9 +63,13 @@ struct LoadedStone : AppHome {
 }  // namespace
 
 TEST(BoxEdits, ACommitReachesTheManualDerivationWithItsLocks) {
-    struct Case { int lock; int box; const char* typed; };
+    struct Case {
+        int lock;
+        int box;
+        const char* typed;
+    };
     const Case cases[] = {
-        {7, 2, "57"}, {8, 2, "57"}, {2, 7, "35"}, {8, 7, "35"}, {7, 8, "15.5"}, {2, 8, "15.5"},
+        {7, 2, "57"},   {8, 2, "57"},   {2, 7, "35"},  {8, 7, "35"},  {7, 8, "15.5"}, {2, 8, "15.5"},
         {2, 4, "41.2"}, {2, 12, "3.8"}, {2, 31, "62"}, {2, 11, "55"}, {2, 10, "80"},
     };
     LoadedStone t;
@@ -97,42 +99,53 @@ TEST(BoxEdits, DerivedValuesFollowTheChangeRules) {
         void (*check)(LoadedStone& t, const std::vector<double>& b);
     };
     const Case cases[] = {
-        {7, 2, "57", [](LoadedStone& t, const std::vector<double>& b) {  // crown angle kept: crown height follows
+        {7, 2, "57",
+         [](LoadedStone& t, const std::vector<double>& b) {  // crown angle kept: crown height follows
              EXPECT_EQ(t.P(stone::Table), "57");
              EXPECT_NEAR(t.v(stone::CrownHeight), round2(21.5 * tanDeg(b[7])), 0.005);
          }},
-        {8, 2, "57", [](LoadedStone& t, const std::vector<double>& b) {  // crown height kept: crown angle follows
+        {8, 2, "57",
+         [](LoadedStone& t, const std::vector<double>& b) {  // crown height kept: crown angle follows
              EXPECT_NEAR(t.v(stone::CrownHeight), b[8], 0.005);
              EXPECT_NEAR(t.v(stone::CrownAngle), std::atan(b[8] / 21.5) * kDegrees, 0.006);
          }},
-        {2, 7, "35", [](LoadedStone& t, const std::vector<double>& b) {  // table kept: crown rises
+        {2, 7, "35",
+         [](LoadedStone& t, const std::vector<double>& b) {  // table kept: crown rises
              EXPECT_NEAR(t.v(stone::Table), b[2], 0.005);
              EXPECT_GT(t.v(stone::CrownAngle), b[7]);
              EXPECT_GT(t.v(stone::CrownHeight), b[8]);
          }},
-        {8, 7, "35", [](LoadedStone& t, const std::vector<double>&) {  // table moves with crown angle and height
+        {8, 7, "35",
+         [](LoadedStone& t, const std::vector<double>&) {  // table moves with crown angle and height
              EXPECT_NEAR(t.v(stone::CrownAngle), 35, 0.005);
              EXPECT_NEAR(t.v(stone::Table), 100 - 2 * t.v(stone::CrownHeight) / tanDeg(35), 0.011);
          }},
-        {7, 8, "15.5", [](LoadedStone& t, const std::vector<double>& b) {  // crown angle kept: table follows
+        {7, 8, "15.5",
+         [](LoadedStone& t, const std::vector<double>& b) {  // crown angle kept: table follows
              EXPECT_NEAR(t.v(stone::CrownHeight), 15.5, 0.005);
              EXPECT_NEAR(t.v(stone::CrownAngle), b[7], 0.005);
              EXPECT_NEAR(t.v(stone::Table), 100 - 2 * 15.5 / tanDeg(b[7]), 0.011);
          }},
-        {2, 8, "15.5", [](LoadedStone& t, const std::vector<double>& b) {  // table kept: crown angle follows
+        {2, 8, "15.5",
+         [](LoadedStone& t, const std::vector<double>& b) {  // table kept: crown angle follows
              EXPECT_NEAR(t.v(stone::Table), b[2], 0.005);
              EXPECT_NEAR(t.v(stone::CrownAngle), std::atan(15.5 / ((100 - b[2]) / 2)) * kDegrees, 0.006);
          }},
-        {2, 4, "41.2", [](LoadedStone& t, const std::vector<double>& b) {  // pavilion depth from the angle
+        {2, 4, "41.2",
+         [](LoadedStone& t, const std::vector<double>& b) {  // pavilion depth from the angle
              EXPECT_NEAR(t.v(stone::PavilionAngle), 41.2, 0.005);
              EXPECT_NEAR(t.v(stone::PavilionDepth), round2(50 * tanDeg(41.2)) - 50 * b[34] / b[1], 0.006);
          }},
-        {2, 12, "3.8", [](LoadedStone& t, const std::vector<double>&) {  // the girdle set follows the bezel girdle
-             for (int i : {stone::GirdleBezel, stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBoneMin, stone::GirdleBoneMax}) EXPECT_NEAR(t.v(i), 3.8, 0.005) << i;
+        {2, 12, "3.8",
+         [](LoadedStone& t, const std::vector<double>&) {  // the girdle set follows the bezel girdle
+             for (int i : {stone::GirdleBezel, stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBoneMin,
+                           stone::GirdleBoneMax})
+                 EXPECT_NEAR(t.v(i), 3.8, 0.005) << i;
          }},
         {2, 31, "62", [](LoadedStone&, const std::vector<double>&) {}},
         {2, 11, "55", [](LoadedStone& t, const std::vector<double>&) { EXPECT_NEAR(t.v(stone::Star), 55, 0.005); }},
-        {2, 10, "80", [](LoadedStone& t, const std::vector<double>&) { EXPECT_NEAR(t.v(stone::LowerGirdleDepth), 80, 0.005); }},
+        {2, 10, "80",
+         [](LoadedStone& t, const std::vector<double>&) { EXPECT_NEAR(t.v(stone::LowerGirdleDepth), 80, 0.005); }},
     };
     for (const auto& c : cases) {
         t.lock(c.lock);
@@ -142,7 +155,9 @@ TEST(BoxEdits, DerivedValuesFollowTheChangeRules) {
         c.check(t, before);
         // After a manual edit the total depth is the sum of its parts, and the stone was
         // graded as it now stands.
-        EXPECT_NEAR(t.v(stone::TotalDepth), t.v(stone::CrownHeight) + t.v(stone::PavilionDepth) + t.v(stone::GirdleBezel), 0.011) << c.box << " " << c.typed;
+        EXPECT_NEAR(t.v(stone::TotalDepth),
+                    t.v(stone::CrownHeight) + t.v(stone::PavilionDepth) + t.v(stone::GirdleBezel), 0.011)
+            << c.box << " " << c.typed;
         EXPECT_EQ(t.program.input.GradedParams, t.program.input.StoneParams) << c.box;
         t.actualKey();
     }

@@ -1,15 +1,15 @@
 // The closing steps of the change procedures: total depth under its lock, weight and
 // estimate, rounding, display, the diameter label, the FacetWare girdle box and the
 // regrade with the laboratory tab captions.
-#include <gtest/gtest.h>
-
 #include "change_fixture.h"
-#include "vb/number.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
 #include "engines/gia/gia_state.h"
 #include "input/input_state.h"
+#include "vb/number.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -47,7 +47,8 @@ TEST(ClosingSteps, WeightEstimateIsCappedAndFixedOnlyByUpdateData) {
         manual ? change::closeUpdateManual(f.st, 0) : change::closeUpdateData(f.st, false, 0);
         EXPECT_EQ(f.P[stone::Weight], "0.5");
         if (manual) {
-            EXPECT_GT(vb::CDbl(f.P[stone::EstimatedWeight]), 0.9) << "the estimate of a 6.45 mm stone stays above the weight";
+            EXPECT_GT(vb::CDbl(f.P[stone::EstimatedWeight]), 0.9)
+                << "the estimate of a 6.45 mm stone stays above the weight";
         } else {
             EXPECT_EQ(f.P[stone::EstimatedWeight], "0.4970");
         }
@@ -64,7 +65,13 @@ TEST(ClosingSteps, WeightEstimateIsCappedAndFixedOnlyByUpdateData) {
 
 TEST(ClosingSteps, RoundsFiveProportionsShowsEveryEntryAndTheDiameterDifference) {
     ChangeFixture f;
-    f.set({{stone::Table, "57.456"}, {stone::CrownHeight, "14.50"}, {stone::LowerHalf, "-"}, {stone::LowerGirdleDepth, "77.6"}, {stone::Star, ""}, {stone::DiameterMax, "6.55"}, {stone::DiameterMin, "6.45"}});
+    f.set({{stone::Table, "57.456"},
+           {stone::CrownHeight, "14.50"},
+           {stone::LowerHalf, "-"},
+           {stone::LowerGirdleDepth, "77.6"},
+           {stone::Star, ""},
+           {stone::DiameterMax, "6.55"},
+           {stone::DiameterMin, "6.45"}});
     change::closeUpdateData(f.st, false, 0);
     EXPECT_EQ(f.P[stone::Table], "57.46");
     EXPECT_EQ(f.P[stone::CrownHeight], "14.5");
@@ -108,11 +115,15 @@ TEST(ClosingSteps, FacetWareGirdleBoxShowsTheNextHalfStep) {
     };
     for (const Case& c : cases) {
         ChangeFixture f;
-        f.set({{stone::PavilionAngle, "40.8"}, {stone::CrownAngle, "34"}, {stone::Table, "57"}, {stone::TotalDepth, c.total}});
+        f.set({{stone::PavilionAngle, "40.8"},
+               {stone::CrownAngle, "34"},
+               {stone::Table, "57"},
+               {stone::TotalDepth, c.total}});
         change::closeUpdateManual(f.st, 0);
         EXPECT_EQ(f.window.FWGrd.Text(), c.shown) << c.total;
         EXPECT_EQ(f.window.FWGrd.Tag(), c.tag) << c.total;
-        EXPECT_EQ(f.P[stone::TotalDepth], vb::Format(vb::CDbl(c.total), "0.000")) << "the total depth passes the rounding";
+        EXPECT_EQ(f.P[stone::TotalDepth], vb::Format(vb::CDbl(c.total), "0.000"))
+            << "the total depth passes the rounding";
         EXPECT_EQ(f.P[stone::Table], "57");
         EXPECT_EQ(f.window.FWTht.Text(), "");
     }
@@ -147,10 +158,8 @@ TEST(ClosingSteps, CutBorderCheckOnlyWhenTheEstimatedWeightMoved) {
         bool checked;
     };
     const Case cases[] = {
-        {"data, weight moved", false, false, true, true},
-        {"data, weight unchanged", false, false, false, false},
-        {"data, values as loaded", false, true, true, false},
-        {"manual, weight moved", true, false, true, true},
+        {"data, weight moved", false, false, true, true},        {"data, weight unchanged", false, false, false, false},
+        {"data, values as loaded", false, true, true, false},    {"manual, weight moved", true, false, true, true},
         {"manual, weight unchanged", true, false, false, false},
     };
     for (const Case& c : cases) {

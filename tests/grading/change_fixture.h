@@ -2,16 +2,16 @@
 // driving the change procedures and their rule blocks directly.
 #pragma once
 
+#include "../input/test_program.h"
+#include "common/grading_state.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/change_rules.h"
+#include "input/input_state.h"
+
 #include <initializer_list>
 #include <string>
 #include <utility>
-
-#include "../input/test_program.h"
-#include "forms/windows/frmgrading.h"
-#include "grading/change_rules.h"
-#include "common/grading_state.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
 
 namespace facetrix::testing {
 

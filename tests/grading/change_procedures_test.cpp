@@ -1,10 +1,10 @@
 // The frame of the two change procedures: the start, which rule block runs for which
 // index and flag, and the edited box that Update_Manual takes its value from.
-#include <gtest/gtest.h>
-
 #include "change_fixture.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -63,7 +63,8 @@ TEST(Update_Manual, TakesTheTypedValueAndCutsASpinnerBoxToItsNumber) {
     Update_Manual(f.program);
     EXPECT_EQ(f.P[stone::Table], "57.8") << "typed over the table box";
     EXPECT_FALSE(f.program.input.ScanValuesMode);
-    for (int i : {stone::CrownHeightBoneDev, stone::CuletCopy, stone::CrownPainting, stone::PavilionPainting}) EXPECT_EQ(f.P[i], "0") << i;
+    for (int i : {stone::CrownHeightBoneDev, stone::CuletCopy, stone::CrownPainting, stone::PavilionPainting})
+        EXPECT_EQ(f.P[i], "0") << i;
 
     ChangeFixture g;
     g.set({{stone::PavilionAngle, "40.9"}, {stone::Diameter, "6.5"}, {stone::CuletMm, "0"}});

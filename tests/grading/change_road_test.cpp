@@ -2,19 +2,18 @@
 // stone shows the derived values, a table typed over its box afterwards moves the
 // crown angle, the depths and the weight estimate, and a steep crown angle regrades
 // every laboratory.
-#include <gtest/gtest.h>
+#include "../app/app_home.h"
+#include "app/startup_road.h"
+#include "engines/gia/gia_state.h"
+#include "forms/windows/frmgrading.h"
+#include "grading/linked_values.h"
+#include "input/input_state.h"
+#include "platform/program_end.h"
+#include "vb/number.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "../app/app_home.h"
-#include "forms/windows/frmgrading.h"
-#include "platform/program_end.h"
-#include "app/startup_road.h"
-#include "grading/linked_values.h"
-#include "vb/number.h"
-#include "engines/gia/gia_state.h"
-#include "input/input_state.h"
 
 namespace facetrix {
 namespace {
@@ -34,7 +33,9 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
     ASSERT_TRUE(t.program.input.StoneLoaded);
     // The boxes of the values derived; the border check at the end of the road puts
     // the measured main proportions back into StoneParams without showing them.
-    for (int i : {stone::TableMm, stone::PavilionDepthMm, stone::CrownHeightMm, stone::GirdleBezelMm, stone::EstimatedWeight}) EXPECT_EQ(w.TeBox[i].Text(), P[i] + t.program.input.ParamUnits[i]) << i;
+    for (int i :
+         {stone::TableMm, stone::PavilionDepthMm, stone::CrownHeightMm, stone::GirdleBezelMm, stone::EstimatedWeight})
+        EXPECT_EQ(w.TeBox[i].Text(), P[i] + t.program.input.ParamUnits[i]) << i;
     EXPECT_GT(vb::Val(P[stone::EstimatedWeight]), 0.9) << "the estimate of the sample stone";
     EXPECT_EQ(w.Label5.Caption(), "0020 \u00B5");
     EXPECT_EQ(w.ScLabo[2].Caption(), "GIA\rGIA-E");

@@ -1,8 +1,8 @@
 // A changed crown height, diameter or bezel girdle under the locks.
-#include <gtest/gtest.h>
-
 #include "change_fixture.h"
 #include "input/input_state.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -14,9 +14,21 @@ using Expected = std::initializer_list<std::pair<int, const char*>>;
 // 2, total depth 61.5, reference girdle 3.5; the crown height changed from 14.5 to 15.
 struct HeightStone : ChangeFixture {
     HeightStone() {
-        set({{stone::CrownAngle, "34.5"}, {stone::Table, "57"}, {stone::PavilionDepth, "43.1"}, {stone::CrownHeight, "15"}, {stone::TotalDepth, "61.5"}, {stone::Diameter, "6.45"}});
-        set({{stone::GirdleBezel, "3.5"}, {stone::GirdleBezelMin, "3.4"}, {stone::GirdleBezelMax, "3.6"}, {stone::GirdleBone, "3.7"}, {stone::GirdleBoneMin, "3.6"}, {stone::GirdleBoneMax, "3.8"},
-             {stone::GirdleNarrow, "2.3"}, {stone::GirdleNarrowMin, "2"}, {stone::GirdleNarrowMax, "2.6"}});
+        set({{stone::CrownAngle, "34.5"},
+             {stone::Table, "57"},
+             {stone::PavilionDepth, "43.1"},
+             {stone::CrownHeight, "15"},
+             {stone::TotalDepth, "61.5"},
+             {stone::Diameter, "6.45"}});
+        set({{stone::GirdleBezel, "3.5"},
+             {stone::GirdleBezelMin, "3.4"},
+             {stone::GirdleBezelMax, "3.6"},
+             {stone::GirdleBone, "3.7"},
+             {stone::GirdleBoneMin, "3.6"},
+             {stone::GirdleBoneMax, "3.8"},
+             {stone::GirdleNarrow, "2.3"},
+             {stone::GirdleNarrowMin, "2"},
+             {stone::GirdleNarrowMax, "2.6"}});
         program.input.LoadedGirdle = 3.5;
         program.input.PrevCrownHeight = vb::Variant("14.5");
     }
@@ -35,16 +47,62 @@ TEST(CrownHeightChange, UpdateDataLetsTheUnlockedValueFollow) {
         bool message;
     };
     const Case cases[] = {
-        {"total depth and angle locked", {stone::TotalDepth, stone::CrownAngle}, 3.5, "2", {{stone::Table, "56.35"}, {stone::TotalDepth, "61.5"}, {stone::CrownAngle, "34.5"}}, false},
-        {"the same above the reference girdle", {stone::TotalDepth, stone::CrownAngle}, 3.3, "2", {{stone::Table, "56.35"}, {stone::TotalDepth, "61.6"}}, false},
-        {"total depth and table locked", {stone::TotalDepth, stone::Table}, 3.5, "2",
-         {{stone::CrownAngle, "34.89"}, {stone::GirdleBezel, "3.4"}, {stone::GirdleNarrowMin, "1.9"}, {stone::TotalDepth, "61.6"}, {stone::CrownHeight, "15"}, {stone::Table, "57"}}, false},
-        {"narrow girdle would go below zero", {stone::TotalDepth, stone::Table}, 3.5, "0.05",
-         {{stone::CrownAngle, "34.89"}, {stone::CrownHeight, "14.5"}, {stone::GirdleBezel, "3.5"}, {stone::TotalDepth, "61.5"}}, true},
-        {"total depth with the crown-height lock", {stone::TotalDepth, stone::CrownHeight}, 3.5, "2", {{stone::Table, "57"}, {stone::CrownAngle, "34.5"}, {stone::TotalDepth, "61.5"}}, false},
-        {"free total depth, angle locked", {stone::CrownAngle}, 3.5, "2", {{stone::Table, "56.35"}, {stone::CrownAngle, "34.5"}, {stone::TotalDepth, "61.5"}}, false},
-        {"free total depth, table locked", {stone::Table}, 3.5, "2", {{stone::CrownAngle, "34.89"}, {stone::Table, "57"}, {stone::TotalDepth, "61.5"}}, false},
-        {"no lock", {}, 3.5, "2", {{stone::CrownAngle, "34.5"}, {stone::Table, "57"}, {stone::TotalDepth, "61.5"}}, false},
+        {"total depth and angle locked",
+         {stone::TotalDepth, stone::CrownAngle},
+         3.5,
+         "2",
+         {{stone::Table, "56.35"}, {stone::TotalDepth, "61.5"}, {stone::CrownAngle, "34.5"}},
+         false},
+        {"the same above the reference girdle",
+         {stone::TotalDepth, stone::CrownAngle},
+         3.3,
+         "2",
+         {{stone::Table, "56.35"}, {stone::TotalDepth, "61.6"}},
+         false},
+        {"total depth and table locked",
+         {stone::TotalDepth, stone::Table},
+         3.5,
+         "2",
+         {{stone::CrownAngle, "34.89"},
+          {stone::GirdleBezel, "3.4"},
+          {stone::GirdleNarrowMin, "1.9"},
+          {stone::TotalDepth, "61.6"},
+          {stone::CrownHeight, "15"},
+          {stone::Table, "57"}},
+         false},
+        {"narrow girdle would go below zero",
+         {stone::TotalDepth, stone::Table},
+         3.5,
+         "0.05",
+         {{stone::CrownAngle, "34.89"},
+          {stone::CrownHeight, "14.5"},
+          {stone::GirdleBezel, "3.5"},
+          {stone::TotalDepth, "61.5"}},
+         true},
+        {"total depth with the crown-height lock",
+         {stone::TotalDepth, stone::CrownHeight},
+         3.5,
+         "2",
+         {{stone::Table, "57"}, {stone::CrownAngle, "34.5"}, {stone::TotalDepth, "61.5"}},
+         false},
+        {"free total depth, angle locked",
+         {stone::CrownAngle},
+         3.5,
+         "2",
+         {{stone::Table, "56.35"}, {stone::CrownAngle, "34.5"}, {stone::TotalDepth, "61.5"}},
+         false},
+        {"free total depth, table locked",
+         {stone::Table},
+         3.5,
+         "2",
+         {{stone::CrownAngle, "34.89"}, {stone::Table, "57"}, {stone::TotalDepth, "61.5"}},
+         false},
+        {"no lock",
+         {},
+         3.5,
+         "2",
+         {{stone::CrownAngle, "34.5"}, {stone::Table, "57"}, {stone::TotalDepth, "61.5"}},
+         false},
     };
     for (const Case& c : cases) {
         HeightStone f;
@@ -83,15 +141,35 @@ TEST(DiameterChange, UpdateDataRefusesToGrowAndKeepsTheTotalDepthInMm) {
         bool message;
     };
     const Case cases[] = {
-        {"smaller, free", "6.45", false, {{stone::DiameterDeviation, "2.33"}, {stone::TotalDepth, "61.5"}, {stone::Diameter, "6.45"}}, false},
-        {"smaller, total depth locked", "6.45", true, {{stone::DiameterDeviation, "2.33"}, {stone::TotalDepth, "62.02"}}, false},
-        {"the same as the reference, other text", "6.500", false, {{stone::DiameterDeviation, "2.31"}, {stone::Diameter, "6.500"}}, false},
-        {"larger", "6.6", true, {{stone::Diameter, "6.5"}, {stone::DiameterDeviation, "0.31"}, {stone::TotalDepth, "61.5"}}, true},
+        {"smaller, free",
+         "6.45",
+         false,
+         {{stone::DiameterDeviation, "2.33"}, {stone::TotalDepth, "61.5"}, {stone::Diameter, "6.45"}},
+         false},
+        {"smaller, total depth locked",
+         "6.45",
+         true,
+         {{stone::DiameterDeviation, "2.33"}, {stone::TotalDepth, "62.02"}},
+         false},
+        {"the same as the reference, other text",
+         "6.500",
+         false,
+         {{stone::DiameterDeviation, "2.31"}, {stone::Diameter, "6.500"}},
+         false},
+        {"larger",
+         "6.6",
+         true,
+         {{stone::Diameter, "6.5"}, {stone::DiameterDeviation, "0.31"}, {stone::TotalDepth, "61.5"}},
+         true},
     };
     for (const Case& c : cases) {
         HeightStone f;
         f.program.input.LoadedDiameter = vb::Variant(6.5);
-        f.set({{stone::Diameter, c.diameter}, {stone::DiameterMax, "6.55"}, {stone::DiameterMin, "6.4"}, {stone::TotalDepthMm, "4"}, {stone::DiameterDeviation, "0.31"}});
+        f.set({{stone::Diameter, c.diameter},
+               {stone::DiameterMax, "6.55"},
+               {stone::DiameterMin, "6.4"},
+               {stone::TotalDepthMm, "4"},
+               {stone::DiameterDeviation, "0.31"}});
         if (c.totalDepthLocked) f.lock({stone::TotalDepth});
         change::diameterChanged(f.st);
         f.expect(c.expected, c.name);
@@ -107,7 +185,10 @@ TEST(DiameterChange, LargestDiameterMayNotExceedTheLoadedOne) {
         HeightStone f;
         f.program.input.ActualParams[stone::DiameterMax] = "6.55";
         f.program.input.ActualParams[stone::DiameterMin] = "6.4";
-        f.set({{stone::Diameter, "6.45"}, {stone::DiameterMax, largest}, {stone::DiameterMin, "6.3"}, {stone::DiameterDeviation, "0.31"}});
+        f.set({{stone::Diameter, "6.45"},
+               {stone::DiameterMax, largest},
+               {stone::DiameterMin, "6.3"},
+               {stone::DiameterDeviation, "0.31"}});
         if (std::string(largest) == "6.5") f.set({{stone::DiameterMin, "6.4"}});
         change::largestDiameterChanged(f.st);
         EXPECT_EQ(f.P[stone::DiameterDeviation], deviation) << largest;
@@ -123,7 +204,8 @@ TEST(BezelGirdleAndDiameterTyped, UpdateManualSetsTheExtremes) {
     HeightStone f;
     f.set({{stone::GirdleBezel, "3.5"}});
     change::bezelGirdleTyped(f.st);
-    for (int i : {stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBoneMin, stone::GirdleBoneMax}) EXPECT_EQ(f.P[i], "3.5") << i;
+    for (int i : {stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBoneMin, stone::GirdleBoneMax})
+        EXPECT_EQ(f.P[i], "3.5") << i;
     for (int i : {stone::GirdleNarrowMin, stone::GirdleNarrowMax}) EXPECT_EQ(f.P[i], "1.76") << i;
 
     f.show(1, "6.45");

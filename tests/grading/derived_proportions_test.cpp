@@ -1,10 +1,10 @@
 // The derivation step of both change procedures: millimetre values, the decimals of
 // the main proportions and the total depth that the closing steps work with.
-#include <gtest/gtest.h>
-
 #include "change_fixture.h"
 #include "common/grading_state.h"
 #include "input/input_state.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -20,21 +20,66 @@ TEST(DerivedProportions, BothVersionsWriteTheirOwnForms) {
         Expected expected;
     };
     const Case cases[] = {
-        {"data: table rounded before its mm value", false, {{stone::Table, "57.456"}, {stone::Diameter, "6.5"}},
+        {"data: table rounded before its mm value",
+         false,
+         {{stone::Table, "57.456"}, {stone::Diameter, "6.5"}},
          {{stone::Table, "57.46"}, {stone::TableMm, "3.735"}, {stone::Diameter, "6.500"}}},
-        {"data: culet in mm ends with two decimals", false, {{stone::Culet, "1.2"}, {stone::Diameter, "6.5"}}, {{stone::CuletMm, "0.08"}, {stone::Culet, "1.20"}}},
-        {"manual: culet in mm plain", true, {{stone::Culet, "1.2"}, {stone::Diameter, "6.5"}}, {{stone::CuletMm, "0.078"}, {stone::Culet, "1.2"}}},
-        {"data: girdle mm fixed", false, {{stone::GirdleBezel, "2"}, {stone::Diameter, "6.5"}}, {{stone::GirdleBezelMm, "0.130"}, {stone::GirdleBezel, "2.00"}}},
-        {"manual: girdle mm plain", true, {{stone::GirdleBezelMin, "2"}, {stone::GirdleBezelMax, "2"}, {stone::Diameter, "6.5"}}, {{stone::GirdleBezel, "2"}, {stone::GirdleBezelMm, "0.13"}}},
-        {"manual: bezel girdle unrounded", true, {{stone::GirdleBezelMin, "2.55"}, {stone::GirdleBezelMax, "3.1"}}, {{stone::GirdleBezel, "2.825"}}},
-        {"manual: total depth from its parts", true, {{stone::PavilionDepth, "43.1"}, {stone::CrownHeight, "15.2"}, {stone::GirdleBezelMin, "3"}, {stone::GirdleBezelMax, "3"}},
+        {"data: culet in mm ends with two decimals",
+         false,
+         {{stone::Culet, "1.2"}, {stone::Diameter, "6.5"}},
+         {{stone::CuletMm, "0.08"}, {stone::Culet, "1.20"}}},
+        {"manual: culet in mm plain",
+         true,
+         {{stone::Culet, "1.2"}, {stone::Diameter, "6.5"}},
+         {{stone::CuletMm, "0.078"}, {stone::Culet, "1.2"}}},
+        {"data: girdle mm fixed",
+         false,
+         {{stone::GirdleBezel, "2"}, {stone::Diameter, "6.5"}},
+         {{stone::GirdleBezelMm, "0.130"}, {stone::GirdleBezel, "2.00"}}},
+        {"manual: girdle mm plain",
+         true,
+         {{stone::GirdleBezelMin, "2"}, {stone::GirdleBezelMax, "2"}, {stone::Diameter, "6.5"}},
+         {{stone::GirdleBezel, "2"}, {stone::GirdleBezelMm, "0.13"}}},
+        {"manual: bezel girdle unrounded",
+         true,
+         {{stone::GirdleBezelMin, "2.55"}, {stone::GirdleBezelMax, "3.1"}},
+         {{stone::GirdleBezel, "2.825"}}},
+        {"manual: total depth from its parts",
+         true,
+         {{stone::PavilionDepth, "43.1"},
+          {stone::CrownHeight, "15.2"},
+          {stone::GirdleBezelMin, "3"},
+          {stone::GirdleBezelMax, "3"}},
          {{stone::GirdleBezel, "3"}, {stone::TotalDepth, "61.3"}}},
-        {"manual: diameter deviation", true, {{stone::DiameterMax, "6.55"}, {stone::DiameterMin, "6.45"}, {stone::Diameter, "6.5"}}, {{stone::DiameterDeviation, "1.54"}}},
-        {"manual: zero diameter", true, {{stone::Diameter, "0"}, {stone::DiameterDeviation, "0.31"}},
-         {{stone::DiameterDeviation, "0.31"}, {stone::TableMm, "0.000"}, {stone::PavilionDepthMm, "0.000"}, {stone::CrownHeightMm, "0.000"}, {stone::GirdleBezelMm, "0"}, {stone::CuletMm, "0"}}},
-        {"data: missing bezel girdle", false, {{stone::GirdleBezel, "-"}}, {{stone::GirdleBezelMm, "0.000"}, {stone::GirdleBezel, "-"}}},
-        {"data: main proportions and total depth", false, {{stone::PavilionAngle, "40.8"}, {stone::CrownAngle, "34.456"}, {stone::TotalDepth, "61.5"}, {stone::TotalDepthMm, "3.96"}},
-         {{stone::PavilionAngle, "40.80"}, {stone::CrownAngle, "34.46"}, {stone::TotalDepth, "61.50"}, {stone::TotalDepthMm, "3.960"}, {stone::GirdleNarrowMin, "1.15"}, {stone::GirdleNarrowMax, "1.75"}}},
+        {"manual: diameter deviation",
+         true,
+         {{stone::DiameterMax, "6.55"}, {stone::DiameterMin, "6.45"}, {stone::Diameter, "6.5"}},
+         {{stone::DiameterDeviation, "1.54"}}},
+        {"manual: zero diameter",
+         true,
+         {{stone::Diameter, "0"}, {stone::DiameterDeviation, "0.31"}},
+         {{stone::DiameterDeviation, "0.31"},
+          {stone::TableMm, "0.000"},
+          {stone::PavilionDepthMm, "0.000"},
+          {stone::CrownHeightMm, "0.000"},
+          {stone::GirdleBezelMm, "0"},
+          {stone::CuletMm, "0"}}},
+        {"data: missing bezel girdle",
+         false,
+         {{stone::GirdleBezel, "-"}},
+         {{stone::GirdleBezelMm, "0.000"}, {stone::GirdleBezel, "-"}}},
+        {"data: main proportions and total depth",
+         false,
+         {{stone::PavilionAngle, "40.8"},
+          {stone::CrownAngle, "34.456"},
+          {stone::TotalDepth, "61.5"},
+          {stone::TotalDepthMm, "3.96"}},
+         {{stone::PavilionAngle, "40.80"},
+          {stone::CrownAngle, "34.46"},
+          {stone::TotalDepth, "61.50"},
+          {stone::TotalDepthMm, "3.960"},
+          {stone::GirdleNarrowMin, "1.15"},
+          {stone::GirdleNarrowMax, "1.75"}}},
     };
     for (const Case& c : cases) {
         ChangeFixture f;
@@ -47,7 +92,10 @@ TEST(DerivedProportions, BothVersionsWriteTheirOwnForms) {
 TEST(DerivedProportions, WorkTotalDepthIsTheStoredOneOnlyWhileTheValuesAreThoseLoaded) {
     for (const bool scanValues : {true, false}) {
         ChangeFixture f;
-        f.set({{stone::PavilionDepth, "43.1"}, {stone::CrownHeight, "15"}, {stone::GirdleBezel, "3.5"}, {stone::TotalDepth, "62"}});
+        f.set({{stone::PavilionDepth, "43.1"},
+               {stone::CrownHeight, "15"},
+               {stone::GirdleBezel, "3.5"},
+               {stone::TotalDepth, "62"}});
         f.program.input.ScanValuesMode = scanValues;
         change::deriveAfterData(f.st);
         EXPECT_DOUBLE_EQ(f.program.grading.WorkTotalDepth, scanValues ? 62 : 61.6);

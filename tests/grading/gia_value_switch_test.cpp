@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "grading/gia_value_switch.h"
-#include "grading_fixture.h"
+
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "grading_fixture.h"
 #include "input/input_state.h"
+
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using facetrix::testing::GradingFixture;
@@ -43,7 +44,10 @@ TEST(GiaValueSwitch, TheBoxChoosesTheRoundedOrTheMeasuredSet) {
 }
 
 TEST(GiaValueSwitch, TheModeChoosesForTheGradingDispatch) {
-    struct Case { int16_t mode; const char* diameter; };
+    struct Case {
+        int16_t mode;
+        const char* diameter;
+    };
     const Case cases[] = {{1, "6.457"}, {0, "6.451"}, {2, "6.451"}};
     for (const auto& c : cases) {
         GradingFixture f;

@@ -1,26 +1,26 @@
 // The grading of every laboratory (FindClass): which engines run, on which values, and
 // what the selected laboratory's panel, colours and tab show afterwards.
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include "grading/grading_dispatch.h"
 
 #include "../input/test_program.h"
-#include "forms/windows/frmgrading.h"
-#include "engines/suggestion_panel.h"
-#include "forms/windows/lab_combination_dialog.h"
-#include "engines/gia/gia_engine.h"
-#include "grading/grade_display.h"
-#include "grading/grading_dispatch.h"
-#include "vb/number.h"
-#include "support/temp_program.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "engines/suggestion_panel.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/lab_combination_dialog.h"
+#include "grading/grade_display.h"
 #include "input/input_state.h"
 #include "platform/settings.h"
+#include "support/temp_program.h"
+#include "vb/number.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -65,7 +65,11 @@ TEST(FindClass, OnlyABrilliantIsGraded) {
 }
 
 TEST(FindClass, TheFastOptionDecidesWhichGradersRun) {
-    struct Case { const char* fast; bool engines; bool igi; };
+    struct Case {
+        const char* fast;
+        bool engines;
+        bool igi;
+    };
     for (const Case c : {Case{"0", true, true}, Case{"1", false, false}, Case{"", true, false}}) {
         Grading g;
         g.program.app.OptFast = c.fast;
@@ -85,8 +89,14 @@ TEST(FindClass, TheFastOptionDecidesWhichGradersRun) {
 // the boxes showed before; the routine leaves the measured values behind unless the values
 // are typed.
 TEST(FindClass, GiaGradesTheRoundedValuesAroundItsCall) {
-    struct Case { int16_t lab; const char* starBefore; int manual; const char* giaStar; const char* iidgrStar;
-                  const char* starAfter; };
+    struct Case {
+        int16_t lab;
+        const char* starBefore;
+        int manual;
+        const char* giaStar;
+        const char* iidgrStar;
+        const char* starAfter;
+    };
     const Case cases[] = {
         {7, "50.1", 0, "50", "50.1", "50.1"},
         {2, "50", 0, "50", "50.1", "50.1"},  // the "GIA Values" view on
@@ -126,9 +136,13 @@ TEST(GradePanel, IconsAndTheAutoGradeButtonFollowTheSerials) {
     Grading g(false);
     auto& ags = g.program.engines.AGSEngine();
     auto& autoGrade = g.w().ToolBar.Buttons("AutoGRD");
-    struct Case { const char* serial; bool icon; bool button; };
-    for (const Case c : {Case{"-1", false, true}, Case{"0", false, false}, Case{"2", true, true},
-                         Case{"", true, false}}) {
+    struct Case {
+        const char* serial;
+        bool icon;
+        bool button;
+    };
+    for (const Case c :
+         {Case{"-1", false, true}, Case{"0", false, false}, Case{"2", true, true}, Case{"", true, false}}) {
         ags.LowerSerial = c.serial;
         ags.ClassAGS = c.serial;
         ShowSelectedGrades(g.program);
@@ -136,7 +150,11 @@ TEST(GradePanel, IconsAndTheAutoGradeButtonFollowTheSerials) {
         EXPECT_EQ(autoGrade.Enabled(), c.button) << "'" << c.serial << "'";
     }
     // IGI hides an icon on its best serial 1 only; the user laboratory shows one above 0.
-    struct RuleCase { const char* serial; bool igi; bool user; };
+    struct RuleCase {
+        const char* serial;
+        bool igi;
+        bool user;
+    };
     for (const RuleCase c : {RuleCase{"1", false, true}, RuleCase{"-1", true, false}, RuleCase{"2", true, true},
                              RuleCase{"", true, false}, RuleCase{"0", true, false}}) {
         g.program.classifier.IgiClassMatrix[0][2] = c.serial;
@@ -243,7 +261,12 @@ TEST(LaboratoryTabs, ADoubleClickedCaptionOpensTheLabCombination) {
 }
 
 TEST(LaboratoryTabs, TheGiaTabRestoresTheFirstGradingWhileTheScanValuesStand) {
-    struct Case { bool scanValues; int16_t semiPolished; bool restored; bool boxes; };
+    struct Case {
+        bool scanValues;
+        int16_t semiPolished;
+        bool restored;
+        bool boxes;
+    };
     for (const Case c : {Case{true, 0, true, true}, Case{true, 1, true, false}, Case{false, 0, false, false}}) {
         Grading g(false);
         g.w().TeBox[7].setText("x");  // the window made first: its start clears the semi-polish flag

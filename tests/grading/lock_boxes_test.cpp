@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "grading/lock_boxes.h"
 
 #include "app/app_home.h"
-#include "grading/lock_boxes.h"
-#include "grading_fixture.h"
 #include "common/grading_state.h"
+#include "grading_fixture.h"
 #include "input/input_state.h"
 #include "platform/settings.h"
+
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -18,7 +19,11 @@ std::string tags(frmgrading& w) { return w.CheBx[2].Tag() + w.CheBx[7].Tag() + w
 }  // namespace
 
 TEST(LockBoxes, ExactlyOneOfTableCrownAngleAndCrownHeightStaysLocked) {
-    struct Case { const char* before; int click; const char* after; };
+    struct Case {
+        const char* before;
+        int click;
+        const char* after;
+    };
     // Tags of boxes 2, 7 and 8 before and after the click.
     const Case cases[] = {
         {"010", 2, "100"}, {"100", 2, "010"}, {"001", 8, "100"},

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "grading/parameter_boxes.h"
+
+#include "common/grading_state.h"
+#include "grading_fixture.h"
+#include "input/input_state.h"
 
 #include <filesystem>
-
-#include "grading/parameter_boxes.h"
-#include "grading_fixture.h"
-#include "common/grading_state.h"
-#include "input/input_state.h"
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using facetrix::testing::GradingFixture;
@@ -34,9 +34,18 @@ TEST(ParameterBoxes, FocusShowsTheBareValueSelected) {
 }
 
 TEST(ParameterBoxes, EnterCommitsAndRefusesAZeroSilently) {
-    struct Case { int box; const char* typed; bool refused; };
+    struct Case {
+        int box;
+        const char* typed;
+        bool refused;
+    };
     const Case cases[] = {
-        {stone::Table, "0", true}, {stone::Table, "", true}, {stone::Table, "abc", true}, {stone::Culet, "0", false}, {stone::CrownHeightBoneDev, "0", false}, {stone::Table, "57.5", false},
+        {stone::Table, "0", true},
+        {stone::Table, "", true},
+        {stone::Table, "abc", true},
+        {stone::Culet, "0", false},
+        {stone::CrownHeightBoneDev, "0", false},
+        {stone::Table, "57.5", false},
     };
     for (const auto& c : cases) {
         GradingFixture f;

@@ -1,16 +1,21 @@
-#include <gtest/gtest.h>
-
 #include "grading/parameter_sets.h"
-#include "grading_fixture.h"
-#include "vb/number.h"
+
 #include "common/grading_state.h"
+#include "grading_fixture.h"
 #include "input/input_state.h"
+#include "vb/number.h"
+
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using facetrix::testing::GradingFixture;
 
 TEST(ManualEntry, TickingEstimatesTheRecutWeightBelowTheActualOne) {
-    struct Case { const char* actual; double factor; const char* expected; };
+    struct Case {
+        const char* actual;
+        double factor;
+        const char* expected;
+    };
     // The estimate of the stone is about one carat: a smaller actual weight caps it
     // three points below the actual weight rounded to three decimals.
     const Case cases[] = {{"0.5004", 1, "0.497"}, {"1.0004", 2, "0.997"}};

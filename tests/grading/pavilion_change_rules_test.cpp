@@ -1,8 +1,8 @@
 // A changed pavilion angle: the falling, girdle and diameter roads, and the crown
 // height that follows the table after a crown-painting change.
-#include <gtest/gtest.h>
-
 #include "change_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -13,9 +13,22 @@ using Expected = std::initializer_list<std::pair<int, const char*>>;
 // Diameter 6.5 mm, no culet, crown height 15, pavilion depth 43.16.
 struct PavilionStone : ChangeFixture {
     PavilionStone() {
-        set({{stone::Diameter, "6.500"}, {stone::CuletMm, "0"}, {stone::CrownHeight, "15"}, {stone::PavilionDepth, "43.16"}, {stone::TotalDepthMm, "3.975"}, {stone::DiameterMax, "6.530"}, {stone::DiameterMin, "6.470"}});
-        set({{stone::GirdleBezel, "3.0"}, {stone::GirdleBezelMin, "2.9"}, {stone::GirdleBezelMax, "3.1"}, {stone::GirdleBone, "3.2"}, {stone::GirdleBoneMin, "3.1"}, {stone::GirdleBoneMax, "3.3"},
-             {stone::GirdleNarrow, "2.0"}, {stone::GirdleNarrowMin, "1.9"}, {stone::GirdleNarrowMax, "2.1"}});
+        set({{stone::Diameter, "6.500"},
+             {stone::CuletMm, "0"},
+             {stone::CrownHeight, "15"},
+             {stone::PavilionDepth, "43.16"},
+             {stone::TotalDepthMm, "3.975"},
+             {stone::DiameterMax, "6.530"},
+             {stone::DiameterMin, "6.470"}});
+        set({{stone::GirdleBezel, "3.0"},
+             {stone::GirdleBezelMin, "2.9"},
+             {stone::GirdleBezelMax, "3.1"},
+             {stone::GirdleBone, "3.2"},
+             {stone::GirdleBoneMin, "3.1"},
+             {stone::GirdleBoneMax, "3.3"},
+             {stone::GirdleNarrow, "2.0"},
+             {stone::GirdleNarrowMin, "1.9"},
+             {stone::GirdleNarrowMax, "2.1"}});
     }
     void expect(Expected expected, const char* name) {
         for (const auto& [i, text] : expected) EXPECT_EQ(P[i], text) << name << ", entry " << i;
@@ -30,15 +43,52 @@ TEST(RecalcPavilionChange, FollowsTheRoadOfTheAngleAndTheGirdle) {
         Expected expected;
     };
     const Case cases[] = {
-        {"falling angle", 41.0, 40.8, "3.0",
-         {{stone::PavilionAngle, "40.80"}, {stone::PavilionDepth, "43.16"}, {stone::TotalDepth, "61.16"}, {stone::TotalDepthMm, "3.975"}, {stone::GirdleBezel, "3.0"}, {stone::Diameter, "6.500"}}},
-        {"rising angle, the girdle gives", 40.8, 41.0, "3.0",
-         {{stone::GirdleBezel, "2.7"}, {stone::GirdleBone, "2.9"}, {stone::GirdleNarrow, "1.7"}, {stone::GirdleBezelMin, "2.6"}, {stone::GirdleNarrowMax, "1.8"}, {stone::PavilionAngle, "41.00"}, {stone::PavilionDepth, "43.46"},
-          {stone::TotalDepth, "61.16"}, {stone::TotalDepthMm, "3.975"}, {stone::Diameter, "6.500"}}},
-        {"rising angle, the diameter gives", 40.8, 41.0, "2.6",
-         {{stone::Diameter, "6.489"}, {stone::DiameterMax, "6.519"}, {stone::DiameterMin, "6.459"}, {stone::PavilionDepth, "43.46"}, {stone::PavilionDepthMm, "2.820"}, {stone::GirdleBezel, "2.8"},
-          {stone::GirdleBone, "3.4"}, {stone::TotalDepth, "61.26"}, {stone::TotalDepthMm, "3.975"}, {stone::PavilionAngle, "41"}}},
-        {"nothing shown", 0, 41.0, "3.0", {{stone::PavilionAngle, "41"}, {stone::PavilionDepth, "43.16"}, {stone::TotalDepth, "61.49"}, {stone::GirdleBezel, "3.0"}}},
+        {"falling angle",
+         41.0,
+         40.8,
+         "3.0",
+         {{stone::PavilionAngle, "40.80"},
+          {stone::PavilionDepth, "43.16"},
+          {stone::TotalDepth, "61.16"},
+          {stone::TotalDepthMm, "3.975"},
+          {stone::GirdleBezel, "3.0"},
+          {stone::Diameter, "6.500"}}},
+        {"rising angle, the girdle gives",
+         40.8,
+         41.0,
+         "3.0",
+         {{stone::GirdleBezel, "2.7"},
+          {stone::GirdleBone, "2.9"},
+          {stone::GirdleNarrow, "1.7"},
+          {stone::GirdleBezelMin, "2.6"},
+          {stone::GirdleNarrowMax, "1.8"},
+          {stone::PavilionAngle, "41.00"},
+          {stone::PavilionDepth, "43.46"},
+          {stone::TotalDepth, "61.16"},
+          {stone::TotalDepthMm, "3.975"},
+          {stone::Diameter, "6.500"}}},
+        {"rising angle, the diameter gives",
+         40.8,
+         41.0,
+         "2.6",
+         {{stone::Diameter, "6.489"},
+          {stone::DiameterMax, "6.519"},
+          {stone::DiameterMin, "6.459"},
+          {stone::PavilionDepth, "43.46"},
+          {stone::PavilionDepthMm, "2.820"},
+          {stone::GirdleBezel, "2.8"},
+          {stone::GirdleBone, "3.4"},
+          {stone::TotalDepth, "61.26"},
+          {stone::TotalDepthMm, "3.975"},
+          {stone::PavilionAngle, "41"}}},
+        {"nothing shown",
+         0,
+         41.0,
+         "3.0",
+         {{stone::PavilionAngle, "41"},
+          {stone::PavilionDepth, "43.16"},
+          {stone::TotalDepth, "61.49"},
+          {stone::GirdleBezel, "3.0"}}},
     };
     for (const Case& c : cases) {
         PavilionStone f;
@@ -81,7 +131,11 @@ TEST(CrownPaintingChange, CrownHeightFollowsTheTableOnlyNearTheStoredTotalDepth)
     };
     for (const Case& c : cases) {
         PavilionStone f;
-        f.set({{stone::Table, "57"}, {stone::CrownAngle, "34.5"}, {stone::PavilionDepth, "43.12"}, {stone::GirdleBezel, "3.5"}, {stone::TotalDepth, c.total}});
+        f.set({{stone::Table, "57"},
+               {stone::CrownAngle, "34.5"},
+               {stone::PavilionDepth, "43.12"},
+               {stone::GirdleBezel, "3.5"},
+               {stone::TotalDepth, c.total}});
         f.show(4, "0");  // no shown angle: the pavilion is left alone
         f.changed(47);
         change::crownPaintingChanged(f.st);

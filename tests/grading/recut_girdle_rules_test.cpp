@@ -1,10 +1,10 @@
 // While the recut search's values stand: girdle extremes, the bezel girdle, the
 // semi-polished stone and the total depth and table that follow their parts.
-#include <gtest/gtest.h>
-
 #include "change_fixture.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -15,8 +15,16 @@ using testing::ChangeFixture;
 // height 14.5, crown angle 34.5, pavilion depth 43.1, diameter 6.5.
 struct RecutStone : ChangeFixture {
     RecutStone() {
-        set({{stone::GirdleBezelMin, "3"}, {stone::GirdleBezelMax, "3.6"}, {stone::GirdleBoneMin, "3.4"}, {stone::GirdleBoneMax, "4"}, {stone::GirdleNarrowMin, "1.4"}, {stone::GirdleNarrowMax, "2"}, {stone::CrownHeight, "14.5"}, {stone::CrownAngle, "34.5"},
-             {stone::PavilionDepth, "43.1"}, {stone::Diameter, "6.5"}});
+        set({{stone::GirdleBezelMin, "3"},
+             {stone::GirdleBezelMax, "3.6"},
+             {stone::GirdleBoneMin, "3.4"},
+             {stone::GirdleBoneMax, "4"},
+             {stone::GirdleNarrowMin, "1.4"},
+             {stone::GirdleNarrowMax, "2"},
+             {stone::CrownHeight, "14.5"},
+             {stone::CrownAngle, "34.5"},
+             {stone::PavilionDepth, "43.1"},
+             {stone::Diameter, "6.5"}});
         program.input.GradedParams = P;
         program.input.GradedParams[stone::GirdleBezel] = "3.5";
         program.input.FacetWareValuesSet = true;

@@ -1,19 +1,25 @@
-#include <gtest/gtest.h>
-
-#include "engines/grade_range_windows.h"
-#include "engines/suggestion_panel.h"
 #include "grading/value_setters.h"
-#include "grading_fixture.h"
-#include "vb/failure.h"
+
 #include "common/grading_state.h"
 #include "engines/engine_state.h"
+#include "engines/grade_range_windows.h"
+#include "engines/suggestion_panel.h"
 #include "forms/forms.h"
+#include "grading_fixture.h"
+#include "vb/failure.h"
+
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using facetrix::testing::GradingFixture;
 
 TEST(ValueSetters, AGrowingBezelMaximumNarrowsTheDiameter) {
-    struct Case { int16_t index; double value; const char* diameter; const char* entry; };
+    struct Case {
+        int16_t index;
+        double value;
+        const char* diameter;
+        const char* entry;
+    };
     const Case cases[] = {
         {16, 3.7, "6.497", "3.7"},  // 6.5 - 0.5 * 0.01 / (2 tan 40.8 degrees)
         {16, 3.2, "6.5", "3.2"},    // not larger: the diameter stays

@@ -1,19 +1,22 @@
 // Splitting combination records into the table's fields.
-#include <gtest/gtest.h>
-
-#include <sys/stat.h>
-
 #include "input/combination_table.h"
-#include "test_program.h"
-#include "vb/step.h"
+
 #include "input/input_state.h"
 #include "platform/settings.h"
+#include "test_program.h"
+#include "vb/step.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace facetrix {
 namespace {
 
 TEST(SetCombiData, DropsLeadingEmptyFieldsAndSwapsCrownAndPavilion) {
-    struct Case { const char* ret; std::array<const char*, 9> fields; };
+    struct Case {
+        const char* ret;
+        std::array<const char*, 9> fields;
+    };
     const Case cases[] = {
         {",,5,6,", {"5", nullptr, "6", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
         {"0,", {"0", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
@@ -26,8 +29,10 @@ TEST(SetCombiData, DropsLeadingEmptyFieldsAndSwapsCrownAndPavilion) {
         SetCombiData(input, c.ret, 0);
         const auto& fields = input.CombinationTable[0].fields;
         for (int i = 0; i < 9; ++i) {
-            if (c.fields[i] == nullptr) EXPECT_FALSE(fields[i].has_value()) << c.ret << " field " << i + 1;
-            else EXPECT_EQ(fields[i].value_or("<unset>"), c.fields[i]) << c.ret << " field " << i + 1;
+            if (c.fields[i] == nullptr)
+                EXPECT_FALSE(fields[i].has_value()) << c.ret << " field " << i + 1;
+            else
+                EXPECT_EQ(fields[i].value_or("<unset>"), c.fields[i]) << c.ret << " field " << i + 1;
         }
     }
 }
@@ -79,7 +84,11 @@ TEST(xLoadCombinatios, AWrongKeyOrMissingDataLeavesNoCopyAndNoTable) {
 }
 
 TEST(xLoadCombinatios, RecordsAsThePlainCopyHoldsThem) {
-    struct Case { const char* copy; size_t records; const char* field1OfLast; };
+    struct Case {
+        const char* copy;
+        size_t records;
+        const char* field1OfLast;
+    };
     const Case cases[] = {
         {"[Sections]\r\nTotalC=3\r\nC1=1\r\nC2=2\r\n", 3, "0"},
         {"[Sections]\r\nC1=1\r\n", 0, ""},

@@ -1,8 +1,9 @@
 // Generation test and the two readers of the GIA-rounded set.
-#include <gtest/gtest.h>
-
 #include "input/gia_rounded_sets.h"
+
 #include "temp_folder.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -11,20 +12,22 @@ using testing::KeyValues;
 using testing::TempFolder;
 
 KeyValues carbonKeys(const std::string& version, const std::string& stoneFile) {
-    return {{"VERSION_NUMBER", version}, {"STONE_FILENAME", stoneFile},
-            {"DIAMETER_MM_GIA_ROUNDED", "6.512"}, {"TABLE_SIZE_GIA", "57"}, {"CROWN_HEIGHT_GIA", "15.5"},
-            {"LOWER_HALVES_GIA", "42.1"}, {"DIAMETER_MM_MIN", "6.5"}, {"DIAMETER_MM_MAX", "6.52"}};
+    return {{"VERSION_NUMBER", version}, {"STONE_FILENAME", stoneFile}, {"DIAMETER_MM_GIA_ROUNDED", "6.512"},
+            {"TABLE_SIZE_GIA", "57"},    {"CROWN_HEIGHT_GIA", "15.5"},  {"LOWER_HALVES_GIA", "42.1"},
+            {"DIAMETER_MM_MIN", "6.5"},  {"DIAMETER_MM_MAX", "6.52"}};
 }
 
 TEST(FindCarbon, RecognisesTheNewerGenerationExactly) {
-    struct Case { const char* version; const char* stoneFile; bool carbon; double diameter; };
+    struct Case {
+        const char* version;
+        const char* stoneFile;
+        bool carbon;
+        double diameter;
+    };
     const Case cases[] = {
-        {"HP Carbon 2.1", "stone.ox2z", true, 6.512},
-        {"HP Carbon 2.1", "stone.ox2Z", true, 6.512},
-        {"HP Carbon 2.1", "stone.OX2Z", false, 6.51},
-        {"HP Carbon 2.1", "stone.Ox2z", false, 6.51},
-        {"hp carbon 2.1", "stone.ox2z", false, 6.51},
-        {"Oxygen 5", "stone.ox2z", false, 6.51},
+        {"HP Carbon 2.1", "stone.ox2z", true, 6.512}, {"HP Carbon 2.1", "stone.ox2Z", true, 6.512},
+        {"HP Carbon 2.1", "stone.OX2Z", false, 6.51}, {"HP Carbon 2.1", "stone.Ox2z", false, 6.51},
+        {"hp carbon 2.1", "stone.ox2z", false, 6.51}, {"Oxygen 5", "stone.ox2z", false, 6.51},
     };
     for (const auto& c : cases) {
         TempFolder home;
@@ -57,8 +60,11 @@ TEST(FindCarbon, DiameterKeyDecidesBetweenMissingAndEmpty) {
 
 TEST(FindGiaOxygen, RoundsEachFacetThenAverages) {
     TempFolder home;
-    KeyValues keys = {{"DIAMETER_MM_MIN", "6.5"}, {"DIAMETER_MM_MAX", "6.52"}, {"CULET_MM", "0.0651"},
-                      {"TOTAL_DEPTH_MM", "4.0362"}, {"GIRDLE_NARROW_MM_MIN", "0.13"}};
+    KeyValues keys = {{"DIAMETER_MM_MIN", "6.5"},
+                      {"DIAMETER_MM_MAX", "6.52"},
+                      {"CULET_MM", "0.0651"},
+                      {"TOTAL_DEPTH_MM", "4.0362"},
+                      {"GIRDLE_NARROW_MM_MIN", "0.13"}};
     for (int i = 1; i <= 4; ++i) keys.push_back({"TABLE_MM_" + std::to_string(i), "3.6"});
     for (int i = 1; i <= 8; ++i) keys.push_back({"CROWN_ANGLE_DEG_" + std::to_string(i), i <= 4 ? "34.25" : "34.5"});
     for (int i = 1; i <= 7; ++i) keys.push_back({"PAVILION_ANGLE_DEG_" + std::to_string(i), "34.5"});
@@ -72,8 +78,8 @@ TEST(FindGiaOxygen, RoundsEachFacetThenAverages) {
     EXPECT_DOUBLE_EQ(gia.Table.toNumber(), 55.3);
     EXPECT_DOUBLE_EQ(gia.CrownAngle.toNumber(), 34.4);
     EXPECT_DOUBLE_EQ(gia.PavilionAngle.toNumber(), 30.19);  // seven of eight, divided by 8
-    EXPECT_DOUBLE_EQ(gia.Culet.toNumber(), 1.0);             // 0.065 of 6.51
-    EXPECT_DOUBLE_EQ(gia.TotalDepth.toNumber(), 62.0);       // 4.036 of 6.51
+    EXPECT_DOUBLE_EQ(gia.Culet.toNumber(), 1.0);            // 0.065 of 6.51
+    EXPECT_DOUBLE_EQ(gia.TotalDepth.toNumber(), 62.0);      // 4.036 of 6.51
     EXPECT_DOUBLE_EQ(gia.GirdleMin.toNumber(), 2.0);
     EXPECT_DOUBLE_EQ(gia.CrownHeight.toNumber(), 15.01);
     EXPECT_DOUBLE_EQ(input.MeasuredParamSet.CrownHeight, 15.01);

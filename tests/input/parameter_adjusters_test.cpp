@@ -1,13 +1,14 @@
 // The adjusters of the proportion set: the culet correction, the girdle shift and
 // the girdle-or-diameter procedures with their floors and branches.
-#include <gtest/gtest.h>
-
-#include "test_program.h"
 #include "input/parameter_adjusters.h"
-#include "vb/failure.h"
-#include "vb/number.h"
+
 #include "engines/gia/gia_state.h"
 #include "input/input_state.h"
+#include "test_program.h"
+#include "vb/failure.h"
+#include "vb/number.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -19,7 +20,11 @@ struct Fixture {
 };
 
 TEST(ApplyCuletCorrection, TradesTheCuletForThePavilionAngle) {
-    struct Case { const char* culet; const char* pavilion; const char* after; };
+    struct Case {
+        const char* culet;
+        const char* pavilion;
+        const char* after;
+    };
     const Case cases[] = {
         {"2.5", "41.0", "40.21"},  // arctan(1) = 0.785 rad, taken as 0.79 degrees
         {"1.0", "41.0", "41.46"},  // a small culet raises the angle
@@ -76,10 +81,14 @@ TEST(ReduceGirdleForHeight, ALowerTargetLowersTheGirdleAllTheSame) {
 }
 
 TEST(ReduceGirdleForHeight, AValueAtItsFloorSendsTheCallToTheDiameter) {
-    struct Case { int index; const char* value; double d; };
+    struct Case {
+        int index;
+        const char* value;
+        double d;
+    };
     const Case cases[] = {
         {stone::GirdleNarrowMax, "1.3", 0.5},   // 0.8 is not above 0.8
-        {stone::GirdleBezel, "2.91", 0.4},  // reads back from its text as 2.51
+        {stone::GirdleBezel, "2.91", 0.4},      // reads back from its text as 2.51
         {stone::GirdleNarrowMin, "1.51", 0.5},  // the narrow minimum's floor 1.01
     };
     for (const auto& c : cases) {
@@ -135,7 +144,10 @@ TEST(ReduceGirdleForTotalDepth, RaisesTheCrownOnTopOfTheStoredValue) {
 }
 
 TEST(LowerGirdleNarrow, LowersTheGirdleWhileBothNarrowExtremesStayAbove) {
-    struct Case { const char* crown; const char* crownAfter; };
+    struct Case {
+        const char* crown;
+        const char* crownAfter;
+    };
     const Case cases[] = {{"15", "15"}, {"14.5", "15"}, {"15.02", "15.02"}};
     for (const auto& c : cases) {
         Fixture f;
@@ -150,7 +162,10 @@ TEST(LowerGirdleNarrow, LowersTheGirdleWhileBothNarrowExtremesStayAbove) {
 }
 
 TEST(LowerGirdleNarrow, AValueNotAboveTheTargetTakesTheDiameterBranch) {
-    struct Case { double a, b; const char* diameter; };
+    struct Case {
+        double a, b;
+        const char* diameter;
+    };
     const Case cases[] = {{1.15, 1.25, "6.439"}, {1.25, 1.25, "6.450"}};
     for (const auto& c : cases) {
         Fixture f;

@@ -1,16 +1,16 @@
 // The recut and semi-polished completions of StoneParams.
-#include <gtest/gtest.h>
-
-#include <cmath>
-
-#include "input/main_window_link.h"
 #include "input/parameter_completion.h"
+
+#include "common/app_state.h"
+#include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "input/weight_estimate.h"
 #include "test_program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
-#include "common/app_state.h"
-#include "input/input_state.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -29,17 +29,32 @@ struct Completed {
 };
 
 TEST(Completion, ReplacesOrKeepsEachValueByItsOwnBounds) {
-    struct Case { int index; const char* in; int out; const char* recut; const char* semi; };
+    struct Case {
+        int index;
+        const char* in;
+        int out;
+        const char* recut;
+        const char* semi;
+    };
     // out: the entry compared afterwards (the star and lower half end in three-decimal
     // form after the recut completion's GIA step).
     const Case cases[] = {
-        {stone::Star, "-", stone::Star, "50.000", "50"},      {stone::Star, "70", stone::Star, "50.000", "50"},   {stone::Star, "69.9", stone::Star, "69.900", "50"},
-        {stone::Star, "44", stone::Star, "44.000", "50"},     {stone::Star, "44.1", stone::Star, "44.100", "44.1"},
-        {stone::Culet, "0", stone::Culet, "0", "1.4"},          {stone::Culet, "1.41", stone::Culet, "1.41", "1.4"},  {stone::Culet, "1.4", stone::Culet, "1.4", "1.4"},
-        {stone::Table, "70", stone::Table, "60", "70"},           {stone::Table, "81", stone::Table, "60", "58.49"},  // above 69 goes first
-        {stone::PavilionAngle, "34", stone::PavilionAngle, "35", "40.8"},         {stone::PavilionAngle, "49.5", stone::PavilionAngle, "49.5", "49"},
-        {stone::CrownAngle, "51", stone::CrownAngle, "49.49", "35"},        {stone::CrownAngle, "24", stone::CrownAngle, "25.51", "35"},
-        {stone::LowerGirdleDepth, "-", stone::LowerGirdleDepth, "80", "80"},          {stone::LowerHalf, "59", stone::LowerHalf, "80.000", "80"},
+        {stone::Star, "-", stone::Star, "50.000", "50"},
+        {stone::Star, "70", stone::Star, "50.000", "50"},
+        {stone::Star, "69.9", stone::Star, "69.900", "50"},
+        {stone::Star, "44", stone::Star, "44.000", "50"},
+        {stone::Star, "44.1", stone::Star, "44.100", "44.1"},
+        {stone::Culet, "0", stone::Culet, "0", "1.4"},
+        {stone::Culet, "1.41", stone::Culet, "1.41", "1.4"},
+        {stone::Culet, "1.4", stone::Culet, "1.4", "1.4"},
+        {stone::Table, "70", stone::Table, "60", "70"},
+        {stone::Table, "81", stone::Table, "60", "58.49"},  // above 69 goes first
+        {stone::PavilionAngle, "34", stone::PavilionAngle, "35", "40.8"},
+        {stone::PavilionAngle, "49.5", stone::PavilionAngle, "49.5", "49"},
+        {stone::CrownAngle, "51", stone::CrownAngle, "49.49", "35"},
+        {stone::CrownAngle, "24", stone::CrownAngle, "25.51", "35"},
+        {stone::LowerGirdleDepth, "-", stone::LowerGirdleDepth, "80", "80"},
+        {stone::LowerHalf, "59", stone::LowerHalf, "80.000", "80"},
     };
     for (const auto& c : cases) {
         Completed recut;
@@ -106,7 +121,10 @@ TEST(Completion, RecutRebuildsTheGirdleFromTheDepths) {
 }
 
 TEST(Completion, SemiNarrowRangeAfterACorrection) {
-    struct Case { const char* max; const char* expected; };
+    struct Case {
+        const char* max;
+        const char* expected;
+    };
     for (const Case c : {Case{"1.8", "1.8"}, Case{"0.4", "1.2"}}) {
         Completed semi;
         semi.P[stone::Star] = "60";  // replaced: sets the correction flag
@@ -125,7 +143,8 @@ TEST(Completion, SemiLowCrownIsRaisedAndTheLinkedValuesDerivedAgain) {
     recccc_1(semi.t.program);
     EXPECT_EQ(semi.P[stone::CrownHeight], "5");
     // The table in mm follows the table % and the diameter only through the derivation.
-    EXPECT_EQ(semi.P[stone::TableMm], vb::Format(vb::Val(semi.P[stone::Table]) * vb::Val(semi.P[stone::Diameter]) / 100, "0.000"));
+    EXPECT_EQ(semi.P[stone::TableMm],
+              vb::Format(vb::Val(semi.P[stone::Table]) * vb::Val(semi.P[stone::Diameter]) / 100, "0.000"));
 }
 
 TEST(Completion, WeightIsCutAfterTheFourthDecimal) {
@@ -169,18 +188,58 @@ TEST(Completion, LongerRoadsEndWithTheseValues) {
     const Case cases[] = {
         // Cut to 25 with the table (27.25) and total depth that follow; the table below 40
         // then gives 60 and a crown angle of 51.34, which leaves its range.
-        {"semi, crown height above 25", true, {{stone::CrownHeight, "26"}}, "0", {{stone::CrownHeight, "25"}, {stone::TotalDepth, "71.47"}, {stone::Table, "60.00"}, {stone::CrownAngle, "35"}}},
-        {"semi, table below 40", true, {{stone::Table, "39"}}, "0", {{stone::Table, "60.01"}, {stone::CrownAngle, "36.91"}}},
-        {"semi, option Semi girdle", true, {}, "1",
-         {{stone::GirdleBezel, "3.4"}, {stone::GirdleBezelMin, "3.4"}, {stone::GirdleBezelMax, "3.4"}, {stone::GirdleBone, "3.4"}, {stone::GirdleBoneMin, "3.4"}, {stone::GirdleBoneMax, "3.4"}, {stone::GirdleNarrow, "1.66"}, {stone::GirdleNarrowMin, "1.66"},
+        {"semi, crown height above 25",
+         true,
+         {{stone::CrownHeight, "26"}},
+         "0",
+         {{stone::CrownHeight, "25"},
+          {stone::TotalDepth, "71.47"},
+          {stone::Table, "60.00"},
+          {stone::CrownAngle, "35"}}},
+        {"semi, table below 40",
+         true,
+         {{stone::Table, "39"}},
+         "0",
+         {{stone::Table, "60.01"}, {stone::CrownAngle, "36.91"}}},
+        {"semi, option Semi girdle",
+         true,
+         {},
+         "1",
+         {{stone::GirdleBezel, "3.4"},
+          {stone::GirdleBezelMin, "3.4"},
+          {stone::GirdleBezelMax, "3.4"},
+          {stone::GirdleBone, "3.4"},
+          {stone::GirdleBoneMin, "3.4"},
+          {stone::GirdleBoneMax, "3.4"},
+          {stone::GirdleNarrow, "1.66"},
+          {stone::GirdleNarrowMin, "1.66"},
           {stone::GirdleNarrowMax, "1.66"}}},
-        {"semi, missing bone girdle", true, {{stone::GirdleBoneMin, "-"}}, "0",
-         {{stone::PavilionDepth, "43.16"}, {stone::GirdleBezel, "3.30"}, {stone::GirdleBezelMin, "3.30"}, {stone::GirdleBezelMax, "3.30"}, {stone::GirdleBone, "3.30"}, {stone::GirdleBoneMin, "3.30"}, {stone::GirdleBoneMax, "3.30"},
-          {stone::GirdleNarrow, "1.56"}, {stone::GirdleNarrowMin, "1.56"}, {stone::GirdleNarrowMax, "1.56"}}},
-        {"semi, missing pavilion angle", true, {{stone::PavilionAngle, "-"}}, "0", {{stone::PavilionAngle, "41.29"}, {stone::PavilionDepth, "43.91"}}},
+        {"semi, missing bone girdle",
+         true,
+         {{stone::GirdleBoneMin, "-"}},
+         "0",
+         {{stone::PavilionDepth, "43.16"},
+          {stone::GirdleBezel, "3.30"},
+          {stone::GirdleBezelMin, "3.30"},
+          {stone::GirdleBezelMax, "3.30"},
+          {stone::GirdleBone, "3.30"},
+          {stone::GirdleBoneMin, "3.30"},
+          {stone::GirdleBoneMax, "3.30"},
+          {stone::GirdleNarrow, "1.56"},
+          {stone::GirdleNarrowMin, "1.56"},
+          {stone::GirdleNarrowMax, "1.56"}}},
+        {"semi, missing pavilion angle",
+         true,
+         {{stone::PavilionAngle, "-"}},
+         "0",
+         {{stone::PavilionAngle, "41.29"}, {stone::PavilionDepth, "43.91"}}},
         {"semi, crown height 0", true, {{stone::CrownHeight, "0"}}, "0", {{stone::CrownHeight, "15.02"}}},
         {"recut, missing crown height", false, {{stone::CrownHeight, "-"}}, "0", {{stone::CrownHeight, "15.02"}}},
-        {"recut, missing pavilion angle", false, {{stone::PavilionAngle, "-"}}, "0", {{stone::PavilionAngle, "41.29"}, {stone::PavilionDepth, "43.91"}}},
+        {"recut, missing pavilion angle",
+         false,
+         {{stone::PavilionAngle, "-"}},
+         "0",
+         {{stone::PavilionAngle, "41.29"}, {stone::PavilionDepth, "43.91"}}},
     };
     for (const auto& c : cases) {
         Completed s;

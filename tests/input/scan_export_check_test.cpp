@@ -1,14 +1,14 @@
 // What the road's export check lets through: the samples and the forms a scanner's
 // export takes (missing values, quotes, blanks, per-facet keys, comments), up to the
 // size limit. Its refusals are tested through the program (tests/app/hostile_exports_test).
-#include <gtest/gtest.h>
+#include "input/scan_export_check.h"
+
+#include "support/temp_folder.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "input/scan_export_check.h"
-#include "support/temp_folder.h"
 
 namespace facetrix {
 namespace {
@@ -44,7 +44,8 @@ TEST(ScanExportCheck, TakesTheSamplesAndWhatAScannerWrites) {
         {"lines before the section", "; written by the scanner\r\nexport\r\n" + head + "TABLE_PC=56.30\r\n"},
         {"a rough export without measurements", "[NumericalParameters]\r\nCUTTING_TYPE=Rough\r\n"},
         {"another shape", "[NumericalParameters]\r\nCUTTING_TYPE=Oval\r\nDIAMETER_MM=6.45\r\n"},
-        {"a shape in other letters", "[NumericalParameters]\r\nCUTTING_TYPE=brilliant\r\nDIAMETER_MM=6.45\r\nTABLE_PC=56.30\r\n"},
+        {"a shape in other letters",
+         "[NumericalParameters]\r\nCUTTING_TYPE=brilliant\r\nDIAMETER_MM=6.45\r\nTABLE_PC=56.30\r\n"},
         {"an export of the largest size", largest},
     };
     TempFolder dir;

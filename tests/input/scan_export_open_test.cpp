@@ -1,11 +1,12 @@
 // Opening a scan export through the menu and reloading the working copy.
-#include <gtest/gtest.h>
-
-#include "input/main_window_link.h"
 #include "app/scan_export_open.h"
-#include "test_program.h"
+
 #include "common/symmetry_state.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
+#include "test_program.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -91,7 +92,8 @@ TEST(MnuLoadHPData_Click, ATypedNameThatDoesNotExistEndsAtTheReader) {
     EXPECT_EQ(o.t.home.read("TEST.txt"), before);
     EXPECT_FALSE(o.program.input.StoneLoaded);
     EXPECT_TRUE(o.program.input.CurrentStoneFile.empty());
-    EXPECT_EQ(o.t.dialogs.prompts(), std::vector<std::string>{"Failed to open/load file\r\nPlease check the path or file."});
+    EXPECT_EQ(o.t.dialogs.prompts(),
+              std::vector<std::string>{"Failed to open/load file\r\nPlease check the path or file."});
 }
 
 TEST(MnuLoadHPData_ClickK, CopiesTheActualSymmetrySideToTheRecutSide) {

@@ -1,14 +1,14 @@
 // Loading a scan export: the parameter array, the derived state and the boxes.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
-#include "input/main_window_link.h"
 #include "input/scan_export_reader.h"
-#include "test_program.h"
-#include "vb/number.h"
+
 #include "common/app_state.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
+#include "test_program.h"
+#include "vb/number.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -34,10 +34,9 @@ struct Loaded {
     bool result = false;
 };
 
-const KeyValues kPolished = {{"DIAMETER_MM", "6.50"}, {"TABLE_PC", "56"}, {"MODEL_IS_SEMI_POLISHED", "0"},
-                             {"CORRECTED_MASS", "0.5100"}, {"CROWN_ANGLE_DEG", "34.5"},
-                             {"PAVILION_ANGLE_DEG", "40.8"}, {"TOTAL_DEPTH_MM", "4.0"},
-                             {"DIAMETER_MM_MIN", "6.49"}, {"DIAMETER_MM_MAX", "6.51"}};
+const KeyValues kPolished = {{"DIAMETER_MM", "6.50"},      {"TABLE_PC", "56"},          {"MODEL_IS_SEMI_POLISHED", "0"},
+                             {"CORRECTED_MASS", "0.5100"}, {"CROWN_ANGLE_DEG", "34.5"}, {"PAVILION_ANGLE_DEG", "40.8"},
+                             {"TOTAL_DEPTH_MM", "4.0"},    {"DIAMETER_MM_MIN", "6.49"}, {"DIAMETER_MM_MAX", "6.51"}};
 
 KeyValues with(KeyValues keys, const std::string& key, const std::string& value) {
     for (auto it = keys.begin(); it != keys.end(); ++it)
@@ -79,7 +78,9 @@ TEST(GetPolishData, AfterAnyLoad) {
     Loaded l(kPolished);
     EXPECT_EQ(l.P[stone::SpinStep], "0.100");
     for (int i : {stone::CuletMm, stone::CuletCopy, stone::CuletMmCopy}) EXPECT_EQ(l.P[i], "0") << i;
-    for (int i : {stone::DiameterDeviation, stone::Weight, stone::EstimatedWeight, stone::PavilionPaintingKindCopy, stone::PaintingSum}) EXPECT_EQ(mainwin::boxText(l.program, i), "") << i;
+    for (int i : {stone::DiameterDeviation, stone::Weight, stone::EstimatedWeight, stone::PavilionPaintingKindCopy,
+                  stone::PaintingSum})
+        EXPECT_EQ(mainwin::boxText(l.program, i), "") << i;
     EXPECT_FALSE(mainwin::boxVisible(l.program, 40));
     EXPECT_EQ(mainwin::boxToolTip(l.program, 40), "0");
     EXPECT_EQ(l.P[stone::Diameter], "6.50");
@@ -109,7 +110,11 @@ TEST(GetPolishData, MissingKeysStayDashAndStillFeedTheEstimate) {
 }
 
 TEST(GetPolishData, WeightFallsBackToTheOtherKey) {
-    struct Case { const char* corrected; const char* weight4; const char* p39; };
+    struct Case {
+        const char* corrected;
+        const char* weight4;
+        const char* p39;
+    };
     const Case cases[] = {
         {"0.5100", "<none>", "0.5100"},
         {"<none>", "0.512", "0.512"},
@@ -159,7 +164,8 @@ TEST(GetPolishData, AMissingExportChangesNothingAndReportsFailure) {
     t.home.writeExport("support/default_test.txt", {{"DIAMETER_MM", "9.9"}});
     t.program.input.StoneParams[stone::Diameter] = "6.1";
     EXPECT_FALSE(GetPolishData(t.program, (t.home / "absent.txt").string()));
-    EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{"Failed to open/load file\r\nPlease check the path or file."});
+    EXPECT_EQ(t.dialogs.prompts(),
+              std::vector<std::string>{"Failed to open/load file\r\nPlease check the path or file."});
     EXPECT_EQ(t.home.read("test.txt"), "[NumericalParameters]\r\nDIAMETER_MM=6.1\r\n");
     EXPECT_EQ(t.program.input.StoneParams[stone::Diameter], "6.1");
     EXPECT_FALSE(t.program.input.StoneLoaded);

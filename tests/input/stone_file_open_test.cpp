@@ -1,16 +1,17 @@
 // Opening a saved stone file: both vectors, the defaults, the weight and the recut panel;
 // opening the "out.txt" measurement.
-#include <gtest/gtest.h>
-
-#include "input/main_window_link.h"
 #include "app/stone_file_open.h"
+
+#include "common/recut_state.h"
+#include "common/symmetry_state.h"
+#include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "input/stone_files.h"
 #include "platform/fs.h"
 #include "test_program.h"
 #include "vb/number.h"
-#include "common/recut_state.h"
-#include "common/symmetry_state.h"
-#include "input/input_state.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -51,7 +52,10 @@ TEST(MnuOpen_Click, ReplacesBothVectors) {
 }
 
 TEST(MnuOpen_Click, RefusesWhatIsNoStoneFileAndWritesNothing) {
-    struct Case { const char* name; const char* text; };
+    struct Case {
+        const char* name;
+        const char* text;
+    };
     const Case cases[] = {
         {"scan.txt", "[NumericalParameters]\r\nCROWN_ANGLE_DEG_=34.5\r\nDIAMETER_MM=6.45\r\n"},
         {"notes.ykd", "crown,pavilion\r\n#\r\nfirst,second\r\n"},
@@ -81,7 +85,11 @@ TEST(MnuOpen_Click, RefusesWhatIsNoStoneFileAndWritesNothing) {
 }
 
 TEST(MnuOpen_Click, FillsDefaultsAndDerivedValues) {
-    struct Case { std::vector<std::pair<int, std::string>> edits; int index; const char* expected; };
+    struct Case {
+        std::vector<std::pair<int, std::string>> edits;
+        int index;
+        const char* expected;
+    };
     const Case cases[] = {
         {{{stone::PavilionAngle, "-"}}, stone::PavilionAngle, "41.29"},
         {{{stone::PavilionAngle, "-"}}, stone::PavilionDepth, "43.91"},
@@ -92,10 +100,30 @@ TEST(MnuOpen_Click, FillsDefaultsAndDerivedValues) {
         {{{stone::LowerHalf, "x"}}, stone::LowerHalf, "80"},
         {{{stone::Star, "-"}}, stone::Star, "50"},
         {{{stone::CrownHeight, "-"}, {stone::CrownAngle, "45"}, {stone::Table, "60"}}, stone::CrownHeight, "20"},
-        {{{stone::TotalDepth, "60"}, {stone::CrownHeight, "15"}, {stone::PavilionDepth, "43"}, {stone::GirdleBone, "-"}}, stone::GirdleBezel, "2"},
-        {{{stone::TotalDepth, "60"}, {stone::CrownHeight, "15"}, {stone::PavilionDepth, "43"}, {stone::GirdleBone, "-"}}, stone::GirdleBoneMax, "2"},
-        {{{stone::TotalDepth, "60"}, {stone::CrownHeight, "15"}, {stone::PavilionDepth, "43"}, {stone::GirdleBone, "-"}}, stone::GirdleNarrowMin, "0.26"},
-        {{{stone::GirdleNarrow, "0"}, {stone::TotalDepth, "60"}, {stone::CrownHeight, "15"}, {stone::PavilionDepth, "43"}}, stone::GirdleNarrowMax, "0.26"},
+        {{{stone::TotalDepth, "60"},
+          {stone::CrownHeight, "15"},
+          {stone::PavilionDepth, "43"},
+          {stone::GirdleBone, "-"}},
+         stone::GirdleBezel,
+         "2"},
+        {{{stone::TotalDepth, "60"},
+          {stone::CrownHeight, "15"},
+          {stone::PavilionDepth, "43"},
+          {stone::GirdleBone, "-"}},
+         stone::GirdleBoneMax,
+         "2"},
+        {{{stone::TotalDepth, "60"},
+          {stone::CrownHeight, "15"},
+          {stone::PavilionDepth, "43"},
+          {stone::GirdleBone, "-"}},
+         stone::GirdleNarrowMin,
+         "0.26"},
+        {{{stone::GirdleNarrow, "0"},
+          {stone::TotalDepth, "60"},
+          {stone::CrownHeight, "15"},
+          {stone::PavilionDepth, "43"}},
+         stone::GirdleNarrowMax,
+         "0.26"},
     };
     for (const auto& c : cases) {
         Opened o;

@@ -1,12 +1,13 @@
 // Stone files, DiamCalc files and the data export.
-#include <gtest/gtest.h>
-
-#include "input/main_window_link.h"
 #include "input/stone_files.h"
-#include "platform/db/connection.h"
-#include "test_program.h"
+
 #include "common/common_state.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
+#include "platform/db/connection.h"
+#include "test_program.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -35,7 +36,10 @@ TEST(StoneFile, SavedStoneComesBackIdentical) {
 }
 
 TEST(StoneFile, SaveGivesANameWithoutExtensionTheOneOpenLists) {
-    struct Case { const char* typed; const char* written; };
+    struct Case {
+        const char* typed;
+        const char* written;
+    };
     const Case cases[] = {{"stone", "stone.ykd"}, {"stone.ykd", "stone.ykd"}, {"stone.dat", "stone.dat"}};
     for (const auto& c : cases) {
         TestProgram t;
@@ -50,7 +54,12 @@ TEST(StoneFile, SaveGivesANameWithoutExtensionTheOneOpenLists) {
 
 TEST(StoneFile, ShortFilesLeaveNoValueOfAnotherStone) {
     TestProgram t;
-    struct Case { const char* text; const char* actual2; const char* stone1; const char* stone2; };
+    struct Case {
+        const char* text;
+        const char* actual2;
+        const char* stone1;
+        const char* stone2;
+    };
     const Case cases[] = {
         {"a0,a1,a2\r\n#\r\ns0,s1\r\n", "a2", "s1", "-"},
         {"a0,a1\r\n", "-", "a1", "-"},

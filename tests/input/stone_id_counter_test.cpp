@@ -1,12 +1,13 @@
 // Archive copies, the re-measure limit, the log and what a hostile stone id cannot do.
-#include <gtest/gtest.h>
-
-#include "platform/program_end.h"
-#include "input/main_window_link.h"
 #include "input/stone_id_counter.h"
-#include "test_program.h"
+
 #include "common/app_state.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
+#include "platform/program_end.h"
+#include "test_program.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -48,7 +49,11 @@ TEST(Stnid, ArchivesUnderTheFirstFreeNumberAndLogs) {
 }
 
 TEST(Stnid, TheLimitEndsTheProgramOnlyPastIt) {
-    struct Case { const char* limit; int present; bool ends; };
+    struct Case {
+        const char* limit;
+        int present;
+        bool ends;
+    };
     const Case cases[] = {{"99", 98, false}, {"99", 99, true}, {"0", 0, false}, {"0", 1, true}, {"x", 1, true}};
     for (const auto& c : cases) {
         Counter k("AB12", c.limit);
@@ -56,8 +61,8 @@ TEST(Stnid, TheLimitEndsTheProgramOnlyPastIt) {
         if (c.ends) {
             EXPECT_THROW(Stnid(k.t.program), ProgramEnd) << c.limit << " " << c.present;
             ASSERT_EQ(k.t.dialogs.prompts().size(), 1u);
-            EXPECT_EQ(k.t.dialogs.prompts()[0],
-                      std::string("You are not allowed to measure it more then ") + c.limit + " Times...Ending the session");
+            EXPECT_EQ(k.t.dialogs.prompts()[0], std::string("You are not allowed to measure it more then ") + c.limit +
+                                                    " Times...Ending the session");
         } else {
             EXPECT_NO_THROW(Stnid(k.t.program)) << c.limit << " " << c.present;
             EXPECT_EQ(k.t.program.input.StoneIdCounter, std::to_string(c.present + 1));

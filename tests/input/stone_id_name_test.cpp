@@ -1,14 +1,23 @@
 // Cutting the stone id and measure number back out of an archived file's name.
-#include <gtest/gtest.h>
-
 #include "input/stone_id_name.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
 
 TEST(CutStoneIdentity, CutsByTheArchiveFolderLength) {
-    struct Case { const char* name; const char* folder; const char* s1; const char* s2; const char* x;
-                  bool found; const char* id; const char* n; const char* withCounter; };
+    struct Case {
+        const char* name;
+        const char* folder;
+        const char* s1;
+        const char* s2;
+        const char* x;
+        bool found;
+        const char* id;
+        const char* n;
+        const char* withCounter;
+    };
     const Case cases[] = {
         {"D:\\Archive\\AB12_3-.txt", "D:\\Archive", "_", "-", ".txt", true, "AB12", "3", "AB12_3-.txt"},
         {"/tmp/other/AB12_3-.txt", "/home/arch", "_", "-", ".txt", true, "AB12", "3", "AB12_3-.txt"},

@@ -1,10 +1,9 @@
 // A temporary program folder per test, and small writers for scan exports in it.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>

@@ -1,15 +1,18 @@
 // The weight and spread estimate on a reference stone and with missing girdle values.
-#include <gtest/gtest.h>
-
 #include "input/weight_estimate.h"
+
 #include "vb/failure.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
 
 TEST(EstimateWeightSpread, ReferenceStone) {
     InputState input;
-    for (int i : {stone::GirdleBezel, stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBone, stone::GirdleBoneMin, stone::GirdleBoneMax}) input.StoneParams[i] = "3.5";
+    for (int i : {stone::GirdleBezel, stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBone,
+                  stone::GirdleBoneMin, stone::GirdleBoneMax})
+        input.StoneParams[i] = "3.5";
     for (int i : {stone::GirdleNarrow, stone::GirdleNarrowMin, stone::GirdleNarrowMax}) input.StoneParams[i] = "1.5";
     const double w = xWGT::EstimateWeightSpread(input, "Brilliant", 6.47, 40.8, 0, 0, 15, 57, 0, 0, 0, 0, 0);
     EXPECT_DOUBLE_EQ(w, 1.018);

@@ -1,25 +1,24 @@
 // The fixed laboratories' result rows: what each writer reads, how it turns the grade
 // data into engine inputs, which columns it fills and how it meets missing data.
 
-#include <functional>
-
-#include "forms/windows/frmgrading.h"
-
+#include "common/classifier_state.h"
 #include "engines/ags_engines.h"
+#include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
 #include "engines/main_fnc.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/report_form.h"
+#include "input/input_state.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/multigrade_fixture.h"
-#include "forms/windows/report_form.h"
-#include "vb/number.h"
-#include "common/classifier_state.h"
-#include "engines/engine_state.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
 #include "multigrade/multigrade_state.h"
+#include "vb/number.h"
+
+#include <functional>
 
 namespace facetrix::testing {
 namespace {
@@ -58,8 +57,8 @@ TEST_F(CutRowTest, GradeDataRowsHoldTheGradingOfTheirLaboratory) {
     const std::string agsGrade = ags.FindGrade("6.45", "56.3", "40.8", "34.5", "3.28", "3.52", "1.15", "1.75", "3.24",
                                                "3.48", "0.013", "-1.59", "77.6", "50.1");
     MainAGSGOLD gold(dbs());
-    const std::string goldGrade = gold.FindGrade("6.45", "56.3", "40.8", "34.5", "3.28", "3.52", "1.15", "1.75",
-                                                 "3.24", "3.48", "0.013", "-1.59", "77.6", "50.1");
+    const std::string goldGrade = gold.FindGrade("6.45", "56.3", "40.8", "34.5", "3.28", "3.52", "1.15", "1.75", "3.24",
+                                                 "3.48", "0.013", "-1.59", "77.6", "50.1");
     MainHA ha(dbs());
     const std::string haGrade = ha.FindGrade("56.3", "40.8", "34.5", "3.4", "1.45", "0.2", "78", "50.1");
     MainHRD2009 hrd(dbs());
@@ -78,8 +77,10 @@ TEST_F(CutRowTest, GradeDataRowsHoldTheGradingOfTheirLaboratory) {
             SCOPED_TRACE(std::string(c.writer.label) + (report ? " (report window)" : " (main window)"));
             ASSERT_FALSE(c.grade.empty());
             reports.execute("DELETE FROM RoundCutSym");
-            if (report) (reportWindow().*c.writer.report)(101);
-            else c.writer.main(program, 101);
+            if (report)
+                (reportWindow().*c.writer.report)(101);
+            else
+                c.writer.main(program, 101);
             EXPECT_EQ(rids(), std::vector<int>{101});
             EXPECT_EQ(cell("CUT_LAB"), c.writer.label);
             EXPECT_EQ(cell("SYM_LAB"), "IGI");
@@ -122,14 +123,29 @@ TEST_F(CutRowTest, NullOrMissingGradeDataIsGradedOrEndsTheWriterByLaboratoryAndW
         {"AGS Gold reads the lower half by name", kAgsGold, false, {}, {"DEPTH_GIRDLE_FACET"}, false, false},
         {"AGS of the main window saves an ungraded row", kAgs, false, {}, {"DIAMETER_MM"}, true, false},
         {"AGS of the report window ends at the missing column", kAgs, true, {}, {"DIAMETER_MM"}, false, false},
-        {"Hearts & Arrows guards the pavilion in the main window", kHa, false, {{"PAVILION_ANGLE_DEG", "NULL"}}, {},
-         true, true},
-        {"Hearts & Arrows fails on it in the report window", kHa, true, {{"PAVILION_ANGLE_DEG", "NULL"}}, {}, false,
+        {"Hearts & Arrows guards the pavilion in the main window",
+         kHa,
+         false,
+         {{"PAVILION_ANGLE_DEG", "NULL"}},
+         {},
+         true,
+         true},
+        {"Hearts & Arrows fails on it in the report window",
+         kHa,
+         true,
+         {{"PAVILION_ANGLE_DEG", "NULL"}},
+         {},
+         false,
          false},
         {"Hearts & Arrows fails on a Null table", kHa, false, {{"TABLE_PC", "NULL"}}, {}, false, false},
         {"HRD 2009 fails on a Null table", kHrd2009, true, {{"TABLE_PC", "NULL"}}, {}, false, false},
-        {"HRD 2009 guards both angles", kHrd2009, true, {{"KOZIBE_DEG", "NULL"}, {"FISH_EYE_DEG", "NULL"}}, {},
-         true, true},
+        {"HRD 2009 guards both angles",
+         kHrd2009,
+         true,
+         {{"KOZIBE_DEG", "NULL"}, {"FISH_EYE_DEG", "NULL"}},
+         {},
+         true,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,8 +153,10 @@ TEST_F(CutRowTest, NullOrMissingGradeDataIsGradedOrEndsTheWriterByLaboratoryAndW
         makeGradeData("GradeData", c.values, c.drop);
         bool failed = false;
         try {
-            if (c.report) (reportWindow().*c.writer.report)(101);
-            else c.writer.main(program, 101);
+            if (c.report)
+                (reportWindow().*c.writer.report)(101);
+            else
+                c.writer.main(program, 101);
         } catch (const vb::Failure&) {
             failed = true;
         }
@@ -220,9 +238,9 @@ TEST_F(CutRowTest, ReportWindowGiaRowGradesTheGradeDataUnderItsArgument) {
     program.multigrade.CurrentGradeRid = 105;
     reportWindow().GradeCutGIA(101);
     MainGIA fresh(program);
-    const std::string grade = fresh.FindGrade("56.3", "40.8", "34.5", "3.28", "3.52", "1.15", "1.75", "3.24", "3.48",
-                                              "0.2", "-1.59", "78", "50.1", "0", "0.2", "0.3", "61.49", "0", "2.51",
-                                              "61");
+    const std::string grade =
+        fresh.FindGrade("56.3", "40.8", "34.5", "3.28", "3.52", "1.15", "1.75", "3.24", "3.48", "0.2", "-1.59", "78",
+                        "50.1", "0", "0.2", "0.3", "61.49", "0", "2.51", "61");
     ASSERT_FALSE(grade.empty());
     EXPECT_EQ(rids(), std::vector<int>{101});
     EXPECT_EQ(cell("CUT_OVER"), grade);
@@ -241,8 +259,9 @@ protected:
     CombinationRecord matchingRecord(int serial, const std::string& girdle = "3.5") {
         const MainIIDGR& e = shared();
         CombinationRecord r;
-        const std::string slots[] = {e.Table, e.Pavilion, e.Crown, vb::CStr(e.StarFacetValue),
-                                     vb::CStr(e.LowerFacetValue), "0", "0", girdle, std::to_string(serial)};
+        const std::string slots[] = {
+            e.Table, e.Pavilion, e.Crown, vb::CStr(e.StarFacetValue), vb::CStr(e.LowerFacetValue),
+            "0",     "0",        girdle,  std::to_string(serial)};
         for (size_t i = 0; i < r.fields.size(); ++i) r.fields[i] = slots[i];
         return r;
     }

@@ -2,18 +2,18 @@
 // order the writers read, the columns they write, and copy tables that match the result
 // tables they copy.
 
-#include <algorithm>
-
 #include "classifier/shape_context.h"
+#include "common/app_state.h"
+#include "common/classifier_state.h"
 #include "engines/ags_engines.h"
+#include "engines/engine_state.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/multigrade_fixture.h"
 #include "platform/text_case.h"
 #include "reportdb/scan_import.h"
-#include "common/app_state.h"
-#include "common/classifier_state.h"
-#include "engines/engine_state.h"
+
+#include <algorithm>
 
 namespace facetrix::testing {
 namespace {
@@ -48,9 +48,17 @@ TEST_F(InstalledReportsTest, TheGradeDataAndResultTablesServeTheWriters) {
         EXPECT_EQ(rs.fieldName(10), "STAR_RATIO_PC");
         for (const std::string& column : kGradeDataColumns) EXPECT_TRUE(rs.hasField(column)) << column;
     }
-    const char* written[] = {"CUT_LAB", "SYM_LAB", "CUT_OVER", "SYM_OVER", "CUT_GIRDLE_WIDE_BONE",
-                             "CUT_DEPTH_GIRDLE_FACET", "CUT_STAR_ANGLE_DEG", "CUT_CULET_MM_DESC",
-                             "CUT_FW_GIRDLE_VALUE", "GIRDLE_TYPE_DEV", "DIG_PAINT_SUMClass"};
+    const char* written[] = {"CUT_LAB",
+                             "SYM_LAB",
+                             "CUT_OVER",
+                             "SYM_OVER",
+                             "CUT_GIRDLE_WIDE_BONE",
+                             "CUT_DEPTH_GIRDLE_FACET",
+                             "CUT_STAR_ANGLE_DEG",
+                             "CUT_CULET_MM_DESC",
+                             "CUT_FW_GIRDLE_VALUE",
+                             "GIRDLE_TYPE_DEV",
+                             "DIG_PAINT_SUMClass"};
     for (const char* table : {"RoundCutSym", "FancyRoundCutSym", "PrinceCutSym", "RecutRoundCutSym"})
         for (const char* column : written) EXPECT_TRUE(has(table, column)) << table << "." << column;
 }
@@ -77,14 +85,15 @@ TEST_F(MultigradeTest, TheImportedStoneIsGradedUnderEveryPairOfItsShape) {
     gd.open(reports, "Select * from GradeData");
     auto v = [&gd](int i) { return gd.field(i).isNull() ? std::string("0") : gd.field(i).toText(); };
     MainAGS ags(program.engines.databases());
-    const std::string grade = ags.FindGrade(v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(11), v(12), v(8), v(14),
-                                            v(9), v(10));
+    const std::string grade =
+        ags.FindGrade(v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(11), v(12), v(8), v(14), v(9), v(10));
     EXPECT_NE(grade, "");
     EXPECT_EQ(cell("CUT_OVER"), grade);
 
     MULTIGRADE(program);
     // One pair per cut laboratory; the fixed laboratories' rows carry their display names.
-    EXPECT_EQ(cutLabs(), (std::vector<std::string>{"GIA", "AGS", "IGI", "USERLAB", "AGS GOLD", "HRD HA", "HRD-2009", "IIDGR"}));
+    EXPECT_EQ(cutLabs(),
+              (std::vector<std::string>{"GIA", "AGS", "IGI", "USERLAB", "AGS GOLD", "HRD HA", "HRD-2009", "IIDGR"}));
     EXPECT_NE(cell("CUT_OVER", 101), "");
     EXPECT_EQ(cutLabs("Roundcutsym_2"), std::vector<std::string>{"AGS"});
     EXPECT_EQ(cell("CUT_OVER", 102, "Roundcutsym_2"), grade);

@@ -1,15 +1,16 @@
 // Grading the chosen laboratory pair into row 101 in either window, the main window's
 // laboratory lists and the report window's shape context.
 
-#include "forms/windows/frmgrading.h"
 #include "multigrade/lab_pair_grading.h"
-#include "multigrade/multigrade_fixture.h"
-#include "vb/step.h"
+
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "multigrade/multigrade_fixture.h"
 #include "multigrade/multigrade_state.h"
+#include "vb/step.h"
 
 namespace facetrix::testing {
 namespace {
@@ -121,8 +122,10 @@ TEST_F(LabPairTest, TheReportWindowTakesItsShapeContextFromUserDataAndTheMap) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.shape) + " / " + (c.map ? c.map : "no map"));
         reports.execute("UPDATE UserData SET SHAPE = ?", {c.shape});
-        if (c.map) t.write("Shapes.txt", c.map);
-        else std::filesystem::remove(t.home() / "Shapes.txt");
+        if (c.map)
+            t.write("Shapes.txt", c.map);
+        else
+            std::filesystem::remove(t.home() / "Shapes.txt");
         ReportForm& form = reportWindow();
         form.ShapeTables = {"before"};
         form.ResultTable = "before";

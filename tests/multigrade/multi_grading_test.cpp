@@ -1,12 +1,13 @@
 // Multi-grading: every laboratory pair of the shape into its own numbered row, and the
 // copy tables of the multi-grade reports.
 
-#include "forms/windows/frmgrading.h"
-#include "multigrade/lab_pair_grading.h"
 #include "multigrade/multi_grading.h"
-#include "multigrade/multigrade_fixture.h"
+
 #include "common/classifier_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "multigrade/lab_pair_grading.h"
+#include "multigrade/multigrade_fixture.h"
 #include "multigrade/multigrade_state.h"
 
 namespace facetrix::testing {
@@ -17,7 +18,8 @@ protected:
     void pairs(const std::string& shape, const std::vector<std::pair<std::string, std::string>>& list) {
         classes.execute("DELETE FROM MultiData");
         for (const auto& p : list)
-            classes.execute("INSERT INTO MultiData (Shape, CutLab, SymLab) VALUES (?, ?, ?)", {shape, p.first, p.second});
+            classes.execute("INSERT INTO MultiData (Shape, CutLab, SymLab) VALUES (?, ?, ?)",
+                            {shape, p.first, p.second});
     }
 };
 
@@ -28,14 +30,14 @@ TEST_F(MultiGradingTest, EveryPairOfTheShapeGetsItsRowAndTheCopiesTakeTheFirstRo
     MULTIGRADE(program);
     const std::vector<int> eight = {101, 102, 103, 104, 105, 106, 107, 108};
     EXPECT_EQ(rids(), eight);
-    EXPECT_EQ(cutLabs(), (std::vector<std::string>{"GIA", "AGS", "IGI", "USERLAB", "AGS GOLD", "HRD HA", "HRD-2009", "IIDGR"}));
+    EXPECT_EQ(cutLabs(),
+              (std::vector<std::string>{"GIA", "AGS", "IGI", "USERLAB", "AGS GOLD", "HRD HA", "HRD-2009", "IIDGR"}));
     EXPECT_EQ(cell("SYM_LAB", 104), "OPT.SYM");
     EXPECT_NE(cell("CUT_OVER", 101), "(null)");
     EXPECT_NE(cell("Sym_CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", 104), "(null)");
     EXPECT_EQ(program.multigrade.CurrentGradeRid, 109);
     EXPECT_TRUE(program.multigrade.LabPairRecordset.isEOF());
-    for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(rids("Roundcutsym_" + std::to_string(n)), std::vector<int>{100 + n}) << n;
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(rids("Roundcutsym_" + std::to_string(n)), std::vector<int>{100 + n}) << n;
     EXPECT_EQ(cell("CUT_LAB", 102, "Roundcutsym_2"), "AGS");
 
     // A second run replaces the rows instead of adding a second set.
@@ -72,8 +74,8 @@ TEST_F(MultiGradingTest, FixedLaboratoriesGradeEveryShape) {
     program.classifier.ResultTable = "FancyRoundCutSym";
     MULTIGRADE(program);
     EXPECT_EQ(cutLabs("FancyRoundCutSym"), (std::vector<std::string>{"AGS", "Ags"}));
-    EXPECT_NE(cell("CUT_CULET_MM_DESC", 101, "FancyRoundCutSym"), "(null)");   // the AGS writer's row
-    EXPECT_EQ(cell("CUT_CULET_MM_DESC", 102, "FancyRoundCutSym"), "(null)");   // a rule-table row
+    EXPECT_NE(cell("CUT_CULET_MM_DESC", 101, "FancyRoundCutSym"), "(null)");  // the AGS writer's row
+    EXPECT_EQ(cell("CUT_CULET_MM_DESC", 102, "FancyRoundCutSym"), "(null)");  // a rule-table row
     EXPECT_EQ(cell("CUT_OVER", 102, "FancyRoundCutSym"), "-");
 }
 

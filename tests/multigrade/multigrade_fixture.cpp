@@ -2,31 +2,51 @@
 
 #include "multigrade/multigrade_fixture.h"
 
+#include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "engines/gia/gia_grid.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "input/input_state.h"
+#include "reports/report_files.h"
+
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
-
-#include "forms/windows/frmgrading.h"
-#include "engines/gia/gia_grid.h"
-#include "reports/report_files.h"
-#include "common/app_state.h"
-#include "common/classifier_state.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
 
 namespace fs = std::filesystem;
 
 namespace facetrix::testing {
 
-const std::vector<std::string> kGradeDataColumns = {
-    "DIAMETER_MM", "TABLE_PC", "PAVILION_ANGLE_DEG", "CROWN_ANGLE_DEG", "GIRDLE_WIDE_BEZEL_MIN",
-    "GIRDLE_WIDE_BEZEL_MAX", "GIRDLE_NARROW_MIN", "GIRDLE_NARROW_MAX", "CULET_MM", "DEPTH_GIRDLE_FACET",
-    "STAR_RATIO_PC", "GIRDLE_WIDE_BONE_MIN", "GIRDLE_WIDE_BONE_MAX", "CULET_PC", "SPREAD_PC",
-    "LENGTH_GIRDLE_FACET", "PAV_PAINTING_DEG_AVG", "CRN_PAINTING_DEG_AVG", "TOTAL_DEPTH_PC", "GIRDLE_WIDE_BEZEL",
-    "GIRDLE_NARROW", "GIRDLE_WIDE_BONE", "PAVILION_DEPTH_PC", "CROWN_HEIGHT_PC", "FISH_EYE_DEG", "KOZIBE_DEG"};
+const std::vector<std::string> kGradeDataColumns = {"DIAMETER_MM",
+                                                    "TABLE_PC",
+                                                    "PAVILION_ANGLE_DEG",
+                                                    "CROWN_ANGLE_DEG",
+                                                    "GIRDLE_WIDE_BEZEL_MIN",
+                                                    "GIRDLE_WIDE_BEZEL_MAX",
+                                                    "GIRDLE_NARROW_MIN",
+                                                    "GIRDLE_NARROW_MAX",
+                                                    "CULET_MM",
+                                                    "DEPTH_GIRDLE_FACET",
+                                                    "STAR_RATIO_PC",
+                                                    "GIRDLE_WIDE_BONE_MIN",
+                                                    "GIRDLE_WIDE_BONE_MAX",
+                                                    "CULET_PC",
+                                                    "SPREAD_PC",
+                                                    "LENGTH_GIRDLE_FACET",
+                                                    "PAV_PAINTING_DEG_AVG",
+                                                    "CRN_PAINTING_DEG_AVG",
+                                                    "TOTAL_DEPTH_PC",
+                                                    "GIRDLE_WIDE_BEZEL",
+                                                    "GIRDLE_NARROW",
+                                                    "GIRDLE_WIDE_BONE",
+                                                    "PAVILION_DEPTH_PC",
+                                                    "CROWN_HEIGHT_PC",
+                                                    "FISH_EYE_DEG",
+                                                    "KOZIBE_DEG"};
 const std::vector<std::string> kStoneGradeData = {
-    "6.45", "56.3", "40.8", "34.5",  "3.28",  "3.52", "1.15", "1.75", "0.013", "77.6", "50.1", "3.24", "3.48",
-    "0.2",  "-1.59", "78", "0.2",   "0.3",   "61.49", "3.4", "1.45", "3.36", "43.07", "15.02", "0.5", "1.5"};
+    "6.45", "56.3",  "40.8", "34.5", "3.28", "3.52",  "1.15", "1.75", "0.013", "77.6",  "50.1",  "3.24", "3.48",
+    "0.2",  "-1.59", "78",   "0.2",  "0.3",  "61.49", "3.4",  "1.45", "3.36",  "43.07", "15.02", "0.5",  "1.5"};
 
 namespace {
 
@@ -58,8 +78,7 @@ const char* const kResultColumns[] = {
     "GIRDLE_TYPE_DEV", "CUT_GIRDLE_WIDE_BEZEL_DESC", "CUT_GIRDLE_WIDE_BEZEL_DESC_MAX", "CUT_GIRDLE_WIDE_BONE_DESC",
     "CUT_GIRDLE_WIDE_BONE_DESC_MAX", "CUT_GIRDLE_NARROW_DESC", "CUT_GIRDLE_NARROW_DESC_MAX", "CUT_FINALGIRDLE_DESC",
     "CUT_FINALGIRDLEGRADE", "CUT_FW_TOTALHEIGHT_VALUE", "CUT_FW_TOTALHEIGHT", "CUT_FW_GIRDLE_VALUE", "CUT_FW_GIRDLE",
-    "DIG_PAINT_CRN", "DIG_PAINT_CRNClass", "DIG_PAINT_PAV", "DIG_PAINT_PAVClass", "DIG_PAINT_SUM",
-    "DIG_PAINT_SUMClass",
+    "DIG_PAINT_CRN", "DIG_PAINT_CRNClass", "DIG_PAINT_PAV", "DIG_PAINT_PAVClass", "DIG_PAINT_SUM", "DIG_PAINT_SUMClass",
     // The classes of the shipped symmetry rules.
     "Sym_DIAMETER_DEV_PC", "Sym_TABLE_PC_DEV", "Sym_CROWN_ANGLE_DEG_DEV", "Sym_PAVILION_ANGLE_DEG_DEV",
     "Sym_CROWN_HEIGHT_PC_DEV", "Sym_PAVILION_DEPTH_PC_DEV", "Sym_GIRDLE_WIDE_BEZEL_DEV", "Sym_OFFSET_GIRDLE_TABLE_PC",
@@ -126,7 +145,7 @@ void MultigradeTest::SetUp() {
     for (const auto& entry : fs::directory_iterator(templateHome()))
         fs::copy_file(entry.path(), t.home() / entry.path().filename());
     fs::create_symlink(joinedGiaFiles() / kGiaGridFileName, t.home() / kGiaGridFileName);
-    t.loadedWindow();  // its load opens the class and reports databases
+    t.loadedWindow();                           // its load opens the class and reports databases
     reports.execute("PRAGMA synchronous=OFF");  // the test's files need no flush to disk
 
     program.app.ctype = "Brilliant";
@@ -170,10 +189,33 @@ void MultigradeTest::choosePair(const std::string& cutLab, const std::string& sy
 
 void MultigradeTest::loadStoneParams() {
     const std::pair<int, const char*> values[] = {
-        {stone::Diameter, "6.450"}, {stone::Table, "56.30"}, {stone::PavilionAngle, "40.80"}, {stone::PavilionDepth, "43.07"}, {stone::CrownAngle, "34.50"},  {stone::CrownHeight, "15.02"}, {stone::LowerGirdleDepth, "77.60"},
-        {stone::Star, "50.10"}, {stone::GirdleBezel, "3.40"}, {stone::GirdleBezelMin, "3.28"}, {stone::GirdleBezelMax, "3.52"}, {stone::GirdleBone, "3.36"}, {stone::GirdleBoneMin, "3.24"}, {stone::GirdleBoneMax, "3.48"},
-        {stone::GirdleNarrow, "1.45"}, {stone::GirdleNarrowMin, "1.15"}, {stone::GirdleNarrowMax, "1.75"}, {stone::CrownHeightBoneDev, "0.05"}, {stone::TotalDepth, "61.49"}, {stone::TotalDepthMm, "3.966"}, {stone::Culet, "0.20"},
-        {stone::Spread, "-1.59"}, {stone::CuttingType, "Brilliant"}, {stone::Weight, "1.0065"}, {stone::LowerHalf, "78.00"}, {stone::CrownPainting, "0.3"}, {stone::PavilionPainting, "0.2"},
+        {stone::Diameter, "6.450"},
+        {stone::Table, "56.30"},
+        {stone::PavilionAngle, "40.80"},
+        {stone::PavilionDepth, "43.07"},
+        {stone::CrownAngle, "34.50"},
+        {stone::CrownHeight, "15.02"},
+        {stone::LowerGirdleDepth, "77.60"},
+        {stone::Star, "50.10"},
+        {stone::GirdleBezel, "3.40"},
+        {stone::GirdleBezelMin, "3.28"},
+        {stone::GirdleBezelMax, "3.52"},
+        {stone::GirdleBone, "3.36"},
+        {stone::GirdleBoneMin, "3.24"},
+        {stone::GirdleBoneMax, "3.48"},
+        {stone::GirdleNarrow, "1.45"},
+        {stone::GirdleNarrowMin, "1.15"},
+        {stone::GirdleNarrowMax, "1.75"},
+        {stone::CrownHeightBoneDev, "0.05"},
+        {stone::TotalDepth, "61.49"},
+        {stone::TotalDepthMm, "3.966"},
+        {stone::Culet, "0.20"},
+        {stone::Spread, "-1.59"},
+        {stone::CuttingType, "Brilliant"},
+        {stone::Weight, "1.0065"},
+        {stone::LowerHalf, "78.00"},
+        {stone::CrownPainting, "0.3"},
+        {stone::PavilionPainting, "0.2"},
     };
     auto& p = program.input.StoneParams;
     p.assign(p.size(), std::string("0"));

@@ -4,18 +4,17 @@
 // tables, UserData, the grade data and the stone tables the optical symmetry reads).
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "common/common_state.h"
+#include "forms/windows/report_form.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "program.h"
-#include "common/common_state.h"
-#include "forms/windows/report_form.h"
 #include "support/temp_program.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace facetrix::testing {
 

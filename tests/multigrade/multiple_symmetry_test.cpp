@@ -1,10 +1,11 @@
 // The multiple-symmetry grading: a single pair from the current pair row, or the two
 // optical-symmetry rule sets side by side with the worse class kept in UserData.
 
+#include "multigrade/multiple_symmetry.h"
+
+#include "common/classifier_state.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/multigrade_fixture.h"
-#include "multigrade/multiple_symmetry.h"
-#include "common/classifier_state.h"
 #include "multigrade/multigrade_state.h"
 
 namespace facetrix::testing {

@@ -1,11 +1,12 @@
 // The RECUT command: the recut values graded under the chosen pair into the recut table.
 
-#include "forms/windows/frmgrading.h"
-#include "multigrade/lab_pair_grading.h"
 #include "multigrade/recut_grading.h"
-#include "multigrade/multigrade_fixture.h"
+
 #include "common/classifier_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "multigrade/lab_pair_grading.h"
+#include "multigrade/multigrade_fixture.h"
 #include "multigrade/multigrade_state.h"
 
 namespace facetrix::testing {

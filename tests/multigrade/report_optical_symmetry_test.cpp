@@ -27,8 +27,9 @@ protected:
         own.execute("INSERT INTO Round3 (" + names + ") VALUES (" + marks + ")", values);
         auto text = [](const char* v) { return v ? vb::Variant(v) : vb::Variant(vb::NullValue{}); };
         reports.execute("UPDATE Round2 SET GIRDLE_WIDE_BEZEL = ?, GIRDLE_WIDE_BONE = ?", {text(bezel), text(bone)});
-        reports.execute("UPDATE Round5 SET CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV = 'old', HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV = "
-                        "'old', GIRDLE_TYPE_DEV = 'old'");
+        reports.execute(
+            "UPDATE Round5 SET CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV = 'old', HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV = "
+            "'old', GIRDLE_TYPE_DEV = 'old'");
     }
     static std::vector<std::pair<std::string, std::string>> family(const std::string& prefix,
                                                                    const std::vector<std::string>& values) {
@@ -65,10 +66,10 @@ TEST_F(ReportOpticalSymTest, EachFamilyGivesItsLargestDeviationAndTheGirdleItsDi
     const Case cases[] = {
         {"values made absolute before the maximum", family("CROWN_AZIMUTH_DEV_IDEAL_DEG", crown), "3.4", "3.1", false,
          "0.4", "0", "0.3"},
-        {"a ninth crown value is not compared", family("CROWN_AZIMUTH_DEV_IDEAL_DEG", nine), "3.4", "3.1", false,
-         "0.4", "0", "0.3"},
-        {"a seventeenth halves value is not compared", family("HALVES_AZIMUTH_DEV_IDEAL_DEG", seventeen), "3.4",
-         "3.1", false, "0", "0.5", "0.3"},
+        {"a ninth crown value is not compared", family("CROWN_AZIMUTH_DEV_IDEAL_DEG", nine), "3.4", "3.1", false, "0.4",
+         "0", "0.3"},
+        {"a seventeenth halves value is not compared", family("HALVES_AZIMUTH_DEV_IDEAL_DEG", seventeen), "3.4", "3.1",
+         false, "0", "0.5", "0.3"},
         {"an eighteenth halves column ends it before any update", family("HALVES_AZIMUTH_DEV_IDEAL_DEG", eighteen),
          "3.4", "3.1", true, "old", "old", "old"},
         {"a Null value counts as 0 and a Null bone width as 0",
@@ -76,8 +77,8 @@ TEST_F(ReportOpticalSymTest, EachFamilyGivesItsLargestDeviationAndTheGirdleItsDi
          "3.4", nullptr, false, "0.3", "1.25", "3.4"},
         {"a tenth crown column ends it before any update", family("CROWN_AZIMUTH_DEV_IDEAL_DEG", ten), "3.4", "3.1",
          true, "old", "old", "old"},
-        {"a value that is no number ends it", family("CROWN_AZIMUTH_DEV_IDEAL_DEG", {"0.2", "N/A"}), "3.4", "3.1",
-         true, "old", "old", "old"},
+        {"a value that is no number ends it", family("CROWN_AZIMUTH_DEV_IDEAL_DEG", {"0.2", "N/A"}), "3.4", "3.1", true,
+         "old", "old", "old"},
         {"an empty bezel width ends it after the azimuths", family("CROWN_AZIMUTH_DEV_IDEAL_DEG", {"0.2"}), "", "3.1",
          true, "0.2", "0", "old"},
     };
@@ -85,8 +86,10 @@ TEST_F(ReportOpticalSymTest, EachFamilyGivesItsLargestDeviationAndTheGirdleItsDi
         SCOPED_TRACE(c.name);
         scan(c.azimuths, c.bezel, c.bone);
         ReportForm& form = reportWindow();
-        if (c.fails) EXPECT_THROW(form.OpticalSym(), vb::Failure);
-        else EXPECT_NO_THROW(form.OpticalSym());
+        if (c.fails)
+            EXPECT_THROW(form.OpticalSym(), vb::Failure);
+        else
+            EXPECT_NO_THROW(form.OpticalSym());
         EXPECT_EQ(cell("CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", 101, "Round5"), c.crown);
         EXPECT_EQ(cell("HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV", 101, "Round5"), c.halves);
         EXPECT_EQ(cell("GIRDLE_TYPE_DEV", 101, "Round5"), c.girdle);

@@ -2,15 +2,14 @@
 // statements with bound parameters, names checked against the database's own lists,
 // several connections on one file, kept handles, handles for reading past the
 // connections, compaction and the copy of a whole file.
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <fstream>
-
 #include "db_test_files.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "vb/failure.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace facetrix::db {
 namespace {
@@ -68,14 +67,17 @@ TEST(DbConnection, ReopeningSeesTheFileAsItIsNow) {
     const auto backup = makeDatabase(folder.path() / "1.bak", {"CREATE TABLE FromBackup (RID INTEGER)"});
     using Replace = std::function<void(const std::filesystem::path&)>;
     const std::pair<const char*, Replace> ways[] = {
-        {"copied over", [&](const auto& p) {
+        {"copied over",
+         [&](const auto& p) {
              std::filesystem::copy_file(backup, p, std::filesystem::copy_options::overwrite_existing);
          }},
-        {"renamed over", [&](const auto& p) {
+        {"renamed over",
+         [&](const auto& p) {
              std::filesystem::copy_file(backup, folder.path() / "new.mdb");
              std::filesystem::rename(folder.path() / "new.mdb", p);
          }},
-        {"written by another connection", [&](const auto& p) {
+        {"written by another connection",
+         [&](const auto& p) {
              Connection other;
              other.open(p);
              other.execute("CREATE TABLE FromBackup (RID INTEGER)");
@@ -231,10 +233,8 @@ TEST(DbConnection, ExecuteBindsParametersAndCountsChangedRows) {
     EXPECT_EQ(connection.execute("Delete from Notes"), 4);
     EXPECT_EQ(connection.execute("Delete from Notes"), 0);
 
-    expectDatabaseFailure([&] { connection.execute("INSERT INTO Notes VALUES (?, ?)", {1}); },
-                          "too few parameters");
-    expectDatabaseFailure([&] { connection.execute("DELETE FROM Notes; DROP TABLE Notes"); },
-                          "two statements");
+    expectDatabaseFailure([&] { connection.execute("INSERT INTO Notes VALUES (?, ?)", {1}); }, "too few parameters");
+    expectDatabaseFailure([&] { connection.execute("DELETE FROM Notes; DROP TABLE Notes"); }, "two statements");
     expectDatabaseFailure([&] { connection.execute("SELECT * FROM Missing"); }, "missing table");
     EXPECT_TRUE(connection.hasTable("Notes"));
 }
@@ -255,8 +255,8 @@ TEST(DbConnection, ChecksNamesFromDataAgainstItsOwnLists) {
     EXPECT_EQ(connection.checkedTable("roundCUTsym"), "\"RoundCutSym\"");
     EXPECT_EQ(connection.checkedColumn("yk08_actual", "table"), "\"Table\"");
     EXPECT_EQ(connection.checkedColumn("GradeData", "CROWN"), "\"Crown\"");
-    for (const char* name : {"RoundCutSym; DROP TABLE YK08_ACTUAL", "RoundCutSym --", "\"RoundCutSym\"",
-                             "sqlite_schema", "", "Missing"}) {
+    for (const char* name :
+         {"RoundCutSym; DROP TABLE YK08_ACTUAL", "RoundCutSym --", "\"RoundCutSym\"", "sqlite_schema", "", "Missing"}) {
         expectDatabaseFailure([&] { connection.checkedTable(name); }, name);
         expectDatabaseFailure([&] { connection.checkedColumn("YK08_ACTUAL", name); }, name);
     }
@@ -332,10 +332,10 @@ TEST(DbConnection, ClosingClosesItsRecordsets) {
 
 TEST(DbConnection, CompactsInPlaceAndCopiesAWholeFile) {
     TempFolder folder;
-    const auto path = makeDatabase(folder.path() / "reports.mdb",
-                                   {"CREATE TABLE Images (RID INTEGER)", "INSERT INTO Images VALUES (101)",
-                                    "CREATE TABLE Filler (b BLOB)", "INSERT INTO Filler VALUES (zeroblob(200000))",
-                                    "DROP TABLE Filler"});
+    const auto path = makeDatabase(
+        folder.path() / "reports.mdb",
+        {"CREATE TABLE Images (RID INTEGER)", "INSERT INTO Images VALUES (101)", "CREATE TABLE Filler (b BLOB)",
+         "INSERT INTO Filler VALUES (zeroblob(200000))", "DROP TABLE Filler"});
     const auto grown = std::filesystem::file_size(path);
     EXPECT_GT(freeShare(path), 0.25);
     compactInPlace(path);

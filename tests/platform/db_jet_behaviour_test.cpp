@@ -1,12 +1,12 @@
 // The behaviour of the original database that grades depend on: text compared
 // without regard to case, columns that refuse values of the wrong type, rows in
 // row-id order, Yes/No as -1/0 and columns named like SQL keywords.
-#include <gtest/gtest.h>
-
 #include "db_test_files.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "vb/failure.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix::db {
 namespace {
@@ -30,11 +30,16 @@ protected:
 };
 
 TEST_F(DbJetBehaviour, ComparesTextWithoutRegardToCase) {
-    open({"CREATE TABLE cut (Serial INTEGER, lab TEXT COLLATE NOCASE, shape TEXT COLLATE NOCASE,"
-          " Class TEXT COLLATE NOCASE)",
-          "INSERT INTO cut VALUES (1, 'GIA2006', 'Brilliant', 'Excellent'), (2, 'gia2006', 'BRILLIANT', 'very good'),"
-          " (3, 'AGS2006', 'Brilliant', 'Ideal'), (4, 'GIA2006', 'Princess', 'Good')"});
-    struct Case { const char* where; std::vector<vb::Variant> params; std::vector<vb::Variant> serials; };
+    open(
+        {"CREATE TABLE cut (Serial INTEGER, lab TEXT COLLATE NOCASE, shape TEXT COLLATE NOCASE,"
+         " Class TEXT COLLATE NOCASE)",
+         "INSERT INTO cut VALUES (1, 'GIA2006', 'Brilliant', 'Excellent'), (2, 'gia2006', 'BRILLIANT', 'very good'),"
+         " (3, 'AGS2006', 'Brilliant', 'Ideal'), (4, 'GIA2006', 'Princess', 'Good')"});
+    struct Case {
+        const char* where;
+        std::vector<vb::Variant> params;
+        std::vector<vb::Variant> serials;
+    };
     const std::vector<Case> cases = {
         {"lab = ? and shape = ?", {"Gia2006", "brilliant"}, {1, 2}},
         {"lab = ?", {"ags2006"}, {3}},
@@ -51,10 +56,16 @@ TEST_F(DbJetBehaviour, ComparesTextWithoutRegardToCase) {
 }
 
 TEST_F(DbJetBehaviour, ColumnsRefuseValuesThatDoNotFit) {
-    open({"CREATE TABLE YK08_ACTUAL (RID INTEGER, Crown REAL, Serial INTEGER, Grade TEXT,"
-          " Code VARCHAR(3), Note)",
-          "INSERT INTO YK08_ACTUAL (RID) VALUES (101)"});
-    struct Case { const char* field; vb::Variant value; vb::Variant stored; bool refused; };
+    open(
+        {"CREATE TABLE YK08_ACTUAL (RID INTEGER, Crown REAL, Serial INTEGER, Grade TEXT,"
+         " Code VARCHAR(3), Note)",
+         "INSERT INTO YK08_ACTUAL (RID) VALUES (101)"});
+    struct Case {
+        const char* field;
+        vb::Variant value;
+        vb::Variant stored;
+        bool refused;
+    };
     const std::vector<Case> cases = {
         {"Crown", "34.5", 34.5, false},
         {"Crown", 34.25, 34.25, false},
@@ -131,7 +142,8 @@ TEST_F(DbJetBehaviour, RowsWithoutOrderByComeInRowidOrder) {
 }
 
 TEST_F(DbJetBehaviour, YesNoColumnsHoldMinusOneAndZero) {
-    open({"CREATE TABLE NewReportSetting (FID INTEGER, Shape TEXT COLLATE NOCASE, Visible INTEGER NOT NULL DEFAULT 0)"});
+    open(
+        {"CREATE TABLE NewReportSetting (FID INTEGER, Shape TEXT COLLATE NOCASE, Visible INTEGER NOT NULL DEFAULT 0)"});
     Recordset rs;
     rs.open(connection, "Select * from NewReportSetting");
     for (int fid : {1, 2}) {

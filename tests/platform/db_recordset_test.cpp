@@ -1,11 +1,11 @@
 // Recordsets: walking the rows, reading fields by name and position, and writing
 // rows back to their table (add, edit, delete) when the query reads one table.
-#include <gtest/gtest.h>
-
 #include "db_test_files.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "vb/failure.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix::db {
 namespace {
@@ -226,7 +226,11 @@ TEST_F(DbRecordset, OpensATableByNameAndStoresBytes) {
 TEST_F(DbRecordset, OnlyQueriesOfOneTableAreUpdatable) {
     connection.execute("CREATE VIEW GradeData AS SELECT * FROM SPREAD");
     connection.execute("CREATE TABLE Keyed (K TEXT PRIMARY KEY, V REAL) WITHOUT ROWID");
-    struct Case { const char* sql; bool updatable; std::vector<double> firstColumn; };
+    struct Case {
+        const char* sql;
+        bool updatable;
+        std::vector<double> firstColumn;
+    };
     const Case cases[] = {
         {"Select * from SPREAD", true, {1, 2, 3}},
         {"select serial, max FROM spread WHERE Serial < 3 ORDER BY Max DESC", true, {2, 1}},
@@ -313,14 +317,17 @@ TEST_F(DbRecordset, KeptQueriesReadTheColumnsAsTheyAreNow) {
         const char* sql;
         std::vector<std::string> after;
     } cases[] = {
-        {"same connection", connection, "ALTER TABLE Class ADD COLUMN Name TEXT",
-         {"Serial", "R", "G", "B", "Name"}},
-        {"another connection", other, "ALTER TABLE Class ADD COLUMN Shade TEXT",
+        {"same connection", connection, "ALTER TABLE Class ADD COLUMN Name TEXT", {"Serial", "R", "G", "B", "Name"}},
+        {"another connection",
+         other,
+         "ALTER TABLE Class ADD COLUMN Shade TEXT",
          {"Serial", "R", "G", "B", "Name", "Shade"}},
-        {"another connection's transaction", other,
+        {"another connection's transaction",
+         other,
          "BEGIN; ALTER TABLE Class DROP COLUMN Name; COMMIT",
          {"Serial", "R", "G", "B", "Shade"}},
-        {"table made anew", other,
+        {"table made anew",
+         other,
          "BEGIN; DROP TABLE Class; CREATE TABLE Class (Serial INTEGER, Colour INTEGER); COMMIT",
          {"Serial", "Colour"}},
     };

@@ -1,11 +1,11 @@
 // A database built from a few statements, for the database layer's tests.
 #pragma once
 
-#include <filesystem>
-#include <initializer_list>
-
 #include "platform/db/connection.h"
 #include "support/temp_folder.h"
+
+#include <filesystem>
+#include <initializer_list>
 
 namespace facetrix::db::testing {
 

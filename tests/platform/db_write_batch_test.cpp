@@ -1,15 +1,14 @@
 // The write batch: every connection on its file shares its transaction, nothing reaches
 // the disk but its own commit, and a failure of the file on the way spoils the commit.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "db_test_files.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/db/write_batch.h"
 #include "vb/failure.h"
 #include "vb/step.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace facetrix::db {
 namespace {
@@ -44,8 +43,8 @@ TEST(DbWriteBatch, ConnectionsShareItsTransactionUntilItCommits) {
 
 TEST(DbWriteBatch, AFailureOfTheFileSpoilsTheWholeBatch) {
     TempFolder dir;
-    const auto file = makeDatabase(dir.path() / "r.mdb", {"CREATE TABLE Notes (note TEXT)",
-                                                          "INSERT INTO Notes VALUES ('the previous stone')"});
+    const auto file = makeDatabase(
+        dir.path() / "r.mdb", {"CREATE TABLE Notes (note TEXT)", "INSERT INTO Notes VALUES ('the previous stone')"});
     {
         WriteBatch batch(file);
         Connection con;

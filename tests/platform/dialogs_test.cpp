@@ -1,12 +1,11 @@
 // Scripted dialogs record what was shown and answer from their queues; console
 // dialogs answer with the default button.
 
-#include <gtest/gtest.h>
-
-#include <sstream>
-
 #include "platform/console_dialogs.h"
 #include "support/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
 
 namespace facetrix::platform {
 namespace {
@@ -20,11 +19,16 @@ TEST(Dialogs, DefaultButtonOfEachSet) {
         R answer;
     };
     const Case cases[] = {
-        {B::OKOnly, 1, R::OK},         {B::OKOnly, 2, R::OK},
-        {B::OKCancel, 2, R::Cancel},   {B::YesNo, 1, R::Yes},
-        {B::YesNo, 2, R::No},          {B::YesNoCancel, 3, R::Cancel},
-        {B::AbortRetryIgnore, 2, R::Retry}, {B::AbortRetryIgnore, 3, R::Ignore},
-        {B::RetryCancel, 1, R::Retry}, {B::RetryCancel, 3, R::Retry},
+        {B::OKOnly, 1, R::OK},
+        {B::OKOnly, 2, R::OK},
+        {B::OKCancel, 2, R::Cancel},
+        {B::YesNo, 1, R::Yes},
+        {B::YesNo, 2, R::No},
+        {B::YesNoCancel, 3, R::Cancel},
+        {B::AbortRetryIgnore, 2, R::Retry},
+        {B::AbortRetryIgnore, 3, R::Ignore},
+        {B::RetryCancel, 1, R::Retry},
+        {B::RetryCancel, 3, R::Retry},
     };
     for (const auto& c : cases)
         EXPECT_EQ(defaultAnswer({.prompt = "", .buttons = c.buttons, .defaultButton = c.defaultButton}), c.answer)
@@ -42,12 +46,11 @@ TEST(ScriptedDialogs, RecordsEveryDialogAndAnswersFromTheQueues) {
                               .buttons = MsgBoxButtons::YesNo,
                               .icon = MsgBoxIcon::Information}),
               MsgBoxResult::No);
-    EXPECT_EQ(dialogs.msgBox({.prompt = "Close?", .buttons = MsgBoxButtons::YesNo,
-                              .defaultButton = 2, .title = "Open Reports"}),
+    EXPECT_EQ(dialogs.msgBox(
+                  {.prompt = "Close?", .buttons = MsgBoxButtons::YesNo, .defaultButton = 2, .title = "Open Reports"}),
               MsgBoxResult::No)
         << "queue empty: the default button";
-    EXPECT_EQ(dialogs.openFile({.title = "Enter file name...", .filter = "HP Data File|*.Txt"}),
-              "/data/stone.txt");
+    EXPECT_EQ(dialogs.openFile({.title = "Enter file name...", .filter = "HP Data File|*.Txt"}), "/data/stone.txt");
     EXPECT_EQ(dialogs.openFile({.title = "again"}), "") << "queue empty: cancelled";
     EXPECT_EQ(dialogs.saveFile({.title = "Enter file name to Save As..."}), "");
     EXPECT_EQ(dialogs.chooseColor({}), std::optional<std::uint32_t>(0x0000FF));
@@ -80,8 +83,7 @@ TEST(ConsoleDialogs, WritesTheMessageAndAnswersWithTheDefaultButton) {
                               .icon = MsgBoxIcon::Critical,
                               .title = "Confirmation"}),
               MsgBoxResult::OK);
-    EXPECT_EQ(dialogs.msgBox({.prompt = "Copy from backup?", .buttons = MsgBoxButtons::YesNo}),
-              MsgBoxResult::Yes);
+    EXPECT_EQ(dialogs.msgBox({.prompt = "Copy from backup?", .buttons = MsgBoxButtons::YesNo}), MsgBoxResult::Yes);
     EXPECT_EQ(dialogs.openFile({.title = "Enter file name..."}), "");
     EXPECT_EQ(dialogs.chooseColor({}), std::nullopt);
     const std::string text = out.str();

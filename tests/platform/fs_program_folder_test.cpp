@@ -1,15 +1,14 @@
 // Files beside the program found without regard to case, names from data kept
 // inside the folder, and the file operations the program relies on.
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include "platform/fs.h"
 #include "support/temp_folder.h"
 #include "vb/failure.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace facetrix::platform {
 namespace {
@@ -55,7 +54,7 @@ TEST(ProgramFolder, TellsWhetherAnAbsolutePathExistsInAnySpelling) {
     const std::string root = dir.path().string();
     const std::pair<std::string, bool> cases[] = {
         {root + "/Tarvo/YK08.exe", true},
-        {root + "/TARVO/yk08.EXE", true},   // found through the folder that holds it
+        {root + "/TARVO/yk08.EXE", true},  // found through the folder that holds it
         {root + "/tarvo/other.TXT", true},
         {root + "/Tarvo/other.txt", true},  // each part in some spelling
         {root + "/Tarvo/YK08.exe/", true},

@@ -1,14 +1,14 @@
 // Hook scripts beside the program and external programs started without a shell.
 
-#include <gtest/gtest.h>
+#include "platform/hooks.h"
+
+#include "support/temp_folder.h"
+#include "vb/failure.h"
 
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <thread>
-
-#include "platform/hooks.h"
-#include "support/temp_folder.h"
-#include "vb/failure.h"
 
 namespace facetrix::platform {
 namespace {
@@ -57,8 +57,8 @@ TEST(Hooks, AnAbsentHookDoesNotRun) {
 
 TEST(Hooks, ProgramArgumentsReachTheProgramUnread) {
     TempFolder dir;
-    const std::vector<std::string> argv = {
-        "/bin/sh", "-c", "printf '%s|' \"$@\" > args.txt", "sh", "a;b", "$(touch pwned)", "c d"};
+    const std::vector<std::string> argv = {"/bin/sh",        "-c", "printf '%s|' \"$@\" > args.txt", "sh", "a;b",
+                                           "$(touch pwned)", "c d"};
     EXPECT_TRUE(runProgram(argv, dir.path(), RunWait::UntilDone));
     EXPECT_EQ(dir.read("args.txt"), "a;b|$(touch pwned)|c d|");
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "pwned"));

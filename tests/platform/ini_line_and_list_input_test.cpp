@@ -1,13 +1,12 @@
 // Line input and list input over the program's text files.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
 #include "platform/text_input.h"
 #include "support/temp_folder.h"
 #include "vb/failure.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace facetrix::platform {
 namespace {

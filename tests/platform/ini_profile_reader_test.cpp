@@ -1,14 +1,13 @@
 // The profile reader's buffer rules and matching rules, and the section reader.
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
+#include "platform/ini.h"
+#include "support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
-
-#include "platform/ini.h"
-#include "support/temp_folder.h"
+#include <sys/stat.h>
 
 namespace facetrix::platform {
 namespace {
@@ -31,9 +30,11 @@ TEST(ProfileReader, FollowsTheBufferRules) {
                                 "DUP=first\r\n"
                                 "dup=second\r\n"
                                 ";COMMENTED=yes\r\n"
-                                "LONG=" + long300 + "\r\n"
-                                "[Other]\r\n"
-                                "OTHER_ONLY=1\r\n");
+                                "LONG=" +
+                                    long300 +
+                                    "\r\n"
+                                    "[Other]\r\n"
+                                    "OTHER_ONLY=1\r\n");
     const auto missing = dir.path() / "missing.txt";
 
     struct Case {
@@ -94,7 +95,8 @@ TEST(ProfileReader, AcceptsEveryLineEnd) {
 
 TEST(ProfileReader, ReadsAWholeSection) {
     TempFolder dir;
-    const auto file = dir.write("f.ini", "[a]\nX=0\n[ S ]\nK1 = v1\n;no=1\nnoequals\nK2=\"v 2\"\n[T]\nK3=3\n[s]\nK4=4\n");
+    const auto file =
+        dir.write("f.ini", "[a]\nX=0\n[ S ]\nK1 = v1\n;no=1\nnoequals\nK2=\"v 2\"\n[T]\nK3=3\n[s]\nK4=4\n");
     const std::vector<ProfileEntry> expected = {{"K1", "v1"}, {"K2", "v 2"}, {"K4", "4"}};
     EXPECT_EQ(readProfileSection("S", file), expected);
     EXPECT_TRUE(readProfileSection("S", dir.path() / "none.ini").empty());

@@ -1,18 +1,18 @@
 // Leftover temporary files: only names the program gives its temporary files are removed,
 // and only when no process uses them any more.
-#include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <string>
-#include <vector>
+#include "platform/leftover_files.h"
 
 #include "platform/fs.h"
-#include "platform/leftover_files.h"
 #include "support/temp_folder.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using facetrix::TempFolder;
@@ -73,9 +73,13 @@ TEST(LeftoverFiles, CopiesCutShortAreRemovedUnlessInUseOrNotOurs) {
     TempFolder at;
     const std::vector<std::string> removed = {"1.bak.copy-Ab12Cd", "Test.txt.copy-000000", "Reports.mdb.copy-zzZZ99"};
     const std::vector<std::string> kept = {
-        "1.bak",              "1.bak.copy-Ab12C",  // five characters
-        "1.bak.copy-Ab12C!",  ".copy-Ab12Cd",       // no target name
-        "1.bak.copy-Ab12Cde", "1.bak.Copy-Ab12Cd", "notes.txt",
+        "1.bak",
+        "1.bak.copy-Ab12C",  // five characters
+        "1.bak.copy-Ab12C!",
+        ".copy-Ab12Cd",  // no target name
+        "1.bak.copy-Ab12Cde",
+        "1.bak.Copy-Ab12Cd",
+        "notes.txt",
     };
     for (const auto& name : removed) at.write(name, "x");
     for (const auto& name : kept) at.write(name, "x");
@@ -135,7 +139,8 @@ TEST(LeftoverFiles, CopiesOfOneTargetLeaveOtherFilesOfItsFolder) {
     TempFolder at;
     const auto target = at.write("settings.ini", "[k]\n");
     at.write("settings.ini.copy-Ab12Cd", "cut short");
-    const std::vector<std::string> kept = {"other.ini.copy-Ab12Cd", "settings.ini.copy-Ab12C", "xsettings.ini.copy-Ab12Cd"};
+    const std::vector<std::string> kept = {"other.ini.copy-Ab12Cd", "settings.ini.copy-Ab12C",
+                                           "xsettings.ini.copy-Ab12Cd"};
     for (const auto& name : kept) at.write(name, "x");
     const auto busy = at.write("settings.ini.copy-Busy01", "x");
     const Holder holder(busy);

@@ -1,16 +1,15 @@
 // A fresh Program on a temporary folder, and the clock and process list it reads.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
 #include "platform/clock.h"
-#include "platform/processes.h"
-#include "support/temp_program.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/processes.h"
 #include "platform/settings.h"
+#include "support/temp_program.h"
 #include "support/test_clock.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {

@@ -1,15 +1,14 @@
 // The settings store in place of the registry: values survive a write and a
 // fresh read, names ignore case, writes are atomic.
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <string>
-#include <vector>
-
 #include "platform/settings.h"
 #include "support/temp_folder.h"
 #include "vb/failure.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace facetrix::platform {
 namespace {

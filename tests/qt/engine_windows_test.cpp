@@ -1,27 +1,27 @@
 // The grade range and culet windows and the proposal panel shown through the Qt
 // binder on the offscreen platform.
-#include <gtest/gtest.h>
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "engines/grade_range_icons.h"
+#include "engines/grade_range_windows.h"
+#include "engines/suggestion_panel.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "platform/db/connection.h"
+#include "platform/fs.h"
+#include "program.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
+#include "support/main_window_load.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
-#include <filesystem>
 
-#include "forms/windows/frmgrading.h"
-#include "engines/suggestion_panel.h"
-#include "engines/grade_range_icons.h"
-#include "engines/grade_range_windows.h"
-#include "platform/db/connection.h"
-#include "program.h"
-#include "platform/fs.h"
-#include "common/grading_state.h"
-#include "engines/engine_state.h"
-#include "forms/forms.h"
-#include "qt/qt_event_loop.h"
-#include "qt/qt_window_host.h"
-#include "support/main_window_load.h"
+#include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 

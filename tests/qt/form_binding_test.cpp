@@ -1,7 +1,16 @@
 // A small window shown through the Qt binder on the offscreen platform: the user's
 // typing and clicks reach the window's handlers, the program's writes reach the widgets,
 // a modal window runs a nested loop, and a screenshot shows that the window renders.
-#include <gtest/gtest.h>
+#include "forms/controls.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "platform/fs.h"
+#include "program.h"
+#include "qt/offscreen.h"
+#include "qt/qt_dialogs.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
+#include "support/main_window_load.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,19 +20,10 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
 #include <filesystem>
 #include <functional>
-
-#include "forms/windows/frmgrading.h"
-#include "forms/controls.h"
-#include "program.h"
-#include "platform/fs.h"
-#include "forms/forms.h"
-#include "qt/offscreen.h"
-#include "qt/qt_dialogs.h"
-#include "qt/qt_event_loop.h"
-#include "qt/qt_window_host.h"
-#include "support/main_window_load.h"
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using namespace facetrix::forms;

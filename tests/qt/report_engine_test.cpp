@@ -1,8 +1,19 @@
 // The report engine on the shipped report files: reading the format, the data on a
 // read-only connection, PDF, rich text, Word and workbook files read back, the PDF
 // written in place of a print when no printer is installed, and the viewer's picture.
-#include <gtest/gtest.h>
-#include <sqlite3.h>
+#include "forms/controls.h"
+#include "forms/forms.h"
+#include "program.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
+#include "qt/report_drawing.h"
+#include "reports/report_engine_access.h"
+#include "reports/report_viewer.h"
+#include "reports/reports_state.h"
+#include "support/command_output.h"
+#include "support/sql_script.h"
+#include "support/temp_program.h"
+#include "vb/failure.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -12,25 +23,14 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sstream>
-
-#include "forms/controls.h"
-#include "program.h"
-#include "forms/forms.h"
-#include "reports/reports_state.h"
-#include "qt/qt_event_loop.h"
-#include "qt/qt_window_host.h"
-#include "qt/report_drawing.h"
-#include "reports/report_engine_access.h"
-#include "reports/report_viewer.h"
-#include "support/command_output.h"
-#include "support/sql_script.h"
-#include "support/temp_program.h"
-#include "vb/failure.h"
 
 namespace facetrix {
 namespace {
@@ -44,8 +44,6 @@ std::string slurp(const std::filesystem::path& file) {
     return s.str();
 }
 
-
-
 class ReportEngine : public ::testing::Test {
 protected:
     TempProgram t;
@@ -55,7 +53,8 @@ protected:
         t.install("Reports.mdb");
         t.install("Report");
         t.write("test.txt", "[NumericalParameters]\r\nStone_ID=SAMPLE-001\r\n");
-        sqlScript(t.home() / "Reports.mdb",
+        sqlScript(
+            t.home() / "Reports.mdb",
             "insert into YK08_ACTUAL (RID, Shape, ACT_Weight, ACT_DIAMETER_1, ACT_DIAMETER_2, ACT_TABLE_PC, "
             "ACT_CROWN_ANGLE, ACT_CROWN_HEIGHT_PC, ACT_PAVILION_ANGLE, ACT_PAVILION_DEPTH_PC, ACT_GIRDLE_BEZEL_PC, "
             "ACT_TOTAL_DEPTH_PC, ACT_STONE_ID_label) values (101, 'Brilliant', '1.0065', '6.450', '6.460', '56.30', "
@@ -63,7 +62,8 @@ protected:
             "insert into RoundCutSym (RID, CUT_LAB, CUT_OVER, SYM_LAB, SYM_OVER) values "
             "(101, 'GIA', 'GIA-E', 'GIA', 'Excellent'), (102, 'AGS', 'AGS-0', 'IGI', 'Very Good'), "
             "(103, 'HRD-2009', 'Ideal', 'OPT.SYM', 'Good');"
-            "insert into Roundcutsym_2 (RID, CUT_LAB, CUT_OVER, SYM_LAB, SYM_OVER) values (102, 'AGS', 'AGS-0', 'IGI', 'Very Good');");
+            "insert into Roundcutsym_2 (RID, CUT_LAB, CUT_OVER, SYM_LAB, SYM_OVER) values (102, 'AGS', 'AGS-0', 'IGI', "
+            "'Very Good');");
     }
     std::shared_ptr<reports::Report> open(const std::string& name) {
         auto report = reportEngine(t.program).OpenReport((t.home() / "Report" / name).string(), 1);
@@ -131,8 +131,9 @@ TEST_F(ReportEngine, ExportsEveryFormatReadBack) {
     }
     // The laboratory pairs read their copy tables.
     const auto pairs = open("Brilliant_LabPairs.rpt");
-    pairs->exportOptions() = {reports::crEDTDiskFile, reports::crEFTPortableDocFormat, false, false, false, true,
-                              (t.home() / "pairs.pdf").string()};
+    pairs->exportOptions() = {
+        reports::crEDTDiskFile,           reports::crEFTPortableDocFormat, false, false, false, true,
+        (t.home() / "pairs.pdf").string()};
     pairs->Export(false);
     EXPECT_NE(pdfTextOf(t.home() / "pairs.pdf").find("AGS-0"), std::string::npos);
 }
@@ -154,13 +155,14 @@ TEST_F(ReportEngine, ReportPhotosReachThePdfAndTheRichText) {
     sqlite3_close(db);
 
     const auto report = open("Brilliant_Full.rpt");
-    report->exportOptions() = {reports::crEDTDiskFile, reports::crEFTPortableDocFormat, false, false, false, true,
-                               (t.home() / "photo.pdf").string()};
+    report->exportOptions() = {
+        reports::crEDTDiskFile,           reports::crEFTPortableDocFormat, false, false, false, true,
+        (t.home() / "photo.pdf").string()};
     report->Export(false);
     // pdfimages lists a heading and a rule, then one line per picture.
     const std::string list = commandOutput("pdfimages -list '" + (t.home() / "photo.pdf").string() + "'");
     EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 3) << list;
-    report->exportOptions() = {reports::crEDTDiskFile, reports::crEFTRichText, false, true, false, false,
+    report->exportOptions() = {reports::crEDTDiskFile,           reports::crEFTRichText, false, true, false, false,
                                (t.home() / "photo.rtf").string()};
     report->Export(false);
     EXPECT_NE(slurp(t.home() / "photo.rtf").find("{\\pict\\jpegblip"), std::string::npos);
@@ -173,7 +175,13 @@ TEST_F(ReportEngine, ExportFailuresSayWhy) {
     EXPECT_THROW(report->Export(false), vb::Failure);  // no disk-file destination
     o = {reports::crEDTDiskFile, 99, false, false, false, false, (t.home() / "x.pdf").string()};
     EXPECT_THROW(report->Export(false), vb::Failure);  // unknown format
-    o = {reports::crEDTDiskFile, reports::crEFTRichText, false, true, false, false, (t.home() / "missing" / "x.rtf").string()};
+    o = {reports::crEDTDiskFile,
+         reports::crEFTRichText,
+         false,
+         true,
+         false,
+         false,
+         (t.home() / "missing" / "x.rtf").string()};
     EXPECT_THROW(report->Export(false), vb::Failure);
     o.FormatType = reports::crEFTExcel;
     EXPECT_THROW(report->Export(false), vb::Failure);
@@ -301,8 +309,7 @@ TEST_F(ReportEngine, ViewerShowsThePagesAtItsZoomInAScrollArea) {
         EXPECT_GT(pages->height(), area->viewport()->height()) << "the page scrolls in the display";
 
         viewer.setZoom(50);
-        while (viewer.IsBusy()) {
-        }
+        while (viewer.IsBusy()) {}
         EXPECT_NEAR(QImage(QString::fromStdString(form.cViewer.Picture())).width(), 397 + 16, 2);
         viewer.setZoom(1000);
         EXPECT_EQ(viewer.Zoom(), 400);

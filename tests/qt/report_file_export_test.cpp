@@ -1,17 +1,17 @@
 // The "Export" button's file: folder, format and per-stone folder from "export_path.txt",
 // the stone id as name with the first free "(n)", each file read back; and the refusals.
-#include <gtest/gtest.h>
+#include "reports/report_file_export.h"
+
+#include "program.h"
+#include "qt/report_drawing.h"
+#include "reports/reports_state.h"
+#include "support/command_output.h"
+#include "support/temp_program.h"
 
 #include <array>
 #include <cstdio>
 #include <fstream>
-
-#include "program.h"
-#include "reports/reports_state.h"
-#include "qt/report_drawing.h"
-#include "reports/report_file_export.h"
-#include "support/command_output.h"
-#include "support/temp_program.h"
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -26,12 +26,12 @@ std::string bytesOf(const std::filesystem::path& file, std::size_t n) {
 
 struct Case {
     const char* name;
-    const char* exportPath;                 // "$" stands for the export folder
-    std::vector<const char*> present;       // files in the export folder before
-    const char* stoneLine;                  // the scan export's Stone_ID line ("" for none)
-    const char* expected;                   // the file written below the export folder; "" for none
-    const char* magic;                      // its first bytes
-    const char* message;                    // part of the message shown; "" for none
+    const char* exportPath;            // "$" stands for the export folder
+    std::vector<const char*> present;  // files in the export folder before
+    const char* stoneLine;             // the scan export's Stone_ID line ("" for none)
+    const char* expected;              // the file written below the export folder; "" for none
+    const char* magic;                 // its first bytes
+    const char* message;               // part of the message shown; "" for none
 };
 
 TEST(ReportFileExport, WritesTheFileTheSettingsName) {

@@ -3,31 +3,30 @@
 // every report of every shape laid out. No text is wider than its box (texts wrap, and no
 // word needs cutting), no item leaves its page, a landscape report prints landscape, and the full report carries every
 // laboratory the road graded, written out, with its cut and symmetry grade on its row.
-#include <gtest/gtest.h>
-#include <sqlite3.h>
+#include "app/recut_commands.h"
+#include "app/startup_road.h"
+#include "forms/forms.h"
+#include "platform/fs.h"
+#include "platform/program_end.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "qt/report_drawing.h"
+#include "reports/report_engine_access.h"
+#include "reports/reports_state.h"
+#include "support/command_output.h"
+#include "support/sql_script.h"
+#include "support/temp_folder.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
-#include <array>
+#include <gtest/gtest.h>
 #include <map>
+#include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "app/recut_commands.h"
-#include "app/startup_road.h"
-#include "platform/program_end.h"
-#include "program.h"
-#include "platform/fs.h"
-#include "forms/forms.h"
-#include "platform/settings.h"
-#include "reports/reports_state.h"
-#include "qt/report_drawing.h"
-#include "reports/report_engine_access.h"
-#include "support/command_output.h"
-#include "support/sql_script.h"
-#include "support/temp_folder.h"
 
 namespace facetrix {
 namespace {
@@ -63,7 +62,8 @@ public:
         std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
         std::filesystem::copy_file(std::filesystem::path(FACETRIX_SAMPLES) / sample, home / "Test.txt",
                                    std::filesystem::copy_options::overwrite_existing);
-        if (!options.empty()) std::ofstream(home / "YKExportParam.txt", std::ios::binary) << "[NumericalParameters]\r\n" << options;
+        if (!options.empty())
+            std::ofstream(home / "YKExportParam.txt", std::ios::binary) << "[NumericalParameters]\r\n" << options;
         for (const auto& [key, name, value] : settings) program.settings.set(key, name, value);
         try {
             SetR7ProcessStatus::Main(program);
@@ -109,7 +109,8 @@ std::vector<std::string> pageFaults(const reports::LaidOutReport& pages, reports
             if (const auto* text = std::get_if<reports::DrawText>(&op)) {
                 box = &text->box;
                 if (renderer.textWidth(text->text, text->style) > text->box.w + 0.01)
-                    faults.push_back("page " + std::to_string(p + 1) + ": \"" + text->text + "\" is wider than its box");
+                    faults.push_back("page " + std::to_string(p + 1) + ": \"" + text->text +
+                                     "\" is wider than its box");
             } else if (const auto* rect = std::get_if<reports::DrawRect>(&op)) {
                 box = &rect->box;
             } else if (const auto* diagram = std::get_if<reports::DrawDiagram>(&op)) {
@@ -189,7 +190,8 @@ TEST(ReportPages, TheFullReportShowsEveryGradedLaboratoryOnItsRow) {
             for (; row < lines.size(); ++row) {
                 const std::string padded = " " + lines[row] + " ";
                 if (padded.find(" " + lab.at("CUT") + " ") != std::string::npos &&
-                    padded.find(" " + lab.at("SYM") + " ") != std::string::npos && (startsWith(row) || startsWith(row - 1)))
+                    padded.find(" " + lab.at("SYM") + " ") != std::string::npos &&
+                    (startsWith(row) || startsWith(row - 1)))
                     break;
             }
             EXPECT_LT(row, lines.size()) << name << ": " << lab.at("CUT") << ", " << lab.at("SYM") << "\n" << text;
@@ -203,8 +205,8 @@ TEST(ReportPages, TheFullReportShowsEveryGradedLaboratoryOnItsRow) {
 TEST(ReportPages, TheDiagramCarriesTheStonesFiguresInTheirDisplayFormat) {
     GradedStone stone("older_generation.txt");
     const std::string text = stone.pdfText("Brilliant_Full.rpt");
-    for (const char* figure : {"Table 56.30%", "Crown 34.50\u00b0", "Crown 15.02%", "Girdle 3.40%", "Pavilion 40.80\u00b0",
-                               "Pavilion 43.07%", "Culet 0.20%", "Total depth 61.49%"})
+    for (const char* figure : {"Table 56.30%", "Crown 34.50\u00b0", "Crown 15.02%", "Girdle 3.40%",
+                               "Pavilion 40.80\u00b0", "Pavilion 43.07%", "Culet 0.20%", "Total depth 61.49%"})
         EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
     for (const char* measure : {"56.30 %", "50.10 %", "78.00 %", "6.450 - 6.460 mm"})
         EXPECT_NE(text.find(measure), std::string::npos) << measure;
@@ -217,20 +219,23 @@ TEST(ReportPages, TheRecutReportNamesItsCandidatesByGrade) {
     int16_t ex = 0;
     Command11_Click(stone.program, ex);
     const std::string text = stone.pdfText("Brilliant_Recut.rpt");
-    const auto candidates = rows(stone.home / "Reports.mdb", "select RCT_Weight from YK08_AutoGrade_0 union all "
-                                                               "select RCT_Weight from YK08_AutoGrade_1");
+    const auto candidates = rows(stone.home / "Reports.mdb",
+                                 "select RCT_Weight from YK08_AutoGrade_0 union all "
+                                 "select RCT_Weight from YK08_AutoGrade_1");
     ASSERT_EQ(candidates.size(), 2u);
-    for (const char* grade : {"EX (Excellent)", "VG (Very Good)"}) EXPECT_NE(text.find(grade), std::string::npos) << text;
-    for (const auto& candidate : candidates) EXPECT_NE(text.find(candidate.at("RCT_Weight")), std::string::npos) << text;
+    for (const char* grade : {"EX (Excellent)", "VG (Very Good)"})
+        EXPECT_NE(text.find(grade), std::string::npos) << text;
+    for (const auto& candidate : candidates)
+        EXPECT_NE(text.find(candidate.at("RCT_Weight")), std::string::npos) << text;
     EXPECT_EQ(text.find("Grade 0"), std::string::npos) << text;
 }
 
 // The extensive GIA border check with a pavilion allowance that crosses a grade: every
 // mark the road stored in BorderLine is on the report's page, on its part's line.
 TEST(ReportPages, TheBorderLineReportShowsEveryMark) {
-    GradedStone stone("older_generation.txt", "Borderline Checking=1\r\nExtensive Borderline Checking=1\r\n",
-                      {{{"SOFTWARE\\Brillora\\Settings", "LastSelLab", "2"}},
-                       {{"SOFTWARE\\Brillora\\Limits", "PAVILION", "1.5"}}});
+    GradedStone stone(
+        "older_generation.txt", "Borderline Checking=1\r\nExtensive Borderline Checking=1\r\n",
+        {{{"SOFTWARE\\Brillora\\Settings", "LastSelLab", "2"}}, {{"SOFTWARE\\Brillora\\Limits", "PAVILION", "1.5"}}});
     const auto stored = rows(stone.home / "Reports.mdb", "select * from BorderLine");
     ASSERT_EQ(stored.size(), 1u);
     const std::string text = stone.pdfText("Brilliant_BorderLine.rpt");
@@ -245,7 +250,8 @@ TEST(ReportPages, TheBorderLineReportShowsEveryMark) {
     std::istringstream lines(text);
     bool table = false;
     for (std::string line; std::getline(lines, line);)
-        if (line.find("Table") == line.find_first_not_of(' ') && line.find(stored.front().at("TABLE_MINUS")) != std::string::npos &&
+        if (line.find("Table") == line.find_first_not_of(' ') &&
+            line.find(stored.front().at("TABLE_MINUS")) != std::string::npos &&
             line.find(stored.front().at("TABLE_PLUS")) != std::string::npos)
             table = true;
     EXPECT_TRUE(table) << text;
@@ -261,7 +267,8 @@ TEST(ReportPages, TheMasterStoneReportShowsTheReferencesDecimals) {
               "where Parameter = 'DIAMETER_MM';"
               "update Master set Measured = 1.00650000001, Difference = 0 where Parameter = 'CORRECTED_MASS';");
     const std::string text = stone.pdfText("MasterStone.rpt");
-    for (const char* shown : {"6.500", "0.050", "1.0065", "0.0000"}) EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    for (const char* shown : {"6.500", "0.050", "1.0065", "0.0000"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
     EXPECT_EQ(text.find("0.04999"), std::string::npos) << text;
 }
 

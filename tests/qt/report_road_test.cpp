@@ -2,23 +2,21 @@
 // executable with windows on the offscreen platform, no printer, in a program folder made
 // from the installation data. The default report is printed once the window is up and the
 // program ends; the PDF written in place of the print holds the stone and its grades.
-#include <gtest/gtest.h>
-#include <sqlite3.h>
+#include "support/command_output.h"
+#include "support/sql_script.h"
+#include "support/temp_folder.h"
 
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
-#include "support/command_output.h"
-#include "support/sql_script.h"
-#include "support/temp_folder.h"
-
 namespace facetrix {
 namespace {
-
 
 // The non-empty values of one column of a table, as the program stored them.
 std::vector<std::string> column(const std::filesystem::path& db, const std::string& query) {
@@ -42,7 +40,7 @@ struct Road {
     const char* shape;
     const char* stoneId;
     const char* resultTable;
-    const char* labs;    // the settings rows' laboratories
+    const char* labs;  // the settings rows' laboratories
 };
 
 // A program folder made from the installation data, beside a drive root, in which the
@@ -65,7 +63,8 @@ struct ProgramRun {
     }
     // The program's exit status ("0\n"); its standard error is kept in err.
     std::string run(const std::string& arguments) {
-        const std::string command = "cd '" + root.path().string() + "' && env QT_QPA_PLATFORM=offscreen FACETRIX_SETTINGS='" +
+        const std::string command = "cd '" + root.path().string() +
+                                    "' && env QT_QPA_PLATFORM=offscreen FACETRIX_SETTINGS='" +
                                     (root.path() / "settings.ini").string() + "' FACETRIX_DRIVE_ROOT='" +
                                     (root.path() / "drive").string() + "' timeout 300 '" + FACETRIX_PROGRAM +
                                     "' --home '" + home.string() + "' " + arguments + " >out.txt 2>err.txt; echo $?";
@@ -115,9 +114,13 @@ TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
     EXPECT_FALSE(grades.empty());
     for (const auto& grade : grades) EXPECT_NE(text.find(grade), std::string::npos) << grade << "\n" << text;
     // Each of its laboratories by the name the reports give it.
-    const auto labs = column(home / "Reports.mdb", std::string("select coalesce(n.Name, p.CUT_LAB) from ResultPairs p left join LabNames n on n.Code = p.CUT_LAB where p.Tbl = '") + road.resultTable + "'");
+    const auto labs =
+        column(home / "Reports.mdb", std::string("select coalesce(n.Name, p.CUT_LAB) from ResultPairs p left join "
+                                                 "LabNames n on n.Code = p.CUT_LAB where p.Tbl = '") +
+                                         road.resultTable + "'");
     EXPECT_FALSE(labs.empty());
-    for (const auto& lab : labs) EXPECT_NE(text.find(lab.substr(0, lab.find(' '))), std::string::npos) << lab << "\n" << text;
+    for (const auto& lab : labs)
+        EXPECT_NE(text.find(lab.substr(0, lab.find(' '))), std::string::npos) << lab << "\n" << text;
 }
 
 // A direct print that prints nothing, refused (a stone id that cannot name the PDF file)
@@ -129,7 +132,8 @@ TEST_P(ReportRoad, APrintThatPrintsNothingEndsTheRunWithAnError) {
         std::function<void(const std::filesystem::path& home)> prepare;
     };
     const Case cases[] = {
-        {"refused", [&](const auto& home) {
+        {"refused",
+         [&](const auto& home) {
              std::ifstream in(home / "Test.txt", std::ios::binary);
              std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
              const auto at = text.find("STONE_ID=") + 9;
@@ -159,7 +163,8 @@ TEST(FancyReport, ShowsTheStonesOwnValuesAfterARoundStone) {
         oval.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
     for (const auto& [key, value] : {std::pair<std::string, std::string>{"STONE_ID", "OVAL-3"},
-                                     {"WEIGHT_4_CT", "1.5123"}, {"TABLE_PC", "60.00"}}) {
+                                     {"WEIGHT_4_CT", "1.5123"},
+                                     {"TABLE_PC", "60.00"}}) {
         const auto at = oval.find("\n" + key + "=") + key.size() + 2;
         oval.replace(at, oval.find('\r', at) - at, value);
     }
@@ -180,13 +185,12 @@ TEST(FancyReport, ShowsTheStonesOwnValuesAfterARoundStone) {
         EXPECT_EQ(text.find(round), std::string::npos) << round << "\n" << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, ReportRoad,
-                         ::testing::Values(Road{"Brilliant", "older_generation.txt", "Brilliant", "SAMPLE-001",
-                                                "RoundCutSym", "GIA"},
-                                           Road{"Oval", "oval.txt", "Oval", "SAMPLE-OVAL", "FancyRoundCutSym", "IGI"},
-                                           Road{"Princess", "princess.txt", "Princess", "SAMPLE-PRINCESS",
-                                                "PrinceCutSym", "IGI"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ReportRoad,
+    ::testing::Values(Road{"Brilliant", "older_generation.txt", "Brilliant", "SAMPLE-001", "RoundCutSym", "GIA"},
+                      Road{"Oval", "oval.txt", "Oval", "SAMPLE-OVAL", "FancyRoundCutSym", "IGI"},
+                      Road{"Princess", "princess.txt", "Princess", "SAMPLE-PRINCESS", "PrinceCutSym", "IGI"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace facetrix

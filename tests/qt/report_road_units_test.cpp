@@ -1,21 +1,20 @@
 // The main window's report road on the sample stone, in-process: Load Reports, the
 // refresh and the report buttons, the default row's settings, the hand-over to an
 // installation's display program, and the User Information frame.
-#include <gtest/gtest.h>
-
-#include <fstream>
-
-#include "forms/windows/frmgrading.h"
-#include "platform/program_end.h"
-#include "platform/db/recordset.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "forms/forms.h"
-#include "reports/reports_state.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/report_form.h"
+#include "platform/db/recordset.h"
+#include "platform/program_end.h"
+#include "program.h"
 #include "qt/report_drawing.h"
 #include "reports/report_commands.h"
-#include "forms/windows/report_form.h"
+#include "reports/reports_state.h"
 #include "support/temp_program.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -27,9 +26,9 @@ protected:
     db::Connection reports;
 
     void SetUp() override {
-        for (const char* name : {"Reports.mdb", "Class.mdb", "Class_name.mdb", "Report", "Test.txt", "Shapes.txt",
-                                 "AGS2006.mdb", "AGSGOLD.mdb", "GIA2006.mdb", "HA2008.mdb", "IIDGR2016.mdb",
-                                 "hrd_2020.enc", "YKExportParam.txt"})
+        for (const char* name :
+             {"Reports.mdb", "Class.mdb", "Class_name.mdb", "Report", "Test.txt", "Shapes.txt", "AGS2006.mdb",
+              "AGSGOLD.mdb", "GIA2006.mdb", "HA2008.mdb", "IIDGR2016.mdb", "hrd_2020.enc", "YKExportParam.txt"})
             t.install(name);
         t.loadedWindow();
         reports.open(t.home() / "Reports.mdb");
@@ -89,7 +88,8 @@ TEST_F(ReportRoadUnits, LoadReportsGradesThePairsAndTheRefreshShowsTheDefaultRep
 TEST_F(ReportRoadUnits, TheDefaultRowDecidesPrintingAndAnUnreadableValueCountsAsNotSet) {
     auto& r = t.program.reports;
     t.program.app.OptAutoID = "1";
-    reports.execute("update NewReportSetting set ExitPrint=1, RDirect='Yes', RUserData=1 where shape='Brilliant' and RDef='Yes'");
+    reports.execute(
+        "update NewReportSetting set ExitPrint=1, RDirect='Yes', RUserData=1 where shape='Brilliant' and RDef='Yes'");
     Command5_Click(t.program);
     EXPECT_TRUE(r.PrintWithoutDialog);
     EXPECT_TRUE(r.UnloadAfterPrint);
@@ -122,7 +122,8 @@ TEST_F(ReportRoadUnits, AQrButtonWithoutItsScriptSaysWhich) {
     cmdsd_Click(t.program, 9);
     const auto prompts = t.dialogs.prompts();
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0], "File " + (t.home() / "QR_code_2.sh").string() + "  \"QR_code_2.sh\" is missing beside the program : Facetrix");
+    EXPECT_EQ(prompts[0], "File " + (t.home() / "QR_code_2.sh").string() +
+                              "  \"QR_code_2.sh\" is missing beside the program : Facetrix");
     EXPECT_TRUE(window().cmdsd[9].Enabled());
 }
 

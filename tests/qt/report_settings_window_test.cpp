@@ -1,17 +1,17 @@
 // The report settings window shown through the Qt binder on the offscreen platform: its
 // rows, boxes and the saved settings as the window shows them again.
-#include <gtest/gtest.h>
+#include "forms/forms.h"
+#include "forms/windows/report_windows.h"
+#include "program.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
+#include "support/temp_program.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QWidget>
 
-#include "program.h"
-#include "forms/forms.h"
-#include "qt/qt_event_loop.h"
-#include "qt/qt_window_host.h"
-#include "forms/windows/report_windows.h"
-#include "support/temp_program.h"
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {

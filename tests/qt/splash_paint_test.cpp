@@ -1,26 +1,26 @@
 // The splash window of an unattended run, shown by Qt on the offscreen platform: every
 // status text the road gives is painted on the splash window before the road goes on.
-#include <gtest/gtest.h>
+#include "app/startup_road.h"
+#include "common/app_state.h"
+#include "forms/forms.h"
+#include "platform/fs.h"
+#include "platform/program_end.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
+#include "support/temp_folder.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 #include <string>
-
-#include "platform/program_end.h"
-#include "app/startup_road.h"
-#include "program.h"
-#include "platform/fs.h"
-#include "platform/settings.h"
-#include "common/app_state.h"
-#include "forms/forms.h"
-#include "qt/qt_event_loop.h"
-#include "qt/qt_window_host.h"
-#include "support/temp_folder.h"
 
 namespace facetrix {
 namespace {
@@ -56,8 +56,7 @@ TEST(SplashWindow, PaintsEveryStatusTheUnattendedRoadGives) {
     QApplication::instance()->installEventFilter(&painted);
     try {
         SetR7ProcessStatus::Main(program);
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
     QApplication::instance()->removeEventFilter(&painted);
     program.forms.closeDown();
 

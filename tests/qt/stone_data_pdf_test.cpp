@@ -1,31 +1,30 @@
 // The stone-data export window's PDF export on the installed program folder: after the
 // sample stone's start-up road has shown its default report on the main window, Enter in
 // the stone-id box writes that report as "<stone id>.pdf" into the PDF folder.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <string>
-
 #include "app/startup_road.h"
 #include "export/stone_data_window.h"
+#include "forms/forms.h"
 #include "platform/program_end.h"
 #include "qt/report_drawing.h"
+#include "reports/reports_state.h"
 #include "support/command_output.h"
 #include "support/temp_program.h"
-#include "forms/forms.h"
-#include "reports/reports_state.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace facetrix {
 namespace {
 
 TEST(StoneDataPdf, EnterWritesTheReportShownLastAsPdf) {
     TempProgram t;
-    for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME)) t.install(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
+        t.install(entry.path().filename());
     qt::ReportDrawing drawing{t.program};
     try {
         SetR7ProcessStatus::Main(t.program);
-    } catch (const ProgramEnd&) {
-    }
+    } catch (const ProgramEnd&) {}
     ASSERT_FALSE(t.program.reports.ReportFilePath.empty()) << "the road showed its default report";
 
     const auto out = t.root.path() / "out";

@@ -1,6 +1,18 @@
 // The GIA symmetry window and the optical-symmetry tool shown through the Qt binder on
 // the offscreen platform.
-#include <gtest/gtest.h>
+#include "common/grading_state.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "input/input_state.h"
+#include "platform/db/connection.h"
+#include "platform/fs.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
+#include "support/main_window_load.h"
+#include "symmetry/gia_symmetry_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,22 +20,10 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
+
 #include <filesystem>
 #include <fstream>
-
-#include "forms/windows/frmgrading.h"
-#include "platform/db/connection.h"
-#include "program.h"
-#include "platform/fs.h"
-#include "platform/settings.h"
-#include "common/grading_state.h"
-#include "common/symmetry_state.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
-#include "qt/qt_event_loop.h"
-#include "qt/qt_window_host.h"
-#include "support/main_window_load.h"
-#include "symmetry/gia_symmetry_window.h"
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 

@@ -4,58 +4,58 @@
 // control wholly behind an opaque frame in front of it is hidden, not overlapped). The
 // main window fits a screen of 1600 x 900 pixels and tells its boxes apart by their
 // captions. Pictures of the main window are kept beside the test build (window_fit/*.png).
-#include <gtest/gtest.h>
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCheckBox>
-#include <QDir>
-#include <QGroupBox>
-#include <QFontMetrics>
-#include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollArea>
-#include <QStyle>
-#include <QMenu>
-#include <QTest>
-#include <QToolButton>
-#include <QWidget>
-#include <algorithm>
-#include <filesystem>
-#include <functional>
-#include <set>
-#include <string>
-#include <vector>
-
-#include "forms/windows/frmgrading.h"
-#include "grading/grading_dispatch.h"
-#include "app/recut_commands.h"
-#include "forms/windows/lab_combination_dialog.h"
 #include "app/colour_dialog.h"
-#include "platform/program_end.h"
-#include "forms/windows/small_windows.h"
-#include "forms/windows/splash_screen.h"
+#include "app/recut_commands.h"
 #include "app/startup_road.h"
 #include "borderline/border_viewer.h"
 #include "engines/gia/facetware_window.h"
 #include "engines/grade_range_windows.h"
 #include "export/stone_data_window.h"
 #include "forms/controls.h"
-#include "program.h"
-#include "platform/fs.h"
-#include "platform/settings.h"
 #include "forms/forms.h"
-#include "qt/qt_event_loop.h"
-#include "qt/qt_window_host.h"
+#include "forms/windows/frmgrading.h"
+#include "forms/windows/lab_combination_dialog.h"
 #include "forms/windows/report_form.h"
 #include "forms/windows/report_windows.h"
+#include "forms/windows/small_windows.h"
+#include "forms/windows/splash_screen.h"
+#include "grading/grading_dispatch.h"
+#include "platform/fs.h"
+#include "platform/program_end.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
 #include "support/temp_folder.h"
 #include "symmetry/frm_opti.h"
 #include "symmetry/frm_sym_data.h"
 #include "symmetry/gia_symmetry_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTest>
+#include <QToolButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace facetrix {
 namespace {
@@ -136,8 +136,9 @@ std::vector<std::string> layoutFaults(forms::Form& form, qt::QtWindowHost& host)
         const QWidget* parent = s.widget->parentWidget();
         const int slack = s.decoration ? 8 : 0;
         if (parent && !parent->rect().adjusted(-slack, -slack, slack, slack).contains(s.widget->geometry()))
-            faults.push_back(form.Name() + "." + s.name + " lies outside its " +
-                             (parent->objectName().isEmpty() ? std::string("container") : parent->objectName().toStdString()));
+            faults.push_back(
+                form.Name() + "." + s.name + " lies outside its " +
+                (parent->objectName().isEmpty() ? std::string("container") : parent->objectName().toStdString()));
     }
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j) {

@@ -1,13 +1,14 @@
 // The recut panel's result columns: recording a proposal with its losses, and taking a
 // recorded proposal back as the current stone.
-#include <gtest/gtest.h>
-
 #include "recut/recut_columns.h"
+
+#include "common/recut_state.h"
+#include "input/input_state.h"
 #include "input/weight_estimate.h"
 #include "recut_test_program.h"
 #include "vb/failure.h"
-#include "common/recut_state.h"
-#include "input/input_state.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -15,8 +16,16 @@ namespace {
 using testing::RecutProgram;
 
 TEST(RecordRecutColumn, ShowsTheWeightAndTheLossesAgainstTheLoadedStone) {
-    struct Case { const char* weight; const char* diameter; const char* height; bool asText;
-                  const char* cell; const char* loss; const char* diameterLoss; const char* heightLoss; };
+    struct Case {
+        const char* weight;
+        const char* diameter;
+        const char* height;
+        bool asText;
+        const char* cell;
+        const char* loss;
+        const char* diameterLoss;
+        const char* heightLoss;
+    };
     const Case cases[] = {
         {"0.51234", "6.450", "3.966", false, "0.5123C", "49.42 Cnt", "0 Mic", "0 Mic"},
         {"1.1", "6.400", "3.900", false, "1.1000C", "-9.35 Cnt", "50 Mic", "66 Mic"},
@@ -69,9 +78,11 @@ TEST(RecutColumnDoubleClick, MakesTheColumnTheCurrentStone) {
         InputState probe;
         probe.StoneParams = r.P;
         const auto v = [&](int k) { return vb::Val(r.P[k]); };
-        const double w = xWGT::EstimateWeightSpread(probe, "", (v(stone::DiameterMax) + v(stone::DiameterMin)) / 2, v(stone::PavilionAngle), 0, 0, v(stone::CrownHeight), v(stone::Table), 0, 0,
-                                                    0, 0, 0);
-        EXPECT_EQ(r.P[stone::EstimatedWeight], vb::CStr(vb::Int(w * 10100) / 10000)) << "cut, not rounded, to four decimals";
+        const double w = xWGT::EstimateWeightSpread(probe, "", (v(stone::DiameterMax) + v(stone::DiameterMin)) / 2,
+                                                    v(stone::PavilionAngle), 0, 0, v(stone::CrownHeight),
+                                                    v(stone::Table), 0, 0, 0, 0, 0);
+        EXPECT_EQ(r.P[stone::EstimatedWeight], vb::CStr(vb::Int(w * 10100) / 10000))
+            << "cut, not rounded, to four decimals";
         EXPECT_EQ(r.program.input.RecutParams, r.P);
         EXPECT_EQ(r.window().Org_wt.Caption(), "1.0065C");
         EXPECT_EQ(r.window().Label_RECT.Caption(), "GD");

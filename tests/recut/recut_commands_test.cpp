@@ -1,16 +1,16 @@
 // The recut commands: the symmetry recut's passes per grade column, its weight factor
 // and symmetry stage, and the recut with the stone's own symmetry.
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include "app/recut_commands.h"
 
 #include "app/scan_export_open.h"
-#include "app/recut_commands.h"
-#include "recut_test_program.h"
 #include "common/recut_state.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "input/input_state.h"
+#include "recut_test_program.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -28,7 +28,11 @@ struct SampleProgram : RecutProgram {
 };
 
 TEST(SymmetryRecut, RunsOnePassPerColumnFromThePresentClassDownToExcellent) {
-    struct Case { const char* cls; int maximum; int roundTens; };
+    struct Case {
+        const char* cls;
+        int maximum;
+        int roundTens;
+    };
     const Case cases[] = {{"3", 4, 3}, {"1", 2, 1}, {"0", 1, 0}};
     for (const auto& c : cases) {
         SampleProgram r;
@@ -67,7 +71,11 @@ TEST(SymmetryRecut, MultipliesTheReloadedWeightFactorOncePerCommand) {
 }
 
 TEST(SymmetryRecut, RecordsTheSymmetryStageWhenTheClassDidNotGetWorse) {
-    struct Case { double symGrade; int classAfterStage; bool recorded; };
+    struct Case {
+        double symGrade;
+        int classAfterStage;
+        bool recorded;
+    };
     const Case cases[] = {{0, 1, false}, {2, 1, true}, {2, 2, false}};
     for (const auto& c : cases) {
         SampleProgram r;

@@ -1,10 +1,11 @@
 // The proportion limits of the recut search: the rows per target column and the
 // clamps that force a stone into a row.
-#include <gtest/gtest.h>
-
 #include "recut/recut_limits.h"
-#include "recut_test_program.h"
+
 #include "input/input_state.h"
+#include "recut_test_program.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -40,19 +41,18 @@ TEST(ProportionLimits, AWellCutStoneIsLeftAlone) {
 }
 
 TEST(ProportionLimits, AnglesAndTableAreBroughtInsideTheirBounds) {
-    struct Case { int16_t target; int index; const char* value; const char* after; };
+    struct Case {
+        int16_t target;
+        int index;
+        const char* value;
+        const char* after;
+    };
     const Case cases[] = {
         {0, 4, "40.51", "40.51"},  // at the minimum: bounds are strict
         {0, 4, "40.5", "40.69"},   // the EX pavilion text
-        {1, 4, "39.9", "40"},
-        {3, 4, "42.5", "42"},
-        {1, 7, "37.2", "37.2"},
-        {0, 7, "37.2", "35.74"},
-        {2, 7, "41", "39.49"},
-        {0, 7, "30", "31.51"},
-        {0, 2, "63", "58.49"},
-        {1, 2, "64.5", "63"},
-        {1, 2, "64", "64"},
+        {1, 4, "39.9", "40"},     {3, 4, "42.5", "42"},  {1, 7, "37.2", "37.2"},
+        {0, 7, "37.2", "35.74"},  {2, 7, "41", "39.49"}, {0, 7, "30", "31.51"},
+        {0, 2, "63", "58.49"},    {1, 2, "64.5", "63"},  {1, 2, "64", "64"},
     };
     for (const auto& c : cases) {
         RecutProgram r;
@@ -67,7 +67,7 @@ TEST(ProportionLimits, ASmallTableIsDerivedAgainFromTheCrownHeight) {
     r.P[stone::Table] = "46";
     clamp(r, 3);
     EXPECT_EQ(r.P[stone::CrownAngle], "30.01");  // the crown angle that 15.02 % gives over a 48 % table
-    EXPECT_EQ(r.P[stone::Table], "47.99");  // the table that angle gives back
+    EXPECT_EQ(r.P[stone::Table], "47.99");       // the table that angle gives back
 }
 
 TEST(ProportionLimits, AWideGirdleSpreadIsNarrowedAndTheSetDerivedAgain) {
@@ -75,7 +75,8 @@ TEST(ProportionLimits, AWideGirdleSpreadIsNarrowedAndTheSetDerivedAgain) {
     r.P[stone::GirdleBezelMin] = "2.0";
     r.P[stone::GirdleBezelMax] = "3.0";
     clamp(r, 1);
-    EXPECT_EQ(r.P[stone::GirdleBezelMin], r.P[stone::GirdleBezelMax]) << "bezel and bone values all become the girdle thickness";
+    EXPECT_EQ(r.P[stone::GirdleBezelMin], r.P[stone::GirdleBezelMax])
+        << "bezel and bone values all become the girdle thickness";
     EXPECT_EQ(r.P[stone::GirdleBezel], r.P[stone::GirdleBoneMax]);
     EXPECT_NE(r.P[stone::GirdleBezel], "3.40");
 
@@ -119,7 +120,9 @@ TEST(ProportionLimits, ALowTotalDepthChangesTheDiameterOnlyWhenTheProportionsFal
 TEST(ProportionLimits, AStoneTallerThanTheLoadedOneIsScaledDown) {
     RecutProgram r;
     r.program.input.LoadedTotalDepthMm = 3.9;
-    r.grading.derive = [](ParamArray& P) { P[stone::TotalDepthMm] = vb::Format(vb::Val(P[stone::TotalDepth]) * vb::Val(P[stone::Diameter]) / 100, "0.000"); };
+    r.grading.derive = [](ParamArray& P) {
+        P[stone::TotalDepthMm] = vb::Format(vb::Val(P[stone::TotalDepth]) * vb::Val(P[stone::Diameter]) / 100, "0.000");
+    };
     clamp(r, 1);
     EXPECT_EQ(r.P[stone::Diameter], "6.343");
     EXPECT_EQ(r.P[stone::DiameterMax], "6.353");

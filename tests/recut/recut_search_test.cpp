@@ -1,13 +1,14 @@
 // The automatic recut search: its entry, the repairs and the frame of its rounds, the
 // suggestion stage, the height steps and the round end, and the "G +" step.
-#include <gtest/gtest.h>
-
 #include "recut/recut_search.h"
-#include "recut_test_program.h"
-#include "vb/failure.h"
+
 #include "common/grading_state.h"
 #include "common/recut_state.h"
 #include "input/input_state.h"
+#include "recut_test_program.h"
+#include "vb/failure.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -84,14 +85,20 @@ TEST(AutoGrade, ReachingTheTargetAfterTheClampsEndsTheRoundThere) {
 }
 
 TEST(RecutRepairs, PaintingAboveTwoDegreesTakesTheGirdleStepOfTheSerials) {
-    struct Case { const char* crown; const char* pavilion; const char* serial; int semi; const char* min; };
+    struct Case {
+        const char* crown;
+        const char* pavilion;
+        const char* serial;
+        int semi;
+        const char* min;
+    };
     const Case cases[] = {
-        {"2", "-2", "1", 0, "3.28"},    // at the bound: no reset, no step
-        {"2.01", "0", "1", 1, "2.58"},  // 0.7
-        {"0", "-2.01", "1", 0, "3.03"}, // 0.25
-        {"3", "0", "2", 1, "2.28"},     // 1.0
-        {"3", "0", "2", 0, "2.88"},     // 0.4
-        {"3", "0", "0", 0, "3.28"},     // no serial: the step stays 0
+        {"2", "-2", "1", 0, "3.28"},     // at the bound: no reset, no step
+        {"2.01", "0", "1", 1, "2.58"},   // 0.7
+        {"0", "-2.01", "1", 0, "3.03"},  // 0.25
+        {"3", "0", "2", 1, "2.28"},      // 1.0
+        {"3", "0", "2", 0, "2.88"},      // 0.4
+        {"3", "0", "0", 0, "3.28"},      // no serial: the step stays 0
     };
     for (const auto& c : cases) {
         RecutProgram r;
@@ -119,7 +126,13 @@ TEST(RecutRepairs, AnEarlierRoundsGirdleStepIsUsedAgain) {
 }
 
 TEST(RecutRepairs, StarAndLowerHalfOutsideTheirBoundsAreReset) {
-    struct Case { const char* star; const char* lower; const char* starAfter; const char* lowerAfter; bool reset; };
+    struct Case {
+        const char* star;
+        const char* lower;
+        const char* starAfter;
+        const char* lowerAfter;
+        bool reset;
+    };
     const Case cases[] = {
         {"47.51", "76", "47.51", "76", false},
         {"52.49", "82.49", "52.49", "82.49", false},
@@ -157,9 +170,13 @@ TEST(RecutRepairs, OnlyACuletAboveOneAndAHalfIsCorrected) {
 }
 
 TEST(RecutSuggestion, AsksTheSelectedLaboratorysEngine) {
-    struct Case { int16_t lab; bool asked; int16_t engine, cGrade, sLabs; };
+    struct Case {
+        int16_t lab;
+        bool asked;
+        int16_t engine, cGrade, sLabs;
+    };
     const Case cases[] = {
-        {0, true, 0, 2, 0}, {1, true, 1, 2, 1}, {2, true, 2, 3, 2}, {3, true, 3, 2, 3},
+        {0, true, 0, 2, 0}, {1, true, 1, 2, 1},  {2, true, 2, 3, 2},  {3, true, 3, 2, 3},
         {7, true, 7, 3, 2}, {4, false, 0, 0, 0}, {5, false, 0, 0, 0}, {6, false, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -180,9 +197,16 @@ TEST(RecutSuggestion, AsksTheSelectedLaboratorysEngine) {
 }
 
 TEST(RecutSuggestion, APavilionAngleGoesToTheFarSideOfTheSuggestion) {
-    struct Case { const char* pavilion; const char* suggestion; const char* after; };
-    const Case cases[] = {{"40.80", "40.8", "40.72"}, {"41", "40.8", "40.88"}, {"40.5", "40.8", "40.72"},
-                          {"40.80", "0", "40.80"}, {"40.80", "", "40.80"}};
+    struct Case {
+        const char* pavilion;
+        const char* suggestion;
+        const char* after;
+    };
+    const Case cases[] = {{"40.80", "40.8", "40.72"},
+                          {"41", "40.8", "40.88"},
+                          {"40.5", "40.8", "40.72"},
+                          {"40.80", "0", "40.80"},
+                          {"40.80", "", "40.80"}};
     for (const auto& c : cases) {
         RecutProgram r;
         r.P[stone::PavilionAngle] = c.pavilion;
@@ -226,7 +250,10 @@ TEST(RecutSuggestion, NoSuggestionEndsTheSearch) {
 }
 
 TEST(RecutHeight, TheTotalDepthIsCappedByTextAtTheTargetsLimit) {
-    struct Case { const char* depth; bool capped; };
+    struct Case {
+        const char* depth;
+        bool capped;
+    };
     const Case cases[] = {{"68", false}, {"68.00", true}, {"68.01", true}, {"67.99", false}};
     for (const auto& c : cases) {
         RecutProgram r;
@@ -281,7 +308,13 @@ TEST(RecutRoundEnd, AJumpPastTheTargetRecordsTheReachedColumnAndTheNext) {
 }
 
 TEST(GPlus, AppliesTheAgsSuggestionExactly) {
-    struct Case { const char* suggestion; int16_t box; const char* pavilion; const char* crown; int regrades; };
+    struct Case {
+        const char* suggestion;
+        int16_t box;
+        const char* pavilion;
+        const char* crown;
+        int regrades;
+    };
     const Case cases[] = {
         {"40.75", 1, "40.75", "34.50", 1},
         {"35.1", 2, "40.80", "35.1", 1},

@@ -3,18 +3,18 @@
 // is worked out from StoneParams by a rule the test chooses at every full regrade.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "../input/test_program.h"
-#include "forms/windows/frmgrading.h"
-#include "recut/recut_grading.h"
-#include "vb/number.h"
 #include "common/grading_state.h"
 #include "common/recut_state.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
+#include "recut/recut_grading.h"
+#include "vb/number.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace facetrix::testing {
 
@@ -41,7 +41,9 @@ struct FakeGrading : RecutGrading {
     void Decr_TotalHgt_AtLAst(bool) override { ++lastSteps; }
     void Decr_TotalHgt_AtFinal(bool) override { ++finalSteps; }
 
-    struct Ask { int16_t lab, cGrade, sLabs; };
+    struct Ask {
+        int16_t lab, cGrade, sLabs;
+    };
 
     Program& program;
     // What every UpdateData derives (none: nothing).
@@ -72,9 +74,7 @@ struct RecutProgram {
         program.input.LoadedTotalDepthMm = 3.966;
         writeExport("CUTTING_TYPE=Brilliant\r\n");
     }
-    void writeExport(const std::string& keys) {
-        t.home.write("Test.txt", "[NumericalParameters]\r\n" + keys);
-    }
+    void writeExport(const std::string& keys) { t.home.write("Test.txt", "[NumericalParameters]\r\n" + keys); }
     frmgrading& window() { return program.forms.get<frmgrading>(program); }
     std::string cell(int index) { return window().Rct[index].Caption(); }
     void clearPanel() {

@@ -1,11 +1,11 @@
 // The extra-field record: columns named like export keys take the keys' values.
 
-#include <gtest/gtest.h>
-
-#include "reportdb/record_writers.h"
-#include "support/temp_program.h"
 #include "common/common_state.h"
+#include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
+#include "support/temp_program.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {

@@ -1,12 +1,12 @@
 // The FacetWare record: the measured values in FacetWare steps, the working values and
 // the GIA engine's descriptions, and column 1 of the two GIA symmetry detail tables.
 
-#include "engines/gia/gia_engine.h"
-#include "reportdb/record_writers.h"
-#include "reportdb/report_db_fixture.h"
 #include "common/symmetry_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "input/input_state.h"
+#include "reportdb/record_writers.h"
+#include "reportdb/report_db_fixture.h"
 
 namespace facetrix::test {
 namespace {
@@ -34,8 +34,16 @@ struct FacetWareRecord : ReportDb {
         G.StarAngle = 22.04;
         G.UpperAngle = 41.96;
         G.LowerHalvesAngle = 41.73f;
-        stone({{stone::Diameter, "6.45"}, {stone::Table, "57.3"}, {stone::PavilionAngle, "40.75"}, {stone::PavilionDepth, "43.2"}, {stone::CrownAngle, "34.75"}, {stone::CrownHeight, "15.6"}, {stone::GirdleBezel, "3.24"},
-               {stone::TotalDepth, "61.46"}, {stone::CrownPainting, "0.6"}, {stone::PavilionPainting, "0.4"}});
+        stone({{stone::Diameter, "6.45"},
+               {stone::Table, "57.3"},
+               {stone::PavilionAngle, "40.75"},
+               {stone::PavilionDepth, "43.2"},
+               {stone::CrownAngle, "34.75"},
+               {stone::CrownHeight, "15.6"},
+               {stone::GirdleBezel, "3.24"},
+               {stone::TotalDepth, "61.46"},
+               {stone::CrownPainting, "0.6"},
+               {stone::PavilionPainting, "0.4"}});
         program.input.FacetWareCrownPainting = 0.6;
         program.input.FacetWarePavilionPainting = 0.4;
         program.input.FacetWarePaintingSum = 1.0;
@@ -123,13 +131,16 @@ TEST_F(FacetWareRecord, SymmetryDetailsTakeTheFiguresInColumnOne) {
     SaveFacetDat(program);
     const auto& measured = program.symmetry.SymDetailTable;
     const auto& recut = program.symmetry.RecutSymDetailTable;
-    struct Case { int row; const char* measured; const char* recut; };
+    struct Case {
+        int row;
+        const char* measured;
+        const char* recut;
+    };
     const Case cases[] = {
-        {0, "6.46", "6.45"},  {1, "57.0", "57.0"},  {2, "34.5", "35.0"},  {3, "40.8", "40.8"},
-        {4, "22.0", "22.0"},  {5, "42.0", "42.0"},  {6, "41.8", "41.8"},  {7, "55.0", "50.0"},
-        {8, "75.0", "80.0"},  {9, "3.5", "3.0"},    {10, "15.0", "15.5"}, {11, "43.0", "43.0"},
-        {12, "-", "kept"},    {14, "-", ""},        {15, "THIN", "THIN"}, {17, "-", "-"},
-        {18, "61.54", "61.5"}, {19, "0.6", "-0.6"}, {21, "1", "-1.0"},    {22, "-", "kept"},
+        {0, "6.46", "6.45"},  {1, "57.0", "57.0"},   {2, "34.5", "35.0"}, {3, "40.8", "40.8"}, {4, "22.0", "22.0"},
+        {5, "42.0", "42.0"},  {6, "41.8", "41.8"},   {7, "55.0", "50.0"}, {8, "75.0", "80.0"}, {9, "3.5", "3.0"},
+        {10, "15.0", "15.5"}, {11, "43.0", "43.0"},  {12, "-", "kept"},   {14, "-", ""},       {15, "THIN", "THIN"},
+        {17, "-", "-"},       {18, "61.54", "61.5"}, {19, "0.6", "-0.6"}, {21, "1", "-1.0"},   {22, "-", "kept"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(measured[c.row][1], c.measured) << "measured row " << c.row;
@@ -155,7 +166,7 @@ TEST_F(FacetWareRecord, NothingWithoutAStoneOrAConnection) {
 TEST_F(FacetWareRecord, BeforeTheDataEntryTheStoneAsMeasuredIsTaken) {
     program.input.ActualParams = program.input.StoneParams;
     program.input.ActualParams[stone::Table] = "55.9";
-    program.input.MeasuredParamSet.Table = 55.9;  // "Actual" ends on the measured values
+    program.input.MeasuredParamSet.Table = 55.9;       // "Actual" ends on the measured values
     program.input.StoneParams[stone::Table] = "60.1";  // a recut proposal
     program.gia.FacetWareFormShown = false;
     SaveFacetDat(program);

@@ -1,20 +1,19 @@
 // The main window's import dispatch over the scanner's files beside the program.
 
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include "platform/program_end.h"
-#include "forms/windows/splash_screen.h"
-#include "program.h"
 #include "common/app_state.h"
 #include "common/reportdb_state.h"
 #include "forms/forms.h"
+#include "forms/windows/splash_screen.h"
+#include "platform/program_end.h"
+#include "program.h"
 #include "reportdb/import_fixture.h"
 #include "reportdb/scan_import.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace facetrix {
 namespace {
@@ -57,10 +56,22 @@ TEST(ImportDispatch, ImportsEachFilePresentAndSetsTheModeOfTheRun) {
     const Case cases[] = {
         {{"Test.txt"}, "Brilliant", "Brilliant", "Polished", "Round1", {}, {"Test.txt"}, false},
         {{"TEST.TXT"}, "-", "-", "Polished", "Prince1", {}, {"TEST.TXT"}, false},
-        {{"Test.txt", "ROUGH_RECUT.txt"}, "Emerald", "Brilliant", "Polished", "roughdata1", {}, {"ROUGH_RECUT.txt"},
+        {{"Test.txt", "ROUGH_RECUT.txt"},
+         "Emerald",
+         "Brilliant",
+         "Polished",
+         "roughdata1",
+         {},
+         {"ROUGH_RECUT.txt"},
          true},
-        {{"POLISH_RECUT.txt", "RoughValues.txt"}, "Brilliant", "Rough", "Rough", "RecutRound1",
-         {"POLISH_RECUT.txt", "RoughValues.txt"}, {}, true},
+        {{"POLISH_RECUT.txt", "RoughValues.txt"},
+         "Brilliant",
+         "Rough",
+         "Rough",
+         "RecutRound1",
+         {"POLISH_RECUT.txt", "RoughValues.txt"},
+         {},
+         true},
         {{"polish_recut.TXT"}, "Brilliant", "Brilliant", "SemiPolish", "RecutRound1", {"polish_recut.TXT"}, {}, true},
         {{"RoughValues.txt"}, "Oval", "Rough", "Rough", "", {"RoughValues.txt"}, {}, false},
     };

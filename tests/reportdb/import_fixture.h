@@ -3,16 +3,16 @@
 // line ends, and the rows of a table read back as texts.
 #pragma once
 
+#include "common/common_state.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "support/temp_program.h"
+
 #include <filesystem>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "common/common_state.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
-#include "support/temp_program.h"
 
 namespace facetrix {
 

@@ -1,24 +1,23 @@
 // The import on the installed reports database: the sample exports reach the stone
 // tables key by key, and the fancy proportion record rounds and snaps its values.
 
-#include <gtest/gtest.h>
+#include "common/app_state.h"
+#include "common/common_state.h"
+#include "common/profile_readers.h"
+#include "forms/forms.h"
+#include "forms/windows/report_form.h"
+#include "platform/text_input.h"
+#include "program.h"
+#include "reportdb/report_window_import.h"
+#include "reportdb/scan_import.h"
+#include "support/temp_program.h"
+#include "vb/text.h"
 
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
-
-#include "common/profile_readers.h"
-#include "platform/text_input.h"
-#include "program.h"
-#include "common/app_state.h"
-#include "common/common_state.h"
-#include "forms/forms.h"
-#include "reportdb/report_window_import.h"
-#include "reportdb/scan_import.h"
-#include "forms/windows/report_form.h"
-#include "support/temp_program.h"
-#include "vb/text.h"
 
 namespace facetrix {
 namespace {
@@ -119,13 +118,16 @@ TEST(ImportOnInstalledDatabase, FancyProportionRecordRoundsAndSnapsItsValues) {
         {{"GIRDLE_WIDE_BEZEL=3.24"}, "GIRDLE_WIDE_BEZEL", "3.00"},
         {{"GIRDLE_WIDE_BEZEL=3.25"}, "GIRDLE_WIDE_BEZEL", "3.50"},
         {{"PAVILION_FANCY_CURVE_ANGLE_DEG_3=40.7", "PAVILION_FANCY_CURVE_ANGLE_DEG_4=40.8"},
-         "SUM OF 3 & 4 CURVE ANGLE", "40.80"},
+         "SUM OF 3 & 4 CURVE ANGLE",
+         "40.80"},
         {{"GIRDLE_THICKNESS_WIDTH_RED_PC_1=3.1", "GIRDLE_THICKNESS_WIDTH_RED_PC_2=3.2",
           "GIRDLE_THICKNESS_LENGTH_RED_PC_1=3.3", "GIRDLE_THICKNESS_LENGTH_RED_PC_2=3.4"},
-         "Cushion_Girdle", "3.50"},
+         "Cushion_Girdle",
+         "3.50"},
         {{"CROWN_FANCY_CURVE_ANGLE_DEG_1=30", "CROWN_FANCY_CURVE_ANGLE_DEG_2=31", "CROWN_FANCY_HEAD_ANGLE_DEG_1=32",
           "CROWN_FANCY_HEAD_ANGLE_DEG_2=33", "CROWN_FANCY_HEAD_ANGLE_DEG_3=34"},
-         "Pear_CrnAng", "32.00"},
+         "Pear_CrnAng",
+         "32.00"},
         {{"STONE_ID=Q-1"}, "STONE_ID", "Q-1"},
     };
     InstalledFixture f;
@@ -152,11 +154,20 @@ TEST(ImportOnInstalledDatabase, FancyProportionRecordRoundsAndSnapsItsValues) {
 }
 
 TEST(ImportOnInstalledDatabase, FancyAndStepCutExportsFillTheirFamiliesAndTheProportionRecord) {
-    const std::vector<std::string> lines = {
-        "[NumericalParameters]", "STONE_ID=F-1", "CUTTING_TYPE=Oval", "WEIGHT_4_CT=1.2", "LENGTH_MM=8.5",
-        "WIDTH_MM=6.1", "TABLE_PC=58", "CROWN_ANGLE_DEG=33.6", "PAVILION_ANGLE_DEG=41.1",
-        "PAVILION_ANGLE_AZIMUTH_DEG_1=16", "CROWN_ANGLE_AZIMUTH_DEG_8=327.5", "GIRDLE_WIDE_BEZEL=3.1",
-        "OPTICAL_SYMMETRY=G0.9", "TBL_DISTANCE_TO_HOLDER=1.5"};
+    const std::vector<std::string> lines = {"[NumericalParameters]",
+                                            "STONE_ID=F-1",
+                                            "CUTTING_TYPE=Oval",
+                                            "WEIGHT_4_CT=1.2",
+                                            "LENGTH_MM=8.5",
+                                            "WIDTH_MM=6.1",
+                                            "TABLE_PC=58",
+                                            "CROWN_ANGLE_DEG=33.6",
+                                            "PAVILION_ANGLE_DEG=41.1",
+                                            "PAVILION_ANGLE_AZIMUTH_DEG_1=16",
+                                            "CROWN_ANGLE_AZIMUTH_DEG_8=327.5",
+                                            "GIRDLE_WIDE_BEZEL=3.1",
+                                            "OPTICAL_SYMMETRY=G0.9",
+                                            "TBL_DISTANCE_TO_HOLDER=1.5"};
     for (const char* shape : {"Oval", "Emerald"}) {
         InstalledFixture f;
         std::string text;
@@ -168,7 +179,8 @@ TEST(ImportOnInstalledDatabase, FancyAndStepCutExportsFillTheirFamiliesAndThePro
         PolishMain(f.form());
         const bool fancy = std::string(shape) == "Oval";
         std::vector<std::string> tables;
-        for (int i = 1; i <= (fancy ? 4 : 11); ++i) tables.push_back((fancy ? "FancyRound" : "Prince") + std::to_string(i));
+        for (int i = 1; i <= (fancy ? 4 : 11); ++i)
+            tables.push_back((fancy ? "FancyRound" : "Prince") + std::to_string(i));
         int rows = 0;
         const auto stored = f.columns(tables, rows);
         EXPECT_EQ(rows, fancy ? 4 : 11) << shape;

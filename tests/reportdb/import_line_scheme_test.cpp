@@ -1,9 +1,10 @@
 // The split of the scanner's KEY=value texts and the line ends of the import files.
 
-#include <gtest/gtest.h>
-
 #include "reportdb/import_line_scheme.h"
+
 #include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {

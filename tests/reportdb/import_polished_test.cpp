@@ -1,18 +1,17 @@
 // The main window's import of the working export into the stone tables of the round,
 // fancy and step-cut families.
 
-#include <gtest/gtest.h>
-
-#include <iterator>
-#include <string>
-
-#include "program.h"
 #include "common/app_state.h"
 #include "common/reportdb_state.h"
 #include "input/input_state.h"
+#include "program.h"
 #include "reportdb/import_fixture.h"
 #include "reportdb/polished_import.h"
 #include "vb/number.h"
+
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 namespace facetrix {
 namespace {
@@ -47,9 +46,9 @@ TEST(PolishedImport, RoundLinesReachEveryTableThatHasTheKey) {
     f.connection().execute("INSERT INTO RoundCutSym (RID, CUT_LAB) VALUES (101, 'GIA')");
     f.connection().execute("INSERT INTO UserData (RID, SHAPE, LOT) VALUES (7, 'Oval', 'L-1'), (8, 'Pear', 'L-2')");
     f.program().app.ctype = "Brilliant";
-    f.writeLines("TEST.TXT", {"CUTTING_TYPE=first line is never read", "STONE_ID=A=1", "CULET_PC=",
-                              "TABLE_PC =57", "TABLE_PC=56.30", "NO_SUCH_KEY=1", "a line without equals",
-                              "crown_angle_deg=34.5", "LOT=text refused by a number column", "TABLE_PC=57.0"});
+    f.writeLines("TEST.TXT", {"CUTTING_TYPE=first line is never read", "STONE_ID=A=1", "CULET_PC=", "TABLE_PC =57",
+                              "TABLE_PC=56.30", "NO_SUCH_KEY=1", "a line without equals", "crown_angle_deg=34.5",
+                              "LOT=text refused by a number column", "TABLE_PC=57.0"});
     LoadRoundTables(f.program());
 
     const auto r1 = f.row("Round1");
@@ -107,14 +106,10 @@ TEST(PolishedImport, OnlyTheRoundImportTakesTheSemiPolishedFlagFromItsExactKey) 
         int16_t before, after;
     };
     const Case cases[] = {
-        {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=1", 0, 1},
-        {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=0", 1, 0},
-        {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=2.5", 0, 2},
-        {LoadRoundTables, "MODEL_IS_SEMI_POLISHED= 1 ", 0, 1},
-        {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=yes", 1, 1},
-        {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=40000", 1, 1},
-        {LoadRoundTables, "model_is_semi_polished=1", 0, 0},
-        {LoadFancyTables, "MODEL_IS_SEMI_POLISHED=1", 0, 0},
+        {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=1", 0, 1},   {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=0", 1, 0},
+        {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=2.5", 0, 2}, {LoadRoundTables, "MODEL_IS_SEMI_POLISHED= 1 ", 0, 1},
+        {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=yes", 1, 1}, {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=40000", 1, 1},
+        {LoadRoundTables, "model_is_semi_polished=1", 0, 0},   {LoadFancyTables, "MODEL_IS_SEMI_POLISHED=1", 0, 0},
         {LoadPrinceTables, "MODEL_IS_SEMI_POLISHED=1", 0, 0},
     };
     for (const auto& c : cases) {

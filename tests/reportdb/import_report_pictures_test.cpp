@@ -1,14 +1,13 @@
 // The report pictures: the listed files of the "ReportPhoto" folder in the one row of "Images".
 
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <string>
-
-#include "program.h"
 #include "common/app_state.h"
+#include "program.h"
 #include "reportdb/import_fixture.h"
 #include "reportdb/scan_import.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace facetrix {
 namespace {

@@ -1,22 +1,21 @@
 // The report window's own import: its dispatch, the stone tables loaders of the three
 // shape families, the rough planning and recut exports.
 
-#include <gtest/gtest.h>
+#include "common/app_state.h"
+#include "forms/forms.h"
+#include "forms/windows/report_form.h"
+#include "forms/windows/splash_screen.h"
+#include "input/input_state.h"
+#include "platform/program_end.h"
+#include "program.h"
+#include "reportdb/import_fixture.h"
+#include "reportdb/report_window_import.h"
 
 #include <chrono>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "platform/program_end.h"
-#include "forms/windows/splash_screen.h"
-#include "program.h"
-#include "common/app_state.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
-#include "reportdb/import_fixture.h"
-#include "reportdb/report_window_import.h"
-#include "forms/windows/report_form.h"
 
 namespace facetrix {
 namespace {
@@ -66,8 +65,7 @@ TEST(ReportWindowImport, LoaderFillsOneRowPerTableAndRenewsTheResultRow) {
     f.connection().execute("INSERT INTO RoundCutSym (RID, CUT_LAB) VALUES (101, 'GIA'), (102, 'AGS')");
     f.connection().execute("INSERT INTO UserData (RID, SHAPE, LOT) VALUES (100, 'Oval', 'L-1'), (9, 'x', 'y')");
     f.form.GradeShape = "Brilliant";
-    f.t.write("Test.txt",
-              "STONE_ID=never read\r\nSTONE_ID=A=b\r\nCULET_PC=\r\nK=v\r\n\r\n=orphan\r\nSTONE_ID=R-2\r\n");
+    f.t.write("Test.txt", "STONE_ID=never read\r\nSTONE_ID=A=b\r\nCULET_PC=\r\nK=v\r\n\r\n=orphan\r\nSTONE_ID=R-2\r\n");
     LoadRoundTables(f.form);
 
     const auto r1 = f.row("Round1");
@@ -132,7 +130,8 @@ TEST(ReportWindowImport, FancyLoaderStoresTheOpticalSymmetryAndAzimuthFigures) {
     const double pavilion[] = {15.5, 50, 130, 164, 196, 230, 310, 344};
     const double crown[] = {0, 33, 90, 147, 180, 213, 270, 327};
     for (int i = 0; i < 8; ++i) {
-        onTarget.push_back("PAVILION_ANGLE_AZIMUTH_DEG_" + std::to_string(i + 1) + "=" + std::to_string(pavilion[i] + 0.5));
+        onTarget.push_back("PAVILION_ANGLE_AZIMUTH_DEG_" + std::to_string(i + 1) + "=" +
+                           std::to_string(pavilion[i] + 0.5));
         onTarget.push_back("CROWN_ANGLE_AZIMUTH_DEG_" + std::to_string(i + 1) + "=" + std::to_string(crown[i] + 1));
     }
     // The export with the first bezel's azimuth replaced.
@@ -239,8 +238,11 @@ TEST(ReportWindowImport, AStoneWithoutWeightOrAnEndHookEndsTheProgramAfterTheTab
         int messages;
     };
     const Case cases[] = {
-        {"", false, 1}, {"WEIGHT_4_CT=", false, 1}, {"WEIGHT_4_CT=0", false, 1},
-        {"WEIGHT_4_CT=heavy", false, 1}, {"WEIGHT_4_CT=1.01", true, 0},
+        {"", false, 1},
+        {"WEIGHT_4_CT=", false, 1},
+        {"WEIGHT_4_CT=0", false, 1},
+        {"WEIGHT_4_CT=heavy", false, 1},
+        {"WEIGHT_4_CT=1.01", true, 0},
     };
     for (const auto& c : cases) {
         ReportWindowFixture f;

@@ -1,16 +1,15 @@
 // The main window's imports of the rough planning export and of the semi-polished
 // stone's recut plan, and the summary runs of roughdata5.
 
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include "program.h"
 #include "common/app_state.h"
+#include "program.h"
 #include "reportdb/import_fixture.h"
 #include "reportdb/polished_import.h"
 #include "reportdb/rough_recut_import.h"
 #include "reportdb/scan_import.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace facetrix {
 namespace {
@@ -37,8 +36,8 @@ struct RoughFixture : ImportFixture {
 TEST(RoughRecutImport, KeysReachTheRoughTablesAndTheDateGathersItsPieces) {
     RoughFixture f;
     f.connection().execute("INSERT INTO UserData (RID, SHAPE, LOT) VALUES (100, 'Brilliant', 'L-1'), (5, 'x', 'y')");
-    f.writeLines("ROUGH_RECUT.txt", {"STONE_ID=header item", "STONE_ID=R-1", "REPORT_DATE=Monday, 3 March, 2025",
-                                     "", "10:30", "ROUGH_WEIGHT_CT=2.5,2.6", "NOTE=", "=orphan"});
+    f.writeLines("ROUGH_RECUT.txt", {"STONE_ID=header item", "STONE_ID=R-1", "REPORT_DATE=Monday, 3 March, 2025", "",
+                                     "10:30", "ROUGH_WEIGHT_CT=2.5,2.6", "NOTE=", "=orphan"});
     SemiMainRough(f.program());
 
     const auto r1 = f.row("roughdata1");
@@ -72,18 +71,49 @@ TEST(RoughRecutImport, SummaryRunsTakeTheItemsAfterTheirStartKey) {
     };
     const char* n = "<null>";
     const Case cases[] = {
-        {"pieces of one line", {"[R]", "DIAMOND_WEIGHT4_TOTAL_CT=1.10,0.55,0.31", "DIAMOND_PRICE_TOTAL=900"},
-         "0.55", "0.31", n, n, n, n, n, n},
-        {"lines of their own", {"DIAMOND_WEIGHT4_TOTAL_CT=1.1", "A=0.5", "B=0.4", "C=0.3", "DIAMOND_PRICE_TOTAL=9"},
-         "0.5", "0.4", "0.3", n, n, n, n, n},
+        {"pieces of one line",
+         {"[R]", "DIAMOND_WEIGHT4_TOTAL_CT=1.10,0.55,0.31", "DIAMOND_PRICE_TOTAL=900"},
+         "0.55",
+         "0.31",
+         n,
+         n,
+         n,
+         n,
+         n,
+         n},
+        {"lines of their own",
+         {"DIAMOND_WEIGHT4_TOTAL_CT=1.1", "A=0.5", "B=0.4", "C=0.3", "DIAMOND_PRICE_TOTAL=9"},
+         "0.5",
+         "0.4",
+         "0.3",
+         n,
+         n,
+         n,
+         n,
+         n},
         {"end of the file", {"DIAMOND_WEIGHT4_TOTAL_CT=1", "A=0.7"}, "0.7", n, n, n, n, n, n, n},
         {"cut and symmetry runs",
-         {"ALLOCATION_CUT_GRADE_GIA_1=EX", "VG", "ALLOCATION_SYMMETRY_GRADE_1=x",
-          "ALLOCATION_SYMMETRY_GRADE_GIA_1=y", "GD", "ALLOCATION_OVERALL_GRADE_1=z"},
-         n, n, n, n, n, "VG", n, "GD"},
-        {"a start met twice", {"DIAMOND_WEIGHT4_TOTAL_CT=1,2,3", "DIAMOND_PRICE_TOTAL=1",
-                               "DIAMOND_WEIGHT4_TOTAL_CT=4,5", "DIAMOND_PRICE_TOTAL=1"},
-         "5", "3", n, n, n, n, n, n},
+         {"ALLOCATION_CUT_GRADE_GIA_1=EX", "VG", "ALLOCATION_SYMMETRY_GRADE_1=x", "ALLOCATION_SYMMETRY_GRADE_GIA_1=y",
+          "GD", "ALLOCATION_OVERALL_GRADE_1=z"},
+         n,
+         n,
+         n,
+         n,
+         n,
+         "VG",
+         n,
+         "GD"},
+        {"a start met twice",
+         {"DIAMOND_WEIGHT4_TOTAL_CT=1,2,3", "DIAMOND_PRICE_TOTAL=1", "DIAMOND_WEIGHT4_TOTAL_CT=4,5",
+          "DIAMOND_PRICE_TOTAL=1"},
+         "5",
+         "3",
+         n,
+         n,
+         n,
+         n,
+         n,
+         n},
     };
     for (const auto& c : cases) {
         RoughFixture f;

@@ -1,15 +1,15 @@
 // The per-laboratory grade tables: one row per laboratory, the "A" and "R" columns
 // written by the passes after the actual and the recut record.
 
-#include "engines/gia/gia_engine.h"
-#include "reportdb/record_writers.h"
-#include "reportdb/report_db_fixture.h"
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "input/input_state.h"
+#include "reportdb/record_writers.h"
+#include "reportdb/report_db_fixture.h"
 
 namespace facetrix::test {
 namespace {
@@ -92,7 +92,11 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
     for (int r = 0; r < 17; ++r) user[r][3] = "user" + std::to_string(r);
 
     ExportClass(program, "A");
-    struct Case { const char* table; const char* column; const char* value; };
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* value;
+    };
     const Case cases[] = {
         {"YK08_AGS", "A_CULET_DESCRIPTION", "VERY SMALL"},
         {"YK08_AGS", "A_DEDUCTION", ""},

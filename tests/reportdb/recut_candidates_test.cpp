@@ -1,14 +1,14 @@
 // The recut candidate records: a candidate's geometry from its snapshot and the GIA
 // grade block as the main window shows it.
 
-#include <set>
-
-#include "engines/gia/gia_engine.h"
-#include "reportdb/record_writers.h"
-#include "reportdb/report_db_fixture.h"
 #include "common/recut_state.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "reportdb/record_writers.h"
+#include "reportdb/report_db_fixture.h"
+
+#include <set>
 
 namespace facetrix::test {
 namespace {

@@ -2,17 +2,16 @@
 // reports database open as its ReportConnection, and readers of the rows the writers leave.
 #pragma once
 
-#include <gtest/gtest.h>
+#include "common/common_state.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "input/input_state.h"
+#include "support/temp_program.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
-
-#include "forms/windows/frmgrading.h"
-#include "support/temp_program.h"
-#include "common/common_state.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
 
 namespace facetrix::test {
 

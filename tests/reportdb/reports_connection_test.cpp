@@ -1,12 +1,13 @@
 // The (re)opening of the reports database connection and the restore offer for a
 // missing file.
 
-#include <gtest/gtest.h>
-
 #include "reportdb/reports_connection.h"
-#include "support/temp_program.h"
+
 #include "common/common_state.h"
 #include "platform/fs.h"
+#include "support/temp_program.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {

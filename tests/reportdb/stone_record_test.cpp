@@ -1,17 +1,18 @@
 // The stone record: its columns and their sources, the FacetWare girdle figures, the
 // grade tables refreshed after it and the "*" marks of the recut record.
 
-#include <set>
-
-#include "engines/gia/gia_engine.h"
-#include "reportdb/record_writers.h"
-#include "reportdb/report_db_fixture.h"
 #include "reportdb/stone_record.h"
+
 #include "common/grading_state.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "input/input_state.h"
+#include "reportdb/record_writers.h"
+#include "reportdb/report_db_fixture.h"
 #include "reportdb/reports_connection.h"
+
+#include <set>
 
 namespace facetrix::test {
 namespace {
@@ -42,8 +43,18 @@ struct StoneRecord : ReportDb {
     void SetUp() override {
         ReportDb::SetUp();
         // The worked example: table 56.7, pavilion 40.83, crown 34.62, total depth 61.54.
-        stone({{stone::Diameter, "6.450"}, {stone::Table, "56.7"}, {stone::PavilionAngle, "40.83"}, {stone::CrownAngle, "34.62"}, {stone::GirdleBezel, "3.24"}, {stone::CrownHeightBoneDev, "0.05"},
-               {stone::TotalDepth, "61.54"}, {stone::CuttingType, "Brilliant"}, {stone::Weight, "1.0065"}, {stone::EstimatedWeight, "0.9120"}, {stone::LowerHalf, "78.00"}, {stone::LowerGirdleDepth, "77.60"}});
+        stone({{stone::Diameter, "6.450"},
+               {stone::Table, "56.7"},
+               {stone::PavilionAngle, "40.83"},
+               {stone::CrownAngle, "34.62"},
+               {stone::GirdleBezel, "3.24"},
+               {stone::CrownHeightBoneDev, "0.05"},
+               {stone::TotalDepth, "61.54"},
+               {stone::CuttingType, "Brilliant"},
+               {stone::Weight, "1.0065"},
+               {stone::EstimatedWeight, "0.9120"},
+               {stone::LowerHalf, "78.00"},
+               {stone::LowerGirdleDepth, "77.60"}});
         program.input.StoneLoaded = true;
         program.gia.GIAEngine(program).ClassGIA = "0";
         program.engines.AGSEngine().ClassAGS = "0";
@@ -127,7 +138,11 @@ TEST_F(StoneRecord, ColumnsTakeTheirSources) {
 }
 
 TEST_F(StoneRecord, WeightColumnFollowsThePrefix) {
-    struct Case { const char* table; const char* prefix; const char* weight; };
+    struct Case {
+        const char* table;
+        const char* prefix;
+        const char* weight;
+    };
     const Case cases[] = {
         {"YK08_RECUT", "RCT_", "0.9120"},  // first, so that no actual record marks it
         {"YK08_ACTUAL", "ACT_", "1.0065"},
@@ -144,8 +159,8 @@ TEST_F(StoneRecord, WithoutAStoneThePatternToIdentificationColumnsStayEmpty) {
     SetDBData(program, "YK08_ACTUAL", "ACT_");
     std::set<std::string> expected = kOpenColumns;
     for (const char* name : {"GIA_PAT_GRADE", "GIA_GIRDLE_WAVY", "GIA_DIG_PAINT_CRN", "GIA_DIG_PAINT_PAV",
-                             "GIA_DIG_PAINT_SUM", "GIA_BORDER_LINE", "GIA_BORDER_LINE_SYM", "STONE_ID",
-                             "STONE_ID_Cntr", "STONE_ID_with_Cntr", "STONE_ID_label"})
+                             "GIA_DIG_PAINT_SUM", "GIA_BORDER_LINE", "GIA_BORDER_LINE_SYM", "STONE_ID", "STONE_ID_Cntr",
+                             "STONE_ID_with_Cntr", "STONE_ID_label"})
         expected.insert(name);
     const Row r = row("YK08_ACTUAL");
     EXPECT_EQ(nullColumns(r, "ACT_"), expected);
@@ -222,7 +237,8 @@ TEST_F(StoneRecord, AMarkTheTableRefusesLeavesTheMarksBeforeItStored) {
     SetDBData(program, "YK08_RECUT", "RCT_");
     ASSERT_NE(row("YK08_ACTUAL").at("ACT_STONE_ID"), "<null>");
     const auto differ = [&] {
-        con.execute("UPDATE YK08_RECUT SET Shape='brilliant', RCT_TABLE_PC='57.0', RCT_Spread='x', RCT_STONE_ID='other'");
+        con.execute(
+            "UPDATE YK08_RECUT SET Shape='brilliant', RCT_TABLE_PC='57.0', RCT_Spread='x', RCT_STONE_ID='other'");
     };
     differ();
     markRecutRecord(program);
@@ -231,8 +247,9 @@ TEST_F(StoneRecord, AMarkTheTableRefusesLeavesTheMarksBeforeItStored) {
         EXPECT_EQ(recut.at(column).back(), '*') << column;
 
     differ();
-    con.execute("CREATE TRIGGER refuse BEFORE UPDATE ON YK08_RECUT WHEN NEW.RCT_Spread LIKE '%*' "
-                "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    con.execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE ON YK08_RECUT WHEN NEW.RCT_Spread LIKE '%*' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
     markRecutRecord(program);
     recut = row("YK08_RECUT");
     EXPECT_EQ(recut.at("Shape"), "brilliant*");
@@ -243,14 +260,17 @@ TEST_F(StoneRecord, AMarkTheTableRefusesLeavesTheMarksBeforeItStored) {
 
 TEST(FacetWareGirdle, StepOfTheGirdleThickness) {
     const std::pair<double, double> cases[] = {
-        {0, 0},    {0.01, 0.5}, {0.5, 0.5}, {0.51, 1},  {2.5, 2.5},   {2.51, 3},   {6.49, 6.5},
-        {6.5, 6.5}, {6.51, 6.5}, {6.74, 6.5}, {6.75, 7}, {7.3, 7.5},  {-0.3, -0.5},
+        {0, 0},     {0.01, 0.5}, {0.5, 0.5},  {0.51, 1}, {2.5, 2.5}, {2.51, 3},    {6.49, 6.5},
+        {6.5, 6.5}, {6.51, 6.5}, {6.74, 6.5}, {6.75, 7}, {7.3, 7.5}, {-0.3, -0.5},
     };
     for (const auto& [g1, g2] : cases) EXPECT_DOUBLE_EQ(facetWareGirdleStep(g1), g2) << g1;
 }
 
 TEST_F(StoneRecord, FacetWareFiguresOfTheWorkingValues) {
-    struct Case { const char* bezel; double step; };
+    struct Case {
+        const char* bezel;
+        double step;
+    };
     const Case cases[] = {{"3.24", 3}, {"3.25", 3.5}, {"3.26", 3.5}, {"3.74", 3.5}, {"3.75", 4}, {"-", 0}};
     for (const auto& c : cases) {
         program.input.StoneParams[stone::GirdleBezel] = c.bezel;

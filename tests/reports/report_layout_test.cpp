@@ -2,15 +2,14 @@
 // blanks and grows its box, the items below it in its section move down with it, a word
 // wider than its box is cut between characters and noted, a section whose "when" query
 // has no row is left out, and a statement may go on over the next lines.
-#include <gtest/gtest.h>
+#include "reports/report_content.h"
+#include "reports/report_definition.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "reports/report_content.h"
-#include "reports/report_definition.h"
 
 using namespace facetrix::reports;
 
@@ -73,8 +72,8 @@ TEST(ReportLayout, ACellWrapsInItsColumnAndAWordTooWideIsCutAndNoted) {
         "table 0 0 30 q\n"
         "column \"Laboratory\" A 20\n"
         "column \"Grade\" B 10 right\n");
-    const LaidOutReport r =
-        layOut(d, contentOf(d, {}, {{"one two three four", "ok"}, {"abcdefghijklmnopqrstuvwxyz", "x"}}), oneMmPerCharacter);
+    const LaidOutReport r = layOut(
+        d, contentOf(d, {}, {{"one two three four", "ok"}, {"abcdefghijklmnopqrstuvwxyz", "x"}}), oneMmPerCharacter);
     const auto texts = textsOf(r);
     for (const DrawText& t : texts) EXPECT_LE(oneMmPerCharacter(t.text, t.style), t.box.w) << t.text;
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const DrawText& t) { return t.text == "one two three"; }));

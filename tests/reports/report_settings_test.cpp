@@ -1,13 +1,14 @@
-#include <gtest/gtest.h>
+#include "reports/report_settings.h"
 
 #include "app/app_home.h"
 #include "app/startup_road.h"
-#include "platform/db/recordset.h"
-#include "reports/report_settings.h"
-#include "forms/windows/report_windows.h"
 #include "common/app_state.h"
 #include "forms/forms.h"
+#include "forms/windows/report_windows.h"
 #include "input/input_state.h"
+#include "platform/db/recordset.h"
+
+#include <gtest/gtest.h>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -47,9 +48,8 @@ TEST(ReportSettingsWindow, OpensOnTheStoneShapeWithItsFilesAndTheWholeFolder) {
     EXPECT_EQ(s.cboCutting.Text(), "Oval");
     EXPECT_FALSE(s.Label5.Visible());
     // The shape's own files, then every file of the folder.
-    const std::vector<std::string> expected = {"OvalX.rpt",          "Oval_Full.rpt",  "Brilliant_Full.rpt",
-                                               "Oval-Semi_Full.rpt", "OvalX.rpt",      "Oval_Full.rpt",
-                                               "oval_lower.rpt"};
+    const std::vector<std::string> expected = {"OvalX.rpt", "Oval_Full.rpt", "Brilliant_Full.rpt", "Oval-Semi_Full.rpt",
+                                               "OvalX.rpt", "Oval_Full.rpt", "oval_lower.rpt"};
     EXPECT_EQ(t.listOf(s.cboReportName[3]), expected);
     s.cboCutting.setText("Oval-Semi");
     EXPECT_EQ(t.listOf(s.cboReportName[0]), std::vector<std::string>{"Oval-Semi_Full.rpt"});
@@ -57,7 +57,10 @@ TEST(ReportSettingsWindow, OpensOnTheStoneShapeWithItsFilesAndTheWholeFolder) {
 }
 
 TEST(ReportSettingsWindow, PicksTheShapeWhateverItsCaseAndPolishForAnUnknownOne) {
-    struct Case { const char* cutting; const char* entry; };
+    struct Case {
+        const char* cutting;
+        const char* entry;
+    };
     for (const Case c : {Case{"OVAL", "Oval"}, Case{"Blob", "Polish"}}) {
         SettingsHome t;
         t.exportWith({{"CUTTING_TYPE", c.cutting}});
@@ -182,7 +185,9 @@ TEST(ReportSettingsStore, AFailedReplaceKeepsTheOldRows) {
     row.FID = 1;
     row.ReportName = "Pear_Full.rpt";
     replaceSettingRows(c, "Pear", {row});
-    c.execute("CREATE TRIGGER refuse BEFORE INSERT ON NewReportSetting WHEN NEW.FID = 2 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    c.execute(
+        "CREATE TRIGGER refuse BEFORE INSERT ON NewReportSetting WHEN NEW.FID = 2 BEGIN SELECT RAISE(ABORT, 'no'); "
+        "END");
     ReportSettingRow second = row;
     second.FID = 2;
     EXPECT_ANY_THROW(replaceSettingRows(c, "Pear", {row, second}));

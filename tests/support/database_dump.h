@@ -4,13 +4,12 @@
 // the program's next start would. Also the bytes of any file.
 #pragma once
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
@@ -18,8 +17,8 @@ namespace facetrix::testing {
 
 struct DatabaseDump {
     bool whole = false;
-    std::string rows;                    // "[table]" then one line a row, cells ended by "|"
-    std::map<std::string, int> counts;   // rows per table
+    std::string rows;                   // "[table]" then one line a row, cells ended by "|"
+    std::map<std::string, int> counts;  // rows per table
 };
 
 // The given tables in that order, or every table by name when none is given.

@@ -4,16 +4,16 @@
 // would undo what the test had set up.
 #pragma once
 
+#include "engines/gia/gia_grid.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "platform/db/connection.h"
+#include "platform/fs.h"
+#include "program.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include "engines/gia/gia_grid.h"
-#include "forms/windows/frmgrading.h"
-#include "platform/db/connection.h"
-#include "program.h"
-#include "forms/forms.h"
-#include "platform/fs.h"
 
 namespace facetrix {
 

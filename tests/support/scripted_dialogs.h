@@ -2,14 +2,14 @@
 // come from queues the test fills beforehand.
 #pragma once
 
+#include "platform/dialogs.h"
+
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "platform/dialogs.h"
 
 namespace facetrix::platform {
 

@@ -2,10 +2,9 @@
 // as a test's set-up; the test fails on an SQL error.
 #pragma once
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-
-#include <filesystem>
 #include <string>
 
 namespace facetrix {

@@ -3,10 +3,6 @@
 //     TempProgram t;  t.write("Test.txt", "...");  t.loadedWindow();  someRoutine(t.program);
 #pragma once
 
-#include <filesystem>
-#include <string>
-#include <string_view>
-
 #include "platform/fs.h"
 #include "platform/settings.h"
 #include "program.h"
@@ -16,10 +12,14 @@
 #include "support/test_clock.h"
 #include "support/test_event_loop.h"
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+
 namespace facetrix {
 
 struct TempProgram {
-    TempFolder root;                      // home/, drive/ and settings.ini
+    TempFolder root;  // home/, drive/ and settings.ini
     platform::ScriptedDialogs dialogs;
     platform::TestClock clock;
     forms::TestEventLoop loop;  // made before the program, so it outlives the windows
@@ -55,9 +55,9 @@ struct TempProgram {
     // Copies a file or folder of the built program folder (installation data such
     // as "Reports.mdb") beside this program.
     void install(const std::filesystem::path& name) const {
-        std::filesystem::copy(std::filesystem::path(FACETRIX_BUILT_HOME) / name, home() / name,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            std::filesystem::path(FACETRIX_BUILT_HOME) / name, home() / name,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
 #endif
 

@@ -2,9 +2,9 @@
 // only when told.
 #pragma once
 
-#include <chrono>
-
 #include "platform/clock.h"
+
+#include <chrono>
 
 namespace facetrix::platform {
 

@@ -17,8 +17,7 @@ void TestEventLoop::advance(std::int64_t ms) {
         // The earliest due timer within the advance; ties in the order the timers were started.
         auto next = timers_.end();
         for (auto it = timers_.begin(); it != timers_.end(); ++it)
-            if (it->second.due <= target && (next == timers_.end() || it->second.due < next->second.due))
-                next = it;
+            if (it->second.due <= target && (next == timers_.end() || it->second.due < next->second.due)) next = it;
         if (next == timers_.end()) break;
         now_ = next->second.due;
         next->second.due += next->second.intervalMs;

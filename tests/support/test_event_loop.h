@@ -2,12 +2,12 @@
 // clock, and a modal loop is answered by the steps the test scripted beforehand.
 #pragma once
 
+#include "forms/headless_event_loop.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
-
-#include "forms/headless_event_loop.h"
 
 namespace facetrix::forms {
 

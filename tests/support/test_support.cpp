@@ -7,8 +7,7 @@
 namespace {
 struct IsolateSettings {
     IsolateSettings() {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("facetrix-test-" + std::to_string(::getpid()));
+        const auto dir = std::filesystem::temp_directory_path() / ("facetrix-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         ::setenv("FACETRIX_SETTINGS", (dir / "settings.ini").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);

@@ -1,17 +1,18 @@
 // The picture reader and the optical-symmetry tool: finding the stone, the section
 // averages and their spread, and the settings the window keeps.
 
-#include <gtest/gtest.h>
+#include "symmetry/frm_opti.h"
 
 #include "common/round_off.h"
+#include "forms/forms.h"
+#include "platform/settings.h"
 #include "support/temp_program.h"
-#include "symmetry/frm_opti.h"
 #include "symmetry/picture_files.h"
 #include "symmetry/pixel_picture.h"
 #include "vb/failure.h"
 #include "vb/number.h"
-#include "forms/forms.h"
-#include "platform/settings.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -53,8 +54,8 @@ TEST(PixelPicture, RefusesWhatIsNoReadablePicture) {
     testing::put32(lowestHeight, 22, 0x80000000u);  // a top-down height with no positive counterpart
     std::string jpeg = testing::greyJpeg(16, 16, 90);
     jpeg.resize(jpeg.size() / 3);
-    const std::string cases[] = {"", "hello", "BM", truncated, huge, manyPixels, std::string("\xFF\xD8\xFF\xE0", 4), jpeg,
-                                 lowestHeight};
+    const std::string cases[] = {
+        "", "hello", "BM", truncated, huge, manyPixels, std::string("\xFF\xD8\xFF\xE0", 4), jpeg, lowestHeight};
     for (const auto& bytes : cases) {
         try {
             decodePicture(bytes);
@@ -90,7 +91,10 @@ struct OptiFixture {
 };
 
 TEST(FrmOptiWindow, LoadRestoresTheThresholdAndStartsWithFourSections) {
-    struct Case { const char* stored; const char* shown; };
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
     for (const Case c : {Case{"120", "120"}, Case{"", ""}}) {
         OptiFixture f(c.stored);
         f.window.Load();
@@ -103,7 +107,9 @@ TEST(FrmOptiWindow, LoadRestoresTheThresholdAndStartsWithFourSections) {
 
 TEST(FrmOptiWindow, FindsTheStoneAsTheBrightPixels) {
     struct Case {
-        const char* what; int width, height; std::string threshold;
+        const char* what;
+        int width, height;
+        std::string threshold;
         int minX, maxX, minY, maxY, cx, cy, r;
     };
     const Case cases[] = {
@@ -136,9 +142,8 @@ TEST(FrmOptiWindow, EvenSectionsGiveAHundredPercent) {
     f.window.Load();
     f.window.MJSteps.setListIndex(4);
     EXPECT_EQ(f.setting("LastSEC"), "32");
-    f.loadPicture(testing::bitmap(60, 50, [](int x, int y) {
-        return x >= 18 && x <= 42 && y >= 13 && y <= 37 ? rgb(240, 200, 180) : 0;
-    }));
+    f.loadPicture(testing::bitmap(
+        60, 50, [](int x, int y) { return x >= 18 && x <= 42 && y >= 13 && y <= 37 ? rgb(240, 200, 180) : 0; }));
     EXPECT_EQ(f.window.greyList.size(), 32u);
     EXPECT_EQ(f.window.sWper.Caption(), "100%");
     EXPECT_EQ(f.window.sWmin.Caption(), "207");

@@ -3,21 +3,21 @@
 // with GIA as the chosen laboratories, and a scan export whose keys a test can change.
 #pragma once
 
+#include "common/grading_state.h"
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "input/input_state.h"
+#include "platform/db/connection.h"
+#include "platform/settings.h"
+#include "support/temp_program.h"
+#include "symmetry/gia_symmetry_step.h"
+#include "symmetry/gia_symmetry_window.h"
+
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "forms/windows/frmgrading.h"
-#include "platform/db/connection.h"
-#include "support/temp_program.h"
-#include "symmetry/gia_symmetry_step.h"
-#include "symmetry/gia_symmetry_window.h"
-#include "common/grading_state.h"
-#include "common/symmetry_state.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
-#include "platform/settings.h"
 
 namespace facetrix::testing {
 
@@ -33,19 +33,35 @@ inline void makeDatabase(const std::filesystem::path& file, const std::vector<st
 // A stone whose every symmetry row grades 0 (GIA-E).
 inline std::map<std::string, std::string> evenStone() {
     std::map<std::string, std::string> keys = {
-        {"DIAMETER_MM", "6.46"}, {"DIAMETER_MM_MIN", "6.45"}, {"DIAMETER_MM_MAX", "6.47"},
-        {"DIAMETER_DEV_PC", "0.31"}, {"TABLE_MM_MIN", "3.62"}, {"TABLE_MM_MAX", "3.65"}, {"TABLE_PC_DEV", "0.46"},
+        {"DIAMETER_MM", "6.46"},
+        {"DIAMETER_MM_MIN", "6.45"},
+        {"DIAMETER_MM_MAX", "6.47"},
+        {"DIAMETER_DEV_PC", "0.31"},
+        {"TABLE_MM_MIN", "3.62"},
+        {"TABLE_MM_MAX", "3.65"},
+        {"TABLE_PC_DEV", "0.46"},
         {"TABLE_PC_MIN", "56.10"},
-        {"CROWN_ANGLE_DEG_DEV", "0.2"}, {"CROWN_ANGLE_DEG_MIN", "34.4"}, {"PAVILION_ANGLE_DEG_DEV", "0.1"},
+        {"CROWN_ANGLE_DEG_DEV", "0.2"},
+        {"CROWN_ANGLE_DEG_MIN", "34.4"},
+        {"PAVILION_ANGLE_DEG_DEV", "0.1"},
         {"PAVILION_ANGLE_DEG_MIN", "40.8"},
-        {"GIRDLE_WIDE_BEZEL_MM_MIN", "0.21"}, {"GIRDLE_WIDE_BEZEL_MM_MAX", "0.22"},
-        {"CROWN_HEIGHT_MM_MIN", "0.96"}, {"CROWN_HEIGHT_MM_MAX", "0.98"}, {"CROWN_HEIGHT_PC_MIN", "14.9"},
-        {"PAVILION_DEPTH_MM_MIN", "2.76"}, {"PAVILION_DEPTH_MM_MAX", "2.79"},
-        {"OFFSET_GIRDLE_TABLE_MM", "0.015"}, {"OFFSET_GIRDLE_TABLE_PC", "0.23"},
-        {"OFFSET_GIRDLE_CULET_MM", "0.021"}, {"OFFSET_GIRDLE_CULET_PC", "0.33"},
-        {"OFFSET_TABLE_CULET_MM", "0.026"}, {"OFFSET_TABLE_CULET_PC", "0.40"},
-        {"JUNCTION_BEZEL_TWIST_DEG_MIN", "-0.42"}, {"JUNCTION_BEZEL_TWIST_DEG_MAX", "0.57"},
-        {"JUNCTION_BONE_TWIST_DEG_MIN", "-0.61"}, {"JUNCTION_BONE_TWIST_DEG_MAX", "0.38"},
+        {"GIRDLE_WIDE_BEZEL_MM_MIN", "0.21"},
+        {"GIRDLE_WIDE_BEZEL_MM_MAX", "0.22"},
+        {"CROWN_HEIGHT_MM_MIN", "0.96"},
+        {"CROWN_HEIGHT_MM_MAX", "0.98"},
+        {"CROWN_HEIGHT_PC_MIN", "14.9"},
+        {"PAVILION_DEPTH_MM_MIN", "2.76"},
+        {"PAVILION_DEPTH_MM_MAX", "2.79"},
+        {"OFFSET_GIRDLE_TABLE_MM", "0.015"},
+        {"OFFSET_GIRDLE_TABLE_PC", "0.23"},
+        {"OFFSET_GIRDLE_CULET_MM", "0.021"},
+        {"OFFSET_GIRDLE_CULET_PC", "0.33"},
+        {"OFFSET_TABLE_CULET_MM", "0.026"},
+        {"OFFSET_TABLE_CULET_PC", "0.40"},
+        {"JUNCTION_BEZEL_TWIST_DEG_MIN", "-0.42"},
+        {"JUNCTION_BEZEL_TWIST_DEG_MAX", "0.57"},
+        {"JUNCTION_BONE_TWIST_DEG_MIN", "-0.61"},
+        {"JUNCTION_BONE_TWIST_DEG_MAX", "0.38"},
         {"TEV_TABLE_EDGE_MM_DEV", "0.031"},
     };
     for (int i = 1; i <= 8; ++i) {
@@ -79,12 +95,13 @@ struct GiaSymmetryFixture {
                      {"CREATE TABLE Class (Serial INTEGER, R INTEGER, G INTEGER, B INTEGER)",
                       "INSERT INTO Class VALUES (0, 0, 176, 80), (1, 146, 208, 80), (2, 255, 255, 0),"
                       " (3, 255, 192, 0), (4, 255, 0, 0)"});
-        makeDatabase(t.home() / "Class_name.mdb",
-                     {"CREATE TABLE cut (Serial INTEGER, lab TEXT COLLATE NOCASE, shape TEXT COLLATE NOCASE, Class TEXT)",
-                      "CREATE TABLE CLASS (SERIAL INTEGER)", "INSERT INTO CLASS VALUES (99)",
-                      "INSERT INTO cut VALUES (0, 'GIA2006', 'Brilliant', 'GIA-E'), (1, 'GIA2006', 'Brilliant', 'GIA-V'),"
-                      " (2, 'GIA2006', 'Brilliant', 'GIA-G'), (3, 'GIA2006', 'Brilliant', 'GIA-F'),"
-                      " (4, 'GIA2006', 'Brilliant', 'GIA-P'), (99, 'GIA2006', 'Brilliant', 'GIA-P')"});
+        makeDatabase(
+            t.home() / "Class_name.mdb",
+            {"CREATE TABLE cut (Serial INTEGER, lab TEXT COLLATE NOCASE, shape TEXT COLLATE NOCASE, Class TEXT)",
+             "CREATE TABLE CLASS (SERIAL INTEGER)", "INSERT INTO CLASS VALUES (99)",
+             "INSERT INTO cut VALUES (0, 'GIA2006', 'Brilliant', 'GIA-E'), (1, 'GIA2006', 'Brilliant', 'GIA-V'),"
+             " (2, 'GIA2006', 'Brilliant', 'GIA-G'), (3, 'GIA2006', 'Brilliant', 'GIA-F'),"
+             " (4, 'GIA2006', 'Brilliant', 'GIA-P'), (99, 'GIA2006', 'Brilliant', 'GIA-P')"});
         t.loadedWindow();
         t.program.input.StoneLoaded = true;
         t.program.grading.CutLabIndex = 2;
@@ -101,8 +118,10 @@ struct GiaSymmetryFixture {
     // Keys set (a value) or removed (nullopt), then the export written anew.
     void change(const std::vector<std::pair<std::string, std::optional<std::string>>>& changes) {
         for (const auto& [key, value] : changes) {
-            if (value) keys[key] = *value;
-            else keys.erase(key);
+            if (value)
+                keys[key] = *value;
+            else
+                keys.erase(key);
         }
         writeExport();
     }

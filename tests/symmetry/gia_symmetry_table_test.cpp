@@ -1,16 +1,16 @@
 // The GIA symmetry table: the rows' deviations and grades, the border allowances, the
 // overall row and the main window's symmetry box, and the loads that do nothing.
 
-#include <gtest/gtest.h>
-
-#include "engines/gia/gia_engine.h"
-#include "engines/gia/gia_state.h"
-#include "symmetry/gia_symmetry_fixture.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/symmetry_state.h"
+#include "engines/gia/gia_engine.h"
+#include "engines/gia/gia_state.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "symmetry/gia_symmetry_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -22,13 +22,29 @@ TEST(GiaSymmetryTable, AnEvenStoneGradesEveryRowExcellent) {
     f.load();
     auto& t = f.table();
     EXPECT_EQ(f.symGrade(), 0);
-    const char* names[] = {"DIAMETER_DEV_PC", "TABLE_PC_DEV", "CROWN_ANGLE_DEG_DEV", "PAVILION_ANGLE_DEG_DEV",
-                           "STAR_ANGLE_DEG_DEV", "UPPER_ANGLE_DEG_DEV", "LOWER_ANGLE_DEG_DEV", "STAR_LENGTH_PC_DEV",
-                           "LOWER_HALF_LENGTH_DEV", "GIRDLE_WIDE_BEZEL_DEV", "CROWN_HEIGHT_PC_DEV",
-                           "PAVILION_DEPTH_PC_DEV", "OFFSET_GIRDLE_TABLE_PC", "OFFSET_GIRDLE_CULET_PC",
-                           "OFFSET_TABLE_CULET_PC", "ALN", "TEV", "CULET_SIZE_PC_DEV", "TOTAL_DEPTH_PC_DEV",
-                           "AVG_CROWN_PAINTING_DEG_DEV", "AVG_PAVILION_PAINTING_DEG_DEV",
-                           "AVG_SUM_OF_PAINTING_DEG_DEV", "OVERALL_SYM"};
+    const char* names[] = {"DIAMETER_DEV_PC",
+                           "TABLE_PC_DEV",
+                           "CROWN_ANGLE_DEG_DEV",
+                           "PAVILION_ANGLE_DEG_DEV",
+                           "STAR_ANGLE_DEG_DEV",
+                           "UPPER_ANGLE_DEG_DEV",
+                           "LOWER_ANGLE_DEG_DEV",
+                           "STAR_LENGTH_PC_DEV",
+                           "LOWER_HALF_LENGTH_DEV",
+                           "GIRDLE_WIDE_BEZEL_DEV",
+                           "CROWN_HEIGHT_PC_DEV",
+                           "PAVILION_DEPTH_PC_DEV",
+                           "OFFSET_GIRDLE_TABLE_PC",
+                           "OFFSET_GIRDLE_CULET_PC",
+                           "OFFSET_TABLE_CULET_PC",
+                           "ALN",
+                           "TEV",
+                           "CULET_SIZE_PC_DEV",
+                           "TOTAL_DEPTH_PC_DEV",
+                           "AVG_CROWN_PAINTING_DEG_DEV",
+                           "AVG_PAVILION_PAINTING_DEG_DEV",
+                           "AVG_SUM_OF_PAINTING_DEG_DEV",
+                           "OVERALL_SYM"};
     for (std::size_t r = 0; r <= 22; ++r) {
         EXPECT_EQ(t[r][0], names[r]);
         if (r <= 16 || r == 22) {
@@ -51,23 +67,37 @@ TEST(GiaSymmetryTable, AnEvenStoneGradesEveryRowExcellent) {
 
 TEST(GiaSymmetryTable, RowsTakeTheirDeviationAndLadder) {
     using Changes = std::vector<std::pair<std::string, std::optional<std::string>>>;
-    struct Case { const char* what; Changes changes; std::size_t row; const char* shown; const char* grade; };
+    struct Case {
+        const char* what;
+        Changes changes;
+        std::size_t row;
+        const char* shown;
+        const char* grade;
+    };
     const Case cases[] = {
         {"out of round 0.77", {{"DIAMETER_MM_MAX", "6.50"}}, 0, "0.8", "1"},
         {"diameter graded on two decimals", {{"DIAMETER_MM_MIN", "6.3"}, {"DIAMETER_MM_MAX", "6.3449"}}, 0, "0.7", "1"},
         {"table spread", {{"TABLE_MM_MAX", "3.90"}}, 1, "4.3", "3"},
         {"crown facet missing", {{"CROWN_ANGLE_DEG_5", std::nullopt}}, 2, "34.6", "4"},
         {"pavilion spread", {{"PAVILION_ANGLE_DEG_2", "41.7"}}, 3, "0.9", "1"},
-        {"stars after a missing one", {{"STAR_ANGLE_DEG_5", std::nullopt}, {"STAR_ANGLE_DEG_2", "25.0"},
-                                       {"STAR_ANGLE_DEG_7", "30.0"}}, 4, "3.3", "1"},
+        {"stars after a missing one",
+         {{"STAR_ANGLE_DEG_5", std::nullopt}, {"STAR_ANGLE_DEG_2", "25.0"}, {"STAR_ANGLE_DEG_7", "30.0"}},
+         4,
+         "3.3",
+         "1"},
         {"first star missing", {{"STAR_ANGLE_DEG_1", std::nullopt}, {"STAR_ANGLE_DEG_2", "30.0"}}, 4, "0.0", "0"},
         {"girdle bezel", {{"GIRDLE_WIDE_BEZEL_MM_MAX", "0.40"}}, 9, "2.9", "2"},
         {"negative offset", {{"OFFSET_GIRDLE_TABLE_MM", "-0.5"}}, 12, "-7.740", "0"},
         {"girdle to culet offset", {{"OFFSET_GIRDLE_CULET_MM", "0.123"}}, 13, "1.904", "3"},
         {"twist", {{"JUNCTION_BONE_TWIST_DEG_MIN", "-1.35"}}, 15, "1.4", "1"},
-        {"no twist keys", {{"JUNCTION_BEZEL_TWIST_DEG_MIN", std::nullopt}, {"JUNCTION_BEZEL_TWIST_DEG_MAX", std::nullopt},
-                           {"JUNCTION_BONE_TWIST_DEG_MIN", std::nullopt}, {"JUNCTION_BONE_TWIST_DEG_MAX", std::nullopt}},
-         15, "0.0", "0"},
+        {"no twist keys",
+         {{"JUNCTION_BEZEL_TWIST_DEG_MIN", std::nullopt},
+          {"JUNCTION_BEZEL_TWIST_DEG_MAX", std::nullopt},
+          {"JUNCTION_BONE_TWIST_DEG_MIN", std::nullopt},
+          {"JUNCTION_BONE_TWIST_DEG_MAX", std::nullopt}},
+         15,
+         "0.0",
+         "0"},
         {"table edge", {{"TEV_TABLE_EDGE_MM_DEV", "-0.35"}}, 16, "5.4", "2"},
     };
     for (const auto& c : cases) {
@@ -165,7 +195,10 @@ TEST(GiaSymmetryTable, LoadsThatEndEarly) {
 // export lacks a usable diameter gets one verdict from both, the worst, whichever ran last.
 TEST(GiaSymmetryTable, AStoneWithoutADiameterGetsOneVerdictNeverTheBest) {
     using Change = std::vector<std::pair<std::string, std::optional<std::string>>>;
-    struct Case { const char* what; Change change; };
+    struct Case {
+        const char* what;
+        Change change;
+    };
     const Case cases[] = {
         {"both diameter keys missing", {{"DIAMETER_MM_MIN", std::nullopt}, {"DIAMETER_MM_MAX", std::nullopt}}},
         {"both diameter keys 0", {{"DIAMETER_MM_MIN", "0"}, {"DIAMETER_MM_MAX", "0"}}},

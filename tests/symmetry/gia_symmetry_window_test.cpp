@@ -1,15 +1,15 @@
 // The GIA symmetry window: its grid, colours and labels, its keys, and the
 // recut-in-symmetry buttons its unload sets.
 
-#include <gtest/gtest.h>
-
-#include "platform/db/recordset.h"
-#include "symmetry/gia_symmetry_fixture.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/symmetry_state.h"
 #include "input/input_state.h"
+#include "platform/db/recordset.h"
+#include "symmetry/gia_symmetry_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -69,10 +69,13 @@ TEST(GiaSymmetryWindow, EscapeAndEnterClose) {
 }
 
 TEST(SymmetryRecutButtons, FollowTheCutSerialAndTheSymmetryGrade) {
-    struct Case { int16_t serial, sym, semi; const char* enabled; };  // EX VG GD FR ORG
+    struct Case {
+        int16_t serial, sym, semi;
+        const char* enabled;
+    };  // EX VG GD FR ORG
     const Case cases[] = {
-        {0, 0, 0, "....."}, {0, 1, 0, "X...."}, {0, 2, 0, "XX..."}, {0, 3, 0, "XXX.."}, {0, 4, 0, "XXXX."},
-        {1, 0, 0, "X...."}, {2, 1, 0, "XX..."}, {1, 2, 0, "XXX.."}, {3, 3, 0, "XXXX."}, {1, 4, 0, "XXXXX"},
+        {0, 0, 0, "....."},  {0, 1, 0, "X...."}, {0, 2, 0, "XX..."},  {0, 3, 0, "XXX.."}, {0, 4, 0, "XXXX."},
+        {1, 0, 0, "X...."},  {2, 1, 0, "XX..."}, {1, 2, 0, "XXX.."},  {3, 3, 0, "XXXX."}, {1, 4, 0, "XXXXX"},
         {-1, 4, 0, "....."}, {0, 0, 1, "X...."}, {-1, 2, 1, "X...."},
     };
     for (const auto& c : cases) {

@@ -1,19 +1,19 @@
 // The database symmetry classifier: parameter values from the export and the azimuth
 // maxima, range lookup and flags, the overall class, LGM_DEV and the details window.
 
-#include <gtest/gtest.h>
+#include "symmetry/main_sym.h"
 
-#include <filesystem>
-
+#include "common/symmetry_state.h"
+#include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "platform/db/connection.h"
+#include "platform/settings.h"
 #include "support/temp_program.h"
 #include "symmetry/frm_sym_data.h"
 #include "symmetry/gia_symmetry_step.h"
-#include "symmetry/main_sym.h"
-#include "common/symmetry_state.h"
-#include "forms/forms.h"
-#include "platform/settings.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -34,17 +34,19 @@ struct SymClassFixture {
             "CREATE TABLE SymData (Lab TEXT COLLATE NOCASE, cfPara TEXT COLLATE NOCASE, shape TEXT COLLATE NOCASE,"
             " Serial INTEGER, cName TEXT, cMin TEXT, cMax TEXT, include INTEGER, Show INTEGER)");
         c.execute("CREATE TABLE Sym (lab TEXT COLLATE NOCASE, Serial INTEGER, shape TEXT COLLATE NOCASE, Class TEXT)");
-        c.execute("INSERT INTO SYMPARA VALUES ('Brilliant', 2, 'twist'), ('Brilliant', 1, 'Offset'),"
-                  " ('Brilliant', 3, 'CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV'), ('Oval', 1, 'OVAL_ONLY')");
+        c.execute(
+            "INSERT INTO SYMPARA VALUES ('Brilliant', 2, 'twist'), ('Brilliant', 1, 'Offset'),"
+            " ('Brilliant', 3, 'CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV'), ('Oval', 1, 'OVAL_ONLY')");
         const std::pair<const char*, std::string> parameters[] = {
             {"OFFSET", flagsOffset}, {"TWIST", flagsTwist}, {"CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", "-1, -1"}};
         for (const auto& p : parameters)
-            for (const char* range : {"1, 'EX', '0', '0.5'", "2, 'VG', '0.5', '1.0'", "3, 'GD', '0.8', '2'",
-                                      "4, 'FR', '2', '99'"})
+            for (const char* range :
+                 {"1, 'EX', '0', '0.5'", "2, 'VG', '0.5', '1.0'", "3, 'GD', '0.8', '2'", "4, 'FR', '2', '99'"})
                 c.execute(std::string("INSERT INTO SymData VALUES ('SYMX', '") + p.first + "', 'Brilliant', " + range +
                           ", " + p.second + ")");
-        c.execute("INSERT INTO Sym VALUES ('SYMX', 0, 'Brilliant', 'EXCELLENT'), ('SYMX', 1, 'Brilliant', 'VERY GOOD'),"
-                  " ('SYMX', 2, 'Brilliant', 'GOOD'), ('SYMX', 3, 'Brilliant', 'FAIR')");
+        c.execute(
+            "INSERT INTO Sym VALUES ('SYMX', 0, 'Brilliant', 'EXCELLENT'), ('SYMX', 1, 'Brilliant', 'VERY GOOD'),"
+            " ('SYMX', 2, 'Brilliant', 'GOOD'), ('SYMX', 3, 'Brilliant', 'FAIR')");
         c.execute("COMMIT");
         c.close();
         t.loadedWindow();
@@ -60,14 +62,19 @@ struct SymClassFixture {
 };
 
 TEST(MainSym, NamesTheClassBelowTheWorstCountedSerial) {
-    struct Case { const char* exportLines; const char* result; const char* offsetClass; const char* twistClass; };
+    struct Case {
+        const char* exportLines;
+        const char* result;
+        const char* offsetClass;
+        const char* twistClass;
+    };
     const Case cases[] = {
-        {"OFFSET=0.3\r\nTWIST=0.4\r\n", "EXCELLENT", "EX", "EX"},     // worst serial 1 names serial 0
-        {"OFFSET=0.5\r\nTWIST=1.5\r\n", "GOOD", "EX", "GD"},          // a bound belongs to its range
-        {"OFFSET=0.9\r\nTWIST=0.3\r\n", "VERY GOOD", "VG", "EX"},     // overlapping ranges: lower serial
-        {"OFFSET=150\r\nTWIST=0.3\r\n", "EXCELLENT", "-", "EX"},      // outside every range
-        {"OFFSET=0\r\nTWIST=0\r\n", "-", "-", "-"},                   // 0 is never classed
-        {"OFFSET=3.5mm\r\nTWIST=-1\r\n", "FAIR", "FR", "-"},          // leading number; negative unclassed
+        {"OFFSET=0.3\r\nTWIST=0.4\r\n", "EXCELLENT", "EX", "EX"},  // worst serial 1 names serial 0
+        {"OFFSET=0.5\r\nTWIST=1.5\r\n", "GOOD", "EX", "GD"},       // a bound belongs to its range
+        {"OFFSET=0.9\r\nTWIST=0.3\r\n", "VERY GOOD", "VG", "EX"},  // overlapping ranges: lower serial
+        {"OFFSET=150\r\nTWIST=0.3\r\n", "EXCELLENT", "-", "EX"},   // outside every range
+        {"OFFSET=0\r\nTWIST=0\r\n", "-", "-", "-"},                // 0 is never classed
+        {"OFFSET=3.5mm\r\nTWIST=-1\r\n", "FAIR", "FR", "-"},       // leading number; negative unclassed
     };
     for (const auto& c : cases) {
         SymClassFixture f;
@@ -81,7 +88,11 @@ TEST(MainSym, NamesTheClassBelowTheWorstCountedSerial) {
 }
 
 TEST(MainSym, FlagsDecideWhatIsShownAndWhatCounts) {
-    struct Case { const char* flags; const char* shown; const char* result; };
+    struct Case {
+        const char* flags;
+        const char* shown;
+        const char* result;
+    };
     const Case cases[] = {
         {"-1, -1", "FR", "FAIR"},
         {"-1, 0", "-", "FAIR"},
@@ -114,8 +125,9 @@ TEST(MainSym, EveryParameterUncountedGivesADash) {
 
 TEST(MainSym, AzimuthMaximumIsAValueTheExportOverrides) {
     SymClassFixture f;
-    f.exportWith("CROWN_AZIMUTH_DEV_IDEAL_DEG_1=0.12\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_2=-2.5\r\n"
-                 "PAVILION_AZIMUTH_DEV_IDEAL_DEG_1=0.3\r\n");
+    f.exportWith(
+        "CROWN_AZIMUTH_DEV_IDEAL_DEG_1=0.12\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_2=-2.5\r\n"
+        "PAVILION_AZIMUTH_DEV_IDEAL_DEG_1=0.3\r\n");
     EXPECT_EQ(f.classify(), "FAIR");
     EXPECT_EQ(f.detail(2, 1), "2.5");
     EXPECT_EQ(f.t.program.symmetry.SymEngine(f.t.program).CrownMax, 2.5);
@@ -127,7 +139,10 @@ TEST(MainSym, AzimuthMaximumIsAValueTheExportOverrides) {
 }
 
 TEST(MainSym, LgmDevIsTheSpreadOfTotalLessPavilionDepth) {
-    struct Case { const char* totalDepth; const char* lgm; };
+    struct Case {
+        const char* totalDepth;
+        const char* lgm;
+    };
     const Case cases[] = {{"TOTAL_DEPTH_PC=60.0", "0.6"}, {"", "43.6"}};
     for (const auto& c : cases) {
         SymClassFixture f;
@@ -148,11 +163,12 @@ TEST(MainSym, LowestSerialBoundsTheClassNamed) {
     c.open(f.t.home() / "Class.mdb");
     c.execute("DELETE FROM Sym WHERE Serial = 0");
     c.execute("INSERT INTO Sym VALUES ('LONE', 5, 'Oval', 'ELSEWHERE')");
-    c.execute("INSERT INTO SymData SELECT 'LONE', cfPara, shape, Serial, cName, cMin, cMax, include, Show FROM SymData");
+    c.execute(
+        "INSERT INTO SymData SELECT 'LONE', cfPara, shape, Serial, cName, cMin, cMax, include, Show FROM SymData");
     c.close();
     f.exportWith("OFFSET=0.3\r\nTWIST=0.3\r\n");
     EXPECT_EQ(f.classify(), "VERY GOOD");  // worst 1, lowest 1: serial 1, not 0
-    EXPECT_EQ(f.classify("LONE"), "");      // no class names for the shape
+    EXPECT_EQ(f.classify("LONE"), "");     // no class names for the shape
 }
 
 TEST(MainSym, MissingClassDatabaseGivesADashAndStillTakesLgm) {
@@ -182,7 +198,7 @@ TEST(MainSym, TheSampleStoneOnTheInstalledClassDatabase) {
     EXPECT_EQ(d[symmetryDetailIndex(11, 0)], "CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV");
     EXPECT_EQ(d[symmetryDetailIndex(11, 1)], "0.34");  // the largest crown azimuth deviation
     EXPECT_EQ(d[symmetryDetailIndex(11, 4)], "Excellent");
-    EXPECT_EQ(d[symmetryDetailIndex(0, 4)], "-");        // not an optical-symmetry parameter
+    EXPECT_EQ(d[symmetryDetailIndex(0, 4)], "-");  // not an optical-symmetry parameter
     EXPECT_EQ(d[55], "0.37");
 
     // A later key of the export overrides the earlier one.

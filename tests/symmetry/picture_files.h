@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <jpeglib.h>
 #include <string>
 #include <vector>
-
-#include <jpeglib.h>
 
 namespace facetrix::testing {
 

@@ -1,11 +1,11 @@
 // The recut side of the GIA symmetry table: the facet statistic, the recut rows by
 // target, and the recut proportions written into StoneParams.
 
-#include <gtest/gtest.h>
-
-#include "symmetry/gia_symmetry_fixture.h"
 #include "common/symmetry_state.h"
 #include "input/input_state.h"
+#include "symmetry/gia_symmetry_fixture.h"
+
+#include <gtest/gtest.h>
 
 namespace facetrix {
 namespace {
@@ -25,9 +25,12 @@ struct RecutFixture : GiaSymmetryFixture {
         s.SymRecutRequested = true;
         auto& P = t.program.input.StoneParams;
         for (auto& p : P) p.assign(1, '0');
-        const std::pair<int, const char*> values[] = {{stone::Diameter, "6.460"}, {stone::Table, "56.30"}, {stone::PavilionAngle, "40.80"}, {stone::PavilionDepth, "43.07"},
-                                                      {stone::CrownAngle, "34.50"}, {stone::CrownHeight, "15.00"}, {stone::DiameterMax, "6.470"}, {stone::DiameterDeviation, "0.31"},
-                                                      {stone::DiameterMin, "6.450"}};
+        const std::pair<int, const char*> values[] = {
+            {stone::Diameter, "6.460"},      {stone::Table, "56.30"},
+            {stone::PavilionAngle, "40.80"}, {stone::PavilionDepth, "43.07"},
+            {stone::CrownAngle, "34.50"},    {stone::CrownHeight, "15.00"},
+            {stone::DiameterMax, "6.470"},   {stone::DiameterDeviation, "0.31"},
+            {stone::DiameterMin, "6.450"}};
         for (const auto& [i, v] : values) P[static_cast<std::size_t>(i)] = v;
     }
     std::string param(int i) { return t.program.input.StoneParams[static_cast<std::size_t>(i)]; }
@@ -35,7 +38,9 @@ struct RecutFixture : GiaSymmetryFixture {
 
 TEST(SymmetryRecut, FindparAveragesTheFacetsNearTheSmallest) {
     struct Case {
-        const char* what; std::vector<std::pair<std::string, std::optional<std::string>>> changes; float allowance;
+        const char* what;
+        std::vector<std::pair<std::string, std::optional<std::string>>> changes;
+        float allowance;
         float mean, min, max;
     };
     const Case cases[] = {
@@ -60,7 +65,11 @@ TEST(SymmetryRecut, FindparAveragesTheFacetsNearTheSmallest) {
 }
 
 TEST(SymmetryRecut, RowsOfTheRecutSideByTarget) {
-    struct Case { int16_t T; const char* target; const char* offsetMax; };
+    struct Case {
+        int16_t T;
+        const char* target;
+        const char* offsetMax;
+    };
     const Case cases[] = {{1, "GIA-E", "0.50"}, {2, "GIA-V", "1.00"}, {3, "GIA-G", "1.90"}, {4, "GIA-F", "1.90"}};
     for (const auto& c : cases) {
         RecutFixture f(c.T);
@@ -88,7 +97,12 @@ TEST(SymmetryRecut, RowsOfTheRecutSideByTarget) {
 }
 
 TEST(SymmetryRecut, DiameterKeepsTheTargetsOutOfRound) {
-    struct Case { const char* dmm; const char* p1; const char* p38; const char* d0; };
+    struct Case {
+        const char* dmm;
+        const char* p1;
+        const char* p38;
+        const char* d0;
+    };
     const Case cases[] = {{"6.52", "6.473", "0.7", "0.70"}, {"6.46", "6.46", "0.7", "0.70"}};
     for (const auto& c : cases) {
         RecutFixture f;

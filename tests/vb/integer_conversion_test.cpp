@@ -1,15 +1,14 @@
 // Conversions to whole numbers: halves to even with overflow checks, Int and
 // Fix, Mod on rounded operands, and Round.
 
-#include <gtest/gtest.h>
+#include "vb/failure.h"
+#include "vb/number.h"
 
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
-
-#include "vb/failure.h"
-#include "vb/number.h"
 
 using namespace facetrix;
 
@@ -27,20 +26,22 @@ void expectFailure(const std::function<void()>& body, vb::ErrorNumber number, co
 }  // namespace
 
 TEST(CInt, RoundsHalvesToEven) {
-    struct Case { double in; int16_t out; };
+    struct Case {
+        double in;
+        int16_t out;
+    };
     const Case cases[] = {
-        {2.5, 2},    {3.5, 4},       {-2.5, -2},         {-3.5, -4},          {2.4999, 2},
-        {2.5001, 3}, {0.5, 0},       {-0.5, 0},          {1.5, 2},            {32767, 32767},
-        {32767.4, 32767}, {-32768.5, -32768}, {-32768, -32768}, {0, 0},        {-7.6, -8},
+        {2.5, 2},         {3.5, 4},           {-2.5, -2},       {-3.5, -4}, {2.4999, 2},
+        {2.5001, 3},      {0.5, 0},           {-0.5, 0},        {1.5, 2},   {32767, 32767},
+        {32767.4, 32767}, {-32768.5, -32768}, {-32768, -32768}, {0, 0},     {-7.6, -8},
     };
     for (const auto& c : cases) EXPECT_EQ(vb::CInt(c.in), c.out) << c.in;
 }
 
 TEST(CInt, FailsWithOverflowOutsideSixteenBits) {
-    const double cases[] = {32767.5, 32768, -32768.51, -32769, 1e10,
-                            std::numeric_limits<double>::infinity(), std::nan("")};
-    for (double in : cases)
-        expectFailure([&] { vb::CInt(in); }, vb::ErrorNumber::Overflow, std::to_string(in));
+    const double cases[] = {32767.5,     32768, -32768.51, -32769, 1e10, std::numeric_limits<double>::infinity(),
+                            std::nan("")};
+    for (double in : cases) expectFailure([&] { vb::CInt(in); }, vb::ErrorNumber::Overflow, std::to_string(in));
 }
 
 TEST(CLng, RoundsHalvesToEvenWithinThirtyTwoBits) {
@@ -63,7 +64,11 @@ TEST(CInt, ReadsTextStrictly) {
 }
 
 TEST(IntAndFix, CutTowardsMinusInfinityAndTowardsZero) {
-    struct Case { double in; double intOut; double fixOut; };
+    struct Case {
+        double in;
+        double intOut;
+        double fixOut;
+    };
     const Case cases[] = {
         {2.5, 2, 2}, {-2.5, -3, -2}, {2.9999, 2, 2}, {-0.1, -1, 0}, {7, 7, 7}, {-7, -7, -7}, {0, 0, 0},
     };
@@ -74,10 +79,14 @@ TEST(IntAndFix, CutTowardsMinusInfinityAndTowardsZero) {
 }
 
 TEST(Mod, RoundsTheOperandsAndKeepsTheSignOfTheDividend) {
-    struct Case { double a; double b; int32_t out; };
+    struct Case {
+        double a;
+        double b;
+        int32_t out;
+    };
     const Case cases[] = {
-        {7, 3, 1},     {-7, 3, -1},  {7, -3, 1},   {-7, -3, -1}, {7.5, 2, 0},  {6.5, 4, 2},
-        {8.5, 5, 3},   {13, 5, 3},   {12, 5, 2},   {0, 5, 0},    {5, 2.5, 1},  {-2147483648.0, -1, 0},
+        {7, 3, 1},   {-7, 3, -1}, {7, -3, 1}, {-7, -3, -1}, {7.5, 2, 0}, {6.5, 4, 2},
+        {8.5, 5, 3}, {13, 5, 3},  {12, 5, 2}, {0, 5, 0},    {5, 2.5, 1}, {-2147483648.0, -1, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(vb::Mod(c.a, c.b), c.out) << c.a << " Mod " << c.b;
 }
@@ -89,13 +98,16 @@ TEST(Mod, FailsOnAZeroDivisor) {
 }
 
 TEST(Round, RoundsHalvesToEven) {
-    struct Case { double in; int decimals; double out; };
-    const Case cases[] = {
-        {2.5, 0, 2},      {3.5, 0, 4},       {-2.5, 0, -2},    {2.51, 0, 3},  {0.125, 2, 0.12},
-        {0.375, 2, 0.38}, {1.2345, 3, 1.234}, {-1.5, 0, -2},   {1e300, 2, 1e300},
+    struct Case {
+        double in;
+        int decimals;
+        double out;
     };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(vb::Round(c.in, c.decimals), c.out) << c.in << " to " << c.decimals;
+    const Case cases[] = {
+        {2.5, 0, 2},      {3.5, 0, 4},        {-2.5, 0, -2}, {2.51, 0, 3},      {0.125, 2, 0.12},
+        {0.375, 2, 0.38}, {1.2345, 3, 1.234}, {-1.5, 0, -2}, {1e300, 2, 1e300},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::Round(c.in, c.decimals), c.out) << c.in << " to " << c.decimals;
     expectFailure([] { vb::Round(1.5, -1); }, vb::ErrorNumber::InvalidProcedureCall, "negative");
 }
 

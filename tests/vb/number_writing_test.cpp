@@ -1,19 +1,21 @@
 // Writing numbers as text: the shortest general form and the fixed patterns,
 // whose halves go away from zero on the value's decimal form.
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
-#include <string>
-
 #include "vb/failure.h"
 #include "vb/number.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 using namespace facetrix;
 
 TEST(CStr, WritesTheShortestFormWithFifteenDigits) {
-    struct Case { double in; const char* out; };
+    struct Case {
+        double in;
+        const char* out;
+    };
     const Case cases[] = {
         {14.5, "14.5"},
         {14.50, "14.5"},
@@ -42,11 +44,19 @@ TEST(CStr, WritesTheShortestFormWithFifteenDigits) {
 }
 
 TEST(CStr, WritesASingleWithSevenDigits) {
-    struct Case { float in; const char* out; };
+    struct Case {
+        float in;
+        const char* out;
+    };
     const Case cases[] = {
-        {0.1f, "0.1"},          {2.35f, "2.35"},     {12.346f, "12.346"},
-        {1234567.0f, "1234567"}, {12345678.0f, "1.234568E+07"},
-        {1.0f / 3, "0.3333333"}, {-57.5f, "-57.5"},  {1e-8f, "1E-08"},
+        {0.1f, "0.1"},
+        {2.35f, "2.35"},
+        {12.346f, "12.346"},
+        {1234567.0f, "1234567"},
+        {12345678.0f, "1.234568E+07"},
+        {1.0f / 3, "0.3333333"},
+        {-57.5f, "-57.5"},
+        {1e-8f, "1E-08"},
     };
     for (const auto& c : cases) EXPECT_EQ(vb::CStr(c.in), c.out) << c.in;
 }
@@ -57,41 +67,68 @@ TEST(CStr, WritesIntegers) {
 }
 
 TEST(Str, PutsABlankInPlaceOfThePlusSign) {
-    struct Case { double in; const char* out; };
+    struct Case {
+        double in;
+        const char* out;
+    };
     const Case cases[] = {{0, " 0"}, {7, " 7"}, {-7, "-7"}, {0.5, " .5"}, {-0.5, "-.5"}, {14.5, " 14.5"}};
     for (const auto& c : cases) EXPECT_EQ(vb::Str(c.in), c.out) << c.in;
 }
 
 TEST(Format, RoundsHalvesAwayFromZeroOnTheDecimalForm) {
-    struct Case { double in; const char* pattern; const char* out; };
+    struct Case {
+        double in;
+        const char* pattern;
+        const char* out;
+    };
     const Case cases[] = {
-        {2.345, "0.00", "2.35"},      {2.3449, "0.00", "2.34"},     {2.3449, "0.000", "2.345"},
-        {1.005, "0.00", "1.01"},      {-2.345, "0.00", "-2.35"},    {-0.5, "0", "-1"},
-        {0.5, "0", "1"},              {2.5, "0", "3"},              {1.5, "0", "2"},
-        {-0.001, "0.00", "-0.00"},    {-0.004, "0", "-0"},          {0, "0.00", "0.00"},
-        {-0.0, "0.00", "0.00"},       {42.5, "0.000", "42.500"},    {9.9996, "0.000", "10.000"},
-        {999.9995, "0.000", "1000.000"}, {0.0004, "0.00", "0.00"},  {0.04951, "0.0", "0.0"},
-        {12.3456, "0.0000", "12.3456"}, {1.23456789, "0.000000", "1.234568"},
-        {7, "00", "07"},              {7.25, "00.0", "07.3"},       {123.456, "00.00", "123.46"},
-        {0.0005, "00.000", "00.001"}, {-3.14159, "00.000", "-03.142"},
+        {2.345, "0.00", "2.35"},
+        {2.3449, "0.00", "2.34"},
+        {2.3449, "0.000", "2.345"},
+        {1.005, "0.00", "1.01"},
+        {-2.345, "0.00", "-2.35"},
+        {-0.5, "0", "-1"},
+        {0.5, "0", "1"},
+        {2.5, "0", "3"},
+        {1.5, "0", "2"},
+        {-0.001, "0.00", "-0.00"},
+        {-0.004, "0", "-0"},
+        {0, "0.00", "0.00"},
+        {-0.0, "0.00", "0.00"},
+        {42.5, "0.000", "42.500"},
+        {9.9996, "0.000", "10.000"},
+        {999.9995, "0.000", "1000.000"},
+        {0.0004, "0.00", "0.00"},
+        {0.04951, "0.0", "0.0"},
+        {12.3456, "0.0000", "12.3456"},
+        {1.23456789, "0.000000", "1.234568"},
+        {7, "00", "07"},
+        {7.25, "00.0", "07.3"},
+        {123.456, "00.00", "123.46"},
+        {0.0005, "00.000", "00.001"},
+        {-3.14159, "00.000", "-03.142"},
         {1e20, "0.00", "100000000000000000000.00"},
         {123456789.123456, "0.000", "123456789.123"},
         {0.1 + 0.2, "0.0000", "0.3000"},
-        {5, "0.##", "5."},            {5.25, "0.0#", "5.25"},       {5.2, "0.0#", "5.2"},
+        {5, "0.##", "5."},
+        {5.25, "0.0#", "5.25"},
+        {5.2, "0.0#", "5.2"},
         {0.5, "#.00", ".50"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(vb::Format(c.in, c.pattern), c.out) << c.in << " as " << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(vb::Format(c.in, c.pattern), c.out) << c.in << " as " << c.pattern;
 }
 
 TEST(Format, DecidesASingleOnItsSevenDigits) {
-    struct Case { float in; const char* pattern; const char* out; };
+    struct Case {
+        float in;
+        const char* pattern;
+        const char* out;
+    };
     const Case cases[] = {
         {2.345f, "0.00", "2.35"}, {12.346f, "00.000", "12.346"}, {0.1f, "0.000000", "0.100000"},
         {1.25f, "00.0", "01.3"},  {-57.5f, "00", "-58"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(vb::Format(c.in, c.pattern), c.out) << c.in << " as " << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(vb::Format(c.in, c.pattern), c.out) << c.in << " as " << c.pattern;
 }
 
 TEST(Format, WritesTheGeneralFormAndNumericTexts) {

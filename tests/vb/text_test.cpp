@@ -1,13 +1,13 @@
 // The text functions: 1-based positions, the edge cases of empty and
 // out-of-range arguments, and comparison without regard to case.
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "vb/text.h"
 
 #include "vb/failure.h"
-#include "vb/text.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace facetrix;
 using vb::Compare;
@@ -27,9 +27,14 @@ void expectInvalidCall(F body, const std::string& what) {
 }  // namespace
 
 TEST(Trim, RemovesSpacesOnly) {
-    struct Case { const char* in; const char* both; const char* left; const char* right; };
+    struct Case {
+        const char* in;
+        const char* both;
+        const char* left;
+        const char* right;
+    };
     const Case cases[] = {
-        {"  a b  ", "a b", "a b  ", "  a b"}, {"", "", "", ""}, {"   ", "", "", ""},
+        {"  a b  ", "a b", "a b  ", "  a b"}, {"", "", "", ""},     {"   ", "", "", ""},
         {"\ta\t", "\ta\t", "\ta\t", "\ta\t"}, {"x", "x", "x", "x"},
     };
     for (const auto& c : cases) {
@@ -45,12 +50,15 @@ TEST(Case, FoldsAsciiLetters) {
 }
 
 TEST(LeftRightMid, CutByOneBasedPositions) {
-    struct Case { std::string got; const char* want; };
+    struct Case {
+        std::string got;
+        const char* want;
+    };
     const Case cases[] = {
-        {vb::Left("abcdef", 2), "ab"},    {vb::Left("abc", 10), "abc"},   {vb::Left("abc", 0), ""},
-        {vb::Right("abcdef", 2), "ef"},   {vb::Right("abc", 10), "abc"},  {vb::Right("abc", 0), ""},
-        {vb::Mid("abcdef", 3), "cdef"},   {vb::Mid("abcdef", 2, 3), "bcd"}, {vb::Mid("abc", 3, 5), "c"},
-        {vb::Mid("abc", 4), ""},          {vb::Mid("abc", 9, 2), ""},     {vb::Mid("abc", 1, 0), ""},
+        {vb::Left("abcdef", 2), "ab"},  {vb::Left("abc", 10), "abc"},     {vb::Left("abc", 0), ""},
+        {vb::Right("abcdef", 2), "ef"}, {vb::Right("abc", 10), "abc"},    {vb::Right("abc", 0), ""},
+        {vb::Mid("abcdef", 3), "cdef"}, {vb::Mid("abcdef", 2, 3), "bcd"}, {vb::Mid("abc", 3, 5), "c"},
+        {vb::Mid("abc", 4), ""},        {vb::Mid("abc", 9, 2), ""},       {vb::Mid("abc", 1, 0), ""},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want);
     EXPECT_EQ(vb::Len("abc"), 3);
@@ -62,7 +70,11 @@ TEST(LeftRightMid, CutByOneBasedPositions) {
 }
 
 TEST(InStr, FindsOneBasedPositions) {
-    struct Case { int got; int want; const char* what; };
+    struct Case {
+        int got;
+        int want;
+        const char* what;
+    };
     const Case cases[] = {
         {vb::InStr("abcabc", "bc"), 2, "first"},
         {vb::InStr(3, "abcabc", "bc"), 5, "from 3"},
@@ -88,7 +100,10 @@ TEST(InStr, FindsOneBasedPositions) {
 }
 
 TEST(Replace, ReplacesFromTheStartOn) {
-    struct Case { std::string got; const char* want; };
+    struct Case {
+        std::string got;
+        const char* want;
+    };
     const Case cases[] = {
         {vb::Replace("1,5,3", ",", "."), "1.5.3"},
         {vb::Replace("aaa", "a", "aa"), "aaaaaa"},
@@ -106,7 +121,10 @@ TEST(Replace, ReplacesFromTheStartOn) {
 
 TEST(Split, CutsAtTheDelimiter) {
     using Pieces = std::vector<std::string>;
-    struct Case { Pieces got; Pieces want; };
+    struct Case {
+        Pieces got;
+        Pieces want;
+    };
     const Case cases[] = {
         {vb::Split("a,b,,c", ","), {"a", "b", "", "c"}},
         {vb::Split("a b"), {"a", "b"}},
@@ -137,11 +155,20 @@ TEST(Repeat, BuildsBlanksAndCharacters) {
 }
 
 TEST(CompareNoCase, IgnoresTheCaseOfAsciiLetters) {
-    struct Case { const char* a; const char* b; int order; };
+    struct Case {
+        const char* a;
+        const char* b;
+        int order;
+    };
     const Case cases[] = {
-        {"Test.txt", "TEST.TXT", 0}, {"test.txt", "Test.txt", 0}, {"abc", "abd", -1},
-        {"ABD", "abc", 1},           {"ab", "abc", -1},           {"", "", 0},
-        {"a", "", 1},                {"[", "a", -1},
+        {"Test.txt", "TEST.TXT", 0},
+        {"test.txt", "Test.txt", 0},
+        {"abc", "abd", -1},
+        {"ABD", "abc", 1},
+        {"ab", "abc", -1},
+        {"", "", 0},
+        {"a", "", 1},
+        {"[", "a", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(vb::compareNoCase(c.a, c.b), c.order) << c.a << " / " << c.b;

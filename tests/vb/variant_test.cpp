@@ -1,16 +1,20 @@
 // The general value: what each kind gives as a number and as text.
 
-#include <gtest/gtest.h>
-
-#include <string>
+#include "vb/variant.h"
 
 #include "vb/failure.h"
-#include "vb/variant.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 using namespace facetrix;
 
 TEST(Variant, GivesNumbersAndTexts) {
-    struct Case { vb::Variant in; double number; const char* text; };
+    struct Case {
+        vb::Variant in;
+        double number;
+        const char* text;
+    };
     const Case cases[] = {
         {vb::Variant(), 0, ""},
         {vb::Variant(14.5), 14.5, "14.5"},

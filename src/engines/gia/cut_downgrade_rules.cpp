@@ -2,8 +2,6 @@
 // size, digging and painting, and symmetry, with the painting bands and the texts that
 // explain a downgrade.
 
-#include <optional>
-
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
@@ -13,6 +11,8 @@
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <optional>
 
 namespace facetrix {
 
@@ -121,9 +121,12 @@ void GiaFamilyEngine::symmetryRule(CutDowngrades& run) {
     const vb::Variant& grade = program_.symmetry.SymGrade;
     const double symGrade = grade.isEmpty() ? 0 : grade.toNumber();
     const int16_t before = run.running;
-    if (symGrade == 4 && run.running < 3) run.running = 3;
-    else if (symGrade == 3 && run.running < 2) run.running = 2;
-    else if (symGrade == 2 && run.running < 1) run.running = 1;
+    if (symGrade == 4 && run.running < 3)
+        run.running = 3;
+    else if (symGrade == 3 && run.running < 2)
+        run.running = 2;
+    else if (symGrade == 2 && run.running < 1)
+        run.running = 1;
     if (run.explained && run.running != before)
         run.symmetryText = explanation(run, "Symmetry reduces the grade to   * ", run.running,
                                        " *  or else the Grade would have been  * ", " * ");

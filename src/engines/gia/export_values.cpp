@@ -11,7 +11,7 @@ ExportValues::ExportValues(const std::filesystem::path& programFolder)
     : section_("NumericalParameters", platform::findIgnoringCase(programFolder, "Test.txt")) {}
 
 double ExportValues::operator()(std::string_view key) const {
-    const auto value = section_.value(key);   // the first of equal keys, letter case aside
+    const auto value = section_.value(key);  // the first of equal keys, letter case aside
     return value ? vb::Val(value->substr(0, 254)) : 0;
 }
 

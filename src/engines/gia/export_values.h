@@ -3,10 +3,10 @@
 // equal keys, a missing key or file as 0. Read once for all the keys of one grading.
 #pragma once
 
+#include "platform/ini.h"
+
 #include <filesystem>
 #include <string_view>
-
-#include "platform/ini.h"
 
 namespace facetrix {
 

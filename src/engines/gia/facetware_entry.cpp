@@ -4,25 +4,25 @@
 
 #include "engines/gia/facetware_entry.h"
 
-#include <cmath>
-
+#include "common/app_state.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
+#include "engines/engine_state.h"
 #include "engines/gia/facetware_window.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "forms/forms.h"
+#include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/stone_params.h"
 #include "platform/dialogs.h"
+#include "platform/fs.h"
 #include "platform/hooks.h"
 #include "program.h"
-#include "common/app_state.h"
-#include "engines/engine_state.h"
-#include "forms/forms.h"
-#include "input/input_state.h"
-#include "platform/fs.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
 
 namespace facetrix {
 
@@ -55,24 +55,25 @@ void MnuGiaFacetWareData_Click(Program& program) {
     // 1. The GIA-rounded values into the parameter array and the boxes, unless the recut
     // search drives the values or no export has filled the set yet.
     if (!program.input.FacetWareValuesSet && !rounded.Diameter.isEmpty()) {
-        const std::pair<int, vb::Variant*> load[] = {{1, &rounded.Diameter}, {7, &rounded.CrownAngle},
-                                                     {2, &rounded.Table},    {4, &rounded.PavilionAngle}};
+        const std::pair<int, vb::Variant*> load[] = {
+            {1, &rounded.Diameter}, {7, &rounded.CrownAngle}, {2, &rounded.Table}, {4, &rounded.PavilionAngle}};
         for (const auto& entry : load) vb::step([&] { p[static_cast<size_t>(entry.first)] = entry.second->toText(); });
         vb::step([&] {
-            rounded.CrownHeight = xPublicVar::RoundOff(
-                (100 - vb::Val(p[2])) / 2 * std::tan(vb::Val(p[7]) * degToRad), 2);
+            rounded.CrownHeight =
+                xPublicVar::RoundOff((100 - vb::Val(p[2])) / 2 * std::tan(vb::Val(p[7]) * degToRad), 2);
         });
-        const std::pair<int, vb::Variant*> rest[] = {
-            {8, &rounded.CrownHeight}, {11, &rounded.Star},        {10, &rounded.LowerDepth},
-            {43, &rounded.LowerLength}, {33, &rounded.Culet},      {31, &rounded.TotalDepth},
-            {5, &rounded.PavilionDepth}, {12, &rounded.Girdle}};
+        const std::pair<int, vb::Variant*> rest[] = {{8, &rounded.CrownHeight},   {11, &rounded.Star},
+                                                     {10, &rounded.LowerDepth},   {43, &rounded.LowerLength},
+                                                     {33, &rounded.Culet},        {31, &rounded.TotalDepth},
+                                                     {5, &rounded.PavilionDepth}, {12, &rounded.Girdle}};
         for (const auto& entry : rest) vb::step([&] { p[static_cast<size_t>(entry.first)] = entry.second->toText(); });
         // The boxes keep their unit and the precision they showed.
         for (int index : {1, 7, 2, 4, 8, 11, 10, 43, 33, 31, 5, 12})
             vb::step([&] {
                 const auto i = static_cast<size_t>(index);
-                mainwin::setBoxText(program, index,
-                                    shownLikeBefore(mainwin::boxText(program, index), p[i], program.input.ParamUnits.at(i)));
+                mainwin::setBoxText(
+                    program, index,
+                    shownLikeBefore(mainwin::boxText(program, index), p[i], program.input.ParamUnits.at(i)));
             });
     }
 
@@ -104,8 +105,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
 
     // 9. FacetWare crown height from the label's table and crown angle.
     vb::step([&] {
-        label(12, text(xPublicVar::RoundOff(
-            (100 - vb::Val(shown(0))) * 0.5 * std::tan(vb::Val(shown(1)) * degToRad), 1)));
+        label(12,
+              text(xPublicVar::RoundOff((100 - vb::Val(shown(0))) * 0.5 * std::tan(vb::Val(shown(1)) * degToRad), 1)));
     });
 
     // 10. The mean diameter from the scan export.
@@ -120,8 +121,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
     double factor = 0;
     vb::step([&] {
         db::Recordset rs;
-        rs.open(program.engines.databases().labConnection(2), "select Culet_Pav_Fac from CULET_DESCRIPTION where Description=?",
-                {window.caption("CuletDesc")});
+        rs.open(program.engines.databases().labConnection(2),
+                "select Culet_Pav_Fac from CULET_DESCRIPTION where Description=?", {window.caption("CuletDesc")});
         if (!rs.isEOF()) factor = vb::Val(rs.field(0).toText());
     });
 

@@ -1,13 +1,13 @@
 // FacetWare's girdle thickness and total height from the angles (snapped to the GIA
 // grid), the table (a whole percent) and a total height.
 
-#include <cmath>
-
+#include "common/app_state.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"
-#include "common/app_state.h"
 #include "vb/number.h"
+
+#include <cmath>
 
 namespace facetrix {
 

@@ -3,9 +3,9 @@
 
 #include "engines/gia/facetware_window.h"
 
+#include "platform/fs.h"
 #include "platform/hooks.h"
 #include "program.h"
-#include "platform/fs.h"
 #include "vb/failure.h"
 
 namespace facetrix {

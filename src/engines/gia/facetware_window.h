@@ -3,9 +3,9 @@
 // close. The FacetWare data entry fills it; its first touch loads it hidden.
 #pragma once
 
-#include <functional>
-
 #include "forms/controls.h"
+
+#include <functional>
 
 namespace facetrix {
 
@@ -17,8 +17,7 @@ public:
 
     // The FacetWare values on the screen and beside its captions.
     forms::ControlArray<forms::Label> Label1{*this, "Label1", 0, 23};
-    forms::Label Label2{*this, "Label2"}, Label3{*this, "Label3"}, Label4{*this, "Label4"},
-        Label6{*this, "Label6"};
+    forms::Label Label2{*this, "Label2"}, Label3{*this, "Label3"}, Label4{*this, "Label4"}, Label6{*this, "Label6"};
     // Further values: parameter and value.
     forms::ListView Lview{*this, "Lview"};
     forms::Image Image1{*this, "Image1"};

@@ -2,18 +2,18 @@
 // into the engine's fields and runs its grade routine, the five-step rule, and the
 // helpers the engines' steps share.
 
-#include <cmath>
-
 #include "common/round_off.h"
+#include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "engines/gia/gia_trial_grader.h"
+#include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "program.h"
-#include "engines/engine_state.h"
-#include "input/input_state.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
 
 namespace facetrix {
 
@@ -49,13 +49,12 @@ void GiaFamilyEngine::colourOf(std::string& target, const std::string& serial) {
 std::string GiaFamilyEngine::boxText(int index) const { return mainwin::boxText(program_, index); }
 
 std::string GiaFamilyEngine::FindGrade(
-    const std::string& pTable, const std::string& pPavilion, const std::string& pCrown,
-    const std::string& pBezelMin, const std::string& pBezelMax, const std::string& pNarrowMin,
-    const std::string& pNarrowMax, const std::string& pBoneMin, const std::string& pBoneMax,
-    const std::string& pCuletPC, const std::string& pSpread, const std::string& pLengthGirdleFacet,
-    const std::string& pStar, const std::string& pGIRDLE_WAVY, const std::string& pDIG_PAINT_PAV,
-    const std::string& pDIG_PAINT_CRN, const std::string& pTotalHeight, const std::string& pDigPaint,
-    const std::string& pGirdleThickness, const std::string& pTotalHeight_GIA) {
+    const std::string& pTable, const std::string& pPavilion, const std::string& pCrown, const std::string& pBezelMin,
+    const std::string& pBezelMax, const std::string& pNarrowMin, const std::string& pNarrowMax,
+    const std::string& pBoneMin, const std::string& pBoneMax, const std::string& pCuletPC, const std::string& pSpread,
+    const std::string& pLengthGirdleFacet, const std::string& pStar, const std::string& pGIRDLE_WAVY,
+    const std::string& pDIG_PAINT_PAV, const std::string& pDIG_PAINT_CRN, const std::string& pTotalHeight,
+    const std::string& pDigPaint, const std::string& pGirdleThickness, const std::string& pTotalHeight_GIA) {
     const KeptClassNames names(fnc().shared());
     fnc().OpenConnection();
     // A laboratory whose database did not open grades nothing: its lookups would all fail
@@ -97,30 +96,101 @@ std::string GiaFamilyEngine::FindGrade(
 
 void GiaFamilyEngine::clearGrade() {
     gradeFault_ = true;
-    for (std::string* f : {&ClassGIA, &Class, &GrdMxDesc, &GrdMnDesc, &GrdMxValue, &GrdMnValue, &TBCClass, &TBCColor,
-                           &BezelSerial, &BezelClass, &BezelColor, &ezelSerial, &oneSerial, &arrowSerial,
-                           &rdThkSerial, &otalDepthSerial, &IRDLE_WAVYSerial, &IG_PAINT_CRNSerial,
-                           &IG_PAINT_PAVSerial, &uletSerial, &preadSerial, &igPaintSerial, &otalDepth_GIASerial,
-                           &owerClass, &ezelClass, &oneClass, &arrowClass, &otalDepthClass, &rdThkClass,
-                           &otalDepth_GIAClass, &IRDLE_WAVYClass, &igPaintClass, &uletClass, &preadClass,
-                           &GrdThkSerial, &GrdThkClass, &GrdThkColor, &BoneSerial, &BoneClass, &BoneColor,
-                           &NarrowSerial, &NarrowClass, &NarrowColor, &GirdleType, &GirdleTypeColor,
-                           &TotalDepthSerial, &TotalDepthClass, &TotalDepthColor, &TotalDepth_GIASerial,
-                           &TotalDepth_GIAClass, &TotalDepth_GIAColor, &StarSerial, &StarClass, &StarColor,
-                           &GIRDLE_WAVYSerial, &GIRDLE_WAVYClass, &GIRDLE_WAVYColor, &DIG_PAINT_CRNSerial,
-                           &DIG_PAINT_CRNClass, &DIG_PAINT_CRNColor, &DIG_PAINT_PAVSerial, &DIG_PAINT_PAVClass,
-                           &DIG_PAINT_PAVColor, &DIG_PAINT_SUMSerial, &DIG_PAINT_SUMClass, &DIG_PAINT_SUMColor,
-                           &LowerSerial, &LowerClass, &LowerColor, &CuletSerial, &CuletClass, &CuletColor,
-                           &CuletDescColor, &SpreadSerial, &SpreadClass, &SpreadColor, &DigPaintSerial,
-                           &DigPaintClass, &DigPaintColor, &BezelMinDesc, &BezelMaxDesc, &BoneMinDesc, &BoneMaxDesc,
-                           &NarrowMaxDesc, &NarrowMinDesc, &FinalGrdDesc, &FinalGrdDescID, &FinalGrdClass,
+    for (std::string* f : {&ClassGIA,
+                           &Class,
+                           &GrdMxDesc,
+                           &GrdMnDesc,
+                           &GrdMxValue,
+                           &GrdMnValue,
+                           &TBCClass,
+                           &TBCColor,
+                           &BezelSerial,
+                           &BezelClass,
+                           &BezelColor,
+                           &ezelSerial,
+                           &oneSerial,
+                           &arrowSerial,
+                           &rdThkSerial,
+                           &otalDepthSerial,
+                           &IRDLE_WAVYSerial,
+                           &IG_PAINT_CRNSerial,
+                           &IG_PAINT_PAVSerial,
+                           &uletSerial,
+                           &preadSerial,
+                           &igPaintSerial,
+                           &otalDepth_GIASerial,
+                           &owerClass,
+                           &ezelClass,
+                           &oneClass,
+                           &arrowClass,
+                           &otalDepthClass,
+                           &rdThkClass,
+                           &otalDepth_GIAClass,
+                           &IRDLE_WAVYClass,
+                           &igPaintClass,
+                           &uletClass,
+                           &preadClass,
+                           &GrdThkSerial,
+                           &GrdThkClass,
+                           &GrdThkColor,
+                           &BoneSerial,
+                           &BoneClass,
+                           &BoneColor,
+                           &NarrowSerial,
+                           &NarrowClass,
+                           &NarrowColor,
+                           &GirdleType,
+                           &GirdleTypeColor,
+                           &TotalDepthSerial,
+                           &TotalDepthClass,
+                           &TotalDepthColor,
+                           &TotalDepth_GIASerial,
+                           &TotalDepth_GIAClass,
+                           &TotalDepth_GIAColor,
+                           &StarSerial,
+                           &StarClass,
+                           &StarColor,
+                           &GIRDLE_WAVYSerial,
+                           &GIRDLE_WAVYClass,
+                           &GIRDLE_WAVYColor,
+                           &DIG_PAINT_CRNSerial,
+                           &DIG_PAINT_CRNClass,
+                           &DIG_PAINT_CRNColor,
+                           &DIG_PAINT_PAVSerial,
+                           &DIG_PAINT_PAVClass,
+                           &DIG_PAINT_PAVColor,
+                           &DIG_PAINT_SUMSerial,
+                           &DIG_PAINT_SUMClass,
+                           &DIG_PAINT_SUMColor,
+                           &LowerSerial,
+                           &LowerClass,
+                           &LowerColor,
+                           &CuletSerial,
+                           &CuletClass,
+                           &CuletColor,
+                           &CuletDescColor,
+                           &SpreadSerial,
+                           &SpreadClass,
+                           &SpreadColor,
+                           &DigPaintSerial,
+                           &DigPaintClass,
+                           &DigPaintColor,
+                           &BezelMinDesc,
+                           &BezelMaxDesc,
+                           &BoneMinDesc,
+                           &BoneMaxDesc,
+                           &NarrowMaxDesc,
+                           &NarrowMinDesc,
+                           &FinalGrdDesc,
+                           &FinalGrdDescID,
+                           &FinalGrdClass,
                            &FinalGrdColor})
         f->clear();
-    for (vb::Variant* c : {&BezelMaxColor, &BezelMinColor, &BoneMaxColor, &BoneMinColor, &NarrowMaxColor,
-                           &NarrowMinColor})
+    for (vb::Variant* c :
+         {&BezelMaxColor, &BezelMinColor, &BoneMaxColor, &BoneMinColor, &NarrowMaxColor, &NarrowMinColor})
         *c = vb::Variant();
-    for (int16_t* id : {&BezelMaxDescID, &BezelMinDescID, &BoneMaxDescID, &BoneMinDescID, &NarrowMaxDescID,
-                        &NarrowMinDescID})
+    for (int16_t* id :
+         {&BezelMaxDescID, &BezelMinDescID, &BoneMaxDescID, &BoneMinDescID, &NarrowMaxDescID, &NarrowMinDescID})
         *id = 0;
 }
 

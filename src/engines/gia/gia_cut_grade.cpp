@@ -2,26 +2,26 @@
 // the snapping and the range checks), the sub-grade lookups shown beside it, and the
 // seven downgrade rules with their explanation texts on the main window.
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-
 #include "common/round_off.h"
+#include "common/symmetry_state.h"
+#include "engines/engine_state.h"
 #include "engines/gia/cut_downgrades.h"
 #include "engines/gia/gia_data_files.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
+#include "input/input_state.h"
 #include "input/stone_params.h"
 #include "platform/dialogs.h"
-#include "program.h"
-#include "common/symmetry_state.h"
-#include "engines/engine_state.h"
-#include "input/input_state.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace facetrix {
 
@@ -57,9 +57,7 @@ std::string MainGIA::LGIAClass() {
         &MainGIA::thickGirdleRule,        // girdle thicker than 7.0 %
         &MainGIA::totalHeightRule,        // a large total height with it
         &MainGIA::girdleDescriptionRule,  // from here on the rules IIDGR shares
-        &MainGIA::culetSizeRule,
-        &MainGIA::diggingPaintingRule,
-        &MainGIA::symmetryRule,
+        &MainGIA::culetSizeRule,         &MainGIA::diggingPaintingRule, &MainGIA::symmetryRule,
     };
     for (const Rule rule : kRules) vb::step([&] { (this->*rule)(run); });
     return finishGrade(range, run);
@@ -68,8 +66,8 @@ std::string MainGIA::LGIAClass() {
 void MainGIA::giveNoGrade(const std::string& message) {
     GiaState& gia = program_.gia;
     if (!gia.GridFaultShown)
-        program_.dialogs().msgBox({message, platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information, 1,
-                                   std::string("GIA grade")});
+        program_.dialogs().msgBox(
+            {message, platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::Information, 1, std::string("GIA grade")});
     gia.GridFaultShown = true;
     clearGrade();
     gia.GiaCutSerial = kNoGiaCutSerial;
@@ -116,8 +114,7 @@ void MainGIA::snapGridProportions() {
     vb::step([&] { gia.GiaGridCrown = fnc().FormatCrown(params[stone::CrownAngle], 2); });
     vb::step([&] { gia.GiaGridPavilion = fnc().FormatPavilion(params[stone::PavilionAngle], 2); });
     vb::step([&] {
-        gia.GiaGridGirdle =
-            static_cast<float>(xPublicVar::RoundOff(2 * vb::CDbl(params[stone::GirdleBezel]), 0) * 0.5);
+        gia.GiaGridGirdle = static_cast<float>(xPublicVar::RoundOff(2 * vb::CDbl(params[stone::GirdleBezel]), 0) * 0.5);
     });
 }
 
@@ -126,10 +123,10 @@ std::optional<char> MainGIA::gridCell(const GiaRangeResult& range) {
     if (range.outOfRange) return '5';
     const GiaState& gia = program_.gia;
     const float girdle = std::min(std::max(gia.GiaGridGirdle, 1.5f), 7.0f);
-    const auto offset = giaGridOffset(
-        giaAxisIndex(axes_.table, gia.GiaGridTable), giaAxisIndex(axes_.crown, gia.GiaGridCrown),
-        giaAxisIndex(axes_.pavilion, gia.GiaGridPavilion), giaAxisIndex(axes_.star, gia.GiaGridStar),
-        giaAxisIndex(axes_.lower, gia.GiaGridLower), giaAxisIndex(axes_.girdle, girdle));
+    const auto offset =
+        giaGridOffset(giaAxisIndex(axes_.table, gia.GiaGridTable), giaAxisIndex(axes_.crown, gia.GiaGridCrown),
+                      giaAxisIndex(axes_.pavilion, gia.GiaGridPavilion), giaAxisIndex(axes_.star, gia.GiaGridStar),
+                      giaAxisIndex(axes_.lower, gia.GiaGridLower), giaAxisIndex(axes_.girdle, girdle));
     try {
         return readGiaGridCell(program_.folder.find(kGiaGridFileName), offset);
     } catch (const GiaGridError& e) {
@@ -199,10 +196,14 @@ void MainGIA::thinGirdleRule(CutDowngrades& run) {
     if (!(program_.gia.GiaGridGirdle < 1.5f)) return;
     const double td = totalDepthTenths();
     int16_t x = run.start;
-    if (td >= 56 && td <= 57.4) x = 1;
-    else if (td >= 53 && td <= 55.9) x = 2;
-    else if (td >= 51 && td <= 52.9) x = 3;
-    else if (td <= 50.9) x = 4;
+    if (td >= 56 && td <= 57.4)
+        x = 1;
+    else if (td >= 53 && td <= 55.9)
+        x = 2;
+    else if (td >= 51 && td <= 52.9)
+        x = 3;
+    else if (td <= 50.9)
+        x = 4;
     limitByGirdle(run, x, "Girdle Thickness less then 1.5 limits the cut grade to  * ");
 }
 
@@ -211,9 +212,12 @@ void MainGIA::thickGirdleRule(CutDowngrades& run) {
     const float g = program_.gia.GiaGridGirdle;
     if (!(g > 7.0f)) return;
     int16_t x = run.start;
-    if (g == 7.5f) x = 2;
-    else if (g >= 8 && g <= 10.5f) x = 3;
-    else if (g >= 11) x = 4;
+    if (g == 7.5f)
+        x = 2;
+    else if (g >= 8 && g <= 10.5f)
+        x = 3;
+    else if (g >= 11)
+        x = 4;
     limitByGirdle(run, x, "Girdle Thickness Greater then 7.0 limits the cut grade to  * ");
 }
 
@@ -222,10 +226,14 @@ void MainGIA::totalHeightRule(CutDowngrades& run) {
     if (!(program_.gia.GiaGridGirdle > 7.0f)) return;
     const double td = totalDepthTenths();
     int16_t y = 0;
-    if (td >= 64.6 && td <= 66.5) y = 2;
-    else if (td >= 66.6 && td <= 70.9) y = 3;
-    else if (td >= 71) y = 4;
-    else return;
+    if (td >= 64.6 && td <= 66.5)
+        y = 2;
+    else if (td >= 66.6 && td <= 70.9)
+        y = 3;
+    else if (td >= 71)
+        y = 4;
+    else
+        return;
     limitByGirdle(run, y, "Total height also quite large and Girdle Greater then 7.0 limits the cut grade to  * ");
 }
 
@@ -253,8 +261,8 @@ bool MainGIA::symmetryCounts() const {
 
 std::string MainGIA::finishGrade(const GiaRangeResult& range, const CutDowngrades& run) {
     const std::string crlf(vb::vbCrLf);
-    giaWindow(program_).setToolTip("pat_grade", range.messageList + crlf + run.thicknessTexts + crlf +
-                                                    run.detailTexts + crlf + run.symmetryText);
+    giaWindow(program_).setToolTip(
+        "pat_grade", range.messageList + crlf + run.thicknessTexts + crlf + run.detailTexts + crlf + run.symmetryText);
     program_.gia.GiaCutSerial = run.running;
     Class = vb::CStr(run.running);
     vb::step([&] { GirdleDescClass(); });

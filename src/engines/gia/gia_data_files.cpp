@@ -2,12 +2,12 @@
 
 #include "engines/gia/gia_data_files.h"
 
+#include "engines/gia/gia_grid.h"
+#include "vb/failure.h"
+
 #include <fstream>
 #include <string>
 #include <system_error>
-
-#include "engines/gia/gia_grid.h"
-#include "vb/failure.h"
 
 namespace facetrix {
 

@@ -3,10 +3,10 @@
 // concatenation, first part then second.
 #pragma once
 
+#include "platform/fs.h"
+
 #include <filesystem>
 #include <string_view>
-
-#include "platform/fs.h"
 
 namespace facetrix {
 

@@ -3,19 +3,19 @@
 // texts and reads serials, class names, colours and descriptions from the public fields.
 #pragma once
 
+#include "engines/gia/cut_downgrades.h"
+#include "engines/gia/gia_grid.h"
+#include "engines/gia/gia_lab_tables.h"
+#include "engines/symmetry_ladders.h"
+#include "platform/db/recordset.h"
+#include "vb/variant.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "engines/gia/cut_downgrades.h"
-#include "engines/gia/gia_grid.h"
-#include "engines/gia/gia_lab_tables.h"
-#include "platform/db/recordset.h"
-#include "engines/symmetry_ladders.h"
-#include "vb/variant.h"
 
 namespace facetrix {
 
@@ -36,8 +36,8 @@ public:
     std::string Table, LastTable, Pavilion, Crown;
     std::string BezelMax, BezelMin, BezelSerial, BezelClass, BezelColor;
     // The serials as first looked up, before any downgrade, and their names.
-    std::string ezelSerial, oneSerial, arrowSerial, rdThkSerial, otalDepthSerial, IRDLE_WAVYSerial,
-        IG_PAINT_CRNSerial, IG_PAINT_PAVSerial, uletSerial, preadSerial, igPaintSerial, otalDepth_GIASerial;
+    std::string ezelSerial, oneSerial, arrowSerial, rdThkSerial, otalDepthSerial, IRDLE_WAVYSerial, IG_PAINT_CRNSerial,
+        IG_PAINT_PAVSerial, uletSerial, preadSerial, igPaintSerial, otalDepth_GIASerial;
     std::string owerClass, ezelClass, oneClass, arrowClass, otalDepthClass, rdThkClass, otalDepth_GIAClass,
         IRDLE_WAVYClass, igPaintClass, irdleType, uletClass, preadClass;
     std::string GirdleThickness, GrdThkSerial, GrdThkClass, GrdThkColor;

@@ -3,11 +3,11 @@
 
 #include "engines/gia/gia_grid.h"
 
+#include "vb/number.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "vb/number.h"
 
 namespace facetrix {
 
@@ -47,8 +47,7 @@ char readGiaGridCell(const std::filesystem::path& gridFile, std::int64_t offset)
     const bool sized = ::fstat(fd, &st) == 0 && st.st_size >= kGiaGridSize;
     const bool read = sized && offset >= 0 && offset < kGiaGridSize && ::pread(fd, &cell, 1, offset) == 1;
     ::close(fd);
-    if (!sized)
-        throw GiaGridError("The GIA grade grid \"" + gridFile.filename().string() + "\" is incomplete.");
+    if (!sized) throw GiaGridError("The GIA grade grid \"" + gridFile.filename().string() + "\" is incomplete.");
     if (!read || cell < '1' || cell > '5')
         throw GiaGridError("The GIA grade grid \"" + gridFile.filename().string() + "\" is damaged.");
     return cell;

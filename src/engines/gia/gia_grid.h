@@ -52,8 +52,8 @@ struct GiaGridProportions {
 };
 struct GiaRangeResult {
     bool outOfRange = false;
-    std::string lastMessage;   // the last check that failed
-    std::string messageList;   // every failed check's message followed by ","
+    std::string lastMessage;  // the last check that failed
+    std::string messageList;  // every failed check's message followed by ","
 };
 GiaRangeResult checkGiaGridRanges(const GiaGridProportions& p);
 

@@ -3,8 +3,8 @@
 
 #include "engines/gia/gia_lab_tables.h"
 
-#include "program.h"
 #include "engines/engine_state.h"
+#include "program.h"
 
 namespace facetrix {
 

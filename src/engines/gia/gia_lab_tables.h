@@ -3,15 +3,15 @@
 // class-name and colour lookups, the grid snapping, and the searches of the recut steps.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "engines/main_fnc.h"
 #include "engines/suggestion_array.h"
 #include "platform/db/connection.h"
 #include "vb/variant.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace facetrix {
 

@@ -3,15 +3,15 @@
 // created on first use, the GIA grade database's connection and the FacetWare window.
 #pragma once
 
+#include "engines/gia/main_window_labels.h"
+#include "platform/db/connection.h"
+#include "vb/variant.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "engines/gia/main_window_labels.h"
-#include "platform/db/connection.h"
-#include "vb/variant.h"
 
 namespace facetrix {
 

@@ -1,18 +1,18 @@
 // The GIA symmetry grade from the scan export's symmetry measurements: twelve deviation
 // figures, each graded on a symmetry ladder; the worst grade is the stone's.
 
-#include <cmath>
-#include <string>
-
 #include "common/division.h"
 #include "common/round_off.h"
+#include "common/symmetry_state.h"
 #include "engines/gia/export_values.h"
 #include "engines/gia/gia_engine.h"
-#include "program.h"
-#include "common/symmetry_state.h"
-#include "platform/fs.h"
 #include "engines/symmetry_ladders.h"
+#include "platform/fs.h"
+#include "program.h"
 #include "vb/number.h"
+
+#include <cmath>
+#include <string>
 
 namespace facetrix {
 
@@ -68,9 +68,8 @@ void GiaFamilyEngine::symmet() {
     const int16_t twistGrade = StepGrade(static_cast<float>(xPublicVar::RoundOff(twist, 1)), 1.2f);
     raise(twistGrade);
     const double m = xPublicVar::RoundOff(sum * 0.5, 3);
-    const int16_t edgeGrade =
-        StepGrade(static_cast<float>(xPublicVar::RoundOff(divide(std::fabs(key("TEV_TABLE_EDGE_MM_DEV")) * 100, m), 1)),
-                  2.2f);
+    const int16_t edgeGrade = StepGrade(
+        static_cast<float>(xPublicVar::RoundOff(divide(std::fabs(key("TEV_TABLE_EDGE_MM_DEV")) * 100, m), 1)), 2.2f);
     raise(edgeGrade);
 }
 

@@ -3,10 +3,10 @@
 
 #include "engines/gia/gia_symmetry_tables.h"
 
+#include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "platform/db/recordset.h"
 #include "program.h"
-#include "common/symmetry_state.h"
 #include "vb/step.h"
 
 namespace facetrix {
@@ -18,8 +18,10 @@ void data_sym_enter(Program& program, db::Connection& ReportConnection) {
     db::Recordset rs;
     if (!vb::step([&] { rs.open(ReportConnection, "Select * from GIA_Facetware_SYM"); })) return;
     vb::step([&] {
-        if (rs.isEOF()) rs.addNew();
-        else rs.edit();
+        if (rs.isEOF())
+            rs.addNew();
+        else
+            rs.edit();
     });
     auto set = [&](const std::string& column, const std::string& value) {
         vb::step([&] {
@@ -44,9 +46,9 @@ void fillgiasym(Program& program, db::Connection& ReportConnection, int16_t Curr
     const SymmetryTable& detail = program.symmetry.SymDetailTable;
     auto update = [&](const std::string& column, const std::string& value) {
         vb::step([&] {
-            ReportConnection.execute("Update Roundcutsym set " + ReportConnection.checkedColumn("Roundcutsym", column) +
-                                         " = ? where RID=?",
-                                     {value, vb::Variant(static_cast<int>(CurrentGradeRid))});
+            ReportConnection.execute(
+                "Update Roundcutsym set " + ReportConnection.checkedColumn("Roundcutsym", column) + " = ? where RID=?",
+                {value, vb::Variant(static_cast<int>(CurrentGradeRid))});
         });
     };
     for (size_t r = 0; r <= 21; ++r) update("sym_" + detail[r][0], detail[r][4]);

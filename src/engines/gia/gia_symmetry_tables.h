@@ -3,11 +3,11 @@
 // row in the round stones' result table ("Roundcutsym").
 #pragma once
 
+#include "common/symmetry_state.h"
+#include "platform/db/connection.h"
+
 #include <cstdint>
 #include <string>
-
-#include "platform/db/connection.h"
-#include "common/symmetry_state.h"
 
 namespace facetrix {
 

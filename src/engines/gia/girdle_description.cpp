@@ -3,12 +3,12 @@
 // and the grade of that pair of bands.
 
 #include "engines/gia/gia_engine.h"
-#include "engines/girdle_descriptions.h"
 #include "engines/gia/gia_state.h"
-#include "program.h"
+#include "engines/girdle_descriptions.h"
 #include "input/input_state.h"
-#include "vb/step.h"
+#include "program.h"
 #include "vb/number.h"
+#include "vb/step.h"
 #include "vb/text.h"
 
 namespace facetrix {

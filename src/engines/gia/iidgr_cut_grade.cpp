@@ -3,21 +3,21 @@
 // by the girdle description, culet, digging/painting and symmetry rules it shares with
 // the GIA cut grade.
 
-#include <algorithm>
-
 #include "common/round_off.h"
+#include "common/symmetry_state.h"
 #include "engines/gia/cut_downgrades.h"
 #include "engines/gia/export_values.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
-#include "input/stone_params.h"
-#include "program.h"
-#include "common/symmetry_state.h"
 #include "input/input_state.h"
+#include "input/stone_params.h"
 #include "platform/fs.h"
+#include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
+
+#include <algorithm>
 
 namespace facetrix {
 
@@ -30,9 +30,9 @@ struct ExportSubGrade {
     std::string MainIIDGR::*field;
     std::string MainIIDGR::*alsoField;  // a second field the same serial goes to, or null
     const char* key;
-    const char* maxKey;     // null: the sub-grade reads key alone
+    const char* maxKey;  // null: the sub-grade reads key alone
     const char* table;
-    const char* newerKey;   // null: a newer export is read as an older one
+    const char* newerKey;  // null: a newer export is read as an older one
     bool bestWhenSemiPolished;
 };
 
@@ -108,9 +108,9 @@ void MainIIDGR::gradeExportSubGrades() {
 
 int16_t MainIIDGR::worstExportSubGrade() {
     int16_t m = -99;
-    for (const std::string* s : {&TableSerial, &TotalDepthSerial, &CrownAngleSerial, &CrownHeightSerial,
-                                 &PavlionAngleSerial, &GirdleSerial, &NarrowSerial, &BoneSerial, &StarSerial,
-                                 &LowerSerial, &CuletSerial})
+    for (const std::string* s :
+         {&TableSerial, &TotalDepthSerial, &CrownAngleSerial, &CrownHeightSerial, &PavlionAngleSerial, &GirdleSerial,
+          &NarrowSerial, &BoneSerial, &StarSerial, &LowerSerial, &CuletSerial})
         vb::step([&] { m = std::max(m, vb::CInt(vb::Val(*s))); });
     return m;
 }

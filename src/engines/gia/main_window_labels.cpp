@@ -3,12 +3,12 @@
 
 #include "engines/gia/main_window_labels.h"
 
-#include <memory>
-
-#include "forms/windows/frmgrading.h"
 #include "engines/gia/gia_state.h"
-#include "program.h"
 #include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "program.h"
+
+#include <memory>
 
 namespace facetrix {
 
@@ -37,7 +37,6 @@ std::string HeadlessGiaMainWindow::boxText(std::string_view box) const { return 
 void HeadlessGiaMainWindow::setBoxText(std::string_view box, const std::string& text) {
     boxes_[std::string(box)] = text;
 }
-
 
 // The grade labels the main window holds go to it; the others stay in the store. The
 // panel rows that the engines grade themselves (the grid grade "Pavilion", the girdle

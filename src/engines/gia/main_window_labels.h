@@ -4,11 +4,11 @@
 // read later. (The parameter boxes are reached through mainwin::boxText.)
 #pragma once
 
+#include "vb/variant.h"
+
 #include <map>
 #include <string>
 #include <string_view>
-
-#include "vb/variant.h"
 
 namespace facetrix {
 

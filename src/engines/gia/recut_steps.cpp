@@ -2,19 +2,19 @@
 // suggestions, the automatic suggestion (star, lower half, culet, girdle, proportions,
 // spread) and the two total-height corrections.
 
-#include <cmath>
-
 #include "common/division.h"
+#include "common/grading_state.h"
 #include "common/round_off.h"
+#include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
-#include "input/stone_params.h"
-#include "program.h"
-#include "common/grading_state.h"
-#include "engines/engine_state.h"
 #include "input/input_state.h"
+#include "input/stone_params.h"
 #include "input/weight_estimate.h"
+#include "program.h"
 #include "vb/number.h"
+
+#include <cmath>
 
 namespace facetrix {
 
@@ -36,11 +36,14 @@ int GiaFamilyEngine::GirdleDescClass_Ivro(std::string&, std::string&, std::strin
     const double girdle = vb::CDbl(p[stone::GirdleBezel]);
 
     std::string newPavilion;
-    if (cls == 1 && totalDepth > 62.6 && girdle > 4.64) newPavilion = "40.69";
-    else if (cls >= 2 && totalDepth > 63.5 && girdle > 5.74) newPavilion = "40.69";
+    if (cls == 1 && totalDepth > 62.6 && girdle > 4.64)
+        newPavilion = "40.69";
+    else if (cls >= 2 && totalDepth > 63.5 && girdle > 5.74)
+        newPavilion = "40.69";
     else if (const double pavilion = vb::CDbl(p[stone::PavilionAngle]); cls == 1 && pavilion < 40.7)
         newPavilion = "40.71";
-    else if (cls >= 2 && pavilion < 40.6) newPavilion = "40.6";
+    else if (cls >= 2 && pavilion < 40.6)
+        newPavilion = "40.6";
     if (!newPavilion.empty()) {
         p[stone::PavilionAngle] = newPavilion;
         program_.grading.ChangedParamIndex = stone::PavilionAngle;
@@ -52,9 +55,12 @@ int GiaFamilyEngine::GirdleDescClass_Ivro(std::string&, std::string&, std::strin
     }
 
     double low = 0, high = 0;
-    if (cls == 1) low = 1.25, high = 2.94;
-    else if (cls >= 2) low = 1.2, high = 4.14;
-    else return 0;
+    if (cls == 1)
+        low = 1.25, high = 2.94;
+    else if (cls >= 2)
+        low = 1.2, high = 4.14;
+    else
+        return 0;
     const double smallest = vb::Val(p[stone::GirdleNarrowMin]), largest = vb::Val(p[stone::GirdleNarrowMax]);
     auto adjust = [&](double value, double bound) {
         if (program_.gia.LowerGirdleNarrow) program_.gia.LowerGirdleNarrow(program_, value, bound);
@@ -121,8 +127,8 @@ double thinGirdleForSpread(Program& program, GiaLabTables& t, const std::string&
             if (vb::Val(p[static_cast<size_t>(i)]) - kSpreadGirdleStep < -1e-9) return false;
         return true;
     };
-    for (int pass = 0;
-         pass < kSpreadSteps && std::fabs(vb::Val(p[stone::Spread])) <= std::fabs(spread) && girdleLeft(); ++pass) {
+    for (int pass = 0; pass < kSpreadSteps && std::fabs(vb::Val(p[stone::Spread])) <= std::fabs(spread) && girdleLeft();
+         ++pass) {
         for (int i = stone::GirdleBezel; i <= stone::GirdleNarrowMax; i += 2)
             p[static_cast<size_t>(i)] = vb::CStr(vb::Val(p[static_cast<size_t>(i)]) - kSpreadGirdleStep);
         const double w = xWGT::EstimateWeightSpread(
@@ -141,8 +147,8 @@ double thinGirdleForSpread(Program& program, GiaLabTables& t, const std::string&
 }  // namespace
 
 double GiaFamilyEngine::eAutoSuggestion(double pTable, double pPavilion, double pCrown, double pCrownH,
-                                        double pDiameter, double pStar, int16_t cGrade, int16_t sLabs,
-                                        int16_t sField, int16_t) {
+                                        double pDiameter, double pStar, int16_t cGrade, int16_t sLabs, int16_t sField,
+                                        int16_t) {
     // Without a grade of the stone, or at the best grade, there is nothing to improve on.
     if (!vb::IsNumeric(Class) || vb::Val(Class) <= 0) return 0;
     GiaLabTables& t = fnc();
@@ -166,8 +172,8 @@ double shownTotalDepth(const std::string& box) { return vb::Val(box.substr(0, bo
 }  // namespace
 
 void GiaFamilyEngine::Decr_TotalHgt_AtLAst(bool flag) {
-    for (const std::string* s : {&BezelSerial, &BoneSerial, &NarrowSerial, &StarSerial, &LowerSerial, &CuletSerial,
-                                 &SpreadSerial})
+    for (const std::string* s :
+         {&BezelSerial, &BoneSerial, &NarrowSerial, &StarSerial, &LowerSerial, &CuletSerial, &SpreadSerial})
         if (vb::Val(*s) != 0) return;
     if (flag || vb::Val(TotalDepthSerial) != 1) return;
     auto& p = program_.input.StoneParams;

@@ -1,14 +1,14 @@
 // Names and colours of every sub-grade serial the cut grade left, the girdle-type and
 // culet descriptions, the digging/painting text and the colour of the GIA cut class.
 
-#include <cmath>
-
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
+
+#include <cmath>
 
 namespace facetrix {
 
@@ -31,17 +31,28 @@ static void nameAndColour(GiaFamilyEngine& e, Program& program, GiaLabTables& t,
                           const std::function<std::string(int)>& boxText) {
     vb::step([&] { e.owerClass = t.eClassName(0); });
     const Family names[] = {
-        {&e.IRDLE_WAVYSerial, &e.IRDLE_WAVYClass}, {&e.ezelSerial, &e.ezelClass},
-        {&e.oneSerial, &e.oneClass},               {&e.arrowSerial, &e.arrowClass},
-        {&e.igPaintSerial, &e.igPaintClass},       {&e.otalDepthSerial, &e.otalDepthClass},
-        {&e.uletSerial, &e.uletClass},             {&e.preadSerial, &e.preadClass},
-        {&e.rdThkSerial, &e.rdThkClass},           {&e.otalDepth_GIASerial, &e.otalDepth_GIAClass},
-        {&e.LowerSerial, &e.LowerClass},           {&e.StarSerial, &e.StarClass},
-        {&e.GIRDLE_WAVYSerial, &e.GIRDLE_WAVYClass}, {&e.DIG_PAINT_CRNSerial, &e.DIG_PAINT_CRNClass},
-        {&e.DIG_PAINT_PAVSerial, &e.DIG_PAINT_PAVClass}, {&e.DIG_PAINT_SUMSerial, &e.DIG_PAINT_SUMClass},
-        {&e.BezelSerial, &e.BezelClass},           {&e.BoneSerial, &e.BoneClass},
-        {&e.NarrowSerial, &e.NarrowClass},         {&e.DigPaintSerial, &e.DigPaintClass},
-        {&e.TotalDepthSerial, &e.TotalDepthClass}, {&e.CuletSerial, &e.CuletClass},
+        {&e.IRDLE_WAVYSerial, &e.IRDLE_WAVYClass},
+        {&e.ezelSerial, &e.ezelClass},
+        {&e.oneSerial, &e.oneClass},
+        {&e.arrowSerial, &e.arrowClass},
+        {&e.igPaintSerial, &e.igPaintClass},
+        {&e.otalDepthSerial, &e.otalDepthClass},
+        {&e.uletSerial, &e.uletClass},
+        {&e.preadSerial, &e.preadClass},
+        {&e.rdThkSerial, &e.rdThkClass},
+        {&e.otalDepth_GIASerial, &e.otalDepth_GIAClass},
+        {&e.LowerSerial, &e.LowerClass},
+        {&e.StarSerial, &e.StarClass},
+        {&e.GIRDLE_WAVYSerial, &e.GIRDLE_WAVYClass},
+        {&e.DIG_PAINT_CRNSerial, &e.DIG_PAINT_CRNClass},
+        {&e.DIG_PAINT_PAVSerial, &e.DIG_PAINT_PAVClass},
+        {&e.DIG_PAINT_SUMSerial, &e.DIG_PAINT_SUMClass},
+        {&e.BezelSerial, &e.BezelClass},
+        {&e.BoneSerial, &e.BoneClass},
+        {&e.NarrowSerial, &e.NarrowClass},
+        {&e.DigPaintSerial, &e.DigPaintClass},
+        {&e.TotalDepthSerial, &e.TotalDepthClass},
+        {&e.CuletSerial, &e.CuletClass},
         {&e.SpreadSerial, &e.SpreadClass},
     };
     for (const Family& f : names) nameOf(*f.name, *f.serial);
@@ -52,14 +63,22 @@ static void nameAndColour(GiaFamilyEngine& e, Program& program, GiaLabTables& t,
     nameOf(e.TotalDepth_GIAClass, e.TotalDepth_GIASerial);
 
     const Colour colours[] = {
-        {&e.LowerSerial, &e.LowerColor},           {&e.StarSerial, &e.StarColor},
-        {&e.GIRDLE_WAVYSerial, &e.GIRDLE_WAVYColor}, {&e.DIG_PAINT_CRNSerial, &e.DIG_PAINT_CRNColor},
-        {&e.DIG_PAINT_PAVSerial, &e.DIG_PAINT_PAVColor}, {&e.DIG_PAINT_SUMSerial, &e.DIG_PAINT_SUMColor},
-        {&e.BezelSerial, &e.BezelColor},           {&e.BoneSerial, &e.BoneColor},
-        {&e.NarrowSerial, &e.NarrowColor},         {&e.DigPaintSerial, &e.DigPaintColor},
-        {&e.TotalDepthSerial, &e.TotalDepthColor}, {&e.TotalDepth_GIASerial, &e.TotalDepth_GIAColor},
-        {&e.CuletSerial, &e.CuletColor},           {&e.SpreadSerial, &e.SpreadColor},
-        {&e.ClassGIA, &e.TBCColor},                {&e.FinalGrdDescID, &e.FinalGrdColor},
+        {&e.LowerSerial, &e.LowerColor},
+        {&e.StarSerial, &e.StarColor},
+        {&e.GIRDLE_WAVYSerial, &e.GIRDLE_WAVYColor},
+        {&e.DIG_PAINT_CRNSerial, &e.DIG_PAINT_CRNColor},
+        {&e.DIG_PAINT_PAVSerial, &e.DIG_PAINT_PAVColor},
+        {&e.DIG_PAINT_SUMSerial, &e.DIG_PAINT_SUMColor},
+        {&e.BezelSerial, &e.BezelColor},
+        {&e.BoneSerial, &e.BoneColor},
+        {&e.NarrowSerial, &e.NarrowColor},
+        {&e.DigPaintSerial, &e.DigPaintColor},
+        {&e.TotalDepthSerial, &e.TotalDepthColor},
+        {&e.TotalDepth_GIASerial, &e.TotalDepth_GIAColor},
+        {&e.CuletSerial, &e.CuletColor},
+        {&e.SpreadSerial, &e.SpreadColor},
+        {&e.ClassGIA, &e.TBCColor},
+        {&e.FinalGrdDescID, &e.FinalGrdColor},
         {&e.GrdThkSerial, &e.GrdThkColor},
     };
     for (const Colour& c : colours) colourOf(*c.colour, *c.serial);
@@ -77,34 +96,43 @@ static void nameAndColour(GiaFamilyEngine& e, Program& program, GiaLabTables& t,
 
 void MainGIA::AllClassName() {
     GiaLabTables& t = fnc();
-    nameAndColour(*this, program_, t, ClassGIA, [&](std::string& n, const std::string& s) { nameOf(n, s); },
-                  [&](std::string& c, const std::string& s) { colourOf(c, s); },
-                  [&](int i) { return boxText(i); });
+    nameAndColour(
+        *this, program_, t, ClassGIA, [&](std::string& n, const std::string& s) { nameOf(n, s); },
+        [&](std::string& c, const std::string& s) { colourOf(c, s); }, [&](int i) { return boxText(i); });
     vb::step([&] { program_.gia.GiaCutColor = t.eClassColor(program_.gia.GiaCutSerial).toText(); });
 }
 
 void MainIIDGR::AllClassName() {
     GiaLabTables& t = fnc();
     const Family names[] = {
-        {&TableSerial, &TableClass},         {&TotalDepthSerial, &TotalDepthClass},
-        {&CrownAngleSerial, &CrownAngleClass}, {&CrownHeightSerial, &CrownHeightClass},
-        {&PavlionAngleSerial, &PavlionAngleClass}, {&BezelSerial, &BezelClass},
-        {&BoneSerial, &BoneClass},           {&NarrowSerial, &NarrowClass},
-        {&StarSerial, &StarClass},           {&LowerSerial, &LowerClass},
+        {&TableSerial, &TableClass},
+        {&TotalDepthSerial, &TotalDepthClass},
+        {&CrownAngleSerial, &CrownAngleClass},
+        {&CrownHeightSerial, &CrownHeightClass},
+        {&PavlionAngleSerial, &PavlionAngleClass},
+        {&BezelSerial, &BezelClass},
+        {&BoneSerial, &BoneClass},
+        {&NarrowSerial, &NarrowClass},
+        {&StarSerial, &StarClass},
+        {&LowerSerial, &LowerClass},
         {&CuletSerial, &CuletClass},
     };
     for (const Family& f : names) nameOf(*f.name, *f.serial);
     const Colour colours[] = {
-        {&TableSerial, &TableColor},         {&TotalDepthSerial, &TotalDepthColor},
-        {&CrownAngleSerial, &CrownAngleColor}, {&CrownHeightSerial, &CrownHeightColor},
-        {&PavlionAngleSerial, &PavlionAngleColor}, {&GirdleSerial, &GirdleColor},
-        {&BoneSerial, &BoneColor},           {&CuletSerial, &CuletColor},
+        {&TableSerial, &TableColor},
+        {&TotalDepthSerial, &TotalDepthColor},
+        {&CrownAngleSerial, &CrownAngleColor},
+        {&CrownHeightSerial, &CrownHeightColor},
+        {&PavlionAngleSerial, &PavlionAngleColor},
+        {&GirdleSerial, &GirdleColor},
+        {&BoneSerial, &BoneColor},
+        {&CuletSerial, &CuletColor},
     };
     for (const Colour& c : colours) colourOf(*c.colour, *c.serial);
     vb::step([&] { CuletDescColor = t.eDescriptionColor(vb::CDbl(Culet), "CULET_DESCRIPTION").toText(); });
-    nameAndColour(*this, program_, t, TableSerial, [&](std::string& n, const std::string& s) { nameOf(n, s); },
-                  [&](std::string& c, const std::string& s) { colourOf(c, s); },
-                  [&](int i) { return boxText(i); });
+    nameAndColour(
+        *this, program_, t, TableSerial, [&](std::string& n, const std::string& s) { nameOf(n, s); },
+        [&](std::string& c, const std::string& s) { colourOf(c, s); }, [&](int i) { return boxText(i); });
 }
 
 }  // namespace facetrix

@@ -16,6 +16,8 @@
 //   reports/main_window_report_design.cpp designReportControls: report list, buttons, print timer
 #pragma once
 
+#include "forms/controls.h"
+
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -23,8 +25,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "forms/controls.h"
 
 namespace facetrix {
 
@@ -95,13 +95,13 @@ public:
     Program& program() const { return program_; }
 
     // Window variables.
-    int16_t CurrentButtonIndex = 0;        // F-key button whose report "&Refresh Reports" shows again
-    bool UserDataFocusPending = false;     // the report settings opened the User Information frame
-    bool UserDataOpen = false;             // the keyboard opened the User Information frame
-    bool UserFrameSmall = false;           // the User Information frame shrunk by a double-click
-    int16_t BlinkFlag = 0;                 // the blink of the border-removal and dust buttons
+    int16_t CurrentButtonIndex = 0;           // F-key button whose report "&Refresh Reports" shows again
+    bool UserDataFocusPending = false;        // the report settings opened the User Information frame
+    bool UserDataOpen = false;                // the keyboard opened the User Information frame
+    bool UserFrameSmall = false;              // the User Information frame shrunk by a double-click
+    int16_t BlinkFlag = 0;                    // the blink of the border-removal and dust buttons
     std::array<std::string, 12> StepSizes{};  // spinner step sizes, filled by the load
-    std::ofstream GradeExport;             // "Grade.txt", open when the load started it
+    std::ofstream GradeExport;                // "Grade.txt", open when the load started it
 
     // Status and clock, and their timers.
     forms::Timer Timer4{*this, "Timer4"};  // one-second clock and blink

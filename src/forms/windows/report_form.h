@@ -22,16 +22,16 @@
 //   multigrade/report_window_cut_rows.cpp   GradeCutAGS ... GradeCutHRD2009
 #pragma once
 
+#include "forms/controls.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "forms/controls.h"
-#include "platform/db/connection.h"
-#include "platform/db/recordset.h"
 
 namespace facetrix {
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "forms/controls.h"
-#include "platform/db/connection.h"
 #include "forms/windows/report_form.h"
+#include "platform/db/connection.h"
 
 namespace facetrix {
 

@@ -2,12 +2,12 @@
 // and the picture window of the report pictures.
 #pragma once
 
+#include "forms/controls.h"
+#include "platform/clock.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
-
-#include "forms/controls.h"
-#include "platform/clock.h"
 
 namespace facetrix {
 

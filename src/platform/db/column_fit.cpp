@@ -2,20 +2,18 @@
 // declared type, or refused when it does not fit, as the original database did.
 #include "platform/db/column_fit.h"
 
-#include <cctype>
-#include <cstdlib>
-#include <string>
-
 #include "platform/db/statement.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
 namespace facetrix::db::detail {
 namespace {
 
-bool contains(const std::string& upper, const char* part) {
-    return upper.find(part) != std::string::npos;
-}
+bool contains(const std::string& upper, const char* part) { return upper.find(part) != std::string::npos; }
 
 std::size_t characters(const std::string& utf8) {
     std::size_t n = 0;
@@ -55,30 +53,30 @@ ColumnType columnType(const char* declared) {
 vb::Variant fitToColumn(const vb::Variant& value, const ColumnType& type, std::string_view field) {
     if (value.isEmpty() || value.isNull()) return vb::NullValue{};
     switch (type.kind) {
-    case ColumnType::Any:
-        return value;
-    case ColumnType::Bytes:
-        if (!value.isText()) refuse(value, field);
-        return value;
-    case ColumnType::Text: {
-        vb::Variant text = value.isText() ? value : vb::Variant(vb::CStr(value.number()));
-        if (type.maxLength > 0 && characters(text.text()) > static_cast<std::size_t>(type.maxLength)) {
-            refuse(value, field);
+        case ColumnType::Any:
+            return value;
+        case ColumnType::Bytes:
+            if (!value.isText()) refuse(value, field);
+            return value;
+        case ColumnType::Text: {
+            vb::Variant text = value.isText() ? value : vb::Variant(vb::CStr(value.number()));
+            if (type.maxLength > 0 && characters(text.text()) > static_cast<std::size_t>(type.maxLength)) {
+                refuse(value, field);
+            }
+            return text;
         }
-        return text;
-    }
-    case ColumnType::Numeric:
-        if (value.isText() && !vb::IsNumeric(value.text())) return value;
-        [[fallthrough]];
-    case ColumnType::Real:
-    case ColumnType::Integer:
-        try {
-            const double number = value.isText() ? vb::CDbl(value.text()) : value.number();
-            if (type.kind == ColumnType::Integer) return static_cast<double>(vb::CLng(number));
-            return number;
-        } catch (const vb::Failure&) {
-            refuse(value, field);
-        }
+        case ColumnType::Numeric:
+            if (value.isText() && !vb::IsNumeric(value.text())) return value;
+            [[fallthrough]];
+        case ColumnType::Real:
+        case ColumnType::Integer:
+            try {
+                const double number = value.isText() ? vb::CDbl(value.text()) : value.number();
+                if (type.kind == ColumnType::Integer) return static_cast<double>(vb::CLng(number));
+                return number;
+            } catch (const vb::Failure&) {
+                refuse(value, field);
+            }
     }
     return value;
 }

@@ -2,9 +2,9 @@
 // declared type, or refused when it does not fit, as the original database did.
 #pragma once
 
-#include <string_view>
-
 #include "vb/variant.h"
+
+#include <string_view>
 
 namespace facetrix::db::detail {
 

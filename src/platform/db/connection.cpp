@@ -2,19 +2,18 @@
 // statements with bound parameters, and check names against the database's lists.
 #include "platform/db/connection.h"
 
-#include <sqlite3.h>
+#include "platform/db/query_shape.h"
+#include "platform/db/statement.h"
+#include "platform/db/write_batch.h"
+#include "platform/fs.h"
 
 #include <algorithm>
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <sqlite3.h>
 #include <utility>
 #include <vector>
-
-#include "platform/db/query_shape.h"
-#include "platform/fs.h"
-#include "platform/db/statement.h"
-#include "platform/db/write_batch.h"
 
 namespace facetrix::db {
 namespace {
@@ -23,8 +22,7 @@ using detail::fail;
 
 // A database file starts with these 16 bytes; an empty file is not a database.
 bool looksLikeDatabase(const std::filesystem::path& path) {
-    static constexpr char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
-                                       'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    static constexpr char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
     std::ifstream in(path, std::ios::binary);
     char head[16] = {};
     return in.read(head, sizeof head) && std::equal(head, head + 16, magic);
@@ -217,8 +215,7 @@ std::int64_t Connection::execute(std::string_view sql, const std::vector<vb::Var
     sqlite3* handle = openSession().handle;
     detail::Statement statement(handle, sql);
     statement.bind(params);
-    while (statement.step()) {
-    }
+    while (statement.step()) {}
     const std::string keyword = detail::firstKeyword(sql);
     if (keyword == "INSERT" || keyword == "UPDATE" || keyword == "DELETE" || keyword == "REPLACE") {
         return sqlite3_changes64(handle);
@@ -321,11 +318,15 @@ std::string fileProblem(int code, const std::string& sqliteMessage) {
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
             return lockedByAnotherProgram();
-        case SQLITE_READONLY: return "it is read-only";
-        case SQLITE_FULL: return "the disk is full";
+        case SQLITE_READONLY:
+            return "it is read-only";
+        case SQLITE_FULL:
+            return "the disk is full";
         case SQLITE_CORRUPT:
-        case SQLITE_NOTADB: return "it is damaged";
-        default: return sqliteMessage;
+        case SQLITE_NOTADB:
+            return "it is damaged";
+        default:
+            return sqliteMessage;
     }
 }
 

@@ -3,15 +3,15 @@
 // and look table and column names up in the database's own lists.
 #pragma once
 
+#include "platform/db/handle_pool.h"
+#include "vb/variant.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/db/handle_pool.h"
-#include "vb/variant.h"
 
 struct sqlite3;
 

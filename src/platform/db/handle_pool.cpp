@@ -1,15 +1,14 @@
 // The pool of kept SQLite handles, by path and file stamp.
 #include "platform/db/handle_pool.h"
 
-#include <sqlite3.h>
+#include "platform/db/statement.h"
 
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
-
-#include "platform/db/statement.h"
 
 namespace facetrix::db {
 
@@ -72,8 +71,7 @@ namespace {
 // closed here (closing one would let go of the process's locks on it).
 bool readHeader(sqlite3* handle, Header& header) {
     sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-        !file->pMethods)
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
         return false;
     unsigned char bytes[40];
     if (file->pMethods->xRead(file, bytes, sizeof bytes, 0) != SQLITE_OK) return false;

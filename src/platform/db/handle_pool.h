@@ -2,9 +2,9 @@
 // any connection of the process: reading a large schema again costs milliseconds.
 #pragma once
 
-#include <filesystem>
-
 #include "platform/file_stamp.h"
+
+#include <filesystem>
 
 struct sqlite3;
 

@@ -16,9 +16,7 @@ struct Token {
     int depth;  // parentheses around the token
 };
 
-bool isWordChar(unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80;
-}
+bool isWordChar(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; }
 
 // Splits the text into words, quoted names, text literals and symbols; comments and
 // blanks are dropped. An unterminated quote runs to the end of the text.
@@ -76,8 +74,7 @@ std::vector<Token> tokens(std::string_view sql) {
 bool is(const Token& t, std::string_view word) {
     return t.kind == Token::Word && t.text.size() == word.size() &&
            std::equal(word.begin(), word.end(), t.text.begin(), [](char a, char b) {
-               return std::toupper(static_cast<unsigned char>(a)) ==
-                      std::toupper(static_cast<unsigned char>(b));
+               return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
            });
 }
 
@@ -116,14 +113,12 @@ std::optional<RowidQuery> withRowid(std::string_view sql) {
     if (table.kind != Token::Word && table.kind != Token::Name) return std::nullopt;
 
     static const std::initializer_list<std::string_view> clauseWords = {
-        "WHERE", "ORDER", "LIMIT", "GROUP", "HAVING", "WINDOW", "UNION", "EXCEPT",
-        "INTERSECT", "JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS", "NATURAL",
-        "OUTER", "ON", "USING", "INDEXED", "NOT"};
+        "WHERE", "ORDER", "LIMIT", "GROUP", "HAVING",  "WINDOW", "UNION", "EXCEPT", "INTERSECT", "JOIN", "INNER",
+        "LEFT",  "RIGHT", "FULL",  "CROSS", "NATURAL", "OUTER",  "ON",    "USING",  "INDEXED",   "NOT"};
     std::size_t k = from + 2;
     std::string_view qualifier = table.text;
     if (k < ts.size() && is(ts[k], "AS")) ++k;
-    if (k < ts.size() && (ts[k].kind == Token::Word || ts[k].kind == Token::Name) &&
-        !isAnyOf(ts[k], clauseWords)) {
+    if (k < ts.size() && (ts[k].kind == Token::Word || ts[k].kind == Token::Name) && !isAnyOf(ts[k], clauseWords)) {
         qualifier = ts[k].text;
         ++k;
     } else if (k > from + 2) {

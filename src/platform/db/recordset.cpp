@@ -2,12 +2,12 @@
 // written back to its table by row id when the query reads a single table.
 #include "platform/db/recordset.h"
 
-#include <sqlite3.h>
-
 #include "platform/db/query_shape.h"
 #include "platform/db/statement.h"
 #include "vb/failure.h"
 #include "vb/text.h"
+
+#include <sqlite3.h>
 
 namespace facetrix::db {
 
@@ -35,8 +35,7 @@ std::optional<std::string> singleTable(sqlite3_stmt* stmt, int userColumns, std:
 
 }  // namespace
 
-void Recordset::open(const Connection& connection, std::string_view sql,
-                     const std::vector<vb::Variant>& params) {
+void Recordset::open(const Connection& connection, std::string_view sql, const std::vector<vb::Variant>& params) {
     if (isOpen()) fail("The recordset is already open.");
     const detail::Session& session = connection.openSession();
     // A recordset opened on a table's name holds the whole table.
@@ -50,8 +49,8 @@ void Recordset::open(const Connection& connection, std::string_view sql,
     std::unique_ptr<detail::Statement> statement;
     bool withRowid = false;
     const auto rewritten = detail::withRowid(sql);
-    if (rewritten && sqlite3_table_column_metadata(session.handle, "main", rewritten->table.c_str(), "_rowid_",
-                                                   nullptr, nullptr, nullptr, nullptr, nullptr) == SQLITE_OK) {
+    if (rewritten && sqlite3_table_column_metadata(session.handle, "main", rewritten->table.c_str(), "_rowid_", nullptr,
+                                                   nullptr, nullptr, nullptr, nullptr) == SQLITE_OK) {
         try {
             statement = std::make_unique<detail::Statement>(session.handle, rewritten->sql);
             withRowid = true;
@@ -71,8 +70,8 @@ void Recordset::open(const Connection& connection, std::string_view sql,
     columns.reserve(userColumns);
     for (int i = 0; i < userColumns; ++i) {
         const char* origin = sqlite3_column_origin_name(stmt, i);
-        columns.push_back({sqlite3_column_name(stmt, i), origin ? origin : "",
-                           detail::columnType(sqlite3_column_decltype(stmt, i))});
+        columns.push_back(
+            {sqlite3_column_name(stmt, i), origin ? origin : "", detail::columnType(sqlite3_column_decltype(stmt, i))});
         names.push_back(columns.back().name);
     }
     std::vector<std::vector<vb::Variant>> rows;
@@ -116,9 +115,7 @@ void Recordset::close() {
     pending_.clear();
 }
 
-bool Recordset::isOpen() const {
-    return open_ && session_ && session_->handle && session_->generation == generation_;
-}
+bool Recordset::isOpen() const { return open_ && session_ && session_->handle && session_->generation == generation_; }
 
 bool Recordset::isUpdatable() const { return isOpen() && !table_.empty(); }
 
@@ -131,9 +128,7 @@ void Recordset::requireUpdatable() const {
     if (table_.empty()) fail("The recordset does not support updating: its query does not read a single table.");
 }
 
-bool Recordset::hasCurrent() const {
-    return !deleted_ && position_ >= 0 && position_ < static_cast<int>(rows_.size());
-}
+bool Recordset::hasCurrent() const { return !deleted_ && position_ >= 0 && position_ < static_cast<int>(rows_.size()); }
 
 bool Recordset::isBOF() const {
     requireOpen();
@@ -219,9 +214,7 @@ std::size_t Recordset::NameHash::operator()(std::string_view name) const {
     return hash;
 }
 
-bool Recordset::NameEqual::operator()(std::string_view a, std::string_view b) const {
-    return detail::sameName(a, b);
-}
+bool Recordset::NameEqual::operator()(std::string_view a, std::string_view b) const { return detail::sameName(a, b); }
 
 int Recordset::positionOf(std::string_view name) const {
     requireOpen();
@@ -268,9 +261,7 @@ void Recordset::edit() {
     pending_.assign(columns_.size(), std::nullopt);
 }
 
-void Recordset::setField(std::string_view name, const vb::Variant& value) {
-    setField(indexOf(name), value);
-}
+void Recordset::setField(std::string_view name, const vb::Variant& value) { setField(indexOf(name), value); }
 
 void Recordset::setField(int index, const vb::Variant& value) {
     checkIndex(index);
@@ -386,8 +377,7 @@ void Recordset::deleteCurrent() {
     }
     cancelUpdate();
     if (!hasCurrent()) fail(kNoCurrentRow);
-    detail::Statement statement(session_->handle,
-                                "DELETE FROM " + quoteName(table_) + " WHERE _rowid_ = ?");
+    detail::Statement statement(session_->handle, "DELETE FROM " + quoteName(table_) + " WHERE _rowid_ = ?");
     statement.bind({static_cast<double>(rowids_[position_])});
     statement.step();
     if (sqlite3_changes(session_->handle) == 0) {

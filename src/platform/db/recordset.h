@@ -3,17 +3,17 @@
 // reads a single table, written back row by row (add, edit, delete).
 #pragma once
 
+#include "platform/db/column_fit.h"
+#include "platform/db/connection.h"
+#include "vb/variant.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
-
-#include "platform/db/column_fit.h"
-#include "platform/db/connection.h"
-#include "vb/variant.h"
 
 namespace facetrix::db {
 
@@ -30,8 +30,7 @@ public:
     // connection is closed or when the query fails. A query of one table without an
     // ORDER BY gives its rows in row-id order (insertion order). A text that is just
     // a table's name ("Images") opens the whole table.
-    void open(const Connection& connection, std::string_view sql,
-              const std::vector<vb::Variant>& params = {});
+    void open(const Connection& connection, std::string_view sql, const std::vector<vb::Variant>& params = {});
     // Closes it; a pending change is dropped. Fails when it is not open.
     void close();
     // Open, and its connection still open since.
@@ -116,7 +115,7 @@ private:
     void requireOpen() const;
     void requireUpdatable() const;
     bool hasCurrent() const;
-    int indexOf(std::string_view name) const;  // fails for an unknown field
+    int indexOf(std::string_view name) const;     // fails for an unknown field
     int positionOf(std::string_view name) const;  // -1 for an unknown field
     void checkIndex(int index) const;
     void storePending();

@@ -2,28 +2,23 @@
 // statement with its parameters bound from general values.
 #include "platform/db/statement.h"
 
-#include <sqlite3.h>
-
-#include <functional>
-#include <mutex>
-#include <unordered_map>
-#include <utility>
-
-#include <cctype>
-#include <cmath>
-
 #include "platform/db/write_batch.h"
 #include "vb/failure.h"
 
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <mutex>
+#include <sqlite3.h>
+#include <unordered_map>
+#include <utility>
+
 namespace facetrix::db::detail {
 
-void fail(const std::string& message) {
-    throw vb::Failure(vb::ErrorNumber::DatabaseError, message);
-}
+void fail(const std::string& message) { throw vb::Failure(vb::ErrorNumber::DatabaseError, message); }
 
 bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
+    return a.size() == b.size() && sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
 }
 
 std::string lowerAscii(std::string_view text) {
@@ -50,13 +45,13 @@ struct Kept {
     sqlite3_stmt* schemaVersion = nullptr;  // "PRAGMA schema_version", prepared once
     sqlite3_stmt* schemaRead = nullptr;     // a read of the schema table, prepared once
     int version = 0;                        // the schema version of the statements in free
-    int synced = -1;  // the version last read through the pragma, which loads a changed schema
+    int synced = -1;                        // the version last read through the pragma, which loads a changed schema
     // Names read from the schema (see schemaFact), good while the main schema stands and,
     // for those that temporary tables can hide, the temporary schema too.
-    sqlite3_stmt* tempVersion = nullptr;    // "PRAGMA temp.schema_version", prepared once
-    int tempSeen = -1;                      // the version it last read,
-    unsigned tempData = 0;                  // the temporary database's data version then,
-    bool tempDataKnown = false;             // read outside a transaction
+    sqlite3_stmt* tempVersion = nullptr;  // "PRAGMA temp.schema_version", prepared once
+    int tempSeen = -1;                    // the version it last read,
+    unsigned tempData = 0;                // the temporary database's data version then,
+    bool tempDataKnown = false;           // read outside a transaction
     struct Fact {
         int temporary;  // the temporary schema's version it was read under; 0 where that does not matter
         std::vector<std::string> names;
@@ -90,8 +85,7 @@ int versionOf(sqlite3* handle, sqlite3_stmt*& statement, const char* sql) {
 int committedSchemaVersion(sqlite3* handle) {
     if (!sqlite3_get_autocommit(handle)) return -1;
     sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
-        !file->pMethods)
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
         return -1;
     unsigned char header[44];
     if (file->pMethods->xRead(file, header, sizeof header, 0) != SQLITE_OK) return -1;
@@ -220,8 +214,7 @@ std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key, boo
 Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle), sql_(sql) {
     if ((stmt_ = takeCached(handle, sql_, version_))) return;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) {
         failFrom(handle);
     }
     if (!stmt_) fail("The statement is empty.");
@@ -240,8 +233,8 @@ Statement::~Statement() {
 
 void Statement::bind(const std::vector<vb::Variant>& params) {
     if (sqlite3_bind_parameter_count(stmt_) != static_cast<int>(params.size())) {
-        fail("The statement takes " + std::to_string(sqlite3_bind_parameter_count(stmt_)) +
-             " parameters; " + std::to_string(params.size()) + " were given.");
+        fail("The statement takes " + std::to_string(sqlite3_bind_parameter_count(stmt_)) + " parameters; " +
+             std::to_string(params.size()) + " were given.");
     }
     for (std::size_t i = 0; i < params.size(); ++i) bindAt(static_cast<int>(i) + 1, params[i]);
 }
@@ -258,8 +251,7 @@ void Statement::bindAt(int position, const vb::Variant& value) {
         }
     } else if (value.isText()) {
         const std::string& s = value.text();
-        rc = sqlite3_bind_text(stmt_, position, s.data(), static_cast<int>(s.size()),
-                               SQLITE_TRANSIENT);
+        rc = sqlite3_bind_text(stmt_, position, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
     } else {
         rc = sqlite3_bind_null(stmt_, position);
     }
@@ -282,16 +274,16 @@ bool Statement::step() {
 
 vb::Variant Statement::column(int index) const {
     switch (sqlite3_column_type(stmt_, index)) {
-    case SQLITE_NULL:
-        return vb::NullValue{};
-    case SQLITE_INTEGER:
-        return static_cast<double>(sqlite3_column_int64(stmt_, index));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt_, index);
-    default: {
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, index));
-        return std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index)));
-    }
+        case SQLITE_NULL:
+            return vb::NullValue{};
+        case SQLITE_INTEGER:
+            return static_cast<double>(sqlite3_column_int64(stmt_, index));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt_, index);
+        default: {
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt_, index));
+            return std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index)));
+        }
     }
 }
 

@@ -3,15 +3,15 @@
 // becomes a vb::Failure(DatabaseError).
 #pragma once
 
+#include "platform/db/handle_pool.h"
+#include "vb/variant.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/db/handle_pool.h"
-#include "vb/variant.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -2,16 +2,15 @@
 // file, that lets nothing reach the disk but its own commit.
 #include "platform/db/write_batch.h"
 
-#include <sqlite3.h>
-#include <sys/stat.h>
-
-#include <mutex>
-#include <utility>
-#include <vector>
-
 #include "platform/db/connection.h"
 #include "platform/db/handle_pool.h"
 #include "platform/db/statement.h"
+
+#include <mutex>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace facetrix::db {
 
@@ -104,7 +103,8 @@ void WriteBatch::commit() {
     std::string why = state_->spoiled;
     if (why.empty()) {
         state_->committing = true;
-        if (!run(handle_.get(), "COMMIT")) why = fileProblem(sqlite3_extended_errcode(handle_.get()), sqlite3_errmsg(handle_.get()));
+        if (!run(handle_.get(), "COMMIT"))
+            why = fileProblem(sqlite3_extended_errcode(handle_.get()), sqlite3_errmsg(handle_.get()));
         state_->committing = false;
     }
     if (!why.empty()) {

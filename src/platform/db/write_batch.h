@@ -11,11 +11,11 @@
 // commit then fails with that reason instead of storing part of it.
 #pragma once
 
+#include "platform/db/handle_pool.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include "platform/db/handle_pool.h"
 
 struct sqlite3;
 
