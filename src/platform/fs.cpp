@@ -218,7 +218,7 @@ void copyReplacing(const fs::path& from, const fs::path& to, bool durable) {
         if (errno == ELOOP) copyFailed(from, to, "the source is a symbolic link");
         throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + from.string());
     }
-    std::string temp = to.string() + std::string(kCopyInProgress) + "XXXXXX";
+    std::string temp = copyInProgressTemplate(to);
     const int out = ::mkstemp(temp.data());
     if (out < 0) {
         const std::string why = std::strerror(errno);

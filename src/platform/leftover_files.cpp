@@ -58,15 +58,25 @@ std::vector<fs::path> plainFiles(const fs::path& folder, Test test) {
     return files;
 }
 
-}  // namespace
-
-std::vector<fs::path> removeLeftoverCopies(const fs::path& folder) {
+// Removes the copies under way in folder that pass the test and that no other process has open.
+template <typename Test>
+std::vector<fs::path> removeUnusedCopies(const fs::path& folder, Test test) {
     std::vector<fs::path> removed;
-    for (const auto& file : plainFiles(folder, isCopyInProgress)) {
+    for (const auto& file : plainFiles(folder, test)) {
         std::error_code ec;
         if (!openedByAnotherProcess(file) && fs::remove(file, ec)) removed.push_back(file);
     }
     return removed;
+}
+
+}  // namespace
+
+std::string copyInProgressTemplate(const fs::path& target) {
+    return target.string() + std::string(kCopyInProgress) + std::string(kUnique, 'X');
+}
+
+std::vector<fs::path> removeLeftoverCopies(const fs::path& folder) {
+    return removeUnusedCopies(folder, isCopyInProgress);
 }
 
 std::vector<fs::path> removeLeftoverCopiesOf(const fs::path& target) {
@@ -74,13 +84,7 @@ std::vector<fs::path> removeLeftoverCopiesOf(const fs::path& target) {
     const auto ofTarget = [&](const std::string& name) {
         return name.size() == own.size() + kUnique && name.starts_with(own) && isCopyInProgress(name);
     };
-    std::vector<fs::path> removed;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    for (const auto& file : plainFiles(folder, ofTarget)) {
-        std::error_code ec;
-        if (!openedByAnotherProcess(file) && fs::remove(file, ec)) removed.push_back(file);
-    }
-    return removed;
+    return removeUnusedCopies(target.has_parent_path() ? target.parent_path() : fs::path("."), ofTarget);
 }
 
 std::vector<fs::path> removeFilesOfEndedProcesses(const fs::path& folder, std::string_view prefix,

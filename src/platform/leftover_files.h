@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace facetrix::platform {
 // A copy is written beside its target under the target's name, this text and six letters
 // or digits ("1.bak.copy-Ab12Cd"), then renamed over the target (copyFile).
 inline constexpr std::string_view kCopyInProgress = ".copy-";
+
+// The name template (for mkstemp) of a copy under way beside target: its name, kCopyInProgress, "XXXXXX".
+std::string copyInProgressTemplate(const std::filesystem::path& target);
 
 // Removes the copies in folder that a copy cut short left beside their targets and that no
 // other process has open (another run may be writing one now). Returns what it removed.

@@ -179,7 +179,7 @@ void SettingsStore::save(const std::vector<Key>& keys) const {
     const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
     std::filesystem::create_directories(folder, ec);
     // Named as a copy under way, so a start after a write cut short removes it.
-    std::string tempName = (folder / (file_.filename().string() + std::string(kCopyInProgress) + "XXXXXX")).string();
+    std::string tempName = copyInProgressTemplate(folder / file_.filename());
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0) writeFailed(file_, std::strerror(errno));
     std::size_t written = 0;
