@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "program.h"
 #include "support/main_window_load.h"
+#include "support/sample_stone_values.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_event_loop.h"
 #include "vb/number.h"
@@ -54,37 +55,9 @@ struct GiaTestProgram {
         program.forms.setEventLoop(loop);
         loadMainWindow(program);
         program.engines.host().window = &window;
-        const std::pair<int, const char*> values[] = {
-            {stone::Diameter, "6.450"},
-            {stone::Table, "56.30"},
-            {stone::PavilionAngle, "40.80"},
-            {stone::PavilionDepth, "43.07"},
-            {stone::CrownAngle, "34.50"},
-            {stone::CrownHeight, "15.02"},
-            {stone::LowerGirdleDepth, "77.60"},
-            {stone::Star, "50.10"},
-            {stone::GirdleBezel, "3.40"},
-            {stone::GirdleBezelMin, "3.28"},
-            {stone::GirdleBezelMax, "3.52"},
-            {stone::GirdleBone, "3.36"},
-            {stone::GirdleBoneMin, "3.24"},
-            {stone::GirdleBoneMax, "3.48"},
-            {stone::GirdleNarrow, "1.45"},
-            {stone::GirdleNarrowMin, "1.15"},
-            {stone::GirdleNarrowMax, "1.75"},
-            {stone::CrownHeightBoneDev, "0.05"},
-            {stone::TotalDepth, "61.49"},
-            {stone::TotalDepthMm, "3.966"},
-            {stone::Culet, "0.20"},
-            {stone::Spread, "-1.59"},
-            {stone::CuttingType, "Brilliant"},
-            {stone::Weight, "1.0065"},
-            {stone::LowerHalf, "78.00"},
-            {stone::CrownPainting, "0.3"},
-            {stone::PavilionPainting, "0.2"},
-        };
         for (int i = 0; i < 54; ++i) program.input.StoneParams[static_cast<size_t>(i)] = std::string("0");
-        for (const auto& [i, v] : values) program.input.StoneParams[static_cast<size_t>(i)] = v;
+        for (const auto& [i, v] : facetrix::testing::kSampleStoneValues)
+            program.input.StoneParams[static_cast<size_t>(i)] = v;
         program.app.CuttingType = "Brilliant";  // as the start-up road reads it from the export
     }
     // A hook started in the background may still be writing here: never throw from cleanup.

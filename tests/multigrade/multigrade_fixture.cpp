@@ -9,6 +9,7 @@
 #include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "reports/report_files.h"
+#include "support/sample_stone_values.h"
 
 #include <filesystem>
 #include <fstream>
@@ -188,38 +189,9 @@ void MultigradeTest::choosePair(const std::string& cutLab, const std::string& sy
 }
 
 void MultigradeTest::loadStoneParams() {
-    const std::pair<int, const char*> values[] = {
-        {stone::Diameter, "6.450"},
-        {stone::Table, "56.30"},
-        {stone::PavilionAngle, "40.80"},
-        {stone::PavilionDepth, "43.07"},
-        {stone::CrownAngle, "34.50"},
-        {stone::CrownHeight, "15.02"},
-        {stone::LowerGirdleDepth, "77.60"},
-        {stone::Star, "50.10"},
-        {stone::GirdleBezel, "3.40"},
-        {stone::GirdleBezelMin, "3.28"},
-        {stone::GirdleBezelMax, "3.52"},
-        {stone::GirdleBone, "3.36"},
-        {stone::GirdleBoneMin, "3.24"},
-        {stone::GirdleBoneMax, "3.48"},
-        {stone::GirdleNarrow, "1.45"},
-        {stone::GirdleNarrowMin, "1.15"},
-        {stone::GirdleNarrowMax, "1.75"},
-        {stone::CrownHeightBoneDev, "0.05"},
-        {stone::TotalDepth, "61.49"},
-        {stone::TotalDepthMm, "3.966"},
-        {stone::Culet, "0.20"},
-        {stone::Spread, "-1.59"},
-        {stone::CuttingType, "Brilliant"},
-        {stone::Weight, "1.0065"},
-        {stone::LowerHalf, "78.00"},
-        {stone::CrownPainting, "0.3"},
-        {stone::PavilionPainting, "0.2"},
-    };
     auto& p = program.input.StoneParams;
     p.assign(p.size(), std::string("0"));
-    for (const auto& v : values) p[static_cast<size_t>(v.first)] = std::string(v.second);
+    for (const auto& v : facetrix::testing::kSampleStoneValues) p[static_cast<size_t>(v.first)] = std::string(v.second);
     program.input.StoneLoaded = true;
 }
 
