@@ -1,4 +1,5 @@
-// Grading the chosen laboratory pair into row 101: the cut step (a fixed laboratory's
+// Grading the chosen laboratory pair into its row (101 unless the multi-grading's pairs
+// hold the result table, then its cut laboratory's own row): the cut step (a fixed laboratory's
 // row writer for a round stone, else a row of its own graded by the rule tables), then
 // the symmetry step (optical deviations first for "OPT.SYM", the GIA symmetry for "GIA",
 // the rule tables otherwise), the reports button's caption and the pair in "UserData".
@@ -38,6 +39,9 @@ void gradeLabPair(GradingWindow& w) {
     db::Recordset& rs = w.pairRecordset();
     vb::step([&] { reopenPairRecordset(w); });
     const std::string cutLab = w.cutLabText(), symLab = w.symLabText();
+    // The main window's choice takes its own laboratory's row; the report window rewrites
+    // the first row, which its shape context has just reset.
+    if (!w.isReportWindow()) vb::step([&] { m.CurrentGradeRid = chosenPairRid(w, cutLab); });
     m.CurrentSymLab = symLab;
     m.CurrentCutLab = cutLab;
 
@@ -58,7 +62,6 @@ void gradeLabPair(GradingWindow& w) {
         vb::step([&] { deleteResultRows(w, m.CurrentGradeRid); });
         vb::step([&] { w.gradeCutRow(m.CurrentCutLab, static_cast<double>(m.CurrentGradeRid)); });
     } else {
-        m.CurrentGradeRid = 101;
         vb::step([&] { deleteResultRows(w, m.CurrentGradeRid); });
         addPairRow(rs, m.CurrentGradeRid, cutLab, symLab, true);
         vb::step([&] { w.keepRuleTableCutClass(w.GetCutClass("Cut", cutLab, m.CurrentGradeRid)); });

@@ -9,6 +9,7 @@
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "symmetry/gia_symmetry_step.h"
+#include "vb/number.h"
 #include "vb/step.h"
 
 namespace facetrix {
@@ -16,6 +17,22 @@ namespace facetrix {
 void deleteResultRows(GradingWindow& w, int16_t rid) {
     db::Connection& reports = w.reports();
     reports.execute("Delete from " + reports.checkedTable(w.resultTable()) + " where RID=?", {static_cast<int>(rid)});
+}
+
+int16_t chosenPairRid(GradingWindow& w, const std::string& cutLab) {
+    db::Connection& reports = w.reports();
+    const std::string table = reports.checkedTable(w.resultTable());
+    db::Recordset rs;
+    rs.open(reports,
+            "Select min(RID) from " + table +
+                " where coalesce((Select Code from LabAliases where Alias=CUT_LAB), CUT_LAB)=?",
+            {cutLab});
+    if (!rs.field(0).isNull()) return static_cast<int16_t>(vb::CInt(rs.field(0).toNumber()));
+    rs.close();
+    rs.open(reports, "Select max(RID) from " + table + " where exists (Select 1 from " + table +
+                         " where RID=101 and coalesce(CUT_LAB, '-') not in ('', '-'))");
+    if (rs.field(0).isNull()) return 101;
+    return static_cast<int16_t>(vb::CInt(rs.field(0).toNumber()) + 1);
 }
 
 void reopenPairRecordset(GradingWindow& w) {

@@ -17,6 +17,12 @@ class GradingWindow;
 // Deletes the rows of the window's result table that carry this RID, so that the
 // pair's row replaces them instead of standing beside them.
 void deleteResultRows(GradingWindow& w, int16_t rid);
+// The row a chosen pair takes in the window's result table: the first row of its cut
+// laboratory (a display name of a fixed laboratory counts as its key), else 101 while no
+// other laboratory's row has it (the import's empty row does not count), else the RID
+// after the highest. So a choice replaces its own laboratory's
+// row and leaves the rows of the others (the multi-grading's pairs) as they were.
+int16_t chosenPairRid(GradingWindow& w, const std::string& cutLab);
 // Closes the working recordset when open and opens it on "Select RID,CUT_LAB,SYM_LAB"
 // of the window's result table.
 void reopenPairRecordset(GradingWindow& w);
