@@ -149,6 +149,10 @@ void Command11_Click(Program& program, int16_t& Index) {
     step([&] { input.ScanValuesMode = false; });
     step([&] { input.FacetWareValuesSet = true; });
     step([&] { recccc(program); });
+    // The stone as loaded is graded again, its GIA class and its symmetry: a press before
+    // left the proposal's grades, which would choose the columns of this press.
+    step([&] { grading.FindClass(); });
+    step([&] { refreshGiaSymmetry(program); });
 
     step([&] { sym.SymRecutTarget = static_cast<int16_t>(Index + 1); });
     step([&] { program.recut.RecutStartClass = vb::CInt(grading.giaClass()); });

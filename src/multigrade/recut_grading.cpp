@@ -15,13 +15,30 @@
 #include "platform/dialogs.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
+#include "vb/failure.h"
 #include "vb/step.h"
 
 namespace facetrix {
 
 namespace {
 constexpr const char* kRecutTable = "RecutRoundCutSym";
+
+// The main window's GIA and IIDGR rows grade the values on the screen; every other fixed
+// laboratory's row grades the recut plan ("RecutGradeData") that a semi-polished stone's
+// "POLISH_RECUT.txt" brings in. Without a plan such a laboratory has nothing to grade:
+// the recut is refused in the grader's words, before anything is emptied.
+void refuseWithoutRecutPlan(GradingWindow& w, const std::string& cutLab) {
+    if (!isBrilliant(w.gradingShape()) || !labkeys::hasRowWriter(cutLab)) return;
+    if (!w.isReportWindow() && (cutLab == labkeys::GIA || cutLab == labkeys::IIDGR)) return;
+    db::Recordset plan;
+    plan.open(w.reports(), "Select 1 from RecutGradeData");
+    if (!plan.isEOF()) return;
+    throw vb::Failure("RECUT with " + cutLab +
+                      " grades the recut plan of a semi-polished stone (POLISH_RECUT.txt), and this stone has "
+                      "none: nothing was graded. GIA and IIDGR grade the recut values on the screen.");
 }
+
+}  // namespace
 
 void recutGrade(GradingWindow& w) {
     Program& program = w.program();
@@ -32,11 +49,12 @@ void recutGrade(GradingWindow& w) {
         vb::firstFailureEnds([&] { w.loadShapeContext(); });
         w.resultTable() = kRecutTable;
     }
+    const std::string cutLab = w.cutLabText(), symLab = w.symLabText();
+    refuseWithoutRecutPlan(w, cutLab);
     db::Connection& reports = w.reports();
     reports.execute("Delete from " + reports.checkedTable(w.resultTable()));
     m.CurrentGradeRid = 101;
     reopenPairRecordset(w);
-    const std::string cutLab = w.cutLabText(), symLab = w.symLabText();
     m.CurrentSymLab = symLab;
     m.CurrentCutLab = cutLab;
     if (isBrilliant(w.gradingShape()) && labkeys::hasRowWriter(m.CurrentCutLab)) {

@@ -3,11 +3,14 @@
 
 #include "graded_home.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "vb/number.h"
 
 #include <array>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <vector>
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;
@@ -84,4 +87,64 @@ TEST(RecutRoad, TheBorderRemovalNeverLowersTheGrade) {
         EXPECT_EQ(t.dialogs.prompts().back(),
                   "The border-safe values would lower the grade: the stone is left as it was.");
     }
+}
+
+// RECUT on a polished stone, which brought no recut plan: GIA grades the values on the
+// screen into the recut row; AGS Gold, which grades only a plan, is refused in plain
+// words and the recut row is left as it was.
+TEST(RecutRoad, RecutSaysWhyALaboratoryWithoutAPlanCannotBeGraded) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    const auto choose = [&](const std::string& lab) {
+        for (int i = 0; i < w.cboCutLab.ListCount(); ++i)
+            if (w.cboCutLab.List(i) == lab) return w.cboCutLab.userChoose(i);
+        ADD_FAILURE() << "no entry " << lab;
+    };
+    const std::string recutRows = "Select RID, CUT_LAB, CUT_OVER from RecutRoundCutSym";
+    w.btnRecut.click();
+    EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
+    const auto gia = t.reportRows(recutRows);
+    ASSERT_EQ(gia.size(), 1u);
+    EXPECT_EQ(gia[0].at("CUT_LAB"), "GIA");
+    EXPECT_EQ(gia[0].at("CUT_OVER"), "GIA-E");
+
+    choose("AGSGOLD");
+    t.dialogs.clearCalls();
+    w.btnRecut.click();
+    ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+    const std::string said = t.dialogs.prompts()[0];
+    EXPECT_NE(said.find("RECUT with AGSGOLD grades the recut plan of a semi-polished stone"), std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("BOF"), std::string::npos) << said;
+    EXPECT_EQ(t.reportRows(recutRows), gia);
+    EXPECT_EQ(w.Command3.Caption(), "Load Reports");
+}
+
+// "Recut in [EX] Sym" pressed twice on the freshly loaded poor stone: the second press
+// starts from the stone as loaded again, so it fills the same columns and candidate
+// records as the first.
+TEST(RecutRoad, RecutInExSymmetryTwiceGivesTheSameColumns) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    struct Outcome {
+        std::array<std::string, 20> cells;
+        std::vector<std::map<std::string, std::string>> candidates[4];
+    };
+    const auto press = [&] {
+        w.Command11[0].click();
+        Outcome o;
+        for (int i = 0; i < 20; ++i) o.cells[static_cast<size_t>(i)] = mainwin::recutCell(t.program, i);
+        for (int k = 0; k < 4; ++k) o.candidates[k] = t.reportRows("Select * from YK08_AutoGrade_" + std::to_string(k));
+        return o;
+    };
+    const Outcome first = press();
+    ASSERT_FALSE(first.candidates[1].empty()) << "VG";
+    ASSERT_FALSE(first.candidates[2].empty()) << "GD";
+    EXPECT_EQ(first.cells[1], "0.7399C") << "VG";
+    EXPECT_EQ(first.cells[2], "0.8787C") << "GD";
+    const Outcome second = press();
+    EXPECT_EQ(second.cells, first.cells);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(second.candidates[k], first.candidates[k]) << k;
 }

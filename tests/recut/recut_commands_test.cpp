@@ -43,7 +43,8 @@ TEST(SymmetryRecut, RunsOnePassPerColumnFromThePresentClassDownToExcellent) {
         // The pass whose target is the class ends at once; the others run their rounds.
         EXPECT_EQ(r.grading.lastSteps, c.roundTens) << c.cls;
         EXPECT_EQ(r.program.recut.RecutTarget, 0) << c.cls;
-        EXPECT_EQ(r.grading.findClasses, 1) << c.cls;
+        // Once for the stone as reloaded, once for the proposal.
+        EXPECT_EQ(r.grading.findClasses, 2) << c.cls;
         EXPECT_EQ(r.program.input.RecutParams, r.P) << c.cls;
     }
 }
