@@ -94,7 +94,7 @@ void cmdMaster_Click(Program& program) {
     platform::MessageRequest outcome;
     outcome.prompt = outcomeMessage(failures);
     program.dialogs().msgBox(outcome);
-    vb::step([&] { ShowReport(program, "MasterStone.rpt"); });
+    vb::step([&] { ShowCheckReport(program, "MasterStone.rpt"); });
     w.cmdMaster.setCaption("Master Stone");
 }
 

@@ -167,6 +167,8 @@ void cmdsd_Click(Program& program, int16_t Index) {
             const std::string path = reportPath(program, row->reportName).string();
             ShowReport(program, path);
             r.CurrentReportPath = path;
+            // The report list names the report shown, which print and export take.
+            setTextQuietly(w.cboReportName, listTextOf(row->reportName));
             if (row->direct) startPrintTimer(w);
         }
         for (auto& button : w.cmdsd) button.setBackColor(forms::SystemColors::ButtonFace);

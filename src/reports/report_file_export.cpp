@@ -144,12 +144,7 @@ std::optional<std::filesystem::path> ExportReportFile(Program& program, Display 
     return written;
 }
 
-void Command_exp_Click(Program& program) {
-    ExportReportFile(program, Display::Main);
-    auto& w = program.forms.made<frmgrading>();
-    const bool semi = program.input.SemiPolishedFlag == 1 || w.chkpolish[1].Value();
-    program.reports.CurrentReportPath =
-        reportPath(program, program.reports.ReportShape + (semi ? "-" : "_") + w.cboReportName.Text()).string();
-}
+// The report shown stays the current one: the report list names it already.
+void Command_exp_Click(Program& program) { ExportReportFile(program, Display::Main); }
 
 }  // namespace facetrix

@@ -62,6 +62,7 @@ void ReportForm::cmdsd_Click(int Index) {
                         const std::string path = reportPath(program_, row->reportName).string();
                         ShowReportOnReportWindow(program_, path);
                         program_.reports.CurrentReportPath = path;
+                        setTextQuietly(cboReportName, listTextOf(row->reportName));
                         if (row->direct) {
                             Timer2.setInterval(2500);
                             Timer2.setEnabled(true);

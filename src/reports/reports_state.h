@@ -18,7 +18,9 @@ struct Program;
 struct ReportsState {
     explicit ReportsState(Program& program);
 
-    // The report file either window last opened in its own display; "" before any.
+    // The stone's report file either window last opened in its own display (a check's
+    // report, such as the master-stone check's, does not count); "" before any. The
+    // stone-data export writes it as PDF.
     std::string ReportFilePath;
     // The engine, made on first use by reportEngine(program); the report shown last.
     std::unique_ptr<reports::ReportEngine> ReportEngine;

@@ -52,13 +52,13 @@ std::filesystem::path resolved(const Program& program, const std::string& path) 
 }
 
 // Opens the report into the display: report source, after-open call, visible, view, zoom.
-// Either window's display records the file it opened as the report shown last, which the
-// stone-data export writes as PDF (a round brilliant's reports show on the main window).
-void openIntoDisplay(Program& program, Display display, const std::string& path) {
+// Either window's display records a stone's report it opened as the one shown last, which
+// the stone-data export writes as PDF (a round brilliant's reports show on the main window).
+void openIntoDisplay(Program& program, Display display, const std::string& path, bool stoneReport = true) {
     const std::string file = resolved(program, path).string();
     auto report = reportEngine(program).OpenReport(file, 1);
     program.reports.CurrentReportObject = report;
-    program.reports.ReportFilePath = file;
+    if (stoneReport) program.reports.ReportFilePath = file;
     auto& viewer = viewerOf(program, display);
     viewer.setReportSource(report);
     report->AfterOpen();
@@ -76,7 +76,9 @@ void writeLoadReportsHandOver(Program& program, const std::string& path) {
     out << name << "\r\n";
 }
 
-void ShowReport(Program& program, const std::string& path) {
+namespace {
+
+void showOnMainWindow(Program& program, const std::string& path, bool stoneReport) {
     if (platform::hookPresent(program.folder, "Load_reports.bat")) {
         vb::step([&] { writeLoadReportsHandOver(program, path); });
         vb::step([&] { platform::runHook(program.folder, "Load_Reports.bat"); });
@@ -88,10 +90,16 @@ void ShowReport(Program& program, const std::string& path) {
         std::string caption = "Tarvo Facetrix-" + w.Label1_stone_id.Caption();
         if (program.input.IsCarbonExport) caption = "[CARBON]" + caption;
         w.setCaption(caption);
-        openIntoDisplay(program, Display::Main, path);
+        openIntoDisplay(program, Display::Main, path, stoneReport);
         w.SetFocus();
     });
 }
+
+}  // namespace
+
+void ShowReport(Program& program, const std::string& path) { showOnMainWindow(program, path, true); }
+
+void ShowCheckReport(Program& program, const std::string& path) { showOnMainWindow(program, path, false); }
 
 void ShowReportOnReportWindow(Program& program, const std::string& path) {
     if (platform::hookPresent(program.folder, "Load_reports.bat")) {

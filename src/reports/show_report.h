@@ -17,6 +17,9 @@ enum class Display { Main, ReportWindow };
 // to the installation's display program when "Load_reports.bat" is present. A report that
 // cannot be opened leaves the display as it was.
 void ShowReport(Program& program, const std::string& path);
+// The same for a check's report (the master-stone check's): shown, but the stone's
+// report shown last (ReportFilePath) stays the one the stone-data export writes.
+void ShowCheckReport(Program& program, const std::string& path);
 // ReportForm.ShowReport: the same on the report window; a report that cannot be opened is
 // reported in a message box.
 void ShowReportOnReportWindow(Program& program, const std::string& path);

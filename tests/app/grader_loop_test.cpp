@@ -3,6 +3,7 @@
 // the stone the window holds, and agree with the start-up road run on that stone alone.
 
 #include "app/scan_export_open.h"
+#include "capturing_renderer.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "graded_home.h"
@@ -24,44 +25,11 @@
 #include <vector>
 
 using namespace facetrix;
+using facetrix::testing::CapturingRenderer;
 using facetrix::testing::GradedHome;
 using facetrix::testing::kSamples;
 
 namespace {
-
-// Keeps the texts of the last report printed, as a printer would receive them.
-struct CapturingRenderer : reports::ReportRenderer {
-    std::vector<std::string> texts;
-    double diagramTable = 0;  // the table % the proportion diagram draws
-    int prints = 0;
-    std::atomic<int> pictures{0};  // page pictures drawn for a display (off the window thread)
-    void keep(const reports::LaidOutReport& report) {
-        ++prints;
-        texts.clear();
-        for (const auto& page : report.pages)
-            for (const auto& op : page.ops) {
-                if (const auto* text = std::get_if<reports::DrawText>(&op)) texts.push_back(text->text);
-                if (const auto* diagram = std::get_if<reports::DrawDiagram>(&op))
-                    diagramTable = diagram->values.tablePc;
-            }
-    }
-    void writePdf(const reports::LaidOutReport& report, const std::filesystem::path&) override { keep(report); }
-    void writePagesImage(const reports::LaidOutReport&, int, const std::filesystem::path&) override { ++pictures; }
-    bool printerAvailable() override { return true; }
-    reports::PrintResult print(const reports::LaidOutReport& report, bool) override {
-        keep(report);
-        return reports::PrintResult::Printed;
-    }
-    bool shows(const std::string& part) const {
-        for (const auto& text : texts)
-            if (text.find(part) != std::string::npos) return true;
-        return false;
-    }
-    // A text drawn whole, as a grade cell is (the page's key to the codes names them inside longer texts).
-    [[nodiscard]] bool showsWhole(const std::string& text) const {
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-};
 
 const char* const kLabTables[] = {"YK08_AGS",   "YK08_AGSGOLD", "YK08_GIA",     "YK08_HA",
                                   "YK08_HRD09", "YK08_IGI",     "YK08_USERLAB", "YK08_IIDGR"};
