@@ -6,6 +6,7 @@
 #include "export/stone_data_window.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
+#include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "reports/report_commands.h"
 #include "reports/reports_state.h"
@@ -67,6 +68,19 @@ TEST(ShownReport, ListPrintAndExportNameTheReportOfTheKey) {
             EXPECT_TRUE(t.printer.shows(k.title)) << "export " << round + 1;
         }
         EXPECT_EQ(w.cboReportName.Text(), k.listed);
+    }
+    EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
+}
+
+// The report window's keys name their report in its own list too.
+TEST(ShownReport, TheReportWindowsListNamesTheReportOfTheKey) {
+    SampleShown t;
+    t.window().ToolBar.userClick(24);  // "New Reports"
+    auto& form = t.program.forms.get<ReportForm>(t.program);
+    for (const ReportKey& k : {ReportKey{113, "LabPairs.rpt", ""}, ReportKey{115, "Recut.rpt", ""}}) {
+        int code = k.key;
+        form.Form_KeyDown(code, 0);
+        EXPECT_EQ(form.cboReportName.Text(), k.listed);
     }
     EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
 }
