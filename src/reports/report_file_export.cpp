@@ -3,9 +3,6 @@
 #include "reports/report_file_export.h"
 
 #include "common/profile_readers.h"
-#include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
-#include "input/input_state.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
