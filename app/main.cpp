@@ -11,7 +11,6 @@
 #include "app/windowed_side.h"
 #include "common/app_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "platform/fs.h"
 #include "platform/program_end.h"
 #include "program.h"
@@ -127,7 +126,7 @@ int main(int argc, char** argv) {
         };
         if (ended || (!display && !printPending(p))) finish();
         if (!display) p.reports.afterPrintStep = finish;
-        p.forms.get<frmgrading>(p).Show();
+        facetrix::SetR7ProcessStatus::showGradersWindow(p);
     });
     if (code == 0 && loopCode == 0 && !program.reports.printFailed.empty()) {
         // The window was closed by the operator after a direct print that printed nothing.

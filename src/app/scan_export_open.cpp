@@ -7,6 +7,7 @@
 #include "borderline/border_check.h"
 #include "common/app_state.h"
 #include "common/profile_readers.h"
+#include "common/shape_names.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/gia/gia_state.h"
@@ -25,6 +26,8 @@
 #include "reports/report_commands.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"
+
+#include <optional>
 
 namespace facetrix {
 
@@ -54,14 +57,29 @@ void takeStoneIdFromExport(Program& program, const std::string& N) {
     mainwin::setStoneIdCaption(program, "Stone_ID= " + GetString("NumericalParameters", "Stone_ID", N));
 }
 
-// An export the grading cannot take (the start-up road's check) is refused with the
-// reason before anything of the shown stone changes: its values, its captions, the
-// working copies, its records. A name that leads to no file is left to the reader, which
-// says so in its own words.
+// The main window grades round brilliants: its boxes, its laboratories and its records
+// are a round stone's. An export of another cutting type is graded by its own road, the
+// report window's, which the start of the program takes for it.
+std::optional<std::string> notARoundBrilliant(const std::string& N) {
+    const std::string type = GetString("NumericalParameters", "CUTTING_TYPE", N);
+    if (isBrilliant(type)) return std::nullopt;
+    const std::string said = std::filesystem::path(N).filename().string() + " is of cutting type " + type +
+                             ": the main window grades polished round brilliants only. ";
+    if (isShape(type, "Rough") || isShape(type, "SemiPolish"))
+        return said + "The program grades no stone of that cutting type.";
+    return said + "A stone of that cutting type is graded on the report window: put its export beside the " +
+           "program as Test.txt and start the program.";
+}
+
+// An export the grading cannot take (the start-up road's check), or one the main window
+// does not grade, is refused with the reason before anything of the shown stone changes:
+// its values, its captions, the working copies, its records. A name that leads to no file
+// is left to the reader, which says so in its own words.
 bool refusedExport(Program& program, const std::string& N) {
     std::error_code ec;
     if (!std::filesystem::exists(N, ec)) return false;
-    const auto problem = scanExportProblem(N, SetR7ProcessStatus::knownCuttingTypes(program));
+    auto problem = scanExportProblem(N, SetR7ProcessStatus::knownCuttingTypes(program));
+    if (!problem) problem = notARoundBrilliant(N);
     if (!problem) return false;
     platform::MessageRequest message;
     message.prompt = *problem + "\r\nThe export was not opened; the stone shown stays as it was.";

@@ -193,6 +193,16 @@ void finishBrilliantRoad(Program& program) {
 
 }  // namespace
 
+void showGradersWindow(Program& program) {
+    if (program.app.stoneOnReportWindow) {
+        auto& report = program.forms.get<ReportForm>(program);
+        step([&] { report.Show(); });
+        step([&] { report.SetFocus(); });
+        return;
+    }
+    mainWindow(program).Show();
+}
+
 std::vector<std::string> knownCuttingTypes(const Program& program) {
     std::vector<std::string> types = {"Brilliant", "Rough", "SemiPolish"};
     step([&] {
@@ -358,9 +368,10 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     if (brilliant) brilliantRoad(program);
 
     if (isShape(app.CuttingType, "Rough") || isShape(app.CuttingType, "SemiPolish")) endProgram();
-    if (!isBrilliant(app.CuttingType))
+    if (!isBrilliant(app.CuttingType)) {
         reportWindowRoad(program);
-    else
+        app.stoneOnReportWindow = folder.present("Test.txt");
+    } else
         finishBrilliantRoad(program);
 
     // The hooks read the records: they are on the disk before the first one starts, and

@@ -19,6 +19,10 @@ namespace SetR7ProcessStatus {
 // Runs the road once. Ending the program anywhere on it is a ProgramEnd thrown to the
 // caller; a normal return leaves the main or the report window to the event loop.
 void Main(Program& program);
+// After a road that left the windows to the operator: the window the grader works in is
+// shown in front, the report window that graded a fancy or step-cut stone (the main
+// window, loaded on the way, stays hidden), else the main window.
+void showGradersWindow(Program& program);
 // The cutting types the program takes a road for: "Brilliant", the modes "Rough" and
 // "SemiPolish", and every shape that "Shapes.txt" maps to a result table.
 std::vector<std::string> knownCuttingTypes(const Program& program);

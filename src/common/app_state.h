@@ -65,6 +65,9 @@ struct AppState {
     bool nothingToRecord = false;
     // The run took the rough-recut road: the scan files were imported, nothing graded.
     bool roughRecutImport = false;
+    // The road graded a fancy or step-cut stone on the report window: that window is the
+    // grader's, the main window stays out of sight.
+    bool stoneOnReportWindow = false;
     // The operator was told that the settings file could not be written.
     bool settingsProblemSaid = false;
 

@@ -185,10 +185,12 @@ void keepValuesAsRead(Program& program) {
 }
 
 // The measured set, rounded; the rounding leaves a numeric entry in three-decimal form
-// until the values as read are put back.
+// until the values as read are put back. A value the export lacks is not the previous
+// stone's: the set starts empty.
 void takeMeasuredSet(Program& program) {
     auto& P = program.input.StoneParams;
     auto& measured = program.input.MeasuredParamSet;
+    measured = MeasuredParams{};
     step([&] { measured.Diameter = RoundOff(P[stone::Diameter], 3); });
     step([&] { measured.CrownAngle = RoundOff(P[stone::CrownAngle], 2); });
     step([&] { measured.Table = RoundOff(P[stone::Table], 2); });

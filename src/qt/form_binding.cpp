@@ -48,6 +48,7 @@ protected:
     }
     void moveEvent(QMoveEvent* event) override {
         QWidget::moveEvent(event);
+        if (keepTitleBarOnScreen()) return;
         if (FormBinding* b = live(); b && isVisible() && !b->updating()) b->userMoved(x(), y());
     }
     void resizeEvent(QResizeEvent* event) override {
@@ -67,6 +68,19 @@ protected:
     }
 
 private:
+    // A window placed before the window manager framed it is placed by its client area, its
+    // title bar above the screen, out of the grader's reach: once the frame is known the
+    // window comes down until its title bar shows. True when it was moved.
+    bool keepTitleBarOnScreen() {
+        const QScreen* shownOn = screen();
+        if (!isVisible() || !shownOn) return false;
+        const int top = shownOn->availableGeometry().top();
+        const QRect frame = frameGeometry();
+        if (frame.top() >= top || frame == geometry()) return false;
+        move(x(), y() + top - frame.top());
+        return true;
+    }
+
     FormBinding* binding_;
 };
 

@@ -66,9 +66,15 @@ public:
         paintWhenExposed(*widget_, 500);  // before the road holds the thread
     }
     ~StartNotice() override { close(); }
+    // Hidden at once: a window shown from inside an event the road handles (the report
+    // window of a fancy stone) would leave a deletion pending until that event's own loop
+    // ends, and the notice in front of the graded stone.
     void close() {
         qApp->removeEventFilter(this);
-        if (widget_) widget_->deleteLater();
+        if (widget_) {
+            widget_->hide();
+            widget_->deleteLater();
+        }
         widget_ = nullptr;
     }
 

@@ -6,18 +6,22 @@
 #include "capturing_renderer.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
+#include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "grading/grading_dispatch.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "reports/report_commands.h"
 #include "reports/report_renderer.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
+#include "vb/number.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -50,7 +54,8 @@ void printShownReport(Program& program) {
 // The sample stone after the start-up road, with a printer that keeps what it printed.
 struct SampleOnTheDesk : GradedHome {
     CapturingRenderer printer;
-    SampleOnTheDesk() : GradedHome("older_generation.txt") {
+    SampleOnTheDesk() : SampleOnTheDesk("older_generation.txt") {}
+    explicit SampleOnTheDesk(const char* sample) : GradedHome(sample) {
         road();
         program.reports.renderer = &printer;
     }
@@ -168,3 +173,153 @@ TEST(GraderLoop, TheReportPicturesAreDrawnOnlyWhereAWindowShowsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+const char* const kRoundSamples[] = {"older_generation.txt", "newer_generation.txt", "poor_stone.txt"};
+const char* const kEverySample[] = {"older_generation.txt", "newer_generation.txt", "poor_stone.txt", "oval.txt",
+                                    "princess.txt"};
+
+// The stone on the desk as the grader meets it: what the window shows, what the records
+// hold, and what the print of the shown report says.
+struct Desk {
+    std::string id;
+    std::vector<std::string> boxes, tabs;
+    std::string finalGrade, weight;
+    std::map<std::string, std::string> actual, labs;
+    std::vector<std::string> printed;
+
+    static Desk of(GradedHome& home, CapturingRenderer& printer) {
+        Desk d;
+        auto& p = home.program;
+        d.id = mainwin::stoneIdCaption(p).substr(0, mainwin::stoneIdCaption(p).find("-[L]"));
+        for (int i = 1; i <= kLastStoneParam; ++i) d.boxes.push_back(mainwin::boxText(p, i));
+        for (int lab = 0; lab <= 7; ++lab) d.tabs.push_back(home.tabClass(lab));
+        d.finalGrade = mainwin::finalGradeCaption(p);
+        d.weight = mainwin::weightCaption(p);
+        d.actual = stoneRecord(home);
+        for (const char* table : kLabTables) d.labs[table] = home.reportRow(table)["A_OVERALL"];
+        printShownReport(p);
+        d.printed = printer.texts;
+        return d;
+    }
+};
+
+// The print says the stone the records hold: its shape, id, weight, table and every grade
+// its tabs show.
+void expectPrintOfRecords(const Desk& d, const CapturingRenderer& printer) {
+    const auto shows = [&](const std::string& text) {
+        return std::find(d.printed.begin(), d.printed.end(), text) != d.printed.end();
+    };
+    EXPECT_TRUE(shows("Shape: " + d.actual.at("Shape"))) << d.actual.at("Shape");
+    const std::string id = d.id.substr(d.id.find(' ') + 1);
+    EXPECT_TRUE(shows("Stone id: " + id)) << id;
+    EXPECT_TRUE(shows(vb::Format(vb::Val(d.actual.at("ACT_Weight")), "0.000") + " ct")) << d.actual.at("ACT_Weight");
+    EXPECT_TRUE(shows(vb::Format(vb::Val(d.actual.at("ACT_TABLE_PC")), "0.00") + " %"));
+    EXPECT_EQ(printer.diagramTable, vb::Val(d.actual.at("ACT_TABLE_PC")));
+    for (const auto& tab : d.tabs) EXPECT_TRUE(shows(tab)) << tab;
+}
+
+}  // namespace
+
+// Every sample opened through the menu after every round stone the start-up road graded:
+// a round stone is shown, stored and printed as the road grades it alone; a fancy or
+// step-cut stone is refused with where it is graded, and the desk keeps the stone it had.
+TEST(GraderLoop, EverySampleOpenedAfterEveryOtherIsShownStoredAndPrintedAsItsOwn) {
+    std::map<std::string, Desk> alone;
+    for (const char* sample : kRoundSamples) {
+        SampleOnTheDesk home(sample);
+        alone[sample] = Desk::of(home, home.printer);
+        expectPrintOfRecords(alone[sample], home.printer);
+    }
+    for (const char* first : kRoundSamples)
+        for (const char* next : kEverySample) {
+            if (std::string(first) == next) continue;
+            SCOPED_TRACE(std::string(next) + " after " + first);
+            SampleOnTheDesk run(first);
+            run.dialogs.answerOpenFile((kSamples / next).string());
+            const auto prompts = run.dialogs.prompts().size();
+            run.window().MnuLoadHPData.click();
+            const Desk desk = Desk::of(run, run.printer);
+            const bool round = alone.count(next) > 0;
+            const Desk& expected = round ? alone[next] : alone[first];
+            EXPECT_EQ(desk.id, expected.id);
+            EXPECT_EQ(desk.boxes, expected.boxes);
+            EXPECT_EQ(desk.tabs, expected.tabs);
+            EXPECT_EQ(desk.finalGrade, expected.finalGrade);
+            EXPECT_EQ(desk.weight, expected.weight);
+            EXPECT_EQ(desk.actual, expected.actual);
+            EXPECT_EQ(desk.labs, expected.labs);
+            expectPrintOfRecords(desk, run.printer);
+            const auto shown = run.dialogs.prompts();
+            if (round) {
+                EXPECT_EQ(shown.size(), prompts);
+                continue;
+            }
+            ASSERT_EQ(shown.size(), prompts + 1);
+            EXPECT_NE(shown.back().find("the main window grades polished round brilliants only"), std::string::npos)
+                << shown.back();
+            EXPECT_NE(shown.back().find("graded on the report window"), std::string::npos) << shown.back();
+        }
+}
+
+// A value the export lacks is shown, stored and printed as the road alone gives it for
+// that export, never as the stone before had it.
+TEST(GraderLoop, AValueTheExportLacksIsNeverThePreviousStones) {
+    std::string text;
+    {
+        std::ifstream in(kSamples / "older_generation.txt", std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (const char* key : {"STAR_RATIO_PC", "LENGTH_GIRDLE_FACET", "DEPTH_GIRDLE_FACET", "GIRDLE_NARROW",
+                            "GIRDLE_NARROW_MIN", "GIRDLE_NARROW_MAX"}) {
+        const auto at = text.find("\r\n" + std::string(key) + "=");
+        ASSERT_NE(at, std::string::npos) << key;
+        text.erase(at, text.find("\r\n", at + 2) - at);
+    }
+    text.replace(text.find("SAMPLE-001"), 10, "SAMPLE-GAPS");
+
+    GradedHome alone("older_generation.txt");
+    alone.write("Test.txt", text);
+    alone.road();
+    CapturingRenderer printer;
+    alone.program.reports.renderer = &printer;
+    const Desk expected = Desk::of(alone, printer);
+
+    SampleOnTheDesk run("poor_stone.txt");
+    run.write("Gaps.txt", text);
+    run.dialogs.answerOpenFile((run.home() / "Gaps.txt").string());
+    run.window().MnuLoadHPData.click();
+    const Desk desk = Desk::of(run, run.printer);
+    EXPECT_EQ(desk.id, expected.id);
+    EXPECT_EQ(desk.boxes, expected.boxes);
+    EXPECT_EQ(desk.tabs, expected.tabs);
+    EXPECT_EQ(desk.actual, expected.actual);
+    EXPECT_EQ(desk.labs, expected.labs);
+    for (int i : {stone::Star, stone::LowerHalf, stone::LowerGirdleDepth})
+        EXPECT_EQ(vb::Val(run.program.input.StoneParams[i]), 0) << "entry " << i;
+}
+
+// A start on a fancy or step-cut stone leaves the grader its report window in front, the
+// stone graded; the main window, loaded on the way, stays out of sight. A round stone's
+// start leaves the main window.
+TEST(GraderLoop, AStartLeavesTheWindowThatGradedTheStoneInFront) {
+    struct Case {
+        const char* sample;
+        bool onReportWindow;
+        const char* resultTable;
+    };
+    for (const Case& c : {Case{"oval.txt", true, "FancyRoundCutSym"}, Case{"princess.txt", true, "PrinceCutSym"},
+                          Case{"older_generation.txt", false, "RoundCutSym"}}) {
+        SCOPED_TRACE(c.sample);
+        GradedHome t(c.sample);
+        t.road();
+        SetR7ProcessStatus::showGradersWindow(t.program);
+        const auto* main = t.program.forms.find<frmgrading>();
+        const auto* report = t.program.forms.find<ReportForm>();
+        EXPECT_EQ(main && main->Visible(), !c.onReportWindow);
+        EXPECT_EQ(report && report->Visible(), c.onReportWindow);
+        EXPECT_FALSE(
+            t.reportRows(std::string("select CUT_OVER from ") + c.resultTable + " where CUT_OVER <> ''").empty());
+    }
+}

@@ -75,6 +75,13 @@ TEST(MenuExportCheck, ABadExportIsRefusedAndTheStoneShownStays) {
         {"no cutting type", withValue(sample, "CUTTING_TYPE", ""), "names no CUTTING_TYPE"},
         {"too large", sample + ";" + std::string(1 << 20, 'x') + "\r\n", "is too large"},
         {"not text", std::string("\xFF\xFE", 2) + sample, "is not readable text"},
+        {"an oval", withValue(sample, "CUTTING_TYPE", "Oval"),
+         "is of cutting type Oval: the main window grades polished round brilliants only"},
+        {"a princess", withValue(sample, "CUTTING_TYPE", "Princess"),
+         "Princess: the main window grades polished round brilliants only. A stone of that cutting type is graded on "
+         "the report window"},
+        {"a rough stone", withValue(sample, "CUTTING_TYPE", "Rough"),
+         "Rough: the main window grades polished round brilliants only. The program grades no stone"},
     };
     const fs::path chosen = t.home() / "Archive" / "BAD_1-.txt";
     fs::create_directories(chosen.parent_path());

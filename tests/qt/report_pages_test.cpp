@@ -274,3 +274,67 @@ TEST(ReportPages, TheMasterStoneReportShowsTheReferencesDecimals) {
 
 }  // namespace
 }  // namespace facetrix
+
+namespace facetrix {
+namespace {
+
+// A sample with one key given another value, written beside the test and named by its path.
+std::string sampleWith(const TempFolder& folder, const char* sample, const std::string& key, const std::string& value) {
+    std::ifstream in(std::filesystem::path(FACETRIX_SAMPLES) / sample, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto at = text.find("\n" + key + "=") + key.size() + 2;
+    text.replace(at, text.find('\r', at) - at, value);
+    const auto file = folder.path() / sample;
+    std::ofstream(file, std::ios::binary) << text;
+    return file.string();
+}
+
+}  // namespace
+
+// Each shape's reports show the measures its own tables hold: a fancy or step-cut stone its
+// length, width and depth and their ratio, and none of a round brilliant's star, lower halves
+// or bone girdle; a round brilliant its diameter. The weight follows one rule for every shape:
+// CORRECTED_MASS, else WEIGHT_4_CT.
+TEST(ReportPages, EachShapesReportsShowTheMeasuresItsTablesHold) {
+    TempFolder samples;
+    struct Case {
+        std::string sample;
+        const char* shape;
+        std::vector<std::string> full, stoneData, neither;
+    };
+    const std::vector<Case> cases = {
+        {sampleWith(samples, "oval.txt", "CORRECTED_MASS", "1.5123"),
+         "Oval",
+         {"1.512 ct", "Length × width × depth", "6.460 × 6.440 × 3.966 mm", "Length to width"},
+         {"1.512", "Length (mm)", "6.460", "Width (mm)", "6.440", "Depth (mm)", "3.966", "Length to width"},
+         {"1.007", "Star", "Lower halves", "Diameter", "Girdle bone"}},
+        {"princess.txt",
+         "Princess",
+         {"0.978 ct", "5.500 × 5.450 × 3.897 mm", "1.01"},
+         {"0.978", "5.500", "5.450", "3.897", "1.01"},
+         {"Star", "Lower halves", "Diameter", "Girdle bone"}},
+        {sampleWith(samples, "older_generation.txt", "CORRECTED_MASS", "1.5123"),
+         "Brilliant",
+         {"1.512 ct", "6.450 - 6.460 mm", "Star", "50.10 %", "Lower halves"},
+         {"1.512", "Diameter 1 (mm)", "Star (%)", "Girdle bone (%)"},
+         {"Length to width", "1.007"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        GradedStone stone(c.sample.c_str());
+        const std::string full = stone.pdfText(c.shape + std::string("_Full.rpt"));
+        const std::string data = stone.pdfText(c.shape + std::string("_StoneData.rpt"));
+        for (const auto& part : c.full) EXPECT_NE(full.find(part), std::string::npos) << part << "\n" << full;
+        for (const auto& part : c.stoneData) EXPECT_NE(data.find(part), std::string::npos) << part << "\n" << data;
+        for (const auto& part : c.neither) {
+            EXPECT_EQ(full.find(part), std::string::npos) << part << "\n" << full;
+            EXPECT_EQ(data.find(part), std::string::npos) << part << "\n" << data;
+        }
+        const bool round = std::string(c.shape) == "Brilliant";
+        const std::string facetWare = stone.pdfText(c.shape + std::string("_FacetWare.rpt"));
+        EXPECT_EQ(facetWare.find("No FacetWare") != std::string::npos, !round) << facetWare;
+        EXPECT_EQ(facetWare.find("Crown angle") != std::string::npos, round) << facetWare;
+    }
+}
+
+}  // namespace facetrix

@@ -163,7 +163,7 @@ TEST(FancyReport, ShowsTheStonesOwnValuesAfterARoundStone) {
         oval.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
     for (const auto& [key, value] : {std::pair<std::string, std::string>{"STONE_ID", "OVAL-3"},
-                                     {"WEIGHT_4_CT", "1.5123"},
+                                     {"CORRECTED_MASS", "1.5123"},
                                      {"TABLE_PC", "60.00"}}) {
         const auto at = oval.find("\n" + key + "=") + key.size() + 2;
         oval.replace(at, oval.find('\r', at) - at, value);

@@ -1,26 +1,34 @@
 -- The stone as loaded, for the reports of a fancy or step-cut stone: the report window's road
 -- fills the shape's own tables and writes no row of YK08_ACTUAL (a round stone's record), so
 -- these views give the reports the same column names read from the shape's tables. What the
--- shape's export has no key for (star, lower halves, the round stone's grades and border
--- marks) stays empty.
+-- shape's export has no key for (star, lower halves, the bone girdle, the round stone's
+-- grades and border marks) stays empty.
+--
+-- The weight follows the rule of the round stone's reader: CORRECTED_MASS, or WEIGHT_4_CT
+-- where it gives no weight. The outline is the length and width of the export, or, where it
+-- lacks them, its largest and smallest diameter; ACT_DIAMETER_1 is the width, ACT_DIAMETER_2
+-- the length, and the length-to-width ratio is the export's, or worked out from them.
 
 CREATE VIEW "Fancy_ACTUAL" AS
-SELECT f1."RID" AS "RID",
-       f1."CUTTING_TYPE" AS "Shape",
-       f1."STONE_ID" AS "ACT_STONE_ID",
+SELECT s."RID" AS "RID",
+       s."CUTTING_TYPE" AS "Shape",
+       s."STONE_ID" AS "ACT_STONE_ID",
        NULL AS "ACT_STONE_ID_label",
-       f1."WEIGHT_4_CT" AS "ACT_Weight",
-       f1."WIDTH_MM" AS "ACT_DIAMETER_1",
-       f1."LENGTH_MM" AS "ACT_DIAMETER_2",
-       f1."TABLE_PC" AS "ACT_TABLE_PC",
+       CASE WHEN CAST(s."CORRECTED_MASS" AS REAL) > 0 THEN s."CORRECTED_MASS" ELSE s."WEIGHT_4_CT" END AS "ACT_Weight",
+       s."Width" AS "ACT_DIAMETER_1",
+       s."Length" AS "ACT_DIAMETER_2",
+       CASE WHEN CAST(s."DIAMETER_RATIO" AS REAL) > 0 THEN s."DIAMETER_RATIO"
+            WHEN CAST(s."Width" AS REAL) > 0 THEN round(CAST(s."Length" AS REAL) / CAST(s."Width" AS REAL), 2)
+       END AS "ACT_DIAMETER_RATIO",
+       s."TABLE_PC" AS "ACT_TABLE_PC",
        f2."CROWN_ANGLE_DEG" AS "ACT_CROWN_ANGLE",
        f2."CROWN_HEIGHT_PC" AS "ACT_CROWN_HEIGHT_PC",
        f3."PAVILION_ANGLE_DEG" AS "ACT_PAVILION_ANGLE",
        f3."PAVILION_DEPTH_PC" AS "ACT_PAVILION_DEPTH_PC",
        f4."GIRDLE_WIDE_BEZEL" AS "ACT_GIRDLE_BEZEL_PC",
        NULL AS "ACT_GIRDLE_BONE_PC",
-       f1."TOTAL_DEPTH_PC" AS "ACT_TOTAL_DEPTH_PC",
-       f1."TOTAL_DEPTH_MM" AS "ACT_TOTAL_DEPTH_MM",
+       s."TOTAL_DEPTH_PC" AS "ACT_TOTAL_DEPTH_PC",
+       s."TOTAL_DEPTH_MM" AS "ACT_TOTAL_DEPTH_MM",
        NULL AS "ACT_STAR_PC",
        NULL AS "ACT_LOWER_HALVES_PC",
        f4."CULET_PC" AS "ACT_CULET_PC",
@@ -28,19 +36,25 @@ SELECT f1."RID" AS "RID",
        NULL AS "ACT_GIA_BORDER_LINE_SYM",
        NULL AS "ACT_GIA_OVERALL_GRADE",
        NULL AS "ACT_AGS_OVERALL_GRADE"
-FROM "FancyRound1" f1
-LEFT JOIN "FancyRound2" f2 ON f2."RID" = f1."RID"
-LEFT JOIN "FancyRound3" f3 ON f3."RID" = f1."RID"
-LEFT JOIN "FancyRound4" f4 ON f4."RID" = f1."RID";
+FROM (SELECT f1.*,
+             CASE WHEN CAST(f1."LENGTH_MM" AS REAL) > 0 THEN f1."LENGTH_MM" ELSE f1."DIAMETER_MM_MAX" END AS "Length",
+             CASE WHEN CAST(f1."WIDTH_MM" AS REAL) > 0 THEN f1."WIDTH_MM" ELSE f1."DIAMETER_MM_MIN" END AS "Width"
+      FROM "FancyRound1" f1) s
+LEFT JOIN "FancyRound2" f2 ON f2."RID" = s."RID"
+LEFT JOIN "FancyRound3" f3 ON f3."RID" = s."RID"
+LEFT JOIN "FancyRound4" f4 ON f4."RID" = s."RID";
 
 CREATE VIEW "Prince_ACTUAL" AS
 SELECT p1."RID" AS "RID",
        p1."CUTTING_TYPE" AS "Shape",
        p1."STONE_ID" AS "ACT_STONE_ID",
        NULL AS "ACT_STONE_ID_label",
-       p1."WEIGHT_4_CT" AS "ACT_Weight",
-       p2."WIDTH_MM" AS "ACT_DIAMETER_1",
-       p2."LENGTH_MM" AS "ACT_DIAMETER_2",
+       CASE WHEN CAST(p1."CORRECTED_MASS" AS REAL) > 0 THEN p1."CORRECTED_MASS" ELSE p1."WEIGHT_4_CT" END AS "ACT_Weight",
+       s."Width" AS "ACT_DIAMETER_1",
+       s."Length" AS "ACT_DIAMETER_2",
+       CASE WHEN CAST(s."DIAMETER_RATIO" AS REAL) > 0 THEN s."DIAMETER_RATIO"
+            WHEN CAST(s."Width" AS REAL) > 0 THEN round(CAST(s."Length" AS REAL) / CAST(s."Width" AS REAL), 2)
+       END AS "ACT_DIAMETER_RATIO",
        p3."TABLE_PC" AS "ACT_TABLE_PC",
        p4."CROWN_ANGLE_DEG" AS "ACT_CROWN_ANGLE",
        p4."CROWN_HEIGHT_PC" AS "ACT_CROWN_HEIGHT_PC",
@@ -48,8 +62,8 @@ SELECT p1."RID" AS "RID",
        p6."PAVILION_DEPTH_PC" AS "ACT_PAVILION_DEPTH_PC",
        p8."GIRDLE_WIDE_BEZEL" AS "ACT_GIRDLE_BEZEL_PC",
        NULL AS "ACT_GIRDLE_BONE_PC",
-       p2."TOTAL_DEPTH_PC" AS "ACT_TOTAL_DEPTH_PC",
-       p2."TOTAL_DEPTH_MM" AS "ACT_TOTAL_DEPTH_MM",
+       s."TOTAL_DEPTH_PC" AS "ACT_TOTAL_DEPTH_PC",
+       s."TOTAL_DEPTH_MM" AS "ACT_TOTAL_DEPTH_MM",
        NULL AS "ACT_STAR_PC",
        NULL AS "ACT_LOWER_HALVES_PC",
        p9."CULET_PC" AS "ACT_CULET_PC",
@@ -58,7 +72,10 @@ SELECT p1."RID" AS "RID",
        NULL AS "ACT_GIA_OVERALL_GRADE",
        NULL AS "ACT_AGS_OVERALL_GRADE"
 FROM "Prince1" p1
-LEFT JOIN "Prince2" p2 ON p2."RID" = p1."RID"
+LEFT JOIN (SELECT p2.*,
+                  CASE WHEN CAST(p2."LENGTH_MM" AS REAL) > 0 THEN p2."LENGTH_MM" ELSE p2."DIAMETER_MM_MAX" END AS "Length",
+                  CASE WHEN CAST(p2."WIDTH_MM" AS REAL) > 0 THEN p2."WIDTH_MM" ELSE p2."DIAMETER_MM_MIN" END AS "Width"
+           FROM "Prince2" p2) s ON s."RID" = p1."RID"
 LEFT JOIN "Prince3" p3 ON p3."RID" = p1."RID"
 LEFT JOIN "Prince4" p4 ON p4."RID" = p1."RID"
 LEFT JOIN "Prince6" p6 ON p6."RID" = p1."RID"
