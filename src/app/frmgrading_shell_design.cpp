@@ -299,7 +299,7 @@ void designMenus(frmgrading& w, Program& program) {
                                          {&w.MnuDMC, MnuDMC_Click},
                                          {&w.MnuStoneDataExport, MnuStoneDataExport_Click},
                                          {&w.MnuExit, MnuExit_Click},
-                                         {&w.MnuActual, MnuActual_Click},
+                                         {&w.MnuActual, showActualValues},
                                          {&w.MnuRecut, MnuRecut_Click},
                                          {&w.GIAFWUTIL, GIAFWUTIL_Click},
                                          {&w.Giasym_entry, Giasym_entry_Click},

@@ -39,7 +39,7 @@ namespace {
 void showActualView(frmgrading& w) {
     w.ToolBar.Buttons(12).setEnabled(false);
     w.ToolBar.Buttons(13).setEnabled(true);
-    MnuActual_Click(w.program());
+    showActualValues(w.program());
 }
 
 void showRecutView(frmgrading& w) {

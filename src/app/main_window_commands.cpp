@@ -69,7 +69,7 @@ void Giasym_entry_Click(Program& program) { BtnDetailsAGS_Click(program); }
 
 void BtnHideSug_Click(Program& program) { mainWindow(program).suggestions->BtnHideSug_Click(); }
 
-void Command12_Click(Program& program) { MnuActual_Click(program); }
+void Command12_Click(Program& program) { showActualValues(program); }
 
 void Command14_Click(Program& program) {
     // A short or malformed layout file keeps what was placed before the bad value and

@@ -115,6 +115,8 @@ void MnuLoadHPData_Click(Program& program) {
     step([&] { mainwin::clearRecutPanel(program); });
     step([&] { platform::copyFile(N, program.folder.find("Test.txt")); });
     step([&] { platform::copyFile(N, program.folder.find("Test_sym.txt")); });
+    // The new stone starts clean: no mark of the operator's work on the stone before.
+    step([&] { mainwin::clearOperatorMarks(program); });
     bool loaded = false;
     step([&] { loaded = GetPolishData(program, N); });
     if (!loaded) return;

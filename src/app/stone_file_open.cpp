@@ -20,6 +20,7 @@
 #include "platform/text_input.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
@@ -136,7 +137,7 @@ void MnuOpen_Click(Program& program) {
         program.dialogs().msgBox(message);
         return;
     }
-    step([&] { mainwin::setManualEntry(program, false); });
+    step([&] { mainwin::clearOperatorMarks(program); });
 
     // A file that cannot be read changes nothing.
     std::optional<StoneFileBlocks> blocks;
@@ -157,6 +158,7 @@ void MnuOpen_Click(Program& program) {
         return;
     }
     input.ActualParams = blocks->actual;
+    program.recordWriters.RecordedAsLoaded.clear();
     input.StoneParams = blocks->stone;
     program.borderline.newStone();
     auto& P = input.StoneParams;

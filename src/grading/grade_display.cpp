@@ -4,6 +4,7 @@
 
 #include "grading/grade_display.h"
 
+#include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
 #include "common/leading_number.h"
@@ -14,6 +15,7 @@
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "grading/field_layout.h"
+#include "input/input_state.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -116,10 +118,6 @@ struct Panel {
         show(w.FinalGrade, program.gia.igClass);
         show(w.Table, e.TBCClass);
         engineRows({{&w.Pavilion, "Pavilion"}, {&w.Girdle, "Girdle"}});
-        step([&] {
-            auto& ags = program.engines.AGSEngine();
-            w.pat_grade.setCaption(e.Strict(vb::CSng(e.ClassGIA), vb::CSng(ags.ClassAGS)));
-        });
         show(w.PavilionDpt, w.pat_grade.Caption());
         engineBlock({{&w.SsPavilion, &e.ClassGIA},
                      {&w.SsLower, &e.LowerSerial},
@@ -272,10 +270,21 @@ struct Panel {
 
 }  // namespace
 
+std::string giaPatternGrade(Program& program) {
+    MainGIA& e = program.gia.GIAEngine(program);
+    return e.Strict(vb::CSng(e.ClassGIA), vb::CSng(program.engines.AGSEngine().ClassAGS));
+}
+
 void ShowSelectedGrades(Program& program) {
-    const Panel panel{program, program.forms.made<frmgrading>()};
+    auto& w = program.forms.made<frmgrading>();
+    const Panel panel{program, w};
     const int16_t lab = program.grading.CutLabIndex;
     if (lab < 0 || lab > 7) return;
+    // The pattern grade is the stone's whichever laboratory the panel shows, as its record
+    // stores it; without the engines' grading there is none.
+    step([&] { w.pat_grade.setCaption(""); });
+    if (program.input.StoneLoaded && program.app.OptFast != "1")
+        step([&] { w.pat_grade.setCaption(giaPatternGrade(program)); });
     // The panel shows the selected laboratory's classes alone: a row it does not grade
     // is emptied and hidden rather than left with another laboratory's class.
     FieldOnOff::ClearGradeFields(program);

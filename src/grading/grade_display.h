@@ -5,6 +5,7 @@
 #include "forms/label.h"
 
 #include <array>
+#include <string>
 
 namespace facetrix {
 
@@ -14,6 +15,10 @@ class frmgrading;
 // Writes the panel of the laboratory CutLabIndex from the engines' last results and
 // the classifier's matrices; any other index shows nothing.
 void ShowSelectedGrades(Program& program);
+
+// The GIA pattern grade: the GIA engine's "Strict" text for its grid serial and the AGS
+// engine's proportion serial. Fails when either serial is not a number.
+std::string giaPatternGrade(Program& program);
 
 // The result labels that a tab selection hides when they are empty, in their order.
 std::array<forms::Label*, 35> resultLabels(frmgrading& w);

@@ -11,6 +11,7 @@
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
+#include "grading/stone_edit.h"
 #include "input/input_state.h"
 #include "input/weight_estimate.h"
 #include "program.h"
@@ -85,6 +86,12 @@ void MnuActual_Click(Program& program) {
     vb::step([&] {
         if (program.grading.CheckCutBorder) program.grading.CheckCutBorder(program);
     });
+}
+
+void showActualValues(Program& program) {
+    const bool changed = !program.input.ScanValuesMode;
+    MnuActual_Click(program);
+    if (changed) stoneEdited(program);
 }
 
 void MnuRecut_Click(Program& program) {

@@ -13,6 +13,10 @@ void Manual_entry_Click(Program& program);
 // "Actual": the current vector becomes the recut proposal and the stone as loaded
 // becomes current, measured values, regraded, border grid refreshed.
 void MnuActual_Click(Program& program);
+// The operator's "Actual" (menu, key A, tool bar, button): the view as above, and where
+// the stone shown had been changed since it was loaded, the reports and records brought
+// back to the stone as loaded with it, so the window, the records and the print agree.
+void showActualValues(Program& program);
 // "Recut": the recut proposal becomes current under manual entry, regraded.
 void MnuRecut_Click(Program& program);
 // "SEMI POLISH" changed: the linked values again.

@@ -85,5 +85,11 @@ std::string symmetryLabText(Program& program) { return window(program).AGSLabs.T
 
 bool manualEntryTicked(Program& program) { return window(program).Manual_entry.Value() == 1; }
 void setManualEntry(Program& program, bool ticked) { window(program).Manual_entry.setValue(ticked ? 1 : 0); }
+void clearOperatorMarks(Program& program) {
+    auto& w = window(program);
+    w.Manual_entry.setValue(0);
+    w.Gia_valu.setValue(0);
+    w.CapInfo.setCaption(std::string());
+}
 
 }  // namespace facetrix::mainwin

@@ -54,6 +54,10 @@ std::string symmetryLabText(Program& program);  // AGSLabs
 // Manual_entry: setting the tick runs its click handler when it changes.
 bool manualEntryTicked(Program& program);
 void setManualEntry(Program& program, bool ticked);
+// The operator's marks of the stone shown before a new one is opened: "MANUAL ENTRY" and
+// "GIA Values" unticked (each runs its click handler when it was ticked) and the help
+// line under the grades emptied, so the new stone is shown and graded as loaded.
+void clearOperatorMarks(Program& program);
 
 }  // namespace mainwin
 }  // namespace facetrix

@@ -10,6 +10,7 @@
 #include "vb/variant.h"
 
 #include <string>
+#include <vector>
 
 namespace facetrix {
 
@@ -20,6 +21,10 @@ struct RecordWriterState {
     // The main window's working recordset: the stone record, recut candidate and
     // extra-field writers close it, reopen it on their own table and leave it open.
     db::Recordset Rec;
+    // The stone's entries as the actual record last stored the stone as loaded; empty
+    // for a stone whose record never held it so (a stone file's). An edit is measured
+    // against it (recordEditedFields).
+    std::vector<std::string> RecordedAsLoaded;
 };
 
 // frmgrading.OpenConnection: when "Reports.mdb" is missing, asks whether to restore it

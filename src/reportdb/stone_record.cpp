@@ -10,6 +10,8 @@
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
+#include "vb/number.h"
+#include "vb/step.h"
 
 namespace facetrix {
 
@@ -80,12 +82,49 @@ void SetDBData(Program& program, const std::string& TableName, const std::string
     vb::step([&] { Rec.update(); });
 
     // The actual record now holds the stone the window shows.
-    if (TableName == "YK08_ACTUAL") program.input.StoneEdited = false;
+    if (TableName == "YK08_ACTUAL") {
+        program.input.StoneEdited = false;
+        recordEditedFields(program);
+    }
     if (Suffix == "ACT_")
         ExportClass(program, "A");
     else if (Suffix == "RCT_")
         ExportClass(program, "R");
     markRecutRecord(program);
+}
+
+namespace {
+
+// Two values of a stone entry are the same value: equal numbers, or equal texts.
+bool sameValue(const std::string& a, const std::string& b) {
+    if (vb::IsNumeric(a) && vb::IsNumeric(b)) return vb::Val(a) == vb::Val(b);
+    return a == b;
+}
+
+}  // namespace
+
+void recordEditedFields(Program& program) {
+    auto& con = program.common.ReportConnection;
+    const auto& in = program.input;
+    vb::step([&] { con.execute("Delete from YK08_ACTUAL_EDITS"); });
+    if (!in.StoneLoaded) return;
+    // The record holds the stone as loaded: it is what a later edit is measured against.
+    auto& loaded = program.recordWriters.RecordedAsLoaded;
+    if (in.ScanValuesMode) {
+        loaded.assign(in.StoneParams.begin(), in.StoneParams.end());
+        return;
+    }
+    std::vector<std::pair<std::string, int>> fields{{"Weight", 39}};
+    for (const StoneColumn& column : kStoneColumns) fields.emplace_back(column.name, column.index);
+    for (const auto& [field, index] : fields) {
+        const auto at = static_cast<std::size_t>(index);
+        if (at >= in.StoneParams.size() || at >= loaded.size()) continue;
+        if (sameValue(in.StoneParams[at], loaded[at])) continue;
+        vb::step([&] {
+            con.execute("Insert into YK08_ACTUAL_EDITS (FIELD, LOADED) values (?, ?)",
+                        {vb::Variant(field), vb::Variant(loaded[at])});
+        });
+    }
 }
 
 void markRecutRecord(Program& program) {

@@ -56,6 +56,12 @@ void setGiaEngineColumns(Program& program, db::Recordset& rs, const std::string&
 // while a stone is loaded.
 void setGradeColumns(Program& program, db::Recordset& rs, const std::string& prefix, const FacetWareGirdle& figures);
 
+// The fields of the actual record whose value is not the stone's as loaded (an operator's
+// edit), each with its value as the record held it for the stone as loaded, in
+// "YK08_ACTUAL_EDITS": the reports name that row for what it holds and mark those fields.
+// Written with the actual record; empty while it holds the stone as loaded.
+void recordEditedFields(Program& program);
+
 // Appends "*" to every value of the recut record that differs from the value at the
 // same column position of the actual record.
 void markRecutRecord(Program& program);

@@ -10,6 +10,7 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "forms/windows/frmgrading.h"
+#include "grading/grade_display.h"
 #include "input/input_state.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
@@ -50,11 +51,7 @@ FacetWareGirdle facetWareGirdleFigures(Program& program) {
     return f;
 }
 
-std::string patternGrade(Program& program) {
-    const float g = vb::CSng(program.gia.GIAEngine(program).ClassGIA);
-    const float a = vb::CSng(program.engines.AGSEngine().ClassAGS);
-    return program.gia.GIAEngine(program).Strict(g, a);
-}
+std::string patternGrade(Program& program) { return giaPatternGrade(program); }
 
 std::vector<std::pair<const char*, std::string>> giaGirdleWords(Program& program) {
     const MainGIA& e = program.gia.GIAEngine(program);

@@ -328,3 +328,11 @@ CREATE TABLE "YK08_FACETWARE" (
     "RCT_FACETWARE_COC" TEXT COLLATE NOCASE,
     "RCT_FACETWARE_TCA" TEXT COLLATE NOCASE
 ) STRICT;
+
+-- The fields of "YK08_ACTUAL" that an operator's edit moved away from the stone as loaded
+-- (FIELD: the column after the prefix ACT_; LOADED: its value as loaded). Empty while the
+-- actual record holds the stone as loaded. Rewritten with the actual record.
+CREATE TABLE "YK08_ACTUAL_EDITS" (
+    "FIELD" TEXT COLLATE NOCASE PRIMARY KEY,
+    "LOADED" TEXT COLLATE NOCASE
+) STRICT;

@@ -1,0 +1,234 @@
+// What the grader's views and switches do to the stone on the main window: a newly
+// opened stone carries no mark of the work on the one before, a tab click shows grades
+// and changes no value, the "Actual" view after an edit brings the records and the print
+// back with the window, and a record that holds an edited stone is named and marked so.
+
+#include "forms/windows/frmgrading.h"
+#include "graded_home.h"
+#include "input/input_state.h"
+#include "reports/report_commands.h"
+#include "reports/report_renderer.h"
+#include "reports/reports_state.h"
+#include "reports/show_report.h"
+#include "vb/number.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace facetrix;
+using facetrix::testing::GradedHome;
+using facetrix::testing::kSamples;
+
+namespace {
+
+// Keeps the texts of the last report printed and the table % its diagram draws.
+struct KeptPrint : reports::ReportRenderer {
+    std::vector<std::string> texts;
+    double diagramTable = 0;
+    int prints = 0;
+    void keep(const reports::LaidOutReport& report) {
+        ++prints;
+        texts.clear();
+        for (const auto& page : report.pages)
+            for (const auto& op : page.ops) {
+                if (const auto* text = std::get_if<reports::DrawText>(&op)) texts.push_back(text->text);
+                if (const auto* diagram = std::get_if<reports::DrawDiagram>(&op))
+                    diagramTable = diagram->values.tablePc;
+            }
+    }
+    void writePdf(const reports::LaidOutReport& report, const std::filesystem::path&) override { keep(report); }
+    void writePagesImage(const reports::LaidOutReport&, int, const std::filesystem::path&) override {}
+    bool printerAvailable() override { return true; }
+    reports::PrintResult print(const reports::LaidOutReport& report, bool) override {
+        keep(report);
+        return reports::PrintResult::Printed;
+    }
+    [[nodiscard]] bool showsWhole(const std::string& text) const {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+};
+
+// A key pressed while the focus is on a laboratory tab, where letters are commands.
+void press(frmgrading& w, int keyCode) {
+    w.focusMoved(&w.TbPic[0]);
+    w.keyDown(&w.TbPic[0], keyCode, 0);
+}
+
+// Ctrl+H as the grader uses it: the file dialog answered with a sample.
+void openWithCtrlH(GradedHome& t, const char* sample) {
+    t.dialogs.answerOpenFile((kSamples / sample).string());
+    t.window().MnuLoadHPData.click();
+}
+
+// Print as the grader does (key P): once the window's display shows the report.
+void printShown(GradedHome& t) {
+    while (displayBusy(t.program, Display::Main)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    press(t.window(), 'P');
+}
+
+std::vector<std::string> boxTexts(frmgrading& w) {
+    std::vector<std::string> texts;
+    for (int i = 0; i <= 53; ++i) texts.push_back(w.TeBox[i].Text());
+    return texts;
+}
+
+std::vector<std::string> tabClasses(GradedHome& t) {
+    std::vector<std::string> classes;
+    for (int lab = 0; lab <= 7; ++lab) classes.push_back(t.tabClass(lab));
+    return classes;
+}
+
+// The same value: equal numbers (written to any precision), or equal texts.
+bool sameValue(const std::string& a, const std::string& b) {
+    if (vb::IsNumeric(a) && vb::IsNumeric(b)) return vb::Val(a) == vb::Val(b);
+    return a == b;
+}
+
+// The stored record of the stone, without the columns that name the road taken.
+std::map<std::string, std::string> stoneRecord(GradedHome& t) {
+    auto row = t.reportRow("YK08_ACTUAL");
+    for (const char* column : {"ACT_Load", "ACT_STONE_ID_label"}) row.erase(column);
+    return row;
+}
+
+}  // namespace
+
+TEST(GraderViews, ANewStoneStartsWithoutTheMarksOfTheEditOnTheStoneBefore) {
+    const std::pair<const char*, const char*> orders[] = {{"older_generation.txt", "poor_stone.txt"},
+                                                          {"poor_stone.txt", "newer_generation.txt"}};
+    for (const auto& [first, second] : orders) {
+        GradedHome alone(second);
+        alone.road();
+
+        GradedHome run(first);
+        run.road();
+        auto& w = run.window();
+        typeIntoBox(w, 2, "60");
+        w.TeBox[8].MouseMove(0, 0, 0, 0);  // the help line names the box under the mouse
+        ASSERT_EQ(w.Manual_entry.Value(), 1);
+        ASSERT_FALSE(w.CapInfo.Caption().empty());
+
+        openWithCtrlH(run, second);
+        EXPECT_EQ(w.Manual_entry.Value(), 0) << second;
+        EXPECT_EQ(w.CapInfo.Caption(), "") << second;
+        EXPECT_EQ(tabClasses(run), tabClasses(alone)) << second;
+        EXPECT_EQ(boxTexts(w), boxTexts(alone.window())) << second;
+        EXPECT_EQ(stoneRecord(run), stoneRecord(alone)) << second;
+        EXPECT_TRUE(run.reportRows("Select * from YK08_ACTUAL_EDITS").empty()) << second << " is as loaded";
+        for (const char* table : {"YK08_GIA", "YK08_AGS", "YK08_IIDGR"})
+            EXPECT_EQ(run.reportRow(table), alone.reportRow(table)) << second << " " << table;
+    }
+}
+
+TEST(GraderViews, ATabClickChangesNoValueOfTheStoneShown) {
+    // A round stone opened after another, and a stone the start-up road began on.
+    const std::pair<const char*, const char*> stones[] = {{"older_generation.txt", "poor_stone.txt"},
+                                                          {"poor_stone.txt", "newer_generation.txt"},
+                                                          {"older_generation.txt", "princess.txt"},
+                                                          {"older_generation.txt", "oval.txt"},
+                                                          {"oval.txt", nullptr},
+                                                          {"princess.txt", nullptr}};
+    for (const auto& [first, opened] : stones) {
+        GradedHome t(first);
+        t.road();
+        if (opened) openWithCtrlH(t, opened);
+        const char* sample = opened ? opened : first;
+        auto& w = t.window();
+        const auto values = t.program.input.StoneParams;
+        const auto boxes = boxTexts(w);
+        const auto classes = tabClasses(t);
+        const auto stored = stoneRecord(t);
+        for (int tab : {0, 2, 7, 5}) {
+            w.TbPic[tab].Click();
+            for (std::size_t i = 0; i < values.size(); ++i)
+                EXPECT_TRUE(sameValue(t.program.input.StoneParams[i], values[i]))
+                    << sample << ": entry " << i << " " << values[i] << " -> " << t.program.input.StoneParams[i]
+                    << ", tab " << tab;
+            EXPECT_EQ(boxTexts(w), boxes) << sample << ", tab " << tab;
+            EXPECT_EQ(tabClasses(t), classes) << sample << ", tab " << tab;
+        }
+        EXPECT_EQ(stoneRecord(t), stored) << sample;
+    }
+}
+
+TEST(GraderViews, TheActualViewAfterAnEditBringsTheRecordsAndThePrintBackWithTheWindow) {
+    GradedHome t("older_generation.txt");
+    KeptPrint printer;
+    t.program.reports.renderer = &printer;
+    t.road();
+    auto& w = t.window();
+    const std::string loadedTable = t.program.input.StoneParams[stone::Table];
+    const auto loadedRecord = stoneRecord(t);
+    const auto loadedClasses = tabClasses(t);
+
+    typeIntoBox(w, 2, "60");
+    ASSERT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_TABLE_PC"), "60");
+    ASSERT_NE(tabClasses(t), loadedClasses) << "a 60 % table must change a grade for this test";
+
+    press(w, 'A');
+    EXPECT_EQ(t.program.input.StoneParams[stone::Table], loadedTable);
+    EXPECT_EQ(tabClasses(t), loadedClasses);
+    EXPECT_EQ(stoneRecord(t), loadedRecord);
+    EXPECT_EQ(t.reportRow("YK08_GIA").at("A_OVERALL"), loadedClasses[2]);
+
+    printShown(t);
+    ASSERT_EQ(printer.prints, 1);
+    EXPECT_EQ(printer.diagramTable, vb::Val(loadedTable));
+    EXPECT_TRUE(printer.showsWhole(loadedClasses[0]));
+    EXPECT_TRUE(printer.showsWhole(loadedClasses[2]));
+}
+
+TEST(GraderViews, TheRecutReportNamesAndMarksAnEditedStoneAndPrintsTheValuesAsLoaded) {
+    GradedHome t("older_generation.txt");
+    KeptPrint printer;
+    t.program.reports.renderer = &printer;
+    t.road();
+    auto& w = t.window();
+    const std::string loadedTable = t.program.input.StoneParams[stone::Table];
+    const auto recutReport = [&] {
+        press(w, 115);  // F4: the recut report
+        printShown(t);
+    };
+
+    EXPECT_TRUE(t.reportRows("Select * from YK08_ACTUAL_EDITS").empty());
+    recutReport();
+    EXPECT_TRUE(printer.showsWhole("As loaded"));
+    EXPECT_FALSE(printer.showsWhole("Edited"));
+
+    typeIntoBox(w, 2, "60");
+    const auto edits = t.reportRows("Select * from YK08_ACTUAL_EDITS where FIELD = 'TABLE_PC'");
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0].at("LOADED"), loadedTable);
+    recutReport();
+    EXPECT_TRUE(printer.showsWhole("Edited"));
+    EXPECT_FALSE(printer.showsWhole("As loaded"));
+    EXPECT_TRUE(printer.showsWhole("60.00*"));
+    EXPECT_TRUE(printer.showsWhole("TABLE (%)"));
+    EXPECT_TRUE(printer.showsWhole(loadedTable));
+
+    press(w, 'A');
+    EXPECT_TRUE(t.reportRows("Select * from YK08_ACTUAL_EDITS").empty());
+    recutReport();
+    EXPECT_TRUE(printer.showsWhole("As loaded"));
+    EXPECT_FALSE(printer.showsWhole("60.00*"));
+}
+
+TEST(GraderViews, ThePatternBoxShowsTheStoredPatternGradeUnderEveryLaboratory) {
+    for (const char* sample : {"older_generation.txt", "poor_stone.txt"}) {
+        GradedHome t(sample);
+        t.road();
+        auto& w = t.window();
+        const std::string stored = t.reportRow("YK08_ACTUAL").at("ACT_GIA_PAT_GRADE");
+        ASSERT_FALSE(stored.empty()) << sample;
+        for (int tab : {0, 2, 3, 5, 7}) {
+            w.TbPic[tab].Click();
+            EXPECT_EQ(w.pat_grade.Caption(), stored) << sample << ", tab " << tab;
+        }
+    }
+}
