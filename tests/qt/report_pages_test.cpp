@@ -239,6 +239,35 @@ TEST(ReportPages, TheRecutReportNamesItsCandidatesByGrade) {
     EXPECT_EQ(text.find("Grade 0"), std::string::npos) << text;
 }
 
+// The words a customer reads without help: the full report explains the words and signs of
+// its sub-grades; the FacetWare report gives the GIA cut grade, each figure's unit, and the
+// girdle and the culet in words on both sides.
+TEST(ReportPages, TheReportsExplainTheirWordsAndUnits) {
+    GradedStone stone("older_generation.txt");
+    const std::string full = stone.pdfText("Brilliant_Full.rpt");
+    for (const char* word : {"NON, SML, MED", "NEG, MOD, SIG, STG", "Deduction ", "Kozibe "})
+        EXPECT_NE(full.find(std::string("\n") + word), std::string::npos) << word << "\n" << full;
+    const std::string facetWare = stone.pdfText("Brilliant_FacetWare.rpt");
+    const auto stored = rows(stone.home / "Reports.mdb",
+                             "select ACT_GIA_OVERALL_GRADE as G from YK08_ACTUAL union all "
+                             "select ACT_FACETWARE_G_MIN_DESC from YK08_FACETWARE union all "
+                             "select RCT_FACETWARE_G_MIN_DESC from YK08_FACETWARE union all "
+                             "select ACT_FACETWARE_CULET_DESC from YK08_FACETWARE");
+    ASSERT_EQ(stored.size(), 4u);
+    std::istringstream lines(facetWare);
+    std::map<std::string, std::string> line;
+    for (std::string text; std::getline(lines, text);)
+        if (const auto at = text.find_first_not_of(' '); at != std::string::npos) line[text.substr(at, 14)] = text;
+    EXPECT_NE(line["GIA cut grade "].find(stored[0].at("G")), std::string::npos) << facetWare;
+    for (const char* unit : {"Diameter (mm)", "Table (%)", "Crown angle (\u00b0)", "Total depth (%)"})
+        EXPECT_NE(facetWare.find(unit), std::string::npos) << unit << "\n" << facetWare;
+    const std::string girdle = line["Girdle, thinne"];
+    EXPECT_NE(girdle.find(stored[1].at("G")), std::string::npos) << facetWare;
+    EXPECT_NE(girdle.find(stored[2].at("G")), std::string::npos) << facetWare;
+    EXPECT_EQ(girdle.find_first_of("0123456789"), std::string::npos) << girdle;  // words on both sides
+    EXPECT_NE(facetWare.find(stored[3].at("G")), std::string::npos) << facetWare;
+}
+
 // Every page of every report names the stone, the date and its number of the pages.
 TEST(ReportPages, EveryPageNamesTheStoneTheDateAndItsNumber) {
     GradedStone stone("older_generation.txt");
