@@ -266,6 +266,8 @@ TEST(ReportPages, TheReportsExplainTheirWordsAndUnits) {
     EXPECT_NE(girdle.find(stored[2].at("G")), std::string::npos) << facetWare;
     EXPECT_EQ(girdle.find_first_of("0123456789"), std::string::npos) << girdle;  // words on both sides
     EXPECT_NE(facetWare.find(stored[3].at("G")), std::string::npos) << facetWare;
+    for (const char* word : {"NON none", "NEG negligible"})
+        EXPECT_NE(facetWare.find(word), std::string::npos) << word << "\n" << facetWare;
 }
 
 // Every page of every report names the stone, the date and its number of the pages.
