@@ -237,21 +237,8 @@ public:
         step([&] { w.ToolBar.Buttons(13).setEnabled(false); });
     }
 
-    // With "ExCutSym", "Grade.txt" started anew with the stone's id and the laboratory
-    // pairs' grade blocks.
     void gradeExport() {
-        if (app.OptExCutSym != 1) return;
-        step([&] {
-            if (w.GradeExport.is_open()) w.GradeExport.close();
-            w.GradeExport.open(program.folder.find("Grade.txt"), std::ios::binary | std::ios::trunc);
-            if (!w.GradeExport) throw vb::Failure("Cannot create Grade.txt");
-        });
-        step([&] { w.GradeExport << "[GRADE]\r\n"; });
-        step([&] {
-            w.GradeExport << "STONE_ID="
-                          << GetString("NumericalParameters", "STONE_ID", program.folder.find("Test.txt")) << "\r\n";
-        });
-        step([&] { ExportCutSymGrades(program); });
+        if (app.OptExCutSym == 1) StartGradeExport(program);
     }
 
     // The recut candidates start as the (empty) stone, the grade and weight as loaded are
@@ -284,6 +271,23 @@ private:
 };
 
 }  // namespace
+
+void StartGradeExport(Program& program) {
+    auto& w = program.forms.made<frmgrading>();
+    const auto step = [](const std::function<void()>& body) { vb::step(body); };
+    step([&] {
+        if (w.GradeExport.is_open()) w.GradeExport.close();
+        w.GradeExport.open(program.folder.find("Grade.txt"), std::ios::binary | std::ios::trunc);
+        if (!w.GradeExport) throw vb::Failure("Cannot create Grade.txt");
+    });
+    step([&] { w.GradeExport << "[GRADE]\r\n"; });
+    step([&] {
+        w.GradeExport << "STONE_ID=" << GetString("NumericalParameters", "STONE_ID", program.folder.find("Test.txt"))
+                      << "\r\n";
+    });
+    step([&] { ExportCutSymGrades(program); });
+    step([&] { w.GradeExport.flush(); });
+}
 
 void frmgrading::Form_Load() {
     program_.symmetry.SymRecutLimitG3 = 1;

@@ -53,6 +53,10 @@ void pat_grade_MouseMove(Program& program);
 // The size toggle of the User Information frame.
 void frmUserData_DblClick(Program& program);
 
+// "Grade.txt" started anew beside the program: "[GRADE]", the stone's id from the scan
+// export and the laboratory pairs' grade blocks; the stream stays open in the main window.
+void StartGradeExport(Program& program);
+
 // The tool bar's buttons, by key.
 void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button);
 

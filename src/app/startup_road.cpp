@@ -288,9 +288,7 @@ void Main(Program& program) {
         refuseRun(program, "The settings file " + program.settings.file().string() + " was not read: " + why + ".");
     removeLeftovers(program);
     app.AppDrive = appDriveOf(folder.path().string());
-    const auto now = program.clock().now();
-    app.StartMinute = now.minute;
-    app.StartSecond = now.second;
+    app.StartSeconds = program.clock().secondsSinceStart();
     program.symmetry.SymRecutTarget = 1;
     CompactReportsDb(program, folder.find("reports.mdb"));
     SetProcessStatus(program);
@@ -364,6 +362,9 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     app.HiddenRun = platform::hookPresent(folder, "user_end.bat") || folder.present("Rough_recut.txt") ? 1 : 0;
 
     const bool brilliant = folder.present("Test.txt") && isBrilliant(app.CuttingType);
+    // The main window's load ran before the options were read: its grade export is
+    // started here, so that "ExCutSym" takes effect on the round stone's road too.
+    if (brilliant && app.OptExCutSym == 1) StartGradeExport(program);
     if (!folder.present("Test.txt")) step([&] { Command5_Click(program); });
     if (brilliant) brilliantRoad(program);
 

@@ -41,9 +41,10 @@ struct AppState {
     std::string usLabName;                     // user laboratory's name in upper case
 
     // The start: the program folder's drive ("C:"; empty for a path without one), the
-    // minute and second of the clock, and the seconds since then as the clocks show them.
+    // moment of the start on the program's steady clock (seconds since the clock was
+    // made), and the whole seconds since then as the clocks show them.
     std::string AppDrive;
-    int StartMinute = 0, StartSecond = 0;
+    double StartSeconds = 0;
     int32_t ElapsedSeconds = 0;
     // 1 in an unattended run: windows hidden, progress on the splash window.
     int16_t HiddenRun = 0;

@@ -11,6 +11,8 @@
 #include "program.h"
 #include "vb/number.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <ostream>
 
@@ -58,9 +60,10 @@ std::string timeText(const platform::DateTime& at) { return formatted(at, "%X");
 namespace SetR7ProcessStatus {
 
 int32_t computeElapsedSeconds(Program& program) {
-    const auto now = program.clock().now();
+    // The steady clock never goes back, whatever the hour or a change of the system time.
     auto& app = program.app;
-    app.ElapsedSeconds = (now.minute - app.StartMinute) * 60 + (now.second - app.StartSecond);
+    const double seconds = std::floor(program.clock().secondsSinceStart() - app.StartSeconds);
+    app.ElapsedSeconds = static_cast<int32_t>(std::clamp(seconds, 0.0, 2147483647.0));
     return app.ElapsedSeconds;
 }
 

@@ -20,8 +20,8 @@ std::string timeText(const platform::DateTime& at);
 
 namespace SetR7ProcessStatus {
 
-// ElapsedSeconds from the minute and second of the clock alone: 3600 less once the
-// hour of the clock has changed since start.
+// ElapsedSeconds: the whole seconds since the start on the steady clock, counting on
+// across the hour and never below 0.
 int32_t computeElapsedSeconds(Program& program);
 // The main window's clock label in its bracketed form, then, in an unattended run, the
 // status and clock texts and the seconds on the splash window.

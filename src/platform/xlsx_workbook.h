@@ -10,10 +10,11 @@
 namespace facetrix::platform {
 
 // An application instance whose workbooks are files in this form. A workbook must exist
-// already: an empty file opens as an empty workbook, any other file is read (the values
-// of its first sheet, dates as dates), and a file that cannot be read as a workbook is
-// refused with a vb::Failure rather than overwritten. Saving writes the first sheet's
-// values anew; other sheets, formulas and formatting of a workbook are not kept.
+// already: an empty file opens as an empty workbook, any other file is read whole (every
+// sheet, every cell: text shared or inline, numbers and dates with their number formats,
+// truth values, formulas with their stored results), and a file that cannot be read so (an
+// old binary .xls, say) is refused with a vb::Failure and left as it is. Saving writes every
+// sheet and cell anew; the cells' other formatting (fonts, widths, colours) is not kept.
 std::unique_ptr<SpreadsheetApp> xlsxSpreadsheetApp();
 
 // Whether a cell's text goes into a workbook as a number: the whole text reads as a

@@ -143,10 +143,12 @@ void cboReportName_Click(Program& program) {
 void cmdsd_Click(Program& program, int16_t Index) {
     auto& w = mainWindow(program);
     auto& r = program.reports;
+    bool closingUserData = false;
     const auto failure = vb::firstFailureEnds([&] {
         if (Index == 12) {
             if (w.frmUserData.Visible()) {
                 w.frmUserData.setVisible(false);
+                closingUserData = true;
             } else {
                 LoadUserData(program);
                 w.frmUserData.setVisible(true);
@@ -155,8 +157,14 @@ void cmdsd_Click(Program& program, int16_t Index) {
         }
         if (Index >= 8) {
             w.cmdsd[Index].setEnabled(false);
-            runNeededHook(program, "QR_code_" + std::to_string(Index - 7) + ".bat");
-            runNeededHook(program, "QR_code.bat");
+            if (closingUserData) {
+                // The operator was told of a missing script when the frame opened.
+                platform::runHook(program.folder, "QR_code_5.bat");
+                platform::runHook(program.folder, "QR_code.bat");
+            } else {
+                runNeededHook(program, "QR_code_" + std::to_string(Index - 7) + ".bat");
+                runNeededHook(program, "QR_code.bat");
+            }
             BusyWait(program, 1000000);
             w.cmdsd[Index].setEnabled(true);
         }
@@ -177,7 +185,12 @@ void cmdsd_Click(Program& program, int16_t Index) {
     if (failure) {
         // The script this installation runs for the button, as its hooks are named.
         const std::string script = platform::hookScriptName("QR_code_" + std::to_string(Index - 7) + ".bat");
-        tellOperator(program, "File " + (program.folder.path() / script).string() + "  " + *failure + " : Facetrix");
+        if (Index == 12)
+            tellOperator(program, "User Data: " + *failure + " (" + program.folder.path().string() +
+                                      "), so the script did not run. The User Information frame works without it.");
+        else
+            tellOperator(program,
+                         "File " + (program.folder.path() / script).string() + "  " + *failure + " : Facetrix");
         step([&] { w.cmdsd[Index].setEnabled(true); });
     }
 }

@@ -35,7 +35,12 @@ struct ContentSection {
 struct ReportContent {
     std::string title;
     std::vector<ContentSection> sections;
+    // The footer's text with its fields filled in but {page} and {pages}; "" without a footer.
+    std::string footer;
 };
+
+// The footer's text of page `page` (from 1) of `pages`.
+std::string footerText(const std::string& footer, size_t page, size_t pages);
 
 // Drawing operations on a page, in millimetres from the page's top left corner. A text
 // is one line that fits its box's width: the layout wraps longer texts into lines.
@@ -79,7 +84,7 @@ using TextMeasure = std::function<double(const std::string& text, const TextStyl
 double estimatedTextWidth(const std::string& text, const TextStyle& style);
 
 // Lays the content out: sections one below the other, a new page where a section does
-// not fit or asks for one. A text or table cell wider than its box wraps at blanks (a
+// not fit or asks for one; the footer, when the report has one, in every page's bottom margin. A text or table cell wider than its box wraps at blanks (a
 // word wider than the box is cut between characters) and grows the box downwards; the
 // items below it in its section move down with it. A table is as tall as its rows.
 LaidOutReport layOut(const ReportDefinition& definition, const ReportContent& content,

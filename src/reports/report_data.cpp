@@ -103,7 +103,9 @@ std::string fill(const std::string& text, const std::map<std::string, Rows>& dat
         out += text.substr(at, open - at);
         const std::string field = text.substr(open + 1, close - open - 1);
         const size_t dot = field.find('.');
-        if (dot == std::string::npos)
+        if (field == "page" || field == "pages")
+            out += "{" + field + "}";  // filled in page by page
+        else if (dot == std::string::npos)
             out += today;
         else
             out += data.at(field.substr(0, dot)).first(field.substr(dot + 1));
@@ -141,7 +143,9 @@ std::string picture(sqlite3* db, const std::string& name) {
 
 // fmt(value, pattern): a stored number in a display format ("0.00", "0.000"), as the
 // program writes its numbers (vb::Format); a value that is no number (empty, "-", a word)
-// stays as it is, and so does every value under a pattern vb::Format does not know.
+// stays as it is, and so does every value under a pattern vb::Format does not know. The
+// marks "*" after a recut value that differs from the stone as loaded (one for each time it
+// was marked) become one " *" after the formatted number.
 void formatFunction(sqlite3_context* context, int, sqlite3_value** args) {
     if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
         sqlite3_result_null(context);
@@ -150,9 +154,13 @@ void formatFunction(sqlite3_context* context, int, sqlite3_value** args) {
     const auto* raw = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
     const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(args[1]));
     std::string shown = raw ? raw : "";
+    const size_t marks = shown.find_last_not_of('*') + 1;
+    const bool marked = marks > 0 && marks < shown.size();
+    if (marked) shown.erase(marks);
     try {
         shown = vb::Format(std::string_view(shown), pattern ? pattern : "");
     } catch (const vb::Failure&) {}
+    if (marked) shown += " *";
     sqlite3_result_text(context, shown.c_str(), static_cast<int>(shown.size()), SQLITE_TRANSIENT);
 }
 
@@ -181,6 +189,7 @@ ReportContent readContent(const ReportDefinition& definition, const std::filesys
 
     ReportContent content;
     content.title = definition.title;
+    if (definition.footer) content.footer = fill(definition.footer->text, data, today);
     for (const ReportSection& section : definition.sections) {
         if (!section.when.empty() && data.at(section.when).rows.empty()) continue;
         ContentSection out{&section, {}};

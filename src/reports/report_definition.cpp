@@ -102,7 +102,8 @@ size_t readStyle(const Line& line, size_t i, TextStyle& style) {
 Box box(const Line& line) { return {number(line, 1), number(line, 2), number(line, 3), number(line, 4)}; }
 
 // Every {query.COLUMN} field of a text names a query of the file.
-void checkFields(const Line& line, const std::string& text, const std::set<std::string>& queries) {
+void checkFields(const Line& line, const std::string& text, const std::set<std::string>& queries,
+                 bool pageFields = false) {
     size_t at = 0;
     while ((at = text.find('{', at)) != std::string::npos) {
         const size_t end = text.find('}', at);
@@ -110,7 +111,8 @@ void checkFields(const Line& line, const std::string& text, const std::set<std::
         const std::string field = text.substr(at + 1, end - at - 1);
         const size_t dot = field.find('.');
         if (dot == std::string::npos) {
-            if (field != "date") fail(line.number, "unknown field {" + field + "}");
+            if (field != "date" && !(pageFields && (field == "page" || field == "pages")))
+                fail(line.number, "unknown field {" + field + "}");
         } else if (!queries.count(field.substr(0, dot))) {
             fail(line.number, "the field {" + field + "} names no query of the report");
         }
@@ -229,6 +231,16 @@ ReportDefinition parseReportDefinition(std::string_view text) {
             if (i + 1 != line.words.size()) fail(line.number, "words after the text");
             checkFields(line, item.text, queries);
             section().items.push_back(std::move(item));
+        } else if (key == "footer") {
+            if (report.footer) fail(line.number, "the report has a footer already");
+            ReportItem item;
+            item.line = line.number;
+            item.kind = ItemKind::Text;
+            const size_t i = readStyle(line, 1, item.style);
+            item.text = word(line, i, "the footer's text");
+            if (i + 1 != line.words.size()) fail(line.number, "words after the text");
+            checkFields(line, item.text, queries, true);
+            report.footer = std::move(item);
         } else if (key == "table") {
             ReportItem item;
             item.line = line.number;

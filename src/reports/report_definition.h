@@ -5,6 +5,7 @@
 // section's top left corner inside the page margin.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,9 @@ struct ReportQuery {
 struct ReportDefinition {
     std::string title;
     double pageWidth = 210, pageHeight = 297, margin = 12;
+    // A text drawn in the bottom margin of every page; besides the fields of a text it
+    // takes {page} and {pages}, the page's number and the number of pages.
+    std::optional<ReportItem> footer;
     std::vector<ReportQuery> queries;
     std::vector<ReportSection> sections;
 };

@@ -123,10 +123,10 @@ void Report::Export(bool /*promptUser*/) {
             break;
         case crEFTRichText:
         case crEFTWordForWindows:
-            writeRtf(content(), file);
+            writeRtf(*definition_, content(), file);
             break;
         case crEFTExcel:
-            writeWorkbook(content(), file);
+            writeWorkbook(*definition_, content(), file);
             break;
         default:
             throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall,

@@ -30,14 +30,16 @@ void reopenCurrent(Program& program, bool afterOpen) {
         vb::step([&] { program.reports.CurrentReportObject->AfterOpen(); });
 }
 
+// Each file is named for what it holds: the word processors' format is written as rich
+// text (".rtf"), the spreadsheets' as an Office Open XML workbook (".xlsx").
 struct Format {
     const char* field;
     const char* extension;
     int code;
 };
-const Format Formats[] = {{".doc", ".doc", reports::crEFTWordForWindows},
+const Format Formats[] = {{".doc", ".rtf", reports::crEFTWordForWindows},
                           {".rtf", ".rtf", reports::crEFTRichText},
-                          {".xls", ".xls", reports::crEFTExcel},
+                          {".xls", ".xlsx", reports::crEFTExcel},
                           {".pdf", ".pdf", reports::crEFTPortableDocFormat},
                           {"", ".pdf", reports::crEFTPortableDocFormat}};
 

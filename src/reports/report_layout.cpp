@@ -189,7 +189,19 @@ void drawTable(const Placed& p, double x, double y, LaidOutPage& page) {
     page.ops.push_back(DrawRect{{x, y, width, ry - y}, false});
 }
 
+void replaceAll(std::string& text, const std::string& field, const std::string& value) {
+    for (size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
+        text.replace(at, field.size(), value);
+}
+
 }  // namespace
+
+std::string footerText(const std::string& footer, size_t page, size_t pages) {
+    std::string text = footer;
+    replaceAll(text, "{page}", std::to_string(page));
+    replaceAll(text, "{pages}", std::to_string(pages));
+    return text;
+}
 
 double estimatedTextWidth(const std::string& text, const TextStyle& style) {
     size_t characters = 0;
@@ -244,6 +256,14 @@ LaidOutReport layOut(const ReportDefinition& definition, const ReportContent& co
             }
         }
         y += h;
+    }
+    if (definition.footer) {
+        // In the bottom margin, a little below the last line a section may fill.
+        const TextStyle& style = definition.footer->style;
+        const Box at{definition.margin, bottom + std::min(3.0, definition.margin / 4),
+                     definition.pageWidth - 2 * definition.margin, lineHeight(style)};
+        for (size_t i = 0; i < out.pages.size(); ++i)
+            out.pages[i].ops.push_back(DrawText{at, footerText(content.footer, i + 1, out.pages.size()), style});
     }
     return out;
 }

@@ -1,10 +1,12 @@
-// Rich text: each text item a paragraph, each table an RTF table, the diagram as its
-// figures, JPEG pictures embedded.
+// Rich text: the report's paper, margins and orientation, each text item a paragraph, each
+// table an RTF table within the page's width, the diagram as its figures, JPEG pictures
+// embedded, the footer on every page with the word processor's page numbers.
 
 #include "reports/report_writers.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -46,6 +48,10 @@ std::string rtfText(const std::string& text) {
     return out;
 }
 
+constexpr double kTwipsPerMm = 1440 / 25.4;
+
+long twips(double mm) { return std::lround(mm * kTwipsPerMm); }
+
 int halfPoints(const TextStyle& style) { return static_cast<int>(std::lround(style.size * 2)); }
 
 std::string paragraph(const std::string& text, const TextStyle& style) {
@@ -54,13 +60,19 @@ std::string paragraph(const std::string& text, const TextStyle& style) {
            (style.bold ? "\\b " : "\\b0 ") + rtfText(text) + "\\par\n";
 }
 
-std::string tableRow(const std::vector<std::string>& cells, const std::vector<TableColumn>& columns,
-                     const TextStyle& style, bool head) {
-    std::string out = "\\trowd\\trgaph70";
-    int right = 0;
-    for (const TableColumn& c : columns) {
-        right += static_cast<int>(std::lround(c.width * 56.7));  // twips per mm
-        out += "\\clbrdrt\\brdrs\\clbrdrb\\brdrs\\clbrdrl\\brdrs\\clbrdrr\\brdrs\\cellx" + std::to_string(right);
+// A table's row: its left edge where the item stands, each column as wide as in the report,
+// all of them narrowed alike where they would not fit between the margins.
+std::string tableRow(const std::vector<std::string>& cells, const ReportItem& item, double room, bool head) {
+    double width = 0;
+    for (const TableColumn& c : item.columns) width += c.width;
+    const double left = std::clamp(item.box.x, 0.0, std::max(room - width, 0.0));
+    const double scale = width > room ? room / width : 1.0;
+    const TextStyle& style = item.style;
+    std::string out = "\\trowd\\trgaph70\\trleft" + std::to_string(twips(left));
+    double right = left;
+    for (const TableColumn& c : item.columns) {
+        right += c.width * scale;
+        out += "\\clbrdrt\\brdrs\\clbrdrb\\brdrs\\clbrdrl\\brdrs\\clbrdrr\\brdrs\\cellx" + std::to_string(twips(right));
     }
     out += "\n";
     for (const std::string& cell : cells)
@@ -82,6 +94,35 @@ std::string hex(const std::string& bytes) {
     return out;
 }
 
+// The paper, the margins and the orientation, for the document and its section.
+std::string pageSetup(const ReportDefinition& d) {
+    const std::string w = std::to_string(twips(d.pageWidth)), h = std::to_string(twips(d.pageHeight)),
+                      m = std::to_string(twips(d.margin));
+    const bool landscape = d.pageWidth > d.pageHeight;
+    return "\\paperw" + w + "\\paperh" + h + "\\margl" + m + "\\margr" + m + "\\margt" + m + "\\margb" + m +
+           (landscape ? "\\landscape" : "") + "\n\\sectd\\pgwsxn" + w + "\\pghsxn" + h + "\\marglsxn" + m +
+           "\\margrsxn" + m + "\\margtsxn" + m + "\\margbsxn" + m + (landscape ? "\\lndscpsxn" : "") + "\\footery" +
+           std::to_string(twips(d.margin / 2)) + "\n";
+}
+
+// The footer with {page} and {pages} as the word processor's fields.
+std::string footer(const std::string& text, const TextStyle& style) {
+    const char* align = style.align == Align::Centre ? "\\qc" : style.align == Align::Right ? "\\qr" : "\\ql";
+    std::string out = std::string("{\\footer\\pard") + align + "\\fs" + std::to_string(halfPoints(style)) +
+                      (style.bold ? "\\b " : "\\b0 ");
+    size_t at = 0;
+    for (;;) {
+        const size_t page = text.find("{page}", at), pages = text.find("{pages}", at);
+        const size_t next = std::min(page, pages);
+        out += rtfText(text.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        if (next == std::string::npos) break;
+        const bool total = next == pages;
+        out += total ? "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}" : "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
+        at = next + (total ? 7 : 6);
+    }
+    return out + "\\par}\n";
+}
+
 }  // namespace
 
 std::string proportionText(double value, const char* unit) {
@@ -100,10 +141,13 @@ std::vector<std::pair<std::string, std::string>> proportionLines(const Proportio
             {"Total depth", proportionText(v.totalDepthPc, "%")}};
 }
 
-void writeRtf(const ReportContent& content, const std::filesystem::path& file) {
+void writeRtf(const ReportDefinition& definition, const ReportContent& content, const std::filesystem::path& file) {
+    const double room = definition.pageWidth - 2 * definition.margin;
     std::ostringstream rtf;
     rtf << "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\n";
-    rtf << "{\\info{\\title " << rtfText(content.title) << "}}\n\\f0\n";
+    rtf << "{\\info{\\title " << rtfText(content.title) << "}}\n" << pageSetup(definition);
+    if (definition.footer) rtf << footer(content.footer, definition.footer->style);
+    rtf << "\\f0\n";
     for (const ContentSection& s : content.sections) {
         if (s.section->newPage && &s != &content.sections.front()) rtf << "\\page\n";
         for (const ContentItem& c : s.items) {
@@ -115,8 +159,8 @@ void writeRtf(const ReportContent& content, const std::filesystem::path& file) {
                 case ItemKind::Table: {
                     std::vector<std::string> head;
                     for (const TableColumn& col : item.columns) head.push_back(col.heading);
-                    rtf << tableRow(head, item.columns, item.style, true);
-                    for (const auto& row : c.rows) rtf << tableRow(row, item.columns, item.style, false);
+                    rtf << tableRow(head, item, room, true);
+                    for (const auto& row : c.rows) rtf << tableRow(row, item, room, false);
                     rtf << "\\pard\\par\n";
                     break;
                 }
@@ -127,8 +171,8 @@ void writeRtf(const ReportContent& content, const std::filesystem::path& file) {
                 case ItemKind::Picture:
                     if (c.pictureBytes.size() > 3 && static_cast<unsigned char>(c.pictureBytes[0]) == 0xFF &&
                         static_cast<unsigned char>(c.pictureBytes[1]) == 0xD8)
-                        rtf << "{\\pict\\jpegblip\\picwgoal" << std::lround(item.box.w * 56.7) << "\\pichgoal"
-                            << std::lround(item.box.h * 56.7) << "\n"
+                        rtf << "{\\pict\\jpegblip\\picwgoal" << twips(item.box.w) << "\\pichgoal" << twips(item.box.h)
+                            << "\n"
                             << hex(c.pictureBytes) << "}\\par\n";
                     break;
                 default:

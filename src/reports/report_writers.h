@@ -9,8 +9,8 @@
 namespace facetrix::reports {
 
 // Both fail (vb::Failure) when the file cannot be written.
-void writeRtf(const ReportContent& content, const std::filesystem::path& file);
-void writeWorkbook(const ReportContent& content, const std::filesystem::path& file);
+void writeRtf(const ReportDefinition& definition, const ReportContent& content, const std::filesystem::path& file);
+void writeWorkbook(const ReportDefinition& definition, const ReportContent& content, const std::filesystem::path& file);
 
 // A figure of the diagram in the display format of angles and percentages ("0.00")
 // with its unit; "-" when missing.

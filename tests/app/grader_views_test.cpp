@@ -208,7 +208,7 @@ TEST(GraderViews, TheRecutReportNamesAndMarksAnEditedStoneAndPrintsTheValuesAsLo
     recutReport();
     EXPECT_TRUE(printer.showsWhole("Edited"));
     EXPECT_FALSE(printer.showsWhole("As loaded"));
-    EXPECT_TRUE(printer.showsWhole("60.00*"));
+    EXPECT_TRUE(printer.showsWhole("60.00 (e)"));
     EXPECT_TRUE(printer.showsWhole("TABLE (%)"));
     EXPECT_TRUE(printer.showsWhole(loadedTable));
 
@@ -216,7 +216,7 @@ TEST(GraderViews, TheRecutReportNamesAndMarksAnEditedStoneAndPrintsTheValuesAsLo
     EXPECT_TRUE(t.reportRows("Select * from YK08_ACTUAL_EDITS").empty());
     recutReport();
     EXPECT_TRUE(printer.showsWhole("As loaded"));
-    EXPECT_FALSE(printer.showsWhole("60.00*"));
+    EXPECT_FALSE(printer.showsWhole("60.00 (e)"));
 }
 
 TEST(GraderViews, ThePatternBoxShowsTheStoredPatternGradeUnderEveryLaboratory) {

@@ -249,6 +249,18 @@ TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
     EXPECT_EQ(rough.reportRow("Round1")["STONE_ID"], "SAMPLE-001");
 }
 
+// "ExCutSym" on the round stone's road: the options are read after the main window's
+// load, yet the road starts "Grade.txt" with the stone's id and a block per laboratory pair.
+TEST(GradingRoad, TheGradeExportOptionWritesGradeTxtOnTheRoundRoad) {
+    GradedHome t("older_generation.txt");
+    t.options({{"ExCutSym", "1"}});
+    t.road();
+    const std::string grades = t.read("Grade.txt");
+    EXPECT_EQ(grades.rfind("[GRADE]\r\nSTONE_ID=SAMPLE-001\r\n", 0), 0u) << grades;
+    for (const char* line : {"SERIAL=GIA_101\r\n", "SERIAL=AGS_102\r\n"})
+        EXPECT_NE(grades.find(line), std::string::npos) << line << "\n" << grades;
+}
+
 // An export without its smallest and largest diameter: nothing relative to the diameter
 // can be measured, so the stone's GIA symmetry is the worst grade, in the symmetry table
 // of the GIA pair and in the GIA cut grade alike, never the best.

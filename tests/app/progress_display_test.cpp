@@ -20,8 +20,7 @@ namespace {
 struct Started : AppHome {
     explicit Started(double afterSeconds, int16_t hiddenRun = 1) {
         loadedWindow();
-        program.app.StartMinute = 30;
-        program.app.StartSecond = 0;
+        program.app.StartSeconds = program.clock().secondsSinceStart();
         program.app.HiddenRun = hiddenRun;
         clock.advance(afterSeconds);
     }
@@ -62,16 +61,30 @@ TEST(ProgressDisplay, MainClockAndSplashShowTheSecondsSinceStart) {
     EXPECT_TRUE(splash.Visible());  // its load shows it
 }
 
-TEST(ProgressDisplay, AHourChangeGivesNegativeSeconds) {
-    // Started at 10:59:50, refreshed at 11:00:10.
-    Started t(0);
-    t.program.app.StartMinute = 59;
-    t.program.app.StartSecond = 50;
-    t.clock.advance(30 * 60 + 10);
-    ShowProgressMain(t.program);
-    EXPECT_EQ(t.program.app.ElapsedSeconds, -3580);
-    EXPECT_NE(t.window().Label_Time.Caption().find("#[-3580  Sec]"), std::string::npos);
-    EXPECT_EQ(t.program.forms.get<Splash_Screen>().ProgressBar1.Value(), 0);
+TEST(ProgressDisplay, TheSecondsCountOnAcrossTheHour) {
+    // Started at 10:30:00: each clock shows the seconds since then, past 11:00 and 12:00.
+    struct Case {
+        double after;
+        const char* seconds;
+    };
+    const Case cases[] = {{29 * 60 + 50, "1790"}, {30 * 60 + 10, "1810"}, {90 * 60 + 0.5, "5400"}};
+    Started t(0, 0);
+    double moved = 0;
+    for (const Case& c : cases) {
+        t.clock.advance(c.after - moved);
+        moved = c.after;
+        ShowProgressMain(t.program);
+        EXPECT_NE(t.window().Label_Time.Caption().find(std::string("#[") + c.seconds + "  Sec]"), std::string::npos)
+            << c.after << " " << t.window().Label_Time.Caption();
+        ShowProgressReport(t.program);
+        EXPECT_NE(t.program.forms.get<ReportForm>(t.program).Label_Time.Caption().find(std::string("--Tot--") +
+                                                                                       c.seconds + "  Sec"),
+                  std::string::npos)
+            << c.after;
+        Timer4_Timer(t.program);
+        EXPECT_NE(t.window().Label_Time.Caption().find(std::string("--Tot--") + c.seconds + "  Sec"), std::string::npos)
+            << c.after;
+    }
 }
 
 TEST(ProgressDisplay, AttendedRunLeavesTheSplashWindowAlone) {

@@ -202,9 +202,10 @@ TEST(StartupRoad, FastSelectsTheUserLaboratory) {
     EXPECT_EQ(t.program.grading.CutLabIndex, 6);
     EXPECT_EQ(w.pat_grade.Caption(), "");
     EXPECT_EQ(t.program.app.OptBorderlineChecking, "0");
-    // The window loaded before the options were read: every tab stays, no "Grade.txt".
+    // The window loaded before the options were read: every tab stays; the road itself
+    // starts "Grade.txt" for "ExCutSym".
     for (int i = 0; i <= 7; ++i) EXPECT_TRUE(w.TbPic[i].Visible()) << i;
-    EXPECT_FALSE(t.exists("Grade.txt"));
+    EXPECT_TRUE(t.exists("Grade.txt"));
     // The user laboratory alone is graded; the printout says so of the others.
     EXPECT_EQ(t.program.app.usLabName, "USERLAB");
     EXPECT_EQ(w.FinalGrade.Caption(), "Excellent");

@@ -166,7 +166,8 @@ TEST(StoneDataExportRoad, AWorkbookMadeElsewhereIsReadAndKeepsItsRows) {
     // number under a date format), and the new stone goes below it.
     for (const char* text : {"STONE ID", "Table %", "EARLIER-1", "R-9"})
         EXPECT_NE(strings.find(std::string(">") + text + "<"), std::string::npos) << text << "\n" << strings;
-    EXPECT_NE(sheet.find("<c r=\"B2\"><v>0.98</v></c>"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("<c r=\"B2\" s=\""), std::string::npos) << sheet;  // with its own number format
+    EXPECT_NE(sheet.find("<v>0.98</v>"), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("<c r=\"E2\"><v>57.5</v></c>"), std::string::npos) << sheet;
     for (const char* date : {"<c r=\"C2\" s=\"", "<c r=\"D2\" s=\"", "<c r=\"C3\" s=\""})
         EXPECT_NE(sheet.find(date), std::string::npos) << date << "\n" << sheet;

@@ -16,7 +16,9 @@
 #include "support/command_output.h"
 #include "support/sql_script.h"
 #include "support/temp_folder.h"
+#include "vb/number.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -225,9 +227,136 @@ TEST(ReportPages, TheRecutReportNamesItsCandidatesByGrade) {
     ASSERT_EQ(candidates.size(), 2u);
     for (const char* grade : {"EX (Excellent)", "VG (Very Good)"})
         EXPECT_NE(text.find(grade), std::string::npos) << text;
-    for (const auto& candidate : candidates)
-        EXPECT_NE(text.find(candidate.at("RCT_Weight")), std::string::npos) << text;
+    // Weights in carats to three decimals, a recut figure's marks as one "*" the page explains.
+    for (const auto& candidate : candidates) {
+        std::string weight = candidate.at("RCT_Weight");
+        const bool marked = weight.back() == '*';
+        weight = vb::Format(std::string_view(weight.substr(0, weight.find('*'))), "0.000") + (marked ? " *" : "");
+        EXPECT_NE(text.find(weight), std::string::npos) << weight << "\n" << text;
+    }
+    EXPECT_EQ(text.find("**"), std::string::npos) << text;
+    EXPECT_NE(text.find("of the recut marked * di"), std::string::npos) << text;  // the PDF's ligatures aside
     EXPECT_EQ(text.find("Grade 0"), std::string::npos) << text;
+}
+
+// The words a customer reads without help: the full report explains the words and signs of
+// its sub-grades; the FacetWare report gives the GIA cut grade, each figure's unit, and the
+// girdle and the culet in words on both sides.
+TEST(ReportPages, TheReportsExplainTheirWordsAndUnits) {
+    GradedStone stone("older_generation.txt");
+    const std::string full = stone.pdfText("Brilliant_Full.rpt");
+    for (const char* word : {"NON, SML, MED", "NEG, MOD, SIG, STG", "Deduction ", "Kozibe "})
+        EXPECT_NE(full.find(std::string("\n") + word), std::string::npos) << word << "\n" << full;
+    const std::string facetWare = stone.pdfText("Brilliant_FacetWare.rpt");
+    const auto stored = rows(stone.home / "Reports.mdb",
+                             "select ACT_GIA_OVERALL_GRADE as G from YK08_ACTUAL union all "
+                             "select ACT_FACETWARE_G_MIN_DESC from YK08_FACETWARE union all "
+                             "select RCT_FACETWARE_G_MIN_DESC from YK08_FACETWARE union all "
+                             "select ACT_FACETWARE_CULET_DESC from YK08_FACETWARE");
+    ASSERT_EQ(stored.size(), 4u);
+    std::istringstream lines(facetWare);
+    std::map<std::string, std::string> line;
+    for (std::string text; std::getline(lines, text);)
+        if (const auto at = text.find_first_not_of(' '); at != std::string::npos) line[text.substr(at, 14)] = text;
+    EXPECT_NE(line["GIA cut grade "].find(stored[0].at("G")), std::string::npos) << facetWare;
+    for (const char* unit : {"Diameter (mm)", "Table (%)", "Crown angle (\u00b0)", "Total depth (%)"})
+        EXPECT_NE(facetWare.find(unit), std::string::npos) << unit << "\n" << facetWare;
+    const std::string girdle = line["Girdle, thinne"];
+    EXPECT_NE(girdle.find(stored[1].at("G")), std::string::npos) << facetWare;
+    EXPECT_NE(girdle.find(stored[2].at("G")), std::string::npos) << facetWare;
+    EXPECT_EQ(girdle.find_first_of("0123456789"), std::string::npos) << girdle;  // words on both sides
+    EXPECT_NE(facetWare.find(stored[3].at("G")), std::string::npos) << facetWare;
+    for (const char* word : {"NON none", "NEG negligible"})
+        EXPECT_NE(facetWare.find(word), std::string::npos) << word << "\n" << facetWare;
+}
+
+// Every page of every report names the stone, the date and its number of the pages.
+TEST(ReportPages, EveryPageNamesTheStoneTheDateAndItsNumber) {
+    GradedStone stone("older_generation.txt");
+    for (const char* name : {"Brilliant_Full.rpt", "Brilliant_LabPairs.rpt", "Brilliant_Recut.rpt"}) {
+        SCOPED_TRACE(name);
+        const auto report = stone.open(name);
+        const auto& pages = report->pages().pages;
+        if (std::string(name) == "Brilliant_Full.rpt") {
+            EXPECT_GE(pages.size(), 2u);
+        }
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const std::string id = "Stone id SAMPLE-001   -   ",
+                              page = "   -   Page " + std::to_string(p + 1) + " of " + std::to_string(pages.size());
+            bool found = false;
+            for (const reports::DrawOp& op : pages[p].ops)
+                if (const auto* text = std::get_if<reports::DrawText>(&op);
+                    text && text->text.rfind(id, 0) == 0 && text->text.size() == id.size() + 10 + page.size() &&
+                    text->text.substr(id.size() + 10) == page)
+                    found = true;  // the date between them: dd.mm.yyyy
+            EXPECT_TRUE(found) << "page " << p + 1;
+        }
+    }
+    const std::string text = stone.pdfText("Brilliant_Full.rpt");
+    EXPECT_NE(text.find("Stone id SAMPLE-001"), std::string::npos) << text;
+    EXPECT_NE(text.find("Page 2 of"), std::string::npos) << text;
+}
+
+// The rich text export: the report's paper, margins and orientation, every table within the
+// page's width, the footer with the word processor's page fields.
+TEST(ReportPages, TheRichTextCarriesThePageAndItsTablesFit) {
+    struct Case {
+        const char* report;
+        const char* paper;
+        bool landscape;
+        long room;  // twips between the margins
+    };
+    const Case cases[] = {{"Brilliant_LabPairs.rpt", "\\paperw16838\\paperh11906", true, 15477},
+                          {"Brilliant_Full.rpt", "\\paperw11906\\paperh16838", false, 10545}};
+    GradedStone stone("older_generation.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        const auto report = stone.open(c.report);
+        const auto file = stone.root.path() / "report.rtf";
+        report->exportOptions() = {reports::crEDTDiskFile, reports::crEFTRichText, false, true, false, false,
+                                   file.string()};
+        report->Export(false);
+        std::ifstream in(file, std::ios::binary);
+        const std::string rtf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(rtf.find(c.paper), std::string::npos);
+        EXPECT_NE(rtf.find("\\margl680\\margr680\\margt680\\margb680"), std::string::npos);
+        EXPECT_EQ(rtf.find("\\landscape") != std::string::npos, c.landscape);
+        EXPECT_EQ(rtf.find("\\lndscpsxn") != std::string::npos, c.landscape);
+        long widest = 0;
+        for (auto at = rtf.find("\\cellx"); at != std::string::npos; at = rtf.find("\\cellx", at + 1))
+            widest = std::max(widest, std::stol(rtf.substr(at + 6)));
+        EXPECT_GT(widest, 0);
+        EXPECT_LE(widest, c.room);
+        EXPECT_NE(rtf.find("{\\footer"), std::string::npos);
+        EXPECT_NE(rtf.find("Stone id SAMPLE-001"), std::string::npos);
+        EXPECT_NE(rtf.find("{\\field{\\*\\fldinst PAGE}"), std::string::npos);
+        EXPECT_NE(rtf.find("{\\field{\\*\\fldinst NUMPAGES}"), std::string::npos);
+    }
+}
+
+// The workbook export: figures as numbers with their unit in the heading or the row's
+// label, the report's paper and orientation, the footer in the page footer.
+TEST(ReportPages, TheWorkbookHoldsFiguresAsNumbersWithTheirUnits) {
+    GradedStone stone("older_generation.txt");
+    const auto report = stone.open("Brilliant_Full.rpt");
+    const auto file = stone.root.path() / "report.xlsx";
+    report->exportOptions() = {reports::crEDTDiskFile, reports::crEFTExcel, false, false, true, false, file.string()};
+    report->Export(false);
+    const auto part = [&](const char* name) { return commandOutput("unzip -p '" + file.string() + "' " + name); };
+    const std::string sheet = part("xl/worksheets/sheet1.xml"), strings = part("xl/sharedStrings.xml");
+    for (const char* label : {"Weight (ct)", "Table (%)", "Crown angle (\u00b0)", "Total depth (mm)"})
+        EXPECT_NE(strings.find(std::string(">") + label + "<"), std::string::npos) << label << "\n" << strings;
+    for (const char* text : {"56.30 %", "34.50 \u00b0", " ct<"})
+        EXPECT_EQ(strings.find(text), std::string::npos) << text;
+    EXPECT_NE(sheet.find("<v>56.3</v>"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("paperSize=\"9\""), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("<oddFooter>&amp;CStone id SAMPLE-001"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("Page &amp;P of &amp;N</oddFooter>"), std::string::npos) << sheet;
+
+    const auto pairs = stone.open("Brilliant_LabPairs.rpt");
+    pairs->exportOptions() = {reports::crEDTDiskFile, reports::crEFTExcel, false, false, true, false, file.string()};
+    pairs->Export(false);
+    EXPECT_NE(part("xl/worksheets/sheet1.xml").find("orientation=\"landscape\""), std::string::npos);
 }
 
 // The extensive GIA border check with a pavilion allowance that crosses a grade: every

@@ -11,10 +11,13 @@
 #include "qt/report_drawing.h"
 #include "reports/report_commands.h"
 #include "reports/reports_state.h"
+#include "reports/show_report.h"
 #include "support/temp_program.h"
 
+#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace facetrix {
 namespace {
@@ -127,6 +130,19 @@ TEST_F(ReportRoadUnits, AQrButtonWithoutItsScriptSaysWhich) {
     EXPECT_TRUE(window().cmdsd[9].Enabled());
 }
 
+TEST_F(ReportRoadUnits, UserDataSaysOnceThatItsScriptIsMissing) {
+    Command5_Click(t.program);
+    cmdsd_Click(t.program, 12);  // opens the frame
+    EXPECT_TRUE(window().frmUserData.Visible());
+    cmdsd_Click(t.program, 12);  // closes it
+    EXPECT_FALSE(window().frmUserData.Visible());
+    const auto prompts = t.dialogs.prompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0], "User Data: \"QR_code_5.sh\" is missing beside the program (" + t.home().string() +
+                              "), so the script did not run. The User Information frame works without it.");
+    EXPECT_TRUE(window().cmdsd[12].Enabled());
+}
+
 TEST_F(ReportRoadUnits, TheUserFrameKeepsItsListsAndSavesTheFirstRow) {
     auto& w = window();
     Command5_Click(t.program);  // the import makes the UserData row
@@ -179,6 +195,27 @@ TEST_F(ReportRoadUnits, TheReportWindowRunsTheRoadOfAnOval) {
     for (auto& graph : f.Command4) EXPECT_FALSE(graph.Enabled()) << graph.Caption();
     EXPECT_FALSE(f.Commandx.Enabled());
     EXPECT_FALSE(f.Command5.Enabled());
+    // "&PRINT REPORT" while the display still draws the report looks again every tenth of
+    // a second; on a report shown it prints at once, as the main window's "&PRINT" does.
+    int printed = 0;
+    t.program.reports.afterPrintStep = [&] { ++printed; };
+    t.program.reports.PrintWithoutDialog = true;  // no printer here: the report becomes a PDF
+    if (displayBusy(t.program, Display::ReportWindow)) {
+        f.Command7.click();
+        EXPECT_EQ(printed, 0);
+        EXPECT_TRUE(f.Timer2.Enabled());
+        EXPECT_EQ(f.Timer2.Interval(), 100);
+        f.Timer2.setEnabled(false);
+    }
+    for (int wait = 0; wait < 600 && displayBusy(t.program, Display::ReportWindow); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    f.Command7.click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_FALSE(f.Timer2.Enabled());
+    EXPECT_TRUE(std::filesystem::exists(t.home() / "Printed" / "SAMPLE-OVAL.pdf"));
+    ASSERT_EQ(t.dialogs.prompts().size(), 1u);  // where the report went
+    EXPECT_NE(t.dialogs.prompts()[0].find("SAMPLE-OVAL.pdf"), std::string::npos);
+    t.dialogs.clearCalls();
     f.GradeFileStream.flush();
     std::ifstream in(t.home() / "Grade.txt", std::ios::binary);
     const std::string grades((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

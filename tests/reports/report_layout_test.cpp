@@ -95,3 +95,34 @@ TEST(ReportLayout, AStatementGoesOnOverTheNextLinesAndASectionCanWaitForRows) {
     EXPECT_EQ(d.sections[0].when, "q");
     EXPECT_EQ(d.sections[0].items.size(), 1u);
 }
+
+TEST(ReportLayout, TheFooterStandsInTheBottomMarginOfEveryPageWithItsNumber) {
+    const ReportDefinition d = parseReportDefinition(
+        "page A4 margin 10\n"
+        "query stone \"select 'A-1' as ID\"\n"
+        "footer size 7 centre \"Stone {stone.ID}, page {page} of {pages}\"\n"
+        "section One height 200\ntext 0 0 50 5 \"first\"\n"
+        "section Two height 200\ntext 0 0 50 5 \"second\"\n");
+    ReportContent c = contentOf(d, {"first", "second"});
+    c.footer = "Stone A-1, page {page} of {pages}";
+    const LaidOutReport r = layOut(d, c, oneMmPerCharacter);
+    ASSERT_EQ(r.pages.size(), 2u);
+    for (std::size_t p = 0; p < 2; ++p) {
+        const auto& last = std::get<DrawText>(r.pages[p].ops.back());
+        EXPECT_EQ(last.text, "Stone A-1, page " + std::to_string(p + 1) + " of 2");
+        EXPECT_GE(last.box.y, 297 - 10);
+        EXPECT_LE(last.box.y + last.box.h, 297);
+        EXPECT_EQ(last.style.align, Align::Centre);
+    }
+}
+
+TEST(ReportLayout, PageFieldsBelongToTheFooterAlone) {
+    const char* refused[] = {
+        "section S\ntext 0 0 50 5 \"page {page}\"\n",  // a text of a section
+        "footer \"a\"\nfooter \"b\"\nsection S\n",     // two footers
+        "footer \"{nothing.ID}\"\nsection S\n",        // a query of no name
+        "footer \"{page}\" left\nsection S\n",         // words after the text
+    };
+    for (const char* text : refused) EXPECT_ANY_THROW(parseReportDefinition(text)) << text;
+    EXPECT_NO_THROW(parseReportDefinition("footer bold right \"{date}: {page}/{pages}\"\nsection S\n"));
+}
