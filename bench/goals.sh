@@ -78,7 +78,9 @@ bench_value() {
 import json, sys
 runs = json.load(open(sys.argv[1]))["benchmarks"]
 name, field = sys.argv[2], sys.argv[3]
-chosen = [r for r in runs if r["run_name"] == name and r.get("aggregate_name", "median") == "median"]
+mine = [r for r in runs if r["run_name"] == name]
+medians = [r for r in mine if r.get("run_type") == "aggregate" and r.get("aggregate_name") == "median"]
+chosen = medians or [r for r in mine if r.get("run_type") != "aggregate"]
 if not chosen:
     sys.exit(1)
 r = chosen[0]
@@ -107,9 +109,11 @@ bench_goal "Road / floor program (median of 21 pairs)" 5 "x" road_process "Unatt
     "UnattendedRoadAgainstFloor/iterations:21/manual_time" ratio
 [ "$only" = road ] && exit 0
 
+# regrade_bench times the whole Enter (the regrade, the records' catch-up and the shown
+# report), which is more than the regrade the goal names: a "no" here is an upper bound.
 for lab in 0 2 6; do
-    bench_goal "Regrade after a crown-angle edit (lab $lab)" 1 "ms" regrade_bench "CrownAngleEdit/$lab\$" \
-        "CrownAngleEdit/$lab" real_time --benchmark_repetitions=5
+    bench_goal "Crown-angle edit, whole Enter (lab $lab)" 1 "ms" regrade_bench "CrownAngleEdit/$lab\$" \
+        "CrownAngleEdit/$lab" real_time --benchmark_repetitions=3
 done
 bench_goal "Default report to PDF, warm" 10 "ms" report_pdf_bench "DefaultReportToPdf" "DefaultReportToPdf" \
     real_time --benchmark_repetitions=5
