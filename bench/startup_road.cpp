@@ -23,15 +23,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The installed program folder, made once.
+// The installed program folder, made once and removed at exit. The removal is registered
+// after the name is made, so that it runs before the name is destroyed.
 const fs::path& installedTemplate() {
     static const fs::path dir = [] {
         const fs::path t = fs::temp_directory_path() / ("facetrix-bench-road-installed-" + std::to_string(::getpid()));
         fs::remove_all(t);
         facetrix::bench::makeInstalledHome(t);
-        std::atexit([] { fs::remove_all(installedTemplate()); });
         return t;
     }();
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ignored;
+                                          fs::remove_all(installedTemplate(), ignored);
+                                      }) == 0;
+    (void)removedAtExit;
     return dir;
 }
 

@@ -3,6 +3,9 @@
 // the process at the chosen step) and the steps of the program's own durable copies
 // and renames. After each cut the database must be whole and hold either the previous
 // stone's records or the new stone's, complete; the backup, when there is one, whole.
+// A process ended at once leaves its files as they are at that moment, so one run that
+// copies the files at every step gives what a cut at each step leaves; real cuts at some
+// of the steps show that their files match those copies.
 #include "app/startup_road.h"
 #include "forms/forms.h"
 #include "platform/db/connection.h"
@@ -19,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
 #include <sqlite3.h>
 #include <string>
 #include <sys/wait.h>
@@ -35,7 +39,23 @@ constexpr int kCut = 86;
 // ---- The cut: after a given count of steps the process ends at once, as if killed.
 int stepsLeft = -1;  // -1: never cut
 
+// ---- Or the copies: at each step, before it, the files the checks read are copied into
+// a numbered folder under `copiesTo` (when set).
+fs::path copiesTo;
+fs::path copiedHome;
+int stepsCopied = 0;
+
+void copyAtStep() {
+    const fs::path into = copiesTo / std::to_string(stepsCopied++);
+    fs::create_directories(into);
+    for (const auto& e : fs::directory_iterator(copiedHome)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("Reports.mdb", 0) == 0 || name.rfind("1.bak", 0) == 0) fs::copy_file(e.path(), into / name);
+    }
+}
+
 void reached() {
+    if (!copiesTo.empty()) copyAtStep();
     if (stepsLeft < 0) return;
     if (stepsLeft-- == 0) ::_exit(kCut);
 }
@@ -154,6 +174,25 @@ bool runCut(const fs::path& at, int steps) {
     return WIFEXITED(status) && WEXITSTATUS(status) == kCut;
 }
 
+// The road in a child process, not cut, copying the files at every step into `into`/0,
+// `into`/1, ...; the count of steps.
+int runCopyingAtEachStep(const fs::path& at, const fs::path& into) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        installCountingLayer();
+        copiesTo = into;
+        copiedHome = at / "home";
+        runRoad(at);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the run did not end normally";
+    int steps = 0;
+    while (fs::exists(into / std::to_string(steps))) ++steps;
+    return steps;
+}
+
 // The stone's records: every row of the stone tables, and whether the file is whole.
 facetrix::testing::DatabaseDump records(const fs::path& file) {
     return facetrix::testing::dumpDatabase(
@@ -227,25 +266,46 @@ TEST(CrashSafety, ACutAtAnyStepLeavesTheDatabaseWholeWithOneStoneComplete) {
     ASSERT_NE(complete.rows.find("NEXT-002"), std::string::npos);
     ASSERT_NE(complete.rows, previous.rows);
 
-    int cuts = 0;
-    for (int steps = 0;; ++steps) {
+    // What a cut leaves at each step: the files as they are just before the step.
+    TempFolder copying, copies;
+    fs::copy(installed.path(), copying.path(), fs::copy_options::recursive);
+    const int steps = runCopyingAtEachStep(copying.path(), copies.path());
+    EXPECT_EQ(records(copying.path() / "home" / "Reports.mdb").rows, complete.rows);
+    for (int step = 0; step < steps; ++step) {
+        const fs::path left = copies.path() / std::to_string(step);
+        // The next start finds the database as the cut left it, and must see it whole.
+        const facetrix::testing::DatabaseDump after = records(left / "Reports.mdb");
+        EXPECT_TRUE(after.whole) << "cut after " << step << " steps";
+        EXPECT_TRUE(after.rows == previous.rows || after.rows == complete.rows)
+            << "cut after " << step << " steps: a stone's records are partly written";
+        if (fs::exists(left / "1.bak")) {
+            EXPECT_TRUE(db::databaseIsWhole(left / "1.bak")) << "cut after " << step << " steps";
+        }
+    }
+    EXPECT_GT(steps, 10);
+    std::cout << "cut at " << steps << " steps\n";
+
+    // Real cuts at some steps (the first, every 100th, the last) leave what the copies hold.
+    std::vector<int> cutAt{0, steps - 1};
+    for (int step = 100; step < steps - 1; step += 100) cutAt.push_back(step);
+    for (const int step : cutAt) {
         TempFolder at;
         fs::copy(installed.path(), at.path(), fs::copy_options::recursive);
-        const bool cut = runCut(at.path(), steps);
-        // The next start finds the database as the cut left it, and must see it whole.
-        const facetrix::testing::DatabaseDump after = records(at.path() / "home" / "Reports.mdb");
-        EXPECT_TRUE(after.whole) << "cut after " << steps << " steps";
-        EXPECT_TRUE(after.rows == previous.rows || after.rows == complete.rows)
-            << "cut after " << steps << " steps: a stone's records are partly written";
-        if (fs::exists(at.path() / "home" / "1.bak")) {
-            EXPECT_TRUE(db::databaseIsWhole(at.path() / "home" / "1.bak")) << "cut after " << steps << " steps";
+        ASSERT_TRUE(runCut(at.path(), step)) << "the run was not cut at step " << step;
+        const fs::path left = copies.path() / std::to_string(step);
+        const fs::path home = at.path() / "home";
+        const auto cut = records(home / "Reports.mdb"), copied = records(left / "Reports.mdb");
+        EXPECT_EQ(cut.whole, copied.whole) << "step " << step;
+        EXPECT_EQ(cut.rows, copied.rows) << "step " << step;
+        EXPECT_EQ(fs::exists(home / "1.bak"), fs::exists(left / "1.bak")) << "step " << step;
+        if (fs::exists(home / "1.bak") && fs::exists(left / "1.bak")) {
+            EXPECT_EQ(records(home / "1.bak").rows, records(left / "1.bak").rows) << "step " << step;
         }
-        if (!cut) break;
-        ++cuts;
-        ASSERT_LT(steps, 5000) << "the road never ends";
     }
-    EXPECT_GT(cuts, 10);
-    std::cout << "cut at " << cuts << " steps\n";
+    // One step more than there are: the run is not cut.
+    TempFolder whole2;
+    fs::copy(installed.path(), whole2.path(), fs::copy_options::recursive);
+    EXPECT_FALSE(runCut(whole2.path(), steps));
 }
 
 TEST(CrashSafety, TheNextStartRemovesTheCopyACutLeftBesideTheBackup) {
