@@ -125,22 +125,16 @@ void ReportForm::CMDYK_Click() {
 }
 
 void ReportForm::startPrint() {
-    if (reports::ReportRenderer* renderer = program_.reports.renderer) renderer->beginPrint();
-    // A report the display shows already prints at once, as from the main window; one
-    // still being drawn prints at the first tick of the timer that finds it drawn, looked
-    // at every tenth of a second.
-    if (!displayBusy(program_, Display::ReportWindow)) {
-        printStep(program_, Display::ReportWindow);
-        return;
-    }
-    Timer2.setInterval(100);
+    Timer2.setInterval(2500);
     Timer2.setEnabled(true);
+    if (reports::ReportRenderer* renderer = program_.reports.renderer) renderer->beginPrint();
 }
 
 void ReportForm::Timer2_Timer() {
-    // While the display draws, the timer ticks on at its interval: 2500 ms for a direct
-    // print of a settings row, a tenth of a second for "&PRINT REPORT".
-    if (displayBusy(program_, Display::ReportWindow)) return;
+    if (displayBusy(program_, Display::ReportWindow)) {
+        Timer2.setInterval(2500);
+        return;
+    }
     printStep(program_, Display::ReportWindow);
 }
 

@@ -195,21 +195,18 @@ TEST_F(ReportRoadUnits, TheReportWindowRunsTheRoadOfAnOval) {
     for (auto& graph : f.Command4) EXPECT_FALSE(graph.Enabled()) << graph.Caption();
     EXPECT_FALSE(f.Commandx.Enabled());
     EXPECT_FALSE(f.Command5.Enabled());
-    // "&PRINT REPORT" while the display still draws the report looks again every tenth of
-    // a second; on a report shown it prints at once, as the main window's "&PRINT" does.
+    // "&PRINT REPORT" never prints at once: it starts the print timer, whose first tick that
+    // finds the display idle prints the report shown.
     int printed = 0;
     t.program.reports.afterPrintStep = [&] { ++printed; };
     t.program.reports.PrintWithoutDialog = true;  // no printer here: the report becomes a PDF
-    if (displayBusy(t.program, Display::ReportWindow)) {
-        f.Command7.click();
-        EXPECT_EQ(printed, 0);
-        EXPECT_TRUE(f.Timer2.Enabled());
-        EXPECT_EQ(f.Timer2.Interval(), 100);
-        f.Timer2.setEnabled(false);
-    }
+    f.Command7.click();
+    EXPECT_EQ(printed, 0);
+    EXPECT_TRUE(f.Timer2.Enabled());
+    EXPECT_EQ(f.Timer2.Interval(), 2500);
     for (int wait = 0; wait < 600 && displayBusy(t.program, Display::ReportWindow); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    f.Command7.click();
+    f.Timer2_Timer();
     EXPECT_EQ(printed, 1);
     EXPECT_FALSE(f.Timer2.Enabled());
     EXPECT_TRUE(std::filesystem::exists(t.home() / "Printed" / "SAMPLE-OVAL.pdf"));
