@@ -15,8 +15,9 @@ inline constexpr const char* kScanExportSection = "NumericalParameters";
 // The key lines of the export's [NumericalParameters] section in file order, read as the
 // profile reader reads them: the section's name and the keys without regard to case,
 // blanks and tabs around key and value removed, one pair of surrounding quotes removed,
-// ";" comment lines, blank lines and lines without "=" passed over. A missing file or
-// section gives no entry.
+// ";" comment lines, blank lines and lines without "=" passed over, and of equal keys the
+// first (the export check refuses a key given twice). A missing file or section gives no
+// entry.
 std::vector<platform::ProfileEntry> scanExportEntries(const std::filesystem::path& file);
 
 }  // namespace facetrix

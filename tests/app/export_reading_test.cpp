@@ -5,6 +5,7 @@
 #include "support/database_dump.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,22 @@ GradedRun graded(const std::string& exportText) {
     GradedRun run{InstalledFolder::run(at.path(), false), {}};
     run.after = dumpDatabase(at.path() / "home" / "Reports.mdb");
     return run;
+}
+
+// The export without the lines of these keys.
+std::string withoutKeys(const std::string& text, const std::vector<std::string>& keys) {
+    return eachKeyLine(text, [&](std::string k, std::string v) {
+        return std::find(keys.begin(), keys.end(), k) != keys.end() ? std::string("; no value") : k + "=" + v;
+    });
+}
+
+// The grade the printout gives a laboratory in a line beginning with `start` and running
+// to `end` ("" when there is none).
+std::string gradeIn(const std::string& out, const std::string& start, const std::string& end) {
+    const auto at = out.find(start);
+    if (at == std::string::npos) return "";
+    const auto from = at + start.size();
+    return out.substr(from, out.find(end, from) - from);
 }
 
 }  // namespace
@@ -123,4 +140,53 @@ TEST(ExportReading, WithoutTheExtremeDiametersGiaGradesOnTheMeanDiameter) {
                              "  Girdle: GIA-E\n  Girdle thickness: THIN - MEDIUM\n", "  GIA cut grade: GIA-F\n"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_EQ(out.find("EXTREMELY THIN"), std::string::npos) << out;
+}
+
+// A key a laboratory can grade without: each laboratory's cut grade is the same in the
+// laboratory line, the result table and its own table of the printout (what the tiles,
+// the tables and the reports show), or the run says it is missing and exits 5.
+TEST(ExportReading, WithoutAnOptionalKeyEachLaboratoryHasOneGradeEverywhere) {
+    struct Lab {
+        const char* line;  // the laboratory line's start, up to the cut grade
+        const char* row;   // the result table's row, up to the cut grade
+        const char* table;
+    };
+    const Lab labs[] = {
+        {"  AGS (American Gem Society): cut ", " AGS/GIA: cut ", "\nAGS: "},
+        {"  AGS Gold: cut ", " AGS GOLD/GIA: cut ", "\nAGS Gold: "},
+        {"  GIA (Gemological Institute of America, with FacetWare): cut ", " GIA/GIA: cut ", "\nGIA: "},
+        {"  HRD Hearts & Arrows: cut ", " HRD HA/OPT.SYM: cut ", "\nHRD Hearts & Arrows: "},
+        {"  HRD 2009 (HRD Antwerp): cut ", " HRD-2009/IGI: cut ", "\nHRD 2009: "},
+        {"  IGI (International Gemological Institute): cut ", " IGI/IGI: cut ", "\nIGI: "},
+        {"  User laboratory (USERLAB): cut ", " USERLAB/OPT.SYM: cut ", "\nUser laboratory USERLAB: "},
+        {"  IIDGR (International Institute of Diamond Grading and Research): cut ", " IIDGR/GIA: cut ", "\nIIDGR: "},
+    };
+    const std::vector<std::vector<std::string>> missing = {
+        {"GIRDLE_NARROW_MAX"},
+        {"GIRDLE_WIDE_BEZEL_MIN"},
+        {"HALVES_ANGLE_DEG"},
+        {"AGS_SPREAD_PC"},
+        {"CRN_PAINTING_DEG_AVG", "PAV_PAINTING_DEG_AVG"},
+        {"FISH_EYE_DEG"},
+        {"CORRECTED_MASS", "WEIGHT_4_CT"},
+        {"STAR_ANGLE_DEG_MIN"},
+        {"TABLE_PC_DEV", "CROWN_ANGLE_DEG_DEV", "PAVILION_ANGLE_DEG_DEV"},
+        {"OFFSET_GIRDLE_TABLE_PC", "OFFSET_GIRDLE_TABLE_MM"},
+    };
+    for (const auto& keys : missing) {
+        SCOPED_TRACE(keys.front());
+        const GradedRun run = graded(withoutKeys(installedFolder().sample, keys));
+        const std::string& out = run.result.out;
+        ASSERT_TRUE(run.result.exitCode == 0 || run.result.exitCode == 5) << run.result.err;
+        for (const Lab& lab : labs) {
+            SCOPED_TRACE(lab.table);
+            const std::string line = gradeIn(out, lab.line, ", symmetry");
+            if (line.empty() || line == "-") {
+                EXPECT_EQ(run.result.exitCode, 5) << "a laboratory without a grade\n" << out;
+                continue;
+            }
+            EXPECT_EQ(gradeIn(out, lab.row, ", symmetry"), line) << out;
+            EXPECT_EQ(gradeIn(out, lab.table, "\n"), line) << out;
+        }
+    }
 }
