@@ -1,19 +1,28 @@
 // Feeds arbitrary bytes as the scan export to the road's own sequence: the export check,
 // and for an export it takes, the reader and the grading of every laboratory, in a
 // program folder holding the built installation data. Nothing may crash or show
-// undefined behaviour; an export the check refuses is never read. At exit it prints how
-// many inputs reached the grading and how many came out with every laboratory's class,
-// the proof that the grading is reached.
+// undefined behaviour; an export the check refuses is never read and changes nothing of
+// the stone before it; an accepted one is loaded with the value of each key as the one
+// reading of the export gives it (the stone's entries and the GIA-rounded diameter). At
+// exit it prints how many inputs reached the grading and how many came out with every
+// laboratory's class, the proof that the grading is reached.
 
 #include "app/startup_road.h"
 #include "common/app_state.h"
+#include "common/cut_geometry.h"
 #include "common/grading_state.h"
+#include "common/profile_readers.h"
+#include "common/round_off.h"
+#include "common/scan_export_entries.h"
 #include "engines/gia/gia_state.h"
 #include "grading/grading_dispatch.h"
 #include "input/input_state.h"
 #include "input/scan_export_check.h"
 #include "input/scan_export_reader.h"
+#include "input/stone_params.h"
 #include "installed_program.h"
+#include "platform/text_case.h"
+#include "vb/number.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +31,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 using namespace facetrix;
 namespace fs = std::filesystem;
@@ -44,6 +55,43 @@ std::array<std::string*, 6> labClasses(Program& program) {
     return {&g.agsClass, &g.agsGoldClass, &g.haClass, &g.hrd09Class, &g.iidgrClass, &program.gia.igClass};
 }
 
+// The export's values by upper-case key, as the one reading gives them.
+std::map<std::string, std::string> oneReading(const fs::path& exportFile) {
+    std::map<std::string, std::string> values;
+    for (const auto& entry : scanExportEntries(exportFile))
+        values.emplace(platform::toUpperAscii(entry.key), entry.value);  // the first of equal keys
+    return values;
+}
+
+// The entry of a key as the reader keeps it: "-" for a missing key, the untouched buffer
+// for an empty value, else the value cut to the reader's 254 characters.
+std::string asLoaded(const std::map<std::string, std::string>& values, const std::string& key) {
+    const auto it = values.find(key);
+    if (it == values.end()) return "-";
+    if (it->second.empty()) return untouchedProfileBuffer();
+    return it->second.substr(0, 254);
+}
+
+// Every entry the reader fills from one key and keeps as read holds that key's value, and
+// the GIA-rounded diameter of an older export is the one its diameters give.
+void expectOneReading(Program& program, const fs::path& exportFile) {
+    const auto values = oneReading(exportFile);
+    const auto& P = program.input.StoneParams;
+    for (const StoneParamKey& key : stoneParamKeys()) {
+        const int i = key.index;
+        const bool keptAsRead = i < stone::DiameterDeviation || i > stone::EstimatedWeight;
+        if (!keptAsRead || i == stone::CrownPaintingKind || i == stone::PavilionPaintingKind) continue;
+        if (P.at(static_cast<std::size_t>(i)) != asLoaded(values, key.key)) std::abort();
+    }
+    if (program.input.IsCarbonExport) return;
+    const auto number = [&](const char* key) { return vb::Val(asLoaded(values, key)); };
+    const double diameter =
+        xPublicVar::RoundOff(vb::Variant(geometry::meanExtremeDiameter(
+                                 number("DIAMETER_MM_MIN"), number("DIAMETER_MM_MAX"), number("DIAMETER_MM"))),
+                             3);
+    if (program.input.GiaRoundedParams.Diameter.toNumber() != diameter) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,17 +104,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     installed.dialogs.clearCalls();
     static const auto cuttingTypes = SetR7ProcessStatus::knownCuttingTypes(program);
-    if (scanExportProblem(exportFile, cuttingTypes)) return 0;  // the road ends here for such an export
+    const auto classes = labClasses(program);
+    // The stone and the grades the last accepted export left.
+    static std::vector<std::string> lastStone;
+    const auto stoneAndGrades = [&] {
+        std::vector<std::string> all(program.input.StoneParams.begin(), program.input.StoneParams.end());
+        for (const std::string* grade : classes) all.push_back(*grade);
+        return all;
+    };
+    if (scanExportProblem(exportFile, cuttingTypes)) {
+        // The road ends here for such an export, and the stone before it stays as it was.
+        if (gradingCount.graded > 0 && stoneAndGrades() != lastStone) std::abort();
+        return 0;
+    }
 
     program.app.CuttingType = "Brilliant";
     program.app.OptFast = "0";
     program.grading.CutLabIndex = 2;
     vb::step([&] { GetPolishData(program, exportFile.string()); });
     if (program.input.StoneParams.size() != 54) std::abort();
-    const auto classes = labClasses(program);
+    expectOneReading(program, exportFile);
     for (std::string* grade : classes) grade->clear();
     vb::step([&] { FindClass(program, 1); });
     ++gradingCount.graded;
+    lastStone = stoneAndGrades();
     if (std::none_of(classes.begin(), classes.end(), [](const std::string* grade) { return grade->empty(); }))
         ++gradingCount.everyLab;
     return 0;

@@ -6,6 +6,7 @@
 #include "borderline/border_viewer.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/cut_geometry.h"
 #include "common/main_api.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
@@ -75,9 +76,13 @@ bool tableAllowanceStored(const std::string& option) { return vb::IsNumeric(opti
 float computedTableAllowance(Program& program) {
     auto& diameter = program.input.GiaRoundedParams.Diameter;
     if (numberOf(diameter) == 0) {
-        const double dmax = vb::Val(xProfileString::ReadNumericalParameter(program, "DIAMETER_MM_MAX"));
-        const double dmin = vb::Val(xProfileString::ReadNumericalParameter(program, "DIAMETER_MM_MIN"));
-        diameter = xPublicVar::RoundOff(vb::Variant((dmax + dmin) * 0.5), 3);
+        const auto number = [&](const char* key) {
+            return vb::Val(xProfileString::ReadNumericalParameter(program, key));
+        };
+        diameter =
+            xPublicVar::RoundOff(vb::Variant(geometry::meanExtremeDiameter(
+                                     number("DIAMETER_MM_MIN"), number("DIAMETER_MM_MAX"), number("DIAMETER_MM"))),
+                                 3);
     }
     const double d = numberOf(diameter);
     // Without any diameter the allowance has no value: the row gets none (0).

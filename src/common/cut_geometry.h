@@ -20,6 +20,12 @@ constexpr double kRadiansToDegrees22Over7 = 57.27272727272727;
 
 inline double tanDeg(double degrees) { return std::tan(degrees * kDegToRad); }
 
+// The diameter the GIA-rounded values are taken of: the mean of the smallest and largest
+// diameter, or the mean diameter measured when the export lacks either (not above 0).
+inline double meanExtremeDiameter(double smallest, double largest, double measured) {
+    return smallest > 0 && largest > 0 ? (smallest + largest) / 2 : measured;
+}
+
 // Pavilion depth, % of the diameter, of a pavilion that ends in a point.
 inline double pavilionDepth(double pavilionAngle) { return 50 * tanDeg(pavilionAngle); }
 

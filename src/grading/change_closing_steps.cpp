@@ -6,6 +6,7 @@
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/grading_state.h"
+#include "common/profile_readers.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_state.h"
 #include "engines/grid_snapping.h"
@@ -72,7 +73,8 @@ void showEntries(Stone& st) {
     for (int i = 0; i <= kLastStoneParam; ++i)
         step([&] {
             auto& box = st.window.TeBox[i];
-            box.setText(shownLikeBefore(box.Text(), st.at(i), units.at(static_cast<std::size_t>(i))));
+            // An empty value of the export shows as the missing value, not as the reader's buffer.
+            box.setText(shownLikeBefore(box.Text(), writtenValue(st.at(i)), units.at(static_cast<std::size_t>(i))));
         });
 }
 

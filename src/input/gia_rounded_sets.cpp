@@ -2,12 +2,14 @@
 
 #include "input/gia_rounded_sets.h"
 
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
 #include "input/program_files.h"
 #include "vb/number.h"
 
+#include <span>
 #include <string>
 
 namespace facetrix {
@@ -40,16 +42,45 @@ double percentOf(double millimetres, double diameter) {
 
 }  // namespace
 
+bool isNewerGeneration(const std::string& version, const std::string& stoneFile, bool hasGiaDiameter) {
+    if (version.substr(0, 9) != "HP Carbon") return false;
+    const std::string tail = stoneFile.size() >= 4 ? stoneFile.substr(stoneFile.size() - 4) : stoneFile;
+    return (tail == "ox2z" || tail == "ox2Z") && hasGiaDiameter;
+}
+
+std::vector<std::string> giaRoundedSetKeys(bool newerGeneration) {
+    struct Facets {
+        const char* stem;
+        int count;
+    };
+    // The facets each generation averages (see FindGIA_Carbon and FindGIA_Oxygen).
+    static const Facets kNewerFacets[] = {{"DEPTH_GIRDLE_FACET_", 16}, {"LENGTH_GIRDLE_FACET_", 16}};
+    static const Facets kOlderFacets[] = {
+        {"TABLE_MM_", 4},          {"CROWN_ANGLE_DEG_", 8},      {"PAVILION_ANGLE_DEG_", 8},
+        {"STAR_ANGLE_DEG_", 8},    {"UPPER_ANGLE_DEG_", 16},     {"HALVES_ANGLE_DEG_", 16},
+        {"STAR_RATIO_PC_", 8},     {"DEPTH_GIRDLE_FACET_", 16},  {"LENGTH_GIRDLE_FACET_", 16},
+        {"PAVILION_DEPTH_MM_", 8}, {"GIRDLE_WIDE_BEZEL_MM_", 8}, {"CROWN_HEIGHT_MM_", 8},
+    };
+    std::vector<std::string> keys;
+    if (newerGeneration)
+        keys = {"DIAMETER_MM_GIA_ROUNDED", "TABLE_SIZE_GIA",           "CROWN_ANGLE_GIA",          "PAVILION_ANGLE_GIA",
+                "STAR_ANGLE_GIA",          "UPPER_ANGLE_GIA",          "LOWER_HALVES_GIA",         "STAR_LENGTH_GIA",
+                "CULET_SIZE_GIA",          "GIRDLE_THICKNESS_MIN_GIA", "GIRDLE_THICKNESS_MAX_GIA", "TOTAL_DEPTH_GIA",
+                "PAVILION_DEPTH_GIA",      "GIRDLE_THICKNESS_GIA",     "CROWN_HEIGHT_GIA"};
+    else
+        keys = {"CULET_MM", "GIRDLE_NARROW_MM_MIN", "GIRDLE_NARROW_MM_MAX", "TOTAL_DEPTH_MM"};
+    for (const auto& [stem, count] :
+         newerGeneration ? std::span<const Facets>(kNewerFacets) : std::span<const Facets>(kOlderFacets))
+        for (int i = 1; i <= count; ++i) keys.push_back(stem + std::to_string(i));
+    return keys;
+}
+
 void Find_Carbon(InputState& input, const std::filesystem::path& programFolder) {
     const auto file = besideProgram(programFolder, "test.txt");
     const ExportKeys keys(file);
-    input.IsCarbonExport = false;
-    if (keys.text("VERSION_NUMBER").substr(0, 9) != "HP Carbon") return FindGIA_Oxygen(input, file);
-    const std::string stoneFile = keys.text("STONE_FILENAME");
-    const std::string tail = stoneFile.size() >= 4 ? stoneFile.substr(stoneFile.size() - 4) : stoneFile;
-    if (tail != "ox2z" && tail != "ox2Z") return FindGIA_Oxygen(input, file);
-    if (keys.text("DIAMETER_MM_GIA_ROUNDED") == "-") return FindGIA_Oxygen(input, file);
-    input.IsCarbonExport = true;
+    input.IsCarbonExport = isNewerGeneration(keys.text("VERSION_NUMBER"), keys.text("STONE_FILENAME"),
+                                             keys.text("DIAMETER_MM_GIA_ROUNDED") != "-");
+    if (!input.IsCarbonExport) return FindGIA_Oxygen(input, file);
     FindGIA_Carbon(input, file);
 }
 
@@ -80,7 +111,10 @@ void FindGIA_Oxygen(InputState& input, const std::filesystem::path& exportFile) 
     const ExportKeys keys(exportFile);
     auto& gia = input.GiaRoundedParams;
     auto& measured = input.MeasuredParamSet;
-    const double d = RoundOff(vb::Variant((keys.value("DIAMETER_MM_MIN") + keys.value("DIAMETER_MM_MAX")) * 0.5), 3);
+    const double d =
+        RoundOff(vb::Variant(geometry::meanExtremeDiameter(keys.value("DIAMETER_MM_MIN"), keys.value("DIAMETER_MM_MAX"),
+                                                           keys.value("DIAMETER_MM"))),
+                 3);
     gia.Diameter = d;
     gia.Table = percentOf(keys.facetMean("TABLE_MM_", 4, 3, 3), d);
     gia.CrownAngle = keys.facetMean("CROWN_ANGLE_DEG_", 8, 1, 2);

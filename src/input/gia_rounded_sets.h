@@ -5,8 +5,20 @@
 #include "input/input_state.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace facetrix {
+
+// Whether an export is of the newer generation, which gives the GIA-rounded values
+// ready-made: VERSION_NUMBER begins "HP Carbon", STONE_FILENAME ends in "ox2z" (or "ox2Z")
+// and DIAMETER_MM_GIA_ROUNDED is present.
+bool isNewerGeneration(const std::string& version, const std::string& stoneFile, bool hasGiaDiameter);
+
+// The keys the generation's GIA-rounded set is taken from, facets spelled out
+// ("TABLE_MM_1" to "TABLE_MM_4"). A missing one would stand in the set as 0, or count as
+// 0 in a facets' mean: the GIA grade cannot do without any of them.
+std::vector<std::string> giaRoundedSetKeys(bool newerGeneration);
 
 // Reads the working copy "Test.txt" of programFolder, sets IsCarbonExport and runs
 // the matching reader. A failing step ends it; slots not yet written keep their values.
@@ -14,8 +26,9 @@ void Find_Carbon(InputState& input, const std::filesystem::path& programFolder);
 
 // The newer generation: the "_GIA" keys stored as they come.
 void FindGIA_Carbon(InputState& input, const std::filesystem::path& exportFile);
-// The older generation: per-facet values rounded, averaged and turned into percentages.
-// Fails on a zero diameter at the table percentage.
+// The older generation: per-facet values rounded, averaged and turned into percentages
+// of the mean of DIAMETER_MM_MIN and DIAMETER_MM_MAX, or of DIAMETER_MM when either is
+// missing or not above 0. Fails on a zero diameter at the table percentage.
 void FindGIA_Oxygen(InputState& input, const std::filesystem::path& exportFile);
 
 }  // namespace facetrix

@@ -5,6 +5,9 @@
 
 #include "common/leading_number.h"
 #include "common/shape_names.h"
+#include "input/gia_rounded_sets.h"
+#include "input/scan_export_agreement.h"
+#include "input/scan_export_ranges.h"
 #include "platform/ini.h"
 #include "platform/text_case.h"
 #include "vb/number.h"
@@ -13,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fcntl.h>
+#include <map>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,73 +26,18 @@ namespace facetrix {
 
 namespace {
 
-// A measure the grading reads as a number, and where its values can lie on any polished
-// stone a scanner measures. The limits say what cannot be measured on a real stone,
-// never what grades badly: lengths within 100 mm (the largest polished diamonds measure
-// about 60 mm) and a diameter of at least 0.1 mm (less than any scanner resolves);
-// percentages of the diameter within 100, the total depth within 200; the crown and
-// pavilion main angles within 63.4 degrees (tan 63.4 = 2: steeper, the crown or the
-// pavilion alone would be deeper than the stone is wide); other facet angles within 90;
-// weights within 10,000 ct.
-struct Measure {
-    const char* key;
-    double low, high;
-};
-
-constexpr Measure kMeasures[] = {
-    {"DIAMETER_MM", 0.1, 100},
-    {"DIAMETER_MM_GIA_ROUNDED", 0.1, 100},
-    {"TOTAL_DEPTH_MM", 0, 100},
-    {"TABLE_MM", 0, 100},
-    {"CROWN_HEIGHT_MM", 0, 100},
-    {"PAVILION_DEPTH_MM", 0, 100},
-    {"GIRDLE_WIDE_BEZEL_MM", 0, 100},
-    {"GIRDLE_WIDE_BONE_MM", 0, 100},
-    {"GIRDLE_NARROW_MM", 0, 100},
-    {"CULET_MM", 0, 100},
-    {"TABLE_PC", 0, 100},
-    {"TABLE_SIZE_GIA", 0, 100},
-    {"CROWN_HEIGHT_PC", 0, 100},
-    {"CROWN_HEIGHT_GIA", 0, 100},
-    {"PAVILION_DEPTH_PC", 0, 100},
-    {"PAVILION_DEPTH_GIA", 0, 100},
-    {"TOTAL_DEPTH_PC", 0, 200},
-    {"TOTAL_DEPTH_GIA", 0, 200},
-    {"STAR_RATIO_PC", 0, 100},
-    {"STAR_LENGTH_GIA", 0, 100},
-    {"DEPTH_GIRDLE_FACET", 0, 100},
-    {"LENGTH_GIRDLE_FACET", 0, 100},
-    {"CULET_PC", 0, 100},
-    {"CULET_SIZE_GIA", 0, 100},
-    {"GIRDLE_WIDE_BEZEL", 0, 100},
-    {"GIRDLE_WIDE_BONE", 0, 100},
-    {"GIRDLE_NARROW", 0, 100},
-    {"GIRDLE_THICKNESS_GIA", 0, 100},
-    {"GIRDLE_THICKNESS_MIN_GIA", 0, 100},
-    {"GIRDLE_THICKNESS_MAX_GIA", 0, 100},
-    {"CROWN_ANGLE_DEG", 0, 63.4},
-    {"CROWN_ANGLE_GIA", 0, 63.4},
-    {"PAVILION_ANGLE_DEG", 0, 63.4},
-    {"PAVILION_ANGLE_GIA", 0, 63.4},
-    {"STAR_ANGLE_DEG", 0, 90},
-    {"STAR_ANGLE_GIA", 0, 90},
-    {"UPPER_ANGLE_DEG", 0, 90},
-    {"UPPER_ANGLE_GIA", 0, 90},
-    {"HALVES_ANGLE_DEG", 0, 90},
-    {"LOWER_HALVES_GIA", 0, 90},
-    {"FISH_EYE_DEG", -90, 90},
-    {"KOZIBE_DEG", -90, 90},
-    {"CRN_PAINTING_DEG", -90, 90},
-    {"PAV_PAINTING_DEG", -90, 90},
-    {"DIAMETER_DEV_PC", 0, 100},
-    {"CROWN_HEIGHT_BONE_PC_DEV", -100, 100},
-    {"AGS_SPREAD_PC", -1000, 100},
-    {"CORRECTED_MASS", 0, 10000},
-    {"WEIGHT_4_CT", 0, 10000},
-};
 // The keys whose value a round stone's grading starts from; one of them must be a number.
 constexpr const char* kProportions[] = {"TABLE_PC",       "CROWN_ANGLE_DEG", "PAVILION_ANGLE_DEG",
                                         "TOTAL_DEPTH_PC", "CROWN_HEIGHT_PC", "PAVILION_DEPTH_PC"};
+// The keys a round brilliant's grading cannot do without: the laboratories grade from
+// them, and without one the main window's grades (taken with the program's defaults) and
+// the result table's (taken from the imported values) would differ. The GIA-rounded set's
+// own keys come on top (giaRoundedSetKeys).
+constexpr const char* kRequiredKeys[] = {
+    "TABLE_PC",       "CROWN_ANGLE_DEG",   "PAVILION_ANGLE_DEG", "CROWN_HEIGHT_PC",     "PAVILION_DEPTH_PC",
+    "TOTAL_DEPTH_PC", "TOTAL_DEPTH_MM",    "STAR_RATIO_PC",      "LENGTH_GIRDLE_FACET", "DEPTH_GIRDLE_FACET",
+    "CULET_PC",       "GIRDLE_WIDE_BEZEL", "GIRDLE_WIDE_BONE",   "GIRDLE_NARROW",       "GIRDLE_NARROW_MIN",
+    "TABLE_PC_MIN",   "TABLE_PC_MAX"};
 // Any other number of the export: beyond this it would overflow the 16-bit conversions
 // that the grading makes of measured values.
 constexpr double kLargestOtherNumber = 10000;
@@ -170,19 +119,6 @@ std::optional<double> leadingNumber(std::string_view value) {
     return std::nullopt;
 }
 
-// The measure of an upper-case key: the measure's own key, or it followed by "_MIN",
-// "_MAX", "_AVG" or a facet's number ("CROWN_ANGLE_DEG_3").
-const Measure* measureOf(std::string_view key) {
-    for (const Measure& m : kMeasures) {
-        const std::string_view name = m.key;
-        if (!key.starts_with(name)) continue;
-        const std::string_view rest = key.substr(name.size());
-        if (rest.empty() || rest == "_MIN" || rest == "_MAX" || rest == "_AVG") return &m;
-        if (rest.size() > 1 && rest[0] == '_' && std::all_of(rest.begin() + 1, rest.end(), isDigit)) return &m;
-    }
-    return nullptr;
-}
-
 // Why one key line's value cannot be graded; nothing when it can. A value the grading
 // reads as a number must be one (or be missing); any other value that begins with a
 // number must be a usable one. number is set to a usable number's value.
@@ -190,7 +126,8 @@ std::optional<std::string> valueProblem(const std::string& name, std::string_vie
                                         std::string_view value, std::optional<double>& number) {
     number.reset();
     if (isIdentity(upperKey)) return std::nullopt;
-    const Measure* measure = measureOf(upperKey);
+    const auto range = rangeOf(upperKey);
+    const bool measure = range || namesMeasure(upperKey);
     const bool missing = value.empty() || value == "-";
     if (missing || (!measure && !beginsWithNumber(value))) return std::nullopt;
     const auto shownAs = [&] { return std::string(key) + "=" + std::string(value.substr(0, 40)); };
@@ -200,9 +137,10 @@ std::optional<std::string> valueProblem(const std::string& name, std::string_vie
         return "The scan export " + name + " holds a value that is not a number: " + shownAs() + ".";
     const auto read = leadingNumber(value);
     if (!read) return "The scan export " + name + " holds a number out of range: " + shownAs() + ".";
-    if (measure && (*read < measure->low || *read > measure->high))
-        return "The scan export " + name + " holds an impossible value: " + shownAs() + ".";
-    if (!measure && std::fabs(*read) > kLargestOtherNumber)
+    if (range && (*read < range->low || *read > range->high))
+        return "The scan export " + name + " holds an impossible value: " + shownAs() + " (a polished diamond's " +
+               std::string(key) + " lies from " + vb::CStr(range->low) + " to " + vb::CStr(range->high) + ").";
+    if (!range && std::fabs(*read) > kLargestOtherNumber)
         return "The scan export " + name + " holds a number out of range: " + shownAs() + ".";
     number = read;
     return std::nullopt;
@@ -218,21 +156,20 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
     if (!readableEncoding(bytes))
         return "The scan export " + name + " is not readable text (an unknown encoding or binary data).";
 
-    // Every line of the file, whatever its section: the imports read them all, in order,
-    // and the readers of the section must see the same value for a key as they do.
+    // Every line of the file, whatever its section, read as every reader of the program
+    // reads it (common/scan_export_entries.h): a key given twice anywhere, or a line of
+    // text among the keys, makes the file more than one stone's export.
     std::optional<std::string> problem;
     std::unordered_set<std::string> seen;
-    std::string lastKey;          // the key line before, for a line without "=" after it
+    std::string lastKey;          // the key line before, for a line of text after it
     bool sectionHasKeys = false;  // [NumericalParameters] holds a key line
     std::optional<std::string> cuttingType;
-    std::vector<std::string> numbers;  // upper-case keys of the section that hold a usable number
-    std::optional<double> diameter;
+    std::map<std::string, ExportNumber> numbers;  // keys of the section (upper case) that hold a usable number
+    std::map<std::string, std::string> texts;     // every key of the section (upper case) and its value
     platform::forEachProfileLine(bytes, [&](const platform::ProfileLine& line) {
         if (problem) return;
         using Kind = platform::ProfileLineKind;
-        if (line.kind == Kind::Blank || line.kind == Kind::Section) return;
-        // A comment holding "=" starts a key of its own for the imports, which no table has.
-        if (line.kind == Kind::Comment && line.text.find('=') != std::string_view::npos) return;
+        if (line.kind == Kind::Blank || line.kind == Kind::Section || line.kind == Kind::Comment) return;
         if (line.kind != Kind::Key) {
             if (!lastKey.empty())
                 problem = "The scan export " + name + " holds a line that is no KEY=value after " + lastKey + ": " +
@@ -250,8 +187,8 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
         if (!line.inSection || !platform::equalsIgnoreCase(line.section, "NumericalParameters")) return;
         sectionHasKeys = true;
         if (upper == "CUTTING_TYPE") cuttingType = std::string(line.value);
-        if (upper == "DIAMETER_MM") diameter = number;
-        if (number) numbers.push_back(std::move(upper));
+        texts.emplace(upper, line.value);
+        if (number) numbers.emplace(std::move(upper), ExportNumber{std::string(line.value), *number});
     });
     if (problem) return problem;
     if (!sectionHasKeys) return "The scan export " + name + " has no [NumericalParameters] section.";
@@ -264,12 +201,24 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
         return "The scan export " + name +
                " names a cutting type the program does not know: CUTTING_TYPE=" + cuttingType->substr(0, 40) + ".";
     if (isBrilliant(*cuttingType)) {
-        if (!diameter) return "The scan export " + name + " has no readable DIAMETER_MM.";
-        const auto has = [&](const char* key) {
-            return std::find(numbers.begin(), numbers.end(), key) != numbers.end();
-        };
+        const auto has = [&](const char* key) { return numbers.contains(key); };
+        if (!has("DIAMETER_MM")) return "The scan export " + name + " has no readable DIAMETER_MM.";
         if (std::none_of(std::begin(kProportions), std::end(kProportions), has))
             return "The scan export " + name + " holds no readable proportions.";
+        for (const char* key : kRequiredKeys)
+            if (!has(key))
+                return "The scan export " + name + " has no readable " + key +
+                       ": a round brilliant is not graded without it.";
+        const auto text = [&](const char* key) { return texts.contains(key) ? texts.at(key) : std::string("-"); };
+        const bool newer =
+            isNewerGeneration(text("VERSION_NUMBER"), text("STONE_FILENAME"), text("DIAMETER_MM_GIA_ROUNDED") != "-");
+        for (const std::string& key : giaRoundedSetKeys(newer))
+            if (!numbers.contains(key))
+                return "The scan export " + name + " has no readable " + key + ": the GIA grade of " +
+                       (newer ? "an export with" : "an export without") + " the GIA-rounded values is taken from it.";
+        if (auto why = disagreement(numbers))
+            return "The scan export " + name + " gives " + *why + " (the values of one measure agree within " +
+                   vb::CStr(kAgreementTolerance) + ").";
     }
     return std::nullopt;
 }

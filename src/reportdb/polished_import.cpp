@@ -1,4 +1,4 @@
-// The main window's line import of "TEST.txt" into the stone tables of the round,
+// The main window's import of "TEST.txt" into the stone tables of the round,
 // fancy and step-cut families, and the round stone's computed proportions.
 
 #include "reportdb/polished_import.h"
@@ -77,12 +77,10 @@ void storeRoundProportions(Program& program, db::Connection& connection, bool gi
 
 namespace {
 
-// The main window's import: a line without "=" is passed over, the rows are stored only
-// when the file has a line after its first, and the step-cut import drops the first
-// item of the first line.
+// The main window's import: the rows are stored only when the export holds a key line.
 StoneTableLoad mainWindowLoad(ShapeFamily family) {
     const bool round = family == ShapeFamily::Round;
-    return StoneTableLoad{family, round ? 100 : 101, !round, round, false, family == ShapeFamily::StepCut, false};
+    return StoneTableLoad{family, round ? 100 : 101, !round, round, false};
 }
 
 void loadTables(Program& program, ShapeFamily family, const std::function<void()>& afterRows = {}) {

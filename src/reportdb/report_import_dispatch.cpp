@@ -4,6 +4,7 @@
 
 #include "common/app_state.h"
 #include "common/profile_readers.h"
+#include "common/scan_export_entries.h"
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "forms/windows/splash_screen.h"
@@ -11,8 +12,8 @@
 #include "platform/fs.h"
 #include "platform/hooks.h"
 #include "platform/program_end.h"
+#include "platform/text_case.h"
 #include "program.h"
-#include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/stone_table_sets.h"
 #include "vb/number.h"
@@ -87,12 +88,12 @@ void LoadPolishData(ReportForm& form) {
         return;
     }
 
-    // The shape: the last CUTTING_TYPE line after the first; a line without "=" right
-    // after it is a further piece of that key and replaces the shape.
-    KeyValueSplit split;
-    const auto lines = importLines(program.folder.find("TEST.txt"));
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        if (split.split(lines[i]) && split.key() == "CUTTING_TYPE") form.GradeShape = split.value();
+    // The shape: the export's CUTTING_TYPE as every reader takes it.
+    for (const auto& entry : scanExportEntries(program.folder.find("TEST.txt")))
+        if (platform::equalsIgnoreCase(entry.key, "CUTTING_TYPE")) {
+            form.GradeShape = entry.value;
+            break;
+        }
 
     switch (shapeFamilyOf(form.GradeShape)) {
         case ShapeFamily::Round:

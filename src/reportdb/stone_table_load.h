@@ -1,4 +1,5 @@
-// The one line import of the working export "TEST.txt" into the stone tables of a
+// The import of the working export "TEST.txt" (its key lines as every reader takes them,
+// common/scan_export_entries.h) into the stone tables of a
 // shape family, which the main window and the report window both run; where their
 // imports differ is said by the load's settings.
 #pragma once
@@ -22,13 +23,7 @@ struct StoneTableLoad {
     bool addsResultRow;
     // A MODEL_IS_SEMI_POLISHED line sets SemiPolishedFlag.
     bool readsSemiPolished;
-    // A line without "=" is a further piece of the key before it (its whole text the
-    // value); otherwise such a line is passed over.
-    bool continuationLines;
-    // The first item of the first line is dropped and what follows its comma is read
-    // as the first key line.
-    bool dropsFirstItem;
-    // The new rows are stored even when the file holds no line after its first.
+    // The new rows are stored even when the export holds no key line.
     bool storesWithoutKeyLines;
 };
 

@@ -1,5 +1,5 @@
-// The report window's stone tables loaders: the working export "TEST.txt" line by
-// line into the stone tables of its shape family, the family's result table renewed
+// The report window's stone tables loaders: the working export "TEST.txt" key by
+// key into the stone tables of its shape family, the family's result table renewed
 // to one empty row, the shape in UserData, and for fancy stones the optical-symmetry
 // and azimuth figures of FancyRound4.
 
@@ -61,10 +61,10 @@ void storeFancyFigures(ReportForm& form) {
     runUpdate(connection, "Az_Dv", std::fabs(greatest - least));
 }
 
-// The report window's import: a line without "=" continues the key before it, the rows
-// are always stored, and every family gets its result row RID 101.
+// The report window's import: the rows are always stored, and every family gets its
+// result row RID 101.
 void fillStoneTables(ReportForm& form, ShapeFamily family) {
-    const StoneTableLoad load{family, 101, true, family != ShapeFamily::Fancy, true, false, true};
+    const StoneTableLoad load{family, 101, true, family != ShapeFamily::Fancy, true};
     loadStoneTables(form.program(), form.OwnReportConnection, form.ReportFormUserData, form.ReportFormResultSet,
                     form.GradeShape, load, [&] {
                         if (family == ShapeFamily::Fancy) storeFancyFigures(form);

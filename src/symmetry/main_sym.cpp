@@ -9,9 +9,9 @@
 #include "common/main_api.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
+#include "common/scan_export_entries.h"
 #include "common/symmetry_state.h"
 #include "platform/fs.h"
-#include "platform/text_input.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -121,14 +121,8 @@ void MainSYM::assignExportValues(const std::filesystem::path& folder) {
     // The scan export in the folder the settings name. Without one the parameters keep
     // no value: no other stone is graded in its place, and no file is left behind.
     step([&] {
-        platform::ListInput in(platform::findIgnoringCase(folder, "Test.txt"));
-        if (!in.atEnd()) in.next();
-        while (!in.atEnd()) {
-            const std::string item = in.next();
-            const auto equals = item.find('=');
-            if (equals == std::string::npos) continue;
-            assignValue(item.substr(0, equals), item.substr(equals + 1));
-        }
+        for (const auto& entry : scanExportEntries(platform::findIgnoringCase(folder, "Test.txt")))
+            assignValue(entry.key, entry.value);
     });
 }
 
@@ -223,23 +217,19 @@ std::string MainSYM::overallClass(const std::string& SymLabs, int worst) {
 }
 
 void MainSYM::ReadAzimuthDeviations() {
-    platform::ListInput in(program_.folder.find("Test.txt"));
-    in.next();
     std::size_t crown = 0, pavilion = 0, halves = 0, upper = 0, star = 0;
-    while (!in.atEnd()) {
-        const std::string item = in.next();
-        const int equals = vb::InStr(item, "=");
-        if (equals == 0) continue;
-        auto value = [&] { return std::fabs(vb::CDbl(vb::Mid(item, equals + 1))); };
-        if (vb::InStr(item, "CROWN_AZIMUTH_DEV_IDEAL_DEG") > 0) {
+    for (const auto& entry : scanExportEntries(program_.folder.find("Test.txt"))) {
+        const std::string key = vb::UCase(entry.key);
+        auto value = [&] { return std::fabs(vb::CDbl(entry.value)); };
+        if (vb::InStr(key, "CROWN_AZIMUTH_DEV_IDEAL_DEG") > 0) {
             CrownAzimuth.at(crown++) = value();
-        } else if (vb::InStr(item, "PAVILION_AZIMUTH_DEV_IDEAL_DEG") > 0) {
+        } else if (vb::InStr(key, "PAVILION_AZIMUTH_DEV_IDEAL_DEG") > 0) {
             PavilionAzimuth.at(pavilion++) = value();
-        } else if (vb::InStr(item, "HALVES_AZIMUTH_DEV_IDEAL_DEG") > 0) {
+        } else if (vb::InStr(key, "HALVES_AZIMUTH_DEV_IDEAL_DEG") > 0) {
             HalvesAzimuth.at(halves++) = value();
-        } else if (vb::InStr(item, "UPPER_AZIMUTH_DEV_IDEAL_DEG") > 0) {
+        } else if (vb::InStr(key, "UPPER_AZIMUTH_DEV_IDEAL_DEG") > 0) {
             UpperAzimuth.at(upper++) = value();
-        } else if (vb::InStr(item, "STAR_AZIMUTH_DEV_IDEAL_DEG") > 0) {
+        } else if (vb::InStr(key, "STAR_AZIMUTH_DEV_IDEAL_DEG") > 0) {
             StarAzimuth.at(star++) = value();
         }
     }

@@ -254,7 +254,7 @@ TEST(CrashSafety, ACutAtAnyStepLeavesTheDatabaseWholeWithOneStoneComplete) {
     ASSERT_GT(db::freeShare(installed.path() / "home" / "Reports.mdb"), 0.25);
     std::string next = facetrix::testing::fileBytes(installed.path() / "home" / "Test.txt");
     replaceValue(next, "STONE_ID", "NEXT-002");
-    replaceValue(next, "TABLE_PC", "58.10");
+    replaceValue(next, "TABLE_PC", "56.80");
     installed.write("home/Test.txt", next);
 
     // The next stone recorded by a whole run.

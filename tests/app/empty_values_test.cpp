@@ -26,11 +26,12 @@ std::string fileText(const std::filesystem::path& file) {
 
 bool hasNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
-// The sample export with its star ratio and stone id left empty.
+// The sample export with its largest diameter and stone id left empty (keys a round
+// brilliant can be graded without).
 struct EmptyValues : AppHome {
     EmptyValues() {
         std::string text = fileText(std::filesystem::path(FACETRIX_SOURCE_DIR) / "data/samples/older_generation.txt");
-        for (const char* key : {"STAR_RATIO_PC=", "STONE_ID="}) {
+        for (const char* key : {"DIAMETER_MM_MAX=", "STONE_ID="}) {
             const size_t at = text.find(std::string("\n") + key) + 1;
             text.erase(at + std::string(key).size(), text.find('\r', at) - at - std::string(key).size());
         }
@@ -65,7 +66,7 @@ TEST(EmptyExportValues, AreWrittenAsTheMissingValueEverywhere) {
     ASSERT_TRUE(t.program.input.StoneLoaded);
     for (const char* file : {"DMC_Original.txt", "DMC_Recut.txt"}) {
         EXPECT_FALSE(hasNul(t.read(file))) << file;
-        EXPECT_NE(t.read(file).find("StarFacets,%=-\r\n"), std::string::npos) << file;
+        EXPECT_NE(t.read(file).find("SecondDiameter,mm=-\r\n"), std::string::npos) << file;
     }
     SetDBextr(t.program);  // the report's extra fields, as the report road writes them
     for (const char* table : {"YK08_ACTUAL", "YK08_RECUT", "extra_Fields"})

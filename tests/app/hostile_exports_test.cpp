@@ -137,8 +137,7 @@ TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
         {"lower girdle below the 32-bit range", keys({{"LENGTH_GIRDLE_FACET", "-2147483649"}}),
          "impossible value: LENGTH_GIRDLE_FACET"},
         {"an unlisted number beyond double", keys({{"KOZIBE_DEG", "1e309"}}), "out of range: KOZIBE_DEG"},
-        {"an unlisted number too large", keys({{"OFFSET_TABLE_CULET_MM", "99999"}}),
-         "out of range: OFFSET_TABLE_CULET_MM"},
+        {"an unlisted number too large", keys({{"DIAMOND_TILT", "99999"}}), "out of range: DIAMOND_TILT"},
         {"a facet's table wider than any stone", keys({{"TABLE_MM_1", "99999"}}), "impossible value: TABLE_MM_1=99999"},
         {"negative weight", keys({{"CORRECTED_MASS", "-0.5"}}), "impossible value: CORRECTED_MASS=-0.5"},
         {"negative scale weight", keys({{"CORRECTED_MASS", nullptr}, {"WEIGHT_4_CT", "-1"}}),
@@ -185,6 +184,62 @@ TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
                {"CROWN_HEIGHT_PC", nullptr},
                {"PAVILION_DEPTH_PC", nullptr}}),
          "holds no readable proportions"},
+    };
+    for (const Case& c : cases) expectRefused(c);
+}
+
+// Every value a laboratory grades from is checked: deviations and offsets are numbers, each
+// value lies in its physical range, the keys a round brilliant is graded from are there,
+// and a main value agrees with its per-facet and millimetre values.
+TEST(HostileExports, ImpossibleMissingOrContradictoryValuesAreRefused) {
+    ASSERT_EQ(installed().goodExit, 0) << "the sample stone's run";
+    const std::vector<Case> cases = {
+        {"a table deviation NaN", keys({{"TABLE_PC_DEV", "NaN"}}), "not a number: TABLE_PC_DEV=NaN"},
+        {"a table deviation of text", keys({{"TABLE_PC_DEV", "abc"}}), "not a number: TABLE_PC_DEV=abc"},
+        {"a pavilion angle spread inf", keys({{"PAVILION_ANGLE_DEG_DEV", "inf"}}),
+         "not a number: PAVILION_ANGLE_DEG_DEV=inf"},
+        {"a table offset -x", keys({{"OFFSET_GIRDLE_TABLE_PC", "-x"}}), "not a number: OFFSET_GIRDLE_TABLE_PC=-x"},
+        {"an azimuth deviation of text", keys({{"CROWN_AZIMUTH_DEV_IDEAL_DEG_1", "abc"}}),
+         "not a number: CROWN_AZIMUTH_DEV_IDEAL_DEG_1=abc"},
+        {"a twist of text", keys({{"JUNCTION_BEZEL_TWIST_DEG_MIN", "x"}}),
+         "not a number: JUNCTION_BEZEL_TWIST_DEG_MIN=x"},
+        {"a pavilion angle of 60", keys({{"PAVILION_ANGLE_DEG", "60"}}),
+         "impossible value: PAVILION_ANGLE_DEG=60 (a polished diamond's PAVILION_ANGLE_DEG lies from 25 to 55)"},
+        {"a pavilion angle of 0", keys({{"PAVILION_ANGLE_DEG", "0"}}), "impossible value: PAVILION_ANGLE_DEG=0 ("},
+        {"a table of 0", keys({{"TABLE_PC", "0"}}),
+         "impossible value: TABLE_PC=0 (a polished diamond's TABLE_PC lies from 20 to 95)"},
+        {"a crown angle of 0", keys({{"CROWN_ANGLE_DEG", "0"}}),
+         "impossible value: CROWN_ANGLE_DEG=0 (a polished diamond's CROWN_ANGLE_DEG lies from 10 to 60)"},
+        {"a total depth of 190", keys({{"TOTAL_DEPTH_PC", "190"}}),
+         "impossible value: TOTAL_DEPTH_PC=190 (a polished diamond's TOTAL_DEPTH_PC lies from 25 to 120)"},
+        {"a negative girdle", keys({{"GIRDLE_WIDE_BEZEL", "-1.2"}}),
+         "impossible value: GIRDLE_WIDE_BEZEL=-1.2 (a polished diamond's GIRDLE_WIDE_BEZEL lies from 0 to 25)"},
+        {"a negative narrow girdle", keys({{"GIRDLE_WIDE_NARROW_MIN", "-0.5"}}),
+         "impossible value: GIRDLE_WIDE_NARROW_MIN=-0.5"},
+        {"a negative spread", keys({{"TABLE_PC_DEV", "-0.25"}}),
+         "impossible value: TABLE_PC_DEV=-0.25 (a polished diamond's TABLE_PC_DEV lies from 0 to 75)"},
+        {"an offset wider than any stone", keys({{"OFFSET_TABLE_CULET_MM", "99999"}}),
+         "impossible value: OFFSET_TABLE_CULET_MM=99999"},
+        {"no table", keys({{"TABLE_PC", nullptr}}), "has no readable TABLE_PC: a round brilliant is not graded"},
+        {"a table given as missing", keys({{"TABLE_PC", "-"}}), "has no readable TABLE_PC"},
+        {"no crown angle", keys({{"CROWN_ANGLE_DEG", nullptr}}), "has no readable CROWN_ANGLE_DEG"},
+        {"no pavilion angle", keys({{"PAVILION_ANGLE_DEG", nullptr}}), "has no readable PAVILION_ANGLE_DEG"},
+        {"only the diameter and the table",
+         bytes("[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\nDIAMETER_MM=6.45\r\nTABLE_PC=56.3\r\n"),
+         "has no readable CROWN_ANGLE_DEG"},
+        {"a table its facets contradict", keys({{"TABLE_PC", "73"}}),
+         "gives TABLE_PC=73 where its per-facet values TABLE_PC_1 to TABLE_PC_4 give 56.30 on average (the values "
+         "of one measure agree within 1)"},
+        {"a table its millimetres contradict",
+         keys({{"TABLE_PC", "73"},
+               {"TABLE_PC_1", nullptr},
+               {"TABLE_PC_2", nullptr},
+               {"TABLE_PC_3", nullptr},
+               {"TABLE_PC_4", nullptr}}),
+         "gives TABLE_PC=73 where TABLE_MM=3.631 on DIAMETER_MM=6.450 gives 56.29"},
+        {"a crown angle just beyond its facets", keys({{"CROWN_ANGLE_DEG", "35.60"}}),
+         "gives CROWN_ANGLE_DEG=35.60 where its per-facet values CROWN_ANGLE_DEG_1 to CROWN_ANGLE_DEG_8 give 34.50"},
+        {"a total depth its millimetres contradict", keys({{"TOTAL_DEPTH_PC", "64"}}), "gives TOTAL_DEPTH_PC=64 where"},
     };
     for (const Case& c : cases) expectRefused(c);
 }

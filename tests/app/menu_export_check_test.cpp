@@ -71,6 +71,11 @@ TEST(MenuExportCheck, ABadExportIsRefusedAndTheStoneShownStays) {
         {"a value that is no number", withValue(sample, "CROWN_ANGLE_DEG", "NaN"), "not a number: CROWN_ANGLE_DEG=NaN"},
         {"an unphysical value", withValue(sample, "PAVILION_ANGLE_DEG", "89"),
          "impossible value: PAVILION_ANGLE_DEG=89"},
+        {"a deviation that is no number", withValue(sample, "TABLE_PC_DEV", "NaN"), "not a number: TABLE_PC_DEV=NaN"},
+        {"a pavilion angle no diamond has", withValue(sample, "PAVILION_ANGLE_DEG", "60"),
+         "impossible value: PAVILION_ANGLE_DEG=60 (a polished diamond's PAVILION_ANGLE_DEG lies from 25 to 55)"},
+        {"no table", withValue(sample, "TABLE_PC", ""), "has no readable TABLE_PC"},
+        {"a table its facets contradict", withValue(sample, "TABLE_PC", "73"), "gives TABLE_PC=73 where"},
         {"an unknown cutting type", withValue(sample, "CUTTING_TYPE", "Tarvo"), "does not know: CUTTING_TYPE=Tarvo"},
         {"no cutting type", withValue(sample, "CUTTING_TYPE", ""), "names no CUTTING_TYPE"},
         {"too large", sample + ";" + std::string(1 << 20, 'x') + "\r\n", "is too large"},
@@ -100,10 +105,11 @@ TEST(MenuExportCheck, ABadExportIsRefusedAndTheStoneShownStays) {
         EXPECT_TRUE(Shown::of(t) == before) << "the stone shown, its files and its records stay";
     }
 
-    // The same road opens a good export and shows it.
-    t.root.write(fs::relative(chosen, t.root.path()), withValue(sample, "TABLE_PC", "58.10"));
+    // The same road opens a good export, its table within a scanner's agreement with its
+    // facets, written with blanks and quotes, and shows it.
+    t.root.write(fs::relative(chosen, t.root.path()), withValue(sample, "TABLE_PC", " \"56.80\" "));
     t.dialogs.answerOpenFile(chosen.string());
     t.window().MnuLoadHPData.click();
-    EXPECT_EQ(t.program.input.StoneParams[stone::Table], "58.1");
+    EXPECT_EQ(t.program.input.StoneParams[stone::Table], "56.8");
     EXPECT_FALSE(Shown::of(t) == before);
 }

@@ -79,7 +79,7 @@ TEST(ImportDispatch, ImportsEachFilePresentAndSetsTheModeOfTheRun) {
         DispatchFixture f;
         f.program().app.ctype = c.ctypeBefore;
         f.program().app.CuttingType = "Polished";
-        for (const auto& name : c.files) f.writeLines(name, {"[Header]", "STONE_ID=S-9"});
+        for (const auto& name : c.files) f.writeLines(name, {"[NumericalParameters]", "STONE_ID=S-9"});
         PolishMain(f.program());
 
         const std::string label = c.files.front() + " +" + std::to_string(c.files.size() - 1);

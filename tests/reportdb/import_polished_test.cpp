@@ -46,9 +46,12 @@ TEST(PolishedImport, RoundLinesReachEveryTableThatHasTheKey) {
     f.connection().execute("INSERT INTO RoundCutSym (RID, CUT_LAB) VALUES (101, 'GIA')");
     f.connection().execute("INSERT INTO UserData (RID, SHAPE, LOT) VALUES (7, 'Oval', 'L-1'), (8, 'Pear', 'L-2')");
     f.program().app.ctype = "Brilliant";
-    f.writeLines("TEST.TXT", {"CUTTING_TYPE=first line is never read", "STONE_ID=A=1", "CULET_PC=", "TABLE_PC =57",
-                              "TABLE_PC=56.30", "NO_SUCH_KEY=1", "a line without equals", "crown_angle_deg=34.5",
-                              "LOT=text refused by a number column", "TABLE_PC=57.0"});
+    // The export's keys as every reader takes them: the section's only, the first of equal
+    // keys, blanks and quotes removed, comments and lines of text passed over.
+    f.writeLines("TEST.TXT",
+                 {"CUTTING_TYPE=before the section", "[NumericalParameters]", "STONE_ID=A=1",
+                  "CULET_PC=", "TABLE_PC = \"57.0\" ", "TABLE_PC=56.30", "NO_SUCH_KEY=1", "a line without equals",
+                  "; CUTTING_TYPE=a comment", "crown_angle_deg=34.5", "LOT=text refused by a number column"});
     LoadRoundTables(f.program());
 
     const auto r1 = f.row("Round1");
@@ -99,7 +102,7 @@ TEST(PolishedImport, EmptyUserDataGetsItsRowAndAFileOfOneLineStoresNoStone) {
     }
 }
 
-TEST(PolishedImport, OnlyTheRoundImportTakesTheSemiPolishedFlagFromItsExactKey) {
+TEST(PolishedImport, OnlyTheRoundImportTakesTheSemiPolishedFlag) {
     struct Case {
         void (*load)(Program&);
         const char* line;
@@ -109,7 +112,7 @@ TEST(PolishedImport, OnlyTheRoundImportTakesTheSemiPolishedFlagFromItsExactKey) 
         {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=1", 0, 1},   {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=0", 1, 0},
         {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=2.5", 0, 2}, {LoadRoundTables, "MODEL_IS_SEMI_POLISHED= 1 ", 0, 1},
         {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=yes", 1, 1}, {LoadRoundTables, "MODEL_IS_SEMI_POLISHED=40000", 1, 1},
-        {LoadRoundTables, "model_is_semi_polished=1", 0, 0},   {LoadFancyTables, "MODEL_IS_SEMI_POLISHED=1", 0, 0},
+        {LoadRoundTables, "model_is_semi_polished=1", 0, 1},   {LoadFancyTables, "MODEL_IS_SEMI_POLISHED=1", 0, 0},
         {LoadPrinceTables, "MODEL_IS_SEMI_POLISHED=1", 0, 0},
     };
     for (const auto& c : cases) {
@@ -194,16 +197,16 @@ TEST(PolishedImport, FancyAndStepCutImportsLeaveOneEmptyResultRowAndThePublished
     EXPECT_EQ(f.row("Prince11").at("STONE_ID"), "F-7");
 }
 
-TEST(PolishedImport, StepCutImportDropsOnlyTheFirstItemOfTheFirstLine) {
+TEST(PolishedImport, StepCutImportTakesTheKeysOfItsSectionOnly) {
     struct Case {
         const char* first;
         const char* stoneId;
     };
     const Case cases[] = {
         {"[NumericalParameters]", "<null>"},
-        {"[NumericalParameters],STONE_ID=S-1", "S-1"},
-        {"\"a,b\",STONE_ID=S-2", "S-2"},
-        {"head, STONE_ID=S-3", "<null>"},
+        {"[NumericalParameters],STONE_ID=S-1", "<null>"},
+        {"[NumericalParameters]\r\nSTONE_ID=S-2", "S-2"},
+        {"STONE_ID=S-3\r\n[NumericalParameters]", "<null>"},
     };
     for (const auto& c : cases) {
         RoundImport f;

@@ -65,15 +65,19 @@ TEST(ReportWindowImport, LoaderFillsOneRowPerTableAndRenewsTheResultRow) {
     f.connection().execute("INSERT INTO RoundCutSym (RID, CUT_LAB) VALUES (101, 'GIA'), (102, 'AGS')");
     f.connection().execute("INSERT INTO UserData (RID, SHAPE, LOT) VALUES (100, 'Oval', 'L-1'), (9, 'x', 'y')");
     f.form.GradeShape = "Brilliant";
-    f.t.write("Test.txt", "STONE_ID=never read\r\nSTONE_ID=A=b\r\nCULET_PC=\r\nK=v\r\n\r\n=orphan\r\nSTONE_ID=R-2\r\n");
+    // The export's keys as every reader takes them: the section's only, the first of equal
+    // keys, blanks and quotes removed, comments and lines of text passed over.
+    f.t.write("Test.txt",
+              "STONE_ID=before the section\r\n[NumericalParameters]\r\nSTONE_ID = \"A=b\" \r\n"
+              "CULET_PC=\r\nK=v\r\n\r\n; K=a comment\r\na line of text\r\n=orphan\r\nstone_id=R-2\r\n");
     LoadRoundTables(f.form);
 
     const auto r1 = f.row("Round1");
     EXPECT_EQ(r1.at("RID"), "101");
-    EXPECT_EQ(r1.at("STONE_ID"), "R-2");
+    EXPECT_EQ(r1.at("STONE_ID"), "A=b");
     EXPECT_EQ(r1.at("CULET_PC"), "N/A");
-    EXPECT_EQ(r1.at("K"), "N/A");
-    EXPECT_EQ(f.row("Round5").at("K"), "N/A");
+    EXPECT_EQ(r1.at("K"), "v");
+    EXPECT_EQ(f.row("Round5").at("K"), "v");
     EXPECT_EQ(f.row("Round5").at("Calc_Crn"), "<null>");
     const auto result = f.row("RoundCutSym");
     EXPECT_EQ(result.at("RID"), "101");
@@ -86,9 +90,9 @@ TEST(ReportWindowImport, LoaderFillsOneRowPerTableAndRenewsTheResultRow) {
     EXPECT_TRUE(f.form.ReportFormUserData.isOpen());
     EXPECT_TRUE(f.form.ReportFormResultSet.isOpen());
 
-    f.t.write("Test.txt", "[NumericalParameters]\r\nK=v\r\na whole line\r\n");
+    f.t.write("Test.txt", "[NumericalParameters]\r\nK=\tw\t\r\n");
     LoadRoundTables(f.form);
-    EXPECT_EQ(f.row("Round1").at("K"), "a whole line");
+    EXPECT_EQ(f.row("Round1").at("K"), "w");
 }
 
 TEST(ReportWindowImport, EachFamilyFillsItsTablesAndTheRoundAndStepCutOnesTheFlag) {
@@ -101,7 +105,7 @@ TEST(ReportWindowImport, EachFamilyFillsItsTablesAndTheRoundAndStepCutOnesTheFla
     const Case cases[] = {
         {LoadRoundTables, "Brilliant", "Round1", "RoundCutSym", "MODEL_IS_SEMI_POLISHED=1", 0, 1},
         {LoadRoundTables, "Brilliant", "Round1", "RoundCutSym", "MODEL_IS_SEMI_POLISHED=0", 1, 0},
-        {LoadRoundTables, "Brilliant", "Round1", "RoundCutSym", "model_is_semi_polished=1", 0, 0},
+        {LoadRoundTables, "Brilliant", "Round1", "RoundCutSym", "model_is_semi_polished = 1", 0, 1},
         {LoadRoundTables, "Brilliant", "Round1", "RoundCutSym", "MODEL_IS_SEMI_POLISHED=no", 1, 1},
         {LoadFancyTables, "Pear", "FancyRound1", "FancyRoundCutSym", "MODEL_IS_SEMI_POLISHED=1", 0, 0},
         {LoadPrinceTables, "Princess", "Prince1", "PrinceCutSym", "MODEL_IS_SEMI_POLISHED=1", 0, 1},
@@ -202,7 +206,7 @@ TEST(ReportWindowImport, WithoutTheExportAMarkerFileIsDeletedAndItsHookStarted) 
     EXPECT_TRUE(f.rows("UserData").empty());
 }
 
-TEST(ReportWindowImport, TheShapeComesFromTheLastCuttingTypeLine) {
+TEST(ReportWindowImport, TheShapeComesFromTheExportsCuttingTypeAsEveryReaderTakesIt) {
     struct Case {
         std::string shape;
         std::vector<std::string> lines;
@@ -211,16 +215,18 @@ TEST(ReportWindowImport, TheShapeComesFromTheLastCuttingTypeLine) {
     const Case cases[] = {
         {"", {"CUTTING_TYPE=Brilliant"}, "Round1"},
         {"", {"CUTTING_TYPE=brilliant"}, "Round1"},  // the shape whatever its letter case
-        {"", {"CUTTING_TYPE=Brilliant "}, "Prince1"},
+        {"", {"CUTTING_TYPE=Brilliant "}, "Round1"},
+        {"", {"cutting_type = \"Oval\""}, "FancyRound1"},
         {"", {}, "Prince1"},
         {"Oval", {}, "FancyRound1"},
-        {"", {"CUTTING_TYPE=Oval", "CUTTING_TYPE=Brilliant"}, "Round1"},
-        {"", {"CUTTING_TYPE=Brilliant", "Marquise"}, "FancyRound1"},
+        {"", {"CUTTING_TYPE=Oval", "CUTTING_TYPE=Brilliant"}, "FancyRound1"},  // the first, as every reader
+        {"", {"CUTTING_TYPE=Brilliant", "Marquise"}, "Round1"},
+        {"", {"; CUTTING_TYPE=Oval", "CUTTING_TYPE=Brilliant"}, "Round1"},
     };
     for (const auto& c : cases) {
         ReportWindowFixture f;
         f.form.GradeShape = c.shape;
-        // The first line is never read: the section line comes second and has no key.
+        // A key before the section is no key of the export.
         std::string text = "CUTTING_TYPE=Brilliant\r\n[NumericalParameters]\r\nWEIGHT_4_CT=1\r\nSTONE_ID=S-1\r\n";
         for (const auto& line : c.lines) text += line + "\r\n";
         f.t.write("Test.txt", text);

@@ -201,9 +201,13 @@ TEST(MainSym, TheSampleStoneOnTheInstalledClassDatabase) {
     EXPECT_EQ(d[symmetryDetailIndex(0, 4)], "-");  // not an optical-symmetry parameter
     EXPECT_EQ(d[55], "0.37");
 
-    // A later key of the export overrides the earlier one.
+    // The export's value as every reader takes it: blanks and quotes removed, and of a key
+    // given twice the first.
     std::string text = t.read("Test.txt");
-    t.write("Test.txt", text + "DIAMETER_DEV_PC=2.0\r\n");
+    const auto at = text.find("DIAMETER_DEV_PC=0.31");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string("DIAMETER_DEV_PC=0.31").size(), "diameter_dev_pc = \"2.0\" ");
+    t.write("Test.txt", text + "DIAMETER_DEV_PC=0.31\r\n");
     EXPECT_EQ(GetSymClass(t.program, "IGI"), "Good");
     EXPECT_EQ(d[symmetryDetailIndex(0, 1)], "2.0");
     EXPECT_EQ(d[symmetryDetailIndex(0, 4)], "Good");

@@ -5,6 +5,7 @@
 #include "engines/gia/facetware_entry.h"
 
 #include "common/app_state.h"
+#include "common/cut_geometry.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
 #include "engines/engine_state.h"
@@ -112,9 +113,10 @@ void MnuGiaFacetWareData_Click(Program& program) {
     // 10. The mean diameter from the scan export.
     vb::step([&] {
         const auto exportFile = program.folder.path() / "Test.txt";
-        const double d1 = vb::Val(GetString("NumericalParameters", "DIAMETER_MM_MIN", exportFile));
-        const double d2 = vb::Val(GetString("NumericalParameters", "DIAMETER_MM_MAX", exportFile));
-        label(23, text(xPublicVar::RoundOff((d1 + d2) / 2, 2)));
+        const auto number = [&](const char* key) { return vb::Val(GetString("NumericalParameters", key, exportFile)); };
+        const double d =
+            geometry::meanExtremeDiameter(number("DIAMETER_MM_MIN"), number("DIAMETER_MM_MAX"), number("DIAMETER_MM"));
+        label(23, text(xPublicVar::RoundOff(d, 2)));
     });
 
     // 11. The culet's share of the pavilion depth, by the culet description shown.
