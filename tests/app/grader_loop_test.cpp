@@ -271,8 +271,9 @@ TEST(GraderLoop, AValueTheExportLacksIsNeverThePreviousStones) {
         std::ifstream in(kSamples / "older_generation.txt", std::ios::binary);
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    for (const char* key : {"STAR_RATIO_PC", "LENGTH_GIRDLE_FACET", "DEPTH_GIRDLE_FACET", "GIRDLE_NARROW",
-                            "GIRDLE_NARROW_MIN", "GIRDLE_NARROW_MAX"}) {
+    // The other measures of the measured set are required keys: an export without one is
+    // refused before anything is read.
+    for (const char* key : {"GIRDLE_NARROW_MAX"}) {
         const auto at = text.find("\r\n" + std::string(key) + "=");
         ASSERT_NE(at, std::string::npos) << key;
         text.erase(at, text.find("\r\n", at + 2) - at);
@@ -296,8 +297,8 @@ TEST(GraderLoop, AValueTheExportLacksIsNeverThePreviousStones) {
     EXPECT_EQ(desk.tabs, expected.tabs);
     EXPECT_EQ(desk.actual, expected.actual);
     EXPECT_EQ(desk.labs, expected.labs);
-    for (int i : {stone::Star, stone::LowerHalf, stone::LowerGirdleDepth})
-        EXPECT_EQ(vb::Val(run.program.input.StoneParams[i]), 0) << "entry " << i;
+    EXPECT_EQ(vb::Val(run.program.input.StoneParams[stone::GirdleNarrowMax]), 0);
+    EXPECT_EQ(run.program.input.MeasuredParamSet.GirdleMax, 0);
 }
 
 // A start on a fancy or step-cut stone leaves the grader its report window in front, the
