@@ -276,6 +276,11 @@ void Main(Program& program) {
     // Settings that cannot be read would pass for the defaults and never be saved.
     if (const std::string why = program.settings.problem(); !why.empty())
         refuseRun(program, "The settings file " + program.settings.file().string() + " was not read: " + why + ".");
+    // A pipe or a folder where the program reads or writes one of its files would hold the
+    // run for good (and the reports database with it): refused before anything is touched.
+    if (const auto odd = platform::fileInWrongForm(folder.path()))
+        refuseRun(program, "The file " + odd->path.string() + " is " + odd->kind +
+                               ", not a plain file: the program cannot read or write it.");
     removeLeftovers(program);
     app.AppDrive = appDriveOf(folder.path().string());
     const auto now = program.clock().now();
