@@ -278,7 +278,8 @@ void Main(Program& program) {
         refuseRun(program, "The settings file " + program.settings.file().string() + " was not read: " + why + ".");
     // A pipe or a folder where the program reads or writes one of its files would hold the
     // run for good (and the reports database with it): refused before anything is touched.
-    if (const auto odd = platform::fileInWrongForm(folder.path()))
+    // (The scan export has its own check, which says what is wrong with it.)
+    if (const auto odd = platform::fileInWrongForm(folder.path(), "Test.txt"))
         refuseRun(program, "The file " + odd->path.string() + " is " + odd->kind +
                                ", not a plain file: the program cannot read or write it.");
     removeLeftovers(program);

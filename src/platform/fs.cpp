@@ -343,10 +343,11 @@ std::string notPlainFileKind(const fs::path& path) {
     }
 }
 
-std::optional<WrongFormFile> fileInWrongForm(const fs::path& folder) {
+std::optional<WrongFormFile> fileInWrongForm(const fs::path& folder, std::string_view except) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path& path = it->path();
+        if (!except.empty() && toUpperAscii(path.filename().string()) == toUpperAscii(except)) continue;
         const std::string kind = notPlainFileKind(path);
         if (kind.empty()) continue;
         const std::string extension = toUpperAscii(path.extension().string());

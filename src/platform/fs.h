@@ -96,7 +96,8 @@ struct WrongFormFile {
     std::filesystem::path path;
     std::string kind;  // "a pipe", "a folder", ...
 };
-std::optional<WrongFormFile> fileInWrongForm(const std::filesystem::path& folder);
+// A name given in except (any letter case) is left to the caller's own check.
+std::optional<WrongFormFile> fileInWrongForm(const std::filesystem::path& folder, std::string_view except = {});
 // What the entry at the path is when it exists and is no plain file (a symbolic link
 // counts as what it leads to): "a folder", "a pipe", ...; "" otherwise.
 std::string notPlainFileKind(const std::filesystem::path& path);

@@ -125,6 +125,8 @@ void printStep(Program& program, Display display) {
     if (r.renderer) r.renderer->endPrint();
     r.printFailed = failure ? "The report was not printed: " + *failure : std::string();
     if (failure) tellOperator(program, r.printFailed);
+    // A run nobody sees ends here, with its printout, while the window it reads is loaded.
+    if (r.afterPrintStep) r.afterPrintStep();
     if (display == Display::Main) {
         auto& w = mainWindow(program);
         w.Timer2.setEnabled(false);
@@ -134,7 +136,6 @@ void printStep(Program& program, Display display) {
         f.Timer2.setEnabled(false);
         if (r.UnloadAfterPrint) f.Unload();
     }
-    if (r.afterPrintStep) r.afterPrintStep();
 }
 
 bool printPending(Program& program) {
