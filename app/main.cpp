@@ -17,6 +17,7 @@
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -77,6 +78,8 @@ int finishRun(facetrix::Program& program) {
 
 int main(int argc, char** argv) {
     using namespace facetrix;
+    // A write past the file-size limit fails (and is reported) instead of killing the run.
+    std::signal(SIGXFSZ, SIG_IGN);
     const CommandLine line = parseCommandLine(argc, argv);
     if (!line.error.empty()) {
         std::cerr << line.error << "\n" << Usage << "\n";
@@ -90,6 +93,7 @@ int main(int argc, char** argv) {
     const bool display = displayAvailable();
     // Nobody sees the splash window without a display: its texts go to standard error.
     if (!line.gui || !display) program.app.progressEcho = &std::cerr;
+    program.reports.nobodyAtScreen = !line.gui || !display;
 
     if (!line.gui) {
         // Reports are drawn (PDF files, prints) by the windowed side on Qt's offscreen

@@ -3,6 +3,7 @@
 // before it), then the console dialogs and the system clock; they go in reverse.
 #include "program.h"
 
+#include "app/road_records.h"
 #include "app/window_makers.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
@@ -81,6 +82,7 @@ Program::Program(platform::ProgramFolder programFolder, platform::SettingsStore 
       clock_(&objects_->systemClock.emplace()) {
     // The windows lower folders use are made through makers, put in place here.
     provideWindows(*this);
+    forms.setRoadKeeper([this](const std::function<void()>& road) { keepRoadRecords(*this, road); });
 }
 
 Program::~Program() = default;

@@ -48,7 +48,8 @@ std::string helpText() {
            "  2  a bad command line\n"
            "  3  the run was refused: a scan export that cannot be graded, or a damaged Reports.mdb\n"
            "  4  the report of the stone failed\n"
-           "  5  the road stored no grade for a laboratory (the printout says which)\n";
+           "  5  the road stored no grade for a laboratory (the printout says which)\n"
+           "  6  Reports.mdb did not take the stone's records (another program holds it, read-only, full)\n";
 }
 
 std::string versionText() {

@@ -84,10 +84,21 @@ void CompactReportsDb(Program& program, const std::filesystem::path& path) {
     // The backup first (it is the file as it was before this start), then the compaction,
     // in place under the file's own locks: another program's copy of the file stays valid,
     // and while it reads, the compaction waits and then gives way.
-    const auto failed = vb::firstFailureEnds([&] {
-        db::copyDatabaseFile(path, folder.find("1.bak"));
-        if (state.freeShare >= kCompactWhenFree) db::compactInPlace(path);
-    });
+    const auto backup = folder.find("1.bak");
+    auto failed = vb::firstFailureEnds([&] { db::copyDatabaseFile(path, backup); });
+    if (failed) {
+        // The grading goes on, but the operator knows the safety copy is not this one.
+        platform::MessageRequest message;
+        message.prompt = "The backup " + backup.string() + " of Reports.mdb was not written: " + *failed +
+                         "\r\nThe grading goes on without a new backup.";
+        message.buttons = platform::MsgBoxButtons::OKOnly;
+        message.icon = platform::MsgBoxIcon::Exclamation;
+        vb::step([&] { program.dialogs().msgBox(message); });
+    } else {
+        failed = vb::firstFailureEnds([&] {
+            if (state.freeShare >= kCompactWhenFree) db::compactInPlace(path);
+        });
+    }
     if (failed) OpenReportsDb(program);
 }
 

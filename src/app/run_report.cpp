@@ -171,12 +171,19 @@ std::vector<std::string> printLaboratories(Program& program, StoredTables& store
     return missing;
 }
 
+// The eight laboratories' places in the view "LabGrades" ("Ord"); the user laboratory's.
+constexpr int kLastFixedLab = 8, kUserLab = 7;
+
 // One line per laboratory the road graded for the shape's result table, as the reports
-// show them (the view "LabGrades"): its name, cut grade and symmetry grade.
-void printGradeSummary(StoredTables& stored, const std::string& resultTable, std::ostream& out) {
+// show them (the view "LabGrades"): its name, cut grade and symmetry grade. With the
+// option "Fast" the road grades the user laboratory alone: of the eight, only its line.
+void printGradeSummary(StoredTables& stored, const std::string& resultTable, bool fast, std::ostream& out) {
     std::vector<Row> labs;
-    for (Row& row : ordered(stored.rows("LabGrades")))
+    for (Row& row : ordered(stored.rows("LabGrades"))) {
+        const int place = static_cast<int>(vb::Val(column(row, "Ord")));
+        if (fast && place >= 1 && place <= kLastFixedLab && place != kUserLab) continue;
         if (column(row, "Tbl") == resultTable) labs.push_back(std::move(row));
+    }
     if (labs.empty()) return;
     out << "Cut and symmetry grade by laboratory:\n";
     for (const Row& row : labs) {
@@ -255,7 +262,7 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
                           isBrilliant(type) ? program.classifier.ResultTable
                           : report          ? report->ResultTable
                                             : "",
-                          out);
+                          program.app.OptFast == "1", out);
     }
     // The road's cutting type; the export's when the road ended before reading it.
     out << "CUTTING_TYPE: "

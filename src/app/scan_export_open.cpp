@@ -150,6 +150,8 @@ void MnuLoadHPData_Click(Program& program) {
     step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
     step([&] { Command51_Click(program); });
     step([&] { Command13_Click(program); });
+    // Every record of the stone shown was written: once they reach the disk it is stored.
+    program.app.wholeStoneWritten = true;
 }
 
 void MnuLoadHPData_ClickK(Program& program) {

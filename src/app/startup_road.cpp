@@ -286,6 +286,12 @@ void Main(Program& program) {
     // Settings that cannot be read would pass for the defaults and never be saved.
     if (const std::string why = program.settings.problem(); !why.empty())
         refuseRun(program, "The settings file " + program.settings.file().string() + " was not read: " + why + ".");
+    // A pipe or a folder where the program reads or writes one of its files would hold the
+    // run for good (and the reports database with it): refused before anything is touched.
+    // (The scan export has its own check, which says what is wrong with it.)
+    if (const auto odd = platform::fileInWrongForm(folder.path(), "Test.txt"))
+        refuseRun(program, "The file " + odd->path.string() + " is " + odd->kind +
+                               ", not a plain file: the program cannot read or write it.");
     removeLeftovers(program);
     app.AppDrive = appDriveOf(folder.path().string());
     app.StartSeconds = program.clock().secondsSinceStart();

@@ -64,6 +64,13 @@ struct AppState {
     // The road found no scan file to read: what it changed in the reports database on the
     // way (the main window's load empties the laboratory tables) is dropped.
     bool nothingToRecord = false;
+    // Why the stone the window shows is not the one the reports database holds ("" while
+    // it is): a window road whose records the database did not take. Nothing is printed
+    // or exported as the stone's until a road stores it whole again.
+    std::string shownNotStored;
+    // Set by the open of a scan export, which writes the shown stone's records whole: once
+    // the road's batch reaches the disk, the stone counts as stored again.
+    bool wholeStoneWritten = false;
     // The run took the rough-recut road: the scan files were imported, nothing graded.
     bool roughRecutImport = false;
     // The road graded a fancy or step-cut stone on the report window: that window is the

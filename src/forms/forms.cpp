@@ -26,6 +26,18 @@ Form& Forms::adopt(std::type_index type, std::unique_ptr<Form> made) {
     return form;
 }
 
+void Forms::runUserRoad(const std::function<void()>& action) {
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(++d) {}
+        ~Depth() { --depth; }
+    } inside(roadDepth_);
+    if (roadDepth_ == 1 && keeper_)
+        keeper_(action);
+    else
+        action();
+}
+
 void Forms::noteLoaded(Form& form) { loaded_.push_back(&form); }
 
 void Forms::noteUnloaded(Form& form) {

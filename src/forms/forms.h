@@ -86,6 +86,14 @@ public:
     // DoEvents.
     void DoEvents() { loop_->processEvents(); }
 
+    // A user's action (a click, a key, a menu entry, a timer's tick, closing a window) is
+    // one road of the program: the keeper the program puts in place runs it (and keeps
+    // what it writes as one whole). An action started inside another one (in a modal
+    // window, a message box) runs plainly, as part of the outer one.
+    using RoadKeeper = std::function<void(const std::function<void()>& action)>;
+    void setRoadKeeper(RoadKeeper keeper) { keeper_ = std::move(keeper); }
+    void runUserRoad(const std::function<void()>& action);
+
 private:
     friend class Form;
     // One address per window class, standing for it where its type's identity lies above.
@@ -109,6 +117,8 @@ private:
     std::unordered_map<const char*, Maker> makers_;
     std::vector<Form*> loaded_;
     Form* active_ = nullptr;
+    RoadKeeper keeper_;
+    int roadDepth_ = 0;
 };
 
 }  // namespace facetrix::forms

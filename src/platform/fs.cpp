@@ -326,4 +326,36 @@ std::vector<std::string> listFiles(const fs::path& folder) {
     return names;
 }
 
+std::string notPlainFileKind(const fs::path& path) {
+    std::error_code ec;
+    switch (fs::status(path, ec).type()) {
+        case fs::file_type::directory:
+            return "a folder";
+        case fs::file_type::fifo:
+            return "a pipe";
+        case fs::file_type::socket:
+            return "a socket";
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return "a device";
+        default:
+            return "";
+    }
+}
+
+std::optional<WrongFormFile> fileInWrongForm(const fs::path& folder, std::string_view except) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (!except.empty() && toUpperAscii(path.filename().string()) == toUpperAscii(except)) continue;
+        const std::string kind = notPlainFileKind(path);
+        if (kind.empty()) continue;
+        const std::string extension = toUpperAscii(path.extension().string());
+        const bool fileName = extension == ".TXT" || extension == ".MDB" || extension == ".INI" ||
+                              extension == ".BAK" || extension == ".DAT";
+        if (kind != "a folder" || fileName) return WrongFormFile{path, kind};
+    }
+    return std::nullopt;
+}
+
 }  // namespace facetrix::platform

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,5 +88,18 @@ std::string readBytes(const std::filesystem::path& file);
 // The names of the plain files in a folder, ordered without regard to case as the
 // platform lists them; none when the folder is missing.
 std::vector<std::string> listFiles(const std::filesystem::path& folder);
+
+// An entry of the folder where a file of the program would be that is no plain file, and
+// what it is: a pipe, socket or device of any name (opening one waits for good), or a
+// folder named as a file (".txt", ".mdb", ".ini", ".bak", ".dat"). Null when there is none.
+struct WrongFormFile {
+    std::filesystem::path path;
+    std::string kind;  // "a pipe", "a folder", ...
+};
+// A name given in except (any letter case) is left to the caller's own check.
+std::optional<WrongFormFile> fileInWrongForm(const std::filesystem::path& folder, std::string_view except = {});
+// What the entry at the path is when it exists and is no plain file (a symbolic link
+// counts as what it leads to): "a folder", "a pipe", ...; "" otherwise.
+std::string notPlainFileKind(const std::filesystem::path& path);
 
 }  // namespace facetrix::platform

@@ -5,6 +5,7 @@
 
 #include "platform/settings.h"
 
+#include "platform/fs.h"
 #include "platform/leftover_files.h"
 #include "platform/text_case.h"
 #include "vb/failure.h"
@@ -114,6 +115,11 @@ void SettingsStore::load() const {
     keys_.emplace();
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
+    // Opening a pipe would wait for good, reading a folder fails.
+    if (const std::string kind = notPlainFileKind(file_); !kind.empty()) {
+        unreadable_ = "it is " + kind + ", not a plain file";
+        return;
+    }
     const auto size = std::filesystem::file_size(file_, ec);
     if (!ec && size > kLargestFile) {
         unreadable_ = "it is larger than " + std::to_string(kLargestFile) + " bytes";

@@ -3,6 +3,7 @@
 #include "qt/control_binder.h"
 
 #include "forms/form.h"
+#include "forms/forms.h"
 #include "qt/form_binding.h"
 #include "qt/layout_scale.h"
 #include "qt/qt_event_loop.h"
@@ -36,7 +37,7 @@ void ControlBinder::watchChildren() {
 }
 
 void ControlBinder::user(const char* what, const std::function<void()>& action) {
-    if (controlAlive()) guarded(what, action);
+    if (controlAlive()) guarded(what, [&] { form_.form().forms().runUserRoad(action); });
 }
 
 void ControlBinder::syncAll() {

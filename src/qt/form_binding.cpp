@@ -1,6 +1,7 @@
 // The top-level widget of a window and the binding of its controls and menus.
 #include "qt/form_binding.h"
 
+#include "forms/forms.h"
 #include "qt/exposure.h"
 #include "qt/layout_scale.h"
 #include "qt/qt_event_loop.h"
@@ -23,8 +24,13 @@ namespace facetrix::qt {
 using forms::Property;
 
 namespace {
-constexpr int kExposureWaitMs = 500;
+
+// A menu entry chosen by the user: one road of the program.
+void clickMenu(forms::Menu& menu) {
+    menu.form().forms().runUserRoad([&] { menu.click(); });
 }
+constexpr int kExposureWaitMs = 500;
+}  // namespace
 
 class FormWindow : public QWidget {
 public:
@@ -39,7 +45,8 @@ protected:
     void closeEvent(QCloseEvent* event) override {
         // The window's own unload decides; when it unloads, the binding hides the widget.
         event->ignore();
-        if (FormBinding* b = live()) guarded("closing the window", [b] { b->form().userClose(); });
+        if (FormBinding* b = live())
+            guarded("closing the window", [b] { b->form().forms().runUserRoad([b] { b->form().userClose(); }); });
     }
     void changeEvent(QEvent* event) override {
         if (FormBinding* b = live(); b && event->type() == QEvent::ActivationChange && isActiveWindow())
@@ -64,7 +71,9 @@ protected:
             return QWidget::keyPressEvent(event);
         forms::Form& form = b->form();
         if (const int code = virtualKeyCode(*event))
-            guarded("Form_KeyDown", [&] { form.keyDown(nullptr, code, shiftState(event->modifiers())); });
+            guarded("Form_KeyDown", [&] {
+                form.forms().runUserRoad([&] { form.keyDown(nullptr, code, shiftState(event->modifiers())); });
+            });
     }
 
 private:
@@ -180,7 +189,7 @@ void FormBinding::buildMenus() {
         QAction* action;
         if (menu->entries().empty()) {
             action = menuBar_->addAction(toQString(menu->Caption()));
-            QObject::connect(action, &QAction::triggered, [menu] { guarded("a menu", [menu] { menu->click(); }); });
+            QObject::connect(action, &QAction::triggered, [menu] { guarded("a menu", [menu] { clickMenu(*menu); }); });
         } else {
             QMenu* sub = menuBar_->addMenu(toQString(menu->Caption()));
             addMenuEntries(sub, *menu);
@@ -203,7 +212,8 @@ void FormBinding::addMenuEntries(QMenu* into, forms::Menu& menu) {
         } else {
             action = into->addAction(toQString(entry->Caption()));
             if (!entry->Shortcut().empty()) action->setShortcut(QKeySequence(toQString(entry->Shortcut())));
-            QObject::connect(action, &QAction::triggered, [entry] { guarded("a menu", [entry] { entry->click(); }); });
+            QObject::connect(action, &QAction::triggered,
+                             [entry] { guarded("a menu", [entry] { clickMenu(*entry); }); });
         }
         menuActions_[entry] = action;
         syncMenu(*entry);

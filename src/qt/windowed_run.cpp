@@ -94,6 +94,7 @@ private:
 
 int runWindowed(int argc, char** argv, Program& program, const std::function<void(Program&)>& start) {
     const bool offscreen = useOffscreenWithoutDisplay();
+    const RuntimeFolder runtime;
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // the windows' unload decides
     QtEventLoop loop;

@@ -80,7 +80,9 @@ ImportTransaction::ImportTransaction(db::Connection& connection) : connection_(c
 }
 
 ImportTransaction::~ImportTransaction() {
-    if (begun_) vb::step([&] { connection_.execute("COMMIT"); });
+    // A commit that failed (another program reads the file) would keep the transaction
+    // and the file's write lock: it is dropped.
+    if (begun_ && !vb::step([&] { connection_.execute("COMMIT"); })) vb::step([&] { connection_.execute("ROLLBACK"); });
 }
 
 void closeWhenOpen(db::Recordset& recordset) {

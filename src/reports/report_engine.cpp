@@ -81,8 +81,14 @@ const LaidOutReport& Report::pages() {
 
 std::filesystem::path Report::unprintedPdfTarget() const {
     const std::string id = context_->stoneId ? context_->stoneId() : std::string("-");
-    if (!isPlainFileName(id))
-        throw vb::Failure(vb::ErrorNumber::FileNotFound, "The stone id \"" + id + "\" cannot name a file");
+    if (!isPlainFileName(id)) {
+        // The readers give NULs for an empty value: the message shows what the grader typed.
+        std::string shown = id;
+        std::erase(shown, '\0');
+        throw vb::Failure(vb::ErrorNumber::FileNotFound, shown.empty()
+                                                             ? "The stone id is empty: it cannot name a file"
+                                                             : "The stone id \"" + shown + "\" cannot name a file");
+    }
     const std::filesystem::path folder = context_->programFolder / "Printed";
     std::filesystem::create_directories(folder);
     return firstFreeFileName(folder, id, ".pdf");

@@ -113,7 +113,9 @@ std::vector<ReportSettingRow> loadSettingRows(const db::Connection& c, const std
 }
 
 void replaceSettingRows(db::Connection& c, const std::string& key, const std::vector<ReportSettingRow>& rows) {
-    c.execute("BEGIN IMMEDIATE");
+    // Inside a batch (a window road's) a savepoint keeps the rows together.
+    const bool own = !c.inTransaction();
+    c.execute(own ? "BEGIN IMMEDIATE" : "SAVEPOINT setting_rows");
     try {
         c.execute("delete from NewReportSetting where shape=?", {key});
         for (const auto& r : rows) {
@@ -124,9 +126,10 @@ void replaceSettingRows(db::Connection& c, const std::string& key, const std::ve
                 {r.Shape, r.ReportName, r.FID, r.RZoom, r.RDef, r.RDirect, r.RExport, r.RUserData, r.RDirectReport,
                  r.RMultigrade, r.ExitPrint, r.InProgress, r.CutLab, r.SymLab, r.Previous});
         }
-        c.execute("COMMIT");
+        c.execute(own ? "COMMIT" : "RELEASE setting_rows");
     } catch (...) {
-        vb::step([&] { c.execute("ROLLBACK"); });
+        vb::step([&] { c.execute(own ? "ROLLBACK" : "ROLLBACK TO setting_rows"); });
+        if (!own) vb::step([&] { c.execute("RELEASE setting_rows"); });
         throw;
     }
 }

@@ -38,6 +38,9 @@ struct ReportsState {
     int16_t ReportZoom = 100;
     bool PrintWithoutDialog = false;  // the default row's ExitPrint is 1
     bool UnloadAfterPrint = false;    // the option AutoID is 1
+    // Nobody is at a screen to answer the printer dialog (a run without windows, or
+    // without a display): a print that would ask fails with a message instead of waiting.
+    bool nobodyAtScreen = false;
     // Run after every print step: a windowed run without a display ends there.
     std::function<void()> afterPrintStep;
     // Why the last print step printed nothing ("" when it printed or none ran): the run

@@ -3,6 +3,7 @@
 
 #include "reports/show_report.h"
 
+#include "common/app_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "forms/windows/report_form.h"
@@ -118,16 +119,22 @@ bool displayBusy(Program& program, Display display) { return viewerOf(program, d
 void printStep(Program& program, Display display) {
     auto& r = program.reports;
     const auto failure = vb::firstFailureEnds([&] {
+        // The display would print what the database holds, another stone than the one shown.
+        if (!program.app.shownNotStored.empty())
+            throw vb::Failure("the stone shown is not stored. " + program.app.shownNotStored);
         if (r.PrintWithoutDialog) {
             if (!r.CurrentReportObject) throw vb::Failure("No report is shown");
             r.CurrentReportObject->PrintOut(false);
         } else {
+            if (r.nobodyAtScreen) throw vb::Failure("the printer dialog cannot be shown without a display");
             viewerOf(program, display).PrintReport();
         }
     });
     if (r.renderer) r.renderer->endPrint();
     r.printFailed = failure ? "The report was not printed: " + *failure : std::string();
     if (failure) tellOperator(program, r.printFailed);
+    // A run nobody sees ends here, with its printout, while the window it reads is loaded.
+    if (r.afterPrintStep) r.afterPrintStep();
     if (display == Display::Main) {
         auto& w = mainWindow(program);
         w.Timer2.setEnabled(false);
@@ -137,7 +144,6 @@ void printStep(Program& program, Display display) {
         f.Timer2.setEnabled(false);
         if (r.UnloadAfterPrint) f.Unload();
     }
-    if (r.afterPrintStep) r.afterPrintStep();
 }
 
 bool printPending(Program& program) {

@@ -5,6 +5,7 @@
 #include "support/temp_folder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -29,14 +30,15 @@ pid_t endedProcess() {
     return pid;
 }
 
-// The names of the plain files in a folder, sorted (Qt's runtime folder aside).
-std::vector<std::string> filesIn(const fs::path& folder) {
+// The names of the plain files, or of the folders, in a folder, sorted.
+std::vector<std::string> entriesIn(const fs::path& folder, bool folders) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder))
-        if (e.is_regular_file()) names.push_back(e.path().filename().string());
+        if (folders ? e.is_directory() : e.is_regular_file()) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
+std::vector<std::string> filesIn(const fs::path& folder) { return entriesIn(folder, false); }
 
 }  // namespace
 
@@ -48,6 +50,8 @@ TEST(TemporaryFiles, NoneOutlivesItsRunAndThoseOfEndedRunsAreRemoved) {
     };
     const Road roads[] = {
         {"older_generation.txt", false}, {"oval.txt", false}, {"older_generation.txt", true}, {"oval.txt", true}};
+    // Without a runtime folder named, Qt would make one in the temporary folder.
+    ::unsetenv("XDG_RUNTIME_DIR");
     const std::string ended = std::to_string(endedProcess());
     const std::string running = std::to_string(::getpid());
     for (const Road& road : roads) {
@@ -70,5 +74,6 @@ TEST(TemporaryFiles, NoneOutlivesItsRunAndThoseOfEndedRunsAreRemoved) {
         EXPECT_FALSE(result.timedOut);
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(filesIn(temporary), std::vector<std::string>{stillRunning});
+        EXPECT_EQ(entriesIn(temporary, true), std::vector<std::string>{}) << "no folder stays behind";
     }
 }

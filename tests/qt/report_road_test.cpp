@@ -130,25 +130,48 @@ TEST_P(ReportRoad, APrintThatPrintsNothingEndsTheRunWithAnError) {
     struct Case {
         const char* name;
         std::function<void(const std::filesystem::path& home)> prepare;
+        const char* why;
+    };
+    const auto stoneId = [](const char* id) {
+        return [id](const std::filesystem::path& home) {
+            std::ifstream in(home / "Test.txt", std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const auto at = text.find("STONE_ID=") + 9;
+            text.replace(at, text.find('\r', at) - at, id);
+            std::ofstream(home / "Test.txt", std::ios::binary) << text;
+        };
     };
     const Case cases[] = {
-        {"refused",
-         [&](const auto& home) {
-             std::ifstream in(home / "Test.txt", std::ios::binary);
-             std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-             const auto at = text.find("STONE_ID=") + 9;
-             text.replace(at, text.find('\r', at) - at, "a/b");
-             std::ofstream(home / "Test.txt", std::ios::binary) << text;
-         }},
-        {"failed", [](const auto& home) { std::ofstream(home / "Printed") << "a file"; }},
+        {"refused", stoneId("a/b"), "The stone id \"a/b\" cannot name a file"},
+        {"an empty stone id", stoneId(""), "The stone id is empty: it cannot name a file"},
+        {"failed", [](const auto& home) { std::ofstream(home / "Printed") << "a file"; }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramRun program;
         EXPECT_EQ(runDirectPrint(program, road, c.prepare), "4\n") << program.err;
-        EXPECT_NE(program.err.find("The report was not printed"), std::string::npos) << program.err;
+        EXPECT_NE(program.err.find("The report was not printed: " + std::string(c.why)), std::string::npos)
+            << program.err;
         EXPECT_FALSE(std::filesystem::is_directory(program.home / "Printed"));
     }
+}
+
+// Without a display nobody can answer the printer dialog: a direct print armed to ask for
+// it ends the run with the printout and a message instead of waiting for good.
+TEST(DirectPrintWithDialog, EndsWithThePrintoutAndAMessageWithoutADisplay) {
+    ProgramRun program;
+    program.exportBeside("older_generation.txt");
+    program.options("AutoID=1\r\nExCutSym=0\r\nFast=0\r\nDouble=1\r\n");
+    sqlScript(program.home / "Reports.mdb",
+              "update NewReportSetting set RDirect='Yes', ExitPrint=0 where Shape='Brilliant' and RDef='Yes';");
+    EXPECT_EQ(program.run("--gui"), "4\n") << program.err;
+    EXPECT_NE(program.err.find("The report was not printed: the printer dialog cannot be shown without a display"),
+              std::string::npos)
+        << program.err;
+    std::ifstream in(program.root.path() / "out.txt");
+    const std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(out.find("STONE_ID: SAMPLE-001"), std::string::npos) << out;
+    EXPECT_FALSE(std::filesystem::exists(program.home / "Printed"));
 }
 
 // A fancy stone graded after a round one: its report shows its own shape, weight and

@@ -87,17 +87,55 @@ sqlite3* idleOpenHandle(const std::string& path) {
 
 }  // namespace
 
+namespace detail {
+
+std::vector<std::weak_ptr<Session>> lendToOpenSessions(const std::function<bool(const std::string&)>& ofFile,
+                                                       const std::shared_ptr<sqlite3>& handle) {
+    std::vector<std::shared_ptr<Session>> found;
+    {
+        auto& open = openSessions();
+        std::lock_guard lock(open.mutex);
+        for (const auto& [path, weak] : open.list)
+            if (auto s = weak.lock(); s && s->handle && s->handle != handle.get() && ofFile(path))
+                found.push_back(std::move(s));
+    }
+    std::vector<std::weak_ptr<Session>> lent;
+    for (const auto& s : found) {
+        if (!sqlite3_get_autocommit(s->handle) || temporarySchemaVersion(s->handle) != 0) continue;
+        s->own = std::exchange(s->handle, handle.get());
+        s->ownLent = std::exchange(s->lent, handle);
+        lent.push_back(s);
+    }
+    return lent;
+}
+
+void takeBackLent(const std::vector<std::weak_ptr<Session>>& sessions, const sqlite3* handle) {
+    for (const auto& weak : sessions) {
+        const auto s = weak.lock();
+        if (!s || !s->own || s->handle != handle) continue;
+        s->handle = std::exchange(s->own, nullptr);
+        s->lent = std::move(s->ownLent);
+        s->stamped = false;  // the file changed through another handle
+    }
+}
+
+}  // namespace detail
+
 Connection::Connection() : session_(std::make_shared<detail::Session>()) {}
 
 Connection::~Connection() {
     if (isOpen()) {
         noteClosed(session_.get());
-        if (session_->lent)
+        if (session_->lent) {
             session_->lent.reset();
-        else if (sqlite3_get_autocommit(session_->handle))
+            if (sqlite3* own = std::exchange(session_->own, nullptr); own && !session_->ownLent)
+                detail::poolOrClose(text_, own);
+            session_->ownLent.reset();
+        } else if (sqlite3_get_autocommit(session_->handle)) {
             detail::poolOrClose(text_, session_->handle, unchangedStamp(session_->handle));
-        else
+        } else {
             closeHandle(session_->handle);  // that rolls the transaction back
+        }
         session_->handle = nullptr;
         ++session_->generation;
     }
@@ -196,6 +234,9 @@ void Connection::close() {
     ++session.generation;
     if (session.lent) {
         session.lent.reset();  // the batch's handle: it stays with the batch
+        if (sqlite3* own = std::exchange(session.own, nullptr); own && !session.ownLent)
+            detail::poolOrClose(text_, own);
+        session.ownLent.reset();
         return;
     }
     releaseKept();

@@ -27,6 +27,11 @@ struct Session {
     // Set when the handle is a write batch's (platform/db/write_batch.h): it is shared,
     // and closing the session only lets go of it.
     std::shared_ptr<sqlite3> lent;
+    // The connection's own handle, set aside while a batch that began after the opening
+    // lends it its handle; it comes back when the batch ends.
+    sqlite3* own = nullptr;
+    // The handle of an earlier batch the session shared then, set aside the same way.
+    std::shared_ptr<sqlite3> ownLent;
     // The file's stamp read at the opening, and the handle's data version then: while
     // that version stands, nothing changed the file through the handle since the stamp.
     FileStamp stamp;
@@ -48,6 +53,14 @@ void releaseStatements(sqlite3* handle);
 // The version of the handle's temporary schema: 0 while it never held a temporary object;
 // -1 when it cannot be read.
 int temporarySchemaVersion(sqlite3* handle);
+
+// Lends a write batch's handle to every open connection of the file (ofFile tells the
+// paths of the file) that has an idle handle of its own: outside a transaction, without
+// temporary objects. Returns the sessions it was lent to, for takeBackLent.
+std::vector<std::weak_ptr<Session>> lendToOpenSessions(const std::function<bool(const std::string&)>& ofFile,
+                                                       const std::shared_ptr<sqlite3>& handle);
+// Gives those sessions that still hold the batch's handle their own handles back.
+void takeBackLent(const std::vector<std::weak_ptr<Session>>& sessions, const sqlite3* handle);
 
 // A list of names read from the schema (a table's columns, a table's stored name) under
 // a key of the caller's: read once and kept for the handle while its main schema does not

@@ -58,7 +58,7 @@ int refuseOtherCommits(void* state) { return static_cast<WriteBatch::State*>(sta
 
 }  // namespace
 
-WriteBatch::WriteBatch(const std::filesystem::path& file) {
+WriteBatch::WriteBatch(const std::filesystem::path& file, Lock lock) {
     FileId id{};
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec) || !idOf(file, id)) return;
@@ -78,7 +78,7 @@ WriteBatch::WriteBatch(const std::filesystem::path& file) {
         return;
     }
     // The write lock now: another program's writer is waited for here, never halfway.
-    if (!run(raw, "BEGIN IMMEDIATE")) {
+    if (!run(raw, lock == Lock::Now ? "BEGIN IMMEDIATE" : "BEGIN")) {
         problem_ = fileProblem(sqlite3_extended_errcode(raw), sqlite3_errmsg(raw));
         return;
     }
@@ -88,7 +88,13 @@ WriteBatch::WriteBatch(const std::filesystem::path& file) {
     // the file to itself while other programs read it.
     run(raw, "PRAGMA cache_spill = OFF");
     handle_ = std::move(handle);
-    std::lock_guard lock(batchesMutex());
+    adopted_ = detail::lendToOpenSessions(
+        [&](const std::string& path) {
+            FileId other{};
+            return idOf(path, other) && other == id;
+        },
+        handle_);
+    std::lock_guard guard(batchesMutex());
     batches().push_back({id, handle_, state_});
 }
 
@@ -123,6 +129,7 @@ void WriteBatch::end() {
     }
     sqlite3_commit_hook(handle_.get(), nullptr, nullptr);
     run(handle_.get(), "PRAGMA cache_spill = ON");
+    detail::takeBackLent(adopted_, handle_.get());
     handle_.reset();  // connections still open on it keep it until they close
 }
 

@@ -16,16 +16,26 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct sqlite3;
 
 namespace facetrix::db {
 
+namespace detail {
+struct Session;
+}
+
 class WriteBatch {
 public:
+    // When the batch takes the file's write lock: at once, or at its first write (a batch
+    // around a step that may write nothing, which then locks nothing; its first read takes
+    // the file's read lock until the batch ends).
+    enum class Lock { Now, AtFirstWrite };
     // Starts a batch on the file; none (active() false) when it cannot be opened, or
-    // cannot be written (problem() then says why).
-    explicit WriteBatch(const std::filesystem::path& file);
+    // cannot be written (problem() then says why). Connections of the file already open
+    // with an idle handle of their own share the batch's handle while it lasts.
+    explicit WriteBatch(const std::filesystem::path& file, Lock lock = Lock::Now);
     // Rolls back what was not committed.
     ~WriteBatch();
     WriteBatch(const WriteBatch&) = delete;
@@ -52,6 +62,7 @@ private:
     std::shared_ptr<sqlite3> handle_;
     std::shared_ptr<State> state_;
     std::string problem_;
+    std::vector<std::weak_ptr<detail::Session>> adopted_;
 };
 
 namespace detail {

@@ -1,0 +1,52 @@
+// A window road's records as one batch on the reports database.
+#include "app/road_records.h"
+
+#include "common/app_state.h"
+#include "platform/db/write_batch.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "program.h"
+#include "vb/step.h"
+
+#include <exception>
+
+namespace facetrix {
+
+namespace {
+
+void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path& file) {
+    auto& app = program.app;
+    const auto failure = vb::firstFailureEnds([&] { writes.commit(); });
+    if (!failure) {
+        if (app.wholeStoneWritten) app.shownNotStored.clear();
+        return;
+    }
+    app.shownNotStored = file.string() + " did not take the records of this step. " + *failure + ".";
+    platform::MessageRequest message;
+    message.prompt = app.shownNotStored +
+                     "\r\nThe stone is shown but not stored: nothing this step wrote was kept. Open the stone "
+                     "again (Ctrl+H) once the other program is done.";
+    message.buttons = platform::MsgBoxButtons::OKOnly;
+    message.icon = platform::MsgBoxIcon::Exclamation;
+    vb::step([&] { program.dialogs().msgBox(message); });
+}
+
+}  // namespace
+
+void keepRoadRecords(Program& program, const std::function<void()>& road) {
+    const auto file = program.folder.find("Reports.mdb");
+    // Inside the start-up road's own batch, or without a database to write: as it is.
+    if (db::WriteBatch::lentFor(file)) return road();
+    db::WriteBatch writes(file, db::WriteBatch::Lock::AtFirstWrite);
+    if (!writes.active()) return road();
+    program.app.wholeStoneWritten = false;
+    try {
+        road();
+    } catch (...) {
+        keep(program, writes, file);
+        throw;
+    }
+    keep(program, writes, file);
+}
+
+}  // namespace facetrix

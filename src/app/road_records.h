@@ -1,0 +1,18 @@
+// The records of a road the user starts in a window (a click, a key, a menu entry, a
+// timer's tick) reach the reports database whole or not at all.
+#pragma once
+
+#include <functional>
+
+namespace facetrix {
+
+struct Program;
+
+// Runs the road with every write to "Reports.mdb" in one batch, committed when the road
+// ends (also when it ends the program). When the database does not take them (another
+// program holds it, it is read-only or full), nothing of the road is kept, no lock stays
+// on the file, the operator is told which file and why, and the stone shown counts as
+// not stored (AppState::shownNotStored) until a road stores it whole again.
+void keepRoadRecords(Program& program, const std::function<void()>& road);
+
+}  // namespace facetrix

@@ -1,0 +1,112 @@
+// Roads the grader starts in the main window while another program holds "Reports.mdb":
+// each road's records reach the file whole or not at all, the grader is told which file
+// and why, no lock stays on the file, and nothing is printed as a stone the file does not
+// hold. Each road runs as the window runs a user's action (Forms::runUserRoad).
+#include "common/app_state.h"
+#include "graded_home.h"
+#include "input/input_state.h"
+#include "input/main_window_link.h"
+#include "support/database_dump.h"
+#include "support/database_hold.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace facetrix;
+using facetrix::testing::DatabaseHold;
+using facetrix::testing::dumpDatabase;
+using facetrix::testing::GradedHome;
+using facetrix::testing::kSamples;
+
+namespace {
+
+// Whether another program can take the file's write lock at once and commit.
+bool writableAtOnce(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+std::string allPrompts(GradedHome& t) {
+    std::string text;
+    for (const auto& p : t.dialogs.prompts()) text += p + "\n";
+    return text;
+}
+
+}  // namespace
+
+TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    ASSERT_TRUE(t.program.input.StoneLoaded);
+    auto& w = t.window();
+    const fs::path file = t.home() / "Reports.mdb";
+    const std::string shownBefore = mainwin::stoneIdCaption(t.program);
+    struct Road {
+        const char* name;
+        std::function<void()> press;
+    };
+    const std::vector<Road> roads = {
+        {"Ctrl+H on the poor stone",
+         [&] {
+             t.dialogs.answerOpenFile((kSamples / "poor_stone.txt").string());
+             w.MnuLoadHPData.click();
+         }},
+        {"Refresh Reports", [&] { w.Command13.click(); }},
+        {"MULTI GRADE", [&] { w.Command9.click(); }},
+        {"Load Reports", [&] { w.Command5.click(); }},
+        {"Recut in [EX] Sym", [&] { w.Command11[0].click(); }},
+        {"an edit with Enter",
+         [&] {
+             w.TeBox[2].setText("58.5");
+             w.keyDown(&w.TeBox[2], 13, 0);
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        const auto before = dumpDatabase(file);
+        t.dialogs.clearCalls();
+        {
+            DatabaseHold other(file, DatabaseHold::Kind::Read);
+            ASSERT_TRUE(other.held());
+            t.program.forms.runUserRoad(road.press);
+            EXPECT_EQ(other.release(), 0) << "the other program's read ends well";
+        }
+        const std::string said = allPrompts(t);
+        EXPECT_NE(said.find(file.string() + " did not take the records"), std::string::npos) << said;
+        EXPECT_NE(said.find("another program holds it locked"), std::string::npos) << said;
+        EXPECT_NE(said.find("The stone is shown but not stored"), std::string::npos) << said;
+        EXPECT_EQ(dumpDatabase(file).rows, before.rows) << "nothing of the road is kept";
+        EXPECT_FALSE(fs::exists(t.home() / "Reports.mdb-journal")) << "no journal stays";
+        EXPECT_TRUE(writableAtOnce(file)) << "no lock stays";
+
+        // The display would print what the file holds: nothing is printed, and the grader is told.
+        t.dialogs.clearCalls();
+        const auto printed = [&] {
+            std::error_code ec;
+            return std::distance(fs::directory_iterator(t.home() / "Printed", ec), fs::directory_iterator());
+        };
+        const auto printedBefore = printed();
+        t.program.forms.runUserRoad([&] { w.Command2.click(); });
+        const std::string print = allPrompts(t);
+        EXPECT_NE(print.find("The report was not printed: the stone shown is not stored"), std::string::npos) << print;
+        EXPECT_EQ(printed(), printedBefore);
+    }
+    EXPECT_NE(mainwin::stoneIdCaption(t.program).find("SAMPLE-POOR"), std::string::npos)
+        << "the window shows the stone opened, not " << shownBefore;
+
+    // Once the other program is done, opening the stone again stores it.
+    t.dialogs.clearCalls();
+    t.program.forms.runUserRoad(roads.front().press);
+    EXPECT_EQ(allPrompts(t), "");
+    EXPECT_EQ(t.program.app.shownNotStored, "");
+    EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_STONE_ID_label"], "Stone_ID= SAMPLE-POOR");
+}

@@ -1,0 +1,128 @@
+// The main window shown by Qt while another program reads "Reports.mdb": the grader opens
+// the poor stone with Ctrl+H. The window shows it, the file keeps the previous stone whole
+// (no record of the new one), the grader is told which file and why, no lock stays on the
+// file, PRINT prints nothing with a message, and opening the stone again stores it once the
+// other program is done.
+#include "app/startup_road.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
+#include "input/main_window_link.h"
+#include "platform/fs.h"
+#include "platform/program_end.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
+#include "support/database_dump.h"
+#include "support/database_hold.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <string>
+
+namespace facetrix {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::DatabaseHold;
+using testing::dumpDatabase;
+
+class WindowRoadRecords : public ::testing::Test {
+protected:
+    WindowRoadRecords() {
+        fs::copy(FACETRIX_BUILT_HOME, home, fs::copy_options::recursive);
+        program.forms.setEventLoop(loop);
+        program.forms.setHost(&host);
+        program.useDialogs(dialogs);
+        try {
+            SetR7ProcessStatus::Main(program);
+        } catch (const ProgramEnd&) {
+            ADD_FAILURE() << "the road ended the program";
+        }
+    }
+    ~WindowRoadRecords() override { program.forms.closeDown(); }
+
+    std::string said() {
+        std::string text;
+        for (const auto& p : dialogs.prompts()) text += p + "\n";
+        dialogs.clearCalls();
+        return text;
+    }
+    std::string stored(const char* sql) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        std::string value;
+        sqlite3_exec(
+            db, sql,
+            [](void* to, int, char** cells, char**) {
+                *static_cast<std::string*>(to) = cells[0] ? cells[0] : "";
+                return 0;
+            },
+            &value, nullptr);
+        sqlite3_close(db);
+        return value;
+    }
+
+    TempFolder root;
+    fs::path home = root.path() / "home";
+    fs::path file = home / "Reports.mdb";
+    qt::QtEventLoop loop;
+    qt::QtWindowHost host;
+    platform::ScriptedDialogs dialogs;
+    Program program{platform::ProgramFolder(home), platform::SettingsStore(root.path() / "settings.ini")};
+};
+
+TEST_F(WindowRoadRecords, OpeningAStoneWhileAnotherProgramReadsStoresNothingAndSaysSo) {
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Show();
+    QApplication::processEvents();
+    QWidget* window = host.window(main);
+    ASSERT_NE(window, nullptr);
+    QAction* open = nullptr;
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence("Ctrl+H")) open = action;
+    ASSERT_NE(open, nullptr);
+    ASSERT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-001");
+    const auto before = dumpDatabase(file);
+    said();
+
+    {
+        DatabaseHold other(file, DatabaseHold::Kind::Read);
+        ASSERT_TRUE(other.held());
+        dialogs.answerOpenFile((fs::path(FACETRIX_SAMPLES) / "poor_stone.txt").string());
+        open->trigger();
+        const std::string message = said();
+        EXPECT_NE(message.find(file.string() + " did not take the records"), std::string::npos) << message;
+        EXPECT_NE(message.find("another program holds it locked"), std::string::npos) << message;
+        EXPECT_NE(message.find("The stone is shown but not stored"), std::string::npos) << message;
+        EXPECT_NE(mainwin::stoneIdCaption(program).find("SAMPLE-POOR"), std::string::npos);
+        EXPECT_EQ(other.release(), 0);
+    }
+    EXPECT_EQ(dumpDatabase(file).rows, before.rows) << "no record of the new stone, none of the old one lost";
+    EXPECT_FALSE(fs::exists(home / "Reports.mdb-journal"));
+    {
+        DatabaseHold writer(file, DatabaseHold::Kind::Write);
+        EXPECT_TRUE(writer.held()) << "the program keeps no lock";
+    }
+
+    QTest::mouseClick(host.widget(main.Command2), Qt::LeftButton);
+    const std::string print = said();
+    EXPECT_NE(print.find("The report was not printed: the stone shown is not stored"), std::string::npos) << print;
+    EXPECT_FALSE(fs::exists(home / "Printed" / "SAMPLE-001(1).pdf"));
+
+    dialogs.answerOpenFile((fs::path(FACETRIX_SAMPLES) / "poor_stone.txt").string());
+    open->trigger();
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-POOR");
+}
+
+}  // namespace
+}  // namespace facetrix
