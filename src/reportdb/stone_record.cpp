@@ -116,8 +116,9 @@ void recordEditedFields(Program& program) {
     }
     std::vector<std::pair<std::string, int>> fields{{"Weight", 39}};
     for (const StoneColumn& column : kStoneColumns) fields.emplace_back(column.name, column.index);
-    for (const auto& [field, index] : fields) {
-        const auto at = static_cast<std::size_t>(index);
+    for (const auto& entry : fields) {
+        const std::string& field = entry.first;
+        const auto at = static_cast<std::size_t>(entry.second);
         if (at >= in.StoneParams.size() || at >= loaded.size()) continue;
         if (sameValue(in.StoneParams[at], loaded[at])) continue;
         vb::step([&] {
