@@ -3,6 +3,7 @@
 // and changes no value, the "Actual" view after an edit brings the records and the print
 // back with the window, and a record that holds an edited stone is named and marked so.
 
+#include "capturing_renderer.h"
 #include "forms/windows/frmgrading.h"
 #include "graded_home.h"
 #include "input/input_state.h"
@@ -22,37 +23,11 @@
 #include <vector>
 
 using namespace facetrix;
+using facetrix::testing::CapturingRenderer;
 using facetrix::testing::GradedHome;
 using facetrix::testing::kSamples;
 
 namespace {
-
-// Keeps the texts of the last report printed and the table % its diagram draws.
-struct KeptPrint : reports::ReportRenderer {
-    std::vector<std::string> texts;
-    double diagramTable = 0;
-    int prints = 0;
-    void keep(const reports::LaidOutReport& report) {
-        ++prints;
-        texts.clear();
-        for (const auto& page : report.pages)
-            for (const auto& op : page.ops) {
-                if (const auto* text = std::get_if<reports::DrawText>(&op)) texts.push_back(text->text);
-                if (const auto* diagram = std::get_if<reports::DrawDiagram>(&op))
-                    diagramTable = diagram->values.tablePc;
-            }
-    }
-    void writePdf(const reports::LaidOutReport& report, const std::filesystem::path&) override { keep(report); }
-    void writePagesImage(const reports::LaidOutReport&, int, const std::filesystem::path&) override {}
-    bool printerAvailable() override { return true; }
-    reports::PrintResult print(const reports::LaidOutReport& report, bool) override {
-        keep(report);
-        return reports::PrintResult::Printed;
-    }
-    [[nodiscard]] bool showsWhole(const std::string& text) const {
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-};
 
 // A key pressed while the focus is on a laboratory tab, where letters are commands.
 void press(frmgrading& w, int keyCode) {
@@ -159,7 +134,7 @@ TEST(GraderViews, ATabClickChangesNoValueOfTheStoneShown) {
 
 TEST(GraderViews, TheActualViewAfterAnEditBringsTheRecordsAndThePrintBackWithTheWindow) {
     GradedHome t("older_generation.txt");
-    KeptPrint printer;
+    CapturingRenderer printer;
     t.program.reports.renderer = &printer;
     t.road();
     auto& w = t.window();
@@ -186,7 +161,7 @@ TEST(GraderViews, TheActualViewAfterAnEditBringsTheRecordsAndThePrintBackWithThe
 
 TEST(GraderViews, TheRecutReportNamesAndMarksAnEditedStoneAndPrintsTheValuesAsLoaded) {
     GradedHome t("older_generation.txt");
-    KeptPrint printer;
+    CapturingRenderer printer;
     t.program.reports.renderer = &printer;
     t.road();
     auto& w = t.window();
