@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "program.h"
 #include "support/database_dump.h"
+#include "support/installation_copy.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "support/test_clock.h"
@@ -209,12 +210,7 @@ void replaceValue(std::string& text, const std::string& key, const std::string& 
 
 // The installation under installed/home with the sample stone recorded by a whole run.
 void installWithSampleRecorded(const TempFolder& installed) {
-    fs::create_directories(installed.path() / "home");
-    for (const auto& e : fs::directory_iterator(FACETRIX_BUILT_HOME)) {
-        const auto name = e.path().filename().string();
-        if (name.find(".part") == std::string::npos && name != "facetrix")
-            fs::copy(e.path(), installed.path() / "home" / name, fs::copy_options::recursive);
-    }
+    facetrix::testing::copyInstallation(installed.path() / "home");
     installed.write("home/GIAGrid.dat.part1", "12");
     installed.write("home/GIAGrid.dat.part2", "345");
     installed.write("home/GIAGrade.mdb.part1", "a");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/database_dump.h"
+#include "support/installation_copy.h"
 #include "support/process_run.h"
 #include "support/temp_folder.h"
 
@@ -20,13 +21,7 @@ struct InstalledFolder {
     int goodExit = -1;
 
     InstalledFolder() {
-        const std::filesystem::path built = FACETRIX_BUILT_HOME;
-        std::filesystem::create_directories(root.path() / "home");
-        for (const auto& e : std::filesystem::directory_iterator(built)) {
-            const auto name = e.path().filename().string();
-            if (name.find(".part") == std::string::npos && name != "facetrix")
-                std::filesystem::copy(e.path(), root.path() / "home" / name, std::filesystem::copy_options::recursive);
-        }
+        copyInstallation(root.path() / "home");
         sample = fileBytes(root.path() / "home" / "Test.txt");
         goodExit = run(root.path(), false).exitCode;
         before = dumpDatabase(root.path() / "home" / "Reports.mdb");
