@@ -1,7 +1,9 @@
 // The cut border checks on the sample well-cut stone after the start-up road on an
 // installed folder, with the program's own engines:
 // the GIA check with every scenario and both passes (257 GIA gradings at most), with
-// the plain sweep alone, and the AGS check.
+// the plain sweep alone, and the AGS check on values moved next to its borders. The
+// marks are emptied before each timed check and must come back as the stone's known
+// marks, or the benchmark fails.
 #include "borderline/border_check.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
@@ -10,8 +12,12 @@
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "forms/forms.h"
+#include "forms/windows/border_viewers.h"
 #include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
+#include "input/input_state.h"
+#include "input/stone_params.h"
 #include "platform/db/recordset.h"
 #include "platform/settings.h"
 #include "program.h"
@@ -19,7 +25,10 @@
 #include "support/graded_home.h"
 #include "vb/number.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
+#include <string>
+#include <utility>
 
 using namespace facetrix;
 
@@ -44,29 +53,95 @@ struct Bench {
         rs.open(program.common.ReportConnection, "SELECT count(*) FROM BorderLine");
         return static_cast<int>(rs.field(0).toNumber());
     }
+    // The marks of the check, emptied; and as text: "entry:minus/plus" for each marked entry.
+    void clearMarks() {
+        program.borderline.BorderMarksMinus.fill({});
+        program.borderline.BorderMarksPlus.fill({});
+    }
+    std::string marks() const {
+        const auto& b = program.borderline;
+        std::string text;
+        for (std::size_t i = 0; i < b.BorderMarksMinus.size(); ++i) {
+            if (b.BorderMarksMinus[i].empty() && b.BorderMarksPlus[i].empty()) continue;
+            if (!text.empty()) text += ' ';
+            text.append(std::to_string(i)).append(":").append(b.BorderMarksMinus[i]);
+            text.append("/").append(b.BorderMarksPlus[i]);
+        }
+        return text;
+    }
+    // The class cells of the viewer's rows 2 to 11 in every scenario's column group
+    // (minus, current, plus), emptied; and how many of them name the class.
+    forms::Grid& grid() { return program.forms.get<FrmLimit>(program).MSF; }
+    void clearClassCells() {
+        for (int r = 2; r <= 11 && r < grid().Rows(); ++r)
+            for (int c = 2; c <= 22 && c < grid().Cols(); ++c) grid().setTextMatrix(r, c, "");
+    }
+    int classCells(const std::string& name) {
+        int n = 0;
+        for (int r = 2; r <= 11 && r < grid().Rows(); ++r)
+            for (int c = 2; c <= 22 && c < grid().Cols(); ++c) n += grid().TextMatrix(r, c) == name;
+        return n;
+    }
+    void requireMarks(const char* known, const char* check) const {
+        const std::string found = marks();
+        bench::require(found == known,
+                       std::string(check) + " marked \"" + found + "\", not the stone's \"" + known + "\"");
+    }
 };
+
+// The sample stone lies further than the allowances of 0.1 from every GIA border: no
+// row is marked, and every trial of the check names its class, three cells a row: ten
+// rows in the plain sweep alone; with every scenario, also nine rows in each of the six
+// that shift a proportion (whose own row is not tried).
+struct GiaKnown {
+    int64_t passes, extensive;
+    int classCells;
+};
+const GiaKnown kGiaKnown[] = {{1, 0, 30}, {2, 1, 30 + 6 * 27}};
 
 void GiaCheck(benchmark::State& state) {
     Bench b;
     b.program.app.OptDouble = static_cast<int16_t>(state.range(0));
     b.program.app.OptExtensiveBorderline = std::string(1, state.range(1) ? '1' : '0');
     b.program.grading.CutLabIndex = 2;
-    bench::setUp("the first check", [&] {
+    const GiaKnown* known = nullptr;
+    for (const GiaKnown& k : kGiaKnown)
+        if (k.passes == state.range(0) && k.extensive == state.range(1)) known = &k;
+    bench::require(known != nullptr, "no known result for these arguments");
+    const auto check = [&] {
+        b.clearMarks();
+        b.clearClassCells();
         b.program.borderline.BorderChecked = 0;
         LimitGridLayout::CheckCutBorder(b.program, 0);
-    });
+        b.requireMarks("", "the GIA check");
+        const int cells = b.classCells("GIA-E");
+        bench::require(cells == known->classCells, "the GIA check named GIA-E in " + std::to_string(cells) +
+                                                       " cells, not " + std::to_string(known->classCells));
+    };
+    bench::setUp("the first check", check);
     bench::require(b.borderRows() == 1, "the GIA check wrote no row of its table");
-    for (auto _ : state) {
-        b.program.borderline.BorderChecked = 0;
-        LimitGridLayout::CheckCutBorder(b.program, 0);
-    }
+    for (auto _ : state) check();
+    bench::require(b.borderRows() == 1, "the GIA check left other than one row in its table");
 }
 BENCHMARK(GiaCheck)->Args({1, 0})->Args({2, 1})->Unit(benchmark::kMillisecond);
 
+// The AGS check on the sample stone's values moved next to the borders of its star,
+// girdle bezel and girdle narrow rows, which it marks.
 void AgsCheck(benchmark::State& state) {
     Bench b;
     b.program.grading.CutLabIndex = 0;
-    for (auto _ : state) LimitGridLayout::CheckCutBorder(b.program, 0);
+    const std::pair<int, const char*> moved[] = {
+        {stone::Star, "64.95"}, {stone::GirdleBezelMax, "4.45"}, {stone::GirdleNarrowMin, "1.05"}};
+    for (const auto& m : moved) b.program.input.GradedParams.at(static_cast<std::size_t>(m.first)) = m.second;
+    // Its star and girdle bezel rows degrade on the plus side, its girdle narrow row on the minus side.
+    const char* known = "3:/+d 5:/+d 7:-d/";
+    const auto check = [&] {
+        b.clearMarks();
+        LimitGridLayout::CheckCutBorder(b.program, 0);
+        b.requireMarks(known, "the AGS check");
+    };
+    bench::setUp("the first check", check);
+    for (auto _ : state) check();
 }
 BENCHMARK(AgsCheck)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 // user-laboratory class matrices of one grading of the main window.
 // Release build, the well-cut sample: IGI about 0.3 ms (seven rows), the user
 // laboratory about 1.4 ms (seventeen rows and its extremes read from the export).
+// Each timed classing must give the stone's known class, or the benchmark fails.
 // Command: cmake --build build --target classifier_bench && build/bench/classifier_bench
 #include "classifier/matrix_classifier.h"
 #include "common/app_state.h"
@@ -9,8 +10,10 @@
 #include "input/input_state.h"
 #include "platform/fs.h"
 #include "program.h"
+#include "support/checks.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -19,7 +22,9 @@ namespace {
 
 using facetrix::Program;
 
-// A program folder holding the built class database and the working export.
+// A program folder holding the built class database and the working export, removed at
+// exit (the removal registered after the name is made, so that it runs before the name
+// is destroyed).
 std::filesystem::path programFolder() {
     static const std::filesystem::path folder = [] {
         const auto dir =
@@ -30,6 +35,11 @@ std::filesystem::path programFolder() {
                                        std::filesystem::copy_options::overwrite_existing);
         return dir;
     }();
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ignored;
+                                          std::filesystem::remove_all(programFolder(), ignored);
+                                      }) == 0;
+    (void)removedAtExit;
     return folder;
 }
 
@@ -50,19 +60,35 @@ void wellCutStone(Program& program) {
     program.app.usLabName = "USERLAB";
 }
 
+// The class is emptied before each classing, so that only the classing can give it back.
+void requireClass(const std::string& found, const char* known, const char* laboratory) {
+    facetrix::bench::require(found == known,
+                             std::string(laboratory) + " classed the stone \"" + found + "\", not " + known);
+}
+
 void GetCnvClass1_IGI(benchmark::State& state) {
     Program program{facetrix::platform::ProgramFolder(programFolder())};
     wellCutStone(program);
-    for (auto _ : state) facetrix::GetCnvClass1(program);
-    state.SetLabel(program.classifier.cnvClass1);
+    auto& found = program.classifier.cnvClass1;
+    for (auto _ : state) {
+        found.clear();
+        facetrix::GetCnvClass1(program);
+        requireClass(found, "Ideal", "IGI");
+    }
+    state.SetLabel(found);
 }
 BENCHMARK(GetCnvClass1_IGI)->Unit(benchmark::kMicrosecond);
 
 void GetCnvClass2_UserLab(benchmark::State& state) {
     Program program{facetrix::platform::ProgramFolder(programFolder())};
     wellCutStone(program);
-    for (auto _ : state) facetrix::GetCnvClass2(program);
-    state.SetLabel(program.classifier.cnvClass2);
+    auto& found = program.classifier.cnvClass2;
+    for (auto _ : state) {
+        found.clear();
+        facetrix::GetCnvClass2(program);
+        requireClass(found, "Excellent", "The user laboratory");
+    }
+    state.SetLabel(found);
 }
 BENCHMARK(GetCnvClass2_UserLab)->Unit(benchmark::kMicrosecond);
 

@@ -1,9 +1,12 @@
 // Cost of the database layer's everyday road: a grading closes and reopens its
-// laboratory database, then reads a range table in order and walks it.
+// laboratory database, then reads a range table in order and walks it. Each walk must find
+// the band of its value, or the benchmark fails.
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "support/checks.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -38,8 +41,18 @@ std::filesystem::path labDatabase() {
         c.close();
         return p;
     }();
+    // Removed at exit; registered after the name is made, so that it runs before the name
+    // is destroyed.
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ignored;
+                                          std::filesystem::remove(labDatabase(), ignored);
+                                      }) == 0;
+    (void)removedAtExit;
     return path;
 }
+
+// The band of 6.2: 12 (6.00 to 6.49).
+constexpr double kBandOf62 = 12;
 
 double walk(const Connection& c) {
     Recordset rs;
@@ -60,7 +73,7 @@ void ReopenAndLookUp(benchmark::State& state) {
     for (auto _ : state) {
         if (c.isOpen()) c.close();
         c.open(path);
-        benchmark::DoNotOptimize(walk(c));
+        facetrix::bench::require(walk(c) == kBandOf62, "the walk did not find the band of 6.2");
     }
 }
 BENCHMARK(ReopenAndLookUp);
@@ -68,7 +81,7 @@ BENCHMARK(ReopenAndLookUp);
 void LookUpOnOpenConnection(benchmark::State& state) {
     Connection c;
     c.open(labDatabase());
-    for (auto _ : state) benchmark::DoNotOptimize(walk(c));
+    for (auto _ : state) facetrix::bench::require(walk(c) == kBandOf62, "the walk did not find the band of 6.2");
 }
 BENCHMARK(LookUpOnOpenConnection);
 

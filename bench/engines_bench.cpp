@@ -1,7 +1,9 @@
 // FindGrade of each table-lookup engine on the sample well-cut stone, warm, and a
-// whole pass over the four engines, on copies of the built grading databases.
+// whole pass over the four engines, on copies of the built grading databases. Every
+// grading timed must give the stone's known class, or the benchmark fails.
 #include "engines/engine_state.h"
 #include "engines/grading_host.h"
+#include "support/checks.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -62,16 +64,32 @@ struct Engines {
     }
 };
 
-template <std::string (Engines::*Grade)()>
-void BM_FindGrade(benchmark::State& st) {
-    Engines engines;
-    (engines.*Grade)();  // warm: the work table holds the stone's table %
-    for (auto _ : st) benchmark::DoNotOptimize((engines.*Grade)());
+// The sample well-cut stone's classes under each engine.
+constexpr const char* kAgsIdeal = "0 Ideal";
+constexpr const char* kExcellent = "Excellent";
+
+// The class a grading gave is the one it should have given.
+void check(const std::string& grade, const char* known, const char* engine) {
+    bench::require(grade == known, std::string(engine) + " graded the stone \"" + grade + "\", not \"" + known + "\"");
 }
-BENCHMARK(BM_FindGrade<&Engines::ags>)->Name("FindGrade/AGS")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FindGrade<&Engines::gold>)->Name("FindGrade/AGSGold")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FindGrade<&Engines::ha>)->Name("FindGrade/HeartsArrows")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FindGrade<&Engines::hrd>)->Name("FindGrade/HRD2009")->Unit(benchmark::kMicrosecond);
+
+void BM_FindGrade(benchmark::State& st, std::string (Engines::*grade)(), const char* engine, const char* known) {
+    Engines engines;
+    check((engines.*grade)(), known, engine);  // warm: the work table holds the stone's table %
+    for (auto _ : st) check((engines.*grade)(), known, engine);
+}
+BENCHMARK_CAPTURE(BM_FindGrade, AGS, &Engines::ags, "AGS", kAgsIdeal)
+    ->Name("FindGrade/AGS")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindGrade, AGSGold, &Engines::gold, "AGS Gold", kAgsIdeal)
+    ->Name("FindGrade/AGSGold")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindGrade, HeartsArrows, &Engines::ha, "Hearts and arrows", kExcellent)
+    ->Name("FindGrade/HeartsArrows")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FindGrade, HRD2009, &Engines::hrd, "HRD 2009", kExcellent)
+    ->Name("FindGrade/HRD2009")
+    ->Unit(benchmark::kMicrosecond);
 
 // Every grading changes the table %, so each refills its work table: what a table edit
 // costs the table-lookup engines.
@@ -79,26 +97,35 @@ void BM_TableChanges(benchmark::State& st) {
     Engines engines;
     auto& ags = engines.state.AGSEngine();
     auto& ha = engines.state.HAEngine();
-    const char* tables[] = {"56.30", "57.40"};
+    // The table % and the classes the stone has with it (the larger table lowers both).
+    struct Table {
+        const char* percent;
+        const char* ags;
+        const char* ha;
+    };
+    const Table tables[] = {{"56.30", kAgsIdeal, kExcellent}, {"60.50", "2 Very Good", "Good"}};
     int i = 0;
     for (auto _ : st) {
-        const char* table = tables[i++ % 2];
-        benchmark::DoNotOptimize(ags.FindGrade("6.45", table, "40.80", "34.50", "3.28", "3.52", "1.15", "1.75", "3.24",
-                                               "3.48", "0.013", "-1.59", "77.60", "50.10"));
-        benchmark::DoNotOptimize(ha.FindGrade(table, "40.80", "34.50", "3.40", "1.15", "0.20", "78.00", "50.10"));
+        const Table& t = tables[i++ % 2];
+        check(ags.FindGrade("6.45", t.percent, "40.80", "34.50", "3.28", "3.52", "1.15", "1.75", "3.24", "3.48",
+                            "0.013", "-1.59", "77.60", "50.10"),
+              t.ags, "AGS");
+        check(ha.FindGrade(t.percent, "40.80", "34.50", "3.40", "1.15", "0.20", "78.00", "50.10"), t.ha,
+              "Hearts and arrows");
     }
 }
 BENCHMARK(BM_TableChanges)->Name("FindGrade/AgsAndHeartsArrowsNewTable")->Unit(benchmark::kMicrosecond);
 
 void BM_AllFourEngines(benchmark::State& st) {
     Engines engines;
-    engines.ags(), engines.gold(), engines.ha(), engines.hrd();
-    for (auto _ : st) {
-        benchmark::DoNotOptimize(engines.ags());
-        benchmark::DoNotOptimize(engines.gold());
-        benchmark::DoNotOptimize(engines.ha());
-        benchmark::DoNotOptimize(engines.hrd());
-    }
+    const auto pass = [&] {
+        check(engines.ags(), kAgsIdeal, "AGS");
+        check(engines.gold(), kAgsIdeal, "AGS Gold");
+        check(engines.ha(), kExcellent, "Hearts and arrows");
+        check(engines.hrd(), kExcellent, "HRD 2009");
+    };
+    pass();
+    for (auto _ : st) pass();
 }
 BENCHMARK(BM_AllFourEngines)->Name("FindGrade/AllFour")->Unit(benchmark::kMicrosecond);
 

@@ -1,15 +1,18 @@
 // The symmetry grading's costs: one unseen load and unload of the GIA symmetry window
 // on the sample stone (both passes, class names, grid, FacetWare symmetry record), and
-// the optical-symmetry calculation on a picture of 600 x 600 pixels.
+// the optical-symmetry calculation on a picture of 600 x 600 pixels. Each timed run must
+// give the known result (the sample's GIA-E, the disc's 99.61 %), or the benchmark fails.
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
+#include "platform/db/recordset.h"
 #include "platform/fs.h"
 #include "platform/settings.h"
 #include "program.h"
+#include "support/checks.h"
 #include "support/installed_home.h"
 #include "support/scripted_dialogs.h"
 #include "symmetry/frm_opti.h"
@@ -44,6 +47,9 @@ struct BenchProgram {
     }
 };
 
+// The overall row of the symmetry table and its column of the class name.
+constexpr std::size_t kOverallRow = 22, kOverallClass = 4;
+
 void GiaSymmetryLoad(benchmark::State& state) {
     BenchProgram b;
     Program& p = *b.program;
@@ -52,10 +58,24 @@ void GiaSymmetryLoad(benchmark::State& state) {
     p.input.StoneLoaded = true;
     p.grading.CutLabIndex = 2;
     if (!p.common.ReportConnection.isOpen()) p.common.ReportConnection.open(b.path / "Reports.mdb");
-    for (auto _ : state) refreshGiaSymmetry(p);
-    benchmark::DoNotOptimize(p.symmetry.SymDetailTable);
+    auto& overall = p.symmetry.SymDetailTable[kOverallRow][kOverallClass];
+    for (auto _ : state) {
+        // Emptied first, so that only the load can give them back.
+        p.symmetry.SymGrade = vb::Variant();
+        overall.clear();
+        refreshGiaSymmetry(p);
+        bench::require(!p.symmetry.SymGrade.isEmpty() && p.symmetry.SymGrade.toNumber() == 0 && overall == "GIA-E",
+                       "the GIA symmetry of the sample stone is \"" + overall + "\", not GIA-E");
+    }
+    db::Recordset rs;
+    rs.open(p.common.ReportConnection, "SELECT OVERALL_SYM_4 FROM GIA_Facetware_SYM");
+    bench::require(!rs.isEOF() && rs.field(0).toText() == "GIA-E",
+                   "the FacetWare symmetry record does not hold the sample's GIA-E");
 }
 BENCHMARK(GiaSymmetryLoad)->Unit(benchmark::kMicrosecond);
+
+// The optical symmetry of discBitmap's disc in 32 sections.
+constexpr const char* kDiscSymmetry = "99.61%";
 
 // A 600 x 600 bitmap: a bright disc of radius 250 on black.
 std::string discBitmap() {
@@ -90,8 +110,13 @@ void OpticalSymmetry(benchmark::State& state) {
     window.MJSteps.setListIndex(4);
     b.dialogs.answerOpenFile((b.path / "stone.bmp").string());
     window.BtnOK_Click();
-    for (auto _ : state) window.BtnCHECK_Click();
-    benchmark::DoNotOptimize(window.sWper.Caption());
+    for (auto _ : state) {
+        window.sWper.setCaption("");
+        window.BtnCHECK_Click();
+        // The sections of the centred disc are alike but for its edge drawn in pixels.
+        bench::require(window.sWper.Caption() == kDiscSymmetry,
+                       "the optical symmetry of the disc is \"" + window.sWper.Caption() + "\", not " + kDiscSymmetry);
+    }
 }
 BENCHMARK(OpticalSymmetry)->Unit(benchmark::kMillisecond);
 
