@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures the speed and size goals on the checkout it runs in (its build/ must be built,
-# benchmarks included) and prints each with its goal, whether it is met, the load average
-# before and after it, and the commit. bench/README.md quotes this script's output.
+# benchmarks included) and prints each with its goal, the figure, "met" or "not met", the
+# load average before and after it, and the commit; at the end, which goals are met. A
+# goal measured by several runs (one per laboratory) is met when each of them is.
+# bench/README.md quotes this script's output.
 #   bench/goals.sh            every goal
 #   bench/goals.sh road       only the road's own figures (instructions, memory, process ratio)
 # Instructions (valgrind --tool=callgrind) do not move with the machine's load; times do,
@@ -17,11 +19,28 @@ load() { cut -d' ' -f1 /proc/loadavg; }
 commit=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)
 dirty=$(git -C "$root" status --porcelain --untracked-files=no 2>/dev/null | head -1)
 echo "Facetrix goals at commit $commit${dirty:+ (with uncommitted changes)}, $(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC')"
-printf '%-44s %-14s %-22s %-5s %s\n' "Goal" "Limit" "Measured" "Met" "Load (before/after)"
+printf '%-52s %-8s %-22s %-8s %s\n' "Goal" "Limit" "Measured" "Met" "Load (before/after)"
 
-# report NAME LIMIT MEASURED MET LOAD_BEFORE
-report() { printf '%-44s %-14s %-22s %-5s %s/%s\n' "$1" "$2" "$3" "$4" "$5" "$(load)"; }
-met() { awk -v m="$1" -v l="$2" 'BEGIN { print (m != "" && m + 0 <= l + 0) ? "yes" : "no" }'; }
+# The goals, in the order they are measured, and those not met (by number).
+goals=("Instructions of one road" "Peak memory of one road" "Road / floor program" "Regrade after an edit"
+    "Default report to PDF, warm" "Default report to PDF, whole first process")
+declare -A missed=()
+
+# report GOAL NAME LIMIT MEASURED MET LOAD_BEFORE: one measured row of goal number GOAL.
+report() {
+    printf '%-52s %-8s %-22s %-8s %s/%s\n' "$2" "$3" "$4" "$5" "$6" "$(load)"
+    [ "$5" = met ] || missed[$1]=1
+}
+met() { awk -v m="$1" -v l="$2" 'BEGIN { print (m != "" && m + 0 <= l + 0) ? "met" : "not met" }'; }
+# summary COUNT: whether each of the first COUNT goals is met, and how many are.
+summary() {
+    local i met_count=0 names=""
+    for i in "${!goals[@]}"; do
+        [ "$i" -ge "$1" ] && break
+        if [ -z "${missed[$i]:-}" ]; then met_count=$((met_count + 1)); else names="$names; ${goals[$i]}"; fi
+    done
+    echo "Goals met: $met_count of $1${names:+ (not met: ${names#; })}"
+}
 
 # A fresh program folder with the sample stone (the built one copied), and its settings
 # folder, for one windowless road.
@@ -46,12 +65,12 @@ if command -v valgrind >/dev/null; then
     instructions=$(grep -o 'refs: *[0-9,]*' "$scratch/cg.err" | tr -dc 0-9)
     if [ "$rc" = 0 ] && printed_stone "$scratch/road.txt" && [ -n "$instructions" ]; then
         millions=$(awk -v i="$instructions" 'BEGIN { printf "%.1f", i / 1e6 }')
-        report "Instructions of one road (callgrind)" "150 M" "$millions M" "$(met "$millions" 150)" "$before"
+        report 0 "Instructions of one road (callgrind)" "150 M" "$millions M" "$(met "$millions" 150)" "$before"
     else
-        report "Instructions of one road (callgrind)" "150 M" "road failed (exit $rc)" "no" "$before"
+        report 0 "Instructions of one road (callgrind)" "150 M" "road failed (exit $rc)" "not met" "$before"
     fi
 else
-    report "Instructions of one road (callgrind)" "150 M" "valgrind missing" "-" "$(load)"
+    report 0 "Instructions of one road (callgrind)" "150 M" "valgrind missing" "not met" "$(load)"
 fi
 
 before=$(load)
@@ -60,62 +79,73 @@ fresh_home
     "$scratch/run/home/facetrix" --home "$scratch/run/home" >"$scratch/road.txt" 2>/dev/null)
 rc=$?
 if [ "$rc" = 0 ] && printed_stone "$scratch/road.txt"; then
-    mib=$(awk '{ printf "%.1f", $1 / 1024 }' "$scratch/rss")
-    report "Peak memory of one road (max RSS)" "100 MiB" "$mib MiB" "$(met "$mib" 100)" "$before"
+    mb=$(awk '{ printf "%.1f", $1 * 1024 / 1e6 }' "$scratch/rss")
+    report 1 "Peak memory of one road (max RSS)" "100 MB" "$mb MB" "$(met "$mb" 100)" "$before"
 else
-    report "Peak memory of one road (max RSS)" "100 MiB" "road failed (exit $rc)" "no" "$before"
+    report 1 "Peak memory of one road (max RSS)" "100 MB" "road failed (exit $rc)" "not met" "$before"
 fi
 
-# ---- Benchmarks, each read from its JSON output.
-# bench_value PROGRAM FILTER NAME FIELD [ARGS...]: the field of the named run (aggregate
-# "median" when repeated), in milliseconds for times.
-bench_value() {
-    local program=$1 filter=$2 name=$3 field=$4
-    shift 4
+# ---- Benchmarks, each read from its JSON output; a benchmark that fails its own check of
+# the work it timed gives no figure.
+# bench_rows PROGRAM FILTER FIELD [ARGS...]: "name value" for each run the filter selects
+# (its aggregate "median" when repeated), in milliseconds for times.
+bench_rows() {
+    local program=$1 filter=$2 field=$3
+    shift 3
     "$build/bench/$program" --benchmark_filter="$filter" --benchmark_format=json "$@" >"$scratch/b.json" 2>"$scratch/b.err" ||
         return 1
-    python3 - "$scratch/b.json" "$name" "$field" <<'EOF'
+    python3 - "$scratch/b.json" "$field" <<'EOF'
 import json, sys
 runs = json.load(open(sys.argv[1]))["benchmarks"]
-name, field = sys.argv[2], sys.argv[3]
-mine = [r for r in runs if r["run_name"] == name]
-medians = [r for r in mine if r.get("run_type") == "aggregate" and r.get("aggregate_name") == "median"]
-chosen = medians or [r for r in mine if r.get("run_type") != "aggregate"]
-if not chosen:
+field = sys.argv[2]
+names = []
+for r in runs:
+    if r["run_name"] not in names:
+        names.append(r["run_name"])
+if not names:
     sys.exit(1)
-r = chosen[0]
-value = r[field]
-if field in ("real_time", "cpu_time"):
-    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[r.get("time_unit", "ns")]
-    value *= scale
-print(f"{value:.3f}")
+for name in names:
+    mine = [r for r in runs if r["run_name"] == name]
+    medians = [r for r in mine if r.get("run_type") == "aggregate" and r.get("aggregate_name") == "median"]
+    r = (medians or [r for r in mine if r.get("run_type") != "aggregate"])[0]
+    value = r[field]
+    if field in ("real_time", "cpu_time"):
+        value *= {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[r.get("time_unit", "ns")]
+    print(f"{name} {value:.3f}")
 EOF
 }
 
-# bench_goal TITLE LIMIT UNIT PROGRAM FILTER NAME FIELD [ARGS...]
+# bench_goal GOAL TITLE LIMIT UNIT PROGRAM FILTER FIELD [ARGS...]: one row per run of the
+# filter, titled with the run's name after TITLE when the filter selects several.
 bench_goal() {
-    local title=$1 limit=$2 unit=$3
-    shift 3
-    local before value
+    local goal=$1 title=$2 limit=$3 unit=$4
+    shift 4
+    local before rows name value count row
     before=$(load)
-    if value=$(bench_value "$@"); then
-        report "$title" "$limit $unit" "$value $unit" "$(met "$value" "$limit")" "$before"
+    if rows=$(bench_rows "$@"); then
+        count=$(wc -l <<<"$rows")
+        while read -r name value; do
+            row=$title
+            [ "$count" -gt 1 ] && row="$title: $name"
+            report "$goal" "$row" "$limit $unit" "$value $unit" "$(met "$value" "$limit")" "$before"
+            before=$(load)
+        done <<<"$rows"
     else
-        report "$title" "$limit $unit" "failed: $(tail -1 "$scratch/b.err")" "no" "$before"
+        report "$goal" "$title" "$limit $unit" "failed: $(tail -1 "$scratch/b.err")" "not met" "$before"
     fi
 }
 
-bench_goal "Road / floor program (median of 21 pairs)" 5 "x" road_process "UnattendedRoadAgainstFloor" \
-    "UnattendedRoadAgainstFloor/iterations:21/manual_time" ratio
-[ "$only" = road ] && exit 0
+bench_goal 2 "Road / floor program (median of 21 pairs)" 5 "x" road_process "UnattendedRoadAgainstFloor" ratio
+if [ "$only" = road ]; then
+    summary 3
+    exit 0
+fi
 
-# regrade_bench times the whole Enter (the regrade, the records' catch-up and the shown
-# report), which is more than the regrade the goal names: a "no" here is an upper bound.
-for lab in 0 2 6; do
-    bench_goal "Crown-angle edit, whole Enter (lab $lab)" 1 "ms" regrade_bench "CrownAngleEdit/$lab\$" \
-        "CrownAngleEdit/$lab" real_time --benchmark_repetitions=3
-done
-bench_goal "Default report to PDF, warm" 10 "ms" report_pdf_bench "DefaultReportToPdf" "DefaultReportToPdf" \
-    real_time --benchmark_repetitions=5
-bench_goal "Default report to PDF, first of a process" 100 "ms" report_pdf_bench "FirstPdfOfAProcess" \
-    "FirstPdfOfAProcess/iterations:10/manual_time" real_time
+# The benchmarks that time the other goals. Each row of regrade_bench names what it
+# times; a whole Enter after an edit is more than the regrade of the goal, so its figure
+# is an upper bound of the regrade.
+bench_goal 3 "Regrade after an edit" 1 "ms" regrade_bench "." real_time --benchmark_repetitions=3
+bench_goal 4 "Default report to PDF, warm" 10 "ms" report_pdf_bench "DefaultReportToPdf" real_time \
+    --benchmark_repetitions=5
+bench_goal 5 "Default report to PDF, whole first process" 100 "ms" report_pdf_bench "FirstPdfOfAProcess" real_time
+summary 6
