@@ -60,36 +60,27 @@ void wellCutStone(Program& program) {
     program.app.usLabName = "USERLAB";
 }
 
-// The class is emptied before each classing, so that only the classing can give it back.
-void requireClass(const std::string& found, const char* known, const char* laboratory) {
-    facetrix::bench::require(found == known,
-                             std::string(laboratory) + " classed the stone \"" + found + "\", not " + known);
-}
-
-void GetCnvClass1_IGI(benchmark::State& state) {
+// One classing of the stone, timed: the class is emptied before each, so that only the
+// classing can give it back, and must be the stone's known class.
+void Classing(benchmark::State& state, void (*classify)(Program&), std::string facetrix::ClassifierState::*result,
+              const char* known, const char* laboratory) {
     Program program{facetrix::platform::ProgramFolder(programFolder())};
     wellCutStone(program);
-    auto& found = program.classifier.cnvClass1;
+    std::string& found = program.classifier.*result;
     for (auto _ : state) {
         found.clear();
-        facetrix::GetCnvClass1(program);
-        requireClass(found, "Ideal", "IGI");
+        classify(program);
+        facetrix::bench::require(found == known,
+                                 std::string(laboratory) + " classed the stone \"" + found + "\", not " + known);
     }
     state.SetLabel(found);
 }
-BENCHMARK(GetCnvClass1_IGI)->Unit(benchmark::kMicrosecond);
-
-void GetCnvClass2_UserLab(benchmark::State& state) {
-    Program program{facetrix::platform::ProgramFolder(programFolder())};
-    wellCutStone(program);
-    auto& found = program.classifier.cnvClass2;
-    for (auto _ : state) {
-        found.clear();
-        facetrix::GetCnvClass2(program);
-        requireClass(found, "Excellent", "The user laboratory");
-    }
-    state.SetLabel(found);
-}
-BENCHMARK(GetCnvClass2_UserLab)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Classing, IGI, facetrix::GetCnvClass1, &facetrix::ClassifierState::cnvClass1, "Ideal", "IGI")
+    ->Name("GetCnvClass1_IGI")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Classing, UserLab, facetrix::GetCnvClass2, &facetrix::ClassifierState::cnvClass2, "Excellent",
+                  "The user laboratory")
+    ->Name("GetCnvClass2_UserLab")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
