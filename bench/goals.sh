@@ -116,7 +116,8 @@ EOF
 }
 
 # bench_goal GOAL TITLE LIMIT UNIT PROGRAM FILTER FIELD [ARGS...]: one row per run of the
-# filter, titled with the run's name after TITLE when the filter selects several.
+# filter, titled with the run's name after TITLE when the filter selects several; each row
+# of one program's run shows the load before that run and after it.
 bench_goal() {
     local goal=$1 title=$2 limit=$3 unit=$4
     shift 4
@@ -128,7 +129,6 @@ bench_goal() {
             row=$title
             [ "$count" -gt 1 ] && row="$title: $name"
             report "$goal" "$row" "$limit $unit" "$value $unit" "$(met "$value" "$limit")" "$before"
-            before=$(load)
         done <<<"$rows"
     else
         report "$goal" "$title" "$limit $unit" "failed: $(tail -1 "$scratch/b.err")" "not met" "$before"
