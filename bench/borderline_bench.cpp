@@ -84,8 +84,8 @@ struct Bench {
     }
     void requireMarks(const char* known, const char* check) const {
         const std::string found = marks();
-        bench::require(found == known,
-                       std::string(check) + " marked \"" + found + "\", not the stone's \"" + known + "\"");
+        if (found != known)
+            bench::fail(std::string(check) + " marked \"" + found + "\", not the stone's \"" + known + "\"");
     }
 };
 
@@ -115,8 +115,9 @@ void GiaCheck(benchmark::State& state) {
         LimitGridLayout::CheckCutBorder(b.program, 0);
         b.requireMarks("", "the GIA check");
         const int cells = b.classCells("GIA-E");
-        bench::require(cells == known->classCells, "the GIA check named GIA-E in " + std::to_string(cells) +
-                                                       " cells, not " + std::to_string(known->classCells));
+        if (cells != known->classCells)
+            bench::fail("the GIA check named GIA-E in " + std::to_string(cells) + " cells, not " +
+                        std::to_string(known->classCells));
     };
     bench::setUp("the first check", check);
     bench::require(b.borderRows() == 1, "the GIA check wrote no row of its table");

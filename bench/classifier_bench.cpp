@@ -70,8 +70,8 @@ void Classing(benchmark::State& state, void (*classify)(Program&), std::string f
     for (auto _ : state) {
         found.clear();
         classify(program);
-        facetrix::bench::require(found == known,
-                                 std::string(laboratory) + " classed the stone \"" + found + "\", not " + known);
+        if (found != known)
+            facetrix::bench::fail(std::string(laboratory) + " classed the stone \"" + found + "\", not " + known);
     }
     state.SetLabel(found);
 }

@@ -1,5 +1,7 @@
 // FindGrade of the GIA and IIDGR engines on the sample well-cut stone after the start-up
 // road on an installed folder, warm, and the one-byte read of the GIA grade grid on its own.
+// Every timed grading must give the grade the road stored, every read the grid's byte, or
+// the benchmark fails.
 #include "common/grading_state.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
@@ -9,6 +11,7 @@
 #include "forms/windows/frmgrading.h"
 #include "grading/gia_value_switch.h"
 #include "input/input_state.h"
+#include "platform/fs.h"
 #include "program.h"
 #include "support/checks.h"
 #include "support/graded_home.h"
@@ -17,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <string>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -62,7 +66,7 @@ void FindGrade_GIA(benchmark::State& state) {
     const std::string got = b.grade(gia);
     bench::require(got == "GIA-E" && got == b.program.gia.igClass,
                    "the sample stone graded \"" + got + "\", not GIA-E as the road did");
-    for (auto _ : state) benchmark::DoNotOptimize(b.grade(gia));
+    for (auto _ : state) bench::require(b.grade(gia) == got, "a timed GIA grading gave another grade");
 }
 BENCHMARK(FindGrade_GIA)->Unit(benchmark::kMicrosecond);
 
@@ -73,16 +77,18 @@ void FindGrade_IIDGR(benchmark::State& state) {
     const std::string got = b.grade(iidgr);
     bench::require(got == "Excellent" && got == b.program.grading.iidgrClass,
                    "the sample stone graded \"" + got + "\", not Excellent as the road did");
-    for (auto _ : state) benchmark::DoNotOptimize(b.grade(iidgr));
+    for (auto _ : state) bench::require(b.grade(iidgr) == got, "a timed IIDGR grading gave another grade");
 }
 BENCHMARK(FindGrade_IIDGR)->Unit(benchmark::kMicrosecond);
 
 void GridCellRead(benchmark::State& state) {
     BenchHome home;
     const fs::path grid = home.dir / kGiaGridFileName;
+    const std::string bytes = platform::readBytes(grid);  // the whole grid, to check each read
     std::int64_t offset = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readGiaGridCell(grid, offset));
+        if (readGiaGridCell(grid, offset) != bytes[static_cast<std::size_t>(offset)])
+            bench::fail("a read of the grid gave another byte than the file's at " + std::to_string(offset));
         offset = (offset + 1330561) % kGiaGridSize;
     }
 }

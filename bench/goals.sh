@@ -14,6 +14,9 @@ build="$root/build"
 only="${1:-}"
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/facetrix-goals-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
+# Qt makes its runtime folder in the temporary folder when none is named: here it goes too.
+mkdir -m 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$scratch/runtime}"
 
 load() { cut -d' ' -f1 /proc/loadavg; }
 commit=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)
@@ -147,5 +150,7 @@ fi
 bench_goal 3 "Regrade after an edit" 1 "ms" regrade_bench "." real_time --benchmark_repetitions=3
 bench_goal 4 "Default report to PDF, warm" 10 "ms" report_pdf_bench "DefaultReportToPdf" real_time \
     --benchmark_repetitions=5
+# FirstPdfOfAProcess times the first PDF inside a new process; what it leaves out of the
+# whole process (the start, loading the window module) is said in its own header.
 bench_goal 5 "Default report to PDF, whole first process" 100 "ms" report_pdf_bench "FirstPdfOfAProcess" real_time
 summary 6

@@ -64,8 +64,8 @@ void GiaSymmetryLoad(benchmark::State& state) {
         p.symmetry.SymGrade = vb::Variant();
         overall.clear();
         refreshGiaSymmetry(p);
-        bench::require(!p.symmetry.SymGrade.isEmpty() && p.symmetry.SymGrade.toNumber() == 0 && overall == "GIA-E",
-                       "the GIA symmetry of the sample stone is \"" + overall + "\", not GIA-E");
+        if (p.symmetry.SymGrade.isEmpty() || p.symmetry.SymGrade.toNumber() != 0 || overall != "GIA-E")
+            bench::fail("the GIA symmetry of the sample stone is \"" + overall + "\", not GIA-E");
     }
     db::Recordset rs;
     rs.open(p.common.ReportConnection, "SELECT OVERALL_SYM_4 FROM GIA_Facetware_SYM");
@@ -114,8 +114,8 @@ void OpticalSymmetry(benchmark::State& state) {
         window.sWper.setCaption("");
         window.BtnCHECK_Click();
         // The sections of the centred disc are alike but for its edge drawn in pixels.
-        bench::require(window.sWper.Caption() == kDiscSymmetry,
-                       "the optical symmetry of the disc is \"" + window.sWper.Caption() + "\", not " + kDiscSymmetry);
+        if (window.sWper.Caption() != kDiscSymmetry)
+            bench::fail("the optical symmetry of the disc is \"" + window.sWper.Caption() + "\", not " + kDiscSymmetry);
     }
 }
 BENCHMARK(OpticalSymmetry)->Unit(benchmark::kMillisecond);
