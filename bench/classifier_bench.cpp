@@ -23,8 +23,7 @@ namespace {
 using facetrix::Program;
 
 // A program folder holding the built class database and the working export, removed at
-// exit (the removal registered after the name is made, so that it runs before the name
-// is destroyed).
+// exit.
 std::filesystem::path programFolder() {
     static const std::filesystem::path folder = [] {
         const auto dir =
@@ -33,13 +32,9 @@ std::filesystem::path programFolder() {
         for (const char* file : {"Class.mdb", "Test.txt"})
             std::filesystem::copy_file(std::filesystem::path(FACETRIX_BUILT_HOME) / file, dir / file,
                                        std::filesystem::copy_options::overwrite_existing);
+        facetrix::bench::removeAtExit(dir);
         return dir;
     }();
-    static const bool removedAtExit = std::atexit([] {
-                                          std::error_code ignored;
-                                          std::filesystem::remove_all(programFolder(), ignored);
-                                      }) == 0;
-    (void)removedAtExit;
     return folder;
 }
 

@@ -16,7 +16,7 @@ namespace {
 using facetrix::db::Connection;
 using facetrix::db::Recordset;
 
-// A laboratory-sized database: 40 range tables of 20 bands each.
+// A laboratory-sized database: 40 range tables of 20 bands each, removed at exit.
 std::filesystem::path labDatabase() {
     static const std::filesystem::path path = [] {
         const auto p =
@@ -39,15 +39,9 @@ std::filesystem::path labDatabase() {
         }
         c.execute("COMMIT");
         c.close();
+        facetrix::bench::removeAtExit(p);
         return p;
     }();
-    // Removed at exit; registered after the name is made, so that it runs before the name
-    // is destroyed.
-    static const bool removedAtExit = std::atexit([] {
-                                          std::error_code ignored;
-                                          std::filesystem::remove(labDatabase(), ignored);
-                                      }) == 0;
-    (void)removedAtExit;
     return path;
 }
 

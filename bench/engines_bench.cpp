@@ -70,8 +70,7 @@ constexpr const char* kExcellent = "Excellent";
 
 // The class a grading gave is the one it should have given.
 void check(const std::string& grade, const char* known, const char* engine) {
-    if (grade != known)
-        bench::fail(std::string(engine) + " graded the stone \"" + grade + "\", not \"" + known + "\"");
+    if (grade != known) bench::fail(std::string(engine) + " graded the stone \"" + grade + "\", not \"" + known + "\"");
 }
 
 void BM_FindGrade(benchmark::State& st, std::string (Engines::*grade)(), const char* engine, const char* known) {

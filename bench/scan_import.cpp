@@ -26,7 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 using facetrix::Program;
 
-// A program folder with the installed reports database and the sample export as "Test.txt".
+// A program folder with the installed reports database and the sample export as "Test.txt",
+// removed at exit.
 fs::path programFolder() {
     static const fs::path folder = [] {
         const fs::path home = fs::temp_directory_path() / ("facetrix-bench-import-" + std::to_string(::getpid()));
@@ -34,15 +35,9 @@ fs::path programFolder() {
         const fs::path built = FACETRIX_BUILT_HOME;
         fs::copy_file(built / "Reports.mdb", home / "Reports.mdb", fs::copy_options::overwrite_existing);
         fs::copy_file(built / "Test.txt", home / "Test.txt", fs::copy_options::overwrite_existing);
+        facetrix::bench::removeAtExit(home);
         return home;
     }();
-    // Removed at exit; registered after the name is made, so that it runs before the name
-    // is destroyed.
-    static const bool removedAtExit = std::atexit([] {
-                                          std::error_code ignored;
-                                          fs::remove_all(programFolder(), ignored);
-                                      }) == 0;
-    (void)removedAtExit;
     return folder;
 }
 

@@ -32,8 +32,7 @@ namespace bench = facetrix::bench;
 
 // The benchmark's own folder: the installed template, each road's folder and the roads'
 // temporary folder. Made at the first use, with TMPDIR pointed at its "tmp", and removed
-// at exit (a failed check exits too). The removal is registered after the name is made,
-// so that it runs before the name is destroyed.
+// at exit.
 struct Scratch {
     fs::path root, installed, run, tmp;
 };
@@ -42,6 +41,7 @@ const Scratch& scratch() {
         Scratch made;
         made.root = fs::temp_directory_path() / ("facetrix-bench-road-" + std::to_string(::getpid()));
         fs::remove_all(made.root);
+        bench::removeAtExit(made.root);
         made.installed = made.root / "installed";
         made.run = made.root / "run";
         made.tmp = made.root / "tmp";
@@ -50,11 +50,6 @@ const Scratch& scratch() {
         ::setenv("TMPDIR", made.tmp.c_str(), 1);
         return made;
     }();
-    static const bool removedAtExit = std::atexit([] {
-                                          std::error_code ignored;
-                                          fs::remove_all(scratch().root, ignored);
-                                      }) == 0;
-    (void)removedAtExit;
     return s;
 }
 

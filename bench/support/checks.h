@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace facetrix::bench {
 
@@ -32,6 +35,20 @@ void setUp(const char* what, Step&& step) {
     } catch (const std::exception& e) {
         fail(std::string(what) + ": " + e.what());
     }
+}
+
+// Removes the file or folder, with everything in it, when the process exits (a failed
+// check exits too). The list lives to the end of the process, so that the removal never
+// reads a destroyed name.
+inline void removeAtExit(const std::filesystem::path& path) {
+    static std::vector<std::filesystem::path>* const paths = [] {
+        std::atexit([] {
+            std::error_code ignored;
+            for (const auto& p : *paths) std::filesystem::remove_all(p, ignored);
+        });
+        return new std::vector<std::filesystem::path>;
+    }();
+    paths->push_back(path);
 }
 
 }  // namespace facetrix::bench
