@@ -367,7 +367,8 @@ void Recordset::storePending() {
     } else {
         // A field written with the value it holds stays as it is: it is left out, and a
         // row whose fields all hold their values already is not written at all.
-        if (rowsAreCurrent())
+        const bool wasCurrent = rowsAreCurrent();
+        if (wasCurrent)
             std::erase_if(set, [&](std::size_t i) {
                 return storedAlready(*pending_[i], rows_[position_][i], columns_[i].type.kind);
             });
@@ -382,7 +383,6 @@ void Recordset::storePending() {
             detail::Statement statement(handle, sql);
             bindSet(statement);
             statement.bindAt(static_cast<int>(set.size()) + 1, static_cast<double>(rowids_[position_]));
-            const bool wasCurrent = rowsAreCurrent();
             const std::int64_t before = sqlite3_total_changes64(handle);
             statement.step();
             if (sqlite3_changes(handle) == 0) {
@@ -438,8 +438,11 @@ void Recordset::noteSynced() {
 
 bool Recordset::rowsAreCurrent() const {
     sqlite3* handle = session_->handle;
-    return handle && handle == syncedHandle_ && sqlite3_total_changes64(handle) == syncedChanges_ &&
-           detail::dataVersion(handle) == syncedVersion_;
+    if (!handle || handle != syncedHandle_ || sqlite3_total_changes64(handle) != syncedChanges_) return false;
+    // The handle learns of another's commit when it next reads the file: a read first.
+    detail::Statement version(handle, "PRAGMA data_version");
+    version.step();
+    return detail::dataVersion(handle) == syncedVersion_;
 }
 
 void Recordset::deleteCurrent() {
