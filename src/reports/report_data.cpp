@@ -3,6 +3,7 @@
 #include "reports/report_data.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/deferred_read.h"
 #include "platform/db/write_batch.h"
 #include "vb/failure.h"
 #include "vb/number.h"
@@ -164,6 +165,15 @@ void formatFunction(sqlite3_context* context, int, sqlite3_value** args) {
     sqlite3_result_text(context, shown.c_str(), static_cast<int>(shown.size()), SQLITE_TRANSIENT);
 }
 
+// The report's content from a handle that sees the reports database as the report shows it.
+ReportContent readFrom(const ReportDefinition& definition, const std::shared_ptr<sqlite3>& db,
+                       const std::string& today);
+
+[[noreturn]] void cannotOpen(const std::filesystem::path& database, const std::string& why) {
+    throw vb::Failure(vb::ErrorNumber::DatabaseError,
+                      "The reports database \"" + database.string() + "\" cannot be opened: " + why);
+}
+
 }  // namespace
 
 ReportContent readContent(const ReportDefinition& definition, const std::filesystem::path& database,
@@ -176,10 +186,22 @@ ReportContent readContent(const ReportDefinition& definition, const std::filesys
     if (!db) {
         std::string why;
         db = db::handleForReading(database, 2000, why);
-        if (!db)
-            throw vb::Failure(vb::ErrorNumber::DatabaseError,
-                              "The reports database \"" + database.string() + "\" cannot be opened: " + why);
+        if (!db) cannotOpen(database, why);
     }
+    return readFrom(definition, db, today);
+}
+
+ReportContent readContent(const ReportDefinition& definition, db::DeferredRead& read, const std::string& today) {
+    std::string why;
+    const std::shared_ptr<sqlite3> db = read.handle(2000, why);
+    if (!db) cannotOpen(read.file(), why);
+    return readFrom(definition, db, today);
+}
+
+namespace {
+
+ReportContent readFrom(const ReportDefinition& definition, const std::shared_ptr<sqlite3>& db,
+                       const std::string& today) {
     sqlite3* raw = db.get();
     sqlite3_create_function(raw, "fmt", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, formatFunction, nullptr,
                             nullptr);
@@ -231,5 +253,7 @@ ReportContent readContent(const ReportDefinition& definition, const std::filesys
     }
     return content;
 }
+
+}  // namespace
 
 }  // namespace facetrix::reports

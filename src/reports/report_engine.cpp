@@ -2,6 +2,7 @@
 
 #include "reports/report_engine.h"
 
+#include "platform/db/deferred_read.h"
 #include "reports/report_data.h"
 #include "reports/report_writers.h"
 #include "vb/failure.h"
@@ -53,13 +54,28 @@ Report::Report(std::filesystem::path path, ReportDefinition definition,
       context_(std::move(context)) {}
 
 void Report::AfterOpen() {
+    pendingRead_.reset();
     const std::string today = context_->today ? context_->today() : systemDate();
     content_ = std::make_shared<ReportContent>(readContent(*definition_, context_->reportsDatabase, today));
     pages_.reset();
 }
 
+void Report::AfterOpenWhenWanted() {
+    pendingToday_ = context_->today ? context_->today() : systemDate();
+    pendingRead_ = std::make_shared<db::DeferredRead>(context_->reportsDatabase);
+    content_.reset();
+    pages_.reset();
+}
+
 const ReportContent& Report::content() {
-    if (!content_) AfterOpen();
+    if (content_) return *content_;
+    if (!pendingRead_) {
+        AfterOpen();
+        return *content_;
+    }
+    // Taken once: after a read that failed, the next use reads the database anew.
+    const auto read = std::move(pendingRead_);
+    content_ = std::make_shared<ReportContent>(readContent(*definition_, *read, pendingToday_));
     return *content_;
 }
 

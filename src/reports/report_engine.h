@@ -16,6 +16,10 @@
 #include <string>
 #include <utility>
 
+namespace facetrix::db {
+class DeferredRead;
+}
+
 namespace facetrix::reports {
 
 // Export destination and format codes.
@@ -60,6 +64,10 @@ public:
     // The after-open call: reads the report's data from the reports database (read-only).
     // Fails (vb::Failure) when the database or a query cannot be read.
     void AfterOpen();
+    // The after-open call put off: the data is read at its first use (content, pages,
+    // print, export), as the reports database stood at this call and with this day's
+    // date, however the database changed in between (db::DeferredRead).
+    void AfterOpenWhenWanted();
     // The data of the last after-open call (read now when none was made).
     const ReportContent& content();
     // The pages laid out from the content.
@@ -90,6 +98,9 @@ private:
     std::shared_ptr<const ReportDefinition> definition_;
     std::shared_ptr<const ReportEngineContext> context_;
     std::shared_ptr<ReportContent> content_;
+    // The read put off by AfterOpenWhenWanted, and the date it shows.
+    std::shared_ptr<db::DeferredRead> pendingRead_;
+    std::string pendingToday_;
     std::shared_ptr<LaidOutReport> pages_;
     ExportOptions options_;
 };

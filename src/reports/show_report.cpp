@@ -55,6 +55,8 @@ std::filesystem::path resolved(const Program& program, const std::string& path) 
 // Opens the report into the display: report source, after-open call, visible, view, zoom.
 // Either window's display records a stone's report it opened as the one shown last, which
 // the stone-data export writes as PDF (a round brilliant's reports show on the main window).
+// The data is read when the display draws it, or at the first print or export of a run
+// whose windows nobody sees, as the reports database stood at the opening.
 void openIntoDisplay(Program& program, Display display, const std::string& path, bool stoneReport = true) {
     const std::string file = resolved(program, path).string();
     auto report = reportEngine(program).OpenReport(file, 1);
@@ -62,7 +64,7 @@ void openIntoDisplay(Program& program, Display display, const std::string& path,
     if (stoneReport) program.reports.ReportFilePath = file;
     auto& viewer = viewerOf(program, display);
     viewer.setReportSource(report);
-    report->AfterOpen();
+    report->AfterOpenWhenWanted();
     controlOf(program, display).setVisible(true);
     viewer.ViewReport();
     viewer.setZoom(program.reports.ReportZoom);

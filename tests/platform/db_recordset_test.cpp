@@ -176,6 +176,65 @@ TEST_F(DbRecordset, AddsEditsAndDeletesRowsByRowid) {
     EXPECT_TRUE(serials("Select * from SPREAD").empty());
 }
 
+// A changed row writes only the fields whose stored value changes, and nothing when none
+// does; a field that another connection changed since the read is written as set. The
+// triggers log each column that an UPDATE names.
+TEST_F(DbRecordset, WritesOnlyTheFieldsThatChange) {
+    connection.execute("CREATE TABLE Written (Name TEXT)");
+    for (const char* column : {"Serial", "Min", "Max", "Description", "ID"})
+        connection.execute(std::string("CREATE TRIGGER Log") + column + " AFTER UPDATE OF " + column +
+                           " ON SPREAD BEGIN INSERT INTO Written VALUES ('" + column + "'); END");
+    const auto written = [&] {
+        std::vector<std::string> names;
+        Recordset log;
+        log.open(connection, "Select Name from Written");
+        for (; !log.isEOF(); log.moveNext()) names.push_back(log.field(0).text());
+        connection.execute("Delete from Written");
+        return names;
+    };
+    struct Case {
+        const char* name;
+        const char* field;
+        vb::Variant value;
+        std::vector<std::string> written;
+    };
+    const Case cases[] = {
+        {"every field as stored", "Serial", 1, {}},
+        {"a number given as its text", "Min", "0", {}},
+        {"a changed number", "Max", 2.5, {"Max"}},
+        {"minus zero for zero", "Min", -0.0, {"Min"}},
+        {"the text in other letter case", "Description", "GOOD", {"Description"}},
+        {"Null for a text", "ID", vb::NullValue{}, {"ID"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        connection.execute("Update SPREAD set Min = 0, Max = 2, Description = 'Good', ID = 'G' where Serial = 1");
+        written();
+        Recordset rs;
+        rs.open(connection, "Select * from SPREAD where Serial = 1");
+        // Every field set again, then the one of the case.
+        for (int i = 0; i < rs.fieldCount(); ++i) rs.setField(i, rs.field(i));
+        rs.setField(c.field, c.value);
+        rs.update();
+        EXPECT_EQ(written(), c.written);
+        Recordset check;
+        check.open(connection, "Select * from SPREAD where Serial = 1");
+        for (int i = 0; i < rs.fieldCount(); ++i) EXPECT_EQ(rs.field(i), check.field(i)) << rs.fieldName(i);
+    }
+
+    // The file changed under the recordset since it read its row: the field is written.
+    Recordset rs;
+    rs.open(connection, "Select * from SPREAD where Serial = 1");
+    Connection other;
+    other.open(connection.connectionText());
+    other.execute("Update SPREAD set Max = 7 where Serial = 1");
+    rs.setField("Max", 2);
+    rs.update();
+    Recordset check;
+    check.open(other, "Select Max from SPREAD where Serial = 1");
+    EXPECT_EQ(check.field(0), vb::Variant(2));
+}
+
 TEST_F(DbRecordset, EditsTheCurrentRowOnlyWhenThereIsOne) {
     connection.execute("Delete from Class");
     Recordset rs;

@@ -3,6 +3,9 @@
 // written in place of a print when no printer is installed, and the viewer's picture.
 #include "forms/controls.h"
 #include "forms/forms.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/db/write_batch.h"
 #include "program.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
@@ -28,7 +31,9 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 #include <sstream>
 
@@ -238,6 +243,70 @@ TEST_F(ReportEngine, ReportFilesThatCouldChangeDataOrDoNotReadAreRefused) {
     EXPECT_GT(sqlite3_column_int(st, 0), 0);
     sqlite3_finalize(st);
     sqlite3_close(db);
+}
+
+// A report whose data is read when it is first wanted shows the reports database as it
+// stood when the report was opened, whatever changed the database in between (a statement,
+// a recordset's write, a write batch committed or rolled back), byte for byte as a report
+// read at the opening; a report opened afresh shows the change.
+TEST_F(ReportEngine, AReadPutOffShowsTheDataAsItStoodAtTheOpening) {
+    const auto file = t.home() / "Reports.mdb";
+    const auto setGrade = [](db::Connection& con, const char* grade) {
+        con.execute("Update RoundCutSym set CUT_OVER = ? where RID = 101", {grade});
+    };
+    const auto rtfOf = [&](reports::Report& report, const char* name) {
+        report.exportOptions() = {reports::crEDTDiskFile,    reports::crEFTRichText, false, true, false, false,
+                                  (t.home() / name).string()};
+        report.Export(false);
+        return slurp(t.home() / name);
+    };
+    struct Case {
+        const char* name;
+        bool inBatch;
+        std::function<void(db::Connection&, std::optional<db::WriteBatch>&)> change;
+    };
+    const Case cases[] = {
+        {"no change", false, [](db::Connection&, auto&) {}},
+        {"a statement", false, [&](db::Connection& con, auto&) { setGrade(con, "GIA-X"); }},
+        {"a recordset's write", false,
+         [](db::Connection& con, auto&) {
+             db::Recordset rs;
+             rs.open(con, "Select * from RoundCutSym where RID = 101");
+             rs.setField("CUT_OVER", "GIA-X");
+             rs.update();
+         }},
+        {"a batch committed", true,
+         [&](db::Connection& con, std::optional<db::WriteBatch>& batch) {
+             setGrade(con, "GIA-X");
+             batch->commit();
+         }},
+        {"a batch rolled back", true, [](db::Connection&, std::optional<db::WriteBatch>& batch) { batch.reset(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sqlScript(file, "update RoundCutSym set CUT_OVER = 'GIA-E' where RID = 101;");
+        std::optional<db::WriteBatch> batch;
+        if (c.inBatch) batch.emplace(file);
+        db::Connection con;
+        con.open(file);
+        // In a batch the report sees the batch's own changes, not yet committed.
+        if (c.inBatch) setGrade(con, "GIA-B");
+        const std::string atOpening = rtfOf(*open("Brilliant_Full.rpt"), "opening.rtf");
+        EXPECT_NE(atOpening.find(c.inBatch ? "GIA-B" : "GIA-E"), std::string::npos);
+
+        auto later = reportEngine(t.program).OpenReport((t.home() / "Report" / "Brilliant_Full.rpt").string(), 1);
+        later->AfterOpenWhenWanted();
+        c.change(con, batch);
+        EXPECT_EQ(rtfOf(*later, "later.rtf"), atOpening);
+        con.close();
+        batch.reset();
+
+        const std::string afresh = rtfOf(*open("Brilliant_Full.rpt"), "afresh.rtf");
+        if (std::string(c.name) == "no change")
+            EXPECT_EQ(afresh, atOpening);
+        else
+            EXPECT_NE(afresh, atOpening);
+    }
 }
 
 TEST_F(ReportEngine, PrintWithoutPrinterWritesNumberedPdfsAndSaysWhere) {

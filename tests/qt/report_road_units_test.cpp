@@ -12,6 +12,7 @@
 #include "reports/report_commands.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
+#include "support/command_output.h"
 #include "support/temp_program.h"
 
 #include <chrono>
@@ -86,6 +87,27 @@ TEST_F(ReportRoadUnits, LoadReportsGradesThePairsAndTheRefreshShowsTheDefaultRep
     w.cboReportName.setText("Recut.rpt");
     EXPECT_EQ(r.CurrentReportPath, (t.home() / "Report" / "Brilliant_Recut.rpt").string());
     EXPECT_EQ(r.ShowByButton, 0);
+}
+
+// The report shown is printed as the reports database stood when it was shown: a record
+// changed in the database afterwards reaches the report shown next, not this print.
+TEST_F(ReportRoadUnits, APrintShowsTheRecordsAsTheyStoodWhenTheReportWasShown) {
+    auto& r = t.program.reports;
+    Command5_Click(t.program);
+    reports.execute("insert into YK08_ACTUAL (RID, ACT_STONE_ID) values (101, 'BEFORE-1')");
+    Command13_Click(t.program);
+    ASSERT_TRUE(r.CurrentReportObject);
+    EXPECT_EQ(reports.execute("update YK08_ACTUAL set ACT_STONE_ID = 'AFTER-1'"), 1);
+    r.PrintWithoutDialog = true;  // no printer here: the report becomes a PDF
+    printStep(t.program, Display::Main);
+    const std::string printed = pdfTextOf(t.home() / "Printed" / "SAMPLE-001.pdf");
+    EXPECT_NE(printed.find("BEFORE-1"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("AFTER-1"), std::string::npos) << printed;
+
+    ShowReport(t.program, r.CurrentReportPath);
+    printStep(t.program, Display::Main);
+    const std::string afresh = pdfTextOf(t.home() / "Printed" / "SAMPLE-001(1).pdf");
+    EXPECT_NE(afresh.find("AFTER-1"), std::string::npos) << afresh;
 }
 
 TEST_F(ReportRoadUnits, TheDefaultRowDecidesPrintingAndAnUnreadableValueCountsAsNotSet) {

@@ -7,6 +7,7 @@
 #include "vb/failure.h"
 #include "vb/text.h"
 
+#include <bit>
 #include <sqlite3.h>
 
 namespace facetrix::db {
@@ -14,6 +15,17 @@ namespace facetrix::db {
 using detail::fail;
 
 namespace {
+
+// Whether writing the value would leave the field as it is stored: the same Null, the same
+// number to the bit or the same text, in a column that stores each of them as it is read.
+bool storedAlready(const vb::Variant& value, const vb::Variant& stored, detail::ColumnType::Kind kind) {
+    using Kind = detail::ColumnType::Kind;
+    if (kind != Kind::Integer && kind != Kind::Real && kind != Kind::Text) return false;
+    if (value.isNull() || stored.isNull()) return value.isNull() && stored.isNull();
+    if (value.isNumber() && stored.isNumber())
+        return std::bit_cast<std::uint64_t>(value.number()) == std::bit_cast<std::uint64_t>(stored.number());
+    return value.isText() && stored.isText() && value.text() == stored.text();
+}
 
 const char* const kNoCurrentRow =
     "Either BOF or EOF is true, or the current row has been deleted; the operation needs a current row.";
@@ -98,12 +110,14 @@ void Recordset::open(const Connection& connection, std::string_view sql, const s
     deleted_ = false;
     mode_ = Mode::None;
     pending_.clear();
+    noteSynced();
 }
 
 void Recordset::close() {
     requireOpen();
     open_ = false;
     session_.reset();
+    syncedHandle_ = nullptr;
     table_.clear();
     columns_.clear();
     names_.clear();
@@ -339,6 +353,8 @@ void Recordset::storePending() {
         }
         detail::Statement statement(handle, sql);
         bindSet(statement);
+        const bool wasCurrent = rowsAreCurrent();
+        const std::int64_t before = sqlite3_total_changes64(handle);
         statement.step();
         const std::int64_t rowid = sqlite3_last_insert_rowid(handle);
         std::vector<vb::Variant> row = readRow(rowid);
@@ -347,26 +363,86 @@ void Recordset::storePending() {
         rowids_.push_back(rowid);
         position_ = static_cast<int>(rows_.size()) - 1;
         deleted_ = false;
-    } else if (!set.empty()) {
-        std::string sql = "UPDATE " + quoteName(table_) + " SET ";
-        for (std::size_t k = 0; k < set.size(); ++k) {
-            if (k) sql += ", ";
-            sql += quoteName(columns_[set[k]].origin);
-            sql += " = ?";
+        keepSynced(wasCurrent, before);
+    } else {
+        // A field written with the value it holds stays as it is: it is left out, and a
+        // row whose fields all hold their values already is not written at all.
+        const bool wasCurrent = rowsAreCurrent();
+        if (wasCurrent)
+            std::erase_if(set, [&](std::size_t i) {
+                return storedAlready(*pending_[i], rows_[position_][i], columns_[i].type.kind);
+            });
+        if (!set.empty()) {
+            std::string sql = "UPDATE " + quoteName(table_) + " SET ";
+            for (std::size_t k = 0; k < set.size(); ++k) {
+                if (k) sql += ", ";
+                sql += quoteName(columns_[set[k]].origin);
+                sql += " = ?";
+            }
+            sql += " WHERE _rowid_ = ?";
+            detail::Statement statement(handle, sql);
+            bindSet(statement);
+            statement.bindAt(static_cast<int>(set.size()) + 1, static_cast<double>(rowids_[position_]));
+            const std::int64_t before = sqlite3_total_changes64(handle);
+            statement.step();
+            if (sqlite3_changes(handle) == 0) {
+                fail("The row to update cannot be found; it may have been deleted.");
+            }
+            if (keepSynced(wasCurrent, before)) {
+                readBack(set);  // only the fields written changed
+            } else {
+                std::vector<vb::Variant> row = readRow(rowids_[position_]);
+                if (!row.empty()) rows_[position_] = std::move(row);
+            }
         }
-        sql += " WHERE _rowid_ = ?";
-        detail::Statement statement(handle, sql);
-        bindSet(statement);
-        statement.bindAt(static_cast<int>(set.size()) + 1, static_cast<double>(rowids_[position_]));
-        statement.step();
-        if (sqlite3_changes(handle) == 0) {
-            fail("The row to update cannot be found; it may have been deleted.");
-        }
-        std::vector<vb::Variant> row = readRow(rowids_[position_]);
-        if (!row.empty()) rows_[position_] = std::move(row);
     }
     mode_ = Mode::None;
     pending_.clear();
+}
+
+void Recordset::readBack(const std::vector<std::size_t>& columns) {
+    std::string sql = "SELECT ";
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        if (k) sql += ", ";
+        sql += quoteName(columns_[columns[k]].origin);
+    }
+    sql += " FROM " + quoteName(table_) + " WHERE _rowid_ = ?";
+    detail::Statement statement(session_->handle, sql);
+    statement.bind({static_cast<double>(rowids_[position_])});
+    if (!statement.step()) return;
+    auto& row = rows_[position_];
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const vb::Variant value = statement.column(static_cast<int>(k));
+        // Every field of the query that shows the same column of the table.
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            if (detail::sameName(columns_[i].origin, columns_[columns[k]].origin)) row[i] = value;
+    }
+}
+
+bool Recordset::keepSynced(bool wasCurrent, std::int64_t changesBefore) {
+    // The recordset's own write is the one row changed since (a trigger would change more).
+    if (wasCurrent && sqlite3_total_changes64(session_->handle) == changesBefore + 1) {
+        noteSynced();
+        return true;
+    }
+    syncedHandle_ = nullptr;
+    return false;
+}
+
+void Recordset::noteSynced() {
+    sqlite3* handle = session_ ? session_->handle : nullptr;
+    syncedHandle_ = handle;
+    syncedChanges_ = handle ? sqlite3_total_changes64(handle) : 0;
+    syncedVersion_ = detail::dataVersion(handle);
+}
+
+bool Recordset::rowsAreCurrent() const {
+    sqlite3* handle = session_->handle;
+    if (!handle || handle != syncedHandle_ || sqlite3_total_changes64(handle) != syncedChanges_) return false;
+    // The handle learns of another's commit when it next reads the file: a read first.
+    detail::Statement version(handle, "PRAGMA data_version");
+    version.step();
+    return detail::dataVersion(handle) == syncedVersion_;
 }
 
 void Recordset::deleteCurrent() {
@@ -379,6 +455,8 @@ void Recordset::deleteCurrent() {
     if (!hasCurrent()) fail(kNoCurrentRow);
     detail::Statement statement(session_->handle, "DELETE FROM " + quoteName(table_) + " WHERE _rowid_ = ?");
     statement.bind({static_cast<double>(rowids_[position_])});
+    const bool wasCurrent = rowsAreCurrent();
+    const std::int64_t before = sqlite3_total_changes64(session_->handle);
     statement.step();
     if (sqlite3_changes(session_->handle) == 0) {
         fail("The row to delete cannot be found; it may have been deleted.");
@@ -386,6 +464,7 @@ void Recordset::deleteCurrent() {
     rows_.erase(rows_.begin() + position_);
     rowids_.erase(rowids_.begin() + position_);
     deleted_ = true;
+    keepSynced(wasCurrent, before);
 }
 
 }  // namespace facetrix::db

@@ -71,7 +71,9 @@ public:
     void setField(std::string_view name, const vb::Variant& value);
     void setField(int index, const vb::Variant& value);
     // Stores the new or changed row; the new row is added at the end and becomes
-    // current. Nothing to store: nothing happens.
+    // current. Nothing to store: nothing happens. A changed row writes only the fields
+    // whose stored value changes (none: nothing is written), while nothing has changed the
+    // file since the recordset read or wrote its rows.
     void update();
     // Drops the pending change.
     void cancelUpdate();
@@ -111,6 +113,11 @@ private:
     bool deleted_ = false;  // the current row was deleted
     Mode mode_ = Mode::None;
     std::vector<std::optional<vb::Variant>> pending_;
+    // The handle, its count of changed rows and the file's data version when the rows
+    // were last read or written: while all three stand, the rows held are the file's.
+    sqlite3* syncedHandle_ = nullptr;
+    std::int64_t syncedChanges_ = 0;
+    unsigned syncedVersion_ = 0;
 
     void requireOpen() const;
     void requireUpdatable() const;
@@ -120,6 +127,12 @@ private:
     void checkIndex(int index) const;
     void storePending();
     std::vector<vb::Variant> readRow(std::int64_t rowid) const;
+    // Reads the given columns of the current row back from its table.
+    void readBack(const std::vector<std::size_t>& columns);
+    void noteSynced();
+    bool rowsAreCurrent() const;
+    // After a write of one row: whether the rows held are still the file's (noted so).
+    bool keepSynced(bool wasCurrent, std::int64_t changesBefore);
     void moveTo(int position);
 };
 

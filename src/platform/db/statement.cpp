@@ -2,6 +2,7 @@
 // statement with its parameters bound from general values.
 #include "platform/db/statement.h"
 
+#include "platform/db/deferred_read.h"
 #include "platform/db/write_batch.h"
 #include "vb/failure.h"
 
@@ -166,6 +167,16 @@ void giveBack(sqlite3* handle, std::string sql, sqlite3_stmt* stmt, int version)
     kept.free.emplace(std::move(sql), stmt);
 }
 
+// A statement that ends a transaction (or goes back to a savepoint): what a handle sees
+// of its file may change, though SQLite counts it as one that does not write.
+bool endsTransaction(std::string_view sql) {
+    const auto start = sql.find_first_not_of(" \t\r\n");
+    if (start == std::string_view::npos) return false;
+    const auto end = sql.find_first_of(" \t\r\n;", start);
+    const std::string word = lowerAscii(sql.substr(start, end == std::string_view::npos ? end : end - start));
+    return word == "commit" || word == "end" || word == "rollback" || word == "release";
+}
+
 }  // namespace
 
 void releaseStatements(sqlite3* handle) {
@@ -266,6 +277,9 @@ void Statement::bindBytesAt(int position, const std::string& bytes) {
 }
 
 bool Statement::step() {
+    // A read put off that waits on this file keeps its copy before the file changes.
+    if (readsWaiting() && !sqlite3_stmt_busy(stmt_) && (!sqlite3_stmt_readonly(stmt_) || endsTransaction(sql_)))
+        beforeChange(handle_);
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;

@@ -3,6 +3,7 @@
 #include "platform/db/write_batch.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/deferred_read.h"
 #include "platform/db/handle_pool.h"
 #include "platform/db/statement.h"
 
@@ -100,12 +101,15 @@ WriteBatch::WriteBatch(const std::filesystem::path& file, Lock lock) {
 
 WriteBatch::~WriteBatch() {
     if (!handle_) return;
+    detail::beforeChange(handle_.get());
     run(handle_.get(), "ROLLBACK");
     end();
 }
 
 void WriteBatch::commit() {
     if (!handle_) return;
+    // A commit that fails rolls the batch back: what reads see of the file changes then.
+    detail::beforeChange(handle_.get());
     std::string why = state_->spoiled;
     if (why.empty()) {
         state_->committing = true;
