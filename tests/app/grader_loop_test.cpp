@@ -183,9 +183,9 @@ const char* const kEverySample[] = {"older_generation.txt", "newer_generation.tx
 // The stone on the desk as the grader meets it: what the window shows, what the records
 // hold, and what the print of the shown report says.
 struct Desk {
-    std::string id;
+    std::string id, title;
     std::vector<std::string> boxes, tabs;
-    std::string finalGrade, weight;
+    std::string finalGrade, weight, symmetryLab, symmetry, pattern;
     std::map<std::string, std::string> actual, labs;
     std::vector<std::string> printed;
 
@@ -193,10 +193,15 @@ struct Desk {
         Desk d;
         auto& p = home.program;
         d.id = mainwin::stoneIdCaption(p).substr(0, mainwin::stoneIdCaption(p).find("-[L]"));
+        d.title = mainwin::windowCaption(p);
+        d.title = d.title.substr(0, d.title.find("-[L]"));
         for (int i = 1; i <= kLastStoneParam; ++i) d.boxes.push_back(mainwin::boxText(p, i));
         for (int lab = 0; lab <= 7; ++lab) d.tabs.push_back(home.tabClass(lab));
         d.finalGrade = mainwin::finalGradeCaption(p);
         d.weight = mainwin::weightCaption(p);
+        d.symmetryLab = mainwin::symmetryLabText(p);
+        d.symmetry = mainwin::symmetryClassText(p);
+        d.pattern = home.window().pat_grade.Caption();
         d.actual = stoneRecord(home);
         for (const char* table : kLabTables) d.labs[table] = home.reportRow(table)["A_OVERALL"];
         printShownReport(p);
@@ -205,9 +210,18 @@ struct Desk {
     }
 };
 
-// The print says the stone the records hold: its shape, id, weight, table and every grade
-// its tabs show.
+// The window names the stone it shows; its symmetry and pattern boxes show the grades the
+// records hold. The print says the stone the records hold: its shape, id, weight, table
+// and every grade its tabs show.
 void expectPrintOfRecords(const Desk& d, const CapturingRenderer& printer) {
+    std::string title = d.title;  // a carbon export's is marked so
+    if (const auto carbon = title.find("[CARBON]"); carbon != std::string::npos) title.erase(carbon, 8);
+    EXPECT_EQ(title, "Tarvo Facetrix-" + d.id);
+    EXPECT_EQ(d.symmetryLab, "GIA");
+    EXPECT_NE(d.symmetry, "-");
+    EXPECT_EQ(d.symmetry, d.actual.at("ACT_GIA_SYMMETRY_GRADE"));
+    EXPECT_EQ(d.symmetry, d.actual.at("ACT_AGS_SYMMETRY_GRADE"));
+    EXPECT_EQ(d.pattern, d.actual.at("ACT_GIA_PAT_GRADE"));
     const auto shows = [&](const std::string& text) {
         return std::find(d.printed.begin(), d.printed.end(), text) != d.printed.end();
     };
@@ -244,10 +258,13 @@ TEST(GraderLoop, EverySampleOpenedAfterEveryOtherIsShownStoredAndPrintedAsItsOwn
             const bool round = alone.count(next) > 0;
             const Desk& expected = round ? alone[next] : alone[first];
             EXPECT_EQ(desk.id, expected.id);
+            EXPECT_EQ(desk.title, expected.title);
             EXPECT_EQ(desk.boxes, expected.boxes);
             EXPECT_EQ(desk.tabs, expected.tabs);
             EXPECT_EQ(desk.finalGrade, expected.finalGrade);
             EXPECT_EQ(desk.weight, expected.weight);
+            EXPECT_EQ(desk.symmetry, expected.symmetry);
+            EXPECT_EQ(desk.pattern, expected.pattern);
             EXPECT_EQ(desk.actual, expected.actual);
             EXPECT_EQ(desk.labs, expected.labs);
             expectPrintOfRecords(desk, run.printer);
