@@ -232,7 +232,7 @@ public:
             {"Table", &w.Table, nullptr, &w.SsTable},
             {"Crown angle", &w.Crown, nullptr, &w.SsCrown},
             {"Crown height", &w.CrownHgt, nullptr, nullptr},
-            {"Pavilion", &w.Pavilion, nullptr, &w.SsPavilion},
+            {"Pavilion angle", &w.Pavilion, nullptr, &w.SsPavilion},
             {"Pavilion depth", &w.PavilionDpt, nullptr, nullptr},
             {"Star", &w.Star, nullptr, &w.SsStar},
             {"Lower half", &w.Lower, nullptr, &w.SsLower},
@@ -339,6 +339,7 @@ private:
 
 void frmgrading::followWith(forms::Label& caption, std::initializer_list<forms::Control*> fields) {
     const std::vector<forms::Control*> shown(fields);
+    for (forms::Control* field : shown) captionOf_[field] = &caption;
     const auto follow = [&caption, shown] {
         bool visible = false;
         for (forms::Control* field : shown) visible = visible || field->Visible();

@@ -11,6 +11,8 @@
 #include "common/symmetry_state.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/gia/gia_state.h"
+#include "forms/forms.h"
+#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
@@ -24,6 +26,7 @@
 #include "reportdb/record_writers.h"
 #include "reportdb/scan_import.h"
 #include "reports/report_commands.h"
+#include "reports/show_report.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"
 
@@ -34,8 +37,9 @@ namespace facetrix {
 namespace {
 
 // Cuts the stone id and measure number out of the chosen name by the last rule
-// record; false when the rules cannot be read or the name does not fit.
-bool takeStoneIdFromName(Program& program, const std::string& N) {
+// record; false when the rules cannot be read or the name does not fit. The caption of
+// the stone id label is returned in shown, for the label once the stone is graded.
+bool takeStoneIdFromName(Program& program, const std::string& N, std::string& shown) {
     const auto rules = readStoneExportRules(program, "Stone_EXPORT.txt");
     const auto identity = cutStoneIdentity(N, rules.empty() ? StoneExportRule{} : rules.back());
     if (!identity) return false;
@@ -43,19 +47,43 @@ bool takeStoneIdFromName(Program& program, const std::string& N) {
     input.StoneIdWithCounter = identity->StoneIdWithCounter;
     input.StoneIdCounter = identity->StoneIdCounter;
     input.StoneId = identity->StoneId;
-    mainwin::setStoneIdCaption(program, "Stone_ID= " + input.StoneIdWithCounter + "-[L]");
+    shown = "Stone_ID= " + input.StoneIdWithCounter + "-[L]";
     return true;
 }
 
 // A name the rules do not cut: the export's own stone id, as the start-up road shows it;
 // nothing of the stone before stays.
-void takeStoneIdFromExport(Program& program, const std::string& N) {
+std::string takeStoneIdFromExport(Program& program, const std::string& N) {
     auto& input = program.input;
     input.StoneIdWithCounter.clear();
     input.StoneIdCounter.clear();
     input.StoneId.clear();
-    mainwin::setStoneIdCaption(program, "Stone_ID= " + GetString("NumericalParameters", "Stone_ID", N));
+    return "Stone_ID= " + GetString("NumericalParameters", "Stone_ID", N);
 }
+
+// While an export opens the windows show they are busy, and the status line says which
+// file opens; the report shown, of the stone being replaced, goes at once. The stone id
+// and the title change only once the new stone is graded: no moment shows one stone's
+// name beside the other's report.
+class OpeningExport {
+public:
+    OpeningExport(Program& program, const std::string& N) : program_(program) {
+        auto& w = program.forms.get<frmgrading>(program);
+        vb::step([&] { w.Label14.setCaption("Opening " + std::filesystem::path(N).filename().string() + " ..."); });
+        vb::step([&] { w.Label14.setVisible(true); });
+        busy_.emplace(program.forms);
+        vb::step([&] { clearDisplay(program, Display::Main); });
+    }
+    ~OpeningExport() {
+        vb::step([&] { program_.forms.get<frmgrading>(program_).Label14.setVisible(false); });
+    }
+    OpeningExport(const OpeningExport&) = delete;
+    OpeningExport& operator=(const OpeningExport&) = delete;
+
+private:
+    Program& program_;
+    std::optional<forms::Forms::BusyHold> busy_;
+};
 
 // The main window grades round brilliants: its boxes, its laboratories and its records
 // are a round stone's. An export of another cutting type is graded by its own road, the
@@ -109,8 +137,10 @@ void MnuLoadHPData_Click(Program& program) {
         return;
     }
     if (refusedExport(program, N)) return;
+    const OpeningExport opening(program, N);
+    std::string stoneIdShown;
     bool named = false;
-    step([&] { named = takeStoneIdFromName(program, N); });
+    step([&] { named = takeStoneIdFromName(program, N, stoneIdShown); });
 
     step([&] { mainwin::clearRecutPanel(program); });
     step([&] { platform::copyFile(N, program.folder.find("Test.txt")); });
@@ -120,7 +150,7 @@ void MnuLoadHPData_Click(Program& program) {
     bool loaded = false;
     step([&] { loaded = GetPolishData(program, N); });
     if (!loaded) return;
-    if (!named) step([&] { takeStoneIdFromExport(program, N); });
+    if (!named) step([&] { stoneIdShown = takeStoneIdFromExport(program, N); });
     step([&] { LoadPolishData(program); });
     // The new stone is graded under every laboratory before anything shows or stores it.
     program.app.StartGiaClass.clear();
@@ -140,6 +170,7 @@ void MnuLoadHPData_Click(Program& program) {
         if (lab != "GIA") mainwin::setSymmetryClassText(program, GetSymClass(program, lab));
     });
     input.CurrentStoneFile = N;
+    step([&] { mainwin::setStoneIdCaption(program, stoneIdShown); });
     step([&] { refreshCaptionWithGeneration(program); });
     step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
     step([&] { mainwin::setWeightCaption(program, input.StoneParams[39] + "C"); });

@@ -38,6 +38,15 @@ void Forms::runUserRoad(const std::function<void()>& action) {
         action();
 }
 
+void Forms::holdBusy() {
+    if (busyHolds_++ == 0) host_->busyChanged(true);
+}
+
+void Forms::releaseBusy() {
+    if (busyHolds_ == 0) return;
+    if (--busyHolds_ == 0) host_->busyChanged(false);
+}
+
 void Forms::noteLoaded(Form& form) { loaded_.push_back(&form); }
 
 void Forms::noteUnloaded(Form& form) {

@@ -94,6 +94,24 @@ public:
     void setRoadKeeper(RoadKeeper keeper) { keeper_ = std::move(keeper); }
     void runUserRoad(const std::function<void()>& action);
 
+    // The busy sign over the windows (the wait cursor): on while anyone holds it. A hold
+    // is taken for the time of a work the grader waits for and ends with it.
+    class BusyHold {
+    public:
+        explicit BusyHold(Forms& forms) : forms_(&forms) { forms_->holdBusy(); }
+        ~BusyHold() {
+            if (forms_) forms_->releaseBusy();
+        }
+        BusyHold(const BusyHold&) = delete;
+        BusyHold& operator=(const BusyHold&) = delete;
+
+    private:
+        Forms* forms_;
+    };
+    void holdBusy();
+    void releaseBusy();
+    bool busy() const { return busyHolds_ > 0; }
+
 private:
     friend class Form;
     // One address per window class, standing for it where its type's identity lies above.
@@ -119,6 +137,7 @@ private:
     Form* active_ = nullptr;
     RoadKeeper keeper_;
     int roadDepth_ = 0;
+    int busyHolds_ = 0;
 };
 
 }  // namespace facetrix::forms

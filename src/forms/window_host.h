@@ -1,5 +1,5 @@
 // What the forms runtime asks of the windowing side beyond property changes: to know
-// when a window loads and unloads, to run a pop-up menu, to print a window and to beep. The default
+// when a window loads and unloads, to run a pop-up menu, to print a window, to beep and to show the busy sign. The default
 // answers for a run without windows: nothing is shown or printed and a pop-up menu is cancelled.
 #pragma once
 
@@ -24,6 +24,8 @@ public:
     // Whether the windows are shown to someone: a run without windows draws no picture
     // that only a window would show.
     virtual bool showsWindows() const { return false; }
+    // The busy sign went on or off (Forms::BusyHold); the windows show it at once.
+    virtual void busyChanged(bool /*busy*/) {}
 };
 
 }  // namespace facetrix::forms

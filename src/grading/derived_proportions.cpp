@@ -16,7 +16,11 @@ namespace {
 
 constexpr int kGirdleMm[] = {13, 15, 17, 19, 21, 23, 25, 27, 29};
 
+// A value the export lacks ("-") stays missing: it is no measure of 0.
+bool missing(Stone& st, int i) { return st.at(i) == "-"; }
+
 void reformat(Stone& st, int i, const char* pattern) {
+    if (missing(st, i)) return;
     vb::step([&] { st.at(i) = vb::Format(std::string_view(st.at(i)), pattern); });
 }
 
@@ -41,7 +45,8 @@ void deriveAfterData(Stone& st) {
     vb::step([&] { st.at(3) = fixed3(millimetres(st, 2)); });
     vb::step([&] { st.at(6) = fixed3(millimetres(st, 5)); });
     vb::step([&] { st.at(9) = fixed3(millimetres(st, 8)); });
-    for (int target : kGirdleMm) vb::step([&] { st.at(target) = fixed3(millimetres(st, target - 1)); });
+    for (int target : kGirdleMm)
+        vb::step([&] { st.at(target) = missing(st, target - 1) ? "-" : fixed3(millimetres(st, target - 1)); });
     reformat(st, 12, "0.00");
     vb::step([&] { st.at(34) = fixed3(millimetres(st, 33)); });
     reformat(st, 28, "0.00");

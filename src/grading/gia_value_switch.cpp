@@ -56,7 +56,14 @@ void copyMainProportions(Program& program, bool rounded) {
         const int16_t digits = e.index == 1 ? 3 : 2;
         const vb::Variant source(rounded ? numberOf(e.rounded) : e.measured);
         vb::step([&] {
-            input.StoneParams.at(static_cast<std::size_t>(e.index)) = vb::CStr(xPublicVar::RoundOff(source, digits));
+            auto& entry = input.StoneParams.at(static_cast<std::size_t>(e.index));
+            // A measure the export lacks (missing, "-", in the stone as loaded) stays missing:
+            // the measured set holds it as 0.
+            if (!rounded && input.ActualParams.at(static_cast<std::size_t>(e.index)) == "-") {
+                entry.assign(1, '-');
+                return;
+            }
+            entry = vb::CStr(xPublicVar::RoundOff(source, digits));
         });
     }
 }

@@ -270,6 +270,23 @@ struct Panel {
 
 }  // namespace
 
+namespace {
+
+// The rows "Table" and "Pavilion" show the grade of the table, crown and pavilion
+// together where the laboratory grades them as one (AGS, AGS Gold and HRD Hearts &
+// Arrows in the pavilion row, GIA in both): the row is then named after that grade, as
+// the reports name it. The other laboratories grade the table and the pavilion angle.
+void nameProportionRows(frmgrading& w, int16_t lab) {
+    const bool gia = lab == 2, together = lab == 0 || lab == 1 || lab == 3 || gia;
+    const auto name = [&](forms::Label& row, const char* caption) {
+        if (forms::Label* label = w.captionOf(row)) step([&] { label->setCaption(caption); });
+    };
+    name(w.Table, gia ? kProportionsCaption : "Table");
+    name(w.Pavilion, together ? kProportionsCaption : "Pavilion angle");
+}
+
+}  // namespace
+
 std::string giaPatternGrade(Program& program) {
     MainGIA& e = program.gia.GIAEngine(program);
     return e.Strict(vb::CSng(e.ClassGIA), vb::CSng(program.engines.AGSEngine().ClassAGS));
@@ -316,6 +333,7 @@ void ShowSelectedGrades(Program& program) {
         default:
             break;
     }
+    nameProportionRows(w, lab);
     FieldOnOff::ShowGradedFields(program);
 }
 

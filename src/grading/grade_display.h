@@ -12,6 +12,9 @@ namespace facetrix {
 struct Program;
 class frmgrading;
 
+// The name of the grade of the table, crown and pavilion together on the panel.
+inline constexpr const char* kProportionsCaption = "Proportions";
+
 // Writes the panel of the laboratory CutLabIndex from the engines' last results and
 // the classifier's matrices; any other index shows nothing.
 void ShowSelectedGrades(Program& program);

@@ -147,7 +147,12 @@ void readExportValues(Program& program, const std::filesystem::path& source) {
     P[stone::CrownPaintingKind] = exchangedPaintingWord(P[stone::CrownPaintingKind]);
     P[stone::PavilionPaintingKind] = exchangedPaintingWord(P[stone::PavilionPaintingKind]);
     P[stone::PavilionPaintingKindCopy] = P[stone::PavilionPaintingKind];
-    step([&] { P[stone::PaintingSum] = vb::CStr(v(stone::CrownPainting) + v(stone::PavilionPainting)); });
+    // The sum of paintings the export lacks is missing as well.
+    step([&] {
+        const bool lacked = P[stone::CrownPainting] == "-" || P[stone::PavilionPainting] == "-";
+        P[stone::PaintingSum] =
+            lacked ? std::string(1, '-') : vb::CStr(v(stone::CrownPainting) + v(stone::PavilionPainting));
+    });
     step([&] { input.LgmValue = vb::CStr(v(stone::CrownAngle) + v(stone::PavilionAngle)); });
 }
 
@@ -176,7 +181,11 @@ void keepValuesAsRead(Program& program) {
     for (int k : {stone::Table, stone::PavilionDepth, stone::CrownHeight, stone::GirdleBezel, stone::GirdleBezelMin,
                   stone::GirdleBezelMax, stone::GirdleBone, stone::GirdleBoneMin, stone::GirdleBoneMax,
                   stone::GirdleNarrow, stone::GirdleNarrowMin, stone::GirdleNarrowMax})
-        step([&] { P[k + 1] = vb::Format(RoundOff(vb::Variant(v(k) * v(stone::Diameter) / 100), 3), "0.000"); });
+        step([&] {
+            // The millimetres of a percentage the export lacks are missing as well.
+            P[k + 1] =
+                P[k] == "-" ? "-" : vb::Format(RoundOff(vb::Variant(v(k) * v(stone::Diameter) / 100), 3), "0.000");
+        });
     for (int i = 0; i <= stone::DiameterMin; ++i) step([&] { mainwin::setBoxToolTip(program, i, P[i]); });
     for (int i = 0; i <= stone::DiameterMin; ++i)
         if (keptAsRead(i)) input.ParamSnapshot[i] = P[i];

@@ -16,10 +16,10 @@ double EstimateWeightSpread(InputState& input, const std::string& /*cuttingType*
                             double table, double /*totalDepth*/, double /*girdle*/, double /*girdleBone*/,
                             double /*girdleNarrow*/, double /*culet*/) {
     double sum = 0;
+    // The girdle entries are read, never written: one the export lacks counts as 0 here
+    // and stays missing ("-") in the stone's values.
     for (int index = 12; index <= 28; index += 2) {
-        std::string& entry = input.StoneParams[index];
-        if (entry == "-" || vb::Val(entry) == 0) entry.assign(1, '0');
-        sum += vb::Val(entry);
+        sum += vb::Val(input.StoneParams[index]);
         if (index >= 24) sum += 1.74;
     }
     const double g = sum / 9;

@@ -67,6 +67,23 @@ QString startPath(const platform::FileRequest& request) {
     return start;
 }
 
+// A question asked while the windows show they are busy gets the ordinary pointer: the
+// grader is to answer it. The busy sign comes back with the answer.
+class PointerForAnAnswer {
+public:
+    PointerForAnAnswer() {
+        if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~PointerForAnAnswer() {
+        if (busy_) QApplication::restoreOverrideCursor();
+    }
+    PointerForAnAnswer(const PointerForAnAnswer&) = delete;
+    PointerForAnAnswer& operator=(const PointerForAnAnswer&) = delete;
+
+private:
+    const bool busy_ = QApplication::overrideCursor() != nullptr;
+};
+
 }  // namespace
 
 QStringList qtFileFilters(const std::string& filter) {
@@ -81,6 +98,7 @@ QStringList qtFileFilters(const std::string& filter) {
 }
 
 MsgBoxResult QtDialogs::msgBox(const platform::MessageRequest& request) {
+    const PointerForAnAnswer pointer;
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(toQString(request.title.value_or(programTitle_)));
     box.setText(toQString(request.prompt));
@@ -104,6 +122,7 @@ MsgBoxResult QtDialogs::msgBox(const platform::MessageRequest& request) {
 }
 
 std::string QtDialogs::inputBox(const platform::InputRequest& request) {
+    const PointerForAnAnswer pointer;
     bool ok = false;
     const QString text =
         QInputDialog::getText(QApplication::activeWindow(), toQString(request.title.value_or(programTitle_)),
@@ -112,6 +131,7 @@ std::string QtDialogs::inputBox(const platform::InputRequest& request) {
 }
 
 std::string QtDialogs::openFile(const platform::FileRequest& request) {
+    const PointerForAnAnswer pointer;
     const QStringList filters = qtFileFilters(request.filter);
     QString selected = request.filterIndex >= 1 && request.filterIndex <= filters.size()
                            ? filters[request.filterIndex - 1]
@@ -121,6 +141,7 @@ std::string QtDialogs::openFile(const platform::FileRequest& request) {
 }
 
 std::string QtDialogs::saveFile(const platform::FileRequest& request) {
+    const PointerForAnAnswer pointer;
     const QStringList filters = qtFileFilters(request.filter);
     QString selected = request.filterIndex >= 1 && request.filterIndex <= filters.size()
                            ? filters[request.filterIndex - 1]
@@ -130,6 +151,7 @@ std::string QtDialogs::saveFile(const platform::FileRequest& request) {
 }
 
 std::optional<std::uint32_t> QtDialogs::chooseColor(const platform::ColorRequest& request) {
+    const PointerForAnAnswer pointer;
     const std::uint32_t c = request.color;
     const QColor chosen =
         QColorDialog::getColor(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF), QApplication::activeWindow());
@@ -139,6 +161,7 @@ std::optional<std::uint32_t> QtDialogs::chooseColor(const platform::ColorRequest
 }
 
 std::string QtDialogs::chooseFolder(const platform::FolderRequest& request) {
+    const PointerForAnAnswer pointer;
     return chosenPath(QFileDialog::getExistingDirectory(QApplication::activeWindow(), toQString(request.title),
                                                         toQString(request.initialFolder)));
 }

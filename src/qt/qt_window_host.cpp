@@ -88,4 +88,16 @@ void QtWindowHost::printForm(forms::Form& form) {
 
 void QtWindowHost::beep() { QApplication::beep(); }
 
+void QtWindowHost::busyChanged(bool busy) {
+    if (!busy) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The work that follows keeps the window thread: the windows shown are painted now, so
+    // the grader sees the sign and what the work has already changed.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) window->repaint();
+}
+
 }  // namespace facetrix::qt

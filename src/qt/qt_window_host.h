@@ -30,6 +30,7 @@ public:
     forms::Menu* popupMenu(forms::Form& form, forms::Menu& menu) override;
     void printForm(forms::Form& form) override;
     void beep() override;
+    void busyChanged(bool busy) override;
     bool showsWindows() const override { return true; }
 
     // The window's top-level widget; null while the window was never shown.

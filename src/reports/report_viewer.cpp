@@ -49,6 +49,16 @@ ReportViewer::~ReportViewer() {
     if (timerOn_) program_.forms.loop().stopTimer(timer_);
     discardPending();
     removePicture(shown_);
+    showBusy(false);
+}
+
+void ReportViewer::showBusy(bool busy) {
+    if (busy == busyShown_) return;
+    busyShown_ = busy;
+    if (busy)
+        program_.forms.holdBusy();
+    else
+        program_.forms.releaseBusy();
 }
 
 void ReportViewer::discardPending() {
@@ -57,6 +67,23 @@ void ReportViewer::discardPending() {
     pending_ = {};
     removePicture(drawing_);
     drawing_.clear();
+}
+
+void ReportViewer::removeShownPages() {
+    if (shown_.empty()) return;
+    control_.setPicture("");
+    removePicture(shown_);
+    shown_.clear();
+}
+
+void ReportViewer::clear() {
+    discardPending();
+    if (timerOn_) {
+        program_.forms.loop().stopTimer(timer_);
+        timerOn_ = false;
+    }
+    showBusy(false);
+    removeShownPages();
 }
 
 void ReportViewer::setReportSource(std::shared_ptr<Report> report) {
@@ -69,12 +96,16 @@ void ReportViewer::ViewReport() {
         control_.setPicture("");
         return;
     }
+    // The pages shown are of the report as it was: they go while the new ones are drawn,
+    // so the display never shows another stone, or the stone before an edit, beside the
+    // values the window shows.
+    if (program_.forms.host().showsWindows()) removeShownPages();
     start();
 }
 
 void ReportViewer::setZoom(int percent) {
     zoom_ = percent == kPageWidth || percent == kWholePage ? percent : std::clamp(percent, 25, 400);
-    if (source_ && !shown_.empty()) start();
+    if (source_ && (!shown_.empty() || pending_.valid())) start();
 }
 
 void ReportViewer::PrintReport() {
@@ -106,6 +137,7 @@ void ReportViewer::start() {
         timer_ = program_.forms.loop().startTimer(50, [this] { IsBusy(); });
         timerOn_ = true;
     }
+    showBusy(true);
 }
 
 int ReportViewer::drawnPercent(const ReportDefinition& definition) const {
@@ -131,10 +163,12 @@ void ReportViewer::finish() {
         program_.forms.loop().stopTimer(timer_);
         timerOn_ = false;
     }
-    if (file.empty()) return;
-    removePicture(shown_);
-    shown_ = file;
-    control_.setPicture(file.string());
+    if (!file.empty()) {
+        removePicture(shown_);
+        shown_ = file;
+        control_.setPicture(file.string());
+    }
+    showBusy(false);
 }
 
 }  // namespace facetrix::reports

@@ -1,7 +1,7 @@
 // The report display of a window (`cViewer`): shows its report source's pages at a zoom
 // percent in a picture box, prints with the printer dialog and says whether it is busy.
-// Laying out and drawing run off the window thread; the window keeps handling events
-// and IsBusy() is true until the pages are shown.
+// Laying out and drawing run off the window thread; the window keeps handling events,
+// shows the busy sign, and IsBusy() is true until the pages are shown.
 #pragma once
 
 #include "forms/event_loop.h"
@@ -46,6 +46,8 @@ public:
     void PrintReport();
     // True while the report source is still being laid out and drawn.
     bool IsBusy();
+    // The display goes empty: the pages shown and any drawing not yet shown are dropped.
+    void clear();
 
 private:
     void start();
@@ -54,6 +56,9 @@ private:
     void finish();
     // Waits for a drawing not yet taken and removes its picture.
     void discardPending();
+    // The windows' busy sign, held while pages are drawn.
+    void showBusy(bool busy);
+    void removeShownPages();
 
     Program& program_;
     forms::PictureBox& control_;
@@ -65,6 +70,7 @@ private:
     std::filesystem::path shown_;
     std::filesystem::path drawing_;  // the picture of the pending drawing
     int drawings_ = 0;
+    bool busyShown_ = false;
 };
 
 }  // namespace facetrix::reports

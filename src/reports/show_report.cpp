@@ -118,6 +118,8 @@ void zoomDisplay(Program& program, Display display, int16_t percent) { viewerOf(
 
 bool displayBusy(Program& program, Display display) { return viewerOf(program, display).IsBusy(); }
 
+void clearDisplay(Program& program, Display display) { viewerOf(program, display).clear(); }
+
 void printStep(Program& program, Display display) {
     auto& r = program.reports;
     const auto failure = vb::firstFailureEnds([&] {

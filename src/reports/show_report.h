@@ -28,6 +28,8 @@ void ShowReportOnReportWindow(Program& program, const std::string& path);
 void zoomDisplay(Program& program, Display display, int16_t percent);
 // Whether the window's display is still laying out its report.
 bool displayBusy(Program& program, Display display);
+// Empties the window's display: the report it shows is of a stone about to be replaced.
+void clearDisplay(Program& program, Display display);
 // The print step: the report shown last is printed (without the dialog when the default
 // row asks for it, else through the display's print dialog), the window's print timer
 // stops, and the window closes when the option AutoID asks for it. A failed print says so.

@@ -10,6 +10,7 @@
 #include "forms/windows/frmgrading.h"
 #include "graded_home.h"
 #include "grading/field_layout.h"
+#include "grading/grade_display.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -108,4 +109,35 @@ TEST(GradePanels, RecutViewNamesTheRecutClassesOnEveryTab) {
     w.MnuRecut.click();
     EXPECT_EQ(captions(), edited);
     EXPECT_EQ(t.tabClass(t.program.grading.CutLabIndex), w.FinalGrade.Caption());
+}
+
+// The grade of the table, crown and pavilion together has one name wherever it shows:
+// the panel's row that holds it is named as the report names it, and a row that holds
+// the table or the pavilion angle alone keeps that name.
+TEST(GradePanels, TheProportionsGradeHasOneNameOnThePanelAndTheReport) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    const auto reportName =
+        t.reportRows("select NAME from LabSubgrades where AGS <> '-' order by Ord").front().at("NAME");
+    ASSERT_EQ(reportName.rfind(kProportionsCaption, 0), 0u) << reportName;
+    struct Case {
+        int lab;
+        const char *tableRow, *pavilionRow;
+    };
+    for (const Case& c :
+         {Case{0, "Table", "Proportions"}, Case{1, "Table", "Proportions"}, Case{2, "Proportions", "Proportions"},
+          Case{3, "Table", "Proportions"}, Case{4, "Table", "Pavilion angle"}, Case{5, "Table", "Pavilion angle"},
+          Case{6, "Table", "Pavilion angle"}, Case{7, "Table", "Pavilion angle"}}) {
+        w.TbPic[c.lab].Click();
+        ASSERT_NE(w.captionOf(w.Table), nullptr);
+        EXPECT_EQ(w.captionOf(w.Table)->Caption(), c.tableRow) << "tab " << c.lab;
+        EXPECT_EQ(w.captionOf(w.Pavilion)->Caption(), c.pavilionRow) << "tab " << c.lab;
+    }
+    // What the rows named so hold is the grade the laboratory's table stores under that name.
+    w.TbPic[0].Click();
+    EXPECT_EQ(w.Pavilion.Caption(), t.reportRow("YK08_AGS").at("A_TPC"));
+    w.TbPic[2].Click();
+    EXPECT_EQ(w.Table.Caption(), t.reportRow("YK08_GIA").at("A_TPC"));
+    EXPECT_EQ(w.Pavilion.Caption(), t.reportRow("YK08_GIA").at("A_TPC"));
 }

@@ -183,9 +183,9 @@ const char* const kEverySample[] = {"older_generation.txt", "newer_generation.tx
 // The stone on the desk as the grader meets it: what the window shows, what the records
 // hold, and what the print of the shown report says.
 struct Desk {
-    std::string id;
+    std::string id, title;
     std::vector<std::string> boxes, tabs;
-    std::string finalGrade, weight;
+    std::string finalGrade, weight, symmetryLab, symmetry, pattern;
     std::map<std::string, std::string> actual, labs;
     std::vector<std::string> printed;
 
@@ -193,10 +193,15 @@ struct Desk {
         Desk d;
         auto& p = home.program;
         d.id = mainwin::stoneIdCaption(p).substr(0, mainwin::stoneIdCaption(p).find("-[L]"));
+        d.title = mainwin::windowCaption(p);
+        d.title = d.title.substr(0, d.title.find("-[L]"));
         for (int i = 1; i <= kLastStoneParam; ++i) d.boxes.push_back(mainwin::boxText(p, i));
         for (int lab = 0; lab <= 7; ++lab) d.tabs.push_back(home.tabClass(lab));
         d.finalGrade = mainwin::finalGradeCaption(p);
         d.weight = mainwin::weightCaption(p);
+        d.symmetryLab = mainwin::symmetryLabText(p);
+        d.symmetry = mainwin::symmetryClassText(p);
+        d.pattern = home.window().pat_grade.Caption();
         d.actual = stoneRecord(home);
         for (const char* table : kLabTables) d.labs[table] = home.reportRow(table)["A_OVERALL"];
         printShownReport(p);
@@ -205,9 +210,18 @@ struct Desk {
     }
 };
 
-// The print says the stone the records hold: its shape, id, weight, table and every grade
-// its tabs show.
+// The window names the stone it shows; its symmetry and pattern boxes show the grades the
+// records hold. The print says the stone the records hold: its shape, id, weight, table
+// and every grade its tabs show.
 void expectPrintOfRecords(const Desk& d, const CapturingRenderer& printer) {
+    std::string title = d.title;  // a carbon export's is marked so
+    if (const auto carbon = title.find("[CARBON]"); carbon != std::string::npos) title.erase(carbon, 8);
+    EXPECT_EQ(title, "Tarvo Facetrix-" + d.id);
+    EXPECT_EQ(d.symmetryLab, "GIA");
+    EXPECT_NE(d.symmetry, "-");
+    EXPECT_EQ(d.symmetry, d.actual.at("ACT_GIA_SYMMETRY_GRADE"));
+    EXPECT_EQ(d.symmetry, d.actual.at("ACT_AGS_SYMMETRY_GRADE"));
+    EXPECT_EQ(d.pattern, d.actual.at("ACT_GIA_PAT_GRADE"));
     const auto shows = [&](const std::string& text) {
         return std::find(d.printed.begin(), d.printed.end(), text) != d.printed.end();
     };
@@ -244,10 +258,13 @@ TEST(GraderLoop, EverySampleOpenedAfterEveryOtherIsShownStoredAndPrintedAsItsOwn
             const bool round = alone.count(next) > 0;
             const Desk& expected = round ? alone[next] : alone[first];
             EXPECT_EQ(desk.id, expected.id);
+            EXPECT_EQ(desk.title, expected.title);
             EXPECT_EQ(desk.boxes, expected.boxes);
             EXPECT_EQ(desk.tabs, expected.tabs);
             EXPECT_EQ(desk.finalGrade, expected.finalGrade);
             EXPECT_EQ(desk.weight, expected.weight);
+            EXPECT_EQ(desk.symmetry, expected.symmetry);
+            EXPECT_EQ(desk.pattern, expected.pattern);
             EXPECT_EQ(desk.actual, expected.actual);
             EXPECT_EQ(desk.labs, expected.labs);
             expectPrintOfRecords(desk, run.printer);
@@ -272,12 +289,22 @@ TEST(GraderLoop, AValueTheExportLacksIsNeverThePreviousStones) {
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     // The other measures of the measured set are required keys: an export without one is
-    // refused before anything is read.
-    for (const char* key : {"GIRDLE_NARROW_MAX"}) {
+    // refused before anything is read. The girdle's extremes at the bezels and bones are
+    // not part of it.
+    const std::pair<const char*, int> lacked[] = {{"GIRDLE_NARROW_MAX", stone::GirdleNarrowMax},
+                                                  {"GIRDLE_WIDE_BEZEL_MIN", stone::GirdleBezelMin},
+                                                  {"GIRDLE_WIDE_BEZEL_MAX", stone::GirdleBezelMax},
+                                                  {"GIRDLE_WIDE_BONE_MIN", stone::GirdleBoneMin},
+                                                  {"GIRDLE_WIDE_BONE_MAX", stone::GirdleBoneMax}};
+    for (const auto& [key, index] : lacked) {
         const auto at = text.find("\r\n" + std::string(key) + "=");
         ASSERT_NE(at, std::string::npos) << key;
         text.erase(at, text.find("\r\n", at + 2) - at);
     }
+    // And the crown's painting, of which the painting sum is made.
+    const auto painting = text.find("\r\nCRN_PAINTING_DEG_AVG=");
+    ASSERT_NE(painting, std::string::npos);
+    text.erase(painting, text.find("\r\n", painting + 2) - painting);
     text.replace(text.find("SAMPLE-001"), 10, "SAMPLE-GAPS");
 
     GradedHome alone("older_generation.txt");
@@ -297,7 +324,18 @@ TEST(GraderLoop, AValueTheExportLacksIsNeverThePreviousStones) {
     EXPECT_EQ(desk.tabs, expected.tabs);
     EXPECT_EQ(desk.actual, expected.actual);
     EXPECT_EQ(desk.labs, expected.labs);
-    EXPECT_EQ(vb::Val(run.program.input.StoneParams[stone::GirdleNarrowMax]), 0);
+    // Each value the export lacks, and its millimetres, is shown and kept as missing, not
+    // as a measure of 0.
+    for (const auto& [key, index] : lacked)
+        for (const int shown : {index, index + 1}) {
+            EXPECT_EQ(run.program.input.StoneParams[static_cast<std::size_t>(shown)], "-") << key;
+            const std::string& box = desk.boxes[static_cast<std::size_t>(shown - 1)];
+            EXPECT_EQ(box.substr(0, 1), "-") << key << ": " << box;
+        }
+    for (const int lacked : {stone::CrownPainting, stone::PaintingSum}) {
+        EXPECT_EQ(run.program.input.StoneParams[static_cast<std::size_t>(lacked)], "-") << lacked;
+        EXPECT_EQ(desk.boxes[static_cast<std::size_t>(lacked - 1)].substr(0, 1), "-") << lacked;
+    }
     EXPECT_EQ(run.program.input.MeasuredParamSet.GirdleMax, 0);
 }
 

@@ -191,9 +191,16 @@ TEST(MainWindowLoad, ListsTheSymmetryLaboratoriesOfTheShape) {
     struct Case {
         const char* cuttingType;
         std::vector<std::string> labs;
+        const char* stored;  // the laboratory chosen last
+        const char* chosen;
     };
+    // Without a choice that the list offers, the GIA symmetry (which every road grades)
+    // is chosen.
     const Case cases[] = {
-        {"Brilliant", {"GIA", "AGS"}}, {"Bril'liant", {}},  // a quote in the export is a value, never SQL
+        {"Brilliant", {"GIA", "AGS"}, "AGS", "AGS"},
+        {"Brilliant", {"GIA", "AGS"}, "", "GIA"},
+        {"Brilliant", {"GIA", "AGS"}, "OPT.SYM", "GIA"},
+        {"Bril'liant", {}, "", ""},  // a quote in the export is a value, never SQL
     };
     for (const auto& c : cases) {
         AppHome t;
@@ -201,12 +208,12 @@ TEST(MainWindowLoad, ListsTheSymmetryLaboratoriesOfTheShape) {
         t.database("Class.mdb",
                    {"CREATE TABLE Cutlab (Lab TEXT, shape TEXT COLLATE NOCASE)",
                     "INSERT INTO Cutlab VALUES ('GIA', 'Brilliant'), ('X', 'Princess'), ('AGS', 'BRILLIANT')"});
-        t.setSetting(kSettings, "AgsSymLab", "AGS");
+        t.setSetting(kSettings, "AgsSymLab", c.stored);
         auto& w = t.loadedWindow();
         std::vector<std::string> listed;
         for (int i = 0; i < w.AGSLabs.ListCount(); ++i) listed.push_back(w.AGSLabs.List(i));
         EXPECT_EQ(listed, c.labs) << c.cuttingType;
-        EXPECT_EQ(w.AGSLabs.Text(), "AGS");
+        EXPECT_EQ(w.AGSLabs.Text(), c.chosen) << c.stored;
         EXPECT_TRUE(t.program.common.ClassConnection.isOpen());
         EXPECT_TRUE(t.program.recordWriters.Rec.isOpen());
     }

@@ -95,7 +95,7 @@ TEST(GetPolishData, AfterAnyLoad) {
 TEST(GetPolishData, MissingKeysStayDashAndStillFeedTheEstimate) {
     Loaded noTable(with(kPolished, "TABLE_PC", "<none>"));
     EXPECT_EQ(noTable.P[stone::Table], "-");
-    EXPECT_EQ(noTable.P[stone::TableMm], "0.000");
+    EXPECT_EQ(noTable.P[stone::TableMm], "-");  // the millimetres of a missing percentage
     EXPECT_EQ(mainwin::boxText(noTable.program, 2), "- %");
 
     Loaded noStar(kPolished);
@@ -141,7 +141,7 @@ TEST(GetPolishData, PaintingWordsAndValues) {
     EXPECT_DOUBLE_EQ(l.program.input.FacetWarePaintingSum, 3.8);
 
     Loaded none(kPolished);
-    EXPECT_EQ(none.P[stone::PaintingSum], "0");
+    EXPECT_EQ(none.P[stone::PaintingSum], "-");  // the sum of paintings the export lacks
     EXPECT_EQ(none.P[stone::CrownPaintingKind], "-");
 }
 

@@ -21,11 +21,13 @@ TEST(EstimateWeightSpread, ReferenceStone) {
     EXPECT_DOUBLE_EQ(xWGT::EstimateWeightSpread(input, "x", 6.47, 40.8, 9, 9, 15, 57, 9, 9, 9, 9, 9), w);
 }
 
-TEST(EstimateWeightSpread, MissingGirdleValuesBecomeZeroAndNarrowStillAdds) {
+// The girdle entries are read, never written: a missing one counts as 0 and stays missing.
+TEST(EstimateWeightSpread, MissingGirdleValuesCountAsZeroStayMissingAndNarrowStillAdds) {
     InputState input;
     for (int i = 12; i <= 28; i += 2) input.StoneParams[i] = i == 12 ? "0.00" : "-";
     const double w = xWGT::EstimateWeightSpread(input, "", 6.47, 40.8, 0, 0, 15, 57, 0, 0, 0, 0, 0);
-    for (int i = 12; i <= 28; i += 2) EXPECT_EQ(input.StoneParams[i], "0") << i;
+    for (int i = 14; i <= 28; i += 2) EXPECT_EQ(input.StoneParams[i], "-") << i;
+    EXPECT_EQ(input.StoneParams[12], "0.00");
     EXPECT_LT(w, 1.018);  // a girdle mean of 0.58 gives a negative girdle term
 }
 

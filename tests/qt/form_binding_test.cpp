@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -270,4 +271,37 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// The busy sign is the wait cursor over the windows; a question asked meanwhile has the
+// ordinary pointer, and the sign comes back once it is answered.
+TEST(QtDialogs, AQuestionAskedWhileBusyHasTheOrdinaryPointer) {
+    qt::QtWindowHost host;
+    forms::Forms forms;
+    forms.setHost(&host);
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    Qt::CursorShape whileAsked = Qt::BlankCursor;
+    {
+        const forms::Forms::BusyHold busy(forms);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        // Answers the box once it is up.
+        std::function<void()> answer = [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            whileAsked = QApplication::overrideCursor()->shape();
+            box->close();
+        };
+        QTimer::singleShot(0, answer);
+        qt::QtDialogs dialogs;
+        platform::MessageRequest question;
+        question.prompt = "Keep the stone?";
+        dialogs.msgBox(question);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(whileAsked, Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

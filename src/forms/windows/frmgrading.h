@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -317,10 +318,17 @@ public:
     std::vector<forms::Control*> firstRowSecondLine();
     std::vector<forms::Control*> secondRow();
 
+    // The caption placed over or beside a field; null for a field without one.
+    forms::Label* captionOf(const forms::Control& field) const {
+        const auto found = captionOf_.find(&field);
+        return found == captionOf_.end() ? nullptr : found->second;
+    }
+
 private:
     // The caption is shown while one of the fields is.
     void followWith(forms::Label& caption, std::initializer_list<forms::Control*> fields);
     std::vector<forms::Subscription> captionFollow_;
+    std::map<const forms::Control*, forms::Label*> captionOf_;
 
     Program& program_;
 
