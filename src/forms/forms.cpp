@@ -38,6 +38,10 @@ void Forms::runUserRoad(const std::function<void()>& action) {
         action();
 }
 
+void Forms::refreshAfterRoad(Form& form) {
+    if (roadDepth_ == 0) form.Refresh();
+}
+
 void Forms::noteLoaded(Form& form) { loaded_.push_back(&form); }
 
 void Forms::noteUnloaded(Form& form) {
