@@ -19,13 +19,9 @@
 #include "grading/parameter_boxes.h"
 #include "input/input_state.h"
 #include "platform/settings.h"
-#include "qt/offscreen.h"
-#include "qt/qt_event_loop.h"
-#include "qt/qt_window_host.h"
-#include "qt/report_drawing.h"
-#include "reports/report_viewer.h"
 #include "support/checks.h"
 #include "support/graded_home.h"
+#include "support/windowed_home.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -33,8 +29,6 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
-#include <memory>
-#include <optional>
 #include <string>
 
 namespace {
@@ -107,45 +101,11 @@ BENCHMARK(TableRegrade)->Arg(0)->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
 
 // ---- The whole Enter, in the window.
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "regrade_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qt::useOffscreenWithoutDisplay();
-        return new QApplication(argc, argv);  // lives to the end of the process, as the program's does
-    }();
-    return *app;
-}
-
-// The Qt side of the windowed program; made before the program's road, gone after it.
-struct WindowSide {
-    WindowSide() { application(); }
-    qt::QtEventLoop loop;
-    qt::QtWindowHost host;
-    std::optional<qt::ReportDrawing> drawing;
-};
-
-struct WindowedHome : WindowSide, bench::GradedHome {
-    explicit WindowedHome(int16_t lab)
-        : GradedHome("older_generation.txt", [this, lab](Program& p) {
-              selectLab(p, lab);
-              p.forms.setEventLoop(loop);
-              p.forms.setHost(&host);
-              drawing.emplace(p);
-          }) {}
-    ~WindowedHome() {
-        program->forms.closeDown();
-        drawing.reset();
-    }
-};
-
 void CrownAngleEnter(benchmark::State& state) {
-    WindowedHome home(static_cast<int16_t>(state.range(0)));
+    const auto lab = static_cast<int16_t>(state.range(0));
+    bench::WindowedHome home("older_generation.txt", [lab](Program& p) { selectLab(p, lab); });
     Program& program = *home.program;
     auto& w = home.window();
-    w.Show();
-    QApplication::processEvents();
     auto* box = qobject_cast<QLineEdit*>(home.host.widget(w.TeBox[7]));
     bench::require(box != nullptr, "the crown angle box has no line edit");
     const auto picture = [&] { return w.cViewer.Picture(); };
@@ -158,10 +118,7 @@ void CrownAngleEnter(benchmark::State& state) {
     };
     const auto enterAndWait = [&](const std::string& before) {
         QTest::keyClick(box, Qt::Key_Return);
-        // The report's new picture is taken by the window's own loop.
-        while (!w.reportViewer || w.reportViewer->IsBusy() || picture() == before)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        QApplication::processEvents();  // the window's repaint
+        home.waitForNewPicture(before);
     };
     const char* const values[2] = {"34.5", "37.5"};
     const auto shown = captionsOfBothValues(w, values, [&](const char* value) {
