@@ -2,9 +2,11 @@
 // as PDF, as a print without a printer writes it: the report opened, its data read from
 // the reports database the start-up road filled, laid out and drawn with Qt. Before any
 // timing, the laid-out pages are checked to show the stone's id and its GIA grade.
-// DefaultReportToPdf is warm (the process has drawn before); FirstPdfOfAProcess starts a
-// new process for each PDF and times, inside it, everything from the renderer's making to
-// the file written: the Qt application and its fonts set up, as a run's first print pays.
+// DefaultReportToPdf is warm (the process has drawn before); FirstPdfOfAProcess times a
+// whole new process for each PDF, from its start to its end as the parent sees it: the
+// Qt libraries loaded (as the program loads them with its window module), the application
+// and its fonts set up, the report opened, read, laid out and written. Each PDF's text is
+// read back (pdftotext) and must show the stone's id and its GIA grade.
 // Command: QT_QPA_PLATFORM=offscreen build/bench/report_pdf_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "program.h"
 #include "qt/report_drawing.h"
@@ -28,7 +30,7 @@ namespace fs = std::filesystem;
 using namespace facetrix;
 using namespace facetrix::reports;
 
-constexpr const char* kChildHome = "FACETRIX_BENCH_FIRST_PDF_HOME";
+constexpr const char* kChildPdf = "FACETRIX_BENCH_FIRST_PDF";
 
 // An installed folder on which the start-up road graded the sample stone.
 const fs::path& gradedHome() {
@@ -75,27 +77,31 @@ void requireGradedStone(Report& report) {
     bench::require(id && grade, "the report does not show the graded sample stone (SAMPLE-001, GIA-E)");
 }
 
+// The PDF's text, as pdftotext reads it, shows the graded stone.
 void requirePdf(const fs::path& pdf) {
     std::error_code ec;
     bench::require(fs::file_size(pdf, ec) > 1000 && !ec, "no PDF was written to " + pdf.string());
+    const std::string command = "pdftotext -q '" + pdf.string() + "' -";
+    FILE* out = ::popen(command.c_str(), "r");
+    bench::require(out != nullptr, "pdftotext cannot be started");
+    std::string text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
+    const int status = ::pclose(out);
+    bench::require(status == 0, "pdftotext cannot read " + pdf.string());
+    bench::require(text.find("SAMPLE-001") != std::string::npos && text.find("GIA-E") != std::string::npos,
+                   "the PDF does not show the graded sample stone (SAMPLE-001, GIA-E)");
 }
 
-// In the child process FirstPdfOfAProcess starts: one PDF, its time in seconds on
-// standard output, and the process ends before any benchmark runs.
+// In the child process FirstPdfOfAProcess starts: one PDF at the path given, and the
+// process ends before any benchmark runs.
 [[maybe_unused]] const bool childRun = [] {
-    const char* home = std::getenv(kChildHome);
-    if (!home || !*home) return false;
-    const fs::path pdf = fs::path(home) / ("first-" + std::to_string(::getpid()) + ".pdf");
-    const auto start = std::chrono::steady_clock::now();
+    const char* pdf = std::getenv(kChildPdf);
+    if (!pdf || !*pdf) return false;
     {
-        PdfWriting writing(home);
+        PdfWriting writing(fs::path(pdf).parent_path());
         writing.write(*writing.open(), pdf);
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    requirePdf(pdf);
-    fs::remove(pdf);
-    std::printf("%.9f\n", seconds);
-    std::fflush(stdout);
     std::_Exit(0);  // as the program's run ends: the application object is never torn down
 }();
 
@@ -103,42 +109,41 @@ void DefaultReportToPdf(benchmark::State& state) {
     const fs::path pdf = fs::temp_directory_path() / ("facetrix-bench-" + std::to_string(::getpid()) + ".pdf");
     PdfWriting writing(gradedHome());
     requireGradedStone(*writing.open());
-    for (auto _ : state) writing.write(*writing.open(), pdf);
-    requirePdf(pdf);
+    for (auto _ : state) {
+        writing.write(*writing.open(), pdf);
+        state.PauseTiming();
+        requirePdf(pdf);
+        state.ResumeTiming();
+    }
     fs::remove(pdf);
 }
 BENCHMARK(DefaultReportToPdf)->Unit(benchmark::kMillisecond);
 
-// The child's own measure of its first PDF.
-double firstPdfInAChild(const fs::path& home) {
-    int out[2];
-    bench::require(::pipe(out) == 0, "no pipe");
+// A whole process writing one PDF into the graded folder: its time from the start to
+// the end, in seconds.
+double firstPdfInAChild(const fs::path& pdf) {
+    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        ::dup2(out[1], 1);
-        ::close(out[0]);
-        ::setenv(kChildHome, home.c_str(), 1);
+        ::setenv(kChildPdf, pdf.c_str(), 1);
         ::execl("/proc/self/exe", "report_pdf_bench", nullptr);
         ::_exit(127);
     }
-    ::close(out[1]);
-    std::string text;
-    char buffer[64];
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-    ::close(out[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    bench::require(WIFEXITED(status) && WEXITSTATUS(status) == 0 && !text.empty(), "the child's first PDF failed");
-    return std::stod(text);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    bench::require(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the child's first PDF failed");
+    return seconds;
 }
 
 void FirstPdfOfAProcess(benchmark::State& state) {
     const fs::path& home = gradedHome();
-    {
-        PdfWriting writing(home);
-        requireGradedStone(*writing.open());
+    const fs::path pdf = home / "first.pdf";
+    for (auto _ : state) {
+        state.SetIterationTime(firstPdfInAChild(pdf));
+        requirePdf(pdf);
+        fs::remove(pdf);
     }
-    for (auto _ : state) state.SetIterationTime(firstPdfInAChild(home));
 }
 BENCHMARK(FirstPdfOfAProcess)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -47,6 +47,10 @@ void Forms::releaseBusy() {
     if (--busyHolds_ == 0) host_->busyChanged(false);
 }
 
+void Forms::refreshAfterRoad(Form& form) {
+    if (roadDepth_ == 0) form.Refresh();
+}
+
 void Forms::noteLoaded(Form& form) { loaded_.push_back(&form); }
 
 void Forms::noteUnloaded(Form& form) {

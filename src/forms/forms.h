@@ -93,6 +93,9 @@ public:
     using RoadKeeper = std::function<void(const std::function<void()>& action)>;
     void setRoadKeeper(RoadKeeper keeper) { keeper_ = std::move(keeper); }
     void runUserRoad(const std::function<void()>& action);
+    // Repaints the window now outside a user's road; inside one, the loop repaints what
+    // changed once the road returns to it: one repaint per road, not one per change.
+    void refreshAfterRoad(Form& form);
 
     // The busy sign over the windows (the wait cursor): on while anyone holds it. A hold
     // is taken for the time of a work the grader waits for and ends with it.

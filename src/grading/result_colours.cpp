@@ -252,7 +252,7 @@ void FindColor(Program& program) {
         default:
             break;
     }
-    w.Refresh();
+    program.forms.refreshAfterRoad(w);
 }
 
 }  // namespace facetrix

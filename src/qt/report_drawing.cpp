@@ -207,6 +207,20 @@ void paintReportPage(QPainter& painter, const LaidOutPage& page, double pxPerMm)
 }
 
 double QtReportRenderer::textWidth(const std::string& text, const TextStyle& style) {
+    std::string key = std::to_string(style.size) + (style.bold ? "b:" : ":") + text;
+    {
+        std::lock_guard lock(widthsMutex_);
+        if (const auto known = widths_.find(key); known != widths_.end()) return known->second;
+    }
+    const double width = measuredWidth(text, style);
+    std::lock_guard lock(widthsMutex_);
+    ++fontMeasurements_;
+    if (widths_.size() >= kKeptWidths) widths_.clear();
+    widths_.emplace(std::move(key), width);
+    return width;
+}
+
+double QtReportRenderer::measuredWidth(const std::string& text, const TextStyle& style) {
     ensureApplication();
     // Measured at the PDF's resolution.
     static const QImage device = [] {

@@ -10,6 +10,9 @@
 #include <QWidget>
 
 #include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 class QGuiApplication;
 
@@ -36,13 +39,25 @@ public:
     // done or its dialog opens.
     void beginPrint() override;
     void endPrint() override;
+    // How many texts were measured with the fonts (a width measured before is not again).
+    std::size_t fontMeasurements() {
+        std::lock_guard lock(widthsMutex_);
+        return fontMeasurements_;
+    }
 
 private:
+    static constexpr std::size_t kKeptWidths = 20000;
+    double measuredWidth(const std::string& text, const reports::TextStyle& style);
     // Makes the application object at the first drawing when the run has none.
     void ensureApplication();
     // An application object made here lives until the process ends: the windowless run
     // exits right after its report, and Qt's teardown after the road's objects can crash.
     QGuiApplication* ownApplication_ = nullptr;
+    // The widths measured so far, by style and text: a report measures the same captions
+    // and values at every drawing. Drawings off the window thread measure too.
+    std::mutex widthsMutex_;
+    std::unordered_map<std::string, double> widths_;
+    std::size_t fontMeasurements_ = 0;
     std::unique_ptr<QWidget> printNotice_;
     bool waitCursor_ = false;
 };

@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -127,12 +129,44 @@ private:
     QLabel* widget_;
 };
 
+// A push button that a colour given to it draws flat in that colour with a thin grey
+// border, so that the colour shows on every style. The colour is painted, not put in a
+// style sheet: a button that blinks changes it every second, and a style sheet is parsed
+// and the button restyled at each change.
+class ColouredButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    // An invalid colour: the style's own button.
+    void setColour(const QColor& colour) {
+        if (colour == colour_) return;
+        colour_ = colour;
+        update();
+    }
+    const QColor& colour() const { return colour_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!colour_.isValid()) return QPushButton::paintEvent(event);
+        QStylePainter painter(this);
+        painter.fillRect(rect(), isDown() ? colour_.darker(115) : colour_);
+        painter.setPen(Qt::gray);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.state &= ~QStyle::State_HasFocus;
+        painter.drawControl(QStyle::CE_PushButtonLabel, option);
+    }
+
+private:
+    QColor colour_;
+};
+
 class CommandButtonBinder : public ControlBinder {
 public:
     CommandButtonBinder(forms::CommandButton& button, QWidget* parent, FormBinding& form)
-        : ControlBinder(button, new QPushButton(parent), form),
+        : ControlBinder(button, new ColouredButton(parent), form),
           button_(button),
-          widget_(static_cast<QPushButton*>(widget())) {
+          widget_(static_cast<ColouredButton*>(widget())) {
         QObject::connect(widget_, &QPushButton::clicked, this, [this] { user("Click", [this] { button_.click(); }); });
     }
 
@@ -148,12 +182,9 @@ protected:
                 widget_->setText(toQString(button_.Caption()));
                 break;
             case Property::BackColor:
-                // A coloured button is drawn flat in its colour so that the colour shows on every style.
-                if (forms::isSystemColor(button_.BackColor()))
-                    widget_->setStyleSheet({});
-                else
-                    widget_->setStyleSheet(QString("QPushButton { background-color: %1; border: 1px solid gray; }")
-                                               .arg(toQColor(button_.BackColor(), widget_->palette()).name()));
+                widget_->setColour(forms::isSystemColor(button_.BackColor())
+                                       ? QColor()
+                                       : toQColor(button_.BackColor(), widget_->palette()));
                 break;
             case Property::Picture:
                 widget_->setIcon(QIcon(picture(button_.Picture())));
@@ -165,7 +196,7 @@ protected:
 
 private:
     forms::CommandButton& button_;
-    QPushButton* widget_;
+    ColouredButton* widget_;
 };
 
 class CheckBoxBinder : public ControlBinder {

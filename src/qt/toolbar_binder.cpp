@@ -1,6 +1,7 @@
 // The tool bar's binder: one tool button per button (separators as gaps, drop-down
 // buttons with their menu when it has entries), pictures from the tool bar's image list. Changes of the
-// buttons are shown once the program returns to the loop.
+// buttons are shown once the program returns to the loop; a change of a button's state only
+// (enabled, pressed, tool tip) is made on its tool button, the bar kept as it is.
 #include "forms/picture.h"
 #include "forms/toolbar.h"
 #include "qt/control_binder.h"
@@ -12,6 +13,10 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace facetrix::qt {
 
@@ -39,12 +44,49 @@ protected:
         }
     }
     void flush() override {
-        if (pending_) rebuild();
+        if (!pending_) return;
+        pending_ = false;
+        if (layout() == built_)
+            updateStates();
+        else
+            rebuild();
     }
 
 private:
+    static bool checkable(const forms::ToolbarButton& b) {
+        return b.Style() == forms::ToolbarButtonStyle::Check || b.Style() == forms::ToolbarButtonStyle::ButtonGroup;
+    }
+
+    // What the bar's tool buttons are made of: per button its visibility, style, caption,
+    // picture and menu entries.
+    struct Shape {
+        bool visible;
+        int style, image;
+        std::string caption;
+        std::vector<std::string> menus;
+        bool operator==(const Shape&) const = default;
+    };
+    std::vector<Shape> layout() const {
+        std::vector<Shape> shapes;
+        for (int i = 1; i <= bar_.ButtonCount(); ++i) {
+            const forms::ToolbarButton& b = bar_.Buttons(i);
+            shapes.push_back({b.Visible(), b.Style(), b.Image(), b.Caption(), b.ButtonMenus()});
+        }
+        return shapes;
+    }
+
+    void updateStates() {
+        for (const auto& [i, action] : actions_) {
+            const forms::ToolbarButton& b = bar_.Buttons(i);
+            action->setToolTip(toQString(b.ToolTipText()));
+            action->setEnabled(b.Enabled());
+            if (checkable(b)) action->setChecked(b.Value() != 0);
+        }
+    }
+
     void rebuild() {
-        pending_ = false;
+        built_ = layout();
+        actions_.clear();
         widget_->clear();
         for (int i = 1; i <= bar_.ButtonCount(); ++i) {
             const forms::ToolbarButton& b = bar_.Buttons(i);
@@ -55,12 +97,8 @@ private:
                 continue;
             }
             QAction* action = widget_->addAction(toQString(b.Caption()));
-            action->setToolTip(toQString(b.ToolTipText()));
-            action->setEnabled(b.Enabled());
-            if (b.Style() == forms::ToolbarButtonStyle::Check || b.Style() == forms::ToolbarButtonStyle::ButtonGroup) {
-                action->setCheckable(true);
-                action->setChecked(b.Value() != 0);
-            }
+            actions_.emplace_back(i, action);
+            action->setCheckable(checkable(b));
             if (bar_.imageList() && b.Image() > 0 && b.Image() <= bar_.imageList()->Count())
                 action->setIcon(QIcon(toQString(bar_.imageList()->Picture(b.Image()))));
             QObject::connect(action, &QAction::triggered, this,
@@ -80,11 +118,14 @@ private:
                     button->setPopupMode(QToolButton::MenuButtonPopup);
             }
         }
+        updateStates();
     }
 
     forms::Toolbar& bar_;
     QToolBar* widget_;
     bool pending_ = false;
+    std::vector<Shape> built_;
+    std::vector<std::pair<int, QAction*>> actions_;  // button number, its action
 };
 
 }  // namespace

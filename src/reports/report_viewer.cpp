@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kPicturePrefix = "facetrix-report-";
 constexpr const char* kPictureSuffix = ".bmp";
+constexpr int kPollMs = 10;
 
 // The drawn pages as an uncompressed picture: it lives only until the next drawing, and
 // compressing it took most of the drawing's time. The process number in its name lets a
@@ -134,7 +135,8 @@ void ReportViewer::start() {
         return file;
     });
     if (!timerOn_) {
-        timer_ = program_.forms.loop().startTimer(50, [this] { IsBusy(); });
+        // Looked at often while a drawing runs, so that its pages show soon after it ends.
+        timer_ = program_.forms.loop().startTimer(kPollMs, [this] { IsBusy(); });
         timerOn_ = true;
     }
     showBusy(true);

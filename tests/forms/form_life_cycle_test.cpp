@@ -217,3 +217,21 @@ TEST(FormFollowers, AFollowerThatOutlivesTheWindowObjectLeavesItAlone) {
     kept.reset();  // touches nothing of it
     EXPECT_EQ(seen, (std::vector<Property>{Property::Caption, Property::Caption}));
 }
+
+TEST(FormRepaint, InsideARoadTheLoopRepaintsOutsideAtOnce) {
+    Forms forms;
+    auto& form = forms.get<StatusForm>();
+    int repaints = 0;
+    Subscription counted = form.observe([&](Form&, Property p) { repaints += p == Property::Refresh ? 1 : 0; });
+
+    forms.refreshAfterRoad(form);
+    EXPECT_EQ(repaints, 1) << "outside a road: at once";
+
+    forms.runUserRoad([&] {
+        forms.refreshAfterRoad(form);
+        form.lblStatus.setCaption("Graded");
+        forms.runUserRoad([&] { forms.refreshAfterRoad(form); });  // a road inside the road
+        form.Refresh();                                            // asked for now: at once
+    });
+    EXPECT_EQ(repaints, 2) << "the road's own repaints are left to the loop after it";
+}

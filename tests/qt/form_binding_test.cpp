@@ -17,14 +17,18 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace facetrix;
 using namespace facetrix::forms;
@@ -235,6 +239,85 @@ TEST_F(QtBinding, AKeyTheBoxPassesOnReachesTheFormOnceWhenItsHandlerMovesTheFocu
     // Esc pressed on the window itself, no control focused, still reaches the form.
     QTest::keyClick(host.window(f), Qt::Key_Escape);
     EXPECT_EQ(f.escapes, 2);
+}
+
+// A road that switches a tool button off and on again, or only changes its state, keeps the
+// bar's tool buttons (the state is set on them); a new caption makes the bar again.
+TEST_F(QtBinding, TheToolBarIsKeptWhenOnlyAButtonsStateChanged) {
+    struct BarForm : Form {
+        Toolbar bar{*this, "bar"};
+        CommandButton cmd{*this, "cmd"};
+        BarForm() : Form("frmBar") {
+            Move(0, 0, 6000, 3000);
+            bar.Move(0, 0, 6000, 600);
+            cmd.Move(120, 900, 1500, 375);
+            bar.addButton("Grade", "Grade");
+            bar.addButton("Lock", "Lock", ToolbarButtonStyle::Check);
+        }
+    };
+    auto& f = forms.get<BarForm>();
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window(f)));
+    QApplication::processEvents();
+    const auto buttons = [&] {
+        std::vector<QToolButton*> shown;
+        auto* bar = qobject_cast<QToolBar*>(host.widget(f.bar));
+        for (QAction* action : bar->actions())
+            shown.push_back(qobject_cast<QToolButton*>(bar->widgetForAction(action)));
+        return shown;
+    };
+    ASSERT_EQ(buttons().size(), 2u);
+    const QPointer<QToolButton> made[] = {buttons()[0], buttons()[1]};
+    ASSERT_EQ(made[0]->text(), "Grade");
+
+    struct Step {
+        std::function<void()> change;
+        bool gradeEnabled, lockChecked;
+    };
+    const Step steps[] = {
+        {[&] {
+             f.bar.Buttons(1).setEnabled(false);
+             f.bar.Buttons(1).setEnabled(true);
+         },
+         true, false},
+        {[&] { f.bar.Buttons(1).setEnabled(false); }, false, false},
+        {[&] { f.bar.Buttons("Lock").setValue(1); }, false, true},
+    };
+    for (const Step& step : steps) {
+        forms.runUserRoad(step.change);
+        QApplication::processEvents();
+        ASSERT_TRUE(made[0] && made[1] && buttons() == (std::vector<QToolButton*>{made[0], made[1]}))
+            << "the same tool buttons";
+        EXPECT_EQ(made[0]->isEnabled(), step.gradeEnabled);
+        EXPECT_EQ(made[1]->isChecked(), step.lockChecked);
+    }
+
+    forms.runUserRoad([&] { f.bar.Buttons(1).setCaption("Regrade"); });
+    QApplication::processEvents();
+    ASSERT_EQ(buttons().size(), 2u);
+    EXPECT_EQ(buttons()[0]->text(), "Regrade");
+    EXPECT_FALSE(buttons()[0]->isEnabled()) << "made again with its state";
+    EXPECT_TRUE(buttons()[1]->isChecked());
+}
+
+// A button given a colour (the main window's blinking border and dust buttons change it
+// every second) is drawn in it without a style sheet, which would be parsed at each change;
+// the button's system colour gives the style's own button back.
+TEST_F(QtBinding, AColouredButtonIsPaintedInItsColourWithoutAStyleSheet) {
+    auto& f = forms.get<GradeForm>();
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window(f)));
+    auto* button = widgetOf<QPushButton>(f.cmdGrade);
+    ASSERT_NE(button, nullptr);
+    const auto inside = [&] { return button->grab().toImage().pixelColor(4, 4); };
+    const QColor styled = inside();
+    for (const Color colour : {rgb(255, 0, 0), rgb(255, 255, 0), rgb(255, 0, 0)}) {
+        f.cmdGrade.setBackColor(colour);
+        EXPECT_EQ(inside(), QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+        EXPECT_TRUE(button->styleSheet().isEmpty());
+    }
+    f.cmdGrade.setBackColor(SystemColors::ButtonFace);
+    EXPECT_EQ(inside(), styled);
 }
 
 TEST(QtDialogs, FileFiltersInQtsForm) {

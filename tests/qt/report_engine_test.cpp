@@ -36,6 +36,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <sstream>
+#include <thread>
 
 namespace facetrix {
 namespace {
@@ -103,6 +104,33 @@ TEST_F(ReportEngine, EveryShippedReportReadsItsDataAndLaysOut) {
     sqlite3_close(db);
     EXPECT_EQ(rows, 13 * 2 * 12);
     EXPECT_EQ(defaults, 13 * 2);
+}
+
+// A text is measured with the fonts once: a report's next drawing, on the window's thread
+// or off it, takes the widths measured before, and a PDF's layout is the same again.
+TEST_F(ReportEngine, ATextIsMeasuredWithTheFontsOnce) {
+    qt::QtReportRenderer renderer;
+    reports::TextStyle plain, bold;
+    bold.bold = true;
+    const double width = renderer.textWidth("Crown angle", plain);
+    EXPECT_GT(width, 0);
+    EXPECT_GT(renderer.textWidth("Crown angle", bold), width);
+    EXPECT_EQ(renderer.fontMeasurements(), 2u);
+    EXPECT_EQ(renderer.textWidth("Crown angle", plain), width);
+    std::thread([&] { EXPECT_EQ(renderer.textWidth("Crown angle", plain), width); }).join();
+    EXPECT_EQ(renderer.fontMeasurements(), 2u);
+
+    const auto report = open("Brilliant_Full.rpt");
+    const auto measure = [&](const std::string& text, const reports::TextStyle& style) {
+        return renderer.textWidth(text, style);
+    };
+    const auto first = reports::layOut(*report->sharedDefinition(), *report->sharedContent(), measure);
+    const std::size_t measured = renderer.fontMeasurements();
+    const auto again = reports::layOut(*report->sharedDefinition(), *report->sharedContent(), measure);
+    EXPECT_EQ(renderer.fontMeasurements(), measured);
+    ASSERT_EQ(again.pages.size(), first.pages.size());
+    for (std::size_t i = 0; i < first.pages.size(); ++i)
+        EXPECT_EQ(again.pages[i].ops.size(), first.pages[i].ops.size());
 }
 
 TEST_F(ReportEngine, ExportsEveryFormatReadBack) {
