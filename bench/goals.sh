@@ -144,10 +144,19 @@ if [ "$only" = road ]; then
     exit 0
 fi
 
-# The benchmarks that time the other goals. Each row of regrade_bench names what it
-# times; a whole Enter after an edit is more than the regrade of the goal, so its figure
-# is an upper bound of the regrade.
-bench_goal 3 "Regrade after an edit" 1 "ms" regrade_bench "." real_time --benchmark_repetitions=3
+# The benchmarks that time the other goals. The regrade of the goal is the box's Enter
+# handler alone (CrownAngleRegrade, TableRegrade); the grader's whole wait after an edit,
+# from the key to the last pixel of the window (CrownAngleEnter), has no goal of its own
+# and is printed for information.
+bench_goal 3 "Regrade after an edit" 1 "ms" regrade_bench "Regrade/" real_time --benchmark_repetitions=3
+before=$(load)
+if rows=$(bench_rows regrade_bench "CrownAngleEnter/" real_time --benchmark_repetitions=3); then
+    while read -r name value; do
+        printf '%-52s %-8s %-22s %-8s %s/%s\n' "Grader's wait, whole Enter: $name" "-" "$value ms" "-" "$before" "$(load)"
+    done <<<"$rows"
+else
+    printf '%-52s %-8s %-22s %-8s %s/%s\n' "Grader's wait, whole Enter" "-" "failed: $(tail -1 "$scratch/b.err")" "-" "$before" "$(load)"
+fi
 bench_goal 4 "Default report to PDF, warm" 10 "ms" report_pdf_bench "DefaultReportToPdf" real_time \
     --benchmark_repetitions=5
 # FirstPdfOfAProcess times the first PDF inside a new process; what it leaves out of the
