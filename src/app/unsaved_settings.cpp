@@ -11,6 +11,7 @@
 namespace facetrix {
 
 void sayUnsavedSettings(Program& program) {
+    program.settings.writePending();
     const std::string& problem = program.settings.writeProblem();
     auto& said = program.app.settingsProblemSaid;
     if (problem.empty() || said) return;

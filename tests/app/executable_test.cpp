@@ -198,6 +198,8 @@ TEST(Executable, TheWindowlessRoadNeedsNoWindowModule) {
     const Outcome windowless = runFacetrix(scratch, home, scratch.path() / "bin" / "facetrix");
     EXPECT_EQ(windowless.code, 0) << windowless.err;
     EXPECT_TRUE(has(windowless.out, "GIA/GIA: cut GIA-E")) << windowless.out;
+    // Its clean end is noted beside the reports database: the next start skips the page check.
+    EXPECT_TRUE(std::filesystem::exists(scratch.path() / "home" / "Reports.mdb.ended"));
     const Outcome windowed = runFacetrix(scratch, home + " --gui", scratch.path() / "bin" / "facetrix");
     EXPECT_EQ(windowed.code, 1);
     EXPECT_TRUE(has(windowed.err, "facetrix cannot show its windows: ")) << windowed.err;

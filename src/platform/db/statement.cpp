@@ -3,6 +3,7 @@
 #include "platform/db/statement.h"
 
 #include "platform/db/write_batch.h"
+#include "platform/file_stamp.h"
 #include "vb/failure.h"
 
 #include <cctype>
@@ -267,6 +268,9 @@ void Statement::bindBytesAt(int position, const std::string& bytes) {
 
 bool Statement::step() {
     const int rc = sqlite3_step(stmt_);
+    // A write of this program: the pass looks at the file anew (a commit writes it).
+    if (!sqlite3_stmt_readonly(stmt_))
+        if (const char* file = sqlite3_db_filename(handle_, "main"); file && *file) platform::forgetStamp(file);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     failFrom(handle_);
