@@ -282,9 +282,8 @@ void keepRecords(Program& program, db::WriteBatch& writes) {
 
 void Main(Program& program) {
     // The road looks at each file's stamp once (a change another program makes meanwhile
-    // is seen by the next road), and writes the settings it changes once, at its end.
+    // is seen by the next road).
     const platform::StampPass onePass;
-    const platform::SettingsStore::Batch settingsOfTheRoad(program.settings);
     auto& app = program.app;
     const auto& folder = program.folder;
 

@@ -11,7 +11,6 @@
 namespace facetrix {
 
 void sayUnsavedSettings(Program& program) {
-    program.settings.writePending();
     const std::string& problem = program.settings.writeProblem();
     auto& said = program.app.settingsProblemSaid;
     if (problem.empty() || said) return;

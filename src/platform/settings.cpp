@@ -169,7 +169,7 @@ std::string SettingsStore::problem() const {
     return unreadable_;
 }
 
-std::string SettingsStore::textOf(const std::vector<Key>& keys) const {
+void SettingsStore::save(const std::vector<Key>& keys) const {
     if (!unreadable_.empty()) writeFailed(file_, "the existing file was not read: " + unreadable_);
     std::string text = "; Facetrix settings: one section per key path, values escaped as %HH\n";
     for (const Key& key : keys) {
@@ -180,10 +180,7 @@ std::string SettingsStore::textOf(const std::vector<Key>& keys) const {
     // Never a file the next start would refuse to read.
     if (text.size() > kLargestFile)
         writeFailed(file_, "it would be larger than " + std::to_string(kLargestFile) + " bytes");
-    return text;
-}
 
-void SettingsStore::save(const std::string& text) const {
     std::error_code ec;
     const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
     std::filesystem::create_directories(folder, ec);
@@ -269,28 +266,12 @@ void SettingsStore::remove(std::string_view keyPath, std::string_view valueName)
 
 void SettingsStore::keep(std::vector<Key> keys) {
     try {
-        const std::string text = textOf(keys);
-        if (batchDepth_ > 0) {
-            if (!written_) written_ = *keys_;
-        } else {
-            save(text);
-        }
+        save(keys);
     } catch (const vb::Failure& failure) {
         if (writeProblem_.empty()) writeProblem_ = failure.description();
         throw;
     }
     *keys_ = std::move(keys);
-}
-
-void SettingsStore::writePending() {
-    if (!written_) return;
-    try {
-        save(textOf(*keys_));
-    } catch (const vb::Failure& failure) {
-        if (writeProblem_.empty()) writeProblem_ = failure.description();
-        *keys_ = std::move(*written_);
-    }
-    written_.reset();
 }
 
 std::vector<std::string> SettingsStore::valueNames(std::string_view keyPath) const {

@@ -49,26 +49,6 @@ public:
     // every change was written): callers that go on without the change can still say so.
     const std::string& writeProblem() const { return writeProblem_; }
 
-    // While a batch is open, changes are kept in memory (a change the file could never
-    // take still fails at once) and reach the file in one write when the outermost batch
-    // ends, or at writePending(). A run cut short before then loses the batch's changes,
-    // never the file. When that write fails the store is back at what the file holds,
-    // and the failure is noted (writeProblem), not thrown.
-    class Batch {
-    public:
-        explicit Batch(SettingsStore& store) : store_(store) { ++store_.batchDepth_; }
-        ~Batch() {
-            if (--store_.batchDepth_ == 0) store_.writePending();
-        }
-        Batch(const Batch&) = delete;
-        Batch& operator=(const Batch&) = delete;
-
-    private:
-        SettingsStore& store_;
-    };
-    // Writes the changes a batch holds, if any.
-    void writePending();
-
 private:
     struct Value {
         std::string name;
@@ -80,9 +60,7 @@ private:
     };
 
     void load() const;
-    // The file's text for the keys; vb::Failure when the file must not take it.
-    std::string textOf(const std::vector<Key>& keys) const;
-    void save(const std::string& text) const;
+    void save(const std::vector<Key>& keys) const;
     // Saves the keys and makes them the store's; a failure is noted and passed on.
     void keep(std::vector<Key> keys);
     const Value* findValue(std::string_view keyPath, std::string_view valueName) const;
@@ -91,8 +69,6 @@ private:
     mutable std::optional<std::vector<Key>> keys_;
     mutable std::string unreadable_;  // why the existing file was not read
     std::string writeProblem_;        // why the first change was not written
-    int batchDepth_ = 0;
-    std::optional<std::vector<Key>> written_;  // while changes wait: the keys the file holds
 };
 
 }  // namespace facetrix::platform

@@ -122,48 +122,6 @@ TEST(SettingsStore, WritesAtomicallyAndChangesNothingWhenAWriteFails) {
         << blocked.writeProblem();
 }
 
-// A batch writes its changes once, at its outermost end; a failed write then leaves
-// the store as the file holds it and says why, without throwing.
-TEST(SettingsStore, ABatchWritesOnceAtItsEnd) {
-    TempFolder dir;
-    const auto file = dir.path() / "settings.ini";
-    SettingsStore store(file);
-    store.set(Settings, "Kept", "before");
-    {
-        SettingsStore::Batch road(store);
-        store.set(Settings, "A", "1");
-        {
-            SettingsStore::Batch inner(store);
-            store.set(Settings, "B", "2");
-            store.remove(Settings, "Kept");
-        }
-        EXPECT_EQ(SettingsStore(file).get(Settings, "Kept"), "before") << "nothing written inside the batch";
-        EXPECT_FALSE(SettingsStore(file).has(Settings, "B"));
-        EXPECT_EQ(store.get(Settings, "B"), "2") << "the store reads its own changes";
-    }
-    SettingsStore reread(file);
-    EXPECT_EQ(reread.get(Settings, "A"), "1");
-    EXPECT_EQ(reread.get(Settings, "B"), "2");
-    EXPECT_FALSE(reread.has(Settings, "Kept"));
-    EXPECT_EQ(store.writeProblem(), "");
-
-    // The write at the end fails (a folder took the file's place): back to what the file holds.
-    {
-        SettingsStore::Batch road(store);
-        store.set(Settings, "A", "changed");
-        std::filesystem::remove(file);
-        dir.write("settings.ini/keep", "");
-        EXPECT_NO_THROW(store.writePending());
-        EXPECT_EQ(store.get(Settings, "A"), "1");
-        EXPECT_NE(store.writeProblem().find(file.string()), std::string::npos) << store.writeProblem();
-    }
-    // A change the file could never take fails at once, also inside a batch.
-    dir.write("huge.ini", std::string(SettingsStore::kLargestFile + 1, 'x'));
-    SettingsStore huge(dir.path() / "huge.ini");
-    SettingsStore::Batch road(huge);
-    EXPECT_THROW(huge.set(Settings, "A", "1"), vb::Failure);
-}
-
 TEST(SettingsStore, ReadsAHandWrittenFile) {
     TempFolder dir;
     const auto file = dir.write("settings.ini",
