@@ -6,6 +6,7 @@
 // and the drawing of reports come from a module loaded when the run needs them, so a run
 // without windows that prints nothing never loads the window libraries.
 #include "app/command_line.h"
+#include "app/reports_db_upkeep.h"
 #include "app/run_report.h"
 #include "app/startup_road.h"
 #include "app/windowed_side.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
         runRoad(program);
         const int code = finishRun(program);
         program.forms.closeDown();
+        SetR7ProcessStatus::noteCleanEnd(program);
         return code;
     }
     std::string why;
@@ -132,6 +134,7 @@ int main(int argc, char** argv) {
         if (!display) p.reports.afterPrintStep = finish;
         facetrix::SetR7ProcessStatus::showGradersWindow(p);
     });
+    SetR7ProcessStatus::noteCleanEnd(program);
     if (code == 0 && loopCode == 0 && !program.reports.printFailed.empty()) {
         // The window was closed by the operator after a direct print that printed nothing.
         std::cerr << program.reports.printFailed << "\n";

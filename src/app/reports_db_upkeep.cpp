@@ -7,6 +7,7 @@
 #include "common/common_state.h"
 #include "platform/db/connection.h"
 #include "platform/dialogs.h"
+#include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "platform/processes.h"
 #include "platform/program_end.h"
@@ -14,6 +15,9 @@
 #include "reportdb/reports_connection.h"
 #include "vb/failure.h"
 #include "vb/step.h"
+
+#include <fstream>
+#include <string>
 
 namespace facetrix::SetR7ProcessStatus {
 
@@ -56,7 +60,48 @@ void offerBackup(Program& program) {
     endProgram();
 }
 
+// Beside the database: its stamp as the last run that ended cleanly left it.
+std::filesystem::path cleanEndFile(const std::filesystem::path& database) {
+    return database.parent_path() / (database.filename().string() + ".ended");
+}
+
+// The database's stamp and SQLite's change counter (which every commit moves, also one
+// in the same tick of the file clock as the last) as a line; nothing when it cannot be
+// looked at or a journal or log beside it may hold a transaction to roll back or replay.
+std::string stampNow(const std::filesystem::path& database) {
+    platform::FileStamp stamp;
+    if (!platform::stampOf(database, stamp) || !stamp.regular) return {};
+    std::error_code ec;
+    for (const char* beside : {"-journal", "-wal"})
+        if (std::filesystem::exists(database.string() + beside, ec) || ec) return {};
+    char header[28] = {};
+    std::ifstream in(database, std::ios::binary);
+    if (!in.read(header, sizeof header)) return {};
+    std::string counter;
+    for (int i = 24; i < 28; ++i) counter += std::to_string(static_cast<unsigned char>(header[i])) + ".";
+    return counter + platform::stampLine(stamp);
+}
+
+// Whether the file is as the last clean end left it. The note is taken away at once: a
+// run cut short from here on leaves none, and the next start checks.
+bool unchangedSinceCleanEnd(const std::filesystem::path& database) {
+    const auto note = cleanEndFile(database);
+    std::string kept;
+    if (!vb::step([&] { kept = platform::readBytes(note); })) return false;
+    vb::step([&] { platform::deleteIfPresent(note); });
+    const std::string now = stampNow(database);
+    return !now.empty() && kept == now;
+}
+
 }  // namespace
+
+void noteCleanEnd(Program& program) {
+    vb::step([&] {
+        const auto database = program.folder.find("reports.mdb");
+        const std::string now = stampNow(database);
+        if (!now.empty()) platform::writeBytes(cleanEndFile(database), now);
+    });
+}
 
 void reportsDatabaseFailed(Program& program, const std::string& why) {
     constexpr const char* kNothingKept = "Nothing of this stone was recorded.";
@@ -74,7 +119,7 @@ void CompactReportsDb(Program& program, const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     folder.deleteIfPresent("temp.mdb");
-    const db::DatabaseState state = db::databaseState(path);
+    const db::DatabaseState state = db::databaseState(path, !unchangedSinceCleanEnd(path));
     // Locked by another program is no damage: the backup never replaces a file in use.
     if (state.busy) inUse(program);
     if (!state.whole) {

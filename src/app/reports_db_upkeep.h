@@ -20,7 +20,14 @@ namespace SetR7ProcessStatus {
 // and a whole backup, and other programs that have it open keep a valid file. A file
 // another program keeps locked past the wait is in use, not damaged: the run ends
 // (reportsDatabaseFailed) and nothing is copied over it. A failing step runs OpenReportsDb.
+// SQLite's quick check of every page runs only when the file may have changed since
+// this program last left it: the previous run did not end cleanly (noteCleanEnd), or
+// the file, its identity or its times changed since, or a journal waits beside it.
 void CompactReportsDb(Program& program, const std::filesystem::path& path);
+// Keeps the reports database's stamp as this run leaves it, at the clean end of a run
+// (no transaction open): the next start checks its pages only when the file changed
+// since. Every error ignored (the next start then checks).
+void noteCleanEnd(Program& program);
 // Opens ReportConnection on a whole database; when that cannot be done, offers the
 // backup (Yes restores it and leaves the connection closed, No ends the program; a
 // damaged database without a whole backup ends the run, AppState::runRefused). A

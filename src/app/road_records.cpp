@@ -4,6 +4,7 @@
 #include "common/app_state.h"
 #include "platform/db/write_batch.h"
 #include "platform/dialogs.h"
+#include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "vb/step.h"
@@ -34,6 +35,8 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
 }  // namespace
 
 void keepRoadRecords(Program& program, const std::function<void()>& road) {
+    // The road looks at each file's stamp once.
+    const platform::StampPass onePass;
     const auto file = program.folder.find("Reports.mdb");
     // Inside the start-up road's own batch, or without a database to write: as it is.
     if (db::WriteBatch::lentFor(file)) return road();

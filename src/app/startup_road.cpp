@@ -33,6 +33,7 @@
 #include "platform/clock.h"
 #include "platform/db/write_batch.h"
 #include "platform/dialogs.h"
+#include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
 #include "platform/program_end.h"
@@ -280,6 +281,9 @@ void keepRecords(Program& program, db::WriteBatch& writes) {
 }  // namespace
 
 void Main(Program& program) {
+    // The road looks at each file's stamp once (a change another program makes meanwhile
+    // is seen by the next road).
+    const platform::StampPass onePass;
     auto& app = program.app;
     const auto& folder = program.folder;
 

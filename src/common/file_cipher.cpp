@@ -2,6 +2,7 @@
 
 #include "common/file_cipher.h"
 
+#include "platform/file_stamp.h"
 #include "vb/failure.h"
 
 #include <cstdio>
@@ -53,6 +54,7 @@ std::string readWhole(const std::string& name) {
 // Writes the file readable and writable by its owner only; an existing file is
 // replaced and loses any wider permissions it had.
 void writeOwnerOnly(const std::string& name, const std::string& bytes) {
+    platform::forgetStamps();
     ::unlink(name.c_str());
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0) throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write " + name);
@@ -69,6 +71,7 @@ void writeOwnerOnly(const std::string& name, const std::string& bytes) {
 }
 
 void writeFile(const std::string& name, const std::string& bytes) {
+    platform::forgetStamps();
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     if (!out) throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write " + name);
     out << bytes;

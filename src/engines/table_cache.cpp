@@ -60,6 +60,7 @@ struct TableCache::FileWatch {
     Stamp last;
     bool known = false;
     std::chrono::system_clock::time_point counterReadAt;  // when last.counter was read
+    unsigned long long look = 0;                          // the look of the pass that gave last
     std::uint64_t version = 0;
 
     ~FileWatch() { closeFile(); }
@@ -77,8 +78,11 @@ struct TableCache::FileWatch {
         (void)out;
         return false;
 #else
-        if (!db::keptStampOf(path, out.file)) return false;
-        if (known && out.file == last.file && !platform::changeMayHide(out.file, counterReadAt)) {
+        unsigned long long thisLook = 0;
+        if (!platform::passStampOf(path, out.file, &thisLook)) return false;
+        const bool sameLook = known && thisLook == look;  // nothing looked at anew in this pass
+        look = thisLook;
+        if (known && out.file == last.file && (sameLook || !platform::changeMayHide(out.file, counterReadAt))) {
             std::copy(last.counter, last.counter + 4, out.counter);  // no write since the last reading
             return true;
         }

@@ -12,6 +12,7 @@
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
+#include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "vb/failure.h"
@@ -152,6 +153,7 @@ void writefile(Program& program, const std::string& xFil, int16_t keyyy) {
     const auto file = presetFile(program, xFil, keyyy);
     bool written = false;
     vb::step([&] {
+        platform::forgetStamps();
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         for (int index : kPresetEntries) out << program.input.StoneParams.at(static_cast<std::size_t>(index)) << "\r\n";
         out.close();

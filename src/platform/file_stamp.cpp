@@ -1,7 +1,11 @@
 // File stamps from the file's status.
 #include "platform/file_stamp.h"
 
+#include <atomic>
+#include <string>
 #include <sys/stat.h>
+#include <unordered_map>
+#include <utility>
 
 namespace facetrix::platform {
 
@@ -11,7 +15,47 @@ constexpr std::chrono::milliseconds kRacyMargin{100};
 
 long long nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
 
+// The stamps of the pass open on this thread, by path, with the number of their look.
+struct PassStamps {
+    int depth = 0;
+    std::unordered_map<std::string, std::pair<FileStamp, unsigned long long>> seen;
+};
+thread_local PassStamps passStamps;
+std::atomic<unsigned long long> looks{0};
+
 }  // namespace
+
+StampPass::StampPass() { ++passStamps.depth; }
+
+StampPass::~StampPass() {
+    if (--passStamps.depth == 0) passStamps.seen.clear();
+}
+
+bool passStampOf(const std::filesystem::path& path, FileStamp& stamp, unsigned long long* look) {
+    if (passStamps.depth == 0) {
+        if (look) *look = ++looks;
+        return stampOf(path, stamp);
+    }
+    if (const auto it = passStamps.seen.find(path.native()); it != passStamps.seen.end()) {
+        stamp = it->second.first;
+        if (look) *look = it->second.second;
+        return true;
+    }
+    const unsigned long long number = ++looks;
+    if (look) *look = number;
+    if (!stampOf(path, stamp)) return false;  // a missing file is looked for again
+    passStamps.seen.emplace(path.native(), std::make_pair(stamp, number));
+    return true;
+}
+
+void forgetStamp(std::string_view path) {
+    if (passStamps.seen.empty()) return;
+    const auto nameOf = [](std::string_view p) { return p.substr(p.find_last_of('/') + 1); };
+    const std::string_view name = nameOf(path);
+    std::erase_if(passStamps.seen, [&](const auto& entry) { return nameOf(entry.first) == name; });
+}
+
+void forgetStamps() { passStamps.seen.clear(); }
 
 bool stampOf(const std::filesystem::path& path, FileStamp& stamp) {
     struct stat info {};
@@ -23,6 +67,12 @@ bool stampOf(const std::filesystem::path& path, FileStamp& stamp) {
              nanoseconds(info.st_ctim),
              S_ISREG(info.st_mode)};
     return true;
+}
+
+std::string stampLine(const FileStamp& stamp) {
+    return std::to_string(stamp.device) + " " + std::to_string(stamp.inode) + " " + std::to_string(stamp.size) + " " +
+           std::to_string(stamp.modified) + " " + std::to_string(stamp.changed) + (stamp.regular ? " file" : " other") +
+           "\n";
 }
 
 bool changeMayHide(const FileStamp& stamp, std::chrono::system_clock::time_point readAt) {

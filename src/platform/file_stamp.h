@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace facetrix::platform {
 
@@ -16,6 +18,33 @@ struct FileStamp {
 
 // False when the file cannot be looked at.
 bool stampOf(const std::filesystem::path& path, FileStamp& stamp);
+// The stamp as one line of text ended by a line feed, to be kept in a file: a line cut
+// short never reads as a whole one.
+std::string stampLine(const FileStamp& stamp);
+
+// A pass of the program over its files: one road a user starts, or the start-up road.
+// While one is open on a thread, each file's stamp is looked at once there, so that the
+// many lookups of one file in a road cost one look; a change that another program makes
+// meanwhile is seen at the next pass. A change this program makes forgets the stamps it
+// may touch (forgetStamp, forgetStamps). Passes may nest; the outermost ends it.
+class StampPass {
+public:
+    StampPass();
+    ~StampPass();
+    StampPass(const StampPass&) = delete;
+    StampPass& operator=(const StampPass&) = delete;
+};
+
+// The file's stamp, inside a pass as the pass first saw it. look receives a number that
+// names the look taken: the same number again means the same look, the file not looked at
+// anew since (outside a pass every call is a new look). False when the file cannot be
+// looked at.
+bool passStampOf(const std::filesystem::path& path, FileStamp& stamp, unsigned long long* look = nullptr);
+// This program changes the file: the open pass looks at it anew, as at every file of the
+// same name (another spelling of its path may name it).
+void forgetStamp(std::string_view path);
+// This program changes files it does not name: the open pass looks at every file anew.
+void forgetStamps();
 
 // Whether the file, when its content was read at readAt with this stamp, may have been
 // written again since without its stamp changing: file times follow the kernel's coarse

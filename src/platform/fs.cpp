@@ -3,6 +3,7 @@
 
 #include "platform/fs.h"
 
+#include "platform/file_stamp.h"
 #include "platform/leftover_files.h"
 #include "platform/text_case.h"
 #include "vb/failure.h"
@@ -60,6 +61,7 @@ std::vector<std::string> spellings(const fs::path& folder, std::string_view name
 }
 
 void writeFile(const fs::path& file, std::string_view bytes, std::ios::openmode mode) {
+    forgetStamps();
     std::ofstream out(file, std::ios::binary | mode);
     if (!out) {
         std::error_code ec;
@@ -211,6 +213,7 @@ void syncFolderOf(const fs::path& file) {
 // name is replaced, never written through (a symbolic link there is replaced, not
 // followed), and a failed copy leaves the target as it was.
 void copyReplacing(const fs::path& from, const fs::path& to, bool durable) {
+    forgetStamps();
     const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     struct stat st {};
     if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -267,6 +270,7 @@ void copyFile(const fs::path& from, const fs::path& to) { copyReplacing(from, to
 void copyFileDurably(const fs::path& from, const fs::path& to) { copyReplacing(from, to, true); }
 
 void replaceDurably(const fs::path& from, const fs::path& to) {
+    forgetStamps();
     const int fd = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + from.string());
     reached("sync the new file");
@@ -281,6 +285,7 @@ void replaceDurably(const fs::path& from, const fs::path& to) {
 }
 
 void deleteFile(const fs::path& file) {
+    forgetStamps();
     std::error_code ec;
     const auto status = fs::symlink_status(file, ec);
     if (!fs::exists(status) || fs::is_directory(status))
@@ -290,6 +295,7 @@ void deleteFile(const fs::path& file) {
 }
 
 bool deleteIfPresent(const fs::path& file) {
+    forgetStamps();
     std::error_code ec;
     const auto status = fs::symlink_status(file, ec);
     if (!fs::exists(status) || fs::is_directory(status)) return false;

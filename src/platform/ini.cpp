@@ -212,17 +212,19 @@ std::shared_ptr<const ParsedProfile> readParsedFile(const std::filesystem::path&
         FileStamp stamp;
         std::shared_ptr<const ParsedProfile> parsed;
         std::chrono::system_clock::time_point verifiedAt;
+        unsigned long long look;  // the look of the pass that verified it
     };
     static std::mutex mutex;
     static std::unordered_map<std::string, Cached> cache;
 
     FileStamp stamp;
-    if (!stampOf(file, stamp) || !stamp.regular) return nullptr;
+    unsigned long long look = 0;
+    if (!passStampOf(file, stamp, &look) || !stamp.regular) return nullptr;
     const std::string name = file.string();
     {
         std::lock_guard lock(mutex);
-        if (auto it = cache.find(name);
-            it != cache.end() && it->second.stamp == stamp && !changeMayHide(stamp, it->second.verifiedAt))
+        if (auto it = cache.find(name); it != cache.end() && it->second.stamp == stamp &&
+                                        (it->second.look == look || !changeMayHide(stamp, it->second.verifiedAt)))
             return it->second.parsed;
     }
     const auto now = std::chrono::system_clock::now();
@@ -232,11 +234,12 @@ std::shared_ptr<const ParsedProfile> readParsedFile(const std::filesystem::path&
     if (auto it = cache.find(name); it != cache.end() && it->second.parsed->text == *text) {
         it->second.stamp = stamp;
         it->second.verifiedAt = now;
+        it->second.look = look;
         return it->second.parsed;
     }
     auto parsed = parse(std::move(*text));
     if (cache.size() > 64) cache.clear();  // a handful of files in use; never grows without bound
-    cache[name] = {stamp, parsed, now};
+    cache[name] = {stamp, parsed, now, look};
     return parsed;
 }
 

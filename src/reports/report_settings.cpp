@@ -4,6 +4,7 @@
 
 #include "common/app_state.h"
 #include "platform/db/recordset.h"
+#include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "vb/failure.h"
@@ -209,6 +210,7 @@ void writeOptionsFile(Program& program, OptionsForm form) {
     for (const auto& l : lines) text += l + "\r\n";
     auto temp = path;
     temp += ".new";
+    platform::forgetStamps();
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << text;

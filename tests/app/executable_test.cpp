@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -198,8 +200,40 @@ TEST(Executable, TheWindowlessRoadNeedsNoWindowModule) {
     const Outcome windowless = runFacetrix(scratch, home, scratch.path() / "bin" / "facetrix");
     EXPECT_EQ(windowless.code, 0) << windowless.err;
     EXPECT_TRUE(has(windowless.out, "GIA/GIA: cut GIA-E")) << windowless.out;
+    // Its clean end is noted beside the reports database: the next start skips the page check.
+    EXPECT_TRUE(std::filesystem::exists(scratch.path() / "home" / "Reports.mdb.ended"));
     const Outcome windowed = runFacetrix(scratch, home + " --gui", scratch.path() / "bin" / "facetrix");
     EXPECT_EQ(windowed.code, 1);
     EXPECT_TRUE(has(windowed.err, "facetrix cannot show its windows: ")) << windowed.err;
     EXPECT_EQ(windowed.out, "");
+}
+
+// The executable exports of its own code only what its window module takes from it (the
+// module leaves it undefined, or shares it as a weak or unique definition). The linker
+// adds what the shared libraries it links take from it, none of it the program's code.
+TEST(Executable, ExportsOnlyWhatTheWindowModuleTakes) {
+    const std::filesystem::path module = std::filesystem::path(FACETRIX_PROGRAM).parent_path() / "facetrix-windows.so";
+    if (!std::filesystem::exists(module)) GTEST_SKIP() << "built without the window module";
+    TempFolder scratch;
+    const auto names = [&](const std::filesystem::path& file, const char* options, const char* types) {
+        const auto listing = scratch.path() / "nm.txt";
+        const std::string command =
+            std::string("nm -D --format=posix ") + options + " '" + file.string() + "' >'" + listing.string() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        std::set<std::string> found;
+        std::istringstream lines(scratch.read("nm.txt"));
+        for (std::string name, type, rest; lines >> name >> type && std::getline(lines, rest);)
+            if (std::string(types).find(type) != std::string::npos) found.insert(name.substr(0, name.find('@')));
+        return found;
+    };
+    const auto exported = names(FACETRIX_PROGRAM, "--defined-only", "TtDdBbRrWwVvu");
+    const auto taken = names(module, "", "UwWVvu");
+    std::vector<std::string> ours, extra;
+    for (const auto& name : exported) {
+        if (name.find("8facetrix") == std::string::npos) continue;  // the program's namespace
+        ours.push_back(name);
+        if (!taken.count(name)) extra.push_back(name);
+    }
+    EXPECT_TRUE(extra.empty()) << extra.size() << " more, the first: " << extra.front();
+    EXPECT_FALSE(ours.empty()) << "the core the module uses is exported";
 }

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,35 @@ namespace {
 
 const char* kBackupPrompt =
     "Reports.mdb Database may be open or is corrrupted !!!\r\nDo you want to copy from Backup\r\n";
+
+// Pages past the header overwritten: the file still opens, its quick check fails.
+void damagePages(AppHome& t) {
+    std::string bytes = t.read("Reports.mdb");
+    for (std::size_t i = 4096; i < bytes.size() && i < 4096 * 40; ++i) bytes[i] = static_cast<char>(i * 31);
+    t.write("Reports.mdb", bytes);
+}
+
+// The first page of the table "Images" overwritten: the schema still reads, the quick
+// check fails.
+void damageImagesTable(AppHome& t) {
+    sqlite3* handle = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    int page = 0, pageSize = 0;
+    ASSERT_EQ(sqlite3_open((t.home() / "Reports.mdb").c_str(), &handle), SQLITE_OK);
+    for (const char* sql : {"SELECT rootpage FROM sqlite_schema WHERE name = 'Images'", "PRAGMA page_size"}) {
+        ASSERT_EQ(sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+        (page == 0 ? page : pageSize) = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(handle);
+    std::string bytes = t.read("Reports.mdb");
+    const auto from = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(pageSize);
+    ASSERT_GT(page, 1);
+    ASSERT_LE(from + static_cast<std::size_t>(pageSize), bytes.size());
+    for (std::size_t i = from; i < from + static_cast<std::size_t>(pageSize); ++i) bytes[i] = static_cast<char>(i * 31);
+    t.write("Reports.mdb", bytes);
+}
 
 }  // namespace
 
@@ -40,12 +70,7 @@ TEST(ReportsDbUpkeep, CompactionKeepsThePreviousFileAsBackup) {
 }
 
 TEST(ReportsDbUpkeep, DamageBehindAWholeHeaderIsFoundAndOnlyAWholeBackupReplacesIt) {
-    // Pages past the header overwritten: the file still opens, its quick check fails.
-    const auto damage = [](AppHome& t) {
-        std::string bytes = t.read("Reports.mdb");
-        for (std::size_t i = 4096; i < bytes.size() && i < 4096 * 40; ++i) bytes[i] = static_cast<char>(i * 31);
-        t.write("Reports.mdb", bytes);
-    };
+    const auto damage = [](AppHome& t) { damagePages(t); };
     AppHome withBackup;
     const std::string good = withBackup.read("Reports.mdb");
     withBackup.write("1.bak", good);
@@ -64,6 +89,68 @@ TEST(ReportsDbUpkeep, DamageBehindAWholeHeaderIsFoundAndOnlyAWholeBackupReplaces
     EXPECT_TRUE(without.read("Reports.mdb") == damaged) << "never deleted without a whole copy";
     EXPECT_NE(without.program.app.runRefused.find("Reports.mdb is damaged"), std::string::npos);
     EXPECT_FALSE(without.exists("1.bak")) << "a damaged database is no backup";
+}
+
+// The pages are checked unless the file is as the last clean end of a run left it. The
+// damage is made before the clean end is noted, so that only a page check can find it.
+TEST(ReportsDbUpkeep, PagesAreCheckedUnlessTheFileIsAsACleanEndLeftIt) {
+    enum class Since { Nothing, StartCutShort, WrittenElsewhere, JournalBeside, NoNote };
+    struct Case {
+        Since since;
+        bool checked;
+    };
+    const Case cases[] = {{Since::Nothing, false},
+                          {Since::StartCutShort, true},
+                          {Since::WrittenElsewhere, true},
+                          {Since::JournalBeside, true},
+                          {Since::NoNote, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.since));
+        AppHome t;
+        damageImagesTable(t);
+        noteCleanEnd(t.program);
+        ASSERT_TRUE(t.exists("Reports.mdb.ended"));
+        const auto reports = t.program.folder.find("reports.mdb");
+        switch (c.since) {
+            case Since::Nothing:
+                break;
+            case Since::StartCutShort:
+                // A start that the note spares, then killed before its clean end.
+                CompactReportsDb(t.program, reports);
+                ASSERT_TRUE(t.dialogs.prompts().empty());
+                break;
+            case Since::WrittenElsewhere: {
+                sqlite3* other = nullptr;
+                ASSERT_EQ(sqlite3_open(reports.c_str(), &other), SQLITE_OK);
+                EXPECT_EQ(sqlite3_exec(other, "PRAGMA user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+                sqlite3_close(other);
+                break;
+            }
+            case Since::JournalBeside:
+                t.write("Reports.mdb-journal", "");
+                break;
+            case Since::NoNote:
+                std::filesystem::remove(t.home() / "Reports.mdb.ended");
+                break;
+        }
+        const std::string before = t.read("Reports.mdb");
+        if (c.checked) t.dialogs.answerMsgBox(platform::MsgBoxResult::Yes);
+        bool ended = false;
+        try {
+            CompactReportsDb(t.program, reports);
+        } catch (const ProgramEnd&) {
+            ended = true;
+        }
+        EXPECT_EQ(ended, c.checked);
+        EXPECT_EQ(t.dialogs.prompts(),
+                  c.checked ? std::vector<std::string>{kBackupPrompt} : std::vector<std::string>{});
+        EXPECT_EQ(t.program.app.runRefused.find("Reports.mdb is damaged") != std::string::npos, c.checked);
+        // The backup of every start that goes on is the file as the start found it.
+        if (!c.checked) {
+            EXPECT_TRUE(t.read("1.bak") == before);
+        }
+        EXPECT_FALSE(t.exists("Reports.mdb.ended")) << "a start takes the note away";
+    }
 }
 
 TEST(ReportsDbUpkeep, CompactsOnlyWhenAQuarterIsFreeAndNeverWritesThroughALinkedBackup) {

@@ -1,5 +1,7 @@
 // The profile reader's buffer rules and matching rules, and the section reader.
 
+#include "platform/file_stamp.h"
+#include "platform/fs.h"
 #include "platform/ini.h"
 #include "support/temp_folder.h"
 
@@ -145,6 +147,28 @@ TEST(ProfileReader, AReadingScopeKeepsItsFirstReadingUntilTheOutermostEnds) {
     }
     EXPECT_EQ(getPrivateProfileString("N", "TABLE_PC", "-", 255, file), "57");
     EXPECT_EQ(getPrivateProfileString("N", "K", "-", 255, dir.path() / "later.ini"), "1");
+}
+
+// Within a pass each file is looked at once: a change another program makes is seen by
+// the next pass, a change of this program at once.
+TEST(ProfileReader, APassLooksAtEachFileOnceAndSeesItsOwnChangesAtOnce) {
+    TempFolder dir;
+    const auto file = dir.write("t.ini", "[N]\nTABLE_PC=56\n");
+    {
+        const StampPass road;
+        EXPECT_EQ(getPrivateProfileString("N", "TABLE_PC", "-", 255, file), "56");
+        dir.write("t.ini", "[N]\nTABLE_PC=5700\n");  // another program
+        EXPECT_EQ(getPrivateProfileString("N", "TABLE_PC", "-", 255, file), "56");
+        writeBytes(file, "[N]\nTABLE_PC=58\n");  // this program
+        EXPECT_EQ(getPrivateProfileString("N", "TABLE_PC", "-", 255, file), "58");
+        dir.write("t.ini", "[N]\nTABLE_PC=5900\n");
+        {
+            const StampPass inner;
+            EXPECT_EQ(getPrivateProfileString("N", "TABLE_PC", "-", 255, file), "58");
+        }
+        EXPECT_EQ(readProfileSection("N", file).at(0).value, "58");
+    }
+    EXPECT_EQ(getPrivateProfileString("N", "TABLE_PC", "-", 255, file), "5900") << "the next pass sees it";
 }
 
 }  // namespace

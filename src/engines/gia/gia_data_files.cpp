@@ -3,6 +3,7 @@
 #include "engines/gia/gia_data_files.h"
 
 #include "engines/gia/gia_grid.h"
+#include "platform/file_stamp.h"
 #include "vb/failure.h"
 
 #include <fstream>
@@ -35,6 +36,7 @@ void joinGiaParts(const fs::path& first, const fs::path& second, const fs::path&
     partial += ".joining";
     try {
         const std::uintmax_t expected = lengthOf(first) + lengthOf(second);
+        platform::forgetStamps();
         {
             std::ofstream out(partial, std::ios::binary | std::ios::trunc);
             if (!out) throw vb::Failure("Cannot create " + partial.string());

@@ -5,6 +5,7 @@
 #include "platform/db/query_shape.h"
 #include "platform/db/statement.h"
 #include "platform/db/write_batch.h"
+#include "platform/file_stamp.h"
 #include "platform/fs.h"
 
 #include <algorithm>
@@ -396,6 +397,7 @@ Handle checkHandle(const std::filesystem::path& path) {
 
 // Runs one statement on the handle; a failure says why, in the operator's words.
 void runOrFail(sqlite3* handle, const char* sql, const std::filesystem::path& path) {
+    platform::forgetStamps();
     if (sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return;
     fail("'" + path.string() + "': " + fileProblem(sqlite3_extended_errcode(handle), sqlite3_errmsg(handle)));
 }
@@ -411,6 +413,11 @@ std::optional<std::int64_t> pragmaNumber(sqlite3* handle, const char* sql) {
 
 enum class QuickCheck { Passes, Fails, Busy };
 
+QuickCheck resultOf(int rc, bool whole) {
+    if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) return QuickCheck::Busy;
+    return whole ? QuickCheck::Passes : QuickCheck::Fails;
+}
+
 // SQLite's quick check; a file that another program keeps locked past the wait is busy,
 // which says nothing of its health.
 QuickCheck quickCheck(sqlite3* handle) {
@@ -423,8 +430,17 @@ QuickCheck quickCheck(sqlite3* handle) {
         whole = text && std::string_view(text) == "ok" && sqlite3_step(stmt) == SQLITE_DONE;
     }
     sqlite3_finalize(stmt);
-    if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) return QuickCheck::Busy;
-    return whole ? QuickCheck::Passes : QuickCheck::Fails;
+    return resultOf(rc, whole);
+}
+
+// The schema read under a read lock, as the first statement of any reader does: a
+// transaction a crash cut short is rolled back, another program's lock is waited for.
+QuickCheck schemaCheck(sqlite3* handle) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(handle, "SELECT count(*) FROM sqlite_schema", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    return resultOf(rc, rc == SQLITE_ROW);
 }
 
 double freePagesShare(sqlite3* handle) {
@@ -490,10 +506,10 @@ double freeShare(const std::filesystem::path& path) {
     return handle ? freePagesShare(handle.get()) : 0;
 }
 
-DatabaseState databaseState(const std::filesystem::path& path) {
+DatabaseState databaseState(const std::filesystem::path& path, bool checkPages) {
     auto handle = checkHandle(path);
     if (!handle) return {};
-    const QuickCheck check = quickCheck(handle.get());
+    const QuickCheck check = checkPages ? quickCheck(handle.get()) : schemaCheck(handle.get());
     if (check == QuickCheck::Busy) return {false, true, 0};
     const DatabaseState state{check == QuickCheck::Passes, false, freePagesShare(handle.get())};
     // The schema it read serves the next opening of the unchanged file.

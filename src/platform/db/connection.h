@@ -119,7 +119,9 @@ bool databaseIsWhole(const std::filesystem::path& path);
 double freeShare(const std::filesystem::path& path);
 
 // The health of a database file and its free share, at one opening of the file, which
-// reads its schema once.
+// reads its schema once. checkPages false leaves out SQLite's quick check of every page
+// (the file is taken as whole when its schema reads): for a file known to be as a clean
+// end of this program left it. A file another program keeps locked is busy either way.
 struct DatabaseState {
     bool whole = false;
     // Another program kept the file locked for longer than the wait: it is in use, not
@@ -127,6 +129,6 @@ struct DatabaseState {
     bool busy = false;
     double freeShare = 0;
 };
-DatabaseState databaseState(const std::filesystem::path& path);
+DatabaseState databaseState(const std::filesystem::path& path, bool checkPages = true);
 
 }  // namespace facetrix::db

@@ -18,7 +18,7 @@ bool keptStampOf(const std::filesystem::path& path, FileStamp& stamp) {
     (void)stamp;
     return false;
 #else
-    return platform::stampOf(path, stamp);
+    return platform::passStampOf(path, stamp);
 #endif
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/db/deferred_read.h"
 #include "platform/db/write_batch.h"
+#include "platform/file_stamp.h"
 #include "vb/failure.h"
 
 #include <cctype>
@@ -281,6 +282,9 @@ bool Statement::step() {
     if (readsWaiting() && !sqlite3_stmt_busy(stmt_) && (!sqlite3_stmt_readonly(stmt_) || endsTransaction(sql_)))
         beforeChange(handle_);
     const int rc = sqlite3_step(stmt_);
+    // A write of this program: the pass looks at the file anew (a commit writes it).
+    if (!sqlite3_stmt_readonly(stmt_))
+        if (const char* file = sqlite3_db_filename(handle_, "main"); file && *file) platform::forgetStamp(file);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
     failFrom(handle_);

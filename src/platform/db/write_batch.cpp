@@ -6,6 +6,7 @@
 #include "platform/db/deferred_read.h"
 #include "platform/db/handle_pool.h"
 #include "platform/db/statement.h"
+#include "platform/file_stamp.h"
 
 #include <mutex>
 #include <sqlite3.h>
@@ -51,7 +52,10 @@ std::vector<OpenBatch>& batches() {
     return open;
 }
 
-bool run(sqlite3* handle, const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool run(sqlite3* handle, const char* sql) {
+    platform::forgetStamps();  // a commit or a rollback writes the file
+    return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 // Any commit on the batch's handle but the batch's own turns into a rollback: after
 // SQLite gave the transaction up on an error, later statements would each commit alone.

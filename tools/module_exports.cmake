@@ -1,0 +1,24 @@
+# Writes the dynamic list of the symbols the executable exports for its window module:
+# those the module leaves undefined, and those it shares (weak and unique definitions,
+# such as inline functions' static objects, which must be one object in the process).
+#   cmake -DNM=nm -DMODULE=facetrix-windows.so -DOUT=windows_exports.list -P tools/module_exports.cmake
+execute_process(COMMAND ${NM} -D --format=posix ${MODULE} OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${NM} could not list ${MODULE}")
+endif()
+string(REPLACE "\n" ";" lines "${listing}")
+set(names)
+foreach(line ${lines})
+  if(line MATCHES "^([^ @]+)(@[^ ]*)? ([UwWVvu])( |$)")
+    list(APPEND names "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES names)
+list(SORT names)
+set(text "{\n")
+foreach(name ${names})
+  string(APPEND text "  ${name};\n")
+endforeach()
+string(APPEND text "};\n")
+file(WRITE ${OUT}.new "${text}")
+file(COPY_FILE ${OUT}.new ${OUT} ONLY_IF_DIFFERENT)
