@@ -214,13 +214,6 @@ public:
             for (Rec.moveFirst(); !Rec.isEOF(); Rec.moveNext()) w.AGSLabs.AddItem(Rec.field(0).toText());
         });
         step([&] { w.AGSLabs.setText(setting(kSettings, "AgsSymLab")); });
-        // No laboratory chosen yet (or one the list no longer offers): the GIA symmetry,
-        // which every road grades and stores, is the one the box shows.
-        step([&] {
-            if (w.AGSLabs.ListIndex() >= 0) return;
-            for (int i = 0; i < w.AGSLabs.ListCount(); ++i)
-                if (w.AGSLabs.List(i) == "GIA") w.AGSLabs.setListIndex(i);
-        });
         step([&] { w.UpDown[0].setValue(vb::CInt(vb::Val(setting(kSettings, "LastSteps")))); });
     }
 

@@ -217,8 +217,6 @@ void expectPrintOfRecords(const Desk& d, const CapturingRenderer& printer) {
     std::string title = d.title;  // a carbon export's is marked so
     if (const auto carbon = title.find("[CARBON]"); carbon != std::string::npos) title.erase(carbon, 8);
     EXPECT_EQ(title, "Tarvo Facetrix-" + d.id);
-    EXPECT_EQ(d.symmetryLab, "GIA");
-    EXPECT_NE(d.symmetry, "-");
     EXPECT_EQ(d.symmetry, d.actual.at("ACT_GIA_SYMMETRY_GRADE"));
     EXPECT_EQ(d.symmetry, d.actual.at("ACT_AGS_SYMMETRY_GRADE"));
     EXPECT_EQ(d.pattern, d.actual.at("ACT_GIA_PAT_GRADE"));
@@ -263,6 +261,7 @@ TEST(GraderLoop, EverySampleOpenedAfterEveryOtherIsShownStoredAndPrintedAsItsOwn
             EXPECT_EQ(desk.tabs, expected.tabs);
             EXPECT_EQ(desk.finalGrade, expected.finalGrade);
             EXPECT_EQ(desk.weight, expected.weight);
+            EXPECT_EQ(desk.symmetryLab, expected.symmetryLab);
             EXPECT_EQ(desk.symmetry, expected.symmetry);
             EXPECT_EQ(desk.pattern, expected.pattern);
             EXPECT_EQ(desk.actual, expected.actual);

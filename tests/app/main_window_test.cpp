@@ -194,12 +194,11 @@ TEST(MainWindowLoad, ListsTheSymmetryLaboratoriesOfTheShape) {
         const char* stored;  // the laboratory chosen last
         const char* chosen;
     };
-    // Without a choice that the list offers, the GIA symmetry (which every road grades)
-    // is chosen.
+    // Without a stored choice no laboratory is chosen: the road then grades the optical
+    // symmetry, and GIA's only where GIA is chosen.
     const Case cases[] = {
         {"Brilliant", {"GIA", "AGS"}, "AGS", "AGS"},
-        {"Brilliant", {"GIA", "AGS"}, "", "GIA"},
-        {"Brilliant", {"GIA", "AGS"}, "OPT.SYM", "GIA"},
+        {"Brilliant", {"GIA", "AGS"}, "", ""},
         {"Bril'liant", {}, "", ""},  // a quote in the export is a value, never SQL
     };
     for (const auto& c : cases) {
