@@ -10,6 +10,8 @@
 #include "vb/number.h"
 #include "vb/step.h"
 
+#include <array>
+
 namespace facetrix::change {
 
 namespace {
@@ -59,14 +61,19 @@ void deriveAfterData(Stone& st) {
 
 void deriveAfterManual(Stone& st) {
     vb::step([&] { st.at(38) = plain(rounded(divide((st.value(37) - st.value(51)) * 100, st.value(1)), 2)); });
-    vb::step([&] { st.at(12) = plain((st.value(14) + st.value(16)) / 2); });
-    vb::step([&] { st.at(18) = plain((st.value(20) + st.value(22)) / 2); });
-    vb::step([&] { st.at(24) = plain((st.value(26) + st.value(28)) / 2); });
+    // Each girdle value is the mean of its extremes; where the export lacks one of them
+    // the girdle keeps the value it has, which a missing extreme taken as 0 would halve.
+    for (const auto& girdle : {std::array{12, 14, 16}, std::array{18, 20, 22}, std::array{24, 26, 28}}) {
+        const int target = girdle[0], low = girdle[1], high = girdle[2];
+        if (missing(st, low) || missing(st, high)) continue;
+        vb::step([&] { st.at(target) = plain((st.value(low) + st.value(high)) / 2); });
+    }
     vb::step([&] { st.at(31) = plain(rounded(st.value(5) + st.value(8) + st.value(12), 2)); });
     vb::step([&] { st.at(3) = fixed3(millimetres(st, 2)); });
     vb::step([&] { st.at(6) = fixed3(millimetres(st, 5)); });
     vb::step([&] { st.at(9) = fixed3(millimetres(st, 8)); });
-    for (int target : kGirdleMm) vb::step([&] { st.at(target) = plain(millimetres(st, target - 1)); });
+    for (int target : kGirdleMm)
+        vb::step([&] { st.at(target) = missing(st, target - 1) ? "-" : plain(millimetres(st, target - 1)); });
     vb::step([&] { st.at(34) = plain(millimetres(st, 33)); });
     chooseWorkTotalDepth(st);
 }
