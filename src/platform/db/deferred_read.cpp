@@ -8,15 +8,13 @@
 #include <atomic>
 #include <mutex>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <vector>
 
 namespace facetrix::db {
 
 struct DeferredRead::Watch {
     std::filesystem::path file;
-    dev_t device = 0;
-    ino_t inode = 0;
+    detail::FileId id{};  // the file the read was put off on
     // The file's pages as the read would have seen them, once it changed; null before.
     std::unique_ptr<unsigned char, void (*)(void*)> copy{nullptr, sqlite3_free};
     sqlite3_int64 size = 0;
@@ -34,14 +32,6 @@ std::vector<std::shared_ptr<DeferredRead::Watch>>& watches() {
     return waiting;
 }
 std::atomic<int> waitingCount{0};
-
-bool idOf(const char* file, dev_t& device, ino_t& inode) {
-    struct stat st {};
-    if (!file || !*file || ::stat(file, &st) != 0) return false;
-    device = st.st_dev;
-    inode = st.st_ino;
-    return true;
-}
 
 // The handle a read of the file would take now: the open batch's, else one for reading.
 std::shared_ptr<sqlite3> readingHandle(const std::filesystem::path& file, int waitMilliseconds, std::string& why) {
@@ -80,7 +70,7 @@ void stopWatching(const std::shared_ptr<DeferredRead::Watch>& watch) {
 DeferredRead::DeferredRead(const std::filesystem::path& file) : watch_(std::make_shared<Watch>()) {
     watch_->file = file;
     // A file that cannot be found now cannot change through a handle before the read.
-    if (!idOf(file.c_str(), watch_->device, watch_->inode)) return;
+    if (!detail::fileIdOf(file, watch_->id)) return;
     std::lock_guard lock(watchesMutex());
     watches().push_back(watch_);
     ++waitingCount;
@@ -126,16 +116,16 @@ bool readsWaiting() { return waitingCount.load(std::memory_order_relaxed) != 0; 
 
 void beforeChange(sqlite3* handle) {
     if (waitingCount.load() == 0 || !handle) return;
-    dev_t device = 0;
-    ino_t inode = 0;
-    if (!idOf(sqlite3_db_filename(handle, "main"), device, inode)) return;
+    const char* file = sqlite3_db_filename(handle, "main");
+    detail::FileId id{};
+    if (!file || !*file || !detail::fileIdOf(file, id)) return;
     std::vector<std::shared_ptr<DeferredRead::Watch>> changing;
     {
         std::lock_guard lock(watchesMutex());
         auto& all = watches();
         for (const auto& w : all)
-            if (w->device == device && w->inode == inode) changing.push_back(w);
-        std::erase_if(all, [&](const auto& w) { return w->device == device && w->inode == inode; });
+            if (w->id == id) changing.push_back(w);
+        std::erase_if(all, [&](const auto& w) { return w->id == id; });
         waitingCount -= static_cast<int>(changing.size());
     }
     for (const auto& w : changing) {

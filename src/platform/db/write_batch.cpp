@@ -24,18 +24,7 @@ struct WriteBatch::State {
 
 namespace {
 
-struct FileId {
-    dev_t device;
-    ino_t inode;
-    bool operator==(const FileId&) const = default;
-};
-
-bool idOf(const std::filesystem::path& file, FileId& id) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) return false;
-    id = {st.st_dev, st.st_ino};
-    return true;
-}
+using detail::FileId;
 
 struct OpenBatch {
     FileId file;
@@ -66,7 +55,7 @@ int refuseOtherCommits(void* state) { return static_cast<WriteBatch::State*>(sta
 WriteBatch::WriteBatch(const std::filesystem::path& file, Lock lock) {
     FileId id{};
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec) || !idOf(file, id)) return;
+    if (!std::filesystem::is_regular_file(file, ec) || !detail::fileIdOf(file, id)) return;
     sqlite3* raw = detail::takePooledHandle(file);
     if (!raw) {
         if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -96,7 +85,7 @@ WriteBatch::WriteBatch(const std::filesystem::path& file, Lock lock) {
     adopted_ = detail::lendToOpenSessions(
         [&](const std::string& path) {
             FileId other{};
-            return idOf(path, other) && other == id;
+            return detail::fileIdOf(path, other) && other == id;
         },
         handle_);
     std::lock_guard guard(batchesMutex());
@@ -156,7 +145,7 @@ std::shared_ptr<sqlite3> WriteBatch::lentFor(const std::filesystem::path& file) 
     std::lock_guard lock(batchesMutex());
     if (batches().empty()) return nullptr;
     FileId id{};
-    if (!idOf(file, id)) return nullptr;
+    if (!detail::fileIdOf(file, id)) return nullptr;
     return db::lentFor(id);
 }
 
@@ -167,6 +156,13 @@ std::shared_ptr<sqlite3> WriteBatch::lentFor(const FileStamp& file) {
 }
 
 namespace detail {
+
+bool fileIdOf(const std::filesystem::path& file, FileId& id) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return false;
+    id = {st.st_dev, st.st_ino};
+    return true;
+}
 
 void noteFailure(sqlite3* handle) {
     const int code = sqlite3_extended_errcode(handle);

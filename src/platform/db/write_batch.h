@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 struct sqlite3;
@@ -69,6 +70,15 @@ namespace detail {
 // Told of every SQLite error a statement met on a handle: when the handle is an open
 // batch's and the error is one of the file itself, the batch is spoiled with it.
 void noteFailure(sqlite3* handle);
+
+// The file a path names, whatever its spelling: its device and inode.
+struct FileId {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileId&) const = default;
+};
+// False when the path names no file that can be looked at.
+bool fileIdOf(const std::filesystem::path& file, FileId& id);
 }  // namespace detail
 
 }  // namespace facetrix::db
