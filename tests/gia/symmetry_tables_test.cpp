@@ -105,5 +105,46 @@ TEST(GiaSymmetryTables, ClassNamesGoToThePairsResultRowOnly) {
     EXPECT_EQ(cell(reports, "Select * from Roundcutsym where RID=101", "sym_Over"), "<null>");
 }
 
+// The pair's row gets its classes from one statement: a trigger counting the row's
+// updates sees one.
+TEST(GiaSymmetryTables, ClassNamesGoToTheRowInOneUpdate) {
+    GiaTestProgram t;
+    fillDetails(t.program);
+    db::Connection reports;
+    reports.open(t.home / "Reports.mdb");
+    reports.execute("Insert into Roundcutsym (RID) values (103)");
+    reports.execute("Create temp table updates (n INTEGER)");
+    reports.execute(
+        "Create temp trigger counted after update on Roundcutsym begin insert into updates values (1); end");
+    fillgiasym(t.program, reports, 103);
+    EXPECT_EQ(cell(reports, "Select count(*) as n from updates", "n"), "1");
+    EXPECT_EQ(cell(reports, "Select * from Roundcutsym where RID=103", "sym_TEV"), "d16.4");
+    EXPECT_EQ(cell(reports, "Select * from Roundcutsym where RID=103", "sym_Over"), "Excellent");
+}
+
+// A column the table lacks, a row named twice and a column that refuses its value: each
+// other column still gets its class, a column named twice the later one.
+TEST(GiaSymmetryTables, ClassNamesSkipWhatTheTableRefuses) {
+    GiaTestProgram t;
+    fillDetails(t.program);
+    auto& d = t.program.symmetry.SymDetailTable;
+    d[3][0] = "NO_SUCH_ROW";
+    d[7][0] = "tev";  // the column of row 16 again, in other letters
+    d[7][4] = "earlier";
+    db::Connection reports;
+    reports.open(t.home / "Reports.mdb");
+    reports.execute("Insert into Roundcutsym (RID) values (103)");
+    reports.execute(
+        "Create temp trigger refused before update of sym_ALN on Roundcutsym begin select raise(abort, 'no'); end");
+    fillgiasym(t.program, reports, 103);
+    const std::string row = "Select * from Roundcutsym where RID=103";
+    EXPECT_EQ(cell(reports, row, "sym_ALN"), "<null>");
+    EXPECT_EQ(cell(reports, row, "sym_PAVILION_ANGLE_DEG_DEV"), "<null>");
+    EXPECT_EQ(cell(reports, row, "sym_TEV"), "d16.4");
+    EXPECT_EQ(cell(reports, row, "sym_STAR_LENGTH_PC_DEV"), "<null>");
+    EXPECT_EQ(cell(reports, row, "sym_DIAMETER_DEV_PC"), "d0.4");
+    EXPECT_EQ(cell(reports, row, "sym_Over"), "Excellent");
+}
+
 }  // namespace
 }  // namespace facetrix

@@ -9,6 +9,10 @@
 #include "program.h"
 #include "vb/step.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace facetrix {
 
 void data_sym_enter(Program& program, db::Connection& ReportConnection) {
@@ -44,15 +48,42 @@ void data_sym_enter(Program& program, db::Connection& ReportConnection) {
 
 void fillgiasym(Program& program, db::Connection& ReportConnection, int16_t CurrentGradeRid) {
     const SymmetryTable& detail = program.symmetry.SymDetailTable;
-    auto update = [&](const std::string& column, const std::string& value) {
+    // The class of each row (the overall one last) under the column the table has for
+    // it; a column the table lacks is left out, and a column named twice takes the
+    // later class.
+    std::vector<std::pair<std::string, std::string>> set;
+    auto add = [&](const std::string& column, const std::string& value) {
         vb::step([&] {
-            ReportConnection.execute(
-                "Update Roundcutsym set " + ReportConnection.checkedColumn("Roundcutsym", column) + " = ? where RID=?",
-                {value, vb::Variant(static_cast<int>(CurrentGradeRid))});
+            std::string name = ReportConnection.checkedColumn("Roundcutsym", column);
+            for (auto& known : set)
+                if (known.first == name) {
+                    known.second = value;
+                    return;
+                }
+            set.emplace_back(std::move(name), value);
         });
     };
-    for (size_t r = 0; r <= 21; ++r) update("sym_" + detail[r][0], detail[r][4]);
-    update("sym_Over", detail[22][4]);
+    for (size_t r = 0; r <= 21; ++r) add("sym_" + detail[r][0], detail[r][4]);
+    add("sym_Over", detail[22][4]);
+    if (set.empty()) return;
+
+    // One statement writes them all; should it fail, each column is written on its own,
+    // so that one column's failure leaves the others written.
+    const int rid = CurrentGradeRid;
+    std::string sql = "Update Roundcutsym set ";
+    std::vector<vb::Variant> values;
+    for (const auto& column : set) {
+        sql += (values.empty() ? "" : ", ") + column.first + " = ?";
+        values.emplace_back(column.second);
+    }
+    sql += " where RID=?";
+    values.emplace_back(rid);
+    if (vb::step([&] { ReportConnection.execute(sql, values); })) return;
+    for (const auto& column : set)
+        vb::step([&] {
+            ReportConnection.execute("Update Roundcutsym set " + column.first + " = ? where RID=?",
+                                     {column.second, vb::Variant(rid)});
+        });
 }
 
 }  // namespace facetrix
