@@ -126,7 +126,6 @@ void SaveFacetDat(Program& program) {
     put(A, "GIRDLE_FW1", [&] { return roundOff(G.Girdle, 2); });
     put(A, "PAVILION_DEPTH1", [&] { return roundOff(G.PavilionDepth, 2); });
     put(A, "CROWN_HEIGHT1", [&] { return roundOff(G.CrownHeight, 2); });
-    vb::step([&] { rs.update(); });
 
     // Column 1 of the measured side's symmetry details.
     auto cell = [&](SymmetryTable& table, int row, auto value) {
@@ -194,6 +193,7 @@ void SaveFacetDat(Program& program) {
     put(R, "TOC", [&] { return recutSide.at(12).at(5); });
     put(R, "COC", [&] { return recutSide.at(13).at(5); });
     put(R, "TCA", [&] { return recutSide.at(14).at(5); });
+    // The measured and the working columns go in with the row: one insert.
     vb::step([&] { rs.update(); });
 
     // Column 1 of the recut side's symmetry details; rows 12 to 14 and 22 stay as the

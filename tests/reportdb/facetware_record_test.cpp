@@ -127,6 +127,20 @@ TEST_F(FacetWareRecord, BothColumnSetsTakeTheirFigures) {
     for (const auto& [name, value] : r) EXPECT_NE(value, "<null>") << name << " is written";
 }
 
+// The row goes in once with both column sets: nothing updates it afterwards.
+TEST_F(FacetWareRecord, TheRowIsWrittenByOneInsert) {
+    con.execute("Create temp table writes (kind TEXT)");
+    con.execute(
+        "Create temp trigger inserted after insert on YK08_FACETWARE begin insert into writes values ('i'); end");
+    con.execute(
+        "Create temp trigger updated after update on YK08_FACETWARE begin insert into writes values ('u'); end");
+    SaveFacetDat(program);
+    EXPECT_EQ(row("writes").at("kind"), "i");  // one row, the insert's
+    const Row r = row("YK08_FACETWARE");
+    EXPECT_EQ(r.at("ACT_FACETWARE_DIAMETER"), "6.46");
+    EXPECT_EQ(r.at("RCT_FACETWARE_SUM_PAINT"), "-1.0");
+}
+
 TEST_F(FacetWareRecord, SymmetryDetailsTakeTheFiguresInColumnOne) {
     SaveFacetDat(program);
     const auto& measured = program.symmetry.SymDetailTable;
