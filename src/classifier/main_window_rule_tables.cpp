@@ -19,7 +19,7 @@ namespace {
 
 RuleTableRun mainWindowRun(Program& program, RangeSearch search, RunFailures failures, bool recut) {
     ClassifierState& c = program.classifier;
-    auto columns = std::make_shared<TableColumns>();  // for the run's lifetime
+    auto columns = std::make_shared<db::TableColumns>();  // for the run's lifetime
     auto valueOf = [&program, recut, columns](const std::string& name) {
         return recut ? RecutGetForCutSymDef(program, name, columns.get())
                      : GetForCutSymDef(program, name, columns.get());

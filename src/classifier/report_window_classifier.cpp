@@ -17,7 +17,7 @@ namespace facetrix {
 namespace {
 
 RuleTableRun reportWindowRun(ReportForm& form, RangeSearch search, RunFailures failures, bool recut) {
-    auto columns = std::make_shared<TableColumns>();  // for the run's lifetime
+    auto columns = std::make_shared<db::TableColumns>();  // for the run's lifetime
     auto valueOf = [&form, recut, columns](const std::string& name) {
         return recut ? form.RecutGetForCutSymDef(name, columns.get()) : form.GetForCutSymDef(name, columns.get());
     };
@@ -63,12 +63,12 @@ std::string ReportForm::GetCutClass_Velt(const std::string& pClassType, const st
 }
 
 // Only "LGM" and "LGM_DEV" are computed here; the "Calc_" names are columns like any other.
-std::string ReportForm::GetForCutSymDef(const std::string& CutSymFieldName, TableColumns* columns) {
+std::string ReportForm::GetForCutSymDef(const std::string& CutSymFieldName, db::TableColumns* columns) {
     if (auto computed = computedParameter(program_, CutSymFieldName, false)) return *computed;
     return valueFromTables(OwnReportConnection, ShapeTables, CutSymFieldName, columns);
 }
 
-std::string ReportForm::RecutGetForCutSymDef(const std::string& CutSymFieldName, TableColumns* columns) {
+std::string ReportForm::RecutGetForCutSymDef(const std::string& CutSymFieldName, db::TableColumns* columns) {
     return valueFromTables(OwnReportConnection, {"RecutRound1"}, CutSymFieldName, columns);
 }
 

@@ -12,7 +12,6 @@
 #include "common/symmetry_state.h"
 #include "input/input_state.h"
 #include "platform/db/recordset.h"
-#include "platform/db/statement.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "vb/number.h"
@@ -41,22 +40,8 @@ std::optional<std::string> computedParameter(const Program& program, const std::
     return std::nullopt;
 }
 
-std::optional<std::string> TableColumns::quoted(const db::Connection& con, const std::string& table,
-                                                const std::string& column) {
-    auto it = lists_.find(table);
-    if (it == lists_.end()) {
-        std::optional<std::vector<std::string>> names;
-        vb::step([&] { names = con.columnNames(table); });
-        it = lists_.emplace(table, std::move(names)).first;
-    }
-    if (!it->second) return std::nullopt;
-    for (const std::string& stored : *it->second)
-        if (db::detail::sameName(stored, column)) return db::quoteName(stored);
-    return std::nullopt;
-}
-
 std::string valueFromTables(const db::Connection& reportConnection, const std::vector<std::string>& tables,
-                            const std::string& name, TableColumns* columns) {
+                            const std::string& name, db::TableColumns* columns) {
     for (const std::string& table : tables) {
         // The column name comes from the class database: it must be a column of the table.
         std::optional<std::string> column;
@@ -81,12 +66,12 @@ std::string valueFromTables(const db::Connection& reportConnection, const std::v
     return std::string();
 }
 
-std::string GetForCutSymDef(Program& program, const std::string& CutSymFieldName, TableColumns* columns) {
+std::string GetForCutSymDef(Program& program, const std::string& CutSymFieldName, db::TableColumns* columns) {
     if (auto computed = computedParameter(program, CutSymFieldName, true)) return *computed;
     return valueFromTables(program.common.ReportConnection, program.classifier.ShapeTables, CutSymFieldName, columns);
 }
 
-std::string RecutGetForCutSymDef(Program& program, const std::string& CutSymFieldName, TableColumns* columns) {
+std::string RecutGetForCutSymDef(Program& program, const std::string& CutSymFieldName, db::TableColumns* columns) {
     return valueFromTables(program.common.ReportConnection, {"RecutRound1"}, CutSymFieldName, columns);
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/db/connection.h"
+#include "platform/db/table_columns.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,26 +18,14 @@ struct Program;
 // be read). A new result table rebuilds ShapeTables; without one they stay.
 void cmbLabs1_Click(Program& program);
 
-// The column lists of the tables one grading run reads its parameters' values from,
-// each read once: a run changes no table's columns, and a parameter is looked for in
-// several tables before one has it.
-class TableColumns {
-public:
-    // The column of that name (letter case aside) as the table stores it, quoted for
-    // SQL; none when the table lacks it or cannot be read.
-    std::optional<std::string> quoted(const db::Connection& con, const std::string& table, const std::string& column);
-
-private:
-    std::map<std::string, std::optional<std::vector<std::string>>> lists_;
-};
-
 // The value of a rule parameter of the measured stone as text: one of the computed
 // names, else the column of that name in the first of the shape's data tables that
 // has it; "" when none has it. With columns, the tables' columns are those it holds.
-std::string GetForCutSymDef(Program& program, const std::string& CutSymFieldName, TableColumns* columns = nullptr);
+std::string GetForCutSymDef(Program& program, const std::string& CutSymFieldName, db::TableColumns* columns = nullptr);
 // The value of a rule parameter of the recut model: the column of that name of
 // RecutRound1; "" when it has none.
-std::string RecutGetForCutSymDef(Program& program, const std::string& CutSymFieldName, TableColumns* columns = nullptr);
+std::string RecutGetForCutSymDef(Program& program, const std::string& CutSymFieldName,
+                                 db::TableColumns* columns = nullptr);
 
 // The computed parameter names, compared exactly: "LGM" (crown plus pavilion angle),
 // "LGM_DEV" (from the symmetry details), and with withCalc also "Calc_Crn",
@@ -49,6 +37,6 @@ std::optional<std::string> computedParameter(const Program& program, const std::
 // counts as a table without the column. Without columns, each table's columns are
 // read at the call.
 std::string valueFromTables(const db::Connection& reportConnection, const std::vector<std::string>& tables,
-                            const std::string& name, TableColumns* columns = nullptr);
+                            const std::string& name, db::TableColumns* columns = nullptr);
 
 }  // namespace facetrix

@@ -60,7 +60,7 @@ TEST_F(ShapeContext, ValuesComeFromComputedNamesThenTheFirstTableWithTheColumn) 
         {"LGM", "75.3"},      {"LGM_DEV", "0.37"},          {"Calc_Crn", "34.48"},
         {"Calc_Tbl", ""},     {"Calc_Grd", "3.4"},          {"CALC_CRN", "12"},
     };
-    TableColumns runColumns;  // as a grading run reads them: each table's columns once
+    db::TableColumns runColumns;  // as a grading run reads them: each table's columns once
     for (const auto& c : cases) {
         EXPECT_EQ(GetForCutSymDef(program, c.name), c.value) << c.name;
         EXPECT_EQ(GetForCutSymDef(program, c.name, &runColumns), c.value) << c.name << " (kept columns)";

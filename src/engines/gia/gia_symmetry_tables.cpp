@@ -6,6 +6,7 @@
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "platform/db/recordset.h"
+#include "platform/db/table_columns.h"
 #include "program.h"
 #include "vb/step.h"
 
@@ -52,9 +53,12 @@ void fillgiasym(Program& program, db::Connection& ReportConnection, int16_t Curr
     // it; a column the table lacks is left out, and a column named twice takes the
     // later class.
     std::vector<std::pair<std::string, std::string>> set;
+    db::TableColumns columns;
     auto add = [&](const std::string& column, const std::string& value) {
         vb::step([&] {
-            std::string name = ReportConnection.checkedColumn("Roundcutsym", column);
+            auto quoted = columns.quoted(ReportConnection, "Roundcutsym", column);
+            if (!quoted) return;
+            std::string name = std::move(*quoted);
             for (auto& known : set)
                 if (known.first == name) {
                     known.second = value;

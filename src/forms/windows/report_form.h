@@ -36,7 +36,9 @@
 namespace facetrix {
 
 struct Program;
+namespace db {
 class TableColumns;
+}
 namespace reports {
 class ReportViewer;
 }
@@ -77,8 +79,8 @@ public:
     std::string GetCutClass_Velt(const std::string& pClassType, const std::string& eLab, int16_t eCnt);
     // A rule parameter's value by name, as text; "" when none is found. A run passes
     // the column lists it keeps (classifier/shape_context.h).
-    std::string GetForCutSymDef(const std::string& CutSymFieldName, TableColumns* columns = nullptr);
-    std::string RecutGetForCutSymDef(const std::string& CutSymFieldName, TableColumns* columns = nullptr);
+    std::string GetForCutSymDef(const std::string& CutSymFieldName, db::TableColumns* columns = nullptr);
+    std::string RecutGetForCutSymDef(const std::string& CutSymFieldName, db::TableColumns* columns = nullptr);
 
     // The window's laboratory-pair gradings (multigrade/): the cut and symmetry
     // laboratory lists, the MULTIGRADE, RECUT and reports buttons, the recut flag, the
