@@ -105,14 +105,23 @@ TEST(GiaSymmetryTables, ClassNamesGoToThePairsResultRowOnly) {
     EXPECT_EQ(cell(reports, "Select * from Roundcutsym where RID=101", "sym_Over"), "<null>");
 }
 
+// The details filled in and the reports database holding the pair's row 103.
+struct PairRow {
+    GiaTestProgram t;
+    db::Connection reports;
+    PairRow() {
+        fillDetails(t.program);
+        reports.open(t.home / "Reports.mdb");
+        reports.execute("Insert into Roundcutsym (RID) values (103)");
+    }
+};
+
 // The pair's row gets its classes from one statement: a trigger counting the row's
 // updates sees one.
 TEST(GiaSymmetryTables, ClassNamesGoToTheRowInOneUpdate) {
-    GiaTestProgram t;
-    fillDetails(t.program);
-    db::Connection reports;
-    reports.open(t.home / "Reports.mdb");
-    reports.execute("Insert into Roundcutsym (RID) values (103)");
+    PairRow p;
+    auto& t = p.t;
+    auto& reports = p.reports;
     reports.execute("Create temp table updates (n INTEGER)");
     reports.execute(
         "Create temp trigger counted after update on Roundcutsym begin insert into updates values (1); end");
@@ -125,15 +134,13 @@ TEST(GiaSymmetryTables, ClassNamesGoToTheRowInOneUpdate) {
 // A column the table lacks, a row named twice and a column that refuses its value: each
 // other column still gets its class, a column named twice the later one.
 TEST(GiaSymmetryTables, ClassNamesSkipWhatTheTableRefuses) {
-    GiaTestProgram t;
-    fillDetails(t.program);
+    PairRow p;
+    auto& t = p.t;
+    auto& reports = p.reports;
     auto& d = t.program.symmetry.SymDetailTable;
     d[3][0] = "NO_SUCH_ROW";
     d[7][0] = "tev";  // the column of row 16 again, in other letters
     d[7][4] = "earlier";
-    db::Connection reports;
-    reports.open(t.home / "Reports.mdb");
-    reports.execute("Insert into Roundcutsym (RID) values (103)");
     reports.execute(
         "Create temp trigger refused before update of sym_ALN on Roundcutsym begin select raise(abort, 'no'); end");
     fillgiasym(t.program, reports, 103);
