@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace facetrix::qt {
 namespace {
@@ -207,7 +208,12 @@ void paintReportPage(QPainter& painter, const LaidOutPage& page, double pxPerMm)
 }
 
 double QtReportRenderer::textWidth(const std::string& text, const TextStyle& style) {
-    std::string key = std::to_string(style.size) + (style.bold ? "b:" : ":") + text;
+    // Keyed by the style's size as its bytes (no number formatting at every look-up), its
+    // weight and the text.
+    std::string key(sizeof style.size + 1, '\0');
+    std::memcpy(key.data(), &style.size, sizeof style.size);
+    key[sizeof style.size] = style.bold ? 'b' : ':';
+    key += text;
     {
         std::lock_guard lock(widthsMutex_);
         if (const auto known = widths_.find(key); known != widths_.end()) return known->second;

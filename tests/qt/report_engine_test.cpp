@@ -133,6 +133,20 @@ TEST_F(ReportEngine, ATextIsMeasuredWithTheFontsOnce) {
         EXPECT_EQ(again.pages[i].ops.size(), first.pages[i].ops.size());
 }
 
+// A kept width serves only the style it was measured in: two sizes that differ below the
+// sixth decimal are each measured with their own font.
+TEST_F(ReportEngine, AKeptWidthServesOnlyItsOwnSize) {
+    qt::QtReportRenderer renderer;
+    reports::TextStyle size8, nearly8;
+    size8.size = 8;
+    nearly8.size = 8.0000001;
+    renderer.textWidth("Crown angle", size8);
+    renderer.textWidth("Crown angle", nearly8);
+    EXPECT_EQ(renderer.fontMeasurements(), 2u);
+    renderer.textWidth("Crown angle", nearly8);
+    EXPECT_EQ(renderer.fontMeasurements(), 2u);
+}
+
 TEST_F(ReportEngine, ExportsEveryFormatReadBack) {
     struct Case {
         int format;
