@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ Rows readTable(const fs::path& file) {
 // A fresh workbook holding the rows given.
 void writeWorkbook(const fs::path& file, const Rows& rows) {
     std::ofstream(file, std::ios::binary | std::ios::trunc).flush();
-    auto app = facetrix::platform::xlsxSpreadsheetApp();
+    const std::unique_ptr<facetrix::platform::SpreadsheetApp> app(facetrix_new_xlsx_spreadsheet_app());
     auto& book = app->open(file);
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t c = 0; c < rows[r].size(); ++c)

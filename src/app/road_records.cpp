@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
+#include "platform/settings.h"
 #include "program.h"
 #include "vb/step.h"
 
@@ -35,8 +36,9 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
 }  // namespace
 
 void keepRoadRecords(Program& program, const std::function<void()>& road) {
-    // The road looks at each file's stamp once.
+    // The road looks at each file's stamp once and writes the settings file once.
     const platform::StampPass onePass;
+    const platform::SettingsStore::HeldWrites settingsOnce(program.settings);
     const auto file = program.folder.find("Reports.mdb");
     // Inside the start-up road's own batch, or without a database to write: as it is.
     if (db::WriteBatch::lentFor(file)) return road();

@@ -282,8 +282,9 @@ void keepRecords(Program& program, db::WriteBatch& writes) {
 
 void Main(Program& program) {
     // The road looks at each file's stamp once (a change another program makes meanwhile
-    // is seen by the next road).
+    // is seen by the next road), and writes the settings file once, with what it changed.
     const platform::StampPass onePass;
+    const platform::SettingsStore::HeldWrites settingsOnce(program.settings);
     auto& app = program.app;
     const auto& folder = program.folder;
 

@@ -11,6 +11,8 @@
 namespace facetrix {
 
 void sayUnsavedSettings(Program& program) {
+    // What the road changed is written first, so that its failure is said too.
+    program.settings.writeHeld();
     const std::string& problem = program.settings.writeProblem();
     auto& said = program.app.settingsProblemSaid;
     if (problem.empty() || said) return;

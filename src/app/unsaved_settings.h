@@ -5,7 +5,7 @@ namespace facetrix {
 
 struct Program;
 
-// When a change of the settings could not be written (the file or its folder read-only,
+// Writes the settings changes a road holds; then, when a change could not be written (the file or its folder read-only,
 // the disk full), says so once, naming the file and why: a message box, or standard error
 // without a display. The run goes on with the settings it holds in memory.
 void sayUnsavedSettings(Program& program);

@@ -169,7 +169,7 @@ std::string SettingsStore::problem() const {
     return unreadable_;
 }
 
-void SettingsStore::save(const std::vector<Key>& keys) const {
+std::string SettingsStore::textOf(const std::vector<Key>& keys) const {
     if (!unreadable_.empty()) writeFailed(file_, "the existing file was not read: " + unreadable_);
     std::string text = "; Facetrix settings: one section per key path, values escaped as %HH\n";
     for (const Key& key : keys) {
@@ -180,14 +180,34 @@ void SettingsStore::save(const std::vector<Key>& keys) const {
     // Never a file the next start would refuse to read.
     if (text.size() > kLargestFile)
         writeFailed(file_, "it would be larger than " + std::to_string(kLargestFile) + " bytes");
+    return text;
+}
 
+int SettingsStore::openTemporary(std::string& tempName) const {
     std::error_code ec;
     const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
     std::filesystem::create_directories(folder, ec);
     // Named as a copy under way, so a start after a write cut short removes it.
-    std::string tempName = copyInProgressTemplate(folder / file_.filename());
+    tempName = copyInProgressTemplate(folder / file_.filename());
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0) writeFailed(file_, std::strerror(errno));
+    return fd;
+}
+
+void SettingsStore::checkWritable() const {
+    std::string tempName;
+    ::close(openTemporary(tempName));
+    ::unlink(tempName.c_str());
+    // A folder in the file's place takes no rename.
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(file_, ec)))
+        writeFailed(file_, std::strerror(EISDIR));
+}
+
+void SettingsStore::save(const std::string& text) {
+    ++fileWrites_;
+    std::string tempName;
+    const int fd = openTemporary(tempName);
     std::size_t written = 0;
     bool ok = true;
     while (written < text.size()) {
@@ -209,6 +229,7 @@ void SettingsStore::save(const std::vector<Key>& keys) const {
         writeFailed(file_, reason);
     }
     // Make the rename itself durable.
+    const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
     if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -266,12 +287,33 @@ void SettingsStore::remove(std::string_view keyPath, std::string_view valueName)
 
 void SettingsStore::keep(std::vector<Key> keys) {
     try {
-        save(keys);
+        const std::string text = textOf(keys);
+        if (holds_ > 0) {
+            checkWritable();
+            if (!onFile_) onFile_ = *keys_;
+        } else {
+            save(text);
+        }
     } catch (const vb::Failure& failure) {
         if (writeProblem_.empty()) writeProblem_ = failure.description();
         throw;
     }
     *keys_ = std::move(keys);
+}
+
+void SettingsStore::writeHeld() {
+    if (!onFile_) return;
+    try {
+        save(textOf(*keys_));
+    } catch (const vb::Failure& failure) {
+        if (writeProblem_.empty()) writeProblem_ = failure.description();
+        *keys_ = std::move(*onFile_);
+    }
+    onFile_.reset();
+}
+
+SettingsStore::HeldWrites::~HeldWrites() {
+    if (--store_.holds_ == 0) store_.writeHeld();
 }
 
 std::vector<std::string> SettingsStore::valueNames(std::string_view keyPath) const {

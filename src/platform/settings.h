@@ -49,6 +49,27 @@ public:
     // every change was written): callers that go on without the change can still say so.
     const std::string& writeProblem() const { return writeProblem_; }
 
+    // While a road holds the store's writes, each change is checked at once against what
+    // its write would meet (the file's size, the folder, a temporary file there, the
+    // file's place) and fails there as a write would, store unchanged; the file is
+    // written once, with every change held, when the last hold ends or at writeHeld().
+    // A run cut short before then keeps the file as it was before the road.
+    class HeldWrites {
+    public:
+        explicit HeldWrites(SettingsStore& store) : store_(store) { ++store_.holds_; }
+        ~HeldWrites();
+        HeldWrites(const HeldWrites&) = delete;
+        HeldWrites& operator=(const HeldWrites&) = delete;
+
+    private:
+        SettingsStore& store_;
+    };
+    // Writes the changes held, if any. When that write fails the store is back at what
+    // the file holds and the failure is noted (writeProblem), not thrown.
+    void writeHeld();
+    // How many times this store has written its file.
+    std::size_t fileWrites() const { return fileWrites_; }
+
 private:
     struct Value {
         std::string name;
@@ -60,7 +81,13 @@ private:
     };
 
     void load() const;
-    void save(const std::vector<Key>& keys) const;
+    // The file's text for the keys; vb::Failure when the file must not take it.
+    std::string textOf(const std::vector<Key>& keys) const;
+    // A new temporary file beside the settings file, its name in tempName.
+    int openTemporary(std::string& tempName) const;
+    // Fails as save() would before its first byte.
+    void checkWritable() const;
+    void save(const std::string& text);
     // Saves the keys and makes them the store's; a failure is noted and passed on.
     void keep(std::vector<Key> keys);
     const Value* findValue(std::string_view keyPath, std::string_view valueName) const;
@@ -69,6 +96,9 @@ private:
     mutable std::optional<std::vector<Key>> keys_;
     mutable std::string unreadable_;  // why the existing file was not read
     std::string writeProblem_;        // why the first change was not written
+    int holds_ = 0;
+    std::optional<std::vector<Key>> onFile_;  // while changes are held: the keys the file holds
+    std::size_t fileWrites_ = 0;
 };
 
 }  // namespace facetrix::platform

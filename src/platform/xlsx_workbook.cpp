@@ -573,6 +573,8 @@ bool spreadsheetNumber(const std::string& text, double& value) {
     return end == text.c_str() + text.size();
 }
 
-std::unique_ptr<SpreadsheetApp> xlsxSpreadsheetApp() { return std::make_unique<XlsxApp>(); }
-
 }  // namespace facetrix::platform
+
+extern "C" facetrix::platform::SpreadsheetApp* facetrix_new_xlsx_spreadsheet_app() {
+    return new facetrix::platform::XlsxApp();
+}

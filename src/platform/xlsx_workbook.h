@@ -22,3 +22,8 @@ std::unique_ptr<SpreadsheetApp> xlsxSpreadsheetApp();
 bool spreadsheetNumber(const std::string& text, double& value);
 
 }  // namespace facetrix::platform
+
+// The workbook module's own entry of the application above, a new one at each call (the
+// caller owns it); xlsxSpreadsheetApp() reaches it through the loaded module, a program
+// built with the module's code may call it directly.
+extern "C" facetrix::platform::SpreadsheetApp* facetrix_new_xlsx_spreadsheet_app();

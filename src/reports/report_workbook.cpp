@@ -146,10 +146,8 @@ void pageSetup(lxw_worksheet* sheet, const ReportDefinition& d, const std::strin
     if (footer.size() <= 255) worksheet_set_footer(sheet, footer.c_str());
 }
 
-}  // namespace
-
-void writeWorkbook(const ReportDefinition& definition, const ReportContent& content,
-                   const std::filesystem::path& file) {
+void writeReportWorkbook(const ReportDefinition& definition, const ReportContent& content,
+                         const std::filesystem::path& file) {
     lxw_workbook* book = workbook_new(file.string().c_str());
     if (!book) throw vb::Failure(vb::ErrorNumber::FileNotFound, "The file \"" + file.string() + "\" cannot be written");
     lxw_worksheet* worksheet = workbook_add_worksheet(book, "Report");
@@ -184,4 +182,16 @@ void writeWorkbook(const ReportDefinition& definition, const ReportContent& cont
         throw vb::Failure(vb::ErrorNumber::FileNotFound, "The file \"" + file.string() + "\" cannot be written");
 }
 
+}  // namespace
+
 }  // namespace facetrix::reports
+
+// The module's entry of the report's workbook (reports/report_workbook_entry.cpp).
+extern "C" void facetrix_write_report_workbook(const facetrix::reports::ReportDefinition& definition,
+                                               const facetrix::reports::ReportContent& content,
+                                               const std::filesystem::path& file);
+extern "C" void facetrix_write_report_workbook(const facetrix::reports::ReportDefinition& definition,
+                                               const facetrix::reports::ReportContent& content,
+                                               const std::filesystem::path& file) {
+    facetrix::reports::writeReportWorkbook(definition, content, file);
+}

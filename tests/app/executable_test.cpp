@@ -24,11 +24,11 @@ struct Outcome {
 
 // Runs the executable with the arguments (already quoted) in a scratch folder of its own.
 Outcome runFacetrix(const TempFolder& scratch, const std::string& args,
-                    const std::filesystem::path& executable = FACETRIX_PROGRAM) {
+                    const std::filesystem::path& executable = FACETRIX_PROGRAM, const std::string& environment = "") {
     const auto out = scratch.path() / "stdout.txt", err = scratch.path() / "stderr.txt";
     const std::string command = "FACETRIX_SETTINGS='" + (scratch.path() / "settings.ini").string() +
-                                "' QT_QPA_PLATFORM=offscreen '" + executable.string() + "' " + args + " >'" +
-                                out.string() + "' 2>'" + err.string() + "' </dev/null";
+                                "' QT_QPA_PLATFORM=offscreen " + environment + " '" + executable.string() + "' " +
+                                args + " >'" + out.string() + "' 2>'" + err.string() + "' </dev/null";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, scratch.read("stdout.txt"), scratch.read("stderr.txt")};
 }
@@ -208,12 +208,13 @@ TEST(Executable, TheWindowlessRoadNeedsNoWindowModule) {
     EXPECT_EQ(windowed.out, "");
 }
 
-// The executable exports of its own code only what its window module takes from it (the
-// module leaves it undefined, or shares it as a weak or unique definition). The linker
-// adds what the shared libraries it links take from it, none of it the program's code.
-TEST(Executable, ExportsOnlyWhatTheWindowModuleTakes) {
-    const std::filesystem::path module = std::filesystem::path(FACETRIX_PROGRAM).parent_path() / "facetrix-windows.so";
-    if (!std::filesystem::exists(module)) GTEST_SKIP() << "built without the window module";
+// The executable exports of its own code only what its modules (the window module and
+// the workbook module) take from it (a module leaves it undefined, or shares it as a weak
+// or unique definition). The linker adds what the shared libraries it links take from it,
+// none of it the program's code.
+TEST(Executable, ExportsOnlyWhatItsModulesTake) {
+    const auto folder = std::filesystem::path(FACETRIX_PROGRAM).parent_path();
+    ASSERT_TRUE(std::filesystem::exists(folder / "facetrix-workbooks.so"));
     TempFolder scratch;
     const auto names = [&](const std::filesystem::path& file, const char* options, const char* types) {
         const auto listing = scratch.path() / "nm.txt";
@@ -227,7 +228,9 @@ TEST(Executable, ExportsOnlyWhatTheWindowModuleTakes) {
         return found;
     };
     const auto exported = names(FACETRIX_PROGRAM, "--defined-only", "TtDdBbRrWwVvu");
-    const auto taken = names(module, "", "UwWVvu");
+    std::set<std::string> taken;
+    for (const char* module : {"facetrix-windows.so", "facetrix-workbooks.so"})
+        if (std::filesystem::exists(folder / module)) taken.merge(names(folder / module, "", "UwWVvu"));
     std::vector<std::string> ours, extra;
     for (const auto& name : exported) {
         if (name.find("8facetrix") == std::string::npos) continue;  // the program's namespace
@@ -235,5 +238,21 @@ TEST(Executable, ExportsOnlyWhatTheWindowModuleTakes) {
         if (!taken.count(name)) extra.push_back(name);
     }
     EXPECT_TRUE(extra.empty()) << extra.size() << " more, the first: " << extra.front();
-    EXPECT_FALSE(ours.empty()) << "the core the module uses is exported";
+    EXPECT_FALSE(ours.empty()) << "the core the modules use is exported";
+}
+
+// The windowless road opens and writes no workbook: it loads neither the workbook module
+// nor the spreadsheet, zip and crypto libraries that come with it (the loader's list of
+// the files it loads, LD_DEBUG=files, names none of them).
+TEST(Executable, TheWindowlessRoadLoadsNoWorkbookLibrary) {
+    TempFolder scratch;
+    std::filesystem::copy(FACETRIX_BUILT_HOME, scratch.path() / "home", std::filesystem::copy_options::recursive);
+    const Outcome run =
+        runFacetrix(scratch, "--home '" + (scratch.path() / "home").string() + "'", FACETRIX_PROGRAM, "LD_DEBUG=files");
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(has(run.out, "GIA/GIA: cut GIA-E")) << run.out;
+    EXPECT_TRUE(has(run.err, "file=libsqlite3.so")) << "the loader lists the files it loads:\n" << run.err;
+    for (const char* file :
+         {"facetrix-workbooks.so", "libxlsxwriter", "liborcus", "libixion", "libcrypto", "libminizip"})
+        EXPECT_FALSE(has(run.err, file)) << file;
 }

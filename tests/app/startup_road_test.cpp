@@ -12,6 +12,7 @@
 #include "input/input_state.h"
 #include "platform/db/recordset.h"
 #include "platform/program_end.h"
+#include "platform/settings.h"
 #include "vb/number.h"
 
 #include <chrono>
@@ -184,6 +185,19 @@ TEST(StartupRoad, UnattendedBrilliantStoneShowsProgressOnTheSplashAndEnds) {
     const auto [code, printed] = t.printout();
     EXPECT_EQ(code, 0) << printed;
     EXPECT_NE(printed.find("\nUser laboratory USERLAB: Excellent\n"), std::string::npos) << printed;
+}
+
+// A first road on a fresh settings file writes the file once, with every value it set.
+TEST(StartupRoad, WritesTheSettingsFileOnce) {
+    Road t;
+    EXPECT_FALSE(t.run()) << "the attended road leaves the main window open";
+    EXPECT_EQ(t.program.settings.fileWrites(), 1u);
+    platform::SettingsStore written(t.program.settings.file());
+    for (const char* name : {"R7xRun", "CombinationKey", "LastCnvLab", "AGSPath", "GIAPath", "WConstant", "LastSelLab"})
+        EXPECT_EQ(written.get("SOFTWARE\\Brillora\\Settings", name), t.setting("SOFTWARE\\Brillora\\Settings", name))
+            << name;
+    EXPECT_EQ(written.get("SOFTWARE\\Brillora\\Settings", "LastCnvLab"), "USERLAB");
+    EXPECT_EQ(written.get("SOFTWARE\\Brillora\\Settings", "AGSPath"), t.home().string());
 }
 
 TEST(StartupRoad, FastSelectsTheUserLaboratory) {

@@ -122,6 +122,80 @@ TEST(SettingsStore, WritesAtomicallyAndChangesNothingWhenAWriteFails) {
         << blocked.writeProblem();
 }
 
+// While a road holds the writes, every change is checked at once and fails there as a
+// write would, store unchanged; the file is written once, when the last hold ends. A
+// write that fails then leaves the store as the file holds it and says why, unthrown.
+TEST(SettingsStore, HeldWritesReachTheFileOnceAndFailAtOnce) {
+    TempFolder dir;
+    const auto file = dir.path() / "settings.ini";
+    SettingsStore store(file);
+    store.set(Settings, "Kept", "before");
+    EXPECT_EQ(store.fileWrites(), 1u);
+    {
+        SettingsStore::HeldWrites road(store);
+        store.set(Settings, "A", "1");
+        {
+            SettingsStore::HeldWrites inner(store);
+            store.set(Settings, "B", "2");
+            store.remove(Settings, "Kept");
+        }
+        EXPECT_EQ(store.fileWrites(), 1u) << "nothing written inside the hold";
+        EXPECT_EQ(SettingsStore(file).get(Settings, "Kept"), "before");
+        EXPECT_FALSE(SettingsStore(file).has(Settings, "B"));
+        EXPECT_EQ(store.get(Settings, "B"), "2") << "the store reads its own changes";
+        EXPECT_FALSE(store.has(Settings, "Kept"));
+    }
+    EXPECT_EQ(store.fileWrites(), 2u) << "one write at the end";
+    SettingsStore reread(file);
+    EXPECT_EQ(reread.get(Settings, "A"), "1");
+    EXPECT_EQ(reread.get(Settings, "B"), "2");
+    EXPECT_FALSE(reread.has(Settings, "Kept"));
+    EXPECT_EQ(store.writeProblem(), "");
+    {
+        SettingsStore::HeldWrites road(store);
+        store.set(Settings, "A", "1");  // the same value: nothing to write
+    }
+    EXPECT_EQ(store.fileWrites(), 2u);
+
+    // A folder in the file's place: the change fails at once, as an unheld one does.
+    std::filesystem::remove(file);
+    dir.write("settings.ini/keep", "");
+    {
+        SettingsStore::HeldWrites road(store);
+        EXPECT_THROW(store.set(Settings, "A", "changed"), vb::Failure);
+        EXPECT_EQ(store.get(Settings, "A"), "1") << "a refused change changes nothing";
+    }
+    EXPECT_EQ(store.writeProblem().rfind("Cannot write the settings file " + file.string() + ": ", 0), 0u)
+        << store.writeProblem();
+    EXPECT_EQ(store.fileWrites(), 2u);
+
+    // A folder that cannot be made (a plain file in its way) fails at once too.
+    dir.write("blocker", "");
+    SettingsStore blocked(dir.path() / "blocker" / "settings.ini");
+    {
+        SettingsStore::HeldWrites road(blocked);
+        EXPECT_THROW(blocked.set(Settings, "LastCnvLab", "USERLAB"), vb::Failure);
+        EXPECT_FALSE(blocked.has(Settings, "LastCnvLab"));
+    }
+
+    // The write at the end fails (the file's place taken after the change was checked):
+    // the store is back at what the file holds, and the failure is noted.
+    const auto other = dir.path() / "other" / "settings.ini";
+    SettingsStore late(other);
+    late.set(Settings, "A", "1");
+    {
+        SettingsStore::HeldWrites road(late);
+        late.set(Settings, "A", "changed");
+        std::filesystem::remove(other);
+        dir.write("other/settings.ini/keep", "");
+        EXPECT_NO_THROW(late.writeHeld());
+        EXPECT_EQ(late.get(Settings, "A"), "1");
+        EXPECT_EQ(late.writeProblem().rfind("Cannot write the settings file " + other.string() + ": ", 0), 0u)
+            << late.writeProblem();
+    }
+    EXPECT_EQ(late.fileWrites(), 2u) << "the failed write is not tried again";
+}
+
 TEST(SettingsStore, ReadsAHandWrittenFile) {
     TempFolder dir;
     const auto file = dir.write("settings.ini",
