@@ -143,12 +143,22 @@ KeptRanges keptRanges(TableCache& tables, const db::Connection& con, const std::
         openRanges(query, con, type, lab, parameter, shape);
         throw vb::Failure(vb::ErrorNumber::DatabaseError, "The ranges of " + type + "Data cannot be selected.");
     }
-    for (const size_t r : data.bySerial) {
-        const auto& row = data.rows[r];
-        if (sameText(row[*labColumn], lab) && sameText(row[*parameterColumn], parameter) &&
-            sameText(row[*shapeColumn], shape))
-            out.rows.push_back(&row);
+    // The rows of one laboratory, parameter and shape are picked once from the kept rows.
+    std::string key = lab;
+    key.append(1, '\0').append(parameter).append(1, '\0').append(shape);
+    auto picked = data.picked.find(key);
+    if (picked == data.picked.end()) {
+        std::vector<size_t> numbers;
+        for (const size_t r : data.bySerial) {
+            const auto& row = data.rows[r];
+            if (sameText(row[*labColumn], lab) && sameText(row[*parameterColumn], parameter) &&
+                sameText(row[*shapeColumn], shape))
+                numbers.push_back(r);
+        }
+        picked = data.picked.emplace(std::move(key), std::move(numbers)).first;
     }
+    out.rows.reserve(picked->second.size());
+    for (const size_t r : picked->second) out.rows.push_back(&data.rows[r]);
     out.table = &data;
     return out;
 }

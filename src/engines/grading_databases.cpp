@@ -3,6 +3,10 @@
 #include "engines/grading_databases.h"
 
 #include "vb/failure.h"
+#include "vb/step.h"
+#include "vb/text.h"
+
+#include <filesystem>
 
 namespace facetrix {
 
@@ -21,6 +25,18 @@ void GradingDatabases::tellOnce(const std::string& message) {
 db::Connection& GradingDatabases::classNameConnection() {
     if (!ClassNameConnection) ClassNameConnection = std::make_unique<db::Connection>();
     return *ClassNameConnection;
+}
+
+const std::string& GradingDatabases::labKey(const std::string& connectionText) {
+    const auto kept = labKeys_.find(connectionText);
+    if (kept != labKeys_.end()) return kept->second;
+    std::string key;
+    vb::step([&] {
+        const std::filesystem::path file(connectionText);
+        const std::string extension = file.extension().string();
+        if (vb::equalsNoCase(extension, ".mdb") || vb::equalsNoCase(extension, ".enc")) key = file.stem().string();
+    });
+    return labKeys_.emplace(connectionText, std::move(key)).first->second;
 }
 
 }  // namespace facetrix

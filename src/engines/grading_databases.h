@@ -43,12 +43,18 @@ struct GradingDatabases {
     db::Connection& labConnection(int n);
     db::Connection& classNameConnection();
 
+    // The laboratory key of a grading database: the base name of the file behind the
+    // connection text when it ends in .mdb or .enc, whatever folders above it are called;
+    // "" otherwise. Worked out once per text.
+    const std::string& labKey(const std::string& connectionText);
+
     // Tells the operator about a grading database that is missing or cannot be read, once
     // per run: every grading opens the databases again, and each would say it anew.
     void tellOnce(const std::string& message);
 
 private:
     std::set<std::string> told_;
+    std::map<std::string, std::string> labKeys_;
 };
 
 // While one lives, MainFNC::eClassName keeps each class name it finds, so that one

@@ -216,15 +216,7 @@ std::string MainFNC::eDescriptionID(double eVal, const std::string& eTable, db::
 
 std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
     std::string result;
-    const std::filesystem::path folder = shared_.host.programFolder();
-    // The lab key: the base name of the database file behind con1, taken from the
-    // file's own name whatever folders above it are called.
-    std::string key;
-    vb::step([&] {
-        const std::filesystem::path file(con1.connectionText());
-        const std::string extension = file.extension().string();
-        if (vb::equalsNoCase(extension, ".mdb") || vb::equalsNoCase(extension, ".enc")) key = file.stem().string();
-    });
+    const std::string& key = shared_.labKey(con1.connectionText());
     const bool keeping = shared_.classNameKeepers > 0;
     if (keeping) {
         const auto kept = shared_.keptClassNames.find({key, eClass});
@@ -233,7 +225,7 @@ std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
     vb::step([&] {
         db::Connection& names = shared_.classNameConnection();
         if (names.isOpen()) names.close();
-        names.open(platform::findIgnoringCase(folder, "Class_name.mdb"));
+        names.open(platform::findIgnoringCase(shared_.host.programFolder(), "Class_name.mdb"));
         // "Select Class from cut where Serial=<serial> and lab=<key> and shape='Brilliant'",
         // falling back to the serial (SELECT MAX(SERIAL) FROM CLASS).
         const CachedTable& cut = shared_.tables.table(names, "cut");

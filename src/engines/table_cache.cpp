@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -21,7 +22,11 @@ namespace facetrix {
 
 namespace {
 
-std::string lowered(std::string_view s) { return vb::LCase(s); }
+// Table names compare as the database compares them: letter case aside.
+struct NoCaseLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return vb::compareNoCase(a, b) < 0; }
+};
 
 // SQLite orders NULL before numbers before texts.
 int rank(const vb::Variant& v) { return v.isNull() || v.isEmpty() ? 0 : v.isNumber() ? 1 : 2; }
@@ -55,6 +60,7 @@ struct TableCache::FileWatch {
         unsigned char counter[4] = {};
         bool operator==(const Stamp& o) const { return file == o.file && std::equal(counter, counter + 4, o.counter); }
     };
+    std::filesystem::path path;  // made once: a lookup makes no path of the text
     int fd = -1;
     unsigned long long fdInode = 0;
     Stamp last;
@@ -62,6 +68,11 @@ struct TableCache::FileWatch {
     std::chrono::system_clock::time_point counterReadAt;  // when last.counter was read
     unsigned long long look = 0;                          // the look of the pass that gave last
     std::uint64_t version = 0;
+    struct Entry {
+        std::uint64_t version = 0;
+        std::unique_ptr<CachedTable> table;
+    };
+    std::map<std::string, Entry, NoCaseLess> tables;
 
     ~FileWatch() { closeFile(); }
     void closeFile() {
@@ -72,9 +83,8 @@ struct TableCache::FileWatch {
     }
 
     // False when the file cannot be watched: then nothing of it is kept.
-    bool stamp(const std::string& path, Stamp& out) {
+    bool stamp(Stamp& out) {
 #ifdef _WIN32
-        (void)path;
         (void)out;
         return false;
 #else
@@ -96,32 +106,39 @@ struct TableCache::FileWatch {
         return ::pread(fd, out.counter, 4, 24) == 4;
 #endif
     }
+
+    // The version of the file's content: bumped whenever its stamp changed.
+    std::uint64_t currentVersion() {
+        Stamp now;
+        if (!stamp(now)) {
+            known = false;
+            return ++version;  // never equal to a kept entry's version
+        }
+        if (!known || !(now == last)) {
+            last = now;
+            known = true;
+            ++version;
+        }
+        return version;
+    }
 };
 
 TableCache::TableCache() = default;
 TableCache::~TableCache() = default;
 
-std::uint64_t TableCache::versionOf(const std::string& path) {
-    auto& watch = files_[path];
-    if (!watch) watch = std::make_unique<FileWatch>();
-    FileWatch::Stamp now;
-    if (!watch->stamp(path, now)) {
-        watch->known = false;
-        return ++watch->version;  // never equal to a kept entry's version
-    }
-    if (!watch->known || !(now == watch->last)) {
-        watch->last = now;
-        watch->known = true;
-        ++watch->version;
-    }
-    return watch->version;
-}
-
 const CachedTable& TableCache::table(const db::Connection& con, std::string_view name) {
     if (!con.isOpen()) throw vb::Failure(vb::ErrorNumber::DatabaseError, "The connection is closed.");
-    const std::string path = con.connectionText();
-    const std::uint64_t version = versionOf(path);
-    Entry& entry = entries_[{path, lowered(name)}];
+    const std::string& path = con.connectionText();
+    auto file = files_.find(path);
+    if (file == files_.end()) {
+        file = files_.emplace(path, std::make_unique<FileWatch>()).first;
+        file->second->path = path;
+    }
+    FileWatch& watch = *file->second;
+    const std::uint64_t version = watch.currentVersion();
+    auto kept = watch.tables.find(name);
+    if (kept == watch.tables.end()) kept = watch.tables.emplace(std::string(name), FileWatch::Entry{}).first;
+    FileWatch::Entry& entry = kept->second;
     if (entry.table && entry.version == version) return *entry.table;
 
     auto fresh = std::make_unique<CachedTable>();

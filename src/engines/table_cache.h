@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace facetrix {
@@ -22,6 +21,9 @@ struct CachedTable {
     std::vector<std::string> names;              // the columns, in table order
     std::vector<std::vector<vb::Variant>> rows;  // in row-id order
     std::vector<size_t> bySerial;                // row numbers ordered by Serial, ties in row-id order
+    // Lists of row numbers a caller picked from these rows, under the caller's key. They
+    // live with the rows: a change of the file replaces both.
+    mutable std::map<std::string, std::vector<size_t>, std::less<>> picked;
 
     // The position of a column (letter case aside); none when there is none.
     std::optional<size_t> find(std::string_view name) const;
@@ -41,16 +43,10 @@ public:
     const CachedTable& table(const db::Connection& con, std::string_view name);
 
 private:
+    // One database file: its stamp, and the tables read from it.
     struct FileWatch;
-    struct Entry {
-        std::uint64_t version = 0;
-        std::unique_ptr<CachedTable> table;
-    };
-    // The version of a file's content: bumped whenever its stamp changed.
-    std::uint64_t versionOf(const std::string& path);
 
-    std::map<std::string, std::unique_ptr<FileWatch>> files_;
-    std::map<std::pair<std::string, std::string>, Entry> entries_;
+    std::map<std::string, std::unique_ptr<FileWatch>, std::less<>> files_;
 };
 
 }  // namespace facetrix

@@ -31,17 +31,26 @@ void Form::created(Forms& forms) {
     Form_Initialize();
 }
 
-void Form::addControl(Control* control) { controls_.push_back(control); }
+void Form::addControl(Control* control) {
+    controls_.push_back(control);
+    byNameMade_ = false;
+}
 
 void Form::removeControl(Control* control) {
     std::erase(controls_, control);
+    byNameMade_ = false;
+    byName_.clear();
     if (activeControl_ == control) activeControl_ = nullptr;
 }
 
 Control* Form::findControl(const std::string& name, int index) const {
-    for (Control* c : controls_)
-        if (c->Name() == name && c->Index() == index) return c;
-    return nullptr;
+    if (!byNameMade_) {
+        byName_.clear();
+        for (Control* c : controls_) byName_.emplace(std::make_pair(std::string_view(c->Name()), c->Index()), c);
+        byNameMade_ = true;
+    }
+    const auto found = byName_.find({std::string_view(name), index});
+    return found == byName_.end() ? nullptr : found->second;
 }
 
 void Form::touch() {

@@ -10,7 +10,10 @@
 #include "forms/observers.h"
 
 #include <functional>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace facetrix::forms {
@@ -201,6 +204,10 @@ private:
     bool inQueryUnload_ = false;
     Props p_, design_;
     std::vector<Control*> controls_;
+    // The controls by name and index, the first of controls_ for each, made at the first
+    // lookup after a control came or went (a control's name and index never change).
+    mutable std::map<std::pair<std::string_view, int>, Control*> byName_;
+    mutable bool byNameMade_ = false;
     Control* activeControl_ = nullptr;
     ObserverList<Form> observers_;
 };

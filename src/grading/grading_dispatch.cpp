@@ -23,6 +23,7 @@
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "input/stone_params.h"
+#include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "vb/number.h"
@@ -98,6 +99,9 @@ void giaValues(Program& program, int16_t mode) {
 
 void FindClass(Program& program, int16_t /*fu_ll*/) {
     if (!isBrilliant(program.app.CuttingType)) return;
+    // One grading looks at each grading database's stamp once, as a road does (inside a
+    // road this pass is the road's): its many table lookups cost one look per file.
+    const platform::StampPass oneLook;
     if (program.app.OptFast != "1") {
         // Every laboratory but GIA grades the values as measured, the ones the boxes show
         // once the grading is over, so a later regrade of the same stone gives the same

@@ -3,10 +3,14 @@
 #include "classifier/class_database.h"
 
 #include "classifier_fixture.h"
+#include "engines/table_cache.h"
+#include "platform/file_stamp.h"
 #include "support/temp_folder.h"
 #include "vb/failure.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <vector>
 
 namespace facetrix {
 namespace {
@@ -64,6 +68,40 @@ TEST_F(ClassLists, ListsInTableOrderAndPairsByPosition) {
     ASSERT_EQ(pairs.size(), 2u);
     EXPECT_EQ(pairs[1], (std::pair<std::string, std::string>{"USERLAB", "OPT.SYM"}));
     EXPECT_THROW(classdb::symLabs(classDb, "Brilliant"), vb::Failure);  // no symlab table here
+}
+
+// The ranges of one laboratory, parameter and shape are picked from the kept rows once; a
+// change of the class database, this program's at once and another program's at the next
+// pass, gives the ranges as the changed table holds them.
+TEST_F(ClassLists, KeptRangesFollowEveryChangeOfTheClassDatabase) {
+    range("Cut", "IGI", "TABLE", 2, "VG", 50, 60);
+    range("Cut", "IGI", "TABLE", 1, "EX", 55, 57);
+    range("Cut", "AGS", "TABLE", 0, "ID", 53, 58);
+    range("Cut", "igi", "table", 3, "G", 40, 70);  // letter case aside
+    TableCache tables;
+    const auto serials = [&] {
+        std::vector<int> out;
+        const auto kept = classdb::keptRanges(tables, classDb, "Cut", "IGI", "TABLE", "Brilliant");
+        for (const auto* row : kept.rows) out.push_back(static_cast<int>(kept.field(row, "Serial").toNumber()));
+        return out;
+    };
+    const auto otherProgramRuns = [&](const char* sql) {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(classDb.connectionText().c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    };
+    {
+        const platform::StampPass road;
+        EXPECT_EQ(serials(), (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(serials(), (std::vector<int>{1, 2, 3})) << "picked again from the same rows";
+        range("Cut", "IGI", "TABLE", 0, "ID", 56, 56);
+        EXPECT_EQ(serials(), (std::vector<int>{0, 1, 2, 3})) << "this program's own write is seen at once";
+        otherProgramRuns("DELETE FROM CutData WHERE Serial = 2");
+        EXPECT_EQ(serials(), (std::vector<int>{0, 1, 2, 3})) << "another program's change waits for the next pass";
+    }
+    const platform::StampPass next;
+    EXPECT_EQ(serials(), (std::vector<int>{0, 1, 3}));
 }
 
 }  // namespace

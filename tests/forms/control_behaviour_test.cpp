@@ -119,6 +119,21 @@ TEST(ControlBehaviour, GridCellsFormatsAndBounds) {
     EXPECT_THROW(g.setRows(0), Failure) << "fewer rows than the fixed row";
 }
 
+TEST(ControlBehaviour, ControlsAreFoundByNameAndIndexAsTheyComeAndGo) {
+    Forms forms;
+    auto& f = forms.get<PanelForm>();
+    EXPECT_EQ(f.findControl("chkLock"), &f.chkLock);
+    EXPECT_EQ(f.findControl("optGIA"), &f.optGIA);
+    EXPECT_EQ(f.findControl("chklock"), nullptr) << "names compare exactly";
+    EXPECT_EQ(f.findControl("chkLock", 0), nullptr) << "a plain control has no index";
+    {
+        CheckBox later{f, "chkLate"};
+        EXPECT_EQ(f.findControl("chkLate"), &later) << "a control made after a lookup";
+    }
+    EXPECT_EQ(f.findControl("chkLate"), nullptr) << "a control gone is not found";
+    EXPECT_EQ(f.findControl("MSF"), &f.MSF);
+}
+
 TEST(ControlBehaviour, ColoursArePlatformNumbers) {
     EXPECT_EQ(rgb(255, 0, 0), 255);
     EXPECT_EQ(rgb(255, 255, 0), 65535);

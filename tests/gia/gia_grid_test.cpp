@@ -26,7 +26,8 @@ TEST(GiaGrid, AxisSearchComparesFifteenDigitTexts) {
         double value;
         int index;
     };
-    const Case pavilions[] = {{37.8, 3}, {41.2, 20}, {40.7 + 0.1, 18}, {44, 34}, {44.2, -1}, {40.7, -1}};
+    const Case pavilions[] = {{37.8, 3},  {41.2, 20}, {40.7 + 0.1, 18},  {44, 34},
+                              {44.2, -1}, {40.7, -1}, {37.8 + 1e-14, 3}, {37.8 + 2e-13, -1}};
     for (const auto& c : pavilions) EXPECT_EQ(giaAxisIndex(a.pavilion, c.value), c.index) << c.value;
     EXPECT_EQ(giaAxisIndex(a.table, 72), 28);
     EXPECT_EQ(giaAxisIndex(a.crown, 34.5), 29);

@@ -15,12 +15,14 @@
 #include "forms/windows/lab_combination_dialog.h"
 #include "grading/grade_display.h"
 #include "input/input_state.h"
+#include "platform/file_stamp.h"
 #include "platform/settings.h"
 #include "support/temp_program.h"
 #include "vb/number.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace facetrix {
 namespace {
@@ -298,6 +300,38 @@ TEST(LaboratoryTabs, EmptyResultLabelsAreHidden) {
     TbPic_Click(g.program, igi);
     for (forms::Label* label : {&g.w().Table, &g.w().Crown, &g.w().TotalHgt})
         EXPECT_FALSE(label->Visible()) << label->Name();
+}
+
+// A grading looks at each grading database once; another program's change of one between
+// two gradings is seen by the next, and inside a road by the next road.
+TEST(FindClass, AnotherProgramsChangeOfAGradingDatabaseIsSeenByTheNextGrading) {
+    Grading g;
+    const auto otherProgramRenames = [&](const char* name) {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((g.home() / "Class_name.mdb").c_str(), &other), SQLITE_OK);
+        sqlite3_stmt* update = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(other, "UPDATE cut SET Class = ? WHERE lab = 'AGS2006'", -1, &update, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_text(update, 1, name, -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+        sqlite3_finalize(update);
+        sqlite3_close(other);
+    };
+    FindClass(g.program, 0);
+    const std::string before = g.program.grading.agsClass;
+    ASSERT_FALSE(before.empty());
+    otherProgramRenames("Renamed");
+    FindClass(g.program, 0);
+    EXPECT_EQ(g.program.grading.agsClass, "Renamed");
+    {
+        const platform::StampPass road;
+        FindClass(g.program, 0);
+        otherProgramRenames("Renamed again");
+        FindClass(g.program, 0);
+        EXPECT_EQ(g.program.grading.agsClass, "Renamed") << "inside one road the file is looked at once";
+    }
+    FindClass(g.program, 0);
+    EXPECT_EQ(g.program.grading.agsClass, "Renamed again");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "vb/number.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,10 +28,19 @@ std::int64_t giaGridOffset(int table, int crown, int pavilion, int star, int low
     return 1330560LL * table + 30240LL * crown + 864LL * pavilion + 96LL * star + 12LL * lower + girdle;
 }
 
+// A step is found by its text: two numbers whose texts agree differ by less than a unit
+// of their 15th significant digit, so a finite step farther from the value than that is
+// passed over without writing it out.
 int giaAxisIndex(const std::vector<double>& axis, double value) {
-    const std::string wanted = vb::CStr(value);
-    for (size_t i = 0; i < axis.size(); ++i)
-        if (vb::CStr(axis[i]) == wanted) return static_cast<int>(i);
+    std::string wanted;
+    for (size_t i = 0; i < axis.size(); ++i) {
+        const double step = axis[i];
+        if (std::isfinite(step) && std::isfinite(value) &&
+            std::abs(step - value) > 1e-12 * std::max(std::abs(step), std::abs(value)))
+            continue;
+        if (wanted.empty()) wanted = vb::CStr(value);
+        if (vb::CStr(step) == wanted) return static_cast<int>(i);
+    }
     return -1;
 }
 
