@@ -50,7 +50,7 @@ public:
         if (!plain) return {};
         if (!columns.empty()) {
             std::string named;
-            for (const char* name : columns) named += (named.empty() ? "" : ", ") + db::quoteName(name);
+            for (const char* name : columns) named += (named.empty() ? "" : ", ") + *db::bracketName(name);
             if (auto rows = read("Select " + named + " from " + table)) return std::move(*rows);
         }
         return read("Select * from " + table).value_or(std::vector<Row>{});
