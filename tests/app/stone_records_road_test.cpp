@@ -105,8 +105,7 @@ TEST(StoneRecordsRoad, AColumnTheRecordLacksPrintsAsEmpty) {
     t.road();
     std::ostringstream before, after, err;
     printRunReport(t.program, before, err);
-    sqlScript(t.home() / "Reports.mdb",
-              "ALTER TABLE YK08_ACTUAL RENAME COLUMN ACT_GIA_BORDER_LINE TO ACT_RENAMED;");
+    sqlScript(t.home() / "Reports.mdb", "ALTER TABLE YK08_ACTUAL RENAME COLUMN ACT_GIA_BORDER_LINE TO ACT_RENAMED;");
     printRunReport(t.program, after, err);
     const std::string line = "  Cut border line: ";
     std::string expected = before.str();
