@@ -23,6 +23,7 @@
 #include <cctype>
 #include <cmath>
 #include <iomanip>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,16 +40,28 @@ public:
     explicit StoredTables(const Program& program) : program_(program) {}
 
     // The rows of a table, each column as text ("" for Null); none when the table or
-    // the database cannot be read.
-    std::vector<Row> rows(const std::string& table) {
-        std::vector<Row> rows;
+    // the database cannot be read. Given the columns the printout uses, only those are
+    // read (a wide table's every column costs its reading); a table that lacks one of
+    // them is read whole, so that the missing one prints as an empty value.
+    std::vector<Row> rows(const std::string& table, const std::vector<const char*>& columns = {}) {
         // The result table's name comes from the map file beside the program: a plain name only.
         const bool plain = !table.empty() && std::all_of(table.begin(), table.end(),
                                                          [](unsigned char c) { return std::isalnum(c) || c == '_'; });
-        if (!plain) return rows;
+        if (!plain) return {};
+        if (!columns.empty()) {
+            std::string named;
+            for (const char* name : columns) named += (named.empty() ? "" : ", ") + *db::bracketName(name);
+            if (auto rows = read("Select " + named + " from " + table)) return std::move(*rows);
+        }
+        return read("Select * from " + table).value_or(std::vector<Row>{});
+    }
+
+private:
+    std::optional<std::vector<Row>> read(const std::string& query) {
         try {
+            std::vector<Row> rows;
             db::Recordset rs;
-            rs.open(connection(), "Select * from " + table);
+            rs.open(connection(), query);
             for (; !rs.isEOF(); rs.moveNext()) {
                 Row row;
                 for (int i = 0; i < rs.fieldCount(); ++i) {
@@ -57,13 +70,12 @@ public:
                 }
                 rows.push_back(std::move(row));
             }
+            return rows;
         } catch (const std::exception&) {
-            rows.clear();
+            return std::nullopt;
         }
-        return rows;
     }
 
-private:
     // The road's own connection when it reads what is on the disk (no transaction open on
     // it), so the database's schema is not read again; else one of the printout's own.
     const db::Connection& connection() {
@@ -109,7 +121,8 @@ std::string tabClass(const frmgrading& w, int tab) {
 void printStone(StoredTables& stored, const frmgrading& w, std::ostream& out) {
     ParamArray shown = newParamArray();
     for (int i = 0; i < kStoneParamCount; ++i) shown[i] = w.TeBox[i].Text();
-    const auto actual = stored.rows("YK08_ACTUAL");
+    const auto actual =
+        stored.rows("YK08_ACTUAL", {"ACT_DIAMETER_1", "ACT_TABLE_PC", "ACT_PAVILION_ANGLE", "ACT_CROWN_ANGLE"});
     if (!actual.empty()) {
         const std::pair<int, const char*> compared[] = {
             {1, "ACT_DIAMETER_1"}, {2, "ACT_TABLE_PC"}, {4, "ACT_PAVILION_ANGLE"}, {7, "ACT_CROWN_ANGLE"}};
@@ -153,7 +166,7 @@ std::vector<std::string> printLaboratories(Program& program, StoredTables& store
             out << lab.title << ": not graded (the option \"Fast\" grades the user laboratory alone)\n";
             continue;
         }
-        const auto rows = stored.rows(lab.table);
+        const auto rows = stored.rows(lab.table, {"A_OVERALL"});
         const std::string overall = rows.empty() ? "" : column(rows.front(), "A_OVERALL");
         if (!graded(overall)) {
             out << lab.title << ": missing (no grade stored in " << lab.table << ")\n";
@@ -199,12 +212,6 @@ void printGradeSummary(StoredTables& stored, const std::string& resultTable, boo
 
 // The actual record's overall grades and border marks.
 void printActualRecord(StoredTables& stored, std::ostream& out) {
-    const auto rows = stored.rows("YK08_ACTUAL");
-    if (rows.empty()) {
-        out << "Actual record: missing (no row in YK08_ACTUAL)\n";
-        return;
-    }
-    out << "Actual record:\n";
     const std::pair<const char*, const char*> lines[] = {
         {"ACT_DIAMETER_1", "Diameter (mm)"},
         {"ACT_TABLE_PC", "Table (%)"},
@@ -216,13 +223,21 @@ void printActualRecord(StoredTables& stored, std::ostream& out) {
         {"ACT_GIA_PAT_GRADE", "Pattern (GIA and AGS proportions together)"},
         {"ACT_GIA_BORDER_LINE", "Cut border line"},
         {"ACT_GIA_BORDER_LINE_SYM", "Symmetry border line"}};
+    std::vector<const char*> columns;
+    for (const auto& line : lines) columns.push_back(line.first);
+    const auto rows = stored.rows("YK08_ACTUAL", columns);
+    if (rows.empty()) {
+        out << "Actual record: missing (no row in YK08_ACTUAL)\n";
+        return;
+    }
+    out << "Actual record:\n";
     for (const auto& [name, meaning] : lines) gradeLine(out, meaning, writtenValue(column(rows.front(), name)));
 }
 
 // The laboratory pairs graded into the shape's result table, one row each. Returns the
 // pairs without a stored cut grade.
 std::vector<std::string> printResultTable(StoredTables& stored, const std::string& table, std::ostream& out) {
-    const auto rows = stored.rows(table);
+    const auto rows = stored.rows(table, {"RID", "CUT_LAB", "SYM_LAB", "CUT_OVER", "SYM_OVER"});
     if (rows.empty()) {
         out << "Grades: missing (no row in the shape's result table " << (table.empty() ? "(none)" : table) << ")\n";
         return {"the shape's result table"};

@@ -11,29 +11,46 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "input/input_state.h"
+#include "platform/text_case.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/stone_record.h"
 #include "vb/text.h"
 
+#include <optional>
+
 namespace facetrix {
 
 GradeTableRow::GradeTableRow(db::Connection& con, db::Recordset& rs, const std::string& table,
                              const std::string& prefix)
-    : rs_(rs), prefix_(prefix) {
-    vb::step([&] {
-        if (rs.isOpen()) rs.close();
-    });
-    vb::step([&] { rs.open(con, "Select * from " + con.checkedTable(table)); });
-    if (vb::testOrTrue([&] { return rs.recordCount() >= 1; }))
-        vb::step([&] { rs.edit(); });
-    else
-        vb::step([&] { rs.addNew(); });
-    setColumn(rs, "RID", [] { return 101; });
-}
+    : con_(con), rs_(rs), table_(table), prefix_(prefix) {}
 
 void GradeTableRow::update() {
+    vb::step([&] {
+        if (rs_.isOpen()) rs_.close();
+    });
+    // Only the columns written are read (each once); a table that lacks one is read whole,
+    // so that only that column stays unset.
+    std::optional<std::string> named = "[RID]";
+    for (std::size_t i = 0; i < columns_.size() && named; ++i) {
+        bool before = platform::equalsIgnoreCase(columns_[i].first, "RID");
+        for (std::size_t k = 0; k < i && !before; ++k)
+            before = platform::equalsIgnoreCase(columns_[k].first, columns_[i].first);
+        if (before) continue;
+        if (const auto name = db::bracketName(columns_[i].first))
+            *named += ", " + *name;
+        else
+            named.reset();
+    }
+    if (!named || !vb::step([&] { rs_.open(con_, "Select " + *named + " from " + con_.checkedTable(table_)); }))
+        vb::step([&] { rs_.open(con_, "Select * from " + con_.checkedTable(table_)); });
+    if (vb::testOrTrue([&] { return rs_.recordCount() >= 1; }))
+        vb::step([&] { rs_.edit(); });
+    else
+        vb::step([&] { rs_.addNew(); });
+    setColumn(rs_, "RID", [] { return 101; });
+    for (const auto& column : columns_) vb::step([&] { rs_.setField(column.first, column.second); });
     vb::step([&] { rs_.update(); });
 }
 

@@ -8,6 +8,8 @@
 #include "reportdb/reports_connection.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace facetrix {
 
@@ -15,19 +17,26 @@ struct Program;
 
 class GradeTableRow {
 public:
-    // Closes rs when open, opens it on the table, and edits its first row or adds one.
+    // The row of the table that rs writes at update (rs is closed there when open).
     GradeTableRow(db::Connection& con, db::Recordset& rs, const std::string& table, const std::string& prefix);
 
-    // The column named prefix followed by suffix, set to what value() gives.
+    // The column named prefix followed by suffix, to be set to what value() gives; the
+    // value is worked out now, inside a step, as setColumn does.
     template <typename Value>
     void set(const char* suffix, Value&& value) {
-        setColumn(rs_, prefix_ + suffix, std::forward<Value>(value));
+        vb::step([&] { columns_.emplace_back(prefix_ + suffix, storedValue(vb::Variant(value()))); });
     }
+    // Opens rs on the table (on the columns set, RID first, when the table has them all),
+    // edits its first row or adds one, sets RID 101 and the columns, each with errors
+    // ignored, and stores the row.
     void update();
 
 private:
+    db::Connection& con_;
     db::Recordset& rs_;
+    std::string table_;
     const std::string& prefix_;
+    std::vector<std::pair<std::string, vb::Variant>> columns_;
 };
 
 // The HRD Hearts & Arrows, HRD 2009, IGI and user-laboratory tables, the tail of the pass.

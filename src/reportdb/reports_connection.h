@@ -47,16 +47,18 @@ frmgrading& loadedMainWindow(Program& program);
 // new row with RID 101. A table the database does not list makes each of them fail.
 void beginRecordRewrite(db::Connection& con, db::Recordset& rs, const std::string& table);
 
+// A value as a record stores it: a text as writtenValue gives it.
+inline vb::Variant storedValue(vb::Variant value) {
+    if (value.isText()) value = vb::Variant(writtenValue(value.text()));
+    return value;
+}
+
 // Sets one column of the row being written; the value is worked out inside the step,
 // so a failing source, a missing column or a value the column refuses leaves only
 // this column unset.
 template <typename Value>
 void setColumn(db::Recordset& rs, const std::string& name, Value&& value) {
-    vb::step([&] {
-        vb::Variant v(value());
-        if (v.isText()) v = vb::Variant(writtenValue(v.text()));
-        rs.setField(name, v);
-    });
+    vb::step([&] { rs.setField(name, storedValue(vb::Variant(value()))); });
 }
 
 }  // namespace facetrix

@@ -2,6 +2,7 @@
 // each laboratory's row its own grade, on the installed grading data.
 
 #include "app/run_report.h"
+#include "common/profile_readers.h"
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
@@ -95,4 +96,23 @@ TEST(StoneRecordsRoad, TheAutomaticRecutLeavesTheActualRecordAsLoaded) {
     std::ostringstream plain;
     printRunReport(loaded.program, plain, errors);
     EXPECT_EQ(plain.str().find("proposal"), std::string::npos) << plain.str();
+}
+
+// A column the printout reads that the reports database lacks prints as an empty value,
+// never as its own name, and the rest of the printout stays as it was.
+TEST(StoneRecordsRoad, AColumnTheRecordLacksPrintsAsEmpty) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    std::ostringstream before, after, err;
+    printRunReport(t.program, before, err);
+    sqlScript(t.home() / "Reports.mdb", "ALTER TABLE YK08_ACTUAL RENAME COLUMN ACT_GIA_BORDER_LINE TO ACT_RENAMED;");
+    printRunReport(t.program, after, err);
+    const std::string line = "  Cut border line: ";
+    std::string expected = before.str();
+    const auto at = expected.find(line);
+    ASSERT_NE(at, std::string::npos) << expected;
+    const auto value = at + line.size();
+    ASSERT_NE(expected[value], '\n') << "the sample's cut border line is empty";
+    expected.replace(value, expected.find('\n', value) - value, writtenValue(""));
+    EXPECT_EQ(after.str(), expected);
 }

@@ -58,7 +58,7 @@ TEST_F(DbJetBehaviour, ComparesTextWithoutRegardToCase) {
 TEST_F(DbJetBehaviour, ColumnsRefuseValuesThatDoNotFit) {
     open(
         {"CREATE TABLE YK08_ACTUAL (RID INTEGER, Crown REAL, Serial INTEGER, Grade TEXT,"
-         " Code VARCHAR(3), Note)",
+         " Code VARCHAR(3), Note, Low smallint, Tag nvarchar(2), Ratio double precision)",
          "INSERT INTO YK08_ACTUAL (RID) VALUES (101)"});
     struct Case {
         const char* field;
@@ -87,6 +87,13 @@ TEST_F(DbJetBehaviour, ColumnsRefuseValuesThatDoNotFit) {
         {"Code", "EXCL", {}, true},
         {"Note", "-", "-", false},
         {"Note", 1.5, 1.5, false},
+        // Declared types in small letters.
+        {"Low", 2.5, 2, false},
+        {"Low", "x", {}, true},
+        {"Tag", "AB", "AB", false},
+        {"Tag", "ABC", {}, true},
+        {"Ratio", "1.25", 1.25, false},
+        {"Ratio", "x", {}, true},
     };
     for (const auto& c : cases) {
         Recordset rs;

@@ -5,7 +5,10 @@
 #include "platform/db/recordset.h"
 #include "vb/failure.h"
 
+#include <bit>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace facetrix::db {
 namespace {
@@ -233,6 +236,56 @@ TEST_F(DbRecordset, WritesOnlyTheFieldsThatChange) {
     Recordset check;
     check.open(other, "Select Max from SPREAD where Serial = 1");
     EXPECT_EQ(check.field(0), vb::Variant(2));
+}
+
+// After a row is added or changed the recordset shows what the file stored, field by field
+// and to the bit: a default for a field left out or set to Null where the column puts its
+// default in its place, zero for minus zero, Null for a number that is none, a number for a
+// numeric text, the same column under two names, and a trigger's change of the new row.
+TEST_F(DbRecordset, ShowsTheRowAsTheFileStoredIt) {
+    connection.execute(
+        "CREATE TABLE Kinds (Whole INTEGER, Real REAL, Txt TEXT, Num NUMERIC, Raw BLOB, Dflt TEXT DEFAULT 'none',"
+        " Filled TEXT NOT NULL ON CONFLICT REPLACE DEFAULT 'filled')");
+    connection.execute("INSERT INTO Kinds VALUES (1, 1.5, 'a', 1, NULL, 'd', 'f')");
+    connection.execute(
+        "CREATE TRIGGER Marked AFTER INSERT ON Kinds WHEN NEW.Txt = 'mark' BEGIN"
+        " UPDATE Kinds SET Dflt = 'by trigger' WHERE _rowid_ = NEW._rowid_; END");
+    const auto same = [](const vb::Variant& a, const vb::Variant& b) {
+        if (a.isNumber() && b.isNumber())
+            return std::bit_cast<std::uint64_t>(a.number()) == std::bit_cast<std::uint64_t>(b.number());
+        return a.isNull() == b.isNull() && a.isText() == b.isText() && (!a.isText() || a.text() == b.text());
+    };
+    const auto shown = [](const vb::Variant& v) {
+        return v.isNull() ? std::string("Null") : v.isNumber() ? std::to_string(v.number()) : "'" + v.text() + "'";
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::pair<const char*, vb::Variant>> setting[] = {
+        {{"Whole", 3}, {"Real", -0.0}, {"Txt", "12"}, {"Num", "12"}, {"Raw", "bytes"}, {"Filled", vb::NullValue{}}},
+        {{"Real", 7}, {"Txt", "mark"}, {"Num", "abc"}, {"Again", 2.5}},
+        {{"Real", nan}, {"Whole", vb::NullValue{}}, {"Dflt", vb::NullValue{}}, {"Num", 0.25}},
+        {},
+    };
+    const char* const query = "Select Whole, Real, Txt, Num, Raw, Dflt, Filled, Whole AS Again from Kinds";
+    for (const bool adding : {true, false}) {
+        for (std::size_t c = 0; c < std::size(setting); ++c) {
+            SCOPED_TRACE(std::string(adding ? "added" : "changed") + " row, setting " + std::to_string(c));
+            Recordset rs;
+            rs.open(connection, query);
+            if (adding)
+                rs.addNew();
+            else
+                rs.edit();
+            for (const auto& [field, value] : setting[c]) rs.setField(field, value);
+            rs.update();
+            Recordset check;
+            check.open(connection, query);
+            check.moveFirst();
+            for (int i = 1; i < rs.absolutePosition(); ++i) check.moveNext();
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                EXPECT_TRUE(same(rs.field(i), check.field(i)))
+                    << rs.fieldName(i) << ": shown " << shown(rs.field(i)) << ", stored " << shown(check.field(i));
+        }
+    }
 }
 
 TEST_F(DbRecordset, EditsTheCurrentRowOnlyWhenThereIsOne) {

@@ -179,5 +179,31 @@ TEST_F(LabGradeTables, AMissingTableIsPassedOver) {
     EXPECT_EQ(rows("YK08_AGS").size(), 1u);
 }
 
+// A table that lacks one of the columns written still takes the others and RID; a value
+// the column refuses leaves that column alone.
+TEST_F(LabGradeTables, AColumnTheTableLacksOrRefusesLeavesOnlyItselfUnwritten) {
+    con.execute("DROP TABLE YK08_HA");
+    con.execute("CREATE TABLE YK08_HA (RID INTEGER, A_TPC TEXT, A_OVERALL TEXT)");
+    con.execute("DROP TABLE YK08_AGS");
+    con.execute("CREATE TABLE YK08_AGS (RID INTEGER, A_TPC TEXT, A_STAR VARCHAR(2), A_OVERALL TEXT)");
+    auto& ha = program.engines.HAEngine();
+    ha.TBCClass = "EX";
+    program.grading.haClass = "H&A";
+    auto& ags = program.engines.AGSEngine();
+    ags.TBCClass = "Ideal";
+    ags.StarClass = "Too long for two";
+    program.grading.agsClass = "0";
+    ExportClass(program, "A");
+    const Row haRow = row("YK08_HA");
+    EXPECT_EQ(haRow.at("RID"), "101");
+    EXPECT_EQ(haRow.at("A_TPC"), "EX");
+    EXPECT_EQ(haRow.at("A_OVERALL"), "H&A");
+    const Row agsRow = row("YK08_AGS");
+    EXPECT_EQ(agsRow.at("RID"), "101");
+    EXPECT_EQ(agsRow.at("A_TPC"), "Ideal");
+    EXPECT_EQ(agsRow.at("A_STAR"), "<null>");
+    EXPECT_EQ(agsRow.at("A_OVERALL"), "0");
+}
+
 }  // namespace
 }  // namespace facetrix::test

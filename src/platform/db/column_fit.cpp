@@ -5,15 +5,25 @@
 #include "platform/db/statement.h"
 #include "vb/failure.h"
 #include "vb/number.h"
+#include "vb/text.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace facetrix::db::detail {
 namespace {
 
-bool contains(const std::string& upper, const char* part) { return upper.find(part) != std::string::npos; }
+// Whether the declared type holds the part, letter case aside (a recordset's opening asks
+// this of every column it reads).
+bool contains(std::string_view declared, std::string_view part) {
+    for (std::size_t i = 0; i + part.size() <= declared.size(); ++i) {
+        std::size_t k = 0;
+        while (k < part.size() && vb::lowerAsciiByte(declared[i + k]) == vb::lowerAsciiByte(part[k])) ++k;
+        if (k == part.size()) return true;
+    }
+    return false;
+}
 
 std::size_t characters(const std::string& utf8) {
     std::size_t n = 0;
@@ -29,25 +39,24 @@ std::size_t characters(const std::string& utf8) {
 }  // namespace
 
 ColumnType columnType(const char* declared) {
-    std::string upper = declared ? declared : "";
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    ColumnType type;
-    if (contains(upper, "INT")) {
-        type.kind = ColumnType::Integer;
-    } else if (contains(upper, "CHAR") || contains(upper, "CLOB") || contains(upper, "TEXT")) {
-        type.kind = ColumnType::Text;
-        const auto open = upper.find('(');
-        if (open != std::string::npos) type.maxLength = std::atoi(upper.c_str() + open + 1);
-    } else if (contains(upper, "BLOB")) {
-        type.kind = ColumnType::Bytes;
-    } else if (contains(upper, "REAL") || contains(upper, "FLOA") || contains(upper, "DOUB")) {
-        type.kind = ColumnType::Real;
-    } else if (upper.empty() || upper == "ANY") {
-        type.kind = ColumnType::Any;
+    const std::string_view type = declared ? declared : "";
+    ColumnType result;
+    if (contains(type, "INT")) {
+        result.kind = ColumnType::Integer;
+    } else if (contains(type, "CHAR") || contains(type, "CLOB") || contains(type, "TEXT")) {
+        result.kind = ColumnType::Text;
+        const auto open = type.find('(');
+        if (open != std::string_view::npos) result.maxLength = std::atoi(type.data() + open + 1);
+    } else if (contains(type, "BLOB")) {
+        result.kind = ColumnType::Bytes;
+    } else if (contains(type, "REAL") || contains(type, "FLOA") || contains(type, "DOUB")) {
+        result.kind = ColumnType::Real;
+    } else if (type.empty() || (type.size() == 3 && contains(type, "ANY"))) {
+        result.kind = ColumnType::Any;
     } else {
-        type.kind = ColumnType::Numeric;
+        result.kind = ColumnType::Numeric;
     }
-    return type;
+    return result;
 }
 
 vb::Variant fitToColumn(const vb::Variant& value, const ColumnType& type, std::string_view field) {

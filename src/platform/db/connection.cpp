@@ -320,6 +320,16 @@ std::string Connection::checkedColumn(std::string_view table, std::string_view c
     fail("Cannot find the field '" + std::string(column) + "' in '" + std::string(table) + "'.");
 }
 
+std::optional<std::string> bracketName(std::string_view name) {
+    if (name.find(']') != std::string_view::npos) return std::nullopt;
+    std::string out;
+    out.reserve(name.size() + 2);
+    out += '[';
+    out += name;
+    out += ']';
+    return out;
+}
+
 std::string quoteName(std::string_view name) {
     std::string out;
     out.reserve(name.size() + 2);

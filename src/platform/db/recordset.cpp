@@ -8,6 +8,7 @@
 #include "vb/text.h"
 
 #include <bit>
+#include <cmath>
 #include <sqlite3.h>
 
 namespace facetrix::db {
@@ -25,6 +26,25 @@ bool storedAlready(const vb::Variant& value, const vb::Variant& stored, detail::
     if (value.isNumber() && stored.isNumber())
         return std::bit_cast<std::uint64_t>(value.number()) == std::bit_cast<std::uint64_t>(stored.number());
     return value.isText() && stored.isText() && value.text() == stored.text();
+}
+
+// Whether the file stores the value written into the column exactly as it is set, so that
+// reading it back gives it again: a number, a text or Null in a column of whole numbers,
+// real numbers or text (the value already fitted to it). Not so minus zero (stored as
+// zero) or a number that is none (stored as Null); Null is read back too, as a column
+// may put its default in its place.
+bool storedAsSet(const vb::Variant& value, detail::ColumnType::Kind kind) {
+    using Kind = detail::ColumnType::Kind;
+    switch (kind) {
+        case Kind::Text:
+            return value.isText();
+        case Kind::Integer:
+        case Kind::Real:
+            return value.isNumber() && !std::isnan(value.number()) &&
+                   !(value.number() == 0 && std::signbit(value.number()));
+        default:
+            return false;
+    }
 }
 
 const char* const kNoCurrentRow =
@@ -351,14 +371,45 @@ void Recordset::storePending() {
             }
             sql += " (" + names + ") VALUES (" + marks + ")";
         }
-        detail::Statement statement(handle, sql);
-        bindSet(statement);
+        // The new row's fields: those set where the file stores them as set; the insert
+        // itself returns the others (a default, or the value as the file stored it).
+        std::vector<vb::Variant> row(columns_.size(), vb::NullValue{});
+        std::vector<std::size_t> returned;
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            const auto it = lastSetting.find(columns_[i].origin);
+            if (it != lastSetting.end() && storedAsSet(*pending_[it->second], columns_[it->second].type.kind))
+                row[i] = *pending_[it->second];
+            else
+                returned.push_back(i);
+        }
+        std::unique_ptr<detail::Statement> statement;
+        if (!returned.empty()) {
+            std::string returning = sql + " RETURNING ";
+            for (std::size_t k = 0; k < returned.size(); ++k) {
+                if (k) returning += ", ";
+                returning += quoteName(columns_[returned[k]].origin);
+            }
+            try {
+                statement = std::make_unique<detail::Statement>(handle, returning);
+            } catch (const vb::Failure&) {
+                // A library without RETURNING: the row is read after the insert.
+            }
+        }
+        const bool readAfter = !returned.empty() && !statement;
+        if (!statement) statement = std::make_unique<detail::Statement>(handle, sql);
+        bindSet(*statement);
         const bool wasCurrent = rowsAreCurrent();
         const std::int64_t before = sqlite3_total_changes64(handle);
-        statement.step();
+        if (statement->step() && !readAfter) {
+            for (std::size_t k = 0; k < returned.size(); ++k) row[returned[k]] = statement->column(static_cast<int>(k));
+            while (statement->step()) {}
+        }
         const std::int64_t rowid = sqlite3_last_insert_rowid(handle);
-        std::vector<vb::Variant> row = readRow(rowid);
-        if (row.empty()) row.assign(columns_.size(), vb::NullValue{});
+        // A trigger that changed rows may have changed the new one too: it is read.
+        if (readAfter || sqlite3_total_changes64(handle) != before + 1) {
+            row = readRow(rowid);
+            if (row.empty()) row.assign(columns_.size(), vb::NullValue{});
+        }
         rows_.push_back(std::move(row));
         rowids_.push_back(rowid);
         position_ = static_cast<int>(rows_.size()) - 1;
@@ -389,7 +440,7 @@ void Recordset::storePending() {
                 fail("The row to update cannot be found; it may have been deleted.");
             }
             if (keepSynced(wasCurrent, before)) {
-                readBack(set);  // only the fields written changed
+                takeWritten(set);  // only the fields written changed
             } else {
                 std::vector<vb::Variant> row = readRow(rowids_[position_]);
                 if (!row.empty()) rows_[position_] = std::move(row);
@@ -398,6 +449,19 @@ void Recordset::storePending() {
     }
     mode_ = Mode::None;
     pending_.clear();
+}
+
+void Recordset::takeWritten(std::vector<std::size_t> columns) {
+    auto& row = rows_[position_];
+    std::erase_if(columns, [&](std::size_t k) {
+        const vb::Variant& value = *pending_[k];
+        if (!storedAsSet(value, columns_[k].type.kind)) return false;
+        // Every field of the query that shows the same column of the table.
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            if (detail::sameName(columns_[i].origin, columns_[k].origin)) row[i] = value;
+        return true;
+    });
+    if (!columns.empty()) readBack(columns);
 }
 
 void Recordset::readBack(const std::vector<std::size_t>& columns) {

@@ -127,6 +127,9 @@ private:
     void checkIndex(int index) const;
     void storePending();
     std::vector<vb::Variant> readRow(std::int64_t rowid) const;
+    // After the given columns of the current row were written: takes the values written
+    // where the file stores them as set, and reads the others back from its table.
+    void takeWritten(std::vector<std::size_t> columns);
     // Reads the given columns of the current row back from its table.
     void readBack(const std::vector<std::size_t>& columns);
     void noteSynced();
