@@ -65,7 +65,11 @@ constexpr const char* kFilter = "AGS_filter";
 
 // Whether the view reads source, filtered by the row of kFilter.
 bool viewFilters(const db::Connection& con, const std::string& source) {
-    if (!hasTempObject(con, kFilter) || !hasTempObject(con, "AGS")) return false;
+    // Both the filter's row and the view, in one look at the temporary schema.
+    db::Recordset both;
+    both.open(con, "SELECT count(*) FROM sqlite_temp_master WHERE type IN ('table','view') AND name IN (?, 'AGS')",
+              {std::string(kFilter)});
+    if (both.field(0).toNumber() < 2) return false;
     db::Recordset rs;
     rs.open(con, std::string("SELECT source FROM temp.") + kFilter);
     return !rs.isEOF() && rs.field(0).isText() && rs.field(0).text() == source;
