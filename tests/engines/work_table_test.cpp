@@ -140,6 +140,23 @@ TEST(WorkTable, FollowsItsSourceTableAcrossTheLayouts) {
     }
 }
 
+// The filter's row alone is no work table: with the view dropped, the next table % makes
+// the view again over the same indexed table.
+TEST(WorkTable, MakesItsViewAgainWhereOnlyTheFilterIsLeft) {
+    TempFolder folder;
+    db::Connection con;
+    con.create(folder.path() / "P.mdb");
+    con.execute("CREATE TABLE P (\"Table\" REAL, Crown REAL, Pavilion REAL, Serial INTEGER)");
+    for (int t : {56, 57}) con.execute("INSERT INTO P VALUES (?, 34.5, 40.8, ?)", {t, t});
+    con.execute("CREATE INDEX P_look ON P (\"Table\", Pavilion, Crown, Serial)");
+    refillWorkTable(con, "P", vb::Variant(56.0));
+    con.execute("DROP VIEW temp.AGS");
+    EXPECT_FALSE(hasWorkTable(con));
+    refillWorkTable(con, "P", vb::Variant(57.0));
+    EXPECT_TRUE(hasWorkTable(con));
+    EXPECT_EQ(rowsOf(con, "SELECT Serial FROM AGS", {}), std::vector<std::string>{"57|"});
+}
+
 TEST(WorkTable, FailsForAnUnknownSourceTable) {
     TempFolder folder;
     db::Connection con;
