@@ -14,6 +14,7 @@
 
 #include <cctype>
 #include <string>
+#include <vector>
 
 namespace facetrix {
 
@@ -36,11 +37,22 @@ std::string sliceName(const std::string& source, const vb::Variant& table) {
     return name;
 }
 
-bool hasTempObject(const db::Connection& con, const std::string& name) {
+// Whether the connection's temporary schema holds a table or view of each of the names
+// (distinct names), in one look at it.
+bool hasTempObjects(const db::Connection& con, const std::vector<std::string>& names) {
+    std::string marks;
+    std::vector<vb::Variant> values;
+    for (const std::string& name : names) {
+        marks += marks.empty() ? "?" : ", ?";
+        values.emplace_back(name);
+    }
     db::Recordset rs;
-    rs.open(con, "SELECT count(*) FROM sqlite_temp_master WHERE type IN ('table','view') AND name=?", {name});
-    return rs.field(0).toNumber() > 0;
+    rs.open(con, "SELECT count(*) FROM sqlite_temp_master WHERE type IN ('table','view') AND name IN (" + marks + ")",
+            values);
+    return rs.field(0).toNumber() >= static_cast<double>(names.size());
 }
+
+bool hasTempObject(const db::Connection& con, const std::string& name) { return hasTempObjects(con, {name}); }
 
 // Whether the file's table has an index whose keys start
 // with the columns the engines look rows up by.
@@ -65,11 +77,7 @@ constexpr const char* kFilter = "AGS_filter";
 
 // Whether the view reads source, filtered by the row of kFilter.
 bool viewFilters(const db::Connection& con, const std::string& source) {
-    // Both the filter's row and the view, in one look at the temporary schema.
-    db::Recordset both;
-    both.open(con, "SELECT count(*) FROM sqlite_temp_master WHERE type IN ('table','view') AND name IN (?, 'AGS')",
-              {std::string(kFilter)});
-    if (both.field(0).toNumber() < 2) return false;
+    if (!hasTempObjects(con, {kFilter, "AGS"})) return false;
     db::Recordset rs;
     rs.open(con, std::string("SELECT source FROM temp.") + kFilter);
     return !rs.isEOF() && rs.field(0).isText() && rs.field(0).text() == source;
