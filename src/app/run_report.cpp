@@ -48,11 +48,9 @@ public:
         const bool plain = !table.empty() && std::all_of(table.begin(), table.end(),
                                                          [](unsigned char c) { return std::isalnum(c) || c == '_'; });
         if (!plain) return {};
-        if (!columns.empty()) {
-            std::string named;
-            for (const char* name : columns) named += (named.empty() ? "" : ", ") + *db::bracketName(name);
-            if (auto rows = read("Select " + named + " from " + table)) return std::move(*rows);
-        }
+        if (!columns.empty())
+            if (const auto named = db::bracketNames({columns.begin(), columns.end()}))
+                if (auto rows = read("Select " + *named + " from " + table)) return std::move(*rows);
         return read("Select * from " + table).value_or(std::vector<Row>{});
     }
 

@@ -18,7 +18,10 @@
 #include "reportdb/stone_record.h"
 #include "vb/text.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace facetrix {
 
@@ -32,17 +35,14 @@ void GradeTableRow::update() {
     });
     // Only the columns written are read (each once); a table that lacks one is read whole,
     // so that only that column stays unset.
-    std::optional<std::string> named = "[RID]";
-    for (std::size_t i = 0; i < columns_.size() && named; ++i) {
-        bool before = platform::equalsIgnoreCase(columns_[i].first, "RID");
-        for (std::size_t k = 0; k < i && !before; ++k)
-            before = platform::equalsIgnoreCase(columns_[k].first, columns_[i].first);
-        if (before) continue;
-        if (const auto name = db::bracketName(columns_[i].first))
-            *named += ", " + *name;
-        else
-            named.reset();
+    std::vector<std::string_view> names{"RID"};
+    for (const auto& column : columns_) {
+        const bool before = std::any_of(names.begin(), names.end(), [&](std::string_view name) {
+            return platform::equalsIgnoreCase(name, column.first);
+        });
+        if (!before) names.push_back(column.first);
     }
+    const std::optional<std::string> named = db::bracketNames(names);
     if (!named || !vb::step([&] { rs_.open(con_, "Select " + *named + " from " + con_.checkedTable(table_)); }))
         vb::step([&] { rs_.open(con_, "Select * from " + con_.checkedTable(table_)); });
     if (vb::testOrTrue([&] { return rs_.recordCount() >= 1; }))

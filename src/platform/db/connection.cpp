@@ -320,13 +320,15 @@ std::string Connection::checkedColumn(std::string_view table, std::string_view c
     fail("Cannot find the field '" + std::string(column) + "' in '" + std::string(table) + "'.");
 }
 
-std::optional<std::string> bracketName(std::string_view name) {
-    if (name.find(']') != std::string_view::npos) return std::nullopt;
+std::optional<std::string> bracketNames(const std::vector<std::string_view>& names) {
     std::string out;
-    out.reserve(name.size() + 2);
-    out += '[';
-    out += name;
-    out += ']';
+    for (const std::string_view name : names) {
+        if (name.find(']') != std::string_view::npos) return std::nullopt;
+        if (!out.empty()) out += ", ";
+        out += '[';
+        out += name;
+        out += ']';
+    }
     return out;
 }
 

@@ -85,10 +85,10 @@ private:
 // A name quoted for SQL: "Table", with inner quotes doubled.
 std::string quoteName(std::string_view name);
 
-// A column's name for a query's column list, in square brackets: a name that names no
-// column fails the query (a double-quoted one would be read as a text). None for a name
-// that holds a closing bracket.
-std::optional<std::string> bracketName(std::string_view name);
+// A query's column list ("[A], [B]"), each name in square brackets: a name that names no
+// column fails the query (a double-quoted one would be read as a text). None when a name
+// holds a closing bracket.
+std::optional<std::string> bracketNames(const std::vector<std::string_view>& names);
 
 // How long a statement waits for another program's lock on a database file before it
 // fails as busy.
