@@ -12,7 +12,6 @@
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
-#include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "vb/failure.h"
@@ -24,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace facetrix {
@@ -153,11 +153,10 @@ void writefile(Program& program, const std::string& xFil, int16_t keyyy) {
     const auto file = presetFile(program, xFil, keyyy);
     bool written = false;
     vb::step([&] {
-        platform::forgetStamps();
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        for (int index : kPresetEntries) out << program.input.StoneParams.at(static_cast<std::size_t>(index)) << "\r\n";
-        out.close();
-        written = static_cast<bool>(out);
+        std::vector<std::string> lines;
+        for (int index : kPresetEntries) lines.push_back(program.input.StoneParams.at(static_cast<std::size_t>(index)));
+        platform::writeLines(file, lines);
+        written = true;
     });
     platform::MessageRequest message;
     // A file that could not be written is said so, rather than confirmed.

@@ -9,7 +9,6 @@
 #include "forms/windows/report_form.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
-#include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
 #include "program.h"
@@ -22,7 +21,6 @@
 #include "vb/failure.h"
 #include "vb/step.h"
 
-#include <fstream>
 #include <limits>
 
 namespace facetrix {
@@ -76,9 +74,7 @@ void openIntoDisplay(Program& program, Display display, const std::string& path,
 void writeLoadReportsHandOver(Program& program, const std::string& path) {
     const auto slash = path.find_last_of("\\/");
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    platform::forgetStamps();
-    std::ofstream out(program.folder.find("Load_reports.txt"), std::ios::binary | std::ios::trunc);
-    out << name << "\r\n";
+    platform::writeLines(program.folder.find("Load_reports.txt"), {name});
 }
 
 namespace {
