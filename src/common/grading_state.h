@@ -26,6 +26,9 @@ struct GradingState {
     // The overall class names that the last grading stored per laboratory (GIA's is
     // GiaState::igClass); empty until the first grading.
     std::string agsClass, agsGoldClass, haClass, hrd09Class, iidgrClass;
+    // How many gradings of the stone (FindClass runs) this program has made: the work a
+    // view or road costs, which the tests and benchmarks check.
+    std::uint64_t GradingRuns = 0;
     // 1: the GIA value switch copies the GIA-rounded set, any other value the measured one.
     int16_t GiaRoundedMode = 0;
     // What the last laboratory suggestion concerns: 1 a pavilion angle, 2 a crown

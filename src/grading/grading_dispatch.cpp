@@ -99,6 +99,7 @@ void giaValues(Program& program, int16_t mode) {
 
 void FindClass(Program& program, int16_t /*fu_ll*/) {
     if (!isBrilliant(program.app.CuttingType)) return;
+    ++program.grading.GradingRuns;
     // One grading looks at each grading database's stamp once, as a road does (inside a
     // road this pass is the road's): its many table lookups cost one look per file.
     const platform::StampPass oneLook;

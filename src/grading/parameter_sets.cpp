@@ -74,9 +74,12 @@ void MnuActual_Click(Program& program) {
     Gia_valu_Click(program);
     takeReferences(program);
     vb::step([&] { xWGT::EstimateRecutWeight(input); });
+    // A loaded stone is graded by the full update, on the values it leaves: grading them
+    // again at once would give the same results.
+    const bool gradedByUpdate = input.StoneLoaded;
     bool full = true;
     UpdateData(program, full);
-    FindClass(program, 1);
+    if (!gradedByUpdate) FindClass(program, 1);
     vb::step([&] { input.LoadedTotalDepthMm = vb::Val(P[32]); });
     vb::step([&] { w.Label_act.setCaption(w.FinalGrade.Caption()); });
     vb::step([&] { w.Org_wt.setCaption(P[39] + "C"); });

@@ -1,11 +1,17 @@
 // What the grader's views and switches do to the stone on the main window: a newly
 // opened stone carries no mark of the work on the one before, a tab click shows grades
-// and changes no value, the "Actual" view after an edit brings the records and the print
-// back with the window, and a record that holds an edited stone is named and marked so.
+// and changes no value, the "Actual" view grades the stone once and after an edit brings
+// the records and the print back with the window, and a record that holds an edited stone
+// is named and marked so.
 
 #include "capturing_renderer.h"
+#include "common/grading_state.h"
+#include "engines/gia/gia_state.h"
 #include "forms/windows/frmgrading.h"
 #include "graded_home.h"
+#include "grading/grade_display.h"
+#include "grading/grading_dispatch.h"
+#include "grading/parameter_sets.h"
 #include "input/input_state.h"
 #include "reports/report_commands.h"
 #include "reports/report_renderer.h"
@@ -63,6 +69,17 @@ std::vector<std::string> tabClasses(GradedHome& t) {
 bool sameValue(const std::string& a, const std::string& b) {
     if (vb::IsNumeric(a) && vb::IsNumeric(b)) return vb::Val(a) == vb::Val(b);
     return a == b;
+}
+
+// What a grading leaves on the main window: the tabs, the panel's result labels, the
+// final grade and the boxes.
+std::vector<std::string> gradingShown(GradedHome& t) {
+    auto& w = t.window();
+    std::vector<std::string> shown = tabClasses(t);
+    for (forms::Label* label : resultLabels(w)) shown.push_back(label->Caption());
+    shown.push_back(w.FinalGrade.Caption());
+    for (const auto& text : boxTexts(w)) shown.push_back(text);
+    return shown;
 }
 
 // The stored record of the stone, without the columns that name the road taken.
@@ -157,6 +174,43 @@ TEST(GraderViews, TheActualViewAfterAnEditBringsTheRecordsAndThePrintBackWithThe
     EXPECT_EQ(printer.diagramTable, vb::Val(loadedTable));
     EXPECT_TRUE(printer.showsWhole(loadedClasses[0]));
     EXPECT_TRUE(printer.showsWhole(loadedClasses[2]));
+}
+
+TEST(GraderViews, TheActualViewGradesTheStoneOnceAndShowsWhatAGradingAgainWould) {
+    struct Case {
+        const char* sample;
+        const char* table;  // typed into the table box first, or none
+    };
+    const Case cases[] = {{"older_generation.txt", nullptr},
+                          {"older_generation.txt", "60"},
+                          {"poor_stone.txt", "58"},
+                          {"newer_generation.txt", nullptr}};
+    for (const auto& c : cases) {
+        GradedHome t(c.sample);
+        t.road();
+        auto& w = t.window();
+        if (c.table) typeIntoBox(w, 2, c.table);
+        auto& grading = t.program.grading;
+        const auto runsBefore = grading.GradingRuns;
+        MnuActual_Click(t.program);
+        EXPECT_EQ(grading.GradingRuns - runsBefore, 1u) << c.sample;
+        EXPECT_EQ(w.Label_act.Caption(), w.FinalGrade.Caption()) << c.sample;
+
+        // Grading the stone again changes no value, class or text the view left.
+        auto classes = [&] {
+            return std::vector<std::string>{grading.agsClass,   grading.agsGoldClass, grading.haClass,
+                                            grading.hrd09Class, grading.iidgrClass,   t.program.gia.igClass};
+        };
+        const auto values = t.program.input.StoneParams;
+        const auto shown = gradingShown(t);
+        const auto graded = classes();
+        FindClass(t.program, 1);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            EXPECT_TRUE(sameValue(t.program.input.StoneParams[i], values[i]))
+                << c.sample << ": entry " << i << " " << values[i] << " -> " << t.program.input.StoneParams[i];
+        EXPECT_EQ(gradingShown(t), shown) << c.sample;
+        EXPECT_EQ(classes(), graded) << c.sample;
+    }
 }
 
 TEST(GraderViews, TheRecutReportNamesAndMarksAnEditedStoneAndPrintsTheValuesAsLoaded) {

@@ -1,5 +1,6 @@
 #include "grading/parameter_sets.h"
 
+#include "common/app_state.h"
 #include "common/grading_state.h"
 #include "grading_fixture.h"
 #include "input/input_state.h"
@@ -78,6 +79,21 @@ TEST(ParameterSets, ActualKeepsTheEditedVectorForRecut) {
     f.w.MnuRecut.click();
     EXPECT_EQ(f.P(stone::Table), "60");
     EXPECT_EQ(f.w.Manual_entry.Value(), 1);
+}
+
+TEST(ParameterSets, ActualGradesTheStoneOnceLoadedOrNot) {
+    // A loaded stone is graded by the view's full update, one not loaded by the view itself.
+    for (bool loaded : {true, false}) {
+        GradingFixture f;
+        auto& input = f.program.input;
+        input.ActualParams = input.StoneParams;
+        input.StoneLoaded = loaded;
+        f.program.app.CuttingType = "Brilliant";
+        const auto runs = f.program.grading.GradingRuns;
+        MnuActual_Click(f.program);
+        EXPECT_EQ(f.program.grading.GradingRuns - runs, 1u) << loaded;
+        EXPECT_EQ(f.w.Label_act.Caption(), f.w.FinalGrade.Caption()) << loaded;
+    }
 }
 
 TEST(ParameterSets, TheKeysAndToolButtonsSwitchTheViews) {
