@@ -8,6 +8,7 @@
 #include "platform/fs.h"
 #include "platform/settings.h"
 #include "program.h"
+#include "reports/show_report.h"
 #include "vb/step.h"
 
 #include <exception>
@@ -20,14 +21,17 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
     auto& app = program.app;
     const auto failure = vb::firstFailureEnds([&] { writes.commit(); });
     if (!failure) {
-        if (app.wholeStoneWritten) app.shownNotStored.clear();
+        if (app.wholeStoneWritten && !app.shownNotStored.empty()) {
+            app.shownNotStored.clear();
+            followStoredState(program);
+        }
         return;
     }
     app.shownNotStored = file.string() + " did not take the records of this step. " + *failure + ".";
+    followStoredState(program);
     platform::MessageRequest message;
-    message.prompt = app.shownNotStored +
-                     "\r\nThe stone is shown but not stored: nothing this step wrote was kept. Open the stone "
-                     "again (Ctrl+H) once the other program is done.";
+    message.prompt =
+        app.shownNotStored + "\r\nThe stone is shown but not stored: nothing this step wrote was kept. " + kStoreAgain;
     message.buttons = platform::MsgBoxButtons::OKOnly;
     message.icon = platform::MsgBoxIcon::Exclamation;
     vb::step([&] { program.dialogs().msgBox(message); });

@@ -43,10 +43,21 @@ private:
 
 // The report display (`cViewer`): a picture box that shows its picture, the report's
 // pages, with scroll bars where the picture is larger than the box; it holds no controls.
+// While it shows no picture, its text (if any) says why in the place of the pages.
 class ReportView : public PictureBox {
 public:
     using PictureBox::PictureBox;
     bool isContainer() const override { return false; }
+
+    const std::string& Text() const { return get(text_); }
+    void setText(std::string v) { assign(text_, std::move(v), Property::Text); }
+    void restoreDesign() override {
+        PictureBox::restoreDesign();
+        text_.clear();
+    }
+
+private:
+    std::string text_;
 };
 
 class Image : public Control {

@@ -2,14 +2,19 @@
 
 #include "forms/picture.h"
 #include "qt/control_binder.h"
+#include "qt/layout_scale.h"
 #include "qt/qt_look.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace facetrix::qt {
 namespace {
+
+constexpr int kTextMargin = 16, kLeastTextWidth = 240, kFrameRoom = 24;
 
 class ReportViewBinder : public ControlBinder {
 public:
@@ -30,10 +35,27 @@ protected:
     bool fillsBackground() const override { return false; }
     void sync(forms::Property p) override {
         ControlBinder::sync(p);
-        if (p != forms::Property::Picture) return;
         const std::string& path = view_.Picture();
-        pages_->setPixmap(path.empty() ? QPixmap() : QPixmap(toQString(path)));
-        pages_->adjustSize();
+        const bool text = path.empty() && !view_.Text().empty();
+        if (p != forms::Property::Picture && p != forms::Property::Text && (p != forms::Property::Geometry || !text))
+            return;
+        if (!text) {
+            pages_->setWordWrap(false);
+            pages_->setMargin(0);
+            pages_->setAutoFillBackground(false);
+            pages_->setPixmap(path.empty() ? QPixmap() : QPixmap(toQString(path)));
+            pages_->adjustSize();
+            return;
+        }
+        // The text in the place of the pages: wrapped to the display's width, on a page's white.
+        pages_->setText(toQString(view_.Text()));
+        pages_->setWordWrap(true);
+        pages_->setMargin(kTextMargin);
+        pages_->setAutoFillBackground(true);
+        pages_->setBackgroundRole(QPalette::Base);
+        // The display's width less its frame and a scroll bar's room.
+        const int width = std::max(toPixels(view_.Width()) - kFrameRoom, kLeastTextWidth);
+        pages_->resize(width, pages_->heightForWidth(width));
     }
 
 private:

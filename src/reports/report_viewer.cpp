@@ -7,6 +7,7 @@
 #include "platform/leftover_files.h"
 #include "program.h"
 #include "reports/report_engine_access.h"
+#include "reports/show_report.h"
 #include "vb/failure.h"
 
 #include <algorithm>
@@ -44,7 +45,7 @@ void removePicturesOfEndedRuns() {
     if (!ec) platform::removeFilesOfEndedProcesses(folder, kPicturePrefix, kPictureSuffix);
 }
 
-ReportViewer::ReportViewer(Program& program, forms::PictureBox& control) : program_(program), control_(control) {}
+ReportViewer::ReportViewer(Program& program, forms::ReportView& control) : program_(program), control_(control) {}
 
 ReportViewer::~ReportViewer() {
     if (timerOn_) program_.forms.loop().stopTimer(timer_);
@@ -85,6 +86,27 @@ void ReportViewer::clear() {
     }
     showBusy(false);
     removeShownPages();
+    control_.setText("");
+}
+
+bool ReportViewer::saysNotStored() {
+    const std::string reason = notStoredReason(program_);
+    if (reason.empty()) {
+        control_.setText("");
+        return false;
+    }
+    clear();
+    control_.setText("The report is not shown: " + reason + "\n" + kStoreAgain);
+    return true;
+}
+
+void ReportViewer::followStoredState() {
+    const bool said = !control_.Text().empty();
+    if (saysNotStored() || !said || !source_) return;
+    // The report may have been opened while the database held another stone: its data is
+    // read again, as the database now stands.
+    source_->AfterOpenWhenWanted();
+    start();
 }
 
 void ReportViewer::setReportSource(std::shared_ptr<Report> report) {
@@ -97,6 +119,8 @@ void ReportViewer::ViewReport() {
         control_.setPicture("");
         return;
     }
+    // The database holds another stone than the one the window shows: no pages of it.
+    if (saysNotStored()) return;
     // The pages shown are of the report as it was: they go while the new ones are drawn,
     // so the display never shows another stone, or the stone before an edit, beside the
     // values the window shows.

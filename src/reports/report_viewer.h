@@ -1,5 +1,6 @@
 // The report display of a window (`cViewer`): shows its report source's pages at a zoom
-// percent in a picture box, prints with the printer dialog and says whether it is busy.
+// percent in a picture box (or why it shows none), prints with the printer dialog and
+// says whether it is busy.
 // Laying out and drawing run off the window thread; the window keeps handling events,
 // shows the busy sign, and IsBusy() is true until the pages are shown.
 #pragma once
@@ -24,7 +25,7 @@ void removePicturesOfEndedRuns();
 
 class ReportViewer {
 public:
-    ReportViewer(Program& program, forms::PictureBox& control);
+    ReportViewer(Program& program, forms::ReportView& control);
     ~ReportViewer();
     ReportViewer(const ReportViewer&) = delete;
     ReportViewer& operator=(const ReportViewer&) = delete;
@@ -48,9 +49,17 @@ public:
     bool IsBusy();
     // The display goes empty: the pages shown and any drawing not yet shown are dropped.
     void clear();
+    // Follows whether the stone shown is the one the reports database holds
+    // (notStoredReason in reports/show_report.h): while it is not, the display shows no
+    // pages, whose data would be another stone's, but says why in their place; once it
+    // is, the report source's data is read again and its pages are drawn.
+    void followStoredState();
 
 private:
     void start();
+    // Says in the place of the pages why they are not shown, while the stone shown is not
+    // stored; returns whether it does.
+    bool saysNotStored();
     // The percent the pages are drawn at: the zoom, or the one that fits the display.
     int drawnPercent(const ReportDefinition& definition) const;
     void finish();
@@ -61,7 +70,7 @@ private:
     void removeShownPages();
 
     Program& program_;
-    forms::PictureBox& control_;
+    forms::ReportView& control_;
     std::shared_ptr<Report> source_;
     int zoom_ = 100;
     std::future<std::filesystem::path> pending_;

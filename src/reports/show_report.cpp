@@ -71,6 +71,11 @@ void openIntoDisplay(Program& program, Display display, const std::string& path,
 
 }  // namespace
 
+std::string notStoredReason(const Program& program) {
+    const std::string& why = program.app.shownNotStored;
+    return why.empty() ? std::string() : "the stone shown is not stored. " + why;
+}
+
 void writeLoadReportsHandOver(Program& program, const std::string& path) {
     const auto slash = path.find_last_of("\\/");
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -118,12 +123,18 @@ bool displayBusy(Program& program, Display display) { return viewerOf(program, d
 
 void clearDisplay(Program& program, Display display) { viewerOf(program, display).clear(); }
 
+void followStoredState(Program& program) {
+    // Only displays already made: one not made yet follows the state when it first shows.
+    if (auto& main = mainWindow(program); main.reportViewer) main.reportViewer->followStoredState();
+    if (auto* report = program.forms.find<ReportForm>(); report && report->reportViewer)
+        report->reportViewer->followStoredState();
+}
+
 void printStep(Program& program, Display display) {
     auto& r = program.reports;
     const auto failure = vb::firstFailureEnds([&] {
         // The display would print what the database holds, another stone than the one shown.
-        if (!program.app.shownNotStored.empty())
-            throw vb::Failure("the stone shown is not stored. " + program.app.shownNotStored);
+        if (const auto reason = notStoredReason(program); !reason.empty()) throw vb::Failure(reason);
         if (r.PrintWithoutDialog) {
             if (!r.CurrentReportObject) throw vb::Failure("No report is shown");
             r.CurrentReportObject->PrintOut(false);

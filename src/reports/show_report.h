@@ -12,6 +12,12 @@ struct Program;
 // Which window's report display: the main window's or the report window's.
 enum class Display { Main, ReportWindow };
 
+// Why nothing is printed or shown as the stone's: the stone the window shows is not the one
+// the reports database holds (AppState::shownNotStored); "" while it is.
+std::string notStoredReason(const Program& program);
+// What brings the stone shown and the one stored together again.
+inline constexpr const char* kStoreAgain = "Open the stone again (Ctrl+H) once the other program is done.";
+
 // frmgrading.ShowReport: shows the report file at path (a name without folder is taken
 // from the "Report" folder) in the main window's display at the current zoom, or hands it
 // to the installation's display program when "Load_reports.bat" is present. A report that
@@ -30,6 +36,9 @@ void zoomDisplay(Program& program, Display display, int16_t percent);
 bool displayBusy(Program& program, Display display);
 // Empties the window's display: the report it shows is of a stone about to be replaced.
 void clearDisplay(Program& program, Display display);
+// Both windows' displays follow whether the stone shown is stored: told after each change
+// of AppState::shownNotStored (reports::ReportViewer::followStoredState).
+void followStoredState(Program& program);
 // The print step: the report shown last is printed (without the dialog when the default
 // row asks for it, else through the display's print dialog), the window's print timer
 // stops, and the window closes when the option AutoID asks for it. A failed print says so.

@@ -1,7 +1,7 @@
 // Roads the grader starts in the main window while another program holds "Reports.mdb":
 // each road's records reach the file whole or not at all, the grader is told which file
-// and why, no lock stays on the file, and nothing is printed as a stone the file does not
-// hold. Each road runs as the window runs a user's action (Forms::runUserRoad).
+// and why, no lock stays on the file, and nothing is printed or shown as a stone the file
+// does not hold. Each road runs as the window runs a user's action (Forms::runUserRoad).
 #include "common/app_state.h"
 #include "graded_home.h"
 #include "input/input_state.h"
@@ -87,6 +87,13 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
         EXPECT_EQ(dumpDatabase(file).rows, before.rows) << "nothing of the road is kept";
         EXPECT_FALSE(fs::exists(t.home() / "Reports.mdb-journal")) << "no journal stays";
         EXPECT_TRUE(writableAtOnce(file)) << "no lock stays";
+        // The file holds another stone than the one shown: the display shows no pages of
+        // it but says why, in the words print uses.
+        EXPECT_EQ(w.cViewer.Picture(), "");
+        EXPECT_NE(
+            w.cViewer.Text().find("the stone shown is not stored. " + file.string() + " did not take the records"),
+            std::string::npos)
+            << w.cViewer.Text();
 
         // The display would print what the file holds: nothing is printed, and the grader is told.
         t.dialogs.clearCalls();
@@ -108,5 +115,6 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
     t.program.forms.runUserRoad(roads.front().press);
     EXPECT_EQ(allPrompts(t), "");
     EXPECT_EQ(t.program.app.shownNotStored, "");
+    EXPECT_EQ(w.cViewer.Text(), "") << "the display shows the stone's report again";
     EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_STONE_ID_label"], "Stone_ID= SAMPLE-POOR");
 }

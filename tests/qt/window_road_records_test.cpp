@@ -1,11 +1,12 @@
 // The main window shown by Qt while another program reads "Reports.mdb": the grader opens
 // the poor stone with Ctrl+H. The window shows it, the file keeps the previous stone whole
 // (no record of the new one), the grader is told which file and why, no lock stays on the
-// file, PRINT prints nothing with a message, and opening the stone again stores it once the
-// other program is done.
+// file, PRINT prints nothing with a message, the report displays show no pages but say why,
+// and opening the stone again stores it once the other program is done.
 #include "app/startup_road.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
+#include "forms/windows/report_form.h"
 #include "input/main_window_link.h"
 #include "platform/fs.h"
 #include "platform/program_end.h"
@@ -13,6 +14,10 @@
 #include "program.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
+#include "qt/report_drawing.h"
+#include "reports/report_engine.h"
+#include "reports/report_viewer.h"
+#include "reports/show_report.h"
 #include "support/database_dump.h"
 #include "support/database_hold.h"
 #include "support/scripted_dialogs.h"
@@ -20,6 +25,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 #include <QWidget>
 
@@ -122,6 +129,102 @@ TEST_F(WindowRoadRecords, OpeningAStoneWhileAnotherProgramReadsStoresNothingAndS
     open->trigger();
     EXPECT_EQ(said(), "");
     EXPECT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-POOR");
+}
+
+// The texts of the report's data, as read for its pages.
+std::string reportTexts(reports::Report& report) {
+    std::string all;
+    for (const auto& section : report.content().sections)
+        for (const auto& item : section.items) {
+            all += item.text + "\n";
+            for (const auto& row : item.rows)
+                for (const auto& cell : row) all += cell + "\n";
+        }
+    return all;
+}
+
+// What the window's display shows in its place of the pages: the pages' picture, or a text.
+QLabel* pagesOf(qt::QtWindowHost& host, forms::ReportView& display) {
+    auto* area = qobject_cast<QScrollArea*>(host.widget(display));
+    return area ? qobject_cast<QLabel*>(area->widget()) : nullptr;
+}
+
+TEST_F(WindowRoadRecords, TheDisplaysShowNoPagesWhileTheStoneShownIsNotStored) {
+    qt::ReportDrawing drawing{program};
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Show();
+    const auto settle = [&] {
+        QApplication::processEvents();
+        while (displayBusy(program, Display::Main) ||
+               (program.forms.find<ReportForm>() && displayBusy(program, Display::ReportWindow)))
+            QTest::qWait(5);
+        QApplication::processEvents();
+    };
+    settle();
+    QWidget* window = host.window(main);
+    ASSERT_NE(window, nullptr);
+    QAction* open = nullptr;
+    QAction* newReports = nullptr;
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->shortcut() == QKeySequence("Ctrl+H")) open = action;
+        if (action->text() == "New Reports") newReports = action;
+    }
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(newReports, nullptr);
+    QLabel* mainPages = pagesOf(host, main.cViewer);
+    ASSERT_NE(mainPages, nullptr);
+    QTest::mouseClick(host.widget(main.Command13), Qt::LeftButton);  // "Refresh Reports"
+    settle();
+    ASSERT_FALSE(main.cViewer.Picture().empty()) << "the stored stone's pages are shown";
+
+    {
+        DatabaseHold other(file, DatabaseHold::Kind::Read);
+        ASSERT_TRUE(other.held());
+        dialogs.answerOpenFile((fs::path(FACETRIX_SAMPLES) / "poor_stone.txt").string());
+        open->trigger();
+        EXPECT_EQ(other.release(), 0);
+    }
+    said();
+    settle();
+    ASSERT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-001");
+    const std::string why = "the stone shown is not stored. " + file.string() + " did not take the records";
+    EXPECT_EQ(main.cViewer.Picture(), "") << "no pages of the stone the file holds";
+    EXPECT_TRUE(mainPages->pixmap().isNull());
+    EXPECT_NE(mainPages->text().toStdString().find(why), std::string::npos) << mainPages->text().toStdString();
+
+    // The stone opened again once the other program is done is stored whole: the display
+    // shows its pages.
+    dialogs.answerOpenFile((fs::path(FACETRIX_SAMPLES) / "poor_stone.txt").string());
+    open->trigger();
+    settle();
+    EXPECT_EQ(said(), "");
+    ASSERT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-POOR");
+    EXPECT_FALSE(main.cViewer.Picture().empty());
+    EXPECT_EQ(main.cViewer.Text(), "");
+    EXPECT_FALSE(mainPages->pixmap().isNull());
+    const std::string texts = reportTexts(*main.reportViewer->ReportSource());
+    EXPECT_NE(texts.find("SAMPLE-POOR"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("SAMPLE-001"), std::string::npos) << texts;
+
+    // The report window's road refused in its turn: both displays say so.
+    {
+        DatabaseHold other(file, DatabaseHold::Kind::Read);
+        ASSERT_TRUE(other.held());
+        newReports->trigger();
+        EXPECT_EQ(other.release(), 0);
+    }
+    EXPECT_NE(said().find("The stone is shown but not stored"), std::string::npos);
+    settle();
+    auto* reportWindow = program.forms.find<ReportForm>();
+    ASSERT_NE(reportWindow, nullptr);
+    QLabel* reportPages = pagesOf(host, reportWindow->cViewer);
+    ASSERT_NE(reportPages, nullptr);
+    for (auto* shown : {&main.cViewer, &reportWindow->cViewer}) {
+        SCOPED_TRACE(shown->form().Name());
+        EXPECT_EQ(shown->Picture(), "");
+        const std::string text = pagesOf(host, *shown)->text().toStdString();
+        EXPECT_NE(text.find(why), std::string::npos) << text;
+    }
 }
 
 }  // namespace
