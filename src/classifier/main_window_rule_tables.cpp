@@ -11,11 +11,24 @@
 #include "platform/dialogs.h"
 #include "program.h"
 #include "vb/step.h"
+#include "vb/text.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace facetrix {
 namespace {
+
+// Whether the run's values come from tables other than the result table it writes: then
+// its cells are written together at its end.
+bool valuesApart(const Program& program, bool recut) {
+    const ClassifierState& c = program.classifier;
+    const std::vector<std::string> recutTables{kRecutValueTable};
+    for (const std::string& table : recut ? recutTables : c.ShapeTables)
+        if (vb::equalsNoCase(table, c.ResultTable)) return false;
+    return true;
+}
 
 RuleTableRun mainWindowRun(Program& program, RangeSearch search, RunFailures failures, bool recut) {
     ClassifierState& c = program.classifier;
@@ -31,13 +44,15 @@ RuleTableRun mainWindowRun(Program& program, RangeSearch search, RunFailures fai
 }  // namespace
 
 std::string GetCutClass_H(Program& program, const std::string& pClassType, const std::string& eLab, int16_t eCnt) {
-    ResultRowSink cells(program.common.ReportConnection, program.classifier.ResultTable, pClassType, eLab, eCnt);
+    ResultRowSink cells(program.common.ReportConnection, program.classifier.ResultTable, pClassType, eLab, eCnt,
+                        valuesApart(program, false));
     return gradeRuleTable(mainWindowRun(program, RangeSearch::BothFlagsSet, RunFailures::Ignored, false), pClassType,
                           eLab, cells);
 }
 
 std::string RecutGetCutClass(Program& program, const std::string& pClassType, const std::string& eLab, int16_t eCnt) {
-    ResultRowSink cells(program.common.ReportConnection, program.classifier.ResultTable, pClassType, eLab, eCnt);
+    ResultRowSink cells(program.common.ReportConnection, program.classifier.ResultTable, pClassType, eLab, eCnt,
+                        valuesApart(program, true));
     const auto failure = vb::firstFailureEnds([&] {
         gradeRuleTable(mainWindowRun(program, RangeSearch::ValueNotZero, RunFailures::EndRun, true), pClassType, eLab,
                        cells);

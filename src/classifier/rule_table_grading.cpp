@@ -35,8 +35,10 @@ bool searches(RangeSearch search, int16_t include, int16_t show, double value) {
 
 }  // namespace
 
-std::string gradeRuleTable(const RuleTableRun& run, const std::string& pClassType, const std::string& eLab,
-                           RuleTableSink& sink) {
+namespace {
+
+std::string gradeRows(const RuleTableRun& run, const std::string& pClassType, const std::string& eLab,
+                      RuleTableSink& sink) {
     const vb::Statements s = statementsOf(run.failures);
     db::Recordset& paraRec = run.ParaRec;
     db::Recordset& rec = run.Rec;
@@ -126,30 +128,70 @@ std::string gradeRuleTable(const RuleTableRun& run, const std::string& pClassTyp
     return overall.value_or(std::string());
 }
 
+}  // namespace
+
+std::string gradeRuleTable(const RuleTableRun& run, const std::string& pClassType, const std::string& eLab,
+                           RuleTableSink& sink) {
+    std::string overall;
+    try {
+        overall = gradeRows(run, pClassType, eLab, sink);
+    } catch (const vb::Failure&) {
+        // The failure that ends the run leaves what was classed before it stored.
+        vb::step([&] { sink.finish(); });
+        throw;
+    }
+    statementsOf(run.failures).run([&] { sink.finish(); });
+    return overall;
+}
+
 ResultRowSink::ResultRowSink(db::Connection& reportConnection, std::string resultTable, std::string type,
-                             std::string lab, int16_t eCnt)
+                             std::string lab, int16_t eCnt, bool batched)
     : report_(reportConnection),
       table_(std::move(resultTable)),
       type_(std::move(type)),
       lab_(std::move(lab)),
-      rid_(eCnt) {}
+      rid_(eCnt),
+      batched_(batched) {}
+
+// The quoted column of the result table; fails as the reports database's list says.
+std::string ResultRowSink::column(const std::string& name) {
+    if (auto quoted = columns_.quoted(report_, table_, name)) return *quoted;
+    return report_.checkedColumn(table_, name);
+}
 
 void ResultRowSink::parameter(const std::string& name, bool /*classed*/, const std::string& text) {
-    report_.execute("Update " + report_.checkedTable(table_) + " set " +
-                        report_.checkedColumn(table_, type_ + "_" + name) + "=? where RID=?",
-                    {text, static_cast<int>(rid_)});
+    report_.checkedTable(table_);
+    pending_.emplace_back(column(type_ + "_" + name), text);
+    if (!batched_) finish();
 }
 
 void ResultRowSink::overall(const std::optional<std::string>& className) {
-    const std::string table = report_.checkedTable(table_);
-    const std::string over = report_.checkedColumn(table_, type_ + "_Over");
+    report_.checkedTable(table_);
+    std::string over = column(type_ + "_Over");
     if (!className) {
-        report_.execute("Update " + table + " set " + over + "='-' where RID=?", {static_cast<int>(rid_)});
-        return;
+        pending_.emplace_back(std::move(over), "-");
+    } else {
+        std::string labColumn = column(type_ + "_LAB");
+        pending_.emplace_back(std::move(over), *className);
+        pending_.emplace_back(std::move(labColumn), lab_);
     }
-    report_.execute(
-        "Update " + table + " set " + over + "=?," + report_.checkedColumn(table_, type_ + "_LAB") + "=? where RID=?",
-        {*className, lab_, static_cast<int>(rid_)});
+    if (!batched_) finish();
+}
+
+void ResultRowSink::finish() {
+    if (pending_.empty()) return;
+    const auto cells = std::exchange(pending_, {});
+    std::string sql = "Update " + report_.checkedTable(table_) + " set ";
+    std::vector<vb::Variant> values;
+    values.reserve(cells.size() + 1);
+    for (const auto& [column, text] : cells) {
+        if (!values.empty()) sql += ",";
+        sql += column + "=?";
+        values.emplace_back(text);
+    }
+    sql += " where RID=?";
+    values.emplace_back(static_cast<int>(rid_));
+    report_.execute(sql, values);
 }
 
 namespace {

@@ -8,12 +8,15 @@
 #include "engines/table_cache.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/db/table_columns.h"
 
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace facetrix {
 
@@ -39,6 +42,8 @@ public:
     virtual void parameter(const std::string& name, bool classed, const std::string& text) = 0;
     // The overall class name, or none ("-") when no counted serial is above 0.
     virtual void overall(const std::optional<std::string>& className) = 0;
+    // The run is over (or ended by a failure): what the sink held back goes out.
+    virtual void finish() {}
 };
 
 // What one run works on.
@@ -63,17 +68,27 @@ std::string gradeRuleTable(const RuleTableRun& run, const std::string& pClassTyp
 // Writes the classes into row RID = eCnt of a result table: cells <type>_<parameter>,
 // and <type>_Over with <type>_LAB. The table and column names are checked against the
 // reports database's own lists, so a missing table or column makes that write fail.
+// Batched, the cells of a run are written by one statement when it finishes (a cell
+// written twice keeps its later text); else each at once, for a run that reads the
+// result table meanwhile.
 class ResultRowSink : public RuleTableSink {
 public:
     ResultRowSink(db::Connection& reportConnection, std::string resultTable, std::string type, std::string lab,
-                  int16_t eCnt);
+                  int16_t eCnt, bool batched = false);
     void parameter(const std::string& name, bool classed, const std::string& text) override;
     void overall(const std::optional<std::string>& className) override;
+    void finish() override;
 
 private:
     db::Connection& report_;
     std::string table_, type_, lab_;
     int16_t rid_;
+    bool batched_;
+    db::TableColumns columns_;
+    // The cells not written yet: the quoted column and its text.
+    std::vector<std::pair<std::string, std::string>> pending_;
+
+    std::string column(const std::string& name);
 };
 
 // Writes the classes as lines of a grade export: "<lab>_<TYPE>_<parameter>_=<class>"

@@ -11,7 +11,6 @@
 #include "common/reportdb_state.h"
 #include "common/symmetry_state.h"
 #include "input/input_state.h"
-#include "platform/db/recordset.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "vb/number.h"
@@ -42,26 +41,16 @@ std::optional<std::string> computedParameter(const Program& program, const std::
 
 std::string valueFromTables(const db::Connection& reportConnection, const std::vector<std::string>& tables,
                             const std::string& name, db::TableColumns* columns) {
+    db::TableColumns own;
+    if (!columns) columns = &own;
     for (const std::string& table : tables) {
         // The column name comes from the class database: it must be a column of the table.
-        std::optional<std::string> column;
-        if (columns) {
-            column = columns->quoted(reportConnection, table, name);
-            if (!column) continue;
-        }
-        db::Recordset rs;
-        const bool opened = vb::step([&] {
-            rs.open(reportConnection, "Select " + (column ? *column : reportConnection.checkedColumn(table, name)) +
-                                          " from " + reportConnection.checkedTable(table));
-        });
-        if (!opened) continue;
-        std::string value;
-        vb::step([&] {
-            if (rs.isEOF()) return;
-            const vb::Variant v = rs.field(0);
-            if (!v.isNull()) value = v.toText();
-        });
-        return value;
+        const auto stored = columns->stored(reportConnection, table, name);
+        if (!stored) continue;
+        // The first row's value alone, by a statement kept for the column.
+        vb::Variant value;
+        if (!vb::step([&] { value = reportConnection.firstValue(table, *stored); })) continue;
+        return value.isNull() ? std::string() : value.toText();
     }
     return std::string();
 }
@@ -72,7 +61,7 @@ std::string GetForCutSymDef(Program& program, const std::string& CutSymFieldName
 }
 
 std::string RecutGetForCutSymDef(Program& program, const std::string& CutSymFieldName, db::TableColumns* columns) {
-    return valueFromTables(program.common.ReportConnection, {"RecutRound1"}, CutSymFieldName, columns);
+    return valueFromTables(program.common.ReportConnection, {kRecutValueTable}, CutSymFieldName, columns);
 }
 
 }  // namespace facetrix

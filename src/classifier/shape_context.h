@@ -24,6 +24,7 @@ void cmbLabs1_Click(Program& program);
 std::string GetForCutSymDef(Program& program, const std::string& CutSymFieldName, db::TableColumns* columns = nullptr);
 // The value of a rule parameter of the recut model: the column of that name of
 // RecutRound1; "" when it has none.
+inline constexpr const char* kRecutValueTable = "RecutRound1";
 std::string RecutGetForCutSymDef(Program& program, const std::string& CutSymFieldName,
                                  db::TableColumns* columns = nullptr);
 

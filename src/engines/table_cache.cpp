@@ -13,7 +13,6 @@
 #endif
 
 #include "platform/db/handle_pool.h"
-#include "platform/db/recordset.h"
 #include "platform/file_stamp.h"
 #include "vb/failure.h"
 #include "vb/text.h"
@@ -22,10 +21,18 @@ namespace facetrix {
 
 namespace {
 
-// Table names compare as the database compares them: letter case aside.
+// Table names compare as the database compares them: ASCII letter case aside. Shorter
+// names come first, so that most comparisons end at the length.
 struct NoCaseLess {
     using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return vb::compareNoCase(a, b) < 0; }
+    bool operator()(std::string_view a, std::string_view b) const {
+        if (a.size() != b.size()) return a.size() < b.size();
+        for (size_t i = 0; i < a.size(); ++i) {
+            const unsigned char x = vb::lowerAsciiByte(a[i]), y = vb::lowerAsciiByte(b[i]);
+            if (x != y) return x < y;
+        }
+        return false;
+    }
 };
 
 // SQLite orders NULL before numbers before texts.
@@ -142,14 +149,9 @@ const CachedTable& TableCache::table(const db::Connection& con, std::string_view
     if (entry.table && entry.version == version) return *entry.table;
 
     auto fresh = std::make_unique<CachedTable>();
-    db::Recordset rs;
-    rs.open(con, "SELECT * FROM " + con.checkedTable(name));
-    fresh->names = rs.fieldNames();
-    for (; !rs.isEOF(); rs.moveNext()) {
-        std::vector<vb::Variant> row;
-        for (int i = 0; i < rs.fieldCount(); ++i) row.push_back(rs.field(i));
-        fresh->rows.push_back(std::move(row));
-    }
+    db::Connection::WholeTable whole = con.readWhole(name);
+    fresh->names = std::move(whole.names);
+    fresh->rows = std::move(whole.rows);
     for (size_t i = 0; i < fresh->rows.size(); ++i) fresh->bySerial.push_back(i);
     const auto it = std::find_if(fresh->names.begin(), fresh->names.end(),
                                  [](const std::string& n) { return vb::equalsNoCase(n, "Serial"); });

@@ -202,6 +202,51 @@ TEST_F(RuleTableGrading, UnreadableParameterTableEndsWithADashOverall) {
     EXPECT_EQ(cell("SYM_OVER"), "-");
 }
 
+// A run reads each data table's values once and writes its cells in one statement at its
+// end, the failure that ends a recut run included; a run whose result table is one of its
+// data tables writes each cell at once, so that its later values see it. The next run
+// reads the values anew.
+TEST_F(RuleTableGrading, ARunWritesItsCellsTogetherAndTheNextReadsValuesAnew) {
+    param("Cut", 1, "TABLE_PC");
+    param("Cut", 2, "CROWN_ANGLE_DEG");
+    range("Cut", "IGI", "TABLE_PC", 1, "Ideal", 53, 60);
+    range("Cut", "IGI", "TABLE_PC", 2, "Excellent", 60, 70);
+    range("Cut", "IGI", "CROWN_ANGLE_DEG", 2, "Excellent", 30, 40);
+    resultTable("RoundCutSym", {"Cut_TABLE_PC", "Cut_CROWN_ANGLE_DEG"});
+    reportDb.execute("CREATE TABLE Writes (Cells TEXT)");
+    reportDb.execute(
+        "CREATE TRIGGER Counted AFTER UPDATE ON RoundCutSym BEGIN INSERT INTO Writes VALUES "
+        "(coalesce(new.Cut_TABLE_PC, '') || '/' || coalesce(new.Cut_CROWN_ANGLE_DEG, '') || '/' || "
+        "coalesce(new.CUT_OVER, '')); END");
+    const auto writes = [&] {
+        db::Recordset rs;
+        rs.open(reportDb, "SELECT Cells FROM Writes ORDER BY rowid");
+        std::string out;
+        for (; !rs.isEOF(); rs.moveNext()) out += rs.field(0).toText() + " ";
+        reportDb.execute("DELETE FROM Writes");
+        return out;
+    };
+
+    EXPECT_EQ(GetCutClass(program, "Cut", "IGI", 101), "Excellent");
+    EXPECT_EQ(writes(), "Ideal/Excellent/Excellent ");
+    reportDb.execute("UPDATE Round1 SET TABLE_PC = '65'");
+    GetCutClass(program, "Cut", "IGI", 101);
+    EXPECT_EQ(writes(), "Excellent/Excellent/Excellent ") << "the changed value of the next run";
+
+    // The recut run ends at a range it cannot read: what it classed before is stored.
+    range("Cut", "IGI", "CROWN_ANGLE_DEG", 1, "Broken", vb::Variant(vb::NullValue{}), 40);
+    reportDb.execute("UPDATE RoundCutSym SET Cut_TABLE_PC = 'old', Cut_CROWN_ANGLE_DEG = 'old', CUT_OVER = 'old'");
+    writes();
+    RecutGetCutClass(program, "Cut", "IGI", 101);
+    EXPECT_EQ(writes(), "Excellent/old/old ");
+    EXPECT_EQ(t.dialogs.prompts().size(), 1u);
+
+    classDb.execute("DELETE FROM CutData WHERE cName = 'Broken'");
+    program.classifier.ShapeTables = {"RoundCutSym", "Round1", "Round2"};
+    GetCutClass(program, "Cut", "IGI", 101);
+    EXPECT_EQ(writes(), "Excellent/old/old Excellent/Excellent/old Excellent/Excellent/Excellent ");
+}
+
 TEST_F(RuleTableGrading, SpecialLaboratoriesOfTheMainGrader) {
     param("Cut", 1, "TABLE_PC");
     range("Cut", "GIA", "TABLE_PC", 1, "Ideal", 0, 100);

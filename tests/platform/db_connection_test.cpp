@@ -296,6 +296,53 @@ TEST(DbConnection, NameChecksFollowEveryChangeOfTheSchema) {
     EXPECT_EQ(connection.checkedTable("AGS"), "\"Ags\"");
 }
 
+// A whole table read at once: its columns, and its rows in row-id order where it has row
+// ids; the list of names it is looked up in follows the schema of the file.
+TEST(DbConnection, ReadsAWholeTableInRowIdOrder) {
+    TempFolder folder;
+    const auto path = makeDatabase(
+        folder.path() / "Lab.mdb",
+        {"CREATE TABLE Bands (Serial INTEGER, Name TEXT)",
+         "INSERT INTO Bands (rowid, Serial, Name) VALUES (3, 1, 'EX')",
+         "INSERT INTO Bands (rowid, Serial, Name) VALUES (1, 2, NULL)", "CREATE INDEX BySerial ON Bands (Serial, Name)",
+         "CREATE TABLE \"Odd\"\"Name\" (K TEXT PRIMARY KEY, V REAL) WITHOUT ROWID",
+         "INSERT INTO \"Odd\"\"Name\" VALUES ('b', 2.5), ('a', 1)",
+         "CREATE VIEW Named AS SELECT Name FROM Bands WHERE Name IS NOT NULL"});
+    Connection connection, other;
+    connection.open(path);
+    other.open(path);
+    const auto text = [&](const std::string& table) {
+        const Connection::WholeTable whole = connection.readWhole(table);
+        std::string out;
+        for (const auto& name : whole.names) out += name + " ";
+        for (const auto& row : whole.rows) {
+            out += "|";
+            for (const auto& value : row) out += " " + (value.isNull() ? std::string("Null") : value.toText());
+        }
+        return out;
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"bands", "Serial Name | 2 Null| 1 EX"},
+        {"Odd\"Name", "K V | a 1| b 2.5"},
+        {"NAMED", "Name | EX"},
+    };
+    for (const auto& [table, expected] : cases) EXPECT_EQ(text(table), expected) << table;
+    EXPECT_TRUE(connection.firstValue("BANDS", "Name").isNull()) << "the first row by row id";
+    EXPECT_EQ(connection.firstValue("Odd\"Name", "V").toText(), "1");
+    expectDatabaseFailure([&] { connection.readWhole("Missing"); }, "a missing table");
+    expectDatabaseFailure([&] { connection.firstValue("Missing", "A"); }, "a missing table");
+    expectDatabaseFailure([&] { connection.firstValue("Bands", "Missing"); }, "a missing column");
+
+    other.execute("CREATE TABLE Missing (A INTEGER)");
+    other.execute("INSERT INTO Missing VALUES (7)");
+    EXPECT_EQ(text("missing"), "A | 7") << "a table made by another connection since the names were read";
+    EXPECT_EQ(connection.firstValue("Missing", "A").toText(), "7");
+    other.execute("UPDATE Missing SET A = 8");
+    EXPECT_EQ(connection.firstValue("Missing", "A").toText(), "8") << "its statement kept, its value read anew";
+    other.execute("DROP TABLE Bands");
+    expectDatabaseFailure([&] { connection.readWhole("Bands"); }, "a table dropped meanwhile");
+}
+
 TEST(DbConnection, SeveralConnectionsShareOneFile) {
     TempFolder folder;
     const auto path = makeDatabase(folder.path() / "Reports.mdb", {"CREATE TABLE Images (RID INTEGER)"});

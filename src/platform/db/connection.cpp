@@ -7,9 +7,11 @@
 #include "platform/db/write_batch.h"
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
+#include "vb/failure.h"
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
@@ -271,11 +273,18 @@ constexpr const char* kTablesAndViews =
     "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')"
     " AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
 
+// The stored names of all tables and views are read at the first name asked, once while
+// the schema stands, rather than the schema searched for each name.
 std::optional<std::string> storedTableName(sqlite3* handle, std::string_view name) {
-    const auto found = detail::schemaFact(handle, "table:" + detail::lowerAscii(name), false, [&] {
-        detail::Statement statement(handle, std::string(kTablesAndViews) + " AND name = ? COLLATE NOCASE");
-        statement.bind({std::string(name)});
-        return statement.step() ? std::vector<std::string>{statement.column(0).text()} : std::vector<std::string>{};
+    const auto found = detail::schemaFactOfFamily(handle, "table:", "table:" + detail::lowerAscii(name), [&] {
+        detail::Statement statement(handle, kTablesAndViews);
+        std::vector<std::pair<std::string, std::vector<std::string>>> all;
+        while (statement.step()) {
+            std::string stored = statement.column(0).text();
+            std::string key = "table:" + detail::lowerAscii(stored);
+            all.emplace_back(std::move(key), std::vector<std::string>{std::move(stored)});
+        }
+        return all;
     });
     if (found.empty()) return std::nullopt;
     return found.front();
@@ -311,6 +320,55 @@ std::string Connection::checkedTable(std::string_view name) const {
     const auto stored = storedTableName(openSession().handle, name);
     if (!stored) fail("Cannot find the table or query '" + std::string(name) + "'.");
     return quoteName(*stored);
+}
+
+namespace {
+
+// "SELECT <what> FROM <table><tail>" on a table's stored name, its rows in row-id order
+// where the table has row ids, as a recordset on it reads them.
+std::unique_ptr<detail::Statement> inRowidOrder(sqlite3* handle, const std::string& stored, const std::string& what,
+                                                const char* tail) {
+    const std::string from = "SELECT " + what + " FROM " + quoteName(stored);
+    if (sqlite3_table_column_metadata(handle, "main", stored.c_str(), "_rowid_", nullptr, nullptr, nullptr, nullptr,
+                                      nullptr) == SQLITE_OK) {
+        try {
+            return std::make_unique<detail::Statement>(handle,
+                                                       from + " ORDER BY " + quoteName(stored) + "._rowid_" + tail);
+        } catch (const vb::Failure&) {
+            // Read as it stands.
+        }
+    }
+    return std::make_unique<detail::Statement>(handle, from + tail);
+}
+
+}  // namespace
+
+Connection::WholeTable Connection::readWhole(std::string_view table) const {
+    sqlite3* handle = openSession().handle;
+    const auto stored = storedTableName(handle, table);
+    if (!stored) fail("Cannot find the table or query '" + std::string(table) + "'.");
+    const auto ordered = inRowidOrder(handle, *stored, "*", "");
+    detail::Statement& statement = *ordered;
+    WholeTable whole;
+    const int columns = statement.columnCount();
+    whole.names.reserve(static_cast<std::size_t>(columns));
+    for (int i = 0; i < columns; ++i) whole.names.emplace_back(sqlite3_column_name(statement.get(), i));
+    while (statement.step()) {
+        std::vector<vb::Variant>& row = whole.rows.emplace_back();
+        row.reserve(static_cast<std::size_t>(columns));
+        for (int i = 0; i < columns; ++i) row.push_back(statement.column(i));
+    }
+    return whole;
+}
+
+vb::Variant Connection::firstValue(std::string_view table, std::string_view column) const {
+    sqlite3* handle = openSession().handle;
+    const auto stored = storedTableName(handle, table);
+    if (!stored) fail("Cannot find the table or query '" + std::string(table) + "'.");
+    // In brackets a name that names no column fails (a double-quoted one would be a text).
+    const auto bracketed = bracketNames({column});
+    const auto first = inRowidOrder(handle, *stored, bracketed ? *bracketed : quoteName(column), " LIMIT 1");
+    return first->step() ? first->column(0) : vb::Variant(vb::NullValue{});
 }
 
 std::string Connection::checkedColumn(std::string_view table, std::string_view column) const {

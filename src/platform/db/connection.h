@@ -63,6 +63,19 @@ public:
     std::string checkedTable(std::string_view name) const;
     std::string checkedColumn(std::string_view table, std::string_view column) const;
 
+    // The whole of a table or view as the file holds it now, read by one statement (its
+    // text prepared once per handle): the column names and the rows, in row-id order
+    // where the table has row ids. Fails as a query would: on an unknown table.
+    struct WholeTable {
+        std::vector<std::string> names;
+        std::vector<std::vector<vb::Variant>> rows;
+    };
+    WholeTable readWhole(std::string_view table) const;
+    // The value of one column (named as the table stores it) in the table's first row, in
+    // row-id order where it has row ids; Null when it has no row. Each pair of table and
+    // column is prepared once per handle. Fails as a query would.
+    vb::Variant firstValue(std::string_view table, std::string_view column) const;
+
 private:
     friend class Recordset;
 

@@ -223,6 +223,38 @@ std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key, boo
     return fact;
 }
 
+std::vector<std::string> schemaFactOfFamily(
+    sqlite3* handle, const std::string& family, const std::string& key,
+    const std::function<std::vector<std::pair<std::string, std::vector<std::string>>>()>& readAll) {
+    auto& c = cache();
+    const std::string marker = family + '\0';  // kept once the family was read
+    int version = -1;
+    {
+        std::lock_guard lock(c.mutex);
+        Kept& kept = c.kept[handle];
+        version = schemaVersion(handle, kept);
+        if (version != kept.factsVersion) {
+            kept.facts.clear();
+            kept.factsVersion = version;
+        } else if (auto it = kept.facts.find(key); it != kept.facts.end()) {
+            return it->second.names;
+        } else if (kept.facts.count(marker)) {
+            return {};
+        }
+    }
+    auto all = readAll();
+    std::vector<std::string> asked;
+    for (const auto& [k, names] : all)
+        if (k == key) asked = names;
+    if (version < 0) return asked;
+    std::lock_guard lock(c.mutex);
+    Kept& kept = c.kept[handle];
+    if (kept.factsVersion != version) return asked;
+    for (auto& [k, names] : all) kept.facts[k] = {0, std::move(names)};
+    kept.facts[marker] = {0, {}};
+    return asked;
+}
+
 Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle), sql_(sql) {
     if ((stmt_ = takeCached(handle, sql_, version_))) return;
     const char* tail = nullptr;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -68,6 +69,12 @@ void takeBackLent(const std::vector<std::weak_ptr<Session>>& sessions, const sql
 // tables of the same name from queries, not from the file's own list of tables).
 std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key, bool temporaryMatters,
                                     const std::function<std::vector<std::string>()>& read);
+// The same for a family of keys that one read of the schema answers together (the stored
+// name of every table): at the first key asked, readAll gives the lists of all the keys it
+// knows (family + name), kept as one; a key it did not give has an empty list.
+std::vector<std::string> schemaFactOfFamily(
+    sqlite3* handle, const std::string& family, const std::string& key,
+    const std::function<std::vector<std::pair<std::string, std::vector<std::string>>>()>& readAll);
 
 class Statement {
 public:

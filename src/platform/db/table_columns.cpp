@@ -9,6 +9,13 @@ namespace facetrix::db {
 
 std::optional<std::string> TableColumns::quoted(const Connection& con, const std::string& table,
                                                 const std::string& column) {
+    const auto name = stored(con, table, column);
+    if (!name) return std::nullopt;
+    return quoteName(*name);
+}
+
+std::optional<std::string> TableColumns::stored(const Connection& con, const std::string& table,
+                                                const std::string& column) {
     auto it = lists_.find(table);
     if (it == lists_.end()) {
         std::optional<std::vector<std::string>> names;
@@ -16,8 +23,8 @@ std::optional<std::string> TableColumns::quoted(const Connection& con, const std
         it = lists_.emplace(table, std::move(names)).first;
     }
     if (!it->second) return std::nullopt;
-    for (const std::string& stored : *it->second)
-        if (detail::sameName(stored, column)) return quoteName(stored);
+    for (const std::string& name : *it->second)
+        if (detail::sameName(name, column)) return name;
     return std::nullopt;
 }
 

@@ -16,6 +16,8 @@ public:
     // The column of that name (letter case aside) as the table stores it, quoted for
     // SQL; none when the table lacks it or cannot be read.
     std::optional<std::string> quoted(const Connection& con, const std::string& table, const std::string& column);
+    // The same, unquoted.
+    std::optional<std::string> stored(const Connection& con, const std::string& table, const std::string& column);
 
 private:
     std::map<std::string, std::optional<std::vector<std::string>>> lists_;
