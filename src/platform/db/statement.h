@@ -3,6 +3,7 @@
 // becomes a vb::Failure(DatabaseError).
 #pragma once
 
+#include "platform/db/column_fit.h"
 #include "platform/db/handle_pool.h"
 #include "vb/variant.h"
 
@@ -69,6 +70,20 @@ void takeBackLent(const std::vector<std::weak_ptr<Session>>& sessions, const sql
 std::vector<std::string> schemaFact(sqlite3* handle, const std::string& key, bool temporaryMatters,
                                     const std::function<std::vector<std::string>()>& read);
 
+// The columns of a prepared query as a recordset describes them. They follow from the
+// prepared statement alone, so they are read from it once and kept with it for every
+// later use of the same text on the handle (a change of the schema drops both).
+struct ResultColumn {
+    std::string name;    // as the query names it
+    std::string origin;  // the table's column
+    ColumnType type;
+};
+struct ResultShape {
+    std::vector<ResultColumn> columns;
+    std::vector<std::string> names;  // the columns' names, in query order
+    std::string table;               // the one table every column comes straight from; else empty
+};
+
 class Statement {
 public:
     // Prepares one statement; a text holding a second statement is refused. A text
@@ -89,12 +104,16 @@ public:
     std::int64_t columnInteger(int index) const;
     int columnCount() const;
     sqlite3_stmt* get() const { return stmt_; }
+    // The columns' description kept with the statement: null until a reader keeps one.
+    const std::shared_ptr<const ResultShape>& shape() const { return shape_; }
+    void keepShape(std::shared_ptr<const ResultShape> shape) { shape_ = std::move(shape); }
 
 private:
     sqlite3* handle_;
     sqlite3_stmt* stmt_ = nullptr;
     std::string sql_;
     int version_ = -1;  // the schema version the statement was prepared or taken under
+    std::shared_ptr<const ResultShape> shape_;
 };
 
 }  // namespace facetrix::db::detail
