@@ -76,6 +76,9 @@ std::shared_ptr<const detail::ResultShape> describe(sqlite3_stmt* stmt, int user
         shape->columns.push_back(
             {sqlite3_column_name(stmt, i), origin ? origin : "", detail::columnType(sqlite3_column_decltype(stmt, i))});
         shape->names.push_back(shape->columns.back().name);
+        std::size_t first = 0;
+        while (!detail::sameName(shape->columns[first].origin, shape->columns.back().origin)) ++first;
+        shape->firstOfOrigin.push_back(first);
     }
     if (!named.empty()) shape->table = singleTable(stmt, userColumns, named).value_or("");
     return shape;
@@ -371,13 +374,15 @@ std::vector<vb::Variant> Recordset::readRow(std::int64_t rowid) const {
 void Recordset::storePending() {
     // The columns set, each once (the last setting of a column read twice wins).
     std::vector<std::size_t> set;
-    std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> lastSetting;  // by column, letter case aside
+    const std::vector<std::size_t>& origin = shape_->firstOfOrigin;
+    constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> lastSetting(pending_.size(), kUnset);  // by table column
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         if (!pending_[i]) continue;
-        lastSetting[columns()[i].origin] = i;
+        lastSetting[origin[i]] = i;
         set.push_back(i);
     }
-    std::erase_if(set, [&](std::size_t i) { return lastSetting[columns()[i].origin] != i; });
+    std::erase_if(set, [&](std::size_t i) { return lastSetting[origin[i]] != i; });
     auto bindSet = [&](detail::Statement& statement) {
         for (std::size_t k = 0; k < set.size(); ++k) {
             const vb::Variant& value = *pending_[set[k]];
@@ -408,9 +413,9 @@ void Recordset::storePending() {
         std::vector<vb::Variant> row(columns().size(), vb::NullValue{});
         std::vector<std::size_t> returned;
         for (std::size_t i = 0; i < columns().size(); ++i) {
-            const auto it = lastSetting.find(columns()[i].origin);
-            if (it != lastSetting.end() && storedAsSet(*pending_[it->second], columns()[it->second].type.kind))
-                row[i] = *pending_[it->second];
+            const std::size_t last = lastSetting[origin[i]];
+            if (last != kUnset && storedAsSet(*pending_[last], columns()[last].type.kind))
+                row[i] = *pending_[last];
             else
                 returned.push_back(i);
         }
@@ -490,7 +495,7 @@ void Recordset::takeWritten(std::vector<std::size_t> written) {
         if (!storedAsSet(value, columns()[k].type.kind)) return false;
         // Every field of the query that shows the same column of the table.
         for (std::size_t i = 0; i < columns().size(); ++i)
-            if (detail::sameName(columns()[i].origin, columns()[k].origin)) row[i] = value;
+            if (shape_->firstOfOrigin[i] == shape_->firstOfOrigin[k]) row[i] = value;
         return true;
     });
     if (!written.empty()) readBack(written);
@@ -511,7 +516,7 @@ void Recordset::readBack(const std::vector<std::size_t>& written) {
         const vb::Variant value = statement.column(static_cast<int>(k));
         // Every field of the query that shows the same column of the table.
         for (std::size_t i = 0; i < columns().size(); ++i)
-            if (detail::sameName(columns()[i].origin, columns()[written[k]].origin)) row[i] = value;
+            if (shape_->firstOfOrigin[i] == shape_->firstOfOrigin[written[k]]) row[i] = value;
     }
 }
 

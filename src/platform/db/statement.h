@@ -81,7 +81,10 @@ struct ResultColumn {
 struct ResultShape {
     std::vector<ResultColumn> columns;
     std::vector<std::string> names;  // the columns' names, in query order
-    std::string table;               // the one table every column comes straight from; else empty
+    // For each column, the position of the first column that shows the same table column
+    // (letter case aside): the columns of one table column share it.
+    std::vector<std::size_t> firstOfOrigin;
+    std::string table;  // the one table every column comes straight from; else empty
 };
 
 class Statement {
