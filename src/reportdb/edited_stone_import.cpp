@@ -7,6 +7,7 @@
 #include "input/scan_export_reader.h"
 #include "platform/db/recordset.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "vb/step.h"
 
 #include <string>
@@ -24,7 +25,7 @@ void importEditedStone(Program& program, db::Connection& con) {
         if (!con.hasTable(table)) continue;
         vb::step([&] {
             db::Recordset rs;
-            rs.open(con, "Select * from " + con.checkedTable(table));
+            rs.open(con, wholeTableQuery(con, table));
             if (rs.isEOF()) return;
             bool changed = false;
             for (const StoneParamKey& key : stoneParamKeys()) {

@@ -44,7 +44,7 @@ void GradeTableRow::update() {
     }
     const std::optional<std::string> named = db::bracketNames(names);
     if (!named || !vb::step([&] { rs_.open(con_, "Select " + *named + " from " + con_.checkedTable(table_)); }))
-        vb::step([&] { rs_.open(con_, "Select * from " + con_.checkedTable(table_)); });
+        vb::step([&] { rs_.open(con_, wholeTableQuery(con_, table_)); });
     if (vb::testOrTrue([&] { return rs_.recordCount() >= 1; }))
         vb::step([&] { rs_.edit(); });
     else

@@ -43,12 +43,16 @@ frmgrading& loadedMainWindow(Program& program) {
     return window;
 }
 
+std::string wholeTableQuery(const db::Connection& con, const std::string& table) {
+    return "Select * from " + con.checkedTable(table);
+}
+
 void beginRecordRewrite(db::Connection& con, db::Recordset& rs, const std::string& table) {
     vb::step([&] { con.execute("Delete from " + con.checkedTable(table)); });
     vb::step([&] {
         if (rs.isOpen()) rs.close();
     });
-    vb::step([&] { rs.open(con, "Select * from " + con.checkedTable(table)); });
+    vb::step([&] { rs.open(con, wholeTableQuery(con, table)); });
     vb::step([&] { rs.addNew(); });
     setColumn(rs, "RID", [] { return 101; });
 }

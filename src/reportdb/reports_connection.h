@@ -42,6 +42,10 @@ db::Connection& reportConnection(Program& program);
 // load (with what it opens) has run before they touch the database.
 frmgrading& loadedMainWindow(Program& program);
 
+// The query that reads a whole record table, in the one spelling every writer of the
+// records uses (a statement is prepared once per spelling). Fails for an unknown table.
+std::string wholeTableQuery(const db::Connection& con, const std::string& table);
+
 // The common start of a record rewrite, each statement with errors ignored: "Delete
 // from" the table; the recordset closed when open and reopened on the whole table; a
 // new row with RID 101. A table the database does not list makes each of them fail.

@@ -131,8 +131,9 @@ void recordEditedFields(Program& program) {
 void markRecutRecord(Program& program) {
     auto& con = program.common.ReportConnection;
     db::Recordset actual, recut;
-    vb::step([&] { actual.open(con, "Select * from YK08_ACTUAL"); });
-    vb::step([&] { recut.open(con, "Select * from YK08_RECUT"); });
+    // Read as the record's rewrite reads them, so that the statements prepared there serve.
+    vb::step([&] { actual.open(con, wholeTableQuery(con, "YK08_ACTUAL")); });
+    vb::step([&] { recut.open(con, wholeTableQuery(con, "YK08_RECUT")); });
     int columns = 0;
     vb::step([&] { columns = actual.fieldCount(); });
     // Each mark is a change of the row of its own, stored at once; all of them are set

@@ -8,6 +8,7 @@
 #include "platform/text_case.h"
 #include "program.h"
 #include "reportdb/import_line_scheme.h"
+#include "reportdb/reports_connection.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
@@ -47,7 +48,9 @@ void loadStoneTables(Program& program, db::Connection& connection, db::Recordset
     StoneTableRows rows;
     rows.open(connection, set.dataTables);
     reopen(userData, connection, "Select * from UserData");
-    reopen(resultSet, connection, "Select * from " + set.resultTable);
+    // In the spelling the result table's other readers use, so one prepared statement serves.
+    closeWhenOpen(resultSet);
+    vb::step([&] { resultSet.open(connection, wholeTableQuery(connection, set.resultTable)); });
     rows.begin(101);
     if (load.addsResultRow)
         vb::step([&] {

@@ -459,5 +459,61 @@ TEST_F(DbRecordset, KeptQueriesReadTheColumnsAsTheyAreNow) {
     }
 }
 
+// Recordsets opened on the same text share one description of its columns, made when the
+// statement was prepared; it follows the schema another connection changes: the query's
+// table made a view, a table without row ids, a table made anew with other column types.
+TEST_F(DbRecordset, SharedColumnDescriptionsFollowTheSchema) {
+    const std::string sql = "Select * from Class";
+    Recordset first, second;
+    first.open(connection, sql);
+    second.open(connection, sql);
+    EXPECT_EQ(&first.fieldNames(), &second.fieldNames());
+    EXPECT_TRUE(second.isUpdatable());
+    first.close();
+    second.close();
+
+    Connection other;
+    other.open(connection.connectionText());
+    const struct {
+        const char* what;
+        std::vector<const char*> change;
+        std::vector<std::string> fields;
+        bool updatable;
+        int rows;
+    } cases[] = {
+        {"a view of the same name",
+         {"ALTER TABLE Class RENAME TO Colours", "CREATE VIEW Class AS SELECT Serial, R FROM Colours"},
+         {"Serial", "R"},
+         false,
+         2},
+        {"a table without row ids",
+         {"DROP VIEW Class", "CREATE TABLE Class (Serial TEXT PRIMARY KEY, G INTEGER) WITHOUT ROWID",
+          "INSERT INTO Class VALUES ('1', 3)"},
+         {"Serial", "G"},
+         false,
+         1},
+        {"a table made anew",
+         {"DROP TABLE Class", "CREATE TABLE Class (Serial VARCHAR(2), B INTEGER)", "INSERT INTO Class VALUES ('1', 4)"},
+         {"Serial", "B"},
+         true,
+         1},
+    };
+    for (const auto& c : cases) {
+        for (const char* statement : c.change) other.execute(statement);
+        Recordset rs;
+        rs.open(connection, sql);
+        EXPECT_EQ(rs.fieldNames(), c.fields) << c.what;
+        EXPECT_EQ(rs.isUpdatable(), c.updatable) << c.what;
+        EXPECT_EQ(rs.recordCount(), c.rows) << c.what;
+    }
+    // The new table's own types: its text column takes two characters, its number column numbers.
+    Recordset rs;
+    rs.open(connection, sql);
+    expectFailure([&] { rs.setField("Serial", "long"); }, "a text longer than the new column");
+    rs.setField("B", "12");
+    rs.update();
+    EXPECT_EQ(rs.field("B"), vb::Variant(12));
+}
+
 }  // namespace
 }  // namespace facetrix::db

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace facetrix::db::detail {
@@ -169,6 +171,24 @@ std::string firstKeyword(std::string_view sql) {
     std::string word(ts[0].text);
     for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return word;
+}
+
+std::shared_ptr<const QueryPlan> queryPlan(std::string_view sql) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::shared_ptr<const QueryPlan>> plans;
+    constexpr std::size_t kPlansKept = 2000;  // texts made from data may be many: a full table starts again
+    const std::string text(sql);
+    {
+        std::lock_guard lock(mutex);
+        if (const auto it = plans.find(text); it != plans.end()) return it->second;
+    }
+    auto plan = std::make_shared<QueryPlan>();
+    plan->bare = bareName(sql);
+    if (!plan->bare) plan->rowid = withRowid(sql);
+    std::lock_guard lock(mutex);
+    if (plans.size() >= kPlansKept) plans.clear();
+    plans.emplace(text, plan);
+    return plan;
 }
 
 }  // namespace facetrix::db::detail

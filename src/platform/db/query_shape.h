@@ -2,6 +2,7 @@
 // its rows can be written back by row id, and keeps such rows in row-id order.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,15 @@ std::optional<RowidQuery> withRowid(std::string_view sql);
 
 // The name, without quotes, when the whole text is a single table name ("Images").
 std::optional<std::string> bareName(std::string_view sql);
+
+// What a query's text says for its opening as a recordset: a table's bare name, or the
+// one-table form read with row ids. The text alone decides both, so each text is worked
+// out once in a process.
+struct QueryPlan {
+    std::optional<std::string> bare;
+    std::optional<RowidQuery> rowid;
+};
+std::shared_ptr<const QueryPlan> queryPlan(std::string_view sql);
 
 // The first keyword of a statement, upper-cased ("SELECT", "DELETE", ...).
 std::string firstKeyword(std::string_view sql);

@@ -65,14 +65,45 @@ std::optional<std::string> singleTable(sqlite3_stmt* stmt, int userColumns, std:
     return table;
 }
 
+// The columns of the prepared query (all but the added row id) and, where it reads one
+// table by row id (named), that table when every column comes straight from it.
+std::shared_ptr<const detail::ResultShape> describe(sqlite3_stmt* stmt, int userColumns, std::string_view named) {
+    auto shape = std::make_shared<detail::ResultShape>();
+    shape->columns.reserve(userColumns);
+    shape->names.reserve(userColumns);
+    for (int i = 0; i < userColumns; ++i) {
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        shape->columns.push_back(
+            {sqlite3_column_name(stmt, i), origin ? origin : "", detail::columnType(sqlite3_column_decltype(stmt, i))});
+        shape->names.push_back(shape->columns.back().name);
+        std::size_t first = 0;
+        while (!detail::sameName(shape->columns[first].origin, shape->columns.back().origin)) ++first;
+        shape->firstOfOrigin.push_back(first);
+    }
+    if (!named.empty()) shape->table = singleTable(stmt, userColumns, named).value_or("");
+    return shape;
+}
+
+// Whether the file's table has row ids (a table, not a view, and not WITHOUT ROWID); read
+// once while the schema stands.
+bool hasRowid(sqlite3* handle, const std::string& table) {
+    return !detail::schemaFact(handle, "rowid:" + table, false, [&] {
+                return sqlite3_table_column_metadata(handle, "main", table.c_str(), "_rowid_", nullptr, nullptr,
+                                                     nullptr, nullptr, nullptr) == SQLITE_OK
+                           ? std::vector<std::string>{"1"}
+                           : std::vector<std::string>{};
+            }).empty();
+}
+
 }  // namespace
 
 void Recordset::open(const Connection& connection, std::string_view sql, const std::vector<vb::Variant>& params) {
     if (isOpen()) fail("The recordset is already open.");
     const detail::Session& session = connection.openSession();
+    const auto plan = detail::queryPlan(sql);
     // A recordset opened on a table's name holds the whole table.
-    if (const auto name = detail::bareName(sql)) {
-        const std::string query = "SELECT * FROM " + connection.checkedTable(*name);
+    if (plan->bare) {
+        const std::string query = "SELECT * FROM " + connection.checkedTable(*plan->bare);
         return open(connection, query, params);
     }
 
@@ -80,9 +111,8 @@ void Recordset::open(const Connection& connection, std::string_view sql, const s
     // row-id order.
     std::unique_ptr<detail::Statement> statement;
     bool withRowid = false;
-    const auto rewritten = detail::withRowid(sql);
-    if (rewritten && sqlite3_table_column_metadata(session.handle, "main", rewritten->table.c_str(), "_rowid_", nullptr,
-                                                   nullptr, nullptr, nullptr, nullptr) == SQLITE_OK) {
+    const auto& rewritten = plan->rowid;
+    if (rewritten && hasRowid(session.handle, rewritten->table)) {
         try {
             statement = std::make_unique<detail::Statement>(session.handle, rewritten->sql);
             withRowid = true;
@@ -93,19 +123,11 @@ void Recordset::open(const Connection& connection, std::string_view sql, const s
     if (!statement) statement = std::make_unique<detail::Statement>(session.handle, sql);
     statement->bind(params);
 
-    sqlite3_stmt* stmt = statement->get();
     const int userColumns = statement->columnCount() - (withRowid ? 1 : 0);
-    const auto table = withRowid ? singleTable(stmt, userColumns, rewritten->table) : std::nullopt;
+    if (!statement->shape())
+        statement->keepShape(describe(statement->get(), userColumns, withRowid ? rewritten->table : ""));
+    std::shared_ptr<const detail::ResultShape> shape = statement->shape();
 
-    std::vector<Column> columns;
-    std::vector<std::string> names;
-    columns.reserve(userColumns);
-    for (int i = 0; i < userColumns; ++i) {
-        const char* origin = sqlite3_column_origin_name(stmt, i);
-        columns.push_back(
-            {sqlite3_column_name(stmt, i), origin ? origin : "", detail::columnType(sqlite3_column_decltype(stmt, i))});
-        names.push_back(columns.back().name);
-    }
     std::vector<std::vector<vb::Variant>> rows;
     std::vector<std::int64_t> rowids;
     while (statement->step()) {
@@ -119,9 +141,7 @@ void Recordset::open(const Connection& connection, std::string_view sql, const s
     session_ = connection.session_;
     generation_ = session.generation;
     open_ = true;
-    table_ = table.value_or("");
-    columns_ = std::move(columns);
-    names_ = std::move(names);
+    shape_ = std::move(shape);
     positions_.clear();
     readRowSql_.clear();
     rows_ = std::move(rows);
@@ -138,9 +158,7 @@ void Recordset::close() {
     open_ = false;
     session_.reset();
     syncedHandle_ = nullptr;
-    table_.clear();
-    columns_.clear();
-    names_.clear();
+    shape_.reset();
     positions_.clear();
     readRowSql_.clear();
     rows_.clear();
@@ -151,7 +169,22 @@ void Recordset::close() {
 
 bool Recordset::isOpen() const { return open_ && session_ && session_->handle && session_->generation == generation_; }
 
-bool Recordset::isUpdatable() const { return isOpen() && !table_.empty(); }
+bool Recordset::isUpdatable() const { return isOpen() && !table().empty(); }
+
+const std::vector<Recordset::Column>& Recordset::columns() const {
+    static const std::vector<Column> none;
+    return shape_ ? shape_->columns : none;
+}
+
+const std::vector<std::string>& Recordset::names() const {
+    static const std::vector<std::string> none;
+    return shape_ ? shape_->names : none;
+}
+
+const std::string& Recordset::table() const {
+    static const std::string none;
+    return shape_ ? shape_->table : none;
+}
 
 void Recordset::requireOpen() const {
     if (!isOpen()) fail("The recordset is closed.");
@@ -159,7 +192,7 @@ void Recordset::requireOpen() const {
 
 void Recordset::requireUpdatable() const {
     requireOpen();
-    if (table_.empty()) fail("The recordset does not support updating: its query does not read a single table.");
+    if (table().empty()) fail("The recordset does not support updating: its query does not read a single table.");
 }
 
 bool Recordset::hasCurrent() const { return !deleted_ && position_ >= 0 && position_ < static_cast<int>(rows_.size()); }
@@ -220,24 +253,24 @@ int Recordset::absolutePosition() const {
 
 int Recordset::fieldCount() const {
     requireOpen();
-    return static_cast<int>(columns_.size());
+    return static_cast<int>(columns().size());
 }
 
 const std::vector<std::string>& Recordset::fieldNames() const {
     requireOpen();
-    return names_;
+    return names();
 }
 
 void Recordset::checkIndex(int index) const {
     requireOpen();
-    if (index < 0 || index >= static_cast<int>(columns_.size())) {
+    if (index < 0 || index >= static_cast<int>(columns().size())) {
         fail("The recordset has no field number " + std::to_string(index) + ".");
     }
 }
 
 const std::string& Recordset::fieldName(int index) const {
     checkIndex(index);
-    return names_[index];
+    return names()[index];
 }
 
 bool Recordset::hasField(std::string_view name) const { return positionOf(name) >= 0; }
@@ -253,13 +286,13 @@ bool Recordset::NameEqual::operator()(std::string_view a, std::string_view b) co
 int Recordset::positionOf(std::string_view name) const {
     requireOpen();
     constexpr std::size_t kFewFields = 16;
-    if (names_.size() <= kFewFields) {
-        for (std::size_t i = 0; i < names_.size(); ++i)
-            if (detail::sameName(names_[i], name)) return static_cast<int>(i);
+    if (names().size() <= kFewFields) {
+        for (std::size_t i = 0; i < names().size(); ++i)
+            if (detail::sameName(names()[i], name)) return static_cast<int>(i);
         return -1;
     }
     if (positions_.empty())
-        for (std::size_t i = 0; i < names_.size(); ++i) positions_.emplace(names_[i], static_cast<int>(i));
+        for (std::size_t i = 0; i < names().size(); ++i) positions_.emplace(names()[i], static_cast<int>(i));
     const auto it = positions_.find(name);
     return it == positions_.end() ? -1 : it->second;
 }
@@ -284,7 +317,8 @@ void Recordset::addNew() {
     requireUpdatable();
     if (mode_ != Mode::None) storePending();
     mode_ = Mode::Adding;
-    pending_.assign(columns_.size(), std::nullopt);
+    pending_.clear();
+    pending_.resize(columns().size());
 }
 
 void Recordset::edit() {
@@ -292,7 +326,8 @@ void Recordset::edit() {
     if (mode_ != Mode::None) return;
     if (!hasCurrent()) fail(kNoCurrentRow);
     mode_ = Mode::Editing;
-    pending_.assign(columns_.size(), std::nullopt);
+    pending_.clear();
+    pending_.resize(columns().size());
 }
 
 void Recordset::setField(std::string_view name, const vb::Variant& value) { setField(indexOf(name), value); }
@@ -301,7 +336,7 @@ void Recordset::setField(int index, const vb::Variant& value) {
     checkIndex(index);
     requireUpdatable();
     if (mode_ == Mode::None && !hasCurrent()) fail(kNoCurrentRow);
-    vb::Variant fitted = detail::fitToColumn(value, columns_[index].type, names_[index]);
+    vb::Variant fitted = detail::fitToColumn(value, columns()[index].type, names()[index]);
     if (mode_ == Mode::None) edit();
     pending_[index] = std::move(fitted);
 }
@@ -321,11 +356,11 @@ std::vector<vb::Variant> Recordset::readRow(std::int64_t rowid) const {
     if (readRowSql_.empty()) {
         std::string& sql = readRowSql_;
         sql = "SELECT ";
-        for (std::size_t i = 0; i < columns_.size(); ++i) {
+        for (std::size_t i = 0; i < columns().size(); ++i) {
             if (i) sql += ", ";
-            sql += quoteName(columns_[i].origin);
+            sql += quoteName(columns()[i].origin);
         }
-        sql += " FROM " + quoteName(table_) + " WHERE _rowid_ = ?";
+        sql += " FROM " + quoteName(table()) + " WHERE _rowid_ = ?";
     }
     detail::Statement statement(session_->handle, readRowSql_);
     statement.bind({static_cast<double>(rowid)});
@@ -339,17 +374,19 @@ std::vector<vb::Variant> Recordset::readRow(std::int64_t rowid) const {
 void Recordset::storePending() {
     // The columns set, each once (the last setting of a column read twice wins).
     std::vector<std::size_t> set;
-    std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> lastSetting;  // by column, letter case aside
+    const std::vector<std::size_t>& origin = shape_->firstOfOrigin;
+    constexpr std::size_t kUnset = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> lastSetting(pending_.size(), kUnset);  // by table column
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         if (!pending_[i]) continue;
-        lastSetting[columns_[i].origin] = i;
+        lastSetting[origin[i]] = i;
         set.push_back(i);
     }
-    std::erase_if(set, [&](std::size_t i) { return lastSetting[columns_[i].origin] != i; });
+    std::erase_if(set, [&](std::size_t i) { return lastSetting[origin[i]] != i; });
     auto bindSet = [&](detail::Statement& statement) {
         for (std::size_t k = 0; k < set.size(); ++k) {
             const vb::Variant& value = *pending_[set[k]];
-            if (columns_[set[k]].type.kind == detail::ColumnType::Bytes && value.isText()) {
+            if (columns()[set[k]].type.kind == detail::ColumnType::Bytes && value.isText()) {
                 statement.bindBytesAt(static_cast<int>(k) + 1, value.text());
             } else {
                 statement.bindAt(static_cast<int>(k) + 1, value);
@@ -359,26 +396,26 @@ void Recordset::storePending() {
 
     sqlite3* handle = session_->handle;
     if (mode_ == Mode::Adding) {
-        std::string sql = "INSERT INTO " + quoteName(table_);
+        std::string sql = "INSERT INTO " + quoteName(table());
         if (set.empty()) {
             sql += " DEFAULT VALUES";
         } else {
             std::string names, marks;
             for (std::size_t k = 0; k < set.size(); ++k) {
                 if (k) names += ", ";
-                names += quoteName(columns_[set[k]].origin);
+                names += quoteName(columns()[set[k]].origin);
                 marks += k ? ", ?" : "?";
             }
             sql += " (" + names + ") VALUES (" + marks + ")";
         }
         // The new row's fields: those set where the file stores them as set; the insert
         // itself returns the others (a default, or the value as the file stored it).
-        std::vector<vb::Variant> row(columns_.size(), vb::NullValue{});
+        std::vector<vb::Variant> row(columns().size(), vb::NullValue{});
         std::vector<std::size_t> returned;
-        for (std::size_t i = 0; i < columns_.size(); ++i) {
-            const auto it = lastSetting.find(columns_[i].origin);
-            if (it != lastSetting.end() && storedAsSet(*pending_[it->second], columns_[it->second].type.kind))
-                row[i] = *pending_[it->second];
+        for (std::size_t i = 0; i < columns().size(); ++i) {
+            const std::size_t last = lastSetting[origin[i]];
+            if (last != kUnset && storedAsSet(*pending_[last], columns()[last].type.kind))
+                row[i] = *pending_[last];
             else
                 returned.push_back(i);
         }
@@ -387,7 +424,7 @@ void Recordset::storePending() {
             std::string returning = sql + " RETURNING ";
             for (std::size_t k = 0; k < returned.size(); ++k) {
                 if (k) returning += ", ";
-                returning += quoteName(columns_[returned[k]].origin);
+                returning += quoteName(columns()[returned[k]].origin);
             }
             try {
                 statement = std::make_unique<detail::Statement>(handle, returning);
@@ -408,7 +445,7 @@ void Recordset::storePending() {
         // A trigger that changed rows may have changed the new one too: it is read.
         if (readAfter || sqlite3_total_changes64(handle) != before + 1) {
             row = readRow(rowid);
-            if (row.empty()) row.assign(columns_.size(), vb::NullValue{});
+            if (row.empty()) row.assign(columns().size(), vb::NullValue{});
         }
         rows_.push_back(std::move(row));
         rowids_.push_back(rowid);
@@ -421,13 +458,13 @@ void Recordset::storePending() {
         const bool wasCurrent = rowsAreCurrent();
         if (wasCurrent)
             std::erase_if(set, [&](std::size_t i) {
-                return storedAlready(*pending_[i], rows_[position_][i], columns_[i].type.kind);
+                return storedAlready(*pending_[i], rows_[position_][i], columns()[i].type.kind);
             });
         if (!set.empty()) {
-            std::string sql = "UPDATE " + quoteName(table_) + " SET ";
+            std::string sql = "UPDATE " + quoteName(table()) + " SET ";
             for (std::size_t k = 0; k < set.size(); ++k) {
                 if (k) sql += ", ";
-                sql += quoteName(columns_[set[k]].origin);
+                sql += quoteName(columns()[set[k]].origin);
                 sql += " = ?";
             }
             sql += " WHERE _rowid_ = ?";
@@ -451,35 +488,35 @@ void Recordset::storePending() {
     pending_.clear();
 }
 
-void Recordset::takeWritten(std::vector<std::size_t> columns) {
+void Recordset::takeWritten(std::vector<std::size_t> written) {
     auto& row = rows_[position_];
-    std::erase_if(columns, [&](std::size_t k) {
+    std::erase_if(written, [&](std::size_t k) {
         const vb::Variant& value = *pending_[k];
-        if (!storedAsSet(value, columns_[k].type.kind)) return false;
+        if (!storedAsSet(value, columns()[k].type.kind)) return false;
         // Every field of the query that shows the same column of the table.
-        for (std::size_t i = 0; i < columns_.size(); ++i)
-            if (detail::sameName(columns_[i].origin, columns_[k].origin)) row[i] = value;
+        for (std::size_t i = 0; i < columns().size(); ++i)
+            if (shape_->firstOfOrigin[i] == shape_->firstOfOrigin[k]) row[i] = value;
         return true;
     });
-    if (!columns.empty()) readBack(columns);
+    if (!written.empty()) readBack(written);
 }
 
-void Recordset::readBack(const std::vector<std::size_t>& columns) {
+void Recordset::readBack(const std::vector<std::size_t>& written) {
     std::string sql = "SELECT ";
-    for (std::size_t k = 0; k < columns.size(); ++k) {
+    for (std::size_t k = 0; k < written.size(); ++k) {
         if (k) sql += ", ";
-        sql += quoteName(columns_[columns[k]].origin);
+        sql += quoteName(columns()[written[k]].origin);
     }
-    sql += " FROM " + quoteName(table_) + " WHERE _rowid_ = ?";
+    sql += " FROM " + quoteName(table()) + " WHERE _rowid_ = ?";
     detail::Statement statement(session_->handle, sql);
     statement.bind({static_cast<double>(rowids_[position_])});
     if (!statement.step()) return;
     auto& row = rows_[position_];
-    for (std::size_t k = 0; k < columns.size(); ++k) {
+    for (std::size_t k = 0; k < written.size(); ++k) {
         const vb::Variant value = statement.column(static_cast<int>(k));
         // Every field of the query that shows the same column of the table.
-        for (std::size_t i = 0; i < columns_.size(); ++i)
-            if (detail::sameName(columns_[i].origin, columns_[columns[k]].origin)) row[i] = value;
+        for (std::size_t i = 0; i < columns().size(); ++i)
+            if (shape_->firstOfOrigin[i] == shape_->firstOfOrigin[written[k]]) row[i] = value;
     }
 }
 
@@ -517,7 +554,7 @@ void Recordset::deleteCurrent() {
     }
     cancelUpdate();
     if (!hasCurrent()) fail(kNoCurrentRow);
-    detail::Statement statement(session_->handle, "DELETE FROM " + quoteName(table_) + " WHERE _rowid_ = ?");
+    detail::Statement statement(session_->handle, "DELETE FROM " + quoteName(table()) + " WHERE _rowid_ = ?");
     statement.bind({static_cast<double>(rowids_[position_])});
     const bool wasCurrent = rowsAreCurrent();
     const std::int64_t before = sqlite3_total_changes64(session_->handle);

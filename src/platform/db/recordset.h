@@ -5,6 +5,7 @@
 
 #include "platform/db/column_fit.h"
 #include "platform/db/connection.h"
+#include "platform/db/statement.h"
 #include "vb/variant.h"
 
 #include <cstdint>
@@ -81,19 +82,15 @@ public:
     void deleteCurrent();
 
 private:
-    struct Column {
-        std::string name;    // as the query names it
-        std::string origin;  // the table's column
-        detail::ColumnType type;
-    };
+    using Column = detail::ResultColumn;
     enum class Mode { None, Editing, Adding };
 
     std::shared_ptr<detail::Session> session_;
     std::uint64_t generation_ = 0;
     bool open_ = false;
-    std::string table_;  // the one table of an updatable query, else empty
-    std::vector<Column> columns_;
-    std::vector<std::string> names_;
+    // The query's columns and its one table (empty when it is not updatable), kept with
+    // the prepared statement and shared by every recordset opened on the same text.
+    std::shared_ptr<const detail::ResultShape> shape_;
     // Names hashed and compared letter case aside, so that a look-up by name copies nothing.
     struct NameHash {
         using is_transparent = void;
@@ -119,6 +116,9 @@ private:
     std::int64_t syncedChanges_ = 0;
     unsigned syncedVersion_ = 0;
 
+    const std::vector<Column>& columns() const;
+    const std::vector<std::string>& names() const;
+    const std::string& table() const;
     void requireOpen() const;
     void requireUpdatable() const;
     bool hasCurrent() const;
@@ -129,9 +129,9 @@ private:
     std::vector<vb::Variant> readRow(std::int64_t rowid) const;
     // After the given columns of the current row were written: takes the values written
     // where the file stores them as set, and reads the others back from its table.
-    void takeWritten(std::vector<std::size_t> columns);
+    void takeWritten(std::vector<std::size_t> written);
     // Reads the given columns of the current row back from its table.
-    void readBack(const std::vector<std::size_t>& columns);
+    void readBack(const std::vector<std::size_t>& written);
     void noteSynced();
     bool rowsAreCurrent() const;
     // After a write of one row: whether the rows held are still the file's (noted so).

@@ -42,8 +42,13 @@ namespace {
 // describes the old columns until then, so after a change of the schema (by any
 // connection) a handle's kept statements are dropped. One thread uses the database
 // layer at a time per handle; the lock keeps the table itself whole.
+struct Free {
+    sqlite3_stmt* stmt;
+    std::shared_ptr<const ResultShape> shape;
+};
+
 struct Kept {
-    std::unordered_multimap<std::string, sqlite3_stmt*> free;
+    std::unordered_multimap<std::string, Free> free;
     sqlite3_stmt* schemaVersion = nullptr;  // "PRAGMA schema_version", prepared once
     sqlite3_stmt* schemaRead = nullptr;     // a read of the schema table, prepared once
     int version = 0;                        // the schema version of the statements in free
@@ -114,7 +119,7 @@ int schemaVersion(sqlite3* handle, Kept& kept) {
 }
 
 void dropFree(Kept& kept) {
-    for (auto& [sql, stmt] : kept.free) sqlite3_finalize(stmt);
+    for (auto& entry : kept.free) sqlite3_finalize(entry.second.stmt);
     kept.free.clear();
 }
 
@@ -133,9 +138,9 @@ int temporaryVersion(sqlite3* handle, Kept& kept) {
     return kept.tempSeen;
 }
 
-// A kept statement for the text, or null; version is the schema version it is good for
+// A kept statement for the text, or none; version is the schema version it is good for
 // (the one now), -1 when it cannot be read.
-sqlite3_stmt* takeCached(sqlite3* handle, const std::string& sql, int& version) {
+Free takeCached(sqlite3* handle, const std::string& sql, int& version) {
     auto& c = cache();
     std::lock_guard lock(c.mutex);
     Kept& kept = c.kept[handle];
@@ -143,17 +148,18 @@ sqlite3_stmt* takeCached(sqlite3* handle, const std::string& sql, int& version) 
     if (version < 0 || version != kept.version) {
         dropFree(kept);
         kept.version = version;
-        return nullptr;
+        return {};
     }
     auto it = kept.free.find(sql);
-    if (it == kept.free.end()) return nullptr;
-    sqlite3_stmt* stmt = it->second;
+    if (it == kept.free.end()) return {};
+    Free taken = std::move(it->second);
     kept.free.erase(it);
-    return stmt;
+    return taken;
 }
 
 // Keeps the statement for another use while its schema version is the one kept.
-void giveBack(sqlite3* handle, std::string sql, sqlite3_stmt* stmt, int version) {
+void giveBack(sqlite3* handle, std::string sql, sqlite3_stmt* stmt, int version,
+              std::shared_ptr<const ResultShape> shape) {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     auto& c = cache();
@@ -165,7 +171,7 @@ void giveBack(sqlite3* handle, std::string sql, sqlite3_stmt* stmt, int version)
         sqlite3_finalize(stmt);
         return;
     }
-    kept.free.emplace(std::move(sql), stmt);
+    kept.free.emplace(std::move(sql), Free{stmt, std::move(shape)});
 }
 
 // A statement that ends a transaction (or goes back to a savepoint): what a handle sees
@@ -256,7 +262,11 @@ std::vector<std::string> schemaFactOfFamily(
 }
 
 Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle), sql_(sql) {
-    if ((stmt_ = takeCached(handle, sql_, version_))) return;
+    Free taken = takeCached(handle, sql_, version_);
+    if ((stmt_ = taken.stmt)) {
+        shape_ = std::move(taken.shape);
+        return;
+    }
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) != SQLITE_OK) {
         failFrom(handle);
@@ -272,7 +282,7 @@ Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle), s
 }
 
 Statement::~Statement() {
-    if (stmt_) giveBack(handle_, std::move(sql_), stmt_, version_);
+    if (stmt_) giveBack(handle_, std::move(sql_), stmt_, version_, std::move(shape_));
 }
 
 void Statement::bind(const std::vector<vb::Variant>& params) {

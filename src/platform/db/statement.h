@@ -3,6 +3,7 @@
 // becomes a vb::Failure(DatabaseError).
 #pragma once
 
+#include "platform/db/column_fit.h"
 #include "platform/db/handle_pool.h"
 #include "vb/variant.h"
 
@@ -76,6 +77,23 @@ std::vector<std::string> schemaFactOfFamily(
     sqlite3* handle, const std::string& family, const std::string& key,
     const std::function<std::vector<std::pair<std::string, std::vector<std::string>>>()>& readAll);
 
+// The columns of a prepared query as a recordset describes them. They follow from the
+// prepared statement alone, so they are read from it once and kept with it for every
+// later use of the same text on the handle (a change of the schema drops both).
+struct ResultColumn {
+    std::string name;    // as the query names it
+    std::string origin;  // the table's column
+    ColumnType type;
+};
+struct ResultShape {
+    std::vector<ResultColumn> columns;
+    std::vector<std::string> names;  // the columns' names, in query order
+    // For each column, the position of the first column that shows the same table column
+    // (letter case aside): the columns of one table column share it.
+    std::vector<std::size_t> firstOfOrigin;
+    std::string table;  // the one table every column comes straight from; else empty
+};
+
 class Statement {
 public:
     // Prepares one statement; a text holding a second statement is refused. A text
@@ -96,12 +114,16 @@ public:
     std::int64_t columnInteger(int index) const;
     int columnCount() const;
     sqlite3_stmt* get() const { return stmt_; }
+    // The columns' description kept with the statement: null until a reader keeps one.
+    const std::shared_ptr<const ResultShape>& shape() const { return shape_; }
+    void keepShape(std::shared_ptr<const ResultShape> shape) { shape_ = std::move(shape); }
 
 private:
     sqlite3* handle_;
     sqlite3_stmt* stmt_ = nullptr;
     std::string sql_;
     int version_ = -1;  // the schema version the statement was prepared or taken under
+    std::shared_ptr<const ResultShape> shape_;
 };
 
 }  // namespace facetrix::db::detail
