@@ -43,7 +43,7 @@ TEST(DbRowHolds, AgreesWithWhatAnEditWrites) {
         con.open(makeDatabase(folder.path() / "Reports.mdb",
                               {"CREATE TABLE R (RID INTEGER, A TEXT, B VARCHAR(3), C REAL, D TEXT)",
                                "INSERT INTO R VALUES (101, 'x', 'abc', 1.5, NULL), (102, 'y', 'zzz', 2, 'w')"}));
-        EXPECT_EQ(firstRowHolds(con, "R", c.fields), c.holds) << c.what;
+        EXPECT_EQ(firstRowHolds(con, "Select * from R", c.fields), c.holds) << c.what;
 
         con.execute("CREATE TEMP TABLE updates (n INTEGER)");
         con.execute("CREATE TEMP TRIGGER counted AFTER UPDATE ON main.R BEGIN INSERT INTO updates VALUES (1); END");
@@ -67,14 +67,14 @@ TEST(DbRowHolds, NoRowNoTableOrAViewHoldsNothing) {
     con.open(makeDatabase(folder.path() / "Reports.mdb",
                           {"CREATE TABLE Empty (A TEXT)", "CREATE TABLE R (A TEXT)", "INSERT INTO R VALUES ('x')",
                            "CREATE VIEW V AS SELECT A FROM R"}));
-    EXPECT_FALSE(firstRowHolds(con, "Empty", {{"A", kNull}}));
-    EXPECT_FALSE(firstRowHolds(con, "Missing", {{"A", "x"}}));
-    EXPECT_FALSE(firstRowHolds(con, "V", {{"A", "x"}}));
-    EXPECT_TRUE(firstRowHolds(con, "R", {{"A", "x"}}));
+    EXPECT_FALSE(firstRowHolds(con, "Select * from Empty", {{"A", kNull}}));
+    EXPECT_FALSE(firstRowHolds(con, "Select * from Missing", {{"A", "x"}}));
+    EXPECT_FALSE(firstRowHolds(con, "Select * from V", {{"A", "x"}}));
+    EXPECT_TRUE(firstRowHolds(con, "Select * from R", {{"A", "x"}}));
     con.execute("UPDATE R SET A = 'changed'");
-    EXPECT_FALSE(firstRowHolds(con, "R", {{"A", "x"}}));
+    EXPECT_FALSE(firstRowHolds(con, "Select * from R", {{"A", "x"}}));
     con.close();
-    EXPECT_FALSE(firstRowHolds(con, "R", {{"A", "changed"}}));
+    EXPECT_FALSE(firstRowHolds(con, "Select * from R", {{"A", "changed"}}));
 }
 
 }  // namespace

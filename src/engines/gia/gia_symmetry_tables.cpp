@@ -39,9 +39,10 @@ void data_sym_enter(Program& program, db::Connection& ReportConnection) {
 
     // Every load of the symmetry window stores the record again, mostly with the values
     // it holds already: a record that holds them is neither read whole nor written.
-    if (db::firstRowHolds(ReportConnection, "GIA_Facetware_SYM", record)) return;
+    const char* const query = "Select * from GIA_Facetware_SYM";
+    if (db::firstRowHolds(ReportConnection, query, record)) return;
     db::Recordset rs;
-    if (!vb::step([&] { rs.open(ReportConnection, "Select * from GIA_Facetware_SYM"); })) return;
+    if (!vb::step([&] { rs.open(ReportConnection, query); })) return;
     vb::step([&] {
         if (rs.isEOF())
             rs.addNew();

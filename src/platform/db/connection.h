@@ -24,7 +24,7 @@ struct Session;
 }
 class Connection;
 using FieldValues = std::vector<std::pair<std::string, vb::Variant>>;
-bool firstRowHolds(const Connection& con, std::string_view table, const FieldValues& fields);
+bool firstRowHolds(const Connection& con, std::string_view query, const FieldValues& fields);
 
 class Connection {
 public:
@@ -69,7 +69,7 @@ public:
 
 private:
     friend class Recordset;
-    friend bool firstRowHolds(const Connection& con, std::string_view table, const FieldValues& fields);
+    friend bool firstRowHolds(const Connection& con, std::string_view query, const FieldValues& fields);
 
     std::shared_ptr<detail::Session> session_;
     std::string text_;

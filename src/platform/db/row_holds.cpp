@@ -2,6 +2,7 @@
 #include "platform/db/row_holds.h"
 
 #include "platform/db/column_fit.h"
+#include "platform/db/query_shape.h"
 #include "platform/db/statement.h"
 #include "vb/text.h"
 
@@ -68,18 +69,21 @@ bool holds(sqlite3_stmt* row, int k, const vb::Variant& value, std::string_view 
 
 }  // namespace
 
-bool firstRowHolds(const Connection& con, std::string_view table, const FieldValues& fields) {
+bool firstRowHolds(const Connection& con, std::string_view query, const FieldValues& fields) {
     try {
-        detail::Statement statement(con.openSession().handle,
-                                    "SELECT * FROM " + quoteName(table) + " ORDER BY _rowid_ LIMIT 1");
+        // The query as a recordset reads it, with its row ids in their order: the statement
+        // prepared for the one serves the other.
+        const auto rewritten = detail::withRowid(query);
+        if (!rewritten) return false;
+        detail::Statement statement(con.openSession().handle, rewritten->sql);
         sqlite3_stmt* row = statement.get();
-        const int count = statement.columnCount();
+        const int count = statement.columnCount() - 1;
         // Read from the file's table itself, not through a view or a temporary table of
         // that name: every column then comes from the same table, the first tells.
-        if (count > 0) {
-            const char* from = sqlite3_column_table_name(row, 0);
-            const char* database = sqlite3_column_database_name(row, 0);
-            if (!from || !database || std::string_view(database) != "main" || !detail::sameName(from, table))
+        for (int k = 0; k < count && k < 1; ++k) {
+            const char* from = sqlite3_column_table_name(row, k);
+            const char* database = sqlite3_column_database_name(row, k);
+            if (!from || !database || std::string_view(database) != "main" || !detail::sameName(from, rewritten->table))
                 return false;
         }
         std::unordered_map<std::string_view, int, NameHash, NameEqual> position;

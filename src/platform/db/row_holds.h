@@ -16,12 +16,13 @@ namespace facetrix::db {
 // Values to set into a row's fields, by field name, in the order they are set.
 using FieldValues = std::vector<std::pair<std::string, vb::Variant>>;
 
-// True when the table's first row (in row-id order) already holds what a recordset
-// editing it would store for these fields: each field the table has (letter case
-// aside) holds its value as the column stores it, or refuses that value and keeps
-// its own; a field set twice counts with its later value. A recordset setting them
-// would then write nothing. False when the table has no row, is not a table with
-// row ids, or cannot be read.
-bool firstRowHolds(const Connection& con, std::string_view table, const FieldValues& fields);
+// True when the first row of the query (of one table, as a recordset opens it: its
+// rows in row-id order) already holds what a recordset editing that row would store for
+// these fields: each field the query has (letter case aside) holds its value as the
+// column stores it, or refuses that value and keeps its own; a field set twice counts
+// with its later value. A recordset setting them would then write nothing. False when
+// there is no row, when the query does not read a table of the file itself (a view, a
+// temporary table) and when it cannot be read.
+bool firstRowHolds(const Connection& con, std::string_view query, const FieldValues& fields);
 
 }  // namespace facetrix::db
