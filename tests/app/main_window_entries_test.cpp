@@ -4,6 +4,7 @@
 // colour entries of the menus.
 
 #include "common/symmetry_state.h"
+#include "engines/gia/gia_state.h"
 #include "engines/grade_range_windows.h"
 #include "export/stone_data_window.h"
 #include "forms/command_button.h"
@@ -389,4 +390,53 @@ TEST(MainWindowEntries, TheDataExportWindowExportsTheGradedStone) {
         << "the GIA grade the window shows: " << appended;
     auto app = platform::xlsxSpreadsheetApp();
     EXPECT_EQ(app->open(out / "VuvideExport.xls").firstSheet().cell(1, 1), "W-7");
+}
+
+// The symmetry details opened from the View menu after an edit show the edited stone's
+// grades, and the FacetWare symmetry record holds them, also where another program
+// changed the record since the last opening.
+TEST(MainWindowEntries, TheSymmetryDetailsAfterAnEditShowAndStoreTheNewGrades) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    w.AGSLabs.setText("GIA");
+    auto& details = t.program.forms.get<FrmSymData_GIA>(t.program);
+    struct Shown {
+        std::string cut, finalGrade, symmetry, overall;
+    };
+    const auto open = [&] {
+        Shown shown;
+        t.loop.script([&] {
+            shown = {details.Label6.Caption(), details.Label7.Caption(), details.ASYMM.Caption(),
+                     details.MSF.TextMatrix(23, 5)};
+            details.Unload();
+        });
+        w.Giasym_entry.click();
+        return shown;
+    };
+    const auto stored = [&](const char* column) { return t.reportRow("GIA_Facetware_SYM").at(column); };
+
+    const Shown before = open();
+    ASSERT_EQ(before.cut, w.Label_act.Caption());
+    ASSERT_EQ(before.finalGrade, w.FinalGrade.Caption());
+    EXPECT_EQ(stored("OVERALL_CUT"), "GIA-E");
+    const std::string tableDeviation = stored("TABLE_PC_DEV_3");
+    ASSERT_FALSE(tableDeviation.empty());
+
+    typeIntoBox(w, 7, "37.5");  // a steep crown: AGS 4 Good, GIA-V
+    ASSERT_NE(w.FinalGrade.Caption(), before.finalGrade);
+    {
+        db::Connection other;  // another program, between two of the grader's actions
+        other.open(t.home() / "Reports.mdb");
+        other.execute("Update GIA_Facetware_SYM set TABLE_PC_DEV_3 = 'changed', OVERALL_SYM = NULL");
+    }
+    const Shown after = open();
+    EXPECT_EQ(after.cut, w.Label_act.Caption());
+    EXPECT_EQ(after.finalGrade, w.FinalGrade.Caption());
+    EXPECT_EQ(after.symmetry, before.symmetry);
+    EXPECT_EQ(after.overall, before.overall);
+    EXPECT_EQ(stored("OVERALL_CUT"), "GIA-V");
+    EXPECT_EQ(stored("TABLE_PC_DEV_3"), tableDeviation);
+    EXPECT_EQ(stored("OVERALL_SYM"), after.symmetry);
+    EXPECT_EQ(t.loop.scriptedSteps(), 0u);
 }

@@ -6,6 +6,7 @@
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "platform/db/recordset.h"
+#include "platform/db/row_holds.h"
 #include "platform/db/table_columns.h"
 #include "program.h"
 #include "vb/step.h"
@@ -20,20 +21,11 @@ void data_sym_enter(Program& program, db::Connection& ReportConnection) {
     const SymmetryTable& detail = program.symmetry.SymDetailTable;
     const SymmetryTable& recut = program.symmetry.RecutSymDetailTable;
     GiaMainWindow& window = giaWindow(program);
-    db::Recordset rs;
-    if (!vb::step([&] { rs.open(ReportConnection, "Select * from GIA_Facetware_SYM"); })) return;
-    vb::step([&] {
-        if (rs.isEOF())
-            rs.addNew();
-        else
-            rs.edit();
-    });
-    auto set = [&](const std::string& column, const std::string& value) {
-        vb::step([&] {
-            if (rs.hasField(column)) rs.setField(column, value);
-        });
-    };
-    vb::step([&] { rs.setField("RID", 101); });
+    // The record's fields in the order they are set.
+    db::FieldValues record;
+    record.reserve(11 * 26 + 7);
+    record.emplace_back("RID", 101);
+    auto set = [&](std::string column, const std::string& value) { record.emplace_back(std::move(column), value); };
     for (int c = 1; c <= 11; ++c)
         for (size_t row = 0; row <= 25; ++row)
             set(detail[row][0] + "_" + std::to_string(c),
@@ -44,6 +36,23 @@ void data_sym_enter(Program& program, db::Connection& ReportConnection) {
     set("OVERALL_SYM_RECUT", recut[22][0]);
     set("GIRDLE_DESC", window.caption("GirdleDesc"));
     set("CULET_DESC", window.caption("CuletDesc"));
+
+    // Every load of the symmetry window stores the record again, mostly with the values
+    // it holds already: a record that holds them is neither read whole nor written.
+    const char* const query = "Select * from GIA_Facetware_SYM";
+    if (db::firstRowHolds(ReportConnection, query, record)) return;
+    db::Recordset rs;
+    if (!vb::step([&] { rs.open(ReportConnection, query); })) return;
+    vb::step([&] {
+        if (rs.isEOF())
+            rs.addNew();
+        else
+            rs.edit();
+    });
+    for (const auto& field : record)
+        vb::step([&] {
+            if (rs.hasField(field.first)) rs.setField(field.first, field.second);
+        });
     vb::step([&] { rs.update(); });
 }
 

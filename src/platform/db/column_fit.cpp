@@ -7,6 +7,8 @@
 #include "vb/number.h"
 #include "vb/text.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -88,6 +90,15 @@ vb::Variant fitToColumn(const vb::Variant& value, const ColumnType& type, std::s
             }
     }
     return value;
+}
+
+bool storedAlready(const vb::Variant& value, const vb::Variant& stored, ColumnType::Kind kind) {
+    using Kind = ColumnType::Kind;
+    if (kind != Kind::Integer && kind != Kind::Real && kind != Kind::Text) return false;
+    if (value.isNull() || stored.isNull()) return value.isNull() && stored.isNull();
+    if (value.isNumber() && stored.isNumber())
+        return std::bit_cast<std::uint64_t>(value.number()) == std::bit_cast<std::uint64_t>(stored.number());
+    return value.isText() && stored.isText() && value.text() == stored.text();
 }
 
 }  // namespace facetrix::db::detail

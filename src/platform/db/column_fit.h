@@ -27,4 +27,9 @@ ColumnType columnType(const char* declared);
 // the column or a number in a Bytes column.
 vb::Variant fitToColumn(const vb::Variant& value, const ColumnType& type, std::string_view field);
 
+// Whether writing the value (fitted to the column) would leave the field as it is stored:
+// the same Null, the same number to the bit or the same text, in a column that stores
+// each of them as it is read.
+bool storedAlready(const vb::Variant& value, const vb::Variant& stored, ColumnType::Kind kind);
+
 }  // namespace facetrix::db::detail

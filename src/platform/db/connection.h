@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -21,6 +22,9 @@ namespace facetrix::db {
 namespace detail {
 struct Session;
 }
+class Connection;
+using FieldValues = std::vector<std::pair<std::string, vb::Variant>>;
+bool firstRowHolds(const Connection& con, std::string_view query, const FieldValues& fields);
 
 class Connection {
 public:
@@ -78,6 +82,7 @@ public:
 
 private:
     friend class Recordset;
+    friend bool firstRowHolds(const Connection& con, std::string_view query, const FieldValues& fields);
 
     std::shared_ptr<detail::Session> session_;
     std::string text_;

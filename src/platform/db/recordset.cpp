@@ -7,7 +7,6 @@
 #include "vb/failure.h"
 #include "vb/text.h"
 
-#include <bit>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -16,17 +15,6 @@ namespace facetrix::db {
 using detail::fail;
 
 namespace {
-
-// Whether writing the value would leave the field as it is stored: the same Null, the same
-// number to the bit or the same text, in a column that stores each of them as it is read.
-bool storedAlready(const vb::Variant& value, const vb::Variant& stored, detail::ColumnType::Kind kind) {
-    using Kind = detail::ColumnType::Kind;
-    if (kind != Kind::Integer && kind != Kind::Real && kind != Kind::Text) return false;
-    if (value.isNull() || stored.isNull()) return value.isNull() && stored.isNull();
-    if (value.isNumber() && stored.isNumber())
-        return std::bit_cast<std::uint64_t>(value.number()) == std::bit_cast<std::uint64_t>(stored.number());
-    return value.isText() && stored.isText() && value.text() == stored.text();
-}
 
 // Whether the file stores the value written into the column exactly as it is set, so that
 // reading it back gives it again: a number, a text or Null in a column of whole numbers,
@@ -458,7 +446,7 @@ void Recordset::storePending() {
         const bool wasCurrent = rowsAreCurrent();
         if (wasCurrent)
             std::erase_if(set, [&](std::size_t i) {
-                return storedAlready(*pending_[i], rows_[position_][i], columns()[i].type.kind);
+                return detail::storedAlready(*pending_[i], rows_[position_][i], columns()[i].type.kind);
             });
         if (!set.empty()) {
             std::string sql = "UPDATE " + quoteName(table()) + " SET ";
