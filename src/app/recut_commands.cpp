@@ -54,8 +54,7 @@ constexpr SymmetryTarget kTargets[] = {
 
 // Empties the four candidate tables of the reports database, opening it when closed.
 void emptyCandidateTables(Program& program) {
-    auto& connection = program.common.ReportConnection;
-    if (!connection.isOpen()) step([&] { OpenConnection(program); });
+    auto& connection = reportConnection(program);
     for (int t = 0; t <= 3; ++t) step([&] { connection.execute("Delete from YK08_AutoGrade_" + std::to_string(t)); });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/fs.h"
 #include "platform/text_input.h"
 #include "program.h"
+#include "reportdb/reports_connection.h"
 #include "vb/failure.h"
 #include "vb/text.h"
 
@@ -56,8 +57,7 @@ void storeReportPictures(Program& program, PictureErrors errors) {
             names.push_back(line);
         });
 
-    auto& connection = program.common.ReportConnection;
-    if (!connection.isOpen()) EnsureReportsDb(program);
+    auto& connection = reportConnection(program);
     step([&] { connection.execute("DELETE FROM IMAGES"); });
     db::Recordset images;
     step([&] { images.open(connection, "Images"); });

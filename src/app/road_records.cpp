@@ -12,14 +12,27 @@
 #include "vb/step.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace facetrix {
 
 namespace {
 
+// Why the road's records did not reach the disk, nothing when they did: a writer that
+// found no database to write refuses them all (the batch then rolls back unsaid), else the
+// batch's commit decides. Without a batch a road wrote straight to the file, which
+// took the stone's records unless the file could not be written at all.
+std::optional<std::string> notKept(Program& program, db::WriteBatch& writes) {
+    if (!program.app.recordsRefused.empty()) return program.app.recordsRefused;
+    if (!writes.active() && program.app.wholeStoneWritten && !writes.problem().empty()) return writes.problem();
+    if (!writes.active()) return std::nullopt;
+    return vb::firstFailureEnds([&] { writes.commit(); });
+}
+
 void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path& file) {
     auto& app = program.app;
-    const auto failure = vb::firstFailureEnds([&] { writes.commit(); });
+    const auto failure = notKept(program, writes);
     if (!failure) {
         if (app.wholeStoneWritten && !app.shownNotStored.empty()) {
             app.shownNotStored.clear();
@@ -44,11 +57,11 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
     const platform::StampPass onePass;
     const platform::SettingsStore::HeldWrites settingsOnce(program.settings);
     const auto file = program.folder.find("Reports.mdb");
-    // Inside the start-up road's own batch, or without a database to write: as it is.
+    // Inside the start-up road's own batch: as it is.
     if (db::WriteBatch::lentFor(file)) return road();
     db::WriteBatch writes(file, db::WriteBatch::Lock::AtFirstWrite);
-    if (!writes.active()) return road();
     program.app.wholeStoneWritten = false;
+    program.app.recordsRefused.clear();
     try {
         road();
     } catch (...) {

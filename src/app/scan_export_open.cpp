@@ -24,6 +24,7 @@
 #include "platform/fs.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
 #include "reports/report_commands.h"
 #include "reports/show_report.h"
@@ -137,6 +138,9 @@ void MnuLoadHPData_Click(Program& program) {
         return;
     }
     if (refusedExport(program, N)) return;
+    // The stone's records need the reports database, closed when the Reports window was
+    // shown: opened again before the first of them.
+    reportConnection(program);
     const OpeningExport opening(program, N);
     std::string stoneIdShown;
     bool named = false;

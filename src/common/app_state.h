@@ -68,6 +68,10 @@ struct AppState {
     // it is): a window road whose records the database did not take. Nothing is printed
     // or exported as the stone's until a road stores it whole again.
     std::string shownNotStored;
+    // Why a record writer of the window road running found no reports database to write
+    // ("" when none did): the connection was closed and could not be opened again. The
+    // road's records are then refused as a failed commit's are.
+    std::string recordsRefused;
     // Set by the open of a scan export, which writes the shown stone's records whole: once
     // the road's batch reaches the disk, the stone counts as stored again.
     bool wholeStoneWritten = false;

@@ -14,8 +14,8 @@ struct Program;
 // frmgrading.SetDBData: rewrites the stone record of TableName ("YK08_ACTUAL" with the
 // prefix "ACT_", "YK08_RECUT" with "RCT_") from StoneParams and the grading results,
 // refreshes the per-laboratory grade tables of that side ("A" or "R") and marks with
-// "*" every recut value that differs from the actual record. Nothing when
-// ReportConnection is closed.
+// "*" every recut value that differs from the actual record. ReportConnection is opened
+// again when closed; nothing when it cannot be (the road is told, reportConnection).
 void SetDBData(Program& program, const std::string& TableName, const std::string& Suffix);
 
 // frmgrading.SetDBData_Ivro: rewrites a recut candidate table ("YK08_AutoGrade_" and the

@@ -36,8 +36,7 @@ void SavePictures(Program& program) {
     auto names = importLines(program.folder.find("Reportimages.TXT"));
     if (names.size() > kMostPictures) names.resize(kMostPictures);
 
-    auto& connection = program.common.ReportConnection;
-    if (!connection.isOpen()) OpenConnection(program);
+    auto& connection = reportConnection(program);
     ImportTransaction transaction(connection);
     step([&] { connection.execute("DELETE FROM IMAGES"); });
 

@@ -2,6 +2,7 @@
 
 #include "reportdb/reports_connection.h"
 
+#include "common/app_state.h"
 #include "common/common_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
@@ -12,7 +13,7 @@
 
 namespace facetrix {
 
-void OpenConnection(Program& program) {
+std::string OpenConnection(Program& program) {
     auto& con = program.common.ReportConnection;
     bool present = true;
     vb::step([&] { present = program.folder.present("Reports.mdb"); });
@@ -21,19 +22,27 @@ void OpenConnection(Program& program) {
         question.prompt = "Reports.mdb Database not found- Do you want to copy from backup";
         question.buttons = platform::MsgBoxButtons::YesNo;
         question.icon = platform::MsgBoxIcon::Information;
-        if (program.dialogs().msgBox(question) == platform::MsgBoxResult::No) return;
+        if (program.dialogs().msgBox(question) == platform::MsgBoxResult::No)
+            return con.isOpen() ? std::string() : "the file is missing and was not copied from the backup";
         vb::step([&] { SetR7ProcessStatus::RestoreReportsDb(program); });
     }
     vb::step([&] {
         if (con.isOpen()) con.close();
     });
-    vb::step([&] { con.open(program.folder.find("Reports.mdb")); });
+    const auto failure = vb::firstFailureEnds([&] { con.open(program.folder.find("Reports.mdb")); });
+    if (con.isOpen()) return {};
+    std::string why = failure ? *failure : "it could not be opened";
+    if (!why.empty() && why.back() == '.') why.pop_back();
+    return why;
 }
 
 db::Connection& reportConnection(Program& program) {
     auto& con = program.common.ReportConnection;
-    if (!con.isOpen() && program.folder.present("Reports.mdb"))
-        vb::step([&] { con.open(program.folder.find("Reports.mdb")); });
+    auto& refused = program.app.recordsRefused;
+    // Once refused, the road does not ask again at each of its writers.
+    if (con.isOpen() || !refused.empty()) return con;
+    const std::string why = OpenConnection(program);
+    if (!con.isOpen()) refused = "It could not be opened: " + why;
     return con;
 }
 

@@ -30,12 +30,14 @@ struct RecordWriterState {
 // frmgrading.OpenConnection: when "Reports.mdb" is missing, asks whether to restore it
 // from "1.bak" (No leaves the connection as it was); then closes ReportConnection when
 // open and opens it on the file. Every step runs with errors ignored, so a failed open
-// leaves the connection closed.
-void OpenConnection(Program& program);
+// leaves the connection closed. Returns why the connection is closed, "" when it is open.
+std::string OpenConnection(Program& program);
 
-// The shared connection for a command that needs it: opened again on "Reports.mdb" when
-// something closed it (the Reports window closes it as it opens), without the restore
-// question; it stays closed when the file is missing or cannot be opened.
+// The shared connection for a record writer or a command that needs it: opened again by
+// OpenConnection when something closed it (the Reports window closes it as it opens).
+// When it stays closed, the window road running is told why (AppState::recordsRefused),
+// so that its records are refused rather than left out unsaid; the road's later writers
+// then find it closed without asking again.
 db::Connection& reportConnection(Program& program);
 
 // The main window, loaded: the writers are its routines and copy its labels, so its

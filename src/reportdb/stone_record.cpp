@@ -60,7 +60,7 @@ const std::array<StoneColumn, 37> kStoneColumns = {{
 void SetDBData(Program& program, const std::string& TableName, const std::string& Suffix) {
     const FacetWareGirdle figures = facetWareGirdleFigures(program);
     frmgrading& w = loadedMainWindow(program);
-    auto& con = program.common.ReportConnection;
+    auto& con = reportConnection(program);
     if (!con.isOpen()) return;
 
     auto& Rec = program.recordWriters.Rec;

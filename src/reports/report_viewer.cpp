@@ -23,12 +23,16 @@ constexpr int kPollMs = 10;
 
 // The drawn pages as an uncompressed picture: it lives only until the next drawing, and
 // compressing it took most of the drawing's time. The process number in its name lets a
-// later start tell the pictures of a run that was cut short.
-std::filesystem::path pictureFile(int drawing) {
+// later start tell the pictures of a run that was cut short; each display has a number
+// of its own, so that one display's removal of its pictures never takes another's.
+int nextViewerNumber() {
     static std::atomic<int> viewers{0};
-    static const int run = ++viewers;
+    return ++viewers;
+}
+
+std::filesystem::path pictureFile(int viewer, int drawing) {
     return std::filesystem::temp_directory_path() /
-           (kPicturePrefix + std::to_string(::getpid()) + "-" + std::to_string(run) + "-" + std::to_string(drawing) +
+           (kPicturePrefix + std::to_string(::getpid()) + "-" + std::to_string(viewer) + "-" + std::to_string(drawing) +
             kPictureSuffix);
 }
 
@@ -45,7 +49,8 @@ void removePicturesOfEndedRuns() {
     if (!ec) platform::removeFilesOfEndedProcesses(folder, kPicturePrefix, kPictureSuffix);
 }
 
-ReportViewer::ReportViewer(Program& program, forms::ReportView& control) : program_(program), control_(control) {}
+ReportViewer::ReportViewer(Program& program, forms::ReportView& control)
+    : program_(program), control_(control), number_(nextViewerNumber()) {}
 
 ReportViewer::~ReportViewer() {
     if (timerOn_) program_.forms.loop().stopTimer(timer_);
@@ -152,7 +157,7 @@ void ReportViewer::start() {
     auto definition = source_->sharedDefinition();
     auto content = source_->sharedContent();
     const int zoom = drawnPercent(*definition);
-    const std::filesystem::path file = pictureFile(++drawings_);
+    const std::filesystem::path file = pictureFile(number_, ++drawings_);
     drawing_ = file;
     pending_ = std::async(std::launch::async, [definition, content, zoom, file, &renderer] {
         renderer.writePagesImage(layOut(*definition, *content, renderer.measure()), zoom, file);

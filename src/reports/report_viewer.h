@@ -78,6 +78,7 @@ private:
     bool timerOn_ = false;
     std::filesystem::path shown_;
     std::filesystem::path drawing_;  // the picture of the pending drawing
+    int number_;                     // the display's own number in its pictures' names
     int drawings_ = 0;
     bool busyShown_ = false;
 };

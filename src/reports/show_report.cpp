@@ -124,9 +124,11 @@ bool displayBusy(Program& program, Display display) { return viewerOf(program, d
 void clearDisplay(Program& program, Display display) { viewerOf(program, display).clear(); }
 
 void followStoredState(Program& program) {
-    // Only displays already made: one not made yet follows the state when it first shows.
-    if (auto& main = mainWindow(program); main.reportViewer) main.reportViewer->followStoredState();
-    if (auto* report = program.forms.find<ReportForm>(); report && report->reportViewer)
+    // Only displays of windows loaded: touching a control of an unloaded window would load
+    // it (the report window's load imports the stone again); one not loaded follows the
+    // state when it next shows.
+    if (auto& main = mainWindow(program); main.isLoaded() && main.reportViewer) main.reportViewer->followStoredState();
+    if (auto* report = program.forms.find<ReportForm>(); report && report->isLoaded() && report->reportViewer)
         report->reportViewer->followStoredState();
 }
 

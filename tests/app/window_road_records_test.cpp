@@ -3,6 +3,8 @@
 // and why, no lock stays on the file, and nothing is printed or shown as a stone the file
 // does not hold. Each road runs as the window runs a user's action (Forms::runUserRoad).
 #include "common/app_state.h"
+#include "common/common_state.h"
+#include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
@@ -10,6 +12,7 @@
 #include "support/database_hold.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -117,4 +120,53 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
     EXPECT_EQ(t.program.app.shownNotStored, "");
     EXPECT_EQ(w.cViewer.Text(), "") << "the display shows the stone's report again";
     EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_STONE_ID_label"], "Stone_ID= SAMPLE-POOR");
+}
+
+// After the report window ("New Reports") and back, the main window's connection to the
+// reports database is closed. When it cannot be opened again, the stone opened is shown
+// but not stored, with the reason, and nothing counts as its.
+TEST(WindowRoadRecords, AnOpenWithoutADatabaseToWriteIsRefusedWithTheReason) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        const char* reason;
+        std::size_t restoreAsked;
+    };
+    const std::vector<Case> cases = {
+        {"missing, not restored", [](const fs::path& file) { fs::remove(file); },
+         "the file is missing and was not copied from the backup", 1},
+        {"no database", [](const fs::path& file) { std::ofstream(file) << "not a database\n"; }, "it is damaged", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GradedHome t("older_generation.txt");
+        t.road();
+        auto& w = t.window();
+        const fs::path file = t.home() / "Reports.mdb";
+        t.program.forms.runUserRoad([&] { w.ToolBar.userClick(24); });  // "New Reports"
+        t.program.forms.runUserRoad([&] { t.program.forms.get<ReportForm>(t.program).CMDYK.click(); });
+        ASSERT_FALSE(t.program.common.ReportConnection.isOpen());
+        c.spoil(file);
+        t.dialogs.clearCalls();
+        t.dialogs.answerMsgBox(platform::MsgBoxResult::No);  // no copy from the backup
+        t.dialogs.answerOpenFile((kSamples / "poor_stone.txt").string());
+        t.program.forms.runUserRoad([&] { w.MnuLoadHPData.click(); });
+
+        const std::string said = allPrompts(t);
+        EXPECT_NE(said.find(file.string() + " did not take the records"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        std::size_t asked = 0;
+        for (const auto& p : t.dialogs.prompts()) asked += p.find("Database not found") != std::string::npos;
+        EXPECT_EQ(asked, c.restoreAsked) << said;
+        EXPECT_NE(said.find("The stone is shown but not stored"), std::string::npos) << said;
+        EXPECT_NE(mainwin::stoneIdCaption(t.program).find("SAMPLE-POOR"), std::string::npos);
+        EXPECT_NE(t.program.app.shownNotStored.find(c.reason), std::string::npos) << t.program.app.shownNotStored;
+        EXPECT_EQ(w.cViewer.Picture(), "");
+        EXPECT_NE(w.cViewer.Text().find("the stone shown is not stored"), std::string::npos) << w.cViewer.Text();
+
+        t.dialogs.clearCalls();
+        t.program.forms.runUserRoad([&] { w.Command2.click(); });  // PRINT
+        const std::string print = allPrompts(t);
+        EXPECT_NE(print.find("The report was not printed: the stone shown is not stored"), std::string::npos) << print;
+    }
 }

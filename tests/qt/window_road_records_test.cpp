@@ -4,6 +4,7 @@
 // file, PRINT prints nothing with a message, the report displays show no pages but say why,
 // and opening the stone again stores it once the other program is done.
 #include "app/startup_road.h"
+#include "common/app_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "forms/windows/report_form.h"
@@ -76,6 +77,24 @@ protected:
             &value, nullptr);
         sqlite3_close(db);
         return value;
+    }
+
+    // Lets the displays finish drawing.
+    void settle() {
+        QApplication::processEvents();
+        while (displayBusy(program, Display::Main) ||
+               (program.forms.find<ReportForm>() && displayBusy(program, Display::ReportWindow)))
+            QTest::qWait(5);
+        QApplication::processEvents();
+    }
+    // The main window's action of this shortcut or text; null when it has none.
+    QAction* action(frmgrading& main, const char* name) {
+        QWidget* window = host.window(main);
+        if (window == nullptr) return nullptr;
+        for (QAction* each : window->findChildren<QAction*>())
+            if (each->text() == name || (!each->shortcut().isEmpty() && each->shortcut() == QKeySequence(name)))
+                return each;
+        return nullptr;
     }
 
     TempFolder root;
@@ -153,22 +172,9 @@ TEST_F(WindowRoadRecords, TheDisplaysShowNoPagesWhileTheStoneShownIsNotStored) {
     qt::ReportDrawing drawing{program};
     auto& main = program.forms.get<frmgrading>(program);
     main.Show();
-    const auto settle = [&] {
-        QApplication::processEvents();
-        while (displayBusy(program, Display::Main) ||
-               (program.forms.find<ReportForm>() && displayBusy(program, Display::ReportWindow)))
-            QTest::qWait(5);
-        QApplication::processEvents();
-    };
     settle();
-    QWidget* window = host.window(main);
-    ASSERT_NE(window, nullptr);
-    QAction* open = nullptr;
-    QAction* newReports = nullptr;
-    for (QAction* action : window->findChildren<QAction*>()) {
-        if (action->shortcut() == QKeySequence("Ctrl+H")) open = action;
-        if (action->text() == "New Reports") newReports = action;
-    }
+    QAction* open = action(main, "Ctrl+H");
+    QAction* newReports = action(main, "New Reports");
     ASSERT_NE(open, nullptr);
     ASSERT_NE(newReports, nullptr);
     QLabel* mainPages = pagesOf(host, main.cViewer);
@@ -225,6 +231,44 @@ TEST_F(WindowRoadRecords, TheDisplaysShowNoPagesWhileTheStoneShownIsNotStored) {
         const std::string text = pagesOf(host, *shown)->text().toStdString();
         EXPECT_NE(text.find(why), std::string::npos) << text;
     }
+}
+
+// After the report window ("New Reports") and its "Facetrix" back to the main window, the
+// grader opens another stone with Ctrl+H: the reports database holds it, and the display
+// shows its pages.
+TEST_F(WindowRoadRecords, AStoneOpenedAfterTheReportWindowIsStored) {
+    qt::ReportDrawing drawing{program};
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Show();
+    settle();
+    QAction* open = action(main, "Ctrl+H");
+    QAction* newReports = action(main, "New Reports");
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(newReports, nullptr);
+    ASSERT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-001");
+
+    newReports->trigger();
+    QApplication::processEvents();
+    auto* reportWindow = program.forms.find<ReportForm>();
+    ASSERT_NE(reportWindow, nullptr);
+    QTest::mouseClick(host.widget(reportWindow->CMDYK), Qt::LeftButton);  // "Facetrix"
+    settle();
+    said();
+
+    dialogs.answerOpenFile((fs::path(FACETRIX_SAMPLES) / "poor_stone.txt").string());
+    open->trigger();
+    settle();
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(program.app.shownNotStored, "");
+    EXPECT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-POOR");
+    EXPECT_EQ(stored("select RCT_STONE_ID_label from YK08_RECUT"), "Stone_ID= SAMPLE-POOR");
+    EXPECT_FALSE(main.cViewer.Picture().empty());
+    QLabel* mainPages = pagesOf(host, main.cViewer);
+    ASSERT_NE(mainPages, nullptr);
+    EXPECT_FALSE(mainPages->pixmap().isNull()) << "the display shows the pages drawn";
+    const std::string texts = reportTexts(*main.reportViewer->ReportSource());
+    EXPECT_NE(texts.find("SAMPLE-POOR"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("SAMPLE-001"), std::string::npos) << texts;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "reportdb/stone_record.h"
 
+#include "common/app_state.h"
 #include "common/grading_state.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
@@ -12,10 +13,13 @@
 #include "reportdb/report_db_fixture.h"
 #include "reportdb/reports_connection.h"
 
+#include <filesystem>
 #include <set>
 
 namespace facetrix::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The grade columns the writer leaves to the table (no value of its own).
 const std::set<std::string> kOpenColumns = {
@@ -168,13 +172,30 @@ TEST_F(StoneRecord, WithoutAStoneThePatternToIdentificationColumnsStayEmpty) {
     EXPECT_EQ(r.at("ACT_GIA_FW_GRD1"), "3.57");
 }
 
-TEST_F(StoneRecord, AClosedConnectionLeavesEveryTableAsItWas) {
+// A closed connection (the Reports window closes it) is opened again and the record
+// written; one that cannot be opened leaves every table as it was and says why.
+TEST_F(StoneRecord, AClosedConnectionIsOpenedAgainOrTheRecordRefused) {
+    const auto file = t.home() / "Reports.mdb";
     con.execute("INSERT INTO YK08_ACTUAL (RID, Shape) VALUES (7, 'old')");
     con.close();
+    fs::rename(file, t.home() / "aside.mdb");
+    t.dialogs.answerMsgBox(platform::MsgBoxResult::No);  // no copy from the backup
     SetDBData(program, "YK08_ACTUAL", "ACT_");
-    con.open(t.home() / "Reports.mdb");
+    EXPECT_FALSE(con.isOpen());
+    EXPECT_NE(program.app.recordsRefused.find("the file is missing"), std::string::npos) << program.app.recordsRefused;
+    fs::rename(t.home() / "aside.mdb", file);
+    con.open(file);
     EXPECT_EQ(row("YK08_ACTUAL").at("RID"), "7");
     EXPECT_TRUE(rows("YK08_AGS").empty());
+
+    program.app.recordsRefused.clear();
+    con.close();
+    SetDBData(program, "YK08_ACTUAL", "ACT_");
+    ASSERT_TRUE(con.isOpen());
+    EXPECT_EQ(program.app.recordsRefused, "");
+    EXPECT_EQ(row("YK08_ACTUAL").at("RID"), "101");
+    EXPECT_EQ(row("YK08_ACTUAL").at("Shape"), "Brilliant");
+    EXPECT_FALSE(rows("YK08_AGS").empty());
 }
 
 TEST_F(StoneRecord, EachSideRefreshesItsGradeTablesAndAnyOtherPrefixNone) {
