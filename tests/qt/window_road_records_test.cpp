@@ -97,6 +97,19 @@ protected:
         return nullptr;
     }
 
+    // The main window shown, with its open (Ctrl+H) and "New Reports" commands.
+    struct ShownMainWindow {
+        frmgrading& main;
+        QAction* open;
+        QAction* newReports;
+    };
+    ShownMainWindow showMainWindow() {
+        auto& main = program.forms.get<frmgrading>(program);
+        main.Show();
+        settle();
+        return {main, action(main, "Ctrl+H"), action(main, "New Reports")};
+    }
+
     TempFolder root;
     fs::path home = root.path() / "home";
     fs::path file = home / "Reports.mdb";
@@ -170,13 +183,8 @@ QLabel* pagesOf(qt::QtWindowHost& host, forms::ReportView& display) {
 
 TEST_F(WindowRoadRecords, TheDisplaysShowNoPagesWhileTheStoneShownIsNotStored) {
     qt::ReportDrawing drawing{program};
-    auto& main = program.forms.get<frmgrading>(program);
-    main.Show();
-    settle();
-    QAction* open = action(main, "Ctrl+H");
-    QAction* newReports = action(main, "New Reports");
-    ASSERT_NE(open, nullptr);
-    ASSERT_NE(newReports, nullptr);
+    auto [main, open, newReports] = showMainWindow();
+    ASSERT_TRUE(open != nullptr && newReports != nullptr);
     QLabel* mainPages = pagesOf(host, main.cViewer);
     ASSERT_NE(mainPages, nullptr);
     QTest::mouseClick(host.widget(main.Command13), Qt::LeftButton);  // "Refresh Reports"
@@ -238,13 +246,8 @@ TEST_F(WindowRoadRecords, TheDisplaysShowNoPagesWhileTheStoneShownIsNotStored) {
 // shows its pages.
 TEST_F(WindowRoadRecords, AStoneOpenedAfterTheReportWindowIsStored) {
     qt::ReportDrawing drawing{program};
-    auto& main = program.forms.get<frmgrading>(program);
-    main.Show();
-    settle();
-    QAction* open = action(main, "Ctrl+H");
-    QAction* newReports = action(main, "New Reports");
-    ASSERT_NE(open, nullptr);
-    ASSERT_NE(newReports, nullptr);
+    auto [main, open, newReports] = showMainWindow();
+    ASSERT_TRUE(open != nullptr && newReports != nullptr);
     ASSERT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-001");
 
     newReports->trigger();
