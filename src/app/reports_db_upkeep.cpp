@@ -156,7 +156,4 @@ void OpenReportsDb(Program& program) {
     offerBackup(program);
 }
 
-// The same as the main window's OpenConnection.
-void EnsureReportsDb(Program& program) { OpenConnection(program); }
-
 }  // namespace facetrix::SetR7ProcessStatus

@@ -38,9 +38,6 @@ void OpenReportsDb(Program& program);
 // (AppState::runFailed) and shown, and the program ends; nothing of this stone is kept.
 [[noreturn]] void reportsDatabaseFailed(Program& program, const std::string& why);
 // RestoreReportsDb (app/reports_db_restore.h) puts "1.bak" back in place.
-// Offers the backup when "Reports.mdb" is missing (No returns), then (re)opens
-// ReportConnection; every error ignored.
-void EnsureReportsDb(Program& program);
 
 }  // namespace SetR7ProcessStatus
 }  // namespace facetrix

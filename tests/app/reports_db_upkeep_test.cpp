@@ -5,6 +5,7 @@
 #include "common/common_state.h"
 #include "platform/fs.h"
 #include "platform/program_end.h"
+#include "reportdb/reports_connection.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -266,10 +267,11 @@ TEST(ReportsDbUpkeep, RestoreNeedsAWholeBackup) {
     }
 }
 
-TEST(ReportsDbUpkeep, EnsureReportsDbOpensOrOffersTheBackup) {
+// The connection a writer needs (the pictures' store, the records) opens through this.
+TEST(ReportsDbUpkeep, OpenConnectionOpensOrOffersTheBackup) {
     AppHome present;
-    EnsureReportsDb(present.program);
-    EnsureReportsDb(present.program);  // open before: closed and opened again
+    EXPECT_EQ(OpenConnection(present.program), "");
+    EXPECT_EQ(OpenConnection(present.program), "");  // open before: closed and opened again
     EXPECT_TRUE(present.program.common.ReportConnection.isOpen());
     EXPECT_TRUE(present.dialogs.calls().empty());
 
@@ -282,7 +284,7 @@ TEST(ReportsDbUpkeep, EnsureReportsDbOpensOrOffersTheBackup) {
         t.write("1.bak", t.read("Reports.mdb"));
         std::filesystem::remove(t.home() / "Reports.mdb");
         t.dialogs.answerMsgBox(c.answer);
-        EnsureReportsDb(t.program);
+        OpenConnection(t.program);
         EXPECT_EQ(t.dialogs.prompts(),
                   std::vector<std::string>{"Reports.mdb Database not found- Do you want to copy from backup"});
         EXPECT_EQ(t.program.common.ReportConnection.isOpen(), c.open);
