@@ -23,6 +23,7 @@ namespace detail {
 struct Session;
 }
 class Connection;
+// Values to set into a row's fields, by field name, in the order they are set.
 using FieldValues = std::vector<std::pair<std::string, vb::Variant>>;
 bool firstRowHolds(const Connection& con, std::string_view query, const FieldValues& fields);
 

@@ -263,14 +263,6 @@ const std::string& Recordset::fieldName(int index) const {
 
 bool Recordset::hasField(std::string_view name) const { return positionOf(name) >= 0; }
 
-std::size_t Recordset::NameHash::operator()(std::string_view name) const {
-    std::size_t hash = 14695981039346656037ull;  // FNV-1a over the small letters
-    for (const char c : name) hash = (hash ^ vb::lowerAsciiByte(c)) * 1099511628211ull;
-    return hash;
-}
-
-bool Recordset::NameEqual::operator()(std::string_view a, std::string_view b) const { return detail::sameName(a, b); }
-
 int Recordset::positionOf(std::string_view name) const {
     requireOpen();
     constexpr std::size_t kFewFields = 16;

@@ -4,7 +4,6 @@
 #include "platform/db/column_fit.h"
 #include "platform/db/query_shape.h"
 #include "platform/db/statement.h"
-#include "vb/text.h"
 
 #include <cstring>
 #include <exception>
@@ -15,20 +14,9 @@ namespace facetrix::db {
 
 namespace {
 
-// Column names hashed and compared letter case aside, without copies.
-struct NameHash {
-    std::size_t operator()(std::string_view name) const {
-        std::size_t hash = 14695981039346656037ull;  // FNV-1a over the small letters
-        for (const char c : name) hash = (hash ^ vb::lowerAsciiByte(c)) * 1099511628211ull;
-        return hash;
-    }
-};
-struct NameEqual {
-    bool operator()(std::string_view a, std::string_view b) const { return detail::sameName(a, b); }
-};
-
 // Whether the field at column k of the row holds what setting the value would leave there.
-bool holds(sqlite3_stmt* row, int k, const vb::Variant& value, std::string_view field) {
+bool holds(const detail::Statement& statement, int k, const vb::Variant& value, std::string_view field) {
+    sqlite3_stmt* row = statement.get();
     const detail::ColumnType type = detail::columnType(sqlite3_column_decltype(row, k));
     // A text into a text column is stored as it is, or refused when too long.
     if (type.kind == detail::ColumnType::Text && value.isText()) {
@@ -48,22 +36,8 @@ bool holds(sqlite3_stmt* row, int k, const vb::Variant& value, std::string_view 
     } catch (const std::exception&) {
         return true;  // refused: the field keeps what it holds
     }
-    vb::Variant stored;
-    switch (sqlite3_column_type(row, k)) {
-        case SQLITE_NULL:
-            stored = vb::NullValue{};
-            break;
-        case SQLITE_INTEGER:
-        case SQLITE_FLOAT:
-            stored = sqlite3_column_double(row, k);
-            break;
-        case SQLITE_TEXT:
-            stored = std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, k)),
-                                 static_cast<std::size_t>(sqlite3_column_bytes(row, k)));
-            break;
-        default:
-            return false;
-    }
+    if (sqlite3_column_type(row, k) == SQLITE_BLOB) return false;
+    const vb::Variant stored = statement.column(k);
     return detail::storedAlready(fitted, stored, type.kind);
 }
 
@@ -80,13 +54,13 @@ bool firstRowHolds(const Connection& con, std::string_view query, const FieldVal
         const int count = statement.columnCount() - 1;
         // Read from the file's table itself, not through a view or a temporary table of
         // that name: every column then comes from the same table, the first tells.
-        for (int k = 0; k < count && k < 1; ++k) {
-            const char* from = sqlite3_column_table_name(row, k);
-            const char* database = sqlite3_column_database_name(row, k);
+        if (count > 0) {
+            const char* from = sqlite3_column_table_name(row, 0);
+            const char* database = sqlite3_column_database_name(row, 0);
             if (!from || !database || std::string_view(database) != "main" || !detail::sameName(from, rewritten->table))
                 return false;
         }
-        std::unordered_map<std::string_view, int, NameHash, NameEqual> position;
+        std::unordered_map<std::string_view, int, detail::NameHash, detail::NameEqual> position;
         position.reserve(static_cast<std::size_t>(count));
         for (int k = 0; k < count; ++k) position.emplace(sqlite3_column_name(row, k), k);
         // The later of two settings of one column counts.
@@ -97,7 +71,7 @@ bool firstRowHolds(const Connection& con, std::string_view query, const FieldVal
         if (!statement.step()) return false;
         for (int k = 0; k < count; ++k) {
             const auto* field = setting[static_cast<std::size_t>(k)];
-            if (field && !holds(row, k, field->second, field->first)) return false;
+            if (field && !holds(statement, k, field->second, field->first)) return false;
         }
         return true;
     } catch (const std::exception&) {

@@ -13,9 +13,6 @@
 
 namespace facetrix::db {
 
-// Values to set into a row's fields, by field name, in the order they are set.
-using FieldValues = std::vector<std::pair<std::string, vb::Variant>>;
-
 // True when the first row of the query (of one table, as a recordset opens it: its
 // rows in row-id order) already holds what a recordset editing that row would store for
 // these fields: each field the query has (letter case aside) holds its value as the

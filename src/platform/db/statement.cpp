@@ -6,6 +6,7 @@
 #include "platform/db/write_batch.h"
 #include "platform/file_stamp.h"
 #include "vb/failure.h"
+#include "vb/text.h"
 
 #include <cctype>
 #include <cmath>
@@ -21,6 +22,12 @@ void fail(const std::string& message) { throw vb::Failure(vb::ErrorNumber::Datab
 
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
+}
+
+std::size_t NameHash::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037ull;  // FNV-1a over the small letters
+    for (const char c : name) hash = (hash ^ vb::lowerAsciiByte(c)) * 1099511628211ull;
+    return hash;
 }
 
 std::string lowerAscii(std::string_view text) {

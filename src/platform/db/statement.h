@@ -46,6 +46,16 @@ struct Session {
 bool sameName(std::string_view a, std::string_view b);
 // The name with ASCII capitals made small: equal for names that sameName finds equal.
 std::string lowerAscii(std::string_view text);
+// Hashing and equality of names letter case aside, for maps looked up by a view of a
+// name without a copy of it.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+};
+struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return sameName(a, b); }
+};
 // Fails with the last error SQLite reported on the handle (and tells an open write batch
 // on the handle of it: platform/db/write_batch.h).
 [[noreturn]] void failFrom(sqlite3* handle);
