@@ -3,9 +3,10 @@
 // program folder holding the built installation data. Nothing may crash or show
 // undefined behaviour; an export the check refuses is never read and changes nothing of
 // the stone before it; an accepted one is loaded with the value of each key as the one
-// reading of the export gives it (the stone's entries and the GIA-rounded diameter). At
-// exit it prints how many inputs reached the grading and how many came out with every
-// laboratory's class, the proof that the grading is reached.
+// reading of the export gives it (the stone's entries and the GIA-rounded diameter, the
+// export's own for a semi-polished model). At exit it prints how many inputs reached the
+// grading and how many came out with every laboratory's class, the proof that the
+// grading is reached.
 
 #include "app/startup_road.h"
 #include "common/app_state.h"
@@ -84,6 +85,12 @@ void expectOneReading(Program& program, const fs::path& exportFile) {
         if (P.at(static_cast<std::size_t>(i)) != asLoaded(values, key.key)) std::abort();
     }
     if (program.input.IsCarbonExport) return;
+    // A semi-polished model (any flag but "0", a missing one included) leaves the
+    // completed values in the GIA-rounded set: its diameter is the export's own.
+    if (asLoaded(values, "MODEL_IS_SEMI_POLISHED") != "0") {
+        if (program.input.GiaRoundedParams.Diameter.toText() != asLoaded(values, "DIAMETER_MM")) std::abort();
+        return;
+    }
     const auto number = [&](const char* key) { return vb::Val(asLoaded(values, key)); };
     const double diameter =
         xPublicVar::RoundOff(vb::Variant(geometry::meanExtremeDiameter(
