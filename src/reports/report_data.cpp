@@ -4,6 +4,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/deferred_read.h"
+#include "platform/db/statement.h"
 #include "platform/db/write_batch.h"
 #include "vb/failure.h"
 #include "vb/number.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 
 namespace facetrix::reports {
@@ -39,15 +41,17 @@ struct Rows {
     throw vb::Failure(vb::ErrorNumber::DatabaseError, what + ": " + (db ? sqlite3_errmsg(db) : "no database"));
 }
 
+// The query's rows. Its statement is kept with the handle for the next reading of the
+// report: a report's queries over the wide views cost far more to prepare than to run.
 Rows run(sqlite3* db, const ReportQuery& query) {
-    sqlite3_stmt* raw = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, query.sql.c_str(), -1, &raw, &tail) != SQLITE_OK)
-        dbFail(db, "The report's query \"" + query.name + "\" cannot run");
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
-    if (tail && std::string(tail).find_first_not_of(" \t\r\n;") != std::string::npos)
+    std::optional<db::detail::Statement> statement;
+    try {
+        statement.emplace(db, query.sql);
+    } catch (const vb::Failure& failure) {
         throw vb::Failure(vb::ErrorNumber::DatabaseError,
-                          "The report's query \"" + query.name + "\" holds more than one statement");
+                          "The report's query \"" + query.name + "\" cannot run: " + failure.description());
+    }
+    sqlite3_stmt* raw = statement->get();
     if (!sqlite3_stmt_readonly(raw))
         throw vb::Failure(vb::ErrorNumber::DatabaseError,
                           "The report's query \"" + query.name + "\" would change the database");
@@ -203,8 +207,7 @@ namespace {
 ReportContent readFrom(const ReportDefinition& definition, const std::shared_ptr<sqlite3>& db,
                        const std::string& today) {
     sqlite3* raw = db.get();
-    sqlite3_create_function(raw, "fmt", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, formatFunction, nullptr,
-                            nullptr);
+    db::detail::defineFunctionOnce(raw, "fmt", 2, formatFunction);
 
     std::map<std::string, Rows> data;
     for (const ReportQuery& q : definition.queries) data[q.name] = run(raw, q);

@@ -2,6 +2,7 @@
 #include "platform/db/deferred_read.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/handle_pool.h"
 #include "platform/db/write_batch.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ std::shared_ptr<sqlite3> DeferredRead::handle(int waitMilliseconds, std::string&
         sqlite3_close_v2(raw);
         return nullptr;
     }
-    std::shared_ptr<sqlite3> memory(raw, sqlite3_close_v2);
+    std::shared_ptr<sqlite3> memory(raw, detail::closeHandle);  // with the statements kept on it
     // The copy goes to the in-memory database, which frees it with itself; read only.
     const auto size = watch_->size;
     if (sqlite3_deserialize(raw, "main", watch_->copy.release(), size, size,

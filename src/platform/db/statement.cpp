@@ -8,6 +8,7 @@
 #include "vb/failure.h"
 #include "vb/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -72,6 +73,7 @@ struct Kept {
     };
     int factsVersion = -1;  // the main schema's version of every fact kept
     std::unordered_map<std::string, Fact> facts;
+    std::vector<std::string> functions;  // the SQL functions defined on the handle (name/arguments)
 };
 
 struct StatementCache {
@@ -204,6 +206,17 @@ void releaseStatements(sqlite3* handle) {
     sqlite3_finalize(h->second.schemaRead);
     sqlite3_finalize(h->second.tempVersion);
     c.kept.erase(h);
+}
+
+void defineFunctionOnce(sqlite3* handle, const char* name, int arguments, SqlFunction function) {
+    auto& c = cache();
+    std::lock_guard lock(c.mutex);
+    auto& defined = c.kept[handle].functions;
+    const std::string key = std::string(name) + "/" + std::to_string(arguments);
+    if (std::find(defined.begin(), defined.end(), key) != defined.end()) return;
+    if (sqlite3_create_function(handle, name, arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, function, nullptr,
+                                nullptr) == SQLITE_OK)
+        defined.push_back(key);
 }
 
 int temporarySchemaVersion(sqlite3* handle) {

@@ -17,6 +17,8 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_context;
+struct sqlite3_value;
 
 namespace facetrix::db::detail {
 
@@ -62,6 +64,10 @@ struct NameEqual {
 
 // Finalizes the statements kept for reuse on a handle; call before closing it.
 void releaseStatements(sqlite3* handle);
+// Defines a deterministic SQL function of UTF-8 texts on the handle, once: SQLite
+// prepares every statement of a handle anew after a function is defined again.
+using SqlFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
+void defineFunctionOnce(sqlite3* handle, const char* name, int arguments, SqlFunction function);
 // The version of the handle's temporary schema: 0 while it never held a temporary object;
 // -1 when it cannot be read.
 int temporarySchemaVersion(sqlite3* handle);
