@@ -23,6 +23,10 @@ namespace {
 
 using detail::fail;
 
+// SQLite's memory statistics, which nothing here reads, take a lock of the whole process at
+// every allocation; they are off before SQLite starts (a later start keeps them on).
+[[maybe_unused]] const bool memoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 // A database file starts with these 16 bytes; an empty file is not a database.
 bool looksLikeDatabase(const std::filesystem::path& path) {
     static constexpr char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
