@@ -39,6 +39,9 @@ std::string OpenConnection(Program& program) {
 db::Connection& reportConnection(Program& program) {
     auto& con = program.common.ReportConnection;
     auto& refused = program.app.recordsRefused;
+    // A file deleted, renamed away or replaced since the opening would take the records
+    // where no one sees them again: the connection is opened again on the file there now.
+    if (con.isOpen() && !con.holdsTheFileAtItsPath()) vb::step([&] { con.close(); });
     // Once refused, the road does not ask again at each of its writers.
     if (con.isOpen() || !refused.empty()) return con;
     const std::string why = OpenConnection(program);

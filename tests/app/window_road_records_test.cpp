@@ -170,3 +170,43 @@ TEST(WindowRoadRecords, AnOpenWithoutADatabaseToWriteIsRefusedWithTheReason) {
         EXPECT_NE(print.find("The report was not printed: the stone shown is not stored"), std::string::npos) << print;
     }
 }
+
+// "Reports.mdb" taken away while the main window holds it open: the next road writes the
+// file found under the name then, and never the file taken away, which no one reads again;
+// with no file there, it offers the backup and, declined, says the stone is not stored.
+TEST(WindowRoadRecords, AReportsDatabaseTakenAwayUnderTheOpenConnectionGetsNoRecords) {
+    struct Case {
+        const char* name;
+        bool replaced;  // another copy stands under the name; else none does
+    };
+    for (const Case c : {Case{"renamed away, no copy from the backup", false}, Case{"replaced by a copy", true}}) {
+        SCOPED_TRACE(c.name);
+        GradedHome t("older_generation.txt");
+        t.road();
+        auto& w = t.window();
+        ASSERT_TRUE(t.program.common.ReportConnection.isOpen());
+        const fs::path file = t.home() / "Reports.mdb", away = t.home() / "Reports.away";
+        if (c.replaced) fs::copy_file(file, t.home() / "Reports.copy");
+        fs::rename(file, away);
+        if (c.replaced) fs::rename(t.home() / "Reports.copy", file);
+        const auto awayBefore = dumpDatabase(away);
+
+        t.dialogs.clearCalls();
+        t.dialogs.answerMsgBox(platform::MsgBoxResult::No);  // no copy from the backup
+        t.dialogs.answerOpenFile((kSamples / "poor_stone.txt").string());
+        t.program.forms.runUserRoad([&] { w.MnuLoadHPData.click(); });
+
+        EXPECT_EQ(dumpDatabase(away).rows, awayBefore.rows) << "the file taken away took nothing";
+        const std::string said = allPrompts(t);
+        if (c.replaced) {
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(t.program.app.shownNotStored, "");
+            EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_STONE_ID_label"], "Stone_ID= SAMPLE-POOR");
+        } else {
+            EXPECT_NE(said.find("Database not found"), std::string::npos) << said;
+            EXPECT_NE(said.find("The stone is shown but not stored"), std::string::npos) << said;
+            EXPECT_NE(t.program.app.shownNotStored, "") << "the stone does not count as stored";
+            EXPECT_FALSE(fs::exists(file));
+        }
+    }
+}

@@ -176,6 +176,13 @@ void Connection::releaseKept() {
 
 bool Connection::isOpen() const { return session_ && session_->handle; }
 
+bool Connection::holdsTheFileAtItsPath() const {
+    if (!isOpen()) return false;
+    if (openedFile_.device == 0 && openedFile_.inode == 0) return true;
+    FileStamp now;  // looked at anew, not as the pass first saw it
+    return platform::stampOf(text_, now) && now.device == openedFile_.device && now.inode == openedFile_.inode;
+}
+
 bool Connection::inTransaction() const { return isOpen() && !sqlite3_get_autocommit(session_->handle); }
 
 detail::Session& Connection::openSession() const {
@@ -190,6 +197,7 @@ void Connection::open(const std::filesystem::path& path) {
     // One look at the file serves the write batch's, the kept and the pooled handles' checks.
     FileStamp now;
     const bool stamped = keptStampOf(path, now);
+    openedFile_ = stamped ? now : FileStamp{};
     if (auto lent = stamped ? WriteBatch::lentFor(now) : WriteBatch::lentFor(path)) {
         session_->handle = lent.get();
         session_->lent = std::move(lent);
