@@ -174,12 +174,17 @@ TEST(WindowRoadRecords, AnOpenWithoutADatabaseToWriteIsRefusedWithTheReason) {
 // "Reports.mdb" taken away while the main window holds it open: the next road writes the
 // file found under the name then, and never the file taken away, which no one reads again;
 // with no file there, it offers the backup and, declined, says the stone is not stored.
+// The roads after it store theirs too.
 TEST(WindowRoadRecords, AReportsDatabaseTakenAwayUnderTheOpenConnectionGetsNoRecords) {
     struct Case {
         const char* name;
         bool replaced;  // another copy stands under the name; else none does
+        platform::MsgBoxResult restore;
     };
-    for (const Case c : {Case{"renamed away, no copy from the backup", false}, Case{"replaced by a copy", true}}) {
+    const Case cases[] = {{"renamed away, no copy from the backup", false, platform::MsgBoxResult::No},
+                          {"renamed away, copied from the backup", false, platform::MsgBoxResult::Yes},
+                          {"replaced by a copy", true, platform::MsgBoxResult::No}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GradedHome t("older_generation.txt");
         t.road();
@@ -192,21 +197,31 @@ TEST(WindowRoadRecords, AReportsDatabaseTakenAwayUnderTheOpenConnectionGetsNoRec
         const auto awayBefore = dumpDatabase(away);
 
         t.dialogs.clearCalls();
-        t.dialogs.answerMsgBox(platform::MsgBoxResult::No);  // no copy from the backup
+        t.dialogs.answerMsgBox(c.restore);
         t.dialogs.answerOpenFile((kSamples / "poor_stone.txt").string());
         t.program.forms.runUserRoad([&] { w.MnuLoadHPData.click(); });
 
         EXPECT_EQ(dumpDatabase(away).rows, awayBefore.rows) << "the file taken away took nothing";
         const std::string said = allPrompts(t);
-        if (c.replaced) {
-            EXPECT_EQ(said, "");
-            EXPECT_EQ(t.program.app.shownNotStored, "");
-            EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_STONE_ID_label"], "Stone_ID= SAMPLE-POOR");
-        } else {
+        if (c.restore == platform::MsgBoxResult::No && !c.replaced) {
             EXPECT_NE(said.find("Database not found"), std::string::npos) << said;
             EXPECT_NE(said.find("The stone is shown but not stored"), std::string::npos) << said;
             EXPECT_NE(t.program.app.shownNotStored, "") << "the stone does not count as stored";
             EXPECT_FALSE(fs::exists(file));
+            continue;
         }
+        EXPECT_EQ(said.find("not stored"), std::string::npos) << said;
+        EXPECT_EQ(t.program.app.shownNotStored, "");
+        EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_STONE_ID_label"], "Stone_ID= SAMPLE-POOR");
+
+        t.program.forms.runUserRoad([&] { w.Command2.click(); });  // PRINT
+        t.dialogs.clearCalls();
+        t.program.forms.runUserRoad([&] {
+            w.TeBox[2].setText("58.5");
+            w.keyDown(&w.TeBox[2], 13, 0);
+        });
+        EXPECT_EQ(allPrompts(t), "");
+        EXPECT_EQ(t.program.app.shownNotStored, "");
+        EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_TABLE_PC"], "58.5");
     }
 }

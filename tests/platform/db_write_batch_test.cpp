@@ -68,4 +68,36 @@ TEST(DbWriteBatch, AFailureOfTheFileSpoilsTheWholeBatch) {
 }
 
 }  // namespace
+// A file renamed away and replaced by another under the name while a handle of it is open:
+// the handle is not kept for the name, and the next opening writes the file there now.
+TEST(DbWriteBatch, AHandleOfAFileTakenAwayIsNotKeptForItsName) {
+    TempFolder dir;
+    const auto file = makeDatabase(dir.path() / "r.mdb", {"CREATE TABLE Notes (note TEXT)"});
+    const auto away = dir.path() / "r.away", copy = dir.path() / "r.copy";
+    {
+        Connection con;
+        con.open(file);
+        WriteBatch batch(file);
+        con.execute("INSERT INTO Notes VALUES ('before')");
+        batch.commit();
+        EXPECT_TRUE(con.holdsTheFileAtItsPath());
+        std::filesystem::copy_file(file, copy);
+        std::filesystem::rename(file, away);
+        EXPECT_FALSE(con.holdsTheFileAtItsPath()) << "no file under the name";
+        std::filesystem::rename(copy, file);
+        EXPECT_FALSE(con.holdsTheFileAtItsPath()) << "another file under the name";
+    }
+    {
+        WriteBatch batch(file);
+        ASSERT_TRUE(batch.active()) << batch.problem();
+        Connection con;
+        con.open(file);
+        EXPECT_TRUE(con.holdsTheFileAtItsPath());
+        con.execute("INSERT INTO Notes VALUES ('after')");
+        batch.commit();
+    }
+    EXPECT_EQ(rowsOf(file), 2);
+    EXPECT_EQ(rowsOf(away), 1);
+}
+
 }  // namespace facetrix::db

@@ -87,7 +87,9 @@ sqlite3* idleOpenHandle(const std::string& path) {
     for (const auto& [p, weak] : open.list) {
         const auto s = weak.lock();
         if (p != path || !s || !s->handle) continue;
-        if (sqlite3_get_autocommit(s->handle) && detail::temporarySchemaVersion(s->handle) == 0) return s->handle;
+        if (sqlite3_get_autocommit(s->handle) && detail::temporarySchemaVersion(s->handle) == 0 &&
+            !detail::fileHasMoved(s->handle))
+            return s->handle;
     }
     return nullptr;
 }
@@ -176,12 +178,7 @@ void Connection::releaseKept() {
 
 bool Connection::isOpen() const { return session_ && session_->handle; }
 
-bool Connection::holdsTheFileAtItsPath() const {
-    if (!isOpen()) return false;
-    if (openedFile_.device == 0 && openedFile_.inode == 0) return true;
-    FileStamp now;  // looked at anew, not as the pass first saw it
-    return platform::stampOf(text_, now) && now.device == openedFile_.device && now.inode == openedFile_.inode;
-}
+bool Connection::holdsTheFileAtItsPath() const { return isOpen() && !detail::fileHasMoved(session_->handle); }
 
 bool Connection::inTransaction() const { return isOpen() && !sqlite3_get_autocommit(session_->handle); }
 
@@ -197,7 +194,6 @@ void Connection::open(const std::filesystem::path& path) {
     // One look at the file serves the write batch's, the kept and the pooled handles' checks.
     FileStamp now;
     const bool stamped = keptStampOf(path, now);
-    openedFile_ = stamped ? now : FileStamp{};
     if (auto lent = stamped ? WriteBatch::lentFor(now) : WriteBatch::lentFor(path)) {
         session_->handle = lent.get();
         session_->lent = std::move(lent);
@@ -443,6 +439,7 @@ std::string fileProblem(int code, const std::string& sqliteMessage) {
         case SQLITE_LOCKED:
             return lockedByAnotherProgram();
         case SQLITE_READONLY:
+            if (code == SQLITE_READONLY_DBMOVED) return "it was moved, renamed or deleted since the program opened it";
             return "it is read-only";
         case SQLITE_FULL:
             return "the disk is full";

@@ -47,10 +47,9 @@ public:
     // it; elsewhere the handle is kept so that reopening the unchanged file is cheap.
     void close();
     bool isOpen() const;
-    // Whether the file at the connection's path is still the one it opened (the same device
-    // and file number): false once that file was deleted, renamed away or replaced, when
-    // what the connection writes would go where no one reads it again. True where the file
-    // could not be told at the opening.
+    // Whether the file at the connection's path is still the one it opened: false once that
+    // file was deleted, renamed away or replaced, when what the connection writes would go
+    // where no one reads it again.
     bool holdsTheFileAtItsPath() const;
     // Whether a transaction is open on the connection's handle (its own, or the write
     // batch's it shares): then it reads changes that are not on the disk yet.
@@ -98,8 +97,6 @@ private:
     sqlite3* kept_ = nullptr;
     std::string keptPath_;
     FileStamp keptStamp_;
-    // The file at the path as the last opening found it; all zero where it was not looked at.
-    FileStamp openedFile_;
 
     detail::Session& openSession() const;  // fails when closed
     // The stamp read at the opening while nothing changed the file through the handle

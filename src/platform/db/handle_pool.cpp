@@ -65,6 +65,11 @@ void closeHandle(sqlite3* handle) {
     sqlite3_close_v2(handle);
 }
 
+bool fileHasMoved(sqlite3* handle) {
+    int moved = 0;
+    return sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
 namespace {
 
 // The header through the handle's own open file: no descriptor of the file is opened or
@@ -151,7 +156,8 @@ unsigned dataVersion(sqlite3* handle) {
 
 void poolOrClose(const std::filesystem::path& path, sqlite3* handle, const FileStamp* known) {
     FileStamp stamp;
-    if (!handle || !sqlite3_get_autocommit(handle) || temporarySchemaVersion(handle) != 0 ||
+    // A handle of a file no longer under the name would be given out for the file there now.
+    if (!handle || !sqlite3_get_autocommit(handle) || temporarySchemaVersion(handle) != 0 || fileHasMoved(handle) ||
         !(known ? (stamp = *known, true) : keptStampOf(path, stamp))) {
         closeHandle(handle);
         return;

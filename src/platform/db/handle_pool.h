@@ -22,6 +22,9 @@ namespace facetrix::db::detail {
 
 // Finalizes the statements kept for the handle and closes it.
 void closeHandle(sqlite3* handle);
+// Whether the handle's file was deleted, renamed away or replaced under its name since the
+// handle opened it: what it would write then goes where no one reads it again.
+bool fileHasMoved(sqlite3* handle);
 
 // A kept handle of the file at this path, taken out of the pool, when the file is the one
 // it was kept for and unchanged since (same device, inode, size and time), or the same
