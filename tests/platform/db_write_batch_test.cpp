@@ -69,7 +69,8 @@ TEST(DbWriteBatch, AFailureOfTheFileSpoilsTheWholeBatch) {
 
 }  // namespace
 // A file renamed away and replaced by another under the name while a handle of it is open:
-// the handle is not kept for the name, and the next opening writes the file there now.
+// a write through that handle spoils a batch on the file there now, the handle is not kept
+// for the name, and the next opening writes the file there now.
 TEST(DbWriteBatch, AHandleOfAFileTakenAwayIsNotKeptForItsName) {
     TempFolder dir;
     const auto file = makeDatabase(dir.path() / "r.mdb", {"CREATE TABLE Notes (note TEXT)"});
@@ -86,6 +87,19 @@ TEST(DbWriteBatch, AHandleOfAFileTakenAwayIsNotKeptForItsName) {
         EXPECT_FALSE(con.holdsTheFileAtItsPath()) << "no file under the name";
         std::filesystem::rename(copy, file);
         EXPECT_FALSE(con.holdsTheFileAtItsPath()) << "another file under the name";
+
+        // A connection that keeps its own handle (it holds temporary objects) cannot write
+        // the file taken away, and the batch on the file under the name says why.
+        con.execute("CREATE TEMP TABLE Scratch (x)");
+        WriteBatch replaced(file);
+        EXPECT_FALSE(vb::step([&] { con.execute("INSERT INTO Notes VALUES ('lost')"); }));
+        try {
+            replaced.commit();
+            ADD_FAILURE() << "the batch committed";
+        } catch (const vb::Failure& failure) {
+            EXPECT_NE(std::string(failure.what()).find("moved, renamed or deleted"), std::string::npos)
+                << failure.what();
+        }
     }
     {
         WriteBatch batch(file);

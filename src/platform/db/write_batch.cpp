@@ -167,9 +167,14 @@ bool fileIdOf(const std::filesystem::path& file, FileId& id) {
 void noteFailure(sqlite3* handle) {
     const int code = sqlite3_extended_errcode(handle);
     if (!isFileProblem(code)) return;
+    // A write through a handle whose file was taken away from under its name missed the
+    // file there now: a batch on that file lost part of its writes too.
+    FileId under{};
+    const char* name = code == SQLITE_READONLY_DBMOVED ? sqlite3_db_filename(handle, "main") : nullptr;
+    const bool moved = name && *name && fileIdOf(name, under);
     std::lock_guard lock(batchesMutex());
     for (const OpenBatch& b : batches())
-        if (b.handle.lock().get() == handle && b.state->spoiled.empty())
+        if ((b.handle.lock().get() == handle || (moved && b.file == under)) && b.state->spoiled.empty())
             b.state->spoiled = fileProblem(code, sqlite3_errmsg(handle));
 }
 
