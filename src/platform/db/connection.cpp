@@ -337,8 +337,7 @@ namespace {
 std::unique_ptr<detail::Statement> inRowidOrder(sqlite3* handle, const std::string& stored, const std::string& what,
                                                 const char* tail) {
     const std::string from = "SELECT " + what + " FROM " + quoteName(stored);
-    if (sqlite3_table_column_metadata(handle, "main", stored.c_str(), "_rowid_", nullptr, nullptr, nullptr, nullptr,
-                                      nullptr) == SQLITE_OK) {
+    if (detail::hasRowid(handle, stored)) {
         try {
             return std::make_unique<detail::Statement>(handle,
                                                        from + " ORDER BY " + quoteName(stored) + "._rowid_" + tail);

@@ -72,17 +72,6 @@ std::shared_ptr<const detail::ResultShape> describe(sqlite3_stmt* stmt, int user
     return shape;
 }
 
-// Whether the file's table has row ids (a table, not a view, and not WITHOUT ROWID); read
-// once while the schema stands.
-bool hasRowid(sqlite3* handle, const std::string& table) {
-    return !detail::schemaFact(handle, "rowid:" + table, false, [&] {
-                return sqlite3_table_column_metadata(handle, "main", table.c_str(), "_rowid_", nullptr, nullptr,
-                                                     nullptr, nullptr, nullptr) == SQLITE_OK
-                           ? std::vector<std::string>{"1"}
-                           : std::vector<std::string>{};
-            }).empty();
-}
-
 }  // namespace
 
 void Recordset::open(const Connection& connection, std::string_view sql, const std::vector<vb::Variant>& params) {
@@ -100,7 +89,7 @@ void Recordset::open(const Connection& connection, std::string_view sql, const s
     std::unique_ptr<detail::Statement> statement;
     bool withRowid = false;
     const auto& rewritten = plan->rowid;
-    if (rewritten && hasRowid(session.handle, rewritten->table)) {
+    if (rewritten && detail::hasRowid(session.handle, rewritten->table)) {
         try {
             statement = std::make_unique<detail::Statement>(session.handle, rewritten->sql);
             withRowid = true;

@@ -281,6 +281,15 @@ std::vector<std::string> schemaFactOfFamily(
     return asked;
 }
 
+bool hasRowid(sqlite3* handle, const std::string& table) {
+    return !schemaFact(handle, "rowid:" + table, false, [&] {
+                return sqlite3_table_column_metadata(handle, "main", table.c_str(), "_rowid_", nullptr, nullptr,
+                                                     nullptr, nullptr, nullptr) == SQLITE_OK
+                           ? std::vector<std::string>{"1"}
+                           : std::vector<std::string>{};
+            }).empty();
+}
+
 Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle), sql_(sql) {
     Free taken = takeCached(handle, sql_, version_);
     if ((stmt_ = taken.stmt)) {

@@ -93,6 +93,10 @@ std::vector<std::string> schemaFactOfFamily(
     sqlite3* handle, const std::string& family, const std::string& key,
     const std::function<std::vector<std::pair<std::string, std::vector<std::string>>>()>& readAll);
 
+// Whether the file's table has row ids (a table, not a view, and not WITHOUT ROWID); read
+// once while the schema stands.
+bool hasRowid(sqlite3* handle, const std::string& table);
+
 // The columns of a prepared query as a recordset describes them. They follow from the
 // prepared statement alone, so they are read from it once and kept with it for every
 // later use of the same text on the handle (a change of the schema drops both).
