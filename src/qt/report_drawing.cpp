@@ -5,6 +5,8 @@
 #include "program.h"
 #include "qt/exposure.h"
 #include "qt/offscreen.h"
+#include "qt/report_fonts.h"
+#include "qt/report_text.h"
 #include "reports/report_writers.h"
 #include "reports/reports_state.h"
 #include "vb/failure.h"
@@ -35,7 +37,7 @@ QString q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast
 QRectF rect(const Box& b, double k) { return QRectF(b.x * k, b.y * k, b.w * k, b.h * k); }
 
 QFont reportFont(double points, bool bold) {
-    QFont font("DejaVu Sans");
+    QFont font(reportFamily());
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -154,7 +156,7 @@ struct PaintOp {
         const Qt::Alignment h = t.style.align == Align::Centre  ? Qt::AlignHCenter
                                 : t.style.align == Align::Right ? Qt::AlignRight
                                                                 : Qt::AlignLeft;
-        p.drawText(rect(t.box, k), h | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, q(t.text));
+        drawReportLine(p, rect(t.box, k), h, q(t.text));
     }
     void operator()(const DrawLine& l) const {
         p.setPen(QPen(Qt::black, 0.2 * k));
@@ -336,12 +338,15 @@ PrintResult QtReportRenderer::printWithDialog(const LaidOutReport& report, const
 }
 
 void QtReportRenderer::ensureApplication() {
-    if (QGuiApplication::instance()) return;
-    useOffscreenWithoutDisplay();
-    static int argc = 1;
-    static char name[] = "facetrix";
-    static char* argv[] = {name, nullptr};
-    ownApplication_ = new QGuiApplication(argc, argv);
+    if (!QGuiApplication::instance()) {
+        useOffscreenWithoutDisplay();
+        static int argc = 1;
+        static char name[] = "facetrix";
+        static char* argv[] = {name, nullptr};
+        ownApplication_ = new QGuiApplication(argc, argv);
+    }
+    // The fonts are registered before the first text is measured or drawn.
+    reportFamily();
 }
 
 ReportDrawing::ReportDrawing(Program& program) : program_(program) { program_.reports.renderer = &renderer_; }

@@ -147,6 +147,31 @@ TEST_F(ReportEngine, AKeptWidthServesOnlyItsOwnSize) {
     EXPECT_EQ(renderer.fontMeasurements(), 2u);
 }
 
+// A PDF draws its texts in the fonts the program carries, regular and bold, and a character
+// they lack (Cyrillic here) in a font of the system: every text reads back as it was drawn.
+TEST_F(ReportEngine, APdfEmbedsTheProgramsFontsAndTheSystemsForOtherCharacters) {
+    qt::QtReportRenderer renderer;
+    reports::TextStyle plain, bold;
+    bold.bold = true;
+    reports::LaidOutReport report;
+    report.title = "Fonts";
+    report.pages.resize(1);
+    auto& ops = report.pages[0].ops;
+    ops.push_back(reports::DrawText{{20, 20, 170, 8}, "Grades by laboratory: Table 56.30 % \u2013 34.5\u00b0", plain});
+    ops.push_back(reports::DrawText{{20, 30, 170, 8}, "GIA-E \u00d7 Excellent", bold});
+    ops.push_back(reports::DrawText{{20, 40, 170, 8}, "\u041a\u0430\u043c\u0435\u043d\u044c 7", plain});
+    const auto pdf = t.home() / "fonts.pdf";
+    renderer.writePdf(report, pdf);
+    const std::string text = pdfTextOf(pdf);
+    for (const char* drawn : {"Grades by laboratory: Table 56.30 % \u2013 34.5\u00b0", "GIA-E \u00d7 Excellent",
+                              "\u041a\u0430\u043c\u0435\u043d\u044c 7"})
+        EXPECT_NE(text.find(drawn), std::string::npos) << drawn << " in:\n" << text;
+    const std::string fonts = commandOutput("pdffonts '" + pdf.string() + "'");
+    EXPECT_NE(fonts.find("FacetrixSans "), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("FacetrixSans-Bold "), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("DejaVuSans "), std::string::npos) << fonts;
+}
+
 TEST_F(ReportEngine, ExportsEveryFormatReadBack) {
     struct Case {
         int format;

@@ -1,0 +1,22 @@
+# Writes a C++ source that holds files' bytes as arrays, so that a library carries them.
+#   cmake -DOUT=x.cpp -DNAMESPACE=facetrix::qt -DFILES=name1=path1,name2=path2 -P tools/embed_files.cmake
+# Each name becomes `extern const unsigned char name[]` and `extern const std::size_t name_size`.
+string(REPLACE "," ";" entries "${FILES}")
+set(text "// Written by tools/embed_files.cmake at the build; not to be edited.\n#include <cstddef>\n\nnamespace ${NAMESPACE} {\n")
+foreach(entry ${entries})
+  string(REGEX MATCH "^([^=]+)=(.*)$" matched "${entry}")
+  if(NOT matched)
+    message(FATAL_ERROR "embed_files: \"${entry}\" is not name=path")
+  endif()
+  set(name "${CMAKE_MATCH_1}")
+  set(path "${CMAKE_MATCH_2}")
+  file(READ "${path}" hex HEX)
+  string(LENGTH "${hex}" digits)
+  math(EXPR size "${digits} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "((0x..,){24})" "\\1\n" bytes "${bytes}")
+  string(APPEND text "extern const unsigned char ${name}[] = {\n${bytes}};\n")
+  string(APPEND text "extern const std::size_t ${name}_size = ${size};\n")
+endforeach()
+string(APPEND text "}  // namespace ${NAMESPACE}\n")
+file(WRITE "${OUT}" "${text}")
