@@ -10,6 +10,7 @@
 #include "reports/report_engine_access.h"
 #include "reports/report_files.h"
 #include "reports/reports_state.h"
+#include "reports/show_report.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
@@ -84,6 +85,11 @@ ExportTarget readExportTarget(const std::filesystem::path& file, ExportTarget de
 
 std::optional<std::filesystem::path> ExportReportFile(Program& program, Display display) {
     auto& r = program.reports;
+    // The report would export what the database holds, another stone than the one shown.
+    if (const auto reason = notStoredReason(program); !reason.empty()) {
+        tellOperator(program, "The report was not exported: " + reason);
+        return std::nullopt;
+    }
     if (display == Display::Main) reopenCurrent(program, false);
     if (!program.folder.present("export_path.txt")) {
         tellOperator(program, "Export_path.txt File Not Found", platform::MsgBoxIcon::Information, true);

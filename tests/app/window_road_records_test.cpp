@@ -53,6 +53,9 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
     auto& w = t.window();
     const fs::path file = t.home() / "Reports.mdb";
     const std::string shownBefore = mainwin::stoneIdCaption(t.program);
+    // "Export" writes the report as PDF into "exported/".
+    fs::create_directories(t.home() / "exported");
+    t.write("export_path.txt", (t.home() / "exported").string() + "/\r\n.pdf\r\n");
     struct Road {
         const char* name;
         std::function<void()> press;
@@ -109,6 +112,14 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
         const std::string print = allPrompts(t);
         EXPECT_NE(print.find("The report was not printed: the stone shown is not stored"), std::string::npos) << print;
         EXPECT_EQ(printed(), printedBefore);
+
+        // Nor is it exported: "Export" writes no file of another stone under this one's id.
+        t.dialogs.clearCalls();
+        t.program.forms.runUserRoad([&] { w.Command_exp.click(); });
+        const std::string exported = allPrompts(t);
+        EXPECT_NE(exported.find("The report was not exported: the stone shown is not stored"), std::string::npos)
+            << exported;
+        EXPECT_TRUE(fs::is_empty(t.home() / "exported")) << "no file is written";
     }
     EXPECT_NE(mainwin::stoneIdCaption(t.program).find("SAMPLE-POOR"), std::string::npos)
         << "the window shows the stone opened, not " << shownBefore;
@@ -120,6 +131,10 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
     EXPECT_EQ(t.program.app.shownNotStored, "");
     EXPECT_EQ(w.cViewer.Text(), "") << "the display shows the stone's report again";
     EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_STONE_ID_label"], "Stone_ID= SAMPLE-POOR");
+    // Stored, the export is no longer refused (this test program draws no reports: the
+    // window tests export the file itself).
+    t.program.forms.runUserRoad([&] { w.Command_exp.click(); });
+    EXPECT_EQ(allPrompts(t).find("not stored"), std::string::npos) << allPrompts(t);
 }
 
 // After the report window ("New Reports") and back, the main window's connection to the

@@ -2,6 +2,7 @@
 // sample stone's start-up road has shown its default report on the main window, Enter in
 // the stone-id box writes that report as "<stone id>.pdf" into the PDF folder.
 #include "app/startup_road.h"
+#include "common/app_state.h"
 #include "export/stone_data_window.h"
 #include "forms/forms.h"
 #include "platform/program_end.h"
@@ -41,6 +42,22 @@ TEST(StoneDataPdf, EnterWritesTheReportShownLastAsPdf) {
     ASSERT_TRUE(std::filesystem::exists(out / "P-1.pdf"));
     EXPECT_NE(pdfTextOf(out / "P-1.pdf").find("SAMPLE-001"), std::string::npos);
     EXPECT_FALSE(w.isLoaded()) << "without the data export the window closes after the PDF";
+
+    // A stone shown but not stored: the report would be of the stone the database holds,
+    // so no PDF is written, and the grader is told why.
+    t.program.app.shownNotStored = "Reports.mdb did not take the records of this step.";
+    auto& again = t.program.forms.get<FrmStoneID>(t.program);
+    again.TxtExport.setText(out.string());
+    again.chkDataEx.setValue(0);
+    again.chkPDF.setValue(1);
+    again.txtPDFExport.setText(out.string());
+    again.txtStoneID.setText("P-2");
+    again.keyDown(&again.txtStoneID, 13, 0);
+    ASSERT_FALSE(t.dialogs.prompts().empty());
+    EXPECT_NE(t.dialogs.prompts().back().find("The report was not exported: the stone shown is not stored"),
+              std::string::npos)
+        << t.dialogs.prompts().back();
+    EXPECT_FALSE(std::filesystem::exists(out / "P-2.pdf"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "reports/report_engine.h"
 #include "reports/report_viewer.h"
 #include "reports/show_report.h"
+#include "support/command_output.h"
 #include "support/database_dump.h"
 #include "support/database_hold.h"
 #include "support/scripted_dialogs.h"
@@ -32,6 +33,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
@@ -156,11 +158,25 @@ TEST_F(WindowRoadRecords, OpeningAStoneWhileAnotherProgramReadsStoresNothingAndS
     const std::string print = said();
     EXPECT_NE(print.find("The report was not printed: the stone shown is not stored"), std::string::npos) << print;
     EXPECT_FALSE(fs::exists(home / "Printed" / "SAMPLE-001(1).pdf"));
+    // Nor is the report exported: the file would hold the stone before under this one's id.
+    fs::create_directories(home / "exported");
+    std::ofstream(home / "export_path.txt", std::ios::binary) << (home / "exported").string() << "/\r\n.pdf\r\n";
+    QTest::mouseClick(host.widget(main.Command_exp), Qt::LeftButton);
+    const std::string exported = said();
+    EXPECT_NE(exported.find("The report was not exported: the stone shown is not stored"), std::string::npos)
+        << exported;
+    EXPECT_TRUE(fs::is_empty(home / "exported"));
 
     dialogs.answerOpenFile((fs::path(FACETRIX_SAMPLES) / "poor_stone.txt").string());
     open->trigger();
     EXPECT_EQ(said(), "");
     EXPECT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-POOR");
+    // Stored, the stone's report exports, with its own values.
+    qt::ReportDrawing drawing{program};
+    QTest::mouseClick(host.widget(main.Command_exp), Qt::LeftButton);
+    EXPECT_EQ(said(), "");
+    ASSERT_TRUE(fs::exists(home / "exported" / "SAMPLE-POOR.pdf"));
+    EXPECT_NE(pdfTextOf(home / "exported" / "SAMPLE-POOR.pdf").find("SAMPLE-POOR"), std::string::npos);
 }
 
 // The texts of the report's data, as read for its pages.
