@@ -30,13 +30,18 @@ TEST(StoneDataPdf, EnterWritesTheReportShownLastAsPdf) {
 
     const auto out = t.root.path() / "out";
     std::filesystem::create_directories(out);
-    auto& w = t.program.forms.get<FrmStoneID>(t.program);
-    w.TxtExport.setText(out.string());
-    w.chkDataEx.setValue(0);
-    w.chkPDF.setValue(1);
-    w.txtPDFExport.setText(out.string());
-    w.txtStoneID.setText("P-1");
-    w.keyDown(&w.txtStoneID, 13, 0);
+    // The window asked for the PDF alone, into "out", under the stone id typed, with Enter.
+    const auto exportAs = [&](const char* stoneId) -> FrmStoneID& {
+        auto& w = t.program.forms.get<FrmStoneID>(t.program);
+        w.TxtExport.setText(out.string());
+        w.chkDataEx.setValue(0);
+        w.chkPDF.setValue(1);
+        w.txtPDFExport.setText(out.string());
+        w.txtStoneID.setText(stoneId);
+        w.keyDown(&w.txtStoneID, 13, 0);
+        return w;
+    };
+    auto& w = exportAs("P-1");
 
     EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
     ASSERT_TRUE(std::filesystem::exists(out / "P-1.pdf"));
@@ -46,13 +51,7 @@ TEST(StoneDataPdf, EnterWritesTheReportShownLastAsPdf) {
     // A stone shown but not stored: the report would be of the stone the database holds,
     // so no PDF is written, and the grader is told why.
     t.program.app.shownNotStored = "Reports.mdb did not take the records of this step.";
-    auto& again = t.program.forms.get<FrmStoneID>(t.program);
-    again.TxtExport.setText(out.string());
-    again.chkDataEx.setValue(0);
-    again.chkPDF.setValue(1);
-    again.txtPDFExport.setText(out.string());
-    again.txtStoneID.setText("P-2");
-    again.keyDown(&again.txtStoneID, 13, 0);
+    exportAs("P-2");
     ASSERT_FALSE(t.dialogs.prompts().empty());
     EXPECT_NE(t.dialogs.prompts().back().find("The report was not exported: the stone shown is not stored"),
               std::string::npos)
