@@ -10,6 +10,8 @@ The outlines, advances, kerning and ligatures stay as DejaVu Sans has them. What
   the system's fonts, character by character;
 - the TrueType hinting is left out (a PDF embeds the outlines at the font's own size, where
   hinting only costs time, in every PDF);
+- a character map of format 10 is added, which FreeType reads by place (a PDF asks each font
+  for every character of the plane);
 - the family is renamed "Facetrix Sans", as the fonts' licence asks of a modified font.
 The files are committed; the build embeds them in the window module and needs no fontTools.
 """
@@ -48,6 +50,31 @@ def rename(font, style):
         table.setName(text, name_id, 1, 0, 0)
 
 
+def direct_character_map(font):
+    """Adds a character map of format 10 (3, 10): one entry per character from 0 to the last
+    one kept, so that FreeType finds a character's glyph by its place instead of a search
+    among some hundred ranges. A PDF asks each of its fonts for all 65,536 characters of the
+    plane, in every PDF. FreeType and Qt take this map before the others; the maps of format
+    4 stay for readers of that format."""
+    import struct
+
+    from fontTools.ttLib.tables._c_m_a_p import cmap_format_unknown
+
+    best = font["cmap"].getBestCmap()
+    order = {name: gid for gid, name in enumerate(font.getGlyphOrder())}
+    count = max(best) + 1
+    glyphs = [order[best[code]] if code in best else 0 for code in range(count)]
+    length = 20 + 2 * count
+    data = struct.pack(">HHIIII", 10, 0, length, 0, 0, count) + struct.pack(f">{count}H", *glyphs)
+    direct = cmap_format_unknown(10)
+    direct.platformID, direct.platEncID, direct.language = 3, 10, 0
+    direct.data = data
+    direct.cmap = {}
+    table = font["cmap"]
+    table.tables = [t for t in table.tables if (t.platformID, t.platEncID) != (3, 10)] + [direct]
+    table.tables.sort(key=lambda t: (t.platformID, t.platEncID))
+
+
 def make(source, target, style):
     options = subset.Options()
     options.unicodes = subset.parse_unicodes(CHARACTERS)
@@ -65,6 +92,7 @@ def make(source, target, style):
     subsetter.populate(unicodes=options.unicodes)
     subsetter.subset(font)
     rename(font, style)
+    direct_character_map(font)
     font.save(target)
 
 

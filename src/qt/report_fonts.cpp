@@ -1,6 +1,7 @@
 // The program's own report fonts: DejaVu Sans's outlines and metrics for the characters a report
-// shows, without hinting. A PDF embeds the outlines of each font anew; without hinting and with
-// a small character map, that is a fraction of the work it is with the system's full font.
+// shows, without hinting, with a character map read by place (data/README.md). A PDF embeds the
+// outlines of each font anew and asks it for every character: with these fonts that is a
+// fraction of the work it is with the system's full font.
 
 #include "qt/report_fonts.h"
 
