@@ -9,7 +9,8 @@
 #include <QTextLayout>
 #include <QThread>
 
-#include <cmath>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 
@@ -45,11 +46,29 @@ QString oneLine(QString text) {
     return text;
 }
 
+// The key of a text's layout: what of the font and the device sets its glyphs and their places,
+// as raw bytes, then the family and the text (formatting the font's description at every
+// drawing cost more than the drawing saved).
+QString keyOf(const QFont& font, const QPaintDevice& device, const QString& text) {
+    const double points = font.pointSizeF();
+    const int setting[] = {font.pixelSize(), font.weight(),        font.style(),
+                           font.stretch(),   device.logicalDpiX(), device.logicalDpiY()};
+    const QString family = font.family();
+    char16_t raw[(sizeof points + sizeof setting) / sizeof(char16_t)];
+    std::memcpy(raw, &points, sizeof points);
+    std::memcpy(reinterpret_cast<char*>(raw) + sizeof points, setting, sizeof setting);
+    QString key;
+    key.reserve(static_cast<qsizetype>(std::size(raw)) + family.size() + 1 + text.size());
+    key.append(reinterpret_cast<const QChar*>(raw), static_cast<qsizetype>(std::size(raw)));
+    key += family;
+    key += u'|';
+    key += text;
+    return key;
+}
+
 const KeptLine& lineOf(const QFont& font, const QPaintDevice& device, const QString& text) {
     KeptLines& kept = keptLines();
-    QString key = font.key();
-    key += u'|' + QString::number(device.logicalDpiX()) + u'|' + QString::number(device.logicalDpiY()) + u'|';
-    key += text;
+    QString key = keyOf(font, device, text);
     if (const auto found = kept.find(key); found != kept.end()) return found->second;
     if (kept.size() >= kKeptLines) kept.clear();
 
