@@ -9,7 +9,8 @@ The outlines, advances, kerning and ligatures stay as DejaVu Sans has them. What
   mathematical signs, shapes, check marks, the f-ligatures); a text with others falls back to
   the system's fonts, character by character;
 - the TrueType hinting is left out (a PDF embeds the outlines at the font's own size, where
-  hinting only costs time, in every PDF);
+  hinting only costs time, in every PDF), but for a control program of one no-op instruction
+  that keeps FreeType from hinting the font with its auto-hinter;
 - a character map of format 10 is added, which FreeType reads by place (a PDF asks each font
   for every character of the plane);
 - the family is renamed "Facetrix Sans", as the fonts' licence asks of a modified font.
@@ -75,6 +76,21 @@ def direct_character_map(font):
     table.tables.sort(key=lambda t: (t.platformID, t.platEncID))
 
 
+def no_op_hinting(font):
+    """Gives the unhinted font a control program of one no-op instruction. FreeType hints a
+    TrueType font that has no instructions at all with its own auto-hinter, whose first use of
+    a face walks the whole character map; with a program, however small, it runs the font's
+    own (empty) hinting instead, which changes no point."""
+    from fontTools.ttLib import newTable
+    from fontTools.ttLib.tables import ttProgram
+
+    prep = newTable("prep")
+    prep.program = ttProgram.Program()
+    prep.program.fromBytecode(bytes([0xB0, 0x00, 0x21]))  # PUSHB[0] 0, POP
+    font["prep"] = prep
+    font["maxp"].maxStackElements = max(font["maxp"].maxStackElements, 1)
+
+
 def make(source, target, style):
     options = subset.Options()
     options.unicodes = subset.parse_unicodes(CHARACTERS)
@@ -92,6 +108,7 @@ def make(source, target, style):
     subsetter.populate(unicodes=options.unicodes)
     subsetter.subset(font)
     rename(font, style)
+    no_op_hinting(font)
     direct_character_map(font)
     font.save(target)
 

@@ -40,6 +40,9 @@ QFont reportFont(double points, bool bold) {
     QFont font(reportFamily());
     font.setPointSizeF(points);
     font.setBold(bold);
+    // Laid out with the font's design metrics, as light hinting does too, and without FreeType's
+    // auto-hinter, whose first use of a face walks the fonts' whole character map.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
