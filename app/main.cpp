@@ -13,6 +13,7 @@
 #include "common/app_state.h"
 #include "forms/forms.h"
 #include "platform/fs.h"
+#include "platform/process_memory.h"
 #include "platform/program_end.h"
 #include "program.h"
 #include "reports/reports_state.h"
@@ -79,6 +80,7 @@ int finishRun(facetrix::Program& program) {
 
 int main(int argc, char** argv) {
     using namespace facetrix;
+    platform::keepFreedMemoryForReuse();
     // A write past the file-size limit fails (and is reported) instead of killing the run.
     std::signal(SIGXFSZ, SIG_IGN);
     const CommandLine line = parseCommandLine(argc, argv);
