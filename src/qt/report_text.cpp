@@ -4,7 +4,6 @@
 #include "qt/report_text.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QTextLayout>
 #include <QThread>
@@ -19,8 +18,7 @@ namespace {
 
 struct KeptLine {
     std::unique_ptr<QTextLayout> layout;
-    qreal width = 0;   // the line's natural width
-    qreal height = 0;  // its ascent and descent
+    qreal height = 0;  // the line's ascent and descent
 };
 
 using KeptLines = std::unordered_map<QString, KeptLine>;
@@ -84,7 +82,6 @@ const KeptLine& lineOf(const QFont& font, const QPaintDevice& device, const QStr
     if (l.isValid()) {
         l.setLineWidth(0x01000000);
         l.setPosition(QPointF(0, 0));
-        line.width = l.naturalTextWidth();
         line.height = l.ascent() + l.descent();
     }
     line.layout->endLayout();
