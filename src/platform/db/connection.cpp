@@ -78,18 +78,15 @@ void noteClosed(const detail::Session* session) {
     });
 }
 
-// The handle of an open connection of the file that is outside a transaction (a write
-// batch's handle is inside one while the batch lasts) and holds no temporary objects
-// (which would hide the file's tables of the same name); else null.
+// The handle of an open connection of the file that may serve a reading
+// (`detail::idleOnItsFile`: a write batch's handle is inside a transaction while the batch
+// lasts); else null.
 sqlite3* idleOpenHandle(const std::string& path) {
     auto& open = openSessions();
     std::lock_guard lock(open.mutex);
     for (const auto& [p, weak] : open.list) {
         const auto s = weak.lock();
-        if (p != path || !s || !s->handle) continue;
-        if (sqlite3_get_autocommit(s->handle) && detail::temporarySchemaVersion(s->handle) == 0 &&
-            !detail::fileHasMoved(s->handle))
-            return s->handle;
+        if (p == path && s && s->handle && detail::idleOnItsFile(s->handle)) return s->handle;
     }
     return nullptr;
 }

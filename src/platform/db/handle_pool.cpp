@@ -70,6 +70,10 @@ bool fileHasMoved(sqlite3* handle) {
     return sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
 }
 
+bool idleOnItsFile(sqlite3* handle) {
+    return sqlite3_get_autocommit(handle) && temporarySchemaVersion(handle) == 0 && !fileHasMoved(handle);
+}
+
 namespace {
 
 // The header through the handle's own open file: no descriptor of the file is opened or
@@ -156,9 +160,7 @@ unsigned dataVersion(sqlite3* handle) {
 
 void poolOrClose(const std::filesystem::path& path, sqlite3* handle, const FileStamp* known) {
     FileStamp stamp;
-    // A handle of a file no longer under the name would be given out for the file there now.
-    if (!handle || !sqlite3_get_autocommit(handle) || temporarySchemaVersion(handle) != 0 || fileHasMoved(handle) ||
-        !(known ? (stamp = *known, true) : keptStampOf(path, stamp))) {
+    if (!handle || !idleOnItsFile(handle) || !(known ? (stamp = *known, true) : keptStampOf(path, stamp))) {
         closeHandle(handle);
         return;
     }

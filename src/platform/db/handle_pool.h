@@ -25,6 +25,10 @@ void closeHandle(sqlite3* handle);
 // Whether the handle's file was deleted, renamed away or replaced under its name since the
 // handle opened it: what it would write then goes where no one reads it again.
 bool fileHasMoved(sqlite3* handle);
+// Whether the handle may serve another use of its file's name: outside a transaction, holding
+// no temporary objects (they would hide the file's tables of the same name) and its file still
+// under the name. Such a handle is kept in the pool and lent to readings.
+bool idleOnItsFile(sqlite3* handle);
 
 // A kept handle of the file at this path, taken out of the pool, when the file is the one
 // it was kept for and unchanged since (same device, inode, size and time), or the same
