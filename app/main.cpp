@@ -80,7 +80,7 @@ int finishRun(facetrix::Program& program) {
 
 int main(int argc, char** argv) {
     using namespace facetrix;
-    platform::keepFreedMemoryForReuse();
+    platform::prepareProcessMemory();
     // A write past the file-size limit fails (and is reported) instead of killing the run.
     std::signal(SIGXFSZ, SIG_IGN);
     const CommandLine line = parseCommandLine(argc, argv);

@@ -5,7 +5,7 @@
 namespace {
 
 [[maybe_unused]] const bool programSettings = [] {
-    facetrix::platform::keepFreedMemoryForReuse();
+    facetrix::platform::prepareProcessMemory();
     return true;
 }();
 

@@ -62,10 +62,16 @@ std::optional<std::string> readBytes(const std::filesystem::path& file, std::str
                " bytes; a scan export holds at most " + std::to_string(kLargestScanExport) + ").";
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return "The scan export " + name + " cannot be read.";
-    // One byte more than allowed: a file that grew since its size was read is seen.
-    bytes.resize(kLargestScanExport + 1);
+    // Room for the size read and one byte more, so that a file that grew since is seen; it
+    // may grow up to one byte more than allowed. (Room for the largest export at once would
+    // write a megabyte of memory for a file of a few kilobytes.)
+    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t got = 0;
-    while (got < bytes.size()) {
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > kLargestScanExport) break;
+            bytes.resize(kLargestScanExport + 1);
+        }
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
         if (n <= 0) break;
         got += static_cast<std::size_t>(n);

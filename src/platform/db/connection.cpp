@@ -26,6 +26,10 @@ using detail::fail;
 // SQLite's memory statistics, which nothing here reads, take a lock of the whole process at
 // every allocation; they are off before SQLite starts (a later start keeps them on).
 [[maybe_unused]] const bool memoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+// A page cache takes its pages one by one as it needs them, not a first block of twenty pages
+// that it writes into at once: most of the caches of a run read a handful of pages, and each
+// fresh memory page written costs the process a page fault.
+[[maybe_unused]] const bool noFirstPageBlock = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
 
 // A database file starts with these 16 bytes; an empty file is not a database.
 bool looksLikeDatabase(const std::filesystem::path& path) {
