@@ -22,6 +22,9 @@ namespace {
 constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
 constexpr int kHeapReserve = 32 << 20;
 constexpr int kDefaultTopPad = 128 << 10;
+// The block that stays taken below the heap's large pages (volatile: a block nothing reads
+// would be left out by the compiler).
+void* volatile heapBelowLargePages = nullptr;
 
 // A run writes some ten megabytes of fresh heap, and each 4 KB page of it first written costs
 // a page fault (in a virtual machine, about a tenth of a windowless run's time). The heap is
@@ -40,7 +43,14 @@ void backHeapWithLargePages() {
     if (probe == nullptr || from >= top || top - from > 2 * static_cast<std::uintptr_t>(kHeapReserve)) return;
     const std::uintptr_t start = (from + kLargePage - 1) & ~(kLargePage - 1);
     const std::uintptr_t end = top & ~(kLargePage - 1);
-    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    if (end <= start) return;
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    // The heap's free part begins where the probe's block began. A block up to the first large
+    // page stays taken (its pages, but the first, are never written), so that the blocks that
+    // follow are carved from large pages: a large page of which one small page was written
+    // first would stay in small pages. Where the block lies is the allocator's business; were
+    // it elsewhere, only the faults would be more.
+    if (start - from >= 64) heapBelowLargePages = std::malloc(start - from);
 }
 #endif
 
