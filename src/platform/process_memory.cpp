@@ -41,16 +41,18 @@ void backHeapWithLargePages() {
     // The block must lie in the heap's one range, just below its end (a heap made of mappings
     // when the range could not grow leaves it elsewhere).
     if (probe == nullptr || from >= top || top - from > 2 * static_cast<std::uintptr_t>(kHeapReserve)) return;
-    const std::uintptr_t start = (from + kLargePage - 1) & ~(kLargePage - 1);
+    // A large page of which one small page was written first stays in small pages. The
+    // allocator wrote the heap's free part's head just past the probe's block, so the large
+    // pages begin above it.
+    const std::uintptr_t start = (from + kLargePage + 64 + kLargePage - 1) & ~(kLargePage - 1);
     const std::uintptr_t end = top & ~(kLargePage - 1);
     if (end <= start) return;
     madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
     // The heap's free part begins where the probe's block began. A block up to the first large
-    // page stays taken (its pages, but the first, are never written), so that the blocks that
-    // follow are carved from large pages: a large page of which one small page was written
-    // first would stay in small pages. Where the block lies is the allocator's business; were
-    // it elsewhere, only the faults would be more.
-    if (start - from >= 64) heapBelowLargePages = std::malloc(start - from);
+    // page stays taken (of its pages only two were ever written), so that the blocks that
+    // follow are carved from large pages. Where the block lies is the allocator's business;
+    // were it elsewhere, only the faults would be more.
+    heapBelowLargePages = std::malloc(start - from);
 }
 #endif
 
