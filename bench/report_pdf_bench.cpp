@@ -8,6 +8,7 @@
 // and its fonts set up, the report opened, read, laid out and written. Each PDF's text is
 // read back (pdftotext) and must show the stone's id and its GIA grade.
 // Command: QT_QPA_PLATFORM=offscreen build/bench/report_pdf_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "platform/process_memory.h"
 #include "program.h"
 #include "qt/report_drawing.h"
 #include "reports/report_engine.h"
@@ -98,6 +99,7 @@ void requirePdf(const fs::path& pdf) {
 [[maybe_unused]] const bool childRun = [] {
     const char* pdf = std::getenv(kChildPdf);
     if (!pdf || !*pdf) return false;
+    platform::prepareProcessMemory();  // as main does first: this may run before the setup's own call
     {
         PdfWriting writing(fs::path(pdf).parent_path());
         writing.write(*writing.open(), pdf);

@@ -59,6 +59,9 @@ void backHeapWithLargePages() {
 }  // namespace
 
 void prepareProcessMemory() {
+    static bool prepared = false;  // once: a second heap reserve would only take more space
+    if (prepared) return;
+    prepared = true;
 #if defined(__GLIBC__)
     // By default glibc gives the top of its heap back once 128 KB of it are free, and serves a
     // block of 128 KB or more (a PDF's streams, the compressor's window, a page's picture) by a
