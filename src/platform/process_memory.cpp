@@ -27,10 +27,11 @@ constexpr int kDefaultTopPad = 128 << 10;
 void* volatile heapBelowLargePages = nullptr;
 
 // A run writes some ten megabytes of fresh heap, and each 4 KB page of it first written costs
-// a page fault (in a virtual machine, about a tenth of a windowless run's time). The heap is
-// grown once by 32 MB, of which the whole large pages are marked for the system's transparent
-// large pages: a fault then brings 2 MB. Where the system does not offer them (its setting
-// "never", or a heap that is not one range), the heap stays as it was.
+// a page fault (in a virtual machine some 10 microseconds each: a third of a windowless run's
+// time went so). The heap is grown once by 32 MB, of which the whole large pages are marked
+// for the system's transparent large pages: a fault then brings 2 MB. Where the system does
+// not offer them (its setting "never", or a heap that is not one range), the heap stays as it
+// was.
 void backHeapWithLargePages() {
     mallopt(M_TOP_PAD, kHeapReserve);
     void* probe = std::malloc(kLargePage);  // grows the heap by the block and the reserve
