@@ -251,7 +251,7 @@ TEST(Executable, TheWindowlessRoadLoadsNoWorkbookLibrary) {
         runFacetrix(scratch, "--home '" + (scratch.path() / "home").string() + "'", FACETRIX_PROGRAM, "LD_DEBUG=files");
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(has(run.out, "GIA/GIA: cut GIA-E")) << run.out;
-    EXPECT_TRUE(has(run.err, "file=libsqlite3.so")) << "the loader lists the files it loads:\n" << run.err;
+    EXPECT_TRUE(has(run.err, "file=libstdc++.so")) << "the loader lists the files it loads:\n" << run.err;
     for (const char* file :
          {"facetrix-workbooks.so", "libxlsxwriter", "liborcus", "libixion", "libcrypto", "libminizip"})
         EXPECT_FALSE(has(run.err, file)) << file;

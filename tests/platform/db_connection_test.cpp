@@ -10,6 +10,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <thread>
 
 namespace facetrix::db {
 namespace {
@@ -188,6 +189,35 @@ TEST(DbConnection, AHandleForReadingSeesWhatANewReaderWould) {
     std::string why;
     EXPECT_FALSE(handleForReading(folder.path() / "missing.mdb", 2000, why));
     EXPECT_FALSE(why.empty());
+}
+
+// SQLite takes no lock around a handle's calls, so a reading on another thread never
+// borrows the handle of a connection open on this one; it reads through its own.
+TEST(DbConnection, AnotherThreadReadsThroughAHandleOfItsOwn) {
+    TempFolder folder;
+    const auto path = makeDatabase(folder.path() / "Reports.mdb",
+                                   {"CREATE TABLE Images (RID INTEGER)", "INSERT INTO Images VALUES (101)"});
+    Connection writer;
+    writer.open(path);
+    std::string why;
+    const sqlite3* here = handleForReading(path, 2000, why).get();
+    ASSERT_TRUE(here) << why;
+    EXPECT_EQ(handleForReading(path, 2000, why).get(), here) << "this thread's idle connection serves again";
+    const sqlite3* there = nullptr;
+    int rows = -1;
+    std::thread([&] {
+        std::string whyThere;
+        const auto handle = handleForReading(path, 2000, whyThere);
+        there = handle.get();
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(handle.get(), "SELECT count(*) FROM Images", -1, &statement, nullptr);
+        rows = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+        sqlite3_finalize(statement);
+    }).join();
+    EXPECT_NE(there, nullptr);
+    EXPECT_NE(there, here);
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(writer.execute("INSERT INTO Images VALUES (102)"), 1);
 }
 
 // Temporary tables and views belong to the connection that made them: it finds them

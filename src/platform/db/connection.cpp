@@ -3,6 +3,7 @@
 #include "platform/db/connection.h"
 
 #include "platform/db/query_shape.h"
+#include "platform/db/sqlite_memory.h"
 #include "platform/db/statement.h"
 #include "platform/db/write_batch.h"
 #include "platform/file_stamp.h"
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,12 @@ using detail::fail;
 // that it writes into at once: most of the caches of a run read a handful of pages, and each
 // fresh memory page written costs the process a page fault.
 [[maybe_unused]] const bool noFirstPageBlock = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
+// Small blocks come from SQLite's own free lists by size (platform/db/sqlite_memory.h).
+[[maybe_unused]] const bool smallBlocks = detail::useSmallBlockMemory();
+// No lock around each call on a handle: the layer uses a handle on one thread at a time (a
+// kept handle is taken out of the pool; an open connection's handle is shared only on the
+// thread that opened it, see OpenSessions).
+[[maybe_unused]] const bool oneThreadAHandle = sqlite3_config(SQLITE_CONFIG_MULTITHREAD) == SQLITE_OK;
 
 // A database file starts with these 16 bytes; an empty file is not a database.
 bool looksLikeDatabase(const std::filesystem::path& path) {
@@ -55,10 +63,18 @@ sqlite3* openHandle(const std::filesystem::path& path, int flags) {
 
 using detail::closeHandle;
 
-// The sessions of open connections by path, for readers that may share an idle handle.
+// The sessions of open connections by path, for readers that may share an idle handle and
+// write batches that lend theirs. SQLite runs without locks of its own around a handle's
+// calls, so a handle is shared only among the sessions of the thread that opened them.
+struct OpenSession {
+    std::string path;
+    std::weak_ptr<detail::Session> session;
+    std::thread::id thread;
+};
+
 struct OpenSessions {
     std::mutex mutex;
-    std::vector<std::pair<std::string, std::weak_ptr<detail::Session>>> list;
+    std::vector<OpenSession> list;
 };
 
 OpenSessions& openSessions() {
@@ -69,15 +85,15 @@ OpenSessions& openSessions() {
 void noteOpened(const std::string& path, const std::shared_ptr<detail::Session>& session) {
     auto& open = openSessions();
     std::lock_guard lock(open.mutex);
-    std::erase_if(open.list, [](const auto& e) { return e.second.expired(); });
-    open.list.emplace_back(path, session);
+    std::erase_if(open.list, [](const auto& e) { return e.session.expired(); });
+    open.list.push_back({path, session, std::this_thread::get_id()});
 }
 
 void noteClosed(const detail::Session* session) {
     auto& open = openSessions();
     std::lock_guard lock(open.mutex);
     std::erase_if(open.list, [&](const auto& e) {
-        const auto s = e.second.lock();
+        const auto s = e.session.lock();
         return !s || s.get() == session;
     });
 }
@@ -88,9 +104,10 @@ void noteClosed(const detail::Session* session) {
 sqlite3* idleOpenHandle(const std::string& path) {
     auto& open = openSessions();
     std::lock_guard lock(open.mutex);
-    for (const auto& [p, weak] : open.list) {
-        const auto s = weak.lock();
-        if (p == path && s && s->handle && detail::idleOnItsFile(s->handle)) return s->handle;
+    for (const auto& e : open.list) {
+        if (e.path != path || e.thread != std::this_thread::get_id()) continue;
+        const auto s = e.session.lock();
+        if (s && s->handle && detail::idleOnItsFile(s->handle)) return s->handle;
     }
     return nullptr;
 }
@@ -105,9 +122,11 @@ std::vector<std::weak_ptr<Session>> lendToOpenSessions(const std::function<bool(
     {
         auto& open = openSessions();
         std::lock_guard lock(open.mutex);
-        for (const auto& [path, weak] : open.list)
-            if (auto s = weak.lock(); s && s->handle && s->handle != handle.get() && ofFile(path))
+        for (const auto& e : open.list) {
+            if (e.thread != std::this_thread::get_id()) continue;
+            if (auto s = e.session.lock(); s && s->handle && s->handle != handle.get() && ofFile(e.path))
                 found.push_back(std::move(s));
+        }
     }
     std::vector<std::weak_ptr<Session>> lent;
     for (const auto& s : found) {

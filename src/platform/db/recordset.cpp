@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <sqlite3.h>
+#include <unordered_map>
 
 namespace facetrix::db {
 
@@ -35,6 +36,9 @@ bool storedAsSet(const vb::Variant& value, detail::ColumnType::Kind kind) {
     }
 }
 
+// Up to this many fields, a field is found by looking through the names in order.
+constexpr std::size_t kFewFields = 16;
+
 const char* const kNoCurrentRow =
     "Either BOF or EOF is true, or the current row has been deleted; the operation needs a current row.";
 
@@ -59,15 +63,19 @@ std::shared_ptr<const detail::ResultShape> describe(sqlite3_stmt* stmt, int user
     auto shape = std::make_shared<detail::ResultShape>();
     shape->columns.reserve(userColumns);
     shape->names.reserve(userColumns);
+    std::unordered_map<std::string_view, std::size_t, detail::NameHash, detail::NameEqual> firstByOrigin;
     for (int i = 0; i < userColumns; ++i) {
         const char* origin = sqlite3_column_origin_name(stmt, i);
         shape->columns.push_back(
             {sqlite3_column_name(stmt, i), origin ? origin : "", detail::columnType(sqlite3_column_decltype(stmt, i))});
         shape->names.push_back(shape->columns.back().name);
-        std::size_t first = 0;
-        while (!detail::sameName(shape->columns[first].origin, shape->columns.back().origin)) ++first;
-        shape->firstOfOrigin.push_back(first);
     }
+    // Views of the columns' own texts, which no longer move.
+    for (std::size_t i = 0; i < shape->columns.size(); ++i)
+        shape->firstOfOrigin.push_back(firstByOrigin.emplace(shape->columns[i].origin, i).first->second);
+    if (shape->names.size() > kFewFields)
+        for (std::size_t i = 0; i < shape->names.size(); ++i)
+            shape->positions.emplace(shape->names[i], static_cast<int>(i));
     if (!named.empty()) shape->table = singleTable(stmt, userColumns, named).value_or("");
     return shape;
 }
@@ -119,7 +127,6 @@ void Recordset::open(const Connection& connection, std::string_view sql, const s
     generation_ = session.generation;
     open_ = true;
     shape_ = std::move(shape);
-    positions_.clear();
     readRowSql_.clear();
     rows_ = std::move(rows);
     rowids_ = std::move(rowids);
@@ -136,7 +143,6 @@ void Recordset::close() {
     session_.reset();
     syncedHandle_ = nullptr;
     shape_.reset();
-    positions_.clear();
     readRowSql_.clear();
     rows_.clear();
     rowids_.clear();
@@ -254,16 +260,14 @@ bool Recordset::hasField(std::string_view name) const { return positionOf(name) 
 
 int Recordset::positionOf(std::string_view name) const {
     requireOpen();
-    constexpr std::size_t kFewFields = 16;
     if (names().size() <= kFewFields) {
         for (std::size_t i = 0; i < names().size(); ++i)
             if (detail::sameName(names()[i], name)) return static_cast<int>(i);
         return -1;
     }
-    if (positions_.empty())
-        for (std::size_t i = 0; i < names().size(); ++i) positions_.emplace(names()[i], static_cast<int>(i));
-    const auto it = positions_.find(name);
-    return it == positions_.end() ? -1 : it->second;
+    const auto& positions = shape_->positions;
+    const auto it = positions.find(name);
+    return it == positions.end() ? -1 : it->second;
 }
 
 int Recordset::indexOf(std::string_view name) const {

@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace facetrix::db {
@@ -91,9 +90,6 @@ private:
     // The query's columns and its one table (empty when it is not updatable), kept with
     // the prepared statement and shared by every recordset opened on the same text.
     std::shared_ptr<const detail::ResultShape> shape_;
-    // The first position of each name, letter case aside (a look-up by name copies
-    // nothing), for recordsets of many fields; made at the first look-up by name.
-    mutable std::unordered_map<std::string, int, detail::NameHash, detail::NameEqual> positions_;
     mutable std::string readRowSql_;  // the statement that reads one row back, made at first use
     std::vector<std::vector<vb::Variant>> rows_;
     std::vector<std::int64_t> rowids_;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -112,6 +113,9 @@ struct ResultShape {
     // (letter case aside): the columns of one table column share it.
     std::vector<std::size_t> firstOfOrigin;
     std::string table;  // the one table every column comes straight from; else empty
+    // The position of each name (the first of names alike), for the fields of a wide
+    // query; a narrow one is looked through in order.
+    std::unordered_map<std::string, int, NameHash, NameEqual> positions;
 };
 
 class Statement {
