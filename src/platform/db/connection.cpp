@@ -3,7 +3,7 @@
 #include "platform/db/connection.h"
 
 #include "platform/db/query_shape.h"
-#include "platform/db/sqlite_memory.h"
+#include "platform/db/sqlite_setup.h"
 #include "platform/db/statement.h"
 #include "platform/db/write_batch.h"
 #include "platform/file_stamp.h"
@@ -25,20 +25,6 @@ namespace {
 
 using detail::fail;
 
-// SQLite's memory statistics, which nothing here reads, take a lock of the whole process at
-// every allocation; they are off before SQLite starts (a later start keeps them on).
-[[maybe_unused]] const bool memoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
-// A page cache takes its pages one by one as it needs them, not a first block of twenty pages
-// that it writes into at once: most of the caches of a run read a handful of pages, and each
-// fresh memory page written costs the process a page fault.
-[[maybe_unused]] const bool noFirstPageBlock = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK;
-// Small blocks come from SQLite's own free lists by size (platform/db/sqlite_memory.h).
-[[maybe_unused]] const bool smallBlocks = detail::useSmallBlockMemory();
-// No lock around each call on a handle: the layer uses a handle on one thread at a time (a
-// kept handle is taken out of the pool; an open connection's handle is shared only on the
-// thread that opened it, see OpenSessions).
-[[maybe_unused]] const bool oneThreadAHandle = sqlite3_config(SQLITE_CONFIG_MULTITHREAD) == SQLITE_OK;
-
 // A database file starts with these 16 bytes; an empty file is not a database.
 bool looksLikeDatabase(const std::filesystem::path& path) {
     static constexpr char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
@@ -51,7 +37,7 @@ sqlite3* openHandle(const std::filesystem::path& path, int flags) {
     std::string name = path.string();
     if (name.rfind("file:", 0) == 0) name = "./" + name;  // never read as a URI
     sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(name.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
+    if (detail::openSqlite(name.c_str(), &handle, flags) != SQLITE_OK) {
         const std::string message = handle ? sqlite3_errmsg(handle) : "out of memory";
         sqlite3_close_v2(handle);
         fail("Cannot open '" + path.string() + "': " + message);
@@ -485,7 +471,7 @@ Handle checkHandle(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec) || !looksLikeDatabase(path)) return none;
     sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (detail::openSqlite(path.c_str(), &handle, SQLITE_OPEN_READWRITE) != SQLITE_OK) {
         sqlite3_close_v2(handle);
         return none;
     }
@@ -570,7 +556,7 @@ std::shared_ptr<sqlite3> handleForReading(const std::filesystem::path& path, int
     // Lent for the reading only: it stays with its connection.
     if (sqlite3* handle = idleOpenHandle(path.string())) return lend(handle, [](sqlite3*) {});
     sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (detail::openSqlite(path.c_str(), &handle, SQLITE_OPEN_READONLY) != SQLITE_OK) {
         why = handle ? sqlite3_errmsg(handle) : "no database";
         sqlite3_close_v2(handle);
         return nullptr;

@@ -3,6 +3,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/handle_pool.h"
+#include "platform/db/sqlite_setup.h"
 #include "platform/db/write_batch.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ std::shared_ptr<sqlite3> DeferredRead::handle(int waitMilliseconds, std::string&
     }
     if (!watch_->copy) return readingHandle(watch_->file, waitMilliseconds, why);
     sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (detail::openSqlite(":memory:", &raw, SQLITE_OPEN_READWRITE) != SQLITE_OK) {
         why = raw ? sqlite3_errmsg(raw) : "out of memory";
         sqlite3_close_v2(raw);
         return nullptr;

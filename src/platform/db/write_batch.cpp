@@ -5,6 +5,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/deferred_read.h"
 #include "platform/db/handle_pool.h"
+#include "platform/db/sqlite_setup.h"
 #include "platform/db/statement.h"
 #include "platform/file_stamp.h"
 
@@ -58,7 +59,7 @@ WriteBatch::WriteBatch(const std::filesystem::path& file, Lock lock) {
     if (!std::filesystem::is_regular_file(file, ec) || !detail::fileIdOf(file, id)) return;
     sqlite3* raw = detail::takePooledHandle(file);
     if (!raw) {
-        if (sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (detail::openSqlite(file.c_str(), &raw, SQLITE_OPEN_READWRITE) != SQLITE_OK) {
             problem_ = raw ? sqlite3_errmsg(raw) : "out of memory";
             sqlite3_close_v2(raw);
             return;

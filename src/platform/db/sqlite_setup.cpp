@@ -1,8 +1,8 @@
-// SQLite's memory for this process. Parsing a schema or a statement makes and frees a great
-// many small objects; they come from free lists by size, kept for reuse, where each went
-// through the C library's allocator and its bookkeeping. Larger blocks (page-cache pages,
-// long texts) still come from the C library.
-#include "platform/db/sqlite_memory.h"
+// SQLite's settings for this process: its memory, its page caches and its locks. Parsing a
+// schema or a statement makes and frees a great many small objects; they come from free
+// lists by size, kept for reuse, where each went through the C library's allocator and its
+// bookkeeping. Larger blocks (page-cache pages, long texts) still come from the C library.
+#include "platform/db/sqlite_setup.h"
 
 #include <atomic>
 #include <cstdint>
@@ -155,8 +155,7 @@ int roundUp(int requested) {
 int start(void*) { return SQLITE_OK; }
 void stop(void*) {}
 
-}  // namespace
-
+// Hands SQLite's allocations to the small-block lists.
 bool useSmallBlockMemory() {
     static const sqlite3_mem_methods methods{allocate, release, resize, sizeOf, roundUp, start, stop, nullptr};
 #if defined(FACETRIX_ADDRESS_CHECKED)
@@ -166,6 +165,34 @@ bool useSmallBlockMemory() {
 #else
     return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
 #endif
+}
+
+// SQLite takes settings only before it starts; a later try changes nothing.
+bool settingsMade() {
+    static const bool made = [] {
+        // Memory statistics, which nothing here reads, take a lock of the whole process at
+        // every allocation.
+        bool all = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+        // A page cache takes its pages one by one as it needs them, not a first block of
+        // twenty pages that it writes into at once: most of the caches of a run read a
+        // handful of pages, and each fresh memory page written costs the process a page fault.
+        all = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0) == SQLITE_OK && all;
+        all = useSmallBlockMemory() && all;
+        // No lock around each call on a handle: the layer uses a handle on one thread at a
+        // time (a kept handle is taken out of the pool; an open connection's handle is shared
+        // only on the thread that opened it, see OpenSessions in connection.cpp).
+        return sqlite3_config(SQLITE_CONFIG_MULTITHREAD) == SQLITE_OK && all;
+    }();
+    return made;
+}
+
+[[maybe_unused]] const bool madeAtStart = settingsMade();
+
+}  // namespace
+
+int openSqlite(const char* name, sqlite3** handle, int flags) {
+    settingsMade();
+    return sqlite3_open_v2(name, handle, flags, nullptr);
 }
 
 }  // namespace facetrix::db::detail
