@@ -65,6 +65,8 @@ private:
 // The size class of a request: its block, header included, in grains.
 std::size_t sizeClass(std::size_t bytes) { return (bytes + kHeader + kGrain - 1) / kGrain; }
 std::size_t offered(std::size_t sizeClassIndex) { return sizeClassIndex * kGrain - kHeader; }
+// A large block offers the request rounded up to SQLite's alignment.
+std::size_t largeSize(std::size_t bytes) { return (bytes + 7) & ~std::size_t{7}; }
 
 void* withHeader(void* block, std::size_t bytes) {
     std::memcpy(block, &bytes, sizeof bytes);
@@ -105,7 +107,7 @@ void* allocate(int requested) {
     if (requested <= 0) return nullptr;
     const auto bytes = static_cast<std::size_t>(requested);
     if (bytes <= kLargestSmall) return takeSmall(sizeClass(bytes));
-    const std::size_t rounded = (bytes + 7) & ~std::size_t{7};
+    const std::size_t rounded = largeSize(bytes);
     void* block = std::malloc(rounded + kHeader);
     return block ? withHeader(block, rounded) : nullptr;
 }
@@ -135,7 +137,7 @@ void* resize(void* p, int requested) {
     // A block that is small either way and of the same class already fits.
     if (had <= kLargestSmall && bytes <= kLargestSmall && sizeClass(bytes) == sizeClass(had)) return p;
     if (had > kLargestSmall && bytes > kLargestSmall) {
-        const std::size_t rounded = (bytes + 7) & ~std::size_t{7};
+        const std::size_t rounded = largeSize(bytes);
         void* block = std::realloc(static_cast<char*>(p) - kHeader, rounded + kHeader);
         return block ? withHeader(block, rounded) : nullptr;
     }
@@ -149,7 +151,7 @@ void* resize(void* p, int requested) {
 int roundUp(int requested) {
     const auto bytes = static_cast<std::size_t>(requested);
     if (bytes <= kLargestSmall) return static_cast<int>(offered(sizeClass(bytes)));
-    return static_cast<int>((bytes + 7) & ~std::size_t{7});
+    return static_cast<int>(largeSize(bytes));
 }
 
 int start(void*) { return SQLITE_OK; }
