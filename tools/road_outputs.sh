@@ -15,6 +15,10 @@
 #            ends the run; with no printer the print is the PDF under Printed/, kept as
 #            its text and its pages drawn at 72 dots an inch (the PDF's own bytes name
 #            the moment it was written)
+#   gia, gia-print, iidgr
+#            auto and print again with the GIA tab (or the IIDGR tab) selected, as the
+#            settings keep it from the last session: the panel, and the record columns
+#            that copy it, then show that laboratory's sub-grades
 # The printout names today's date: compare runs of the same day.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,9 +47,16 @@ road() {
     cp "$sample" "$run/home/Test.txt"
     local gui=()
     case $way in
+        gia | gia-print | iidgr)
+            local lab=2
+            [ "$way" = iidgr ] && lab=7
+            printf '[SOFTWARE\\Brillora\\Settings]\nLastSelLab=%s\n' "$lab" >"$run/settings.ini"
+            ;;
+    esac
+    case $way in
         plain) ;;
-        auto) options 1 0 >"$run/home/YKExportParam.txt" ;;
-        print)
+        auto | gia | iidgr) options 1 0 >"$run/home/YKExportParam.txt" ;;
+        print | gia-print)
             options 1 1 >"$run/home/YKExportParam.txt"
             sqlite3 "$run/home/Reports.mdb" "update NewReportSetting set RDirect='Yes', ExitPrint=1 where RDef='Yes';"
             gui=(--gui)
@@ -71,5 +82,5 @@ road() {
 }
 
 for sample in "$root"/data/samples/*.txt; do
-    for way in plain auto print; do road "$sample" "$way"; done
+    for way in plain auto print gia gia-print iidgr; do road "$sample" "$way"; done
 done
