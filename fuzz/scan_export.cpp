@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& entry : P)
         if (entry.size() > 255) std::abort();  // at most the reader's whole buffer
 
-    vb::step([&] { recccc(program); });
-    vb::step([&] { recccc_1(program); });
+    vb::step([&] { completeForRecut(program); });
+    vb::step([&] { completeSemiPolished(program); });
     if (program.input.StoneParams.size() != 54) std::abort();
     return 0;
 }

@@ -77,7 +77,7 @@ void symmetryStage(Program& program) {
     step([&] { refreshGiaSymmetry(program); });
     step([&] { input.StoneLoaded = true; });
     step([&] { sym.SymRecutRequested = false; });
-    step([&] { recccc(program); });
+    step([&] { completeForRecut(program); });
 
     double h0 = 0;
     step([&] { h0 = S(32); });
@@ -147,7 +147,7 @@ void Command11_Click(Program& program, int16_t& Index) {
     step([&] { MnuLoadHPData_ClickK(program); });
     step([&] { input.ScanValuesMode = false; });
     step([&] { input.FacetWareValuesSet = true; });
-    step([&] { recccc(program); });
+    step([&] { completeForRecut(program); });
     // The stone as loaded is graded again, its GIA class and its symmetry: a press before
     // left the proposal's grades, which would choose the columns of this press.
     step([&] { grading.FindClass(); });

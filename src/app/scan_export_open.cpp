@@ -183,7 +183,7 @@ void MnuLoadHPData_Click(Program& program) {
     step([&] { SaveFixDmc(program, "DMC_Original"); });
     step([&] { SaveFixDmc(program, "DMC_Recut"); });
     step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
-    step([&] { Command51_Click(program); });
+    step([&] { regradeAfterLabChange(program); });
     step([&] { Command13_Click(program); });
     // Every record of the stone shown was written: once they reach the disk it is stored.
     program.app.wholeStoneWritten = true;
@@ -197,7 +197,7 @@ void MnuLoadHPData_ClickK(Program& program) {
     bool loaded = false;
     step([&] { loaded = GetPolishData(program, program.folder.find("test.txt").string()); });
     if (!loaded) return;
-    if (program.app.OptFast == "0" && input.SemiPolishedFlag == 1) step([&] { recccc_1(program); });
+    if (program.app.OptFast == "0" && input.SemiPolishedFlag == 1) step([&] { completeSemiPolished(program); });
     step([&] { mainwin::setWindowCaption(program, "Tarvo Facetrix-" + mainwin::stoneIdCaption(program)); });
     step([&] { mainwin::setWeightCaption(program, input.StoneParams[39] + "C"); });
     auto& actual = program.symmetry.SymDetailTable;

@@ -87,17 +87,17 @@ void CheckDoubleBorderGIA(Program& program) {
     auto& main = program.forms.made<frmgrading>();
     GiaTrialGrader& gia = giaGrader(program);
 
-    // 1. The GIA-rounded values, unless the values were entered by hand.
+    // The GIA-rounded values, unless the values were entered by hand.
     if (main.Manual_entry.Value() == 0) {
         program.grading.GiaRoundedMode = 1;
         Gia_valu1_Click(program);
     }
-    // 2. The class of the unmoved stone, graded here: the trials are compared with it,
+    // The class of the unmoved stone, graded here: the trials are compared with it,
     // and the stone's last grading may be of another stone (one opened since) or of
     // other values.
     gia.LGIAClass();
     const double base = vb::Val(gia.Class());
-    // 3. The copies.
+    // The copies.
     auto& P = input.StoneParams;
     auto& G = input.GradedParams;
     state.BorderSafeParams = P;
@@ -106,7 +106,7 @@ void CheckDoubleBorderGIA(Program& program) {
     G = P;
 
     try {
-        // 4. The reference values: a scanned polished stone is checked on its GIA-rounded values.
+        // The reference values: a scanned polished stone is checked on its GIA-rounded values.
         if (input.ScanValuesMode && input.SemiPolishedFlag == 0) {
             const auto& R = input.GiaRoundedParams;
             const std::pair<int, const vb::Variant*> rounded[] = {
@@ -122,20 +122,21 @@ void CheckDoubleBorderGIA(Program& program) {
         const ParamArray references = G;
         auto reference = [&](int entry) { return vb::Val(references.at(static_cast<std::size_t>(entry))); };
 
-        // 5, 6, 7.
+        // The GIA tables, at least one pass, and the scenarios from the first: the stone as it
+        // is, then each value shifted in turn.
         program.engines.GradeTables().OpenConnection(2);
         if (app.OptDouble == 0) app.OptDouble = 1;
         state.BorderScenario = 0;
 
         for (int s = 0; s <= 6; ++s) {
-            // a. Progress, and the window events that waited.
+            // Progress, and the window events that waited.
             main.Label14.setCaption("Checking Double Border..." + std::to_string(s));
             SetR7ProcessStatus::ShowProgressMain(program);
             main.Refresh();
             program.forms.DoEvents();
-            // b.
+            // No row has changed its class yet in this scenario.
             state.BorderRowFlags.fill(0);
-            // c. The passes: the allowance divided by k, from OptDouble down to 1.
+            // The passes: the allowance divided by k, from OptDouble down to 1.
             const Shift* shift = s >= 1 ? &kShifts[s - 1] : nullptr;
             bool shifted = false;
             for (int16_t k = app.OptDouble; k >= 1; --k) {
@@ -171,10 +172,10 @@ void CheckDoubleBorderGIA(Program& program) {
                 }
                 state.BorderPass = static_cast<int16_t>(k - 1);
             }
-            // d. Every scenario starts from the reference values.
+            // Every scenario starts from the reference values.
             if (shifted)
                 P.at(static_cast<std::size_t>(shift->entry)) = references.at(static_cast<std::size_t>(shift->entry));
-            // e.
+            // On to the next scenario.
             ++state.BorderScenario;
         }
     } catch (...) {

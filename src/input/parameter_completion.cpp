@@ -332,7 +332,7 @@ void SemiCompletion::showGiaSet() {
 
 }  // namespace
 
-void recccc(Program& program) {
+void completeForRecut(Program& program) {
     Completion s(program);
     s.recutFacetLengths();
     s.recutMissingProportions();
@@ -343,7 +343,7 @@ void recccc(Program& program) {
     s.keepGirdleAndEstimateWeight();
 }
 
-void recccc_1(Program& program) {
+void completeSemiPolished(Program& program) {
     SemiCompletion s(program);
     mainwin::setGiaValuesVisible(program, false);
     s.facetLengths();

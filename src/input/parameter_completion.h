@@ -9,8 +9,8 @@ struct Program;
 
 // The recut completion. A failing step ends it (vb::Failure to the caller); the
 // values written before stay.
-void recccc(Program& program);
+void completeForRecut(Program& program);
 // The semi-polished completion; also fills the GIA set and the boxes it completed.
-void recccc_1(Program& program);
+void completeSemiPolished(Program& program);
 
 }  // namespace facetrix

@@ -298,7 +298,7 @@ void loadReportsCommand(Program& program) {
     shown.putBack();
 }
 
-void Command51_Click(Program& program) {
+void regradeAfterLabChange(Program& program) {
     auto& classes = program.common.ClassConnection;
     if (classes.isOpen()) classes.close();
     classes.open(program.folder.find("Class.mdb"));
@@ -315,7 +315,7 @@ void Command51_Click(Program& program) {
 void cboLab_Click(Program& program) {
     if (!program.input.StoneLoaded) return;
     const auto failure = vb::firstFailureEnds([&] {
-        Command51_Click(program);
+        regradeAfterLabChange(program);
         if (mainWindow(program).cboSymLab.Text() == "GIA")
             fillgiasym(program, program.common.ReportConnection, program.multigrade.CurrentGradeRid);
         Command13_Click(program);

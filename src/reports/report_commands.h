@@ -18,7 +18,7 @@ void FillReportList(Program& program, int semi);
 void cboReportName_Click(Program& program);
 // The regrade after a laboratory change: import, laboratories, one of the two gradings,
 // the default row's print settings.
-void Command51_Click(Program& program);
+void regradeAfterLabChange(Program& program);
 // Click of either laboratory list: regrade, then refresh the report.
 void cboLab_Click(Program& program);
 // "&Refresh Reports": border checks, records, and the current report shown again.

@@ -59,12 +59,12 @@ TEST(Completion, ReplacesOrKeepsEachValueByItsOwnBounds) {
     for (const auto& c : cases) {
         Completed recut;
         recut.P[c.index] = std::string(c.in);
-        ASSERT_NO_THROW(recccc(recut.t.program)) << c.index << "=" << c.in;
+        ASSERT_NO_THROW(completeForRecut(recut.t.program)) << c.index << "=" << c.in;
         EXPECT_EQ(recut.P[c.out], c.recut) << "recut " << c.index << "=" << c.in;
 
         Completed semi;
         semi.P[c.index] = std::string(c.in);
-        ASSERT_NO_THROW(recccc_1(semi.t.program)) << c.index << "=" << c.in;
+        ASSERT_NO_THROW(completeSemiPolished(semi.t.program)) << c.index << "=" << c.in;
         EXPECT_EQ(semi.P[c.out], c.semi) << "semi " << c.index << "=" << c.in;
     }
 }
@@ -73,7 +73,7 @@ TEST(Completion, StarOptionAndGiaStar) {
     Completed semi;
     semi.t.program.app.OptStr = "52.0";
     semi.P[stone::Star] = "-";
-    recccc_1(semi.t.program);
+    completeSemiPolished(semi.t.program);
     EXPECT_EQ(semi.P[stone::Star], "52");
     EXPECT_EQ(semi.t.program.input.GiaRoundedParams.Star, vb::Variant("52"));
     EXPECT_FALSE(mainwin::giaValuesVisible(semi.t.program));
@@ -81,7 +81,7 @@ TEST(Completion, StarOptionAndGiaStar) {
 
     Completed recut;
     recut.P[stone::Star] = "-";
-    recccc(recut.t.program);
+    completeForRecut(recut.t.program);
     EXPECT_DOUBLE_EQ(recut.t.program.input.GiaRoundedParams.Star.toNumber(), 50);
     EXPECT_EQ(mainwin::selectedPolishOption(recut.t.program), 0);
 }
@@ -90,7 +90,7 @@ TEST(Completion, PavilionBelowRangeDerivesCuletCorrectedDepth) {
     Completed recut;
     recut.P[stone::PavilionAngle] = "34";
     recut.P[stone::CuletMm] = "0.013";
-    recccc(recut.t.program);
+    completeForRecut(recut.t.program);
     const double depth = std::round(50 * std::tan(35 * 3.14159265358979 / 180) * 100) / 100 - 50 * 0.013 / 6.45;
     EXPECT_EQ(recut.P[stone::PavilionDepth], vb::Format(depth, "0.00"));
 }
@@ -98,7 +98,7 @@ TEST(Completion, PavilionBelowRangeDerivesCuletCorrectedDepth) {
 TEST(Completion, RecutTableBelowFortyDerivesCrownAngleThenTable) {
     Completed recut;
     recut.P[stone::Table] = "39";
-    recccc(recut.t.program);
+    completeForRecut(recut.t.program);
     const double crown = std::atan(15.02 / ((100 - 41) * 0.5)) * 180 / 3.14159265358979;
     EXPECT_EQ(recut.P[stone::CrownAngle], vb::Format(crown, "0.00"));
     const double table = 100 - 2 * 15.02 / std::tan(vb::Val(recut.P[stone::CrownAngle]) * 3.14159265358979 / 180);
@@ -110,7 +110,7 @@ TEST(Completion, RecutRebuildsTheGirdleFromTheDepths) {
         Completed recut;
         recut.P[stone::SemiPolished] = semiMarker;
         if (std::string(semiMarker) == "0") recut.P[stone::GirdleBoneMin] = "-";
-        recccc(recut.t.program);
+        completeForRecut(recut.t.program);
         // Six wide values alike, the narrow ones the bezel less 1.74 with two decimals.
         for (int k : {14, 16, 18, 20, 22}) EXPECT_EQ(recut.P[k], recut.P[stone::GirdleBezel]) << k << " " << semiMarker;
         const std::string narrow = vb::Format(vb::Val(recut.P[stone::GirdleBezel]) - 1.74, "0.00");
@@ -130,7 +130,7 @@ TEST(Completion, SemiNarrowRangeAfterACorrection) {
         semi.P[stone::Star] = "60";  // replaced: sets the correction flag
         semi.P[stone::GirdleNarrowMin] = "1.2";
         semi.P[stone::GirdleNarrowMax] = c.max;
-        recccc_1(semi.t.program);
+        completeSemiPolished(semi.t.program);
         EXPECT_EQ(semi.P[stone::GirdleNarrowMin], "1.2");
         EXPECT_EQ(semi.P[stone::GirdleNarrowMax], c.expected);
     }
@@ -140,7 +140,7 @@ TEST(Completion, SemiLowCrownIsRaisedAndTheLinkedValuesDerivedAgain) {
     Completed semi;
     semi.t.program.input.StoneLoaded = true;
     semi.P[stone::CrownHeight] = "4";
-    recccc_1(semi.t.program);
+    completeSemiPolished(semi.t.program);
     EXPECT_EQ(semi.P[stone::CrownHeight], "5");
     // The table in mm follows the table % and the diameter only through the derivation.
     EXPECT_EQ(semi.P[stone::TableMm],
@@ -152,7 +152,7 @@ TEST(Completion, WeightIsCutAfterTheFourthDecimal) {
     // Making the main window sets the weight factor to 1, so the window comes first.
     mainwin::boxText(recut.t.program, 0);
     recut.t.program.input.WeightFactor = 0.99;
-    recccc(recut.t.program);
+    completeForRecut(recut.t.program);
     ParamArray copy = recut.P;
     InputState probe;
     probe.StoneParams = copy;
@@ -167,7 +167,7 @@ TEST(Completion, ZeroDiameterStopsAtTheFirstDivision) {
     recut.P[stone::Diameter] = "0";
     recut.P[stone::Star] = "-";
     recut.P[stone::PavilionAngle] = "34";
-    EXPECT_THROW(recccc(recut.t.program), vb::Failure);
+    EXPECT_THROW(completeForRecut(recut.t.program), vb::Failure);
     EXPECT_EQ(recut.P[stone::Star], "50");  // written before the division
     EXPECT_EQ(recut.P[stone::PavilionAngle], "35");
     EXPECT_EQ(recut.P[stone::PavilionDepth], "43.07");
@@ -180,7 +180,7 @@ TEST(Completion, ZeroDiameterStopsAtTheFirstDivision) {
 TEST(Completion, LongerRoadsEndWithTheseValues) {
     struct Case {
         const char* what;
-        bool semi;  // recccc_1, else recccc
+        bool semi;  // completeSemiPolished, else completeForRecut
         std::vector<std::pair<int, const char*>> in;
         const char* optSemi;
         std::vector<std::pair<int, const char*>> out;
@@ -245,7 +245,7 @@ TEST(Completion, LongerRoadsEndWithTheseValues) {
         Completed s;
         s.t.program.app.OptSemi = std::string(c.optSemi);
         for (const auto& [i, v] : c.in) s.P[i] = v;
-        ASSERT_NO_THROW(c.semi ? recccc_1(s.t.program) : recccc(s.t.program)) << c.what;
+        ASSERT_NO_THROW(c.semi ? completeSemiPolished(s.t.program) : completeForRecut(s.t.program)) << c.what;
         for (const auto& [i, v] : c.out) EXPECT_EQ(s.P[i], v) << c.what << ", entry " << i;
     }
 }

@@ -53,7 +53,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
     auto shown = [&](int index) { return form.Label1[index].Caption(); };
     GiaMainWindow& window = giaWindow(program);
 
-    // 1. The GIA-rounded values into the parameter array and the boxes, unless the recut
+    // The GIA-rounded values into the parameter array and the boxes, unless the recut
     // search drives the values or no export has filled the set yet.
     if (!program.input.FacetWareValuesSet && !rounded.Diameter.isEmpty()) {
         const std::pair<int, vb::Variant*> load[] = {
@@ -78,14 +78,14 @@ void MnuGiaFacetWareData_Click(Program& program) {
             });
     }
 
-    // 2-6. Nudges and the FacetWare roundings of star, table and lower half.
+    // Nudges and the FacetWare roundings of star, table and lower half.
     nudge(p[11]);
     vb::step([&] { gia.FacetWareStar = fiveStep(vb::Val(p[11]), program.engines.databases().FiveStepRemainder); });
     nudge(p[2]);
     vb::step([&] { gia.FacetWareLower = fiveStep(vb::Val(p[43]), program.engines.databases().FiveStepRemainder); });
     vb::step([&] { gia.FacetWareTable = xPublicVar::RoundOff(vb::Val(p[2]), 0); });
 
-    // 7-8. The parameter screen.
+    // The parameter screen.
     const double girdleHalf = [&] {
         double g = 0;
         vb::step([&] { g = xPublicVar::RoundOff(2 * vb::Val(p[12]), 0) * 0.5; });
@@ -104,13 +104,13 @@ void MnuGiaFacetWareData_Click(Program& program) {
     vb::step([&] { label(10, mainwin::symmetryClassText(program)); });
     vb::step([&] { label(17, text(xPublicVar::RoundOff(vb::Val(p[31]), 1))); });
 
-    // 9. FacetWare crown height from the label's table and crown angle.
+    // FacetWare crown height from the label's table and crown angle.
     vb::step([&] {
         label(12,
               text(xPublicVar::RoundOff((100 - vb::Val(shown(0))) * 0.5 * std::tan(vb::Val(shown(1)) * degToRad), 1)));
     });
 
-    // 10. The mean diameter from the scan export.
+    // The mean diameter from the scan export.
     vb::step([&] {
         const auto exportFile = program.folder.path() / "Test.txt";
         const auto number = [&](const char* key) { return vb::Val(GetString("NumericalParameters", key, exportFile)); };
@@ -119,7 +119,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
         label(23, text(xPublicVar::RoundOff(d, 2)));
     });
 
-    // 11. The culet's share of the pavilion depth, by the culet description shown.
+    // The culet's share of the pavilion depth, by the culet description shown.
     double factor = 0;
     vb::step([&] {
         db::Recordset rs;
@@ -128,7 +128,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
         if (!rs.isEOF()) factor = vb::Val(rs.field(0).toText());
     });
 
-    // 12-13. FacetWare pavilion depth and total height.
+    // FacetWare pavilion depth and total height.
     vb::step([&] {
         const double pavilion = tables.FormatPavilion(p[4], 2);
         gia.FacetWarePavilionDepth = xPublicVar::RoundOff((100 - factor) * 0.5 * std::tan(pavilion * degToRad), 1);
@@ -141,7 +141,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
         label(14, window.boxText("FWTht"));
     });
 
-    // 14. Grades and painting beside the screen.
+    // Grades and painting beside the screen.
     vb::step([&] { label(15, mainwin::finalGradeCaption(program)); });
     vb::step([&] { label(18, window.caption("pat_grade")); });
     vb::step([&] { label(11, gia.DigPaintText); });
@@ -150,7 +150,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
     vb::step([&] { label(20, mainwin::boxText(program, 48)); });
     vb::step([&] { label(21, window.caption("DIG_PAINT_PAV")); });
 
-    // 15. The list of further values.
+    // The list of further values.
     vb::step([&] {
         form.Lview.clearItems();
         const std::pair<const char*, std::string> rows[] = {
@@ -172,7 +172,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
         for (const auto& [caption, value] : rows) form.Lview.addItem(caption).setSubItems(1, value);
     });
 
-    // 16. Shown once; later runs only fill it.
+    // Shown once; later runs only fill it.
     if (gia.FacetWareFormShown) return;
     gia.FacetWareFormShown = true;
     form.Show(forms::ShowMode::Modal);

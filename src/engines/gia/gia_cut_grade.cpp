@@ -153,21 +153,22 @@ CutDowngrades MainGIA::showGridGrade(const GiaRangeResult& range, char cell) {
 void MainGIA::lookUpShownSerials() {
     GiaLabTables& t = fnc();
     auto serialOf = [](int32_t s) { return vb::CStr(static_cast<double>(s)); };
-    vb::step([&] { ezelSerial = serialOf(t.eGetData(vb::Val(BezelMax), "GIRDLE_BEZEL")); });
-    vb::step([&] { oneSerial = serialOf(t.eGetData(vb::Val(BoneMax), "GIRDLE_BONE")); });
-    vb::step([&] { arrowSerial = serialOf(t.eGetData(vb::Val(NarrowMin), "GIRDLE_NARROW")); });
+    vb::step([&] { shownBezelSerial = serialOf(t.eGetData(vb::Val(BezelMax), "GIRDLE_BEZEL")); });
+    vb::step([&] { shownBoneSerial = serialOf(t.eGetData(vb::Val(BoneMax), "GIRDLE_BONE")); });
+    vb::step([&] { shownNarrowSerial = serialOf(t.eGetData(vb::Val(NarrowMin), "GIRDLE_NARROW")); });
     vb::step([&] {
-        rdThkSerial = serialOf(vb::Val(TotalDepth) < 61.99 ? t.EeGetData(vb::Val(GirdleThickness), "FWCALCGIRDLE")
-                                                           : t.eGetData(vb::Val(GirdleThickness), "FWCALCGIRDLE"));
+        shownGirdleThicknessSerial =
+            serialOf(vb::Val(TotalDepth) < 61.99 ? t.EeGetData(vb::Val(GirdleThickness), "FWCALCGIRDLE")
+                                                 : t.eGetData(vb::Val(GirdleThickness), "FWCALCGIRDLE"));
     });
-    vb::step([&] { otalDepthSerial = serialOf(t.eGetData(vb::Val(TotalDepth), "TOTALDEPTH")); });
-    vb::step([&] { IRDLE_WAVYSerial = serialOf(t.eGetData(std::fabs(vb::Val(GIRDLE_WAVY)), "GIRDLE_WAVY")); });
-    vb::step([&] { IG_PAINT_CRNSerial = serialOf(t.eGetData(vb::Val(DIG_PAINT_CRN), "DIG_PAINT_CRN")); });
-    vb::step([&] { IG_PAINT_PAVSerial = serialOf(t.eGetData(vb::Val(DIG_PAINT_PAV), "DIG_PAINT_PAV")); });
-    vb::step([&] { uletSerial = serialOf(t.eGetData(vb::Val(Culet), "CULET")); });
-    vb::step([&] { preadSerial = serialOf(t.eGetData(program_.input.SpreadPercent, "SPREAD")); });
-    vb::step([&] { igPaintSerial = serialOf(t.eGetData(vb::Val(eDigPaint), "GIRDLE_WAVY")); });
-    vb::step([&] { otalDepth_GIASerial = serialOf(t.eGetData(vb::Val(TotalDepth_GIA), "TOTALDEPTH")); });
+    vb::step([&] { shownTotalDepthSerial = serialOf(t.eGetData(vb::Val(TotalDepth), "TOTALDEPTH")); });
+    vb::step([&] { shownGirdleWavySerial = serialOf(t.eGetData(std::fabs(vb::Val(GIRDLE_WAVY)), "GIRDLE_WAVY")); });
+    vb::step([&] { shownCrownPaintingSerial = serialOf(t.eGetData(vb::Val(DIG_PAINT_CRN), "DIG_PAINT_CRN")); });
+    vb::step([&] { shownPavilionPaintingSerial = serialOf(t.eGetData(vb::Val(DIG_PAINT_PAV), "DIG_PAINT_PAV")); });
+    vb::step([&] { shownCuletSerial = serialOf(t.eGetData(vb::Val(Culet), "CULET")); });
+    vb::step([&] { shownSpreadSerial = serialOf(t.eGetData(program_.input.SpreadPercent, "SPREAD")); });
+    vb::step([&] { shownDigPaintSerial = serialOf(t.eGetData(vb::Val(eDigPaint), "GIRDLE_WAVY")); });
+    vb::step([&] { shownTotalDepthGiaSerial = serialOf(t.eGetData(vb::Val(TotalDepth_GIA), "TOTALDEPTH")); });
     // The rule serials start at the best class; a rule below writes its own.
     const std::string best(1, '0');
     BezelSerial = BoneSerial = NarrowSerial = GrdThkSerial = TotalDepthSerial = best;

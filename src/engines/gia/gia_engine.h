@@ -36,10 +36,12 @@ public:
     std::string Table, LastTable, Pavilion, Crown;
     std::string BezelMax, BezelMin, BezelSerial, BezelClass, BezelColor;
     // The serials as first looked up, before any downgrade, and their names.
-    std::string ezelSerial, oneSerial, arrowSerial, rdThkSerial, otalDepthSerial, IRDLE_WAVYSerial, IG_PAINT_CRNSerial,
-        IG_PAINT_PAVSerial, uletSerial, preadSerial, igPaintSerial, otalDepth_GIASerial;
-    std::string owerClass, ezelClass, oneClass, arrowClass, otalDepthClass, rdThkClass, otalDepth_GIAClass,
-        IRDLE_WAVYClass, igPaintClass, irdleType, uletClass, preadClass;
+    std::string shownBezelSerial, shownBoneSerial, shownNarrowSerial, shownGirdleThicknessSerial, shownTotalDepthSerial,
+        shownGirdleWavySerial, shownCrownPaintingSerial, shownPavilionPaintingSerial, shownCuletSerial,
+        shownSpreadSerial, shownDigPaintSerial, shownTotalDepthGiaSerial;
+    std::string bestClassName, shownBezelClass, shownBoneClass, shownNarrowClass, shownTotalDepthClass,
+        shownGirdleThicknessClass, shownTotalDepthGiaClass, shownGirdleWavyClass, shownDigPaintClass,
+        shownGirdleTypeWord, shownCuletClass, shownSpreadClass;
     std::string GirdleThickness, GrdThkSerial, GrdThkClass, GrdThkColor;
     std::string BoneMax, BoneMin, BoneSerial, BoneClass, BoneColor;
     std::string NarrowMin, NarrowMax, NarrowSerial, NarrowClass, NarrowColor;
