@@ -45,6 +45,21 @@ TEST_F(MatrixClassifier, RowKeepsTheWorstRangeOfValueMinimumAndMaximum) {
         {"0", "15", "8", "28", "1", "A", "Best"},      // option "Int" off: the value alone
         {"1", "20", "20", "20", "1", "A", "Best"},     // bounds are inside
         {"1", "40", "40", "40", "3", "Weak", "Fair"},  // no range: the table's largest serial, LAB's
+        // each end of each range, and one hundredth beyond it; the minimum and maximum alike
+        {"1", "10", "10", "10", "1", "A", "Best"},
+        {"1", "9.99", "9.99", "9.99", "2", "B", "Fine"},
+        {"1", "20.01", "20.01", "20.01", "2", "B", "Fine"},
+        {"1", "5", "5", "5", "2", "B", "Fine"},
+        {"1", "4.99", "4.99", "4.99", "3", "C", "Fair"},
+        {"1", "25", "25", "25", "2", "B", "Fine"},
+        {"1", "25.01", "25.01", "25.01", "3", "C", "Fair"},
+        {"1", "0", "0", "0", "3", "C", "Fair"},
+        {"1", "-0.01", "-0.01", "-0.01", "3", "Weak", "Fair"},
+        {"1", "30", "30", "30", "3", "C", "Fair"},
+        {"1", "30.01", "30.01", "30.01", "3", "Weak", "Fair"},
+        {"1", "15", "10", "20", "1", "A", "Best"},
+        {"1", "15", "9.99", "18", "2", "B", "Fine"},
+        {"1", "15", "12", "20.01", "2", "B", "Fine"},
     };
     for (const auto& c : cases) {
         program.app.OptInt = c.option;

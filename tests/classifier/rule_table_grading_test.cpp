@@ -53,6 +53,28 @@ TEST_F(RuleTableGrading, ClassesEveryParameterAndNamesTheWorstLessOne) {
     EXPECT_EQ(cell("SYM_OVER"), "(null)");
 }
 
+// Both ends of a range are inside it and one hundredth beyond either end is not: two
+// ranges with a gap between them, the value on and beside each end.
+TEST_F(RuleTableGrading, RangeEndsAreInsideAndAHundredthBeyondIsNot) {
+    param("Cut", 1, "TABLE_PC");
+    range("Cut", "IGI", "TABLE_PC", 1, "One", 1, 2);
+    range("Cut", "IGI", "TABLE_PC", 2, "Two", 2.1, 3);
+    resultTable("RoundCutSym", {"Cut_TABLE_PC"});
+    struct Case {
+        const char* value;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {"0.99", "-"}, {"1", "One"},   {"2", "One"}, {"2.01", "-"},
+        {"2.09", "-"}, {"2.1", "Two"}, {"3", "Two"}, {"3.01", "-"},
+    };
+    for (const auto& c : cases) {
+        reportDb.execute("UPDATE Round1 SET TABLE_PC = ?", {std::string(c.value)});
+        GetCutClass(program, "Cut", "IGI", 101);
+        EXPECT_EQ(cell("Cut_TABLE_PC"), c.cell) << c.value;
+    }
+}
+
 // Per flag pair of the first range row, with a value that a range (serial 4) holds:
 // the cell each grader writes ("old" when it is left as it was), and whether the
 // serial counts (the overall class "Good") or not ("-").

@@ -91,6 +91,35 @@ TEST(AgsEngine, ANewDiameterThatChoosesAnotherTableRefillsTheWorkTable) {
     EXPECT_EQ(ags.Table, "56.000") << "refilled for the same table %";
 }
 
+// A proportion table serves the diameters from its Dmin to its dmax, both inclusive; a
+// diameter no table serves keeps the table of the stone before.
+TEST(AgsEngine, ATableServesBothEndsOfItsDiameters) {
+    EngineFixture f;
+    f.installAll();
+    {
+        db::Connection con;
+        con.open(f.home.path() / "AGS2006.mdb");
+        con.execute("CREATE TABLE SMALLSTONES AS SELECT * FROM AGSDATA");
+        con.execute("UPDATE source SET Dmin = 3, dmax = 100");
+        con.execute("INSERT INTO source VALUES ('SMALLSTONES', 0, 2.99)");
+    }
+    auto& ags = f.state.AGSEngine();
+    struct Case {
+        const char* diameter;
+        const char* table;
+    };
+    const Case cases[] = {
+        {"2.99", "SMALLSTONES"}, {"3", "AGSDATA"},     {"2.99", "SMALLSTONES"},
+        {"100", "AGSDATA"},      {"0", "SMALLSTONES"}, {"100.01", "SMALLSTONES"},
+    };
+    for (const auto& c : cases) {
+        SampleStone s = kWellCut;
+        s.diameter = c.diameter;
+        grade(ags, s);
+        EXPECT_EQ(ags.AgsDataTable, c.table) << c.diameter;
+    }
+}
+
 TEST(AgsEngine, ClassIsTheWorstSerialAndAMissingPairTheWorstClass) {
     EngineFixture f;
     f.installAll();

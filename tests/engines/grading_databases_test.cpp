@@ -22,6 +22,8 @@ void makeSmallAgs(const EngineFixture& f) {
                        "INSERT INTO Class VALUES (0, 0, 160, 0), (1, 10, 20, 30), (2, 300, 0, 1), (3, 210, 20, 20)",
                        "CREATE TABLE BANDS (Serial INTEGER, Min REAL, Max REAL)",
                        "INSERT INTO BANDS VALUES (2, 2, 3), (1, 1, 2)",
+                       "CREATE TABLE GAPPED (Serial INTEGER, Min REAL, Max REAL)",
+                       "INSERT INTO GAPPED VALUES (1, 1, 2), (2, 2.1, 3)",
                        "CREATE TABLE ONEBAND (Serial INTEGER, Min REAL, Max REAL)",
                        "INSERT INTO ONEBAND VALUES (1, 1, 2)",
                        "CREATE TABLE NULLBAND (Serial INTEGER, Min REAL, Max REAL)",
@@ -76,9 +78,12 @@ TEST(GradingDatabases, BandLookupTakesTheFirstBandBySerialElseTheWorstClass) {
         int16_t serial;
     };
     const Case cases[] = {
-        {2, "BANDS", 1},       {1, "BANDS", 1},         {2.5, "BANDS", 2}, {3.5, "BANDS", 3},
+        {2, "BANDS", 1},       {1, "BANDS", 1},         {2.5, "BANDS", 2},   {3.5, "BANDS", 3},
         {0.5, "bands", 3},     {1.5, "NULLBAND", 1},     // an empty bound ends the walk as a match
         {10.5, "NULLBAND", 0}, {1, "NO_SUCH_TABLE", 0},  // a table that cannot be read gives 0
+        {0.99, "GAPPED", 3},   {1, "GAPPED", 1},         // both ends inside, a hundredth beyond outside
+        {2, "GAPPED", 1},      {2.01, "GAPPED", 3},     {2.09, "GAPPED", 3}, {2.1, "GAPPED", 2},
+        {3, "GAPPED", 2},      {3.01, "GAPPED", 3},
     };
     for (const auto& c : cases)
         EXPECT_EQ(f.fnc().eGetData(c.value, c.table, con), c.serial) << c.table << " " << c.value;

@@ -218,6 +218,17 @@ TEST(GiaDowngrades, TheGirdleDescriptionLimitsTheCutGradeAsItIsGraded) {
         {"1.15", "3.5", "THIN - THICK", "1", "GIA-V", "Very Good"},
         {"1.15", "5.0", "THIN - VERY THICK", "2", "GIA-G", "Good"},
         {"1.15", "7.0", "THIN - EXTREMELY THICK", "3", "GIA-F", "Fair"},
+        // the word edges that change the grade, on the edge and one hundredth below it
+        {"0.09", "1.75", "EXTREMELY THIN - MEDIUM", "3", "GIA-F", "Fair"},
+        {"0.1", "1.75", "VERY THIN - MEDIUM", "1", "GIA-V", "Very Good"},
+        {"0.74", "1.75", "VERY THIN - MEDIUM", "1", "GIA-V", "Very Good"},
+        {"0.75", "1.75", "THIN - MEDIUM", "0", "GIA-E", "Excellent"},
+        {"1.15", "2.94", "THIN - SLIGHTLY THICK", "0", "GIA-E", "Excellent"},
+        {"1.15", "2.95", "THIN - THICK", "1", "GIA-V", "Very Good"},
+        {"1.15", "4.14", "THIN - THICK", "1", "GIA-V", "Very Good"},
+        {"1.15", "4.15", "THIN - VERY THICK", "2", "GIA-G", "Good"},
+        {"1.15", "6.14", "THIN - VERY THICK", "2", "GIA-G", "Good"},
+        {"1.15", "6.15", "THIN - EXTREMELY THICK", "3", "GIA-F", "Fair"},
     };
     for (const auto& c : cases) {
         GiaTestProgram t;
@@ -250,6 +261,45 @@ TEST(GiaDowngrades, ThickGirdleAndTotalHeightBothExplainAtSevenAndAHalf) {
 
     t.param(stone::GirdleBezel) = "11";
     EXPECT_EQ(gia.LGIAClass(), "GIA-P");
+}
+
+// The girdle rules on both sides of every edge: the girdle at the grid's half steps, the
+// total depth at tenths. A thick girdle is graded on a grid whose cell at 7.0 is the best
+// grade, so only the rules lower it; the total-height rule shows in its text.
+TEST(GiaDowngrades, GirdleAndTotalDepthRulesAtEveryEdge) {
+    struct Case {
+        const char* girdle;
+        const char* depth;
+        const char* grade;
+        bool heightText;
+    };
+    const Case cases[] = {
+        {"1.5", "50.9", "GIA-E", false},  // thin girdle rule: below 1.5 only
+        {"1.0", "57.5", "GIA-E", false},  {"1.0", "57.4", "GIA-V", false},
+        {"1.0", "56", "GIA-V", false},    {"1.0", "55.9", "GIA-G", false},
+        {"1.0", "53", "GIA-G", false},    {"1.0", "52.9", "GIA-F", false},
+        {"1.0", "51", "GIA-F", false},    {"1.0", "50.9", "GIA-P", false},
+        {"7.0", "71", "GIA-E", false},  // thick girdle and total height: above 7.0 only
+        {"7.5", "61.5", "GIA-G", false},  {"8", "61.5", "GIA-F", false},
+        {"10.5", "61.5", "GIA-F", false}, {"11", "61.5", "GIA-P", false},
+        {"7.5", "64.5", "GIA-G", false},  {"7.5", "64.6", "GIA-G", true},
+        {"7.5", "66.5", "GIA-G", true},   {"7.5", "66.6", "GIA-F", true},
+        {"7.5", "70.9", "GIA-F", true},   {"7.5", "71", "GIA-P", true},
+    };
+    for (const bool thick : {false, true}) {
+        GiaTestProgram t;
+        if (thick) gridWithStoneCell(t, 7.0f, '1');
+        MainGIA& gia = t.program.gia.GIAEngine(t.program);
+        for (const auto& c : cases) {
+            if ((vb::CDbl(c.girdle) >= 7) != thick) continue;
+            t.param(stone::GirdleBezel) = c.girdle;
+            t.param(stone::TotalDepth) = c.depth;
+            const std::string what = std::string("girdle ") + c.girdle + ", depth " + c.depth;
+            EXPECT_EQ(t.grade(gia), c.grade) << what;
+            const bool height = giaWindow(t.program).toolTip("pat_grade").find("Total height") != std::string::npos;
+            EXPECT_EQ(height, c.heightText) << what;
+        }
+    }
 }
 
 TEST(GiaDowngrades, PoorSymmetryLowersTheGradeUnlessTheRecutDrivesIt) {

@@ -67,6 +67,30 @@ TEST(GiaGrid, RangeChecksNameEveryProportionOutOfRange) {
     }
 }
 
+// Both ends of every range belong to it; one grid step beyond either end is out of range
+// (steps: table 1, crown 0.5, pavilion 0.2, star and lower half 5).
+TEST(GiaGrid, RangesHoldBothEndsAndNoStepBeyond) {
+    struct Case {
+        GiaGridProportions p;
+        bool out;
+    };
+    const Case cases[] = {
+        {{44, 34.5, 40.8, 50, 80}, false}, {{43, 34.5, 40.8, 50, 80}, true},   // table
+        {{72, 34.5, 40.8, 50, 80}, false}, {{73, 34.5, 40.8, 50, 80}, true},   //
+        {{57, 20, 40.8, 50, 80}, false},   {{57, 19.5, 40.8, 50, 80}, true},   // crown
+        {{57, 41.5, 40.8, 50, 80}, false}, {{57, 42, 40.8, 50, 80}, true},     //
+        {{57, 34.5, 37.2, 50, 80}, false}, {{57, 34.5, 37.0, 50, 80}, true},   // pavilion
+        {{57, 34.5, 44, 50, 80}, false},   {{57, 34.5, 44.2, 50, 80}, true},   //
+        {{57, 34.5, 40.8, 35, 80}, false}, {{57, 34.5, 40.8, 30, 80}, true},   // star
+        {{57, 34.5, 40.8, 75, 80}, false}, {{57, 34.5, 40.8, 80, 80}, true},   //
+        {{57, 34.5, 40.8, 50, 60}, false}, {{57, 34.5, 40.8, 50, 55}, true},   // lower half
+        {{57, 34.5, 40.8, 50, 95}, false}, {{57, 34.5, 40.8, 50, 100}, true},  //
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checkGiaGridRanges(c.p).outOfRange, c.out)
+            << c.p.table << " " << c.p.crown << " " << c.p.pavilion << " " << c.p.star << " " << c.p.lower;
+}
+
 TEST(GiaGrid, ReadsOneCellAndRefusesAGridThatCannotGrade) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / "gia_grid_read";
     std::filesystem::create_directories(dir);

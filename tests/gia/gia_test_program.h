@@ -69,12 +69,13 @@ struct GiaTestProgram {
 
     std::string& param(int index) { return program.input.StoneParams[static_cast<size_t>(index)]; }
 
-    // FindGrade with the arguments the main window's grading dispatch passes.
-    std::string grade(GiaFamilyEngine& engine) {
+    // FindGrade with the arguments the main window's grading dispatch passes (the
+    // FacetWare girdle thickness given or 2.51).
+    std::string grade(GiaFamilyEngine& engine, const std::string& girdleThickness = "2.51") {
         auto p = [&](int i) { return param(i); };
         return engine.FindGrade(vb::CStr(xPublicVar::RoundOff(vb::Val(p(2)), 0)), p(4), p(7), p(14), p(16), p(26),
                                 p(28), p(20), p(22), p(33), p(35), p(43), p(11), p(30), p(48), p(47), p(31), p(30),
-                                "2.51", "61");
+                                girdleThickness, "61");
     }
 
     // Replaces keys of the scan export "Test.txt" (adding those it lacks); a value of

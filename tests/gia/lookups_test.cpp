@@ -35,6 +35,27 @@ TEST(ProportionSerial, ReloadsTheWorkTableOnlyWhenTheRoundedTableChanges) {
     EXPECT_EQ(gia.Table, "kept");
 }
 
+// The shown girdle-thickness serial: below a total depth of 61.99 a band reaches half a
+// percent beyond its maximum (band 0 of the grading database is 1.5 to 4.5).
+TEST(ShownSerials, GirdleThicknessBandsReachHalfAPercentFurtherBelowADepthOf61_99) {
+    struct Case {
+        const char* depth;
+        const char* thickness;
+        const char* serial;
+    };
+    const Case cases[] = {
+        {"61.98", "5.0", "0"},  {"61.98", "5.01", "1"}, {"61.99", "4.5", "0"},
+        {"61.99", "4.51", "1"}, {"61.99", "5.0", "1"},
+    };
+    GiaTestProgram t;
+    MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    for (const auto& c : cases) {
+        t.param(stone::TotalDepth) = c.depth;
+        t.grade(gia, c.thickness);
+        EXPECT_EQ(gia.shownGirdleThicknessSerial, c.serial) << c.depth << " " << c.thickness;
+    }
+}
+
 TEST(StrictGrade, NamesAndColoursTheGridAndProportionPair) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);

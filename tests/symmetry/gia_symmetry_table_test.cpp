@@ -99,6 +99,17 @@ TEST(GiaSymmetryTable, RowsTakeTheirDeviationAndLadder) {
          "0.0",
          "0"},
         {"table edge", {{"TEV_TABLE_EDGE_MM_DEV", "-0.35"}}, 16, "5.4", "2"},
+        // the scaled ladders' first bound, on it and one tenth beyond, row by row
+        {"star angles on 2.9", {{"STAR_ANGLE_DEG_2", "24.6"}}, 4, "2.9", "0"},
+        {"star angles past 2.9", {{"STAR_ANGLE_DEG_2", "24.7"}}, 4, "3.0", "1"},
+        {"upper halves on 4.8", {{"UPPER_ANGLE_DEG_2", "46.1"}}, 5, "4.8", "0"},
+        {"upper halves past 4.8", {{"UPPER_ANGLE_DEG_2", "46.2"}}, 5, "4.9", "1"},
+        {"lower halves on 1.4", {{"HALVES_ANGLE_DEG_2", "43.3"}}, 6, "1.4", "0"},
+        {"lower halves past 1.4", {{"HALVES_ANGLE_DEG_2", "43.4"}}, 6, "1.5", "1"},
+        {"star lengths on 7.2", {{"STAR_RATIO_PC_2", "57.2"}}, 7, "7.2", "0"},
+        {"star lengths past 7.2", {{"STAR_RATIO_PC_2", "57.3"}}, 7, "7.3", "1"},
+        {"lower half lengths on 4.8", {{"LENGTH_GIRDLE_FACET_2", "82.8"}}, 8, "4.8", "0"},
+        {"lower half lengths past 4.8", {{"LENGTH_GIRDLE_FACET_2", "82.9"}}, 8, "4.9", "1"},
     };
     for (const auto& c : cases) {
         GiaSymmetryFixture f;

@@ -87,6 +87,32 @@ TEST(MainSym, NamesTheClassBelowTheWorstCountedSerial) {
     }
 }
 
+// Both ends of a range are inside it and one hundredth beyond either end is not: the
+// twist on two ranges with a gap between them.
+TEST(MainSym, RangeEndsAreInsideAndAHundredthBeyondIsNot) {
+    SymClassFixture f;
+    db::Connection c;
+    c.open(f.t.home() / "Class.mdb");
+    c.execute("DELETE FROM SymData WHERE cfPara = 'TWIST'");
+    c.execute(
+        "INSERT INTO SymData VALUES ('SYMX', 'TWIST', 'Brilliant', 1, 'ONE', '1', '2', -1, -1),"
+        " ('SYMX', 'TWIST', 'Brilliant', 2, 'TWO', '2.1', '3', -1, -1)");
+    c.close();
+    struct Case {
+        const char* twist;
+        const char* twistClass;
+    };
+    const Case cases[] = {
+        {"0.99", "-"}, {"1", "ONE"},   {"2", "ONE"}, {"2.01", "-"},
+        {"2.09", "-"}, {"2.1", "TWO"}, {"3", "TWO"}, {"3.01", "-"},
+    };
+    for (const auto& k : cases) {
+        f.exportWith(std::string("OFFSET=0.3\r\nTWIST=") + k.twist + "\r\n");
+        f.classify();
+        EXPECT_EQ(f.detail(1, 4), k.twistClass) << k.twist;
+    }
+}
+
 TEST(MainSym, FlagsDecideWhatIsShownAndWhatCounts) {
     struct Case {
         const char* flags;
