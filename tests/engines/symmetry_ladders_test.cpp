@@ -58,12 +58,12 @@ TEST(SymmetryLadders, EveryBoundHoldsItsGradeAndOneStepBeyondIsTheNext) {
         {"findg2", findg2, 0, {0.5f, 1.0f, 1.9f, 4.0f}, {0.501f, 1.001f, 1.901f, 4.001f}},
         {"findg3", findg3, 0, {1.0f, 2.0f, 3.9f, 8.0f}, {1.01f, 2.01f, 3.91f, 8.01f}},
         {"findg4", findg4, 0, {0.7f, 1.5f, 3.0f, 6.0f}, {0.71f, 1.51f, 3.01f, 6.01f}},
-        {"step 1.2", nullptr, 1.2f, {1.2f, 2.4f, 4.8f, 9.6f}, {1.3f, 2.5f, 4.9f, 9.7f}},
-        {"step 1.4", nullptr, 1.4f, {1.4f, 2.8f, 5.6f, 11.2f}, {1.5f, 2.9f, 5.7f, 11.3f}},
-        {"step 2.2", nullptr, 2.2f, {2.2f, 4.4f, 8.8f, 17.6f}, {2.3f, 4.5f, 8.9f, 17.7f}},
-        {"step 2.9", nullptr, 2.9f, {2.9f, 5.8f, 11.6f, 23.2f}, {3.0f, 5.9f, 11.7f, 23.3f}},
-        {"step 4.8", nullptr, 4.8f, {4.8f, 9.6f, 19.2f, 38.4f}, {4.9f, 9.7f, 19.3f, 38.5f}},
-        {"step 7.2", nullptr, 7.2f, {7.2f, 14.4f, 28.8f, 57.6f}, {7.3f, 14.5f, 28.9f, 57.7f}},
+        {"StepGrade on 1.2", nullptr, 1.2f, {1.2f, 2.4f, 4.8f, 9.6f}, {1.3f, 2.5f, 4.9f, 9.7f}},
+        {"StepGrade on 1.4", nullptr, 1.4f, {1.4f, 2.8f, 5.6f, 11.2f}, {1.5f, 2.9f, 5.7f, 11.3f}},
+        {"StepGrade on 2.2", nullptr, 2.2f, {2.2f, 4.4f, 8.8f, 17.6f}, {2.3f, 4.5f, 8.9f, 17.7f}},
+        {"StepGrade on 2.9", nullptr, 2.9f, {2.9f, 5.8f, 11.6f, 23.2f}, {3.0f, 5.9f, 11.7f, 23.3f}},
+        {"StepGrade on 4.8", nullptr, 4.8f, {4.8f, 9.6f, 19.2f, 38.4f}, {4.9f, 9.7f, 19.3f, 38.5f}},
+        {"StepGrade on 7.2", nullptr, 7.2f, {7.2f, 14.4f, 28.8f, 57.6f}, {7.3f, 14.5f, 28.9f, 57.7f}},
     };
     for (const auto& l : ladders) {
         auto grade = [&](float v) { return l.grade ? l.grade(v) : StepGrade(v, l.step); };
