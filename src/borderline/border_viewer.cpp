@@ -286,7 +286,7 @@ void Border_line_Click(Program& program) {
     viewer.Show();
     viewer.SetFocus();
     viewer.BtnOK.SetFocus();
-    program.forms.made<frmgrading>().Timer3.setEnabled(true);
+    program.forms.made<frmgrading>().safeCutBorderTimer.setEnabled(true);
 }
 
 void Border_line_Sym_Click(Program& program) {

@@ -39,7 +39,7 @@ std::string formatted(const platform::DateTime& at, const char* pattern) {
 void copyToSplash(Program& program, const std::string& clockText) {
     auto& main = program.forms.made<frmgrading>();
     auto& splash = program.forms.made<Splash_Screen>();
-    const std::string status = main.Label14.Caption();
+    const std::string status = main.statusLabel.Caption();
     splash.Label1.setCaption(status);
     splash.Label2.setCaption(clockText);
     splash.ProgressBar1.setValue(program.app.ElapsedSeconds);

@@ -31,7 +31,7 @@ void ShowProgressReport(Program& program);
 
 }  // namespace SetR7ProcessStatus
 
-// The tick of the main window's Timer4.
+// The tick of the main window's clockTimer.
 void Timer4_Timer(Program& program);
 
 }  // namespace facetrix

@@ -49,7 +49,7 @@ using vb::step;
 frmgrading& mainWindow(Program& program) { return program.forms.made<frmgrading>(); }
 
 void status(Program& program, const char* text) {
-    step([&] { mainWindow(program).Label14.setCaption(text); });
+    step([&] { mainWindow(program).statusLabel.setCaption(text); });
     step([&] { SetR7ProcessStatus::ShowProgressMain(program); });
 }
 
@@ -115,8 +115,8 @@ void gradeReportPairs(Program& program) {
 }
 
 void startPrintTimer(frmgrading& w) {
-    w.Timer2.setInterval(2500);
-    w.Timer2.setEnabled(true);
+    w.printTimer.setInterval(2500);
+    w.printTimer.setEnabled(true);
 }
 
 }  // namespace
@@ -283,7 +283,7 @@ void Command5_Click(Program& program) {
         }
     });
     step([&] { FillReportList(program, program.input.SemiPolishedFlag); });
-    step([&] { w.Command5.setCaption("Load Reports"); });
+    step([&] { w.loadReportsButton.setCaption("Load Reports"); });
     if (program.input.SemiPolishedFlag == 0) {
         program.gia.FacetWareFormShown = true;
         step([&] { MnuGiaFacetWareData_Click(program); });
@@ -338,14 +338,14 @@ void Timer2_Timer(Program& program) {
     auto& w = mainWindow(program);
     showEditedStone(program);
     if (displayBusy(program, Display::Main)) {
-        w.Timer2.setInterval(2500);
+        w.printTimer.setInterval(2500);
         return;
     }
     printStep(program, Display::Main);
 }
 
 void Command4_Click(Program& program) {
-    mainWindow(program).Timer2.setEnabled(false);
+    mainWindow(program).printTimer.setEnabled(false);
     program.forms.get<frmPrinterSetting>(program).Show();
 }
 

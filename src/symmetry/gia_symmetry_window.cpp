@@ -292,8 +292,8 @@ void FrmSymData_GIA::Form_Unload(int& /*cancel*/) {
     program_.gia.GiaCutSerial = program_.app.StartGiaSerial;
     const auto enabled = symmetryRecutButtons(
         program_.gia.GiaCutSerial, vb::CInt(program_.symmetry.SymGrade.toNumber()), program_.input.SemiPolishedFlag);
-    for (int i = 0; i <= 3; ++i) main.Command11[i].setEnabled(enabled[static_cast<std::size_t>(i)]);
-    main.Command1.setEnabled(enabled[4]);
+    for (int i = 0; i <= 3; ++i) main.recutGradeSymButtons[i].setEnabled(enabled[static_cast<std::size_t>(i)]);
+    main.recutOriginalSymButton.setEnabled(enabled[4]);
 }
 
 }  // namespace facetrix

@@ -44,7 +44,7 @@ TEST(ProgressDisplay, MainClockAndSplashShowTheSecondsSinceStart) {
         {29 * 60 + 50, "1790", 7},
     };
     Started t(0);
-    t.window().Label14.setCaption("Analysing Data..");
+    t.window().statusLabel.setCaption("Analysing Data..");
     ShowProgressMain(t.program);
     auto& splash = t.program.forms.get<Splash_Screen>();
     double moved = 0;
@@ -101,7 +101,7 @@ TEST(ProgressDisplay, ReportClockLoadsTheReportWindowAndFeedsTheSplash) {
     Started t(7);
     std::ostringstream echo;
     t.program.app.progressEcho = &echo;
-    t.window().Label14.setCaption("Calculating Report...");
+    t.window().statusLabel.setCaption("Calculating Report...");
     ShowProgressReport(t.program);
     const auto now = t.program.clock().now();
     const std::string clockText = shortDateText(now) + "-" + timeText(now) + "--Tot--7  Sec";

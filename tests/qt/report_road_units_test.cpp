@@ -60,7 +60,7 @@ TEST_F(ReportRoadUnits, LoadReportsGradesThePairsAndTheRefreshShowsTheDefaultRep
     EXPECT_GT(w.cboReportName.ListCount(), 5);
     EXPECT_EQ(r.ShowByButton, 1);
     EXPECT_EQ(w.CurrentButtonIndex, 0);
-    EXPECT_EQ(w.Command5.Caption(), "Load Reports");
+    EXPECT_EQ(w.loadReportsButton.Caption(), "Load Reports");
     EXPECT_FALSE(r.CurrentReportObject);  // Load Reports shows no report itself
 
     Command13_Click(t.program);
@@ -68,7 +68,7 @@ TEST_F(ReportRoadUnits, LoadReportsGradesThePairsAndTheRefreshShowsTheDefaultRep
     ASSERT_TRUE(r.CurrentReportObject);
     EXPECT_EQ(w.cmdsd[0].BackColor(), 0xAAFFAAu);
     EXPECT_EQ(w.cmdsd[2].BackColor(), forms::SystemColors::ButtonFace);
-    EXPECT_FALSE(w.Timer2.Enabled());
+    EXPECT_FALSE(w.printTimer.Enabled());
     EXPECT_TRUE(w.cmdsd[7].Enabled());
     EXPECT_NE(w.Caption().find("Tarvo Facetrix-"), std::string::npos);
 
@@ -119,7 +119,7 @@ TEST_F(ReportRoadUnits, TheDefaultRowDecidesPrintingAndAnUnreadableValueCountsAs
     EXPECT_TRUE(r.PrintWithoutDialog);
     EXPECT_TRUE(r.UnloadAfterPrint);
     EXPECT_TRUE(window().frmUserData.Visible());
-    EXPECT_FALSE(window().Timer2.Enabled());  // Load Reports alone starts no print
+    EXPECT_FALSE(window().printTimer.Enabled());  // Load Reports alone starts no print
 
     reports.execute("alter table NewReportSetting drop column ExitPrint");
     reports.execute("alter table NewReportSetting drop column RUserData");
