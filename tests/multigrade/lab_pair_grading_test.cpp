@@ -144,7 +144,7 @@ TEST_F(LabPairTest, TheReportWindowRewritesTheFirstRowOfItsTable) {
     EXPECT_EQ(rids("FancyRoundCutSym"), std::vector<int>{101});
     EXPECT_EQ(cell("CUT_LAB", 101, "FancyRoundCutSym"), "AGS");
     EXPECT_EQ(cell("CUT_CULET_MM", 101, "FancyRoundCutSym"), "-");
-    EXPECT_EQ(reportWindow().Command3.Caption(), "Load Reports");
+    EXPECT_EQ(reportWindow().loadReportsButton.Caption(), "Load Reports");
 
     // An empty table gets no row; the pair is still recorded.
     reports.execute("DELETE FROM FancyRoundCutSym");

@@ -78,7 +78,7 @@ TEST_F(RecutGradingTest, TheReportWindowsRecutRowsGoToTheRecutTable) {
     EXPECT_EQ(cutLabs(), std::vector<std::string>{"pair"});
     EXPECT_EQ(form.ResultTable, "RoundCutSym");
     EXPECT_FALSE(form.RecutMode);
-    EXPECT_EQ(form.Command3.Caption(), "Load Reports");
+    EXPECT_EQ(form.loadReportsButton.Caption(), "Load Reports");
 }
 
 }  // namespace
