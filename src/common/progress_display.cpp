@@ -40,9 +40,9 @@ void copyToSplash(Program& program, const std::string& clockText) {
     auto& main = program.forms.made<frmgrading>();
     auto& splash = program.forms.made<Splash_Screen>();
     const std::string status = main.statusLabel.Caption();
-    splash.Label1.setCaption(status);
-    splash.Label2.setCaption(clockText);
-    splash.ProgressBar1.setValue(program.app.ElapsedSeconds);
+    splash.statusLabel.setCaption(status);
+    splash.clockLabel.setCaption(clockText);
+    splash.progressBar.setValue(program.app.ElapsedSeconds);
     splash.Refresh();
     auto& app = program.app;
     const std::string line = status + "  " + clockText;

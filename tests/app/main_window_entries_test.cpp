@@ -188,7 +188,7 @@ TEST(MainWindowEntries, RangeAndGirdleWindowsApplyTheDoubleClickedValue) {
         narrowMax = girdles.MSF.Text();
         girdles.MSF.DblClick();
         EXPECT_TRUE(girdles.Visible()) << "the window stays open";
-        girdles.Command1.click();
+        girdles.closeButton.click();
     });
     w.ssGirdle.Click();
     ASSERT_FALSE(narrowMax.empty());
@@ -407,7 +407,7 @@ TEST(MainWindowEntries, TheSymmetryDetailsAfterAnEditShowAndStoreTheNewGrades) {
     const auto open = [&] {
         Shown shown;
         t.loop.script([&] {
-            shown = {details.Label6.Caption(), details.Label7.Caption(), details.ASYMM.Caption(),
+            shown = {details.originalCutGrade.Caption(), details.recutCutGrade.Caption(), details.ASYMM.Caption(),
                      details.MSF.TextMatrix(23, 5)};
             details.Unload();
         });

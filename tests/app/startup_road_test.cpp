@@ -171,7 +171,7 @@ TEST(StartupRoad, UnattendedBrilliantStoneShowsProgressOnTheSplashAndEnds) {
     EXPECT_FALSE(t.window().Visible());
     auto& splash = t.program.forms.get<Splash_Screen>();
     EXPECT_TRUE(splash.Visible());
-    EXPECT_EQ(splash.Label1.Caption(), "    Over    !!!! ");
+    EXPECT_EQ(splash.statusLabel.Caption(), "    Over    !!!! ");
     EXPECT_EQ(t.program.app.HiddenRun, 1);
     // Without a display the splash texts also go to the console.
     EXPECT_NE(t.echo.str().find("Analysing Data..  ["), std::string::npos);

@@ -48,12 +48,12 @@ TEST(GiaSymmetryWindow, GridShowsBothSidesWithBorderColours) {
     EXPECT_EQ(g.TextMatrix(23, 0), "OVERALL_SYM");
     EXPECT_EQ(g.TextMatrix(23, 5), "GIA-V");
 
-    EXPECT_EQ(w.Label1.Caption(), "C1.0065");
-    EXPECT_EQ(w.Label3.Caption(), "C0.91");
-    EXPECT_EQ(w.Label6.Caption(), "GIA-V");
-    EXPECT_EQ(w.Label7.Caption(), "GIA-E");
+    EXPECT_EQ(w.originalWeight.Caption(), "C1.0065");
+    EXPECT_EQ(w.recutWeight.Caption(), "C0.91");
+    EXPECT_EQ(w.originalCutGrade.Caption(), "GIA-V");
+    EXPECT_EQ(w.recutCutGrade.Caption(), "GIA-E");
     EXPECT_EQ(w.ASYMM.Caption(), "GIA-V");
-    EXPECT_EQ(w.ASYMM_1.Caption(), "GIA-E");
+    EXPECT_EQ(w.recutSymmetryGrade.Caption(), "GIA-E");
     EXPECT_EQ(f.recut()[22][0], "GIA-E");
 }
 

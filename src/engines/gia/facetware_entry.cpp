@@ -49,8 +49,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
     GiaLabTables tables(program, 2);
     MainGIA& engine = gia.GIAEngine(program);
     FrmGiaFCT& form = program.forms.get<FrmGiaFCT>(program);
-    auto label = [&](int index, const std::string& caption) { form.Label1[index].setCaption(caption); };
-    auto shown = [&](int index) { return form.Label1[index].Caption(); };
+    auto label = [&](int index, const std::string& caption) { form.valueLabels[index].setCaption(caption); };
+    auto shown = [&](int index) { return form.valueLabels[index].Caption(); };
     GiaMainWindow& window = giaWindow(program);
 
     // The GIA-rounded values into the parameter array and the boxes, unless the recut
