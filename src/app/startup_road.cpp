@@ -143,7 +143,7 @@ void brilliantRoad(Program& program) {
             int16_t exSymmetry = 0;
             if (!mainWindow(program).recutGradeSymButtons[0].Enabled()) return;
             proposalShown = true;
-            Command11_Click(program, exSymmetry);
+            recutToGradeSymmetry(program, exSymmetry);
         });
         step([&] {
             if (!mainWindow(program).Remove_border.Visible() || app.OptAutoRemoveBorder != "1") return;

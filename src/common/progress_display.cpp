@@ -90,7 +90,7 @@ void ShowProgressReport(Program& program) {
 
 }  // namespace SetR7ProcessStatus
 
-void Timer4_Timer(Program& program) {
+void showClockAndBlink(Program& program) {
     SetR7ProcessStatus::computeElapsedSeconds(program);
     const auto now = program.clock().now();
     auto& main = program.forms.made<frmgrading>();
@@ -101,5 +101,7 @@ void Timer4_Timer(Program& program) {
     main.DUST.setBackColor(blink);
     main.BlinkFlag = main.BlinkFlag == 0 ? 1 : 0;
 }
+
+void Timer4_Timer(Program& program) { showClockAndBlink(program); }
 
 }  // namespace facetrix

@@ -66,7 +66,7 @@ void frmgrading::designReportControls() {
     selectReportButton.Click = [&program] { Command8_Click(program); };
     Command_exp.Click = [&program] { Command_exp_Click(program); };
     printTimer.Tick = [&program] { Timer2_Timer(program); };
-    pttt.Click = [&program] { Command2_Click(program); };
+    pttt.Click = [&program] { printReport(program); };
     cmdsd.on(&forms::CommandButton::MouseMove,
              [&program](int i, int, int, double, double) { cmdsd_MouseMove(program, static_cast<int16_t>(i)); });
     cboCutLab.Click = [&program] { cboLab_Click(program); };

@@ -152,7 +152,7 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     selectReportButton.Click = [this] { step([&] { cboReportName.SetFocus(); }); };
     printTimer.Tick = [this] { Timer2_Timer(); };
     setDefaultButton.Click = [this] { program_.forms.get<frmPrinterSetting>(program_).Show(); };
-    exportDataButton.Click = [this] { facetrix::Command6_Click(program_); };
+    exportDataButton.Click = [this] { runUserExport(program_); };
     printReportButton.Click = [this] { startPrint(); };
     clockTimer.Tick = [this] { Timer4_Timer(); };
 }

@@ -38,7 +38,7 @@ void showReportPicture(Program& program, ReportPicture picture) {
     step([&] { window.Show(); });
 }
 
-void Image6_Click(Program& program) {
+void openReports(Program& program) {
     platform::MessageRequest question;
     question.prompt = "Close Brillora and Open Reports?";
     question.title = "Open Reports";
@@ -56,6 +56,8 @@ void Image6_Click(Program& program) {
                      platform::MsgBoxIcon::Information, true);
     }
 }
+
+void Image6_Click(Program& program) { openReports(program); }
 
 void ToolBar_ButtonMenuClick(Program& program, forms::ToolbarButton& button, int entry) {
     const std::string chosen = button.ButtonMenus().at(static_cast<std::size_t>(entry));

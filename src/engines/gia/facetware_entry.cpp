@@ -178,12 +178,14 @@ void MnuGiaFacetWareData_Click(Program& program) {
     form.Show(forms::ShowMode::Modal);
 }
 
-void Image9_DblClick(Program& program) {
+void openGiaFacetWare(Program& program) {
     if (program.input.SemiPolishedFlag != 0)
         program.dialogs().msgBox({" GIA FACETWARE CAN NOT ESTIMATE CORRECTLY GRADE FOR SEMI POLISH DIAMOND ",
                                   platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::None, 1,
                                   std::string("SEMI POLISH DIAMOND")});
     platform::runHookOrSay(program.folder, program.dialogs(), "GIA_FW.bat", "GIA FacetWare");
 }
+
+void Image9_DblClick(Program& program) { openGiaFacetWare(program); }
 
 }  // namespace facetrix

@@ -172,7 +172,7 @@ public:
     forms::CommandButton BtnDetailsAGS{*this, "BtnDetailsAGS"};
     forms::CommandButton reloadActualButton{*this, "Command12"};
     forms::CommandButton resizeWindowButton{*this, "Command14"};
-    forms::CommandButton unusedHiddenButton{*this, "Command10"};
+    forms::CommandButton unusedHiddenButton{*this, "Command10"};  // hidden; its click does nothing
     forms::CommandButton verifyDatabaseButton{*this, "Command17"};
     forms::Frame autoRecutFrame{*this, "Frame2"};
     forms::CommandButton recutOriginalSymButton{*this, "Command1"};
