@@ -63,7 +63,7 @@ void RecutInExSymmetry(benchmark::State& state) {
         // Each press on a stone fresh from the road, as the operator's first press is.
         state.PauseTiming();
         auto stone = std::make_unique<GradedPoorStone>(lab);
-        auto& button = stone->window().Command11[0];
+        auto& button = stone->window().recutGradeSymButtons[0];
         bench::require(button.Enabled(), "\"Recut in [EX] Sym\" is not enabled for the poor sample");
         state.ResumeTiming();
         button.click();
@@ -83,7 +83,7 @@ void RecutInExSymmetryInTheWindow(benchmark::State& state) {
         state.PauseTiming();
         auto stone = std::make_unique<PoorStone<bench::WindowedHome>>(lab);
         stone->waitForDrawing();
-        auto* button = stone->host.widget(stone->window().Command11[0]);
+        auto* button = stone->host.widget(stone->window().recutGradeSymButtons[0]);
         bench::require(button && button->isEnabled(), "\"Recut in [EX] Sym\" is not enabled for the poor sample");
         state.ResumeTiming();
         QTest::mouseClick(button, Qt::LeftButton);

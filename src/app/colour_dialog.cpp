@@ -36,13 +36,13 @@ FrmColor::FrmColor(Program& program) : Form("FrmColor"), program_(program) {
     }
     OpnForeColorDefault.setCaption("DEFAULT FORE COLOR");
     OpnForeColorDefault.Move(3240, 240 + 4 * 420, 2400, 315);
-    Command1.setCaption("OK");
-    Command1.Move(3960, 2700, 1200, 375);
+    okButton.setCaption("OK");
+    okButton.Move(3960, 2700, 1200, 375);
     BtnBColor.on(&forms::CommandButton::Click, [this](int i) { BtnBColor_Click(i); });
     BtnFColor.on(&forms::CommandButton::Click, [this](int i) { BtnFColor_Click(i); });
     OpnForeColor.on(&forms::OptionButton::Click, [this](int i) { OpnForeColor_Click(i); });
     OpnForeColorDefault.Click = [this] { OpnForeColor_Click(5); };
-    Command1.Click = [this] { Command1_Click(); };
+    okButton.Click = [this] { Command1_Click(); };
 }
 
 forms::OptionButton* FrmColor::foreColorOption(int index) {

@@ -23,7 +23,7 @@ public:
     // The fore-colour choice: indexes 0 to 3 and 5 ("DEFAULT FORE COLOR"); there is no 4.
     forms::ControlArray<forms::OptionButton> OpnForeColor{*this, "OpnForeColor", 0, 3};
     forms::OptionButton OpnForeColorDefault{*this, "OpnForeColor", 5};
-    forms::CommandButton Command1{*this, "Command1"};
+    forms::CommandButton okButton{*this, "Command1"};
 
     int16_t ForeColorOption = 0;
 

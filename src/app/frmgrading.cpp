@@ -20,7 +20,7 @@ frmgrading::frmgrading(Program& program)
       editing(std::make_unique<MainWindowEditing>(program)) {
     setCaption("Tarvo Facetrix");
     setKeyPreview(true);
-    Label14.setCaption("Loading..................");
+    statusLabel.setCaption("Loading..................");
     const char* polishCaptions[] = {"Polish", "Semi "};
     for (auto& option : chkpolish) {
         option.setContainer(FramePolish);
@@ -28,7 +28,7 @@ frmgrading::frmgrading(Program& program)
     }
     chkpolish.on(&forms::OptionButton::Click,
                  [this](int index) { chkpolish_Click(program_, static_cast<int16_t>(index)); });
-    Label13.setCaption("GIA Values");
+    giaValuesCaption.setCaption("GIA Values");
     FinalGrade.setCaption("GIA");
     Manual_entry.setCaption("MANUAL ENTRY");
     Manual_entry.Click = [this] { Manual_entry_Click(program_); };
@@ -44,7 +44,7 @@ frmgrading::frmgrading(Program& program)
     aSYM.setText("-");
     designShell();
     // The multi-grading and recut buttons.
-    Command9.Click = [this] { Command9_Click(program_); };
+    multiGradeButton.Click = [this] { Command9_Click(program_); };
     btnRecut.Click = [this] { btnRecut_Click(program_); };
     designRecutControls();
     designReportControls();

@@ -56,12 +56,12 @@ void wireClicks(Program& program, std::initializer_list<ClickDesign<C>> entries)
     }
 }
 
-// The one-second clock; Timer3, started by "SAFE CUT BORDER", does nothing when it ticks.
+// The one-second clock; safeCutBorderTimer, started by "SAFE CUT BORDER", does nothing when it ticks.
 void designTimers(frmgrading& w, Program& program) {
-    w.Timer4.setInterval(1000);
-    w.Timer4.Tick = [&program] { Timer4_Timer(program); };
-    w.Timer3.setInterval(1000);
-    w.Timer3.setEnabled(false);
+    w.clockTimer.setInterval(1000);
+    w.clockTimer.Tick = [&program] { Timer4_Timer(program); };
+    w.safeCutBorderTimer.setInterval(1000);
+    w.safeCutBorderTimer.setEnabled(false);
 }
 
 // The shell's command buttons, in the order of the window: border, dust, symmetry detail,
@@ -73,20 +73,20 @@ void designButtons(frmgrading& w, Program& program) {
         {&w.Remove_border, "Remove BorderLine Case", Remove_border_Click, true},
         {&w.DUST, "DUST FOUND-CLEAN && RE-SCAN", nullptr, true},
         {&w.BtnDetailsAGS, "D...", BtnDetailsAGS_Click},
-        {&w.Command12, "RELOAD ACTUAL DATA", Command12_Click},
-        {&w.Command14, "Resize Window", Command14_Click},
-        {&w.Command10, "Command10", nullptr, true},
-        {&w.Command17, "&Verify Database", nullptr, false, true},  // no command: shown disabled
-        {&w.Command1, "Recut in [ORG] Sym"},
+        {&w.reloadActualButton, "RELOAD ACTUAL DATA", Command12_Click},
+        {&w.resizeWindowButton, "Resize Window", Command14_Click},
+        {&w.unusedHiddenButton, "Command10", nullptr, true},
+        {&w.verifyDatabaseButton, "&Verify Database", nullptr, false, true},  // no command: shown disabled
+        {&w.recutOriginalSymButton, "Recut in [ORG] Sym"},
         {&w.cmd_DNA, "DNA Check"},
-        {&w.Command4, "&Default Settings", Command4_Click},
-        {&w.Command6, "&EXPORT DATA", Command6_Click},
-        {&w.Command16, "HP  Secure", Command16_Click},
-        {&w.Command15, "GIA &FW", Command15_Click},
-        {&w.Command9, "MULTI &GRADE"},
+        {&w.defaultSettingsButton, "&Default Settings", Command4_Click},
+        {&w.exportDataButton, "&EXPORT DATA", Command6_Click},
+        {&w.hpSecureButton, "HP  Secure", Command16_Click},
+        {&w.giaFacetWareButton, "GIA &FW", Command15_Click},
+        {&w.multiGradeButton, "MULTI &GRADE"},
         {&w.btnRecut, "RE&CUT"},
-        {&w.Command2, "&PRINT", Command2_Click},
-        {&w.Command3, "Refresh &Reports"},
+        {&w.printButton, "&PRINT", Command2_Click},
+        {&w.showReportAgainButton, "Refresh &Reports"},
         {&w.Command_exp, "Export"},
         {&w.cmdMaster, "Master Stone"},
     };
@@ -104,7 +104,7 @@ void designButtons(frmgrading& w, Program& program) {
 // grading, the range icons' and pictures' commands.
 void designLabelsAndTabs(frmgrading& w, Program& program) {
     const std::pair<forms::Label*, const char*> captions[] = {
-        {&w.Label11, "SEMI POLISH"}, {&w.Label7, "Cut Lab"}, {&w.Label8, "Sym Lab "}};
+        {&w.semiPolishLabel, "SEMI POLISH"}, {&w.cutLabCaption, "Cut Lab"}, {&w.symLabCaption, "Sym Lab "}};
     for (const auto& [label, caption] : captions) label->setCaption(caption);
 
     const char* labs[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", "TARVO", "IIDGR"};
@@ -138,15 +138,15 @@ void designLabelsAndTabs(frmgrading& w, Program& program) {
                                           {&w.ssGirdle, ssGirdle_Click},
                                           {&w.SsTotalHgt, SsTotalHgt_Click},
                                           {&w.SsCulet, SsCulet_Click},
-                                          {&w.Image5, Image5_Click},
-                                          {&w.Image7, Image7_Click},
-                                          {&w.Image8, Image8_Click},
+                                          {&w.diamCalcRunPicture, Image5_Click},
+                                          {&w.diamCalcOriginalPicture, Image7_Click},
+                                          {&w.diamCalcRecutPicture, Image8_Click},
                                       });
     w.SsPavilion.Click = [&w] { w.suggestions->SsPavilion_Click(); };
     w.TxtSumAB.setText("-");
     w.FWTht.setText("-");
     w.FWGrd.setText("-");
-    w.Image9.DblClick = [&program] { Image9_DblClick(program); };
+    w.facetWarePicture.DblClick = [&program] { Image9_DblClick(program); };
 }
 
 // The lock boxes clear, the symmetry laboratory list, the recut frame's buttons, the
@@ -155,11 +155,11 @@ void designPanels(frmgrading& w, Program& program) {
     for (auto& box : w.CheBx) box.setTag("0");
     w.AGSLabs.Click = [&program] { AGSLabs_Click(program); };
 
-    w.Frame2.setCaption("AutoRecut");
-    w.Command1.setContainer(w.Frame2);
+    w.autoRecutFrame.setCaption("AutoRecut");
+    w.recutOriginalSymButton.setContainer(w.autoRecutFrame);
     const char* grades[] = {"EX", "VG", "GD", "FR"};
-    for (auto& button : w.Command11) {
-        button.setContainer(w.Frame2);
+    for (auto& button : w.recutGradeSymButtons) {
+        button.setContainer(w.autoRecutFrame);
         button.setCaption(std::string("Recut in [") + grades[button.Index()] + "] Sym");
     }
 
@@ -172,8 +172,8 @@ void designPanels(frmgrading& w, Program& program) {
     w.dna_label.setFontBold(true);
     w.dna_label.setToolTipText("Result of DNA Checking- Whether the stone is same");
     // The verdict's marker is filled with its colour.
-    w.Shape1.setFillStyle(0);
-    w.Shape1.setFillColor(0x00B1FFFA);
+    w.dnaVerdictMarker.setFillStyle(0);
+    w.dnaVerdictMarker.setFillColor(0x00B1FFFA);
     w.cmdsd.on(&forms::CommandButton::Click,
                [&program](int index) { cmdsd_Click(program, static_cast<int16_t>(index)); });
 
@@ -250,24 +250,24 @@ void designMenus(frmgrading& w, Program& program) {
         {&w.MnuOpen, "&Open..."},
         {&w.SEP78S, "-"},
         {&w.MnuLoadHPData, "&Open Vuvide Polish Data"},
-        {&w.Sep4, "-"},
+        {&w.separatorBeforeSave, "-"},
         {&w.MnuSaveYKData, "&Save..."},
         {&w.MnuSaveAsYKData, "Save &As..."},
-        {&w.Sep5, "-"},
+        {&w.separatorBeforeOutText, "-"},
         {&w.mnu_text, "Open &Out.txt"},
         {&w.MnuSaveDMCData, "Save &DMC Data..."},
-        {&w.sep2, "-"},
+        {&w.separatorBeforeExport, "-"},
         {&w.expDatautil, "&Export Data Utility"},
         {&w.MnuExpData, "&Export Data..."},
         {&w.MnuDMC, "Export D&MC Data"},
         {&w.MnuStoneDataExport, "&Vuvide Data Export..."},
-        {&w.sep3, "-"},
+        {&w.separatorBeforeExit, "-"},
         {&w.MnuExit, "E&xit "},
         {&w.pttt, "&Print"},
         {&w.MnuData, "Data"},
-        {&w.Autog2, "Auto Recut with Excellent &Symmetry"},
-        {&w.AutoG1, "&Auto  Recut with same Symmetry"},
-        {&w.Gpl1, "&GPlus"},
+        {&w.autoRecutExcellentSymItem, "Auto Recut with Excellent &Symmetry"},
+        {&w.autoRecutSameSymItem, "&Auto  Recut with same Symmetry"},
+        {&w.gPlusItem, "&GPlus"},
         {&w.MnuActual, "Actual"},
         {&w.MnuRecut, "Recut"},
         {&w.MnuView, "View"},
@@ -278,7 +278,7 @@ void designMenus(frmgrading& w, Program& program) {
         {&w.MnuTools, "Tools"},
         {&w.MnuEnableColor, "Disable Color"},
         {&w.MnuColors, "Color"},
-        {&w.Sep456, "-"},
+        {&w.separatorBeforeLabCreation, "-"},
         {&w.labce, "Lab Creation and Editing"},
         {&w.MnuCombinations, "User Laboratory"},
         {&w.MnuHelp, "Help"},

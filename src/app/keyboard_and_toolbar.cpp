@@ -96,22 +96,22 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
             Border_line_Click(program_);
             break;
         case 68:  // D
-            Command4_Click(program_);
+            openPrinterSettings(program_);
             break;
         case 70:  // F
-            Image9_DblClick(program_);
+            openGiaFacetWare(program_);
             break;
         case 76:  // L
             refreshReportsCommand(program_);
             break;
         case 80:  // P
-            Command2_Click(program_);
+            printReport(program_);
             break;
         case 82:  // R
             showRecutView(*this);
             break;
         case 85:  // U
-            Command1_Click(program_);
+            recutToOriginalSymmetry(program_);
             break;
         case 192:  // the back quote: the User Information frame
             UserDataOpen = true;

@@ -22,11 +22,11 @@ FrmLabCombi::FrmLabCombi(Program& program) : Form("FrmLabCombi"), program_(progr
     setBorderStyle(forms::FormBorder::FixedDialog);
     setStartUpPosition(forms::StartUpPosition::CenterOwner);
     Move(0, 0, 4800, 2400);
-    Label2.setCaption("User Labs");
-    Label2.Move(240, 240, 1800, 255);
+    userLabsCaption.setCaption("User Labs");
+    userLabsCaption.Move(240, 240, 1800, 255);
     CmbLab.Move(2160, 240, 2280, 315);
-    Label1.setCaption("Select Combination");
-    Label1.Move(240, 720, 1800, 255);
+    combinationCaption.setCaption("Select Combination");
+    combinationCaption.Move(240, 720, 1800, 255);
     CmbCombi.setStyle(forms::ComboStyle::DropdownList);
     CmbCombi.AddItem("AGS + GIA ");
     CmbCombi.AddItem("USER + GIA");

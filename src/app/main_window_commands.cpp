@@ -63,7 +63,7 @@ void BtnDetailsAGS_Click(Program& program) {
     CheckSymBorder(program, 0);
 }
 
-void GIAFWUTIL_Click(Program& program) { Image9_DblClick(program); }
+void GIAFWUTIL_Click(Program& program) { openGiaFacetWare(program); }
 
 void Giasym_entry_Click(Program& program) { BtnDetailsAGS_Click(program); }
 
@@ -71,7 +71,7 @@ void BtnHideSug_Click(Program& program) { mainWindow(program).suggestions->BtnHi
 
 void Command12_Click(Program& program) { showActualValues(program); }
 
-void Command14_Click(Program& program) {
+void resizeWindow(Program& program) {
     // A short or malformed layout file keeps what was placed before the bad value and
     // tells the operator which value it stopped at.
     try {
@@ -84,11 +84,13 @@ void Command14_Click(Program& program) {
     }
 }
 
-void Command15_Click(Program& program) { Image9_DblClick(program); }
+void Command14_Click(Program& program) { resizeWindow(program); }
+
+void Command15_Click(Program& program) { openGiaFacetWare(program); }
 
 void Command16_Click(Program& program) { startLauncher(program, "HP_Secure.bat", "HP Secure"); }
 
-void expDatautil_Click(Program& program) { Command6_Click(program); }
+void expDatautil_Click(Program& program) { runUserExport(program); }
 
 void MnuStoneDataExport_Click(Program& program) { program.forms.get<FrmStoneID>(program).Show(forms::ShowMode::Modal); }
 

@@ -40,8 +40,8 @@ void frmgrading::Form_Activate() {
     });
     UserDataFocusPending = false;
     if (program_.input.SemiPolishedFlag == 1) {
-        vb::step([&] { Label11.setBackColor(forms::rgb(255, 255, 200)); });
-        vb::step([&] { Label11.setForeColor(forms::rgb(255, 100, 100)); });
+        vb::step([&] { semiPolishLabel.setBackColor(forms::rgb(255, 255, 200)); });
+        vb::step([&] { semiPolishLabel.setForeColor(forms::rgb(255, 100, 100)); });
     }
 }
 

@@ -89,16 +89,16 @@ public:
 
     // The FacetWare picture of the selected laboratory (GIA and IIDGR have their own).
     void facetWarePicture() {
-        step([&] { w.Image9.setPicture(""); });
-        step([&] { w.Image9.setToolTipText(" "); });
-        step([&] { w.Image1.setVisible(false); });
-        step([&] { w.Image9.setPicture(pictureBesideProgram(program, "gia_fw.jpg")); });
+        step([&] { w.facetWarePicture.setPicture(""); });
+        step([&] { w.facetWarePicture.setToolTipText(" "); });
+        step([&] { w.simpleReportPicture.setVisible(false); });
+        step([&] { w.facetWarePicture.setPicture(pictureBesideProgram(program, "gia_fw.jpg")); });
         if (CutLabIndex == 2) {
-            step([&] { w.Image9.setPicture(pictureBesideProgram(program, "gia_Recut.jpg")); });
-            step([&] { w.Image9.setToolTipText(" Double Click to Open - GIA FACETWARE "); });
+            step([&] { w.facetWarePicture.setPicture(pictureBesideProgram(program, "gia_Recut.jpg")); });
+            step([&] { w.facetWarePicture.setToolTipText(" Double Click to Open - GIA FACETWARE "); });
         } else if (CutLabIndex == 7) {
-            step([&] { w.Image9.setPicture(pictureBesideProgram(program, "iidgr1.jpg")); });
-            step([&] { w.Image9.setToolTipText(" Double Click to Open - IIDGR GRADING "); });
+            step([&] { w.facetWarePicture.setPicture(pictureBesideProgram(program, "iidgr1.jpg")); });
+            step([&] { w.facetWarePicture.setToolTipText(" Double Click to Open - IIDGR GRADING "); });
         }
     }
 

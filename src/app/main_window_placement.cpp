@@ -132,7 +132,7 @@ public:
                {&w.Label1_stone_id, kMargin, 600, 4200, 300},
                {&w.FramePolish, 4440, 570, 2280, 360}});
         for (auto& option : w.chkpolish) option.Move(60 + option.Index() * 1080, 60, 1020, 255);
-        place({{&w.Label13, 6900, 600, 1080, 255}, {&w.Gia_valu, 8000, 600, 255, 255}});
+        place({{&w.giaValuesCaption, 6900, 600, 1080, 255}, {&w.Gia_valu, 8000, 600, 255, 255}});
     }
 
     // The parameter boxes in six columns of nine, each under its caption, with its
@@ -161,7 +161,8 @@ public:
     // buttons, the modes, the symmetry and recut fields, the commands and the pictures.
     void underTheGrid() {
         const int gridBottom = kGridTop + 9 * kCellHeight;
-        place({{&w.Label14, kMargin, 45, 4560, 285}, {&w.Label_Time, 4800, 45, kGridRight - 4800, 285}}, gridBottom);
+        place({{&w.statusLabel, kMargin, 45, 4560, 285}, {&w.Label_Time, 4800, 45, kGridRight - 4800, 285}},
+              gridBottom);
         int top = gridBottom + 375;
         captionedRow({{&w.FinalGrade, "Cut grade", 2280, 360},
                       {&w.Label_act, "Grade as loaded", 2280, 360},
@@ -179,9 +180,9 @@ public:
         place({{&w.DUST, kMargin, 0, 3000, 375},
                {&w.Manual_entry, 3180, 60, 1620, 255},
                {&w.Semi_Polish, 4860, 60, 1440, 255},
-               {&w.Label11, 6360, 60, 1140, 255},
+               {&w.semiPolishLabel, 6360, 60, 1140, 255},
                {&w.Gplus, 7560, 60, 540, 255},
-               {&w.Label5, 8160, 60, kGridRight - 8160, 255}},
+               {&w.diameterSpreadLabel, 8160, 60, kGridRight - 8160, 255}},
               top);
         // Value fields with a caption above each: symmetry, FacetWare, recut weight and column.
         top += 420;
@@ -196,17 +197,18 @@ public:
         place({{&w.ScSumAB, kMargin, 30, 600, 255},
                {&w.CapSumAB, 780, 30, 720, 255},
                {&w.TxtSumAB, 1560, 0, 900, kBoxHeight},
-               {&w.Command12, 2580, 0, 2160, 375},
-               {&w.Command14, 4800, 0, 1440, 375},
-               {&w.Command17, 6300, 0, 1560, 375}},
+               {&w.reloadActualButton, 2580, 0, 2160, 375},
+               {&w.resizeWindowButton, 4800, 0, 1440, 375},
+               {&w.verifyDatabaseButton, 6300, 0, 1560, 375}},
               top);
         // The pictures: FacetWare, report diagrams, "Open Reports" and the DiamCalc ones,
         // square and cut at the bottom of the area.
         top += 435;
         int left = kMargin;
         const std::pair<forms::Image*, int> pictures[] = {
-            {&w.Image9, 840}, {&w.Image1, 540}, {&w.Image_act, 450}, {&w.Image_grd_act, 450},
-            {&w.Image6, 450}, {&w.Image5, 300}, {&w.Image7, 300},    {&w.Image8, 300}};
+            {&w.facetWarePicture, 840},        {&w.simpleReportPicture, 540}, {&w.Image_act, 450},
+            {&w.Image_grd_act, 450},           {&w.openReportsPicture, 450},  {&w.diamCalcRunPicture, 300},
+            {&w.diamCalcOriginalPicture, 300}, {&w.diamCalcRecutPicture, 300}};
         for (const auto& [picture, size] : pictures) {
             picture->Move(left, top, size, std::min(size, kAreaBottom - top));
             left += size + 60;
@@ -283,11 +285,11 @@ public:
     void reportSide() {
         constexpr int recutTop = kAreaBottom - kRecutPanelHeight;
         place({{&w.cboReportName, kReportLeft, 600, 2580, 315},
-               {&w.Command8, kReportLeft + 2640, 600, 780, 315},
-               {&w.Command13, kReportLeft + 3480, 600, 1620, 315},
-               {&w.Command5, kReportLeft + 5160, 600, 1440, 315},
+               {&w.selectReportButton, kReportLeft + 2640, 600, 780, 315},
+               {&w.refreshReportsButton, kReportLeft + 3480, 600, 1620, 315},
+               {&w.loadReportsButton, kReportLeft + 5160, 600, 1440, 315},
                {&w.cViewer, kReportLeft, kGridTop, kReportWidth, recutTop - 60 - kGridTop},
-               {&w.Frame2, kReportLeft, recutTop, kReportWidth, kRecutPanelHeight}});
+               {&w.autoRecutFrame, kReportLeft, recutTop, kReportWidth, kRecutPanelHeight}});
         w.frmUserData.Move(w.cViewer.Left(), w.cViewer.Top(), w.cViewer.Width(), w.cViewer.Height());
     }
 
@@ -368,15 +370,16 @@ void frmgrading::placeControls() {
 std::vector<forms::Control*> frmgrading::firstRowFirstLine() {
     std::vector<forms::Control*> line;
     for (auto& button : cmdsd) line.push_back(&button);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&cmd_DNA, &dna_label, &Shape1, &Label7, &cboCutLab,
-                                                                    &Label8, &cboSymLab})
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &cmd_DNA, &dna_label, &dnaVerdictMarker, &cutLabCaption, &cboCutLab, &symLabCaption, &cboSymLab})
         line.push_back(c);
     return line;
 }
 
 std::vector<forms::Control*> frmgrading::firstRowSecondLine() {
-    return {&Command4, &Command6, &Command16, &Command15,   &Command9,
-            &btnRecut, &Command2, &Command3,  &Command_exp, &cmdMaster};
+    return {&defaultSettingsButton, &exportDataButton, &hpSecureButton, &giaFacetWareButton,
+            &multiGradeButton,      &btnRecut,         &printButton,    &showReportAgainButton,
+            &Command_exp,           &cmdMaster};
 }
 
 std::vector<forms::Control*> frmgrading::secondRow() {

@@ -25,14 +25,16 @@ void MnuExit_Click(Program& program);
 // The symmetry-laboratory box and its details button "D...".
 void AGSLabs_Click(Program& program);
 void BtnDetailsAGS_Click(Program& program);
-// View menu: "GIA Facetware &Cut" runs the FacetWare picture command, "GIA Facetware
-// &Symmetry" the symmetry details of "D...".
+// View menu: "GIA Facetware &Cut" opens GIA FacetWare, "GIA Facetware &Symmetry" the
+// symmetry details of "D...".
 void GIAFWUTIL_Click(Program& program);
 void Giasym_entry_Click(Program& program);
 // "SAFE CUT BORDER" (also key B) and "SAFE SYM BORDER".
 // "OK" of the suggestion panel.
 void BtnHideSug_Click(Program& program);
-// "RELOAD ACTUAL DATA", "Resize Window", "GIA &FW", "HP  Secure".
+// The layout file "winpos.txt" applied again; a short or malformed one is told.
+void resizeWindow(Program& program);
+// Clicks of "RELOAD ACTUAL DATA", "Resize Window", "GIA &FW" (openGiaFacetWare), "HP  Secure".
 void Command12_Click(Program& program);
 void Command14_Click(Program& program);
 void Command15_Click(Program& program);

@@ -135,7 +135,7 @@ void symmetryStage(Program& program) {
 
 }  // namespace
 
-void Command11_Click(Program& program, int16_t& Index) {
+void recutToGradeSymmetry(Program& program, int16_t& Index) {
     auto& input = program.input;
     auto& sym = program.symmetry;
     RecutGrading& grading = program.recut.grading(program);
@@ -256,7 +256,7 @@ void tell(Program& program, const std::string& text) {
 
 }  // namespace
 
-void Command1_Click(Program& program) {
+void recutToOriginalSymmetry(Program& program) {
     step([&] { mainwin::setBoxVisible(program, 40, true); });
     if (pavilionAngleMissing(program)) step([&] { mainwin::setManualEntry(program, true); });
     emptyCandidateTables(program);
@@ -280,12 +280,16 @@ void Command1_Click(Program& program) {
     step([&] { SaveFacetDat(program); });
 }
 
-void AutoG1_Click(Program& program) { Command1_Click(program); }
+void Command1_Click(Program& program) { recutToOriginalSymmetry(program); }
+
+void Command11_Click(Program& program, int16_t& Index) { recutToGradeSymmetry(program, Index); }
+
+void AutoG1_Click(Program& program) { recutToOriginalSymmetry(program); }
 
 // The recut towards EX symmetry, as the button "Recut in [EX] Sym" runs it.
 void Autog2_Click(Program& program) {
     int16_t exSymmetry = 0;
-    Command11_Click(program, exSymmetry);
+    recutToGradeSymmetry(program, exSymmetry);
 }
 
 }  // namespace facetrix

@@ -8,9 +8,12 @@ namespace facetrix {
 
 struct Program;
 
-// "Recut in [EX] Sym" to "Recut in [FR] Sym" (Index 0 to 3).
+// The recut towards the symmetry EX, VG, GD or FR (Index 0 to 3).
+void recutToGradeSymmetry(Program& program, int16_t& Index);
+// The recut search that keeps the stone's symmetry (key U).
+void recutToOriginalSymmetry(Program& program);
+// Clicks of "Recut in [EX] Sym" to "Recut in [FR] Sym" (Index 0 to 3) and "Recut in [ORG] Sym".
 void Command11_Click(Program& program, int16_t& Index);
-// "Recut in [ORG] Sym" (key U).
 void Command1_Click(Program& program);
 // The automatic recut search (tool button "AutoGRD").
 void AutoGrade(Program& program);

@@ -19,8 +19,8 @@ void frmgrading::designRecutControls() {
     const auto quietly = [](auto&& body) { vb::firstFailureEnds(body); };
 
     // The frame keeps the place the window shell gives it and grows to hold the grid.
-    Frame2.setWidth(8220);
-    Frame2.setHeight(1800);
+    autoRecutFrame.setWidth(8220);
+    autoRecutFrame.setHeight(1800);
     const int columnLeft[] = {4020, 4965, 5910, 6855};
     const forms::Color columnColour[] = {forms::rgb(180, 255, 211), forms::rgb(250, 255, 177),
                                          forms::rgb(255, 230, 187), forms::rgb(255, 205, 201)};
@@ -28,9 +28,9 @@ void frmgrading::designRecutControls() {
     const int rowTop[] = {600, 945, 1200, 1440};
     const int rowHeight[] = {300, 225, 225, 225};
     const int headerTop[] = {600, 960, 1200, 1440};
-    for (auto& header : Rct1) {
+    for (auto& header : recutColumnHeaders) {
         const int i = header.Index();
-        header.setContainer(Frame2);
+        header.setContainer(autoRecutFrame);
         header.setCaption(headers[i]);
         header.setAlignment(2);
         if (i < 4) {
@@ -48,7 +48,7 @@ void frmgrading::designRecutControls() {
             continue;
         }
         cell.setCaption("-");
-        cell.setContainer(Frame2);
+        cell.setContainer(autoRecutFrame);
         cell.setAlignment(2);
         cell.Move(columnLeft[i % 4], rowTop[i / 4], 930, rowHeight[i / 4]);
         cell.setBackColor(columnColour[i % 4]);
@@ -57,14 +57,14 @@ void frmgrading::designRecutControls() {
     Label_RECT.setCaption("-");
 
     // The recut commands in two columns left of the grid.
-    Command1.setContainer(Frame2);
-    Command1.Move(120, 240, 1890, 330);
-    for (auto& button : Command11) {
+    recutOriginalSymButton.setContainer(autoRecutFrame);
+    recutOriginalSymButton.Move(120, 240, 1890, 330);
+    for (auto& button : recutGradeSymButtons) {
         const int i = button.Index();
-        button.setContainer(Frame2);
+        button.setContainer(autoRecutFrame);
         button.Move(i < 2 ? 120 : 2070, i < 2 ? 600 + i * 360 : 240 + (i - 2) * 360, 1890, 330);
     }
-    ProgressBar_sol.setContainer(Frame2);
+    ProgressBar_sol.setContainer(autoRecutFrame);
     ProgressBar_sol.Move(2070, 960, 1890, 330);
     Gplus.setCaption("G +");
     Semi_Polish.setCaption("SEMI POLISH");
@@ -72,17 +72,18 @@ void frmgrading::designRecutControls() {
 
     Rct.on(&forms::Label::DblClick,
            [&program, quietly](int index) { quietly([&] { Rct_DblClick(program, static_cast<int16_t>(index)); }); });
-    Rct1.on(&forms::Label::DblClick,
-            [&program, quietly](int index) { quietly([&] { Rct1_DblClick(program, static_cast<int16_t>(index)); }); });
-    Command11.on(&forms::CommandButton::Click, [&program](int index) {
+    recutColumnHeaders.on(&forms::Label::DblClick, [&program, quietly](int index) {
+        quietly([&] { Rct1_DblClick(program, static_cast<int16_t>(index)); });
+    });
+    recutGradeSymButtons.on(&forms::CommandButton::Click, [&program](int index) {
         int16_t i = static_cast<int16_t>(index);
         Command11_Click(program, i);
     });
-    Command1.Click = [&program] { Command1_Click(program); };
-    AutoG1.Click = [&program] { AutoG1_Click(program); };
-    Autog2.Click = [&program] { Autog2_Click(program); };
+    recutOriginalSymButton.Click = [&program] { Command1_Click(program); };
+    autoRecutSameSymItem.Click = [&program] { AutoG1_Click(program); };
+    autoRecutExcellentSymItem.Click = [&program] { Autog2_Click(program); };
     Gplus.Click = [&program, quietly] { quietly([&] { Gplus_Click(program); }); };
-    Gpl1.Click = [&program, quietly] { quietly([&] { Gpl1_Click(program); }); };
+    gPlusItem.Click = [&program, quietly] { quietly([&] { Gpl1_Click(program); }); };
     cmd_DNA.Click = [&program] { cmd_DNA_Click(program); };
     cmdMaster.Click = [&program] { cmdMaster_Click(program); };
 }

@@ -70,13 +70,13 @@ class OpeningExport {
 public:
     OpeningExport(Program& program, const std::string& N) : program_(program) {
         auto& w = program.forms.get<frmgrading>(program);
-        vb::step([&] { w.Label14.setCaption("Opening " + std::filesystem::path(N).filename().string() + " ..."); });
-        vb::step([&] { w.Label14.setVisible(true); });
+        vb::step([&] { w.statusLabel.setCaption("Opening " + std::filesystem::path(N).filename().string() + " ..."); });
+        vb::step([&] { w.statusLabel.setVisible(true); });
         busy_.emplace(program.forms);
         vb::step([&] { clearDisplay(program, Display::Main); });
     }
     ~OpeningExport() {
-        vb::step([&] { program_.forms.get<frmgrading>(program_).Label14.setVisible(false); });
+        vb::step([&] { program_.forms.get<frmgrading>(program_).statusLabel.setVisible(false); });
     }
     OpeningExport(const OpeningExport&) = delete;
     OpeningExport& operator=(const OpeningExport&) = delete;

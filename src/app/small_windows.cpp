@@ -106,9 +106,9 @@ frmImage::frmImage() : Form("frmImage") {
     setStartUpPosition(forms::StartUpPosition::CenterOwner);
     setShowInTaskbar(false);
     Move(0, 0, 7500, 7500);
-    Image1.Move(0, 0, 7500, 7500);
-    Image1.setStretch(true);
-    Image1.Click = [this] { Unload(); };
+    picture.Move(0, 0, 7500, 7500);
+    picture.setStretch(true);
+    picture.Click = [this] { Unload(); };
 }
 
 void showDiamCalcViewer(Program& program) {

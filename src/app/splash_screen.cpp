@@ -12,18 +12,18 @@ Splash_Screen::Splash_Screen() : Form("Splash_Screen") {
     setMinButton(false);
     setMaxButton(false);
     Move(0, 0, 6000, 2400);
-    Label1.setCaption("Please wait............");
-    Label1.Move(240, 240, 5400, 300);
-    Label2.setCaption("Time");
-    Label2.Move(240, 660, 5400, 300);
-    ProgressBar1.Move(240, 1140, 5400, 375);
+    statusLabel.setCaption("Please wait............");
+    statusLabel.Move(240, 240, 5400, 300);
+    clockLabel.setCaption("Time");
+    clockLabel.Move(240, 660, 5400, 300);
+    progressBar.Move(240, 1140, 5400, 375);
 }
 
 void Splash_Screen::Form_Load() { Show(); }
 
 void Splash_Screen::Form_Activate() {
-    Timer1.setInterval(1000);
-    Timer1.setEnabled(true);
+    idleTimer.setInterval(1000);
+    idleTimer.setEnabled(true);
     Show();
 }
 

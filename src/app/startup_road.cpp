@@ -58,7 +58,7 @@ using vb::step;
 frmgrading& mainWindow(Program& program) { return program.forms.get<frmgrading>(program); }
 
 void status(Program& program, const char* text) {
-    step([&] { mainWindow(program).Label14.setCaption(text); });
+    step([&] { mainWindow(program).statusLabel.setCaption(text); });
 }
 
 void clock(Program& program) {
@@ -141,9 +141,9 @@ void brilliantRoad(Program& program) {
     if (app.OptAutoRecut == "1") {
         step([&] {
             int16_t exSymmetry = 0;
-            if (!mainWindow(program).Command11[0].Enabled()) return;
+            if (!mainWindow(program).recutGradeSymButtons[0].Enabled()) return;
             proposalShown = true;
-            Command11_Click(program, exSymmetry);
+            recutToGradeSymmetry(program, exSymmetry);
         });
         step([&] {
             if (!mainWindow(program).Remove_border.Visible() || app.OptAutoRemoveBorder != "1") return;
@@ -187,7 +187,7 @@ void finishBrilliantRoad(Program& program) {
     } else {
         step([&] { mainWindow(program).Show(); });
     }
-    step([&] { mainWindow(program).Label14.setVisible(false); });
+    step([&] { mainWindow(program).statusLabel.setVisible(false); });
     step([&] { mainWindow(program).Move(0, 0); });
     step([&] { mainWindow(program).SetFocus(); });
 }

@@ -24,8 +24,8 @@ void setwindowsize(Program& program) {
         const auto next = [&] { return vb::CSng(std::string_view(numbers.nextNumber())); };
         next();  // read and not used
         rowTop = next();
-        w.Frame2.setLeft(next());
-        w.Frame2.setTop(next());
+        w.autoRecutFrame.setLeft(next());
+        w.autoRecutFrame.setTop(next());
         w.cViewer.setLeft(next());
         w.cViewer.setTop(next());
         w.cViewer.setWidth(next());

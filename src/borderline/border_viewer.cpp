@@ -83,10 +83,10 @@ FrmLimit::FrmLimit(Program& program) : Form("FrmLimit"), program_(program) {
     ssGrid.setFixedRows(0);
     ssGrid.KeyPress = [this](int& keyAscii) { editLimitCell(program_, ssGrid, keyAscii, true); };
 
-    Command1.setCaption("&Extensive Border Check");
-    Command1.setToolTipText("Do Extensive Border Checking");
-    Command1.Move(7800, 4320, 2925, 525);
-    Command1.Click = [this] { Command1_Click(); };
+    extensiveCheckButton.setCaption("&Extensive Border Check");
+    extensiveCheckButton.setToolTipText("Do Extensive Border Checking");
+    extensiveCheckButton.Move(7800, 4320, 2925, 525);
+    extensiveCheckButton.Click = [this] { Command1_Click(); };
     BtnSetLimit.setCaption("&SAVE");
     BtnSetLimit.setToolTipText("Save Parameters");
     BtnSetLimit.Move(9360, 4920, 1365, 405);
@@ -96,19 +96,19 @@ FrmLimit::FrmLimit(Program& program) : Form("FrmLimit"), program_(program) {
     BtnOK.Move(7830, 4920, 1365, 405);
     BtnOK.Click = [this] { BtnOK_Click(); };
 
-    Label2.setCaption("Refreshing Data ..Please wait");
-    Label2.Move(120, 4320, 7575, 250);
-    Label2.setBackColor(kLabelBack);
-    Label1.setCaption(
+    refreshingLabel.setCaption("Refreshing Data ..Please wait");
+    refreshingLabel.Move(120, 4320, 7575, 250);
+    refreshingLabel.setBackColor(kLabelBack);
+    downgradeNote.setCaption(
         "***  Digging / Painting / Girdle Descriptions and Diamond Cut Symmetry and Polish Symmetry may "
         "reduces the Overall grade");
-    Label1.Move(120, 4920, 7575, 405);
-    Label1.setWordWrap(true);
-    Label1.setBackColor(kLabelBack);
-    Label1.setForeColor(forms::rgb(255, 0, 0));
-    Label1.setFontBold(true);
+    downgradeNote.Move(120, 4920, 7575, 405);
+    downgradeNote.setWordWrap(true);
+    downgradeNote.setBackColor(kLabelBack);
+    downgradeNote.setForeColor(forms::rgb(255, 0, 0));
+    downgradeNote.setFontBold(true);
 
-    // The legend, left to right: Label3(4), then Label3(0) to Label3(3).
+    // The legend, left to right: legendLabels(4), then legendLabels(0) to legendLabels(3).
     struct Legend {
         int index;
         const char* text;
@@ -124,7 +124,7 @@ FrmLimit::FrmLimit(Program& program) : Form("FrmLimit"), program_(program) {
     };
     double left = 120;
     for (const Legend& item : legend) {
-        forms::Label& label = Label3[item.index];
+        forms::Label& label = legendLabels[item.index];
         label.setCaption(item.text);
         label.setBackColor(item.back);
         label.setToolTipText(item.tip);
@@ -132,10 +132,10 @@ FrmLimit::FrmLimit(Program& program) : Form("FrmLimit"), program_(program) {
         label.Move(left, 4600, 1455, 300);
         left += 1455;
     }
-    Label3[4].setForeColor(forms::rgb(0, 0, 255));
+    legendLabels[4].setForeColor(forms::rgb(0, 0, 255));
 
-    hk1.setCaption("&Help");
-    hk1.Click = [this] { hk1_Click(); };
+    helpMenu.setCaption("&Help");
+    helpMenu.Click = [this] { hk1_Click(); };
 }
 
 // Every statement with errors ignored.
@@ -183,10 +183,10 @@ void FrmLimit::Command1_Click() {
     auto& app = program_.app;
     program_.borderline.BorderChecked = 0;
     app.OptExtensiveBorderline = std::string(1, '1');  // (spelt so: a compiler warns falsely on "1")
-    Label2.setVisible(true);
+    refreshingLabel.setVisible(true);
     Refresh();
     LimitGridLayout::CheckCutBorder(program_, -1);
-    Label2.setVisible(false);
+    refreshingLabel.setVisible(false);
     Refresh();
     app.OptExtensiveBorderline = std::string(1, '0');
 }
@@ -231,8 +231,8 @@ frmlimit_sym::frmlimit_sym(Program& program) : Form("frmlimit_sym"), program_(pr
     BtnOK.setCaption("OK");
     BtnOK.Move(5670, 6390, 1245, 405);
     BtnOK.Click = [this] { BtnOK_Click(); };
-    hlpp1.setCaption("Help");
-    hlpp1.Click = [this] { hlpp1_Click(); };
+    helpMenu.setCaption("Help");
+    helpMenu.Click = [this] { hlpp1_Click(); };
 }
 
 void frmlimit_sym::Form_Load() {
@@ -279,14 +279,14 @@ void frmlimit_sym::hlpp1_Click() {
 void Border_line_Click(Program& program) {
     auto& viewer = program.forms.get<FrmLimit>(program);
     viewer.Show();
-    viewer.Label2.setVisible(true);
+    viewer.refreshingLabel.setVisible(true);
     viewer.Refresh();
     LimitGridLayout::CheckCutBorder(program, -1);
-    viewer.Label2.setVisible(false);
+    viewer.refreshingLabel.setVisible(false);
     viewer.Show();
     viewer.SetFocus();
     viewer.BtnOK.SetFocus();
-    program.forms.made<frmgrading>().Timer3.setEnabled(true);
+    program.forms.made<frmgrading>().safeCutBorderTimer.setEnabled(true);
 }
 
 void Border_line_Sym_Click(Program& program) {

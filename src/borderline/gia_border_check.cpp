@@ -130,7 +130,7 @@ void CheckDoubleBorderGIA(Program& program) {
 
         for (int s = 0; s <= 6; ++s) {
             // Progress, and the window events that waited.
-            main.Label14.setCaption("Checking Double Border..." + std::to_string(s));
+            main.statusLabel.setCaption("Checking Double Border..." + std::to_string(s));
             SetR7ProcessStatus::ShowProgressMain(program);
             main.Refresh();
             program.forms.DoEvents();

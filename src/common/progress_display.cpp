@@ -39,10 +39,10 @@ std::string formatted(const platform::DateTime& at, const char* pattern) {
 void copyToSplash(Program& program, const std::string& clockText) {
     auto& main = program.forms.made<frmgrading>();
     auto& splash = program.forms.made<Splash_Screen>();
-    const std::string status = main.Label14.Caption();
-    splash.Label1.setCaption(status);
-    splash.Label2.setCaption(clockText);
-    splash.ProgressBar1.setValue(program.app.ElapsedSeconds);
+    const std::string status = main.statusLabel.Caption();
+    splash.statusLabel.setCaption(status);
+    splash.clockLabel.setCaption(clockText);
+    splash.progressBar.setValue(program.app.ElapsedSeconds);
     splash.Refresh();
     auto& app = program.app;
     const std::string line = status + "  " + clockText;
@@ -90,7 +90,7 @@ void ShowProgressReport(Program& program) {
 
 }  // namespace SetR7ProcessStatus
 
-void Timer4_Timer(Program& program) {
+void showClockAndBlink(Program& program) {
     SetR7ProcessStatus::computeElapsedSeconds(program);
     const auto now = program.clock().now();
     auto& main = program.forms.made<frmgrading>();
@@ -101,5 +101,7 @@ void Timer4_Timer(Program& program) {
     main.DUST.setBackColor(blink);
     main.BlinkFlag = main.BlinkFlag == 0 ? 1 : 0;
 }
+
+void Timer4_Timer(Program& program) { showClockAndBlink(program); }
 
 }  // namespace facetrix

@@ -31,7 +31,10 @@ void ShowProgressReport(Program& program);
 
 }  // namespace SetR7ProcessStatus
 
-// The tick of the main window's Timer4.
+// The main window's clock label: date, time and the seconds since the start; the
+// border-removal and dust buttons switch between red and yellow.
+void showClockAndBlink(Program& program);
+// The tick of the main window's clock timer: showClockAndBlink.
 void Timer4_Timer(Program& program);
 
 }  // namespace facetrix

@@ -67,18 +67,18 @@ FrmGrdDesc::FrmGrdDesc(Program& program) : Form("FrmGrdDesc"), program_(program)
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setKeyPreview(true);
     Move(0, 0, 8600, 6000);
-    Image1.Move(120, 120, 1200, 900);
-    Label1.Move(1500, 120, 5000, 300);
-    Label1.setCaption("GIRDLE DESCRIPTION");
-    Label2.Move(1500, 600, 5000, 300);
-    Label2.setCaption("GIRDLE DESCRIPTION TABLE");
+    headerPicture.Move(120, 120, 1200, 900);
+    titleLabel.Move(1500, 120, 5000, 300);
+    titleLabel.setCaption("GIRDLE DESCRIPTION");
+    tableTitleLabel.Move(1500, 600, 5000, 300);
+    tableTitleLabel.setCaption("GIRDLE DESCRIPTION TABLE");
     MSF.Move(120, 1140, 8280, 3900);
     MSF.setCols(7);
     MSF.setFixedRows(2);
     MSF.setFixedCols(0);
-    Command1.Move(7080, 5160, 1320, 420);
-    Command1.setCaption("CLOSE");
-    Command1.Click = [this] { Command1_Click(); };
+    closeButton.Move(7080, 5160, 1320, 420);
+    closeButton.setCaption("CLOSE");
+    closeButton.Click = [this] { Command1_Click(); };
     MSF.DblClick = [this] { MSF_DblClick(); };
 }
 
@@ -138,13 +138,13 @@ FrmCuletDesc::FrmCuletDesc(Program& program) : Form("FrmCuletDesc"), program_(pr
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
     setKeyPreview(true);
     Move(0, 0, 9000, 5400);
-    Label3.Move(120, 120, 8600, 360);
-    Label3.setCaption("CULET DESCRIPTION");
+    titleLabel.Move(120, 120, 8600, 360);
+    titleLabel.setCaption("CULET DESCRIPTION");
     CrLab.Move(120, 540, 2000, 300);
-    Label1.Move(120, 900, 4200, 300);
-    Label1.setCaption("Culet Grade");
-    Label2.Move(4560, 900, 4200, 300);
-    Label2.setCaption("Culet Description");
+    culetGradeCaption.Move(120, 900, 4200, 300);
+    culetGradeCaption.setCaption("Culet Grade");
+    culetDescriptionCaption.Move(4560, 900, 4200, 300);
+    culetDescriptionCaption.setCaption("Culet Description");
     LviewGrade.Move(120, 1260, 4200, 3000);
     LviewDesc.Move(4560, 1260, 4200, 3000);
     for (forms::ListView* view : {&LviewGrade, &LviewDesc}) {
@@ -156,11 +156,11 @@ FrmCuletDesc::FrmCuletDesc(Program& program) : Form("FrmCuletDesc"), program_(pr
     BtnAGS.setCaption("AGS");
     BtnGIA.Move(1560, 4440, 1320, 420);
     BtnGIA.setCaption("GIA");
-    Command1.Move(7440, 4440, 1320, 420);
-    Command1.setCaption("CLOSE");
+    closeButton.Move(7440, 4440, 1320, 420);
+    closeButton.setCaption("CLOSE");
     BtnAGS.Click = [this] { BtnAGS_Click(); };
     BtnGIA.Click = [this] { BtnGIA_Click(); };
-    Command1.Click = [this] { Command1_Click(); };
+    closeButton.Click = [this] { Command1_Click(); };
 }
 
 void FrmCuletDesc::BtnAGS_Click() {

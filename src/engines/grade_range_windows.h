@@ -36,10 +36,10 @@ class FrmGrdDesc : public forms::Form {
 public:
     explicit FrmGrdDesc(Program& program);
 
-    forms::Image Image1{*this, "Image1"};
-    forms::Label Label1{*this, "Label1"};
-    forms::Label Label2{*this, "Label2"};
-    forms::CommandButton Command1{*this, "Command1"};
+    forms::Image headerPicture{*this, "Image1"};
+    forms::Label titleLabel{*this, "Label1"};
+    forms::Label tableTitleLabel{*this, "Label2"};
+    forms::CommandButton closeButton{*this, "Command1"};
     forms::Grid MSF{*this, "MSF"};
 
     void Form_Load() override;
@@ -58,11 +58,11 @@ public:
 
     forms::CommandButton BtnAGS{*this, "BtnAGS"};
     forms::CommandButton BtnGIA{*this, "BtnGIA"};
-    forms::CommandButton Command1{*this, "Command1"};
+    forms::CommandButton closeButton{*this, "Command1"};
     forms::Label CrLab{*this, "CrLab"};
-    forms::Label Label1{*this, "Label1"};
-    forms::Label Label2{*this, "Label2"};
-    forms::Label Label3{*this, "Label3"};
+    forms::Label culetGradeCaption{*this, "Label1"};
+    forms::Label culetDescriptionCaption{*this, "Label2"};
+    forms::Label titleLabel{*this, "Label3"};
     forms::ListView LviewGrade{*this, "LviewGrade"};
     forms::ListView LviewDesc{*this, "LviewDesc"};
 

@@ -59,7 +59,7 @@ SuggestionPanel::SuggestionPanel(forms::Form& window, Program& program)
       MSug(window, "MSug"),
       SugCap(window, "SugCap"),
       ScrTable(window, "ScrTable"),
-      Label28(window, "Label28"),
+      titleLabel(window, "Label28"),
       BtnHideSug(window, "BtnHideSug"),
       MnuTBC(window, "MnuTBC"),
       MnuTBC1(window, MnuTBC, "MnuTBC1"),
@@ -70,10 +70,11 @@ SuggestionPanel::SuggestionPanel(forms::Form& window, Program& program)
       program_(program) {
     SugPics.Move(9600, 1200, 3600, 4200);
     SugPics.setVisible(false);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&MSug, &SugCap, &ScrTable, &Label28, &BtnHideSug})
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&MSug, &SugCap, &ScrTable, &titleLabel, &BtnHideSug})
         c->setContainer(SugPics);
-    Label28.Move(60, 60, 3400, 300);
-    Label28.setCaption("SUGGESTION");
+    titleLabel.Move(60, 60, 3400, 300);
+    titleLabel.setCaption("SUGGESTION");
     SugCap.Move(60, 420, 3400, 300);
     ScrTable.Move(60, 780, 3400, 300);
     ScrTable.setCaption("TABLE RANGES");

@@ -22,7 +22,7 @@ public:
     forms::Grid MSug;
     forms::Label SugCap;
     forms::Label ScrTable;
-    forms::Label Label28;
+    forms::Label titleLabel;
     forms::CommandButton BtnHideSug;
     forms::Menu MnuTBC;
     forms::Menu MnuTBC1, MnuTBC2, MnuTBC3;

@@ -44,7 +44,7 @@ constexpr DnaColumn kColumns[] = {
 void cmd_DNA_Click(Program& program) {
     auto& w = program.forms.made<frmgrading>();
     if (program.input.SemiPolishedFlag == 1) {
-        w.Shape1.setFillColor(kYellow);
+        w.dnaVerdictMarker.setFillColor(kYellow);
         return;
     }
     // A missing table or column, a Null value or a failing query stops the check and
@@ -69,7 +69,7 @@ void cmd_DNA_Click(Program& program) {
         matches.open(connection, sql, texts);
         const bool found = !matches.isEOF();
         w.dna_label.setCaption(found ? "TEST FAIL" : "TEST PASS");
-        w.Shape1.setFillColor(found ? kRed : kYellow);
+        w.dnaVerdictMarker.setFillColor(found ? kRed : kYellow);
         matches.close();
         first.close();
     });

@@ -77,12 +77,12 @@ FrmStoneID::FrmStoneID(Program& program) : Form("FrmStoneID"), program_(program)
     setBackColor(kGrey);
     Move(0, 0, 6300, 6000);
 
-    Frame1.setCaption("STONE DATA");
-    Frame1.Move(120, 120, 5940, 3000);
+    exportFrame.setCaption("STONE DATA");
+    exportFrame.Move(120, 120, 5940, 3000);
     for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &TxtExport, &BtnBrowse, &txtPDFExport, &btnPDF, &chkbookmark, &chkPDF, &chkDataEx, &Label1, &TXTSYMBOL,
-             &Label2, &CBOFORMAT, &Label3, &txtSysnumber})
-        c->setContainer(Frame1);
+             &TxtExport, &BtnBrowse, &txtPDFExport, &btnPDF, &chkbookmark, &chkPDF, &chkDataEx, &symbolCaption,
+             &TXTSYMBOL, &formatCaption, &CBOFORMAT, &serialNumberCaption, &txtSysnumber})
+        c->setContainer(exportFrame);
     TxtExport.Move(120, 300, 4200, 315);
     BtnBrowse.setCaption("Ex Path");
     BtnBrowse.Move(4440, 300, 1300, 315);
@@ -97,41 +97,41 @@ FrmStoneID::FrmStoneID(Program& program) : Form("FrmStoneID"), program_(program)
     chkPDF.Move(1900, 1140, 1600, 255);
     chkDataEx.setCaption("Export Data");
     chkDataEx.Move(3700, 1140, 1600, 255);
-    Label1.setCaption("SYMBOL");
-    Label1.Move(120, 1560, 1300, 255);
+    symbolCaption.setCaption("SYMBOL");
+    symbolCaption.Move(120, 1560, 1300, 255);
     TXTSYMBOL.setMaxLength(25);
     TXTSYMBOL.Move(1500, 1560, 1500, 315);
-    Label2.setCaption("FORMAT");
-    Label2.Move(3100, 1560, 1100, 255);
+    formatCaption.setCaption("FORMAT");
+    formatCaption.Move(3100, 1560, 1100, 255);
     CBOFORMAT.Move(4300, 1560, 1440, 315);
-    Label3.setCaption("Sr NUMBER");
-    Label3.Move(120, 2040, 1300, 255);
+    serialNumberCaption.setCaption("Sr NUMBER");
+    serialNumberCaption.Move(120, 2040, 1300, 255);
     txtSysnumber.setMaxLength(25);
     txtSysnumber.Move(1500, 2040, 1500, 315);
 
-    Frame3.setCaption("STONE DATA");
-    Frame3.Move(120, 3240, 5940, 1500);
-    for (forms::Control* c :
-         std::initializer_list<forms::Control*>{&Label4, &txtRealWgt, &Label5, &txtStoneID, &Shape1[0], &Shape1[1]})
-        c->setContainer(Frame3);
-    Label4.setCaption("REAL WEIGHT");
-    Label4.Move(120, 300, 1500, 255);
+    stoneDataFrame.setCaption("STONE DATA");
+    stoneDataFrame.Move(120, 3240, 5940, 1500);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&realWeightCaption, &txtRealWgt, &stoneIdCaption,
+                                                                    &txtStoneID, &entryMarkers[0], &entryMarkers[1]})
+        c->setContainer(stoneDataFrame);
+    realWeightCaption.setCaption("REAL WEIGHT");
+    realWeightCaption.Move(120, 300, 1500, 255);
     txtRealWgt.setMaxLength(25);
     txtRealWgt.Move(1700, 300, 3000, 315);
-    Label5.setCaption("STONE ID");
-    Label5.Move(120, 780, 1500, 255);
+    stoneIdCaption.setCaption("STONE ID");
+    stoneIdCaption.Move(120, 780, 1500, 255);
     txtStoneID.setMaxLength(25);
     txtStoneID.Move(1700, 780, 3000, 315);
-    for (auto& marker : Shape1) {
+    for (auto& marker : entryMarkers) {
         marker.setKind(forms::ShapeKind::Circle);
         marker.setFillStyle(0);
         marker.Move(4900, marker.Index() == 0 ? 300 : 780, 315, 315);
     }
-    Shape1[0].setFillColor(kRed);
-    Shape1[1].setFillColor(kGrey);
-    ProgressBar1.Move(120, 4860, 5940, 315);
-    ProgressBar1.setMin(0);
-    ProgressBar1.setMax(5);
+    entryMarkers[0].setFillColor(kRed);
+    entryMarkers[1].setFillColor(kGrey);
+    exportProgress.Move(120, 4860, 5940, 315);
+    exportProgress.setMin(0);
+    exportProgress.setMax(5);
 
     BtnBrowse.Click = [this] { BtnBrowse_Click(); };
     btnPDF.Click = [this] { btnPDF_Click(); };
@@ -324,10 +324,10 @@ void FrmStoneID::TxtExport_Change() {
 void FrmStoneID::txtRealWgt_KeyDown(int& KeyCode, int /*Shift*/) {
     if (KeyCode != kEnter) return;
     if (!txtRealWgt.Text().empty()) {
-        Shape1[0].setFillColor(kGrey);
+        entryMarkers[0].setFillColor(kGrey);
         focusNext();
     } else {
-        Shape1[0].setFillColor(kLightRed);
+        entryMarkers[0].setFillColor(kLightRed);
         txtRealWgt.SetFocus();
     }
 }
@@ -339,11 +339,11 @@ void FrmStoneID::txtRealWgt_LostFocus() {
 
 void FrmStoneID::txtStoneID_KeyDown(int& KeyCode, int /*Shift*/) {
     if (txtStoneID.Text().empty()) {
-        Shape1[1].setFillColor(kLightRed);
+        entryMarkers[1].setFillColor(kLightRed);
         step([&] { txtStoneID.SetFocus(); });
         return;
     }
-    Shape1[1].setFillColor(kGrey);
+    entryMarkers[1].setFillColor(kGrey);
     if (KeyCode == kEnter) exportStone();
 }
 

@@ -27,7 +27,7 @@ class FrmStoneID : public forms::Form {
 public:
     explicit FrmStoneID(Program& program);
 
-    forms::Frame Frame1{*this, "Frame1"};
+    forms::Frame exportFrame{*this, "Frame1"};
     forms::TextBox TxtExport{*this, "TxtExport"};
     forms::CommandButton BtnBrowse{*this, "BtnBrowse"};
     forms::TextBox txtPDFExport{*this, "txtPDFExport"};
@@ -35,19 +35,19 @@ public:
     forms::CheckBox chkbookmark{*this, "chkbookmark"};
     forms::CheckBox chkPDF{*this, "chkPDF"};
     forms::CheckBox chkDataEx{*this, "chkDataEx"};
-    forms::Label Label1{*this, "Label1"};
+    forms::Label symbolCaption{*this, "Label1"};
     forms::TextBox TXTSYMBOL{*this, "TXTSYMBOL"};
-    forms::Label Label2{*this, "Label2"};
+    forms::Label formatCaption{*this, "Label2"};
     forms::ComboBox CBOFORMAT{*this, "CBOFORMAT"};
-    forms::Label Label3{*this, "Label3"};
+    forms::Label serialNumberCaption{*this, "Label3"};
     forms::TextBox txtSysnumber{*this, "txtSysnumber"};
-    forms::Frame Frame3{*this, "Frame3"};
-    forms::Label Label4{*this, "Label4"};
+    forms::Frame stoneDataFrame{*this, "Frame3"};
+    forms::Label realWeightCaption{*this, "Label4"};
     forms::TextBox txtRealWgt{*this, "txtRealWgt"};
-    forms::Label Label5{*this, "Label5"};
+    forms::Label stoneIdCaption{*this, "Label5"};
     forms::TextBox txtStoneID{*this, "txtStoneID"};
-    forms::ControlArray<forms::Shape> Shape1{*this, "Shape1", 0, 1};
-    forms::ProgressBar ProgressBar1{*this, "ProgressBar1"};
+    forms::ControlArray<forms::Shape> entryMarkers{*this, "Shape1", 0, 1};
+    forms::ProgressBar exportProgress{*this, "ProgressBar1"};
 
     // Number formats by the decimals code of a template row less 1.
     std::array<std::string, 6> DecimalFormats{};

@@ -89,7 +89,7 @@ void removeScanCopiesOfEndedRuns() {
 }
 
 void FrmStoneID::ExportData() {
-    ProgressBar1.setValue(1);
+    exportProgress.setValue(1);
     if (!program_.folder.present("Class.mdb")) {
         information(program_, "Class.mdb file not exist");
         return;
@@ -106,8 +106,8 @@ void FrmStoneID::ExportData() {
         textStream_.clear();
         SetCutSymData();
         const ScanWithGradeLines withGradeLines(testFile, textStream_.str());
-        ProgressBar1.setValue(2);
-        ProgressBar1.setValue(3);
+        exportProgress.setValue(2);
+        exportProgress.setValue(3);
 
         templateBook.app = program_.exports.startSpreadsheet();
         templateBook.book = &templateBook.app->open(program_.folder.find("Template_GIA.xls"));
@@ -143,7 +143,7 @@ void FrmStoneID::ExportData() {
                     step([&] { sheet.setText(j, i + 2, value(layout.cell(i, 1))); });
             }
         } else {
-            ProgressBar1.setValue(4);
+            exportProgress.setValue(4);
             for (int i = 3; !layout.cell(i, 1).empty(); ++i) {
                 step([&] {
                     const std::string name = layout.cell(i, 2);
@@ -198,7 +198,7 @@ void FrmStoneID::ExportData() {
         scan << textStream_.str();
         if (!scan.flush()) throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write Test.txt");
         step([&] { saveSettings(); });
-        ProgressBar1.setValue(5);
+        exportProgress.setValue(5);
         Unload();
     });
     textStream_.str("");

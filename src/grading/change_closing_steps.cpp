@@ -79,7 +79,7 @@ void showEntries(Stone& st) {
 }
 
 void showDiameterDifference(Stone& st, double largest, double smallest) {
-    st.window.Label5.setCaption(vb::Format((largest - smallest) * 1000, "0000") + " \u00B5");
+    st.window.diameterSpreadLabel.setCaption(vb::Format((largest - smallest) * 1000, "0000") + " \u00B5");
 }
 
 // The cut border check runs when the estimated weight shown has changed.

@@ -155,16 +155,16 @@ void TbPic_Click(Program& program, int16_t& Index) {
         step([&] { w.ScLabo[i].setForeColor(i == Index ? forms::rgb(50, 50, 255) : forms::rgb(255, 255, 255)); });
     }
     CutLabIndex = Index;
-    w.Image1.setVisible(false);
+    w.simpleReportPicture.setVisible(false);
     if (CutLabIndex == 2) {
-        step([&] { w.Image9.setPicture((program.folder.path() / "gia_Recut.jpg").string()); });
-        w.Image9.setToolTipText(" Double Click to Open - GIA FACETWARE ");
-        w.Image1.setVisible(false);
+        step([&] { w.facetWarePicture.setPicture((program.folder.path() / "gia_Recut.jpg").string()); });
+        w.facetWarePicture.setToolTipText(" Double Click to Open - GIA FACETWARE ");
+        w.simpleReportPicture.setVisible(false);
     }
     if (CutLabIndex == 7) {
-        step([&] { w.Image9.setPicture((program.folder.path() / "iidgr1.jpg").string()); });
-        w.Image9.setToolTipText(" Double Click to Open - IIDGR GRADING ");
-        w.Image1.setVisible(true);
+        step([&] { w.facetWarePicture.setPicture((program.folder.path() / "iidgr1.jpg").string()); });
+        w.facetWarePicture.setToolTipText(" Double Click to Open - IIDGR GRADING ");
+        w.simpleReportPicture.setVisible(true);
     }
     step([&] {
         program.common.SettingsApi.RegMakeKey("LastSelLab", std::to_string(Index), HKEY_CURRENT_USER,

@@ -34,11 +34,11 @@ int selectedPolishOption(Program& program) {
 }
 
 void setGiaValuesVisible(Program& program, bool visible) {
-    window(program).Label13.setVisible(visible);
+    window(program).giaValuesCaption.setVisible(visible);
     window(program).Gia_valu.setVisible(visible);
 }
 bool giaValuesVisible(Program& program) {
-    return window(program).Label13.Visible() && window(program).Gia_valu.Visible();
+    return window(program).giaValuesCaption.Visible() && window(program).Gia_valu.Visible();
 }
 
 std::string stoneIdCaption(Program& program) { return window(program).Label1_stone_id.Caption(); }
@@ -63,7 +63,7 @@ std::string recutCell(Program& program, int index) { return window(program).Rct[
 void setRecutCell(Program& program, int index, const std::string& caption) {
     window(program).Rct[index].setCaption(caption);
 }
-std::string recutHeader(Program& program, int index) { return window(program).Rct1[index].Caption(); }
+std::string recutHeader(Program& program, int index) { return window(program).recutColumnHeaders[index].Caption(); }
 std::string recutWeightCaption(Program& program) { return window(program).RECT_WGT.Caption(); }
 void setRecutWeightCaption(Program& program, const std::string& caption) {
     window(program).RECT_WGT.setCaption(caption);

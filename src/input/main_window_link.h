@@ -22,7 +22,7 @@ bool boxVisible(Program& program, int index);
 void selectPolishOption(Program& program, int index);
 int selectedPolishOption(Program& program);
 
-// Label13 ("GIA Values") and the check box Gia_valu beside it.
+// giaValuesCaption ("GIA Values") and the check box Gia_valu beside it.
 void setGiaValuesVisible(Program& program, bool visible);
 bool giaValuesVisible(Program& program);
 
@@ -37,7 +37,7 @@ void setWindowCaption(Program& program, const std::string& caption);
 void clearRecutPanel(Program& program);
 std::string recutCell(Program& program, int index);  // Rct(index), 0 to 19
 void setRecutCell(Program& program, int index, const std::string& caption);
-std::string recutHeader(Program& program, int index);  // Rct1(index), 0 to 3
+std::string recutHeader(Program& program, int index);  // recutColumnHeaders(index), 0 to 3
 std::string recutWeightCaption(Program& program);      // RECT_WGT
 void setRecutWeightCaption(Program& program, const std::string& caption);
 std::string recutColumnCaption(Program& program);  // Label_RECT

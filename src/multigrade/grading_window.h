@@ -39,7 +39,7 @@ public:
     // The texts of the two laboratory lists, and the reports button's caption.
     virtual std::string cutLabText() = 0;
     virtual std::string symLabText() = 0;
-    virtual void setCommand3Caption(const std::string& caption) = 0;
+    virtual void setReportsButtonCaption(const std::string& caption) = 0;
 
     // The window's rule-table classifier and its recut form.
     virtual std::string GetCutClass(const std::string& pClassType, const std::string& eLab, int16_t eCnt) = 0;

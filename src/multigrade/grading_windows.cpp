@@ -36,7 +36,9 @@ public:
     db::Recordset& classLookup() override { return program_.classifier.Rec; }
     std::string cutLabText() override { return window().cboCutLab.Text(); }
     std::string symLabText() override { return window().cboSymLab.Text(); }
-    void setCommand3Caption(const std::string& caption) override { window().Command3.setCaption(caption); }
+    void setReportsButtonCaption(const std::string& caption) override {
+        window().showReportAgainButton.setCaption(caption);
+    }
     std::string GetCutClass(const std::string& type, const std::string& lab, int16_t rid) override {
         return facetrix::GetCutClass(program_, type, lab, rid);
     }
@@ -83,7 +85,7 @@ public:
     db::Recordset& classLookup() override { return form_.LookupRec; }
     std::string cutLabText() override { return form_.cboCutLab.Text(); }
     std::string symLabText() override { return form_.cboSymLab.Text(); }
-    void setCommand3Caption(const std::string& caption) override { form_.Command3.setCaption(caption); }
+    void setReportsButtonCaption(const std::string& caption) override { form_.loadReportsButton.setCaption(caption); }
     std::string GetCutClass(const std::string& type, const std::string& lab, int16_t rid) override {
         return form_.GetCutClass(type, lab, rid);
     }

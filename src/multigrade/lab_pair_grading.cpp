@@ -73,7 +73,7 @@ void gradeLabPair(GradingWindow& w) {
     else
         vb::step([&] { w.GetCutClass("Sym", symLab, m.CurrentGradeRid); });
 
-    vb::step([&] { w.setCommand3Caption("Load Reports"); });
+    vb::step([&] { w.setReportsButtonCaption("Load Reports"); });
     vb::step([&] { recordPairInUserData(w, cutLab, symLab); });
 }
 

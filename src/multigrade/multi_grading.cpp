@@ -105,13 +105,15 @@ void refreshCopyTables(GradingWindow& w) {
 
 void MULTIGRADE(Program& program) { multiGrade(*mainGradingWindow(program)); }
 
-void Command9_Click(Program& program) {
+void runMultiGrade(Program& program) {
     frmgrading& window = program.forms.made<frmgrading>();
-    window.Command9.setCaption("Please Wait...");
+    window.multiGradeButton.setCaption("Please Wait...");
     reportConnection(program);  // opened again when the Reports window closed it
     MULTIGRADE(program);
-    window.Command9.setCaption("MULTIGRADE");
+    window.multiGradeButton.setCaption("MULTIGRADE");
 }
+
+void Command9_Click(Program& program) { runMultiGrade(program); }
 
 void ReportForm::MULTIGRADE() { multiGrade(*reportGradingWindow(*this)); }
 

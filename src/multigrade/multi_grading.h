@@ -10,7 +10,9 @@ class GradingWindow;
 
 // frmgrading.MULTIGRADE: every statement runs with errors ignored.
 void MULTIGRADE(Program& program);
-// The MULTI GRADE button: "Please Wait..." while it grades, then "MULTIGRADE".
+// MULTIGRADE with the button's caption "Please Wait..." while it grades, then "MULTIGRADE".
+void runMultiGrade(Program& program);
+// Click of the MULTI GRADE button: runMultiGrade.
 void Command9_Click(Program& program);
 
 // The grading of either window (ReportForm.MULTIGRADE runs it on the report window).

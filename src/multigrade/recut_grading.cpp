@@ -65,14 +65,14 @@ void recutGrade(GradingWindow& w) {
         w.RecutGetCutClass("Sym", symLab, 101);
         w.RecutGetCutClass("Cut", cutLab, 101);
     }
-    w.setCommand3Caption("Load Reports");
+    w.setReportsButtonCaption("Load Reports");
     recordPairInUserData(w, cutLab, symLab);
 }
 
 // The window's result table is set back afterwards, so that a later grading of the
 // pair writes the shape's result table again, not the recut table.
 void recutCommand(GradingWindow& w) {
-    w.setCommand3Caption("Please wait..");
+    w.setReportsButtonCaption("Please wait..");
     const std::string resultTable = w.resultTable();
     w.resultTable() = kRecutTable;
     w.recutMode() = true;
@@ -80,7 +80,7 @@ void recutCommand(GradingWindow& w) {
     w.recutMode() = false;
     w.resultTable() = resultTable;
     if (failure) {
-        w.setCommand3Caption("Load Reports");
+        w.setReportsButtonCaption("Load Reports");
         platform::MessageRequest message;
         message.prompt = *failure;
         w.program().dialogs().msgBox(message);

@@ -18,7 +18,7 @@ void RecordRecutColumn(Program& program, int t, bool weightAsText = false);
 // Rewrites "YK08_AutoGrade_" + t from column t of RecutCandidates; nothing for t > 3.
 void WriteRecutCandidate(Program& program, int t);
 
-// Double-click on Rct(Index) and on the column header Rct1(Index): columns 0 to 3
+// Double-click on Rct(Index) and on the column header recutColumnHeaders(Index): columns 0 to 3
 // become the current stone, re-estimated and regraded; any index ends with
 // ScanValuesMode False.
 void Rct_DblClick(Program& program, int16_t Index);

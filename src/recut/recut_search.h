@@ -65,8 +65,8 @@ void AutoGrade(Program& program);
 void AutoGrade1(Program& program);
 void Gplus_Click(Program& program);
 void Gpl1_Click(Program& program);
-// The menu entries "&Auto  Recut with same Symmetry" (Command1_Click) and "Auto Recut
-// with Excellent &Symmetry" (Command11_Click with 0, the recut towards EX symmetry).
+// The menu entries "&Auto  Recut with same Symmetry" (recutToOriginalSymmetry) and "Auto
+// Recut with Excellent &Symmetry" (recutToGradeSymmetry with 0, the recut towards EX symmetry).
 void AutoG1_Click(Program& program);
 void Autog2_Click(Program& program);
 

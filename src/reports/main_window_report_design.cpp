@@ -11,11 +11,11 @@ namespace facetrix {
 
 void frmgrading::designReportControls() {
     Program& program = program_;
-    Command8.setCaption("&Select ");
-    Command13.setCaption("&Refresh Reports");
-    Command5.setCaption("Load Reports");
-    Timer2.setInterval(5000);
-    Timer2.setEnabled(false);
+    selectReportButton.setCaption("&Select ");
+    refreshReportsButton.setCaption("&Refresh Reports");
+    loadReportsButton.setCaption("Load Reports");
+    printTimer.setInterval(5000);
+    printTimer.setEnabled(false);
     for (auto& button : cmdsd) {
         const int i = button.Index();
         button.setToolTipText(i < 7    ? "Define Function Keys and use this shortcut keys"
@@ -44,7 +44,7 @@ void frmgrading::designReportControls() {
                   {"Polish", &UserComboOpt[3], 1, 3},   {"Symmetry ", &UserComboOpt[4], 1, 4}};
     int tab = 0;
     for (const auto& f : fields) {
-        auto& label = Label4[tab];
+        auto& label = userDataCaptions[tab];
         label.setContainer(frmUserData);
         label.setCaption(f.caption);
         label.Move(120 + f.column * 3840, 360 + f.row * 540, 1200, 300);
@@ -53,20 +53,20 @@ void frmgrading::designReportControls() {
         f.control->setTabIndex(tab++);
     }
     UserBox[2].setVisible(false);
-    Command7.setContainer(frmUserData);
-    Command7.setCaption("...");
-    Command7.Move(3600, 330 + 2 * 540, 300, 315);
+    addOperatorButton.setContainer(frmUserData);
+    addOperatorButton.setCaption("...");
+    addOperatorButton.Move(3600, 330 + 2 * 540, 300, 315);
 
-    Image6.setToolTipText("Open Reports");
+    openReportsPicture.setToolTipText("Open Reports");
 
     cboReportName.Click = [&program] { cboReportName_Click(program); };
-    Command13.Click = [&program] { refreshReportsCommand(program); };
-    Command3.Click = [&program] { Command3_Click(program); };
-    Command5.Click = [&program] { loadReportsCommand(program); };
-    Command8.Click = [&program] { Command8_Click(program); };
+    refreshReportsButton.Click = [&program] { refreshReportsCommand(program); };
+    showReportAgainButton.Click = [&program] { Command3_Click(program); };
+    loadReportsButton.Click = [&program] { loadReportsCommand(program); };
+    selectReportButton.Click = [&program] { Command8_Click(program); };
     Command_exp.Click = [&program] { Command_exp_Click(program); };
-    Timer2.Tick = [&program] { Timer2_Timer(program); };
-    pttt.Click = [&program] { Command2_Click(program); };
+    printTimer.Tick = [&program] { Timer2_Timer(program); };
+    pttt.Click = [&program] { printReport(program); };
     cmdsd.on(&forms::CommandButton::MouseMove,
              [&program](int i, int, int, double, double) { cmdsd_MouseMove(program, static_cast<int16_t>(i)); });
     cboCutLab.Click = [&program] { cboLab_Click(program); };
@@ -77,11 +77,11 @@ void frmgrading::designReportControls() {
     });
     UserComboOpt.on(&forms::ComboBox::LostFocus,
                     [&program](int i) { UserComboOpt_LostFocus(program, static_cast<int16_t>(i)); });
-    Command7.Click = [&program] { Command7_Click(program); };
+    addOperatorButton.Click = [&program] { Command7_Click(program); };
     Image_act.Click = [&program] { showReportPicture(program, ReportPicture::Simple); };
-    Image1.Click = [&program] { showReportPicture(program, ReportPicture::Simple); };
+    simpleReportPicture.Click = [&program] { showReportPicture(program, ReportPicture::Simple); };
     Image_grd_act.Click = [&program] { showReportPicture(program, ReportPicture::Diameter); };
-    Image6.Click = [&program] { Image6_Click(program); };
+    openReportsPicture.Click = [&program] { Image6_Click(program); };
     ToolBar.ButtonMenuClick = [&program](forms::ToolbarButton& button, int entry) {
         ToolBar_ButtonMenuClick(program, button, entry);
     };

@@ -49,7 +49,7 @@ using vb::step;
 frmgrading& mainWindow(Program& program) { return program.forms.made<frmgrading>(); }
 
 void status(Program& program, const char* text) {
-    step([&] { mainWindow(program).Label14.setCaption(text); });
+    step([&] { mainWindow(program).statusLabel.setCaption(text); });
     step([&] { SetR7ProcessStatus::ShowProgressMain(program); });
 }
 
@@ -115,8 +115,8 @@ void gradeReportPairs(Program& program) {
 }
 
 void startPrintTimer(frmgrading& w) {
-    w.Timer2.setInterval(2500);
-    w.Timer2.setEnabled(true);
+    w.printTimer.setInterval(2500);
+    w.printTimer.setEnabled(true);
 }
 
 }  // namespace
@@ -203,12 +203,14 @@ void cmdsd_MouseMove(Program& program, int16_t Index) {
     mainWindow(program).txtToolTip.setText(name + "( F" + fid + " )");
 }
 
-void Command3_Click(Program& program) {
+void showReportAgain(Program& program) {
     if (program.reports.ShowByButton != 0)
         cmdsd_Click(program, mainWindow(program).CurrentButtonIndex);
     else
         cboReportName_Click(program);
 }
+
+void Command3_Click(Program& program) { showReportAgain(program); }
 
 bool catchUpEditedStone(Program& program) {
     auto& input = program.input;
@@ -238,7 +240,7 @@ void Command13_Click(Program& program) {
     SetDBData(program, "YK08_RECUT", "RCT_");
     SetDBextr(program);
     SaveFacetDat(program);
-    Command3_Click(program);
+    showReportAgain(program);
 }
 
 void Command5_Click(Program& program) {
@@ -283,7 +285,7 @@ void Command5_Click(Program& program) {
         }
     });
     step([&] { FillReportList(program, program.input.SemiPolishedFlag); });
-    step([&] { w.Command5.setCaption("Load Reports"); });
+    step([&] { w.loadReportsButton.setCaption("Load Reports"); });
     if (program.input.SemiPolishedFlag == 0) {
         program.gia.FacetWareFormShown = true;
         step([&] { MnuGiaFacetWareData_Click(program); });
@@ -325,7 +327,7 @@ void cboLab_Click(Program& program) {
     }
 }
 
-void Command2_Click(Program& program) {
+void printReport(Program& program) {
     showEditedStone(program);
     if (displayBusy(program, Display::Main)) {
         tellOperator(program, "Nothing to Print");
@@ -334,30 +336,40 @@ void Command2_Click(Program& program) {
     printStep(program, Display::Main);
 }
 
-void Timer2_Timer(Program& program) {
+void printWhenIdle(Program& program) {
     auto& w = mainWindow(program);
     showEditedStone(program);
     if (displayBusy(program, Display::Main)) {
-        w.Timer2.setInterval(2500);
+        w.printTimer.setInterval(2500);
         return;
     }
     printStep(program, Display::Main);
 }
 
-void Command4_Click(Program& program) {
-    mainWindow(program).Timer2.setEnabled(false);
+void openPrinterSettings(Program& program) {
+    mainWindow(program).printTimer.setEnabled(false);
     program.forms.get<frmPrinterSetting>(program).Show();
 }
 
-void Command6_Click(Program& program) {
+void runUserExport(Program& program) {
     if (!platform::runHook(program.folder, "UserExport.bat")) {
         tellOperator(program, platform::hookScriptName("UserExport.bat") + " File Not Found",
                      platform::MsgBoxIcon::Information, true);
     }
 }
 
-void Command8_Click(Program& program) {
+void focusReportList(Program& program) {
     step([&] { mainWindow(program).cboReportName.SetFocus(); });
 }
+
+void Command2_Click(Program& program) { printReport(program); }
+
+void Command4_Click(Program& program) { openPrinterSettings(program); }
+
+void Command6_Click(Program& program) { runUserExport(program); }
+
+void Command8_Click(Program& program) { focusReportList(program); }
+
+void Timer2_Timer(Program& program) { printWhenIdle(program); }
 
 }  // namespace facetrix

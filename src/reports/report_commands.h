@@ -30,7 +30,9 @@ void refreshReportsCommand(Program& program);
 bool catchUpEditedStone(Program& program);
 // catchUpEditedStone, then the records and the current report refreshed (Command13_Click).
 void showEditedStone(Program& program);
-// "Refresh &Reports": the current report shown again.
+// The current report shown again: the one of the last report button, or the list's choice.
+void showReportAgain(Program& program);
+// Click of "Refresh &Reports": showReportAgain.
 void Command3_Click(Program& program);
 // "Load Reports": import, laboratory lists, grading of the laboratory pairs and the
 // shape's default report row.
@@ -42,19 +44,33 @@ void loadReportsCommand(Program& program);
 void cmdsd_Click(Program& program, int16_t Index);
 // The hover text of report button Index.
 void cmdsd_MouseMove(Program& program, int16_t Index);
-// "&PRINT" and the menu's "&Print"; "&Default Settings"; "&EXPORT DATA"; "&Select ".
+// The shown report printed once the edited stone is caught up; "Nothing to Print" while
+// the display is busy.
+void printReport(Program& program);
+// The print timer stopped and the report settings window shown.
+void openPrinterSettings(Program& program);
+// "UserExport.bat" beside the program started; its absence told.
+void runUserExport(Program& program);
+// The focus to the report list.
+void focusReportList(Program& program);
+// The edited stone caught up, then the print step once the display is free; while it is
+// busy, the next try in 2.5 s.
+void printWhenIdle(Program& program);
+// Clicks of "&PRINT", "&Default Settings", "&EXPORT DATA" and "&Select ".
 void Command2_Click(Program& program);
 void Command4_Click(Program& program);
 void Command6_Click(Program& program);
 void Command8_Click(Program& program);
-// The print timer's tick.
+// The print timer's tick: printWhenIdle.
 void Timer2_Timer(Program& program);
 
 // The User Information frame: fill it from "UserData" and its lists; write it back.
 void LoadUserData(Program& program);
 void SaveUserData(Program& program);
 void UserComboOpt_LostFocus(Program& program, int16_t Index);
-// "...": adds an operator to the list table "opt".
+// Adds the name the operator types to the list table "opt".
+void addOperator(Program& program);
+// Click of "...": addOperator.
 void Command7_Click(Program& program);
 
 }  // namespace facetrix

@@ -58,7 +58,7 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     const auto topRow = rowAt(120, 400);
     // The graph buttons, "&X - SHORT CUTS" and "&REPORTS" have no command: they are
     // shown disabled.
-    for (auto& b : Command4) {
+    for (auto& b : graphButtons) {
         b.setCaption(graphs[b.Index()]);
         b.setEnabled(false);
         topRow(b, graphWidths[b.Index()]);
@@ -69,8 +69,8 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
 
     left = 120;
     const auto secondRow = rowAt(600, 495);
-    Command2.setCaption("Set &Default");
-    secondRow(Command2, 1200);
+    setDefaultButton.setCaption("Set &Default");
+    secondRow(setDefaultButton, 1200);
     const char* keys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "&QR CODE", "F9", "&User Data "};
     for (auto& b : cmdsd) {
         b.setCaption(keys[b.Index()]);
@@ -81,21 +81,21 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     secondRow(command_exp, 800);
     CMDYK.setCaption("Facetrix");
     secondRow(CMDYK, 1000);
-    Command1.setCaption("&EXIT");
-    secondRow(Command1, 800);
+    exitButton.setCaption("&EXIT");
+    secondRow(exitButton, 800);
     frm_wait.setCaption("Label1");
     frm_wait.Move(120, 1102, 16560, 30);
 
     RptPictureForm.Move(120, 1140, 6000, 500);
-    Command3.setContainer(RptPictureForm);
+    loadReportsButton.setContainer(RptPictureForm);
     cboCutLab.setContainer(RptPictureForm);
     cboSymLab.setContainer(RptPictureForm);
     cboCutLab.setToolTipText("Cut Institute");
     cboSymLab.setToolTipText("Sym Institute");
     cboCutLab.Move(60, 60, 2000, 315);
     cboSymLab.Move(2160, 60, 2000, 315);
-    Command3.setCaption("Load &Reports");
-    Command3.Move(4260, 30, 1500, 400);
+    loadReportsButton.setCaption("Load &Reports");
+    loadReportsButton.Move(4260, 30, 1500, 400);
     FramePolish.Move(6180, 1140, 2880, 500);
     const char* polish[] = {"Polish", "Semi Polish"};
     for (auto& o : chkpolish) {
@@ -108,52 +108,53 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     Commandx.setCaption("&X - SHORT CUTS");
     Commandx.setEnabled(false);
     thirdRow(Commandx, 1560);
-    Command6.setCaption("EXPORT &DATA");
-    thirdRow(Command6, 1380);
-    Command7.setCaption("&PRINT REPORT");
-    thirdRow(Command7, 1440);
-    Command5.setCaption("&REPORTS");
-    Command5.setEnabled(false);
-    thirdRow(Command5, 1020);
-    Command14.setCaption("Resize Window");
-    Command14.setToolTipText("Change Winpos and Click here to adjust the windows");
-    thirdRow(Command14, 1500);
-    Command9.setCaption("MULTIGRADE");
-    Command9.Move(120, 1710, 1400, 495);
-    Command8.setCaption("&SELECT REPORT");
-    Command8.Move(1560, 1710, 1560, 495);
+    exportDataButton.setCaption("EXPORT &DATA");
+    thirdRow(exportDataButton, 1380);
+    printReportButton.setCaption("&PRINT REPORT");
+    thirdRow(printReportButton, 1440);
+    reportsButton.setCaption("&REPORTS");
+    reportsButton.setEnabled(false);
+    thirdRow(reportsButton, 1020);
+    resizeWindowButton.setCaption("Resize Window");
+    resizeWindowButton.setToolTipText("Change Winpos and Click here to adjust the windows");
+    thirdRow(resizeWindowButton, 1500);
+    multiGradeButton.setCaption("MULTIGRADE");
+    multiGradeButton.Move(120, 1710, 1400, 495);
+    selectReportButton.setCaption("&SELECT REPORT");
+    selectReportButton.Move(1560, 1710, 1560, 495);
     cboReportName.Move(3180, 1750, 6000, 315);
     frmToolTip.Move(9240, 1710, 5000, 495);
     frmToolTip.setVisible(false);
     txtToolTip.setContainer(frmToolTip);
     txtToolTip.Move(60, 120, 4800, 315);
     cViewer.Move(120, 2280, 10815, 8940);
-    fil1.setCaption("&File");
+    fileMenu.setCaption("&File");
 
-    Timer2.setInterval(5000);
-    Timer2.setEnabled(false);
-    Timer4.setInterval(1000);
+    printTimer.setInterval(5000);
+    printTimer.setEnabled(false);
+    clockTimer.setInterval(1000);
 
-    Command9.Click = [this] { Command9_Click(); };
+    multiGradeButton.Click = [this] { Command9_Click(); };
     btnRecut.Click = [this] { btnRecut_Click(); };
     cmdsd.on(&forms::CommandButton::Click, [this](int i) { cmdsd_Click(i); });
     cmdsd.on(&forms::CommandButton::MouseMove, [this](int i, int, int, double, double) { cmdsd_MouseMove(i); });
-    for (forms::Control* c : {static_cast<forms::Control*>(&RptPictureForm), static_cast<forms::Control*>(&Command7),
-                              static_cast<forms::Control*>(&txtToolTip)})
+    for (forms::Control* c :
+         {static_cast<forms::Control*>(&RptPictureForm), static_cast<forms::Control*>(&printReportButton),
+          static_cast<forms::Control*>(&txtToolTip)})
         c->MouseMove = [this](int, int, double, double) { step([&] { frmToolTip.setVisible(false); }); };
-    Command3.Click = [this] { Command3_Click(); };
+    loadReportsButton.Click = [this] { Command3_Click(); };
     command_exp.Click = [this] { Command_exp_Click(); };
     cboReportName.Click = [this] { cboReportName_Click(); };
     chkpolish.on(&forms::OptionButton::Click, [this](int i) { chkpolish_Click(i); });
     CMDYK.Click = [this] { CMDYK_Click(); };
-    Command1.Click = [this] { Unload(); };
-    Command14.Click = [this] { setwindowsize1(); };
-    Command8.Click = [this] { step([&] { cboReportName.SetFocus(); }); };
-    Timer2.Tick = [this] { Timer2_Timer(); };
-    Command2.Click = [this] { program_.forms.get<frmPrinterSetting>(program_).Show(); };
-    Command6.Click = [this] { facetrix::Command6_Click(program_); };
-    Command7.Click = [this] { startPrint(); };
-    Timer4.Tick = [this] { Timer4_Timer(); };
+    exitButton.Click = [this] { Unload(); };
+    resizeWindowButton.Click = [this] { setwindowsize1(); };
+    selectReportButton.Click = [this] { step([&] { cboReportName.SetFocus(); }); };
+    printTimer.Tick = [this] { Timer2_Timer(); };
+    setDefaultButton.Click = [this] { program_.forms.get<frmPrinterSetting>(program_).Show(); };
+    exportDataButton.Click = [this] { runUserExport(program_); };
+    printReportButton.Click = [this] { startPrint(); };
+    clockTimer.Tick = [this] { Timer4_Timer(); };
 }
 
 void ReportForm::Form_Load() {
@@ -228,8 +229,8 @@ void ReportForm::Form_Load() {
         reports.UnloadAfterPrint = vb::Val(program.app.OptAutoID) == 1;
         reports.PrintWithoutDialog = row->exitPrint.value_or(false);
         if (row->direct) {
-            Timer2.setInterval(2500);
-            Timer2.setEnabled(true);
+            printTimer.setInterval(2500);
+            printTimer.setEnabled(true);
         }
     });
     clock();
@@ -266,7 +267,7 @@ void ReportForm::LoadGraphCaptions() {
         if (!std::getline(in, caption)) break;
         ++read;
         if (!caption.empty() && caption.back() == '\r') caption.pop_back();
-        if (Command4.has(n)) Command4[n].setCaption(caption);
+        if (graphButtons.has(n)) graphButtons[n].setCaption(caption);
         ++n;
     }
 }

@@ -19,7 +19,7 @@ namespace facetrix {
 void showReportPicture(Program& program, ReportPicture picture) {
     using vb::step;
     auto& window = program.forms.made<frmImage>();
-    step([&] { window.Image1.Move(0, 0); });
+    step([&] { window.picture.Move(0, 0); });
     step([&] {
         if (picture == ReportPicture::Simple)
             window.setHeight(4500);
@@ -27,18 +27,18 @@ void showReportPicture(Program& program, ReportPicture picture) {
             window.setWidth(10500);
     });
     step([&] {
-        window.Image1.setWidth(window.Width());
-        window.Image1.setHeight(window.Height());
+        window.picture.setWidth(window.Width());
+        window.picture.setHeight(window.Height());
     });
     step([&] {
         const char* file = picture == ReportPicture::Simple ? "SIMPLE_REPORT_COLOR.EMF" : "DIAMETER_REPORT_COLOR.EMF";
         const auto path = program.folder.driveRoot() / "reportphoto" / file;
-        if (std::filesystem::exists(path)) window.Image1.setPicture(path.string());
+        if (std::filesystem::exists(path)) window.picture.setPicture(path.string());
     });
     step([&] { window.Show(); });
 }
 
-void Image6_Click(Program& program) {
+void openReports(Program& program) {
     platform::MessageRequest question;
     question.prompt = "Close Brillora and Open Reports?";
     question.title = "Open Reports";
@@ -56,6 +56,8 @@ void Image6_Click(Program& program) {
                      platform::MsgBoxIcon::Information, true);
     }
 }
+
+void Image6_Click(Program& program) { openReports(program); }
 
 void ToolBar_ButtonMenuClick(Program& program, forms::ToolbarButton& button, int entry) {
     const std::string chosen = button.ButtonMenus().at(static_cast<std::size_t>(entry));

@@ -11,10 +11,12 @@ class ToolbarButton;
 
 enum class ReportPicture { Simple, Diameter };
 
-// Image_act, Image1 (Simple) and Image_grd_act (Diameter): the picture of the
+// Image_act, simpleReportPicture (Simple) and Image_grd_act (Diameter): the picture of the
 // "reportphoto" folder at the drive root in the picture window.
 void showReportPicture(Program& program, ReportPicture picture);
-// Image6 "Open Reports": asks, releases the databases and starts "report_start.bat".
+// Asks, releases the databases and starts "report_start.bat".
+void openReports(Program& program);
+// Click of the picture "Open Reports": openReports.
 void Image6_Click(Program& program);
 // A chosen entry of tool button 8's or 9's list: recorded in the settings and marked.
 void ToolBar_ButtonMenuClick(Program& program, forms::ToolbarButton& button, int entry);

@@ -64,8 +64,8 @@ void ReportForm::cmdsd_Click(int Index) {
                         program_.reports.CurrentReportPath = path;
                         setTextQuietly(cboReportName, listTextOf(row->reportName));
                         if (row->direct) {
-                            Timer2.setInterval(2500);
-                            Timer2.setEnabled(true);
+                            printTimer.setInterval(2500);
+                            printTimer.setEnabled(true);
                         }
                     }
                     for (auto& button : cmdsd) button.setBackColor(forms::SystemColors::ButtonFace);
@@ -99,7 +99,7 @@ void ReportForm::Form_Activate() {
 
 void ReportForm::Command3_Click() {
     cmdsd[7].setEnabled(true);
-    Command3.setCaption("Please wait..");
+    loadReportsButton.setCaption("Please wait..");
     GetCutSymGradeIvro();
     const std::string path = reportPath(program_, LastReportName).string();
     ShowReportOnReportWindow(program_, path);
@@ -125,14 +125,14 @@ void ReportForm::CMDYK_Click() {
 }
 
 void ReportForm::startPrint() {
-    Timer2.setInterval(2500);
-    Timer2.setEnabled(true);
+    printTimer.setInterval(2500);
+    printTimer.setEnabled(true);
     if (reports::ReportRenderer* renderer = program_.reports.renderer) renderer->beginPrint();
 }
 
 void ReportForm::Timer2_Timer() {
     if (displayBusy(program_, Display::ReportWindow)) {
-        Timer2.setInterval(2500);
+        printTimer.setInterval(2500);
         return;
     }
     printStep(program_, Display::ReportWindow);

@@ -45,14 +45,14 @@ frmPrinterSetting::frmPrinterSetting(Program& program) : Form("frmPrinterSetting
     setMaxButton(false);
     setShowInTaskbar(false);
     setStartUpPosition(2);
-    Label1.setCaption("Cutting Name :");
-    Label1.Move(120, 120, 1600, 375);
+    cuttingNameCaption.setCaption("Cutting Name :");
+    cuttingNameCaption.Move(120, 120, 1600, 375);
     cboCutting.Move(1800, 120, 2655, 375);
-    Label2.setCaption("Cut Lab:");
-    Label2.Move(4560, 120, 900, 375);
+    cutLabCaption.setCaption("Cut Lab:");
+    cutLabCaption.Move(4560, 120, 900, 375);
     cboCutLab.Move(5520, 120, 1700, 375);
-    Label3.setCaption("SYM Lab:");
-    Label3.Move(7320, 120, 900, 375);
+    symLabCaption.setCaption("SYM Lab:");
+    symLabCaption.Move(7320, 120, 900, 375);
     cboSymLab.Move(8280, 120, 1700, 375);
     chk_Previous.setCaption("Previous Version");
     chk_Previous.Move(120, 600, 2000, 300);
@@ -72,11 +72,11 @@ frmPrinterSetting::frmPrinterSetting(Program& program) : Form("frmPrinterSetting
         CboDirect[i].Move(7380, top, 1260, 330);
         CboDirectPrint[i].Move(8700, top, 1260, 330);
     }
-    Label5.setCaption("Loading report..Please wait");
-    Label5.setBackColor(0x0000C000);
-    Label5.setFontBold(true);
-    Label5.Move(120, 5760, 10000, 375);
-    Label5.setVisible(false);
+    loadingLabel.setCaption("Loading report..Please wait");
+    loadingLabel.setBackColor(0x0000C000);
+    loadingLabel.setFontBold(true);
+    loadingLabel.Move(120, 5760, 10000, 375);
+    loadingLabel.setVisible(false);
     const struct {
         const char* caption;
         const char* tip;
@@ -106,25 +106,25 @@ frmPrinterSetting::frmPrinterSetting(Program& program) : Form("frmPrinterSetting
     }
     LabelStar.setCaption("Star");
     LabelStar.Move(120, 7440, 500, 300);
-    Text1.Move(640, 7440, 700, 300);
-    Text1.setText("50.0");
+    starLimitBox.Move(640, 7440, 700, 300);
+    starLimitBox.setText("50.0");
     LabelUpper.setCaption("Upper");
     LabelUpper.Move(1440, 7440, 600, 300);
-    Text2.Move(2040, 7440, 700, 300);
-    Text2.setText("80.0");
+    upperLimitBox.Move(2040, 7440, 700, 300);
+    upperLimitBox.setText("80.0");
     LabelLmt.setCaption("Stn_Lmt");
     LabelLmt.Move(2880, 7440, 900, 300);
-    Text3.Move(3840, 7440, 700, 300);
-    Text3.setText("99");
-    Command1[8].setCaption("&Save");
-    Command1[8].Move(6960, 7320, 1400, 495);
+    stoneLimitBox.Move(3840, 7440, 700, 300);
+    stoneLimitBox.setText("99");
+    saveButton[8].setCaption("&Save");
+    saveButton[8].Move(6960, 7320, 1400, 495);
     cmdExit.setCaption("&Exit");
     cmdExit.Move(8520, 7320, 1400, 495);
 
     cboCutting.Click = [this] { cboCutting_Click(); };
     CboDirect.on(&forms::ComboBox::Click, [this](int i) { CboDirect_Click(i); });
     CboDirect.on(&forms::ComboBox::KeyDown, [this](int i, int&, int) { CboDirect_KeyDown(i); });
-    Command1.on(&forms::CommandButton::Click, [this](int i) { Command1_Click(i); });
+    saveButton.on(&forms::CommandButton::Click, [this](int i) { Command1_Click(i); });
     cmdExit.Click = [this] { cmdExit_Click(); };
 }
 
@@ -136,7 +136,7 @@ void frmPrinterSetting::Form_Load() {
     step([&] { SettingsConnection.open(program_.folder.find("Reports.mdb")); });
     step([&] {
         Show();
-        Label5.setVisible(true);
+        loadingLabel.setVisible(true);
     });
     step([&] {
         for (int i = 0; i < 18; ++i) {
@@ -167,7 +167,7 @@ void frmPrinterSetting::Form_Load() {
             for (int i = 0; i < 12; ++i) cboReportName[i].AddItem(name);
     });
     step([&] { LoadReportSettings(); });
-    step([&] { Label5.setVisible(false); });
+    step([&] { loadingLabel.setVisible(false); });
 }
 
 void frmPrinterSetting::Form_Unload(int& /*cancel*/) {
@@ -236,9 +236,9 @@ void frmPrinterSetting::LoadReportSettings() {
         box(12, a.OptStn);
         step([&] { chkopt[9].setValue(a.OptDouble == 2 ? 1 : 0); });
         a.OptDouble = chkopt[9].Value() != 0 ? 2 : 1;
-        Text1.setText(a.OptStr);
-        Text2.setText(a.OptUpr);
-        Text3.setText(a.OptLmt);
+        starLimitBox.setText(a.OptStr);
+        upperLimitBox.setText(a.OptUpr);
+        stoneLimitBox.setText(a.OptLmt);
         step([&] { setTextQuietly(cboCutLab, r.CutLab); });
         step([&] { setTextQuietly(cboSymLab, r.SymLab); });
         step([&] { chk_Previous.setValue(r.Previous); });
@@ -270,9 +270,9 @@ void frmPrinterSetting::takeOptions() {
     a.OptSemi = flag(14);
     a.OptDouble = chkopt[9].Value() != 0 ? 2 : 1;
     a.OptPrintDialogue = std::to_string(chkopt[4].Value());
-    a.OptStr = Text1.Text();
-    a.OptUpr = Text2.Text();
-    a.OptLmt = Text3.Text();
+    a.OptStr = starLimitBox.Text();
+    a.OptUpr = upperLimitBox.Text();
+    a.OptLmt = stoneLimitBox.Text();
 }
 
 void frmPrinterSetting::Command1_Click(int /*Index*/) {

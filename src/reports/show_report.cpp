@@ -152,11 +152,11 @@ void printStep(Program& program, Display display) {
     if (r.afterPrintStep) r.afterPrintStep();
     if (display == Display::Main) {
         auto& w = mainWindow(program);
-        w.Timer2.setEnabled(false);
+        w.printTimer.setEnabled(false);
         if (r.UnloadAfterPrint) w.Unload();
     } else {
         auto& f = program.forms.get<ReportForm>(program);
-        f.Timer2.setEnabled(false);
+        f.printTimer.setEnabled(false);
         if (r.UnloadAfterPrint) f.Unload();
     }
 }
@@ -167,7 +167,7 @@ bool printPending(Program& program) {
     };
     auto& main = mainWindow(program);
     auto& report = program.forms.get<ReportForm>(program);
-    return waiting(main, main.Timer2) || waiting(report, report.Timer2);
+    return waiting(main, main.printTimer) || waiting(report, report.printTimer);
 }
 
 void BusyWait(Program& /*program*/, int32_t n) {

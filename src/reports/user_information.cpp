@@ -103,7 +103,7 @@ void UserComboOpt_LostFocus(Program& program, int16_t Index) {
     SaveUserData(program);
 }
 
-void Command7_Click(Program& program) {
+void addOperator(Program& program) {
     platform::InputRequest request;
     request.prompt = "Enter Value ";
     const std::string value = program.dialogs().inputBox(request);
@@ -115,5 +115,7 @@ void Command7_Click(Program& program) {
     }
     step([&] { mainWindow(program).UserComboOpt[0].SetFocus(); });
 }
+
+void Command7_Click(Program& program) { addOperator(program); }
 
 }  // namespace facetrix

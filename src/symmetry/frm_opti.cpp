@@ -48,13 +48,13 @@ FrmOpti::FrmOpti(Program& program) : Form("FrmOpti"), program_(program) {
     BtnCHECK.setToolTipText("Calculate Optical Symmetry");
     BtnCHECK.Move(1440, 120, 1200, 600);
     BtnCHECK.Click = [this] { BtnCHECK_Click(); };
-    Label1.setCaption("BACK GROUND");
-    Label1.Move(2880, 120, 1500, 285);
+    backgroundCaption.setCaption("BACK GROUND");
+    backgroundCaption.Move(2880, 120, 1500, 285);
     BGValue.setText("170");
     BGValue.Move(2880, 420, 1500, 315);
     BGValue.Change = [this] { BGValue_Change(); };
-    Label2.setCaption("SECTIONS");
-    Label2.Move(4560, 120, 1500, 285);
+    sectionsCaption.setCaption("SECTIONS");
+    sectionsCaption.Move(4560, 120, 1500, 285);
     MJSteps.setStyle(forms::ComboStyle::DropdownList);
     for (const char* steps : {"2", "4", "8", "16", "32"}) MJSteps.AddItem(steps);
     MJSteps.Move(4560, 420, 1500, 315);
@@ -68,20 +68,20 @@ FrmOpti::FrmOpti(Program& program) : Form("FrmOpti"), program_(program) {
     pBar.setVisible(false);
     pBar.Move(120, 7080, 6000, 255);
 
-    Label4.setCaption("RESULTS");
-    Label4.Move(6360, 960, 3000, 375);
+    resultsCaption.setCaption("RESULTS");
+    resultsCaption.Move(6360, 960, 3000, 375);
     sWper.Move(6360, 1440, 3000, 600);
     sWper.setFont(fontOf("Tahoma", 24, true));
-    Picture1.setVisible(false);
-    Picture1.Move(6360, 2280, 3000, 1800);
+    colourStatsFrame.setVisible(false);
+    colourStatsFrame.Move(6360, 2280, 3000, 1800);
     const char* captions[] = {"RED", "GREEN", "BLUE", "min", "max", "dev", "%"};
-    for (auto& caption : Picture1Captions) {
-        caption.setContainer(Picture1);
+    for (auto& caption : colourStatsCaptions) {
+        caption.setContainer(colourStatsFrame);
         caption.setCaption(captions[caption.Index()]);
     }
     forms::Label* cells[] = {&sRmin, &sRmax, &sRavg, &sRper, &sGmin, &sGmax,
                              &sGavg, &sGper, &sBmin, &sBmax, &sBavg, &sBper};
-    for (auto* cell : cells) cell->setContainer(Picture1);
+    for (auto* cell : cells) cell->setContainer(colourStatsFrame);
     for (auto* hidden : {&sWmin, &sWmax, &sWavg}) hidden->setVisible(false);
     BGInOut.setText("1");
     BGInOut.setVisible(false);

@@ -19,17 +19,17 @@ public:
 
     forms::CommandButton BtnOK{*this, "BtnOK"};
     forms::CommandButton BtnCHECK{*this, "BtnCHECK"};
-    forms::Label Label1{*this, "Label1"};
+    forms::Label backgroundCaption{*this, "Label1"};
     forms::TextBox BGValue{*this, "BGValue"};
-    forms::Label Label2{*this, "Label2"};
+    forms::Label sectionsCaption{*this, "Label2"};
     forms::ComboBox MJSteps{*this, "MJSteps"};
     forms::Image imgs{*this, "imgs"};
     forms::PictureBox PICS{*this, "PICS"};
     forms::ProgressBar pBar{*this, "pBar"};
-    forms::Label Label4{*this, "Label4"};
+    forms::Label resultsCaption{*this, "Label4"};
     forms::Label sWper{*this, "sWper"};
-    forms::Frame Picture1{*this, "Picture1"};
-    forms::ControlArray<forms::Label> Picture1Captions{*this, "Picture1Captions", 0, 6};
+    forms::Frame colourStatsFrame{*this, "Picture1"};
+    forms::ControlArray<forms::Label> colourStatsCaptions{*this, "Picture1Captions", 0, 6};
     forms::Label sRmin{*this, "sRmin"}, sRmax{*this, "sRmax"}, sRavg{*this, "sRavg"}, sRper{*this, "sRper"};
     forms::Label sGmin{*this, "sGmin"}, sGmax{*this, "sGmax"}, sGavg{*this, "sGavg"}, sGper{*this, "sGper"};
     forms::Label sBmin{*this, "sBmin"}, sBmax{*this, "sBmax"}, sBavg{*this, "sBavg"}, sBper{*this, "sBper"};

@@ -18,10 +18,10 @@ FrmSymData::FrmSymData(Program& program) : Form("FrmSymData"), program_(program)
     setKeyPreview(true);
     Move(0, 0, 7350, 8745);
     setFont({"Tahoma", 9.75, true, false, false});
-    Label5.setCaption("SYMMETRY GRADE");
-    Label5.setFont({"Tahoma", 14.25, true, false, false});
-    Label5.setAlignment(2);
-    Label5.Move(120, 120, 6975, 495);
+    titleLabel.setCaption("SYMMETRY GRADE");
+    titleLabel.setFont({"Tahoma", 14.25, true, false, false});
+    titleLabel.setAlignment(2);
+    titleLabel.Move(120, 120, 6975, 495);
     MSF.Move(120, 720, 6975, 7455);
 }
 
@@ -29,7 +29,7 @@ void FrmSymData::Form_Load() {
     auto& main = program_.forms.made<frmgrading>();
     const std::string title = " SYMMETRY FOR  " + main.AGSLabs.Text() + " =  " + main.aSYM.Text();
     setCaption(title);
-    Label5.setCaption(title);
+    titleLabel.setCaption(title);
     MSF.setFormatString("PARAMETERS|^VALUE|^GRADE");
     MSF.setColWidth(0, 4000);
     MSF.setColWidth(1, 1400);

@@ -12,7 +12,7 @@ class FrmSymData : public forms::Form {
 public:
     explicit FrmSymData(Program& program);
 
-    forms::Label Label5{*this, "Label5"};
+    forms::Label titleLabel{*this, "Label5"};
     forms::Grid MSF{*this, "MSF"};
 
     void Form_Load() override;

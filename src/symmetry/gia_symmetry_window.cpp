@@ -61,20 +61,20 @@ FrmSymData_GIA::FrmSymData_GIA(Program& program) : Form("FrmSymData_GIA"), progr
     };
     const forms::Color pink = forms::rgb(255, 192, 255), green = forms::rgb(128, 255, 128);
     const Top top[] = {
-        {Label4, "ORG", "", 240, -1, true},
-        {Label5[0], "Wt", "", 1200, -1, false},
-        {Label1, "0.00", "Original_Weight", 1800, pink, false},
-        {Label5[1], "Cut", "", 3240, -1, false},
-        {Label6, "GIA-E", "Orginal_Cut_Grade", 3960, pink, false},
-        {Label5[2], "Sym", "", 5400, -1, false},
+        {originalCaption, "ORG", "", 240, -1, true},
+        {fieldCaptions[0], "Wt", "", 1200, -1, false},
+        {originalWeight, "0.00", "Original_Weight", 1800, pink, false},
+        {fieldCaptions[1], "Cut", "", 3240, -1, false},
+        {originalCutGrade, "GIA-E", "Orginal_Cut_Grade", 3960, pink, false},
+        {fieldCaptions[2], "Sym", "", 5400, -1, false},
         {ASYMM, "GIA-E", "Orginal_Symmetry_Grade", 6240, pink, false},
-        {Label2, "RECUT", "", 7680, -1, true},
-        {Label5[3], "Wt", "", 8880, -1, false},
-        {Label3, "0.00", "Recut_Weight", 9480, green, false},
-        {Label5[4], "Cut", "", 11160, -1, false},
-        {Label7, "GIA-E", "Recut_Cut_Grade", 11880, green, false},
-        {Label5[5], "Sym", "", 13320, -1, false},
-        {ASYMM_1, "GIA-E", "Recut_Symmetry_Grade", 14160, green, false},
+        {recutCaption, "RECUT", "", 7680, -1, true},
+        {fieldCaptions[3], "Wt", "", 8880, -1, false},
+        {recutWeight, "0.00", "Recut_Weight", 9480, green, false},
+        {fieldCaptions[4], "Cut", "", 11160, -1, false},
+        {recutCutGrade, "GIA-E", "Recut_Cut_Grade", 11880, green, false},
+        {fieldCaptions[5], "Sym", "", 13320, -1, false},
+        {recutSymmetryGrade, "GIA-E", "Recut_Symmetry_Grade", 14160, green, false},
     };
     // Each label reaches to the next one along the strip.
     for (std::size_t i = 0; i < std::size(top); ++i) {
@@ -86,17 +86,17 @@ FrmSymData_GIA::FrmSymData_GIA(Program& program) : Form("FrmSymData_GIA"), progr
         t.label.setFont(t.tahoma ? fontOf("Tahoma", 9.75, true) : fontOf("Times New Roman", 15.75, true));
         if (t.back != -1) t.label.setBackColor(t.back);
     }
-    Line1.setEnds(7620, 0, 7620, 600);
-    Line1.setBorderWidth(5);
+    sideDivider.setEnds(7620, 0, 7620, 600);
+    sideDivider.setBorderWidth(5);
     const double lines[] = {3180, 5340, 120, 1140, 8820, 11100, 13260};
-    for (auto& line : Line2) line.setEnds(lines[line.Index()], 0, lines[line.Index()], 600);
+    for (auto& line : fieldDividers) line.setEnds(lines[line.Index()], 0, lines[line.Index()], 600);
 
     MSF.Move(120, 600, 16695, 7725);
-    Command1.setCaption("Print");
-    Command1.setToolTipText("Print this Report");
-    Command1.setFont(fontOf("Tahoma", 12, true));
-    Command1.Move(2280, 8520, 3735, 495);
-    Command1.Click = [this] { Command1_Click(); };
+    printButton.setCaption("Print");
+    printButton.setToolTipText("Print this Report");
+    printButton.setFont(fontOf("Tahoma", 12, true));
+    printButton.Move(2280, 8520, 3735, 495);
+    printButton.Click = [this] { Command1_Click(); };
     Cmd_GIA_SYM.setCaption("GIA SYMMETRY DOCUMENTATION");
     Cmd_GIA_SYM.setToolTipText("Click here to see the GIA Symmtry documentation");
     Cmd_GIA_SYM.Move(7320, 8520, 3615, 495);
@@ -132,11 +132,11 @@ void FrmSymData_GIA::Form_Load() {
     // After the passes: the labels of both sides, the FacetWare symmetry record, and
     // the class cells coloured by their minus-side class.
     const auto& P = program_.input.StoneParams;
-    Label1.setCaption("C" + P[39]);
-    Label3.setCaption("C" + P[40]);
+    originalWeight.setCaption("C" + P[39]);
+    recutWeight.setCaption("C" + P[40]);
     auto& main = program_.forms.made<frmgrading>();
-    Label6.setCaption(main.Label_act.Caption());
-    Label7.setCaption(main.FinalGrade.Caption());
+    originalCutGrade.setCaption(main.Label_act.Caption());
+    recutCutGrade.setCaption(main.FinalGrade.Caption());
     data_sym_enter(program_, program_.common.ReportConnection);
     const auto& table = program_.symmetry.SymDetailTable;
     for (std::size_t r = 0; r <= 22; ++r) {
@@ -209,7 +209,7 @@ void FrmSymData_GIA::fillGrid() {
 
     ASYMM.setCaption(table[22][4]);
     const std::string N = className(static_cast<int16_t>(symmetry.SymRecutTarget - 1));
-    ASYMM_1.setCaption(N);
+    recutSymmetryGrade.setCaption(N);
     recut[22][0] = N;
 }
 
@@ -292,8 +292,8 @@ void FrmSymData_GIA::Form_Unload(int& /*cancel*/) {
     program_.gia.GiaCutSerial = program_.app.StartGiaSerial;
     const auto enabled = symmetryRecutButtons(
         program_.gia.GiaCutSerial, vb::CInt(program_.symmetry.SymGrade.toNumber()), program_.input.SemiPolishedFlag);
-    for (int i = 0; i <= 3; ++i) main.Command11[i].setEnabled(enabled[static_cast<std::size_t>(i)]);
-    main.Command1.setEnabled(enabled[4]);
+    for (int i = 0; i <= 3; ++i) main.recutGradeSymButtons[i].setEnabled(enabled[static_cast<std::size_t>(i)]);
+    main.recutOriginalSymButton.setEnabled(enabled[4]);
 }
 
 }  // namespace facetrix

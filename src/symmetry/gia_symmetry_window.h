@@ -25,19 +25,19 @@ class FrmSymData_GIA : public forms::Form {
 public:
     explicit FrmSymData_GIA(Program& program);
 
-    forms::Label Label4{*this, "Label4"};
-    forms::ControlArray<forms::Label> Label5{*this, "Label5", 0, 5};
-    forms::Label Label1{*this, "Label1"};
-    forms::Label Label6{*this, "Label6"};
+    forms::Label originalCaption{*this, "Label4"};
+    forms::ControlArray<forms::Label> fieldCaptions{*this, "Label5", 0, 5};
+    forms::Label originalWeight{*this, "Label1"};
+    forms::Label originalCutGrade{*this, "Label6"};
     forms::Label ASYMM{*this, "ASYMM"};
-    forms::Label Label2{*this, "Label2"};
-    forms::Label Label3{*this, "Label3"};
-    forms::Label Label7{*this, "Label7"};
-    forms::Label ASYMM_1{*this, "ASYMM_1"};
-    forms::Line Line1{*this, "Line1"};
-    forms::ControlArray<forms::Line> Line2{*this, "Line2", 0, 6};
+    forms::Label recutCaption{*this, "Label2"};
+    forms::Label recutWeight{*this, "Label3"};
+    forms::Label recutCutGrade{*this, "Label7"};
+    forms::Label recutSymmetryGrade{*this, "ASYMM_1"};
+    forms::Line sideDivider{*this, "Line1"};
+    forms::ControlArray<forms::Line> fieldDividers{*this, "Line2", 0, 6};
     forms::Grid MSF{*this, "MSF"};
-    forms::CommandButton Command1{*this, "Command1"};
+    forms::CommandButton printButton{*this, "Command1"};
     forms::CommandButton Cmd_GIA_SYM{*this, "Cmd_GIA_SYM"};
 
     void Form_Load() override;

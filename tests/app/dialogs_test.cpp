@@ -61,7 +61,7 @@ TEST(ColourDialog, OkStoresAllNineValuesAndCloses) {
     auto& dialog = t.program.forms.get<FrmColor>(t.program);
     dialog.Show();
     dialog.OpnForeColor[3].click();
-    dialog.Command1.click();
+    dialog.okButton.click();
     EXPECT_FALSE(dialog.isLoaded());
     EXPECT_EQ(t.program.settings.valueNames(kTools),
               (std::vector<std::string>{"BColor0", "FColor0", "BColor1", "FColor1", "BColor2", "FColor2", "BColor3",

@@ -44,7 +44,7 @@ struct Road {
 };
 
 const Road kRoads[] = {
-    {"Load Reports", [](frmgrading& w) { w.Command5.click(); }},
+    {"Load Reports", [](frmgrading& w) { w.loadReportsButton.click(); }},
     {"RECUT", [](frmgrading& w) { w.btnRecut.click(); }},
 };
 
@@ -74,7 +74,7 @@ TEST(GradePanels, EachLaboratoryShowsItsOwnClassesAfterTheReportRoads) {
     }
     // AGS: the proportion class in the pavilion row is the AGS engine's own.
     w.TbPic[0].Click();
-    w.Command5.click();
+    w.loadReportsButton.click();
     EXPECT_EQ(w.Pavilion.Caption(), "10 Poor");
     EXPECT_EQ(w.Pavilion.Caption(), t.program.engines.AGSEngine().TBCClass);
     // IGI grades neither the girdle type nor the culet: both rows are gone.
@@ -85,7 +85,7 @@ TEST(GradePanels, EachLaboratoryShowsItsOwnClassesAfterTheReportRoads) {
     EXPECT_TRUE(rowShown(w, "Table"));
     // GIA shows its grid class and its painting classes.
     w.TbPic[2].Click();
-    w.Command5.click();
+    w.loadReportsButton.click();
     EXPECT_EQ(w.Pavilion.Caption(), "GIA-F");
     for (const char* row : {"Crown painting", "Pavilion painting", "Painting sum"}) EXPECT_TRUE(rowShown(w, row));
 }

@@ -438,7 +438,7 @@ TEST(GradingRoad, OpenedStoneFileFillsTheColumnOfItsGiaClass) {
     // The weight estimated again on opening (0.8960), scaled by the weight factor that
     // opening set (weight / estimate) as the change procedure re-estimates it.
     EXPECT_EQ(w.Rct[3].Caption(), "0.9379C");
-    EXPECT_EQ(w.Label_RECT.Caption(), w.Rct1[3].Caption());
+    EXPECT_EQ(w.Label_RECT.Caption(), w.recutColumnHeaders[3].Caption());
     EXPECT_EQ(t.reportRow("YK08_AutoGrade_3")["RCT_Weight"], "0.9379");
     for (int column : {0, 1, 2}) EXPECT_EQ(w.Rct[column].Caption(), "-");
 }

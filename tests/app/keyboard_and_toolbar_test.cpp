@@ -39,8 +39,8 @@ TEST(MainWindowKeys, LettersRunTheirCommandAndStillReachTheBox) {
     // B opens the border viewer, D the report settings.
     t.press(66);
     EXPECT_TRUE(t.program.forms.get<FrmLimit>(t.program).Visible());
-    EXPECT_FALSE(t.program.forms.get<FrmLimit>(t.program).Label2.Visible());
-    EXPECT_TRUE(t.window().Timer3.Enabled());
+    EXPECT_FALSE(t.program.forms.get<FrmLimit>(t.program).refreshingLabel.Visible());
+    EXPECT_TRUE(t.window().safeCutBorderTimer.Enabled());
     t.press(68);
     EXPECT_TRUE(t.program.forms.get<frmPrinterSetting>(t.program).Visible());
     t.press(69);  // E does nothing

@@ -75,7 +75,7 @@ TEST(LaboratoryLists, AChoiceHoldsThroughAnEditAndMultiGrade) {
     ASSERT_EQ(rowOf("AGS")["CUT_OVER"], "0 Ideal");
     typeIntoBox(w, 7, "37.5");  // a steep crown: AGS 4 Good
     EXPECT_EQ(rowOf("AGS")["CUT_OVER"], "4 Good");
-    w.Command9.click();  // MULTI GRADE
+    w.multiGradeButton.click();  // MULTI GRADE
     t.dialogs.clearCalls();
     w.cboCutLab.userChoose(entryOf(w.cboCutLab, "HRD-2009"));
     EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();

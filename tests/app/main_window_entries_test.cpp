@@ -101,7 +101,7 @@ TEST(MainWindowEntries, MultiGradeWritesARowPerPairFromTheWindow) {
         con.execute("Delete from RoundCutSym");
         con.execute("Delete from Roundcutsym_1");
     }
-    w.Command9.click();
+    w.multiGradeButton.click();
     struct Row {
         const char* rid;
         const char* cut;
@@ -130,7 +130,7 @@ TEST(MainWindowEntries, MultiGradeWritesARowPerPairFromTheWindow) {
     // The GIA symmetry pairs carry the stone's GIA symmetry grade.
     EXPECT_EQ(rows[0].at("sym_Over"), t.program.symmetry.SymDetailTable[22][4]);
     EXPECT_EQ(t.reportRow("Roundcutsym_1")["CUT_LAB"], "GIA");
-    EXPECT_EQ(w.Command9.Caption(), "MULTIGRADE");
+    EXPECT_EQ(w.multiGradeButton.Caption(), "MULTIGRADE");
 }
 
 // RE&CUT grades the pair chosen in the window's lists into the recut table (IIDGR grades
@@ -188,7 +188,7 @@ TEST(MainWindowEntries, RangeAndGirdleWindowsApplyTheDoubleClickedValue) {
         narrowMax = girdles.MSF.Text();
         girdles.MSF.DblClick();
         EXPECT_TRUE(girdles.Visible()) << "the window stays open";
-        girdles.Command1.click();
+        girdles.closeButton.click();
     });
     w.ssGirdle.Click();
     ASSERT_FALSE(narrowMax.empty());
@@ -205,9 +205,9 @@ TEST(MainWindowEntries, AutoRecutWithExcellentSymmetryIsTheExRecut) {
         t.road();
         auto& w = t.window();
         if (menu)
-            w.Autog2.click();
+            w.autoRecutExcellentSymItem.click();
         else
-            w.Command11[0].click();
+            w.recutGradeSymButtons[0].click();
         auto& cells = menu ? byMenu : byButton;
         for (int i = 0; i < 16; ++i) cells.push_back(w.Rct[i].Caption());
         cells.push_back(t.reportRow("YK08_AutoGrade_0")["RCT_Weight"]);
@@ -253,7 +253,7 @@ TEST(MainWindowEntries, TheViewMenuRunsTheFacetWareAndSymmetryCommands) {
     auto& w = t.window();
     t.dialogs.clearCalls();
     w.GIAFWUTIL.click();
-    w.Command15.click();
+    w.giaFacetWareButton.click();
     ASSERT_EQ(t.dialogs.prompts().size(), 2u);
     EXPECT_EQ(t.dialogs.prompts()[0], t.dialogs.prompts()[1]);
     EXPECT_NE(t.dialogs.prompts()[0].find("GIA_FW"), std::string::npos) << t.dialogs.prompts()[0];
@@ -303,7 +303,7 @@ TEST(MainWindowEntries, ThePrintMenuIsThePrintButton) {
     const auto byMenu = t.dialogs.prompts();
     const int printedByMenu = printed;
     t.dialogs.clearCalls();
-    w.Command2.click();
+    w.printButton.click();
     EXPECT_EQ(t.dialogs.prompts(), byMenu);
     EXPECT_EQ(printedByMenu, 1);
     EXPECT_EQ(printed, 2);
@@ -326,24 +326,24 @@ TEST(MainWindowEntries, RemoveBorderLineCaseTakesTheSafeValues) {
     EXPECT_FALSE(t.program.input.ScanValuesMode);
 }
 
-// The DiamCalc pictures: Image7 and Image8 write the original and the recut data files
-// of the stone the road loaded, Image5 starts the DiamCalc batch file.
+// The DiamCalc pictures: diamCalcOriginalPicture and diamCalcRecutPicture write the original and the recut data files
+// of the stone the road loaded, diamCalcRunPicture starts the DiamCalc batch file.
 TEST(MainWindowEntries, TheDiamCalcPicturesWriteTheDataFilesAndStartDiamCalc) {
     GradedHome t("poor_stone.txt");
     t.road();
     auto& w = t.window();
     ASSERT_TRUE(t.exists("DMC_Original.txt"));
     for (const char* file : {"DMC_Original.txt", "DMC_Recut.txt"}) std::filesystem::remove(t.home() / file);
-    w.Image7.Click();
+    w.diamCalcOriginalPicture.Click();
     const std::string original = t.read("DMC_Original.txt");
     EXPECT_NE(original.find("TableDiameter,%=" + t.program.input.StoneParams[stone::Table] + "\r\n"), std::string::npos)
         << "the stone's current values: " << original;
     EXPECT_FALSE(t.exists("DMC_Recut.txt"));
-    w.Image8.Click();
+    w.diamCalcRecutPicture.Click();
     EXPECT_EQ(t.read("DMC_Recut.txt"), original);
 
     t.write("diamcalc_bat.sh", "echo started > diamcalc_started.txt\n");
-    w.Image5.Click();
+    w.diamCalcRunPicture.Click();
     for (int i = 0; i < 200 && !t.exists("diamcalc_started.txt"); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     EXPECT_TRUE(t.exists("diamcalc_started.txt")) << "the batch file ran in the program folder";
@@ -407,7 +407,7 @@ TEST(MainWindowEntries, TheSymmetryDetailsAfterAnEditShowAndStoreTheNewGrades) {
     const auto open = [&] {
         Shown shown;
         t.loop.script([&] {
-            shown = {details.Label6.Caption(), details.Label7.Caption(), details.ASYMM.Caption(),
+            shown = {details.originalCutGrade.Caption(), details.recutCutGrade.Caption(), details.ASYMM.Caption(),
                      details.MSF.TextMatrix(23, 5)};
             details.Unload();
         });

@@ -101,7 +101,7 @@ TEST(MainWindowLoad, FirstStartWithAnEmptyRegistry) {
     EXPECT_TRUE(t.program.common.ReportConnection.isOpen());
     EXPECT_FALSE(t.exists("Grade.txt"));
     EXPECT_EQ(w.Top(), 0);
-    EXPECT_EQ(w.Image9.ToolTipText(), " ");
+    EXPECT_EQ(w.facetWarePicture.ToolTipText(), " ");
 }
 
 TEST(MainWindowLoad, ReadsTheStoredSettings) {
@@ -161,10 +161,10 @@ TEST(MainWindowLoad, TheGiaTabShowsItsFacetWarePicture) {
         t.program.grading.CutLabIndex = static_cast<int16_t>(std::atoi(lab));  // as the road read it
         auto& w = t.loadedWindow();
         // gia_Recut.jpg and iidgr1.jpg are missing: the first picture stays, the tip is set.
-        EXPECT_EQ(w.Image9.Picture(), (t.home() / "gia_fw.jpg").string());
-        EXPECT_EQ(w.Image9.ToolTipText(), std::string(lab) == "2" ? " Double Click to Open - GIA FACETWARE "
-                                                                  : " Double Click to Open - IIDGR GRADING ");
-        EXPECT_FALSE(w.Image1.Visible());
+        EXPECT_EQ(w.facetWarePicture.Picture(), (t.home() / "gia_fw.jpg").string());
+        EXPECT_EQ(w.facetWarePicture.ToolTipText(), std::string(lab) == "2" ? " Double Click to Open - GIA FACETWARE "
+                                                                            : " Double Click to Open - IIDGR GRADING ");
+        EXPECT_FALSE(w.simpleReportPicture.Visible());
     }
 }
 
@@ -274,8 +274,8 @@ TEST(MainWindowActivation, SemiPolishColoursAndTheUserInformationFocus) {
     w.frmUserData.setVisible(true);
     w.UserDataFocusPending = true;
     w.Show();
-    EXPECT_EQ(w.Label11.BackColor(), forms::rgb(255, 255, 200));
-    EXPECT_EQ(w.Label11.ForeColor(), forms::rgb(255, 100, 100));
+    EXPECT_EQ(w.semiPolishLabel.BackColor(), forms::rgb(255, 255, 200));
+    EXPECT_EQ(w.semiPolishLabel.ForeColor(), forms::rgb(255, 100, 100));
     EXPECT_EQ(w.ActiveControl(), &w.UserBox[0]);
     EXPECT_FALSE(w.UserDataFocusPending);
     // A later activation leaves the focus where it is.

@@ -44,7 +44,7 @@ TEST(ProgressDisplay, MainClockAndSplashShowTheSecondsSinceStart) {
         {29 * 60 + 50, "1790", 7},
     };
     Started t(0);
-    t.window().Label14.setCaption("Analysing Data..");
+    t.window().statusLabel.setCaption("Analysing Data..");
     ShowProgressMain(t.program);
     auto& splash = t.program.forms.get<Splash_Screen>();
     double moved = 0;
@@ -54,9 +54,9 @@ TEST(ProgressDisplay, MainClockAndSplashShowTheSecondsSinceStart) {
         ShowProgressMain(t.program);
         const std::string clockText = std::string(1, '[') + t.dateAndTime() + "]#[" + c.seconds + "  Sec]";
         EXPECT_EQ(t.window().Label_Time.Caption(), clockText);
-        EXPECT_EQ(splash.Label1.Caption(), "Analysing Data..");
-        EXPECT_EQ(splash.Label2.Caption(), clockText);
-        EXPECT_EQ(splash.ProgressBar1.Value(), c.bar) << c.after;
+        EXPECT_EQ(splash.statusLabel.Caption(), "Analysing Data..");
+        EXPECT_EQ(splash.clockLabel.Caption(), clockText);
+        EXPECT_EQ(splash.progressBar.Value(), c.bar) << c.after;
     }
     EXPECT_TRUE(splash.Visible());  // its load shows it
 }
@@ -101,7 +101,7 @@ TEST(ProgressDisplay, ReportClockLoadsTheReportWindowAndFeedsTheSplash) {
     Started t(7);
     std::ostringstream echo;
     t.program.app.progressEcho = &echo;
-    t.window().Label14.setCaption("Calculating Report...");
+    t.window().statusLabel.setCaption("Calculating Report...");
     ShowProgressReport(t.program);
     const auto now = t.program.clock().now();
     const std::string clockText = shortDateText(now) + "-" + timeText(now) + "--Tot--7  Sec";
@@ -109,8 +109,8 @@ TEST(ProgressDisplay, ReportClockLoadsTheReportWindowAndFeedsTheSplash) {
     EXPECT_TRUE(report.isLoaded());
     EXPECT_EQ(report.Label_Time.Caption(), clockText);
     auto& splash = t.program.forms.get<Splash_Screen>();
-    EXPECT_EQ(splash.Label1.Caption(), "Calculating Report...");
-    EXPECT_EQ(splash.Label2.Caption(), clockText);
+    EXPECT_EQ(splash.statusLabel.Caption(), "Calculating Report...");
+    EXPECT_EQ(splash.clockLabel.Caption(), clockText);
     // Without a display the same texts go to the console.
     EXPECT_EQ(echo.str(), "Calculating Report...  " + clockText + "\n");
 }

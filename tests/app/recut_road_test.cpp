@@ -32,7 +32,7 @@ TEST(RecutRoad, ARecutThatFindsNothingLeavesTheStoneAndSaysSo) {
     GradedHome t("poor_stone.txt");
     t.road();
     auto& w = t.window();
-    EXPECT_FALSE(w.Command1.Enabled());
+    EXPECT_FALSE(w.recutOriginalSymButton.Enabled());
     const ParamArray before = t.program.input.StoneParams;
     const auto tabs = tabCaptions(w);
     int key = 85;
@@ -49,7 +49,7 @@ TEST(RecutRoad, ARecutThatFindsNothingLeavesTheStoneAndSaysSo) {
     ASSERT_FALSE(t.dialogs.prompts().empty());
     EXPECT_EQ(t.dialogs.prompts().back(),
               "The recut search found no stone that grades better: the stone is left as it was.");
-    EXPECT_FALSE(w.Command1.Enabled());
+    EXPECT_FALSE(w.recutOriginalSymButton.Enabled());
 }
 
 // "Remove BorderLine Case" under GIA on the sample stone, whose pavilion lies within its
@@ -118,7 +118,7 @@ TEST(RecutRoad, RecutSaysWhyALaboratoryWithoutAPlanCannotBeGraded) {
         << said;
     EXPECT_EQ(said.find("BOF"), std::string::npos) << said;
     EXPECT_EQ(t.reportRows(recutRows), gia);
-    EXPECT_EQ(w.Command3.Caption(), "Load Reports");
+    EXPECT_EQ(w.showReportAgainButton.Caption(), "Load Reports");
 }
 
 // "Recut in [EX] Sym" pressed twice on the freshly loaded poor stone: the second press
@@ -133,7 +133,7 @@ TEST(RecutRoad, RecutInExSymmetryTwiceGivesTheSameColumns) {
         std::vector<std::map<std::string, std::string>> candidates[4];
     };
     const auto press = [&] {
-        w.Command11[0].click();
+        w.recutGradeSymButtons[0].click();
         Outcome o;
         for (int i = 0; i < 20; ++i) o.cells[static_cast<size_t>(i)] = mainwin::recutCell(t.program, i);
         for (int k = 0; k < 4; ++k) o.candidates[k] = t.reportRows("Select * from YK08_AutoGrade_" + std::to_string(k));

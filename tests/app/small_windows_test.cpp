@@ -71,7 +71,7 @@ TEST(PictureWindow, AClickOnThePictureClosesIt) {
     AppHome t(false);
     auto& picture = t.program.forms.get<frmImage>();
     picture.Show();
-    picture.Image1.setPicture("photo.jpg");
-    picture.Image1.Click();
+    picture.picture.setPicture("photo.jpg");
+    picture.picture.Click();
     EXPECT_FALSE(picture.isLoaded());
 }

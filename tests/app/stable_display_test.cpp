@@ -44,13 +44,13 @@ const Road kRoads[] = {
     {"GIA tab", [](frmgrading& w) { w.TbPic[2].Click(); }},
     {"HRD tab", [](frmgrading& w) { w.TbPic[3].Click(); }},
     {"IGI tab", [](frmgrading& w) { w.TbPic[5].Click(); }},
-    {"Load Reports", [](frmgrading& w) { w.Command5.click(); }},
+    {"Load Reports", [](frmgrading& w) { w.loadReportsButton.click(); }},
     {"AGS tab after Load Reports", [](frmgrading& w) { w.TbPic[0].Click(); }},
     {"New Reports", [](frmgrading& w) { w.ToolBar.userClick(24); }},
     {"IIDGR tab after New Reports", [](frmgrading& w) { w.TbPic[7].Click(); }},
     {"GIA tab after Load Reports",
      [](frmgrading& w) {
-         w.Command5.click();
+         w.loadReportsButton.click();
          w.TbPic[2].Click();
      }},
     {"Actual", [](frmgrading& w) { w.MnuActual.click(); }},
@@ -126,7 +126,7 @@ TEST(StableDisplay, TheCutGradeTakesItsClassColourAndDisableColorLeavesAllPlain)
         w.TbPic[lab.tab].Click();
         plain("tab " + std::to_string(lab.tab));
     }
-    w.Command5.click();
+    w.loadReportsButton.click();
     plain("after Load Reports");
     w.MnuEnableColor.click();
     w.TbPic[0].Click();

@@ -35,7 +35,7 @@ struct Road : AppHome {
         for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME))
             install(entry.path().filename());
         auto& w = window();  // made, not loaded: the road loads it
-        w.Label14.Change = [this] { statuses.push_back(window().Label14.Caption()); };
+        w.statusLabel.Change = [this] { statuses.push_back(window().statusLabel.Caption()); };
         program.app.progressEcho = &echo;
     }
     // Runs the road; whether it ended the program.
@@ -137,7 +137,7 @@ TEST(StartupRoad, AttendedBrilliantStoneLeavesTheMainWindowOpen) {
     auto& w = t.window();
     EXPECT_EQ(t.statuses, kBrilliantStatuses);
     EXPECT_TRUE(w.Visible());
-    EXPECT_FALSE(w.Label14.Visible());
+    EXPECT_FALSE(w.statusLabel.Visible());
     EXPECT_EQ(w.Left(), 0);
     EXPECT_EQ(w.Top(), 0);
     EXPECT_TRUE(t.program.input.StoneLoaded);
@@ -171,7 +171,7 @@ TEST(StartupRoad, UnattendedBrilliantStoneShowsProgressOnTheSplashAndEnds) {
     EXPECT_FALSE(t.window().Visible());
     auto& splash = t.program.forms.get<Splash_Screen>();
     EXPECT_TRUE(splash.Visible());
-    EXPECT_EQ(splash.Label1.Caption(), "    Over    !!!! ");
+    EXPECT_EQ(splash.statusLabel.Caption(), "    Over    !!!! ");
     EXPECT_EQ(t.program.app.HiddenRun, 1);
     // Without a display the splash texts also go to the console.
     EXPECT_NE(t.echo.str().find("Analysing Data..  ["), std::string::npos);
@@ -207,9 +207,9 @@ TEST(StartupRoad, FastSelectsTheUserLaboratory) {
     // A pattern grade shown late on the road, which the end of a Fast road empties. (A
     // touch before the road would load the window ahead of it.)
     auto& shell = t.window();
-    shell.Label14.Change = [&t, statuses = shell.Label14.Change] {
+    shell.statusLabel.Change = [&t, statuses = shell.statusLabel.Change] {
         statuses();
-        if (t.window().Label14.Caption() == "Almost Done ...") t.window().pat_grade.setCaption("x");
+        if (t.window().statusLabel.Caption() == "Almost Done ...") t.window().pat_grade.setCaption("x");
     };
     EXPECT_FALSE(t.run());
     auto& w = t.window();

@@ -78,7 +78,7 @@ TEST(StoneDataExportRoad, TheReportRefreshRefillsTheExtraFieldsFromTheScanExport
     const auto stoneId = [&] { return t.reportRows("Select STONE_ID from extra_Fields").at(0).at("STONE_ID"); };
     EXPECT_EQ(stoneId(), "SAMPLE-001") << "filled on the start-up road";
     t.setKey("STONE_ID", "SAMPLE-002");
-    t.window().Command13.click();
+    t.window().refreshReportsButton.click();
     EXPECT_EQ(stoneId(), "SAMPLE-002");
 }
 

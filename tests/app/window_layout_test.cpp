@@ -22,17 +22,17 @@ bool operator==(const Placement& a, const Placement& b) {
 TEST(WindowLayout, WithoutTheFileOnlyTheButtonRowsMove) {
     AppHome t;
     auto& w = t.window();
-    const Placement frame = placeOf(w.Frame2), viewer = placeOf(w.cViewer), user = placeOf(w.frmUserData);
+    const Placement frame = placeOf(w.autoRecutFrame), viewer = placeOf(w.cViewer), user = placeOf(w.frmUserData);
     w.cmdsd[3].setTop(5000);
     w.cmdF[4].setTop(5000);
     setwindowsize(t.program);
-    EXPECT_TRUE(placeOf(w.Frame2) == frame);
+    EXPECT_TRUE(placeOf(w.autoRecutFrame) == frame);
     EXPECT_TRUE(placeOf(w.cViewer) == viewer);
     EXPECT_TRUE(placeOf(w.frmUserData) == user);
     // The first row on two lines, the second row below them.
     EXPECT_EQ(w.cmdsd[3].Top(), 0);
     EXPECT_EQ(w.cboSymLab.Top(), 0);
-    EXPECT_EQ(w.Command4.Top(), 450);
+    EXPECT_EQ(w.defaultSettingsButton.Top(), 450);
     EXPECT_EQ(w.cmdMaster.Top(), 450);
     EXPECT_EQ(w.cmdF[4].Top(), 900);
     EXPECT_EQ(w.Ref_Rep.Top(), 900);
@@ -46,7 +46,8 @@ TEST(WindowLayout, TheFilePlacesTheAreasAndTheRows) {
     const double cmdsdLeft = w.cmdsd[0].Left();
     for (int pass = 0; pass < 2; ++pass) {
         setwindowsize(t.program);
-        EXPECT_TRUE(placeOf(w.Frame2) == (Placement{100, 200, w.Frame2.Width(), w.Frame2.Height()}));
+        EXPECT_TRUE(placeOf(w.autoRecutFrame) ==
+                    (Placement{100, 200, w.autoRecutFrame.Width(), w.autoRecutFrame.Height()}));
         EXPECT_TRUE(placeOf(w.cViewer) == (Placement{300, 400, 5000, 6000}));
         EXPECT_TRUE(placeOf(w.frmUserData) == (Placement{700, 800, 8895, 3375}));
         EXPECT_EQ(w.cmdsd[0].Top(), 1200);

@@ -66,10 +66,10 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
              t.dialogs.answerOpenFile((kSamples / "poor_stone.txt").string());
              w.MnuLoadHPData.click();
          }},
-        {"Refresh Reports", [&] { w.Command13.click(); }},
-        {"MULTI GRADE", [&] { w.Command9.click(); }},
-        {"Load Reports", [&] { w.Command5.click(); }},
-        {"Recut in [EX] Sym", [&] { w.Command11[0].click(); }},
+        {"Refresh Reports", [&] { w.refreshReportsButton.click(); }},
+        {"MULTI GRADE", [&] { w.multiGradeButton.click(); }},
+        {"Load Reports", [&] { w.loadReportsButton.click(); }},
+        {"Recut in [EX] Sym", [&] { w.recutGradeSymButtons[0].click(); }},
         {"an edit with Enter",
          [&] {
              w.TeBox[2].setText("58.5");
@@ -108,7 +108,7 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
             return std::distance(fs::directory_iterator(t.home() / "Printed", ec), fs::directory_iterator());
         };
         const auto printedBefore = printed();
-        t.program.forms.runUserRoad([&] { w.Command2.click(); });
+        t.program.forms.runUserRoad([&] { w.printButton.click(); });
         const std::string print = allPrompts(t);
         EXPECT_NE(print.find("The report was not printed: the stone shown is not stored"), std::string::npos) << print;
         EXPECT_EQ(printed(), printedBefore);
@@ -180,7 +180,7 @@ TEST(WindowRoadRecords, AnOpenWithoutADatabaseToWriteIsRefusedWithTheReason) {
         EXPECT_NE(w.cViewer.Text().find("the stone shown is not stored"), std::string::npos) << w.cViewer.Text();
 
         t.dialogs.clearCalls();
-        t.program.forms.runUserRoad([&] { w.Command2.click(); });  // PRINT
+        t.program.forms.runUserRoad([&] { w.printButton.click(); });  // PRINT
         const std::string print = allPrompts(t);
         EXPECT_NE(print.find("The report was not printed: the stone shown is not stored"), std::string::npos) << print;
     }
@@ -229,7 +229,7 @@ TEST(WindowRoadRecords, AReportsDatabaseTakenAwayUnderTheOpenConnectionGetsNoRec
         EXPECT_EQ(t.program.app.shownNotStored, "");
         EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_STONE_ID_label"], "Stone_ID= SAMPLE-POOR");
 
-        t.program.forms.runUserRoad([&] { w.Command2.click(); });  // PRINT
+        t.program.forms.runUserRoad([&] { w.printButton.click(); });  // PRINT
         t.dialogs.clearCalls();
         t.program.forms.runUserRoad([&] {
             w.TeBox[2].setText("58.5");

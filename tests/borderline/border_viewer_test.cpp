@@ -33,7 +33,7 @@ TEST(BorderViewer, ItsLoadWritesTheHeaderRows) {
     auto& v = f.viewer();
     v.Load();
     EXPECT_EQ(v.Caption(), "Border Line Viewer");
-    EXPECT_TRUE(v.Label2.Visible());
+    EXPECT_TRUE(v.refreshingLabel.Visible());
     auto& MSF = v.MSF;
     EXPECT_EQ(MSF.Cols(), 23);
     EXPECT_EQ(MSF.TextMatrix(1, 0), "GIA_VALUES");
@@ -145,12 +145,12 @@ TEST(BorderViewer, SaveAfterTheGiaCheckWaitsForTheExtensiveCheck) {
     EXPECT_EQ(f.program.borderline.BorderMarksMinus[1], "");
 
     f.program.app.OptExtensiveBorderline = "1";
-    f.viewer().Command1.click();
+    f.viewer().extensiveCheckButton.click();
     EXPECT_EQ(f.program.borderline.BorderMarksMinus[1], "-d");
     EXPECT_EQ(f.gia.graded.size(), 22u + 130u);
     EXPECT_EQ(f.program.borderline.BorderChecked, 1);
     EXPECT_EQ(f.program.app.OptExtensiveBorderline, "0");
-    EXPECT_FALSE(f.viewer().Label2.Visible());
+    EXPECT_FALSE(f.viewer().refreshingLabel.Visible());
     EXPECT_TRUE(f.viewer().Visible());
 }
 
@@ -177,12 +177,12 @@ TEST(BorderViewer, SymmetrySaveStoresTheRowsAndShowsTheCheckAgain) {
 
 TEST(BorderViewer, HelpRunsTheInstallationsHookWhenThereIsOne) {
     BorderFixture f;
-    EXPECT_NO_THROW(f.viewer().hk1.click());
-    EXPECT_NO_THROW(f.symViewer().hlpp1.click());
+    EXPECT_NO_THROW(f.viewer().helpMenu.click());
+    EXPECT_NO_THROW(f.symViewer().helpMenu.click());
     f.t.write("Gia_Cut_help.sh", "echo > cut_help.ran\n");
     f.t.write("GIA_SYM_HELP.sh", "echo > sym_help.ran\n");
-    f.viewer().hk1.click();
-    f.symViewer().hlpp1.click();
+    f.viewer().helpMenu.click();
+    f.symViewer().helpMenu.click();
     for (int i = 0; i < 500 && !(std::filesystem::exists(f.t.home() / "cut_help.ran") &&
                                  std::filesystem::exists(f.t.home() / "sym_help.ran"));
          ++i)

@@ -38,7 +38,7 @@ struct GiaBorder {
     BorderFixture f;
     GiaBorder() {
         f.program.forms.setEventLoop(loop);
-        loop.status = &f.main().Label14;
+        loop.status = &f.main().statusLabel;
         f.limit("", "PAVILION", "0.1");
         f.limit("", "CROWN", "0.1");
         f.limit("", "STAR", "1");
@@ -94,7 +94,7 @@ TEST(GiaBorderCheck, WithoutTheExtensiveOptionOnlyTheUnshiftedScenarioMarks) {
     EXPECT_EQ(g.minusMarks(0), std::vector<std::string>(10, ""));
     for (int s = 1; s <= 6; ++s) EXPECT_EQ(g.minusMarks(s), std::vector<std::string>(10, "old")) << s;
     EXPECT_EQ(g.f.main().Border_line.Caption(), "CUT-Degrades Border-Line");
-    EXPECT_EQ(g.f.main().Label14.Caption(), "Checking Double Border...6");
+    EXPECT_EQ(g.f.main().statusLabel.Caption(), "Checking Double Border...6");
 }
 
 TEST(GiaBorderCheck, HalfTheAllowanceFirstWithDoubleOn) {

@@ -155,12 +155,12 @@ TEST(StoneDataWindow, AnEmptyStoneIdOrAMissingListExportsNothing) {
     auto& w = t.window();
     w.txtStoneID.setText("");
     t.pressEnter(w.txtStoneID);
-    EXPECT_EQ(w.Shape1[1].FillColor(), forms::rgb(255, 205, 201));
+    EXPECT_EQ(w.entryMarkers[1].FillColor(), forms::rgb(255, 205, 201));
     EXPECT_TRUE(t.dialogs.calls().empty());
 
     w.txtStoneID.setText("S-42");
     t.pressEnter(w.txtStoneID);
-    EXPECT_EQ(w.Shape1[1].FillColor(), forms::rgb(224, 224, 224));
+    EXPECT_EQ(w.entryMarkers[1].FillColor(), forms::rgb(224, 224, 224));
     ASSERT_EQ(t.dialogs.prompts().size(), 1u);
     EXPECT_EQ(t.dialogs.prompts()[0], "Images.txt File Not Found");
 }

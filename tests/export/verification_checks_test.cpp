@@ -78,7 +78,7 @@ TEST(DnaCheck, ReportsWhetherAnyRowHoldsTheFirstRowsFormattedValues) {
         t.makeTable(c.rows);
         cmd_DNA_Click(t.program);
         EXPECT_EQ(t.w.dna_label.Caption(), c.caption) << c.name;
-        EXPECT_EQ(t.w.Shape1.FillColor(), c.colour) << c.name;
+        EXPECT_EQ(t.w.dnaVerdictMarker.FillColor(), c.colour) << c.name;
     }
 }
 
@@ -87,12 +87,12 @@ TEST(DnaCheck, AnEmptyOrMissingTableOrASemiPolishedStoneChangesNoVerdict) {
     empty.makeTable({});
     cmd_DNA_Click(empty.program);
     EXPECT_EQ(empty.w.dna_label.Caption(), "");
-    EXPECT_EQ(empty.w.Shape1.FillColor(), kLayout);
+    EXPECT_EQ(empty.w.dnaVerdictMarker.FillColor(), kLayout);
 
     DnaProgram missing;
     missing.makeReportsDb({"CREATE TABLE Other (A TEXT)"});
     cmd_DNA_Click(missing.program);
-    EXPECT_EQ(missing.w.Shape1.FillColor(), kLayout);
+    EXPECT_EQ(missing.w.dnaVerdictMarker.FillColor(), kLayout);
 
     DnaProgram semi;
     semi.makeTable({kFormatted});
@@ -100,7 +100,7 @@ TEST(DnaCheck, AnEmptyOrMissingTableOrASemiPolishedStoneChangesNoVerdict) {
     semi.program.input.SemiPolishedFlag = 1;
     cmd_DNA_Click(semi.program);
     EXPECT_EQ(semi.w.dna_label.Caption(), "TEST FAIL");
-    EXPECT_EQ(semi.w.Shape1.FillColor(), kYellow);
+    EXPECT_EQ(semi.w.dnaVerdictMarker.FillColor(), kYellow);
 }
 
 TEST(DnaCheck, TheInstalledTablePasses) {

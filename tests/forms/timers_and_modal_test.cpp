@@ -14,12 +14,12 @@ namespace {
 class ClockForm : public Form {
 public:
     Label lblClock{*this, "lblClock"};
-    Timer Timer4{*this, "Timer4"};
+    Timer clockTimer{*this, "Timer4"};
     int ticks = 0;
 
     ClockForm() : Form("frmClock") {
-        Timer4.setInterval(1000);
-        Timer4.Tick = [this] { lblClock.setCaption(std::to_string(++ticks)); };
+        clockTimer.setInterval(1000);
+        clockTimer.Tick = [this] { lblClock.setCaption(std::to_string(++ticks)); };
     }
 };
 
@@ -38,10 +38,10 @@ TEST(Timers, TickFromTheTestClockWhileTheWindowIsLoaded) {
     loop.advance(2500);
     EXPECT_EQ(f.ticks, 3) << "a long advance ticks as often as the timer fell due";
 
-    f.Timer4.setEnabled(false);
+    f.clockTimer.setEnabled(false);
     loop.advance(3000);
     EXPECT_EQ(f.ticks, 3);
-    f.Timer4.setEnabled(true);  // the count starts afresh
+    f.clockTimer.setEnabled(true);  // the count starts afresh
     loop.advance(999);
     EXPECT_EQ(f.ticks, 3);
     loop.advance(1);

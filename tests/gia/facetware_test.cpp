@@ -63,7 +63,7 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
     FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
     const std::pair<int, const char*> labels[] = {{0, "57"},    {1, "34.5"},  {2, "40.8"},  {5, "3.5"},   {9, "-"},
                                                   {12, "14.8"}, {13, "43.2"}, {14, "61.5"}, {17, "61.5"}, {23, "6.45"}};
-    for (const auto& [i, caption] : labels) EXPECT_EQ(f.Label1[i].Caption(), caption) << "Label1(" << i << ")";
+    for (const auto& [i, caption] : labels) EXPECT_EQ(f.valueLabels[i].Caption(), caption) << "Label1(" << i << ")";
     EXPECT_EQ(giaWindow(t.program).boxText("FWTht"), "61.5");
     ASSERT_EQ(f.Lview.itemCount(), 14);
     EXPECT_EQ(f.Lview.item(1).Text(), "Table Size(%)");
@@ -117,7 +117,7 @@ TEST(FacetWareDataEntry, NudgesAndRoundsStarTableAndLowerHalf) {
         EXPECT_EQ(t.program.gia.FacetWareTable, c.fwTable) << c.table;
         EXPECT_EQ(t.program.gia.FacetWareLower, c.fwLower) << c.lower;
         FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
-        EXPECT_EQ(f.Label1[5].Caption(), c.label5) << c.girdle;
+        EXPECT_EQ(f.valueLabels[5].Caption(), c.label5) << c.girdle;
         EXPECT_EQ(f.Lview.item(1).SubItems(1), c.row1) << c.table;
     }
 }

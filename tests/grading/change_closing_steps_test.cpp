@@ -81,13 +81,14 @@ TEST(ClosingSteps, RoundsFiveProportionsShowsEveryEntryAndTheDiameterDifference)
     EXPECT_EQ(f.window.TeBox[36].Text(), "Brilliant");
     EXPECT_EQ(f.window.TeBox[4].Text(), "40.80 \u00B0");
     EXPECT_EQ(f.window.TeBox[49].Text(), "Painting");
-    EXPECT_EQ(f.window.Label5.Caption(), "0100 \u00B5");
+    EXPECT_EQ(f.window.diameterSpreadLabel.Caption(), "0100 \u00B5");
 
     f.set({{stone::DiameterMax, "-"}});
     change::closeUpdateManual(f.st, 0);
-    EXPECT_EQ(f.window.Label5.Caption(), "0100 \u00B5") << "Update_Manual keeps it without a largest diameter";
+    EXPECT_EQ(f.window.diameterSpreadLabel.Caption(), "0100 \u00B5")
+        << "Update_Manual keeps it without a largest diameter";
     change::closeUpdateData(f.st, false, 0);
-    EXPECT_EQ(f.window.Label5.Caption(), "-6450 \u00B5");
+    EXPECT_EQ(f.window.diameterSpreadLabel.Caption(), "-6450 \u00B5");
 }
 
 TEST(ClosingSteps, CuletAsScannedIsKeptOnlyWhileTheValuesAreThoseLoaded) {

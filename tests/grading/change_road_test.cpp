@@ -37,7 +37,7 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
          {stone::TableMm, stone::PavilionDepthMm, stone::CrownHeightMm, stone::GirdleBezelMm, stone::EstimatedWeight})
         EXPECT_EQ(w.TeBox[i].Text(), P[i] + t.program.input.ParamUnits[i]) << i;
     EXPECT_GT(vb::Val(P[stone::EstimatedWeight]), 0.9) << "the estimate of the sample stone";
-    EXPECT_EQ(w.Label5.Caption(), "0020 \u00B5");
+    EXPECT_EQ(w.diameterSpreadLabel.Caption(), "0020 \u00B5");
     EXPECT_EQ(w.ScLabo[2].Caption(), "GIA\rGIA-E");
 
     const std::string estimateBefore = P[stone::EstimatedWeight];

@@ -235,13 +235,13 @@ TEST(LaboratoryTabs, SelectionSetsTheTabItsButtonsAndPictures) {
         EXPECT_EQ(g.program.settings.get("SOFTWARE\\Brillora\\Settings", "LastSelLab"), std::to_string(lab));
         EXPECT_EQ(w.suggestions->MnuTBC3.Enabled(), lab == 3) << lab;
         EXPECT_EQ(w.ToolBar.Buttons("ChLmt").Enabled(), lab <= 2) << lab;
-        EXPECT_EQ(w.Image1.Visible(), lab == 7) << lab;
+        EXPECT_EQ(w.simpleReportPicture.Visible(), lab == 7) << lab;
         EXPECT_EQ(w.TbPic[lab].Picture(), w.TbPicture.Picture(2)) << lab;
         EXPECT_EQ(w.TbPic[(lab + 1) % 8].Picture(), w.TbPicture.Picture(1)) << lab;
     }
     // A tab after the IIDGR tab keeps its picture; the caption's click selects as the tab does.
     ScLabo_Click(g.program, 0);
-    EXPECT_EQ(w.Image9.ToolTipText(), " Double Click to Open - IIDGR GRADING ");
+    EXPECT_EQ(w.facetWarePicture.ToolTipText(), " Double Click to Open - IIDGR GRADING ");
     EXPECT_EQ(g.program.grading.CutLabIndex, 0);
 }
 

@@ -41,7 +41,7 @@ TEST_F(LabPairTest, ARoundStonesPairGetsOneRowFromItsCutLaboratory) {
         EXPECT_NE(cell("SYM_OVER"), "(null)");  // the rule tables graded the symmetry
         EXPECT_EQ(userData("CUT_LAB"), std::vector<std::string>{c.cut});
         EXPECT_EQ(userData("SYM_LAB"), std::vector<std::string>{c.sym});
-        EXPECT_EQ(program.forms.get<frmgrading>(program).Command3.Caption(), "Load Reports");
+        EXPECT_EQ(program.forms.get<frmgrading>(program).showReportAgainButton.Caption(), "Load Reports");
         EXPECT_EQ(program.multigrade.CurrentGradeRid, 101);
         EXPECT_EQ(program.multigrade.CurrentCutLab, c.cut);
         if (c.writerRow) {
@@ -144,7 +144,7 @@ TEST_F(LabPairTest, TheReportWindowRewritesTheFirstRowOfItsTable) {
     EXPECT_EQ(rids("FancyRoundCutSym"), std::vector<int>{101});
     EXPECT_EQ(cell("CUT_LAB", 101, "FancyRoundCutSym"), "AGS");
     EXPECT_EQ(cell("CUT_CULET_MM", 101, "FancyRoundCutSym"), "-");
-    EXPECT_EQ(reportWindow().Command3.Caption(), "Load Reports");
+    EXPECT_EQ(reportWindow().loadReportsButton.Caption(), "Load Reports");
 
     // An empty table gets no row; the pair is still recorded.
     reports.execute("DELETE FROM FancyRoundCutSym");

@@ -90,7 +90,7 @@ TEST_F(MultiGradingTest, UnreadablePairsGradeNothing) {
 TEST_F(MultiGradingTest, TheButtonShowsThatItWorksAndThenItsShortCaption) {
     pairs("Brilliant", {{"IGI", "IGI"}});
     Command9_Click(program);
-    EXPECT_EQ(program.forms.get<frmgrading>(program).Command9.Caption(), "MULTIGRADE");
+    EXPECT_EQ(program.forms.get<frmgrading>(program).multiGradeButton.Caption(), "MULTIGRADE");
     EXPECT_EQ(cutLabs(), std::vector<std::string>{"IGI"});
 }
 

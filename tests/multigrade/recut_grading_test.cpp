@@ -36,7 +36,7 @@ TEST_F(RecutGradingTest, ARoundStonesFixedLaboratoryRowTakesTheRecutValues) {
 
     EXPECT_FALSE(program.multigrade.RecutMode);
     EXPECT_EQ(program.classifier.ResultTable, "RoundCutSym");
-    EXPECT_EQ(program.forms.get<frmgrading>(program).Command3.Caption(), "Load Reports");
+    EXPECT_EQ(program.forms.get<frmgrading>(program).showReportAgainButton.Caption(), "Load Reports");
     EXPECT_EQ(userData("CUT_LAB"), std::vector<std::string>{"HRD-HA"});
 }
 
@@ -63,7 +63,7 @@ TEST_F(RecutGradingTest, AFailureEndsTheGradingAndIsShown) {
     ASSERT_EQ(t.dialogs.messages().size(), 1u);
     EXPECT_FALSE(program.multigrade.RecutMode);
     EXPECT_EQ(program.classifier.ResultTable, "RoundCutSym");
-    EXPECT_EQ(program.forms.get<frmgrading>(program).Command3.Caption(), "Load Reports");
+    EXPECT_EQ(program.forms.get<frmgrading>(program).showReportAgainButton.Caption(), "Load Reports");
     EXPECT_EQ(userData("CUT_LAB"), std::vector<std::string>{"(null)"});
 }
 
@@ -78,7 +78,7 @@ TEST_F(RecutGradingTest, TheReportWindowsRecutRowsGoToTheRecutTable) {
     EXPECT_EQ(cutLabs(), std::vector<std::string>{"pair"});
     EXPECT_EQ(form.ResultTable, "RoundCutSym");
     EXPECT_FALSE(form.RecutMode);
-    EXPECT_EQ(form.Command3.Caption(), "Load Reports");
+    EXPECT_EQ(form.loadReportsButton.Caption(), "Load Reports");
 }
 
 }  // namespace

@@ -341,8 +341,8 @@ TEST(QtMainWindow, ShowsTheParameterBoxesAndStatusLabel) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Tarvo Facetrix");
     for (auto& box : main.TeBox) EXPECT_NE(qobject_cast<QLineEdit*>(host.widget(box)), nullptr) << box.Index();
-    main.Label14.setCaption("Analysing Data..");
-    EXPECT_EQ(qobject_cast<QLabel*>(host.widget(main.Label14))->text(), "Analysing Data..");
+    main.statusLabel.setCaption("Analysing Data..");
+    EXPECT_EQ(qobject_cast<QLabel*>(host.widget(main.statusLabel))->text(), "Analysing Data..");
     EXPECT_TRUE(window->grab().save(QString::fromStdString((home / "frmgrading.png").string())));
     program.forms.closeDown();
 }

@@ -60,7 +60,7 @@ TEST_F(ReportRoadUnits, LoadReportsGradesThePairsAndTheRefreshShowsTheDefaultRep
     EXPECT_GT(w.cboReportName.ListCount(), 5);
     EXPECT_EQ(r.ShowByButton, 1);
     EXPECT_EQ(w.CurrentButtonIndex, 0);
-    EXPECT_EQ(w.Command5.Caption(), "Load Reports");
+    EXPECT_EQ(w.loadReportsButton.Caption(), "Load Reports");
     EXPECT_FALSE(r.CurrentReportObject);  // Load Reports shows no report itself
 
     Command13_Click(t.program);
@@ -68,7 +68,7 @@ TEST_F(ReportRoadUnits, LoadReportsGradesThePairsAndTheRefreshShowsTheDefaultRep
     ASSERT_TRUE(r.CurrentReportObject);
     EXPECT_EQ(w.cmdsd[0].BackColor(), 0xAAFFAAu);
     EXPECT_EQ(w.cmdsd[2].BackColor(), forms::SystemColors::ButtonFace);
-    EXPECT_FALSE(w.Timer2.Enabled());
+    EXPECT_FALSE(w.printTimer.Enabled());
     EXPECT_TRUE(w.cmdsd[7].Enabled());
     EXPECT_NE(w.Caption().find("Tarvo Facetrix-"), std::string::npos);
 
@@ -119,7 +119,7 @@ TEST_F(ReportRoadUnits, TheDefaultRowDecidesPrintingAndAnUnreadableValueCountsAs
     EXPECT_TRUE(r.PrintWithoutDialog);
     EXPECT_TRUE(r.UnloadAfterPrint);
     EXPECT_TRUE(window().frmUserData.Visible());
-    EXPECT_FALSE(window().Timer2.Enabled());  // Load Reports alone starts no print
+    EXPECT_FALSE(window().printTimer.Enabled());  // Load Reports alone starts no print
 
     reports.execute("alter table NewReportSetting drop column ExitPrint");
     reports.execute("alter table NewReportSetting drop column RUserData");
@@ -209,28 +209,28 @@ TEST_F(ReportRoadUnits, TheReportWindowRunsTheRoadOfAnOval) {
     EXPECT_EQ(f.LastReportName, "Oval_Full.rpt");
     ASSERT_TRUE(t.program.reports.CurrentReportObject);
     EXPECT_EQ(t.program.reports.CurrentReportObject->path(), t.home() / "Report" / "Oval_Full.rpt");
-    EXPECT_FALSE(f.Timer2.Enabled());
+    EXPECT_FALSE(f.printTimer.Enabled());
     EXPECT_TRUE(f.chkpolish[0].Value());
     EXPECT_GT(f.cboReportName.ListCount(), 5);
     EXPECT_EQ(f.cboReportName.List(0), "BorderLine.rpt");
     // The graph buttons, "&X - SHORT CUTS" and "&REPORTS" have no command: shown disabled.
-    for (auto& graph : f.Command4) EXPECT_FALSE(graph.Enabled()) << graph.Caption();
+    for (auto& graph : f.graphButtons) EXPECT_FALSE(graph.Enabled()) << graph.Caption();
     EXPECT_FALSE(f.Commandx.Enabled());
-    EXPECT_FALSE(f.Command5.Enabled());
+    EXPECT_FALSE(f.reportsButton.Enabled());
     // "&PRINT REPORT" never prints at once: it starts the print timer, whose first tick that
     // finds the display idle prints the report shown.
     int printed = 0;
     t.program.reports.afterPrintStep = [&] { ++printed; };
     t.program.reports.PrintWithoutDialog = true;  // no printer here: the report becomes a PDF
-    f.Command7.click();
+    f.printReportButton.click();
     EXPECT_EQ(printed, 0);
-    EXPECT_TRUE(f.Timer2.Enabled());
-    EXPECT_EQ(f.Timer2.Interval(), 2500);
+    EXPECT_TRUE(f.printTimer.Enabled());
+    EXPECT_EQ(f.printTimer.Interval(), 2500);
     for (int wait = 0; wait < 600 && displayBusy(t.program, Display::ReportWindow); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     f.Timer2_Timer();
     EXPECT_EQ(printed, 1);
-    EXPECT_FALSE(f.Timer2.Enabled());
+    EXPECT_FALSE(f.printTimer.Enabled());
     EXPECT_TRUE(std::filesystem::exists(t.home() / "Printed" / "SAMPLE-OVAL.pdf"));
     ASSERT_EQ(t.dialogs.prompts().size(), 1u);  // where the report went
     EXPECT_NE(t.dialogs.prompts()[0].find("SAMPLE-OVAL.pdf"), std::string::npos);
@@ -251,8 +251,8 @@ TEST_F(ReportRoadUnits, TheReportWindowRunsTheRoadOfAnOval) {
     EXPECT_EQ(f.LastReportName, "Oval_BorderLine.rpt");
     EXPECT_EQ(f.cmdsd[2].BackColor(), 0xFFFF00u);
     // "Load &Reports" grades the chosen pair again and shows the button's report again.
-    f.Command3.click();
-    EXPECT_EQ(f.Command3.Caption(), "Load Reports");
+    f.loadReportsButton.click();
+    EXPECT_EQ(f.loadReportsButton.Caption(), "Load Reports");
     EXPECT_EQ(t.program.reports.CurrentReportPath, (t.home() / "Report" / "Oval_BorderLine.rpt").string());
     // Closing the window ends the program for an oval, without the working export.
     EXPECT_THROW(f.Unload(), ProgramEnd);

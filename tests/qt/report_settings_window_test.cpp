@@ -41,7 +41,7 @@ TEST(QtReportSettings, ShowsTheShapeRowsAndKeepsWhatWasSaved) {
         EXPECT_TRUE(shown->grab().save(QString::fromStdString((t.home() / "settings.png").string())));
         s.cboZoom[0].setText("200");
         s.CboDirectPrint[0].setText("Yes");
-        s.Command1[8].click();
+        s.saveButton[8].click();
         s.cmdExit.click();
         EXPECT_EQ(host.window(s), nullptr);
     }

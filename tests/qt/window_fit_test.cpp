@@ -221,7 +221,7 @@ TEST_F(WindowFit, TheMainWindowFitsAGradersScreenInEveryState) {
     };
     state("as loaded", "frmgrading_as_loaded.png");
     // A control without a command looks disabled: its text in the disabled colour.
-    const QWidget* idle = host.widget(main.Command17);
+    const QWidget* idle = host.widget(main.verifyDatabaseButton);
     EXPECT_FALSE(idle->isEnabled());
     EXPECT_NE(idle->palette().color(QPalette::Disabled, QPalette::ButtonText),
               idle->palette().color(QPalette::Active, QPalette::ButtonText));
@@ -261,7 +261,7 @@ TEST_F(WindowFit, TheMainWindowFitsAGradersScreenInEveryState) {
     ASSERT_TRUE(main.frmUserData.Visible());
     state("User Information", "frmgrading_user_information.png");
 
-    QTest::mouseClick(host.widget(main.Command14), Qt::LeftButton);
+    QTest::mouseClick(host.widget(main.resizeWindowButton), Qt::LeftButton);
     state("Resize Window", "frmgrading_resized.png");
     EXPECT_LE(window->width(), kScreenWidth);
 }
@@ -291,7 +291,7 @@ TEST_F(WindowFit, TheDnaVerdictIsShownWholeWithItsMarkerFilled) {
     const std::string verdict = main.dna_label.Caption();
     ASSERT_TRUE(verdict == "TEST PASS" || verdict == "TEST FAIL") << verdict;
     EXPECT_EQ(joined(layoutFaults(main, host)), "");
-    QWidget* marker = host.widget(main.Shape1);
+    QWidget* marker = host.widget(main.dnaVerdictMarker);
     ASSERT_NE(marker, nullptr);
     const QImage picture = marker->grab().toImage();
     const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);

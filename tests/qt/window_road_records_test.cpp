@@ -154,7 +154,7 @@ TEST_F(WindowRoadRecords, OpeningAStoneWhileAnotherProgramReadsStoresNothingAndS
         EXPECT_TRUE(writer.held()) << "the program keeps no lock";
     }
 
-    QTest::mouseClick(host.widget(main.Command2), Qt::LeftButton);
+    QTest::mouseClick(host.widget(main.printButton), Qt::LeftButton);
     const std::string print = said();
     EXPECT_NE(print.find("The report was not printed: the stone shown is not stored"), std::string::npos) << print;
     EXPECT_FALSE(fs::exists(home / "Printed" / "SAMPLE-001(1).pdf"));
@@ -203,7 +203,7 @@ TEST_F(WindowRoadRecords, TheDisplaysShowNoPagesWhileTheStoneShownIsNotStored) {
     ASSERT_TRUE(open != nullptr && newReports != nullptr);
     QLabel* mainPages = pagesOf(host, main.cViewer);
     ASSERT_NE(mainPages, nullptr);
-    QTest::mouseClick(host.widget(main.Command13), Qt::LeftButton);  // "Refresh Reports"
+    QTest::mouseClick(host.widget(main.refreshReportsButton), Qt::LeftButton);  // "Refresh Reports"
     settle();
     ASSERT_FALSE(main.cViewer.Picture().empty()) << "the stored stone's pages are shown";
 

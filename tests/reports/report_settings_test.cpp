@@ -46,7 +46,7 @@ TEST(ReportSettingsWindow, OpensOnTheStoneShapeWithItsFilesAndTheWholeFolder) {
     EXPECT_EQ(s.Caption(), "Report Setting");
     EXPECT_EQ(s.cboCutting.ListCount(), 36);
     EXPECT_EQ(s.cboCutting.Text(), "Oval");
-    EXPECT_FALSE(s.Label5.Visible());
+    EXPECT_FALSE(s.loadingLabel.Visible());
     // The shape's own files, then every file of the folder.
     const std::vector<std::string> expected = {"OvalX.rpt", "Oval_Full.rpt", "Brilliant_Full.rpt", "Oval-Semi_Full.rpt",
                                                "OvalX.rpt", "Oval_Full.rpt", "oval_lower.rpt"};
@@ -89,8 +89,8 @@ TEST(ReportSettingsWindow, SaveAndReloadRoundTrip) {
         s.cboCutLab.setText("GIA");
         s.cboSymLab.setText("GIA");
         for (int box : {1, 3, 4, 5, 6, 9}) s.chkopt[box].setValue(1);
-        s.Text1.setText("");
-        s.Command1[8].click();
+        s.starLimitBox.setText("");
+        s.saveButton[8].click();
         s.cmdExit.click();
         EXPECT_FALSE(s.isLoaded());
     }
@@ -140,10 +140,10 @@ TEST(ReportSettingsWindow, SavingOneKeyLeavesItsSemiKeyAlone) {
     auto& s = t.settings();
     s.cboCutting.setText("Oval-Semi");
     s.cboReportName[0].setText("Oval-Semi_Full.rpt");
-    s.Command1[8].click();
+    s.saveButton[8].click();
     s.cboCutting.setText("Oval");
     s.cboReportName[0].setText("Oval_Full.rpt");
-    s.Command1[8].click();
+    s.saveButton[8].click();
     s.cboCutting.setText("Oval-Semi");
     EXPECT_EQ(s.cboReportName[0].Text(), "Oval-Semi_Full.rpt");
     EXPECT_EQ(loadSettingRows(s.SettingsConnection, "Oval").size(), 12u);
@@ -156,7 +156,7 @@ TEST(ReportSettingsWindow, SaveWithoutShapeAsksForOneAndStillWritesTheOptions) {
     std::filesystem::remove(t.home() / "YKExportParam.txt");
     auto& s = t.settings();
     s.cboCutting.setText("");
-    s.Command1[8].click();
+    s.saveButton[8].click();
     ASSERT_FALSE(t.dialogs.messages().empty());
     EXPECT_EQ(t.dialogs.messages().back().prompt, "Please Select Shape");
     EXPECT_NE(t.optionsText().find("Extensive Borderline Checking=0\r\nBorderline Checking=0\r\n"), std::string::npos);

@@ -48,12 +48,12 @@ TEST(GiaSymmetryWindow, GridShowsBothSidesWithBorderColours) {
     EXPECT_EQ(g.TextMatrix(23, 0), "OVERALL_SYM");
     EXPECT_EQ(g.TextMatrix(23, 5), "GIA-V");
 
-    EXPECT_EQ(w.Label1.Caption(), "C1.0065");
-    EXPECT_EQ(w.Label3.Caption(), "C0.91");
-    EXPECT_EQ(w.Label6.Caption(), "GIA-V");
-    EXPECT_EQ(w.Label7.Caption(), "GIA-E");
+    EXPECT_EQ(w.originalWeight.Caption(), "C1.0065");
+    EXPECT_EQ(w.recutWeight.Caption(), "C0.91");
+    EXPECT_EQ(w.originalCutGrade.Caption(), "GIA-V");
+    EXPECT_EQ(w.recutCutGrade.Caption(), "GIA-E");
     EXPECT_EQ(w.ASYMM.Caption(), "GIA-V");
-    EXPECT_EQ(w.ASYMM_1.Caption(), "GIA-E");
+    EXPECT_EQ(w.recutSymmetryGrade.Caption(), "GIA-E");
     EXPECT_EQ(f.recut()[22][0], "GIA-E");
 }
 
@@ -92,22 +92,22 @@ TEST(GiaSymmetryWindow, UnloadSetsTheMainWindowsRecutButtons) {
     f.t.program.app.StartGiaSerial = 1;
     f.load();
     auto& main = f.main();
-    for (int i = 0; i <= 3; ++i) EXPECT_TRUE(main.Command11[i].Enabled()) << i;
-    EXPECT_FALSE(main.Command1.Enabled());
+    for (int i = 0; i <= 3; ++i) EXPECT_TRUE(main.recutGradeSymButtons[i].Enabled()) << i;
+    EXPECT_FALSE(main.recutOriginalSymButton.Enabled());
 
     // Another cut laboratory with the option Fast: the unload leaves them.
     f.t.program.grading.CutLabIndex = 4;
     f.t.program.app.OptFast = "1";
     f.t.program.app.StartGiaSerial = 0;
     f.load();
-    EXPECT_TRUE(main.Command11[3].Enabled());
+    EXPECT_TRUE(main.recutGradeSymButtons[3].Enabled());
 
     // Without a stone the load does nothing but the unload still sets the buttons.
     f.t.program.app.OptFast = "0";
     f.t.program.input.StoneLoaded = false;
     f.load();
-    EXPECT_TRUE(main.Command11[2].Enabled());
-    EXPECT_FALSE(main.Command11[3].Enabled());
+    EXPECT_TRUE(main.recutGradeSymButtons[2].Enabled());
+    EXPECT_FALSE(main.recutGradeSymButtons[3].Enabled());
 }
 
 TEST(GiaSymmetryWindow, TheSampleStoneOnTheInstalledDatabasesFillsTheSymmetryRecord) {

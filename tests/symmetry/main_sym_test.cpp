@@ -255,7 +255,7 @@ TEST(FrmSymDataWindow, ListsTheParametersWithAClassShown) {
     auto& window = f.t.program.forms.get<FrmSymData>(f.t.program);
     window.Load();
     EXPECT_EQ(window.Caption(), " SYMMETRY FOR  SYMX =  GOOD");
-    EXPECT_EQ(window.Label5.Caption(), window.Caption());
+    EXPECT_EQ(window.titleLabel.Caption(), window.Caption());
     ASSERT_EQ(window.MSF.Rows(), 2);
     EXPECT_EQ(window.MSF.TextMatrix(0, 2), "GRADE");
     EXPECT_EQ(window.MSF.TextMatrix(1, 0), "TWIST");

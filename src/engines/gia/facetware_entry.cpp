@@ -49,8 +49,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
     GiaLabTables tables(program, 2);
     MainGIA& engine = gia.GIAEngine(program);
     FrmGiaFCT& form = program.forms.get<FrmGiaFCT>(program);
-    auto label = [&](int index, const std::string& caption) { form.Label1[index].setCaption(caption); };
-    auto shown = [&](int index) { return form.Label1[index].Caption(); };
+    auto label = [&](int index, const std::string& caption) { form.valueLabels[index].setCaption(caption); };
+    auto shown = [&](int index) { return form.valueLabels[index].Caption(); };
     GiaMainWindow& window = giaWindow(program);
 
     // The GIA-rounded values into the parameter array and the boxes, unless the recut
@@ -178,12 +178,14 @@ void MnuGiaFacetWareData_Click(Program& program) {
     form.Show(forms::ShowMode::Modal);
 }
 
-void Image9_DblClick(Program& program) {
+void openGiaFacetWare(Program& program) {
     if (program.input.SemiPolishedFlag != 0)
         program.dialogs().msgBox({" GIA FACETWARE CAN NOT ESTIMATE CORRECTLY GRADE FOR SEMI POLISH DIAMOND ",
                                   platform::MsgBoxButtons::OKOnly, platform::MsgBoxIcon::None, 1,
                                   std::string("SEMI POLISH DIAMOND")});
     platform::runHookOrSay(program.folder, program.dialogs(), "GIA_FW.bat", "GIA FacetWare");
 }
+
+void Image9_DblClick(Program& program) { openGiaFacetWare(program); }
 
 }  // namespace facetrix

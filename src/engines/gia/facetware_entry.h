@@ -10,7 +10,10 @@ struct Program;
 // frmgrading.MnuGiaFacetWareData_Click: shows the window only while FacetWareFormShown
 // is false; callers that want it filled only set the flag first.
 void MnuGiaFacetWareData_Click(Program& program);
-// frmgrading.Image9_DblClick (also the "GIA &FW" button, the menu item and key F).
+// "GIA_FW.bat" beside the program started, after a warning for a semi-polished stone
+// (the "GIA &FW" button, the menu item and key F).
+void openGiaFacetWare(Program& program);
+// Double-click of the main window's FacetWare picture: openGiaFacetWare.
 void Image9_DblClick(Program& program);
 
 }  // namespace facetrix

@@ -15,27 +15,28 @@ FrmGiaFCT::FrmGiaFCT(Program& program) : Form("FrmGiaFCT"), program_(program) {
     setKeyPreview(true);
     Move(0, 0, 12000, 8400);
     // Three columns on FacetWare's screen, then the captions beside it and a row below.
-    for (int i = 0; i <= 14; ++i) Label1[i].Move(1800 + (i / 6) * 3600, 900 + (i % 6) * 420, 1200, 300);
+    for (int i = 0; i <= 14; ++i) valueLabels[i].Move(1800 + (i / 6) * 3600, 900 + (i % 6) * 420, 1200, 300);
     const int beside[] = {15, 17, 18, 23};
-    for (int k = 0; k < 4; ++k) Label1[beside[k]].Move(10200, 900 + k * 720, 1500, 300);
+    for (int k = 0; k < 4; ++k) valueLabels[beside[k]].Move(10200, 900 + k * 720, 1500, 300);
     const int below[] = {16, 19, 20, 21, 22};
-    for (int k = 0; k < 5; ++k) Label1[below[k]].Move(240 + k * 1500, 3600, 1400, 300);
-    Label1[0].setCaption("57");
-    Label1[1].setCaption("34.1");
-    Label1[11].setCaption("NEG");
-    Label1[23].setCaption("0.000");
-    Label2.setCaption("Patrn Grade");
-    Label3.setCaption("Tot Height(%)");
-    Label4.setCaption("Final Grade");
-    Label6.setCaption("Diameter(mm)");
+    for (int k = 0; k < 5; ++k) valueLabels[below[k]].Move(240 + k * 1500, 3600, 1400, 300);
+    valueLabels[0].setCaption("57");
+    valueLabels[1].setCaption("34.1");
+    valueLabels[11].setCaption("NEG");
+    valueLabels[23].setCaption("0.000");
+    patternGradeCaption.setCaption("Patrn Grade");
+    totalHeightCaption.setCaption("Tot Height(%)");
+    finalGradeCaption.setCaption("Final Grade");
+    diameterCaption.setCaption("Diameter(mm)");
     // The captions of the values beside the screen, each above its value.
-    forms::Label* captions[] = {&Label2, &Label3, &Label4, &Label6};
+    forms::Label* captions[] = {&patternGradeCaption, &totalHeightCaption, &finalGradeCaption, &diameterCaption};
     for (int k = 0; k < 4; ++k) captions[k]->Move(10200, 660 + k * 720, 1700, 240);
-    Image1.Move(10200, 3600, 1200, 500);
+    onlineFacetWareLink.Move(10200, 3600, 1200, 500);
     Lview.Move(240, 4200, 6000, 3600);
     Lview.addColumn("Parameters", 3000);
     Lview.addColumn("Values", 2800);
-    Image1.setToolTipText("Click here for online GIA Facetware on net... (Internet connection is required)");
+    onlineFacetWareLink.setToolTipText(
+        "Click here for online GIA Facetware on net... (Internet connection is required)");
     BtnPrn.setCaption("&PRINT");
     BtnPrn.Move(7200, 7200, 1500, 450);
     BtnPrn.Click = [this] { BtnPrn_Click(); };
@@ -44,7 +45,7 @@ FrmGiaFCT::FrmGiaFCT(Program& program) : Form("FrmGiaFCT"), program_(program) {
     BtnCliose.Click = [this] { BtnCliose_Click(); };
 }
 
-void FrmGiaFCT::Form_Load() { Label1[0].setCaption(""); }
+void FrmGiaFCT::Form_Load() { valueLabels[0].setCaption(""); }
 
 void FrmGiaFCT::Form_DblClick() {
     if (!platform::runHook(program_.folder, "GIA_1.bat"))

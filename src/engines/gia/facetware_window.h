@@ -16,11 +16,12 @@ public:
     explicit FrmGiaFCT(Program& program);
 
     // The FacetWare values on the screen and beside its captions.
-    forms::ControlArray<forms::Label> Label1{*this, "Label1", 0, 23};
-    forms::Label Label2{*this, "Label2"}, Label3{*this, "Label3"}, Label4{*this, "Label4"}, Label6{*this, "Label6"};
+    forms::ControlArray<forms::Label> valueLabels{*this, "Label1", 0, 23};
+    forms::Label patternGradeCaption{*this, "Label2"}, totalHeightCaption{*this, "Label3"},
+        finalGradeCaption{*this, "Label4"}, diameterCaption{*this, "Label6"};
     // Further values: parameter and value.
     forms::ListView Lview{*this, "Lview"};
-    forms::Image Image1{*this, "Image1"};
+    forms::Image onlineFacetWareLink{*this, "Image1"};
     forms::CommandButton BtnPrn{*this, "BtnPrn"};
     forms::CommandButton BtnCliose{*this, "BtnCliose"};
 

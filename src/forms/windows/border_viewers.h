@@ -27,13 +27,13 @@ public:
     forms::Grid MSF{*this, "MSF"};
     // Limits grid: column 0 the parameter, column 1 the allowance as text.
     forms::Grid ssGrid{*this, "ssGrid"};
-    forms::CommandButton Command1{*this, "Command1"};
+    forms::CommandButton extensiveCheckButton{*this, "Command1"};
     forms::CommandButton BtnSetLimit{*this, "BtnSetLimit"};
     forms::CommandButton BtnOK{*this, "BtnOK"};
-    forms::Label Label2{*this, "Label2"};
-    forms::Label Label1{*this, "Label1"};
-    forms::ControlArray<forms::Label> Label3{*this, "Label3", 0, 4};
-    forms::Menu hk1{*this, "hk1"};
+    forms::Label refreshingLabel{*this, "Label2"};
+    forms::Label downgradeNote{*this, "Label1"};
+    forms::ControlArray<forms::Label> legendLabels{*this, "Label3", 0, 4};
+    forms::Menu helpMenu{*this, "hk1"};
 
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, int shift) override;
@@ -63,7 +63,7 @@ public:
     forms::Grid ssGrid{*this, "ssGrid"};
     forms::CommandButton BtnSetLimit{*this, "BtnSetLimit"};
     forms::CommandButton BtnOK{*this, "BtnOK"};
-    forms::Menu hlpp1{*this, "hlpp1"};
+    forms::Menu helpMenu{*this, "hlpp1"};
 
     void Form_Load() override;
     void Form_KeyDown(int& keyCode, int shift) override;

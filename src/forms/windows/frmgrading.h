@@ -44,7 +44,7 @@ public:
     // The parameter boxes, one per entry of StoneParams.
     forms::ControlArray<forms::TextBox> TeBox{*this, "TeBox", 0, 53};
     // The status label that long roads write their steps to, and the clock label.
-    forms::Label Label14{*this, "Label14"};
+    forms::Label statusLabel{*this, "Label14"};
     forms::Label Label_Time{*this, "Label_Time"};
 
     // The stone: its id, the polish option pair, the "GIA Values" switch, the grade of
@@ -52,7 +52,7 @@ public:
     forms::Label Label1_stone_id{*this, "Label1_stone_id"};
     forms::Frame FramePolish{*this, "FramePolish"};
     forms::ControlArray<forms::OptionButton> chkpolish{*this, "chkpolish", 0, 1};
-    forms::Label Label13{*this, "Label13"};
+    forms::Label giaValuesCaption{*this, "Label13"};
     forms::CheckBox Gia_valu{*this, "Gia_valu"};
     forms::Label FinalGrade{*this, "FinalGrade"};
     forms::CheckBox Manual_entry{*this, "Manual_entry"};
@@ -60,7 +60,7 @@ public:
     // for the columns EX, VG, GD, FR), column headers, recut weight and column, the
     // grade and weight of the stone as loaded.
     forms::ControlArray<forms::Label> Rct{*this, "Rct", 0, 19};
-    forms::ControlArray<forms::Label> Rct1{*this, "Rct1", 0, 7};
+    forms::ControlArray<forms::Label> recutColumnHeaders{*this, "Rct1", 0, 7};
     forms::Label RECT_WGT{*this, "RECT_WGT"};
     forms::Label Label_RECT{*this, "Label_RECT"};
     forms::Label Label_act{*this, "Label_act"};
@@ -105,13 +105,13 @@ public:
     std::ofstream GradeExport;                // "Grade.txt", open when the load started it
 
     // Status and clock, and their timers.
-    forms::Timer Timer4{*this, "Timer4"};  // one-second clock and blink
-    forms::Timer Timer3{*this, "Timer3"};  // started by "SAFE CUT BORDER"; its tick does nothing
+    forms::Timer clockTimer{*this, "Timer4"};          // one-second clock and blink
+    forms::Timer safeCutBorderTimer{*this, "Timer3"};  // started by "SAFE CUT BORDER"; its tick does nothing
     forms::Label CapInfo{*this, "CapInfo"};
     // Border, dust and semi-polish indicators.
     forms::CommandButton DUST{*this, "DUST"};
     forms::CommandButton Remove_border{*this, "Remove_border"};
-    forms::Label Label11{*this, "Label11"};
+    forms::Label semiPolishLabel{*this, "Label11"};
     // Laboratory tabs: picture and caption of each laboratory (CutLabIndex order).
     forms::ControlArray<forms::PictureBox> TbPic{*this, "TbPic", 0, 7};
     forms::ControlArray<forms::Label> ScLabo{*this, "ScLabo", 0, 7};
@@ -159,41 +159,41 @@ public:
     forms::Image SsFishEye{*this, "SsFishEye"};
     forms::Image SsKozibe{*this, "SsKozibe"};
     // FacetWare pictures.
-    forms::Image Image9{*this, "Image9"};
-    forms::Image Image1{*this, "Image1"};
+    forms::Image facetWarePicture{*this, "Image9"};
+    forms::Image simpleReportPicture{*this, "Image1"};
     // DiamCalc pictures: start the DiamCalc batch file, write the original and the recut data file.
-    forms::Image Image5{*this, "Image5"};
-    forms::Image Image7{*this, "Image7"};
-    forms::Image Image8{*this, "Image8"};
+    forms::Image diamCalcRunPicture{*this, "Image5"};
+    forms::Image diamCalcOriginalPicture{*this, "Image7"};
+    forms::Image diamCalcRecutPicture{*this, "Image8"};
     // Lock boxes and spinners beside the parameter boxes; UpDown(0) chooses the step size.
     forms::ControlArray<forms::PictureBox> CheBx{*this, "CheBx", 0, 46};
     forms::ControlArray<forms::UpDown> UpDown{*this, "UpDown", 0, 48};
     // The symmetry details, reload, layout and recut buttons.
     forms::CommandButton BtnDetailsAGS{*this, "BtnDetailsAGS"};
-    forms::CommandButton Command12{*this, "Command12"};
-    forms::CommandButton Command14{*this, "Command14"};
-    forms::CommandButton Command10{*this, "Command10"};
-    forms::CommandButton Command17{*this, "Command17"};
-    forms::Frame Frame2{*this, "Frame2"};
-    forms::CommandButton Command1{*this, "Command1"};
-    forms::ControlArray<forms::CommandButton> Command11{*this, "Command11", 0, 3};
+    forms::CommandButton reloadActualButton{*this, "Command12"};
+    forms::CommandButton resizeWindowButton{*this, "Command14"};
+    forms::CommandButton unusedHiddenButton{*this, "Command10"};  // hidden; its click does nothing
+    forms::CommandButton verifyDatabaseButton{*this, "Command17"};
+    forms::Frame autoRecutFrame{*this, "Frame2"};
+    forms::CommandButton recutOriginalSymButton{*this, "Command1"};
+    forms::ControlArray<forms::CommandButton> recutGradeSymButtons{*this, "Command11", 0, 3};
     // First button row: report buttons, DNA check, laboratory pair, report commands.
     forms::ControlArray<forms::CommandButton> cmdsd{*this, "cmdsd", 0, 12};
     forms::CommandButton cmd_DNA{*this, "cmd_DNA"};
     forms::Label dna_label{*this, "dna_label"};
-    forms::Shape Shape1{*this, "Shape1"};
-    forms::Label Label7{*this, "Label7"};
-    forms::Label Label8{*this, "Label8"};
+    forms::Shape dnaVerdictMarker{*this, "Shape1"};
+    forms::Label cutLabCaption{*this, "Label7"};
+    forms::Label symLabCaption{*this, "Label8"};
     forms::ComboBox cboCutLab{*this, "cboCutLab"};
     forms::ComboBox cboSymLab{*this, "cboSymLab"};
-    forms::CommandButton Command4{*this, "Command4"};
-    forms::CommandButton Command6{*this, "Command6"};
-    forms::CommandButton Command16{*this, "Command16"};
-    forms::CommandButton Command15{*this, "Command15"};
-    forms::CommandButton Command9{*this, "Command9"};
+    forms::CommandButton defaultSettingsButton{*this, "Command4"};
+    forms::CommandButton exportDataButton{*this, "Command6"};
+    forms::CommandButton hpSecureButton{*this, "Command16"};
+    forms::CommandButton giaFacetWareButton{*this, "Command15"};
+    forms::CommandButton multiGradeButton{*this, "Command9"};
     forms::CommandButton btnRecut{*this, "btnRecut"};
-    forms::CommandButton Command2{*this, "Command2"};
-    forms::CommandButton Command3{*this, "Command3"};
+    forms::CommandButton printButton{*this, "Command2"};
+    forms::CommandButton showReportAgainButton{*this, "Command3"};
     forms::CommandButton Command_exp{*this, "Command_exp"};
     forms::CommandButton cmdMaster{*this, "cmdMaster"};
     // Second button row: parameter presets, the help text, "Refresh Reports".
@@ -212,24 +212,24 @@ public:
     forms::Menu MnuOpen{*this, MnuFile, "MnuOpen"};
     forms::Menu SEP78S{*this, MnuFile, "SEP78S"};
     forms::Menu MnuLoadHPData{*this, MnuFile, "MnuLoadHPData"};
-    forms::Menu Sep4{*this, MnuFile, "Sep4"};
+    forms::Menu separatorBeforeSave{*this, MnuFile, "Sep4"};
     forms::Menu MnuSaveYKData{*this, MnuFile, "MnuSaveYKData"};
     forms::Menu MnuSaveAsYKData{*this, MnuFile, "MnuSaveAsYKData"};
-    forms::Menu Sep5{*this, MnuFile, "Sep5"};
+    forms::Menu separatorBeforeOutText{*this, MnuFile, "Sep5"};
     forms::Menu mnu_text{*this, MnuFile, "mnu_text"};
     forms::Menu MnuSaveDMCData{*this, MnuFile, "MnuSaveDMCData"};
-    forms::Menu sep2{*this, MnuFile, "sep2"};
+    forms::Menu separatorBeforeExport{*this, MnuFile, "sep2"};
     forms::Menu expDatautil{*this, MnuFile, "expDatautil"};
     forms::Menu MnuExpData{*this, MnuFile, "MnuExpData"};
     forms::Menu MnuDMC{*this, MnuFile, "MnuDMC"};
     forms::Menu MnuStoneDataExport{*this, MnuFile, "MnuStoneDataExport"};
-    forms::Menu sep3{*this, MnuFile, "sep3"};
+    forms::Menu separatorBeforeExit{*this, MnuFile, "sep3"};
     forms::Menu MnuExit{*this, MnuFile, "MnuExit"};
     forms::Menu pttt{*this, "pttt"};
     forms::Menu MnuData{*this, "MnuData"};
-    forms::Menu Autog2{*this, MnuData, "Autog2"};
-    forms::Menu AutoG1{*this, MnuData, "AutoG1"};
-    forms::Menu Gpl1{*this, MnuData, "Gpl1"};
+    forms::Menu autoRecutExcellentSymItem{*this, MnuData, "Autog2"};
+    forms::Menu autoRecutSameSymItem{*this, MnuData, "AutoG1"};
+    forms::Menu gPlusItem{*this, MnuData, "Gpl1"};
     forms::Menu MnuActual{*this, MnuData, "MnuActual"};
     forms::Menu MnuRecut{*this, MnuData, "MnuRecut"};
     forms::Menu MnuView{*this, "MnuView"};
@@ -240,7 +240,7 @@ public:
     forms::Menu MnuTools{*this, "MnuTools"};
     forms::Menu MnuEnableColor{*this, MnuTools, "MnuEnableColor"};
     forms::Menu MnuColors{*this, MnuTools, "MnuColors"};
-    forms::Menu Sep456{*this, MnuTools, "Sep456"};
+    forms::Menu separatorBeforeLabCreation{*this, MnuTools, "Sep456"};
     forms::Menu labce{*this, MnuTools, "labce"};
     forms::Menu MnuCombinations{*this, MnuTools, "MnuCombinations"};
     forms::Menu MnuHelp{*this, "MnuHelp"};
@@ -265,22 +265,22 @@ public:
     // ==== print timer, the User Information frame's lists and the report pictures
     // ==== (src/reports) ==============================================================
     forms::ComboBox cboReportName{*this, "cboReportName"};
-    forms::CommandButton Command13{*this, "Command13"};
-    forms::CommandButton Command5{*this, "Command5"};
-    forms::CommandButton Command8{*this, "Command8"};
-    forms::Timer Timer2{*this, "Timer2"};
-    forms::ControlArray<forms::Label> Label4{*this, "Label4", 0, 9};
+    forms::CommandButton refreshReportsButton{*this, "Command13"};
+    forms::CommandButton loadReportsButton{*this, "Command5"};
+    forms::CommandButton selectReportButton{*this, "Command8"};
+    forms::Timer printTimer{*this, "Timer2"};
+    forms::ControlArray<forms::Label> userDataCaptions{*this, "Label4", 0, 9};
     forms::ControlArray<forms::ComboBox> UserComboOpt{*this, "UserComboOpt", 0, 4};
-    forms::CommandButton Command7{*this, "Command7"};
+    forms::CommandButton addOperatorButton{*this, "Command7"};
     forms::Image Image_act{*this, "Image_act"};
     forms::Image Image_grd_act{*this, "Image_grd_act"};
-    forms::Image Image6{*this, "Image6"};
+    forms::Image openReportsPicture{*this, "Image6"};
     // The report display, made on first use (reports/show_report.cpp).
     std::shared_ptr<reports::ReportViewer> reportViewer;
     // "&Refresh Reports" as the folders below the reports call it: the command that the
-    // reports folder binds to Command13's Click, run without loading the window.
+    // reports folder binds to refreshReportsButton's Click, run without loading the window.
     void refreshReports() {
-        if (Command13.Click) Command13.Click();
+        if (refreshReportsButton.Click) refreshReportsButton.Click();
     }
     // ==== end of the report presentation's block ====================================
 
@@ -291,7 +291,7 @@ public:
         DIG_PAINT_SUM{*this, "DIG_PAINT_SUM"};
     // The difference between the largest and the smallest diameter, in micrometres,
     // as the change procedures show it.
-    forms::Label Label5{*this, "Label5"};
+    forms::Label diameterSpreadLabel{*this, "Label5"};
     // ==== end of the interactive grading's block =====================================
 
 private:

@@ -14,9 +14,9 @@ class FrmLabCombi : public forms::Form {
 public:
     explicit FrmLabCombi(Program& program);
 
-    forms::Label Label2{*this, "Label2"};
+    forms::Label userLabsCaption{*this, "Label2"};
     forms::ComboBox CmbLab{*this, "CmbLab"};
-    forms::Label Label1{*this, "Label1"};
+    forms::Label combinationCaption{*this, "Label1"};
     forms::ComboBox CmbCombi{*this, "CmbCombi"};
     forms::CommandButton BtnSave{*this, "BtnSave"};
 

@@ -88,9 +88,9 @@ public:
     // recordset of the class lookups and the optical-symmetry tables.
     forms::ComboBox cboCutLab{*this, "cboCutLab"};
     forms::ComboBox cboSymLab{*this, "cboSymLab"};
-    forms::CommandButton Command9{*this, "Command9"};
+    forms::CommandButton multiGradeButton{*this, "Command9"};
     forms::CommandButton btnRecut{*this, "btnRecut"};
-    forms::CommandButton Command3{*this, "Command3"};
+    forms::CommandButton loadReportsButton{*this, "Command3"};
     bool RecutMode = false;
     db::Recordset PairRec;
     db::Recordset LabPairRecordset;
@@ -126,25 +126,25 @@ public:
     forms::ComboBox cboReportName{*this, "cboReportName"};
     forms::Frame FramePolish{*this, "FramePolish"};
     forms::ControlArray<forms::OptionButton> chkpolish{*this, "chkpolish", 0, 1};
-    forms::Timer Timer2{*this, "Timer2"};
-    forms::Timer Timer4{*this, "Timer4"};
-    forms::ControlArray<forms::CommandButton> Command4{*this, "Command4", 0, 6};
+    forms::Timer printTimer{*this, "Timer2"};
+    forms::Timer clockTimer{*this, "Timer4"};
+    forms::ControlArray<forms::CommandButton> graphButtons{*this, "Command4", 0, 6};
     forms::CommandButton Commandx{*this, "Commandx"};
     forms::ControlArray<forms::CommandButton> cmdsd{*this, "cmdsd", 0, 9};
     forms::CommandButton command_exp{*this, "command_exp"};
-    forms::CommandButton Command2{*this, "Command2"};
+    forms::CommandButton setDefaultButton{*this, "Command2"};
     forms::CommandButton CMDYK{*this, "CMDYK"};
-    forms::CommandButton Command1{*this, "Command1"};
-    forms::CommandButton Command14{*this, "Command14"};
-    forms::CommandButton Command7{*this, "Command7"};
-    forms::CommandButton Command6{*this, "Command6"};
-    forms::CommandButton Command5{*this, "Command5"};
-    forms::CommandButton Command8{*this, "Command8"};
+    forms::CommandButton exitButton{*this, "Command1"};
+    forms::CommandButton resizeWindowButton{*this, "Command14"};
+    forms::CommandButton printReportButton{*this, "Command7"};
+    forms::CommandButton exportDataButton{*this, "Command6"};
+    forms::CommandButton reportsButton{*this, "Command5"};
+    forms::CommandButton selectReportButton{*this, "Command8"};
     forms::PictureBox RptPictureForm{*this, "RptPictureForm"};
     forms::Frame frmToolTip{*this, "frmToolTip"};
     forms::TextBox txtToolTip{*this, "txtToolTip"};
     forms::Label frm_wait{*this, "frm_wait"};
-    forms::Menu fil1{*this, "fil1"};
+    forms::Menu fileMenu{*this, "fil1"};
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;

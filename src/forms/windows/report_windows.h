@@ -15,7 +15,7 @@ class frmPrinterSetting : public forms::Form {
 public:
     explicit frmPrinterSetting(Program& program);
 
-    forms::Label Label1{*this, "Label1"}, Label2{*this, "Label2"}, Label3{*this, "Label3"};
+    forms::Label cuttingNameCaption{*this, "Label1"}, cutLabCaption{*this, "Label2"}, symLabCaption{*this, "Label3"};
     forms::ComboBox cboCutting{*this, "cboCutting"};
     forms::ComboBox cboCutLab{*this, "cboCutLab"};
     forms::ComboBox cboSymLab{*this, "cboSymLab"};
@@ -26,11 +26,11 @@ public:
     forms::ControlArray<forms::ComboBox> cboZoom{*this, "cboZoom", 0, 11};
     forms::ControlArray<forms::ComboBox> CboDirect{*this, "CboDirect", 0, 11};
     forms::ControlArray<forms::ComboBox> CboDirectPrint{*this, "CboDirectPrint", 0, 11};
-    forms::Label Label5{*this, "Label5"};
+    forms::Label loadingLabel{*this, "Label5"};
     forms::ControlArray<forms::CheckBox> chkopt{*this, "chkopt", 0, 14};
     forms::Label LabelStar{*this, "LabelStar"}, LabelUpper{*this, "LabelUpper"}, LabelLmt{*this, "LabelLmt"};
-    forms::TextBox Text1{*this, "Text1"}, Text2{*this, "Text2"}, Text3{*this, "Text3"};
-    forms::ControlArray<forms::CommandButton> Command1{*this, "Command1", 8, 8};
+    forms::TextBox starLimitBox{*this, "Text1"}, upperLimitBox{*this, "Text2"}, stoneLimitBox{*this, "Text3"};
+    forms::ControlArray<forms::CommandButton> saveButton{*this, "Command1", 8, 8};
     forms::CommandButton cmdExit{*this, "cmdExit"};
 
     void Form_Load() override;

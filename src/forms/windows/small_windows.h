@@ -58,7 +58,7 @@ class frmImage : public forms::Form {
 public:
     frmImage();
 
-    forms::Image Image1{*this, "Image1"};
+    forms::Image picture{*this, "Image1"};
 };
 
 // "&DiamCalc" (menu and tool button "DMview"): the DiamCalc data file, then the viewer.

@@ -10,10 +10,10 @@ class Splash_Screen : public forms::Form {
 public:
     Splash_Screen();
 
-    forms::Label Label1{*this, "Label1"};
-    forms::Label Label2{*this, "Label2"};
-    forms::ProgressBar ProgressBar1{*this, "ProgressBar1"};
-    forms::Timer Timer1{*this, "Timer1"};
+    forms::Label statusLabel{*this, "Label1"};
+    forms::Label clockLabel{*this, "Label2"};
+    forms::ProgressBar progressBar{*this, "ProgressBar1"};
+    forms::Timer idleTimer{*this, "Timer1"};
 
     void Form_Load() override;
     void Form_Activate() override;
