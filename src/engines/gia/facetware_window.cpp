@@ -20,10 +20,10 @@ FrmGiaFCT::FrmGiaFCT(Program& program) : Form("FrmGiaFCT"), program_(program) {
     for (int k = 0; k < 4; ++k) Label1[beside[k]].Move(10200, 900 + k * 720, 1500, 300);
     const int below[] = {16, 19, 20, 21, 22};
     for (int k = 0; k < 5; ++k) Label1[below[k]].Move(240 + k * 1500, 3600, 1400, 300);
-    Label1[0].setCaption("57");
-    Label1[1].setCaption("34.1");
-    Label1[11].setCaption("NEG");
-    Label1[23].setCaption("0.000");
+    Label1[fctLabel::Table].setCaption("57");
+    Label1[fctLabel::CrownAngle].setCaption("34.1");
+    Label1[fctLabel::DigPaint].setCaption("NEG");
+    Label1[fctLabel::Diameter].setCaption("0.000");
     Label2.setCaption("Patrn Grade");
     Label3.setCaption("Tot Height(%)");
     Label4.setCaption("Final Grade");
@@ -44,7 +44,7 @@ FrmGiaFCT::FrmGiaFCT(Program& program) : Form("FrmGiaFCT"), program_(program) {
     BtnCliose.Click = [this] { BtnCliose_Click(); };
 }
 
-void FrmGiaFCT::Form_Load() { Label1[0].setCaption(""); }
+void FrmGiaFCT::Form_Load() { Label1[fctLabel::Table].setCaption(""); }
 
 void FrmGiaFCT::Form_DblClick() {
     if (!platform::runHook(program_.folder, "GIA_1.bat"))
