@@ -160,8 +160,8 @@ public:
         w.StepSizes = {"0.001", "0.003", "0.005", "0.010", "0.030", "0.050",
                        "0.100", "0.300", "0.500", "1.000", "2.000", "5.000"};
         step([&] {
-            w.UpDown[0].setMin(0);
-            w.UpDown[0].setMax(11);
+            w.UpDown[stone::SpinStep].setMin(0);
+            w.UpDown[stone::SpinStep].setMax(11);
         });
         for (int i = 1; i <= 48; ++i)
             step([&] {
@@ -214,7 +214,7 @@ public:
             for (Rec.moveFirst(); !Rec.isEOF(); Rec.moveNext()) w.AGSLabs.AddItem(Rec.field(0).toText());
         });
         step([&] { w.AGSLabs.setText(setting(kSettings, "AgsSymLab")); });
-        step([&] { w.UpDown[0].setValue(vb::CInt(vb::Val(setting(kSettings, "LastSteps")))); });
+        step([&] { w.UpDown[stone::SpinStep].setValue(vb::CInt(vb::Val(setting(kSettings, "LastSteps")))); });
     }
 
     // The suggestion grid's headings, the panel hidden, the lock boxes' second pass and
@@ -229,10 +229,11 @@ public:
         step([&] { BtnHideSug_Click(program); });
         lockBoxesFromSettings();
         step([&] {
-            if (vb::Val(w.CheBx[1].Tag()) == 0 && vb::Val(w.CheBx[7].Tag()) == 0 && vb::Val(w.CheBx[8].Tag()) == 0)
-                w.CheBx[2].setTag("1");
+            if (vb::Val(w.CheBx[stone::Diameter].Tag()) == 0 && vb::Val(w.CheBx[stone::CrownAngle].Tag()) == 0 &&
+                vb::Val(w.CheBx[stone::CrownHeight].Tag()) == 0)
+                w.CheBx[stone::Table].setTag("1");
         });
-        step([&] { w.CheBx[31].setTag("1"); });
+        step([&] { w.CheBx[stone::TotalDepth].setTag("1"); });
         step([&] { w.ToolBar.Buttons(12).setEnabled(true); });
         step([&] { w.ToolBar.Buttons(13).setEnabled(false); });
     }

@@ -59,7 +59,7 @@ void emptyCandidateTables(Program& program) {
 }
 
 bool pavilionAngleMissing(Program& program) {
-    const std::string box = mainwin::boxText(program, 4);
+    const std::string box = mainwin::boxText(program, stone::PavilionAngle);
     return !box.empty() && box[0] == '-';
 }
 
@@ -80,53 +80,74 @@ void symmetryStage(Program& program) {
     step([&] { completeForRecut(program); });
 
     double h0 = 0;
-    step([&] { h0 = S(32); });
+    step([&] { h0 = S(stone::TotalDepthMm); });
     step([&] { grading.UpdateData(true); });
 
     step([&] {
         P[stone::PavilionDepth] = vb::Format(
             geometry::pavilionDepthLessCulet(S(stone::PavilionAngle), S(stone::CuletMm), S(stone::Diameter)), "0.00");
     });
-    step([&] { P[6] = vb::Format(recut::roundOff(divide(S(5) * S(1), 100), 3), "0.000"); });
-    step([&] { P[9] = vb::Format(recut::roundOff(divide(S(8) * S(1), 100), 3), "0.000"); });
+    step([&] {
+        P[stone::PavilionDepthMm] =
+            vb::Format(recut::roundOff(divide(S(stone::PavilionDepth) * S(stone::Diameter), 100), 3), "0.000");
+    });
+    step([&] {
+        P[stone::CrownHeightMm] =
+            vb::Format(recut::roundOff(divide(S(stone::CrownHeight) * S(stone::Diameter), 100), 3), "0.000");
+    });
 
     double spare = 0;
-    step([&] { spare = (h0 - S(6) - S(9) - S(13)) * 0.5; });
-    step([&] { P[32] = vb::CStr(h0); });
+    step([&] { spare = (h0 - S(stone::PavilionDepthMm) - S(stone::CrownHeightMm) - S(stone::GirdleBezelMm)) * 0.5; });
+    step([&] { P[stone::TotalDepthMm] = vb::CStr(h0); });
     for (int k = 0; k <= 8; ++k) {
-        step([&] { P[13 + 2 * k] = vb::CStr(recut::roundOff(S(13 + 2 * k) + spare, 3)); });
-        step([&] { P[12 + 2 * k] = vb::CStr(recut::roundOff(divide(S(13 + 2 * k) * 100, S(1)), 2)); });
+        step([&] {
+            P[stone::GirdleBezelMm + 2 * k] = vb::CStr(recut::roundOff(S(stone::GirdleBezelMm + 2 * k) + spare, 3));
+        });
+        step([&] {
+            P[stone::GirdleBezel + 2 * k] =
+                vb::CStr(recut::roundOff(divide(S(stone::GirdleBezelMm + 2 * k) * 100, S(stone::Diameter)), 2));
+        });
     }
-    step([&] { P[31] = vb::Format(divide(S(32) * 100, S(1)), "0.00"); });
+    step([&] { P[stone::TotalDepth] = vb::Format(divide(S(stone::TotalDepthMm) * 100, S(stone::Diameter)), "0.00"); });
 
     int16_t u = 0;
-    step([&] { recut::updateData(program, 899, true); });
+    step([&] { recut::updateData(program, stone::WholeSetChanged, true); });
     step([&] { u = vb::CInt(grading.giaClass()); });
     if (program.recut.RecutStartClass < u) return;
 
     const double reference = input.LoadedTotalDepthMm.toNumber();
-    if (S(32) > reference) {
+    if (S(stone::TotalDepthMm) > reference) {
         std::string cut;
-        step([&] { cut = vb::Format(S(1) - divide(reference, S(32)) * S(1), "0.000"); });
-        for (int i : {1, 37, 51}) step([&] { P[i] = vb::Format(S(i) - vb::Val(cut), "0.000"); });
-        step([&] { recut::updateData(program, 899, true); });
+        step([&] {
+            cut = vb::Format(S(stone::Diameter) - divide(reference, S(stone::TotalDepthMm)) * S(stone::Diameter),
+                             "0.000");
+        });
+        for (int i : {stone::Diameter, stone::DiameterMax, stone::DiameterMin})
+            step([&] { P[i] = vb::Format(S(i) - vb::Val(cut), "0.000"); });
+        step([&] { recut::updateData(program, stone::WholeSetChanged, true); });
     }
 
     if (u == 0) {
         bool reset = false;
-        if (S(11) < 47.51 || S(11) > 52.49) {
-            step([&] { P[11] = "50"; });
+        if (S(stone::Star) < 47.51 || S(stone::Star) > 52.49) {
+            step([&] { P[stone::Star] = "50"; });
             reset = true;
         }
-        if (S(43) < 76 || S(43) > 82.49) {
-            step([&] { P[43] = "80"; });
+        if (S(stone::LowerHalf) < 76 || S(stone::LowerHalf) > 82.49) {
+            step([&] { P[stone::LowerHalf] = "80"; });
             reset = true;
         }
         if (reset) {
-            for (int i : {12, 14, 16}) step([&] { P[i] = vb::CStr(recut::roundOff(S(i), 2)); });
-            for (int i : {18, 20, 22, 24, 26, 28}) step([&] { P[i] = vb::CStr(recut::roundOff(S(i) - 0.05, 2)); });
-            step([&] { P[31] = vb::CStr(S(8) + S(5) + S(12)); });
-            step([&] { recut::updateData(program, 899, true); });
+            for (int i : {stone::GirdleBezel, stone::GirdleBezelMin, stone::GirdleBezelMax})
+                step([&] { P[i] = vb::CStr(recut::roundOff(S(i), 2)); });
+            for (int i : {stone::GirdleBone, stone::GirdleBoneMin, stone::GirdleBoneMax, stone::GirdleNarrow,
+                          stone::GirdleNarrowMin, stone::GirdleNarrowMax})
+                step([&] { P[i] = vb::CStr(recut::roundOff(S(i) - 0.05, 2)); });
+            step([&] {
+                P[stone::TotalDepth] =
+                    vb::CStr(S(stone::CrownHeight) + S(stone::PavilionDepth) + S(stone::GirdleBezel));
+            });
+            step([&] { recut::updateData(program, stone::WholeSetChanged, true); });
         }
     }
 
@@ -170,8 +191,8 @@ void recutToGradeSymmetry(Program& program, int16_t& Index) {
     emptyCandidateTables(program);
 
     auto& P = input.StoneParams;
-    for (int k = 0; k <= 51; ++k) {
-        if (k >= 38 && k <= 40) continue;
+    for (int k = 0; k <= stone::DiameterMin; ++k) {
+        if (k >= stone::DiameterDeviation && k <= stone::EstimatedWeight) continue;
         input.ParamSnapshot[static_cast<size_t>(k)] = P[static_cast<size_t>(k)];
     }
 
@@ -180,8 +201,8 @@ void recutToGradeSymmetry(Program& program, int16_t& Index) {
     step([&] { recutwin::setProgressRange(program, 0, c + 1); });
     for (int i = c; i >= 0; --i) {
         step([&] { recutwin::setProgress(program, c + 1 - i); });
-        for (int k = 0; k <= 51; ++k) {
-            if (k >= 38 && k <= 40) continue;
+        for (int k = 0; k <= stone::DiameterMin; ++k) {
+            if (k >= stone::DiameterDeviation && k <= stone::EstimatedWeight) continue;
             P[static_cast<size_t>(k)] = input.ParamSnapshot[static_cast<size_t>(k)];
             step([&] { mainwin::setBoxText(program, k, P[static_cast<size_t>(k)]); });
         }

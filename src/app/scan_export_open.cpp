@@ -177,7 +177,7 @@ void MnuLoadHPData_Click(Program& program) {
     step([&] { mainwin::setStoneIdCaption(program, stoneIdShown); });
     step([&] { refreshCaptionWithGeneration(program); });
     step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
-    step([&] { mainwin::setWeightCaption(program, input.StoneParams[39] + "C"); });
+    step([&] { mainwin::setWeightCaption(program, input.StoneParams[stone::Weight] + "C"); });
     step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });
     step([&] { SaveFixDmc(program, "DMC_Original"); });
@@ -199,7 +199,7 @@ void MnuLoadHPData_ClickK(Program& program) {
     if (!loaded) return;
     if (program.app.OptFast == "0" && input.SemiPolishedFlag == 1) step([&] { completeSemiPolished(program); });
     step([&] { mainwin::setWindowCaption(program, "Tarvo Facetrix-" + mainwin::stoneIdCaption(program)); });
-    step([&] { mainwin::setWeightCaption(program, input.StoneParams[39] + "C"); });
+    step([&] { mainwin::setWeightCaption(program, input.StoneParams[stone::Weight] + "C"); });
     auto& actual = program.symmetry.SymDetailTable;
     auto& recut = program.symmetry.RecutSymDetailTable;
     for (int row = 0; row <= 23; ++row) {

@@ -101,7 +101,7 @@ void CheckBorderAGS(Program& program) {
 
     const auto& G = program.input.GradedParams;
     auto value = [&](int index) { return vb::Val(G.at(static_cast<std::size_t>(index))); };
-    const double table = value(2), pavilion = value(4), crown = value(7);
+    const double table = value(stone::Table), pavilion = value(stone::PavilionAngle), crown = value(stone::CrownAngle);
     const auto& L = state.BorderLimits;
     MainAGS& ags = program.engines.AGSEngine();
     auto mark = [&](const std::string& serial, double minus, double plus, int row) {

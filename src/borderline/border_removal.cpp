@@ -36,7 +36,7 @@ bool sameMeasurements(const MeasuredParams& a, const MeasuredParams& b) {
 bool safeSetOfThisStone(const Program& program) {
     const auto& state = program.borderline;
     if (!state.BorderSafeParams || state.BorderSafeParams->size() != program.input.StoneParams.size()) return false;
-    const double weight = vb::Val(program.input.StoneParams.at(39));
+    const double weight = vb::Val(program.input.StoneParams.at(stone::Weight));
     return sameMeasurements(state.safeSetStone.measured, program.input.MeasuredParamSet) &&
            xPublicVar::RoundOff(vb::Variant(state.safeSetStone.weight), 4) ==
                xPublicVar::RoundOff(vb::Variant(weight), 4);
@@ -73,8 +73,8 @@ bool RemoveBorderLine(Program& program) {
         program.grading.ChangedParamIndex = 0;
         main.Manual_entry.setValue(1);
         Manual_entry_Click(program);
-        bool safe = regrade(0);
-        for (int entry : {0, 2, 4, 7}) {
+        bool safe = regrade(stone::SpinStep);
+        for (int entry : {stone::SpinStep, stone::Table, stone::PavilionAngle, stone::CrownAngle}) {
             if (safe) break;
             safe = regrade(entry);
         }

@@ -101,7 +101,7 @@ void CheckDoubleBorderGIA(Program& program) {
     auto& P = input.StoneParams;
     auto& G = input.GradedParams;
     state.BorderSafeParams = P;
-    state.safeSetStone = {input.MeasuredParamSet, vb::Val(P.at(39))};
+    state.safeSetStone = {input.MeasuredParamSet, vb::Val(P.at(stone::Weight))};
     state.BorderWorkParams = P;
     G = P;
 

@@ -17,6 +17,34 @@ class MainSYM;
 
 using SymmetryTable = std::array<std::array<std::string, 12>, 28>;  // rows 0-27, columns 0-11
 
+// The rows of a SymmetryTable: the graded rows 0 to 16, the rows 17 to 21 that are
+// shown but not graded, and the overall symmetry grade.
+namespace symRow {
+constexpr int Diameter = 0;
+constexpr int Table = 1;
+constexpr int CrownAngle = 2;
+constexpr int PavilionAngle = 3;
+constexpr int StarAngle = 4;
+constexpr int UpperAngle = 5;
+constexpr int LowerAngle = 6;
+constexpr int StarLength = 7;
+constexpr int LowerHalfLength = 8;
+constexpr int Girdle = 9;
+constexpr int CrownHeight = 10;
+constexpr int PavilionDepth = 11;
+constexpr int TableOffset = 12;       // "TOC"
+constexpr int CuletOffset = 13;       // "COC"
+constexpr int TableCuletOffset = 14;  // "TCA"
+constexpr int Twist = 15;             // "ALN"
+constexpr int TableEdge = 16;         // "TEV"
+constexpr int Culet = 17;
+constexpr int TotalDepth = 18;
+constexpr int CrownPainting = 19;
+constexpr int PavilionPainting = 20;
+constexpr int PaintingSum = 21;
+constexpr int Overall = 22;  // the symmetry grade
+}  // namespace symRow
+
 // The database symmetry classifier's details, 28 rows by 12 columns stored column by
 // column: cell (row r, column c) is element r + 28 * c.
 using SymmetryDetailArray = std::array<std::string, 28 * 12>;

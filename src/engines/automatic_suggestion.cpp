@@ -309,7 +309,7 @@ vb::Variant MainFNC::eGetAutoStarCalc(double str_star_old, const std::string& se
     const double min = rows.field("Min").toNumber();
     const double max = rows.field("Max").toNumber();
     const double dMin = std::fabs(min - str_star_old), dMax = std::fabs(max - str_star_old);
-    shared_.host.stoneParams().at(11) = dMin > dMax ? rows.field("Max").toText() : rows.field("Min").toText();
+    shared_.host.stoneParams().at(stone::Star) = dMin > dMax ? rows.field("Max").toText() : rows.field("Min").toText();
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "engines/engine_state.h"
 #include "engines/grade_range_windows.h"
 #include "forms/forms.h"
+#include "input/stone_params.h"
 #include "platform/dialogs.h"
 #include "program.h"
 #include "vb/number.h"
@@ -113,8 +114,8 @@ void SsBZmax_Click(Program& program) {
                   {"BezelSerial",
                    "GIRDLE_BEZEL",
                    {"AGS - Girdle Bezel Max", "AGSGOLD - Girdle Bezel Max", "GIA - Girdle Bezel Max", nullptr, nullptr},
-                   16,
-                   16});
+                   stone::GirdleBezelMax,
+                   stone::GirdleBezelMax});
 }
 
 void SsBNmax_Click(Program& program) {
@@ -122,8 +123,8 @@ void SsBNmax_Click(Program& program) {
                   {"BoneSerial",
                    "GIRDLE_BONE",
                    {"AGS - Girdle Bone Max", "AGSGOLD - Girdle Bone Max", "GIA - Girdle Bone Max", nullptr, nullptr},
-                   22,
-                   22});
+                   stone::GirdleBoneMax,
+                   stone::GirdleBoneMax});
 }
 
 void SsNRmin_Click(Program& program) {
@@ -131,38 +132,42 @@ void SsNRmin_Click(Program& program) {
                             "GIRDLE_NARROW",
                             {"AGS - Girdle Narrow Min", "AGSGOLD - Girdle Narrow Min", "GIA - Girdle Narrow Min",
                              nullptr, nullptr},
-                            26,
-                            26});
+                            stone::GirdleNarrowMin,
+                            stone::GirdleNarrowMin});
 }
 
 void SsLower_Click(Program& program) {
     databaseRange(program, {"LowerSerial",
                             "LOWERFACET",
                             {"AGS - Lower", "AGSGOLD - Lower", "GIA - Lower", "HRD H&A - Lower", "HRD2009 - Lower"},
-                            10,
-                            43});
-    ruleRange(program, {-1, 10, "LOWER", 10});
+                            stone::LowerGirdleDepth,
+                            stone::LowerHalf});
+    ruleRange(program, {-1, 10, "LOWER", stone::LowerGirdleDepth});
 }
 
 void SsStar_Click(Program& program) {
-    databaseRange(
-        program,
-        {"StarSerial", "Star", {"AGS - Star", "AGSGOLD - Star", "GIA - Star", nullptr, "HRD2009 - Star"}, 11, 11});
-    ruleRange(program, {-1, 11, "STAR", 11});
+    databaseRange(program, {"StarSerial",
+                            "Star",
+                            {"AGS - Star", "AGSGOLD - Star", "GIA - Star", nullptr, "HRD2009 - Star"},
+                            stone::Star,
+                            stone::Star});
+    ruleRange(program, {-1, 11, "STAR", stone::Star});
 }
 
 void SsBZavg_Click(Program& program) {
-    databaseRange(
-        program,
-        {"GirdleSerial", "GIRDLE", {nullptr, nullptr, nullptr, nullptr, "HRD2009 - Girdle Bezel Max"}, 12, 12});
-    ruleRange(program, {4, 4, "GIRDLE", 12});
+    databaseRange(program, {"GirdleSerial",
+                            "GIRDLE",
+                            {nullptr, nullptr, nullptr, nullptr, "HRD2009 - Girdle Bezel Max"},
+                            stone::GirdleBezel,
+                            stone::GirdleBezel});
+    ruleRange(program, {4, 4, "GIRDLE", stone::GirdleBezel});
 }
 
-void SsBNavg_Click(Program& program) { ruleRange(program, {-1, 5, "GIRDLE", 18}); }
-void SsNRavg_Click(Program& program) { ruleRange(program, {-1, 6, "GIRDLE", 24}); }
-void SsCrown_Click(Program& program) { ruleRange(program, {0, 0, "CROWN", 7}); }
-void SsTable_Click(Program& program) { ruleRange(program, {5, 7, "TABLE", 2}); }
-void SsPavilion_RuleTableClick(Program& program) { ruleRange(program, {2, 2, "PAVILION", 4}); }
+void SsBNavg_Click(Program& program) { ruleRange(program, {-1, 5, "GIRDLE", stone::GirdleBone}); }
+void SsNRavg_Click(Program& program) { ruleRange(program, {-1, 6, "GIRDLE", stone::GirdleNarrow}); }
+void SsCrown_Click(Program& program) { ruleRange(program, {0, 0, "CROWN", stone::CrownAngle}); }
+void SsTable_Click(Program& program) { ruleRange(program, {5, 7, "TABLE", stone::Table}); }
+void SsPavilion_RuleTableClick(Program& program) { ruleRange(program, {2, 2, "PAVILION", stone::PavilionAngle}); }
 
 void SsTotalHgt_Click(Program& program) {
     const int lab = program.grading.CutLabIndex;
@@ -173,7 +178,7 @@ void SsTotalHgt_Click(Program& program) {
                                                                    : "Try to Reduce your Pavilion or Crown height");
         return;
     }
-    ruleRange(program, {6, 8, "TOTAL HEIGHT", 31});
+    ruleRange(program, {6, 8, "TOTAL HEIGHT", stone::TotalDepth});
 }
 
 void SsCulet_Click(Program& program) {
@@ -183,7 +188,7 @@ void SsCulet_Click(Program& program) {
         return;
     }
     // IIDGR shows the user laboratory's culet row, as the user laboratory does.
-    ruleRange(program, {-1, 9, "CULET", 33}, true);
+    ruleRange(program, {-1, 9, "CULET", stone::Culet}, true);
 }
 
 void ssGirdle_Click(Program& program) {

@@ -9,6 +9,7 @@
 #include "common/shape_names.h"
 #include "engines/builtin_bands.h"
 #include "engines/grid_snapping.h"
+#include "input/stone_params.h"
 #include "platform/fs.h"
 #include "vb/failure.h"
 #include "vb/number.h"
@@ -133,7 +134,8 @@ int16_t MainFNC::eGetData(double eVal, const std::string& eTable, db::Connection
     if (isBrilliant(shared_.host.cuttingType()) && (eTable == "DIG_PAINT_CRN" || eTable == "DIG_PAINT_PAV")) {
         vb::step([&] {
             const auto& p = shared_.host.stoneParams();
-            result = paintingClass(eTable == "DIG_PAINT_CRN", p.at(47), p.at(48));
+            result =
+                paintingClass(eTable == "DIG_PAINT_CRN", p.at(stone::CrownPainting), p.at(stone::PavilionPainting));
         });
         return result;
     }

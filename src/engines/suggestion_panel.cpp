@@ -130,18 +130,24 @@ void SuggestionPanel::entry(int16_t field, const char* tag, const char* caption)
     const auto sLabs = static_cast<int16_t>(lab);
     switch (lab) {
         case 0:
-            SuggestionList = e.AGSEngine().eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field);
+            SuggestionList =
+                e.AGSEngine().eGetSuggestion(v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle),
+                                             v(stone::Weight), v(stone::Star), *grade, sLabs, field);
             break;
         case 1:
-            SuggestionList = e.AGSGoldEngine().eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field);
+            SuggestionList =
+                e.AGSGoldEngine().eGetSuggestion(v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle),
+                                                 v(stone::Weight), v(stone::Star), *grade, sLabs, field);
             break;
         case 2:
             if (e.host().giaEngine())
                 SuggestionList =
-                    e.host().giaEngine()->eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field);
+                    e.host().giaEngine()->eGetSuggestion(v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle),
+                                                         v(stone::Weight), v(stone::Star), *grade, sLabs, field);
             break;
         case 3:
-            SuggestionList = e.HAEngine().eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field);
+            SuggestionList = e.HAEngine().eGetSuggestion(v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle),
+                                                         v(stone::Weight), v(stone::Star), *grade, sLabs, field);
             break;
         default:
             break;  // HRD 2009 has no proportion table to search: the current list stays.
@@ -165,12 +171,14 @@ bool SuggestionPanel::SetSuggestion() {
         if (lab == 0 || lab == 1) {
             MainAGS& ags = e.AGSEngine();
             SuggestionList =
-                ags.eGetSuggestion(v(2), v(4), v(7), v(39), v(11), vb::CInt(std::string_view(ags.ClassAGS)), 0, 1);
+                ags.eGetSuggestion(v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle), v(stone::Weight),
+                                   v(stone::Star), vb::CInt(std::string_view(ags.ClassAGS)), 0, 1);
             MSug.setTag("1");  // the fallback lists crown angles: a pick sets the crown
         } else if (lab == 2 && e.host().giaEngine()) {
             GiaTrialGrader& gia = *e.host().giaEngine();
             SuggestionList =
-                gia.eGetSuggestion(v(2), v(4), v(7), v(39), v(1), vb::CInt(std::string_view(gia.ClassGIA())), 2, 1);
+                gia.eGetSuggestion(v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle), v(stone::Weight),
+                                   v(stone::Diameter), vb::CInt(std::string_view(gia.ClassGIA())), 2, 1);
             MSug.setTag("1");
         }
     }
@@ -197,18 +205,18 @@ bool SuggestionPanel::SetSuggestion() {
 void SuggestionPanel::MSug_Click() {
     if (MSug.Row() < MSug.FixedRows()) return;
     auto& P = program_.input.StoneParams;
-    program_.input.PrevCrownHeight = P.at(8);
+    program_.input.PrevCrownHeight = P.at(stone::CrownHeight);
     const std::string value = MSug.TextMatrix(MSug.Row(), 0);
     int16_t index = 0;
     switch (static_cast<int>(vb::Val(MSug.Tag()))) {
         case 1:
-            index = 7;
+            index = stone::CrownAngle;
             break;
         case 2:
-            index = 4;
+            index = stone::PavilionAngle;
             break;
         case 3:
-            index = 11;
+            index = stone::Star;
             break;
         default:
             break;

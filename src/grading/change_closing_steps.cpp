@@ -32,25 +32,28 @@ using vb::step;
 // derivation step chose.
 void totalDepthUnderLock(Stone& st) {
     const double work = st.program.grading.WorkTotalDepth;
-    if (!(st.locked(31) && vb::testOrTrue([&] { return st.value(33) == 0; }))) return;
-    step([&] { st.at(31) = fixed2(work); });
-    step([&] { st.at(32) = fixed3(st.value(1) * work / 100); });
+    if (!(st.locked(stone::TotalDepth) && vb::testOrTrue([&] { return st.value(stone::Culet) == 0; }))) return;
+    step([&] { st.at(stone::TotalDepth) = fixed2(work); });
+    step([&] { st.at(stone::TotalDepthMm) = fixed3(st.value(stone::Diameter) * work / 100); });
 }
 
 // The weight tidied, the culet as scanned kept, the weight after the
 // recut estimated (it also sets the spread).
 void weightAndEstimate(Stone& st) {
     auto& input = st.program.input;
-    step([&] { st.at(39) = plain(rounded(st.value(39), 4)); });
+    step([&] { st.at(stone::Weight) = plain(rounded(st.value(stone::Weight), 4)); });
     if (input.ScanValuesMode) {
-        step([&] { st.at(41) = st.at(33); });
-        step([&] { st.at(42) = st.at(34); });
+        step([&] { st.at(stone::CuletCopy) = st.at(stone::Culet); });
+        step([&] { st.at(stone::CuletMmCopy) = st.at(stone::CuletMm); });
     }
     step([&] {
-        const double w = xWGT::EstimateWeightSpread(input, st.at(36), (st.value(37) + st.value(51)) / 2, st.value(4),
-                                                    st.value(5), st.value(7), st.value(8), st.value(2), st.value(31),
-                                                    st.value(12), st.value(18), st.value(24), st.value(33));
-        st.at(40) = plain(vb::Int(w * (input.WeightFactor * 10000)) / 10000);
+        const double w = xWGT::EstimateWeightSpread(
+            input, st.at(stone::CuttingType), (st.value(stone::DiameterMax) + st.value(stone::DiameterMin)) / 2,
+            st.value(stone::PavilionAngle), st.value(stone::PavilionDepth), st.value(stone::CrownAngle),
+            st.value(stone::CrownHeight), st.value(stone::Table), st.value(stone::TotalDepth),
+            st.value(stone::GirdleBezel), st.value(stone::GirdleBone), st.value(stone::GirdleNarrow),
+            st.value(stone::Culet));
+        st.at(stone::EstimatedWeight) = plain(vb::Int(w * (input.WeightFactor * 10000)) / 10000);
     });
 }
 
@@ -84,7 +87,8 @@ void showDiameterDifference(Stone& st, double largest, double smallest) {
 
 // The cut border check runs when the estimated weight shown has changed.
 void borderCheckWhenWeightMoved(Stone& st, double weightShownAtEntry, bool scanValuesBlock) {
-    if (!vb::testOrTrue([&] { return st.shown(40) != weightShownAtEntry && !scanValuesBlock; })) return;
+    if (!vb::testOrTrue([&] { return st.shown(stone::EstimatedWeight) != weightShownAtEntry && !scanValuesBlock; }))
+        return;
     step([&] {
         if (st.program.grading.CheckCutBorder) st.program.grading.CheckCutBorder(st.program);
     });
@@ -95,12 +99,12 @@ void borderCheckWhenWeightMoved(Stone& st, double weightShownAtEntry, bool scanV
 // and IIDGR grading.
 void facetWareGirdle(Stone& st) {
     double p = 0, c = 0, t = 0, g = 0, s = 0;
-    step([&] { p = geometry::pavilionDepth(FormatPavilion(st.at(4), 2)); });
+    step([&] { p = geometry::pavilionDepth(FormatPavilion(st.at(stone::PavilionAngle), 2)); });
     step([&] {
-        const double crown = FormatCrown(st.at(7), 2);
-        c = geometry::crownHeight(xPublicVar::RoundOff(st.at(2), 0), crown);
+        const double crown = FormatCrown(st.at(stone::CrownAngle), 2);
+        c = geometry::crownHeight(xPublicVar::RoundOff(st.at(stone::Table), 0), crown);
     });
-    step([&] { t = xPublicVar::RoundOff(st.at(31), 1); });
+    step([&] { t = xPublicVar::RoundOff(st.at(stone::TotalDepth), 1); });
     step([&] { g = rounded(t - p - c, 2); });
     step([&] {
         s = rounded(2 * g, 0) / 2;
@@ -120,13 +124,15 @@ void closeUpdateData(Stone& st, bool regrade, double weightShownAtEntry) {
     totalDepthUnderLock(st);
     weightAndEstimate(st);
     step([&] {
-        if (st.value(39) < st.value(40)) st.at(40) = plain(rounded(st.value(39), 3) - 0.003);
+        if (st.value(stone::Weight) < st.value(stone::EstimatedWeight))
+            st.at(stone::EstimatedWeight) = plain(rounded(st.value(stone::Weight), 3) - 0.003);
     });
-    step([&] { st.at(40) = vb::Format(std::string_view(st.at(40)), "0.0000"); });
-    step([&] { st.at(35) = plain(input.SpreadPercent); });
+    step(
+        [&] { st.at(stone::EstimatedWeight) = vb::Format(std::string_view(st.at(stone::EstimatedWeight)), "0.0000"); });
+    step([&] { st.at(stone::Spread) = plain(input.SpreadPercent); });
     roundFiveProportions(st);
     showEntries(st);
-    step([&] { showDiameterDifference(st, st.value(37), st.value(51)); });
+    step([&] { showDiameterDifference(st, st.value(stone::DiameterMax), st.value(stone::DiameterMin)); });
     if (!regrade) return;
 
     input.GradedParams = input.StoneParams;
@@ -142,13 +148,13 @@ void closeUpdateManual(Stone& st, double weightShownAtEntry) {
     auto& input = program.input;
     totalDepthUnderLock(st);
     weightAndEstimate(st);
-    step([&] { st.at(35) = plain(input.SpreadPercent); });
+    step([&] { st.at(stone::Spread) = plain(input.SpreadPercent); });
     facetWareGirdle(st);
     input.GradedParams = input.StoneParams;
     step([&] { FindClass(program, 0); });
     roundFiveProportions(st);
     showEntries(st);
-    step([&] { showDiameterDifference(st, st.number(37), st.number(51)); });
+    step([&] { showDiameterDifference(st, st.number(stone::DiameterMax), st.number(stone::DiameterMin)); });
     ShowLabCaptions(program);
     borderCheckWhenWeightMoved(st, weightShownAtEntry, false);
     input.GradedParams = input.StoneParams;

@@ -21,7 +21,7 @@ namespace {
 
 double weightShown(const Stone& st) {
     double weight = 0;
-    vb::step([&] { weight = st.shown(40); });
+    vb::step([&] { weight = st.shown(stone::EstimatedWeight); });
     return weight;
 }
 
@@ -54,27 +54,27 @@ void UpdateData(Program& program, bool& ful_l) {
 
     if (!input.ScanValuesMode) {
         switch (i) {
-            case 47:
+            case stone::CrownPainting:
                 change::crownPaintingChanged(st);
                 break;
-            case 4:
+            case stone::PavilionAngle:
                 change::pavilionAngleChanged(st);
                 break;
-            case 2:
+            case stone::Table:
                 change::tableChanged(st);
                 break;
-            case 7:
+            case stone::CrownAngle:
                 change::crownAngleChanged(st, false);
                 break;
-            case 8:
+            case stone::CrownHeight:
                 change::crownHeightChanged(st);
                 break;
             default:
                 break;
         }
     }
-    if (i == 1) change::diameterChanged(st);
-    if (i == 37) change::largestDiameterChanged(st);
+    if (i == stone::Diameter) change::diameterChanged(st);
+    if (i == stone::DiameterMax) change::largestDiameterChanged(st);
     if (input.FacetWareValuesSet) change::recutValuesChanged(st, i);
 
     change::deriveAfterData(st);
@@ -85,27 +85,29 @@ void Update_Manual(Program& program) {
     auto& input = program.input;
     input.ScanValuesMode = false;
     Stone st(program);
-    for (int k : {41, 30, 47, 48}) st.at(k).assign(1, '0');
+    for (int k : {stone::CuletCopy, stone::CrownHeightBoneDev, stone::CrownPainting, stone::PavilionPainting})
+        st.at(k).assign(1, '0');
     const double weightAtEntry = weightShown(st);
     const int i = change::changedIndex(program).value_or(-1);
     takeEditedBox(st, i);
 
-    vb::step([&] { st.at(5) = change::fixed2(st.pavilionDepthFor(st.value(4))); });
+    vb::step(
+        [&] { st.at(stone::PavilionDepth) = change::fixed2(st.pavilionDepthFor(st.value(stone::PavilionAngle))); });
 
     switch (i) {
-        case 2:
+        case stone::Table:
             change::tableTyped(st);
             break;
-        case 7:
+        case stone::CrownAngle:
             change::crownAngleChanged(st, true);
             break;
-        case 8:
+        case stone::CrownHeight:
             change::crownHeightTyped(st);
             break;
-        case 12:
+        case stone::GirdleBezel:
             change::bezelGirdleTyped(st);
             break;
-        case 1:
+        case stone::Diameter:
             change::diameterTyped(st);
             break;
         default:

@@ -43,7 +43,7 @@ std::optional<double> Stone::crownHeightFor(double crownAngle) const {
 
 std::optional<double> Stone::crownHeightForStoredAngle() const {
     std::optional<double> h;
-    vb::step([&] { h = crownHeightFor(number(7)); });
+    vb::step([&] { h = crownHeightFor(number(stone::CrownAngle)); });
     return h;
 }
 

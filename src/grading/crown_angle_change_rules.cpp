@@ -18,7 +18,9 @@ namespace {
 
 using vb::step;
 
-double depthSum(const Stone& st, double crownHeight) { return st.value(5) + crownHeight + st.value(12); }
+double depthSum(const Stone& st, double crownHeight) {
+    return st.value(stone::PavilionDepth) + crownHeight + st.value(stone::GirdleBezel);
+}
 
 // Total depth and table locked: the dependent values follow only while the total
 // depth stays within 0.5 of its stored value.
@@ -26,18 +28,18 @@ void totalDepthAndTableLocked(Stone& st) {
     const std::optional<double> h = st.crownHeightForStoredAngle();
     if (!h) return;
     const double s = depthSum(st, *h);
-    if (!vb::testOrTrue([&] { return std::fabs(st.number(31) - s) < 0.5; })) return;
-    step([&] { st.at(8) = plain(*h); });
-    step([&] { st.at(31) = plain(s); });
-    step([&] { st.at(2) = plain(rounded(geometry::tableFromCrown(*h, st.number(7)), 2)); });
+    if (!vb::testOrTrue([&] { return std::fabs(st.number(stone::TotalDepth) - s) < 0.5; })) return;
+    step([&] { st.at(stone::CrownHeight) = plain(*h); });
+    step([&] { st.at(stone::TotalDepth) = plain(s); });
+    step([&] { st.at(stone::Table) = plain(rounded(geometry::tableFromCrown(*h, st.number(stone::CrownAngle)), 2)); });
 }
 
 // Total depth locked: the crown height stays, the table follows the angle and the
 // girdle absorbs the gap to the stored total depth.
 void totalDepthLocked(Stone& st) {
-    step([&] { st.at(2) = st.tableFromHeight(); });
-    const double s = depthSum(st, st.value(8));
-    step([&] { xPublicVar::ShiftGirdleValues(st.program, st.value(31), s); });
+    step([&] { st.at(stone::Table) = st.tableFromHeight(); });
+    const double s = depthSum(st, st.value(stone::CrownHeight));
+    step([&] { xPublicVar::ShiftGirdleValues(st.program, st.value(stone::TotalDepth), s); });
 }
 
 // Table locked: the crown height follows the angle.
@@ -45,41 +47,41 @@ void tableLocked(Stone& st) {
     const std::optional<double> h = st.crownHeightForStoredAngle();
     if (!h) return;
     if (st.program.grading.SpinDirection == -1) {
-        step([&] { st.at(31) = plain(depthSum(st, *h)); });
-        step([&] { st.at(8) = plain(*h); });
+        step([&] { st.at(stone::TotalDepth) = plain(depthSum(st, *h)); });
+        step([&] { st.at(stone::CrownHeight) = plain(*h); });
         return;
     }
-    if (vb::testOrTrue([&] { return st.number(8) > *h; })) {
-        step([&] { st.at(8) = plain(*h); });
+    if (vb::testOrTrue([&] { return st.number(stone::CrownHeight) > *h; })) {
+        step([&] { st.at(stone::CrownHeight) = plain(*h); });
         return;
     }
-    step([&] { st.at(8) = plain(*h); });
-    step([&] { xPublicVar::ReduceGirdleForTotalDepth(st.program, st.value(31), depthSum(st, *h)); });
+    step([&] { st.at(stone::CrownHeight) = plain(*h); });
+    step([&] { xPublicVar::ReduceGirdleForTotalDepth(st.program, st.value(stone::TotalDepth), depthSum(st, *h)); });
 }
 
 // No lock: a rising angle raises the crown height (the girdle or the diameter giving
 // way); after a manual change the angle returns to the one shown.
 void noLock(Stone& st, bool manual) {
-    const double shownAngle = st.shown(7);
+    const double shownAngle = st.shown(stone::CrownAngle);
     const std::optional<double> hS = st.crownHeightFor(shownAngle);
     const std::optional<double> hN = st.crownHeightForStoredAngle();
-    const bool rises = vb::testOrTrue([&] { return st.value(7) > shownAngle; });
+    const bool rises = vb::testOrTrue([&] { return st.value(stone::CrownAngle) > shownAngle; });
     if (rises || manual) {
         if (hS && hN) {
             step([&] { xPublicVar::ReduceGirdleForHeight(st.program, *hS, *hN); });
             const double height = rises ? *hN : *hS;
-            step([&] { st.at(8) = plain(height); });
+            step([&] { st.at(stone::CrownHeight) = plain(height); });
         }
     }
-    if (manual) step([&] { st.at(7) = st.boxText(7); });
-    step([&] { st.at(2) = st.tableFromHeight(); });
+    if (manual) step([&] { st.at(stone::CrownAngle) = st.boxText(stone::CrownAngle); });
+    step([&] { st.at(stone::Table) = st.tableFromHeight(); });
 }
 
 }  // namespace
 
 void crownAngleChanged(Stone& st, bool manual) {
-    const bool totalDepth = st.locked(31);
-    const bool table = st.locked(2);
+    const bool totalDepth = st.locked(stone::TotalDepth);
+    const bool table = st.locked(stone::Table);
     if (totalDepth && table) {
         totalDepthAndTableLocked(st);
     } else if (totalDepth) {

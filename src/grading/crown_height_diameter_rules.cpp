@@ -22,43 +22,46 @@ using vb::step;
 constexpr const char* kNarrowBelowZero = " You cannot Decrease the girdle Narrow below ZERO";
 constexpr const char* kDiameterIncrease = " You cannot Increase the original diameter";
 
-double depthSum(const Stone& st) { return st.value(5) + st.value(8) + st.value(12); }
+double depthSum(const Stone& st) {
+    return st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel);
+}
 
 // Total depth and crown angle locked: the table follows; the total depth grows only
 // when keeping it would leave a girdle above the reference girdle.
 void totalDepthAndAngleLocked(Stone& st) {
-    step([&] { st.at(2) = st.tableFromHeight(); });
+    step([&] { st.at(stone::Table) = st.tableFromHeight(); });
     const double s = depthSum(st);
-    const double g = rounded(st.value(12) + st.value(31) - s, 2);
+    const double g = rounded(st.value(stone::GirdleBezel) + st.value(stone::TotalDepth) - s, 2);
     if (g <= st.program.input.LoadedGirdle) return;
-    step([&] { st.at(31) = plain(s); });
+    step([&] { st.at(stone::TotalDepth) = plain(s); });
 }
 
 // Total depth and table locked: the crown angle follows and the girdle absorbs the
 // change, never taking the narrow girdle below zero.
 void totalDepthAndTableLocked(Stone& st) {
     auto& input = st.program.input;
-    step([&] { st.at(7) = st.angleFromHeight(st.value(8), st.value(2)); });
+    step([&] { st.at(stone::CrownAngle) = st.angleFromHeight(st.value(stone::CrownHeight), st.value(stone::Table)); });
     // Without a stored total depth or bezel girdle there is no gap to measure.
-    if (!vb::IsNumeric(st.at(31)) || !vb::IsNumeric(st.at(12))) return;
+    if (!vb::IsNumeric(st.at(stone::TotalDepth)) || !vb::IsNumeric(st.at(stone::GirdleBezel))) return;
     const double s = depthSum(st);
-    if (vb::testOrTrue([&] { return vb::CDbl(plain(st.number(26) + st.value(31) - s)) > 0; })) {
-        const double d = vb::Val(plain(st.number(31) - s));
-        if (vb::testOrTrue([&] { return st.number(12) + d <= input.LoadedGirdle; }))
-            step([&] { xPublicVar::ShiftGirdleValues(st.program, st.value(31), s); });
-        step([&] { st.at(31) = plain(s); });
+    if (vb::testOrTrue(
+            [&] { return vb::CDbl(plain(st.number(stone::GirdleNarrowMin) + st.value(stone::TotalDepth) - s)) > 0; })) {
+        const double d = vb::Val(plain(st.number(stone::TotalDepth) - s));
+        if (vb::testOrTrue([&] { return st.number(stone::GirdleBezel) + d <= input.LoadedGirdle; }))
+            step([&] { xPublicVar::ShiftGirdleValues(st.program, st.value(stone::TotalDepth), s); });
+        step([&] { st.at(stone::TotalDepth) = plain(s); });
         return;
     }
     st.inform(kNarrowBelowZero);
-    step([&] { st.at(8) = input.PrevCrownHeight.toText(); });
+    step([&] { st.at(stone::CrownHeight) = input.PrevCrownHeight.toText(); });
 }
 
 }  // namespace
 
 void crownHeightChanged(Stone& st) {
-    const bool totalDepth = st.locked(31);
-    const bool angle = st.locked(7);
-    const bool table = st.locked(2);
+    const bool totalDepth = st.locked(stone::TotalDepth);
+    const bool angle = st.locked(stone::CrownAngle);
+    const bool table = st.locked(stone::Table);
     if (totalDepth) {
         if (angle) {
             totalDepthAndAngleLocked(st);
@@ -68,57 +71,71 @@ void crownHeightChanged(Stone& st) {
         return;
     }
     if (angle) {
-        step([&] { st.at(2) = st.tableFromHeight(); });
+        step([&] { st.at(stone::Table) = st.tableFromHeight(); });
     } else if (table) {
-        step([&] { st.at(7) = st.angleFromHeight(st.value(8), st.value(2)); });
+        step([&] {
+            st.at(stone::CrownAngle) = st.angleFromHeight(st.value(stone::CrownHeight), st.value(stone::Table));
+        });
     }
 }
 
 void crownHeightTyped(Stone& st) {
-    const std::string typed = st.boxText(8);
+    const std::string typed = st.boxText(stone::CrownHeight);
     const double h = vb::Val(typed);
-    if (st.locked(7)) {
-        step([&] { st.at(2) = plain(rounded(geometry::tableFromCrown(h, st.value(7)), 2)); });
+    if (st.locked(stone::CrownAngle)) {
+        step(
+            [&] { st.at(stone::Table) = plain(rounded(geometry::tableFromCrown(h, st.value(stone::CrownAngle)), 2)); });
     } else {
-        step([&] { st.at(7) = st.angleFromHeight(h, st.value(2)); });
+        step([&] { st.at(stone::CrownAngle) = st.angleFromHeight(h, st.value(stone::Table)); });
     }
-    st.at(8) = typed;
+    st.at(stone::CrownHeight) = typed;
 }
 
 void diameterChanged(Stone& st) {
     auto& input = st.program.input;
-    if (vb::testOrTrue([&] { return st.value(1) <= input.LoadedDiameter.toNumber(); })) {
-        step([&] { st.at(38) = plain(rounded(divide((st.value(37) - st.value(51)) * 100, st.value(1)), 2)); });
-        if (st.locked(31))
-            step([&] { st.at(31) = plain(std::fabs(rounded(divide(st.number(32) * 100, st.number(1)), 2))); });
+    if (vb::testOrTrue([&] { return st.value(stone::Diameter) <= input.LoadedDiameter.toNumber(); })) {
+        step([&] {
+            st.at(stone::DiameterDeviation) = plain(rounded(
+                divide((st.value(stone::DiameterMax) - st.value(stone::DiameterMin)) * 100, st.value(stone::Diameter)),
+                2));
+        });
+        if (st.locked(stone::TotalDepth))
+            step([&] {
+                st.at(stone::TotalDepth) = plain(
+                    std::fabs(rounded(divide(st.number(stone::TotalDepthMm) * 100, st.number(stone::Diameter)), 2)));
+            });
         return;
     }
     st.inform(kDiameterIncrease);
-    step([&] { st.at(1) = input.LoadedDiameter.toText(); });
+    step([&] { st.at(stone::Diameter) = input.LoadedDiameter.toText(); });
 }
 
 void diameterTyped(Stone& st) {
-    st.at(1) = st.boxText(1);
-    st.at(37) = st.at(1);
-    st.at(51) = st.at(1);
+    st.at(stone::Diameter) = st.boxText(stone::Diameter);
+    st.at(stone::DiameterMax) = st.at(stone::Diameter);
+    st.at(stone::DiameterMin) = st.at(stone::Diameter);
 }
 
 void largestDiameterChanged(Stone& st) {
     const auto& actual = st.program.input.ActualParams;
-    if (vb::testOrTrue([&] { return st.value(37) <= vb::Val(actual.at(37)); })) {
+    if (vb::testOrTrue([&] { return st.value(stone::DiameterMax) <= vb::Val(actual.at(stone::DiameterMax)); })) {
         step([&] {
-            st.at(38) = plain(std::fabs(rounded(divide((st.value(37) - st.value(51)) * 100, st.value(1)), 2)));
+            st.at(stone::DiameterDeviation) = plain(std::fabs(rounded(
+                divide((st.value(stone::DiameterMax) - st.value(stone::DiameterMin)) * 100, st.value(stone::Diameter)),
+                2)));
         });
         return;
     }
     st.inform(kDiameterIncrease);
-    step([&] { st.at(37) = actual.at(37); });
-    step([&] { st.at(51) = actual.at(51); });
+    step([&] { st.at(stone::DiameterMax) = actual.at(stone::DiameterMax); });
+    step([&] { st.at(stone::DiameterMin) = actual.at(stone::DiameterMin); });
 }
 
 void bezelGirdleTyped(Stone& st) {
-    for (int k : {14, 16, 20, 22}) st.at(k) = st.at(12);
-    for (int k : {26, 28}) step([&] { st.at(k) = plain(st.number(12) - 1.74); });
+    for (int k : {stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBoneMin, stone::GirdleBoneMax})
+        st.at(k) = st.at(stone::GirdleBezel);
+    for (int k : {stone::GirdleNarrowMin, stone::GirdleNarrowMax})
+        step([&] { st.at(k) = plain(st.number(stone::GirdleBezel) - 1.74); });
 }
 
 }  // namespace facetrix::change

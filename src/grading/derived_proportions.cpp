@@ -27,7 +27,9 @@ void reformat(Stone& st, int i, const char* pattern) {
 }
 
 // The millimetre value of percentage entry `source`, rounded to 3.
-double millimetres(const Stone& st, int source) { return rounded(st.value(source) * st.value(1) / 100, 3); }
+double millimetres(const Stone& st, int source) {
+    return rounded(st.value(source) * st.value(stone::Diameter) / 100, 3);
+}
 
 // Pavilion depth, crown height and girdle after a manual edit; the stored total
 // depth while the values are those loaded.
@@ -35,22 +37,24 @@ void chooseWorkTotalDepth(Stone& st) {
     auto& input = st.program.input;
     vb::step([&] {
         st.program.grading.WorkTotalDepth =
-            input.ScanValuesMode ? st.value(31) : st.value(5) + st.value(8) + st.value(12);
+            input.ScanValuesMode
+                ? st.value(stone::TotalDepth)
+                : st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel);
     });
 }
 
 }  // namespace
 
 void deriveAfterData(Stone& st) {
-    vb::step([&] { st.at(32) = fixed3(rounded(st.value(32), 3)); });
+    vb::step([&] { st.at(stone::TotalDepthMm) = fixed3(rounded(st.value(stone::TotalDepthMm), 3)); });
     for (int i : {2, 31, 4, 7}) vb::step([&] { st.at(i) = fixed2(rounded(st.value(i), 2)); });
-    vb::step([&] { st.at(3) = fixed3(millimetres(st, 2)); });
-    vb::step([&] { st.at(6) = fixed3(millimetres(st, 5)); });
-    vb::step([&] { st.at(9) = fixed3(millimetres(st, 8)); });
+    vb::step([&] { st.at(stone::TableMm) = fixed3(millimetres(st, stone::Table)); });
+    vb::step([&] { st.at(stone::PavilionDepthMm) = fixed3(millimetres(st, stone::PavilionDepth)); });
+    vb::step([&] { st.at(stone::CrownHeightMm) = fixed3(millimetres(st, stone::CrownHeight)); });
     for (int target : kGirdleMm)
         vb::step([&] { st.at(target) = missing(st, target - 1) ? "-" : fixed3(millimetres(st, target - 1)); });
     reformat(st, 12, "0.00");
-    vb::step([&] { st.at(34) = fixed3(millimetres(st, 33)); });
+    vb::step([&] { st.at(stone::CuletMm) = fixed3(millimetres(st, stone::Culet)); });
     reformat(st, 28, "0.00");
     reformat(st, 26, "0.00");
     reformat(st, 1, "0.000");
@@ -60,7 +64,10 @@ void deriveAfterData(Stone& st) {
 }
 
 void deriveAfterManual(Stone& st) {
-    vb::step([&] { st.at(38) = plain(rounded(divide((st.value(37) - st.value(51)) * 100, st.value(1)), 2)); });
+    vb::step([&] {
+        st.at(stone::DiameterDeviation) = plain(rounded(
+            divide((st.value(stone::DiameterMax) - st.value(stone::DiameterMin)) * 100, st.value(stone::Diameter)), 2));
+    });
     // Each girdle value is the mean of its extremes; where the export lacks one of them
     // the girdle keeps the value it has, which a missing extreme taken as 0 would halve.
     for (const auto& girdle : {std::array{12, 14, 16}, std::array{18, 20, 22}, std::array{24, 26, 28}}) {
@@ -68,13 +75,16 @@ void deriveAfterManual(Stone& st) {
         if (missing(st, low) || missing(st, high)) continue;
         vb::step([&] { st.at(target) = plain((st.value(low) + st.value(high)) / 2); });
     }
-    vb::step([&] { st.at(31) = plain(rounded(st.value(5) + st.value(8) + st.value(12), 2)); });
-    vb::step([&] { st.at(3) = fixed3(millimetres(st, 2)); });
-    vb::step([&] { st.at(6) = fixed3(millimetres(st, 5)); });
-    vb::step([&] { st.at(9) = fixed3(millimetres(st, 8)); });
+    vb::step([&] {
+        st.at(stone::TotalDepth) = plain(
+            rounded(st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel), 2));
+    });
+    vb::step([&] { st.at(stone::TableMm) = fixed3(millimetres(st, stone::Table)); });
+    vb::step([&] { st.at(stone::PavilionDepthMm) = fixed3(millimetres(st, stone::PavilionDepth)); });
+    vb::step([&] { st.at(stone::CrownHeightMm) = fixed3(millimetres(st, stone::CrownHeight)); });
     for (int target : kGirdleMm)
         vb::step([&] { st.at(target) = missing(st, target - 1) ? "-" : plain(millimetres(st, target - 1)); });
-    vb::step([&] { st.at(34) = plain(millimetres(st, 33)); });
+    vb::step([&] { st.at(stone::CuletMm) = plain(millimetres(st, stone::Culet)); });
     chooseWorkTotalDepth(st);
 }
 

@@ -50,14 +50,17 @@ public:
     }
     void hearts() {
         step([&] {
-            program_.grading.haClass =
-                program_.engines.HAEngine().FindGrade(T(), P(4), P(7), P(12), P(26), P(33), P(43), P(11));
+            program_.grading.haClass = program_.engines.HAEngine().FindGrade(
+                T(), P(stone::PavilionAngle), P(stone::CrownAngle), P(stone::GirdleBezel), P(stone::GirdleNarrowMin),
+                P(stone::Culet), P(stone::LowerHalf), P(stone::Star));
         });
     }
     void hrd2009() {
         step([&] {
             program_.grading.hrd09Class = program_.engines.HRD2009Engine().FindGrade(
-                T(), P(4), P(5), P(7), P(8), P(12), P(18), P(33), P(10), P(11), P(31), P(45), P(46));
+                T(), P(stone::PavilionAngle), P(stone::PavilionDepth), P(stone::CrownAngle), P(stone::CrownHeight),
+                P(stone::GirdleBezel), P(stone::GirdleBone), P(stone::Culet), P(stone::LowerGirdleDepth),
+                P(stone::Star), P(stone::TotalDepth), P(stone::FishEye), P(stone::Kozibe));
         });
     }
     void gia() {
@@ -69,16 +72,23 @@ public:
 
 private:
     // The table rounded to a whole number, as its text.
-    std::string T() const { return vb::CStr(xPublicVar::RoundOff(vb::Variant(P(2)), 0)); }
+    std::string T() const { return vb::CStr(xPublicVar::RoundOff(vb::Variant(P(stone::Table)), 0)); }
     const std::string& P(int n) const { return p_.at(static_cast<std::size_t>(n)); }
 
     std::string agsGrade(AgsEngineCore& e) const {
-        return e.FindGrade(P(1), T(), P(4), P(7), P(14), P(16), P(26), P(28), P(20), P(22), P(34), P(35), P(10), P(11));
+        return e.FindGrade(P(stone::Diameter), T(), P(stone::PavilionAngle), P(stone::CrownAngle),
+                           P(stone::GirdleBezelMin), P(stone::GirdleBezelMax), P(stone::GirdleNarrowMin),
+                           P(stone::GirdleNarrowMax), P(stone::GirdleBoneMin), P(stone::GirdleBoneMax),
+                           P(stone::CuletMm), P(stone::Spread), P(stone::LowerGirdleDepth), P(stone::Star));
     }
     std::string giaGrade(GiaFamilyEngine& e) const {
         auto& w = window(program_);
-        return e.FindGrade(T(), P(4), P(7), P(14), P(16), P(26), P(28), P(20), P(22), P(33), P(35), P(43), P(11), P(30),
-                           P(48), P(47), P(31), P(30), w.FWGrd.Tag(), w.FWTht.Tag());
+        return e.FindGrade(T(), P(stone::PavilionAngle), P(stone::CrownAngle), P(stone::GirdleBezelMin),
+                           P(stone::GirdleBezelMax), P(stone::GirdleNarrowMin), P(stone::GirdleNarrowMax),
+                           P(stone::GirdleBoneMin), P(stone::GirdleBoneMax), P(stone::Culet), P(stone::Spread),
+                           P(stone::LowerHalf), P(stone::Star), P(stone::CrownHeightBoneDev),
+                           P(stone::PavilionPainting), P(stone::CrownPainting), P(stone::TotalDepth),
+                           P(stone::CrownHeightBoneDev), w.FWGrd.Tag(), w.FWTht.Tag());
     }
 
     Program& program_;

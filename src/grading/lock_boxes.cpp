@@ -48,10 +48,10 @@ void CheBx_Click(Program& program, int16_t Index) {
     });
     // Exactly one of table, crown angle and crown height stays locked: freeing the
     // table locks the crown angle, freeing either of the others locks the table.
-    if (oneOf(Index, {2, 7, 8})) {
-        for (int other : {2, 7, 8})
+    if (oneOf(Index, {stone::Table, stone::CrownAngle, stone::CrownHeight})) {
+        for (int other : {stone::Table, stone::CrownAngle, stone::CrownHeight})
             if (other != Index) setTag(other, "0");
-        if (!locked) setTag(Index == 2 ? 7 : 2, "1");
+        if (!locked) setTag(Index == stone::Table ? stone::CrownAngle : stone::Table, "1");
     }
     if (!program.input.ScanValuesMode)
         vb::step([&] {
@@ -59,8 +59,11 @@ void CheBx_Click(Program& program, int16_t Index) {
                                                   HKEY_CURRENT_USER, "SOFTWARE\\Brillora\\CheBx");
         });
     for (int i = 0; i <= 46; ++i) {
-        if (!oneOf(i, {2, 7, 8, 31, 33})) setTag(i, "0");
-        if (oneOf(i, {6, 9, 34, 38, 42})) continue;
+        if (!oneOf(i, {stone::Table, stone::CrownAngle, stone::CrownHeight, stone::TotalDepth, stone::Culet}))
+            setTag(i, "0");
+        if (oneOf(i, {stone::PavilionDepthMm, stone::CrownHeightMm, stone::CuletMm, stone::DiameterDeviation,
+                      stone::CuletMmCopy}))
+            continue;
         vb::step([&] {
             const double state = tagNumber(w.CheBx[i]);
             if (state != 0 && state != 1) return;  // such as "10": left as it is
@@ -76,10 +79,10 @@ void UpDown_Event9(Program& program, int16_t Index) {
     auto& input = program.input;
     auto& P = input.StoneParams;
     program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
-    vb::step([&] { input.PrevCrownAngle = vb::CDbl(P[7]); });
-    input.PrevPavilionAngle = P[4];
-    input.PrevPavilionDepth = P[5];
-    input.PrevCrownHeight = P[8];
+    vb::step([&] { input.PrevCrownAngle = vb::CDbl(P[stone::CrownAngle]); });
+    input.PrevPavilionAngle = P[stone::PavilionAngle];
+    input.PrevPavilionDepth = P[stone::PavilionDepth];
+    input.PrevCrownHeight = P[stone::CrownHeight];
     auto& spinner = w.UpDown[Index];
     if (Index > 0) {
         const double before = tagNumber(spinner);
@@ -87,11 +90,11 @@ void UpDown_Event9(Program& program, int16_t Index) {
             program.grading.SpinDirection = 1;
         else if (before > spinner.Value())
             program.grading.SpinDirection = -1;
-        moveEntry(program, Index, vb::Val(P[0]) * program.grading.SpinDirection);
+        moveEntry(program, Index, vb::Val(P[stone::SpinStep]) * program.grading.SpinDirection);
         Update_Manual(program);
     } else {
-        vb::step([&] { P[0] = w.StepSizes.at(static_cast<std::size_t>(spinner.Value())); });
-        vb::step([&] { w.TeBox[0].setText(P[0]); });
+        vb::step([&] { P[stone::SpinStep] = w.StepSizes.at(static_cast<std::size_t>(spinner.Value())); });
+        vb::step([&] { w.TeBox[stone::SpinStep].setText(P[stone::SpinStep]); });
         vb::step([&] {
             program.common.SettingsApi.RegMakeKey("LastSteps", std::to_string(spinner.Value()), HKEY_CURRENT_USER,
                                                   "SOFTWARE\\Brillora\\Settings");
@@ -104,10 +107,10 @@ namespace {
 
 // The star and lower-half arrows move their entries by 5 in the arrow's direction.
 void arrowStep(Program& program, int16_t Index, double delta) {
-    if (Index == 47) moveEntry(program, 11, delta);
+    if (Index == 47) moveEntry(program, stone::Star, delta);
     if (Index == 48) {
-        moveEntry(program, 10, delta);
-        moveEntry(program, 43, delta);
+        moveEntry(program, stone::LowerGirdleDepth, delta);
+        moveEntry(program, stone::LowerHalf, delta);
     }
     Update_Manual(program);
 }

@@ -34,7 +34,11 @@ constexpr int kEnter = 13;
 constexpr int kLeftButton = 1, kRightButton = 2;
 
 // The StoneParams entries of a preset, in line order.
-constexpr int kPresetEntries[] = {4, 7, 2, 12, 14, 16, 18, 20, 22, 24, 26, 28, 10, 11, 43};
+constexpr int kPresetEntries[] = {
+    stone::PavilionAngle,    stone::CrownAngle,     stone::Table,           stone::GirdleBezel,
+    stone::GirdleBezelMin,   stone::GirdleBezelMax, stone::GirdleBone,      stone::GirdleBoneMin,
+    stone::GirdleBoneMax,    stone::GirdleNarrow,   stone::GirdleNarrowMin, stone::GirdleNarrowMax,
+    stone::LowerGirdleDepth, stone::Star,           stone::LowerHalf};
 
 frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
 
@@ -106,21 +110,22 @@ void TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) 
     vb::step([&] {
         if (w.TeBox[Index].Text() != typed) w.TeBox[Index].setText(typed);
     });
-    input.PrevCrownHeight = input.StoneParams.at(8);
-    const bool zeroAllowed = Index == 30 || Index == 33 || Index == 41 || Index == 47 || Index == 48;
+    input.PrevCrownHeight = input.StoneParams.at(stone::CrownHeight);
+    const bool zeroAllowed = Index == stone::CrownHeightBoneDev || Index == stone::Culet || Index == stone::CuletCopy ||
+                             Index == stone::CrownPainting || Index == stone::PavilionPainting;
     // A box of a number takes nothing but a number (a pasted text is no typed one).
     const auto at = static_cast<std::size_t>(Index);
     const std::string unit = at < input.ParamUnits.size() ? input.ParamUnits[at] : std::string();
     const bool taken = wordBox(Index) || isPlainNumber(typedNumber(w.TeBox[Index].Text(), unit));
     if (taken && (vb::Val(w.TeBox[Index].Text()) != 0 || zeroAllowed)) {
         // Box 12 commits with the entry its focus chose.
-        if (Index != 12) program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
+        if (Index != stone::GirdleBezel) program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
     } else {
         // A zero, or what is no number, is refused without a message: the box shows
         // its value again.
         TeBox_GotFocus(program, Index);
     }
-    vb::step([&] { w.CheBx[31].setTag("10"); });
+    vb::step([&] { w.CheBx[stone::TotalDepth].setTag("10"); });
     input.ScanValuesMode = false;
     Update_Manual(program);
 }
@@ -180,11 +185,12 @@ void Readfile(Program& program, const std::string& xFil, int16_t keyyy) {
             if (!value) throw vb::Failure("Input past end of file");
             P[static_cast<std::size_t>(index)] = vb::IsNumeric(*value) ? vb::CStr(vb::CDbl(*value)) : *value;
         }
-        const double table = vb::CDbl(P[2]), crownAngle = vb::CDbl(P[7]);
+        const double table = vb::CDbl(P[stone::Table]), crownAngle = vb::CDbl(P[stone::CrownAngle]);
         const double crownHeight = (100 - table) / 2 * std::tan(crownAngle * program.app.DegToRad);
-        P[8] = vb::CStr(xPublicVar::RoundOff(vb::Variant(crownHeight), 2));
-        P[31] = vb::CStr(vb::Val(P[8]) + vb::Val(P[5]) + vb::Val(P[12]));
-        program.grading.ChangedParamIndex = 99;
+        P[stone::CrownHeight] = vb::CStr(xPublicVar::RoundOff(vb::Variant(crownHeight), 2));
+        P[stone::TotalDepth] = vb::CStr(vb::Val(P[stone::CrownHeight]) + vb::Val(P[stone::PavilionDepth]) +
+                                        vb::Val(P[stone::GirdleBezel]));
+        program.grading.ChangedParamIndex = stone::PresetRead;
         Update_Manual(program);
     });
 }

@@ -35,8 +35,8 @@ void deriveOnly(Program& program) {
 // The girdle is read strictly: a text that is no number keeps the reference it had.
 void takeReferences(Program& program) {
     auto& input = program.input;
-    vb::step([&] { input.LoadedDiameter = vb::Val(input.StoneParams[1]); });
-    vb::step([&] { input.LoadedGirdle = vb::CDbl(input.StoneParams[12]); });
+    vb::step([&] { input.LoadedDiameter = vb::Val(input.StoneParams[stone::Diameter]); });
+    vb::step([&] { input.LoadedGirdle = vb::CDbl(input.StoneParams[stone::GirdleBezel]); });
 }
 
 }  // namespace
@@ -46,13 +46,14 @@ void Manual_entry_Click(Program& program) {
     auto& input = program.input;
     auto& P = input.StoneParams;
     if (w.Manual_entry.Value() == 1) {
-        vb::step([&] { w.TeBox[40].setVisible(true); });
+        vb::step([&] { w.TeBox[stone::EstimatedWeight].setVisible(true); });
         takeReferences(program);
         vb::step([&] { xWGT::EstimateRecutWeight(input); });
         // The estimate never exceeds the actual weight: 3 points below it at most.
         vb::step([&] {
-            if (vb::CDbl(P[39]) < vb::CDbl(P[40]))
-                P[40] = vb::CStr(xPublicVar::RoundOff(vb::Variant(vb::CDbl(P[39])), 3) - 0.003);
+            if (vb::CDbl(P[stone::Weight]) < vb::CDbl(P[stone::EstimatedWeight]))
+                P[stone::EstimatedWeight] =
+                    vb::CStr(xPublicVar::RoundOff(vb::Variant(vb::CDbl(P[stone::Weight])), 3) - 0.003);
         });
     }
     deriveOnly(program);
@@ -80,9 +81,9 @@ void MnuActual_Click(Program& program) {
     bool full = true;
     UpdateData(program, full);
     if (!gradedByUpdate) FindClass(program, 1);
-    vb::step([&] { input.LoadedTotalDepthMm = vb::Val(P[32]); });
+    vb::step([&] { input.LoadedTotalDepthMm = vb::Val(P[stone::TotalDepthMm]); });
     vb::step([&] { w.Label_act.setCaption(w.FinalGrade.Caption()); });
-    vb::step([&] { w.Org_wt.setCaption(P[39] + "C"); });
+    vb::step([&] { w.Org_wt.setCaption(P[stone::Weight] + "C"); });
     // Unticking runs the switch when it was ticked; it runs once more in any case.
     vb::step([&] { w.Gia_valu.setValue(0); });
     Gia_valu_Click(program);

@@ -20,48 +20,75 @@ namespace {
 using vb::step;
 
 bool isGirdleExtreme(int index) {
-    return index == 14 || index == 16 || index == 20 || index == 22 || index == 26 || index == 28;
+    return index == stone::GirdleBezelMin || index == stone::GirdleBezelMax || index == stone::GirdleBoneMin ||
+           index == stone::GirdleBoneMax || index == stone::GirdleNarrowMin || index == stone::GirdleNarrowMax;
 }
 
 void girdleExtremeChanged(Stone& st) {
     double graded = 0;
-    step([&] { graded = vb::Val(st.program.input.GradedParams.at(12)); });
-    step([&] { st.at(12) = plain(rounded((st.value(16) + st.value(14)) / 2, 2)); });
-    step([&] { st.at(18) = plain(rounded((st.value(20) + st.value(22)) / 2, 2)); });
-    step([&] { st.at(24) = plain(rounded((st.value(28) + st.value(26)) / 2, 2)); });
-    step([&] { st.at(12) = plain(rounded((st.value(18) + 1.74 + st.value(24) + st.value(12)) / 3, 2)); });
+    step([&] { graded = vb::Val(st.program.input.GradedParams.at(stone::GirdleBezel)); });
+    step([&] {
+        st.at(stone::GirdleBezel) =
+            plain(rounded((st.value(stone::GirdleBezelMax) + st.value(stone::GirdleBezelMin)) / 2, 2));
+    });
+    step([&] {
+        st.at(stone::GirdleBone) =
+            plain(rounded((st.value(stone::GirdleBoneMin) + st.value(stone::GirdleBoneMax)) / 2, 2));
+    });
+    step([&] {
+        st.at(stone::GirdleNarrow) =
+            plain(rounded((st.value(stone::GirdleNarrowMax) + st.value(stone::GirdleNarrowMin)) / 2, 2));
+    });
+    step([&] {
+        st.at(stone::GirdleBezel) = plain(rounded(
+            (st.value(stone::GirdleBone) + 1.74 + st.value(stone::GirdleNarrow) + st.value(stone::GirdleBezel)) / 3,
+            2));
+    });
     double thinner = 0;
-    step([&] { thinner = rounded(graded - st.value(12), 2); });
-    step([&] { st.at(8) = fixed2(st.number(8) + thinner); });
-    step([&] { st.at(9) = fixed3(0.01 * st.value(8) * st.value(1)); });
-    step([&] { st.at(2) = st.tableFromHeight(); });
-    step([&] { st.at(31) = plain(st.value(5) + st.value(8) + st.value(12)); });
+    step([&] { thinner = rounded(graded - st.value(stone::GirdleBezel), 2); });
+    step([&] { st.at(stone::CrownHeight) = fixed2(st.number(stone::CrownHeight) + thinner); });
+    step(
+        [&] { st.at(stone::CrownHeightMm) = fixed3(0.01 * st.value(stone::CrownHeight) * st.value(stone::Diameter)); });
+    step([&] { st.at(stone::Table) = st.tableFromHeight(); });
+    step([&] {
+        st.at(stone::TotalDepth) =
+            plain(st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel));
+    });
 }
 
 // The bezel girdle as it stood before the change is the one the box still shows.
 void bezelGirdleChanged(Stone& st) {
-    const double before = st.shown(12);
-    step([&] { xPublicVar::ShiftGirdleValues(st.program, before, st.value(12)); });
+    const double before = st.shown(stone::GirdleBezel);
+    step([&] { xPublicVar::ShiftGirdleValues(st.program, before, st.value(stone::GirdleBezel)); });
 }
 
 void semiPolishGirdle(Stone& st) {
-    step([&] { st.at(12) = fixed2((st.value(16) + st.value(14)) / 2); });
-    step([&] { st.at(18) = fixed2((st.value(20) + st.value(22)) / 2); });
-    step([&] { st.at(24) = fixed2((st.value(28) + st.value(26)) / 2); });
+    step([&] {
+        st.at(stone::GirdleBezel) = fixed2((st.value(stone::GirdleBezelMax) + st.value(stone::GirdleBezelMin)) / 2);
+    });
+    step([&] {
+        st.at(stone::GirdleBone) = fixed2((st.value(stone::GirdleBoneMin) + st.value(stone::GirdleBoneMax)) / 2);
+    });
+    step([&] {
+        st.at(stone::GirdleNarrow) = fixed2((st.value(stone::GirdleNarrowMax) + st.value(stone::GirdleNarrowMin)) / 2);
+    });
 }
 
 void totalDepthAndTable(Stone& st) {
-    const double s = st.value(5) + st.value(8) + st.value(12);
-    step([&] { st.at(31) = fixed2(s); });
-    step([&] { st.at(32) = fixed3(s * st.value(1) / 100); });
-    step([&] { st.at(2) = fixed2(rounded(geometry::tableFromCrown(st.value(8), st.value(7)), 2)); });
+    const double s = st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel);
+    step([&] { st.at(stone::TotalDepth) = fixed2(s); });
+    step([&] { st.at(stone::TotalDepthMm) = fixed3(s * st.value(stone::Diameter) / 100); });
+    step([&] {
+        st.at(stone::Table) =
+            fixed2(rounded(geometry::tableFromCrown(st.value(stone::CrownHeight), st.value(stone::CrownAngle)), 2));
+    });
 }
 
 }  // namespace
 
 void recutValuesChanged(Stone& st, int index) {
     if (isGirdleExtreme(index)) girdleExtremeChanged(st);
-    if (index == 12) bezelGirdleChanged(st);
+    if (index == stone::GirdleBezel) bezelGirdleChanged(st);
     if (st.window.Semi_Polish.Value() == 1) semiPolishGirdle(st);
     totalDepthAndTable(st);
 }

@@ -19,26 +19,32 @@ void tableChanged(Stone& st) {
     auto& input = st.program.input;
     const std::optional<double> h = st.crownHeightForStoredAngle();
     if (!h) return;  // no table or crown angle to compute the crown height from
-    const double s = st.value(5) + *h + st.value(12);
-    if (st.locked(31)) {
-        if (!st.locked(7)) return;
-        vb::step([&] { st.at(8) = plain(*h); });
-        vb::step([&] { xPublicVar::ShiftGirdleValues(st.program, st.value(31), s); });
+    const double s = st.value(stone::PavilionDepth) + *h + st.value(stone::GirdleBezel);
+    if (st.locked(stone::TotalDepth)) {
+        if (!st.locked(stone::CrownAngle)) return;
+        vb::step([&] { st.at(stone::CrownHeight) = plain(*h); });
+        vb::step([&] { xPublicVar::ShiftGirdleValues(st.program, st.value(stone::TotalDepth), s); });
         return;
     }
-    if (!vb::testOrTrue([&] { return vb::CDbl(input.ActualParams.at(31)) >= s; })) return;
-    vb::step([&] { st.at(8) = plain(*h); });
-    vb::step([&] { st.at(31) = plain(s); });
+    if (!vb::testOrTrue([&] { return vb::CDbl(input.ActualParams.at(stone::TotalDepth)) >= s; })) return;
+    vb::step([&] { st.at(stone::CrownHeight) = plain(*h); });
+    vb::step([&] { st.at(stone::TotalDepth) = plain(s); });
 }
 
 void tableTyped(Stone& st) {
-    const std::string table = st.boxText(2);
-    if (st.locked(7)) {
-        vb::step([&] { st.at(8) = plain(rounded(geometry::crownHeight(vb::CDbl(table), st.number(7)), 2)); });
+    const std::string table = st.boxText(stone::Table);
+    if (st.locked(stone::CrownAngle)) {
+        vb::step([&] {
+            st.at(stone::CrownHeight) =
+                plain(rounded(geometry::crownHeight(vb::CDbl(table), st.number(stone::CrownAngle)), 2));
+        });
     } else {
-        vb::step([&] { st.at(7) = plain(rounded(geometry::crownAngleBy22Over7(st.value(8), vb::Val(table)), 2)); });
+        vb::step([&] {
+            st.at(stone::CrownAngle) =
+                plain(rounded(geometry::crownAngleBy22Over7(st.value(stone::CrownHeight), vb::Val(table)), 2));
+        });
     }
-    st.at(2) = table;
+    st.at(stone::Table) = table;
 }
 
 }  // namespace facetrix::change

@@ -32,7 +32,7 @@ void deriveOnly(Program& program) {
 
 }  // namespace
 
-void UpdateTHT(Program& program, double ThT) { entry(program, 31) = vb::CStr(ThT); }
+void UpdateTHT(Program& program, double ThT) { entry(program, stone::TotalDepth) = vb::CStr(ThT); }
 
 void UpdateFieldData(Program& program, float arrIndex, double xValue) {
     entry(program, vb::CInt(static_cast<double>(arrIndex))) = vb::CStr(xValue);
@@ -48,12 +48,12 @@ void SetData(Program& program, int16_t Index, double Valu) {
 }
 
 void SetAutoData(Program& program, int16_t Index, double Valu) {
-    if (Index == 16 && vb::CDbl(entry(program, 16)) < Valu) {
+    if (Index == stone::GirdleBezelMax && vb::CDbl(entry(program, stone::GirdleBezelMax)) < Valu) {
         // A thicker bezel girdle takes its height from the diameter.
-        const double d = Valu - vb::CDbl(entry(program, 16));
+        const double d = Valu - vb::CDbl(entry(program, stone::GirdleBezelMax));
         const double tangent = geometry::tanDeg(vb::Val(entry(program, stone::PavilionAngle)));
-        const double diameter = vb::CDbl(entry(program, 1)) - d * 0.01 / (2 * tangent);
-        entry(program, 1) = vb::CStr(xPublicVar::RoundOff(vb::Variant(diameter), 3));
+        const double diameter = vb::CDbl(entry(program, stone::Diameter)) - d * 0.01 / (2 * tangent);
+        entry(program, stone::Diameter) = vb::CStr(xPublicVar::RoundOff(vb::Variant(diameter), 3));
     }
     entry(program, Index) = vb::CStr(Valu);
 }

@@ -23,8 +23,8 @@ double rounded(double value, int16_t digits) { return RoundOff(vb::Variant(value
 // The lowest value each girdle entry may reach: the six wide values, the narrow value
 // and its minimum, and the narrow maximum.
 double floorOf(int index) {
-    if (index <= 22) return 2.51;
-    return index == 28 ? 0.8 : 1.01;
+    if (index <= stone::GirdleBoneMax) return 2.51;
+    return index == stone::GirdleNarrowMax ? 0.8 : 1.01;
 }
 
 enum class Absorb { Height, TotalDepth, Narrow };
@@ -50,12 +50,12 @@ void girdleOrDiameter(Program& program, double a, double b, Absorb kind) {
         girdleGives = d > 0 && st.v(stone::GirdleNarrowMin) - d > 0.8 && st.v(stone::GirdleNarrowMax) - d > 0.8;
     } else {
         // Each value minus d, through its plain text, must stay strictly above its floor.
-        for (int k = 12; k <= 28; k += 2)
+        for (int k = stone::GirdleBezel; k <= stone::GirdleNarrowMax; k += 2)
             if (vb::CDbl(vb::CStr(st.s(k) - d)) <= floorOf(k)) girdleGives = false;
     }
 
     if (girdleGives) {
-        for (int k = 12; k <= 28; k += 2) P[k] = vb::CStr(rounded(st.s(k) - d, 2));
+        for (int k = stone::GirdleBezel; k <= stone::GirdleNarrowMax; k += 2) P[k] = vb::CStr(rounded(st.s(k) - d, 2));
         switch (kind) {
             case Absorb::Height:
                 P[stone::CrownHeight] = vb::CStr(b);
@@ -116,8 +116,9 @@ void respreadGirdleOverDepthMm(ParamArray& P) {
                             "0.000")) -
         st.s(stone::GirdleBezelMm);
     for (int i = 0; i <= 8; ++i) {
-        P[13 + 2 * i] = vb::CStr(rounded(st.s(13 + 2 * i) + girdleChange, 3));
-        P[12 + 2 * i] = vb::CStr(rounded(divide(st.v(13 + 2 * i) * 100, st.v(stone::Diameter)), 2));
+        P[stone::GirdleBezelMm + 2 * i] = vb::CStr(rounded(st.s(stone::GirdleBezelMm + 2 * i) + girdleChange, 3));
+        P[stone::GirdleBezel + 2 * i] =
+            vb::CStr(rounded(divide(st.v(stone::GirdleBezelMm + 2 * i) * 100, st.v(stone::Diameter)), 2));
     }
     P[stone::TotalDepth] = vb::Format(divide(st.s(stone::TotalDepthMm) * 100, st.s(stone::Diameter)), "0.00");
 }
@@ -134,7 +135,7 @@ void ShiftGirdleValues(Program& program, double a, double b) {
     Stone st{program.input.StoneParams};
     auto& P = st.P;
     const double d = std::fabs(a - b);
-    for (int k = 12; k <= 28; k += 2) P[k] = vb::CStr(rounded(st.s(k) - d, 2));
+    for (int k = stone::GirdleBezel; k <= stone::GirdleNarrowMax; k += 2) P[k] = vb::CStr(rounded(st.s(k) - d, 2));
     const double t = st.v(stone::CrownHeight) + st.v(stone::PavilionDepth) + st.v(stone::GirdleBezel);
     P[stone::TotalDepth] = vb::Format(t, "0.00");
     P[stone::TotalDepthMm] = vb::Format(st.v(stone::Diameter) * t / 100, "0.000");

@@ -80,15 +80,15 @@ std::vector<std::string> dmcDataLines(const ParamArray& values) {
     ParamArray P;
     for (const auto& value : values) P.push_back(writtenValue(value));
     return {"[Cut]",
-            "Shape=" + (P[36] == "Princess" ? std::string("Prince") : P[36]),
-            "Diameter,mm=" + P[1],
-            "SecondDiameter,mm=" + P[37],
-            "CrownAngle,deg=" + P[7],
-            "PavilionAngle,deg=" + P[4],
-            "TableDiameter,%=" + P[2],
-            "GirdleBezel,%=" + P[12],
-            "StarFacets,%=" + P[11],
-            "LowerFacets,%=" + P[43]};
+            "Shape=" + (P[stone::CuttingType] == "Princess" ? std::string("Prince") : P[stone::CuttingType]),
+            "Diameter,mm=" + P[stone::Diameter],
+            "SecondDiameter,mm=" + P[stone::DiameterMax],
+            "CrownAngle,deg=" + P[stone::CrownAngle],
+            "PavilionAngle,deg=" + P[stone::PavilionAngle],
+            "TableDiameter,%=" + P[stone::Table],
+            "GirdleBezel,%=" + P[stone::GirdleBezel],
+            "StarFacets,%=" + P[stone::Star],
+            "LowerFacets,%=" + P[stone::LowerHalf]};
 }
 
 void SaveFixDmc(Program& program, const std::string& xFile) {

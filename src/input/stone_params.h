@@ -75,6 +75,9 @@ constexpr int PaintingSum = 53;  // crown plus pavilion painting, degrees
 // ChangedParamIndex after a step that changed several values at once: the main
 // window's UpdateData derives the whole set again.
 constexpr int WholeSetChanged = 899;
+// ChangedParamIndex after a preset file was read into the entries: no change
+// procedure answers to it, so the set is derived again as for WholeSetChanged.
+constexpr int PresetRead = 99;
 }  // namespace stone
 
 // A fresh array of 54 empty texts, as the main window's load sizes it.

@@ -18,9 +18,9 @@ double EstimateWeightSpread(InputState& input, const std::string& /*cuttingType*
     double sum = 0;
     // The girdle entries are read, never written: one the export lacks counts as 0 here
     // and stays missing ("-") in the stone's values.
-    for (int index = 12; index <= 28; index += 2) {
+    for (int index = stone::GirdleBezel; index <= stone::GirdleNarrowMax; index += 2) {
         sum += vb::Val(input.StoneParams[index]);
-        if (index >= 24) sum += 1.74;
+        if (index >= stone::GirdleNarrow) sum += 1.74;
     }
     const double g = sum / 9;
     const double weightConstant = 140;
@@ -39,10 +39,12 @@ double EstimateWeightSpread(InputState& input, const std::string& /*cuttingType*
 void EstimateRecutWeight(InputState& input) {
     auto& P = input.StoneParams;
     const auto v = [&](int i) { return vb::Val(P[static_cast<size_t>(i)]); };
-    const double diameter = xPublicVar::RoundOff(vb::Variant(v(1)), 3);
+    const double diameter = xPublicVar::RoundOff(vb::Variant(v(stone::Diameter)), 3);
     const double weight =
-        EstimateWeightSpread(input, P[36], diameter, v(4), v(5), v(7), v(8), v(2), v(31), v(12), v(18), v(24), v(33));
-    P[40] = vb::CStr(vb::Int(weight * input.WeightFactor * 10000) / 10000);
+        EstimateWeightSpread(input, P[stone::CuttingType], diameter, v(stone::PavilionAngle), v(stone::PavilionDepth),
+                             v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Table), v(stone::TotalDepth),
+                             v(stone::GirdleBezel), v(stone::GirdleBone), v(stone::GirdleNarrow), v(stone::Culet));
+    P[stone::EstimatedWeight] = vb::CStr(vb::Int(weight * input.WeightFactor * 10000) / 10000);
 }
 
 }  // namespace facetrix::xWGT

@@ -31,16 +31,33 @@ using GiaInputs = std::array<std::string, 20>;
 using Column = std::pair<const char*, vb::Variant>;
 
 // The main window's inputs: the table rounded to a whole number, seventeen entries of
-// the parameter array as they stand ("-" included; entry 30 twice) and the FacetWare
+// the parameter array as they stand ("-" included; CrownHeightBoneDev twice) and the FacetWare
 // girdle and total-height values of the two boxes' Tags. A table that is no number
 // fails the rounding.
 GiaInputs mainWindowInputs(Program& program) {
     const ParamArray& p = program.input.StoneParams;
     frmgrading& w = program.forms.made<frmgrading>();
-    const std::string table = vb::CStr(xPublicVar::RoundOff(vb::Variant(p.at(2)), 0));
-    return {table,    p.at(4),  p.at(7),  p.at(14), p.at(16),      p.at(26),     p.at(28),
-            p.at(20), p.at(22), p.at(33), p.at(35), p.at(43),      p.at(11),     p.at(30),
-            p.at(48), p.at(47), p.at(31), p.at(30), w.FWGrd.Tag(), w.FWTht.Tag()};
+    const std::string table = vb::CStr(xPublicVar::RoundOff(vb::Variant(p.at(stone::Table)), 0));
+    return {table,
+            p.at(stone::PavilionAngle),
+            p.at(stone::CrownAngle),
+            p.at(stone::GirdleBezelMin),
+            p.at(stone::GirdleBezelMax),
+            p.at(stone::GirdleNarrowMin),
+            p.at(stone::GirdleNarrowMax),
+            p.at(stone::GirdleBoneMin),
+            p.at(stone::GirdleBoneMax),
+            p.at(stone::Culet),
+            p.at(stone::Spread),
+            p.at(stone::LowerHalf),
+            p.at(stone::Star),
+            p.at(stone::CrownHeightBoneDev),
+            p.at(stone::PavilionPainting),
+            p.at(stone::CrownPainting),
+            p.at(stone::TotalDepth),
+            p.at(stone::CrownHeightBoneDev),
+            w.FWGrd.Tag(),
+            w.FWTht.Tag()};
 }
 
 // The report window's inputs: sixteen grade-data columns as number texts, and fixed
@@ -117,7 +134,8 @@ void combinationStep(const CutRowTarget& target, db::Recordset& rs, const GiaFam
     MainFNC fnc(program.engines.databases());
     fnc.OpenConnection(7);
     if (combinations.empty()) return;
-    const double girdle = xPublicVar::RoundOff(vb::Variant(vb::CDbl(program.input.StoneParams.at(12)) * 2), 0) / 2;
+    const double girdle =
+        xPublicVar::RoundOff(vb::Variant(vb::CDbl(program.input.StoneParams.at(stone::GirdleBezel)) * 2), 0) / 2;
     for (const CombinationRecord& record : combinations) {
         const bool table = engine.Table == slot(record, 0);
         const bool pavilion = engine.Pavilion == slot(record, 1);

@@ -24,14 +24,18 @@ namespace facetrix {
 void RecordRecutColumn(Program& program, int t, bool weightAsText) {
     auto& input = program.input;
     const auto& P = input.StoneParams;
-    const std::string weight =
-        weightAsText ? vb::Format(std::string_view(P[40]), "0.0000") : vb::Format(recut::v(P, 40), "0.0000");
+    const std::string weight = weightAsText ? vb::Format(std::string_view(P[stone::EstimatedWeight]), "0.0000")
+                                            : vb::Format(recut::v(P, stone::EstimatedWeight), "0.0000");
     mainwin::setRecutCell(program, t, weight + "C");
-    mainwin::setRecutCell(program, t + 4, vb::Format((recut::v(P, 39) - recut::v(P, 40)) * 100, "0.00") + " Cnt");
-    mainwin::setRecutCell(program, t + 8,
-                          vb::Format((input.LoadedDiameter.toNumber() - recut::s(P, 1)) * 1000, "0") + " Mic");
-    mainwin::setRecutCell(program, t + 12,
-                          vb::Format((input.LoadedTotalDepthMm.toNumber() - recut::s(P, 32)) * 1000, "0") + " Mic");
+    mainwin::setRecutCell(
+        program, t + 4,
+        vb::Format((recut::v(P, stone::Weight) - recut::v(P, stone::EstimatedWeight)) * 100, "0.00") + " Cnt");
+    mainwin::setRecutCell(
+        program, t + 8,
+        vb::Format((input.LoadedDiameter.toNumber() - recut::s(P, stone::Diameter)) * 1000, "0") + " Mic");
+    mainwin::setRecutCell(
+        program, t + 12,
+        vb::Format((input.LoadedTotalDepthMm.toNumber() - recut::s(P, stone::TotalDepthMm)) * 1000, "0") + " Mic");
     mainwin::setRecutColumnCaption(program, mainwin::recutHeader(program, t));
     mainwin::setRecutWeightCaption(program, mainwin::recutCell(program, t));
     for (int i = 0; i <= kLastStoneParam; ++i)
@@ -55,19 +59,21 @@ void applyColumn(Program& program, int16_t Index, bool headerRoad) {
         for (int i = 0; i <= kLastStoneParam; ++i)
             P[static_cast<size_t>(i)] =
                 program.recut.RecutCandidates.at(static_cast<size_t>(i)).at(static_cast<size_t>(Index));
-        input.LoadedDiameter = recut::v(P, 1);
-        input.LoadedGirdle = recut::s(P, 12);
+        input.LoadedDiameter = recut::v(P, stone::Diameter);
+        input.LoadedGirdle = recut::s(P, stone::GirdleBezel);
         const auto v = [&](int k) { return recut::v(P, k); };
-        const double w = xWGT::EstimateWeightSpread(input, P[36], (v(37) + v(51)) / 2, v(4), v(5), v(7), v(8), v(2),
-                                                    v(31), v(12), v(18), v(24), v(33));
-        P[40] = vb::CStr(vb::Int(w * (input.WeightFactor * 10000)));
-        P[40] = vb::CStr(recut::s(P, 40) / 10000);
+        const double w = xWGT::EstimateWeightSpread(
+            input, P[stone::CuttingType], (v(stone::DiameterMax) + v(stone::DiameterMin)) / 2, v(stone::PavilionAngle),
+            v(stone::PavilionDepth), v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Table), v(stone::TotalDepth),
+            v(stone::GirdleBezel), v(stone::GirdleBone), v(stone::GirdleNarrow), v(stone::Culet));
+        P[stone::EstimatedWeight] = vb::CStr(vb::Int(w * (input.WeightFactor * 10000)));
+        P[stone::EstimatedWeight] = vb::CStr(recut::s(P, stone::EstimatedWeight) / 10000);
         RecutGrading& grading = program.recut.grading(program);
-        if (headerRoad) program.grading.ChangedParamIndex = 899;
+        if (headerRoad) program.grading.ChangedParamIndex = stone::WholeSetChanged;
         grading.UpdateData(true);
-        program.grading.ChangedParamIndex = 899;
+        program.grading.ChangedParamIndex = stone::WholeSetChanged;
         input.RecutParams = P;
-        mainwin::setWeightCaption(program, P[39] + "C");
+        mainwin::setWeightCaption(program, P[stone::Weight] + "C");
         mainwin::setRecutColumnCaption(program, mainwin::recutHeader(program, Index));
         mainwin::setRecutWeightCaption(program, mainwin::recutCell(program, Index));
         if (headerRoad) grading.FindClass();

@@ -89,7 +89,7 @@ private:
         P[stone::CrownHeight] = vb::CStr(s(stone::TotalDepth) - s(stone::PavilionDepth) - s(stone::GirdleBezel));
     }
     void shrinkDiameterBy(double d) {
-        for (int i : {1, 37, 51}) P[i] = vb::Format(s(i) - d, "0.000");
+        for (int i : {stone::Diameter, stone::DiameterMax, stone::DiameterMin}) P[i] = vb::Format(s(i) - d, "0.000");
     }
     void respreadGirdle() { xPublicVar::respreadGirdleOverDepthMm(P); }
     void crownHeightFromTable() {
@@ -100,7 +100,9 @@ private:
     // girdle and depth set is derived again from the total depth in mm.
     void girdleSpread() {
         bool spread = false;
-        for (const auto& pair : {std::pair{14, 16}, std::pair{20, 22}, std::pair{26, 28}}) {
+        for (const auto& pair : {std::pair{stone::GirdleBezelMin, stone::GirdleBezelMax},
+                                 std::pair{stone::GirdleBoneMin, stone::GirdleBoneMax},
+                                 std::pair{stone::GirdleNarrowMin, stone::GirdleNarrowMax}}) {
             if (s(pair.first) + 0.7 < s(pair.second)) {
                 P[pair.second] = vb::CStr(s(pair.first) + 0.7);
                 spread = true;
@@ -113,10 +115,11 @@ private:
         P[stone::CrownHeightMm] = vb::Format(roundOff(v(stone::Diameter) * v(stone::CrownHeight) / 100, 3), "0.000");
         const double thickness = s(stone::TotalDepthMm) - s(stone::PavilionDepthMm) - s(stone::CrownHeightMm);
         for (int i = 0; i <= 5; ++i) {
-            P[13 + 2 * i] = vb::CStr(roundOff(thickness, 3));
-            P[12 + 2 * i] = vb::CStr(roundOff(divide(v(13 + 2 * i) * 100, v(stone::Diameter)), 2));
+            P[stone::GirdleBezelMm + 2 * i] = vb::CStr(roundOff(thickness, 3));
+            P[stone::GirdleBezel + 2 * i] =
+                vb::CStr(roundOff(divide(v(stone::GirdleBezelMm + 2 * i) * 100, v(stone::Diameter)), 2));
         }
-        for (int i : {24, 26, 28}) {
+        for (int i : {stone::GirdleNarrow, stone::GirdleNarrowMin, stone::GirdleNarrowMax}) {
             P[i] = vb::CStr(s(stone::GirdleBezel) - 1.74);
             P[i + 1] = vb::Format(roundOff(v(stone::Diameter) * v(i) / 100, 3), "0.000");
         }

@@ -5,6 +5,7 @@
 #include "common/common_state.h"
 #include "common/recut_state.h"
 #include "engines/gia/gia_state.h"
+#include "input/stone_params.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
@@ -28,12 +29,13 @@ void SetDBData_Ivro(Program& program, const std::string& TableName, const std::s
     auto put = [&](const std::string& name, auto value) { setColumn(Rec, Suffix + name, value); };
 
     beginRecordRewrite(con, Rec, TableName);
-    setColumn(Rec, "Shape", [&] { return snapshot(36); });
-    put("Weight", [&] { return snapshot(Suffix == "RCT_" ? 40 : 39); });
-    for (const StoneColumn& stone : kStoneColumns) {
+    setColumn(Rec, "Shape", [&] { return snapshot(stone::CuttingType); });
+    put("Weight", [&] { return snapshot(Suffix == "RCT_" ? stone::EstimatedWeight : stone::Weight); });
+    for (const StoneColumn& stoneColumn : kStoneColumns) {
         // The candidate's lower-girdle facet depth, not its lower-half length.
-        const int index = std::string_view(stone.name) == "LOWER_HALVES_PC" ? 10 : stone.index;
-        put(stone.name, [&] { return snapshot(index); });
+        const int index =
+            std::string_view(stoneColumn.name) == "LOWER_HALVES_PC" ? stone::LowerGirdleDepth : stoneColumn.index;
+        put(stoneColumn.name, [&] { return snapshot(index); });
     }
 
     setGiaLabelColumns(program, Rec, Suffix, GiaBlock::RecutCandidate);

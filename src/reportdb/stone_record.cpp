@@ -16,43 +16,43 @@
 namespace facetrix {
 
 const std::array<StoneColumn, 37> kStoneColumns = {{
-    {"DIAMETER_1", 1},
-    {"DIAMETER_2", 37},
-    {"DIAMETER_RATIO", 38},
-    {"TABLE_PC", 2},
-    {"TABLE_MM", 3},
-    {"PAVILION_ANGLE", 4},
-    {"PAVILION_DEPTH_PC", 5},
-    {"PAVILION_DEPTH_MM", 6},
-    {"CROWN_ANGLE", 7},
-    {"CROWN_HEIGHT_PC", 8},
-    {"CROWN_HEIGHT_MM", 9},
-    {"LOWER_HALVES_PC", 43},
-    {"STAR_PC", 11},
-    {"GIRDLE_BEZEL_PC", 12},
-    {"GIRDLE_BEZEL_MM", 13},
-    {"GIRDLE_BEZEL_MIN_PC", 14},
-    {"GIRDLE_BEZEL_MIN_MM", 15},
-    {"GIRDLE_BEZEL_MAX_PC", 16},
-    {"GIRDLE_BEZEL_MAX_MM", 17},
-    {"GIRDLE_BONE_PC", 18},
-    {"GIRDLE_BONE_MM", 19},
-    {"GIRDLE_BONE_MIN_PC", 20},
-    {"GIRDLE_BONE_MIN_MM", 21},
-    {"GIRDLE_BONE_MAX_PC", 22},
-    {"GIRDLE_BONE_MAX_MM", 23},
-    {"GIRDLE_NARROW_PC", 24},
-    {"GIRDLE_NARROW_MM", 25},
-    {"GIRDLE_NARROW_MIN_PC", 26},
-    {"GIRDLE_NARROW_MIN_MM", 27},
-    {"GIRDLE_NARROW_MAX_PC", 28},
-    {"GIRDLE_NARROW_MAX_MM", 29},
-    {"GIRDLE_TYPE", 30},
-    {"TOTAL_DEPTH_PC", 31},
-    {"TOTAL_DEPTH_MM", 32},
-    {"CULET_PC", 33},
-    {"CULET_MM", 34},
-    {"Spread", 35},
+    {"DIAMETER_1", stone::Diameter},
+    {"DIAMETER_2", stone::DiameterMax},
+    {"DIAMETER_RATIO", stone::DiameterDeviation},
+    {"TABLE_PC", stone::Table},
+    {"TABLE_MM", stone::TableMm},
+    {"PAVILION_ANGLE", stone::PavilionAngle},
+    {"PAVILION_DEPTH_PC", stone::PavilionDepth},
+    {"PAVILION_DEPTH_MM", stone::PavilionDepthMm},
+    {"CROWN_ANGLE", stone::CrownAngle},
+    {"CROWN_HEIGHT_PC", stone::CrownHeight},
+    {"CROWN_HEIGHT_MM", stone::CrownHeightMm},
+    {"LOWER_HALVES_PC", stone::LowerHalf},
+    {"STAR_PC", stone::Star},
+    {"GIRDLE_BEZEL_PC", stone::GirdleBezel},
+    {"GIRDLE_BEZEL_MM", stone::GirdleBezelMm},
+    {"GIRDLE_BEZEL_MIN_PC", stone::GirdleBezelMin},
+    {"GIRDLE_BEZEL_MIN_MM", stone::GirdleBezelMinMm},
+    {"GIRDLE_BEZEL_MAX_PC", stone::GirdleBezelMax},
+    {"GIRDLE_BEZEL_MAX_MM", stone::GirdleBezelMaxMm},
+    {"GIRDLE_BONE_PC", stone::GirdleBone},
+    {"GIRDLE_BONE_MM", stone::GirdleBoneMm},
+    {"GIRDLE_BONE_MIN_PC", stone::GirdleBoneMin},
+    {"GIRDLE_BONE_MIN_MM", stone::GirdleBoneMinMm},
+    {"GIRDLE_BONE_MAX_PC", stone::GirdleBoneMax},
+    {"GIRDLE_BONE_MAX_MM", stone::GirdleBoneMaxMm},
+    {"GIRDLE_NARROW_PC", stone::GirdleNarrow},
+    {"GIRDLE_NARROW_MM", stone::GirdleNarrowMm},
+    {"GIRDLE_NARROW_MIN_PC", stone::GirdleNarrowMin},
+    {"GIRDLE_NARROW_MIN_MM", stone::GirdleNarrowMinMm},
+    {"GIRDLE_NARROW_MAX_PC", stone::GirdleNarrowMax},
+    {"GIRDLE_NARROW_MAX_MM", stone::GirdleNarrowMaxMm},
+    {"GIRDLE_TYPE", stone::CrownHeightBoneDev},
+    {"TOTAL_DEPTH_PC", stone::TotalDepth},
+    {"TOTAL_DEPTH_MM", stone::TotalDepthMm},
+    {"CULET_PC", stone::Culet},
+    {"CULET_MM", stone::CuletMm},
+    {"Spread", stone::Spread},
 }};
 
 // Every step runs with errors ignored: a value that cannot be read or stored leaves its
@@ -66,8 +66,8 @@ void SetDBData(Program& program, const std::string& TableName, const std::string
     auto& Rec = program.recordWriters.Rec;
     const auto& P = program.input.StoneParams;
     beginRecordRewrite(con, Rec, TableName);
-    setColumn(Rec, "Shape", [&] { return P.at(36); });
-    setColumn(Rec, Suffix + "Weight", [&] { return P.at(Suffix == "RCT_" ? 40 : 39); });
+    setColumn(Rec, "Shape", [&] { return P.at(stone::CuttingType); });
+    setColumn(Rec, Suffix + "Weight", [&] { return P.at(Suffix == "RCT_" ? stone::EstimatedWeight : stone::Weight); });
     for (const StoneColumn& column : kStoneColumns)
         setColumn(Rec, Suffix + column.name, [&] { return P.at(column.index); });
     setGradeColumns(program, Rec, Suffix, figures);
@@ -114,7 +114,7 @@ void recordEditedFields(Program& program) {
         loaded.assign(in.StoneParams.begin(), in.StoneParams.end());
         return;
     }
-    std::vector<std::pair<std::string, int>> fields{{"Weight", 39}};
+    std::vector<std::pair<std::string, int>> fields{{"Weight", stone::Weight}};
     for (const StoneColumn& column : kStoneColumns) fields.emplace_back(column.name, column.index);
     for (const auto& entry : fields) {
         const std::string& field = entry.first;

@@ -40,14 +40,16 @@ FacetWareGirdle facetWareGirdleFigures(Program& program) {
     MainFNC& grid = program.engines.GradeTables();
     double pavilionTerm = 0, crownTerm = 0, p = 0, c = 0, t = 0;
     FacetWareGirdle f;
-    vb::step([&] { p = grid.FormatPavilion(P.at(4), 2); });
+    vb::step([&] { p = grid.FormatPavilion(P.at(stone::PavilionAngle), 2); });
     vb::step([&] { pavilionTerm = geometry::pavilionDepth(p); });
-    vb::step([&] { c = grid.FormatCrown(P.at(7), 2); });
-    vb::step([&] { t = RoundOff(vb::Variant(P.at(2)), 0); });
+    vb::step([&] { c = grid.FormatCrown(P.at(stone::CrownAngle), 2); });
+    vb::step([&] { t = RoundOff(vb::Variant(P.at(stone::Table)), 0); });
     vb::step([&] { crownTerm = geometry::crownHeight(t, c); });
-    vb::step([&] { f.g1 = RoundOff(vb::Variant(RoundOff(vb::Variant(P.at(31)), 1) - pavilionTerm - crownTerm), 2); });
+    vb::step([&] {
+        f.g1 = RoundOff(vb::Variant(RoundOff(vb::Variant(P.at(stone::TotalDepth)), 1) - pavilionTerm - crownTerm), 2);
+    });
     vb::step([&] { f.g2 = facetWareGirdleStep(f.g1); });
-    vb::step([&] { f.bezelStep = RoundOff(vb::Variant(2 * vb::Val(P.at(12))), 0) * 0.5; });
+    vb::step([&] { f.bezelStep = RoundOff(vb::Variant(2 * vb::Val(P.at(stone::GirdleBezel))), 0) * 0.5; });
     return f;
 }
 

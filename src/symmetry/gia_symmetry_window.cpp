@@ -132,8 +132,8 @@ void FrmSymData_GIA::Form_Load() {
     // After the passes: the labels of both sides, the FacetWare symmetry record, and
     // the class cells coloured by their minus-side class.
     const auto& P = program_.input.StoneParams;
-    originalWeight.setCaption("C" + P[39]);
-    recutWeight.setCaption("C" + P[40]);
+    originalWeight.setCaption("C" + P[stone::Weight]);
+    recutWeight.setCaption("C" + P[stone::EstimatedWeight]);
     auto& main = program_.forms.made<frmgrading>();
     originalCutGrade.setCaption(main.Label_act.Caption());
     recutCutGrade.setCaption(main.FinalGrade.Caption());
@@ -175,17 +175,17 @@ void FrmSymData_GIA::fillGrid() {
 
     // The offsets as worked out, with three decimals; the names of the rows that are
     // not graded, with their value cells emptied.
-    for (std::size_t r = 12; r <= 14; ++r) {
+    for (std::size_t r = symRow::TableOffset; r <= symRow::TableCuletOffset; ++r) {
         table[r][2] = table[r][3];
         table[r][1] = table[r][3];
     }
-    table[15][0] = "ALN";
-    table[16][0] = "TEV";
-    for (std::size_t r = 17; r <= 21; ++r) {
+    table[symRow::Twist][0] = "ALN";
+    table[symRow::TableEdge][0] = "TEV";
+    for (std::size_t r = symRow::Culet; r <= symRow::PaintingSum; ++r) {
         for (std::size_t c = 2; c <= 4; ++c) table[r][c].clear();
         for (std::size_t c = 2; c <= 5; ++c) recut[r][c].clear();
     }
-    for (std::size_t i = 0; i < 5; ++i) table[17 + i][0] = kNamedRows[i];
+    for (std::size_t i = 0; i < 5; ++i) table[symRow::Culet + i][0] = kNamedRows[i];
     for (std::size_t r = 0; r <= 16; ++r) {
         const std::string& deviation = recut[r][2];
         const double rounded =
@@ -207,10 +207,10 @@ void FrmSymData_GIA::fillGrid() {
             SetLimitColor(vb::CSng(a[9]), vb::CSng(a[10]), vb::CSng(a[11]), static_cast<float>(r + 1));
     }
 
-    ASYMM.setCaption(table[22][4]);
+    ASYMM.setCaption(table[symRow::Overall][4]);
     const std::string N = className(static_cast<int16_t>(symmetry.SymRecutTarget - 1));
     recutSymmetryGrade.setCaption(N);
-    recut[22][0] = N;
+    recut[symRow::Overall][0] = N;
 }
 
 void FrmSymData_GIA::loadAllowances() {

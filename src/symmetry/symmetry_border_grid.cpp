@@ -40,7 +40,7 @@ void LayoutSymGrid(Program& program) {
     };
     for (int r = 0; r <= 16; ++r) fill(r + 2, table[static_cast<std::size_t>(r)]);
     for (int c = 0; c <= 4; ++c) MSF.setTextMatrix(19, c, "");
-    fill(20, table[22]);
+    fill(20, table[symRow::Overall]);
     for (int r = 0; r <= 16; ++r) MSF.setTextMatrix(r + 2, 5, kSymmetryCodes[r]);
     LoadSymLimits(program);
 }

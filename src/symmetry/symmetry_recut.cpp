@@ -96,7 +96,7 @@ private:
     void offsetRows() {
         const double tableCuletBound = T_ == 1 ? 0.7 : T_ == 2 ? 1.4 : 2.8;
         const double girdleBound = T_ == 1 ? 0.5 : T_ == 2 ? 1.0 : 1.9;
-        auto& overall = recut_[22];
+        auto& overall = recut_[symRow::Overall];
         overall[0] = N_;
         for (int c = 1; c <= 5; ++c) overall[static_cast<std::size_t>(c)].clear();
         for (std::size_t r : {14, 13, 12}) {

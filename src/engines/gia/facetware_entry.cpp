@@ -79,35 +79,40 @@ void MnuGiaFacetWareData_Click(Program& program) {
     }
 
     // Nudges and the FacetWare roundings of star, table and lower half.
-    nudge(p[11]);
-    vb::step([&] { gia.FacetWareStar = fiveStep(vb::Val(p[11]), program.engines.databases().FiveStepRemainder); });
-    nudge(p[2]);
-    vb::step([&] { gia.FacetWareLower = fiveStep(vb::Val(p[43]), program.engines.databases().FiveStepRemainder); });
-    vb::step([&] { gia.FacetWareTable = xPublicVar::RoundOff(vb::Val(p[2]), 0); });
+    nudge(p[stone::Star]);
+    vb::step(
+        [&] { gia.FacetWareStar = fiveStep(vb::Val(p[stone::Star]), program.engines.databases().FiveStepRemainder); });
+    nudge(p[stone::Table]);
+    vb::step([&] {
+        gia.FacetWareLower = fiveStep(vb::Val(p[stone::LowerHalf]), program.engines.databases().FiveStepRemainder);
+    });
+    vb::step([&] { gia.FacetWareTable = xPublicVar::RoundOff(vb::Val(p[stone::Table]), 0); });
 
     // The parameter screen.
     const double girdleHalf = [&] {
         double g = 0;
-        vb::step([&] { g = xPublicVar::RoundOff(2 * vb::Val(p[12]), 0) * 0.5; });
+        vb::step([&] { g = xPublicVar::RoundOff(2 * vb::Val(p[stone::GirdleBezel]), 0) * 0.5; });
         return g;
     }();
-    vb::step([&] { label(0, text(gia.FacetWareTable)); });
-    vb::step([&] { label(1, text(tables.FormatCrown(p[7], 2))); });
-    vb::step([&] { label(2, text(tables.FormatPavilion(p[4], 2))); });
-    vb::step([&] { label(3, text(gia.FacetWareStar)); });
-    vb::step([&] { label(4, text(gia.FacetWareLower)); });
-    vb::step([&] { label(5, text(girdleHalf)); });
-    vb::step([&] { label(6, engine.GrdMnDesc); });
-    vb::step([&] { label(7, engine.GrdMxDesc); });
-    vb::step([&] { label(8, engine.CuletDesc); });
-    vb::step([&] { label(9, std::string("-")); });
-    vb::step([&] { label(10, mainwin::symmetryClassText(program)); });
-    vb::step([&] { label(17, text(xPublicVar::RoundOff(vb::Val(p[31]), 1))); });
+    vb::step([&] { label(fctLabel::Table, text(gia.FacetWareTable)); });
+    vb::step([&] { label(fctLabel::CrownAngle, text(tables.FormatCrown(p[stone::CrownAngle], 2))); });
+    vb::step([&] { label(fctLabel::PavilionAngle, text(tables.FormatPavilion(p[stone::PavilionAngle], 2))); });
+    vb::step([&] { label(fctLabel::Star, text(gia.FacetWareStar)); });
+    vb::step([&] { label(fctLabel::LowerHalf, text(gia.FacetWareLower)); });
+    vb::step([&] { label(fctLabel::GirdleThickness, text(girdleHalf)); });
+    vb::step([&] { label(fctLabel::GirdleMin, engine.GrdMnDesc); });
+    vb::step([&] { label(fctLabel::GirdleMax, engine.GrdMxDesc); });
+    vb::step([&] { label(fctLabel::CuletSize, engine.CuletDesc); });
+    vb::step([&] { label(fctLabel::Polish, std::string("-")); });
+    vb::step([&] { label(fctLabel::Symmetry, mainwin::symmetryClassText(program)); });
+    vb::step([&] { label(fctLabel::TotalDepth, text(xPublicVar::RoundOff(vb::Val(p[stone::TotalDepth]), 1))); });
 
     // FacetWare crown height from the label's table and crown angle.
     vb::step([&] {
-        label(12,
-              text(xPublicVar::RoundOff((100 - vb::Val(shown(0))) * 0.5 * std::tan(vb::Val(shown(1)) * degToRad), 1)));
+        label(fctLabel::CrownHeight,
+              text(xPublicVar::RoundOff((100 - vb::Val(shown(fctLabel::Table))) * 0.5 *
+                                            std::tan(vb::Val(shown(fctLabel::CrownAngle)) * degToRad),
+                                        1)));
     });
 
     // The mean diameter from the scan export.
@@ -116,7 +121,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
         const auto number = [&](const char* key) { return vb::Val(GetString("NumericalParameters", key, exportFile)); };
         const double d =
             geometry::meanExtremeDiameter(number("DIAMETER_MM_MIN"), number("DIAMETER_MM_MAX"), number("DIAMETER_MM"));
-        label(23, text(xPublicVar::RoundOff(d, 2)));
+        label(fctLabel::Diameter, text(xPublicVar::RoundOff(d, 2)));
     });
 
     // The culet's share of the pavilion depth, by the culet description shown.
@@ -130,33 +135,34 @@ void MnuGiaFacetWareData_Click(Program& program) {
 
     // FacetWare pavilion depth and total height.
     vb::step([&] {
-        const double pavilion = tables.FormatPavilion(p[4], 2);
+        const double pavilion = tables.FormatPavilion(p[stone::PavilionAngle], 2);
         gia.FacetWarePavilionDepth = xPublicVar::RoundOff((100 - factor) * 0.5 * std::tan(pavilion * degToRad), 1);
-        label(13, text(gia.FacetWarePavilionDepth));
+        label(fctLabel::PavilionDepth, text(gia.FacetWarePavilionDepth));
     });
     vb::step([&] {
-        const double total = vb::Val(shown(12)) + vb::Val(shown(13)) + vb::Val(shown(5));
+        const double total = vb::Val(shown(fctLabel::CrownHeight)) + vb::Val(shown(fctLabel::PavilionDepth)) +
+                             vb::Val(shown(fctLabel::GirdleThickness));
         gia.FacetWareTotalHeight = total;
         window.setBoxText("FWTht", text(total));
-        label(14, window.boxText("FWTht"));
+        label(fctLabel::TotalHeight, window.boxText("FWTht"));
     });
 
     // Grades and painting beside the screen.
-    vb::step([&] { label(15, mainwin::finalGradeCaption(program)); });
-    vb::step([&] { label(18, window.caption("pat_grade")); });
-    vb::step([&] { label(11, gia.DigPaintText); });
-    vb::step([&] { label(16, mainwin::boxText(program, 47)); });
-    vb::step([&] { label(19, window.caption("DIG_PAINT_CRN")); });
-    vb::step([&] { label(20, mainwin::boxText(program, 48)); });
-    vb::step([&] { label(21, window.caption("DIG_PAINT_PAV")); });
+    vb::step([&] { label(fctLabel::FinalGrade, mainwin::finalGradeCaption(program)); });
+    vb::step([&] { label(fctLabel::PatternGrade, window.caption("pat_grade")); });
+    vb::step([&] { label(fctLabel::DigPaint, gia.DigPaintText); });
+    vb::step([&] { label(fctLabel::CrownPainting, mainwin::boxText(program, stone::CrownPainting)); });
+    vb::step([&] { label(fctLabel::CrownPaintingClass, window.caption("DIG_PAINT_CRN")); });
+    vb::step([&] { label(fctLabel::PavilionPainting, mainwin::boxText(program, stone::PavilionPainting)); });
+    vb::step([&] { label(fctLabel::PavilionPaintingClass, window.caption("DIG_PAINT_PAV")); });
 
     // The list of further values.
     vb::step([&] {
         form.Lview.clearItems();
         const std::pair<const char*, std::string> rows[] = {
-            {"Table Size(%)", text(xPublicVar::RoundOff(vb::Val(p[2]), 2))},
-            {"Crown Angle(°)", text(tables.FormatCrown(p[7], 2))},
-            {"Pavilion Angle(°)", text(tables.FormatPavilion(p[4], 2))},
+            {"Table Size(%)", text(xPublicVar::RoundOff(vb::Val(p[stone::Table]), 2))},
+            {"Crown Angle(°)", text(tables.FormatCrown(p[stone::CrownAngle], 2))},
+            {"Pavilion Angle(°)", text(tables.FormatPavilion(p[stone::PavilionAngle], 2))},
             {"Star(%)", text(gia.FacetWareStar)},
             {"Lower Half(%)", text(gia.FacetWareLower)},
             {"Girdle Min", engine.GrdMnDesc},
@@ -165,7 +171,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
             {"Polish", "-"},
             {"Symmetry", mainwin::symmetryClassText(program)},
             {"Girdle Thickness(%)", text(girdleHalf)},
-            {"Total Depth(%)", text(xPublicVar::RoundOff(vb::Val(p[31]), 1))},
+            {"Total Depth(%)", text(xPublicVar::RoundOff(vb::Val(p[stone::TotalDepth]), 1))},
             {"Girdle Thickness GIA(%)", window.boxText("FWGrd")},
             {"Total Depth GIA(%)", window.boxText("FWTht")},
         };

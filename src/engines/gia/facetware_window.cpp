@@ -20,10 +20,10 @@ FrmGiaFCT::FrmGiaFCT(Program& program) : Form("FrmGiaFCT"), program_(program) {
     for (int k = 0; k < 4; ++k) valueLabels[beside[k]].Move(10200, 900 + k * 720, 1500, 300);
     const int below[] = {16, 19, 20, 21, 22};
     for (int k = 0; k < 5; ++k) valueLabels[below[k]].Move(240 + k * 1500, 3600, 1400, 300);
-    valueLabels[0].setCaption("57");
-    valueLabels[1].setCaption("34.1");
-    valueLabels[11].setCaption("NEG");
-    valueLabels[23].setCaption("0.000");
+    valueLabels[fctLabel::Table].setCaption("57");
+    valueLabels[fctLabel::CrownAngle].setCaption("34.1");
+    valueLabels[fctLabel::DigPaint].setCaption("NEG");
+    valueLabels[fctLabel::Diameter].setCaption("0.000");
     patternGradeCaption.setCaption("Patrn Grade");
     totalHeightCaption.setCaption("Tot Height(%)");
     finalGradeCaption.setCaption("Final Grade");
@@ -45,7 +45,7 @@ FrmGiaFCT::FrmGiaFCT(Program& program) : Form("FrmGiaFCT"), program_(program) {
     BtnCliose.Click = [this] { BtnCliose_Click(); };
 }
 
-void FrmGiaFCT::Form_Load() { valueLabels[0].setCaption(""); }
+void FrmGiaFCT::Form_Load() { valueLabels[fctLabel::Table].setCaption(""); }
 
 void FrmGiaFCT::Form_DblClick() {
     if (!platform::runHook(program_.folder, "GIA_1.bat"))

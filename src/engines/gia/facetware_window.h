@@ -11,6 +11,33 @@ namespace facetrix {
 
 struct Program;
 
+// The slots of FrmGiaFCT's Label1, by the value each shows (slot 22 shows nothing).
+namespace fctLabel {
+constexpr int Table = 0;
+constexpr int CrownAngle = 1;
+constexpr int PavilionAngle = 2;
+constexpr int Star = 3;
+constexpr int LowerHalf = 4;
+constexpr int GirdleThickness = 5;
+constexpr int GirdleMin = 6;
+constexpr int GirdleMax = 7;
+constexpr int CuletSize = 8;
+constexpr int Polish = 9;
+constexpr int Symmetry = 10;
+constexpr int DigPaint = 11;
+constexpr int CrownHeight = 12;
+constexpr int PavilionDepth = 13;
+constexpr int TotalHeight = 14;  // the FacetWare total height
+constexpr int FinalGrade = 15;
+constexpr int CrownPainting = 16;
+constexpr int TotalDepth = 17;  // the stone's total depth, one decimal
+constexpr int PatternGrade = 18;
+constexpr int CrownPaintingClass = 19;
+constexpr int PavilionPainting = 20;
+constexpr int PavilionPaintingClass = 21;
+constexpr int Diameter = 23;
+}  // namespace fctLabel
+
 class FrmGiaFCT : public forms::Form {
 public:
     explicit FrmGiaFCT(Program& program);

@@ -32,8 +32,8 @@ void data_sym_enter(Program& program, db::Connection& ReportConnection) {
                 c <= 4 ? detail[row][static_cast<size_t>(c)] : recut[row][static_cast<size_t>(c - 5)]);
     set("OVERALL_CUT", program.gia.igClass);
     set("OVERALL_CUT_RECUT", program.gia.igClass);
-    set("OVERALL_SYM", detail[22][4]);
-    set("OVERALL_SYM_RECUT", recut[22][0]);
+    set("OVERALL_SYM", detail[symRow::Overall][4]);
+    set("OVERALL_SYM_RECUT", recut[symRow::Overall][0]);
     set("GIRDLE_DESC", window.caption("GirdleDesc"));
     set("CULET_DESC", window.caption("CuletDesc"));
 
@@ -77,7 +77,7 @@ void fillgiasym(Program& program, db::Connection& ReportConnection, int16_t Curr
         });
     };
     for (size_t r = 0; r <= 21; ++r) add("sym_" + detail[r][0], detail[r][4]);
-    add("sym_Over", detail[22][4]);
+    add("sym_Over", detail[symRow::Overall][4]);
     if (set.empty()) return;
 
     // One statement writes them all; should it fail, each column is written on its own,

@@ -114,7 +114,7 @@ double correctCulet(Program& program) {
 
 // The spread moved onto the bound of its next better band, then the girdle thinned pass
 // by pass, the weight estimated again after each, while the spread shown is not above
-// the target. Returns 899: the values are written (fBox 6).
+// the target. Returns WholeSetChanged: the values are written (fBox 6).
 double thinGirdleForSpread(Program& program, GiaLabTables& t, const std::string& SpreadSerial) {
     auto& p = program.input.StoneParams;
     double& spread = program.input.SpreadPercent;
@@ -141,7 +141,7 @@ double thinGirdleForSpread(Program& program, GiaLabTables& t, const std::string&
     }
     setFBox(program, 6);
     p[stone::Spread] = vb::CStr(spread);
-    return 899;
+    return stone::WholeSetChanged;
 }
 
 }  // namespace
