@@ -6,6 +6,7 @@
 #include "engines/suggestion_panel.h"
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/grade_range_icons.h"
 #include "input/input_state.h"
@@ -30,19 +31,19 @@ std::optional<int16_t> startingClass(Program& program, int lab) {
     EngineState& e = program.engines;
     std::string text;
     switch (lab) {
-        case 0:
+        case lab::AGS:
             text = e.AGSEngine().ClassAGS;
             break;
-        case 1:
+        case lab::AGSGold:
             text = e.AGSGoldEngine().ClassAGS;
             break;
-        case 2:
+        case lab::GIA:
             if (e.host().giaEngine()) text = e.host().giaEngine()->ClassGIA();
             break;
-        case 3:
+        case lab::HRDHeartsArrows:
             text = e.HAEngine().ClassGIA;
             break;
-        case 4:
+        case lab::HRD2009:
             text = e.HRD2009Engine().ClassHRD09;
             break;
         default:
@@ -128,18 +129,18 @@ void SuggestionPanel::entry(int16_t field, const char* tag, const char* caption)
     EngineState& e = program_.engines;
     const auto sLabs = static_cast<int16_t>(lab);
     switch (lab) {
-        case 0:
+        case lab::AGS:
             SuggestionList = e.AGSEngine().eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field);
             break;
-        case 1:
+        case lab::AGSGold:
             SuggestionList = e.AGSGoldEngine().eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field);
             break;
-        case 2:
+        case lab::GIA:
             if (e.host().giaEngine())
                 SuggestionList =
                     e.host().giaEngine()->eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field);
             break;
-        case 3:
+        case lab::HRDHeartsArrows:
             SuggestionList = e.HAEngine().eGetSuggestion(v(2), v(4), v(7), v(39), v(11), *grade, sLabs, field);
             break;
         default:
@@ -161,15 +162,15 @@ bool SuggestionPanel::SetSuggestion() {
         const auto& P = program_.input.StoneParams;
         auto v = [&](int i) { return vb::Val(P.at(static_cast<size_t>(i))); };
         EngineState& e = program_.engines;
-        if (lab == 0 || lab == 1) {
+        if (lab == lab::AGS || lab == lab::AGSGold) {
             MainAGS& ags = e.AGSEngine();
-            SuggestionList =
-                ags.eGetSuggestion(v(2), v(4), v(7), v(39), v(11), vb::CInt(std::string_view(ags.ClassAGS)), 0, 1);
+            SuggestionList = ags.eGetSuggestion(v(2), v(4), v(7), v(39), v(11),
+                                                vb::CInt(std::string_view(ags.ClassAGS)), lab::AGS, 1);
             MSug.setTag("1");  // the fallback lists crown angles: a pick sets the crown
-        } else if (lab == 2 && e.host().giaEngine()) {
+        } else if (lab == lab::GIA && e.host().giaEngine()) {
             GiaTrialGrader& gia = *e.host().giaEngine();
-            SuggestionList =
-                gia.eGetSuggestion(v(2), v(4), v(7), v(39), v(1), vb::CInt(std::string_view(gia.ClassGIA())), 2, 1);
+            SuggestionList = gia.eGetSuggestion(v(2), v(4), v(7), v(39), v(1),
+                                                vb::CInt(std::string_view(gia.ClassGIA())), lab::GIA, 1);
             MSug.setTag("1");
         }
     }
@@ -239,7 +240,7 @@ void SuggestionPanel::BtnHideSug_Click() {
 
 void SuggestionPanel::SsPavilion_Click() {
     const int lab = program_.grading.CutLabIndex;
-    if (lab >= 0 && lab <= 4)
+    if (lab >= lab::AGS && lab <= lab::HRD2009)
         window_.PopupMenu(MnuTBC);
     else
         SsPavilion_RuleTableClick(program_);
