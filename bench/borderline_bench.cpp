@@ -8,6 +8,7 @@
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/main_api.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
@@ -103,7 +104,7 @@ void GiaCheck(benchmark::State& state) {
     Bench b;
     b.program.app.OptDouble = static_cast<int16_t>(state.range(0));
     b.program.app.OptExtensiveBorderline = std::string(1, state.range(1) ? '1' : '0');
-    b.program.grading.CutLabIndex = 2;
+    b.program.grading.CutLabIndex = lab::GIA;
     const GiaKnown* known = nullptr;
     for (const GiaKnown& k : kGiaKnown)
         if (k.passes == state.range(0) && k.extensive == state.range(1)) known = &k;
@@ -130,7 +131,7 @@ BENCHMARK(GiaCheck)->Args({1, 0})->Args({2, 1})->Unit(benchmark::kMillisecond);
 // girdle bezel and girdle narrow rows, which it marks.
 void AgsCheck(benchmark::State& state) {
     Bench b;
-    b.program.grading.CutLabIndex = 0;
+    b.program.grading.CutLabIndex = lab::AGS;
     const std::pair<int, const char*> moved[] = {
         {stone::Star, "64.95"}, {stone::GirdleBezelMax, "4.45"}, {stone::GirdleNarrowMin, "1.05"}};
     for (const auto& m : moved) b.program.input.GradedParams.at(static_cast<std::size_t>(m.first)) = m.second;

@@ -4,6 +4,7 @@
 // give the known result (the sample's GIA-E, the disc's 99.61 %), or the benchmark fails.
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
@@ -56,7 +57,7 @@ void GiaSymmetryLoad(benchmark::State& state) {
     // The main window loads first: its load clears the loaded-stone flag.
     p.forms.get<frmgrading>(p).AGSLabs.setText("GIA");
     p.input.StoneLoaded = true;
-    p.grading.CutLabIndex = 2;
+    p.grading.CutLabIndex = lab::GIA;
     if (!p.common.ReportConnection.isOpen()) p.common.ReportConnection.open(b.path / "Reports.mdb");
     auto& overall = p.symmetry.SymDetailTable[kOverallRow][kOverallClass];
     for (auto _ : state) {

@@ -12,6 +12,7 @@
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
 #include "common/scan_export_entries.h"
@@ -127,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     program.app.CuttingType = "Brilliant";
     program.app.OptFast = "0";
-    program.grading.CutLabIndex = 2;
+    program.grading.CutLabIndex = lab::GIA;
     vb::step([&] { GetPolishData(program, exportFile.string()); });
     if (program.input.StoneParams.size() != 54) std::abort();
     expectOneReading(program, exportFile);

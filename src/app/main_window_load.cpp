@@ -7,6 +7,7 @@
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/recut_state.h"
 #include "common/symmetry_state.h"
@@ -76,7 +77,7 @@ public:
     // border-line option is held to "1" or "0".
     void fastOption() {
         if (app.OptFast == "1") {
-            for (int i = 0; i <= 7; ++i) {
+            for (int i = 0; i < kLabCount; ++i) {
                 step([&] { w.TbPic[i].setVisible(false); });
                 step([&] { w.ScLabo[i].setVisible(false); });
             }
@@ -93,10 +94,10 @@ public:
         step([&] { w.facetWarePicture.setToolTipText(" "); });
         step([&] { w.simpleReportPicture.setVisible(false); });
         step([&] { w.facetWarePicture.setPicture(pictureBesideProgram(program, "gia_fw.jpg")); });
-        if (CutLabIndex == 2) {
+        if (CutLabIndex == lab::GIA) {
             step([&] { w.facetWarePicture.setPicture(pictureBesideProgram(program, "gia_Recut.jpg")); });
             step([&] { w.facetWarePicture.setToolTipText(" Double Click to Open - GIA FACETWARE "); });
-        } else if (CutLabIndex == 7) {
+        } else if (CutLabIndex == lab::IIDGR) {
             step([&] { w.facetWarePicture.setPicture(pictureBesideProgram(program, "iidgr1.jpg")); });
             step([&] { w.facetWarePicture.setToolTipText(" Double Click to Open - IIDGR GRADING "); });
         }

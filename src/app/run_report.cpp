@@ -5,6 +5,7 @@
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
 #include "forms/forms.h"
@@ -158,9 +159,9 @@ std::vector<std::string> printLaboratories(Program& program, StoredTables& store
     std::vector<std::string> missing;
     // With the option "Fast" the road grades the user laboratory alone.
     const bool fast = program.app.OptFast == "1";
-    for (int tab = 0; tab < 8; ++tab) {
+    for (int tab = 0; tab < kLabCount; ++tab) {
         const Lab& lab = labs[tab];
-        if (fast && tab != 6) {
+        if (fast && tab != lab::UserLab) {
             out << lab.title << ": not graded (the option \"Fast\" grades the user laboratory alone)\n";
             continue;
         }

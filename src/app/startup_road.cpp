@@ -18,6 +18,7 @@
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/progress_display.h"
 #include "common/shape_names.h"
@@ -82,7 +83,7 @@ void brilliantRoad(Program& program) {
     clock(program);
     step([&] { SavePictures(program); });
     clock(program);
-    if (app.OptFast == "1") CutLabIndex = 6;
+    if (app.OptFast == "1") CutLabIndex = lab::UserLab;
     step([&] { MnuLoadHPData_ClickK(program); });
 
     status(program, "Calculating Grades...");
@@ -106,7 +107,7 @@ void brilliantRoad(Program& program) {
 
     status(program, "Checking BorderLines ...");
     clock(program);
-    if (CutLabIndex == 2 || app.OptFast == "0") {
+    if (CutLabIndex == lab::GIA || app.OptFast == "0") {
         step([&] { SaveFacetDat(program); });
         step([&] { refreshGiaSymmetry(program); });
     }

@@ -9,6 +9,7 @@
 #include "borderline/gia_border_check.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
@@ -32,34 +33,34 @@ void CheckCutBorder(Program& program, int16_t show) {
         state.LabRegKey = key;
     };
     switch (program.grading.CutLabIndex) {
-        case 0:
+        case lab::AGS:
             lab("AGS", "");
             LayoutGridAGS(program);
             CheckBorderAGS(program);
             break;
-        case 1:
+        case lab::AGSGold:
             lab("AGS GOLD", "AGSGOLD");
             LayoutGridAGS(program);
             CheckBorderAGS(program);
             break;
-        case 2:
+        case lab::GIA:
             lab("GIA", "");
             LayoutGridGIA(program);
             CheckBorderGIA(program);
             break;
-        case 3:
+        case lab::HRDHeartsArrows:
             lab("H & A", "HA");
             LayoutGridHA(program);
             break;
-        case 4:
+        case lab::HRD2009:
             lab("HRD 09", "HRD09");
             LayoutGridHRD09(program);
             break;
-        case 5:
+        case lab::IGI:
             lab("USER 1", "U1");
             LayoutGridUser1(program);
             break;
-        case 6:
+        case lab::UserLab:
             lab("USER 2", "U2");
             LayoutGridUser2(program);
             break;

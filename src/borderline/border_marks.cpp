@@ -4,6 +4,7 @@
 #include "borderline/border_marks.h"
 
 #include "borderline/border_viewer.h"
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
@@ -95,8 +96,8 @@ void MarkBorderRow(Program& program, float current, float minus, float plus, flo
 void CheckBorderAGS(Program& program) {
     auto& state = program.borderline;
     MainFNC& fnc = program.engines.GradeTables();
-    fnc.OpenConnection(0);
-    db::Connection& con = program.engines.databases().labConnection(0);
+    fnc.OpenConnection(lab::AGS);
+    db::Connection& con = program.engines.databases().labConnection(lab::AGS);
     state.BorderPass = 1;
 
     const auto& G = program.input.GradedParams;
@@ -111,8 +112,8 @@ void CheckBorderAGS(Program& program) {
     // The proportion class with the pavilion or the crown moved; both angles snapped
     // to the AGS steps.
     auto proportionClass = [&](double pav, double crn) {
-        const double p = fnc.FormatPavilion(vb::CStr(pav), 0);
-        const double c = fnc.FormatCrown(vb::CStr(crn), 0);
+        const double p = fnc.FormatPavilion(vb::CStr(pav), lab::AGS);
+        const double c = fnc.FormatCrown(vb::CStr(crn), lab::AGS);
         return vb::Val(ags.AGSGClass(table, vb::CStr(p), vb::CStr(c)));
     };
 

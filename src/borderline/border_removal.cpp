@@ -5,6 +5,7 @@
 
 #include "borderline/border_check.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
@@ -61,7 +62,7 @@ bool RemoveBorderLine(Program& program) {
     // check collected the safe values; graded afresh on the stone as it stands.
     const int selected = program.grading.CutLabIndex;
     FindClass(program, -1);
-    const auto selectedBefore = overallSerial(program, selected), giaBefore = overallSerial(program, 2);
+    const auto selectedBefore = overallSerial(program, selected), giaBefore = overallSerial(program, lab::GIA);
     const ParamArray stone = input.StoneParams, graded = input.GradedParams;
     const bool scanValues = input.ScanValuesMode;
     const int16_t manual = main.Manual_entry.Value();
@@ -86,7 +87,7 @@ bool RemoveBorderLine(Program& program) {
         const auto after = overallSerial(program, lab);
         return before && (!after || *after > *before);
     };
-    const bool kept = !worse(selected, selectedBefore) && !worse(2, giaBefore);
+    const bool kept = !worse(selected, selectedBefore) && !worse(lab::GIA, giaBefore);
     if (!kept) {
         // The box first: its click derives values from the stone it finds.
         main.Manual_entry.setValue(manual);

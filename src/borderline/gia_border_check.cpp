@@ -9,6 +9,7 @@
 #include "borderline/border_viewer.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/progress_display.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
@@ -124,7 +125,7 @@ void CheckDoubleBorderGIA(Program& program) {
 
         // The GIA tables, at least one pass, and the scenarios from the first: the stone as it
         // is, then each value shifted in turn.
-        program.engines.GradeTables().OpenConnection(2);
+        program.engines.GradeTables().OpenConnection(lab::GIA);
         if (app.OptDouble == 0) app.OptDouble = 1;
         state.BorderScenario = 0;
 

@@ -7,6 +7,7 @@
 #include "borderline/border_check.h"
 #include "borderline/border_report_tables.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/main_api.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
@@ -48,15 +49,15 @@ void CheckSymBorder(Program& program, int16_t show) {
     button.setCaption("SAFE SYM Border");
     button.setBackColor(kUnchanged);
     switch (program.grading.CutLabIndex) {
-        case 0:
+        case lab::AGS:
             state.LabDisplayName = "AGS";
             state.LabRegKey.clear();
             break;
-        case 1:
+        case lab::AGSGold:
             state.LabDisplayName = "AGS GOLD";
             state.LabRegKey = "AGSGOLD";
             break;
-        case 2:
+        case lab::GIA:
             state.LabDisplayName = "GIA";
             state.LabRegKey.clear();
             LimitGridLayout_sym::LayoutSymGrid(program);
@@ -65,7 +66,7 @@ void CheckSymBorder(Program& program, int16_t show) {
         default:
             break;
     }
-    if (program.grading.CutLabIndex == 2 && show == -1) symmetryViewer(program).Show();
+    if (program.grading.CutLabIndex == lab::GIA && show == -1) symmetryViewer(program).Show();
 }
 
 namespace LimitGridLayout_sym {
@@ -76,8 +77,8 @@ void MarkSymBorderRow(Program& program, float current, float minus, float plus, 
     auto& MSF = symmetryViewer(program).MSF;
     MainFNC& fnc = program.engines.GradeTables();
 
-    fnc.OpenConnection(2);
-    db::Connection& con = program.engines.databases().labConnection(2);
+    fnc.OpenConnection(lab::GIA);
+    db::Connection& con = program.engines.databases().labConnection(lab::GIA);
     const int r = vb::CInt(static_cast<double>(row));
     MSF.setTextMatrix(r, 2, fnc.eClassName(vb::CInt(static_cast<double>(minus)), con));
     MSF.setTextMatrix(r, 3, fnc.eClassName(vb::CInt(static_cast<double>(current)), con));
@@ -151,7 +152,7 @@ void MarkSymBorderAll(Program& program) {
         for (const auto& entry : rounded)
             step([&] { input.GradedParams.at(static_cast<std::size_t>(entry.first)) = entry.second->toText(); });
     }
-    step([&] { program.engines.GradeTables().OpenConnection(2); });
+    step([&] { program.engines.GradeTables().OpenConnection(lab::GIA); });
 
     // A row whose grades are not all numbers is skipped whole.
     auto markRow = [&](std::size_t r, int viewerRow) {

@@ -10,6 +10,7 @@
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/leading_number.h"
 #include "common/profile_readers.h"
 #include "engines/engine_state.h"
@@ -114,7 +115,7 @@ void GetCnvClass2(Program& program) {
         row[3].clear();
     }
 
-    if (program.grading.CutLabIndex == 2 || program.app.OptFast != "1") {
+    if (program.grading.CutLabIndex == lab::GIA || program.app.OptFast != "1") {
         const auto file = program.folder.find("Test.txt");
         auto number = [&](const std::string& key) { return vb::Val(GetString("NumericalParameters", key, file)); };
         for (size_t i = 0; i < 11; ++i) m[i][4] = vb::CStr(number(kUserRows[i].minKey));

@@ -1,6 +1,7 @@
 // The interactive grading's shared values that the loaders set or read.
 #pragma once
 
+#include "common/laboratory.h"
 #include "vb/variant.h"
 
 #include <cstdint>
@@ -21,8 +22,9 @@ struct GradingState {
 
     // The StoneParams index changed last; 899 means that the whole set changed.
     vb::Variant ChangedParamIndex;
-    // The selected laboratory: 0 AGS, 1 AGS Gold, 2 GIA, 3 HRD H&A, 4 HRD 2009, 5 IGI, 6 user, 7 IIDGR.
-    int16_t CutLabIndex = 0;
+    // The selected laboratory's number (lab::Lab) as the tab or the settings gave it,
+    // which may lie outside 0 to 7.
+    int16_t CutLabIndex = lab::AGS;
     // The overall class names that the last grading stored per laboratory (GIA's is
     // GiaState::igClass); empty until the first grading.
     std::string agsClass, agsGoldClass, haClass, hrd09Class, iidgrClass;

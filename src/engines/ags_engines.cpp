@@ -4,6 +4,7 @@
 
 #include "engines/ags_engines.h"
 
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "engines/girdle_descriptions.h"
 #include "engines/work_table.h"
@@ -30,7 +31,7 @@ double snapToFive(double rounded) {
 }
 
 AgsEngineCore::AgsEngineCore(GradingDatabases& shared, bool gold)
-    : shared_(shared), gold_(gold), lab_(gold ? 1 : 0), fnc_(shared) {}
+    : shared_(shared), gold_(gold), lab_(gold ? lab::AGSGold : lab::AGS), fnc_(shared) {}
 
 db::Connection& AgsEngineCore::con() { return shared_.labConnection(lab_); }
 
@@ -55,10 +56,10 @@ std::string AgsEngineCore::FindGrade(const std::string& pDiameter, const std::st
     Table = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pTable)), 0));
     if (gold_) {
         Pavilion = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pPavilion)), 1));
-        Crown = text(fnc_.FormatCrown(text(vb::Val(pCrown)), 1));
+        Crown = text(fnc_.FormatCrown(text(vb::Val(pCrown)), lab::AGSGold));
     } else {
-        Pavilion = text(fnc_.FormatPavilion(text(vb::Val(pPavilion)), 0));
-        Crown = text(fnc_.FormatCrown(text(vb::Val(pCrown)), 0));
+        Pavilion = text(fnc_.FormatPavilion(text(vb::Val(pPavilion)), lab::AGS));
+        Crown = text(fnc_.FormatCrown(text(vb::Val(pCrown)), lab::AGS));
     }
     BezelMin = text(vb::Val(pBezelMin));
     BezelMax = text(vb::Val(pBezelMax));

@@ -6,6 +6,7 @@
 
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/grade_range_windows.h"
 #include "forms/forms.h"
@@ -20,8 +21,6 @@
 namespace facetrix {
 
 namespace {
-
-enum Lab { AGS = 0, AGSGold = 1, GIA = 2, HeartsArrows = 3, HRD2009 = 4, IGI = 5, UserLab = 6, IIDGR = 7 };
 
 void information(Program& program, const std::string& text) {
     program.dialogs().msgBox(
@@ -40,15 +39,15 @@ std::string serialField(Program& program, int lab, const std::string& field) {
         return "";
     };
     switch (lab) {
-        case AGS:
+        case lab::AGS:
             return ags(e.AGSEngine());
-        case AGSGold:
+        case lab::AGSGold:
             return ags(e.AGSGoldEngine());
-        case GIA:
+        case lab::GIA:
             return e.host().giaEngine() ? e.host().giaEngine()->SubGradeSerial(field) : "";
-        case HeartsArrows:
+        case lab::HRDHeartsArrows:
             return field == "LowerSerial" ? e.HAEngine().LowerSerial : "";
-        case HRD2009: {
+        case lab::HRD2009: {
             MainHRD2009& h = e.HRD2009Engine();
             if (field == "LowerSerial") return h.HalvesSerial;
             if (field == "StarSerial") return h.StarSerial;
@@ -66,14 +65,14 @@ std::string serialField(Program& program, int lab, const std::string& field) {
 struct DatabaseIcon {
     const char* field;
     const char* table;
-    const char* captions[5];  // by laboratory 0 to 4; null: the laboratory has no window here
+    const char* captions[lab::HRD2009 + 1];  // by laboratory AGS to HRD 2009; null: no window here
     float index;
     float giaIndex;
 };
 
 void databaseRange(Program& program, const DatabaseIcon& icon) {
     const int lab = program.grading.CutLabIndex;
-    if (lab < 0 || lab > 4 || !icon.captions[lab]) return;
+    if (lab < lab::AGS || lab > lab::HRD2009 || !icon.captions[lab]) return;
     const std::string text = serialField(program, lab, icon.field);
     // An engine that has not graded the stone has no serial to show ranges from.
     if (text.empty()) return;
@@ -83,7 +82,7 @@ void databaseRange(Program& program, const DatabaseIcon& icon) {
         return;
     }
     xPublicVar::ShowGradeRangeTable(program, icon.table, serial, static_cast<int16_t>(lab), icon.captions[lab],
-                                    lab == GIA ? icon.giaIndex : icon.index);
+                                    lab == lab::GIA ? icon.giaIndex : icon.index);
 }
 
 // One icon's rows of the rule-table laboratories (-1: none) and its caption.
@@ -95,8 +94,8 @@ struct RuleIcon {
 
 void ruleRange(Program& program, const RuleIcon& icon, bool iidgrAsUser = false) {
     const int lab = program.grading.CutLabIndex;
-    const bool igi = lab == IGI;
-    if (!(igi || lab == UserLab || (iidgrAsUser && lab == IIDGR))) return;
+    const bool igi = lab == lab::IGI;
+    if (!(igi || lab == lab::UserLab || (iidgrAsUser && lab == lab::IIDGR))) return;
     const int row = igi ? icon.igiRow : icon.userRow;
     if (row < 0) return;
     GradingHost& host = program.engines.host();
@@ -171,7 +170,7 @@ void SsPavilion_RuleTableClick(Program& program) { ruleRange(program, {2, 2, "PA
 
 void SsTotalHgt_Click(Program& program) {
     const int lab = program.grading.CutLabIndex;
-    if (lab == GIA || lab == HRD2009) {
+    if (lab == lab::GIA || lab == lab::HRD2009) {
         const std::string text = serialField(program, lab, "TotalDepthSerial");
         if (text.empty()) return;
         information(program, vb::CInt(std::string_view(text)) == 0 ? "Already in best class"
@@ -183,7 +182,7 @@ void SsTotalHgt_Click(Program& program) {
 
 void SsCulet_Click(Program& program) {
     const int lab = program.grading.CutLabIndex;
-    if (lab >= AGS && lab <= HRD2009) {
+    if (lab >= lab::AGS && lab <= lab::HRD2009) {
         program.forms.get<FrmCuletDesc>(program).Show(forms::ShowMode::Modal);
         return;
     }
@@ -192,7 +191,7 @@ void SsCulet_Click(Program& program) {
 }
 
 void ssGirdle_Click(Program& program) {
-    if (program.grading.CutLabIndex == GIA) program.forms.get<FrmGrdDesc>(program).Show(forms::ShowMode::Modal);
+    if (program.grading.CutLabIndex == lab::GIA) program.forms.get<FrmGrdDesc>(program).Show(forms::ShowMode::Modal);
 }
 
 }  // namespace facetrix

@@ -4,6 +4,7 @@
 
 #include "engines/grade_range_windows.h"
 
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "forms/forms.h"
 #include "platform/fs.h"
@@ -92,8 +93,8 @@ void FrmGrdDesc::Form_Load() {
     for (int c = 1; c <= 6; ++c) MSF.setColWidth(c, 850);
 
     if (!fnc_) fnc_ = &program_.engines.GradeRangeTables();
-    fnc_->OpenConnection(2);
-    db::Connection& con = program_.engines.databases().labConnection(2);
+    fnc_->OpenConnection(lab::GIA);
+    db::Connection& con = program_.engines.databases().labConnection(lab::GIA);
     db::Recordset bezel, bone, narrow;
     bezel.open(con, "SELECT * FROM GIRDLE_DESC_BEZEL ORDER BY ID");
     bone.open(con, "SELECT * FROM GIRDLE_DESC_Bone ORDER BY ID");

@@ -4,6 +4,7 @@
 
 #include "engines/grid_snapping.h"
 
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "vb/failure.h"
 #include "vb/number.h"
@@ -88,11 +89,11 @@ double snapped(F&& rule) {
 
 double FormatCrown(const std::string& eCrown, int16_t LabType) {
     switch (LabType) {
-        case 0:
+        case lab::AGS:
             return snapped([&] { return evenTenth(eCrown, false); });
-        case 1:
-        case 2:
-        case 3:
+        case lab::AGSGold:
+        case lab::GIA:
+        case lab::HRDHeartsArrows:
             return snapped([&] { return halfDegree(eCrown); });
         default:
             return 0;
@@ -101,11 +102,11 @@ double FormatCrown(const std::string& eCrown, int16_t LabType) {
 
 double FormatPavilion(const std::string& ePavilion, int16_t LabType) {
     switch (LabType) {
-        case 0:
-        case 1:
+        case lab::AGS:
+        case lab::AGSGold:
             return snapped([&] { return evenTenth(ePavilion, false); });
-        case 2:
-        case 3:
+        case lab::GIA:
+        case lab::HRDHeartsArrows:
             return snapped([&] { return truncatedEvenTenth(ePavilion); });
         default:
             return 0;
@@ -114,12 +115,12 @@ double FormatPavilion(const std::string& ePavilion, int16_t LabType) {
 
 double FormatPavilion_1(const std::string& ePavilion, int16_t LabType) {
     switch (LabType) {
-        case 0:
-        case 1:
-        case 7:
+        case lab::AGS:
+        case lab::AGSGold:
+        case lab::IIDGR:
             return snapped([&] { return evenTenth(ePavilion, true); });
-        case 2:
-        case 3:
+        case lab::GIA:
+        case lab::HRDHeartsArrows:
             return snapped([&] { return truncatedEvenTenth(ePavilion); });
         default:
             return 0;

@@ -4,6 +4,7 @@
 
 #include "engines/hearts_arrows_engine.h"
 
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "engines/ags_engines.h"
 #include "engines/work_table.h"
@@ -22,7 +23,7 @@ std::string MainHA::FindGrade(const std::string& pTable, const std::string& pPav
                               const std::string& pBezel, const std::string& pNarrow, const std::string& pCuletPC,
                               const std::string& pLengthGirdleFacet, const std::string& pStar) {
     const KeptClassNames names(shared_);
-    fnc_.OpenConnection(3);
+    fnc_.OpenConnection(lab::HRDHeartsArrows);
     // A laboratory whose database did not open grades nothing: grading on over the
     // closed connection would leave every lookup at serial 0, the best class.
     if (con().connectionText().empty() || !con().isOpen()) {
@@ -44,7 +45,7 @@ std::string MainHA::FindGrade(const std::string& pTable, const std::string& pPav
 
     std::string result = LGClass();
     if (!shared_.UnreadTable.empty()) {
-        reportUnreadTable(shared_, 3);
+        reportUnreadTable(shared_, lab::HRDHeartsArrows);
         static_cast<HaGradeFields&>(*this) = {};
         return "";
     }

@@ -3,6 +3,7 @@
 // narrow points, lower halves, culet) and the worst of the five as the class.
 #pragma once
 
+#include "common/laboratory.h"
 #include "engines/grading_databases.h"
 #include "engines/main_fnc.h"
 #include "engines/suggestion_array.h"
@@ -58,7 +59,7 @@ public:
     MainFNC& fnc() { return fnc_; }
 
 private:
-    db::Connection& con() { return shared_.labConnection(3); }
+    db::Connection& con() { return shared_.labConnection(lab::HRDHeartsArrows); }
 
     GradingDatabases& shared_;
     MainFNC fnc_;

@@ -3,6 +3,7 @@
 
 #include "engines/hrd2009_engine.h"
 
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -23,7 +24,7 @@ std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string&
                                    const std::string& pHalves, const std::string& pStar, const std::string& pTotalDepth,
                                    const std::string& pFishEye, const std::string& pKozibe) {
     const KeptClassNames names(shared_);
-    fnc_.OpenConnection(4);
+    fnc_.OpenConnection(lab::HRD2009);
     // A laboratory whose database did not open grades nothing: grading on over the
     // closed connection would leave every lookup at serial 0, the best class.
     if (con().connectionText().empty() || !con().isOpen()) {
@@ -49,7 +50,7 @@ std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string&
 
     std::string result = HRD09Class();
     if (!shared_.UnreadTable.empty()) {
-        reportUnreadTable(shared_, 4);
+        reportUnreadTable(shared_, lab::HRD2009);
         static_cast<Hrd2009GradeFields&>(*this) = {};
         return "";
     }

@@ -2,6 +2,7 @@
 // band table, and the worst of their serials as the class. Nothing is snapped.
 #pragma once
 
+#include "common/laboratory.h"
 #include "engines/grading_databases.h"
 #include "engines/main_fnc.h"
 #include "engines/suggestion_array.h"
@@ -66,7 +67,7 @@ public:
     MainFNC& fnc() { return fnc_; }
 
 private:
-    db::Connection& con() { return shared_.labConnection(4); }
+    db::Connection& con() { return shared_.labConnection(lab::HRD2009); }
 
     GradingDatabases& shared_;
     MainFNC fnc_;

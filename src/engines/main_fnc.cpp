@@ -5,6 +5,7 @@
 
 #include "engines/main_fnc.h"
 
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "common/shape_names.h"
 #include "engines/builtin_bands.h"
@@ -41,20 +42,20 @@ int16_t serialOf(const vb::Variant& value) { return vb::CInt(value.toNumber()); 
 
 LabDatabaseName labDatabaseName(int number) {
     switch (number) {
-        case 0:
+        case lab::AGS:
             return {"AGS2006.mdb", "AGS2006"};
-        case 1:
+        case lab::AGSGold:
             return {"AGSGOLD.mdb", "AGSGOLD"};
-        case 2:
+        case lab::GIA:
             return {"GIA2006.mdb", "GIA2006"};
-        case 3:
+        case lab::HRDHeartsArrows:
             return {"HA2008.mdb", "HA2008"};
-        case 4:
+        case lab::HRD2009:
             return {"hrd_2020.enc", "HRD2008"};
-        case 5:
-        case 6:
+        case lab::IGI:
+        case lab::UserLab:
             return {"CLASS.mdb", "CLASS"};
-        case 7:
+        case lab::IIDGR:
             return {"IIDGR2016.mdb", "IIDGR2016"};
         default:
             return {"", ""};
@@ -86,7 +87,7 @@ vb::Variant MainFNC::OpenConnection(float xLabs) {
         if (slot.isOpen()) slot.close();
         name = labDatabaseName(n).message;
         const std::filesystem::path folder = shared_.host.programFolder();
-        if (n == 4) {
+        if (n == lab::HRD2009) {
             // Opened without a test for the file; its messages call it HRD2008.
             slot.open(platform::findIgnoringCase(folder, "hrd_2020.enc"));
             return;

@@ -2,6 +2,7 @@
 // laboratory's work table would give the stone a better class while the other
 // proportions stay as they are, each with its class name and colour.
 
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "engines/main_fnc.h"
 #include "vb/number.h"
@@ -43,12 +44,13 @@ const SuggestionQuery* queryFor(int16_t sField, int16_t sLabs) {
         "SELECT Star, Serial FROM AGS WHERE \"Table\"=? AND Pavilion=? AND Crown=? AND Serial<? "
         "ORDER BY Serial, Star DESC",
         SuggestionQuery::PavilionCrown};
-    const bool gradedByTable = sLabs == 0 || sLabs == 1 || sLabs == 2;
+    const bool gradedByTable = sLabs == lab::AGS || sLabs == lab::AGSGold || sLabs == lab::GIA;
+    const bool hearts = sLabs == lab::HRDHeartsArrows;
     if (sField == 1 && gradedByTable) return &crown;
-    if (sField == 1 && sLabs == 3) return &crownHA;
+    if (sField == 1 && hearts) return &crownHA;
     if (sField == 2 && gradedByTable) return &pavilion;
-    if (sField == 2 && sLabs == 3) return &pavilionHA;
-    if (sField == 3 && sLabs == 3) return &star;
+    if (sField == 2 && hearts) return &pavilionHA;
+    if (sField == 3 && hearts) return &star;
     return nullptr;
 }
 

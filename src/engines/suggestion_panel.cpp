@@ -6,6 +6,7 @@
 #include "engines/suggestion_panel.h"
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/grade_range_icons.h"
 #include "input/input_state.h"
@@ -30,19 +31,19 @@ std::optional<int16_t> startingClass(Program& program, int lab) {
     EngineState& e = program.engines;
     std::string text;
     switch (lab) {
-        case 0:
+        case lab::AGS:
             text = e.AGSEngine().ClassAGS;
             break;
-        case 1:
+        case lab::AGSGold:
             text = e.AGSGoldEngine().ClassAGS;
             break;
-        case 2:
+        case lab::GIA:
             if (e.host().giaEngine()) text = e.host().giaEngine()->ClassGIA();
             break;
-        case 3:
+        case lab::HRDHeartsArrows:
             text = e.HAEngine().ClassGIA;
             break;
-        case 4:
+        case lab::HRD2009:
             text = e.HRD2009Engine().ClassHRD09;
             break;
         default:
@@ -129,23 +130,23 @@ void SuggestionPanel::entry(int16_t field, const char* tag, const char* caption)
     EngineState& e = program_.engines;
     const auto sLabs = static_cast<int16_t>(lab);
     switch (lab) {
-        case 0:
+        case lab::AGS:
             SuggestionList =
                 e.AGSEngine().eGetSuggestion(v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle),
                                              v(stone::Weight), v(stone::Star), *grade, sLabs, field);
             break;
-        case 1:
+        case lab::AGSGold:
             SuggestionList =
                 e.AGSGoldEngine().eGetSuggestion(v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle),
                                                  v(stone::Weight), v(stone::Star), *grade, sLabs, field);
             break;
-        case 2:
+        case lab::GIA:
             if (e.host().giaEngine())
                 SuggestionList =
                     e.host().giaEngine()->eGetSuggestion(v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle),
                                                          v(stone::Weight), v(stone::Star), *grade, sLabs, field);
             break;
-        case 3:
+        case lab::HRDHeartsArrows:
             SuggestionList = e.HAEngine().eGetSuggestion(v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle),
                                                          v(stone::Weight), v(stone::Star), *grade, sLabs, field);
             break;
@@ -168,17 +169,17 @@ bool SuggestionPanel::SetSuggestion() {
         const auto& P = program_.input.StoneParams;
         auto v = [&](int i) { return vb::Val(P.at(static_cast<size_t>(i))); };
         EngineState& e = program_.engines;
-        if (lab == 0 || lab == 1) {
+        if (lab == lab::AGS || lab == lab::AGSGold) {
             MainAGS& ags = e.AGSEngine();
             SuggestionList =
                 ags.eGetSuggestion(v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle), v(stone::Weight),
-                                   v(stone::Star), vb::CInt(std::string_view(ags.ClassAGS)), 0, 1);
+                                   v(stone::Star), vb::CInt(std::string_view(ags.ClassAGS)), lab::AGS, 1);
             MSug.setTag("1");  // the fallback lists crown angles: a pick sets the crown
-        } else if (lab == 2 && e.host().giaEngine()) {
+        } else if (lab == lab::GIA && e.host().giaEngine()) {
             GiaTrialGrader& gia = *e.host().giaEngine();
             SuggestionList =
                 gia.eGetSuggestion(v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle), v(stone::Weight),
-                                   v(stone::Diameter), vb::CInt(std::string_view(gia.ClassGIA())), 2, 1);
+                                   v(stone::Diameter), vb::CInt(std::string_view(gia.ClassGIA())), lab::GIA, 1);
             MSug.setTag("1");
         }
     }
@@ -248,7 +249,7 @@ void SuggestionPanel::BtnHideSug_Click() {
 
 void SuggestionPanel::SsPavilion_Click() {
     const int lab = program_.grading.CutLabIndex;
-    if (lab >= 0 && lab <= 4)
+    if (lab >= lab::AGS && lab <= lab::HRD2009)
         window_.PopupMenu(MnuTBC);
     else
         SsPavilion_RuleTableClick(program_);

@@ -6,6 +6,7 @@
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_state.h"
@@ -99,9 +100,9 @@ void borderCheckWhenWeightMoved(Stone& st, double weightShownAtEntry, bool scanV
 // and IIDGR grading.
 void facetWareGirdle(Stone& st) {
     double p = 0, c = 0, t = 0, g = 0, s = 0;
-    step([&] { p = geometry::pavilionDepth(FormatPavilion(st.at(stone::PavilionAngle), 2)); });
+    step([&] { p = geometry::pavilionDepth(FormatPavilion(st.at(stone::PavilionAngle), lab::GIA)); });
     step([&] {
-        const double crown = FormatCrown(st.at(stone::CrownAngle), 2);
+        const double crown = FormatCrown(st.at(stone::CrownAngle), lab::GIA);
         c = geometry::crownHeight(xPublicVar::RoundOff(st.at(stone::Table), 0), crown);
     });
     step([&] { t = xPublicVar::RoundOff(st.at(stone::TotalDepth), 1); });

@@ -3,6 +3,7 @@
 #include "grading/field_layout.h"
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
@@ -15,8 +16,10 @@ namespace facetrix::FieldOnOff {
 
 namespace {
 
-// Per field, one letter per field set (AGS and AGS Gold, GIA, HRD H&A, HRD 2009, IGI,
-// user laboratory, IIDGR): S shown, h hidden, k left as it is.
+// The field sets, one per column of the tables below; AGS and AGS Gold share the first.
+enum FieldSet : int { AgsFields, GiaFields, HeartsArrowsFields, Hrd2009Fields, IgiFields, UserLabFields, IidgrFields };
+
+// Per field, one letter per field set, in FieldSet order: S shown, h hidden, k left as it is.
 struct FieldRow {
     const char* name;
     const char* sets;
@@ -94,7 +97,7 @@ void resetBorderButtons(frmgrading& w) {
 }
 
 // One field set: the border reset, then the visibility of every field of its column.
-void showFieldSet(Program& program, frmgrading& w, int column) {
+void showFieldSet(Program& program, frmgrading& w, FieldSet column) {
     program.grading.ShownFieldSet = column;
     resetBorderButtons(w);
     const auto apply = [&](const FieldRow& row) {
@@ -150,37 +153,37 @@ void ShowLabFields(Program& program, int16_t Index) {
     w.Girdle.setToolTipText(" YK08_userlab->LGM_Class");
     w.BZavg.setToolTipText(" Girdle Grade -YK08_RECUT_ACT_GIRDLE");
     switch (Index) {
-        case 0:
-        case 1:  // FieldsAGS
-            showFieldSet(program, w, 0);
+        case lab::AGS:
+        case lab::AGSGold:
+            showFieldSet(program, w, AgsFields);
             break;
-        case 2:  // FieldsGIA: nothing after a border-line check
+        case lab::GIA:  // nothing after a border-line check
             if (program.borderline.BorderChecked == 1) return;
-            showFieldSet(program, w, 1);
+            showFieldSet(program, w, GiaFields);
             w.Table.setToolTipText(" Combination -Phase-1 Class");
             w.Pavilion.setToolTipText(" Combination -Phase-2 Class");
             w.Girdle.setToolTipText(" Girdle - Phase-3 Class");
             break;
-        case 3:  // FieldsHA
-            showFieldSet(program, w, 2);
+        case lab::HRDHeartsArrows:
+            showFieldSet(program, w, HeartsArrowsFields);
             break;
-        case 4:  // FieldsHRD09
-            showFieldSet(program, w, 3);
+        case lab::HRD2009:
+            showFieldSet(program, w, Hrd2009Fields);
             w.Girdle.setToolTipText("Yk08_userlab->LGM_Class");
             w.CapSumAB.setCaption("A + B");
             w.ScSumAB.setCaption("SUM");
             break;
-        case 5:  // FieldsIGI
-            showFieldSet(program, w, 4);
+        case lab::IGI:
+            showFieldSet(program, w, IgiFields);
             break;
-        case 6:  // FieldsUserLab
-            showFieldSet(program, w, 5);
+        case lab::UserLab:
+            showFieldSet(program, w, UserLabFields);
             w.TxtSumAB.setToolTipText("LGM-> Use data YK08_UserLab");
             w.CapSumAB.setCaption("Td-Pd");
             w.ScSumAB.setCaption("LGM");
             break;
-        case 7:  // FieldsIIDGR
-            showFieldSet(program, w, 6);
+        case lab::IIDGR:
+            showFieldSet(program, w, IidgrFields);
             break;
         default:
             break;

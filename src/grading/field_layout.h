@@ -15,8 +15,7 @@ struct Program;
 
 namespace FieldOnOff {
 
-// The laboratory index as CutLabIndex: 0 AGS, 1 AGS Gold, 2 GIA, 3 HRD H&A, 4 HRD 2009,
-// 5 IGI, 6 user laboratory, 7 IIDGR; any other index leaves the panel empty.
+// The laboratory Index as CutLabIndex (lab::Lab); any other index leaves the panel empty.
 void ShowLabFields(Program& program, int16_t Index);
 // Resets the border buttons, hides the result labels and icons and empties the labels.
 void FieldsAllOff(Program& program);

@@ -7,6 +7,7 @@
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/leading_number.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
@@ -277,7 +278,8 @@ namespace {
 // Arrows in the pavilion row, GIA in both): the row is then named after that grade, as
 // the reports name it. The other laboratories grade the table and the pavilion angle.
 void nameProportionRows(frmgrading& w, int16_t lab) {
-    const bool gia = lab == 2, together = lab == 0 || lab == 1 || lab == 3 || gia;
+    const bool gia = lab == lab::GIA,
+               together = lab == lab::AGS || lab == lab::AGSGold || lab == lab::HRDHeartsArrows || gia;
     const auto name = [&](forms::Label& row, const char* caption) {
         if (forms::Label* label = w.captionOf(row)) step([&] { label->setCaption(caption); });
     };
@@ -296,7 +298,7 @@ void ShowSelectedGrades(Program& program) {
     auto& w = program.forms.made<frmgrading>();
     const Panel panel{program, w};
     const int16_t lab = program.grading.CutLabIndex;
-    if (lab < 0 || lab > 7) return;
+    if (lab < lab::AGS || lab > lab::IIDGR) return;
     // The pattern grade is the stone's whichever laboratory the panel shows, as its record
     // stores it; without the engines' grading there is none.
     step([&] { w.pat_grade.setCaption(""); });
@@ -306,28 +308,28 @@ void ShowSelectedGrades(Program& program) {
     // is emptied and hidden rather than left with another laboratory's class.
     FieldOnOff::ClearGradeFields(program);
     switch (lab) {
-        case 0:
+        case lab::AGS:
             step([&] { panel.ags(program.engines.AGSEngine(), program.grading.agsClass); });
             break;
-        case 1:
+        case lab::AGSGold:
             step([&] { panel.ags(program.engines.AGSGoldEngine(), program.grading.agsGoldClass); });
             break;
-        case 2:
+        case lab::GIA:
             step([&] { panel.gia(program.gia.GIAEngine(program)); });
             break;
-        case 7:
+        case lab::IIDGR:
             step([&] { panel.iidgr(program.gia.IIDGREngine(program)); });
             break;
-        case 3:
+        case lab::HRDHeartsArrows:
             step([&] { panel.hearts(program.engines.HAEngine()); });
             break;
-        case 4:
+        case lab::HRD2009:
             step([&] { panel.hrd2009(program.engines.HRD2009Engine()); });
             break;
-        case 5:
+        case lab::IGI:
             panel.igi();
             break;
-        case 6:
+        case lab::UserLab:
             panel.userLab();
             break;
         default:

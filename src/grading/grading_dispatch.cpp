@@ -8,6 +8,7 @@
 #include "common/classifier_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "common/shape_names.h"
 #include "engines/engine_state.h"
@@ -122,7 +123,7 @@ void FindClass(Program& program, int16_t /*fu_ll*/) {
         run.ags();
         run.hearts();
         run.hrd2009();
-        if (program.grading.CutLabIndex == 7) {
+        if (program.grading.CutLabIndex == lab::IIDGR) {
             giaValues(program, 1);
             run.gia();
             giaValues(program, 0);
@@ -154,24 +155,24 @@ void ShowLabCaptions(Program& program) {
                                     &program.classifier.cnvClass1,
                                     &program.classifier.cnvClass2,
                                     &g.iidgrClass};
-    for (int i = 0; i <= 7; ++i) step([&] { w.ScLabo[i].setCaption(names[i] + "\r" + *classes[i]); });
+    for (int i = 0; i < kLabCount; ++i) step([&] { w.ScLabo[i].setCaption(names[i] + "\r" + *classes[i]); });
 }
 
 void TbPic_Click(Program& program, int16_t& Index) {
     auto& w = window(program);
     auto& CutLabIndex = program.grading.CutLabIndex;
-    for (int i = 0; i <= 7; ++i) {
+    for (int i = 0; i < kLabCount; ++i) {
         step([&] { w.TbPic[i].setPicture(w.TbPicture.Picture(i == Index ? 2 : 1)); });
         step([&] { w.ScLabo[i].setForeColor(i == Index ? forms::rgb(50, 50, 255) : forms::rgb(255, 255, 255)); });
     }
     CutLabIndex = Index;
     w.simpleReportPicture.setVisible(false);
-    if (CutLabIndex == 2) {
+    if (CutLabIndex == lab::GIA) {
         step([&] { w.facetWarePicture.setPicture((program.folder.path() / "gia_Recut.jpg").string()); });
         w.facetWarePicture.setToolTipText(" Double Click to Open - GIA FACETWARE ");
         w.simpleReportPicture.setVisible(false);
     }
-    if (CutLabIndex == 7) {
+    if (CutLabIndex == lab::IIDGR) {
         step([&] { w.facetWarePicture.setPicture((program.folder.path() / "iidgr1.jpg").string()); });
         w.facetWarePicture.setToolTipText(" Double Click to Open - IIDGR GRADING ");
         w.simpleReportPicture.setVisible(true);
@@ -180,8 +181,8 @@ void TbPic_Click(Program& program, int16_t& Index) {
         program.common.SettingsApi.RegMakeKey("LastSelLab", std::to_string(Index), HKEY_CURRENT_USER,
                                               "SOFTWARE\\Brillora\\Settings");
     });
-    w.suggestions->MnuTBC3.setEnabled(Index == 3);
-    step([&] { w.ToolBar.Buttons("ChLmt").setEnabled(Index <= 2); });
+    w.suggestions->MnuTBC3.setEnabled(Index == lab::HRDHeartsArrows);
+    step([&] { w.ToolBar.Buttons("ChLmt").setEnabled(Index <= lab::GIA); });
     step([&] { FieldOnOff::ShowLabFields(program, CutLabIndex); });
     bool full = true;
     step([&] { UpdateData(program, full); });
@@ -189,7 +190,7 @@ void TbPic_Click(Program& program, int16_t& Index) {
 
     auto& input = program.input;
     auto& app = program.app;
-    if (Index == 2 && input.ScanValuesMode && !app.StartGiaClass.empty()) {
+    if (Index == lab::GIA && input.ScanValuesMode && !app.StartGiaClass.empty()) {
         program.gia.igClass = app.StartGiaClass;
         program.gia.GiaCutSerial = app.StartGiaSerial;
         if (input.SemiPolishedFlag == 0) {

@@ -2,6 +2,7 @@
 
 #include "grading/overall_serials.h"
 
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
@@ -22,17 +23,17 @@ std::optional<double> serialOf(const std::string& text) {
 std::optional<double> overallSerial(Program& program, int lab) {
     auto& engines = program.engines;
     switch (lab) {
-        case 0:
+        case lab::AGS:
             return serialOf(engines.AGSEngine().Class);
-        case 1:
+        case lab::AGSGold:
             return serialOf(engines.AGSGoldEngine().Class);
-        case 2:
+        case lab::GIA:
             return serialOf(program.gia.GIAEngine(program).Class);
-        case 3:
+        case lab::HRDHeartsArrows:
             return serialOf(engines.HAEngine().Class);
-        case 4:
+        case lab::HRD2009:
             return serialOf(engines.HRD2009Engine().ClassHRD09);
-        case 7:
+        case lab::IIDGR:
             return serialOf(program.gia.IIDGREngine(program).Class);
         default:
             return std::nullopt;

@@ -6,6 +6,7 @@
 // face.
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
@@ -210,7 +211,7 @@ void FindColor(Program& program) {
     const bool plain = w.MnuEnableColor.Checked();
     for (auto& box : w.TeBox) box.setBackColor(kWhite);
     const int16_t lab = program.grading.CutLabIndex;
-    if (lab >= 0 && lab <= 7) {
+    if (lab >= lab::AGS && lab <= lab::IIDGR) {
         for (forms::Label* label : FieldOnOff::GradeFields(program))
             label->setBackColor(forms::SystemColors::ButtonFace);
         for (forms::Label* label : {&w.FinalGrade, &w.pat_grade}) label->setBackColor(forms::SystemColors::ButtonFace);
@@ -219,34 +220,34 @@ void FindColor(Program& program) {
     }
     const Painter paint(plain);
     switch (lab) {
-        case 0: {
+        case lab::AGS: {
             const auto& e = program.engines.AGSEngine();
             paint(agsPaints(w, e, e.DeductionColor));
             paint({{&w.FinalGrade, e.OverallColor}});
             break;
         }
-        case 1: {
+        case lab::AGSGold: {
             const auto& e = program.engines.AGSGoldEngine();
             paint(agsPaints(w, e, e.SpreadColor));
             paint({{&w.FinalGrade, e.OverallColor}});
             break;
         }
-        case 2:
+        case lab::GIA:
             giaColours(program, w, paint);
             break;
-        case 7:
+        case lab::IIDGR:
             iidgrColours(program, w, paint);
             break;
-        case 3:
+        case lab::HRDHeartsArrows:
             heartsColours(program, w, paint);
             break;
-        case 4:
+        case lab::HRD2009:
             hrd2009Colours(program, w, paint);
             break;
-        case 5:
+        case lab::IGI:
             ruleTableMarks(w, false, program.input.LgmValue, paint);
             break;
-        case 6:
+        case lab::UserLab:
             ruleTableMarks(w, true, program.input.LgmValue, paint);
             break;
         default:

@@ -6,6 +6,7 @@
 
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
@@ -132,7 +133,7 @@ void combinationStep(const CutRowTarget& target, db::Recordset& rs, const GiaFam
                      const std::vector<CombinationRecord>& combinations) {
     Program& program = target.program;
     MainFNC fnc(program.engines.databases());
-    fnc.OpenConnection(7);
+    fnc.OpenConnection(lab::IIDGR);
     if (combinations.empty()) return;
     const double girdle =
         xPublicVar::RoundOff(vb::Variant(vb::CDbl(program.input.StoneParams.at(stone::GirdleBezel)) * 2), 0) / 2;
@@ -145,7 +146,7 @@ void combinationStep(const CutRowTarget& target, db::Recordset& rs, const GiaFam
         const bool girdleMatches = xPublicVar::RoundOff(vb::Variant(slot(record, 7)), 1) == girdle;
         if (!(table && pavilion && crown && star && lower && girdleMatches)) continue;
         const std::string name =
-            fnc.eClassName(vb::CInt(slot(record, 8)), program.engines.databases().labConnection(7));
+            fnc.eClassName(vb::CInt(slot(record, 8)), program.engines.databases().labConnection(lab::IIDGR));
         if (target.reportWindow || name != engine.TBCClass) rs.setField("CUT_OVER", name);
     }
 }

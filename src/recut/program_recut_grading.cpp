@@ -4,6 +4,7 @@
 // followed for the length of each call, so that fBox is known to the search.
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
@@ -96,11 +97,11 @@ public:
 
     std::string labClass(int16_t cutLab) override {
         switch (cutLab) {
-            case 0:
+            case lab::AGS:
                 return program_.engines.AGSEngine().ClassAGS;
-            case 1:
+            case lab::AGSGold:
                 return program_.engines.AGSGoldEngine().ClassAGS;
-            case 3:
+            case lab::HRDHeartsArrows:
                 return program_.engines.HAEngine().ClassGIA;
             default:
                 return std::string();
@@ -120,19 +121,19 @@ public:
             ~Restore() { host.window = inner; }
         } restore{host, inner};
         switch (cutLab) {
-            case 0:
+            case lab::AGS:
                 return program_.engines.AGSEngine().eAutoSuggestion(pTable, pPavilion, pCrown, pCrownH, pDiameter,
                                                                     pStar, cGrade, sLabs, sField, sDeduction);
-            case 1:
+            case lab::AGSGold:
                 return program_.engines.AGSGoldEngine().eAutoSuggestion(pTable, pPavilion, pCrown, pCrownH, pDiameter,
                                                                         pStar, cGrade, sLabs, sField, sDeduction);
-            case 3:
+            case lab::HRDHeartsArrows:
                 return program_.engines.HAEngine().eAutoSuggestion(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar,
                                                                    cGrade, sLabs, sField, sDeduction);
-            case 2:
+            case lab::GIA:
                 return vb::CStr(gia().eAutoSuggestion(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade,
                                                       sLabs, sField, sDeduction));
-            case 7:
+            case lab::IIDGR:
                 return vb::CStr(program_.gia.IIDGREngine(program_).eAutoSuggestion(
                     pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade, sLabs, sField, sDeduction));
             default:

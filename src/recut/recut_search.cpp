@@ -7,6 +7,7 @@
 #include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/recut_state.h"
 #include "common/shape_names.h"
@@ -209,13 +210,13 @@ double RecutSearch::askSuggestion() {
                                                1, sDeduction));
     };
     switch (lab) {
-        case 0:
-        case 1:
-        case 3:
+        case lab::AGS:
+        case lab::AGSGold:
+        case lab::HRDHeartsArrows:
             return ask(lab, vb::CInt(grading.labClass(lab)), lab, deduction());
-        case 2:
-        case 7:
-            return ask(lab, vb::CInt(vb::Val(grading.giaClassGIA())), 2, 0);
+        case lab::GIA:
+        case lab::IIDGR:
+            return ask(lab, vb::CInt(vb::Val(grading.giaClassGIA())), lab::GIA, 0);
         default:
             return SuggestedValue;
     }
@@ -321,9 +322,10 @@ void AutoGrade1(Program& program) {
     auto& P = program.input.StoneParams;
     RecutGrading& grading = program.recut.grading(program);
     const auto v = [&](int k) { return recut::v(P, k); };
-    const double s = vb::Val(grading.eAutoSuggestion(
-        0, v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Weight),
-        v(stone::Star), vb::CInt(grading.labClass(0)), 0, 1, vb::CInt(vb::Val(recutwin::deductionCaption(program)))));
+    const double s = vb::Val(grading.eAutoSuggestion(lab::AGS, v(stone::Table), v(stone::PavilionAngle),
+                                                     v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Weight),
+                                                     v(stone::Star), vb::CInt(grading.labClass(lab::AGS)), lab::AGS, 1,
+                                                     vb::CInt(vb::Val(recutwin::deductionCaption(program)))));
     if (s == kNoSuggestion) return;
     if (s > 0) {
         if (program.grading.fBox == 1) {

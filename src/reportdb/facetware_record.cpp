@@ -5,6 +5,7 @@
 // symmetry detail tables.
 
 #include "common/common_state.h"
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
@@ -59,8 +60,8 @@ void SaveFacetDat(Program& program) {
     setColumn(rs, "RID", [] { return 101; });
 
     MainFNC& grid = program.engines.GradeTables();
-    auto crownStep = [&](const std::string& text) { return grid.FormatCrown(text, 2); };
-    auto pavilionStep = [&](const std::string& text) { return grid.FormatPavilion(text, 2); };
+    auto crownStep = [&](const std::string& text) { return grid.FormatCrown(text, lab::GIA); };
+    auto pavilionStep = [&](const std::string& text) { return grid.FormatPavilion(text, lab::GIA); };
     const auto& G = program.input.GiaRoundedParams;
     const auto& P = program.input.StoneParams;
     const auto& in = program.input;

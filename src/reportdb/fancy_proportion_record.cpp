@@ -2,6 +2,7 @@
 // or step-cut stone, read from the working export, put on the laboratories' grids or
 // rounded, and stored as the one row of Fancy_QR with two decimals.
 
+#include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
 #include "engines/grid_snapping.h"
@@ -21,8 +22,8 @@ namespace {
 
 // The grids of laboratory type 2: half degrees for crown values, even tenths
 // (truncated) for pavilion values. The value goes in as its decimal text.
-double crownGrid(double v) { return FormatCrown(vb::CStr(v), 2); }
-double pavilionGrid(double v) { return FormatPavilion(vb::CStr(v), 2); }
+double crownGrid(double v) { return FormatCrown(vb::CStr(v), lab::GIA); }
+double pavilionGrid(double v) { return FormatPavilion(vb::CStr(v), lab::GIA); }
 // The nearest multiple of 0.5, the quarter points going up.
 double halfStep(double v) { return xPublicVar::RoundOff(vb::Variant(2 * v), 0) * 0.5; }
 

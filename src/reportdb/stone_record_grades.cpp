@@ -5,6 +5,7 @@
 
 #include "common/cut_geometry.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
@@ -40,9 +41,9 @@ FacetWareGirdle facetWareGirdleFigures(Program& program) {
     MainFNC& grid = program.engines.GradeTables();
     double pavilionTerm = 0, crownTerm = 0, p = 0, c = 0, t = 0;
     FacetWareGirdle f;
-    vb::step([&] { p = grid.FormatPavilion(P.at(stone::PavilionAngle), 2); });
+    vb::step([&] { p = grid.FormatPavilion(P.at(stone::PavilionAngle), lab::GIA); });
     vb::step([&] { pavilionTerm = geometry::pavilionDepth(p); });
-    vb::step([&] { c = grid.FormatCrown(P.at(stone::CrownAngle), 2); });
+    vb::step([&] { c = grid.FormatCrown(P.at(stone::CrownAngle), lab::GIA); });
     vb::step([&] { t = RoundOff(vb::Variant(P.at(stone::Table)), 0); });
     vb::step([&] { crownTerm = geometry::crownHeight(t, c); });
     vb::step([&] {

@@ -9,6 +9,7 @@
 #include "common/classifier_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/progress_display.h"
 #include "common/shape_names.h"
 #include "engines/gia/facetware_entry.h"
@@ -246,7 +247,7 @@ void Command13_Click(Program& program) {
 void Command5_Click(Program& program) {
     auto& r = program.reports;
     auto& w = mainWindow(program);
-    if (program.grading.CutLabIndex == 2) {
+    if (program.grading.CutLabIndex == lab::GIA) {
         program.gia.FacetWareFormShown = true;
         step([&] { MnuGiaFacetWareData_Click(program); });
     }

@@ -2,6 +2,7 @@
 // scanner value, its deviation worked out and rounded the GIA way, and its grades at
 // the deviation and at the deviation minus and plus the row's border allowance.
 
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
@@ -196,7 +197,7 @@ void FrmSymData_GIA::showOverall(int16_t SymGrade) {
         main.aSYM.setText(n);
         ASYMM.setCaption(n);
         const vb::Variant colour =
-            program_.engines.GradeTables().eClassColor(SymGrade, program_.engines.databases().labConnection(2));
+            program_.engines.GradeTables().eClassColor(SymGrade, program_.engines.databases().labConnection(lab::GIA));
         symmetry.SymGradeColor = colour.toText();
         // "Disable Color" keeps the box plain.
         main.aSYM.setBackColor(main.MnuEnableColor.Checked() ? forms::rgb(255, 255, 255)

@@ -7,6 +7,7 @@
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
@@ -105,7 +106,7 @@ FrmSymData_GIA::FrmSymData_GIA(Program& program) : Form("FrmSymData_GIA"), progr
 
 std::string FrmSymData_GIA::className(int16_t grade) {
     auto lookUp = [&] {
-        return program_.engines.GradeTables().eClassName(grade, program_.engines.databases().labConnection(2));
+        return program_.engines.GradeTables().eClassName(grade, program_.engines.databases().labConnection(lab::GIA));
     };
     if (grade < 0 || grade > 4) return lookUp();
     auto& cached = classNames_[static_cast<std::size_t>(grade)];
@@ -115,10 +116,10 @@ std::string FrmSymData_GIA::className(int16_t grade) {
 
 void FrmSymData_GIA::Form_Load() {
     if (!program_.input.StoneLoaded) return;
-    if (program_.grading.CutLabIndex != 2 && program_.app.OptFast == "1") return;
+    if (program_.grading.CutLabIndex != lab::GIA && program_.app.OptFast == "1") return;
     auto& engines = program_.engines;
-    engines.GradeTables().OpenConnection(2);
-    if (engines.databases().labConnection(2).connectionText().empty()) return;
+    engines.GradeTables().OpenConnection(lab::GIA);
+    if (engines.databases().labConnection(lab::GIA).connectionText().empty()) return;
     classNames_ = {};
     rowFigures_.clear();
     program_.symmetry.SymGrade = 0.0;
@@ -287,7 +288,7 @@ void FrmSymData_GIA::Form_KeyDown(int& keyCode, int /*shift*/) {
 }
 
 void FrmSymData_GIA::Form_Unload(int& /*cancel*/) {
-    if (program_.grading.CutLabIndex != 2 && program_.app.OptFast == "1") return;
+    if (program_.grading.CutLabIndex != lab::GIA && program_.app.OptFast == "1") return;
     auto& main = program_.forms.made<frmgrading>();
     program_.gia.GiaCutSerial = program_.app.StartGiaSerial;
     const auto enabled = symmetryRecutButtons(

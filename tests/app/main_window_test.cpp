@@ -3,6 +3,7 @@
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "engines/suggestion_panel.h"
 #include "forms/forms.h"
@@ -67,7 +68,7 @@ TEST(MainWindowLoad, FirstStartWithAnEmptyRegistry) {
     EXPECT_TRUE(t.dialogs.calls().empty());
     EXPECT_EQ(t.read("GIAGrid.dat"), "12345");
     EXPECT_EQ(t.read("GIAGrade.mdb"), "ab");
-    EXPECT_EQ(t.program.grading.CutLabIndex, 0);
+    EXPECT_EQ(t.program.grading.CutLabIndex, lab::AGS);
     // The shipped class database's user laboratory, stored as the installation's choice.
     EXPECT_EQ(app.usLabName, "USERLAB");
     EXPECT_EQ(t.setting("SOFTWARE\\Brillora\\Settings", "LastCnvLab"), "USERLAB");
@@ -244,7 +245,7 @@ TEST(MainWindowLoad, OptionsSetBeforeTheLoadShapeIt) {
     AppHome t;
     t.program.app.OptExCutSym = 1;
     t.program.app.OptFast = "1";
-    t.program.grading.CutLabIndex = 3;
+    t.program.grading.CutLabIndex = lab::HRDHeartsArrows;
     t.setSetting(kSettings, "LastSelLab", "3");
     auto& w = t.loadedWindow();
     EXPECT_TRUE(w.GradeExport.is_open());

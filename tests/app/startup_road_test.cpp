@@ -5,6 +5,7 @@
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
 #include "forms/windows/report_windows.h"
@@ -145,7 +146,7 @@ TEST(StartupRoad, AttendedBrilliantStoneLeavesTheMainWindowOpen) {
     EXPECT_EQ(vb::Val(t.program.input.RecutParams[stone::Table]), 56.3);
     // The grading leaves the GIA-relevant entries at the measured values.
     EXPECT_EQ(vb::Val(t.program.input.StoneParams[stone::Diameter]), 6.45);
-    EXPECT_EQ(t.program.grading.CutLabIndex, 4);
+    EXPECT_EQ(t.program.grading.CutLabIndex, lab::HRD2009);
     EXPECT_TRUE(w.cmdsd[7].Enabled());
     EXPECT_EQ(t.program.app.CuttingType, "Brilliant");
     EXPECT_EQ(t.program.symmetry.SymRecutTarget, 1);
@@ -213,7 +214,7 @@ TEST(StartupRoad, FastSelectsTheUserLaboratory) {
     };
     EXPECT_FALSE(t.run());
     auto& w = t.window();
-    EXPECT_EQ(t.program.grading.CutLabIndex, 6);
+    EXPECT_EQ(t.program.grading.CutLabIndex, lab::UserLab);
     EXPECT_EQ(w.pat_grade.Caption(), "");
     EXPECT_EQ(t.program.app.OptBorderlineChecking, "0");
     // The window loaded before the options were read: every tab stays; the road itself

@@ -5,6 +5,7 @@
 #include "borderline/border_fixture.h"
 #include "borderline/cut_limits.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
@@ -134,7 +135,7 @@ TEST(AgsBorderCheck, AgsGoldTakesItsOwnAllowancesAndTheAgsClasses) {
     f.check(1);
     EXPECT_EQ(f.program.borderline.BorderMarksPlus[3], "+d");
     EXPECT_EQ(f.viewer().MSF.TextMatrix(5, 4), "1 Excellent");
-    EXPECT_EQ(f.program.grading.CutLabIndex, 1);
+    EXPECT_EQ(f.program.grading.CutLabIndex, lab::AGSGold);
     f.check(0);  // no AGS allowance stored
     EXPECT_EQ(f.program.borderline.BorderMarksPlus[3], "");
 }

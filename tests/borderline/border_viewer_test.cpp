@@ -6,6 +6,7 @@
 #include "borderline/border_fixture.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
 #include "input/borderline_state.h"
@@ -156,7 +157,7 @@ TEST(BorderViewer, SaveAfterTheGiaCheckWaitsForTheExtensiveCheck) {
 
 TEST(BorderViewer, SymmetrySaveStoresTheRowsAndShowsTheCheckAgain) {
     BorderFixture f;
-    f.program.grading.CutLabIndex = 2;
+    f.program.grading.CutLabIndex = lab::GIA;
     f.program.input.StoneLoaded = true;
     refreshGiaSymmetry(f.program);
     CheckSymBorder(f.program, -1);

@@ -4,6 +4,7 @@
 #include "borderline/border_fixture.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
@@ -36,7 +37,7 @@ const char* const kNames[17] = {"DIAMETER_DEV_PC",
                                 "TEV"};
 
 struct SymBorder : BorderFixture {
-    SymBorder() { program.grading.CutLabIndex = 2; }
+    SymBorder() { program.grading.CutLabIndex = lab::GIA; }
     // Every symmetry row and the overall row graded (current, minus, plus).
     void grades(const char* current, const char* minus, const char* plus) {
         auto& table = program.symmetry.SymDetailTable;

@@ -5,6 +5,7 @@
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/reportdb_state.h"
 #include "input/input_state.h"
 
@@ -153,7 +154,7 @@ TEST_F(MatrixClassifier, UserLaboratoryReadsItsExtremesFromTheScanExport) {
         "[NumericalParameters]\r\nCROWN_ANGLE_DEG_MIN=34.3\r\nCROWN_ANGLE_DEG_MAX=34.7mm\r\n"
         "STAR_RATIO_PC_MIN=49.5\r\nTOTAL_DEPTH_PC=61.5\r\nPAVILION_DEPTH_PC_1=43.0\r\nPAVILION_DEPTH_PC_2=43.4\r\n");
     program.app.usLabName = "NOLAB";  // no rules: the grid is only filled
-    program.grading.CutLabIndex = 6;
+    program.grading.CutLabIndex = lab::UserLab;
     GetCnvClass2(program);
     const ClassMatrix& m = program.classifier.UserLabClassMatrix;
     EXPECT_EQ(m[0][0], "CROWN_ANGLE_DEG");
@@ -176,7 +177,7 @@ TEST_F(MatrixClassifier, UserLaboratoryReadsItsExtremesFromTheScanExport) {
     program.app.OptFast = "1";
     GetCnvClass2(program);
     EXPECT_EQ(program.classifier.UserLabClassMatrix[0][4], "34.5");
-    program.grading.CutLabIndex = 2;
+    program.grading.CutLabIndex = lab::GIA;
     GetCnvClass2(program);
     EXPECT_EQ(program.classifier.UserLabClassMatrix[0][4], "34.3");
 }

@@ -3,6 +3,7 @@
 
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/grade_range_icons.h"
 #include "forms/forms.h"
@@ -80,7 +81,7 @@ struct WindowsFixture : TempProgram {
 
 TEST(GradeRangeWindows, ListsTheBetterClassesAndAppliesADoubleClickedBound) {
     WindowsFixture f;
-    f.program.grading.CutLabIndex = 0;
+    f.program.grading.CutLabIndex = lab::AGS;
     f.program.engines.AGSEngine().BezelSerial = "3";
     FrmTHT& tht = f.program.forms.get<FrmTHT>(f.program);
     std::vector<std::vector<std::string>> shown;
@@ -100,10 +101,10 @@ TEST(GradeRangeWindows, ListsTheBetterClassesAndAppliesADoubleClickedBound) {
 
 TEST(GradeRangeWindows, BestClassOrTotalHeightOnlyTellsAMessage) {
     WindowsFixture f;
-    f.program.grading.CutLabIndex = 0;
+    f.program.grading.CutLabIndex = lab::AGS;
     f.program.engines.AGSEngine().BezelSerial = "0";
     SsBZmax_Click(f.program);
-    f.program.grading.CutLabIndex = 4;
+    f.program.grading.CutLabIndex = lab::HRD2009;
     f.program.engines.HRD2009Engine().TotalDepthSerial = "3";
     SsTotalHgt_Click(f.program);
     f.program.engines.HRD2009Engine().TotalDepthSerial = "0";
@@ -154,7 +155,7 @@ TEST(GradeRangeWindows, RuleTableLaboratoriesListTheirBandsNamedOneSerialLower) 
             "CREATE TABLE cut (Serial INTEGER, lab TEXT COLLATE NOCASE, shape TEXT COLLATE NOCASE, Class TEXT)",
             "INSERT INTO cut VALUES (0, 'MYLAB', 'Brilliant', 'Top'), (1, 'MYLAB', 'Brilliant', 'Second')",
         });
-    f.program.grading.CutLabIndex = 6;
+    f.program.grading.CutLabIndex = lab::UserLab;
     f.program.app.usLabName = "MYLAB";
     FrmTHT& tht = f.program.forms.get<FrmTHT>(f.program);
     std::vector<std::string> names;
@@ -175,7 +176,7 @@ TEST(GradeRangeWindows, RuleTableLaboratoriesListTheirBandsNamedOneSerialLower) 
 TEST(GradeRangeWindows, GirdleDescriptionsOfTheThreePositionsSideBySide) {
     WindowsFixture f;
     f.makeGia();
-    f.program.grading.CutLabIndex = 2;
+    f.program.grading.CutLabIndex = lab::GIA;
     FrmGrdDesc& desc = f.program.forms.get<FrmGrdDesc>(f.program);
     std::vector<std::string> row2;
     f.loop.script([&] {
@@ -197,7 +198,7 @@ TEST(GradeRangeWindows, GirdleDescriptionsOfTheThreePositionsSideBySide) {
 TEST(GradeRangeWindows, CuletWindowShowsTheChosenLaboratorysTables) {
     WindowsFixture f;
     f.makeGia();
-    f.program.grading.CutLabIndex = 1;
+    f.program.grading.CutLabIndex = lab::AGSGold;
     FrmCuletDesc& culet = f.program.forms.get<FrmCuletDesc>(f.program);
     int agsRows = 0, giaRows = 0;
     std::string firstGia;

@@ -3,6 +3,7 @@
 #include "engines/suggestion_panel.h"
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
@@ -53,7 +54,7 @@ struct PanelFixture : TempProgram {
 TEST(SuggestionPanel, BestClassOnlySaysSo) {
     PanelFixture f;
     f.stone("56", "40.8", "34.5");
-    f.program.grading.CutLabIndex = 0;
+    f.program.grading.CutLabIndex = lab::AGS;
     f.panel->MnuTBC1_Click();
     EXPECT_EQ(f.dialogs.prompts(), std::vector<std::string>{"CLASS IS BEST"});
     EXPECT_EQ(f.panel->MSug.Tag(), "");
@@ -63,7 +64,7 @@ TEST(SuggestionPanel, BestClassOnlySaysSo) {
 TEST(SuggestionPanel, ListsBetterCrownsWithTwoDecimalsInTheirClassColours) {
     PanelFixture f;
     f.stone("56", "40.8", "36.0");
-    f.program.grading.CutLabIndex = 0;
+    f.program.grading.CutLabIndex = lab::AGS;
     ASSERT_EQ(f.program.engines.AGSEngine().ClassAGS, "1");
     f.panel->MnuTBC1_Click();
     EXPECT_EQ(f.panel->MSug.Tag(), "1");
@@ -91,7 +92,7 @@ TEST(SuggestionPanel, ListsBetterCrownsWithTwoDecimalsInTheirClassColours) {
 TEST(SuggestionPanel, NothingFoundFallsBackToTableRangesAndBlinks) {
     PanelFixture f;
     f.stone("68", "42.8", "26");  // a table and crown outside the H&A and AGS Gold tables
-    f.program.grading.CutLabIndex = 3;
+    f.program.grading.CutLabIndex = lab::HRDHeartsArrows;
     f.panel->MnuTBC1_Click();
     EXPECT_EQ(f.panel->SugCap.Caption(), " TABLE Range(s)");
     EXPECT_TRUE(f.panel->ScrTable.Visible());
@@ -105,7 +106,7 @@ TEST(SuggestionPanel, NothingFoundFallsBackToTableRangesAndBlinks) {
     EXPECT_NE(f.panel->ScrTable.BackColor(), first);
     EXPECT_EQ(f.panel->ScrTable.ForeColor(), first);
 
-    f.program.grading.CutLabIndex = 1;
+    f.program.grading.CutLabIndex = lab::AGSGold;
     f.panel->MnuTBC2_Click();
     EXPECT_EQ(f.panel->SugCap.Caption(), " TABLE Range(s)");
     EXPECT_EQ(f.panel->MSug.Tag(), "1") << "the fallback lists crowns, so a pick sets the crown";
@@ -119,7 +120,7 @@ TEST(SuggestionPanel, NothingFoundFallsBackToTableRangesAndBlinks) {
 
 TEST(SuggestionPanel, ThePavilionIconShowsThePanelWhenTheLatestSearchFoundValues) {
     PanelFixture f;
-    f.program.grading.CutLabIndex = 0;
+    f.program.grading.CutLabIndex = lab::AGS;
     f.program.engines.databases().SuggestionsFound = true;
     f.panel->SsPavilion_Click();  // the pop-up is cancelled without a windowing side
     EXPECT_TRUE(f.panel->SugPics.Visible());

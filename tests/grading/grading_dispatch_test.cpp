@@ -6,6 +6,7 @@
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
@@ -161,10 +162,10 @@ TEST(GradePanel, IconsAndTheAutoGradeButtonFollowTheSerials) {
                              RuleCase{"", true, false}, RuleCase{"0", true, false}}) {
         g.program.classifier.IgiClassMatrix[0][2] = c.serial;
         g.program.classifier.UserLabClassMatrix[0][2] = c.serial;
-        g.program.grading.CutLabIndex = 5;
+        g.program.grading.CutLabIndex = lab::IGI;
         ShowSelectedGrades(g.program);
         EXPECT_EQ(g.w().SsCrown.Visible(), c.igi) << "IGI '" << c.serial << "'";
-        g.program.grading.CutLabIndex = 6;
+        g.program.grading.CutLabIndex = lab::UserLab;
         ShowSelectedGrades(g.program);
         EXPECT_EQ(g.w().SsCrown.Visible(), c.user) << "user '" << c.serial << "'";
     }
@@ -173,7 +174,7 @@ TEST(GradePanel, IconsAndTheAutoGradeButtonFollowTheSerials) {
 TEST(GradePanel, TheUserLaboratorysCalculatedAngleReplacesTheMeasuredOne) {
     Grading g(false);
     auto& m = g.program.classifier.UserLabClassMatrix;
-    g.program.grading.CutLabIndex = 6;
+    g.program.grading.CutLabIndex = lab::UserLab;
     g.w().Crown.setCaption("before");
     ShowSelectedGrades(g.program);
     EXPECT_EQ(g.w().Crown.Caption(), "") << "without a class in either row the row is emptied";
@@ -196,20 +197,20 @@ TEST(ResultColours, EachLaboratoryPaintsItsOwnFields) {
     auto& gold = g.program.engines.AGSGoldEngine();
     gold.SpreadColor = "255";
     gold.DeductionColor = "65280";
-    g.program.grading.CutLabIndex = 1;
+    g.program.grading.CutLabIndex = lab::AGSGold;
     FindColor(g.program);
     EXPECT_EQ(w.Deduction.BackColor(), red);
     EXPECT_EQ(w.TeBox[35].BackColor(), red);
 
     auto& hrd = g.program.engines.HRD2009Engine();
     hrd.SumAB = "3.5";
-    g.program.grading.CutLabIndex = 4;
+    g.program.grading.CutLabIndex = lab::HRD2009;
     FindColor(g.program);
     EXPECT_EQ(w.TxtSumAB.Text(), "3.5%");
 
     g.iidgr().TBCColor = "255";
     w.Table.setBackColor(forms::rgb(1, 2, 3));
-    g.program.grading.CutLabIndex = 7;
+    g.program.grading.CutLabIndex = lab::IIDGR;
     FindColor(g.program);
     for (int box : {2, 4, 7}) EXPECT_EQ(w.TeBox[box].BackColor(), white) << box;
     EXPECT_EQ(w.Table.BackColor(), forms::SystemColors::ButtonFace) << "IIDGR colours no table class";
@@ -242,7 +243,7 @@ TEST(LaboratoryTabs, SelectionSetsTheTabItsButtonsAndPictures) {
     // A tab after the IIDGR tab keeps its picture; the caption's click selects as the tab does.
     ScLabo_Click(g.program, 0);
     EXPECT_EQ(w.facetWarePicture.ToolTipText(), " Double Click to Open - IIDGR GRADING ");
-    EXPECT_EQ(g.program.grading.CutLabIndex, 0);
+    EXPECT_EQ(g.program.grading.CutLabIndex, lab::AGS);
 }
 
 // A double-click on a caption: its first click selects the tab, then "Lab Combination"
@@ -257,7 +258,7 @@ TEST(LaboratoryTabs, ADoubleClickedCaptionOpensTheLabCombination) {
     });
     g.w().ScLabo[4].Click();
     g.w().ScLabo[4].DblClick();
-    EXPECT_EQ(g.program.grading.CutLabIndex, 4);
+    EXPECT_EQ(g.program.grading.CutLabIndex, lab::HRD2009);
     EXPECT_TRUE(modal);
     EXPECT_FALSE(dialog.isLoaded());
 }

@@ -1,6 +1,7 @@
 // The grade range and culet windows and the proposal panel shown through the Qt
 // binder on the offscreen platform.
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/grade_range_icons.h"
 #include "engines/grade_range_windows.h"
@@ -44,7 +45,7 @@ TEST(QtGradeWindows, RangeWindowAndProposalPanelShow) {
     program.forms.setEventLoop(loop);
     program.forms.setHost(&host);
     loadMainWindow(program);
-    program.grading.CutLabIndex = 0;
+    program.grading.CutLabIndex = lab::AGS;
     program.engines.AGSEngine().BezelSerial = std::string(1, '3');
 
     FrmTHT& tht = program.forms.get<FrmTHT>(program);

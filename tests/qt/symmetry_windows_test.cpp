@@ -1,6 +1,7 @@
 // The GIA symmetry window and the optical-symmetry tool shown through the Qt binder on
 // the offscreen platform.
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
@@ -39,7 +40,7 @@ struct GiaStoneOnQt {
         program.forms.setHost(&host);
         loadMainWindow(program);
         program.input.StoneLoaded = true;
-        program.grading.CutLabIndex = 2;
+        program.grading.CutLabIndex = lab::GIA;
         program.forms.get<frmgrading>(program).AGSLabs.setText("GIA");
     }
     static std::filesystem::path prepared(const char* folder) {

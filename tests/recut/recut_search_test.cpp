@@ -3,6 +3,7 @@
 #include "recut/recut_search.h"
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/recut_state.h"
 #include "input/input_state.h"
 #include "recut_test_program.h"
@@ -325,7 +326,7 @@ TEST(GPlus, AppliesTheAgsSuggestionExactly) {
         RecutProgram r;
         r.grading.suggestion = c.suggestion;
         r.grading.suggestionBox = c.box;
-        r.program.grading.CutLabIndex = 2;
+        r.program.grading.CutLabIndex = lab::GIA;
         Gplus_Click(r.program);
         ASSERT_EQ(r.grading.asked.size(), 1u);
         EXPECT_EQ(r.grading.asked[0].lab, 0) << "the AGS engine whatever laboratory is selected";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
@@ -104,7 +105,7 @@ struct GiaSymmetryFixture {
              " (4, 'GIA2006', 'Brilliant', 'GIA-P'), (99, 'GIA2006', 'Brilliant', 'GIA-P')"});
         t.loadedWindow();
         t.program.input.StoneLoaded = true;
-        t.program.grading.CutLabIndex = 2;
+        t.program.grading.CutLabIndex = lab::GIA;
         main().AGSLabs.setText("GIA");
         writeExport();
     }

@@ -3,6 +3,7 @@
 
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
@@ -188,7 +189,7 @@ TEST(GiaSymmetryTable, LoadsThatEndEarly) {
     f.load();
     EXPECT_EQ(f.symGrade(), 4);
     f.t.program.input.StoneLoaded = true;
-    f.t.program.grading.CutLabIndex = 0;
+    f.t.program.grading.CutLabIndex = lab::AGS;
     f.t.program.app.OptFast = "1";
     f.load();
     EXPECT_EQ(f.symGrade(), 4);

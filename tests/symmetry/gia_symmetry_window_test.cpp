@@ -4,6 +4,7 @@
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "input/input_state.h"
 #include "platform/db/recordset.h"
@@ -96,7 +97,7 @@ TEST(GiaSymmetryWindow, UnloadSetsTheMainWindowsRecutButtons) {
     EXPECT_FALSE(main.recutOriginalSymButton.Enabled());
 
     // Another cut laboratory with the option Fast: the unload leaves them.
-    f.t.program.grading.CutLabIndex = 4;
+    f.t.program.grading.CutLabIndex = lab::HRD2009;
     f.t.program.app.OptFast = "1";
     f.t.program.app.StartGiaSerial = 0;
     f.load();
@@ -115,7 +116,7 @@ TEST(GiaSymmetryWindow, TheSampleStoneOnTheInstalledDatabasesFillsTheSymmetryRec
     for (const char* file : {"Test.txt", "GIA2006.mdb", "Class_name.mdb", "Reports.mdb"}) t.install(file);
     auto& main = t.loadedWindow();  // its load opens the reports database
     t.program.input.StoneLoaded = true;
-    t.program.grading.CutLabIndex = 2;
+    t.program.grading.CutLabIndex = lab::GIA;
     main.AGSLabs.setText("GIA");
     refreshGiaSymmetry(t.program);
 

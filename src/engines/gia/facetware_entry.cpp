@@ -6,6 +6,7 @@
 
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
+#include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
 #include "engines/engine_state.h"
@@ -46,7 +47,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
     auto& p = program.input.StoneParams;
     auto& rounded = program.input.GiaRoundedParams;
     const double degToRad = program.app.DegToRad;
-    GiaLabTables tables(program, 2);
+    GiaLabTables tables(program, lab::GIA);
     MainGIA& engine = gia.GIAEngine(program);
     FrmGiaFCT& form = program.forms.get<FrmGiaFCT>(program);
     auto label = [&](int index, const std::string& caption) { form.valueLabels[index].setCaption(caption); };
@@ -95,8 +96,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
         return g;
     }();
     vb::step([&] { label(fctLabel::Table, text(gia.FacetWareTable)); });
-    vb::step([&] { label(fctLabel::CrownAngle, text(tables.FormatCrown(p[stone::CrownAngle], 2))); });
-    vb::step([&] { label(fctLabel::PavilionAngle, text(tables.FormatPavilion(p[stone::PavilionAngle], 2))); });
+    vb::step([&] { label(fctLabel::CrownAngle, text(tables.FormatCrown(p[stone::CrownAngle], lab::GIA))); });
+    vb::step([&] { label(fctLabel::PavilionAngle, text(tables.FormatPavilion(p[stone::PavilionAngle], lab::GIA))); });
     vb::step([&] { label(fctLabel::Star, text(gia.FacetWareStar)); });
     vb::step([&] { label(fctLabel::LowerHalf, text(gia.FacetWareLower)); });
     vb::step([&] { label(fctLabel::GirdleThickness, text(girdleHalf)); });
@@ -128,14 +129,14 @@ void MnuGiaFacetWareData_Click(Program& program) {
     double factor = 0;
     vb::step([&] {
         db::Recordset rs;
-        rs.open(program.engines.databases().labConnection(2),
+        rs.open(program.engines.databases().labConnection(lab::GIA),
                 "select Culet_Pav_Fac from CULET_DESCRIPTION where Description=?", {window.caption("CuletDesc")});
         if (!rs.isEOF()) factor = vb::Val(rs.field(0).toText());
     });
 
     // FacetWare pavilion depth and total height.
     vb::step([&] {
-        const double pavilion = tables.FormatPavilion(p[stone::PavilionAngle], 2);
+        const double pavilion = tables.FormatPavilion(p[stone::PavilionAngle], lab::GIA);
         gia.FacetWarePavilionDepth = xPublicVar::RoundOff((100 - factor) * 0.5 * std::tan(pavilion * degToRad), 1);
         label(fctLabel::PavilionDepth, text(gia.FacetWarePavilionDepth));
     });
@@ -161,8 +162,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
         form.Lview.clearItems();
         const std::pair<const char*, std::string> rows[] = {
             {"Table Size(%)", text(xPublicVar::RoundOff(vb::Val(p[stone::Table]), 2))},
-            {"Crown Angle(°)", text(tables.FormatCrown(p[stone::CrownAngle], 2))},
-            {"Pavilion Angle(°)", text(tables.FormatPavilion(p[stone::PavilionAngle], 2))},
+            {"Crown Angle(°)", text(tables.FormatCrown(p[stone::CrownAngle], lab::GIA))},
+            {"Pavilion Angle(°)", text(tables.FormatPavilion(p[stone::PavilionAngle], lab::GIA))},
             {"Star(%)", text(gia.FacetWareStar)},
             {"Lower Half(%)", text(gia.FacetWareLower)},
             {"Girdle Min", engine.GrdMnDesc},

@@ -2,6 +2,7 @@
 // grid), the table (a whole percent) and a total height.
 
 #include "common/app_state.h"
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "program.h"
@@ -17,8 +18,8 @@ struct Heights {
 };
 
 Heights facetWareHeights(GiaLabTables& tables, double degToRad, double xPav, double xCrn, double xTab, double xThta) {
-    const double p = tables.FormatPavilion(vb::CStr(xPav), 2);
-    const double c = tables.FormatCrown(vb::CStr(xCrn), 2);
+    const double p = tables.FormatPavilion(vb::CStr(xPav), lab::GIA);
+    const double c = tables.FormatCrown(vb::CStr(xCrn), lab::GIA);
     const double hp = std::tan(p * degToRad) * 50;
     const double t = xPublicVar::RoundOff(xTab, 0);
     const double hc = std::tan(c * degToRad) * (100 - t) / 2;

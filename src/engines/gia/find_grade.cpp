@@ -2,6 +2,7 @@
 // into the engine's fields and runs its grade routine, the five-step rule, and the
 // helpers the engines' steps share.
 
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
@@ -63,7 +64,7 @@ std::string GiaFamilyEngine::FindGrade(
 
     Table = vb::CStr(xPublicVar::RoundOff(vb::Val(pTable), 0));
     Pavilion = vb::CStr(snapPavilion(numberText(pPavilion)));
-    Crown = vb::CStr(fnc().FormatCrown(numberText(pCrown), 2));
+    Crown = vb::CStr(fnc().FormatCrown(numberText(pCrown), lab::GIA));
     BezelMin = numberText(pBezelMin);
     BezelMax = numberText(pBezelMax);
     BoneMin = numberText(pBoneMin);
@@ -194,8 +195,8 @@ void GiaFamilyEngine::clearGrade() {
         *id = 0;
 }
 
-double MainGIA::snapPavilion(const std::string& value) { return fnc().FormatPavilion(value, 2); }
-double MainIIDGR::snapPavilion(const std::string& value) { return fnc().FormatPavilion_1(value, 7); }
+double MainGIA::snapPavilion(const std::string& value) { return fnc().FormatPavilion(value, lab::GIA); }
+double MainIIDGR::snapPavilion(const std::string& value) { return fnc().FormatPavilion_1(value, lab::IIDGR); }
 
 std::string MainGIA::LGClass() {
     std::string result;
@@ -211,7 +212,7 @@ std::string MainIIDGR::LiClass() {
     std::string result;
     vb::step([&] { result = LGIAClass(); });
     if (!shared.UnreadTable.empty()) {
-        reportUnreadTable(shared, 7);
+        reportUnreadTable(shared, lab::IIDGR);
         clearGrade();
         return "";
     }

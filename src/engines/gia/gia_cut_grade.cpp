@@ -2,6 +2,7 @@
 // the snapping and the range checks), the sub-grade lookups shown beside it, and the
 // seven downgrade rules with their explanation texts on the main window.
 
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
@@ -111,8 +112,8 @@ void MainGIA::snapGridProportions() {
     vb::step([&] { gia.GiaGridTable = vb::CInt(gia.FacetWareTable); });
     gia.GiaGridStar = gia.FacetWareStar;
     gia.GiaGridLower = gia.FacetWareLower;
-    vb::step([&] { gia.GiaGridCrown = fnc().FormatCrown(params[stone::CrownAngle], 2); });
-    vb::step([&] { gia.GiaGridPavilion = fnc().FormatPavilion(params[stone::PavilionAngle], 2); });
+    vb::step([&] { gia.GiaGridCrown = fnc().FormatCrown(params[stone::CrownAngle], lab::GIA); });
+    vb::step([&] { gia.GiaGridPavilion = fnc().FormatPavilion(params[stone::PavilionAngle], lab::GIA); });
     vb::step([&] {
         gia.GiaGridGirdle = static_cast<float>(xPublicVar::RoundOff(2 * vb::CDbl(params[stone::GirdleBezel]), 0) * 0.5);
     });

@@ -3,6 +3,7 @@
 // texts and reads serials, class names, colours and descriptions from the public fields.
 #pragma once
 
+#include "common/laboratory.h"
 #include "engines/gia/cut_downgrades.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_lab_tables.h"
@@ -168,7 +169,7 @@ private:
 
 class MainGIA : public GiaFamilyEngine {
 public:
-    explicit MainGIA(Program& program) : GiaFamilyEngine(program, 2) {}
+    explicit MainGIA(Program& program) : GiaFamilyEngine(program, lab::GIA) {}
 
     std::string LGIAClass() override;
     std::string LGClass();
@@ -216,7 +217,7 @@ private:
 
 class MainIIDGR : public GiaFamilyEngine {
 public:
-    explicit MainIIDGR(Program& program) : GiaFamilyEngine(program, 7) {}
+    explicit MainIIDGR(Program& program) : GiaFamilyEngine(program, lab::IIDGR) {}
 
     std::string OverallColor;  // colour of the final class
 
