@@ -3,6 +3,7 @@
 #include "grading/parameter_boxes.h"
 
 #include "common/app_state.h"
+#include "common/cut_geometry.h"
 #include "common/grading_state.h"
 #include "common/leading_number.h"
 #include "common/round_off.h"
@@ -181,7 +182,7 @@ void Readfile(Program& program, const std::string& xFil, int16_t keyyy) {
             P[static_cast<std::size_t>(index)] = vb::IsNumeric(*value) ? vb::CStr(vb::CDbl(*value)) : *value;
         }
         const double table = vb::CDbl(P[2]), crownAngle = vb::CDbl(P[7]);
-        const double crownHeight = (100 - table) / 2 * std::tan(crownAngle * program.app.DegToRad);
+        const double crownHeight = geometry::crownHeight(table, crownAngle);
         P[8] = vb::CStr(xPublicVar::RoundOff(vb::Variant(crownHeight), 2));
         P[31] = vb::CStr(vb::Val(P[8]) + vb::Val(P[5]) + vb::Val(P[12]));
         program.grading.ChangedParamIndex = 99;

@@ -38,7 +38,6 @@ void MnuGiaFacetWareData_Click(Program& program) {
     GiaState& gia = program.gia;
     auto& p = program.input.StoneParams;
     auto& rounded = program.input.GiaRoundedParams;
-    const double degToRad = program.app.DegToRad;
     GiaLabTables tables(program, 2);
     MainGIA& engine = gia.GIAEngine(program);
     FrmGiaFCT& form = program.forms.get<FrmGiaFCT>(program);
@@ -54,7 +53,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
             if (slot.index == stone::CrownHeight)
                 vb::step([&] {
                     rounded.CrownHeight = xPublicVar::RoundOff(
-                        (100 - vb::Val(p[stone::Table])) / 2 * std::tan(vb::Val(p[stone::CrownAngle]) * degToRad), 2);
+                        geometry::crownHeight(vb::Val(p[stone::Table]), vb::Val(p[stone::CrownAngle])), 2);
                 });
             vb::step([&] { p[static_cast<size_t>(slot.index)] = (rounded.*slot.rounded).toText(); });
         }
@@ -95,10 +94,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
     vb::step([&] { label(17, text(xPublicVar::RoundOff(vb::Val(p[31]), 1))); });
 
     // FacetWare crown height from the label's table and crown angle.
-    vb::step([&] {
-        label(12,
-              text(xPublicVar::RoundOff((100 - vb::Val(shown(0))) * 0.5 * std::tan(vb::Val(shown(1)) * degToRad), 1)));
-    });
+    vb::step(
+        [&] { label(12, text(xPublicVar::RoundOff(geometry::crownHeight(vb::Val(shown(0)), vb::Val(shown(1))), 1))); });
 
     // The mean diameter from the scan export.
     vb::step([&] {
@@ -121,7 +118,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
     // FacetWare pavilion depth and total height.
     vb::step([&] {
         const double pavilion = tables.FormatPavilion(p[4], 2);
-        gia.FacetWarePavilionDepth = xPublicVar::RoundOff((100 - factor) * 0.5 * std::tan(pavilion * degToRad), 1);
+        gia.FacetWarePavilionDepth = xPublicVar::RoundOff(geometry::pavilionDepthToCulet(factor, pavilion), 1);
         label(13, text(gia.FacetWarePavilionDepth));
     });
     vb::step([&] {
