@@ -7,6 +7,7 @@
 #include "app/unsaved_settings.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/cut_geometry.h"
 #include "common/profile_readers.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
@@ -28,7 +29,7 @@ void frmgrading::Form_Initialize() {
     auto& app = program_.app;
     app.AppDrive = appDriveOf(program_.folder.path().string());
     CurrentButtonIndex = 0;
-    app.DegToRad = 3.14159265358979 / 180;
+    app.DegToRad = geometry::kDegToRad;
     program_.input.SemiPolishedFlag = 0;
     program_.input.WeightFactor = 1;
     app.ctype = GetString("NumericalParameters", "CUTTING_TYPE", program_.folder.find("Test.txt"));

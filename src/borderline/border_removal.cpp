@@ -24,21 +24,13 @@ namespace facetrix {
 
 namespace {
 
-bool sameMeasurements(const MeasuredParams& a, const MeasuredParams& b) {
-    return a.Diameter == b.Diameter && a.CrownAngle == b.CrownAngle && a.Table == b.Table &&
-           a.PavilionAngle == b.PavilionAngle && a.CrownHeight == b.CrownHeight && a.Star == b.Star &&
-           a.LowerDepth == b.LowerDepth && a.LowerLength == b.LowerLength && a.Culet == b.Culet &&
-           a.TotalDepth == b.TotalDepth && a.PavilionDepth == b.PavilionDepth && a.Girdle == b.Girdle &&
-           a.GirdleMin == b.GirdleMin && a.GirdleMax == b.GirdleMax;
-}
-
 // A safe set exists and was made for the stone now loaded: its measurements as loaded
 // and its weight, rounded as every regrade rounds the weight entry, are the same.
 bool safeSetOfThisStone(const Program& program) {
     const auto& state = program.borderline;
     if (!state.BorderSafeParams || state.BorderSafeParams->size() != program.input.StoneParams.size()) return false;
     const double weight = vb::Val(program.input.StoneParams.at(stone::Weight));
-    return sameMeasurements(state.safeSetStone.measured, program.input.MeasuredParamSet) &&
+    return state.safeSetStone.measured == program.input.MeasuredParamSet &&
            xPublicVar::RoundOff(vb::Variant(state.safeSetStone.weight), 4) ==
                xPublicVar::RoundOff(vb::Variant(weight), 4);
 }

@@ -55,13 +55,6 @@ void layOut(Program& program, int rows, const std::vector<CutRow>& table) {
     LoadCutLimits(program);
 }
 
-// A GIA-rounded value as a number; never set counts as 0.
-double numberOf(const vb::Variant& value) {
-    if (value.isEmpty()) return 0;
-    if (value.isText()) return vb::Val(value.text());
-    return value.toNumber();
-}
-
 // The value rounded for the captions; a missing value ("-") shows 0.
 std::string rounded(const vb::Variant& value, int16_t digits) {
     if (value.isText() && !vb::IsNumeric(value.text())) return "0";
@@ -75,7 +68,7 @@ bool tableAllowanceStored(const std::string& option) { return vb::IsNumeric(opti
 // the scan export's diameters when it was never set.
 float computedTableAllowance(Program& program) {
     auto& diameter = program.input.GiaRoundedParams.Diameter;
-    if (numberOf(diameter) == 0) {
+    if (giaRoundedNumber(diameter) == 0) {
         const auto number = [&](const char* key) {
             return vb::Val(xProfileString::ReadNumericalParameter(program, key));
         };
@@ -84,7 +77,7 @@ float computedTableAllowance(Program& program) {
                                      number("DIAMETER_MM_MIN"), number("DIAMETER_MM_MAX"), number("DIAMETER_MM"))),
                                  3);
     }
-    const double d = numberOf(diameter);
+    const double d = giaRoundedNumber(diameter);
     // Without any diameter the allowance has no value: the row gets none (0).
     if (d == 0) return 0;
     return static_cast<float>(vb::Round((0.012 * 100) / d, 2));
@@ -109,28 +102,28 @@ void LayoutGridGIA(Program& program) {
     auto& MSF = viewer(program).MSF;
     const auto& G = program.input.GiaRoundedParams;
     const auto& gia = program.gia;
+    // Each row shows the GIA-rounded value of its parameter and the box of the same one.
     struct GiaRow {
         const char* name;
-        const vb::Variant* rounded;
-        std::string lookup;  // the grade grid's value, "" for none
         int box;
+        std::string lookup;  // the grade grid's value, "" for none
     };
     const GiaRow table[] = {
-        {"TABLE            ", &G.Table, vb::CStr(gia.GiaGridTable), 2},
-        {"PAVILION         ", &G.PavilionAngle, vb::CStr(gia.GiaGridPavilion), 4},
-        {"CROWN            ", &G.CrownAngle, vb::CStr(gia.GiaGridCrown), 7},
-        {"STAR             ", &G.Star, vb::CStr(gia.GiaGridStar), 11},
-        {"LOWER_HALVES     ", &G.LowerLength, vb::CStr(gia.GiaGridLower), 43},
-        {"GIRDLE_BEZEL     ", &G.Girdle, vb::CStr(gia.GiaGridGirdle), 12},
-        {"GIRDLE_NARROW_MIN", &G.GirdleMin, "", 26},
-        {"GIRDLE_NARROW_MAX", &G.GirdleMax, "", 28},
-        {"DIGGING         ", &G.CrownPainting, "", 47},
-        {"PAINTING        ", &G.PavilionPainting, "", 48},
+        {"TABLE            ", stone::Table, vb::CStr(gia.GiaGridTable)},
+        {"PAVILION         ", stone::PavilionAngle, vb::CStr(gia.GiaGridPavilion)},
+        {"CROWN            ", stone::CrownAngle, vb::CStr(gia.GiaGridCrown)},
+        {"STAR             ", stone::Star, vb::CStr(gia.GiaGridStar)},
+        {"LOWER_HALVES     ", stone::LowerHalf, vb::CStr(gia.GiaGridLower)},
+        {"GIRDLE_BEZEL     ", stone::GirdleBezel, vb::CStr(gia.GiaGridGirdle)},
+        {"GIRDLE_NARROW_MIN", stone::GirdleNarrowMin, ""},
+        {"GIRDLE_NARROW_MAX", stone::GirdleNarrowMax, ""},
+        {"DIGGING         ", stone::CrownPainting, ""},
+        {"PAINTING        ", stone::PavilionPainting, ""},
     };
     MSF.setRows(12);
     int r = 2;
     for (const GiaRow& row : table) {
-        std::string caption = std::string(row.name) + " = " + rounded(*row.rounded, 2);
+        std::string caption = std::string(row.name) + " = " + rounded(giaRoundedValue(G, row.box), 2);
         if (!row.lookup.empty()) caption += "  [ " + row.lookup + " ] ";
         MSF.setTextMatrix(r, 0, caption);
         MSF.setTextMatrix(r, 1, valueText(program, row.box));

@@ -47,13 +47,6 @@ GiaTrialGrader& giaGrader(Program& program) {
     return *program.engines.host().giaEngine();
 }
 
-// A GIA-rounded value as a number; never set counts as 0.
-double numberOf(const vb::Variant& value) {
-    if (value.isEmpty()) return 0;
-    if (value.isText()) return vb::Val(value.text());
-    return value.toNumber();
-}
-
 // The reference value moved by the allowance divided by the pass: the allowance and
 // the pass divide in single precision, the sum is double precision.
 std::string trialText(double reference, float allowance, int16_t pass, int sign) {
@@ -110,13 +103,13 @@ void CheckDoubleBorderGIA(Program& program) {
         // The reference values: a scanned polished stone is checked on its GIA-rounded values.
         if (input.ScanValuesMode && input.SemiPolishedFlag == 0) {
             const auto& R = input.GiaRoundedParams;
-            const std::pair<int, const vb::Variant*> rounded[] = {
-                {11, &R.Star},      {43, &R.LowerLength}, {2, &R.Table},          {4, &R.PavilionAngle},
-                {7, &R.CrownAngle}, {12, &R.Girdle},      {47, &R.CrownPainting}, {48, &R.PavilionPainting},
-            };
-            for (const auto& entry : rounded)
-                if (numberOf(*entry.second) != 0) G.at(static_cast<std::size_t>(entry.first)) = entry.second->toText();
-            G.at(31) = R.TotalDepth.toText();
+            for (const int entry :
+                 {stone::Star, stone::LowerHalf, stone::Table, stone::PavilionAngle, stone::CrownAngle,
+                  stone::GirdleBezel, stone::CrownPainting, stone::PavilionPainting}) {
+                const vb::Variant& value = giaRoundedValue(R, entry);
+                if (giaRoundedNumber(value) != 0) G.at(static_cast<std::size_t>(entry)) = value.toText();
+            }
+            G.at(stone::TotalDepth) = giaRoundedValue(R, stone::TotalDepth).toText();
         }
         // The check works from its own copy of the reference texts, so an event handler
         // that rewrites GradedParams during a yield does not move them.

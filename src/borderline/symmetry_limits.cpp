@@ -144,13 +144,12 @@ void MarkSymBorderAll(Program& program) {
     step([&] { state.SymBorderSafeParams = input.StoneParams; });
     step([&] { input.GradedParams = input.StoneParams; });
     if (input.ScanValuesMode) {
-        const auto& R = input.GiaRoundedParams;
-        const std::pair<int, const vb::Variant*> rounded[] = {
-            {11, &R.Star},      {43, &R.LowerLength}, {2, &R.Table},       {4, &R.PavilionAngle},
-            {7, &R.CrownAngle}, {12, &R.Girdle},      {31, &R.TotalDepth},
-        };
-        for (const auto& entry : rounded)
-            step([&] { input.GradedParams.at(static_cast<std::size_t>(entry.first)) = entry.second->toText(); });
+        for (const int entry : {stone::Star, stone::LowerHalf, stone::Table, stone::PavilionAngle, stone::CrownAngle,
+                                stone::GirdleBezel, stone::TotalDepth})
+            step([&] {
+                input.GradedParams.at(static_cast<std::size_t>(entry)) =
+                    giaRoundedValue(input.GiaRoundedParams, entry).toText();
+            });
     }
     step([&] { program.engines.GradeTables().OpenConnection(lab::GIA); });
 

@@ -4,6 +4,7 @@
 // chosen at window load.
 #pragma once
 
+#include "common/cut_geometry.h"
 #include "platform/db/recordset.h"
 
 #include <cstdint>
@@ -34,11 +35,11 @@ struct AppState {
     std::string OptLab;                  // "Lab"
     std::string OptTableBorder;          // "Table Border"
 
-    std::string StartGiaClass;                 // GIA class of the first grading; "" until then
-    int16_t StartGiaSerial = 0;                // its class serial
-    double DegToRad = 3.14159265358979 / 180;  // set when the main window is created
-    std::string ctype;                         // cutting type read when the main window loads
-    std::string usLabName;                     // user laboratory's name in upper case
+    std::string StartGiaClass;              // GIA class of the first grading; "" until then
+    int16_t StartGiaSerial = 0;             // its class serial
+    double DegToRad = geometry::kDegToRad;  // set when the main window is created
+    std::string ctype;                      // cutting type read when the main window loads
+    std::string usLabName;                  // user laboratory's name in upper case
 
     // The start: the program folder's drive ("C:"; empty for a path without one), the
     // moment of the start on the program's steady clock (seconds since the clock was

@@ -12,13 +12,21 @@
 
 namespace facetrix::geometry {
 
-// Degrees to radians as the main window's DegToRad holds it.
-constexpr double kDegToRad = 3.14159265358979 / 180;
+// Pi as the program writes it, and degrees to radians as the main window's DegToRad
+// holds it.
+constexpr double kPi = 3.14159265358979;
+constexpr double kDegToRad = kPi / 180;
 // Radians to degrees by 22/7 for pi, as the girdle and recut steps have always turned
 // a crown height back into an angle.
 constexpr double kRadiansToDegrees22Over7 = 57.27272727272727;
 
 inline double tanDeg(double degrees) { return std::tan(degrees * kDegToRad); }
+// The same with the angle turned as degrees x pi / 180, the product first, as the weight
+// estimate and the drawn profile turn it (the last bit may differ from tanDeg's).
+inline double tanDegProductFirst(double degrees) { return std::tan(degrees * kPi / 180); }
+
+// The tangent an angle in degrees is taken by.
+using Tangent = double (*)(double degrees);
 
 // The diameter the GIA-rounded values are taken of: the mean of the smallest and largest
 // diameter, or the mean diameter measured when the export lacks either (not above 0).
@@ -27,7 +35,17 @@ inline double meanExtremeDiameter(double smallest, double largest, double measur
 }
 
 // Pavilion depth, % of the diameter, of a pavilion that ends in a point.
-inline double pavilionDepth(double pavilionAngle) { return 50 * tanDeg(pavilionAngle); }
+inline double pavilionDepth(double pavilionAngle, Tangent tangent = tanDeg) { return 50 * tangent(pavilionAngle); }
+
+// The same in mm for a diameter in mm.
+inline double pavilionDepthMm(double diameter, double pavilionAngle, Tangent tangent = tanDeg) {
+    return diameter * tangent(pavilionAngle) / 2;
+}
+
+// Pavilion depth, % of the diameter, of a pavilion whose culet spans culet % of it.
+inline double pavilionDepthToCulet(double culet, double pavilionAngle) {
+    return (100 - culet) / 2 * tanDeg(pavilionAngle);
+}
 
 // Pavilion depth rounded to `digits`, less the culet's share (culet in mm over the
 // diameter in mm).
@@ -36,7 +54,9 @@ inline double pavilionDepthLessCulet(double pavilionAngle, double culetMm, doubl
 }
 
 // Crown height, % of the diameter, over the table (%) at the crown angle.
-inline double crownHeight(double table, double crownAngle) { return (100 - table) / 2 * tanDeg(crownAngle); }
+inline double crownHeight(double table, double crownAngle, Tangent tangent = tanDeg) {
+    return (100 - table) / 2 * tangent(crownAngle);
+}
 
 // The table (%) that the crown height leaves at the crown angle.
 inline double tableFromCrown(double crownHeight, double crownAngle) {
@@ -50,6 +70,11 @@ inline double crownAngle(double crownHeight, double table) {
 // The same by 22/7 for pi.
 inline double crownAngleBy22Over7(double crownHeight, double table) {
     return std::atan(divide(crownHeight, (100 - table) / 2)) * kRadiansToDegrees22Over7;
+}
+
+// The pavilion angle (degrees, by 22/7 for pi) of a pointed pavilion's depth.
+inline double pavilionAngleBy22Over7(double pavilionDepth) {
+    return std::atan(pavilionDepth / 50) * kRadiansToDegrees22Over7;
 }
 
 }  // namespace facetrix::geometry

@@ -22,7 +22,6 @@ namespace {
 constexpr double kPavilionStep = 0.2;
 constexpr double kCrownStep = 0.5;
 constexpr int kSteps = 10;
-constexpr double kDegreesPerRadian = 57.27272727272727;  // 180 / (22/7), as the search has always used
 
 std::string text(double value) { return vb::CStr(value); }
 vb::Variant asWritten(double value) { return vb::CDbl(vb::CStr(value)); }
@@ -223,8 +222,7 @@ private:
     // crown, a larger one keeps the crown angle and lowers the crown height.
     void takeTableStep(double t) {
         if (t < tableAtStart_) {
-            const double a =
-                xPublicVar::RoundOff(vb::Variant(std::atan(crownHeight_ / ((100 - t) / 2)) * kDegreesPerRadian), 2);
+            const double a = xPublicVar::RoundOff(vb::Variant(geometry::crownAngleBy22Over7(crownHeight_, t)), 2);
             crown_ = fnc_.FormatCrown(text(a), sLabs_);
             P(stone::CrownAngle) = text(a);
             crownInForce_ = a;

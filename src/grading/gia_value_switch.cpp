@@ -21,49 +21,23 @@ namespace {
 // A semi-polished stone keeps its values while "Fast" is "0".
 bool switchHeld(const Program& program) { return program.app.OptFast == "0" && program.input.SemiPolishedFlag == 1; }
 
-// A value of the sets that is no number reads as 0.
-double numberOf(const vb::Variant& value) {
-    if (value.isNumber()) return value.number();
-    return value.isText() ? vb::Val(value.text()) : 0;
-}
-
 void copyMainProportions(Program& program, bool rounded) {
     auto& input = program.input;
     const auto& R = input.GiaRoundedParams;
     const auto& M = input.MeasuredParamSet;
-    struct Entry {
-        int index;
-        const vb::Variant& rounded;
-        double measured;
-    };
-    const Entry entries[] = {
-        {1, R.Diameter, M.Diameter},
-        {7, R.CrownAngle, M.CrownAngle},
-        {2, R.Table, M.Table},
-        {4, R.PavilionAngle, M.PavilionAngle},
-        {8, R.CrownHeight, M.CrownHeight},
-        {11, R.Star, M.Star},
-        {10, R.LowerDepth, M.LowerDepth},
-        {43, R.LowerLength, M.LowerLength},
-        {33, R.Culet, M.Culet},
-        {31, R.TotalDepth, M.TotalDepth},
-        {5, R.PavilionDepth, M.PavilionDepth},
-        {12, R.Girdle, M.Girdle},
-        {26, R.GirdleMin, M.GirdleMin},
-        {28, R.GirdleMax, static_cast<double>(M.GirdleMax)},
-    };
-    for (const Entry& e : entries) {
-        const int16_t digits = e.index == 1 ? 3 : 2;
-        const vb::Variant source(rounded ? numberOf(e.rounded) : e.measured);
+    for (const GiaRoundedSlot& slot : kGiaMeasuredSlots) {
+        // Null, on which giaRoundedNumber fails, reads as 0 here.
+        const vb::Variant& value = R.*slot.rounded;
+        const vb::Variant source(rounded ? (value.isNull() ? 0 : giaRoundedNumber(value)) : M.*slot.measured);
         vb::step([&] {
-            auto& entry = input.StoneParams.at(static_cast<std::size_t>(e.index));
+            auto& entry = input.StoneParams.at(static_cast<std::size_t>(slot.index));
             // A measure the export lacks (missing, "-", in the stone as loaded) stays missing:
             // the measured set holds it as 0.
-            if (!rounded && input.ActualParams.at(static_cast<std::size_t>(e.index)) == "-") {
+            if (!rounded && input.ActualParams.at(static_cast<std::size_t>(slot.index)) == "-") {
                 entry.assign(1, '-');
                 return;
             }
-            entry = vb::CStr(xPublicVar::RoundOff(source, digits));
+            entry = vb::CStr(xPublicVar::RoundOff(source, slot.digits));
         });
     }
 }

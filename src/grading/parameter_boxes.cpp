@@ -3,6 +3,7 @@
 #include "grading/parameter_boxes.h"
 
 #include "common/app_state.h"
+#include "common/cut_geometry.h"
 #include "common/grading_state.h"
 #include "common/leading_number.h"
 #include "common/round_off.h"
@@ -186,7 +187,7 @@ void Readfile(Program& program, const std::string& xFil, int16_t keyyy) {
             P[static_cast<std::size_t>(index)] = vb::IsNumeric(*value) ? vb::CStr(vb::CDbl(*value)) : *value;
         }
         const double table = vb::CDbl(P[stone::Table]), crownAngle = vb::CDbl(P[stone::CrownAngle]);
-        const double crownHeight = (100 - table) / 2 * std::tan(crownAngle * program.app.DegToRad);
+        const double crownHeight = geometry::crownHeight(table, crownAngle);
         P[stone::CrownHeight] = vb::CStr(xPublicVar::RoundOff(vb::Variant(crownHeight), 2));
         P[stone::TotalDepth] = vb::CStr(vb::Val(P[stone::CrownHeight]) + vb::Val(P[stone::PavilionDepth]) +
                                         vb::Val(P[stone::GirdleBezel]));

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,12 +28,55 @@ struct GiaRoundedParamSet {
     vb::Variant CrownPainting, PavilionPainting, StarAngle, UpperAngle, LowerHalvesAngle;
 };
 
-// The first fourteen of those values as measured, kept at load.
+// The first fourteen of those values as measured, kept at load. GirdleMax holds a
+// single-precision value: it is rounded to one when taken.
 struct MeasuredParams {
     double Diameter = 0, CrownAngle = 0, Table = 0, PavilionAngle = 0, CrownHeight = 0, Star = 0, LowerDepth = 0,
-           LowerLength = 0, Culet = 0, TotalDepth = 0, PavilionDepth = 0, Girdle = 0, GirdleMin = 0;
-    float GirdleMax = 0;
+           LowerLength = 0, Culet = 0, TotalDepth = 0, PavilionDepth = 0, Girdle = 0, GirdleMin = 0, GirdleMax = 0;
+
+    bool operator==(const MeasuredParams&) const = default;
 };
+
+// A GIA-rounded value's place: the StoneParams entry it fills, its measured counterpart
+// (none for the paintings) and the decimals the measured and switched values keep.
+struct GiaRoundedSlot {
+    int index;
+    vb::Variant GiaRoundedParamSet::*rounded;
+    double MeasuredParams::*measured;
+    int16_t digits;
+};
+
+inline constexpr GiaRoundedSlot kGiaRoundedSlots[] = {
+    {stone::Diameter, &GiaRoundedParamSet::Diameter, &MeasuredParams::Diameter, 3},
+    {stone::CrownAngle, &GiaRoundedParamSet::CrownAngle, &MeasuredParams::CrownAngle, 2},
+    {stone::Table, &GiaRoundedParamSet::Table, &MeasuredParams::Table, 2},
+    {stone::PavilionAngle, &GiaRoundedParamSet::PavilionAngle, &MeasuredParams::PavilionAngle, 2},
+    {stone::CrownHeight, &GiaRoundedParamSet::CrownHeight, &MeasuredParams::CrownHeight, 2},
+    {stone::Star, &GiaRoundedParamSet::Star, &MeasuredParams::Star, 2},
+    {stone::LowerGirdleDepth, &GiaRoundedParamSet::LowerDepth, &MeasuredParams::LowerDepth, 2},
+    {stone::LowerHalf, &GiaRoundedParamSet::LowerLength, &MeasuredParams::LowerLength, 2},
+    {stone::Culet, &GiaRoundedParamSet::Culet, &MeasuredParams::Culet, 2},
+    {stone::TotalDepth, &GiaRoundedParamSet::TotalDepth, &MeasuredParams::TotalDepth, 2},
+    {stone::PavilionDepth, &GiaRoundedParamSet::PavilionDepth, &MeasuredParams::PavilionDepth, 2},
+    {stone::GirdleBezel, &GiaRoundedParamSet::Girdle, &MeasuredParams::Girdle, 2},
+    {stone::GirdleNarrowMin, &GiaRoundedParamSet::GirdleMin, &MeasuredParams::GirdleMin, 2},
+    {stone::GirdleNarrowMax, &GiaRoundedParamSet::GirdleMax, &MeasuredParams::GirdleMax, 2},
+    {stone::CrownPainting, &GiaRoundedParamSet::CrownPainting, nullptr, 2},
+    {stone::PavilionPainting, &GiaRoundedParamSet::PavilionPainting, nullptr, 2},
+};
+// The twelve proportions that the FacetWare entry and the semi-polished completion put
+// into the parameter array; the fourteen that have a measured value.
+inline constexpr std::span<const GiaRoundedSlot> kGiaProportionSlots{kGiaRoundedSlots, 12};
+inline constexpr std::span<const GiaRoundedSlot> kGiaMeasuredSlots{kGiaRoundedSlots, 14};
+
+// The GIA-rounded value that fills StoneParams entry index; std::out_of_range for an
+// entry the set has none for.
+vb::Variant& giaRoundedValue(GiaRoundedParamSet& set, int index);
+const vb::Variant& giaRoundedValue(const GiaRoundedParamSet& set, int index);
+
+// A GIA-rounded value as a number: a text is read as Val reads it, a value never set
+// is 0, Null fails.
+double giaRoundedNumber(const vb::Variant& value);
 
 // One record of the laboratory combination table: nine fields, unset where the
 // record text had no field.

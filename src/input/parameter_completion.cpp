@@ -312,22 +312,8 @@ void SemiCompletion::girdleRanges() {
 // The completed values into the GIA set and their boxes.
 void SemiCompletion::showGiaSet() {
     auto& gia = program_.input.GiaRoundedParams;
-    const std::pair<int, vb::Variant*> slots[] = {
-        {stone::Diameter, &gia.Diameter},
-        {stone::CrownAngle, &gia.CrownAngle},
-        {stone::Table, &gia.Table},
-        {stone::PavilionAngle, &gia.PavilionAngle},
-        {stone::CrownHeight, &gia.CrownHeight},
-        {stone::Star, &gia.Star},
-        {stone::LowerGirdleDepth, &gia.LowerDepth},
-        {stone::LowerHalf, &gia.LowerLength},
-        {stone::Culet, &gia.Culet},
-        {stone::TotalDepth, &gia.TotalDepth},
-        {stone::PavilionDepth, &gia.PavilionDepth},
-        {stone::GirdleBezel, &gia.Girdle},
-    };
-    for (const auto& [k, slot] : slots) *slot = P[k];
-    for (const auto& [k, slot] : slots) mainwin::setBoxText(program_, k, P[k]);
+    for (const GiaRoundedSlot& slot : kGiaProportionSlots) gia.*slot.rounded = P[slot.index];
+    for (const GiaRoundedSlot& slot : kGiaProportionSlots) mainwin::setBoxText(program_, slot.index, P[slot.index]);
 }
 
 }  // namespace

@@ -201,20 +201,12 @@ void takeMeasuredSet(Program& program) {
     auto& P = program.input.StoneParams;
     auto& measured = program.input.MeasuredParamSet;
     measured = MeasuredParams{};
-    step([&] { measured.Diameter = RoundOff(P[stone::Diameter], 3); });
-    step([&] { measured.CrownAngle = RoundOff(P[stone::CrownAngle], 2); });
-    step([&] { measured.Table = RoundOff(P[stone::Table], 2); });
-    step([&] { measured.PavilionAngle = RoundOff(P[stone::PavilionAngle], 2); });
-    step([&] { measured.CrownHeight = RoundOff(P[stone::CrownHeight], 2); });
-    step([&] { measured.Star = RoundOff(P[stone::Star], 2); });
-    step([&] { measured.LowerDepth = RoundOff(P[stone::LowerGirdleDepth], 2); });
-    step([&] { measured.LowerLength = RoundOff(P[stone::LowerHalf], 2); });
-    step([&] { measured.Culet = RoundOff(P[stone::Culet], 2); });
-    step([&] { measured.TotalDepth = RoundOff(P[stone::TotalDepth], 2); });
-    step([&] { measured.PavilionDepth = RoundOff(P[stone::PavilionDepth], 2); });
-    step([&] { measured.Girdle = RoundOff(P[stone::GirdleBezel], 2); });
-    step([&] { measured.GirdleMin = RoundOff(P[stone::GirdleNarrowMin], 2); });
-    step([&] { measured.GirdleMax = static_cast<float>(RoundOff(P[stone::GirdleNarrowMax], 2)); });
+    for (const GiaRoundedSlot& slot : kGiaMeasuredSlots)
+        step([&] {
+            const double value = RoundOff(P[static_cast<std::size_t>(slot.index)], slot.digits);
+            // The narrow girdle maximum is kept in single precision.
+            measured.*slot.measured = slot.index == stone::GirdleNarrowMax ? static_cast<float>(value) : value;
+        });
 }
 
 // Defaults for the values the weight estimate needs; the values as read come back at

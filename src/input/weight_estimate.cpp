@@ -3,6 +3,7 @@
 
 #include "input/weight_estimate.h"
 
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/round_off.h"
 #include "vb/number.h"
@@ -26,7 +27,7 @@ double EstimateWeightSpread(InputState& input, const std::string& /*cuttingType*
     const double weightConstant = 140;
     const double d = diameter;
     const double girdleTerm = 3 * d * ((100 * g - weightConstant) / 100) / 100;
-    const double pavilionTerm = d * std::tan(pavilionAngle * 3.14159265358979 / 180) / 2;
+    const double pavilionTerm = geometry::pavilionDepthMm(d, pavilionAngle, geometry::tanDegProductFirst);
     const double crownTerm = d * crownHeight / 100;
     const double volume = d * d * (crownTerm + pavilionTerm + girdleTerm) +
                           d * d * d * crownHeight * table * table / 1000000 + d * d * d * crownHeight * table / 10000;

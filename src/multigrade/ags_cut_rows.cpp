@@ -20,42 +20,43 @@ namespace {
 
 using AgsInputs = std::array<std::string, 14>;
 
+// The first twelve inputs, by column name, in their order; the last two are the lower
+// half and the star.
+constexpr const char* kAgsColumns[12] = {
+    "DIAMETER_MM",
+    "TABLE_PC",
+    "PAVILION_ANGLE_DEG",
+    "CROWN_ANGLE_DEG",
+    "GIRDLE_WIDE_BEZEL_MIN",
+    "GIRDLE_WIDE_BEZEL_MAX",
+    "GIRDLE_NARROW_MIN",
+    "GIRDLE_NARROW_MAX",
+    "GIRDLE_WIDE_BONE_MIN",
+    "GIRDLE_WIDE_BONE_MAX",
+    "CULET_MM",
+    "SPREAD_PC",
+};
+
+AgsInputs inputsByName(const db::Recordset& gd, std::string (*text)(const vb::Variant&)) {
+    AgsInputs in;
+    for (std::size_t i = 0; i < std::size(kAgsColumns); ++i) in[i] = text(gd.field(kAgsColumns[i]));
+    return in;
+}
+
 // AGS: a Null value is graded as "0".
 AgsInputs agsInputs(const db::Recordset& gd) {
-    auto v = [&gd](const char* column) { return gradedata::guarded(gd.field(column)); };
-    return {v("DIAMETER_MM"),
-            v("TABLE_PC"),
-            v("PAVILION_ANGLE_DEG"),
-            v("CROWN_ANGLE_DEG"),
-            v("GIRDLE_WIDE_BEZEL_MIN"),
-            v("GIRDLE_WIDE_BEZEL_MAX"),
-            v("GIRDLE_NARROW_MIN"),
-            v("GIRDLE_NARROW_MAX"),
-            v("GIRDLE_WIDE_BONE_MIN"),
-            v("GIRDLE_WIDE_BONE_MAX"),
-            v("CULET_MM"),
-            v("SPREAD_PC"),
-            gradedata::guarded(gd.field(9)),
-            gradedata::guarded(gd.field(10))};
+    AgsInputs in = inputsByName(gd, gradedata::guarded);
+    in[12] = gradedata::guarded(gd.field(9));
+    in[13] = gradedata::guarded(gd.field(10));
+    return in;
 }
 
 // AGS Gold: a Null value is graded as "".
 AgsInputs agsGoldInputs(const db::Recordset& gd) {
-    auto v = [&gd](const char* column) { return gradedata::joined(gd.field(column)); };
-    return {v("DIAMETER_MM"),
-            v("TABLE_PC"),
-            v("PAVILION_ANGLE_DEG"),
-            v("CROWN_ANGLE_DEG"),
-            v("GIRDLE_WIDE_BEZEL_MIN"),
-            v("GIRDLE_WIDE_BEZEL_MAX"),
-            v("GIRDLE_NARROW_MIN"),
-            v("GIRDLE_NARROW_MAX"),
-            v("GIRDLE_WIDE_BONE_MIN"),
-            v("GIRDLE_WIDE_BONE_MAX"),
-            v("CULET_MM"),
-            v("SPREAD_PC"),
-            v("DEPTH_GIRDLE_FACET"),
-            v("STAR_RATIO_PC")};
+    AgsInputs in = inputsByName(gd, gradedata::joined);
+    in[12] = gradedata::joined(gd.field("DEPTH_GIRDLE_FACET"));
+    in[13] = gradedata::joined(gd.field("STAR_RATIO_PC"));
+    return in;
 }
 
 // One writer for both laboratories; `trapped` runs every step with errors ignored

@@ -2,6 +2,7 @@
 
 #include "qt/report_drawing.h"
 
+#include "common/cut_geometry.h"
 #include "program.h"
 #include "qt/exposure.h"
 #include "qt/offscreen.h"
@@ -68,13 +69,12 @@ void dimension(QPainter& p, QPointF a, QPointF b, double k) {
 void drawDiagram(QPainter& p, const DrawDiagram& d, double k) {
     const ProportionValues& v = d.values;
     const auto or_ = [](double x, double fallback) { return std::isnan(x) || x <= 0 ? fallback : x; };
-    const double pi = 3.14159265358979;
     const double table = or_(v.tablePc, 57);
     const double crownAngle = or_(v.crownAngle, 34.5);
     const double pavAngle = or_(v.pavilionAngle, 40.8);
-    const double crown = or_(v.crownHeightPc, (100 - table) / 2 * std::tan(crownAngle * pi / 180));
+    const double crown = or_(v.crownHeightPc, geometry::crownHeight(table, crownAngle, geometry::tanDegProductFirst));
     const double girdle = or_(v.girdlePc, 3);
-    const double pavilion = or_(v.pavilionDepthPc, 50 * std::tan(pavAngle * pi / 180));
+    const double pavilion = or_(v.pavilionDepthPc, geometry::pavilionDepth(pavAngle, geometry::tanDegProductFirst));
     const QRectF box = rect(d.box, k);
     const QFont font = reportFont(6.5, false);
     const QFontMetricsF fm(font, p.device());

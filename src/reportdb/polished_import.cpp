@@ -5,6 +5,7 @@
 
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/reportdb_state.h"
 #include "common/round_off.h"
@@ -22,9 +23,6 @@
 namespace facetrix {
 namespace {
 
-// Radians to the degrees the program uses: 180 / (22/7), not 180 / pi.
-constexpr double kDegreesPerRadian = 57.27272727272727;
-
 // The computed proportions from StoneParams (table 2, pavilion depth 5, crown height 8,
 // total depth 31), published for the rule-table grading. A value this stone does not
 // give is cleared (the girdle to 0) rather than kept from an earlier stone. Returns
@@ -35,12 +33,12 @@ bool computeRoundProportions(Program& program) {
     state.Calc_Crn = vb::Variant();
     vb::step([&] {
         const double table = vb::Val(p.at(stone::Table)), crown = vb::Val(p.at(stone::CrownHeight));
-        const double angle = std::atan(divide(crown, (100 - table) / 2)) * kDegreesPerRadian;
+        const double angle = geometry::crownAngleBy22Over7(crown, table);
         state.Calc_Crn = xPublicVar::RoundOff(vb::Variant(angle), 2);
     });
     state.Calc_Pav = vb::Variant();
     vb::step([&] {
-        const double angle = std::atan(vb::Val(p.at(stone::PavilionDepth)) / 50) * kDegreesPerRadian;
+        const double angle = geometry::pavilionAngleBy22Over7(vb::Val(p.at(stone::PavilionDepth)));
         state.Calc_Pav = xPublicVar::RoundOff(vb::Variant(angle), 2);
     });
     state.Calc_Tbl = vb::Variant();

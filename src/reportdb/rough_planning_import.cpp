@@ -13,42 +13,10 @@
 
 namespace facetrix {
 
-namespace {
-
-// The first pass: every line after the first into roughdata1 to roughdata4; an empty
-// UserData gets a row RID 101.
-void importRoughLines(ReportForm& form) {
-    using vb::step;
-    Program& program = form.program();
-    auto& connection = form.OwnReportConnection;
-    const auto lines = importLines(program.folder.find("ROUGH_RECUT.txt"));
-    ImportTransaction transaction(connection);
-    for (const char* table : {"roughdata1", "roughdata2", "roughdata3", "roughdata4"})
-        step([&] { connection.execute(std::string("Delete from ") + table); });
-    StoneTableRows rows;
-    rows.open(connection, {"RoughData1", "RoughData2", "RoughData3", "RoughData4"});
-    db::Recordset userData;
-    step([&] { userData.open(connection, "Select * from userdata"); });
-    step([&] {
-        if (userData.recordCount() == 0) {
-            userData.addNew();
-            userData.setField("RID", 101);
-            userData.update();
-        }
-    });
-    closeWhenOpen(userData);
-    rows.begin(101);
-
-    // An empty line is a piece of the key before it, as any line without "=".
-    writeRoughKeys(rows, lines, false);
-    if (lines.size() > 1) rows.save();
-    rows.close();
-}
-
-}  // namespace
-
 void SemiMainRough(ReportForm& form) {
-    importRoughLines(form);
+    // An empty line is a piece of the key before it, as any line without "=".
+    importRoughKeys(form.OwnReportConnection, importLines(form.program().folder.find("ROUGH_RECUT.txt")),
+                    {.renewUserData = false, .skipEmpty = false});
     LoadRoughSummary(form);
 }
 

@@ -29,15 +29,14 @@ constexpr SummaryRun kSummaryRuns[] = {
 
 constexpr int kRunColumns = 20;
 
-// The first pass: every item after the first into roughdata1 to roughdata4, UserData
-// emptied to one row RID 101.
-void importRoughKeys(Program& program) {
+}  // namespace
+
+void importRoughKeys(db::Connection& connection, const std::vector<std::string>& texts, RoughImportStyle style) {
     using vb::step;
-    auto& connection = program.common.ReportConnection;
-    const auto items = importItems(program.folder.find("ROUGH_RECUT.txt"));
     ImportTransaction transaction(connection);
-    for (const char* table : {"roughdata1", "roughdata2", "roughdata3", "roughdata4", "UserData"})
+    for (const char* table : {"roughdata1", "roughdata2", "roughdata3", "roughdata4"})
         step([&] { connection.execute(std::string("Delete from ") + table); });
+    if (style.renewUserData) step([&] { connection.execute("Delete from UserData"); });
     StoneTableRows rows;
     rows.open(connection, {"RoughData1", "RoughData2", "RoughData3", "RoughData4"});
     db::Recordset userData;
@@ -46,20 +45,17 @@ void importRoughKeys(Program& program) {
         if (userData.recordCount() == 0) {
             userData.addNew();
             userData.setField("RID", 101);
+            if (!style.renewUserData) userData.update();
         }
     });
     rows.begin(101);
-    step([&] { userData.update(); });
+    if (style.renewUserData) step([&] { userData.update(); });
     closeWhenOpen(userData);
 
-    // A value holding commas arrives in pieces, the later ones without "=". A blank line
-    // (an empty item) carries nothing and is passed over.
-    writeRoughKeys(rows, items, true);
-    if (items.size() > 1) rows.save();
+    writeRoughKeys(rows, texts, style.skipEmpty);
+    if (texts.size() > 1) rows.save();
     rows.close();
 }
-
-}  // namespace
 
 void writeRoughKeys(StoneTableRows& rows, const std::vector<std::string>& texts, bool skipEmpty) {
     KeyValueSplit split;
@@ -107,7 +103,10 @@ void fillRoughSummary(db::Connection& connection, const std::filesystem::path& f
 }
 
 void SemiMainRough(Program& program) {
-    importRoughKeys(program);
+    // A value holding commas arrives in pieces, the later ones without "=". A blank line
+    // (an empty item) carries nothing and is passed over.
+    importRoughKeys(program.common.ReportConnection, importItems(program.folder.find("ROUGH_RECUT.txt")),
+                    {.renewUserData = true, .skipEmpty = true});
     LoadRoughSummary(program);
 }
 

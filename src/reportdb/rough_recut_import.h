@@ -28,6 +28,21 @@ void LoadRoughSummary(Program& program);
 // use it. Every step runs with errors ignored.
 void fillRoughSummary(db::Connection& connection, const std::filesystem::path& file);
 
+// How the two windows' imports of a rough planning export differ.
+struct RoughImportStyle {
+    // The main window empties UserData first and stores its row in a step of its own once
+    // the rough rows have begun; the report window keeps UserData and stores a row added
+    // to an empty one at once.
+    bool renewUserData = false;
+    // Empty texts are passed over (see writeRoughKeys).
+    bool skipEmpty = false;
+};
+
+// The first pass of a rough planning import: the texts after the first (read by the
+// caller) into new rows RID 101 of roughdata1 to roughdata4, emptied first, and a row RID
+// 101 in UserData when it has none. One transaction; every step with errors ignored.
+void importRoughKeys(db::Connection& connection, const std::vector<std::string>& texts, RoughImportStyle style);
+
 // Writes the KEY=value texts of a rough planning export, those after its first, to the
 // column of each key, an empty value as it stands. A text without "=" is a further piece
 // of the key before it and overwrites that column, but REPORT_DATE gathers its later

@@ -4,6 +4,7 @@
 #include "engines/gia/gia_grid.h"
 
 #include "gia/gia_test_home.h"
+#include "vb/number.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,31 @@ TEST(GiaGrid, RangesHoldBothEndsAndNoStepBeyond) {
     for (const auto& c : cases)
         EXPECT_EQ(checkGiaGridRanges(c.p).outOfRange, c.out)
             << c.p.table << " " << c.p.crown << " " << c.p.pavilion << " " << c.p.star << " " << c.p.lower;
+}
+
+TEST(GiaGrid, NudgeMovesOnlyAValueOnABandEdgeAsItsReaderReadsIt) {
+    struct Case {
+        const char* text;
+        const char* byVal;   // the FacetWare entry's reading: the leading number
+        const char* byCDbl;  // the grade's reading: a text that is no number stays
+    };
+    const Case cases[] = {
+        {"42.5", "42.501", "42.501"},
+        {"52.50", "52.501", "52.501"},
+        {" 62.5 ", "62.501", "62.501"},
+        {"42.5 x", "42.501", "42.5 x"},
+        {"42.51", "42.51", "42.51"},
+        {"-", "-", "-"},
+        {"", "", ""},
+        {"72.5", "72.5", "72.5"},
+    };
+    for (const Case& c : cases) {
+        std::string lenient = c.text, strict = c.text;
+        nudgeOffBandEdge(lenient, vb::Val);
+        nudgeOffBandEdge(strict, vb::CDbl);
+        EXPECT_EQ(lenient, c.byVal) << c.text;
+        EXPECT_EQ(strict, c.byCDbl) << c.text;
+    }
 }
 
 TEST(GiaGrid, ReadsOneCellAndRefusesAGridThatCannotGrade) {

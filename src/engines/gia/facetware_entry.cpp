@@ -12,6 +12,7 @@
 #include "engines/engine_state.h"
 #include "engines/gia/facetware_window.h"
 #include "engines/gia/gia_engine.h"
+#include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
 #include "input/input_state.h"
@@ -30,14 +31,6 @@ namespace facetrix {
 
 namespace {
 
-// A value exactly on a band edge is moved just past it, as the grade grid reads it.
-void nudge(std::string& text) {
-    for (const char* edge : {"42.5", "52.5", "62.5"})
-        vb::step([&] {
-            if (vb::Val(text) == vb::CDbl(edge)) text = std::string(edge) + "01";
-        });
-}
-
 std::string text(double value) { return vb::CStr(value); }
 
 }  // namespace
@@ -46,7 +39,6 @@ void MnuGiaFacetWareData_Click(Program& program) {
     GiaState& gia = program.gia;
     auto& p = program.input.StoneParams;
     auto& rounded = program.input.GiaRoundedParams;
-    const double degToRad = program.app.DegToRad;
     GiaLabTables tables(program, lab::GIA);
     MainGIA& engine = gia.GIAEngine(program);
     FrmGiaFCT& form = program.forms.get<FrmGiaFCT>(program);
@@ -57,33 +49,30 @@ void MnuGiaFacetWareData_Click(Program& program) {
     // The GIA-rounded values into the parameter array and the boxes, unless the recut
     // search drives the values or no export has filled the set yet.
     if (!program.input.FacetWareValuesSet && !rounded.Diameter.isEmpty()) {
-        const std::pair<int, vb::Variant*> load[] = {
-            {1, &rounded.Diameter}, {7, &rounded.CrownAngle}, {2, &rounded.Table}, {4, &rounded.PavilionAngle}};
-        for (const auto& entry : load) vb::step([&] { p[static_cast<size_t>(entry.first)] = entry.second->toText(); });
-        vb::step([&] {
-            rounded.CrownHeight =
-                xPublicVar::RoundOff((100 - vb::Val(p[2])) / 2 * std::tan(vb::Val(p[7]) * degToRad), 2);
-        });
-        const std::pair<int, vb::Variant*> rest[] = {{8, &rounded.CrownHeight},   {11, &rounded.Star},
-                                                     {10, &rounded.LowerDepth},   {43, &rounded.LowerLength},
-                                                     {33, &rounded.Culet},        {31, &rounded.TotalDepth},
-                                                     {5, &rounded.PavilionDepth}, {12, &rounded.Girdle}};
-        for (const auto& entry : rest) vb::step([&] { p[static_cast<size_t>(entry.first)] = entry.second->toText(); });
+        for (const GiaRoundedSlot& slot : kGiaProportionSlots) {
+            // The crown height is worked out from the table and crown angle put in before it.
+            if (slot.index == stone::CrownHeight)
+                vb::step([&] {
+                    rounded.CrownHeight = xPublicVar::RoundOff(
+                        geometry::crownHeight(vb::Val(p[stone::Table]), vb::Val(p[stone::CrownAngle])), 2);
+                });
+            vb::step([&] { p[static_cast<size_t>(slot.index)] = (rounded.*slot.rounded).toText(); });
+        }
         // The boxes keep their unit and the precision they showed.
-        for (int index : {1, 7, 2, 4, 8, 11, 10, 43, 33, 31, 5, 12})
+        for (const GiaRoundedSlot& slot : kGiaProportionSlots)
             vb::step([&] {
-                const auto i = static_cast<size_t>(index);
+                const auto i = static_cast<size_t>(slot.index);
                 mainwin::setBoxText(
-                    program, index,
-                    shownLikeBefore(mainwin::boxText(program, index), p[i], program.input.ParamUnits.at(i)));
+                    program, slot.index,
+                    shownLikeBefore(mainwin::boxText(program, slot.index), p[i], program.input.ParamUnits.at(i)));
             });
     }
 
     // Nudges and the FacetWare roundings of star, table and lower half.
-    nudge(p[stone::Star]);
+    nudgeOffBandEdge(p[stone::Star], vb::Val);
     vb::step(
         [&] { gia.FacetWareStar = fiveStep(vb::Val(p[stone::Star]), program.engines.databases().FiveStepRemainder); });
-    nudge(p[stone::Table]);
+    nudgeOffBandEdge(p[stone::Table], vb::Val);
     vb::step([&] {
         gia.FacetWareLower = fiveStep(vb::Val(p[stone::LowerHalf]), program.engines.databases().FiveStepRemainder);
     });
@@ -111,9 +100,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
     // FacetWare crown height from the label's table and crown angle.
     vb::step([&] {
         label(fctLabel::CrownHeight,
-              text(xPublicVar::RoundOff((100 - vb::Val(shown(fctLabel::Table))) * 0.5 *
-                                            std::tan(vb::Val(shown(fctLabel::CrownAngle)) * degToRad),
-                                        1)));
+              text(xPublicVar::RoundOff(
+                  geometry::crownHeight(vb::Val(shown(fctLabel::Table)), vb::Val(shown(fctLabel::CrownAngle))), 1)));
     });
 
     // The mean diameter from the scan export.
@@ -137,7 +125,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
     // FacetWare pavilion depth and total height.
     vb::step([&] {
         const double pavilion = tables.FormatPavilion(p[stone::PavilionAngle], lab::GIA);
-        gia.FacetWarePavilionDepth = xPublicVar::RoundOff((100 - factor) * 0.5 * std::tan(pavilion * degToRad), 1);
+        gia.FacetWarePavilionDepth = xPublicVar::RoundOff(geometry::pavilionDepthToCulet(factor, pavilion), 1);
         label(fctLabel::PavilionDepth, text(gia.FacetWarePavilionDepth));
     });
     vb::step([&] {

@@ -26,18 +26,6 @@
 
 namespace facetrix {
 
-namespace {
-
-// A value exactly on a band edge that the grid would split is moved just past it.
-void nudge(std::string& text) {
-    for (const char* edge : {"42.5", "52.5", "62.5"})
-        vb::step([&] {
-            if (vb::CDbl(text) == vb::CDbl(edge)) text = std::string(edge) + "01";
-        });
-}
-
-}  // namespace
-
 std::string MainGIA::LGIAClass() {
     giaWindow(program_);  // the labels the grading writes exist from its first call on
     if (!prepareGrid()) return std::string();
@@ -104,9 +92,9 @@ void MainGIA::snapGridProportions() {
     GiaState& gia = program_.gia;
     auto& params = program_.input.StoneParams;
     double& remainder = program_.engines.databases().FiveStepRemainder;
-    nudge(params[stone::Table]);
+    nudgeOffBandEdge(params[stone::Table], vb::CDbl);
     vb::step([&] { gia.FacetWareTable = xPublicVar::RoundOff(vb::Val(params[stone::Table]), 0); });
-    nudge(params[stone::Star]);
+    nudgeOffBandEdge(params[stone::Star], vb::CDbl);
     vb::step([&] { gia.FacetWareStar = fiveStep(vb::Val(params[stone::Star]), remainder); });
     vb::step([&] { gia.FacetWareLower = fiveStep(vb::Val(params[stone::LowerHalf]), remainder); });
     vb::step([&] { gia.GiaGridTable = vb::CInt(gia.FacetWareTable); });

@@ -4,6 +4,7 @@
 #include "engines/gia/gia_grid.h"
 
 #include "vb/number.h"
+#include "vb/step.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,13 @@ GiaGridAxes makeGiaGridAxes() {
     for (int i = 0; i < 8; ++i) a.lower.push_back(60 + 5 * i);
     for (int i = 0; i < 12; ++i) a.girdle.push_back(1.5f + 0.5f * static_cast<float>(i));
     return a;
+}
+
+void nudgeOffBandEdge(std::string& text, double (*read)(std::string_view)) {
+    for (const char* edge : {"42.5", "52.5", "62.5"})
+        vb::step([&] {
+            if (read(text) == vb::CDbl(edge)) text = std::string(edge) + "01";
+        });
 }
 
 std::int64_t giaGridOffset(int table, int crown, int pavilion, int star, int lower, int girdle) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace facetrix {
@@ -33,6 +34,12 @@ std::int64_t giaGridOffset(int table, int crown, int pavilion, int star, int low
 int giaAxisIndex(const std::vector<double>& axis, double value);
 // The girdle axis is compared in single precision.
 int giaAxisIndex(const std::vector<float>& axis, float value);
+
+// A text whose value lies exactly on a band edge that the grid splits (42.5, 52.5 or
+// 62.5) becomes that edge moved just past it ("42.501"). read gives the text's value:
+// vb::Val takes its leading number ("42.5 x" is moved too), vb::CDbl fails on a text that
+// is no number, which then stays as it is.
+void nudgeOffBandEdge(std::string& text, double (*read)(std::string_view));
 
 // A grid that cannot give a grade: missing, shorter than the grid, or a cell that
 // holds no grade digit.
