@@ -2,6 +2,7 @@
 // the snapping and the range checks), the sub-grade lookups shown beside it, and the
 // seven downgrade rules with their explanation texts on the main window.
 
+#include "common/gia_result.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
@@ -145,8 +146,14 @@ CutDowngrades MainGIA::showGridGrade(const GiaRangeResult& range, char cell) {
     run.start = run.running = grid;
     run.explained = true;
     run.startName = className(grid);
+    GiaGradingNotes& notes = program_.gia.result.notes;
     window.setCaption("Pavilion", run.startName);
-    vb::step([&] { window.setBackColor("Pavilion", fnc().eClassColor(grid)); });
+    notes.gridClass = run.startName;
+    vb::step([&] {
+        const vb::Variant colour = fnc().eClassColor(grid);
+        window.setBackColor("Pavilion", colour);
+        notes.gridColour = colour;
+    });
     return run;
 }
 
@@ -240,8 +247,14 @@ void MainGIA::totalHeightRule(CutDowngrades& run) {
 
 void MainGIA::showGirdleDescriptionClass(int16_t serial) {
     GiaMainWindow& window = giaWindow(program_);
+    GiaGradingNotes& notes = program_.gia.result.notes;
     window.setCaption("Girdle", className(serial));
-    vb::step([&] { window.setBackColor("Girdle", fnc().eClassColor(serial)); });
+    notes.girdleClass = className(serial);
+    vb::step([&] {
+        const vb::Variant colour = fnc().eClassColor(serial);
+        window.setBackColor("Girdle", colour);
+        notes.girdleColour = colour;
+    });
     FinalGrdDescID = vb::CStr(serial);
 }
 
