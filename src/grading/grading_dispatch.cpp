@@ -7,6 +7,7 @@
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "common/gia_result.h"
 #include "common/grading_state.h"
 #include "common/round_off.h"
 #include "common/shape_names.h"
@@ -75,10 +76,10 @@ private:
     std::string agsGrade(AgsEngineCore& e) const {
         return e.FindGrade(P(1), T(), P(4), P(7), P(14), P(16), P(26), P(28), P(20), P(22), P(34), P(35), P(10), P(11));
     }
+    // The FacetWare total height has no entry: it goes in empty.
     std::string giaGrade(GiaFamilyEngine& e) const {
-        auto& w = window(program_);
         return e.FindGrade(T(), P(4), P(7), P(14), P(16), P(26), P(28), P(20), P(22), P(33), P(35), P(43), P(11), P(30),
-                           P(48), P(47), P(31), P(30), w.FWGrd.Tag(), w.FWTht.Tag());
+                           P(48), P(47), P(31), P(30), program_.gia.result.manualGirdleThickness, std::string());
     }
 
     Program& program_;

@@ -6,13 +6,12 @@
 
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "common/gia_result.h"
 #include "common/round_off.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "engines/main_fnc.h"
-#include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grade_data.h"
@@ -31,16 +30,32 @@ using GiaInputs = std::array<std::string, 20>;
 using Column = std::pair<const char*, vb::Variant>;
 
 // The main window's inputs: the table rounded to a whole number, seventeen entries of
-// the parameter array as they stand ("-" included; entry 30 twice) and the FacetWare
-// girdle and total-height values of the two boxes' Tags. A table that is no number
+// the parameter array as they stand ("-" included; entry 30 twice), the girdle thickness
+// of the manual entry and an empty FacetWare total height. A table that is no number
 // fails the rounding.
 GiaInputs mainWindowInputs(Program& program) {
     const ParamArray& p = program.input.StoneParams;
-    frmgrading& w = program.forms.made<frmgrading>();
     const std::string table = vb::CStr(xPublicVar::RoundOff(vb::Variant(p.at(2)), 0));
-    return {table,    p.at(4),  p.at(7),  p.at(14), p.at(16),      p.at(26),     p.at(28),
-            p.at(20), p.at(22), p.at(33), p.at(35), p.at(43),      p.at(11),     p.at(30),
-            p.at(48), p.at(47), p.at(31), p.at(30), w.FWGrd.Tag(), w.FWTht.Tag()};
+    return {table,
+            p.at(4),
+            p.at(7),
+            p.at(14),
+            p.at(16),
+            p.at(26),
+            p.at(28),
+            p.at(20),
+            p.at(22),
+            p.at(33),
+            p.at(35),
+            p.at(43),
+            p.at(11),
+            p.at(30),
+            p.at(48),
+            p.at(47),
+            p.at(31),
+            p.at(30),
+            program.gia.result.manualGirdleThickness,
+            std::string()};
 }
 
 // The report window's inputs: sixteen grade-data columns as number texts, and fixed
