@@ -109,11 +109,7 @@ void facetWareGirdle(Stone& st) {
             if (g > x && g <= x + 0.5) s = x + 0.5;
     });
     step([&] { st.window.FWGrd.setText(fixed2(s) + " % (" + fixed2(g) + " %)"); });
-    step([&] {
-        const std::string thickness = plain(g);
-        st.window.FWGrd.setTag(thickness);
-        st.program.gia.result.manualGirdleThickness = thickness;
-    });
+    step([&] { st.program.gia.result.manualGirdleThickness = plain(g); });
     step([&] { st.window.FWTht.setText(st.program.gia.FacetWareTotalHeight.toText()); });
 }
 

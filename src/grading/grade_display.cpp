@@ -116,12 +116,12 @@ struct Panel {
 
     // GIA's panel as the engines left it; the program keeps it while the panel shows it.
     GiaPanel giaPanel(const MainGIA& e) const {
-        const GiaMainWindow& graded = giaWindow(program);
+        const GiaGradingNotes& graded = program.gia.result.notes;
         GiaPanel p;
         p.overall = program.gia.igClass;
         p.proportions = e.TBCClass;
-        p.pavilion = graded.caption("Pavilion");
-        p.girdle = graded.caption("Girdle");
+        p.pavilion = graded.gridClass;
+        p.girdle = graded.girdleClass;
         p.pavilionDepth = w.pat_grade.Caption();
         p.lower = e.LowerClass;
         p.star = e.StarClass;

@@ -147,13 +147,8 @@ CutDowngrades MainGIA::showGridGrade(const GiaRangeResult& range, char cell) {
     run.explained = true;
     run.startName = className(grid);
     GiaGradingNotes& notes = program_.gia.result.notes;
-    window.setCaption("Pavilion", run.startName);
     notes.gridClass = run.startName;
-    vb::step([&] {
-        const vb::Variant colour = fnc().eClassColor(grid);
-        window.setBackColor("Pavilion", colour);
-        notes.gridColour = colour;
-    });
+    vb::step([&] { notes.gridColour = fnc().eClassColor(grid); });
     return run;
 }
 
@@ -246,15 +241,9 @@ void MainGIA::totalHeightRule(CutDowngrades& run) {
 }
 
 void MainGIA::showGirdleDescriptionClass(int16_t serial) {
-    GiaMainWindow& window = giaWindow(program_);
     GiaGradingNotes& notes = program_.gia.result.notes;
-    window.setCaption("Girdle", className(serial));
     notes.girdleClass = className(serial);
-    vb::step([&] {
-        const vb::Variant colour = fnc().eClassColor(serial);
-        window.setBackColor("Girdle", colour);
-        notes.girdleColour = colour;
-    });
+    vb::step([&] { notes.girdleColour = fnc().eClassColor(serial); });
     FinalGrdDescID = vb::CStr(serial);
 }
 
