@@ -5,6 +5,7 @@
 #include "classifier/matrix_classifier.h"
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
+#include "common/gia_result.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/profile_readers.h"
@@ -113,7 +114,7 @@ void facetWareGirdle(Stone& st) {
             if (g > x && g <= x + 0.5) s = x + 0.5;
     });
     step([&] { st.window.FWGrd.setText(fixed2(s) + " % (" + fixed2(g) + " %)"); });
-    step([&] { st.window.FWGrd.setTag(plain(g)); });
+    step([&] { st.program.gia.result.manualGirdleThickness = plain(g); });
     step([&] { st.window.FWTht.setText(st.program.gia.FacetWareTotalHeight.toText()); });
 }
 

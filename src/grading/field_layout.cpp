@@ -2,8 +2,10 @@
 
 #include "grading/field_layout.h"
 
+#include "common/gia_result.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "engines/gia/gia_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
@@ -114,6 +116,7 @@ void showFieldSet(Program& program, frmgrading& w, FieldSet column) {
 void FieldsAllOff(Program& program) {
     auto& w = program.forms.made<frmgrading>();
     program.grading.ShownFieldSet = kNoFieldSet;
+    program.gia.result.panel.reset();
     resetBorderButtons(w);
     for (const auto& row : kLabels) {
         auto& label = static_cast<forms::Label&>(field(w, row.name));
@@ -131,6 +134,7 @@ std::vector<forms::Label*> GradeFields(Program& program) {
 }
 
 void ClearGradeFields(Program& program) {
+    program.gia.result.panel.reset();
     for (forms::Label* label : GradeFields(program)) label->setCaption("");
 }
 

@@ -6,6 +6,7 @@
 
 #include "common/app_state.h"
 #include "common/classifier_state.h"
+#include "common/gia_result.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/leading_number.h"
@@ -114,12 +115,44 @@ struct Panel {
         for (const auto& [label, name] : rows) show(*label, graded.caption(name));
     }
 
+    // GIA's panel as the engines left it; the program keeps it while the panel shows it.
+    GiaPanel giaPanel(const MainGIA& e) const {
+        const GiaGradingNotes& graded = program.gia.result.notes;
+        GiaPanel p;
+        p.overall = program.gia.igClass;
+        p.proportions = e.TBCClass;
+        p.pavilion = graded.gridClass;
+        p.girdle = graded.girdleClass;
+        p.pavilionDepth = w.pat_grade.Caption();
+        p.lower = e.LowerClass;
+        p.star = e.StarClass;
+        p.paintCrown = e.DIG_PAINT_CRNClass;
+        p.paintPavilion = e.DIG_PAINT_PAVClass;
+        p.paintSum = e.DIG_PAINT_SUMClass;
+        p.girdleThickness = e.shownGirdleThicknessClass;
+        p.bezelMax = e.shownBezelClass;
+        p.boneMax = e.shownBoneClass;
+        p.narrowMin = e.shownNarrowClass;
+        p.girdleType = e.shownDigPaintClass;
+        p.girdleTypeWord = e.shownGirdleTypeWord;
+        p.totalDepth = e.shownTotalDepthClass;
+        p.totalDepthGia = e.shownTotalDepthGiaClass;
+        p.culet = e.shownCuletClass;
+        p.culetWord = vb::UCase(e.CuletDesc);
+        p.spread = e.SpreadClass;
+        p.bezelMinWord = e.BezelMinDesc;
+        p.bezelMaxWord = e.BezelMaxDesc;
+        p.boneMinWord = e.BoneMinDesc;
+        p.boneMaxWord = e.BoneMaxDesc;
+        p.narrowMinWord = e.NarrowMinDesc;
+        p.narrowMaxWord = e.NarrowMaxDesc;
+        p.girdleWord = e.FinalGrdDesc;
+        return p;
+    }
+
     void gia(MainGIA& e) const {
         autoGrade(e.ClassGIA);
-        show(w.FinalGrade, program.gia.igClass);
-        show(w.Table, e.TBCClass);
-        engineRows({{&w.Pavilion, "Pavilion"}, {&w.Girdle, "Girdle"}});
-        show(w.PavilionDpt, w.pat_grade.Caption());
+        const GiaPanel& p = program.gia.result.panel.emplace(giaPanel(e));
         engineBlock({{&w.SsPavilion, &e.ClassGIA},
                      {&w.SsLower, &e.LowerSerial},
                      {&w.SsStar, &e.StarSerial},
@@ -129,23 +162,34 @@ struct Panel {
                      {&w.SsTotalHgt, &e.TotalDepthSerial},
                      {&w.SsCulet, &e.CuletSerial},
                      {&w.ssGirdle, &e.FinalGrdDescID}},
-                    Labels{{&w.Lower, &e.LowerClass},
-                           {&w.Star, &e.StarClass},
-                           {&w.DIG_PAINT_CRN, &e.DIG_PAINT_CRNClass},
-                           {&w.DIG_PAINT_PAV, &e.DIG_PAINT_PAVClass},
-                           {&w.DIG_PAINT_SUM, &e.DIG_PAINT_SUMClass},
-                           {&w.BZavg, &e.shownGirdleThicknessClass},
-                           {&w.BZmax, &e.shownBezelClass},
-                           {&w.BNmax, &e.shownBoneClass},
-                           {&w.NRmin, &e.shownNarrowClass},
-                           {&w.GirdleType, &e.shownDigPaintClass},
-                           {&w.GirdleTypeDesc, &e.shownGirdleTypeWord},
-                           {&w.TotalHgt, &e.shownTotalDepthClass},
-                           {&w.GiaTotalHgt, &e.shownTotalDepthGiaClass},
-                           {&w.Culet, &e.shownCuletClass},
-                           {&w.CuletDesc, &e.CuletDesc, true},
-                           {&w.Deduction, &e.SpreadClass}},
-                    girdleDescriptions(w, e), Labels{{&w.GirdleDesc, &e.FinalGrdDesc}});
+                    Labels{{&w.FinalGrade, &p.overall},
+                           {&w.Table, &p.proportions},
+                           {&w.Pavilion, &p.pavilion},
+                           {&w.Girdle, &p.girdle},
+                           {&w.PavilionDpt, &p.pavilionDepth},
+                           {&w.Lower, &p.lower},
+                           {&w.Star, &p.star},
+                           {&w.DIG_PAINT_CRN, &p.paintCrown},
+                           {&w.DIG_PAINT_PAV, &p.paintPavilion},
+                           {&w.DIG_PAINT_SUM, &p.paintSum},
+                           {&w.BZavg, &p.girdleThickness},
+                           {&w.BZmax, &p.bezelMax},
+                           {&w.BNmax, &p.boneMax},
+                           {&w.NRmin, &p.narrowMin},
+                           {&w.GirdleType, &p.girdleType},
+                           {&w.GirdleTypeDesc, &p.girdleTypeWord},
+                           {&w.TotalHgt, &p.totalDepth},
+                           {&w.GiaTotalHgt, &p.totalDepthGia},
+                           {&w.Culet, &p.culet},
+                           {&w.CuletDesc, &p.culetWord},
+                           {&w.Deduction, &p.spread},
+                           {&w.BZminDesc, &p.bezelMinWord},
+                           {&w.BZmaxDesc, &p.bezelMaxWord},
+                           {&w.BNminDesc, &p.boneMinWord},
+                           {&w.BNmaxDesc, &p.boneMaxWord},
+                           {&w.NRminDesc, &p.narrowMinWord},
+                           {&w.NRmaxDesc, &p.narrowMaxWord},
+                           {&w.GirdleDesc, &p.girdleWord}});
     }
 
     void iidgr(MainIIDGR& e) const {

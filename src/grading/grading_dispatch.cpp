@@ -7,6 +7,7 @@
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "common/gia_result.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/round_off.h"
@@ -82,14 +83,14 @@ private:
                            P(stone::GirdleNarrowMax), P(stone::GirdleBoneMin), P(stone::GirdleBoneMax),
                            P(stone::CuletMm), P(stone::Spread), P(stone::LowerGirdleDepth), P(stone::Star));
     }
+    // The FacetWare total height has no entry: it goes in empty.
     std::string giaGrade(GiaFamilyEngine& e) const {
-        auto& w = window(program_);
         return e.FindGrade(T(), P(stone::PavilionAngle), P(stone::CrownAngle), P(stone::GirdleBezelMin),
                            P(stone::GirdleBezelMax), P(stone::GirdleNarrowMin), P(stone::GirdleNarrowMax),
                            P(stone::GirdleBoneMin), P(stone::GirdleBoneMax), P(stone::Culet), P(stone::Spread),
                            P(stone::LowerHalf), P(stone::Star), P(stone::CrownHeightBoneDev),
                            P(stone::PavilionPainting), P(stone::CrownPainting), P(stone::TotalDepth),
-                           P(stone::CrownHeightBoneDev), w.FWGrd.Tag(), w.FWTht.Tag());
+                           P(stone::CrownHeightBoneDev), program_.gia.result.manualGirdleThickness, std::string());
     }
 
     Program& program_;

@@ -5,6 +5,7 @@
 // checked, every coloured control takes its plain look: boxes white, labels the button
 // face.
 
+#include "common/gia_result.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/symmetry_state.h"
@@ -108,7 +109,7 @@ void giaColours(Program& program, frmgrading& w, const Painter& paint) {
     auto& b = w.TeBox;
     paint({{&w.Table, e.TBCColor}, {&w.Pavilion, e.TBCColor}});
     // The girdle class as the engine coloured it when it graded.
-    const vb::Variant girdle = giaWindow(program).backColor("Girdle");
+    const vb::Variant& girdle = program.gia.result.notes.girdleColour;
     if (!girdle.isEmpty()) paint.colour(w.Girdle, [&] { return static_cast<forms::Color>(girdle.toNumber()); });
     paint(giaFamilyPaints(w, e));
     paint({{&w.FWGrd, e.GrdThkColor},

@@ -6,14 +6,13 @@
 
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "common/gia_result.h"
 #include "common/laboratory.h"
 #include "common/round_off.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "engines/main_fnc.h"
-#include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grade_data.h"
@@ -32,12 +31,11 @@ using GiaInputs = std::array<std::string, 20>;
 using Column = std::pair<const char*, vb::Variant>;
 
 // The main window's inputs: the table rounded to a whole number, seventeen entries of
-// the parameter array as they stand ("-" included; CrownHeightBoneDev twice) and the FacetWare
-// girdle and total-height values of the two boxes' Tags. A table that is no number
+// the parameter array as they stand ("-" included; CrownHeightBoneDev twice), the girdle thickness
+// of the manual entry and an empty FacetWare total height. A table that is no number
 // fails the rounding.
 GiaInputs mainWindowInputs(Program& program) {
     const ParamArray& p = program.input.StoneParams;
-    frmgrading& w = program.forms.made<frmgrading>();
     const std::string table = vb::CStr(xPublicVar::RoundOff(vb::Variant(p.at(stone::Table)), 0));
     return {table,
             p.at(stone::PavilionAngle),
@@ -57,8 +55,8 @@ GiaInputs mainWindowInputs(Program& program) {
             p.at(stone::CrownPainting),
             p.at(stone::TotalDepth),
             p.at(stone::CrownHeightBoneDev),
-            w.FWGrd.Tag(),
-            w.FWTht.Tag()};
+            program.gia.result.manualGirdleThickness,
+            std::string()};
 }
 
 // The report window's inputs: sixteen grade-data columns as number texts, and fixed

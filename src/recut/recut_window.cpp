@@ -3,6 +3,8 @@
 
 #include "recut/recut_window.h"
 
+#include "common/gia_result.h"
+#include "engines/gia/gia_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "program.h"
@@ -22,7 +24,9 @@ void setLock(Program& program, int index, bool held) {
     w.CheBx[index].setTag(held ? "1" : "0");
 }
 
-std::string deductionCaption(Program& program) { return window(program).Deduction.Caption(); }
+std::string deductionCaption(Program& program) {
+    return shownText(program.gia.result, &GiaPanel::spread, [&] { return window(program).Deduction.Caption(); });
+}
 
 int semiPolishValue(Program& program) { return window(program).Semi_Polish.Value(); }
 

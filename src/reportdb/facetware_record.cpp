@@ -5,6 +5,7 @@
 // symmetry detail tables.
 
 #include "common/common_state.h"
+#include "common/gia_result.h"
 #include "common/laboratory.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
@@ -75,9 +76,10 @@ void SaveFacetDat(Program& program) {
     vb::step([&] { lowerFive = fiveStep(G.LowerLength); });
     std::string minDesc, maxDesc, culetDesc;
     auto takeCaptions = [&] {
-        vb::step([&] { minDesc = w.NRminDesc.Caption(); });
-        vb::step([&] { maxDesc = w.NRmaxDesc.Caption(); });
-        vb::step([&] { culetDesc = w.CuletDesc.Caption(); });
+        const GiaResult& shown = program.gia.result;
+        vb::step([&] { minDesc = shownText(shown, &GiaPanel::narrowMinWord, [&] { return w.NRminDesc.Caption(); }); });
+        vb::step([&] { maxDesc = shownText(shown, &GiaPanel::narrowMaxWord, [&] { return w.NRmaxDesc.Caption(); }); });
+        vb::step([&] { culetDesc = shownText(shown, &GiaPanel::culetWord, [&] { return w.CuletDesc.Caption(); }); });
     };
     takeCaptions();
 

@@ -4,6 +4,7 @@
 // the working values.
 
 #include "common/cut_geometry.h"
+#include "common/gia_result.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/round_off.h"
@@ -70,15 +71,24 @@ std::vector<std::pair<const char*, std::string>> giaGirdleWords(Program& program
 
 namespace {
 
-// Where a GIA column of a record takes its text: a main-window label's caption, a fixed
-// text, or nothing (the column is not written).
+// Where a GIA column of a record takes its text: a row of the main window's panel (the
+// kept GIA panel's row while the panel shows GIA, where no row means "", else the
+// window's label), a fixed text, or nothing (the column is not written).
 struct GiaSource {
     forms::Label frmgrading::*label = nullptr;
+    std::string GiaPanel::*giaRow = nullptr;
     const char* text = nullptr;
 };
-constexpr GiaSource caption(forms::Label frmgrading::*label) { return {label, nullptr}; }
-constexpr GiaSource fixedText(const char* text) { return {nullptr, text}; }
+constexpr GiaSource shown(forms::Label frmgrading::*label, std::string GiaPanel::*giaRow = nullptr) {
+    return {label, giaRow, nullptr};
+}
+constexpr GiaSource fixedText(const char* text) { return {nullptr, nullptr, text}; }
 constexpr GiaSource unwritten() { return {}; }
+
+std::string shownRow(const GiaResult& gia, frmgrading& w, const GiaSource& source) {
+    if (gia.panel) return source.giaRow ? (*gia.panel).*source.giaRow : std::string();
+    return (w.*source.label).Caption();
+}
 
 struct GiaColumn {
     const char* name;
@@ -93,26 +103,33 @@ struct GiaColumn {
 // record's constants do.
 constexpr const char* kGirdleWordsAfter = "GIA_GIRDLE_NARROW_DESCRIPTION";
 constexpr GiaColumn kGiaLabelColumns[] = {
-    {"GIA_TPC_GRADE", caption(&frmgrading::Table), caption(&frmgrading::Table)},
-    {"GIA_PAVILION_GRADE", caption(&frmgrading::Pavilion), unwritten()},  // differs
-    {"GIA_LOWER_HALVES_GRADE", caption(&frmgrading::Lower), caption(&frmgrading::Lower)},
-    {"GIA_STAR_GRADE", caption(&frmgrading::Star), caption(&frmgrading::Star)},
-    {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},                    // differs
-    {"GIA_GIRDLE_BEZEL_MIN_GRADE", fixedText("-"), caption(&frmgrading::BZmin)},  // differs
-    {"GIA_GIRDLE_BEZEL_MAX_GRADE", caption(&frmgrading::BZmax), caption(&frmgrading::BZmax)},
+    {"GIA_TPC_GRADE", shown(&frmgrading::Table, &GiaPanel::proportions),
+     shown(&frmgrading::Table, &GiaPanel::proportions)},
+    {"GIA_PAVILION_GRADE", shown(&frmgrading::Pavilion, &GiaPanel::pavilion), unwritten()},  // differs
+    {"GIA_LOWER_HALVES_GRADE", shown(&frmgrading::Lower, &GiaPanel::lower),
+     shown(&frmgrading::Lower, &GiaPanel::lower)},
+    {"GIA_STAR_GRADE", shown(&frmgrading::Star, &GiaPanel::star), shown(&frmgrading::Star, &GiaPanel::star)},
+    {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},                  // differs
+    {"GIA_GIRDLE_BEZEL_MIN_GRADE", fixedText("-"), shown(&frmgrading::BZmin)},  // differs
+    {"GIA_GIRDLE_BEZEL_MAX_GRADE", shown(&frmgrading::BZmax, &GiaPanel::bezelMax),
+     shown(&frmgrading::BZmax, &GiaPanel::bezelMax)},
     {"GIA_GIRDLE_BONE_GRADE", fixedText("-"), fixedText("-")},
-    {"GIA_GIRDLE_BONE_MIN_GRADE", fixedText("-"), caption(&frmgrading::BNmin)},  // differs
-    {"GIA_GIRDLE_BONE_MAX_GRADE", caption(&frmgrading::BNmax), caption(&frmgrading::BNmax)},
+    {"GIA_GIRDLE_BONE_MIN_GRADE", fixedText("-"), shown(&frmgrading::BNmin)},  // differs
+    {"GIA_GIRDLE_BONE_MAX_GRADE", shown(&frmgrading::BNmax, &GiaPanel::boneMax),
+     shown(&frmgrading::BNmax, &GiaPanel::boneMax)},
     {"GIA_GIRDLE_NARROW_GRADE", fixedText("-"), fixedText("-")},
-    {"GIA_GIRDLE_NARROW_MIN_GRADE", caption(&frmgrading::NRmin), caption(&frmgrading::NRmin)},
-    {"GIA_GIRDLE_NARROW_MAX_GRADE", fixedText("-"), caption(&frmgrading::NRmax)},        // differs
-    {"GIA_GIRDLE_BEZEL_DESCRIPTION", caption(&frmgrading::BZavgDesc), fixedText("-")},   // differs
-    {"GIA_GIRDLE_BONE_DESCRIPTION", caption(&frmgrading::BNavgDesc), fixedText("-")},    // differs
-    {"GIA_GIRDLE_NARROW_DESCRIPTION", caption(&frmgrading::NRavgDesc), fixedText("-")},  // differs
-    {"GIA_TOTAL_DEPTH_GRADE", caption(&frmgrading::TotalHgt), caption(&frmgrading::TotalHgt)},
-    {"GIA_CULET_GRADE", caption(&frmgrading::Culet), caption(&frmgrading::Culet)},
-    {"GIA_CULET_DESCRIPTION", caption(&frmgrading::CuletDesc), caption(&frmgrading::CuletDesc)},
-    {"GIA_SPREAD", caption(&frmgrading::Deduction), caption(&frmgrading::Deduction)},
+    {"GIA_GIRDLE_NARROW_MIN_GRADE", shown(&frmgrading::NRmin, &GiaPanel::narrowMin),
+     shown(&frmgrading::NRmin, &GiaPanel::narrowMin)},
+    {"GIA_GIRDLE_NARROW_MAX_GRADE", fixedText("-"), shown(&frmgrading::NRmax)},        // differs
+    {"GIA_GIRDLE_BEZEL_DESCRIPTION", shown(&frmgrading::BZavgDesc), fixedText("-")},   // differs
+    {"GIA_GIRDLE_BONE_DESCRIPTION", shown(&frmgrading::BNavgDesc), fixedText("-")},    // differs
+    {"GIA_GIRDLE_NARROW_DESCRIPTION", shown(&frmgrading::NRavgDesc), fixedText("-")},  // differs
+    {"GIA_TOTAL_DEPTH_GRADE", shown(&frmgrading::TotalHgt, &GiaPanel::totalDepth),
+     shown(&frmgrading::TotalHgt, &GiaPanel::totalDepth)},
+    {"GIA_CULET_GRADE", shown(&frmgrading::Culet, &GiaPanel::culet), shown(&frmgrading::Culet, &GiaPanel::culet)},
+    {"GIA_CULET_DESCRIPTION", shown(&frmgrading::CuletDesc, &GiaPanel::culetWord),
+     shown(&frmgrading::CuletDesc, &GiaPanel::culetWord)},
+    {"GIA_SPREAD", shown(&frmgrading::Deduction, &GiaPanel::spread), shown(&frmgrading::Deduction, &GiaPanel::spread)},
 };
 
 }  // namespace
@@ -121,7 +138,7 @@ void setGiaLabelColumns(Program& program, db::Recordset& rs, const std::string& 
     auto& w = loadedMainWindow(program);
     for (const GiaColumn& column : kGiaLabelColumns) {
         const GiaSource& source = block == GiaBlock::StoneRecord ? column.stoneRecord : column.recutCandidate;
-        if (source.label) setColumn(rs, prefix + column.name, [&] { return (w.*source.label).Caption(); });
+        if (source.label) setColumn(rs, prefix + column.name, [&] { return shownRow(program.gia.result, w, source); });
         if (source.text) setColumn(rs, prefix + column.name, [&] { return std::string(source.text); });
         if (std::string_view(column.name) != kGirdleWordsAfter) continue;
         std::vector<std::pair<const char*, std::string>> girdleWords;
@@ -148,7 +165,6 @@ void setGradeColumns(Program& program, db::Recordset& rs, const std::string& pre
     const std::string dash = "-";
     auto put = [&](const char* name, auto value) { setColumn(rs, prefix + name, value); };
     auto fixed = [&](const char* name, const std::string& text) { put(name, [&] { return text; }); };
-    auto label = [&](const char* name, const forms::Label& source) { put(name, [&] { return source.Caption(); }); };
     auto symmetry = [&] { return w.aSYM.Text(); };
 
     // The AGS block: the columns the writer leaves open stay empty in the new row.
@@ -158,8 +174,11 @@ void setGradeColumns(Program& program, db::Recordset& rs, const std::string& pre
           "AGS_GIRDLE_BONE_DESCRIPTION", "AGS_GIRDLE_NARROW_DESCRIPTION", "AGS_GIRDLE_TYPE_GRADE",
           "AGS_GIRDLE_TYPE_DESCRIPTION", "AGS_TOTAL_DEPTH_GRADE"})
         fixed(name, dash);
-    label("AGS_SPREAD", w.Deduction);
-    label("AGS_DEDUCTION", w.Deduction);
+    const auto spread = [&] {
+        return shownText(program.gia.result, &GiaPanel::spread, [&] { return w.Deduction.Caption(); });
+    };
+    put("AGS_SPREAD", spread);
+    put("AGS_DEDUCTION", spread);
     put("AGS_SYMMETRY_GRADE", symmetry);
     put("AGS_OVERALL_GRADE", [&] { return program.grading.agsClass; });
 

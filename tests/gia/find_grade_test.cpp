@@ -1,6 +1,7 @@
 // The GIA-family engine object: a whole grading of the sample stone under both
 // laboratories, how FindGrade stores its inputs, and a missing grading database.
 
+#include "common/gia_result.h"
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
 
@@ -21,10 +22,10 @@ TEST(FindGrade, GradesTheWellCutStoneExcellentUnderBothLaboratories) {
     EXPECT_EQ(gia.CuletDesc, "NON");
     EXPECT_EQ(gia.FinalGrdDesc, "THIN - MEDIUM");
     EXPECT_EQ(gia.FinalGrdClass, "GIA-E");
-    EXPECT_EQ(giaWindow(t.program).caption("Girdle"), "GIA-E");
+    EXPECT_EQ(t.program.gia.result.notes.girdleClass, "GIA-E");
     EXPECT_EQ(t.program.gia.GiaCutSerial, 0);
     EXPECT_EQ(t.program.gia.GiaCutColor, "5287936");  // 0 + 256 x 176 + 65536 x 80
-    EXPECT_EQ(giaWindow(t.program).caption("Pavilion"), "GIA-E");
+    EXPECT_EQ(t.program.gia.result.notes.gridClass, "GIA-E");
     EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Final Cut Grade-YK08_GIA_A_OVERALL");
     EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), "\r\n\r\n\r\n");
 

@@ -122,7 +122,8 @@ TEST(ClosingSteps, FacetWareGirdleBoxShowsTheNextHalfStep) {
                {stone::TotalDepth, c.total}});
         change::closeUpdateManual(f.st, 0);
         EXPECT_EQ(f.window.FWGrd.Text(), c.shown) << c.total;
-        EXPECT_EQ(f.window.FWGrd.Tag(), c.tag) << c.total;
+        // The thickness every GIA grading after it takes.
+        EXPECT_EQ(f.program.gia.result.manualGirdleThickness, c.tag) << c.total;
         EXPECT_EQ(f.P[stone::TotalDepth], vb::Format(vb::CDbl(c.total), "0.000"))
             << "the total depth passes the rounding";
         EXPECT_EQ(f.P[stone::Table], "57");

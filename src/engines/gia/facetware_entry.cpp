@@ -6,6 +6,7 @@
 
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
+#include "common/gia_result.h"
 #include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
@@ -118,7 +119,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
     vb::step([&] {
         db::Recordset rs;
         rs.open(program.engines.databases().labConnection(lab::GIA),
-                "select Culet_Pav_Fac from CULET_DESCRIPTION where Description=?", {window.caption("CuletDesc")});
+                "select Culet_Pav_Fac from CULET_DESCRIPTION where Description=?",
+                {shownText(program.gia.result, &GiaPanel::culetWord, [&] { return window.caption("CuletDesc"); })});
         if (!rs.isEOF()) factor = vb::Val(rs.field(0).toText());
     });
 

@@ -2,6 +2,7 @@
 // the snapping and the range checks), the sub-grade lookups shown beside it, and the
 // seven downgrade rules with their explanation texts on the main window.
 
+#include "common/gia_result.h"
 #include "common/laboratory.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
@@ -134,8 +135,9 @@ CutDowngrades MainGIA::showGridGrade(const GiaRangeResult& range, char cell) {
     run.start = run.running = grid;
     run.explained = true;
     run.startName = className(grid);
-    window.setCaption("Pavilion", run.startName);
-    vb::step([&] { window.setBackColor("Pavilion", fnc().eClassColor(grid)); });
+    GiaGradingNotes& notes = program_.gia.result.notes;
+    notes.gridClass = run.startName;
+    vb::step([&] { notes.gridColour = fnc().eClassColor(grid); });
     return run;
 }
 
@@ -228,9 +230,9 @@ void MainGIA::totalHeightRule(CutDowngrades& run) {
 }
 
 void MainGIA::showGirdleDescriptionClass(int16_t serial) {
-    GiaMainWindow& window = giaWindow(program_);
-    window.setCaption("Girdle", className(serial));
-    vb::step([&] { window.setBackColor("Girdle", fnc().eClassColor(serial)); });
+    GiaGradingNotes& notes = program_.gia.result.notes;
+    notes.girdleClass = className(serial);
+    vb::step([&] { notes.girdleColour = fnc().eClassColor(serial); });
     FinalGrdDescID = vb::CStr(serial);
 }
 

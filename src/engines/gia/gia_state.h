@@ -3,6 +3,7 @@
 // created on first use, the GIA grade database's connection and the FacetWare window.
 #pragma once
 
+#include "common/gia_result.h"
 #include "engines/gia/main_window_labels.h"
 #include "platform/db/connection.h"
 #include "vb/variant.h"
@@ -38,6 +39,9 @@ struct GiaState {
     // The main window's GIA overall cut class, as the grading dispatch stored the
     // result of the GIA engine's FindGrade.
     std::string igClass;
+    // The GIA result the engines and the grade panel leave: the grading's notes, the GIA
+    // panel while the main window shows it, the manual entry's girdle thickness.
+    GiaResult result;
 
     // Table rounded to a whole number, star and lower half on multiples of 5, as
     // FacetWare takes them.

@@ -3,6 +3,7 @@
 
 #include "engines/gia/gia_symmetry_tables.h"
 
+#include "common/gia_result.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "platform/db/recordset.h"
@@ -34,8 +35,10 @@ void data_sym_enter(Program& program, db::Connection& ReportConnection) {
     set("OVERALL_CUT_RECUT", program.gia.igClass);
     set("OVERALL_SYM", detail[symRow::Overall][4]);
     set("OVERALL_SYM_RECUT", recut[symRow::Overall][0]);
-    set("GIRDLE_DESC", window.caption("GirdleDesc"));
-    set("CULET_DESC", window.caption("CuletDesc"));
+    // The girdle and culet words the main window's panel shows.
+    const GiaResult& gia = program.gia.result;
+    set("GIRDLE_DESC", shownText(gia, &GiaPanel::girdleWord, [&] { return window.caption("GirdleDesc"); }));
+    set("CULET_DESC", shownText(gia, &GiaPanel::culetWord, [&] { return window.caption("CuletDesc"); }));
 
     // Every load of the symmetry window stores the record again, mostly with the values
     // it holds already: a record that holds them is neither read whole nor written.

@@ -39,10 +39,9 @@ void HeadlessGiaMainWindow::setBoxText(std::string_view box, const std::string& 
 }
 
 // The grade labels the main window holds go to it; the others stay in the store. The
-// panel rows that the engines grade themselves (the grid grade "Pavilion", the girdle
-// class "Girdle", the three painting classes) stay in the store as well: the grade panel
-// shows them when their laboratory is the selected one, so an engine grading for a
-// record or a check never writes into another laboratory's panel.
+// three painting classes, which the engines grade themselves, stay in the store as well:
+// the grade panel shows them when their laboratory is the selected one, so an engine
+// grading for a record or a check never writes into another laboratory's panel.
 namespace {
 class FrmgradingLabels : public HeadlessGiaMainWindow {
 public:

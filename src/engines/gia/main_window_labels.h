@@ -1,7 +1,7 @@
-// The main window's result labels as the GIA-family engines reach them: captions, tool
-// tips and back colours written at every grading, and the FacetWare text boxes. A
-// grading without a window writes into a store of its own that the record writers can
-// read later. (The parameter boxes are reached through mainwin::boxText.)
+// The main window's result labels as the GIA-family engines reach them: tool tips and
+// painting classes written at every grading, and the FacetWare text boxes. A grading
+// without a window writes into a store of its own. (The parameter boxes are reached
+// through mainwin::boxText; the GIA result the program keeps is common/gia_result.h.)
 #pragma once
 
 #include "vb/variant.h"
@@ -15,8 +15,8 @@ namespace facetrix {
 class GiaMainWindow {
 public:
     virtual ~GiaMainWindow() = default;
-    // Labels: "FinalGrade", "pat_grade", "Pavilion", "Girdle", "DIG_PAINT_CRN",
-    // "DIG_PAINT_PAV", "DIG_PAINT_SUM", "GirdleDesc", "CuletDesc".
+    // Labels: "FinalGrade", "pat_grade", "DIG_PAINT_CRN", "DIG_PAINT_PAV",
+    // "DIG_PAINT_SUM", "GirdleDesc", "CuletDesc".
     virtual void setCaption(std::string_view label, const std::string& caption) = 0;
     virtual void setToolTip(std::string_view label, const std::string& tip) = 0;
     // A colour number, or Empty for none.

@@ -1,0 +1,110 @@
+// The GIA records the start-up road stores, with the GIA tab and with the AGS tab
+// selected from the last session: the stone record's GIA label columns and the FacetWare
+// record take the rows of the panel the main window shows, so on the GIA tab they hold
+// GIA's own sub-grades and on the AGS tab AGS's; the GIA symmetry record the girdle and
+// culet words shown.
+
+#include "common/grading_state.h"
+#include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
+#include "engines/gia/gia_state.h"
+#include "forms/windows/frmgrading.h"
+#include "graded_home.h"
+#include "vb/text.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace facetrix;
+using facetrix::testing::GradedHome;
+
+namespace {
+
+// The stone record's GIA columns copied from a result label, and that label.
+struct LabelColumn {
+    const char* column;
+    forms::Label frmgrading::*label;
+};
+const LabelColumn kStoneRecordLabels[] = {
+    {"ACT_GIA_TPC_GRADE", &frmgrading::Table},
+    {"ACT_GIA_PAVILION_GRADE", &frmgrading::Pavilion},
+    {"ACT_GIA_LOWER_HALVES_GRADE", &frmgrading::Lower},
+    {"ACT_GIA_STAR_GRADE", &frmgrading::Star},
+    {"ACT_GIA_GIRDLE_BEZEL_MAX_GRADE", &frmgrading::BZmax},
+    {"ACT_GIA_GIRDLE_BONE_MAX_GRADE", &frmgrading::BNmax},
+    {"ACT_GIA_GIRDLE_NARROW_MIN_GRADE", &frmgrading::NRmin},
+    {"ACT_GIA_GIRDLE_BEZEL_DESCRIPTION", &frmgrading::BZavgDesc},
+    {"ACT_GIA_GIRDLE_BONE_DESCRIPTION", &frmgrading::BNavgDesc},
+    {"ACT_GIA_GIRDLE_NARROW_DESCRIPTION", &frmgrading::NRavgDesc},
+    {"ACT_GIA_TOTAL_DEPTH_GRADE", &frmgrading::TotalHgt},
+    {"ACT_GIA_CULET_GRADE", &frmgrading::Culet},
+    {"ACT_GIA_CULET_DESCRIPTION", &frmgrading::CuletDesc},
+    {"ACT_GIA_SPREAD", &frmgrading::Deduction},
+};
+
+}  // namespace
+
+TEST(GiaRecordsRoad, TakeThePanelOfTheSelectedTab) {
+    for (const char* sample : {"older_generation.txt", "poor_stone.txt"})
+        for (const char* tab : {"2", "0"}) {
+            const std::string what = std::string(sample) + " tab " + tab;
+            GradedHome t(sample);
+            t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", tab);
+            t.road();
+            const bool giaTab = std::string(tab) == "2";
+            ASSERT_EQ(t.program.grading.CutLabIndex, giaTab ? 2 : 0) << what;
+            auto& w = t.window();
+            const MainGIA& gia = t.program.gia.GIAEngine(t.program);
+            const AgsEngineCore& ags = t.program.engines.AGSEngine();
+
+            const auto actual = t.reportRow("YK08_ACTUAL");
+            for (const LabelColumn& c : kStoneRecordLabels)
+                EXPECT_EQ(actual.at(c.column), (w.*c.label).Caption()) << what << " " << c.column;
+            // The fixed columns and the ones taken from the engine whatever the tab.
+            EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_BEZEL_GRADE"), "") << what;
+            EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_BEZEL_MIN_GRADE"), "-") << what;
+            EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_NARROW_MAX_DESCRIPTION"), gia.NarrowMaxDesc) << what;
+            EXPECT_EQ(actual.at("ACT_GIA_OVERALL_GRADE"), t.program.gia.igClass) << what;
+            if (giaTab) {
+                EXPECT_EQ(actual.at("ACT_GIA_TPC_GRADE"), gia.TBCClass) << what;
+                EXPECT_FALSE(actual.at("ACT_GIA_PAVILION_GRADE").empty()) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_LOWER_HALVES_GRADE"), gia.LowerClass) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_BEZEL_MAX_GRADE"), gia.shownBezelClass) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_TOTAL_DEPTH_GRADE"), gia.shownTotalDepthClass) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_CULET_GRADE"), gia.shownCuletClass) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_CULET_DESCRIPTION"), vb::UCase(gia.CuletDesc)) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_SPREAD"), gia.SpreadClass) << what;
+                // The rows the GIA panel does not write are empty after its grading.
+                for (const char* unwritten : {"ACT_GIA_GIRDLE_BEZEL_DESCRIPTION", "ACT_GIA_GIRDLE_BONE_DESCRIPTION",
+                                              "ACT_GIA_GIRDLE_NARROW_DESCRIPTION"})
+                    EXPECT_EQ(actual.at(unwritten), "") << what << " " << unwritten;
+            } else {
+                // The AGS panel: no table row, its proportions grade in the pavilion row.
+                EXPECT_EQ(actual.at("ACT_GIA_TPC_GRADE"), "") << what;
+                EXPECT_EQ(actual.at("ACT_GIA_PAVILION_GRADE"), ags.TBCClass) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_CULET_DESCRIPTION"), vb::UCase(ags.CuletDesc)) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_SPREAD"), ags.Deduction) << what;
+            }
+
+            // The FacetWare record: the narrow girdle words and the culet word shown, on the
+            // measured and on the working side.
+            const auto facetWare = t.reportRow("YK08_FACETWARE");
+            const AgsEngineCore* shownAgs = giaTab ? nullptr : &ags;
+            const std::string narrowMin = shownAgs ? shownAgs->NarrowMinDesc : gia.NarrowMinDesc;
+            const std::string narrowMax = shownAgs ? shownAgs->NarrowMaxDesc : gia.NarrowMaxDesc;
+            const std::string culet = vb::UCase(shownAgs ? shownAgs->CuletDesc : gia.CuletDesc);
+            for (const char* side : {"ACT_FACETWARE_", "RCT_FACETWARE_"}) {
+                EXPECT_EQ(facetWare.at(std::string(side) + "G_MIN_DESC"), narrowMin) << what << " " << side;
+                EXPECT_EQ(facetWare.at(std::string(side) + "G_MAX_DESC"), narrowMax) << what << " " << side;
+                EXPECT_EQ(facetWare.at(std::string(side) + "CULET_DESC"), culet) << what << " " << side;
+            }
+            EXPECT_EQ(facetWare.at("ACT_FACETWARE_G_MIN_DESC"), w.NRminDesc.Caption()) << what;
+
+            // The GIA symmetry record: the girdle and culet words of the panel shown.
+            const auto symmetry = t.reportRow("GIA_Facetware_SYM");
+            ASSERT_FALSE(symmetry.empty()) << what;
+            EXPECT_EQ(symmetry.at("GIRDLE_DESC"), giaTab ? gia.FinalGrdDesc : ags.FinalGrdDesc) << what;
+            EXPECT_EQ(symmetry.at("CULET_DESC"), culet) << what;
+            EXPECT_EQ(symmetry.at("OVERALL_CUT"), t.program.gia.igClass) << what;
+        }
+}
