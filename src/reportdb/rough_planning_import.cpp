@@ -7,7 +7,6 @@
 #include "reportdb/import_line_scheme.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/rough_recut_import.h"
-#include "vb/step.h"
 
 #include <string>
 
