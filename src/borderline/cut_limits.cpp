@@ -87,15 +87,15 @@ float computedTableAllowance(Program& program) {
 
 void LayoutGridAGS(Program& program) {
     layOut(program, 11,
-           {{"TABLE", 2},
-            {"PAVILION", 4},
-            {"CROWN", 7},
-            {"STAR", 11},
-            {"LOWER HALVES", 10},
-            {"GIRDLE BEZEL MAX", 16},
-            {"GIRDLE BONE MAX", 22},
-            {"GIRDLE NARROW MIN", 26},
-            {"CULET", 33}});
+           {{"TABLE", stone::Table},
+            {"PAVILION", stone::PavilionAngle},
+            {"CROWN", stone::CrownAngle},
+            {"STAR", stone::Star},
+            {"LOWER HALVES", stone::LowerGirdleDepth},
+            {"GIRDLE BEZEL MAX", stone::GirdleBezelMax},
+            {"GIRDLE BONE MAX", stone::GirdleBoneMax},
+            {"GIRDLE NARROW MIN", stone::GirdleNarrowMin},
+            {"CULET", stone::Culet}});
 }
 
 void LayoutGridGIA(Program& program) {
@@ -130,63 +130,63 @@ void LayoutGridGIA(Program& program) {
         ++r;
     }
     MSF.setTextMatrix(0, 0, std::string("DIAMETER         ") + " = " + rounded(G.Diameter, 3));
-    MSF.setTextMatrix(0, 1, rounded(vb::Variant(program.input.StoneParams.at(1)), 3));
+    MSF.setTextMatrix(0, 1, rounded(vb::Variant(program.input.StoneParams.at(stone::Diameter)), 3));
     LoadCutLimits(program);
 }
 
 void LayoutGridHA(Program& program) {
     layOut(program, 9,
-           {{"TABLE", 2},
-            {"PAVILION", 4},
-            {"CROWN", 7},
-            {"LOWER HALVES", 10},
-            {"GIRDLE BEZEL AVG", 12},
-            {"GIRDLE NARROW AVG", 24},
-            {"CULET", 33}});
+           {{"TABLE", stone::Table},
+            {"PAVILION", stone::PavilionAngle},
+            {"CROWN", stone::CrownAngle},
+            {"LOWER HALVES", stone::LowerGirdleDepth},
+            {"GIRDLE BEZEL AVG", stone::GirdleBezel},
+            {"GIRDLE NARROW AVG", stone::GirdleNarrow},
+            {"CULET", stone::Culet}});
 }
 
 void LayoutGridHRD09(Program& program) {
     layOut(program, 15,
-           {{"TABLE", 2},
-            {"PAVILION", 4},
-            {"PAVILION DEPTH", 5},
-            {"CROWN", 7},
-            {"CROWN HEIGHT", 8},
-            {"STAR", 11},
-            {"LOWER HALVES", 10},
-            {"GIRDLE BEZEL", 12},
-            {"TOTAL HEIGHT", 31},
-            {"CULET", 33},
-            {"FISHEYE", 45},
-            {"KOZIBE", 46},
+           {{"TABLE", stone::Table},
+            {"PAVILION", stone::PavilionAngle},
+            {"PAVILION DEPTH", stone::PavilionDepth},
+            {"CROWN", stone::CrownAngle},
+            {"CROWN HEIGHT", stone::CrownHeight},
+            {"STAR", stone::Star},
+            {"LOWER HALVES", stone::LowerGirdleDepth},
+            {"GIRDLE BEZEL", stone::GirdleBezel},
+            {"TOTAL HEIGHT", stone::TotalDepth},
+            {"CULET", stone::Culet},
+            {"FISHEYE", stone::FishEye},
+            {"KOZIBE", stone::Kozibe},
             {"SUM(A+B)", kLgm}});
 }
 
 void LayoutGridUser1(Program& program) {
     layOut(program, 9,
-           {{"TABLE", 2},
-            {"PAVILION", 4},
-            {"PAVILION DEPTH", 5},
-            {"CROWN", 7},
-            {"CROWN HEIGHT", 8},
-            {"GIRDLE BEZEL", 12},
-            {"TOTAL HEIGHT", 31}});
+           {{"TABLE", stone::Table},
+            {"PAVILION", stone::PavilionAngle},
+            {"PAVILION DEPTH", stone::PavilionDepth},
+            {"CROWN", stone::CrownAngle},
+            {"CROWN HEIGHT", stone::CrownHeight},
+            {"GIRDLE BEZEL", stone::GirdleBezel},
+            {"TOTAL HEIGHT", stone::TotalDepth}});
 }
 
 void LayoutGridUser2(Program& program) {
     layOut(program, 15,
-           {{"TABLE", 2},
-            {"PAVILION", 4},
-            {"PAVILION DEPTH", 5},
-            {"CROWN", 7},
-            {"CROWN HEIGHT", 8},
-            {"STAR", 11},
-            {"LOWER HALVES", 10},
-            {"GIRDLE BEZEL", 12},
-            {"GIRDLE BONE", 18},
-            {"GIRDLE NARROW", 24},
-            {"TOTAL HEIGHT", 31},
-            {"CULET", 33},
+           {{"TABLE", stone::Table},
+            {"PAVILION", stone::PavilionAngle},
+            {"PAVILION DEPTH", stone::PavilionDepth},
+            {"CROWN", stone::CrownAngle},
+            {"CROWN HEIGHT", stone::CrownHeight},
+            {"STAR", stone::Star},
+            {"LOWER HALVES", stone::LowerGirdleDepth},
+            {"GIRDLE BEZEL", stone::GirdleBezel},
+            {"GIRDLE BONE", stone::GirdleBone},
+            {"GIRDLE NARROW", stone::GirdleNarrow},
+            {"TOTAL HEIGHT", stone::TotalDepth},
+            {"CULET", stone::Culet},
             {"LGM", kLgm}});
 }
 

@@ -31,7 +31,9 @@ namespace {
 
 // The GIA rows of the viewer: the StoneParams entry each moves, its allowance at
 // BorderLimits(row - 2) and its flag at BorderRowFlags(row - 2).
-constexpr int kGiaRowEntries[10] = {2, 4, 7, 11, 43, 12, 26, 28, 47, 48};
+constexpr int kGiaRowEntries[10] = {
+    stone::Table,       stone::PavilionAngle,   stone::CrownAngle,      stone::Star,          stone::LowerHalf,
+    stone::GirdleBezel, stone::GirdleNarrowMin, stone::GirdleNarrowMax, stone::CrownPainting, stone::PavilionPainting};
 
 // The scenarios 1 to 6: the entry shifted first, its allowance and the direction.
 struct Shift {
@@ -39,7 +41,8 @@ struct Shift {
     std::size_t allowance;
     int sign;
 };
-constexpr Shift kShifts[6] = {{2, 0, -1}, {2, 0, 1}, {4, 1, -1}, {4, 1, 1}, {7, 2, -1}, {7, 2, 1}};
+constexpr Shift kShifts[6] = {{stone::Table, 0, -1},        {stone::Table, 0, 1},       {stone::PavilionAngle, 1, -1},
+                              {stone::PavilionAngle, 1, 1}, {stone::CrownAngle, 2, -1}, {stone::CrownAngle, 2, 1}};
 
 // The GIA engine as the check drives it: a regrade of StoneParams and its class.
 GiaTrialGrader& giaGrader(Program& program) {
