@@ -56,7 +56,7 @@ const SuggestionQuery* queryFor(int16_t sField, int16_t sLabs) {
 
 SuggestionArray nothingFound() {
     SuggestionArray answer;
-    answer.rows.resize(100);
+    answer.rows.resize(SuggestionArray::kNothingFound + 1);
     return answer;
 }
 

@@ -9,8 +9,11 @@
 namespace facetrix {
 
 struct SuggestionArray {
+    // The last row's index of the answer that nothing was found (a search that found
+    // exactly 99 values reads the same).
+    static constexpr int kNothingFound = 99;
+
     std::vector<std::array<std::string, 3>> rows;
-    // The index of the last row; 99 is the answer that nothing was found.
     int lastRow() const { return static_cast<int>(rows.size()) - 1; }
 };
 

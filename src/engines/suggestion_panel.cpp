@@ -162,7 +162,7 @@ bool SuggestionPanel::SetSuggestion() {
     // Before the first search there is no list to show.
     if (!SuggestionList) return result;
     const int lab = program_.grading.CutLabIndex;
-    if (SuggestionList->lastRow() == 99) {
+    if (SuggestionList->lastRow() == SuggestionArray::kNothingFound) {
         ScrTable.setVisible(true);
         TmTableAlert.setEnabled(true);
         SugCap.setCaption(" TABLE Range(s)");
@@ -183,7 +183,7 @@ bool SuggestionPanel::SetSuggestion() {
             MSug.setTag("1");
         }
     }
-    if (SuggestionList->lastRow() != 99) {
+    if (SuggestionList->lastRow() != SuggestionArray::kNothingFound) {
         for (int i = 0; i < SuggestionList->lastRow(); ++i) {
             const auto& row = SuggestionList->rows[static_cast<size_t>(i)];
             MSug.setRows(MSug.Rows() + 1);
