@@ -1,6 +1,8 @@
 // The main window's design: caption, size and the place of its first controls.
 #include "forms/windows/frmgrading.h"
 
+#include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "engines/suggestion_panel.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
@@ -29,17 +31,12 @@ frmgrading::frmgrading(Program& program)
     chkpolish.on(&forms::OptionButton::Click,
                  [this](int index) { chkpolish_Click(program_, static_cast<int16_t>(index)); });
     giaValuesCaption.setCaption("GIA Values");
-    FinalGrade.setCaption("GIA");
     Manual_entry.setCaption("MANUAL ENTRY");
     Manual_entry.Click = [this] { Manual_entry_Click(program_); };
     Manual_entry.UserClick = [this] { stoneEdited(program_); };
 
-    // Result labels, each "-" until a grading.
-    forms::Label* results[] = {&Table,     &Pavilion,  &Lower,     &Star,      &BZmin,     &BZmax,      &BNmin,
-                               &BNmax,     &NRmin,     &NRmax,     &TotalHgt,  &Girdle,    &GirdleDesc, &Culet,
-                               &CuletDesc, &Deduction, &BZminDesc, &BZmaxDesc, &BNminDesc, &BNmaxDesc,  &NRminDesc,
-                               &NRmaxDesc, &BZavgDesc, &BNavgDesc, &NRavgDesc};
-    for (forms::Label* label : results) label->setCaption("-");
+    // The result panel as a new window shows it: each grade row "-" until a grading.
+    showAllRows(program_.grading.panel = ResultPanel{}, *this);
     FWTht.setText("-");
     aSYM.setText("-");
     designShell();

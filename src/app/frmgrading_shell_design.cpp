@@ -117,14 +117,6 @@ void designLabelsAndTabs(frmgrading& w, Program& program) {
     w.pat_grade.MouseMove = [&program](int, int, double, double) { pat_grade_MouseMove(program); };
     w.FinalGrade.MouseMove = [&program](int, int, double, double) { FinalGrade_MouseMove(program); };
 
-    for (forms::Label* label :
-         {&w.Table,      &w.Crown,       &w.CrownHgt,       &w.Pavilion,  &w.PavilionDpt, &w.Star,      &w.Lower,
-          &w.TotalHgt,   &w.GiaTotalHgt, &w.BZavg,          &w.BZavgDesc, &w.BZmin,       &w.BZminDesc, &w.BZmax,
-          &w.BZmaxDesc,  &w.BNavg,       &w.BNavgDesc,      &w.BNmin,     &w.BNminDesc,   &w.BNmax,     &w.BNmaxDesc,
-          &w.NRavg,      &w.NRavgDesc,   &w.NRmin,          &w.NRminDesc, &w.NRmax,       &w.NRmaxDesc, &w.Girdle,
-          &w.GirdleDesc, &w.GirdleType,  &w.GirdleTypeDesc, &w.Culet,     &w.CuletDesc,   &w.Culetact,  &w.CuletactDesc,
-          &w.Deduction,  &w.FishEye,     &w.Kozibe})
-        label->setCaption("-");
     wireClicks<forms::Image>(program, {
                                           {&w.SsTable, SsTable_Click},
                                           {&w.SsCrown, SsCrown_Click},

@@ -4,6 +4,7 @@
 
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
@@ -26,7 +27,7 @@ namespace {
 void rememberStartGiaGrade(Program& program) {
     auto& app = program.app;
     auto& w = program.forms.get<frmgrading>(program);
-    if (w.FinalGrade.Caption() == "GIA") return;
+    if (program.grading.panel[panelRow::Overall] == "GIA") return;
     // The class after the tab's line break; the break itself is not part of it.
     std::string text = vb::Mid(w.ScLabo[2].Caption(), 4);
     std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });

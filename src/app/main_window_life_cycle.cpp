@@ -8,6 +8,7 @@
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/cut_geometry.h"
+#include "common/grading_state.h"
 #include "common/profile_readers.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
@@ -67,6 +68,8 @@ void frmgrading::Form_Unload(int& /*cancel*/) {
     for (const char* name : {"TEST.TXT", "RoughValues.txt", "Rough_recut.txt"})
         vb::step([&] { program_.folder.deleteIfPresent(name); });
     sayUnsavedSettings(program_);
+    // The window goes back to its design, and the result panel with it.
+    program_.grading.panel = ResultPanel{};
     endProgram();
 }
 

@@ -10,6 +10,7 @@
 #include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/recut_state.h"
+#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/suggestion_panel.h"
@@ -248,7 +249,7 @@ public:
     void candidatesAndPlace() {
         for (int column = 0; column <= 4; ++column)
             for (int i = 0; i <= kLastStoneParam; ++i) program.recut.RecutCandidates[i][column] = input.StoneParams[i];
-        step([&] { w.Label_act.setCaption(w.FinalGrade.Caption()); });
+        step([&] { w.Label_act.setCaption(program.grading.panel[panelRow::Overall]); });
         step([&] { w.Org_wt.setCaption(input.StoneParams[stone::Weight] + "C"); });
         step([&] {
             w.setTop(0);

@@ -6,6 +6,7 @@
 #include "app/startup_road.h"
 #include "borderline/border_check.h"
 #include "common/app_state.h"
+#include "common/grading_state.h"
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
 #include "common/symmetry_state.h"
@@ -176,7 +177,7 @@ void MnuLoadHPData_Click(Program& program) {
     input.CurrentStoneFile = N;
     step([&] { mainwin::setStoneIdCaption(program, stoneIdShown); });
     step([&] { refreshCaptionWithGeneration(program); });
-    step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
+    step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
     step([&] { mainwin::setWeightCaption(program, input.StoneParams[stone::Weight] + "C"); });
     step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });

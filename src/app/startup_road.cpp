@@ -21,6 +21,7 @@
 #include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/progress_display.h"
+#include "common/result_panel.h"
 #include "common/shape_names.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
@@ -179,7 +180,8 @@ void reportWindowRoad(Program& program) {
 
 // The end of the "Brilliant" road: the last status, then the window hidden or shown.
 void finishBrilliantRoad(Program& program) {
-    if (program.app.OptFast == "1") step([&] { mainWindow(program).pat_grade.setCaption(""); });
+    if (program.app.OptFast == "1")
+        step([&] { showRow(program.grading.panel, mainWindow(program), panelRow::PatternGrade, ""); });
     status(program, "    Over    !!!! ");
     clock(program);
     if (program.app.HiddenRun == 1) {

@@ -4,6 +4,7 @@
 
 #include "common/cut_geometry.h"
 #include "common/division.h"
+#include "common/grading_state.h"
 #include "common/recut_state.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
@@ -193,7 +194,7 @@ void MnuOpen_Click(Program& program) {
     step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });
     step([&] { SaveFixDmc(program, "DMC_Original"); });
     step([&] { SaveFixDmc(program, "DMC_Recut"); });
-    step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
+    step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
     step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
     input.StoneSaved = true;
 }
@@ -243,7 +244,7 @@ void mnu_text_Click(Program& program) {
     }
     vb::step([&] { mainwin::setManualEntry(program, true); });
     vb::step([&] { Update_Manual(program); });
-    vb::step([&] { mainwin::setActualGradeCaption(program, mainwin::finalGradeCaption(program)); });
+    vb::step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
     vb::step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
     vb::step([&] { mainwin::clearRecutPanel(program); });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/laboratory.h"
+#include "common/result_panel.h"
 #include "vb/variant.h"
 
 #include <cstdint>
@@ -42,6 +43,8 @@ struct GradingState {
     // 2 HRD H&A, 3 HRD 2009, 4 IGI, 5 user laboratory, 6 IIDGR), kNoFieldSet when the
     // layout shows no result field; none before the first layout.
     std::optional<int> ShownFieldSet;
+    // The result panel's rows as the main window shows them.
+    ResultPanel panel;
 
     // Direction of the last parameter-spinner step: 1 up, -1 down, 0 before the first.
     int16_t SpinDirection = 0;

@@ -2,10 +2,9 @@
 
 #include "grading/field_layout.h"
 
-#include "common/gia_result.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
-#include "engines/gia/gia_state.h"
+#include "common/result_panel.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
@@ -27,51 +26,61 @@ struct FieldRow {
     const char* sets;
 };
 
-// The result labels; FieldsAllOff hides and empties every one of them.
-constexpr FieldRow kLabels[] = {
-    {"Table", "hShSSSS"},
-    {"Crown", "hhhSSSS"},
-    {"CrownHgt", "hhhSSSS"},
-    {"Pavilion", "SSSSSSS"},
-    {"PavilionDpt", "hhhSSSh"},
-    {"Star", "ShhSSSS"},
-    {"Lower", "ShSSSSS"},
-    {"TotalHgt", "hhhSSSS"},
-    {"GiaTotalHgt", "hhhhhhh"},
-    {"BZavg", "hhSSSSS"},
-    {"BZavgDesc", "hhSSSSh"},
-    {"BZmin", "hhhhSSh"},
-    {"BZminDesc", "hShhSSS"},
-    {"BZmax", "ShhhSSh"},
-    {"BZmaxDesc", "hShhSSS"},
-    {"BNavg", "hhhSSSh"},
-    {"BNavgDesc", "hhhSSSh"},
-    {"BNmin", "hhhhSSh"},
-    {"BNminDesc", "hShhSSS"},
-    {"BNmax", "ShhhSSS"},
-    {"BNmaxDesc", "hShhSSS"},
-    {"NRavg", "hhShSSh"},
-    {"NRavgDesc", "hhShSSh"},
-    {"NRmin", "ShhhSSS"},
-    {"NRminDesc", "hhhhSSS"},
-    {"NRmax", "hhhhSSh"},
-    {"NRmaxDesc", "hShhSSS"},
-    {"Girdle", "hShShhh"},
-    {"GirdleDesc", "hShhShS"},
-    {"GirdleType", "hShhShh"},
-    {"GirdleTypeDesc", "hhhhShh"},
-    {"Culet", "SSSSSSS"},
-    {"CuletDesc", "SSSSShS"},
-    {"Culetact", "hhhhhhh"},
-    {"CuletactDesc", "hhhhhhh"},
-    {"Deduction", "SShhhhh"},
-    {"FishEye", "hhhShhh"},
-    {"Kozibe", "hhhShhh"},
-    // The painting classes, which only the GIA-family laboratories grade.
-    {"DIG_PAINT_CRN", "hShhhhS"},
-    {"DIG_PAINT_PAV", "hShhhhS"},
-    {"DIG_PAINT_SUM", "hShhhhS"},
+// The result rows, every grade row of the panel in its order; FieldsAllOff hides and
+// empties every one of them.
+struct ResultRow {
+    panelRow::Row row;
+    const char* sets;
 };
+constexpr ResultRow kResultRows[] = {
+    {panelRow::Table, "hShSSSS"},
+    {panelRow::Crown, "hhhSSSS"},
+    {panelRow::CrownHeight, "hhhSSSS"},
+    {panelRow::Pavilion, "SSSSSSS"},
+    {panelRow::PavilionDepth, "hhhSSSh"},
+    {panelRow::Star, "ShhSSSS"},
+    {panelRow::Lower, "ShSSSSS"},
+    {panelRow::TotalDepth, "hhhSSSS"},
+    {panelRow::TotalDepthGia, "hhhhhhh"},
+    {panelRow::BezelAvg, "hhSSSSS"},
+    {panelRow::BezelAvgWord, "hhSSSSh"},
+    {panelRow::BezelMin, "hhhhSSh"},
+    {panelRow::BezelMinWord, "hShhSSS"},
+    {panelRow::BezelMax, "ShhhSSh"},
+    {panelRow::BezelMaxWord, "hShhSSS"},
+    {panelRow::BoneAvg, "hhhSSSh"},
+    {panelRow::BoneAvgWord, "hhhSSSh"},
+    {panelRow::BoneMin, "hhhhSSh"},
+    {panelRow::BoneMinWord, "hShhSSS"},
+    {panelRow::BoneMax, "ShhhSSS"},
+    {panelRow::BoneMaxWord, "hShhSSS"},
+    {panelRow::NarrowAvg, "hhShSSh"},
+    {panelRow::NarrowAvgWord, "hhShSSh"},
+    {panelRow::NarrowMin, "ShhhSSS"},
+    {panelRow::NarrowMinWord, "hhhhSSS"},
+    {panelRow::NarrowMax, "hhhhSSh"},
+    {panelRow::NarrowMaxWord, "hShhSSS"},
+    {panelRow::Girdle, "hShShhh"},
+    {panelRow::GirdleWord, "hShhShS"},
+    {panelRow::GirdleType, "hShhShh"},
+    {panelRow::GirdleTypeWord, "hhhhShh"},
+    {panelRow::Culet, "SSSSSSS"},
+    {panelRow::CuletWord, "SSSSShS"},
+    {panelRow::CuletActual, "hhhhhhh"},
+    {panelRow::CuletActualWord, "hhhhhhh"},
+    {panelRow::Deduction, "SShhhhh"},
+    {panelRow::FishEye, "hhhShhh"},
+    {panelRow::Kozibe, "hhhShhh"},
+    // The painting classes, which only the GIA-family laboratories grade.
+    {panelRow::PaintCrown, "hShhhhS"},
+    {panelRow::PaintPavilion, "hShhhhS"},
+    {panelRow::PaintSum, "hShhhhS"},
+};
+static_assert(std::size(kResultRows) == panelRow::kGradeRowCount && [] {
+    for (int i = 0; i < panelRow::kGradeRowCount; ++i)
+        if (kResultRows[i].row != i) return false;
+    return true;
+}());
 
 // The range icons; FieldsAllOff hides every one of them.
 constexpr FieldRow kIcons[] = {
@@ -102,13 +111,13 @@ void resetBorderButtons(frmgrading& w) {
 void showFieldSet(Program& program, frmgrading& w, FieldSet column) {
     program.grading.ShownFieldSet = column;
     resetBorderButtons(w);
-    const auto apply = [&](const FieldRow& row) {
-        const char set = row.sets[column];
-        if (set != 'k') field(w, row.name).setVisible(set == 'S');
+    const auto apply = [&](forms::Control& control, const char* sets) {
+        const char set = sets[column];
+        if (set != 'k') control.setVisible(set == 'S');
     };
-    for (const auto& row : kLabels) apply(row);
-    for (const auto& row : kIcons) apply(row);
-    for (const auto& row : kOthers) apply(row);
+    for (const auto& row : kResultRows) apply(panelLabel(w, row.row), row.sets);
+    for (const auto& row : kIcons) apply(field(w, row.name), row.sets);
+    for (const auto& row : kOthers) apply(field(w, row.name), row.sets);
 }
 
 }  // namespace
@@ -116,12 +125,10 @@ void showFieldSet(Program& program, frmgrading& w, FieldSet column) {
 void FieldsAllOff(Program& program) {
     auto& w = program.forms.made<frmgrading>();
     program.grading.ShownFieldSet = kNoFieldSet;
-    program.gia.result.panel.reset();
     resetBorderButtons(w);
-    for (const auto& row : kLabels) {
-        auto& label = static_cast<forms::Label&>(field(w, row.name));
-        label.setVisible(false);
-        label.setCaption("");
+    for (const auto& row : kResultRows) {
+        panelLabel(w, row.row).setVisible(false);
+        showRow(program.grading.panel, w, row.row, "");
     }
     for (const auto& row : kIcons) field(w, row.name).setVisible(false);
 }
@@ -129,23 +136,22 @@ void FieldsAllOff(Program& program) {
 std::vector<forms::Label*> GradeFields(Program& program) {
     auto& w = program.forms.made<frmgrading>();
     std::vector<forms::Label*> labels;
-    for (const auto& row : kLabels) labels.push_back(&static_cast<forms::Label&>(field(w, row.name)));
+    for (const auto& row : kResultRows) labels.push_back(&panelLabel(w, row.row));
     return labels;
 }
 
 void ClearGradeFields(Program& program) {
-    program.gia.result.panel.reset();
-    for (forms::Label* label : GradeFields(program)) label->setCaption("");
+    auto& w = program.forms.made<frmgrading>();
+    for (const auto& row : kResultRows) showRow(program.grading.panel, w, row.row, "");
 }
 
 void ShowGradedFields(Program& program) {
     const std::optional<int> column = program.grading.ShownFieldSet;
     if (!column) return;
     auto& w = program.forms.made<frmgrading>();
-    for (const auto& row : kLabels) {
-        auto& label = static_cast<forms::Label&>(field(w, row.name));
+    for (const auto& row : kResultRows) {
         const bool inSet = *column != kNoFieldSet && row.sets[*column] == 'S';
-        label.setVisible(inSet && !label.Caption().empty());
+        panelLabel(w, row.row).setVisible(inSet && !program.grading.panel[row.row].empty());
     }
 }
 

@@ -38,7 +38,7 @@ using vb::testOrTrue;
 // One result label of a laboratory's block and the engine field it shows (in upper case
 // where the block says so); one suggestion icon and the serial it is tested by.
 struct Shown {
-    forms::Label* label;
+    panelRow::Row row;
     const std::string* text;
     bool upper = false;
 };
@@ -49,21 +49,21 @@ struct Icon {
 
 // The girdle descriptions that AGS, GIA and IIDGR show alike.
 template <class Engine>
-std::array<Shown, 6> girdleDescriptions(frmgrading& w, const Engine& e) {
-    return {{{&w.BZminDesc, &e.BezelMinDesc},
-             {&w.BZmaxDesc, &e.BezelMaxDesc},
-             {&w.BNminDesc, &e.BoneMinDesc},
-             {&w.BNmaxDesc, &e.BoneMaxDesc},
-             {&w.NRminDesc, &e.NarrowMinDesc},
-             {&w.NRmaxDesc, &e.NarrowMaxDesc}}};
+std::array<Shown, 6> girdleDescriptions(const Engine& e) {
+    return {{{panelRow::BezelMinWord, &e.BezelMinDesc},
+             {panelRow::BezelMaxWord, &e.BezelMaxDesc},
+             {panelRow::BoneMinWord, &e.BoneMinDesc},
+             {panelRow::BoneMaxWord, &e.BoneMaxDesc},
+             {panelRow::NarrowMinWord, &e.NarrowMinDesc},
+             {panelRow::NarrowMaxWord, &e.NarrowMaxDesc}}};
 }
 
 struct Panel {
     Program& program;
     frmgrading& w;
 
-    void show(forms::Label& label, const std::string& text) const {
-        step([&] { label.setCaption(text); });
+    void show(panelRow::Row row, const std::string& text) const {
+        step([&] { showRow(program.grading.panel, w, row, text); });
     }
     // The tool button of the automatic recut search: off on the best class.
     void autoGrade(const std::string& serial) const {
@@ -77,7 +77,7 @@ struct Panel {
     // icon shown while its serial reads above 0 or cannot be read.
     template <class... Rows>
     void engineBlock(std::initializer_list<Icon> icons, const Rows&... rows) const {
-        const auto write = [&](const Shown& s) { show(*s.label, s.upper ? vb::UCase(*s.text) : *s.text); };
+        const auto write = [&](const Shown& s) { show(s.row, s.upper ? vb::UCase(*s.text) : *s.text); };
         const auto writeAll = [&](const auto& list) {
             for (const Shown& s : list) write(s);
         };
@@ -89,7 +89,7 @@ struct Panel {
 
     void ags(AgsEngineCore& e, const std::string& overall) const {
         autoGrade(e.ClassAGS);
-        show(w.FinalGrade, overall);
+        show(panelRow::Overall, overall);
         engineBlock({{&w.SsPavilion, &e.ClassAGS},
                      {&w.SsLower, &e.LowerSerial},
                      {&w.SsStar, &e.StarSerial},
@@ -97,62 +97,31 @@ struct Panel {
                      {&w.SsBNmax, &e.BoneSerial},
                      {&w.SsNRmin, &e.NarrowSerial},
                      {&w.SsCulet, &e.CuletSerial}},
-                    Labels{{&w.Pavilion, &e.TBCClass},
-                           {&w.Lower, &e.LowerClass},
-                           {&w.Star, &e.StarClass},
-                           {&w.BZmax, &e.BezelClass},
-                           {&w.BNmax, &e.BoneClass},
-                           {&w.NRmin, &e.NarrowClass},
-                           {&w.Culet, &e.CuletClass},
-                           {&w.CuletDesc, &e.CuletDesc, true},
-                           {&w.Deduction, &e.Deduction}},
-                    girdleDescriptions(w, e), Labels{{&w.GirdleDesc, &e.FinalGrdDesc}});
+                    Labels{{panelRow::Pavilion, &e.TBCClass},
+                           {panelRow::Lower, &e.LowerClass},
+                           {panelRow::Star, &e.StarClass},
+                           {panelRow::BezelMax, &e.BezelClass},
+                           {panelRow::BoneMax, &e.BoneClass},
+                           {panelRow::NarrowMin, &e.NarrowClass},
+                           {panelRow::Culet, &e.CuletClass},
+                           {panelRow::CuletWord, &e.CuletDesc, true},
+                           {panelRow::Deduction, &e.Deduction}},
+                    girdleDescriptions(e), Labels{{panelRow::GirdleWord, &e.FinalGrdDesc}});
     }
 
     // The panel rows the GIA-family engines graded themselves, as they left them.
-    void engineRows(std::initializer_list<std::pair<forms::Label*, const char*>> rows) const {
+    void engineRows(std::initializer_list<std::pair<panelRow::Row, const char*>> rows) const {
         const GiaMainWindow& graded = giaWindow(program);
-        for (const auto& [label, name] : rows) show(*label, graded.caption(name));
+        for (const auto& [row, name] : rows) show(row, graded.caption(name));
     }
 
-    // GIA's panel as the engines left it; the program keeps it while the panel shows it.
-    GiaPanel giaPanel(const MainGIA& e) const {
-        const GiaGradingNotes& graded = program.gia.result.notes;
-        GiaPanel p;
-        p.overall = program.gia.igClass;
-        p.proportions = e.TBCClass;
-        p.pavilion = graded.gridClass;
-        p.girdle = graded.girdleClass;
-        p.pavilionDepth = w.pat_grade.Caption();
-        p.lower = e.LowerClass;
-        p.star = e.StarClass;
-        p.paintCrown = e.DIG_PAINT_CRNClass;
-        p.paintPavilion = e.DIG_PAINT_PAVClass;
-        p.paintSum = e.DIG_PAINT_SUMClass;
-        p.girdleThickness = e.shownGirdleThicknessClass;
-        p.bezelMax = e.shownBezelClass;
-        p.boneMax = e.shownBoneClass;
-        p.narrowMin = e.shownNarrowClass;
-        p.girdleType = e.shownDigPaintClass;
-        p.girdleTypeWord = e.shownGirdleTypeWord;
-        p.totalDepth = e.shownTotalDepthClass;
-        p.totalDepthGia = e.shownTotalDepthGiaClass;
-        p.culet = e.shownCuletClass;
-        p.culetWord = vb::UCase(e.CuletDesc);
-        p.spread = e.SpreadClass;
-        p.bezelMinWord = e.BezelMinDesc;
-        p.bezelMaxWord = e.BezelMaxDesc;
-        p.boneMinWord = e.BoneMinDesc;
-        p.boneMaxWord = e.BoneMaxDesc;
-        p.narrowMinWord = e.NarrowMinDesc;
-        p.narrowMaxWord = e.NarrowMaxDesc;
-        p.girdleWord = e.FinalGrdDesc;
-        return p;
-    }
-
+    // GIA's rows: the engine's fields, the grid and girdle classes its grading left, and
+    // the pattern grade shown just before.
     void gia(MainGIA& e) const {
         autoGrade(e.ClassGIA);
-        const GiaPanel& p = program.gia.result.panel.emplace(giaPanel(e));
+        const GiaGradingNotes& graded = program.gia.result.notes;
+        const std::string patternGrade = program.grading.panel[panelRow::PatternGrade];
+        using namespace panelRow;
         engineBlock({{&w.SsPavilion, &e.ClassGIA},
                      {&w.SsLower, &e.LowerSerial},
                      {&w.SsStar, &e.StarSerial},
@@ -162,42 +131,36 @@ struct Panel {
                      {&w.SsTotalHgt, &e.TotalDepthSerial},
                      {&w.SsCulet, &e.CuletSerial},
                      {&w.ssGirdle, &e.FinalGrdDescID}},
-                    Labels{{&w.FinalGrade, &p.overall},
-                           {&w.Table, &p.proportions},
-                           {&w.Pavilion, &p.pavilion},
-                           {&w.Girdle, &p.girdle},
-                           {&w.PavilionDpt, &p.pavilionDepth},
-                           {&w.Lower, &p.lower},
-                           {&w.Star, &p.star},
-                           {&w.DIG_PAINT_CRN, &p.paintCrown},
-                           {&w.DIG_PAINT_PAV, &p.paintPavilion},
-                           {&w.DIG_PAINT_SUM, &p.paintSum},
-                           {&w.BZavg, &p.girdleThickness},
-                           {&w.BZmax, &p.bezelMax},
-                           {&w.BNmax, &p.boneMax},
-                           {&w.NRmin, &p.narrowMin},
-                           {&w.GirdleType, &p.girdleType},
-                           {&w.GirdleTypeDesc, &p.girdleTypeWord},
-                           {&w.TotalHgt, &p.totalDepth},
-                           {&w.GiaTotalHgt, &p.totalDepthGia},
-                           {&w.Culet, &p.culet},
-                           {&w.CuletDesc, &p.culetWord},
-                           {&w.Deduction, &p.spread},
-                           {&w.BZminDesc, &p.bezelMinWord},
-                           {&w.BZmaxDesc, &p.bezelMaxWord},
-                           {&w.BNminDesc, &p.boneMinWord},
-                           {&w.BNmaxDesc, &p.boneMaxWord},
-                           {&w.NRminDesc, &p.narrowMinWord},
-                           {&w.NRmaxDesc, &p.narrowMaxWord},
-                           {&w.GirdleDesc, &p.girdleWord}});
+                    Labels{{Overall, &program.gia.igClass},
+                           {Table, &e.TBCClass},
+                           {Pavilion, &graded.gridClass},
+                           {Girdle, &graded.girdleClass},
+                           {PavilionDepth, &patternGrade},
+                           {Lower, &e.LowerClass},
+                           {Star, &e.StarClass},
+                           {PaintCrown, &e.DIG_PAINT_CRNClass},
+                           {PaintPavilion, &e.DIG_PAINT_PAVClass},
+                           {PaintSum, &e.DIG_PAINT_SUMClass},
+                           {BezelAvg, &e.shownGirdleThicknessClass},
+                           {BezelMax, &e.shownBezelClass},
+                           {BoneMax, &e.shownBoneClass},
+                           {NarrowMin, &e.shownNarrowClass},
+                           {GirdleType, &e.shownDigPaintClass},
+                           {GirdleTypeWord, &e.shownGirdleTypeWord},
+                           {TotalDepth, &e.shownTotalDepthClass},
+                           {TotalDepthGia, &e.shownTotalDepthGiaClass},
+                           {Culet, &e.shownCuletClass},
+                           {CuletWord, &e.CuletDesc, true},
+                           {Deduction, &e.SpreadClass}},
+                    girdleDescriptions(e), Labels{{GirdleWord, &e.FinalGrdDesc}});
     }
 
     void iidgr(MainIIDGR& e) const {
         autoGrade(e.ClassGIA);
-        show(w.FinalGrade, program.grading.iidgrClass);
-        engineRows({{&w.DIG_PAINT_CRN, "DIG_PAINT_CRN"},
-                    {&w.DIG_PAINT_PAV, "DIG_PAINT_PAV"},
-                    {&w.DIG_PAINT_SUM, "DIG_PAINT_SUM"}});
+        show(panelRow::Overall, program.grading.iidgrClass);
+        engineRows({{panelRow::PaintCrown, "DIG_PAINT_CRN"},
+                    {panelRow::PaintPavilion, "DIG_PAINT_PAV"},
+                    {panelRow::PaintSum, "DIG_PAINT_SUM"}});
         engineBlock({{&w.SsTable, &e.TableSerial},
                      {&w.SsTotalHgt, &e.TotalDepthSerial},
                      {&w.SsPavilion, &e.PavlionAngleSerial},
@@ -208,42 +171,43 @@ struct Panel {
                      {&w.SsBNavg, &e.BoneSerial},
                      {&w.SsNRavg, &e.NarrowSerial},
                      {&w.SsCulet, &e.CuletSerial}},
-                    Labels{{&w.Pavilion, &e.PavlionAngleClass},
-                           {&w.Crown, &e.CrownAngleClass},
-                           {&w.CrownHgt, &e.CrownHeightClass},
-                           {&w.Table, &e.TableClass},
-                           {&w.TotalHgt, &e.TotalDepthClass},
-                           {&w.Lower, &e.LowerClass},
-                           {&w.Star, &e.StarClass},
-                           {&w.BZavg, &e.BezelClass},
-                           {&w.NRmin, &e.NarrowClass},
-                           {&w.BNmax, &e.BoneClass},
-                           {&w.Culet, &e.CuletClass},
-                           {&w.CuletDesc, &e.CuletDesc, true}},
-                    girdleDescriptions(w, e), Labels{{&w.Girdle, &e.FinalGrdClass}, {&w.GirdleDesc, &e.FinalGrdDesc}});
+                    Labels{{panelRow::Pavilion, &e.PavlionAngleClass},
+                           {panelRow::Crown, &e.CrownAngleClass},
+                           {panelRow::CrownHeight, &e.CrownHeightClass},
+                           {panelRow::Table, &e.TableClass},
+                           {panelRow::TotalDepth, &e.TotalDepthClass},
+                           {panelRow::Lower, &e.LowerClass},
+                           {panelRow::Star, &e.StarClass},
+                           {panelRow::BezelAvg, &e.BezelClass},
+                           {panelRow::NarrowMin, &e.NarrowClass},
+                           {panelRow::BoneMax, &e.BoneClass},
+                           {panelRow::Culet, &e.CuletClass},
+                           {panelRow::CuletWord, &e.CuletDesc, true}},
+                    girdleDescriptions(e),
+                    Labels{{panelRow::Girdle, &e.FinalGrdClass}, {panelRow::GirdleWord, &e.FinalGrdDesc}});
     }
 
     void hearts(MainHA& e) const {
         autoGrade(e.ClassGIA);
-        show(w.FinalGrade, program.grading.haClass);
+        show(panelRow::Overall, program.grading.haClass);
         engineBlock({{&w.SsPavilion, &e.ClassGIA},
                      {&w.SsLower, &e.LowerSerial},
                      {&w.SsBZavg, &e.BezelSerial},
                      {&w.SsNRavg, &e.NarrowSerial},
                      {&w.SsCulet, &e.CuletSerial}},
-                    Labels{{&w.Pavilion, &e.TBCClass},
-                           {&w.Lower, &e.LowerClass},
-                           {&w.BZavg, &e.BezelClass},
-                           {&w.BZavgDesc, &e.BezelDesc, true},
-                           {&w.NRavg, &e.NarrowClass},
-                           {&w.NRavgDesc, &e.NarrowDesc, true},
-                           {&w.Culet, &e.CuletClass},
-                           {&w.CuletDesc, &e.CuletDesc, true}});
+                    Labels{{panelRow::Pavilion, &e.TBCClass},
+                           {panelRow::Lower, &e.LowerClass},
+                           {panelRow::BezelAvg, &e.BezelClass},
+                           {panelRow::BezelAvgWord, &e.BezelDesc, true},
+                           {panelRow::NarrowAvg, &e.NarrowClass},
+                           {panelRow::NarrowAvgWord, &e.NarrowDesc, true},
+                           {panelRow::Culet, &e.CuletClass},
+                           {panelRow::CuletWord, &e.CuletDesc, true}});
     }
 
     void hrd2009(MainHRD2009& e) const {
         autoGrade(e.ClassHRD09);
-        step([&] { w.FinalGrade.setCaption(e.HRD09Class()); });
+        step([&] { showRow(program.grading.panel, w, panelRow::Overall, e.HRD09Class()); });
         engineBlock({{&w.SsTable, &e.TableSerial},
                      {&w.SsTotalHgt, &e.TotalDepthSerial},
                      {&w.SsPavilion, &e.PavlionAngleSerial},
@@ -253,36 +217,37 @@ struct Panel {
                      {&w.SsBZavg, &e.GirdleSerial},
                      {&w.SsBNavg, &e.BoneSerial},
                      {&w.SsCulet, &e.CuletSerial}},
-                    Labels{{&w.Pavilion, &e.PavlionAngleClass},
-                           {&w.PavilionDpt, &e.PavlionDepthClass},
-                           {&w.Crown, &e.CrownAngleClass},
-                           {&w.CrownHgt, &e.CrownHeightClass},
-                           {&w.Table, &e.TableClass},
-                           {&w.Star, &e.StarClass},
-                           {&w.Lower, &e.HalvesClass},
-                           {&w.BZavg, &e.GirdleClass},
-                           {&w.BZavgDesc, &e.GirdleDesc, true},
-                           {&w.BNavg, &e.BoneClass},
-                           {&w.BNavgDesc, &e.BoneDesc, true},
-                           {&w.TotalHgt, &e.TotalDepthClass},
-                           {&w.Culet, &e.CuletClass},
-                           {&w.CuletDesc, &e.CuletDesc, true},
-                           {&w.FishEye, &e.FishEyeClass},
-                           {&w.Kozibe, &e.KozibeClass},
-                           {&w.Girdle, &e.SumABClass}});
+                    Labels{{panelRow::Pavilion, &e.PavlionAngleClass},
+                           {panelRow::PavilionDepth, &e.PavlionDepthClass},
+                           {panelRow::Crown, &e.CrownAngleClass},
+                           {panelRow::CrownHeight, &e.CrownHeightClass},
+                           {panelRow::Table, &e.TableClass},
+                           {panelRow::Star, &e.StarClass},
+                           {panelRow::Lower, &e.HalvesClass},
+                           {panelRow::BezelAvg, &e.GirdleClass},
+                           {panelRow::BezelAvgWord, &e.GirdleDesc, true},
+                           {panelRow::BoneAvg, &e.BoneClass},
+                           {panelRow::BoneAvgWord, &e.BoneDesc, true},
+                           {panelRow::TotalDepth, &e.TotalDepthClass},
+                           {panelRow::Culet, &e.CuletClass},
+                           {panelRow::CuletWord, &e.CuletDesc, true},
+                           {panelRow::FishEye, &e.FishEyeClass},
+                           {panelRow::Kozibe, &e.KozibeClass},
+                           {panelRow::Girdle, &e.SumABClass}});
     }
 
     // IGI: an icon stays hidden only on serial 1, the laboratory's best.
     void igi() const {
         const auto& m = program.classifier.IgiClassMatrix;
         autoGradeOff();
-        show(w.FinalGrade, program.classifier.cnvClass1);
-        const std::pair<forms::Label*, forms::Image*> rows[] = {
-            {&w.Crown, &w.SsCrown}, {&w.CrownHgt, nullptr}, {&w.Pavilion, &w.SsPavilion}, {&w.PavilionDpt, nullptr},
-            {&w.BZavg, &w.SsBZavg}, {&w.Table, &w.SsTable}, {&w.TotalHgt, &w.SsTotalHgt},
+        show(panelRow::Overall, program.classifier.cnvClass1);
+        using namespace panelRow;
+        const std::pair<Row, forms::Image*> rows[] = {
+            {Crown, &w.SsCrown},    {CrownHeight, nullptr}, {Pavilion, &w.SsPavilion},   {PavilionDepth, nullptr},
+            {BezelAvg, &w.SsBZavg}, {Table, &w.SsTable},    {TotalDepth, &w.SsTotalHgt},
         };
         for (std::size_t r = 0; r < std::size(rows); ++r) {
-            show(*rows[r].first, m[r][3]);
+            show(rows[r].first, m[r][3]);
             if (rows[r].second)
                 step([&] { rows[r].second->setVisible(testOrTrue([&] { return vb::CDbl(m[r][2]) != 1; })); });
         }
@@ -293,18 +258,18 @@ struct Panel {
     void userLab() const {
         const auto& m = program.classifier.UserLabClassMatrix;
         autoGradeOff();
-        show(w.FinalGrade, program.classifier.cnvClass2);
-        const auto either = [&](forms::Label& label, std::size_t measured, std::size_t calculated) {
-            if (!m[measured][3].empty()) show(label, m[measured][3]);
-            if (!m[calculated][3].empty()) show(label, m[calculated][3]);
+        show(panelRow::Overall, program.classifier.cnvClass2);
+        const auto either = [&](panelRow::Row row, std::size_t measured, std::size_t calculated) {
+            if (!m[measured][3].empty()) show(row, m[measured][3]);
+            if (!m[calculated][3].empty()) show(row, m[calculated][3]);
         };
-        either(w.Crown, 0, 13);
-        show(w.CrownHgt, m[1][3]);
-        either(w.Pavilion, 2, 14);
-        show(w.PavilionDpt, m[3][3]);
-        show(w.BZavg, m[4][3]);
-        show(w.Table, m[7][3]);
-        show(w.TotalHgt, m[8][3]);
+        either(panelRow::Crown, 0, 13);
+        show(panelRow::CrownHeight, m[1][3]);
+        either(panelRow::Pavilion, 2, 14);
+        show(panelRow::PavilionDepth, m[3][3]);
+        show(panelRow::BezelAvg, m[4][3]);
+        show(panelRow::Table, m[7][3]);
+        show(panelRow::TotalDepth, m[8][3]);
         const std::pair<forms::Image*, std::size_t> icons[] = {
             {&w.SsCrown, 0},    {&w.SsPavilion, 2}, {&w.SsBZavg, 4}, {&w.SsTable, 7},
             {&w.SsTotalHgt, 8}, {&w.SsBNavg, 5},    {&w.SsNRavg, 6}, {&w.SsCulet, 9},
@@ -345,9 +310,9 @@ void ShowSelectedGrades(Program& program) {
     if (lab < lab::AGS || lab > lab::IIDGR) return;
     // The pattern grade is the stone's whichever laboratory the panel shows, as its record
     // stores it; without the engines' grading there is none.
-    step([&] { w.pat_grade.setCaption(""); });
+    step([&] { showRow(program.grading.panel, w, panelRow::PatternGrade, ""); });
     if (program.input.StoneLoaded && program.app.OptFast != "1")
-        step([&] { w.pat_grade.setCaption(giaPatternGrade(program)); });
+        step([&] { showRow(program.grading.panel, w, panelRow::PatternGrade, giaPatternGrade(program)); });
     // The panel shows the selected laboratory's classes alone: a row it does not grade
     // is emptied and hidden rather than left with another laboratory's class.
     FieldOnOff::ClearGradeFields(program);
@@ -383,13 +348,15 @@ void ShowSelectedGrades(Program& program) {
     FieldOnOff::ShowGradedFields(program);
 }
 
-std::array<forms::Label*, 35> resultLabels(frmgrading& w) {
-    return {&w.Table,      &w.Pavilion,      &w.PavilionDpt,   &w.Crown,     &w.CrownHgt,  &w.Star,
-            &w.Lower,      &w.Culet,         &w.Kozibe,        &w.Deduction, &w.Girdle,    &w.GirdleDesc,
-            &w.GirdleType, &w.DIG_PAINT_CRN, &w.DIG_PAINT_PAV, &w.TotalHgt,  &w.Culetact,  &w.BZavg,
-            &w.BZavgDesc,  &w.BZmax,         &w.BZmaxDesc,     &w.BZmin,     &w.BZminDesc, &w.BNavg,
-            &w.BNavgDesc,  &w.BNmax,         &w.BNmaxDesc,     &w.BNmin,     &w.BNminDesc, &w.NRavg,
-            &w.NRavgDesc,  &w.NRmax,         &w.NRmaxDesc,     &w.NRmin,     &w.NRminDesc};
-}
+const std::array<panelRow::Row, 35> kRowsHiddenWhenEmpty = {
+    panelRow::Table,         panelRow::Pavilion,   panelRow::PavilionDepth, panelRow::Crown,
+    panelRow::CrownHeight,   panelRow::Star,       panelRow::Lower,         panelRow::Culet,
+    panelRow::Kozibe,        panelRow::Deduction,  panelRow::Girdle,        panelRow::GirdleWord,
+    panelRow::GirdleType,    panelRow::PaintCrown, panelRow::PaintPavilion, panelRow::TotalDepth,
+    panelRow::CuletActual,   panelRow::BezelAvg,   panelRow::BezelAvgWord,  panelRow::BezelMax,
+    panelRow::BezelMaxWord,  panelRow::BezelMin,   panelRow::BezelMinWord,  panelRow::BoneAvg,
+    panelRow::BoneAvgWord,   panelRow::BoneMax,    panelRow::BoneMaxWord,   panelRow::BoneMin,
+    panelRow::BoneMinWord,   panelRow::NarrowAvg,  panelRow::NarrowAvgWord, panelRow::NarrowMax,
+    panelRow::NarrowMaxWord, panelRow::NarrowMin,  panelRow::NarrowMinWord};
 
 }  // namespace facetrix

@@ -2,7 +2,7 @@
 // sub-grades with their descriptions and the range icons beside them.
 #pragma once
 
-#include "forms/label.h"
+#include "common/result_panel.h"
 
 #include <array>
 #include <string>
@@ -10,7 +10,6 @@
 namespace facetrix {
 
 struct Program;
-class frmgrading;
 
 // The name of the grade of the table, crown and pavilion together on the panel.
 inline constexpr const char* kProportionsCaption = "Proportions";
@@ -23,7 +22,7 @@ void ShowSelectedGrades(Program& program);
 // engine's proportion serial. Fails when either serial is not a number.
 std::string giaPatternGrade(Program& program);
 
-// The result labels that a tab selection hides when they are empty, in their order.
-std::array<forms::Label*, 35> resultLabels(frmgrading& w);
+// The result rows that a tab selection hides when they are empty.
+extern const std::array<panelRow::Row, 35> kRowsHiddenWhenEmpty;
 
 }  // namespace facetrix

@@ -1,5 +1,5 @@
 // The main window's controls of the interactive grading: the laboratory tab captions'
-// events, the two tab looks and the digging and painting labels.
+// events and the two tab looks.
 
 #include "forms/windows/frmgrading.h"
 #include "grading/grading_dispatch.h"
@@ -17,7 +17,6 @@ void frmgrading::designGradingControls() {
     ScLabo.on(&forms::Label::Click, [&program](int index) { ScLabo_Click(program, static_cast<int16_t>(index)); });
     ScLabo.on(&forms::Label::DblClick,
               [&program](int index) { ScLabo_DblClick(program, static_cast<int16_t>(index)); });
-    for (forms::Label* label : {&DIG_PAINT_CRN, &DIG_PAINT_PAV, &DIG_PAINT_SUM}) label->setCaption("-");
 }
 
 }  // namespace facetrix

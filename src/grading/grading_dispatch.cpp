@@ -208,8 +208,8 @@ void TbPic_Click(Program& program, int16_t& Index) {
             }
         }
     }
-    for (forms::Label* label : resultLabels(w))
-        if (label->Caption().empty()) label->setVisible(false);
+    for (panelRow::Row row : kRowsHiddenWhenEmpty)
+        if (program.grading.panel[row].empty()) panelLabel(w, row).setVisible(false);
 }
 
 void ScLabo_Click(Program& program, int16_t Index) { TbPic_Click(program, Index); }

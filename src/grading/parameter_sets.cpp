@@ -5,6 +5,7 @@
 
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "common/round_off.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
@@ -82,7 +83,7 @@ void MnuActual_Click(Program& program) {
     UpdateData(program, full);
     if (!gradedByUpdate) FindClass(program, 1);
     vb::step([&] { input.LoadedTotalDepthMm = vb::Val(P[stone::TotalDepthMm]); });
-    vb::step([&] { w.Label_act.setCaption(w.FinalGrade.Caption()); });
+    vb::step([&] { w.Label_act.setCaption(program.grading.panel[panelRow::Overall]); });
     vb::step([&] { w.Org_wt.setCaption(P[stone::Weight] + "C"); });
     // Unticking runs the switch when it was ticked; it runs once more in any case.
     vb::step([&] { w.Gia_valu.setValue(0); });

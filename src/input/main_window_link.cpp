@@ -2,7 +2,9 @@
 
 #include "input/main_window_link.h"
 
+#include "common/grading_state.h"
 #include "common/profile_readers.h"
+#include "common/result_panel.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "program.h"
@@ -45,9 +47,8 @@ std::string stoneIdCaption(Program& program) { return window(program).Label1_sto
 void setStoneIdCaption(Program& program, const std::string& caption) {
     window(program).Label1_stone_id.setCaption(caption);
 }
-std::string finalGradeCaption(Program& program) { return window(program).FinalGrade.Caption(); }
 void setFinalGradeCaption(Program& program, const std::string& caption) {
-    window(program).FinalGrade.setCaption(caption);
+    showRow(program.grading.panel, window(program), panelRow::Overall, caption);
 }
 std::string windowCaption(Program& program) { return window(program).Caption(); }
 void setWindowCaption(Program& program, const std::string& caption) { window(program).setCaption(caption); }

@@ -28,7 +28,7 @@ bool giaValuesVisible(Program& program);
 
 std::string stoneIdCaption(Program& program);  // Label1_stone_id
 void setStoneIdCaption(Program& program, const std::string& caption);
-std::string finalGradeCaption(Program& program);  // FinalGrade
+// The result panel's overall grade (FinalGrade), kept and shown.
 void setFinalGradeCaption(Program& program, const std::string& caption);
 std::string windowCaption(Program& program);
 void setWindowCaption(Program& program, const std::string& caption);

@@ -3,8 +3,8 @@
 
 #include "recut/recut_window.h"
 
-#include "common/gia_result.h"
-#include "engines/gia/gia_state.h"
+#include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "program.h"
@@ -24,9 +24,7 @@ void setLock(Program& program, int index, bool held) {
     w.CheBx[index].setTag(held ? "1" : "0");
 }
 
-std::string deductionCaption(Program& program) {
-    return shownText(program.gia.result, &GiaPanel::spread, [&] { return window(program).Deduction.Caption(); });
-}
+std::string deductionCaption(Program& program) { return program.grading.panel[panelRow::Deduction]; }
 
 int semiPolishValue(Program& program) { return window(program).Semi_Polish.Value(); }
 

@@ -5,8 +5,9 @@
 // symmetry detail tables.
 
 #include "common/common_state.h"
-#include "common/gia_result.h"
+#include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/result_panel.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
@@ -76,10 +77,10 @@ void SaveFacetDat(Program& program) {
     vb::step([&] { lowerFive = fiveStep(G.LowerLength); });
     std::string minDesc, maxDesc, culetDesc;
     auto takeCaptions = [&] {
-        const GiaResult& shown = program.gia.result;
-        vb::step([&] { minDesc = shownText(shown, &GiaPanel::narrowMinWord, [&] { return w.NRminDesc.Caption(); }); });
-        vb::step([&] { maxDesc = shownText(shown, &GiaPanel::narrowMaxWord, [&] { return w.NRmaxDesc.Caption(); }); });
-        vb::step([&] { culetDesc = shownText(shown, &GiaPanel::culetWord, [&] { return w.CuletDesc.Caption(); }); });
+        const ResultPanel& shown = program.grading.panel;
+        minDesc = shown[panelRow::NarrowMinWord];
+        maxDesc = shown[panelRow::NarrowMaxWord];
+        culetDesc = shown[panelRow::CuletWord];
     };
     takeCaptions();
 

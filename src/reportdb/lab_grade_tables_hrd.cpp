@@ -4,16 +4,13 @@
 
 #include "common/classifier_state.h"
 #include "common/common_state.h"
-#include "common/gia_result.h"
 #include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
-#include "engines/gia/gia_state.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "program.h"
 #include "reportdb/lab_grade_tables.h"
-#include "reportdb/reports_connection.h"
 #include "vb/text.h"
 
 namespace facetrix {
@@ -88,10 +85,7 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
         for (int r = 0; r < 12; ++r) row.set(suffixes[r], [&] { return className(m, r); });
         row.set("_LGM", [&] { return program.input.LgmValue; });
         row.set("_LGM_DEV", [&] { return program.symmetry.SymmetryDetails.at(27 + 28 * 1); });
-        row.set("_LGM_Class", [&] {
-            auto& w = loadedMainWindow(program);
-            return shownText(program.gia.result, &GiaPanel::girdle, [&] { return w.Girdle.Caption(); });
-        });
+        row.set("_LGM_Class", [&] { return program.grading.panel[panelRow::Girdle]; });
         // The matrix has no row for the LGM deviation: it takes the LGM row's class.
         row.set("_LGM_DEV_Class", [&] { return className(m, 12); });
         row.set("_SUMAB", [&] { return className(m, 12); });

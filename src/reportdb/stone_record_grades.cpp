@@ -4,9 +4,9 @@
 // the working values.
 
 #include "common/cut_geometry.h"
-#include "common/gia_result.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/result_panel.h"
 #include "common/round_off.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
@@ -21,6 +21,7 @@
 #include "vb/step.h"
 
 #include <cmath>
+#include <optional>
 
 namespace facetrix {
 
@@ -71,74 +72,60 @@ std::vector<std::pair<const char*, std::string>> giaGirdleWords(Program& program
 
 namespace {
 
-// Where a GIA column of a record takes its text: a row of the main window's panel (the
-// kept GIA panel's row while the panel shows GIA, where no row means "", else the
-// window's label), a fixed text, or nothing (the column is not written).
+// Where a GIA column of a record takes its text: a row of the main window's result
+// panel, whichever laboratory it shows, a fixed text, or nothing (the column is not
+// written).
 struct GiaSource {
-    forms::Label frmgrading::*label = nullptr;
-    std::string GiaPanel::*giaRow = nullptr;
+    std::optional<panelRow::Row> row;
     const char* text = nullptr;
 };
-constexpr GiaSource shown(forms::Label frmgrading::*label, std::string GiaPanel::*giaRow = nullptr) {
-    return {label, giaRow, nullptr};
-}
-constexpr GiaSource fixedText(const char* text) { return {nullptr, nullptr, text}; }
+constexpr GiaSource shown(panelRow::Row row) { return {row, nullptr}; }
+constexpr GiaSource fixedText(const char* text) { return {std::nullopt, text}; }
 constexpr GiaSource unwritten() { return {}; }
-
-std::string shownRow(const GiaResult& gia, frmgrading& w, const GiaSource& source) {
-    if (gia.panel) return source.giaRow ? (*gia.panel).*source.giaRow : std::string();
-    return (w.*source.label).Caption();
-}
 
 struct GiaColumn {
     const char* name;
     GiaSource stoneRecord, recutCandidate;
 };
 
-// The GIA block's label columns of the stone record and of a recut candidate, in the
+// The GIA block's panel columns of the stone record and of a recut candidate, in the
 // order they are written; the engine's girdle words follow the row kGirdleWordsAfter.
 // The rows whose two sources differ do so on purpose: the candidate has no pavilion
 // grade and no average girdle descriptions, and its bezel grade is "-" where the stone
-// record's is empty; its BZmin, BNmin and NRmax labels always show "-", as the stone
+// record's is empty; its BZmin, BNmin and NRmax rows always show "-", as the stone
 // record's constants do.
 constexpr const char* kGirdleWordsAfter = "GIA_GIRDLE_NARROW_DESCRIPTION";
+using namespace panelRow;
 constexpr GiaColumn kGiaLabelColumns[] = {
-    {"GIA_TPC_GRADE", shown(&frmgrading::Table, &GiaPanel::proportions),
-     shown(&frmgrading::Table, &GiaPanel::proportions)},
-    {"GIA_PAVILION_GRADE", shown(&frmgrading::Pavilion, &GiaPanel::pavilion), unwritten()},  // differs
-    {"GIA_LOWER_HALVES_GRADE", shown(&frmgrading::Lower, &GiaPanel::lower),
-     shown(&frmgrading::Lower, &GiaPanel::lower)},
-    {"GIA_STAR_GRADE", shown(&frmgrading::Star, &GiaPanel::star), shown(&frmgrading::Star, &GiaPanel::star)},
-    {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},                  // differs
-    {"GIA_GIRDLE_BEZEL_MIN_GRADE", fixedText("-"), shown(&frmgrading::BZmin)},  // differs
-    {"GIA_GIRDLE_BEZEL_MAX_GRADE", shown(&frmgrading::BZmax, &GiaPanel::bezelMax),
-     shown(&frmgrading::BZmax, &GiaPanel::bezelMax)},
+    {"GIA_TPC_GRADE", shown(Table), shown(Table)},
+    {"GIA_PAVILION_GRADE", shown(Pavilion), unwritten()},  // differs
+    {"GIA_LOWER_HALVES_GRADE", shown(Lower), shown(Lower)},
+    {"GIA_STAR_GRADE", shown(Star), shown(Star)},
+    {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},        // differs
+    {"GIA_GIRDLE_BEZEL_MIN_GRADE", fixedText("-"), shown(BezelMin)},  // differs
+    {"GIA_GIRDLE_BEZEL_MAX_GRADE", shown(BezelMax), shown(BezelMax)},
     {"GIA_GIRDLE_BONE_GRADE", fixedText("-"), fixedText("-")},
-    {"GIA_GIRDLE_BONE_MIN_GRADE", fixedText("-"), shown(&frmgrading::BNmin)},  // differs
-    {"GIA_GIRDLE_BONE_MAX_GRADE", shown(&frmgrading::BNmax, &GiaPanel::boneMax),
-     shown(&frmgrading::BNmax, &GiaPanel::boneMax)},
+    {"GIA_GIRDLE_BONE_MIN_GRADE", fixedText("-"), shown(BoneMin)},  // differs
+    {"GIA_GIRDLE_BONE_MAX_GRADE", shown(BoneMax), shown(BoneMax)},
     {"GIA_GIRDLE_NARROW_GRADE", fixedText("-"), fixedText("-")},
-    {"GIA_GIRDLE_NARROW_MIN_GRADE", shown(&frmgrading::NRmin, &GiaPanel::narrowMin),
-     shown(&frmgrading::NRmin, &GiaPanel::narrowMin)},
-    {"GIA_GIRDLE_NARROW_MAX_GRADE", fixedText("-"), shown(&frmgrading::NRmax)},        // differs
-    {"GIA_GIRDLE_BEZEL_DESCRIPTION", shown(&frmgrading::BZavgDesc), fixedText("-")},   // differs
-    {"GIA_GIRDLE_BONE_DESCRIPTION", shown(&frmgrading::BNavgDesc), fixedText("-")},    // differs
-    {"GIA_GIRDLE_NARROW_DESCRIPTION", shown(&frmgrading::NRavgDesc), fixedText("-")},  // differs
-    {"GIA_TOTAL_DEPTH_GRADE", shown(&frmgrading::TotalHgt, &GiaPanel::totalDepth),
-     shown(&frmgrading::TotalHgt, &GiaPanel::totalDepth)},
-    {"GIA_CULET_GRADE", shown(&frmgrading::Culet, &GiaPanel::culet), shown(&frmgrading::Culet, &GiaPanel::culet)},
-    {"GIA_CULET_DESCRIPTION", shown(&frmgrading::CuletDesc, &GiaPanel::culetWord),
-     shown(&frmgrading::CuletDesc, &GiaPanel::culetWord)},
-    {"GIA_SPREAD", shown(&frmgrading::Deduction, &GiaPanel::spread), shown(&frmgrading::Deduction, &GiaPanel::spread)},
+    {"GIA_GIRDLE_NARROW_MIN_GRADE", shown(NarrowMin), shown(NarrowMin)},
+    {"GIA_GIRDLE_NARROW_MAX_GRADE", fixedText("-"), shown(NarrowMax)},        // differs
+    {"GIA_GIRDLE_BEZEL_DESCRIPTION", shown(BezelAvgWord), fixedText("-")},    // differs
+    {"GIA_GIRDLE_BONE_DESCRIPTION", shown(BoneAvgWord), fixedText("-")},      // differs
+    {"GIA_GIRDLE_NARROW_DESCRIPTION", shown(NarrowAvgWord), fixedText("-")},  // differs
+    {"GIA_TOTAL_DEPTH_GRADE", shown(TotalDepth), shown(TotalDepth)},
+    {"GIA_CULET_GRADE", shown(Culet), shown(Culet)},
+    {"GIA_CULET_DESCRIPTION", shown(CuletWord), shown(CuletWord)},
+    {"GIA_SPREAD", shown(Deduction), shown(Deduction)},
 };
 
 }  // namespace
 
 void setGiaLabelColumns(Program& program, db::Recordset& rs, const std::string& prefix, GiaBlock block) {
-    auto& w = loadedMainWindow(program);
+    const ResultPanel& shownPanel = program.grading.panel;
     for (const GiaColumn& column : kGiaLabelColumns) {
         const GiaSource& source = block == GiaBlock::StoneRecord ? column.stoneRecord : column.recutCandidate;
-        if (source.label) setColumn(rs, prefix + column.name, [&] { return shownRow(program.gia.result, w, source); });
+        if (source.row) setColumn(rs, prefix + column.name, [&] { return shownPanel[*source.row]; });
         if (source.text) setColumn(rs, prefix + column.name, [&] { return std::string(source.text); });
         if (std::string_view(column.name) != kGirdleWordsAfter) continue;
         std::vector<std::pair<const char*, std::string>> girdleWords;
@@ -174,9 +161,7 @@ void setGradeColumns(Program& program, db::Recordset& rs, const std::string& pre
           "AGS_GIRDLE_BONE_DESCRIPTION", "AGS_GIRDLE_NARROW_DESCRIPTION", "AGS_GIRDLE_TYPE_GRADE",
           "AGS_GIRDLE_TYPE_DESCRIPTION", "AGS_TOTAL_DEPTH_GRADE"})
         fixed(name, dash);
-    const auto spread = [&] {
-        return shownText(program.gia.result, &GiaPanel::spread, [&] { return w.Deduction.Caption(); });
-    };
+    const auto spread = [&] { return program.grading.panel[panelRow::Deduction]; };
     put("AGS_SPREAD", spread);
     put("AGS_DEDUCTION", spread);
     put("AGS_SYMMETRY_GRADE", symmetry);

@@ -8,6 +8,7 @@
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/result_panel.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
@@ -137,7 +138,7 @@ void FrmSymData_GIA::Form_Load() {
     recutWeight.setCaption("C" + P[stone::EstimatedWeight]);
     auto& main = program_.forms.made<frmgrading>();
     originalCutGrade.setCaption(main.Label_act.Caption());
-    recutCutGrade.setCaption(main.FinalGrade.Caption());
+    recutCutGrade.setCaption(program_.grading.panel[panelRow::Overall]);
     data_sym_enter(program_, program_.common.ReportConnection);
     const auto& table = program_.symmetry.SymDetailTable;
     for (std::size_t r = 0; r <= 22; ++r) {

@@ -4,6 +4,8 @@
 
 #include "app/scan_export_open.h"
 #include "capturing_renderer.h"
+#include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "forms/windows/report_form.h"
@@ -197,7 +199,7 @@ struct Desk {
         d.title = d.title.substr(0, d.title.find("-[L]"));
         for (int i = 1; i <= kLastStoneParam; ++i) d.boxes.push_back(mainwin::boxText(p, i));
         for (int lab = 0; lab <= 7; ++lab) d.tabs.push_back(home.tabClass(lab));
-        d.finalGrade = mainwin::finalGradeCaption(p);
+        d.finalGrade = p.grading.panel[panelRow::Overall];
         d.weight = mainwin::weightCaption(p);
         d.symmetryLab = mainwin::symmetryLabText(p);
         d.symmetry = mainwin::symmetryClassText(p);

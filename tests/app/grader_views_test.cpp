@@ -76,7 +76,7 @@ bool sameValue(const std::string& a, const std::string& b) {
 std::vector<std::string> gradingShown(GradedHome& t) {
     auto& w = t.window();
     std::vector<std::string> shown = tabClasses(t);
-    for (forms::Label* label : resultLabels(w)) shown.push_back(label->Caption());
+    for (panelRow::Row row : kRowsHiddenWhenEmpty) shown.push_back(panelLabel(w, row).Caption());
     shown.push_back(w.FinalGrade.Caption());
     for (const auto& text : boxTexts(w)) shown.push_back(text);
     return shown;

@@ -1,6 +1,8 @@
 // An export opened from the main window's menu passes the check of the start-up road: a
 // bad one is refused with the reason, and the stone shown, its working copies and its
 // records stay as they were.
+#include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "graded_home.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
@@ -34,7 +36,7 @@ struct Shown {
                       mainwin::windowCaption(t.program),
                       mainwin::weightCaption(t.program),
                       mainwin::actualGradeCaption(t.program),
-                      mainwin::finalGradeCaption(t.program),
+                      t.program.grading.panel[panelRow::Overall],
                       in.CurrentStoneFile,
                       in.StoneIdWithCounter};
         for (int i = 0; i <= 15; ++i) s.captions.push_back(mainwin::recutCell(t.program, i));

@@ -1,6 +1,8 @@
 // The FacetWare record: the measured values in FacetWare steps, the working values and
 // the GIA engine's descriptions, and column 1 of the two GIA symmetry detail tables.
 
+#include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
@@ -55,7 +57,7 @@ struct FacetWareRecord : ReportDb {
         gia.GrdMnDesc = "THIN";
         gia.GrdMxDesc = "MEDIUM";
         gia.CuletDesc = "Pointed";
-        window().NRminDesc.setCaption("THIN");
+        showRow(program.grading.panel, window(), panelRow::NarrowMinWord, "THIN");
         window().aSYM.setText("Excellent");
         auto& measured = program.symmetry.SymDetailTable;
         measured[12][3] = "0.310";

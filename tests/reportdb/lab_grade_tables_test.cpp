@@ -3,6 +3,7 @@
 
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
@@ -85,7 +86,7 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
     program.classifier.cnvClass2 = "User EX";
     program.input.LgmValue = "75.3";
     program.symmetry.SymmetryDetails[27 + 28 * 1] = "0.125";
-    window().Girdle.setCaption("Girdle label");
+    showRow(program.grading.panel, window(), panelRow::Girdle, "Girdle label");
     auto& igi = program.classifier.IgiClassMatrix;
     auto& user = program.classifier.UserLabClassMatrix;
     for (int r = 0; r < 17; ++r) igi[r][3] = "igi" + std::to_string(r);

@@ -1,7 +1,9 @@
 // The recut candidate records: a candidate's geometry from its snapshot and the GIA
 // grade block as the main window shows it.
 
+#include "common/grading_state.h"
 #include "common/recut_state.h"
+#include "common/result_panel.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
@@ -25,8 +27,8 @@ struct RecutCandidates : ReportDb {
 
 TEST_F(RecutCandidates, TheCandidateColumnReachesItsTableWithTheWindowsGrades) {
     con.execute("INSERT INTO YK08_AutoGrade_2 (RID, RCT_GIA_FW_GRD1, RCT_STONE_ID) VALUES (5, '3.5', 'old')");
-    window().Table.setCaption("EX");
-    window().NRminDesc.setCaption("ANOTHER LABORATORY'S WORD");
+    showRow(program.grading.panel, window(), panelRow::Table, "EX");
+    showRow(program.grading.panel, window(), panelRow::NarrowMinWord, "ANOTHER LABORATORY'S WORD");
     program.gia.GIAEngine(program).NarrowMinDesc = "THIN";
     program.gia.igClass = "Excellent";
     int16_t column = 2;

@@ -5,6 +5,7 @@
 
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
@@ -82,14 +83,14 @@ TEST_F(StoneRecord, EveryColumnButTheOpenOnesIsWrittenOnBothSides) {
 
 TEST_F(StoneRecord, ColumnsTakeTheirSources) {
     auto& w = window();
-    w.Deduction.setCaption("Spread VG");
-    w.Lower.setCaption("Lower EX");
+    showRow(program.grading.panel, w, panelRow::Deduction, "Spread VG");
+    showRow(program.grading.panel, w, panelRow::Lower, "Lower EX");
     // The girdle words of the GIA block are the GIA engine's, not those the window shows.
-    w.NRminDesc.setCaption("ANOTHER LABORATORY'S WORD");
-    w.GirdleDesc.setCaption("THIN - SLIGHTLY THICK");
+    showRow(program.grading.panel, w, panelRow::NarrowMinWord, "ANOTHER LABORATORY'S WORD");
+    showRow(program.grading.panel, w, panelRow::GirdleWord, "THIN - SLIGHTLY THICK");
     program.gia.GIAEngine(program).NarrowMinDesc = "THIN";
     program.gia.GIAEngine(program).FinalGrdDesc = "THIN - MEDIUM";
-    w.BZavgDesc.setCaption("MEDIUM");
+    showRow(program.grading.panel, w, panelRow::BezelAvgWord, "MEDIUM");
     w.aSYM.setText("Very Good");
     w.FWTht.setText("61.9");
     w.Label1_stone_id.setCaption("Stone_ID= S-1_2");

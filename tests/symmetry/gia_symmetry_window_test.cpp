@@ -5,6 +5,7 @@
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "input/input_state.h"
 #include "platform/db/recordset.h"
@@ -24,7 +25,7 @@ TEST(GiaSymmetryWindow, GridShowsBothSidesWithBorderColours) {
     f.t.program.input.StoneParams[stone::Weight] = "1.0065";
     f.t.program.input.StoneParams[stone::EstimatedWeight] = "0.91";
     f.main().Label_act.setCaption("GIA-V");
-    f.main().FinalGrade.setCaption("GIA-E");
+    showRow(f.t.program.grading.panel, f.main(), panelRow::Overall, "GIA-E");
     auto& w = f.window();
     w.Load();
     const auto& g = w.MSF;

@@ -6,9 +6,10 @@
 
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
-#include "common/gia_result.h"
+#include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/profile_readers.h"
+#include "common/result_panel.h"
 #include "common/round_off.h"
 #include "engines/engine_state.h"
 #include "engines/gia/facetware_window.h"
@@ -120,7 +121,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
         db::Recordset rs;
         rs.open(program.engines.databases().labConnection(lab::GIA),
                 "select Culet_Pav_Fac from CULET_DESCRIPTION where Description=?",
-                {shownText(program.gia.result, &GiaPanel::culetWord, [&] { return window.caption("CuletDesc"); })});
+                {program.grading.panel[panelRow::CuletWord]});
         if (!rs.isEOF()) factor = vb::Val(rs.field(0).toText());
     });
 
@@ -139,8 +140,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
     });
 
     // Grades and painting beside the screen.
-    vb::step([&] { label(fctLabel::FinalGrade, mainwin::finalGradeCaption(program)); });
-    vb::step([&] { label(fctLabel::PatternGrade, window.caption("pat_grade")); });
+    vb::step([&] { label(fctLabel::FinalGrade, program.grading.panel[panelRow::Overall]); });
+    vb::step([&] { label(fctLabel::PatternGrade, program.grading.panel[panelRow::PatternGrade]); });
     vb::step([&] { label(fctLabel::DigPaint, gia.DigPaintText); });
     vb::step([&] { label(fctLabel::CrownPainting, mainwin::boxText(program, stone::CrownPainting)); });
     vb::step([&] { label(fctLabel::CrownPaintingClass, window.caption("DIG_PAINT_CRN")); });

@@ -3,7 +3,8 @@
 
 #include "engines/gia/gia_symmetry_tables.h"
 
-#include "common/gia_result.h"
+#include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "platform/db/recordset.h"
@@ -21,7 +22,6 @@ namespace facetrix {
 void data_sym_enter(Program& program, db::Connection& ReportConnection) {
     const SymmetryTable& detail = program.symmetry.SymDetailTable;
     const SymmetryTable& recut = program.symmetry.RecutSymDetailTable;
-    GiaMainWindow& window = giaWindow(program);
     // The record's fields in the order they are set.
     db::FieldValues record;
     record.reserve(11 * 26 + 7);
@@ -36,9 +36,8 @@ void data_sym_enter(Program& program, db::Connection& ReportConnection) {
     set("OVERALL_SYM", detail[symRow::Overall][4]);
     set("OVERALL_SYM_RECUT", recut[symRow::Overall][0]);
     // The girdle and culet words the main window's panel shows.
-    const GiaResult& gia = program.gia.result;
-    set("GIRDLE_DESC", shownText(gia, &GiaPanel::girdleWord, [&] { return window.caption("GirdleDesc"); }));
-    set("CULET_DESC", shownText(gia, &GiaPanel::culetWord, [&] { return window.caption("CuletDesc"); }));
+    set("GIRDLE_DESC", program.grading.panel[panelRow::GirdleWord]);
+    set("CULET_DESC", program.grading.panel[panelRow::CuletWord]);
 
     // Every load of the symmetry window stores the record again, mostly with the values
     // it holds already: a record that holds them is neither read whole nor written.

@@ -3,12 +3,15 @@
 
 #include "engines/gia/main_window_labels.h"
 
+#include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "program.h"
 
 #include <memory>
+#include <optional>
 
 namespace facetrix {
 
@@ -48,7 +51,8 @@ public:
     explicit FrmgradingLabels(Program& program) : program_(program) {}
 
     void setCaption(std::string_view label, const std::string& caption) override {
-        if (auto* l = own(label)) return l->setCaption(caption);
+        if (const auto row = ownRow(label))
+            return showRow(program_.grading.panel, program_.forms.made<frmgrading>(), *row, caption);
         HeadlessGiaMainWindow::setCaption(label, caption);
     }
     void setToolTip(std::string_view label, const std::string& tip) override {
@@ -63,7 +67,7 @@ public:
         HeadlessGiaMainWindow::setBackColor(label, colour);
     }
     std::string caption(std::string_view label) const override {
-        if (auto* l = own(label)) return l->Caption();
+        if (const auto row = ownRow(label)) return program_.grading.panel[*row];
         return HeadlessGiaMainWindow::caption(label);
     }
     std::string toolTip(std::string_view label) const override {
@@ -84,13 +88,16 @@ public:
     }
 
 private:
+    // The result panel's rows the engines write: their text is the program's, their
+    // tool tip and colour the window's.
+    static std::optional<panelRow::Row> ownRow(std::string_view label) {
+        for (panelRow::Row row : {panelRow::Overall, panelRow::PatternGrade, panelRow::GirdleWord, panelRow::CuletWord})
+            if (label == panelRow::kLabel[row]) return row;
+        return std::nullopt;
+    }
     forms::Label* own(std::string_view label) const {
-        frmgrading& w = program_.forms.made<frmgrading>();
-        if (label == "FinalGrade") return &w.FinalGrade;
-        if (label == "pat_grade") return &w.pat_grade;
-        if (label == "GirdleDesc") return &w.GirdleDesc;
-        if (label == "CuletDesc") return &w.CuletDesc;
-        return nullptr;
+        const auto row = ownRow(label);
+        return row ? &panelLabel(program_.forms.made<frmgrading>(), *row) : nullptr;
     }
     forms::TextBox* ownBox(std::string_view box) const {
         frmgrading& w = program_.forms.made<frmgrading>();
