@@ -13,6 +13,8 @@
 #include "program.h"
 #include "reports/report_commands.h"
 
+#include <utility>
+
 namespace facetrix {
 
 frmgrading::frmgrading(Program& program)
@@ -35,10 +37,6 @@ frmgrading::frmgrading(Program& program)
     Manual_entry.Click = [this] { Manual_entry_Click(program_); };
     Manual_entry.UserClick = [this] { stoneEdited(program_); };
 
-    // The result panel as a new window shows it: each grade row "-" until a grading.
-    showAllRows(program_.grading.panel = ResultPanel{}, *this);
-    FWTht.setText("-");
-    aSYM.setText("-");
     designShell();
     // The multi-grading and recut buttons.
     multiGradeButton.Click = [this] { Command9_Click(program_); };
@@ -48,6 +46,12 @@ frmgrading::frmgrading(Program& program)
     designEditingControls();
     designGradingControls();
     placeControls();
+    // The result panel as a new window shows it, each grade row "-" until a grading; what
+    // a grader types into its boxes is kept as they change.
+    for (auto [box, row] :
+         {std::pair{&aSYM, panelRow::SymmetryGrade}, std::pair{&FWTht, panelRow::FacetWareTotalHeight}})
+        box->Change = [this, box, row] { program_.grading.panel.keep(row, box->Text()); };
+    showAllRows(program_.grading.panel = ResultPanel{}, *this);
 }
 
 frmgrading::~frmgrading() = default;

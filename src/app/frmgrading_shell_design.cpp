@@ -69,8 +69,8 @@ void designTimers(frmgrading& w, Program& program) {
 // the commands under the grid, the recut frame, and the first button row's commands.
 void designButtons(frmgrading& w, Program& program) {
     const ButtonDesign buttons[] = {
-        {&w.Border_line, "SAFE CUT BORDER", Border_line_Click},
-        {&w.Border_line_sym, "SAFE SYM BORDER", Border_line_Sym_Click},
+        {&w.Border_line, nullptr, Border_line_Click},  // the captions are the result panel's
+        {&w.Border_line_sym, nullptr, Border_line_Sym_Click},
         {&w.Remove_border, "Remove BorderLine Case", Remove_border_Click, true},
         {&w.DUST, "DUST FOUND-CLEAN && RE-SCAN", nullptr, true},
         {&w.BtnDetailsAGS, "D...", BtnDetailsAGS_Click},
@@ -92,7 +92,7 @@ void designButtons(frmgrading& w, Program& program) {
         {&w.cmdMaster, "Master Stone"},
     };
     for (const ButtonDesign& b : buttons) {
-        b.button->setCaption(b.caption);
+        if (b.caption) b.button->setCaption(b.caption);
         if (b.hidden) b.button->setVisible(false);
         if (b.disabled) b.button->setEnabled(false);
         if (Command handler = b.click) b.button->Click = [&program, handler] { handler(program); };
@@ -137,7 +137,6 @@ void designLabelsAndTabs(frmgrading& w, Program& program) {
                                       });
     w.SsPavilion.Click = [&w] { w.suggestions->SsPavilion_Click(); };
     w.TxtSumAB.setText("-");
-    w.FWTht.setText("-");
     w.FWGrd.setText("-");
     w.facetWarePicture.DblClick = [&program] { Image9_DblClick(program); };
 }

@@ -10,6 +10,7 @@
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/result_panel.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
@@ -24,7 +25,7 @@ void CheckCutBorder(Program& program, int16_t show) {
     if (state.giaCheckRunning) return;
 
     auto& main = program.forms.made<frmgrading>();
-    main.Border_line.setCaption("SAFE CUT Border");
+    showRow(program.grading.panel, main, panelRow::CutBorder, "SAFE CUT Border");
     main.Border_line.setBackColor(forms::rgb(220, 220, 220));
     main.Remove_border.setVisible(false);
 

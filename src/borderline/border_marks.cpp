@@ -4,7 +4,9 @@
 #include "borderline/border_marks.h"
 
 #include "borderline/border_viewer.h"
+#include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/result_panel.h"
 #include "engines/engine_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
@@ -53,7 +55,7 @@ void MarkBorderRow(Program& program, float current, float minus, float plus, flo
         minusMark = k == 1 ? "-d" : "-dd";
         MSF.setCellBackColor(forms::rgb(255, divided(205, k), divided(201, k)));
         MSF.setCellForeColor(kBlack);
-        main.Border_line.setCaption("CUT-Degrades Border-Line");
+        showRow(program.grading.panel, main, panelRow::CutBorder, "CUT-Degrades Border-Line");
         main.Remove_border.setVisible(true);
         main.Border_line.setBackColor(forms::rgb(255, 205, divided(201, k)));
     } else if (minus == current) {
@@ -64,7 +66,7 @@ void MarkBorderRow(Program& program, float current, float minus, float plus, flo
         minusMark = k == 1 ? "-u" : "-uu";
         MSF.setCellBackColor(forms::rgb(divided(180, k), 255, divided(211, k)));
         MSF.setCellForeColor(kBlack);
-        main.Border_line.setCaption("CUT-Upgrades Border-Line");
+        showRow(program.grading.panel, main, panelRow::CutBorder, "CUT-Upgrades Border-Line");
         main.Border_line.setBackColor(forms::rgb(180, 255, divided(211, k)));
     }
 
@@ -75,7 +77,7 @@ void MarkBorderRow(Program& program, float current, float minus, float plus, flo
     MSF.setCol(4 + 3 * s);
     MSF.setCellFontBold(true);
     if (plus > current) {
-        main.Border_line.setCaption("CUT-Degrades Border-Line");
+        showRow(program.grading.panel, main, panelRow::CutBorder, "CUT-Degrades Border-Line");
         main.Remove_border.setVisible(true);
         main.Border_line.setBackColor(forms::rgb(255, divided(205, k), divided(201, k)));
         plusMark = k == 1 ? "+d" : "+dd";
@@ -85,7 +87,7 @@ void MarkBorderRow(Program& program, float current, float minus, float plus, flo
         MSF.setCellBackColor(kUnchanged);
     } else {
         plusMark = k == 1 ? "+u" : "+uu";
-        main.Border_line.setCaption("CUT-Upgrades Border-Line");
+        showRow(program.grading.panel, main, panelRow::CutBorder, "CUT-Upgrades Border-Line");
         const forms::Color upgrade = forms::rgb(divided(180, k), 255, divided(211, k));
         main.Border_line.setBackColor(upgrade);
         MSF.setCellBackColor(upgrade);

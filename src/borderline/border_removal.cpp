@@ -6,6 +6,7 @@
 #include "borderline/border_check.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/result_panel.h"
 #include "common/round_off.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
@@ -47,7 +48,7 @@ bool RemoveBorderLine(Program& program) {
         program.grading.ChangedParamIndex = entry;
         bool full = true;
         UpdateData(program, full);
-        return main.Border_line.Caption() == "SAFE CUT Border";
+        return program.grading.panel[panelRow::CutBorder] == "SAFE CUT Border";
     };
 
     // The grades the removal must not lower: the selected laboratory's and GIA's, whose

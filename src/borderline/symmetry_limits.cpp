@@ -9,6 +9,7 @@
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/main_api.h"
+#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
 #include "forms/forms.h"
@@ -45,9 +46,9 @@ void colourCell(forms::Grid& grid, int col, forms::Color back) {
 
 void CheckSymBorder(Program& program, int16_t show) {
     auto& state = program.borderline;
-    auto& button = program.forms.made<frmgrading>().Border_line_sym;
-    button.setCaption("SAFE SYM Border");
-    button.setBackColor(kUnchanged);
+    auto& main = program.forms.made<frmgrading>();
+    showRow(program.grading.panel, main, panelRow::SymmetryBorder, "SAFE SYM Border");
+    main.Border_line_sym.setBackColor(kUnchanged);
     switch (program.grading.CutLabIndex) {
         case lab::AGS:
             state.LabDisplayName = "AGS";
@@ -73,7 +74,7 @@ namespace LimitGridLayout_sym {
 
 void MarkSymBorderRow(Program& program, float current, float minus, float plus, float row) {
     auto& state = program.borderline;
-    auto& button = program.forms.made<frmgrading>().Border_line_sym;
+    auto& main = program.forms.made<frmgrading>();
     auto& MSF = symmetryViewer(program).MSF;
     MainFNC& fnc = program.engines.GradeTables();
 
@@ -91,8 +92,8 @@ void MarkSymBorderRow(Program& program, float current, float minus, float plus, 
     MSF.setCol(2);
     MSF.setCellFontBold(true);
     auto sets = [&](const char* caption, forms::Color colour) {
-        button.setCaption(caption);
-        button.setBackColor(colour);
+        showRow(program.grading.panel, main, panelRow::SymmetryBorder, caption);
+        main.Border_line_sym.setBackColor(colour);
     };
     if (minus > current) {
         minusMark = "-d";
@@ -166,9 +167,9 @@ void MarkSymBorderAll(Program& program) {
     for (std::size_t r = 0; r <= 16; ++r) markRow(r, static_cast<int>(r) + 2);
     // The button follows the overall grade alone.
     step([&] {
-        auto& button = program.forms.made<frmgrading>().Border_line_sym;
-        button.setCaption("SAFE SYM Border");
-        button.setBackColor(kUnchanged);
+        auto& main = program.forms.made<frmgrading>();
+        showRow(program.grading.panel, main, panelRow::SymmetryBorder, "SAFE SYM Border");
+        main.Border_line_sym.setBackColor(kUnchanged);
     });
     markRow(22, 20);
     step([&] { SaveBorderLineData_Sym(program); });

@@ -1,12 +1,16 @@
 // The main window's result panel as the program keeps it (GradingState::panel): the text
-// of every row for whichever laboratory the panel shows. The grade display, the GIA
-// engines' channel, the scan export's reading and the layout of the field sets write it
-// through showRow, which shows the row on the window as well; the records, the
-// FacetWare and symmetry windows and the recut read it here, never from a label.
+// of every row for whichever laboratory the panel shows, the border-line buttons, the
+// stone's name and the symmetry grade and FacetWare total height boxes. The grade
+// display, the GIA engines' channel, the scan export's reading, the border checks and
+// the layout of the field sets write it through showRow, which shows the row on the
+// window as well; what a grader types into a box is kept as the box changes. The
+// records, the FacetWare and symmetry windows and the recut read it here, never from
+// the window.
 #pragma once
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace facetrix {
 
@@ -18,7 +22,7 @@ class Label;
 namespace panelRow {
 
 // The grade rows first, in the order of the layout's field table, then the overall
-// grade and the pattern grade, which no field set lays out.
+// grade and the pattern grade, which no field set lays out, then the rest.
 enum Row : int {
     Table,
     Crown,
@@ -63,38 +67,44 @@ enum Row : int {
     PaintSum,
     Overall,
     PatternGrade,
+    CutBorder,             // the cut's border-line button
+    SymmetryBorder,        // the symmetry's border-line button
+    StoneName,             // the stone's name above the panel
+    SymmetryGrade,         // box: the symmetry grade
+    FacetWareTotalHeight,  // box: the FacetWare total height
 };
 
 constexpr int kGradeRowCount = Overall;
-constexpr int kCount = PatternGrade + 1;
+constexpr int kCount = FacetWareTotalHeight + 1;
 
-// The main window's label of each row, by its design name.
+// The main window's control of each row, by its design name.
 constexpr std::array<const char*, kCount> kLabel = {
-    "Table",      "Crown",       "CrownHgt",       "Pavilion",      "PavilionDpt",   "Star",          "Lower",
-    "TotalHgt",   "GiaTotalHgt", "BZavg",          "BZavgDesc",     "BZmin",         "BZminDesc",     "BZmax",
-    "BZmaxDesc",  "BNavg",       "BNavgDesc",      "BNmin",         "BNminDesc",     "BNmax",         "BNmaxDesc",
-    "NRavg",      "NRavgDesc",   "NRmin",          "NRminDesc",     "NRmax",         "NRmaxDesc",     "Girdle",
-    "GirdleDesc", "GirdleType",  "GirdleTypeDesc", "Culet",         "CuletDesc",     "Culetact",      "CuletactDesc",
-    "Deduction",  "FishEye",     "Kozibe",         "DIG_PAINT_CRN", "DIG_PAINT_PAV", "DIG_PAINT_SUM", "FinalGrade",
-    "pat_grade"};
+    "Table",      "Crown",       "CrownHgt",        "Pavilion",        "PavilionDpt",   "Star",          "Lower",
+    "TotalHgt",   "GiaTotalHgt", "BZavg",           "BZavgDesc",       "BZmin",         "BZminDesc",     "BZmax",
+    "BZmaxDesc",  "BNavg",       "BNavgDesc",       "BNmin",           "BNminDesc",     "BNmax",         "BNmaxDesc",
+    "NRavg",      "NRavgDesc",   "NRmin",           "NRminDesc",       "NRmax",         "NRmaxDesc",     "Girdle",
+    "GirdleDesc", "GirdleType",  "GirdleTypeDesc",  "Culet",           "CuletDesc",     "Culetact",      "CuletactDesc",
+    "Deduction",  "FishEye",     "Kozibe",          "DIG_PAINT_CRN",   "DIG_PAINT_PAV", "DIG_PAINT_SUM", "FinalGrade",
+    "pat_grade",  "Border_line", "Border_line_sym", "Label1_stone_id", "aSYM",          "FWTht"};
 
 }  // namespace panelRow
 
 struct ResultPanel {
-    // As a new main window shows it: "-" in every grade row, "GIA" as the overall grade,
-    // no pattern grade.
+    // As a new main window shows it: "-" in every grade row and box, "GIA" as the overall
+    // grade, the border buttons safe, no pattern grade and no stone.
     ResultPanel();
 
     const std::string& operator[](panelRow::Row row) const { return rows_[row]; }
+    // Keeps a row's text that the window shows already: what a grader typed into a box.
+    void keep(panelRow::Row row, std::string text) { rows_[row] = std::move(text); }
 
 private:
-    friend void showRow(ResultPanel&, forms::Form&, panelRow::Row, const std::string&);
     std::array<std::string, panelRow::kCount> rows_;
 };
 
-// The window's label of the row.
+// The window's label of a grade row, the overall grade, the pattern grade or the stone.
 forms::Label& panelLabel(forms::Form& window, panelRow::Row row);
-// Keeps the row's text and shows it on its label of the window.
+// Keeps the row's text and shows it on its control of the window.
 void showRow(ResultPanel& panel, forms::Form& window, panelRow::Row row, const std::string& text);
 // Shows every row on the window, as a new window does.
 void showAllRows(const ResultPanel& panel, forms::Form& window);

@@ -100,8 +100,8 @@ constexpr FieldRow kOthers[] = {
 
 forms::Control& field(frmgrading& w, const char* name) { return *w.findControl(name); }
 
-void resetBorderButtons(frmgrading& w) {
-    w.Border_line.setCaption("SAFE CUT Border");
+void resetBorderButtons(Program& program, frmgrading& w) {
+    showRow(program.grading.panel, w, panelRow::CutBorder, "SAFE CUT Border");
     w.Border_line.setBackColor(forms::rgb(220, 220, 220));
     w.Border_line_sym.setBackColor(forms::rgb(220, 220, 220));
     w.Remove_border.setVisible(false);
@@ -110,7 +110,7 @@ void resetBorderButtons(frmgrading& w) {
 // One field set: the border reset, then the visibility of every field of its column.
 void showFieldSet(Program& program, frmgrading& w, FieldSet column) {
     program.grading.ShownFieldSet = column;
-    resetBorderButtons(w);
+    resetBorderButtons(program, w);
     const auto apply = [&](forms::Control& control, const char* sets) {
         const char set = sets[column];
         if (set != 'k') control.setVisible(set == 'S');
@@ -125,7 +125,7 @@ void showFieldSet(Program& program, frmgrading& w, FieldSet column) {
 void FieldsAllOff(Program& program) {
     auto& w = program.forms.made<frmgrading>();
     program.grading.ShownFieldSet = kNoFieldSet;
-    resetBorderButtons(w);
+    resetBorderButtons(program, w);
     for (const auto& row : kResultRows) {
         panelLabel(w, row.row).setVisible(false);
         showRow(program.grading.panel, w, row.row, "");

@@ -43,9 +43,9 @@ bool giaValuesVisible(Program& program) {
     return window(program).giaValuesCaption.Visible() && window(program).Gia_valu.Visible();
 }
 
-std::string stoneIdCaption(Program& program) { return window(program).Label1_stone_id.Caption(); }
+std::string stoneIdCaption(Program& program) { return program.grading.panel[panelRow::StoneName]; }
 void setStoneIdCaption(Program& program, const std::string& caption) {
-    window(program).Label1_stone_id.setCaption(caption);
+    showRow(program.grading.panel, window(program), panelRow::StoneName, caption);
 }
 void setFinalGradeCaption(Program& program, const std::string& caption) {
     showRow(program.grading.panel, window(program), panelRow::Overall, caption);
@@ -80,7 +80,7 @@ void setActualGradeCaption(Program& program, const std::string& caption) {
 }
 std::string weightCaption(Program& program) { return window(program).Org_wt.Caption(); }
 void setWeightCaption(Program& program, const std::string& caption) { window(program).Org_wt.setCaption(caption); }
-std::string symmetryClassText(Program& program) { return window(program).aSYM.Text(); }
+std::string symmetryClassText(Program& program) { return program.grading.panel[panelRow::SymmetryGrade]; }
 void setSymmetryClassText(Program& program, const std::string& text) { window(program).aSYM.setText(text); }
 std::string symmetryLabText(Program& program) { return window(program).AGSLabs.Text(); }
 

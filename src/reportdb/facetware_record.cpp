@@ -13,7 +13,6 @@
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
-#include "forms/windows/frmgrading.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
 #include "input/input_state.h"
@@ -48,7 +47,7 @@ std::string oneDecimal(double value) { return vb::Format(value, "0.0"); }
 // No stone: nothing at all. From there on every statement runs with errors ignored.
 void SaveFacetDat(Program& program) {
     if (!program.input.StoneLoaded) return;
-    auto& w = loadedMainWindow(program);
+    loadMainWindowFirst(program);
     auto& con = program.common.ReportConnection;
     if (!con.isOpen()) return;
 
@@ -101,7 +100,7 @@ void SaveFacetDat(Program& program) {
     put(A, "GIRDLEMAX", [&] { return roundOff(G.GirdleMax, 1); });
     put(A, "CULETSIZE", [&] { return roundOff(G.Culet, 1); });
     put(A, "POLISH", [] { return std::string("-"); });
-    put(A, "SYMMETRY", [&] { return w.aSYM.Text(); });
+    put(A, "SYMMETRY", [&] { return program.grading.panel[panelRow::SymmetryGrade]; });
     put(A, "TOTALDEPTH", [&] { return roundOff(G.TotalDepth, 1); });
     put(A, "GIRDLE_FW", [&] { return halfStep(val(stone::GirdleBezel)); });
     put(A, "TOTALDEPTH_FW", [&] { return roundOff(val(stone::GirdleBezel), 1); });

@@ -16,7 +16,7 @@ namespace facetrix {
 // Every step runs with errors ignored. A candidate column outside 0 to 5 fails every
 // read of the snapshot, so only RID and the grade columns are written.
 void SetDBData_Ivro(Program& program, const std::string& TableName, const std::string& Suffix, int16_t& idx_val) {
-    loadedMainWindow(program);
+    loadMainWindowFirst(program);
     auto& con = program.common.ReportConnection;
     if (!con.isOpen()) return;
 

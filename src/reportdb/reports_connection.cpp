@@ -49,11 +49,7 @@ db::Connection& reportConnection(Program& program) {
     return con;
 }
 
-frmgrading& loadedMainWindow(Program& program) {
-    frmgrading& window = program.forms.made<frmgrading>();
-    window.Load();
-    return window;
-}
+void loadMainWindowFirst(Program& program) { program.forms.made<frmgrading>().Load(); }
 
 std::string wholeTableQuery(const db::Connection& con, const std::string& table) {
     return "Select * from " + con.checkedTable(table);

@@ -15,7 +15,6 @@
 namespace facetrix {
 
 struct Program;
-class frmgrading;
 
 struct RecordWriterState {
     // The main window's working recordset: the stone record, recut candidate and
@@ -40,9 +39,9 @@ std::string OpenConnection(Program& program);
 // then find it closed without asking again.
 db::Connection& reportConnection(Program& program);
 
-// The main window, loaded: the writers are its routines and copy its labels, so its
-// load (with what it opens) has run before they touch the database.
-frmgrading& loadedMainWindow(Program& program);
+// Loads the main window: the writers are its routines, so its load (with what it opens)
+// has run before they touch the database.
+void loadMainWindowFirst(Program& program);
 
 // The query that reads a whole record table, in the one spelling every writer of the
 // records uses (a statement is prepared once per spelling). Fails for an unknown table.

@@ -5,7 +5,8 @@
 #include "reportdb/stone_record.h"
 
 #include "common/common_state.h"
-#include "forms/windows/frmgrading.h"
+#include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "input/input_state.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
@@ -59,7 +60,7 @@ const std::array<StoneColumn, 37> kStoneColumns = {{
 // column empty and the rest of the record is still written.
 void SetDBData(Program& program, const std::string& TableName, const std::string& Suffix) {
     const FacetWareGirdle figures = facetWareGirdleFigures(program);
-    frmgrading& w = loadedMainWindow(program);
+    loadMainWindowFirst(program);
     auto& con = reportConnection(program);
     if (!con.isOpen()) return;
 
@@ -76,7 +77,7 @@ void SetDBData(Program& program, const std::string& TableName, const std::string
         setColumn(Rec, Suffix + "STONE_ID", [&] { return in.StoneId; });
         setColumn(Rec, Suffix + "STONE_ID_Cntr", [&] { return in.StoneIdCounter; });
         setColumn(Rec, Suffix + "STONE_ID_with_Cntr", [&] { return in.StoneIdWithCounter; });
-        setColumn(Rec, Suffix + "STONE_ID_label", [&] { return w.Label1_stone_id.Caption(); });
+        setColumn(Rec, Suffix + "STONE_ID_label", [&] { return program.grading.panel[panelRow::StoneName]; });
         setColumn(Rec, Suffix + "Load", [&] { return in.ExportOpenedByMenu ? -1 : 0; });
     }
     vb::step([&] { Rec.update(); });

@@ -11,7 +11,6 @@
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
-#include "forms/windows/frmgrading.h"
 #include "grading/grade_display.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -135,7 +134,8 @@ void setGiaLabelColumns(Program& program, db::Recordset& rs, const std::string& 
 }
 
 void setGiaEngineColumns(Program& program, db::Recordset& rs, const std::string& prefix) {
-    auto& w = loadedMainWindow(program);
+    loadMainWindowFirst(program);
+    const ResultPanel& shown = program.grading.panel;
     auto put = [&](const char* name, auto value) { setColumn(rs, prefix + name, value); };
     put("GIA_PAT_GRADE", [&] { return patternGrade(program); });
     auto& gia = program.gia.GIAEngine(program);
@@ -143,16 +143,17 @@ void setGiaEngineColumns(Program& program, db::Recordset& rs, const std::string&
     put("GIA_DIG_PAINT_CRN", [&] { return gia.DIG_PAINT_CRNClass; });
     put("GIA_DIG_PAINT_PAV", [&] { return gia.DIG_PAINT_PAVClass; });
     put("GIA_DIG_PAINT_SUM", [&] { return gia.DIG_PAINT_SUMClass; });
-    put("GIA_BORDER_LINE", [&] { return w.Border_line.Caption(); });
-    put("GIA_BORDER_LINE_SYM", [&] { return w.Border_line_sym.Caption(); });
+    put("GIA_BORDER_LINE", [&] { return shown[panelRow::CutBorder]; });
+    put("GIA_BORDER_LINE_SYM", [&] { return shown[panelRow::SymmetryBorder]; });
 }
 
 void setGradeColumns(Program& program, db::Recordset& rs, const std::string& prefix, const FacetWareGirdle& figures) {
-    auto& w = loadedMainWindow(program);
+    loadMainWindowFirst(program);
+    const ResultPanel& shown = program.grading.panel;
     const std::string dash = "-";
     auto put = [&](const char* name, auto value) { setColumn(rs, prefix + name, value); };
     auto fixed = [&](const char* name, const std::string& text) { put(name, [&] { return text; }); };
-    auto symmetry = [&] { return w.aSYM.Text(); };
+    auto symmetry = [&] { return shown[panelRow::SymmetryGrade]; };
 
     // The AGS block: the columns the writer leaves open stay empty in the new row.
     for (const char* name :
@@ -175,7 +176,7 @@ void setGradeColumns(Program& program, db::Recordset& rs, const std::string& pre
     put("GIA_FW_GRD1", [&] { return figures.g1; });
     put("GIA_FW_GRD2", [&] { return figures.g2; });
     put("GIA_FW_GRD", [&] { return figures.bezelStep; });
-    put("GIA_FW_THT", [&] { return w.FWTht.Text(); });
+    put("GIA_FW_THT", [&] { return shown[panelRow::FacetWareTotalHeight]; });
     if (!program.input.StoneLoaded) return;
     setGiaEngineColumns(program, rs, prefix);
 }

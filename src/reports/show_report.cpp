@@ -4,6 +4,8 @@
 #include "reports/show_report.h"
 
 #include "common/app_state.h"
+#include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "forms/windows/report_form.h"
@@ -93,7 +95,7 @@ void showOnMainWindow(Program& program, const std::string& path, bool stoneRepor
     }
     vb::firstFailureEnds([&] {
         auto& w = mainWindow(program);
-        std::string caption = "Tarvo Facetrix-" + w.Label1_stone_id.Caption();
+        std::string caption = "Tarvo Facetrix-" + program.grading.panel[panelRow::StoneName];
         if (program.input.IsCarbonExport) caption = "[CARBON]" + caption;
         w.setCaption(caption);
         openIntoDisplay(program, Display::Main, path, stoneReport);

@@ -2,6 +2,8 @@
 
 #include "symmetry/frm_sym_data.h"
 
+#include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
@@ -27,7 +29,8 @@ FrmSymData::FrmSymData(Program& program) : Form("FrmSymData"), program_(program)
 
 void FrmSymData::Form_Load() {
     auto& main = program_.forms.made<frmgrading>();
-    const std::string title = " SYMMETRY FOR  " + main.AGSLabs.Text() + " =  " + main.aSYM.Text();
+    const std::string title =
+        " SYMMETRY FOR  " + main.AGSLabs.Text() + " =  " + program_.grading.panel[panelRow::SymmetryGrade];
     setCaption(title);
     titleLabel.setCaption(title);
     MSF.setFormatString("PARAMETERS|^VALUE|^GRADE");

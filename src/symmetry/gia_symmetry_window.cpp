@@ -228,7 +228,8 @@ void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float Ma
     const int row = vb::CInt(static_cast<double>(RowIndex));
     const std::size_t k = static_cast<std::size_t>(row - 1);
     auto& borderline = program_.borderline;
-    auto& border = program_.forms.made<frmgrading>().Border_line_sym;
+    auto& main = program_.forms.made<frmgrading>();
+    auto& border = main.Border_line_sym;
     // The class names come through the GIA database the load opened; nothing on the load
     // closes it, so it is not reopened for each row.
     const int16_t cur = vb::CInt(static_cast<double>(CurGrade));
@@ -244,12 +245,12 @@ void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float Ma
     if (MinLimitGrade > CurGrade) {
         borderline.SymBorderMarksMinus.at(k) = "-d";
         MSF.setCellBackColor(kDegrade);
-        border.setCaption("SYM-Degrades Border-Line");
+        showRow(program_.grading.panel, main, panelRow::SymmetryBorder, "SYM-Degrades Border-Line");
         border.setBackColor(kDegrade);
     } else if (MinLimitGrade < CurGrade) {
         borderline.SymBorderMarksMinus.at(k) = "-u";
         MSF.setCellBackColor(kUpgrade);
-        border.setCaption("SYM-Upgrades Border-Line");
+        showRow(program_.grading.panel, main, panelRow::SymmetryBorder, "SYM-Upgrades Border-Line");
         border.setBackColor(kUpgrade);
     } else {
         borderline.SymBorderMarksMinus.at(k).clear();
@@ -264,13 +265,13 @@ void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float Ma
     MSF.setCol(6);
     MSF.setCellFontBold(true);
     if (CurGrade < MaxLimitGrade) {
-        border.setCaption("SYM-Degrades Border-Line");
+        showRow(program_.grading.panel, main, panelRow::SymmetryBorder, "SYM-Degrades Border-Line");
         border.setBackColor(kDegrade);
         borderline.SymBorderMarksPlus.at(k) = "+d";
         MSF.setCellBackColor(kDegrade);
     } else if (CurGrade > MaxLimitGrade) {
         borderline.SymBorderMarksPlus.at(k) = "+u";
-        border.setCaption("SYM-Upgrades Border-Line");
+        showRow(program_.grading.panel, main, panelRow::SymmetryBorder, "SYM-Upgrades Border-Line");
         border.setBackColor(kUpgrade);
         MSF.setCellBackColor(kUpgrade);
     } else {

@@ -16,11 +16,19 @@ using facetrix::testing::GradedHome;
 
 namespace {
 
+// What the window shows in a row: a label's or a button's caption, a box's text.
+std::string shownOnWindow(frmgrading& w, panelRow::Row row) {
+    forms::Control* control = w.findControl(panelRow::kLabel[row]);
+    if (auto* label = dynamic_cast<forms::Label*>(control)) return label->Caption();
+    if (auto* button = dynamic_cast<forms::CommandButton*>(control)) return button->Caption();
+    return dynamic_cast<forms::TextBox&>(*control).Text();
+}
+
 void expectKeptAsShown(GradedHome& t, const std::string& after) {
     const ResultPanel& kept = t.program.grading.panel;
     for (int r = 0; r < panelRow::kCount; ++r) {
         const auto row = static_cast<panelRow::Row>(r);
-        EXPECT_EQ(kept[row], panelLabel(t.window(), row).Caption()) << after << " " << panelRow::kLabel[row];
+        EXPECT_EQ(kept[row], shownOnWindow(t.window(), row)) << after << " " << panelRow::kLabel[row];
     }
 }
 
@@ -55,6 +63,7 @@ TEST(ResultPanelMirror, KeptPanelIsTheWindowsAfterEveryRoad) {
             {"the user laboratory's tab", [](frmgrading& w) { w.TbPic[6].Click(); }, false},
             {"the IIDGR tab", [](frmgrading& w) { w.TbPic[7].Click(); }, false},
             {"the GIA tab again", [](frmgrading& w) { w.TbPic[2].Click(); }, true},
+            {"a symmetry grade typed", [](frmgrading& w) { w.aSYM.userEdit("Good", 4); }, true},
         };
         for (const Step& s : steps) {
             s.run(t.window());
@@ -62,5 +71,6 @@ TEST(ResultPanelMirror, KeptPanelIsTheWindowsAfterEveryRoad) {
             expectKeptAsShown(t, after);
             EXPECT_EQ(t.program.grading.panel[panelRow::Pavilion].rfind("GIA-", 0) == 0, s.giaShown) << after;
         }
+        EXPECT_EQ(t.program.grading.panel[panelRow::SymmetryGrade], "Good") << sample;
     }
 }

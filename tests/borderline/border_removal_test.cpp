@@ -4,6 +4,7 @@
 #include "borderline/border_fixture.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "engines/gia/gia_state.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
@@ -61,7 +62,7 @@ TEST(BorderRemoval, ASymmetryMarkingSinceTheCheckKeepsTheCutSafeSet) {
 TEST(BorderRemoval, StopsOnceTheButtonRests) {
     Removal f;
     f.program.app.OptBorderlineChecking = "0";
-    f.main().Border_line.setCaption("SAFE CUT Border");
+    showRow(f.program.grading.panel, f.main(), panelRow::CutBorder, "SAFE CUT Border");
     Remove_border_Click(f.program);
     EXPECT_EQ(f.program.grading.ChangedParamIndex.toNumber(), 0);
     EXPECT_NEAR(vb::Val(f.param(stone::Table)), 56.1, 0.005);

@@ -93,8 +93,8 @@ TEST_F(StoneRecord, ColumnsTakeTheirSources) {
     showRow(program.grading.panel, w, panelRow::BezelAvgWord, "MEDIUM");
     w.aSYM.setText("Very Good");
     w.FWTht.setText("61.9");
-    w.Label1_stone_id.setCaption("Stone_ID= S-1_2");
-    w.Border_line.setCaption("CUT-Degrades Border-Line");
+    showRow(program.grading.panel, w, panelRow::StoneName, "Stone_ID= S-1_2");
+    showRow(program.grading.panel, w, panelRow::CutBorder, "CUT-Degrades Border-Line");
     program.grading.agsClass = "AGS Ideal";
     program.gia.igClass = "Excellent";
     program.gia.GIAEngine(program).DIG_PAINT_SUMClass = "EX";
