@@ -7,7 +7,6 @@
 #include "app/unsaved_settings.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
-#include "common/cut_geometry.h"
 #include "common/grading_state.h"
 #include "common/profile_readers.h"
 #include "forms/forms.h"
@@ -30,7 +29,6 @@ void frmgrading::Form_Initialize() {
     auto& app = program_.app;
     app.AppDrive = appDriveOf(program_.folder.path().string());
     CurrentButtonIndex = 0;
-    app.DegToRad = geometry::kDegToRad;
     program_.input.SemiPolishedFlag = 0;
     program_.input.WeightFactor = 1;
     app.ctype = GetString("NumericalParameters", "CUTTING_TYPE", program_.folder.find("Test.txt"));

@@ -4,7 +4,6 @@
 // chosen at window load.
 #pragma once
 
-#include "common/cut_geometry.h"
 #include "platform/db/recordset.h"
 
 #include <cstdint>
@@ -37,7 +36,6 @@ struct AppState {
 
     std::string StartGiaClass;              // GIA class of the first grading; "" until then
     int16_t StartGiaSerial = 0;             // its class serial
-    double DegToRad = geometry::kDegToRad;  // set when the main window is created
     std::string ctype;                      // cutting type read when the main window loads
     std::string usLabName;                  // user laboratory's name in upper case
 

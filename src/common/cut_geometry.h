@@ -12,8 +12,7 @@
 
 namespace facetrix::geometry {
 
-// Pi as the program writes it, and degrees to radians as the main window's DegToRad
-// holds it.
+// Pi as the program writes it, and degrees to radians by it.
 constexpr double kPi = 3.14159265358979;
 constexpr double kDegToRad = kPi / 180;
 // Radians to degrees by 22/7 for pi, as the girdle and recut steps have always turned

@@ -2,6 +2,7 @@
 #include "app_home.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/cut_geometry.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/symmetry_state.h"
@@ -39,9 +40,8 @@ TEST(MainWindowCreation, SetsTheSharedConstants) {
     AppHome t(false);
     t.program.input.WeightFactor = 0.9;
     t.program.input.SemiPolishedFlag = 1;
-    t.program.app.DegToRad = 0;
     t.window();
-    EXPECT_EQ(t.program.app.DegToRad * 45, 0.7853981633974475);
+    EXPECT_EQ(geometry::kDegToRad * 45, 0.7853981633974475);
     EXPECT_EQ(t.program.input.WeightFactor, 1);
     EXPECT_EQ(t.program.input.SemiPolishedFlag, 0);
     EXPECT_EQ(t.program.app.ctype, "-");

@@ -11,9 +11,9 @@
 //   app/main_window_placement.cpp       placeControls, followWith and the button rows
 //   app/window_layout.cpp               setwindowsize: the layout file "winpos.txt"
 //   app/recut_panel_design.cpp          designRecutControls: recut panel and check buttons
-//   grading/editing_controls_design.cpp designEditingControls: boxes, locks, spinners, presets
-//   grading/grading_design.cpp          designGradingControls: laboratory tabs, painting labels
-//   reports/main_window_report_design.cpp designReportControls: report list, buttons, print timer
+//   app/editing_controls_design.cpp     designEditingControls: boxes, locks, spinners, presets
+//   app/grading_controls_design.cpp     designGradingControls: the laboratory tabs
+//   app/report_controls_design.cpp      designReportControls: report list, buttons, print timer
 #pragma once
 
 #include "forms/controls.h"
