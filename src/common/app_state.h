@@ -34,10 +34,10 @@ struct AppState {
     std::string OptLab;                  // "Lab"
     std::string OptTableBorder;          // "Table Border"
 
-    std::string StartGiaClass;              // GIA class of the first grading; "" until then
-    int16_t StartGiaSerial = 0;             // its class serial
-    std::string ctype;                      // cutting type read when the main window loads
-    std::string usLabName;                  // user laboratory's name in upper case
+    std::string StartGiaClass;   // GIA class of the first grading; "" until then
+    int16_t StartGiaSerial = 0;  // its class serial
+    std::string ctype;           // cutting type read when the main window loads
+    std::string usLabName;       // user laboratory's name in upper case
 
     // The start: the program folder's drive ("C:"; empty for a path without one), the
     // moment of the start on the program's steady clock (seconds since the clock was
