@@ -185,7 +185,7 @@ void MnuLoadHPData_Click(Program& program) {
     step([&] { SaveFixDmc(program, "DMC_Recut"); });
     step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
     step([&] { regradeAfterLabChange(program); });
-    step([&] { Command13_Click(program); });
+    refreshOpenedStoneReports(program, true);
     // Every record of the stone shown was written: once they reach the disk it is stored.
     program.app.wholeStoneWritten = true;
 }

@@ -154,10 +154,9 @@ void brilliantRoad(Program& program) {
         });
     }
     if (!(app.OptAutoRecutPolish == "1" || (input.SemiPolishedFlag == 1 && app.OptAutoRecut == "1"))) {
-        step([&] { Command13_Click(program); });
         // The actual record keeps the stone as loaded, written above with its grades: a
-        // proposal goes into the recut record alone, which the refresh has written.
-        if (!proposalShown) step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
+        // proposal goes into the recut record alone, which the refresh writes.
+        refreshOpenedStoneReports(program, !proposalShown);
     }
 }
 

@@ -233,7 +233,7 @@ void refreshReportsCommand(Program& program) {
     Command13_Click(program);
 }
 
-void Command13_Click(Program& program) {
+void refreshReportRecords(Program& program) {
     reportConnection(program);  // opened again when the Reports window closed it
     mainWindow(program).cmdsd[7].setEnabled(true);
     if (program.borderline.BorderChecked == 0) LimitGridLayout::CheckCutBorder(program, 0);
@@ -241,7 +241,21 @@ void Command13_Click(Program& program) {
     SetDBData(program, "YK08_RECUT", "RCT_");
     SetDBextr(program);
     SaveFacetDat(program);
+}
+
+void Command13_Click(Program& program) {
+    refreshReportRecords(program);
     showReportAgain(program);
+}
+
+void refreshOpenedStoneReports(Program& program, bool rewriteActual) {
+    bool refreshed = false;
+    step([&] {
+        refreshReportRecords(program);
+        refreshed = true;
+    });
+    if (rewriteActual) step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
+    if (refreshed) step([&] { showReportAgain(program); });
 }
 
 void Command5_Click(Program& program) {

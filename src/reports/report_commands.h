@@ -21,8 +21,15 @@ void cboReportName_Click(Program& program);
 void regradeAfterLabChange(Program& program);
 // Click of either laboratory list: regrade, then refresh the report.
 void cboLab_Click(Program& program);
-// "&Refresh Reports": border checks, records, and the current report shown again.
+// The border checks and the records a refresh of the reports rests on: the recut record,
+// the extra fields and the facet data.
+void refreshReportRecords(Program& program);
+// "&Refresh Reports": refreshReportRecords, then the current report shown again.
 void Command13_Click(Program& program);
+// The end of a road that opened a stone: refreshReportRecords, the actual record written
+// again with the border lines the checks found when rewriteActual (not while it keeps the
+// stone as loaded beside a recut proposal), then the current report shown from them.
+void refreshOpenedStoneReports(Program& program, bool rewriteActual);
 // The operator's "&Refresh Reports": the records first catch up with an edited stone.
 void refreshReportsCommand(Program& program);
 // After an edit of the stone: the laboratory pairs graded again into the result table and

@@ -5,6 +5,8 @@
 // and opening the stone again stores it once the other program is done.
 #include "app/startup_road.h"
 #include "common/app_state.h"
+#include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "forms/windows/report_form.h"
@@ -288,6 +290,33 @@ TEST_F(WindowRoadRecords, AStoneOpenedAfterTheReportWindowIsStored) {
     const std::string texts = reportTexts(*main.reportViewer->ReportSource());
     EXPECT_NE(texts.find("SAMPLE-POOR"), std::string::npos) << texts;
     EXPECT_EQ(texts.find("SAMPLE-001"), std::string::npos) << texts;
+}
+
+// The start-up road shows the stone's records as it stored them last: the border lines
+// the checks found are in the shown report as in the actual record.
+TEST_F(WindowRoadRecords, TheStartUpRoadShowsTheRecordsAsStored) {
+    auto [main, open, newReports] = showMainWindow();
+    const std::string texts = reportTexts(*main.reportViewer->ReportSource());
+    const std::string line = "Border line: cut " + stored("select ACT_GIA_BORDER_LINE from YK08_ACTUAL") +
+                             ", symmetry " + stored("select ACT_GIA_BORDER_LINE_SYM from YK08_ACTUAL");
+    EXPECT_NE(texts.find(line), std::string::npos) << line << "\n" << texts;
+}
+
+// A stone opened with Ctrl+H stores the border lines its own checks found, not those
+// the window showed for the stone before it, and the report shows them as stored.
+TEST_F(WindowRoadRecords, AnOpenedStoneStoresItsOwnBorderLines) {
+    auto [main, open, newReports] = showMainWindow();
+    ASSERT_NE(open, nullptr);
+    showRow(program.grading.panel, main, panelRow::SymmetryBorder, "SYM-Degrades Border-Line");
+    dialogs.answerOpenFile((fs::path(FACETRIX_SAMPLES) / "poor_stone.txt").string());
+    open->trigger();
+    settle();
+    ASSERT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-POOR");
+    const std::string symmetry = stored("select ACT_GIA_BORDER_LINE_SYM from YK08_ACTUAL");
+    EXPECT_EQ(symmetry, main.Border_line_sym.Caption());
+    EXPECT_EQ(stored("select ACT_GIA_BORDER_LINE from YK08_ACTUAL"), main.Border_line.Caption());
+    const std::string texts = reportTexts(*main.reportViewer->ReportSource());
+    EXPECT_NE(texts.find("symmetry " + symmetry), std::string::npos) << texts;
 }
 
 }  // namespace
