@@ -61,7 +61,7 @@ void frmgrading::Form_Unload(int& /*cancel*/) {
     });
     vb::step([&] { reports.execute("DELETE FROM IMAGES"); });
     vb::step([&] {
-        if (GradeExport.is_open()) GradeExport.close();
+        if (program_.app.gradeExport.is_open()) program_.app.gradeExport.close();
     });
     for (const char* name : {"TEST.TXT", "RoughValues.txt", "Rough_recut.txt"})
         vb::step([&] { program_.folder.deleteIfPresent(name); });

@@ -32,6 +32,7 @@
 #include "vb/text.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace facetrix {
@@ -276,20 +277,19 @@ private:
 }  // namespace
 
 void StartGradeExport(Program& program) {
-    auto& w = program.forms.made<frmgrading>();
+    std::ofstream& out = program.app.gradeExport;
     const auto step = [](const std::function<void()>& body) { vb::step(body); };
     step([&] {
-        if (w.GradeExport.is_open()) w.GradeExport.close();
-        w.GradeExport.open(program.folder.find("Grade.txt"), std::ios::binary | std::ios::trunc);
-        if (!w.GradeExport) throw vb::Failure("Cannot create Grade.txt");
+        if (out.is_open()) out.close();
+        out.open(program.folder.find("Grade.txt"), std::ios::binary | std::ios::trunc);
+        if (!out) throw vb::Failure("Cannot create Grade.txt");
     });
-    step([&] { w.GradeExport << "[GRADE]\r\n"; });
+    step([&] { out << "[GRADE]\r\n"; });
     step([&] {
-        w.GradeExport << "STONE_ID=" << GetString("NumericalParameters", "STONE_ID", program.folder.find("Test.txt"))
-                      << "\r\n";
+        out << "STONE_ID=" << GetString("NumericalParameters", "STONE_ID", program.folder.find("Test.txt")) << "\r\n";
     });
     step([&] { ExportCutSymGrades(program); });
-    step([&] { w.GradeExport.flush(); });
+    step([&] { out.flush(); });
 }
 
 void frmgrading::Form_Load() {

@@ -7,6 +7,7 @@
 #include "platform/db/recordset.h"
 
 #include <cstdint>
+#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -37,6 +38,7 @@ struct AppState {
     std::string StartGiaClass;   // GIA class of the first grading; "" until then
     int16_t StartGiaSerial = 0;  // its class serial
     std::string ctype;           // cutting type read when the main window loads
+    std::ofstream gradeExport;   // "Grade.txt", open when the main window's load started it
     std::string usLabName;       // user laboratory's name in upper case
 
     // The start: the program folder's drive ("C:"; empty for a path without one), the

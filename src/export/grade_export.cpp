@@ -12,7 +12,6 @@
 #include "export/grade_export_file.h"
 #include "export/grade_lines.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "multigrade/multigrade_state.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
@@ -20,10 +19,10 @@
 
 namespace facetrix {
 
-// Into the main window's "Grade.txt" stream, which the window keeps open; what was
-// written is on disk once the export ends, however it ends.
+// Into the "Grade.txt" stream the main window's load opened and the program keeps open;
+// what was written is on disk once the export ends, however it ends.
 void ExportCutSymGrades(Program& program) {
-    auto& stream = program.forms.made<frmgrading>().GradeExport;
+    auto& stream = program.app.gradeExport;
     struct Flush {
         std::ofstream& stream;
         ~Flush() { stream.flush(); }

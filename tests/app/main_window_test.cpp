@@ -248,8 +248,8 @@ TEST(MainWindowLoad, OptionsSetBeforeTheLoadShapeIt) {
     t.program.grading.CutLabIndex = lab::HRDHeartsArrows;
     t.setSetting(kSettings, "LastSelLab", "3");
     auto& w = t.loadedWindow();
-    EXPECT_TRUE(w.GradeExport.is_open());
-    w.GradeExport.flush();
+    EXPECT_TRUE(t.program.app.gradeExport.is_open());
+    t.program.app.gradeExport.flush();
     EXPECT_EQ(t.read("Grade.txt"), "[GRADE]\r\nSTONE_ID=SAMPLE-001\r\n");
     for (int i = 0; i <= 7; ++i) {
         EXPECT_EQ(w.TbPic[i].Visible(), i == 3) << i;

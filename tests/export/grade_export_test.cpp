@@ -43,9 +43,9 @@ void makeIgiClassDb(ExportProgram& t, std::initializer_list<const char*> more = 
     t.program.common.ClassConnection.open(t.home() / "Class.mdb");
 }
 
-// The main window's "Grade.txt" stream opened as its load opens it, then the blocks.
+// The "Grade.txt" stream opened as the main window's load opens it, then the blocks.
 std::string exportGrades(ExportProgram& t) {
-    auto& stream = t.program.forms.get<frmgrading>(t.program).GradeExport;
+    auto& stream = t.program.app.gradeExport;
     t.program.app.ctype = "Brilliant";  // the window reads its own when it is created
     stream.open(t.home() / "Grade.txt", std::ios::binary | std::ios::trunc);
     vb::step([&] { ExportCutSymGrades(t.program); });  // the load ignores the export's failure

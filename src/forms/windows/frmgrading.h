@@ -20,7 +20,6 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -102,7 +101,6 @@ public:
     bool UserFrameSmall = false;              // the User Information frame shrunk by a double-click
     int16_t BlinkFlag = 0;                    // the blink of the border-removal and dust buttons
     std::array<std::string, 12> StepSizes{};  // spinner step sizes, filled by the load
-    std::ofstream GradeExport;                // "Grade.txt", open when the load started it
 
     // Status and clock, and their timers.
     forms::Timer clockTimer{*this, "Timer4"};          // one-second clock and blink
