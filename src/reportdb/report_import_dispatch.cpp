@@ -14,8 +14,8 @@
 #include "platform/program_end.h"
 #include "platform/text_case.h"
 #include "program.h"
+#include "reportdb/polish_data_load.h"
 #include "reportdb/report_window_import.h"
-#include "reportdb/stone_table_sets.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
@@ -78,15 +78,7 @@ void PolishMain(ReportForm& form) {
 
 void LoadPolishData(ReportForm& form) {
     Program& program = form.program();
-    if (!program.folder.present("TEST.txt")) {
-        platform::MessageRequest message;
-        message.prompt = " PolishDataExport file not present.\r\nLOAD Project/MEASURE diamond Properly.";
-        message.buttons = platform::MsgBoxButtons::OKCancel;
-        message.icon = platform::MsgBoxIcon::Critical;
-        message.title = "Confirmation";
-        program.dialogs().msgBox(message);
-        return;
-    }
+    if (!polishExportPresent(program)) return;
 
     // The shape: the export's CUTTING_TYPE as every reader takes it.
     for (const auto& entry : scanExportEntries(program.folder.find("TEST.txt")))
@@ -95,17 +87,7 @@ void LoadPolishData(ReportForm& form) {
             break;
         }
 
-    switch (shapeFamilyOf(form.GradeShape)) {
-        case ShapeFamily::Round:
-            LoadRoundTables(form);
-            break;
-        case ShapeFamily::Fancy:
-            LoadFancyTables(form);
-            break;
-        case ShapeFamily::StepCut:
-            LoadPrinceTables(form);
-            break;
-    }
+    loadShapeTables(form, form.GradeShape);
 
     double weight = 0;
     vb::step([&] { weight = vb::Val(xProfileString::ReadNumericalParameter(program, "WEIGHT_4_CT")); });

@@ -11,8 +11,7 @@
 #include "platform/hooks.h"
 #include "platform/program_end.h"
 #include "program.h"
-#include "reportdb/polished_import.h"
-#include "reportdb/stone_table_sets.h"
+#include "reportdb/polish_data_load.h"
 #include "vb/step.h"
 #include "vb/text.h"
 
@@ -73,26 +72,8 @@ void PolishMain(Program& program) {
 }
 
 void LoadPolishData(Program& program) {
-    if (!program.folder.present("TEST.txt")) {
-        platform::MessageRequest message;
-        message.prompt = " PolishDataExport file not present.\r\nLOAD Project/MEASURE diamond Properly.";
-        message.buttons = platform::MsgBoxButtons::OKCancel;
-        message.icon = platform::MsgBoxIcon::Critical;
-        message.title = "Confirmation";
-        program.dialogs().msgBox(message);
-        return;
-    }
-    switch (shapeFamilyOf(program.app.ctype)) {
-        case ShapeFamily::Round:
-            LoadRoundTables(program);
-            break;
-        case ShapeFamily::Fancy:
-            LoadFancyTables(program);
-            break;
-        case ShapeFamily::StepCut:
-            LoadPrinceTables(program);
-            break;
-    }
+    if (!polishExportPresent(program)) return;
+    loadShapeTables(program, program.app.ctype);
     if (platform::hookPresent(program.folder, "Data_End.bat")) {
         platform::runHook(program.folder, "Data_End.bat");
         endProgram();

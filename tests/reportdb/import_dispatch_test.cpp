@@ -22,8 +22,10 @@ struct DispatchFixture : ImportFixture {
     DispatchFixture()
         : ImportFixture({
               "CREATE TABLE Round1 (RID INTEGER, STONE_ID TEXT)",
+              "CREATE TABLE FancyRound1 (RID INTEGER, STONE_ID TEXT)",
               "CREATE TABLE Prince1 (RID INTEGER, STONE_ID TEXT)",
               "CREATE TABLE RoundCutSym (RID INTEGER)",
+              "CREATE TABLE FancyRoundCutSym (RID INTEGER)",
               "CREATE TABLE PrinceCutSym (RID INTEGER)",
               "CREATE TABLE UserData (RID INTEGER, SHAPE TEXT)",
               "CREATE TABLE roughdata1 (RID INTEGER, STONE_ID TEXT)",
@@ -135,6 +137,27 @@ TEST(ImportDispatch, StartsTheHookOfEachModeFile) {
     PolishMain(f.program());
     for (const char* marker : {"rough_hook.txt", "polish_hook.txt", "values_hook.txt"})
         EXPECT_TRUE(appears(f.t.home() / marker)) << marker;
+}
+
+TEST(ImportDispatch, TheWorkingExportGoesIntoTheTablesOfTheShapeFamilyOfCtype) {
+    struct Case {
+        const char* ctype;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"Brilliant", "Round1"}, {"BRILLIANT", "Round1"},     {"Oval", "FancyRound1"}, {"heart", "FancyRound1"},
+        {"Pear", "FancyRound1"}, {"Marquise", "FancyRound1"}, {"Emerald", "Prince1"},  {"", "Prince1"},
+    };
+    for (const auto& c : cases) {
+        DispatchFixture f;
+        f.program().app.ctype = c.ctype;
+        // The main window goes by ctype, not by the export's own cutting type.
+        f.writeLines("Test.txt", {"[NumericalParameters]", "CUTTING_TYPE=Brilliant", "STONE_ID=S-1"});
+        LoadPolishData(f.program());
+        for (const char* table : {"Round1", "FancyRound1", "Prince1"})
+            EXPECT_EQ(!f.rows(table).empty(), std::string(table) == c.filled) << c.ctype << " " << table;
+        EXPECT_TRUE(f.t.dialogs.calls().empty()) << c.ctype;
+    }
 }
 
 TEST(ImportDispatch, ALoadWithoutTheWorkingExportTellsTheOperatorAndImportsNothing) {
