@@ -17,8 +17,8 @@ namespace facetrix::qt {
 
 using forms::Property;
 
-ControlBinder::ControlBinder(forms::Control& control, QWidget* widget, FormBinding& form)
-    : form_(form), control_(control), widget_(widget) {
+ControlBinder::ControlBinder(forms::Control& control, QWidget* widget, FormBinding& form, const WidgetLook& look)
+    : form_(form), look_(look), control_(control), widget_(widget) {
     widget->setObjectName(toQString(control.fullName()));
     widget->setMouseTracking(true);
     widget->installEventFilter(this);
@@ -72,11 +72,11 @@ void ControlBinder::sync(Property property) {
         case Property::ForeColor: {
             QPalette palette = w->palette();
             const QPalette base = QApplication::palette();
-            palette.setColor(backRole(), toQColor(c.BackColor(), base));
+            palette.setColor(look_.backRole, toQColor(c.BackColor(), base));
             // The text keeps the platform's disabled colour, so that a disabled control looks it.
             for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-                palette.setColor(group, foreRole(), toQColor(c.ForeColor(), base));
-            palette.setColor(QPalette::Disabled, foreRole(), base.color(QPalette::Disabled, foreRole()));
+                palette.setColor(group, look_.foreRole, toQColor(c.ForeColor(), base));
+            palette.setColor(QPalette::Disabled, look_.foreRole, base.color(QPalette::Disabled, look_.foreRole));
             w->setPalette(palette);
             w->setAutoFillBackground(fillsBackground());
             break;
@@ -125,7 +125,7 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
             user("MouseUp", [&] {
                 if (c.MouseUp) c.MouseUp(button(e->button()), shiftState(e->modifiers()), x, y);
             });
-            if (clickFromMouse() && e->button() == Qt::LeftButton && widget_ &&
+            if (look_.clickFromMouse && e->button() == Qt::LeftButton && widget_ &&
                 widget_->rect().contains(widget_->mapFrom(w, e->position().toPoint())) && c.Enabled())
                 user("Click", [&] {
                     if (c.Click) c.Click();

@@ -21,9 +21,22 @@ namespace facetrix::qt {
 
 class FormBinding;
 
+// How a kind's widget takes the shared colours and the user's clicks; the plain widget's
+// by default.
+struct WidgetLook {
+    // Whether a left click on the widget raises Click; kinds whose Qt widget has a click
+    // signal of its own, or whose choice raises Click, say false.
+    bool clickFromMouse = true;
+    // The palette roles that the back and fore colours paint.
+    QPalette::ColorRole backRole = QPalette::Window;
+    QPalette::ColorRole foreRole = QPalette::WindowText;
+    // Whether the back colour fills the widget's whole area.
+    bool fillsBackground = true;
+};
+
 class ControlBinder : public QObject {
 public:
-    ControlBinder(forms::Control& control, QWidget* widget, FormBinding& form);
+    ControlBinder(forms::Control& control, QWidget* widget, FormBinding& form, const WidgetLook& look = {});
     ~ControlBinder() override;
 
     forms::Control& control() const { return control_; }
@@ -43,13 +56,8 @@ protected:
     // Brings the widget in step after one property changed; the base covers the shared
     // ones (visibility, enabled, geometry, tool tip, colours, font, repaint, z-order).
     virtual void sync(forms::Property property);
-    // Whether a left click on the widget raises Click (plain widgets); kinds whose Qt
-    // widget has a click signal of its own answer false.
-    virtual bool clickFromMouse() const { return true; }
-    // The palette roles that the back and fore colours paint.
-    virtual QPalette::ColorRole backRole() const { return QPalette::Window; }
-    virtual QPalette::ColorRole foreRole() const { return QPalette::WindowText; }
-    virtual bool fillsBackground() const { return true; }
+    // Whether the back colour fills the widget: the look's, unless the kind decides it by a property.
+    virtual bool fillsBackground() const { return look_.fillsBackground; }
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Runs a handler of the program for the user's action.
     void user(const char* what, const std::function<void()>& action);
@@ -65,6 +73,7 @@ protected:
     FormBinding& form_;
 
 private:
+    const WidgetLook look_;
     forms::Control& control_;
     QPointer<QWidget> widget_;
     forms::Subscription follow_;
@@ -72,19 +81,15 @@ private:
 
 using BinderFactory = std::function<std::unique_ptr<ControlBinder>(forms::Control&, QWidget* parent, FormBinding&)>;
 
-// The factory of binder class Binder for control kind Kind.
-template <typename Binder, typename Kind>
-BinderFactory binderFor() {
-    return [](forms::Control& control, QWidget* parent, FormBinding& form) -> std::unique_ptr<ControlBinder> {
-        return std::make_unique<Binder>(static_cast<Kind&>(control), parent, form);
-    };
-}
-
 class BinderRegistry {
 public:
-    template <typename ControlKind>
-    void add(BinderFactory factory) {
-        factories_[typeid(ControlKind)] = std::move(factory);
+    // Registers binder class Binder for the control kind it binds, its Kind.
+    template <typename Binder>
+    void addBinder() {
+        using Kind = typename Binder::Kind;
+        add<Kind>([](forms::Control& control, QWidget* parent, FormBinding& form) -> std::unique_ptr<ControlBinder> {
+            return std::make_unique<Binder>(static_cast<Kind&>(control), parent, form);
+        });
     }
     // Registers "no widget" for a kind (timers, image lists).
     template <typename ControlKind>
@@ -95,6 +100,11 @@ public:
     std::unique_ptr<ControlBinder> make(forms::Control& control, QWidget* parent, FormBinding& form) const;
 
 private:
+    template <typename ControlKind>
+    void add(BinderFactory factory) {
+        factories_[typeid(ControlKind)] = std::move(factory);
+    }
+
     std::unordered_map<std::type_index, BinderFactory> factories_;
 };
 

@@ -3,7 +3,7 @@
 // Bursts of cell writes are shown together once the program returns to the loop, or at
 // once when the window is repainted.
 #include "forms/grid.h"
-#include "qt/control_binder.h"
+#include "qt/kind_binder.h"
 #include "qt/layout_scale.h"
 #include "qt/qt_look.h"
 
@@ -60,32 +60,25 @@ Qt::Alignment cellAlignment(int alignment, const std::string& text) {
     return h | v;
 }
 
-class GridBinder : public ControlBinder {
+class GridBinder : public KindBinder<forms::Grid, QTableWidget> {
 public:
-    GridBinder(forms::Grid& grid, QWidget* parent, FormBinding& form)
-        : ControlBinder(grid, new QTableWidget(parent), form),
-          grid_(grid),
-          widget_(static_cast<QTableWidget*>(widget())) {
+    GridBinder(forms::Grid& grid, QWidget* parent, FormBinding& form) : KindBinder(grid, parent, form, kItemViewLook) {
         widget_->horizontalHeader()->hide();
         widget_->verticalHeader()->hide();
         widget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         widget_->setSelectionMode(QAbstractItemView::SingleSelection);
         widget_->verticalHeader()->setMinimumSectionSize(1);
         QObject::connect(widget_, &QTableWidget::cellClicked, this, [this](int row, int col) {
-            if (!updating_) user("Click", [&] { grid_.userClickCell(row, col); });
+            if (!updating_) user("Click", [&] { control_.userClickCell(row, col); });
         });
         QObject::connect(widget_, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
             user("DblClick", [&] {
-                if (grid_.DblClick) grid_.DblClick();
+                if (control_.DblClick) control_.DblClick();
             });
         });
     }
 
 protected:
-    bool clickFromMouse() const override { return false; }
-    QPalette::ColorRole backRole() const override { return QPalette::Base; }
-    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
-    bool fillsBackground() const override { return false; }
     void sync(Property p) override {
         ControlBinder::sync(p);
         switch (p) {
@@ -98,8 +91,8 @@ protected:
                 break;
             case Property::CurrentCell: {
                 Updating guard(updating_);
-                if (grid_.Row() < widget_->rowCount() && grid_.Col() < widget_->columnCount())
-                    widget_->setCurrentCell(grid_.Row(), grid_.Col());
+                if (control_.Row() < widget_->rowCount() && control_.Col() < widget_->columnCount())
+                    widget_->setCurrentCell(control_.Row(), control_.Col());
                 break;
             }
             case Property::Refresh:
@@ -123,75 +116,74 @@ private:
 
     void showNow() {
         pending_ = false;
-        if (!grid_.Redraw()) return;
+        if (!control_.Redraw()) return;
         Updating guard(updating_);
-        const int rows = grid_.Rows(), cols = grid_.Cols();
+        const int rows = control_.Rows(), cols = control_.Cols();
         widget_->setRowCount(rows);
         widget_->setColumnCount(cols);
         const QPalette palette = widget_->palette();
         const QFont base = widget_->font();
         for (int r = 0; r < rows; ++r) {
             for (int c = 0; c < cols; ++c) {
-                const forms::GridCell& cell = grid_.cell(r, c);
-                const bool fixed = r < grid_.FixedRows() || c < grid_.FixedCols();
+                const forms::GridCell& cell = control_.cell(r, c);
+                const bool fixed = r < control_.FixedRows() || c < control_.FixedCols();
                 QTableWidgetItem* item = widget_->item(r, c);
                 if (!item) {
                     item = new QTableWidgetItem;
                     widget_->setItem(r, c, item);
                 }
                 item->setText(toQString(cell.text));
-                item->setBackground(
-                    toQColor(cell.backColor.value_or(fixed ? grid_.BackColorFixed() : grid_.BackColor()), palette));
-                item->setForeground(
-                    toQColor(cell.foreColor.value_or(fixed ? grid_.ForeColorFixed() : grid_.ForeColor()), palette));
+                item->setBackground(toQColor(
+                    cell.backColor.value_or(fixed ? control_.BackColorFixed() : control_.BackColor()), palette));
+                item->setForeground(toQColor(
+                    cell.foreColor.value_or(fixed ? control_.ForeColorFixed() : control_.ForeColor()), palette));
                 QFont font = base;
-                font.setBold(cell.bold.value_or(grid_.FontBold()));
+                font.setBold(cell.bold.value_or(control_.FontBold()));
                 item->setFont(font);
-                int alignment = grid_.ColAlignment(c);
-                if (fixed && grid_.FixedAlignment(c) != forms::GridAlign::General) alignment = grid_.FixedAlignment(c);
+                int alignment = control_.ColAlignment(c);
+                if (fixed && control_.FixedAlignment(c) != forms::GridAlign::General)
+                    alignment = control_.FixedAlignment(c);
                 item->setTextAlignment(cellAlignment(cell.alignment.value_or(alignment), cell.text));
             }
         }
         for (int c = 0; c < cols; ++c)
-            widget_->setColumnWidth(c, grid_.ColWidth(c) >= 0 ? toPixels(grid_.ColWidth(c)) : 64);
+            widget_->setColumnWidth(c, control_.ColWidth(c) >= 0 ? toPixels(control_.ColWidth(c)) : 64);
         for (int r = 0; r < rows; ++r)
-            widget_->setRowHeight(r, grid_.RowHeight(r) >= 0 ? toPixels(grid_.RowHeight(r)) : 20);
+            widget_->setRowHeight(r, control_.RowHeight(r) >= 0 ? toPixels(control_.RowHeight(r)) : 20);
         merge(rows, cols);
-        if (grid_.Row() < rows && grid_.Col() < cols) widget_->setCurrentCell(grid_.Row(), grid_.Col());
+        if (control_.Row() < rows && control_.Col() < cols) widget_->setCurrentCell(control_.Row(), control_.Col());
     }
 
     // Equal neighbouring texts merge along the rows and columns marked for it.
     void merge(int rows, int cols) {
         widget_->clearSpans();
-        if (grid_.MergeCells() == forms::GridMerge::Never) return;
+        if (control_.MergeCells() == forms::GridMerge::Never) return;
         for (int r = 0; r < rows; ++r) {
-            if (!grid_.MergeRow(r)) continue;
+            if (!control_.MergeRow(r)) continue;
             for (int c = 0; c < cols;) {
                 int end = c + 1;
-                while (end < cols && grid_.TextMatrix(r, end) == grid_.TextMatrix(r, c)) ++end;
-                if (end - c > 1 && !grid_.TextMatrix(r, c).empty()) widget_->setSpan(r, c, 1, end - c);
+                while (end < cols && control_.TextMatrix(r, end) == control_.TextMatrix(r, c)) ++end;
+                if (end - c > 1 && !control_.TextMatrix(r, c).empty()) widget_->setSpan(r, c, 1, end - c);
                 c = end;
             }
         }
         for (int c = 0; c < cols; ++c) {
-            if (!grid_.MergeCol(c)) continue;
+            if (!control_.MergeCol(c)) continue;
             for (int r = 0; r < rows;) {
                 int end = r + 1;
-                while (end < rows && grid_.TextMatrix(end, c) == grid_.TextMatrix(r, c)) ++end;
-                if (end - r > 1 && !grid_.TextMatrix(r, c).empty() && !grid_.MergeRow(r))
+                while (end < rows && control_.TextMatrix(end, c) == control_.TextMatrix(r, c)) ++end;
+                if (end - r > 1 && !control_.TextMatrix(r, c).empty() && !control_.MergeRow(r))
                     widget_->setSpan(r, c, end - r, 1);
                 r = end;
             }
         }
     }
 
-    forms::Grid& grid_;
-    QTableWidget* widget_;
     bool pending_ = false;
 };
 
 }  // namespace
 
-void addGridBinder(BinderRegistry& registry) { registry.add<forms::Grid>(binderFor<GridBinder, forms::Grid>()); }
+void addGridBinder(BinderRegistry& registry) { registry.addBinder<GridBinder>(); }
 
 }  // namespace facetrix::qt

@@ -1,7 +1,7 @@
 // Binders of the simple control kinds: text box, label, buttons, check and option
 // buttons, frame, pictures, progress bar, up-down and the drawn shapes.
 #include "forms/controls.h"
-#include "qt/control_binder.h"
+#include "qt/kind_binder.h"
 #include "qt/layout_scale.h"
 #include "qt/qt_look.h"
 
@@ -39,94 +39,83 @@ Qt::Alignment textAlignment(int alignment) {
 
 QPixmap picture(const std::string& path) { return path.empty() ? QPixmap() : QPixmap(toQString(path)); }
 
-class TextBoxBinder : public ControlBinder {
+class TextBoxBinder : public KindBinder<forms::TextBox, QLineEdit> {
 public:
     TextBoxBinder(forms::TextBox& box, QWidget* parent, FormBinding& form)
-        : ControlBinder(box, new QLineEdit(parent), form), box_(box), edit_(static_cast<QLineEdit*>(widget())) {
-        QObject::connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
-            if (!updating_) user("Change", [&] { box_.userEdit(fromQString(text), edit_->cursorPosition()); });
+        : KindBinder(box, parent, form,
+                     {.backRole = QPalette::Base, .foreRole = QPalette::Text, .fillsBackground = false}) {
+        QObject::connect(widget_, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (!updating_) user("Change", [&] { control_.userEdit(fromQString(text), widget_->cursorPosition()); });
         });
         const auto selected = [this] {
             if (updating_) return;
-            const bool any = edit_->hasSelectedText();
+            const bool any = widget_->hasSelectedText();
             user("selection", [&] {
-                box_.userSelect(any ? edit_->selectionStart() : edit_->cursorPosition(),
-                                any ? static_cast<int>(edit_->selectedText().size()) : 0);
+                control_.userSelect(any ? widget_->selectionStart() : widget_->cursorPosition(),
+                                    any ? static_cast<int>(widget_->selectedText().size()) : 0);
             });
         };
-        QObject::connect(edit_, &QLineEdit::selectionChanged, this, selected);
-        QObject::connect(edit_, &QLineEdit::cursorPositionChanged, this, selected);
+        QObject::connect(widget_, &QLineEdit::selectionChanged, this, selected);
+        QObject::connect(widget_, &QLineEdit::cursorPositionChanged, this, selected);
     }
 
 protected:
-    bool clickFromMouse() const override { return true; }
-    QPalette::ColorRole backRole() const override { return QPalette::Base; }
-    QPalette::ColorRole foreRole() const override { return QPalette::Text; }
-    bool fillsBackground() const override { return false; }
     void sync(Property p) override {
         ControlBinder::sync(p);
         Updating guard(updating_);
         switch (p) {
             case Property::Text:
-                if (edit_->text() != toQString(box_.Text())) edit_->setText(toQString(box_.Text()));
+                if (widget_->text() != toQString(control_.Text())) widget_->setText(toQString(control_.Text()));
                 [[fallthrough]];
             case Property::Selection:
-                if (box_.SelLength() > 0)
-                    edit_->setSelection(box_.SelStart(), box_.SelLength());
+                if (control_.SelLength() > 0)
+                    widget_->setSelection(control_.SelStart(), control_.SelLength());
                 else
-                    edit_->setCursorPosition(box_.SelStart());
+                    widget_->setCursorPosition(control_.SelStart());
                 break;
             case Property::Locked:
-                edit_->setReadOnly(box_.Locked());
+                widget_->setReadOnly(control_.Locked());
                 break;
             case Property::MaxLength:
-                edit_->setMaxLength(box_.MaxLength() > 0 ? box_.MaxLength() : 32767);
+                widget_->setMaxLength(control_.MaxLength() > 0 ? control_.MaxLength() : 32767);
                 break;
             case Property::Alignment:
-                edit_->setAlignment(textAlignment(box_.Alignment()));
+                widget_->setAlignment(textAlignment(control_.Alignment()));
                 break;
             case Property::Style:
-                edit_->setEchoMode(box_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
+                widget_->setEchoMode(control_.PasswordChar().empty() ? QLineEdit::Normal : QLineEdit::Password);
                 break;
             default:
                 break;
         }
     }
-
-private:
-    forms::TextBox& box_;
-    QLineEdit* edit_;
 };
 
-class LabelBinder : public ControlBinder {
+class LabelBinder : public KindBinder<forms::Label, QLabel> {
 public:
-    LabelBinder(forms::Label& label, QWidget* parent, FormBinding& form)
-        : ControlBinder(label, new QLabel(parent), form), label_(label), widget_(static_cast<QLabel*>(widget())) {}
+    LabelBinder(forms::Label& label, QWidget* parent, FormBinding& form) : KindBinder(label, parent, form) {}
 
 protected:
-    bool fillsBackground() const override { return label_.BackStyle() != 0; }
+    // A transparent label (BackStyle 0) leaves its back colour unpainted.
+    bool fillsBackground() const override { return control_.BackStyle() != 0; }
     void sync(Property p) override {
         ControlBinder::sync(p);
         switch (p) {
             case Property::Caption:
-                widget_->setText(plainCaption(label_.Caption()));
+                widget_->setText(plainCaption(control_.Caption()));
                 break;
             case Property::Alignment:
-                widget_->setAlignment((textAlignment(label_.Alignment()) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
-                widget_->setWordWrap(label_.WordWrap());
+                widget_->setAlignment((textAlignment(control_.Alignment()) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+                widget_->setWordWrap(control_.WordWrap());
                 break;
             case Property::Style:
-                widget_->setFrameStyle(label_.BorderStyle() == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+                widget_->setFrameStyle(control_.BorderStyle() == 1 ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
                 widget_->setAutoFillBackground(fillsBackground());
                 break;
             default:
                 break;
         }
     }
-
-private:
-    forms::Label& label_;
-    QLabel* widget_;
 };
 
 // A push button that a colour given to it draws flat in that colour with a thin grey
@@ -161,130 +150,109 @@ private:
     QColor colour_;
 };
 
-class CommandButtonBinder : public ControlBinder {
+class CommandButtonBinder : public KindBinder<forms::CommandButton, ColouredButton> {
 public:
     CommandButtonBinder(forms::CommandButton& button, QWidget* parent, FormBinding& form)
-        : ControlBinder(button, new ColouredButton(parent), form),
-          button_(button),
-          widget_(static_cast<ColouredButton*>(widget())) {
-        QObject::connect(widget_, &QPushButton::clicked, this, [this] { user("Click", [this] { button_.click(); }); });
+        : KindBinder(button, parent, form,
+                     {.clickFromMouse = false,
+                      .backRole = QPalette::Button,
+                      .foreRole = QPalette::ButtonText,
+                      .fillsBackground = false}) {
+        QObject::connect(widget_, &QPushButton::clicked, this, [this] { user("Click", [this] { control_.click(); }); });
     }
 
 protected:
-    bool clickFromMouse() const override { return false; }
-    QPalette::ColorRole backRole() const override { return QPalette::Button; }
-    QPalette::ColorRole foreRole() const override { return QPalette::ButtonText; }
-    bool fillsBackground() const override { return false; }
     void sync(Property p) override {
         ControlBinder::sync(p);
         switch (p) {
             case Property::Caption:
-                widget_->setText(toQString(button_.Caption()));
+                widget_->setText(toQString(control_.Caption()));
                 break;
             case Property::BackColor:
-                widget_->setColour(forms::isSystemColor(button_.BackColor())
+                widget_->setColour(forms::isSystemColor(control_.BackColor())
                                        ? QColor()
-                                       : toQColor(button_.BackColor(), widget_->palette()));
+                                       : toQColor(control_.BackColor(), widget_->palette()));
                 break;
             case Property::Picture:
-                widget_->setIcon(QIcon(picture(button_.Picture())));
+                widget_->setIcon(QIcon(picture(control_.Picture())));
                 break;
             default:
                 break;
         }
     }
-
-private:
-    forms::CommandButton& button_;
-    ColouredButton* widget_;
 };
 
-class CheckBoxBinder : public ControlBinder {
+class CheckBoxBinder : public KindBinder<forms::CheckBox, QCheckBox> {
 public:
     CheckBoxBinder(forms::CheckBox& box, QWidget* parent, FormBinding& form)
-        : ControlBinder(box, new QCheckBox(parent), form), box_(box), widget_(static_cast<QCheckBox*>(widget())) {
+        : KindBinder(box, parent, form, {.clickFromMouse = false}) {
         QObject::connect(widget_, &QCheckBox::clicked, this, [this] {
-            user("Click", [this] { box_.click(); });
+            user("Click", [this] { control_.click(); });
             sync(Property::Value);  // the control decides the state, not Qt's own toggle
         });
     }
 
 protected:
-    bool clickFromMouse() const override { return false; }
     void sync(Property p) override {
         ControlBinder::sync(p);
         Updating guard(updating_);
         switch (p) {
             case Property::Caption:
-                widget_->setText(toQString(box_.Caption()));
+                widget_->setText(toQString(control_.Caption()));
                 break;
             case Property::Value:
-                widget_->setTristate(box_.Value() == 2);
-                widget_->setCheckState(box_.Value() == 1   ? Qt::Checked
-                                       : box_.Value() == 2 ? Qt::PartiallyChecked
-                                                           : Qt::Unchecked);
+                widget_->setTristate(control_.Value() == 2);
+                widget_->setCheckState(control_.Value() == 1   ? Qt::Checked
+                                       : control_.Value() == 2 ? Qt::PartiallyChecked
+                                                               : Qt::Unchecked);
                 break;
             default:
                 break;
         }
     }
-
-private:
-    forms::CheckBox& box_;
-    QCheckBox* widget_;
 };
 
-class OptionButtonBinder : public ControlBinder {
+class OptionButtonBinder : public KindBinder<forms::OptionButton, QRadioButton> {
 public:
     OptionButtonBinder(forms::OptionButton& option, QWidget* parent, FormBinding& form)
-        : ControlBinder(option, new QRadioButton(parent), form),
-          option_(option),
-          widget_(static_cast<QRadioButton*>(widget())) {
+        : KindBinder(option, parent, form, {.clickFromMouse = false}) {
         widget_->setAutoExclusive(false);  // the forms keep one chosen per container
         QObject::connect(widget_, &QRadioButton::clicked, this, [this] {
-            user("Click", [this] { option_.click(); });
+            user("Click", [this] { control_.click(); });
             sync(Property::Value);
         });
     }
 
 protected:
-    bool clickFromMouse() const override { return false; }
     void sync(Property p) override {
         ControlBinder::sync(p);
         Updating guard(updating_);
-        if (p == Property::Caption) widget_->setText(toQString(option_.Caption()));
-        if (p == Property::Value) widget_->setChecked(option_.Value());
+        if (p == Property::Caption) widget_->setText(toQString(control_.Caption()));
+        if (p == Property::Value) widget_->setChecked(control_.Value());
     }
-
-private:
-    forms::OptionButton& option_;
-    QRadioButton* widget_;
 };
 
-class FrameBinder : public ControlBinder {
+class FrameBinder : public KindBinder<forms::Frame, QGroupBox> {
 public:
-    FrameBinder(forms::Frame& frame, QWidget* parent, FormBinding& form)
-        : ControlBinder(frame, new QGroupBox(parent), form),
-          frame_(frame),
-          widget_(static_cast<QGroupBox*>(widget())) {}
+    FrameBinder(forms::Frame& frame, QWidget* parent, FormBinding& form) : KindBinder(frame, parent, form) {}
 
 protected:
     void sync(Property p) override {
         ControlBinder::sync(p);
-        if (p == Property::Caption) widget_->setTitle(toQString(frame_.Caption()));
+        if (p == Property::Caption) widget_->setTitle(toQString(control_.Caption()));
     }
-
-private:
-    forms::Frame& frame_;
-    QGroupBox* widget_;
 };
 
 // Picture box and image: a label that shows the picture, stretched for an image with Stretch.
 template <typename PictureControl>
-class PictureBinder : public ControlBinder {
+class PictureBinder : public KindBinder<PictureControl, QLabel> {
+    using Base = KindBinder<PictureControl, QLabel>;
+    using Base::control_;
+    using Base::widget_;
+
 public:
     PictureBinder(PictureControl& control, QWidget* parent, FormBinding& form)
-        : ControlBinder(control, new QLabel(parent), form), control_(control), widget_(static_cast<QLabel*>(widget())) {
+        : Base(control, parent, form, {.fillsBackground = std::is_same_v<PictureControl, forms::PictureBox>}) {
         widget_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if constexpr (std::is_same_v<PictureControl, forms::PictureBox>) {
             widget_->setFocusPolicy(Qt::ClickFocus);
@@ -293,66 +261,49 @@ public:
     }
 
 protected:
-    bool fillsBackground() const override { return std::is_same_v<PictureControl, forms::PictureBox>; }
     void sync(Property p) override {
         ControlBinder::sync(p);
         if (p == Property::Picture) widget_->setPixmap(picture(control_.Picture()));
         if constexpr (std::is_same_v<PictureControl, forms::Image>)
             if (p == Property::Style) widget_->setScaledContents(control_.Stretch());
     }
-
-private:
-    PictureControl& control_;
-    QLabel* widget_;
 };
 
-class ProgressBarBinder : public ControlBinder {
+class ProgressBarBinder : public KindBinder<forms::ProgressBar, QProgressBar> {
 public:
     ProgressBarBinder(forms::ProgressBar& bar, QWidget* parent, FormBinding& form)
-        : ControlBinder(bar, new QProgressBar(parent), form), bar_(bar), widget_(static_cast<QProgressBar*>(widget())) {
+        : KindBinder(bar, parent, form, {.fillsBackground = false}) {
         widget_->setTextVisible(false);
     }
 
 protected:
-    bool fillsBackground() const override { return false; }
     void sync(Property p) override {
         ControlBinder::sync(p);
         if (p == Property::Range || p == Property::Value) {
-            widget_->setRange(static_cast<int>(bar_.Min()), static_cast<int>(bar_.Max()));
-            widget_->setValue(static_cast<int>(bar_.Value()));
+            widget_->setRange(static_cast<int>(control_.Min()), static_cast<int>(control_.Max()));
+            widget_->setValue(static_cast<int>(control_.Value()));
         }
     }
-
-private:
-    forms::ProgressBar& bar_;
-    QProgressBar* widget_;
 };
 
 // Two arrow buttons, one above the other.
-class UpDownBinder : public ControlBinder {
+class UpDownBinder : public KindBinder<forms::UpDown, QWidget> {
 public:
     UpDownBinder(forms::UpDown& spinner, QWidget* parent, FormBinding& form)
-        : ControlBinder(spinner, new QWidget(parent), form), spinner_(spinner) {
-        auto* layout = new QVBoxLayout(widget());
+        : KindBinder(spinner, parent, form, {.clickFromMouse = false, .fillsBackground = false}) {
+        auto* layout = new QVBoxLayout(widget_);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         for (bool up : {true, false}) {
-            auto* arrow = new QToolButton(widget());
+            auto* arrow = new QToolButton(widget_);
             arrow->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
             arrow->setAutoRepeat(true);
             arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             layout->addWidget(arrow);
             QObject::connect(arrow, &QToolButton::clicked, this,
-                             [this, up] { user(up ? "UpClick" : "DownClick", [&] { spinner_.userStep(up); }); });
+                             [this, up] { user(up ? "UpClick" : "DownClick", [&] { control_.userStep(up); }); });
         }
     }
-
-protected:
-    bool clickFromMouse() const override { return false; }
-    bool fillsBackground() const override { return false; }
-
-private:
-    forms::UpDown& spinner_;
 };
 
 class ShapeWidget : public QWidget {
@@ -390,78 +341,73 @@ private:
     forms::Shape& shape_;
 };
 
-class ShapeBinder : public ControlBinder {
+class ShapeBinder : public KindBinder<forms::Shape, ShapeWidget> {
 public:
     ShapeBinder(forms::Shape& shape, QWidget* parent, FormBinding& form)
-        : ControlBinder(shape, new ShapeWidget(shape, parent), form) {}
+        : KindBinder(shape, parent, form, {.fillsBackground = false}) {}
 
 protected:
-    bool fillsBackground() const override { return false; }
     void sync(Property p) override {
         ControlBinder::sync(p);
-        if (p == Property::Style || p == Property::BackColor) widget()->update();
+        if (p == Property::Style || p == Property::BackColor) widget_->update();
     }
 };
 
 // A line is drawn in a widget spanning its two ends.
 class LineWidget : public QWidget {
 public:
-    LineWidget(forms::Line& line, QWidget* parent) : QWidget(parent), line_(line) {
+    LineWidget(forms::Line& line, QWidget* parent) : QWidget(parent), control_(line) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.setPen(QPen(toQColor(line_.BorderColor(), palette()), line_.BorderWidth()));
+        painter.setPen(QPen(toQColor(control_.BorderColor(), palette()), control_.BorderWidth()));
         const QPoint origin = pos();
-        painter.drawLine(QPoint(toPixels(line_.X1()), toPixels(line_.Y1())) - origin,
-                         QPoint(toPixels(line_.X2()), toPixels(line_.Y2())) - origin);
+        painter.drawLine(QPoint(toPixels(control_.X1()), toPixels(control_.Y1())) - origin,
+                         QPoint(toPixels(control_.X2()), toPixels(control_.Y2())) - origin);
     }
 
 private:
-    forms::Line& line_;
+    forms::Line& control_;
 };
 
-class LineBinder : public ControlBinder {
+class LineBinder : public KindBinder<forms::Line, LineWidget> {
 public:
     LineBinder(forms::Line& line, QWidget* parent, FormBinding& form)
-        : ControlBinder(line, new LineWidget(line, parent), form), line_(line) {}
+        : KindBinder(line, parent, form, {.fillsBackground = false}) {}
 
 protected:
-    bool fillsBackground() const override { return false; }
     void sync(Property p) override {
         if (p == Property::Geometry) {
-            const int width = std::max(1, line_.BorderWidth());
-            const QPoint a(toPixels(line_.X1()), toPixels(line_.Y1()));
-            const QPoint b(toPixels(line_.X2()), toPixels(line_.Y2()));
-            widget()->setGeometry(QRect(a, b).normalized().adjusted(-width, -width, width, width));
-            widget()->update();
+            const int width = std::max(1, control_.BorderWidth());
+            const QPoint a(toPixels(control_.X1()), toPixels(control_.Y1()));
+            const QPoint b(toPixels(control_.X2()), toPixels(control_.Y2()));
+            widget_->setGeometry(QRect(a, b).normalized().adjusted(-width, -width, width, width));
+            widget_->update();
             return;
         }
         ControlBinder::sync(p);
-        if (p == Property::Style) widget()->update();
+        if (p == Property::Style) widget_->update();
     }
-
-private:
-    forms::Line& line_;
 };
 
 }  // namespace
 
 void addStandardBinders(BinderRegistry& registry) {
-    registry.add<forms::TextBox>(binderFor<TextBoxBinder, forms::TextBox>());
-    registry.add<forms::Label>(binderFor<LabelBinder, forms::Label>());
-    registry.add<forms::CommandButton>(binderFor<CommandButtonBinder, forms::CommandButton>());
-    registry.add<forms::CheckBox>(binderFor<CheckBoxBinder, forms::CheckBox>());
-    registry.add<forms::OptionButton>(binderFor<OptionButtonBinder, forms::OptionButton>());
-    registry.add<forms::Frame>(binderFor<FrameBinder, forms::Frame>());
-    registry.add<forms::PictureBox>(binderFor<PictureBinder<forms::PictureBox>, forms::PictureBox>());
-    registry.add<forms::Image>(binderFor<PictureBinder<forms::Image>, forms::Image>());
-    registry.add<forms::ProgressBar>(binderFor<ProgressBarBinder, forms::ProgressBar>());
-    registry.add<forms::UpDown>(binderFor<UpDownBinder, forms::UpDown>());
-    registry.add<forms::Shape>(binderFor<ShapeBinder, forms::Shape>());
-    registry.add<forms::Line>(binderFor<LineBinder, forms::Line>());
+    registry.addBinder<TextBoxBinder>();
+    registry.addBinder<LabelBinder>();
+    registry.addBinder<CommandButtonBinder>();
+    registry.addBinder<CheckBoxBinder>();
+    registry.addBinder<OptionButtonBinder>();
+    registry.addBinder<FrameBinder>();
+    registry.addBinder<PictureBinder<forms::PictureBox>>();
+    registry.addBinder<PictureBinder<forms::Image>>();
+    registry.addBinder<ProgressBarBinder>();
+    registry.addBinder<UpDownBinder>();
+    registry.addBinder<ShapeBinder>();
+    registry.addBinder<LineBinder>();
     registry.addInvisible<forms::Timer>();
     registry.addInvisible<forms::ImageList>();
 }

@@ -4,7 +4,7 @@
 // (enabled, pressed, tool tip) is made on its tool button, the bar kept as it is.
 #include "forms/picture.h"
 #include "forms/toolbar.h"
-#include "qt/control_binder.h"
+#include "qt/kind_binder.h"
 #include "qt/qt_look.h"
 
 #include <QAction>
@@ -24,17 +24,15 @@ using forms::Property;
 
 namespace {
 
-class ToolbarBinder : public ControlBinder {
+class ToolbarBinder : public KindBinder<forms::Toolbar, QToolBar> {
 public:
     ToolbarBinder(forms::Toolbar& bar, QWidget* parent, FormBinding& form)
-        : ControlBinder(bar, new QToolBar(parent), form), bar_(bar), widget_(static_cast<QToolBar*>(widget())) {
+        : KindBinder(bar, parent, form, {.clickFromMouse = false, .fillsBackground = false}) {
         widget_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         widget_->setIconSize(QSize(24, 24));
     }
 
 protected:
-    bool clickFromMouse() const override { return false; }
-    bool fillsBackground() const override { return false; }
     void sync(Property p) override {
         ControlBinder::sync(p);
         // Later: the change may come from a click whose action is still running.
@@ -68,8 +66,8 @@ private:
     };
     std::vector<Shape> layout() const {
         std::vector<Shape> shapes;
-        for (int i = 1; i <= bar_.ButtonCount(); ++i) {
-            const forms::ToolbarButton& b = bar_.Buttons(i);
+        for (int i = 1; i <= control_.ButtonCount(); ++i) {
+            const forms::ToolbarButton& b = control_.Buttons(i);
             shapes.push_back({b.Visible(), b.Style(), b.Image(), b.Caption(), b.ButtonMenus()});
         }
         return shapes;
@@ -77,7 +75,7 @@ private:
 
     void updateStates() {
         for (const auto& [i, action] : actions_) {
-            const forms::ToolbarButton& b = bar_.Buttons(i);
+            const forms::ToolbarButton& b = control_.Buttons(i);
             action->setToolTip(toQString(b.ToolTipText()));
             action->setEnabled(b.Enabled());
             if (checkable(b)) action->setChecked(b.Value() != 0);
@@ -88,8 +86,8 @@ private:
         built_ = layout();
         actions_.clear();
         widget_->clear();
-        for (int i = 1; i <= bar_.ButtonCount(); ++i) {
-            const forms::ToolbarButton& b = bar_.Buttons(i);
+        for (int i = 1; i <= control_.ButtonCount(); ++i) {
+            const forms::ToolbarButton& b = control_.Buttons(i);
             if (!b.Visible()) continue;
             if (b.Style() == forms::ToolbarButtonStyle::Separator ||
                 b.Style() == forms::ToolbarButtonStyle::Placeholder) {
@@ -99,10 +97,10 @@ private:
             QAction* action = widget_->addAction(toQString(b.Caption()));
             actions_.emplace_back(i, action);
             action->setCheckable(checkable(b));
-            if (bar_.imageList() && b.Image() > 0 && b.Image() <= bar_.imageList()->Count())
-                action->setIcon(QIcon(toQString(bar_.imageList()->Picture(b.Image()))));
+            if (control_.imageList() && b.Image() > 0 && b.Image() <= control_.imageList()->Count())
+                action->setIcon(QIcon(toQString(control_.imageList()->Picture(b.Image()))));
             QObject::connect(action, &QAction::triggered, this,
-                             [this, i] { user("ButtonClick", [&] { bar_.userClick(i); }); });
+                             [this, i] { user("ButtonClick", [&] { control_.userClick(i); }); });
             // A drop-down button shows its arrow only when its list has entries to choose.
             if (b.Style() == forms::ToolbarButtonStyle::Dropdown && !b.ButtonMenus().empty()) {
                 auto* menu = new QMenu(widget_);
@@ -110,7 +108,7 @@ private:
                     QAction* entry = menu->addAction(toQString(b.ButtonMenus()[m]));
                     const int index = static_cast<int>(m) + 1;
                     QObject::connect(entry, &QAction::triggered, this, [this, i, index] {
-                        user("ButtonMenuClick", [&] { bar_.userMenuClick(i, index); });
+                        user("ButtonMenuClick", [&] { control_.userMenuClick(i, index); });
                     });
                 }
                 action->setMenu(menu);
@@ -121,8 +119,6 @@ private:
         updateStates();
     }
 
-    forms::Toolbar& bar_;
-    QToolBar* widget_;
     bool pending_ = false;
     std::vector<Shape> built_;
     std::vector<std::pair<int, QAction*>> actions_;  // button number, its action
@@ -130,8 +126,6 @@ private:
 
 }  // namespace
 
-void addToolbarBinder(BinderRegistry& registry) {
-    registry.add<forms::Toolbar>(binderFor<ToolbarBinder, forms::Toolbar>());
-}
+void addToolbarBinder(BinderRegistry& registry) { registry.addBinder<ToolbarBinder>(); }
 
 }  // namespace facetrix::qt
