@@ -49,8 +49,9 @@ QString oneLine(QString text) {
 // drawing cost more than the drawing saved).
 QString keyOf(const QFont& font, const QPaintDevice& device, const QString& text) {
     const double points = font.pointSizeF();
-    const int setting[] = {font.pixelSize(), font.weight(),        font.style(),
-                           font.stretch(),   device.logicalDpiX(), device.logicalDpiY()};
+    const int setting[] = {font.pixelSize(),        font.weight(),        font.style(),
+                           font.stretch(),          device.logicalDpiX(), device.logicalDpiY(),
+                           font.hintingPreference()};
     const QString family = font.family();
     char16_t raw[(sizeof points + sizeof setting) / sizeof(char16_t)];
     std::memcpy(raw, &points, sizeof points);
