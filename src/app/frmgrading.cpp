@@ -49,7 +49,8 @@ frmgrading::frmgrading(Program& program)
     // The result panel as a new window shows it, each grade row "-" until a grading; what
     // a grader types into its boxes is kept as they change.
     for (auto [box, row] :
-         {std::pair{&aSYM, panelRow::SymmetryGrade}, std::pair{&FWTht, panelRow::FacetWareTotalHeight}})
+         {std::pair{&aSYM, panelRow::SymmetryGrade}, std::pair{&FWTht, panelRow::FacetWareTotalHeight},
+          std::pair{&FWGrd, panelRow::GiaGirdleThickness}})
         box->Change = [this, box, row] { program_.grading.panel.keep(row, box->Text()); };
     showAllRows(program_.grading.panel = ResultPanel{}, *this);
 }

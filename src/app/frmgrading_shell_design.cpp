@@ -137,7 +137,6 @@ void designLabelsAndTabs(frmgrading& w, Program& program) {
                                       });
     w.SsPavilion.Click = [&w] { w.suggestions->SsPavilion_Click(); };
     w.TxtSumAB.setText("-");
-    w.FWGrd.setText("-");
     w.facetWarePicture.DblClick = [&program] { Image9_DblClick(program); };
 }
 

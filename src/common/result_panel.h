@@ -1,11 +1,11 @@
 // The main window's result panel as the program keeps it (GradingState::panel): the text
 // of every row for whichever laboratory the panel shows, the border-line buttons, the
-// stone's name and the symmetry grade and FacetWare total height boxes. The grade
-// display, the GIA engines' channel, the scan export's reading, the border checks and
-// the layout of the field sets write it through showRow, which shows the row on the
-// window as well; what a grader types into a box is kept as the box changes. The
-// records, the FacetWare and symmetry windows and the recut read it here, never from
-// the window.
+// stone's name and the symmetry grade, FacetWare total height and GIA girdle thickness
+// boxes. The grade display, the GIA engines' channel, the scan export's reading, the
+// border checks and the layout of the field sets write it through showRow, which shows
+// the row on the window as well; what a grader types into a box, or a step writes into
+// one, is kept as the box changes. The records, the FacetWare and symmetry windows and
+// the recut read it here, never from the window.
 #pragma once
 
 #include <array>
@@ -72,10 +72,11 @@ enum Row : int {
     StoneName,             // the stone's name above the panel
     SymmetryGrade,         // box: the symmetry grade
     FacetWareTotalHeight,  // box: the FacetWare total height
+    GiaGirdleThickness,    // box: the GIA girdle thickness
 };
 
 constexpr int kGradeRowCount = Overall;
-constexpr int kCount = FacetWareTotalHeight + 1;
+constexpr int kCount = GiaGirdleThickness + 1;
 
 // The main window's control of each row, by its design name.
 constexpr std::array<const char*, kCount> kLabel = {
@@ -85,7 +86,7 @@ constexpr std::array<const char*, kCount> kLabel = {
     "NRavg",      "NRavgDesc",   "NRmin",           "NRminDesc",       "NRmax",         "NRmaxDesc",     "Girdle",
     "GirdleDesc", "GirdleType",  "GirdleTypeDesc",  "Culet",           "CuletDesc",     "Culetact",      "CuletactDesc",
     "Deduction",  "FishEye",     "Kozibe",          "DIG_PAINT_CRN",   "DIG_PAINT_PAV", "DIG_PAINT_SUM", "FinalGrade",
-    "pat_grade",  "Border_line", "Border_line_sym", "Label1_stone_id", "aSYM",          "FWTht"};
+    "pat_grade",  "Border_line", "Border_line_sym", "Label1_stone_id", "aSYM",          "FWTht",         "FWGrd"};
 
 }  // namespace panelRow
 

@@ -10,6 +10,7 @@
 #include "forms/windows/frmgrading.h"
 #include "program.h"
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -79,31 +80,32 @@ public:
         return HeadlessGiaMainWindow::backColor(label);
     }
     std::string boxText(std::string_view box) const override {
-        if (auto* b = ownBox(box)) return b->Text();
+        if (const auto row = ownBoxRow(box)) return program_.grading.panel[*row];
         return HeadlessGiaMainWindow::boxText(box);
     }
     void setBoxText(std::string_view box, const std::string& text) override {
-        if (auto* b = ownBox(box)) return b->setText(text);
+        if (const auto row = ownBoxRow(box))
+            return showRow(program_.grading.panel, program_.forms.made<frmgrading>(), *row, text);
         HeadlessGiaMainWindow::setBoxText(box, text);
     }
 
 private:
     // The result panel's rows the engines write: their text is the program's, their
     // tool tip and colour the window's.
-    static std::optional<panelRow::Row> ownRow(std::string_view label) {
-        for (panelRow::Row row : {panelRow::Overall, panelRow::PatternGrade, panelRow::GirdleWord, panelRow::CuletWord})
-            if (label == panelRow::kLabel[row]) return row;
+    static std::optional<panelRow::Row> rowNamed(std::string_view name, std::initializer_list<panelRow::Row> rows) {
+        for (panelRow::Row row : rows)
+            if (name == panelRow::kLabel[row]) return row;
         return std::nullopt;
+    }
+    static std::optional<panelRow::Row> ownRow(std::string_view label) {
+        return rowNamed(label, {panelRow::Overall, panelRow::PatternGrade, panelRow::GirdleWord, panelRow::CuletWord});
+    }
+    static std::optional<panelRow::Row> ownBoxRow(std::string_view box) {
+        return rowNamed(box, {panelRow::FacetWareTotalHeight, panelRow::GiaGirdleThickness});
     }
     forms::Label* own(std::string_view label) const {
         const auto row = ownRow(label);
         return row ? &panelLabel(program_.forms.made<frmgrading>(), *row) : nullptr;
-    }
-    forms::TextBox* ownBox(std::string_view box) const {
-        frmgrading& w = program_.forms.made<frmgrading>();
-        if (box == "FWTht") return &w.FWTht;
-        if (box == "FWGrd") return &w.FWGrd;
-        return nullptr;
     }
     Program& program_;
 };
