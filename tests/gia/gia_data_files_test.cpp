@@ -3,6 +3,7 @@
 #include "engines/gia/gia_data_files.h"
 
 #include "platform/fs.h"
+#include "support/temp_folder.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -34,7 +35,8 @@ TEST(GiaDataFiles, JoinsAMissingOrShortFileAndKeepsAWholeOne) {
         {"a part missing, file present: kept", std::nullopt, "45", "123", true, "123"},
         {"no parts: the file as it is", std::nullopt, std::nullopt, "xyz", true, "xyz"},
     };
-    const fs::path dir = fs::path(::testing::TempDir()) / "gia_data_files";
+    const TempFolder temp;
+    const fs::path dir = temp.path() / "gia_data_files";
     for (const Case& c : cases) {
         fs::remove_all(dir);
         fs::create_directories(dir);

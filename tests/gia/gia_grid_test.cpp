@@ -4,6 +4,7 @@
 #include "engines/gia/gia_grid.h"
 
 #include "gia/gia_test_home.h"
+#include "support/temp_folder.h"
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
@@ -118,8 +119,8 @@ TEST(GiaGrid, NudgeMovesOnlyAValueOnABandEdgeAsItsReaderReadsIt) {
 }
 
 TEST(GiaGrid, ReadsOneCellAndRefusesAGridThatCannotGrade) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "gia_grid_read";
-    std::filesystem::create_directories(dir);
+    const TempFolder temp;
+    const auto& dir = temp.path();
     const auto grid = dir / kGiaGridFileName;
     test::writeSparseGrid(grid, kGiaGridSize - 1, '3');
     EXPECT_EQ(readGiaGridCell(grid, kGiaGridSize - 1), '3');

@@ -14,6 +14,7 @@
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
 #include "support/main_window_load.h"
+#include "support/temp_folder.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,9 +30,8 @@ using namespace facetrix;
 namespace {
 
 TEST(QtGradeWindows, RangeWindowAndProposalPanelShow) {
-    const auto home = std::filesystem::path(::testing::TempDir()) / "facetrix-qt-grade-windows";
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
+    const TempFolder temp;
+    const auto& home = temp.path();
     {
         db::Connection con;
         con.create(home / "AGS2006.mdb");

@@ -11,6 +11,7 @@
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
 #include "support/main_window_load.h"
+#include "support/temp_folder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -156,7 +157,8 @@ TEST_F(QtBinding, UserAndProgramMeetThroughTheWidgets) {
     EXPECT_EQ(f.MSF.Row(), 2);
     EXPECT_EQ(f.MSF.Col(), 1);
 
-    const auto shot = std::filesystem::path(::testing::TempDir()) / "facetrix-qt-form.png";
+    const TempFolder temp;
+    const auto shot = temp.path() / "facetrix-qt-form.png";
     ASSERT_TRUE(window->grab().save(QString::fromStdString(shot.string())));
     const QImage image(QString::fromStdString(shot.string()));
     EXPECT_EQ(image.width(), 400);
@@ -327,8 +329,8 @@ TEST(QtDialogs, FileFiltersInQtsForm) {
 }
 
 TEST(QtMainWindow, ShowsTheParameterBoxesAndStatusLabel) {
-    const auto home = std::filesystem::path(::testing::TempDir()) / "facetrix-qt-home";
-    std::filesystem::create_directories(home);
+    const TempFolder temp;
+    const auto& home = temp.path();
     qt::QtEventLoop loop;
     qt::QtWindowHost host;
     Program program{platform::ProgramFolder(home)};

@@ -13,6 +13,7 @@
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
 #include "support/main_window_load.h"
+#include "support/temp_folder.h"
 #include "symmetry/gia_symmetry_window.h"
 
 #include <QAction>
@@ -43,14 +44,14 @@ struct GiaStoneOnQt {
         program.grading.CutLabIndex = lab::GIA;
         program.forms.get<frmgrading>(program).AGSLabs.setText("GIA");
     }
-    static std::filesystem::path prepared(const char* folder) {
-        const auto home = std::filesystem::path(::testing::TempDir()) / folder;
-        std::filesystem::remove_all(home);
+    std::filesystem::path prepared(const char* folder) {
+        const auto home = temp.path() / folder;
         std::filesystem::create_directories(home);
         for (const char* name : {"Test.txt", "GIA2006.mdb", "Class_name.mdb"})
             std::filesystem::copy_file(std::filesystem::path(FACETRIX_BUILT_HOME) / name, home / name);
         return home;
     }
+    TempFolder temp;  // made before the home in it
     std::filesystem::path home;
     qt::QtEventLoop loop;
     qt::QtWindowHost host;
