@@ -48,10 +48,14 @@ frmgrading::frmgrading(Program& program)
     placeControls();
     // The result panel as a new window shows it, each grade row "-" until a grading; what
     // a grader types into its boxes is kept as they change.
-    for (auto [box, row] :
-         {std::pair{&aSYM, panelRow::SymmetryGrade}, std::pair{&FWTht, panelRow::FacetWareTotalHeight},
-          std::pair{&FWGrd, panelRow::GiaGirdleThickness}})
+    const std::pair<forms::TextBox*, panelRow::Row> keptBoxes[] = {{&aSYM, panelRow::SymmetryGrade},
+                                                                   {&FWTht, panelRow::FacetWareTotalHeight},
+                                                                   {&FWGrd, panelRow::GiaGirdleThickness}};
+    for (const auto& kept : keptBoxes) {
+        forms::TextBox* box = kept.first;
+        const panelRow::Row row = kept.second;
         box->Change = [this, box, row] { program_.grading.panel.keep(row, box->Text()); };
+    }
     showAllRows(program_.grading.panel = ResultPanel{}, *this);
 }
 
