@@ -17,6 +17,9 @@ struct GiaGradingNotes {
     vb::Variant gridColour;    // its colour number
     std::string girdleClass;   // the class of the girdle description
     vb::Variant girdleColour;  // its colour number, Empty until a grading coloured it
+    // The class names of the digging and painting of the crown, the pavilion and their
+    // sum; IIDGR's grading leaves them as well.
+    std::string paintCrownClass, paintPavilionClass, paintSumClass;
 };
 
 struct GiaResult {

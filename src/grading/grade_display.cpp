@@ -13,7 +13,6 @@
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
-#include "engines/gia/main_window_labels.h"
 #include "forms/forms.h"
 #include "forms/windows/frmgrading.h"
 #include "grading/field_layout.h"
@@ -109,12 +108,6 @@ struct Panel {
                     girdleDescriptions(e), Labels{{panelRow::GirdleWord, &e.FinalGrdDesc}});
     }
 
-    // The panel rows the GIA-family engines graded themselves, as they left them.
-    void engineRows(std::initializer_list<std::pair<panelRow::Row, const char*>> rows) const {
-        const GiaMainWindow& graded = giaWindow(program);
-        for (const auto& [row, name] : rows) show(row, graded.caption(name));
-    }
-
     // GIA's rows: the engine's fields, the grid and girdle classes its grading left, and
     // the pattern grade shown just before.
     void gia(MainGIA& e) const {
@@ -158,9 +151,11 @@ struct Panel {
     void iidgr(MainIIDGR& e) const {
         autoGrade(e.ClassGIA);
         show(panelRow::Overall, program.grading.iidgrClass);
-        engineRows({{panelRow::PaintCrown, "DIG_PAINT_CRN"},
-                    {panelRow::PaintPavilion, "DIG_PAINT_PAV"},
-                    {panelRow::PaintSum, "DIG_PAINT_SUM"}});
+        // The painting classes as the last GIA-family grading left them.
+        const GiaGradingNotes& graded = program.gia.result.notes;
+        show(panelRow::PaintCrown, graded.paintCrownClass);
+        show(panelRow::PaintPavilion, graded.paintPavilionClass);
+        show(panelRow::PaintSum, graded.paintSumClass);
         engineBlock({{&w.SsTable, &e.TableSerial},
                      {&w.SsTotalHgt, &e.TotalDepthSerial},
                      {&w.SsPavilion, &e.PavlionAngleSerial},

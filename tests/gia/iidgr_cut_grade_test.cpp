@@ -1,6 +1,7 @@
 // The IIDGR cut grade: sub-grades from the scan export's minimum and maximum (or the
 // newer export's single values), the proportion serial, and the shared downgrade rules.
 
+#include "common/gia_result.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
@@ -119,7 +120,7 @@ TEST(IidgrCutGrade, DowngradesWriteTheirSerialsOnlyAboveTheBase) {
     EXPECT_EQ(iidgr.DIG_PAINT_CRNSerial, "1");
     EXPECT_EQ(iidgr.DIG_PAINT_SUMSerial, "1");
     EXPECT_EQ(iidgr.DigPaintSerial, "1");
-    EXPECT_EQ(giaWindow(t.program).caption("DIG_PAINT_CRN"), "Good");
+    EXPECT_EQ(t.program.gia.result.notes.paintCrownClass, "Good");
     EXPECT_EQ(t.program.input.GiaRoundedParams.CrownPainting.toNumber(), 8);
 
     t.param(stone::GirdleNarrowMax) = "1.75";

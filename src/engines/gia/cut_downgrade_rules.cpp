@@ -2,6 +2,7 @@
 // size, digging and painting, and symmetry, with the painting bands and the texts that
 // explain a downgrade.
 
+#include "common/gia_result.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
@@ -86,18 +87,18 @@ void GiaFamilyEngine::culetSizeRule(CutDowngrades& run) {
 void GiaFamilyEngine::diggingPaintingRule(CutDowngrades& run) {
     const PaintingAngles a = paintingAngles();
     const double sum = xPublicVar::RoundOff(a.crown + a.pavilion, 1);
-    GiaMainWindow& window = giaWindow(program_);
+    GiaGradingNotes& notes = program_.gia.result.notes;
     const struct {
         double value;
-        const char* label;
+        std::string* className;
         std::string* serial;
-    } paints[] = {{a.crown, "DIG_PAINT_CRN", &DIG_PAINT_CRNSerial},
-                  {a.pavilion, "DIG_PAINT_PAV", &DIG_PAINT_PAVSerial},
-                  {sum, "DIG_PAINT_SUM", &DIG_PAINT_SUMSerial}};
+    } paints[] = {{a.crown, &notes.paintCrownClass, &DIG_PAINT_CRNSerial},
+                  {a.pavilion, &notes.paintPavilionClass, &DIG_PAINT_PAVSerial},
+                  {sum, &notes.paintSumClass, &DIG_PAINT_SUMSerial}};
     int16_t sumClass = run.start;
     for (int i = 0; i < 3; ++i) {
         const int16_t cls = giaPaintClass(paints[i].value, i, run.start);
-        window.setCaption(paints[i].label, className(cls));
+        *paints[i].className = className(cls);
         *paints[i].serial = vb::CStr(cls);
         run.raise(cls);
         sumClass = cls;

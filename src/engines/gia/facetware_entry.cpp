@@ -144,9 +144,9 @@ void MnuGiaFacetWareData_Click(Program& program) {
     vb::step([&] { label(fctLabel::PatternGrade, program.grading.panel[panelRow::PatternGrade]); });
     vb::step([&] { label(fctLabel::DigPaint, gia.DigPaintText); });
     vb::step([&] { label(fctLabel::CrownPainting, mainwin::boxText(program, stone::CrownPainting)); });
-    vb::step([&] { label(fctLabel::CrownPaintingClass, window.caption("DIG_PAINT_CRN")); });
+    vb::step([&] { label(fctLabel::CrownPaintingClass, program.gia.result.notes.paintCrownClass); });
     vb::step([&] { label(fctLabel::PavilionPainting, mainwin::boxText(program, stone::PavilionPainting)); });
-    vb::step([&] { label(fctLabel::PavilionPaintingClass, window.caption("DIG_PAINT_PAV")); });
+    vb::step([&] { label(fctLabel::PavilionPaintingClass, program.gia.result.notes.paintPavilionClass); });
 
     // The list of further values.
     vb::step([&] {

@@ -42,10 +42,11 @@ void HeadlessGiaMainWindow::setBoxText(std::string_view box, const std::string& 
     boxes_[std::string(box)] = text;
 }
 
-// The grade labels the main window holds go to it; the others stay in the store. The
-// three painting classes, which the engines grade themselves, stay in the store as well:
-// the grade panel shows them when their laboratory is the selected one, so an engine
-// grading for a record or a check never writes into another laboratory's panel.
+// The grade labels the main window holds go to it, through the result panel the program
+// keeps; the others stay in the store. (The painting classes the engines grade are kept
+// in the GIA grading notes: the grade panel shows them when their laboratory is the
+// selected one, so an engine grading for a record or a check never writes into another
+// laboratory's panel.)
 namespace {
 class FrmgradingLabels : public HeadlessGiaMainWindow {
 public:

@@ -1,6 +1,6 @@
-// The main window's result labels as the GIA-family engines reach them: tool tips and
-// painting classes written at every grading, and the FacetWare text boxes. A grading
-// without a window writes into a store of its own. (The parameter boxes are reached
+// The main window's result labels as the GIA-family engines reach them: captions and tool
+// tips written at every grading, and the FacetWare text boxes. A grading without a window
+// writes into a store of its own. (The parameter boxes are reached
 // through mainwin::boxText; the GIA result the program keeps is common/gia_result.h.)
 #pragma once
 
@@ -15,8 +15,7 @@ namespace facetrix {
 class GiaMainWindow {
 public:
     virtual ~GiaMainWindow() = default;
-    // Labels: "FinalGrade", "pat_grade", "DIG_PAINT_CRN", "DIG_PAINT_PAV",
-    // "DIG_PAINT_SUM", "GirdleDesc", "CuletDesc".
+    // Labels: "FinalGrade", "pat_grade", "GirdleDesc", "CuletDesc".
     virtual void setCaption(std::string_view label, const std::string& caption) = 0;
     virtual void setToolTip(std::string_view label, const std::string& tip) = 0;
     // A colour number, or Empty for none.
