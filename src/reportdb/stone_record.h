@@ -40,16 +40,16 @@ std::string patternGrade(Program& program);
 
 // The GIA block's girdle words: the GIA engine's own descriptions and final girdle grade,
 // as its table "YK08_GIA" holds them, whichever laboratory the main window shows (its
-// labels show the selected laboratory's words). Column (after the prefix) and text.
+// panel shows the selected laboratory's words). Column (after the prefix) and text.
 std::vector<std::pair<const char*, std::string>> giaGirdleWords(Program& program);
 
 // Which record a GIA block is written for.
 enum class GiaBlock { StoneRecord, RecutCandidate };
-// The GIA block's columns from the main window's labels, and the engine's girdle words
-// among them, on the row being written; the two records differ in a few columns.
+// The GIA block's columns from the result panel the program keeps (whichever laboratory
+// it shows), and the engine's girdle words among them, on the row being written; the two records differ in a few columns.
 void setGiaLabelColumns(Program& program, db::Recordset& rs, const std::string& prefix, GiaBlock block);
-// The GIA block's columns from the GIA engine and the border-line buttons: pattern
-// grade, girdle wavy, dig paint and border line.
+// The GIA block's columns from the GIA engine and the result panel's border-line rows:
+// pattern grade, girdle wavy, dig paint and border line.
 void setGiaEngineColumns(Program& program, db::Recordset& rs, const std::string& prefix);
 
 // Sets the 76 laboratory grade columns on the row being written; the last seven only

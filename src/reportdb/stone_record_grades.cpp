@@ -134,7 +134,6 @@ void setGiaLabelColumns(Program& program, db::Recordset& rs, const std::string& 
 }
 
 void setGiaEngineColumns(Program& program, db::Recordset& rs, const std::string& prefix) {
-    loadMainWindowFirst(program);
     const ResultPanel& shown = program.grading.panel;
     auto put = [&](const char* name, auto value) { setColumn(rs, prefix + name, value); };
     put("GIA_PAT_GRADE", [&] { return patternGrade(program); });
@@ -148,7 +147,6 @@ void setGiaEngineColumns(Program& program, db::Recordset& rs, const std::string&
 }
 
 void setGradeColumns(Program& program, db::Recordset& rs, const std::string& prefix, const FacetWareGirdle& figures) {
-    loadMainWindowFirst(program);
     const ResultPanel& shown = program.grading.panel;
     const std::string dash = "-";
     auto put = [&](const char* name, auto value) { setColumn(rs, prefix + name, value); };
