@@ -4,6 +4,7 @@
 // the plain sweep alone, and the AGS check on values moved next to its borders. The
 // marks are emptied before each timed check and must come back as the stone's known
 // marks, or the benchmark fails.
+#include "app/frmgrading.h"
 #include "borderline/border_check.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
@@ -15,7 +16,6 @@
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
 #include "forms/windows/border_viewers.h"
-#include "forms/windows/frmgrading.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "input/stone_params.h"

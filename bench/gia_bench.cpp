@@ -2,13 +2,13 @@
 // road on an installed folder, warm, and the one-byte read of the GIA grade grid on its own.
 // Every timed grading must give the grade the road stored, every read the grid's byte, or
 // the benchmark fails.
+#include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "grading/gia_value_switch.h"
 #include "input/input_state.h"
 #include "platform/fs.h"

@@ -15,7 +15,7 @@
 // grade that value gives (each value's captions differ), and the whole Enter shows a new
 // picture of the report. The benchmark fails where one did not happen.
 // Command: QT_QPA_PLATFORM=offscreen build/bench/regrade_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
-#include "forms/windows/frmgrading.h"
+#include "app/frmgrading.h"
 #include "grading/parameter_boxes.h"
 #include "input/input_state.h"
 #include "platform/settings.h"

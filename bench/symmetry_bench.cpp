@@ -2,12 +2,12 @@
 // on the sample stone (both passes, class names, grid, FacetWare symmetry record), and
 // the optical-symmetry calculation on a picture of 600 x 600 pixels. Each timed run must
 // give the known result (the sample's GIA-E, the disc's 99.61 %), or the benchmark fails.
+#include "app/frmgrading.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"

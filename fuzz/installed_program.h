@@ -3,10 +3,10 @@
 // main window loaded as the program loads it at start.
 #pragma once
 
+#include "app/frmgrading.h"
 #include "engines/gia/gia_data_files.h"
 #include "engines/gia/gia_grid.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "fuzz_folder.h"
 #include "platform/fs.h"
 #include "platform/settings.h"

@@ -11,7 +11,6 @@
 #   (each LIBRARY the archive libfacetrix_<folder>.a of a folder's library)
 set -eu
 exceptions='
-facetrix::frmgrading         made by src/app for lower folders (src/app/window_makers.cpp)
 facetrix::Splash_Screen      made by src/app for lower folders
 facetrix::frmImage           made by src/app for lower folders
 facetrix::FrmLabCombi        made by src/app for lower folders

@@ -4,9 +4,9 @@
 // that fails or loads no stone fails the benchmark. Everything goes at the end.
 #pragma once
 
+#include "app/frmgrading.h"
 #include "app/startup_road.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "platform/fs.h"
 #include "platform/settings.h"

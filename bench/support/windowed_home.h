@@ -3,8 +3,8 @@
 // the report drawing put in place before the start-up road, gone after the program.
 #pragma once
 
+#include "app/frmgrading.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "qt/offscreen.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"

@@ -1,7 +1,7 @@
 // The main window's controls that edit the stone: help texts of the parameter boxes,
 // and the events of the boxes, lock boxes, spinners, preset buttons and mode boxes.
 
-#include "forms/windows/frmgrading.h"
+#include "app/frmgrading.h"
 #include "grading/gia_value_switch.h"
 #include "grading/lock_boxes.h"
 #include "grading/parameter_boxes.h"
@@ -77,7 +77,7 @@ const char* const kBoxToolTips[54] = {
 }  // namespace
 
 void frmgrading::designEditingControls() {
-    Program& program = program_;
+    Program& program = this->program();
     for (auto& box : TeBox) box.setToolTipText(kBoxToolTips[box.Index()]);
     const auto index = [](int i) { return static_cast<int16_t>(i); };
     TeBox.on(&forms::TextBox::GotFocus, [&program, index](int i) { TeBox_GotFocus(program, index(i)); });

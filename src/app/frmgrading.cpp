@@ -1,5 +1,5 @@
 // The main window's design: caption, size and the place of its first controls.
-#include "forms/windows/frmgrading.h"
+#include "app/frmgrading.h"
 
 #include "common/grading_state.h"
 #include "common/result_panel.h"
@@ -18,10 +18,11 @@
 namespace facetrix {
 
 frmgrading::frmgrading(Program& program)
-    : Form("frmgrading"),
-      program_(program),
-      suggestions(std::make_unique<SuggestionPanel>(*this, program)),
-      editing(std::make_unique<MainWindowEditing>(program)) {
+    : MainWindowControls(program),
+      ownSuggestions_(std::make_unique<SuggestionPanel>(*this, program)),
+      ownEditing_(std::make_unique<MainWindowEditing>(program)) {
+    suggestions = ownSuggestions_.get();
+    editing = ownEditing_.get();
     setCaption("Tarvo Facetrix");
     setKeyPreview(true);
     statusLabel.setCaption("Loading..................");
@@ -31,16 +32,16 @@ frmgrading::frmgrading(Program& program)
         option.setCaption(polishCaptions[option.Index()]);
     }
     chkpolish.on(&forms::OptionButton::Click,
-                 [this](int index) { chkpolish_Click(program_, static_cast<int16_t>(index)); });
+                 [this](int index) { chkpolish_Click(this->program(), static_cast<int16_t>(index)); });
     giaValuesCaption.setCaption("GIA Values");
     Manual_entry.setCaption("MANUAL ENTRY");
-    Manual_entry.Click = [this] { Manual_entry_Click(program_); };
-    Manual_entry.UserClick = [this] { stoneEdited(program_); };
+    Manual_entry.Click = [this] { Manual_entry_Click(this->program()); };
+    Manual_entry.UserClick = [this] { stoneEdited(this->program()); };
 
     designShell();
     // The multi-grading and recut buttons.
-    multiGradeButton.Click = [this] { Command9_Click(program_); };
-    btnRecut.Click = [this] { btnRecut_Click(program_); };
+    multiGradeButton.Click = [this] { Command9_Click(this->program()); };
+    btnRecut.Click = [this] { btnRecut_Click(this->program()); };
     designRecutControls();
     designReportControls();
     designEditingControls();
@@ -54,9 +55,9 @@ frmgrading::frmgrading(Program& program)
     for (const auto& kept : keptBoxes) {
         forms::TextBox* box = kept.first;
         const panelRow::Row row = kept.second;
-        box->Change = [this, box, row] { program_.grading.panel.keep(row, box->Text()); };
+        box->Change = [this, box, row] { this->program().grading.panel.keep(row, box->Text()); };
     }
-    showAllRows(program_.grading.panel = ResultPanel{}, *this);
+    showAllRows(this->program().grading.panel = ResultPanel{}, *this);
 }
 
 frmgrading::~frmgrading() = default;

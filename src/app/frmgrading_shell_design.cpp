@@ -2,6 +2,7 @@
 // indicators, laboratory tabs, result fields, lock boxes and spinners, buttons, the
 // tool bar and the menu bar.
 
+#include "app/frmgrading.h"
 #include "app/main_window_shell.h"
 #include "app/scan_export_open.h"
 #include "app/stone_file_open.h"
@@ -13,7 +14,6 @@
 #include "engines/grade_range_icons.h"
 #include "engines/suggestion_panel.h"
 #include "export/stone_data_window.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/small_windows.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
@@ -307,12 +307,12 @@ void designMenus(frmgrading& w, Program& program) {
 }  // namespace
 
 void frmgrading::designShell() {
-    designTimers(*this, program_);
-    designButtons(*this, program_);
-    designLabelsAndTabs(*this, program_);
-    designPanels(*this, program_);
-    designToolBar(*this, program_);
-    designMenus(*this, program_);
+    designTimers(*this, program());
+    designButtons(*this, program());
+    designLabelsAndTabs(*this, program());
+    designPanels(*this, program());
+    designToolBar(*this, program());
+    designMenus(*this, program());
 }
 
 }  // namespace facetrix

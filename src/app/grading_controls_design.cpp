@@ -1,7 +1,7 @@
 // The main window's controls of the interactive grading: the laboratory tab captions'
 // events and the two tab looks.
 
-#include "forms/windows/frmgrading.h"
+#include "app/frmgrading.h"
 #include "grading/grading_dispatch.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -9,7 +9,7 @@
 namespace facetrix {
 
 void frmgrading::designGradingControls() {
-    Program& program = program_;
+    Program& program = this->program();
     // The tab looks are pictures of the installation's folder "icons".
     TbPicture.Add((program.folder.path() / "icons" / "tab_normal.xpm").string());
     TbPicture.Add((program.folder.path() / "icons" / "tab_selected.xpm").string());

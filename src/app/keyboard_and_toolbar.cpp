@@ -1,6 +1,7 @@
 // The main window's keys and tool bar: both only dispatch to the commands of other
 // parts. The window sees every key before the focused control and leaves it to it.
 
+#include "app/frmgrading.h"
 #include "app/main_window_shell.h"
 #include "app/recut_commands.h"
 #include "app/scan_export_open.h"
@@ -14,7 +15,6 @@
 #include "forms/forms.h"
 #include "forms/list_controls.h"
 #include "forms/text_box.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/report_windows.h"
 #include "forms/windows/small_windows.h"
 #include "grading/grading_dispatch.h"
@@ -81,46 +81,46 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
     const bool typing = takesTypedText(ActiveControl());
     if (Shift == 2) {
         if (typing && !functionKey(KeyCode)) return;
-        cmdF_MouseDown(program_, static_cast<int16_t>(KeyCode - 111), 1, 0, 0, 0);
+        cmdF_MouseDown(program(), static_cast<int16_t>(KeyCode - 111), 1, 0, 0, 0);
         return;
     }
     if (typing && characterKey(KeyCode)) return;
     switch (KeyCode) {
         case 27:
-            if (closeConfirmed(program_)) Unload();
+            if (closeConfirmed(program())) Unload();
             break;
         case 65:  // A
             showActualView(*this);
             break;
         case 66:  // B
-            Border_line_Click(program_);
+            Border_line_Click(program());
             break;
         case 68:  // D
-            openPrinterSettings(program_);
+            openPrinterSettings(program());
             break;
         case 70:  // F
-            openGiaFacetWare(program_);
+            openGiaFacetWare(program());
             break;
         case 76:  // L
-            refreshReportsCommand(program_);
+            refreshReportsCommand(program());
             break;
         case 80:  // P
-            printReport(program_);
+            printReport(program());
             break;
         case 82:  // R
             showRecutView(*this);
             break;
         case 85:  // U
-            recutToOriginalSymmetry(program_);
+            recutToOriginalSymmetry(program());
             break;
         case 192:  // the back quote: the User Information frame
             UserDataOpen = true;
-            LoadUserData(program_);
+            LoadUserData(program());
             frmUserData.setVisible(true);
             UserBox[0].SetFocus();
             break;
         default:
-            if (functionKey(KeyCode)) cmdsd_Click(program_, static_cast<int16_t>(KeyCode - 112));
+            if (functionKey(KeyCode)) cmdsd_Click(program(), static_cast<int16_t>(KeyCode - 112));
             break;
     }
 }

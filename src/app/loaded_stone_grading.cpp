@@ -2,12 +2,12 @@
 
 #include "app/loaded_stone_grading.h"
 
+#include "app/frmgrading.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/result_panel.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
 #include "input/input_state.h"

@@ -4,6 +4,7 @@
 // of the User Information frame. None handles errors of its own.
 
 #include "app/colour_dialog.h"
+#include "app/frmgrading.h"
 #include "app/main_window_shell.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
@@ -12,7 +13,6 @@
 #include "engines/suggestion_panel.h"
 #include "export/stone_data_window.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/lab_combination_dialog.h"
 #include "forms/windows/small_windows.h"
 #include "grading/grading_dispatch.h"

@@ -3,6 +3,7 @@
 // that unloads every window, closes the connections, empties the picture table,
 // deletes the working files and ends the program.
 
+#include "app/frmgrading.h"
 #include "app/main_window_shell.h"
 #include "app/unsaved_settings.h"
 #include "common/app_state.h"
@@ -10,7 +11,6 @@
 #include "common/grading_state.h"
 #include "common/profile_readers.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "platform/fs.h"
 #include "platform/program_end.h"
@@ -26,12 +26,12 @@ std::string appDriveOf(const std::string& folderPath) {
 }
 
 void frmgrading::Form_Initialize() {
-    auto& app = program_.app;
-    app.AppDrive = appDriveOf(program_.folder.path().string());
+    auto& app = program().app;
+    app.AppDrive = appDriveOf(program().folder.path().string());
     CurrentButtonIndex = 0;
-    program_.input.SemiPolishedFlag = 0;
-    program_.input.WeightFactor = 1;
-    app.ctype = GetString("NumericalParameters", "CUTTING_TYPE", program_.folder.find("Test.txt"));
+    program().input.SemiPolishedFlag = 0;
+    program().input.WeightFactor = 1;
+    app.ctype = GetString("NumericalParameters", "CUTTING_TYPE", program().folder.find("Test.txt"));
 }
 
 void frmgrading::Form_Activate() {
@@ -39,7 +39,7 @@ void frmgrading::Form_Activate() {
         if (UserDataFocusPending && frmUserData.Visible()) UserBox[0].SetFocus();
     });
     UserDataFocusPending = false;
-    if (program_.input.SemiPolishedFlag == 1) {
+    if (program().input.SemiPolishedFlag == 1) {
         vb::step([&] { semiPolishLabel.setBackColor(forms::rgb(255, 255, 200)); });
         vb::step([&] { semiPolishLabel.setForeColor(forms::rgb(255, 100, 100)); });
     }
@@ -47,27 +47,27 @@ void frmgrading::Form_Activate() {
 
 void frmgrading::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
     // The other windows close with this one; its own unload then ends the program.
-    program_.app.mainWindowClosing = true;
-    program_.forms.unloadAll(this);
-    auto& common = program_.common;
+    program().app.mainWindowClosing = true;
+    program().forms.unloadAll(this);
+    auto& common = program().common;
     for (db::Connection* connection : {&common.ReportConnection, &common.ClassConnection, &common.ClassNameConnection})
         if (connection->isOpen()) connection->close();
 }
 
 void frmgrading::Form_Unload(int& /*cancel*/) {
-    auto& reports = program_.common.ReportConnection;
+    auto& reports = program().common.ReportConnection;
     vb::step([&] {
-        if (!reports.isOpen()) OpenConnection(program_);
+        if (!reports.isOpen()) OpenConnection(program());
     });
     vb::step([&] { reports.execute("DELETE FROM IMAGES"); });
     vb::step([&] {
-        if (program_.app.gradeExport.is_open()) program_.app.gradeExport.close();
+        if (program().app.gradeExport.is_open()) program().app.gradeExport.close();
     });
     for (const char* name : {"TEST.TXT", "RoughValues.txt", "Rough_recut.txt"})
-        vb::step([&] { program_.folder.deleteIfPresent(name); });
-    sayUnsavedSettings(program_);
+        vb::step([&] { program().folder.deleteIfPresent(name); });
+    sayUnsavedSettings(program());
     // The window goes back to its design, and the result panel with it.
-    program_.grading.panel = ResultPanel{};
+    program().grading.panel = ResultPanel{};
     endProgram();
 }
 

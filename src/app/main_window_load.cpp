@@ -2,6 +2,7 @@
 // in a fixed order. From its third step on every step runs with errors ignored; only
 // missing GIA data files stop it, and with it the program.
 
+#include "app/frmgrading.h"
 #include "app/gia_data_files.h"
 #include "app/main_window_shell.h"
 #include "common/app_state.h"
@@ -15,7 +16,6 @@
 #include "engines/gia/gia_grid.h"
 #include "engines/suggestion_panel.h"
 #include "export/grade_export.h"
-#include "forms/windows/frmgrading.h"
 #include "grading/grading_dispatch.h"
 #include "grading/lock_boxes.h"
 #include "input/combination_table.h"
@@ -293,12 +293,12 @@ void StartGradeExport(Program& program) {
 }
 
 void frmgrading::Form_Load() {
-    program_.symmetry.SymRecutLimitG3 = 1;
-    program_.symmetry.SymRecutLimitG1 = 0.7f;
-    program_.input.StoneLoaded = false;
+    program().symmetry.SymRecutLimitG3 = 1;
+    program().symmetry.SymRecutLimitG1 = 0.7f;
+    program().input.StoneLoaded = false;
 
     // Errors are ignored from here on.
-    LoadSteps load(*this, program_);
+    LoadSteps load(*this, program());
     load.fastOption();
     load.facetWarePicture();
     load.giaDataFiles();

@@ -6,7 +6,7 @@
 // button rows (the first on two lines), whose top "winpos.txt" may move. Positions are
 // twips; the windowing side scales them to its font.
 
-#include "forms/windows/frmgrading.h"
+#include "app/frmgrading.h"
 
 #include <algorithm>
 #include <functional>

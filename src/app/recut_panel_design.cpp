@@ -3,10 +3,10 @@
 // progress bar, the "G +" label; and the events of the recut commands, the "Data"
 // menu's recut entries and the buttons of the DNA and master-stone checks.
 
+#include "app/frmgrading.h"
 #include "app/recut_commands.h"
 #include "export/dna_check.h"
 #include "export/master_stone_check.h"
-#include "forms/windows/frmgrading.h"
 #include "recut/recut_columns.h"
 #include "recut/recut_search.h"
 #include "vb/step.h"
@@ -14,7 +14,7 @@
 namespace facetrix {
 
 void frmgrading::designRecutControls() {
-    Program& program = program_;
+    Program& program = this->program();
     // A failure of a double-click or the "G +" step ends it quietly; the window stays.
     const auto quietly = [](auto&& body) { vb::firstFailureEnds(body); };
 

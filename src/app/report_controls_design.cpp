@@ -1,7 +1,7 @@
 // The main window's report controls: the report list and its buttons, the print timer,
 // the User Information frame's lists, and the events they raise.
 
-#include "forms/windows/frmgrading.h"
+#include "app/frmgrading.h"
 #include "program.h"
 #include "reports/report_commands.h"
 #include "reports/report_file_export.h"
@@ -10,7 +10,7 @@
 namespace facetrix {
 
 void frmgrading::designReportControls() {
-    Program& program = program_;
+    Program& program = this->program();
     selectReportButton.setCaption("&Select ");
     refreshReportsButton.setCaption("&Refresh Reports");
     loadReportsButton.setCaption("Load Reports");

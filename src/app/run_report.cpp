@@ -2,6 +2,7 @@
 // grades nothing itself; a grade the road did not store is printed as missing.
 #include "app/run_report.h"
 
+#include "app/frmgrading.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
@@ -9,7 +10,6 @@
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/report_form.h"
 #include "input/input_state.h"
 #include "input/stone_summary.h"

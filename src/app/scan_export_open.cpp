@@ -2,6 +2,7 @@
 
 #include "app/scan_export_open.h"
 
+#include "app/frmgrading.h"
 #include "app/loaded_stone_grading.h"
 #include "app/startup_road.h"
 #include "borderline/border_check.h"
@@ -13,7 +14,6 @@
 #include "engines/gia/facetware_entry.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"

@@ -4,6 +4,7 @@
 
 #include "app/startup_road.h"
 
+#include "app/frmgrading.h"
 #include "app/leftover_cleanup.h"
 #include "app/loaded_stone_grading.h"
 #include "app/main_window_shell.h"
@@ -25,7 +26,6 @@
 #include "common/shape_names.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/report_windows.h"
 #include "forms/windows/splash_screen.h"
 #include "grading/gia_value_switch.h"

@@ -3,9 +3,9 @@
 // window to its screen. The first row stands on two lines (the window is narrower than
 // one line of its controls at the platform's font), the second row below them.
 
+#include "app/frmgrading.h"
 #include "app/main_window_shell.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "platform/fs.h"
 #include "platform/text_input.h"
 #include "program.h"

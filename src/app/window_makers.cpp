@@ -1,8 +1,8 @@
 // The makers of the windows that lower folders use.
 #include "app/window_makers.h"
 
+#include "app/frmgrading.h"
 #include "forms/windows/border_viewers.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/lab_combination_dialog.h"
 #include "forms/windows/report_form.h"
 #include "forms/windows/small_windows.h"
@@ -16,6 +16,7 @@ namespace facetrix {
 void provideWindows(Program& program) {
     forms::Forms& forms = program.forms;
     forms.provide<frmgrading>([&program] { return std::make_unique<frmgrading>(program); });
+    forms.provide<MainWindowControls, frmgrading>([&program] { return std::make_unique<frmgrading>(program); });
     forms.provide<Splash_Screen>([] { return std::make_unique<Splash_Screen>(); });
     forms.provide<frmImage>([] { return std::make_unique<frmImage>(); });
     forms.provide<FrmLabCombi>([&program] { return std::make_unique<FrmLabCombi>(program); });

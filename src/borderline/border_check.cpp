@@ -12,7 +12,7 @@
 #include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "input/borderline_state.h"
 #include "program.h"
 
@@ -24,7 +24,7 @@ void CheckCutBorder(Program& program, int16_t show) {
     // A GIA check that lets window events through is not started again from one of them.
     if (state.giaCheckRunning) return;
 
-    auto& main = program.forms.made<frmgrading>();
+    auto& main = program.forms.made<MainWindowControls>();
     showRow(program.grading.panel, main, panelRow::CutBorder, "SAFE CUT Border");
     main.Border_line.setBackColor(forms::rgb(220, 220, 220));
     main.Remove_border.setVisible(false);

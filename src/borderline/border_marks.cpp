@@ -9,7 +9,7 @@
 #include "common/result_panel.h"
 #include "engines/engine_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -34,7 +34,7 @@ void MarkBorderRow(Program& program, float current, float minus, float plus, flo
     auto& state = program.borderline;
     const int s = state.BorderScenario;
     const int16_t k = state.BorderPass;
-    auto& main = program.forms.made<frmgrading>();
+    auto& main = program.forms.made<MainWindowControls>();
     auto& MSF = program.forms.get<FrmLimit>(program).MSF;
     MainFNC& fnc = program.engines.GradeTables();
 

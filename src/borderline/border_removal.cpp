@@ -9,7 +9,7 @@
 #include "common/result_panel.h"
 #include "common/round_off.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/overall_serials.h"
@@ -42,7 +42,7 @@ bool RemoveBorderLine(Program& program) {
     auto& input = program.input;
     if (!input.StoneLoaded) return true;
     if (!safeSetOfThisStone(program)) return true;
-    auto& main = program.forms.made<frmgrading>();
+    auto& main = program.forms.made<MainWindowControls>();
     // One regrade from the entry taken as changed; true once the cut border is safe.
     auto regrade = [&](int entry) {
         program.grading.ChangedParamIndex = entry;

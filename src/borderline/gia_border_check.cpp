@@ -15,7 +15,7 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "grading/gia_value_switch.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
@@ -81,7 +81,7 @@ void CheckDoubleBorderGIA(Program& program) {
     auto& state = program.borderline;
     auto& input = program.input;
     auto& app = program.app;
-    auto& main = program.forms.made<frmgrading>();
+    auto& main = program.forms.made<MainWindowControls>();
     GiaTrialGrader& gia = giaGrader(program);
 
     // The GIA-rounded values, unless the values were entered by hand.

@@ -13,7 +13,7 @@
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -46,7 +46,7 @@ void colourCell(forms::Grid& grid, int col, forms::Color back) {
 
 void CheckSymBorder(Program& program, int16_t show) {
     auto& state = program.borderline;
-    auto& main = program.forms.made<frmgrading>();
+    auto& main = program.forms.made<MainWindowControls>();
     showRow(program.grading.panel, main, panelRow::SymmetryBorder, "SAFE SYM Border");
     main.Border_line_sym.setBackColor(kUnchanged);
     switch (program.grading.CutLabIndex) {
@@ -74,7 +74,7 @@ namespace LimitGridLayout_sym {
 
 void MarkSymBorderRow(Program& program, float current, float minus, float plus, float row) {
     auto& state = program.borderline;
-    auto& main = program.forms.made<frmgrading>();
+    auto& main = program.forms.made<MainWindowControls>();
     auto& MSF = symmetryViewer(program).MSF;
     MainFNC& fnc = program.engines.GradeTables();
 
@@ -167,7 +167,7 @@ void MarkSymBorderAll(Program& program) {
     for (std::size_t r = 0; r <= 16; ++r) markRow(r, static_cast<int>(r) + 2);
     // The button follows the overall grade alone.
     step([&] {
-        auto& main = program.forms.made<frmgrading>();
+        auto& main = program.forms.made<MainWindowControls>();
         showRow(program.grading.panel, main, panelRow::SymmetryBorder, "SAFE SYM Border");
         main.Border_line_sym.setBackColor(kUnchanged);
     });

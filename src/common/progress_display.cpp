@@ -4,7 +4,7 @@
 
 #include "common/app_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_windows.h"
 #include "forms/windows/splash_screen.h"
 #include "platform/clock.h"
@@ -37,7 +37,7 @@ std::string formatted(const platform::DateTime& at, const char* pattern) {
 // The splash window in an unattended run: the main window's status text, the clock
 // text given and the seconds; a run without a display also writes them out.
 void copyToSplash(Program& program, const std::string& clockText) {
-    auto& main = program.forms.made<frmgrading>();
+    auto& main = program.forms.made<MainWindowControls>();
     auto& splash = program.forms.made<Splash_Screen>();
     const std::string status = main.statusLabel.Caption();
     splash.statusLabel.setCaption(status);
@@ -70,7 +70,7 @@ int32_t computeElapsedSeconds(Program& program) {
 void ShowProgressMain(Program& program) {
     computeElapsedSeconds(program);
     const auto now = program.clock().now();
-    auto& main = program.forms.made<frmgrading>();
+    auto& main = program.forms.made<MainWindowControls>();
     std::string clockText(1, '[');
     clockText += shortDateText(now) + "]-[" + timeText(now) + "]#[" +
                  vb::Format(static_cast<double>(program.app.ElapsedSeconds), "00") + "  Sec]";
@@ -93,7 +93,7 @@ void ShowProgressReport(Program& program) {
 void showClockAndBlink(Program& program) {
     SetR7ProcessStatus::computeElapsedSeconds(program);
     const auto now = program.clock().now();
-    auto& main = program.forms.made<frmgrading>();
+    auto& main = program.forms.made<MainWindowControls>();
     main.Label_Time.setCaption(shortDateText(now) + "-" + timeText(now) + "--Tot--" +
                                std::to_string(program.app.ElapsedSeconds) + "  Sec");
     const forms::Color blink = main.BlinkFlag == 0 ? forms::rgb(255, 0, 0) : forms::rgb(255, 255, 0);

@@ -6,7 +6,7 @@
 #include "common/common_state.h"
 #include "common/round_off.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "input/input_state.h"
 #include "platform/db/recordset.h"
 #include "program.h"
@@ -42,7 +42,7 @@ constexpr DnaColumn kColumns[] = {
 }  // namespace
 
 void cmd_DNA_Click(Program& program) {
-    auto& w = program.forms.made<frmgrading>();
+    auto& w = program.forms.made<MainWindowControls>();
     if (program.input.SemiPolishedFlag == 1) {
         w.dnaVerdictMarker.setFillColor(kYellow);
         return;

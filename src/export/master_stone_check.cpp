@@ -8,7 +8,7 @@
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -38,7 +38,7 @@ std::string outcomeMessage(int failures) {
 }  // namespace
 
 void cmdMaster_Click(Program& program) {
-    auto& w = program.forms.made<frmgrading>();
+    auto& w = program.forms.made<MainWindowControls>();
     const auto testFile = program.folder.find("Test.txt");
     w.cmdMaster.setCaption("Please Wait");
 

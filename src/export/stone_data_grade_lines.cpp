@@ -15,7 +15,7 @@
 #include "export/row_stone.h"
 #include "export/stone_data_window.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "multigrade/multigrade_state.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
@@ -40,7 +40,7 @@ void FrmStoneID::SetCutSymData() {
     classDb_.open(program_.folder.find("Class.mdb"));
     OpticalSym();
     const std::string shape = GetString("NumericalParameters", "CUTTING_TYPE", scanExport());
-    auto& main = program_.forms.made<frmgrading>();
+    auto& main = program_.forms.made<MainWindowControls>();
     auto& pair = program_.multigrade;
 
     db::Recordset rows;

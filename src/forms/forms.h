@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -44,10 +45,13 @@ public:
     // A window whose constructor lies in a higher folder than some of its users: that
     // folder puts its maker here when the program is made, and the users take the window
     // through made<T>(), which names neither its constructor nor its type's identity.
-    template <typename T>
-    void provide(std::function<std::unique_ptr<T>()> make) {
+    // A folder may also take the window as a base class T of the made class Made: both
+    // names stand for the one object of Made.
+    template <typename T, typename Made = T>
+    void provide(std::type_identity_t<std::function<std::unique_ptr<Made>()>> make) {
+        static_assert(std::is_base_of_v<T, Made> && std::is_base_of_v<Form, T>);
         makers_.insert_or_assign(
-            &makerKey<T>, Maker{typeid(T), [make = std::move(make)]() -> std::unique_ptr<Form> { return make(); }});
+            &makerKey<T>, Maker{typeid(Made), [make = std::move(make)]() -> std::unique_ptr<Form> { return make(); }});
     }
     // The window object of class T, created through its maker on first use.
     template <typename T>

@@ -12,7 +12,7 @@
 #include "common/round_off.h"
 #include "engines/gia/gia_state.h"
 #include "engines/grid_snapping.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "grading/change_rules.h"
 #include "grading/grading_dispatch.h"
 #include "input/input_state.h"

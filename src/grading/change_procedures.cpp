@@ -2,7 +2,7 @@
 // the whole set) changed, they run the rule block of the changed entry, derive the
 // dependent values, show them and, when asked, regrade every laboratory.
 
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "grading/change_rules.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"

@@ -11,7 +11,7 @@
 namespace facetrix {
 
 struct Program;
-class frmgrading;
+class MainWindowControls;
 
 namespace change {
 
@@ -29,7 +29,7 @@ struct Stone {
 
     Program& program;
     ParamArray& P;
-    frmgrading& window;
+    MainWindowControls& window;
 
     // The leading number of entry i ("-" reads as 0).
     double value(int i) const;

@@ -6,7 +6,7 @@
 #include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "input/borderline_state.h"
 #include "program.h"
 
@@ -98,9 +98,9 @@ constexpr FieldRow kOthers[] = {
     {"FWTht", "hkhhhhh"},   {"FWGrd", "hkhhhhh"},
 };
 
-forms::Control& field(frmgrading& w, const char* name) { return *w.findControl(name); }
+forms::Control& field(MainWindowControls& w, const char* name) { return *w.findControl(name); }
 
-void resetBorderButtons(Program& program, frmgrading& w) {
+void resetBorderButtons(Program& program, MainWindowControls& w) {
     showRow(program.grading.panel, w, panelRow::CutBorder, "SAFE CUT Border");
     w.Border_line.setBackColor(forms::rgb(220, 220, 220));
     w.Border_line_sym.setBackColor(forms::rgb(220, 220, 220));
@@ -108,7 +108,7 @@ void resetBorderButtons(Program& program, frmgrading& w) {
 }
 
 // One field set: the border reset, then the visibility of every field of its column.
-void showFieldSet(Program& program, frmgrading& w, FieldSet column) {
+void showFieldSet(Program& program, MainWindowControls& w, FieldSet column) {
     program.grading.ShownFieldSet = column;
     resetBorderButtons(program, w);
     const auto apply = [&](forms::Control& control, const char* sets) {
@@ -123,7 +123,7 @@ void showFieldSet(Program& program, frmgrading& w, FieldSet column) {
 }  // namespace
 
 void FieldsAllOff(Program& program) {
-    auto& w = program.forms.made<frmgrading>();
+    auto& w = program.forms.made<MainWindowControls>();
     program.grading.ShownFieldSet = kNoFieldSet;
     resetBorderButtons(program, w);
     for (const auto& row : kResultRows) {
@@ -134,21 +134,21 @@ void FieldsAllOff(Program& program) {
 }
 
 std::vector<forms::Label*> GradeFields(Program& program) {
-    auto& w = program.forms.made<frmgrading>();
+    auto& w = program.forms.made<MainWindowControls>();
     std::vector<forms::Label*> labels;
     for (const auto& row : kResultRows) labels.push_back(&panelLabel(w, row.row));
     return labels;
 }
 
 void ClearGradeFields(Program& program) {
-    auto& w = program.forms.made<frmgrading>();
+    auto& w = program.forms.made<MainWindowControls>();
     for (const auto& row : kResultRows) showRow(program.grading.panel, w, row.row, "");
 }
 
 void ShowGradedFields(Program& program) {
     const std::optional<int> column = program.grading.ShownFieldSet;
     if (!column) return;
-    auto& w = program.forms.made<frmgrading>();
+    auto& w = program.forms.made<MainWindowControls>();
     for (const auto& row : kResultRows) {
         const bool inSet = *column != kNoFieldSet && row.sets[*column] == 'S';
         panelLabel(w, row.row).setVisible(inSet && !program.grading.panel[row.row].empty());
@@ -156,7 +156,7 @@ void ShowGradedFields(Program& program) {
 }
 
 void ShowLabFields(Program& program, int16_t Index) {
-    auto& w = program.forms.made<frmgrading>();
+    auto& w = program.forms.made<MainWindowControls>();
     FieldsAllOff(program);
     w.Table.setToolTipText("Table Grade -YK08_RECUT_ACT_TPC");
     w.Pavilion.setToolTipText("Pavilion Grade -YK08_RECUT_ACT_PAV");

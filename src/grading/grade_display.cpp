@@ -14,7 +14,7 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "grading/field_layout.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -59,7 +59,7 @@ std::array<Shown, 6> girdleDescriptions(const Engine& e) {
 
 struct Panel {
     Program& program;
-    frmgrading& w;
+    MainWindowControls& w;
 
     void show(panelRow::Row row, const std::string& text) const {
         step([&] { showRow(program.grading.panel, w, row, text); });
@@ -281,7 +281,7 @@ namespace {
 // together where the laboratory grades them as one (AGS, AGS Gold and HRD Hearts &
 // Arrows in the pavilion row, GIA in both): the row is then named after that grade, as
 // the reports name it. The other laboratories grade the table and the pavilion angle.
-void nameProportionRows(frmgrading& w, int16_t lab) {
+void nameProportionRows(MainWindowControls& w, int16_t lab) {
     const bool gia = lab == lab::GIA,
                together = lab == lab::AGS || lab == lab::AGSGold || lab == lab::HRDHeartsArrows || gia;
     const auto name = [&](forms::Label& row, const char* caption) {
@@ -299,7 +299,7 @@ std::string giaPatternGrade(Program& program) {
 }
 
 void ShowSelectedGrades(Program& program) {
-    auto& w = program.forms.made<frmgrading>();
+    auto& w = program.forms.made<MainWindowControls>();
     const Panel panel{program, w};
     const int16_t lab = program.grading.CutLabIndex;
     if (lab < lab::AGS || lab > lab::IIDGR) return;

@@ -17,8 +17,8 @@
 #include "engines/gia/gia_state.h"
 #include "engines/suggestion_panel.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/lab_combination_dialog.h"
+#include "forms/windows/main_window_controls.h"
 #include "grading/field_layout.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grade_display.h"
@@ -39,7 +39,7 @@ namespace {
 
 using vb::step;
 
-frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
+MainWindowControls& window(Program& program) { return program.forms.made<MainWindowControls>(); }
 
 // The engines, each fed the texts of StoneParams as they stand at its own call.
 class EngineRun {

@@ -6,7 +6,7 @@
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -19,7 +19,7 @@ namespace facetrix {
 
 namespace {
 
-frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
+MainWindowControls& window(Program& program) { return program.forms.made<MainWindowControls>(); }
 
 bool oneOf(int i, std::initializer_list<int> list) {
     for (int k : list)

@@ -9,7 +9,7 @@
 #include "common/round_off.h"
 #include "forms/forms.h"
 #include "forms/text_box.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
@@ -41,7 +41,7 @@ constexpr int kPresetEntries[] = {
     stone::GirdleBoneMax,    stone::GirdleNarrow,   stone::GirdleNarrowMin, stone::GirdleNarrowMax,
     stone::LowerGirdleDepth, stone::Star,           stone::LowerHalf};
 
-frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
+MainWindowControls& window(Program& program) { return program.forms.made<MainWindowControls>(); }
 
 // "Funcs 3.txt": the name, the number with a blank for its sign, ".txt".
 std::filesystem::path presetFile(const Program& program, const std::string& xFil, int16_t keyyy) {

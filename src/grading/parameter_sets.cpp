@@ -8,7 +8,7 @@
 #include "common/result_panel.h"
 #include "common/round_off.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
@@ -25,7 +25,7 @@ namespace facetrix {
 
 namespace {
 
-frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
+MainWindowControls& window(Program& program) { return program.forms.made<MainWindowControls>(); }
 
 void deriveOnly(Program& program) {
     bool full = false;

@@ -5,7 +5,7 @@
 
 #include "common/cut_geometry.h"
 #include "common/division.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "grading/change_rules.h"
 #include "input/input_state.h"
 #include "input/parameter_adjusters.h"

@@ -15,7 +15,7 @@
 #include "engines/gia/main_window_labels.h"
 #include "forms/forms.h"
 #include "forms/text_box.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "grading/field_layout.h"
 #include "grading/grading_dispatch.h"
 #include "input/input_state.h"
@@ -62,7 +62,7 @@ private:
     bool plain_;
 };
 
-std::vector<Paint> agsPaints(frmgrading& w, const AgsEngineCore& e, const std::string& deduction) {
+std::vector<Paint> agsPaints(MainWindowControls& w, const AgsEngineCore& e, const std::string& deduction) {
     auto& b = w.TeBox;
     return {{&w.Pavilion, e.TBCColor}, {&w.Lower, e.LowerColor},
             {&w.Star, e.StarColor},    {&w.BZmax, e.BezelColor},
@@ -78,7 +78,7 @@ std::vector<Paint> agsPaints(frmgrading& w, const AgsEngineCore& e, const std::s
 }
 
 // What the GIA and IIDGR columns share.
-std::vector<Paint> giaFamilyPaints(frmgrading& w, const GiaFamilyEngine& e) {
+std::vector<Paint> giaFamilyPaints(MainWindowControls& w, const GiaFamilyEngine& e) {
     auto& b = w.TeBox;
     return {{&w.Lower, e.LowerColor},
             {&w.Star, e.StarColor},
@@ -104,7 +104,7 @@ std::vector<Paint> giaFamilyPaints(frmgrading& w, const GiaFamilyEngine& e) {
             {&b[43], e.LowerColor}};
 }
 
-void giaColours(Program& program, frmgrading& w, const Painter& paint) {
+void giaColours(Program& program, MainWindowControls& w, const Painter& paint) {
     const MainGIA& e = program.gia.GIAEngine(program);
     auto& b = w.TeBox;
     paint({{&w.Table, e.TBCColor}, {&w.Pavilion, e.TBCColor}});
@@ -128,7 +128,7 @@ void giaColours(Program& program, frmgrading& w, const Painter& paint) {
            {&b[53], e.DIG_PAINT_SUMColor}});
 }
 
-void iidgrColours(Program& program, frmgrading& w, const Painter& paint) {
+void iidgrColours(Program& program, MainWindowControls& w, const Painter& paint) {
     const MainIIDGR& e = program.gia.IIDGREngine(program);
     paint({{&w.FinalGrade, e.OverallColor},
            {&w.Pavilion, e.PavlionAngleColor},
@@ -138,7 +138,7 @@ void iidgrColours(Program& program, frmgrading& w, const Painter& paint) {
     paint(giaFamilyPaints(w, e));
 }
 
-void heartsColours(Program& program, frmgrading& w, const Painter& paint) {
+void heartsColours(Program& program, MainWindowControls& w, const Painter& paint) {
     const MainHA& e = program.engines.HAEngine();
     auto& b = w.TeBox;
     paint({{&w.FinalGrade, e.OverallColor},
@@ -156,7 +156,7 @@ void heartsColours(Program& program, frmgrading& w, const Painter& paint) {
            {&b[33], e.CuletColor}});
 }
 
-void hrd2009Colours(Program& program, frmgrading& w, const Painter& paint) {
+void hrd2009Colours(Program& program, MainWindowControls& w, const Painter& paint) {
     const MainHRD2009& e = program.engines.HRD2009Engine();
     auto& b = w.TeBox;
     paint({{&w.FinalGrade, e.OverallColor},
@@ -192,7 +192,7 @@ void hrd2009Colours(Program& program, frmgrading& w, const Painter& paint) {
 }
 
 // IGI and the user laboratory: their graded fields marked, whatever the grade.
-void ruleTableMarks(frmgrading& w, bool userLab, const std::string& lgm, const Painter& paint) {
+void ruleTableMarks(MainWindowControls& w, bool userLab, const std::string& lgm, const Painter& paint) {
     auto& b = w.TeBox;
     std::vector<forms::Control*> marked = {&w.Table, &w.Crown,    &w.CrownHgt, &w.Pavilion, &w.PavilionDpt,
                                            &w.BZavg, &w.TotalHgt, &b[2],       &b[4],       &b[5],
@@ -208,7 +208,7 @@ void ruleTableMarks(frmgrading& w, bool userLab, const std::string& lgm, const P
 }  // namespace
 
 void FindColor(Program& program) {
-    auto& w = program.forms.made<frmgrading>();
+    auto& w = program.forms.made<MainWindowControls>();
     const bool plain = w.MnuEnableColor.Checked();
     for (auto& box : w.TeBox) box.setBackColor(kWhite);
     const int16_t lab = program.grading.CutLabIndex;

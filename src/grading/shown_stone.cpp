@@ -4,20 +4,20 @@
 #include "grading/shown_stone.h"
 
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "input/input_state.h"
 #include "program.h"
 
 namespace facetrix {
 
 ShownStone::ShownStone(Program& program) : program_(program), values_(program.input.StoneParams) {
-    auto& w = program.forms.made<frmgrading>();
+    auto& w = program.forms.made<MainWindowControls>();
     for (int i = 0; i <= kLastStoneParam; ++i) boxes_[static_cast<std::size_t>(i)] = w.TeBox[i].Text();
 }
 
 void ShownStone::putBack() const {
     program_.input.StoneParams = values_;
-    auto& w = program_.forms.made<frmgrading>();
+    auto& w = program_.forms.made<MainWindowControls>();
     for (int i = 0; i <= kLastStoneParam; ++i) w.TeBox[i].setText(boxes_[static_cast<std::size_t>(i)]);
 }
 

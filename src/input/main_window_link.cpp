@@ -6,13 +6,13 @@
 #include "common/profile_readers.h"
 #include "common/result_panel.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "program.h"
 
 namespace facetrix::mainwin {
 
 namespace {
-frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
+MainWindowControls& window(Program& program) { return program.forms.made<MainWindowControls>(); }
 }  // namespace
 
 // What the boxes show carries no NUL characters: an empty value of the export shows as "-".

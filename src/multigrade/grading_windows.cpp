@@ -7,7 +7,7 @@
 #include "common/classifier_state.h"
 #include "common/common_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grading_window.h"
@@ -65,7 +65,7 @@ public:
     void resetFirstResultRow() override {}
 
 private:
-    frmgrading& window() { return program_.forms.made<frmgrading>(); }
+    MainWindowControls& window() { return program_.forms.made<MainWindowControls>(); }
     Program& program_;
 };
 

@@ -12,7 +12,7 @@
 #include "common/common_state.h"
 #include "common/shape_names.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
@@ -87,7 +87,7 @@ void LoadLabLists(Program& program) {
         db::Connection& classes = program.common.ClassConnection;
         if (classes.isOpen()) classes.close();
         classes.open(program.folder.find("Class.mdb"));
-        frmgrading& w = program.forms.made<frmgrading>();
+        MainWindowControls& w = program.forms.made<MainWindowControls>();
         const std::string& shape = program.classifier.GradeShape;
         db::Recordset rs;
         w.cboCutLab.Clear();

@@ -7,7 +7,7 @@
 
 #include "classifier/class_database.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
@@ -106,7 +106,7 @@ void refreshCopyTables(GradingWindow& w) {
 void MULTIGRADE(Program& program) { multiGrade(*mainGradingWindow(program)); }
 
 void runMultiGrade(Program& program) {
-    frmgrading& window = program.forms.made<frmgrading>();
+    MainWindowControls& window = program.forms.made<MainWindowControls>();
     window.multiGradeButton.setCaption("Please Wait...");
     reportConnection(program);  // opened again when the Reports window closed it
     MULTIGRADE(program);

@@ -6,7 +6,7 @@
 #include "common/grading_state.h"
 #include "common/recut_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/weight_estimate.h"
@@ -79,7 +79,7 @@ void applyColumn(Program& program, int16_t Index, bool headerRoad) {
         if (headerRoad) grading.FindClass();
         SaveFacetDat(program);
         refreshGiaSymmetry(program);
-        program.forms.made<frmgrading>().refreshReports();
+        program.forms.made<MainWindowControls>().refreshReports();
     }
     program.input.ScanValuesMode = false;
 }

@@ -6,13 +6,13 @@
 #include "common/grading_state.h"
 #include "common/result_panel.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "program.h"
 
 namespace facetrix::recutwin {
 
 namespace {
-frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
+MainWindowControls& window(Program& program) { return program.forms.made<MainWindowControls>(); }
 }  // namespace
 
 void setLockTag(Program& program, int index, const std::string& tag) { window(program).CheBx[index].setTag(tag); }

@@ -16,7 +16,7 @@
 #include "engines/gia/gia_state.h"
 #include "engines/gia/gia_symmetry_tables.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_windows.h"
 #include "grading/shown_stone.h"
 #include "input/borderline_state.h"
@@ -47,7 +47,7 @@ namespace {
 
 using vb::step;
 
-frmgrading& mainWindow(Program& program) { return program.forms.made<frmgrading>(); }
+MainWindowControls& mainWindow(Program& program) { return program.forms.made<MainWindowControls>(); }
 
 void status(Program& program, const char* text) {
     step([&] { mainWindow(program).statusLabel.setCaption(text); });
@@ -115,7 +115,7 @@ void gradeReportPairs(Program& program) {
     GetCutSymGradeIvro(program);
 }
 
-void startPrintTimer(frmgrading& w) {
+void startPrintTimer(MainWindowControls& w) {
     w.printTimer.setInterval(2500);
     w.printTimer.setEnabled(true);
 }

@@ -3,7 +3,7 @@
 #include "common/common_state.h"
 #include "common/main_api.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "forms/windows/small_windows.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"

@@ -2,7 +2,7 @@
 // print, export, the settings window and the way back to the main window.
 
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "forms/windows/report_windows.h"
 #include "input/input_state.h"
@@ -35,7 +35,7 @@ void ReportForm::cmdsd_Click(int Index) {
     // A failure must not end the program: it is shown and the button comes back.
     tellFailure(program_, vb::firstFailureEnds([&] {
                     if (Index == 9) {
-                        auto& main = program_.forms.made<frmgrading>();
+                        auto& main = program_.forms.made<MainWindowControls>();
                         if (main.frmUserData.Visible()) {
                             main.frmUserData.setVisible(false);
                         } else {
@@ -121,7 +121,7 @@ void ReportForm::cboReportName_Click() {
 
 void ReportForm::CMDYK_Click() {
     Unload();
-    program_.forms.made<frmgrading>().Show();
+    program_.forms.made<MainWindowControls>().Show();
 }
 
 void ReportForm::startPrint() {

@@ -7,7 +7,7 @@
 #include "common/grading_state.h"
 #include "common/result_panel.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
@@ -29,7 +29,7 @@ namespace facetrix {
 
 namespace {
 
-frmgrading& mainWindow(Program& program) { return program.forms.made<frmgrading>(); }
+MainWindowControls& mainWindow(Program& program) { return program.forms.made<MainWindowControls>(); }
 
 // The window's display, made on first use over its picture box.
 reports::ReportViewer& viewerOf(Program& program, Display display) {

@@ -3,7 +3,7 @@
 
 #include "common/common_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs.h"
 #include "program.h"
@@ -20,7 +20,7 @@ namespace {
 
 using vb::step;
 
-frmgrading& mainWindow(Program& program) { return program.forms.made<frmgrading>(); }
+MainWindowControls& mainWindow(Program& program) { return program.forms.made<MainWindowControls>(); }
 
 // The first column of every row of the table into the lists, each emptied first so that
 // an opening of the frame does not add the rows again.
@@ -43,7 +43,7 @@ struct Column {
     forms::Control* control;
 };
 
-std::vector<Column> columns(frmgrading& w) {
+std::vector<Column> columns(MainWindowControls& w) {
     return {{"LOT", &w.UserBox[0]},        {"KAPAN", &w.UserBox[1]},        {"OPERATOR", &w.UserComboOpt[0]},
             {"MACHINE", &w.UserBox[3]},    {"COMPANY", &w.UserBox[4]},      {"RWGHT", &w.UserBox[5]},
             {"COLOR", &w.UserComboOpt[1]}, {"CLARITY", &w.UserComboOpt[2]}, {"POLISH", &w.UserComboOpt[3]},

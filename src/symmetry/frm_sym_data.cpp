@@ -6,7 +6,7 @@
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "program.h"
 
 namespace facetrix {
@@ -28,7 +28,7 @@ FrmSymData::FrmSymData(Program& program) : Form("FrmSymData"), program_(program)
 }
 
 void FrmSymData::Form_Load() {
-    auto& main = program_.forms.made<frmgrading>();
+    auto& main = program_.forms.made<MainWindowControls>();
     const std::string title =
         " SYMMETRY FOR  " + main.AGSLabs.Text() + " =  " + program_.grading.panel[panelRow::SymmetryGrade];
     setCaption(title);

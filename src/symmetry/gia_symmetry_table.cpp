@@ -8,7 +8,7 @@
 #include "engines/engine_state.h"
 #include "engines/symmetry_ladders.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -192,7 +192,7 @@ void FrmSymData_GIA::showOverall(int16_t SymGrade) {
     auto& table = program_.symmetry.SymDetailTable;
     auto& symmetry = program_.symmetry;
     const std::string n = className(SymGrade);
-    auto& main = program_.forms.made<frmgrading>();
+    auto& main = program_.forms.made<MainWindowControls>();
     if (program_.input.StoneLoaded && main.AGSLabs.Text() == "GIA") {
         main.aSYM.setText(n);
         ASYMM.setCaption(n);

@@ -17,7 +17,7 @@
 #include "engines/gia/gia_symmetry_tables.h"
 #include "forms/forms.h"
 #include "forms/windows/border_viewers.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "platform/fs.h"
@@ -136,7 +136,7 @@ void FrmSymData_GIA::Form_Load() {
     const auto& P = program_.input.StoneParams;
     originalWeight.setCaption("C" + P[stone::Weight]);
     recutWeight.setCaption("C" + P[stone::EstimatedWeight]);
-    auto& main = program_.forms.made<frmgrading>();
+    auto& main = program_.forms.made<MainWindowControls>();
     originalCutGrade.setCaption(main.Label_act.Caption());
     recutCutGrade.setCaption(program_.grading.panel[panelRow::Overall]);
     data_sym_enter(program_, program_.common.ReportConnection);
@@ -228,7 +228,7 @@ void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float Ma
     const int row = vb::CInt(static_cast<double>(RowIndex));
     const std::size_t k = static_cast<std::size_t>(row - 1);
     auto& borderline = program_.borderline;
-    auto& main = program_.forms.made<frmgrading>();
+    auto& main = program_.forms.made<MainWindowControls>();
     auto& border = main.Border_line_sym;
     // The class names come through the GIA database the load opened; nothing on the load
     // closes it, so it is not reopened for each row.
@@ -291,7 +291,7 @@ void FrmSymData_GIA::Form_KeyDown(int& keyCode, int /*shift*/) {
 
 void FrmSymData_GIA::Form_Unload(int& /*cancel*/) {
     if (program_.grading.CutLabIndex != lab::GIA && program_.app.OptFast == "1") return;
-    auto& main = program_.forms.made<frmgrading>();
+    auto& main = program_.forms.made<MainWindowControls>();
     program_.gia.GiaCutSerial = program_.app.StartGiaSerial;
     const auto enabled = symmetryRecutButtons(
         program_.gia.GiaCutSerial, vb::CInt(program_.symmetry.SymGrade.toNumber()), program_.input.SemiPolishedFlag);

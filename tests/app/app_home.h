@@ -3,8 +3,8 @@
 // parts and the sample scan export, with helpers to write the files beside it.
 #pragma once
 
+#include "app/frmgrading.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "platform/db/connection.h"
 #include "platform/settings.h"
 #include "support/temp_program.h"

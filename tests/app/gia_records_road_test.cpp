@@ -4,11 +4,11 @@
 // GIA's own sub-grades and on the AGS tab AGS's; the GIA symmetry record the girdle and
 // culet words shown.
 
+#include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
-#include "forms/windows/frmgrading.h"
 #include "graded_home.h"
 #include "vb/text.h"
 

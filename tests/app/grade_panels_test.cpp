@@ -3,11 +3,11 @@
 // Reports", RECUT); the tabs name the classes of the stone the window grades, the
 // recut proposal included.
 
+#include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "engines/ags_engines.h"
 #include "engines/engine_state.h"
 #include "engines/grading_databases.h"
-#include "forms/windows/frmgrading.h"
 #include "graded_home.h"
 #include "grading/field_layout.h"
 #include "grading/grade_display.h"

@@ -2,12 +2,12 @@
 // edit, then a print. The window, the reports database and the printed page always show
 // the stone the window holds, and agree with the start-up road run on that stone alone.
 
+#include "app/frmgrading.h"
 #include "app/scan_export_open.h"
 #include "capturing_renderer.h"
 #include "common/grading_state.h"
 #include "common/result_panel.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "grading/grading_dispatch.h"

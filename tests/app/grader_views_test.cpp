@@ -4,10 +4,10 @@
 // the records and the print back with the window, and a record that holds an edited stone
 // is named and marked so.
 
+#include "app/frmgrading.h"
 #include "capturing_renderer.h"
 #include "common/grading_state.h"
 #include "engines/gia/gia_state.h"
-#include "forms/windows/frmgrading.h"
 #include "graded_home.h"
 #include "grading/grade_display.h"
 #include "grading/grading_dispatch.h"

@@ -3,7 +3,7 @@
 // records it in "UserData", also when the shape's reports ask for multi-grading, and also
 // after an edit and a MULTI GRADE; the other laboratories' rows stay as they were.
 
-#include "forms/windows/frmgrading.h"
+#include "app/frmgrading.h"
 #include "graded_home.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // report road again on the stone the main window graded: the stored grades of every
 // laboratory pair, their symmetry included, stay what they were.
 
-#include "forms/windows/frmgrading.h"
+#include "app/frmgrading.h"
 #include "graded_home.h"
 #include "support/database_dump.h"
 

@@ -2,9 +2,9 @@
 // writes or empties the panel, on every laboratory's tab, each row the program keeps is
 // the one the window shows.
 
+#include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "common/result_panel.h"
-#include "forms/windows/frmgrading.h"
 #include "graded_home.h"
 
 #include <functional>

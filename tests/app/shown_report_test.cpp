@@ -2,10 +2,10 @@
 // its Export writes, and the stone-data export writes as the stone's PDF: after a report
 // key (F2 to F8), twice in a row, and after the master-stone check shows its own report.
 
+#include "app/frmgrading.h"
 #include "capturing_renderer.h"
 #include "export/stone_data_window.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "reports/report_commands.h"

@@ -3,6 +3,7 @@
 // the actual values); the cut grade takes its own class colour, and "Disable Color"
 // leaves every grade and box plain.
 
+#include "app/frmgrading.h"
 #include "engines/ags_engines.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
@@ -11,7 +12,6 @@
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
 #include "forms/color.h"
-#include "forms/windows/frmgrading.h"
 #include "graded_home.h"
 #include "input/input_state.h"
 #include "vb/number.h"

@@ -2,10 +2,10 @@
 // from the start of the open until the new stone's report is drawn, and no moment shows
 // one stone's name beside the other stone's report.
 
+#include "app/frmgrading.h"
 #include "app/scan_export_open.h"
 #include "capturing_renderer.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "graded_home.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"

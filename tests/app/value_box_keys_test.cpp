@@ -2,10 +2,10 @@
 // Ctrl with a letter are the box's, never the window's commands; a box of a number
 // takes only what a number holds; Esc asks before it gives up a stone that no file keeps.
 
+#include "app/frmgrading.h"
 #include "app/scan_export_open.h"
 #include "borderline/border_viewer.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/report_windows.h"
 #include "graded_home.h"
 #include "input/input_state.h"

@@ -4,6 +4,7 @@
 // test decides from the values it is graded on.
 #pragma once
 
+#include "app/frmgrading.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
 #include "borderline/symmetry_limits.h"
@@ -14,7 +15,6 @@
 #include "engines/engine_state.h"
 #include "engines/grading_host.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "program.h"
 #include "support/temp_program.h"

@@ -2,10 +2,10 @@
 // fallback and picking a value.
 #include "engines/suggestion_panel.h"
 
+#include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "engines/engine_state.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "support/temp_program.h"
 #include "vb/number.h"
@@ -35,7 +35,7 @@ struct PanelFixture : TempProgram {
     PanelFixture() {
         for (const char* name : {"AGS2006.mdb", "AGSGOLD.mdb", "HA2008.mdb", "hrd_2020.enc", "Class_name.mdb"})
             install(name);
-        panel = loadedWindow().suggestions.get();
+        panel = loadedWindow().suggestions;
         program.engines.host().window = &window;
     }
     // Grades the stone with the four engines as the main window does.

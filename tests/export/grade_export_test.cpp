@@ -2,13 +2,13 @@
 // fixed laboratories' blocks.
 #include "export/grade_export.h"
 
+#include "app/frmgrading.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "engines/engine_state.h"
 #include "export/grade_export_file.h"
 #include "export_test_program.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "multigrade/multigrade_state.h"
 #include "platform/settings.h"

@@ -2,10 +2,10 @@
 // with its log, the export generation, the grade lines and the workbook export.
 #include "export/stone_data_window.h"
 
+#include "app/frmgrading.h"
 #include "export/export_state.h"
 #include "export_test_program.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "multigrade/multigrade_state.h"
 #include "platform/fs.h"

@@ -1,11 +1,11 @@
 // The DNA check and the master-stone check of the main window.
+#include "app/frmgrading.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "export/dna_check.h"
 #include "export/master_stone_check.h"
 #include "export_test_program.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "platform/db/recordset.h"
 

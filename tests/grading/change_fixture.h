@@ -3,9 +3,9 @@
 #pragma once
 
 #include "../input/test_program.h"
+#include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "grading/change_rules.h"
 #include "input/input_state.h"
 

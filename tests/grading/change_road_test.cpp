@@ -3,9 +3,9 @@
 // crown angle, the depths and the weight estimate, and a steep crown angle regrades
 // every laboratory.
 #include "../app/app_home.h"
+#include "app/frmgrading.h"
 #include "app/startup_road.h"
 #include "engines/gia/gia_state.h"
-#include "forms/windows/frmgrading.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "platform/program_end.h"

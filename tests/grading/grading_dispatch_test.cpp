@@ -3,6 +3,7 @@
 #include "grading/grading_dispatch.h"
 
 #include "../input/test_program.h"
+#include "app/frmgrading.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
@@ -12,7 +13,6 @@
 #include "engines/gia/gia_state.h"
 #include "engines/suggestion_panel.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/lab_combination_dialog.h"
 #include "grading/grade_display.h"
 #include "input/input_state.h"

@@ -57,7 +57,7 @@ TEST(ValueSetters, FieldAndGirdleValuesAreTakenWithTheirIndex) {
 
 TEST(ValueSetters, TheRangeWindowHandsItsValueToTheMainWindow) {
     GradingFixture f;
-    ASSERT_EQ(f.program.engines.host().suggestionWindow(), f.w.editing.get());
+    ASSERT_EQ(f.program.engines.host().suggestionWindow(), f.w.editing);
     auto& range = f.program.forms.get<FrmTHT>(f.program);
     range.arrIndex = 31;
     range.MSF.setRows(2);

@@ -1,6 +1,7 @@
 // The fixed laboratories' result rows: what each writer reads, how it turns the grade
 // data into engine inputs, which columns it fills and how it meets missing data.
 
+#include "app/frmgrading.h"
 #include "common/classifier_state.h"
 #include "engines/ags_engines.h"
 #include "engines/engine_state.h"
@@ -10,7 +11,6 @@
 #include "engines/hrd2009_engine.h"
 #include "engines/main_fnc.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/report_form.h"
 #include "input/input_state.h"
 #include "multigrade/cut_row_writers.h"

@@ -3,11 +3,11 @@
 
 #include "multigrade/lab_pair_grading.h"
 
+#include "app/frmgrading.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "multigrade/multigrade_fixture.h"
 #include "multigrade/multigrade_state.h"
 #include "vb/step.h"

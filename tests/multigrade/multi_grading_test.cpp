@@ -3,9 +3,9 @@
 
 #include "multigrade/multi_grading.h"
 
+#include "app/frmgrading.h"
 #include "common/classifier_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multigrade_fixture.h"
 #include "multigrade/multigrade_state.h"

@@ -2,11 +2,11 @@
 
 #include "multigrade/multigrade_fixture.h"
 
+#include "app/frmgrading.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "engines/gia/gia_grid.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "reports/report_files.h"
 #include "support/sample_stone_values.h"

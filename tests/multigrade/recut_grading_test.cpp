@@ -2,9 +2,9 @@
 
 #include "multigrade/recut_grading.h"
 
+#include "app/frmgrading.h"
 #include "common/classifier_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multigrade_fixture.h"
 #include "multigrade/multigrade_state.h"

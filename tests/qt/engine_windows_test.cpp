@@ -1,5 +1,6 @@
 // The grade range and culet windows and the proposal panel shown through the Qt
 // binder on the offscreen platform.
+#include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "engines/engine_state.h"
@@ -7,7 +8,6 @@
 #include "engines/grade_range_windows.h"
 #include "engines/suggestion_panel.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "platform/db/connection.h"
 #include "platform/fs.h"
 #include "program.h"

@@ -1,9 +1,9 @@
 // A small window shown through the Qt binder on the offscreen platform: the user's
 // typing and clicks reach the window's handlers, the program's writes reach the widgets,
 // a modal window runs a nested loop, and a screenshot shows that the window renders.
+#include "app/frmgrading.h"
 #include "forms/controls.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "qt/offscreen.h"

@@ -1,9 +1,9 @@
 // The main window's report road on the sample stone, in-process: Load Reports, the
 // refresh and the report buttons, the default row's settings, the hand-over to an
 // installation's display program, and the User Information frame.
+#include "app/frmgrading.h"
 #include "common/app_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/report_form.h"
 #include "platform/db/recordset.h"
 #include "platform/program_end.h"

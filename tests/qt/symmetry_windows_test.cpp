@@ -1,10 +1,10 @@
 // The GIA symmetry window and the optical-symmetry tool shown through the Qt binder on
 // the offscreen platform.
+#include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "platform/db/connection.h"
 #include "platform/fs.h"

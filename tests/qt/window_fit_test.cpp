@@ -5,6 +5,7 @@
 // main window fits a screen of 1600 x 900 pixels and tells its boxes apart by their
 // captions. Pictures of the main window are kept beside the test build (window_fit/*.png).
 #include "app/colour_dialog.h"
+#include "app/frmgrading.h"
 #include "app/recut_commands.h"
 #include "app/startup_road.h"
 #include "borderline/border_viewer.h"
@@ -13,7 +14,6 @@
 #include "export/stone_data_window.h"
 #include "forms/controls.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/lab_combination_dialog.h"
 #include "forms/windows/report_form.h"
 #include "forms/windows/report_windows.h"

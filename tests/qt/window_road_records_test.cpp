@@ -3,12 +3,12 @@
 // (no record of the new one), the grader is told which file and why, no lock stays on the
 // file, PRINT prints nothing with a message, the report displays show no pages but say why,
 // and opening the stone again stores it once the other program is done.
+#include "app/frmgrading.h"
 #include "app/startup_road.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/result_panel.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "forms/windows/report_form.h"
 #include "input/main_window_link.h"
 #include "platform/fs.h"

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "../input/test_program.h"
+#include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "common/recut_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "recut/recut_grading.h"
 #include "vb/number.h"

@@ -2,9 +2,9 @@
 // reports database open as its ReportConnection, and readers of the rows the writers leave.
 #pragma once
 
+#include "app/frmgrading.h"
 #include "common/common_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "support/temp_program.h"
 

@@ -4,9 +4,9 @@
 // would undo what the test had set up.
 #pragma once
 
+#include "app/frmgrading.h"
 #include "engines/gia/gia_grid.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "platform/db/connection.h"
 #include "platform/fs.h"
 #include "program.h"

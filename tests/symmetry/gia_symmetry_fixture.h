@@ -3,11 +3,11 @@
 // with GIA as the chosen laboratories, and a scan export whose keys a test can change.
 #pragma once
 
+#include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "input/input_state.h"
 #include "platform/db/connection.h"
 #include "platform/settings.h"

@@ -3,9 +3,9 @@
 
 #include "symmetry/main_sym.h"
 
+#include "app/frmgrading.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
 #include "platform/db/connection.h"
 #include "platform/settings.h"
 #include "support/temp_program.h"

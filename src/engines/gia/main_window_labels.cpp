@@ -7,7 +7,7 @@
 #include "common/result_panel.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
-#include "forms/windows/frmgrading.h"
+#include "forms/windows/main_window_controls.h"
 #include "program.h"
 
 #include <initializer_list>
@@ -54,7 +54,7 @@ public:
 
     void setCaption(std::string_view label, const std::string& caption) override {
         if (const auto row = ownRow(label))
-            return showRow(program_.grading.panel, program_.forms.made<frmgrading>(), *row, caption);
+            return showRow(program_.grading.panel, program_.forms.made<MainWindowControls>(), *row, caption);
         HeadlessGiaMainWindow::setCaption(label, caption);
     }
     void setToolTip(std::string_view label, const std::string& tip) override {
@@ -86,7 +86,7 @@ public:
     }
     void setBoxText(std::string_view box, const std::string& text) override {
         if (const auto row = ownBoxRow(box))
-            return showRow(program_.grading.panel, program_.forms.made<frmgrading>(), *row, text);
+            return showRow(program_.grading.panel, program_.forms.made<MainWindowControls>(), *row, text);
         HeadlessGiaMainWindow::setBoxText(box, text);
     }
 
@@ -106,7 +106,7 @@ private:
     }
     forms::Label* own(std::string_view label) const {
         const auto row = ownRow(label);
-        return row ? &panelLabel(program_.forms.made<frmgrading>(), *row) : nullptr;
+        return row ? &panelLabel(program_.forms.made<MainWindowControls>(), *row) : nullptr;
     }
     Program& program_;
 };

@@ -1,30 +1,18 @@
-// The main window: the parameter boxes of the stone, the status and clock labels, and
-// room for the controls, menus and handlers that the start-up road, the interactive
-// grading and the reports add.
-//
-// Where the window is implemented:
-//   app/frmgrading.cpp                  constructor: makes the panels, calls the design steps
-//   app/frmgrading_shell_design.cpp     designShell: the shell's captions and events
-//   app/main_window_life_cycle.cpp      Form_Initialize, Form_Activate, Form_QueryUnload, Form_Unload
-//   app/main_window_load.cpp            Form_Load
-//   app/keyboard_and_toolbar.cpp        Form_KeyDown, Form_KeyPress, the tool bar
-//   app/main_window_placement.cpp       placeControls, followWith and the button rows
-//   app/window_layout.cpp               setwindowsize: the layout file "winpos.txt"
-//   app/recut_panel_design.cpp          designRecutControls: recut panel and check buttons
-//   app/editing_controls_design.cpp     designEditingControls: boxes, locks, spinners, presets
-//   app/grading_controls_design.cpp     designGradingControls: the laboratory tabs
-//   app/report_controls_design.cpp      designReportControls: report list, buttons, print timer
+// The main window's controls as every folder sees them: the parameter boxes, the result
+// panel, the laboratory tabs, the recut panel, the button rows, the report list and the
+// User Information frame, the menus, and the few values the window keeps between events.
+// The window itself (its life cycle, design steps, placement and handlers) is the program
+// shell's class frmgrading (app/frmgrading.h), made through the registry's maker: a
+// folder below the shell takes these controls with Forms::made<MainWindowControls>().
 #pragma once
 
 #include "forms/controls.h"
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace facetrix {
 
@@ -35,10 +23,9 @@ namespace reports {
 class ReportViewer;
 }
 
-class frmgrading : public forms::Form {
+class MainWindowControls : public forms::Form {
 public:
-    explicit frmgrading(Program& program);
-    ~frmgrading() override;
+    explicit MainWindowControls(Program& program) : Form("frmgrading"), program_(program) {}
 
     // The parameter boxes, one per entry of StoneParams.
     forms::ControlArray<forms::TextBox> TeBox{*this, "TeBox", 0, 53};
@@ -82,16 +69,8 @@ public:
     forms::TextBox FWTht{*this, "FWTht"};
     forms::CommandButton Border_line{*this, "Border_line"}, Border_line_sym{*this, "Border_line_sym"};
 
-    // ==== Window shell: life cycle, load, status and clock, keys, tool bar, menus,
-    // ==== buttons and the per-laboratory result fields (src/app) ====================
-    void Form_Initialize() override;
-    void Form_Load() override;
-    void Form_Activate() override;
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
-    void Form_Unload(int& cancel) override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_KeyPress(int& KeyAscii) override;
-    void Form_MouseMove(int, int, double, double) override {}
+    // ==== Window shell: status and clock, tool bar, menus, buttons and the
+    // ==== per-laboratory result fields =================================================
     Program& program() const { return program_; }
 
     // Window variables.
@@ -292,50 +271,25 @@ public:
     forms::Label diameterSpreadLabel{*this, "Label5"};
     // ==== end of the interactive grading's block =====================================
 
-private:
-    // The shell's controls: captions, places and the events they raise.
-    void designShell();
-    // The recut panel, its commands and the checks' buttons: places and events.
-    void designRecutControls();
-    // The report controls: captions, places and the events they raise.
-    void designReportControls();
-    // The parameter boxes' help texts, the lock boxes, spinners, presets and mode
-    // boxes: the events that edit the stone.
-    void designEditingControls();
-    // The laboratory tabs' captions and events, the tab looks, the painting labels.
-    void designGradingControls();
-    // Every control's place and the captions of the fields (main_window_placement.cpp).
-    void placeControls();
-
 public:
-    // The button rows that "winpos.txt" moves (main_window_placement.cpp). The first row
-    // stands on two lines: the report keys, the DNA check and the laboratory pair at the
-    // row top, the commands one line below; the second row below both.
-    static constexpr int kFirstRowSecondLine = 450, kSecondRowOffset = 900;
-    std::vector<forms::Control*> firstRowFirstLine();
-    std::vector<forms::Control*> firstRowSecondLine();
-    std::vector<forms::Control*> secondRow();
-
     // The caption placed over or beside a field; null for a field without one.
     forms::Label* captionOf(const forms::Control& field) const {
         const auto found = captionOf_.find(&field);
         return found == captionOf_.end() ? nullptr : found->second;
     }
 
-private:
-    // The caption is shown while one of the fields is.
-    void followWith(forms::Label& caption, std::initializer_list<forms::Control*> fields);
-    std::vector<forms::Subscription> captionFollow_;
+    // The proposal panel and its pop-up menu (their controls belong to this window) and
+    // the window's editing steps as the engines' suggestion searches drive them; the
+    // window makes and owns both.
+    SuggestionPanel* suggestions = nullptr;
+    MainWindowEditing* editing = nullptr;
+
+protected:
+    // Filled by the window's placement: the caption of each field that has one.
     std::map<const forms::Control*, forms::Label*> captionOf_;
 
+private:
     Program& program_;
-
-public:
-    // The proposal panel and its pop-up menu (their controls belong to this window),
-    // made with the window.
-    std::unique_ptr<SuggestionPanel> suggestions;
-    // The window's editing steps as the engines' suggestion searches drive them.
-    std::unique_ptr<MainWindowEditing> editing;
 };
 
 }  // namespace facetrix
