@@ -8,6 +8,7 @@
 #include "grading/parameter_sets.h"
 #include "grading/stone_edit.h"
 #include "grading/value_setters.h"
+#include "input/input_state.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/recut_grading.h"
 #include "program.h"
@@ -58,6 +59,10 @@ frmgrading::frmgrading(Program& program)
         box->Change = [this, box, row] { this->program().grading.panel.keep(row, box->Text()); };
     }
     showAllRows(this->program().grading.panel = ResultPanel{}, *this);
+    // The parameter boxes, empty as designed, and kept as they change.
+    this->program().input.ShownParams = {};
+    TeBox.on(&forms::TextBox::Change,
+             [this](int i) { this->program().input.ShownParams.at(static_cast<std::size_t>(i)) = TeBox[i].Text(); });
 }
 
 frmgrading::~frmgrading() = default;

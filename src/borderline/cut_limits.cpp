@@ -12,7 +12,6 @@
 #include "common/round_off.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -39,7 +38,7 @@ FrmLimit& viewer(Program& program) { return program.forms.get<FrmLimit>(program)
 std::string valueText(Program& program, int box) {
     if (box == kNone) return "";
     if (box == kLgm) return program.input.LgmValue;
-    return program.forms.made<MainWindowControls>().TeBox[box].Text();
+    return program.input.ShownParams.at(static_cast<std::size_t>(box));
 }
 
 // Rows from 2 on: caption in column 0, the value in column 1; then the allowances.

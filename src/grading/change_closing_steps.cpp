@@ -77,9 +77,10 @@ void showEntries(Stone& st) {
     const auto& units = st.program.input.ParamUnits;
     for (int i = 0; i <= kLastStoneParam; ++i)
         step([&] {
-            auto& box = st.window.TeBox[i];
+            const auto at = static_cast<std::size_t>(i);
             // An empty value of the export shows as the missing value, not as the reader's buffer.
-            box.setText(shownLikeBefore(box.Text(), writtenValue(st.at(i)), units.at(static_cast<std::size_t>(i))));
+            st.window.TeBox[i].setText(
+                shownLikeBefore(st.program.input.ShownParams.at(at), writtenValue(st.at(i)), units.at(at)));
         });
 }
 

@@ -31,14 +31,14 @@ double weightShown(const Stone& st) {
 // are not proportions the operator edits, and the paintings are reset at the start.
 void takeEditedBox(Stone& st, int index) {
     if (index < 0 || index > kLastStoneParam) return;
-    auto& box = st.window.TeBox[index];
     const std::string& unit = st.program.input.ParamUnits.at(static_cast<std::size_t>(index));
     if (unit.empty()) return;
-    const int p = vb::InStr(box.Text(), unit);
+    const std::string shown = st.boxText(index);
+    const int p = vb::InStr(shown, unit);
     if (p == 0) {
-        st.at(index) = box.Text();
+        st.at(index) = shown;
     } else {
-        vb::step([&] { box.setText(vb::CStr(vb::CSng(vb::Left(box.Text(), p)))); });
+        vb::step([&] { st.window.TeBox[index].setText(vb::CStr(vb::CSng(vb::Left(shown, p)))); });
     }
 }
 

@@ -59,7 +59,7 @@ bool Stone::locked(int box) const {
     return vb::testOrTrue([&] { return vb::CDbl(window.CheBx[box].Tag()) == 1; });
 }
 
-std::string Stone::boxText(int box) const { return window.TeBox[box].Text(); }
+std::string Stone::boxText(int box) const { return program.input.ShownParams.at(static_cast<std::size_t>(box)); }
 double Stone::shown(int box) const { return vb::Val(boxText(box)); }
 
 void Stone::inform(const std::string& text) const {

@@ -203,7 +203,7 @@ void TbPic_Click(Program& program, int16_t& Index) {
                 const auto i = static_cast<std::size_t>(box);
                 step([&] {
                     w.TeBox[box].setText(
-                        shownLikeBefore(w.TeBox[box].Text(), input.StoneParams.at(i), input.ParamUnits.at(i)));
+                        shownLikeBefore(input.ShownParams.at(i), input.StoneParams.at(i), input.ParamUnits.at(i)));
                 });
             }
         }

@@ -10,10 +10,8 @@
 
 namespace facetrix {
 
-ShownStone::ShownStone(Program& program) : program_(program), values_(program.input.StoneParams) {
-    auto& w = program.forms.made<MainWindowControls>();
-    for (int i = 0; i <= kLastStoneParam; ++i) boxes_[static_cast<std::size_t>(i)] = w.TeBox[i].Text();
-}
+ShownStone::ShownStone(Program& program)
+    : program_(program), values_(program.input.StoneParams), boxes_(program.input.ShownParams) {}
 
 void ShownStone::putBack() const {
     program_.input.StoneParams = values_;

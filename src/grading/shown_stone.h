@@ -23,7 +23,7 @@ public:
 private:
     Program& program_;
     ParamArray values_;
-    std::array<std::string, kLastStoneParam + 1> boxes_;
+    std::array<std::string, kStoneParamCount> boxes_;
 };
 
 }  // namespace facetrix

@@ -89,6 +89,10 @@ struct InputState {
     ParamArray ActualParams = newParamArray();
     ParamArray RecutParams = newParamArray();
     ParamArray GradedParams = newParamArray();
+    // The text each parameter box of the main window shows, TeBox(0) to TeBox(53): what a
+    // step writes there and what a grader types, kept as the box changes. The folders read
+    // the boxes here, never from the window.
+    std::array<std::string, kStoneParamCount> ShownParams{};
     std::array<std::string, 53> ParamSnapshot{};                   // entries 0-37 and 41-51 of a load
     std::vector<std::string> ParamUnits = boxUnits();              // filled again by SymbolSet at window load
     std::vector<std::pair<std::string, std::string>> ParamKeyMap;  // export key, index

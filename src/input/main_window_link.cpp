@@ -7,6 +7,7 @@
 #include "common/result_panel.h"
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
+#include "input/input_state.h"
 #include "program.h"
 
 namespace facetrix::mainwin {
@@ -19,7 +20,9 @@ MainWindowControls& window(Program& program) { return program.forms.made<MainWin
 void setBoxText(Program& program, int index, const std::string& text) {
     window(program).TeBox[index].setText(writtenValue(text));
 }
-std::string boxText(Program& program, int index) { return window(program).TeBox[index].Text(); }
+std::string boxText(Program& program, int index) {
+    return program.input.ShownParams.at(static_cast<std::size_t>(index));
+}
 void setBoxToolTip(Program& program, int index, const std::string& text) {
     window(program).TeBox[index].setToolTipText(writtenValue(text));
 }

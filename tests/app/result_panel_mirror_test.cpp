@@ -1,11 +1,12 @@
-// The result panel the program keeps and the main window's: after every road that
-// writes or empties the panel, on every laboratory's tab, each row the program keeps is
-// the one the window shows.
+// The result panel and the parameter boxes the program keeps, and the main window's:
+// after every road that writes or empties them, on every laboratory's tab, each row and
+// box the program keeps is the one the window shows.
 
 #include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "common/result_panel.h"
 #include "graded_home.h"
+#include "input/input_state.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -30,6 +31,9 @@ void expectKeptAsShown(GradedHome& t, const std::string& after) {
         const auto row = static_cast<panelRow::Row>(r);
         EXPECT_EQ(kept[row], shownOnWindow(t.window(), row)) << after << " " << panelRow::kLabel[row];
     }
+    for (int box = 0; box < kStoneParamCount; ++box)
+        EXPECT_EQ(t.program.input.ShownParams.at(static_cast<std::size_t>(box)), t.window().TeBox[box].Text())
+            << after << " TeBox(" << box << ")";
 }
 
 struct Step {
@@ -40,7 +44,7 @@ struct Step {
 
 }  // namespace
 
-TEST(ResultPanelMirror, KeptPanelIsTheWindowsAfterEveryRoad) {
+TEST(ResultPanelMirror, KeptPanelAndBoxesAreTheWindowsAfterEveryRoad) {
     for (const char* sample : {"older_generation.txt", "poor_stone.txt"}) {
         GradedHome t(sample);
         t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
@@ -64,6 +68,7 @@ TEST(ResultPanelMirror, KeptPanelIsTheWindowsAfterEveryRoad) {
             {"the IIDGR tab", [](frmgrading& w) { w.TbPic[7].Click(); }, false},
             {"the GIA tab again", [](frmgrading& w) { w.TbPic[2].Click(); }, true},
             {"a symmetry grade typed", [](frmgrading& w) { w.aSYM.userEdit("Good", 4); }, true},
+            {"a table typed, not yet taken", [](frmgrading& w) { w.TeBox[2].userEdit("61.5", 4); }, true},
         };
         for (const Step& s : steps) {
             s.run(t.window());
@@ -72,5 +77,6 @@ TEST(ResultPanelMirror, KeptPanelIsTheWindowsAfterEveryRoad) {
             EXPECT_EQ(t.program.grading.panel[panelRow::Pavilion].rfind("GIA-", 0) == 0, s.giaShown) << after;
         }
         EXPECT_EQ(t.program.grading.panel[panelRow::SymmetryGrade], "Good") << sample;
+        EXPECT_EQ(t.program.input.ShownParams.at(2), "61.5") << sample;
     }
 }
