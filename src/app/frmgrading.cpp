@@ -7,7 +7,7 @@
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
 #include "grading/stone_edit.h"
-#include "grading/value_setters.h"
+#include "app/value_setters.h"
 #include "input/input_state.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/recut_grading.h"

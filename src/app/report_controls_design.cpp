@@ -5,7 +5,7 @@
 #include "program.h"
 #include "reports/report_commands.h"
 #include "reports/report_file_export.h"
-#include "reports/report_pictures_and_menus.h"
+#include "app/report_pictures_and_menus.h"
 
 namespace facetrix {
 

@@ -1,4 +1,4 @@
-#include "grading/value_setters.h"
+#include "app/value_setters.h"
 
 #include "common/grading_state.h"
 #include "engines/engine_state.h"

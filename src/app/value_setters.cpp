@@ -1,15 +1,15 @@
 // Single values handed to the main window: by the range windows, the girdle
 // description window and the automatic suggestion.
 
-#include "grading/value_setters.h"
+#include "app/value_setters.h"
 
+#include "app/frmgrading.h"
 #include "common/cut_geometry.h"
 #include "common/grading_state.h"
 #include "common/round_off.h"
 #include "engines/engine_state.h"
 #include "engines/suggestion_panel.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -44,7 +44,7 @@ void SetData(Program& program, int16_t Index, double Valu) {
     entry(program, Index) = vb::CStr(Valu);
     program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
     deriveOnly(program);
-    program.forms.made<MainWindowControls>().suggestions->BtnHideSug_Click();
+    program.forms.made<frmgrading>().suggestions->BtnHideSug_Click();
 }
 
 void SetAutoData(Program& program, int16_t Index, double Valu) {
@@ -71,7 +71,7 @@ MainWindowEditing::~MainWindowEditing() {
 void MainWindowEditing::setFBox(int16_t value) { program_.grading.fBox = value; }
 
 void MainWindowEditing::setBoxText(int index, const std::string& text) {
-    program_.forms.made<MainWindowControls>().TeBox[index].setText(text);
+    program_.forms.made<frmgrading>().TeBox[index].setText(text);
 }
 
 void MainWindowEditing::setChangedParamIndex(int16_t index) {

@@ -1,9 +1,9 @@
-#include "reports/report_pictures_and_menus.h"
+#include "app/report_pictures_and_menus.h"
 
+#include "app/frmgrading.h"
 #include "common/common_state.h"
 #include "common/main_api.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "forms/windows/small_windows.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
