@@ -10,6 +10,7 @@
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/profile_readers.h"
+#include "common/recut_state.h"
 #include "forms/forms.h"
 #include "input/input_state.h"
 #include "platform/fs.h"
@@ -66,8 +67,10 @@ void frmgrading::Form_Unload(int& /*cancel*/) {
     for (const char* name : {"TEST.TXT", "RoughValues.txt", "Rough_recut.txt"})
         vb::step([&] { program().folder.deleteIfPresent(name); });
     sayUnsavedSettings(program());
-    // The window goes back to its design, and the result panel and the boxes with it.
+    // The window goes back to its design, and the result panel, the recut panel and the
+    // boxes with it.
     program().grading.panel = ResultPanel{};
+    program().recut.panel = RecutPanel{};
     program().input.ShownParams = {};
     endProgram();
 }

@@ -10,6 +10,7 @@
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/profile_readers.h"
+#include "common/recut_panel.h"
 #include "common/recut_state.h"
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
@@ -127,11 +128,9 @@ public:
         }
     }
 
-    // The recut panel's weight, column and first sixteen cells show "-".
+    // The recut panel's weight, column and grid show "-".
     void emptyRecutPanel() {
-        step([&] { w.RECT_WGT.setCaption("-"); });
-        step([&] { w.Label_RECT.setCaption("-"); });
-        for (int i = 0; i <= 15; ++i) step([&] { w.Rct[i].setCaption("-"); });
+        step([&] { emptyRecutResults(program.recut.panel, w); });
     }
 
     // The shape of the scan export, the laboratory combinations, the user and the selected
@@ -250,8 +249,8 @@ public:
     void candidatesAndPlace() {
         for (int column = 0; column <= 4; ++column)
             for (int i = 0; i <= kLastStoneParam; ++i) program.recut.RecutCandidates[i][column] = input.StoneParams[i];
-        step([&] { w.Label_act.setCaption(program.grading.panel[panelRow::Overall]); });
-        step([&] { w.Org_wt.setCaption(input.StoneParams[stone::Weight] + "C"); });
+        step([&] { showLoadedGrade(program.recut.panel, w, program.grading.panel[panelRow::Overall]); });
+        step([&] { showLoadedWeight(program.recut.panel, w, input.StoneParams[stone::Weight] + "C"); });
         step([&] {
             w.setTop(0);
             w.setLeft(0);

@@ -9,6 +9,7 @@
 #include "common/common_state.h"
 #include "common/cut_geometry.h"
 #include "common/division.h"
+#include "common/recut_panel.h"
 #include "common/recut_state.h"
 #include "common/symmetry_state.h"
 #include "grading/grading_dispatch.h"
@@ -28,7 +29,6 @@
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -234,16 +234,13 @@ bool properStone(const ParamArray& P) {
 class StoneBeforeRecut {
 public:
     explicit StoneBeforeRecut(Program& program)
-        : program_(program), params_(program.input.StoneParams), giaClass_(giaClass()) {
-        for (int i = 0; i < kPanelCells; ++i) panel_[static_cast<size_t>(i)] = mainwin::recutCell(program, i);
-    }
+        : program_(program),
+          params_(program.input.StoneParams),
+          giaClass_(giaClass()),
+          cells_(program.recut.panel.cells()) {}
 
     bool moved() const { return program_.input.StoneParams != params_; }
-    bool recorded() const {
-        for (int i = 0; i < kPanelCells; ++i)
-            if (mainwin::recutCell(program_, i) != panel_[static_cast<size_t>(i)]) return true;
-        return false;
-    }
+    bool recorded() const { return program_.recut.panel.cells() != cells_; }
     bool improved() { return properStone(program_.input.StoneParams) && giaClass() < giaClass_; }
 
     void restore() {
@@ -255,7 +252,6 @@ public:
     }
 
 private:
-    static constexpr int kPanelCells = 20;
     double giaClass() {
         double c = 0;
         if (!step([&] { c = vb::CDbl(program_.recut.grading(program_).giaClass()); })) return 99;
@@ -265,7 +261,7 @@ private:
     Program& program_;
     const ParamArray params_;
     const double giaClass_;
-    std::array<std::string, kPanelCells> panel_;
+    const RecutPanel::Cells cells_;  // the recut panel's cells
 };
 
 void tell(Program& program, const std::string& text) {

@@ -5,8 +5,11 @@
 
 #include "app/frmgrading.h"
 #include "app/recut_commands.h"
+#include "common/recut_panel.h"
+#include "common/recut_state.h"
 #include "export/dna_check.h"
 #include "export/master_stone_check.h"
+#include "program.h"
 #include "recut/recut_columns.h"
 #include "recut/recut_search.h"
 #include "vb/step.h"
@@ -24,14 +27,12 @@ void frmgrading::designRecutControls() {
     const int columnLeft[] = {4020, 4965, 5910, 6855};
     const forms::Color columnColour[] = {forms::rgb(180, 255, 211), forms::rgb(250, 255, 177),
                                          forms::rgb(255, 230, 187), forms::rgb(255, 205, 201)};
-    const char* headers[] = {"EX", "VG", "GD", "FR", "Wt", "Ls", "D", "H"};
     const int rowTop[] = {600, 945, 1200, 1440};
     const int rowHeight[] = {300, 225, 225, 225};
     const int headerTop[] = {600, 960, 1200, 1440};
     for (auto& header : recutColumnHeaders) {
         const int i = header.Index();
         header.setContainer(autoRecutFrame);
-        header.setCaption(headers[i]);
         header.setAlignment(2);
         if (i < 4) {
             header.Move(columnLeft[i], 240, 930, 285);
@@ -43,18 +44,18 @@ void frmgrading::designRecutControls() {
     }
     for (auto& cell : Rct) {
         const int i = cell.Index();
-        if (i >= 16) {  // outside the grid
+        if (i >= recutCell::kGridCount) {  // outside the grid
             cell.setVisible(false);
             continue;
         }
-        cell.setCaption("-");
         cell.setContainer(autoRecutFrame);
         cell.setAlignment(2);
         cell.Move(columnLeft[i % 4], rowTop[i / 4], 930, rowHeight[i / 4]);
         cell.setBackColor(columnColour[i % 4]);
     }
-    RECT_WGT.setCaption("-");
-    Label_RECT.setCaption("-");
+    // The panel's texts as a new window shows them: the headers' names, "-" in the grid
+    // and as the recut weight and column.
+    showRecutPanel(program.recut.panel = RecutPanel{}, *this);
 
     // The recut commands in two columns left of the grid.
     recutOriginalSymButton.setContainer(autoRecutFrame);

@@ -98,24 +98,26 @@ void fillRecutPanelColumn(Program& program, const std::string& giaClass) {
     if (c > 3 || c < 0) return;
     using vb::step;
     const auto v = [&](int k) { return vb::Val(P[k]); };
-    step([&] { mainwin::setRecutCell(program, c, vb::Format(v(stone::EstimatedWeight), "0.0000") + "C"); });
+    const auto cell = [c](recutCell::Row row) { return recutCell::at(row, c); };
     step([&] {
-        mainwin::setRecutCell(program, c + 4,
+        mainwin::setRecutCell(program, cell(recutCell::Weight), vb::Format(v(stone::EstimatedWeight), "0.0000") + "C");
+    });
+    step([&] {
+        mainwin::setRecutCell(program, cell(recutCell::WeightLoss),
                               vb::Format((v(stone::Weight) - v(stone::EstimatedWeight)) * 100, "0.00") + " Cnt");
     });
     step([&] {
-        mainwin::setRecutCell(program, c + 8,
+        mainwin::setRecutCell(program, cell(recutCell::DiameterLoss),
                               vb::Format((input.LoadedDiameter.toNumber() - v(stone::Diameter)) * 1000, "0") + " Mic");
     });
     step([&] {
         mainwin::setRecutCell(
-            program, c + 12,
+            program, cell(recutCell::HeightLoss),
             vb::Format((input.LoadedTotalDepthMm.toNumber() - v(stone::TotalDepthMm)) * 1000, "0") + " Mic");
     });
-    step([&] { mainwin::setRecutColumnCaption(program, mainwin::recutHeader(program, c)); });
-    step([&] { mainwin::setRecutWeightCaption(program, mainwin::recutCell(program, c)); });
+    step([&] { mainwin::showRecutChoice(program, c); });
     for (int i = 0; i <= kLastStoneParam; ++i) program.recut.RecutCandidates[i][c] = P[i];
-    if (mainwin::recutCell(program, c) != "-") {
+    if (program.recut.panel.cell(cell(recutCell::Weight)) != "-") {
         int16_t column = static_cast<int16_t>(c);
         step([&] { SetDBData_Ivro(program, "YK08_AutoGrade_" + std::to_string(c), "RCT_", column); });
     }

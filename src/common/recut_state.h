@@ -1,8 +1,10 @@
 // What the recut search keeps for the whole run: the candidate parameter sets behind
-// the recut panel's columns, the grade column the search aims at, the GIA class at
-// the start of a symmetry recut, and the grading the search regrades through.
+// the recut panel's columns, the recut panel as the main window shows it, the grade
+// column the search aims at, the GIA class at the start of a symmetry recut, and the
+// grading the search regrades through.
 #pragma once
 
+#include "common/recut_panel.h"
 #include "vb/variant.h"
 
 #include <array>
@@ -23,6 +25,8 @@ struct RecutState {
 
     // Parameter vector of each recut column: index 0 to 100, column 0 to 5.
     std::array<std::array<std::string, 6>, 101> RecutCandidates{};
+    // The recut panel's texts as the main window shows them.
+    RecutPanel panel;
     // The grade column the search aims at: 0 EX, 1 VG, 2 GD, 3 FR, higher for worse
     // classes. Only the column loop of the symmetry-recut command writes it.
     int16_t RecutTarget = 0;

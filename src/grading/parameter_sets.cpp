@@ -5,6 +5,8 @@
 
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/recut_panel.h"
+#include "common/recut_state.h"
 #include "common/result_panel.h"
 #include "common/round_off.h"
 #include "forms/forms.h"
@@ -83,8 +85,8 @@ void MnuActual_Click(Program& program) {
     UpdateData(program, full);
     if (!gradedByUpdate) FindClass(program, 1);
     vb::step([&] { input.LoadedTotalDepthMm = vb::Val(P[stone::TotalDepthMm]); });
-    vb::step([&] { w.Label_act.setCaption(program.grading.panel[panelRow::Overall]); });
-    vb::step([&] { w.Org_wt.setCaption(P[stone::Weight] + "C"); });
+    vb::step([&] { showLoadedGrade(program.recut.panel, w, program.grading.panel[panelRow::Overall]); });
+    vb::step([&] { showLoadedWeight(program.recut.panel, w, P[stone::Weight] + "C"); });
     // Unticking runs the switch when it was ticked; it runs once more in any case.
     vb::step([&] { w.Gia_valu.setValue(0); });
     Gia_valu_Click(program);

@@ -4,6 +4,8 @@
 
 #include "common/grading_state.h"
 #include "common/profile_readers.h"
+#include "common/recut_panel.h"
+#include "common/recut_state.h"
 #include "common/result_panel.h"
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
@@ -56,33 +58,19 @@ void setFinalGradeCaption(Program& program, const std::string& caption) {
 std::string windowCaption(Program& program) { return window(program).Caption(); }
 void setWindowCaption(Program& program, const std::string& caption) { window(program).setCaption(caption); }
 
-void clearRecutPanel(Program& program) {
-    auto& w = window(program);
-    const std::string dash(1, '-');
-    w.RECT_WGT.setCaption(dash);
-    w.Label_RECT.setCaption(dash);
-    for (int i = 0; i <= 15; ++i) w.Rct[i].setCaption(dash);
-}
-std::string recutCell(Program& program, int index) { return window(program).Rct[index].Caption(); }
+void clearRecutPanel(Program& program) { emptyRecutResults(program.recut.panel, window(program)); }
 void setRecutCell(Program& program, int index, const std::string& caption) {
-    window(program).Rct[index].setCaption(caption);
+    showRecutCell(program.recut.panel, window(program), index, caption);
 }
-std::string recutHeader(Program& program, int index) { return window(program).recutColumnHeaders[index].Caption(); }
-std::string recutWeightCaption(Program& program) { return window(program).RECT_WGT.Caption(); }
-void setRecutWeightCaption(Program& program, const std::string& caption) {
-    window(program).RECT_WGT.setCaption(caption);
+void showRecutChoice(Program& program, int column) {
+    facetrix::showRecutChoice(program.recut.panel, window(program), column);
 }
-std::string recutColumnCaption(Program& program) { return window(program).Label_RECT.Caption(); }
-void setRecutColumnCaption(Program& program, const std::string& caption) {
-    window(program).Label_RECT.setCaption(caption);
-}
-
-std::string actualGradeCaption(Program& program) { return window(program).Label_act.Caption(); }
 void setActualGradeCaption(Program& program, const std::string& caption) {
-    window(program).Label_act.setCaption(caption);
+    showLoadedGrade(program.recut.panel, window(program), caption);
 }
-std::string weightCaption(Program& program) { return window(program).Org_wt.Caption(); }
-void setWeightCaption(Program& program, const std::string& caption) { window(program).Org_wt.setCaption(caption); }
+void setWeightCaption(Program& program, const std::string& caption) {
+    showLoadedWeight(program.recut.panel, window(program), caption);
+}
 std::string symmetryClassText(Program& program) { return program.grading.panel[panelRow::SymmetryGrade]; }
 void setSymmetryClassText(Program& program, const std::string& text) { window(program).aSYM.setText(text); }
 std::string symmetryLabText(Program& program) { return window(program).AGSLabs.Text(); }

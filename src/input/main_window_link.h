@@ -33,20 +33,15 @@ void setFinalGradeCaption(Program& program, const std::string& caption);
 std::string windowCaption(Program& program);
 void setWindowCaption(Program& program, const std::string& caption);
 
-// The recut panel: RECT_WGT, Label_RECT and Rct(0) to Rct(15) set to "-".
+// The recut panel, kept in RecutState::panel and shown; the folders read it there.
+// Clearing sets the recut weight, the recut column and the grid's cells to "-".
 void clearRecutPanel(Program& program);
-std::string recutCell(Program& program, int index);  // Rct(index), 0 to 19
-void setRecutCell(Program& program, int index, const std::string& caption);
-std::string recutHeader(Program& program, int index);  // recutColumnHeaders(index), 0 to 3
-std::string recutWeightCaption(Program& program);      // RECT_WGT
-void setRecutWeightCaption(Program& program, const std::string& caption);
-std::string recutColumnCaption(Program& program);  // Label_RECT
-void setRecutColumnCaption(Program& program, const std::string& caption);
+void setRecutCell(Program& program, int index, const std::string& caption);  // Rct(index), 0 to 19
+// The recut column and weight name the column's header and its weight cell.
+void showRecutChoice(Program& program, int column);
+void setActualGradeCaption(Program& program, const std::string& caption);  // Label_act
+void setWeightCaption(Program& program, const std::string& caption);       // Org_wt
 
-std::string actualGradeCaption(Program& program);  // Label_act
-void setActualGradeCaption(Program& program, const std::string& caption);
-std::string weightCaption(Program& program);  // Org_wt
-void setWeightCaption(Program& program, const std::string& caption);
 std::string symmetryClassText(Program& program);  // aSYM
 void setSymmetryClassText(Program& program, const std::string& text);
 std::string symmetryLabText(Program& program);  // AGSLabs

@@ -26,18 +26,17 @@ void RecordRecutColumn(Program& program, int t, bool weightAsText) {
     const auto& P = input.StoneParams;
     const std::string weight = weightAsText ? vb::Format(std::string_view(P[stone::EstimatedWeight]), "0.0000")
                                             : vb::Format(recut::v(P, stone::EstimatedWeight), "0.0000");
-    mainwin::setRecutCell(program, t, weight + "C");
+    mainwin::setRecutCell(program, recutCell::at(recutCell::Weight, t), weight + "C");
     mainwin::setRecutCell(
-        program, t + 4,
+        program, recutCell::at(recutCell::WeightLoss, t),
         vb::Format((recut::v(P, stone::Weight) - recut::v(P, stone::EstimatedWeight)) * 100, "0.00") + " Cnt");
     mainwin::setRecutCell(
-        program, t + 8,
+        program, recutCell::at(recutCell::DiameterLoss, t),
         vb::Format((input.LoadedDiameter.toNumber() - recut::s(P, stone::Diameter)) * 1000, "0") + " Mic");
     mainwin::setRecutCell(
-        program, t + 12,
+        program, recutCell::at(recutCell::HeightLoss, t),
         vb::Format((input.LoadedTotalDepthMm.toNumber() - recut::s(P, stone::TotalDepthMm)) * 1000, "0") + " Mic");
-    mainwin::setRecutColumnCaption(program, mainwin::recutHeader(program, t));
-    mainwin::setRecutWeightCaption(program, mainwin::recutCell(program, t));
+    mainwin::showRecutChoice(program, t);
     for (int i = 0; i <= kLastStoneParam; ++i)
         program.recut.RecutCandidates.at(static_cast<size_t>(i)).at(static_cast<size_t>(t)) = P[static_cast<size_t>(i)];
 }
@@ -74,8 +73,7 @@ void applyColumn(Program& program, int16_t Index, bool headerRoad) {
         program.grading.ChangedParamIndex = stone::WholeSetChanged;
         input.RecutParams = P;
         mainwin::setWeightCaption(program, P[stone::Weight] + "C");
-        mainwin::setRecutColumnCaption(program, mainwin::recutHeader(program, Index));
-        mainwin::setRecutWeightCaption(program, mainwin::recutCell(program, Index));
+        mainwin::showRecutChoice(program, Index);
         if (headerRoad) grading.FindClass();
         SaveFacetDat(program);
         refreshGiaSymmetry(program);

@@ -48,7 +48,7 @@ void updateData(Program& program, int index, bool full) {
 RecutSearch::RecutSearch(Program& program) : program_(program) {}
 
 void RecutSearch::recordIfEmpty(int t) {
-    if (mainwin::recutCell(program_, t) != "-") return;
+    if (program_.recut.panel.cell(recutCell::at(recutCell::Weight, t)) != "-") return;
     RecordRecutColumn(program_, t);
     WriteRecutCandidate(program_, t);
 }
@@ -310,7 +310,7 @@ void RecutSearch::roundEnd() {
     const int c = vb::CInt(LastClass.toText());
     RecordRecutColumn(program_, c, true);
     if (c <= 3) WriteRecutCandidate(program_, c);
-    if (vb::Val(mainwin::recutCell(program_, c + 1)) <= 0 && RoundClass != target) {
+    if (vb::Val(program_.recut.panel.cell(recutCell::at(recutCell::Weight, c + 1))) <= 0 && RoundClass != target) {
         RecordRecutColumn(program_, c + 1, true);
         if (c + 1 <= 3) WriteRecutCandidate(program_, c + 1);
     }

@@ -8,6 +8,7 @@
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/recut_state.h"
 #include "common/result_panel.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
@@ -136,8 +137,7 @@ void FrmSymData_GIA::Form_Load() {
     const auto& P = program_.input.StoneParams;
     originalWeight.setCaption("C" + P[stone::Weight]);
     recutWeight.setCaption("C" + P[stone::EstimatedWeight]);
-    auto& main = program_.forms.made<MainWindowControls>();
-    originalCutGrade.setCaption(main.Label_act.Caption());
+    originalCutGrade.setCaption(program_.recut.panel.loadedGrade());
     recutCutGrade.setCaption(program_.grading.panel[panelRow::Overall]);
     data_sym_enter(program_, program_.common.ReportConnection);
     const auto& table = program_.symmetry.SymDetailTable;

@@ -6,6 +6,7 @@
 #include "app/scan_export_open.h"
 #include "capturing_renderer.h"
 #include "common/grading_state.h"
+#include "common/recut_state.h"
 #include "common/result_panel.h"
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
@@ -200,7 +201,7 @@ struct Desk {
         for (int i = 1; i <= kLastStoneParam; ++i) d.boxes.push_back(mainwin::boxText(p, i));
         for (int lab = 0; lab <= 7; ++lab) d.tabs.push_back(home.tabClass(lab));
         d.finalGrade = p.grading.panel[panelRow::Overall];
-        d.weight = mainwin::weightCaption(p);
+        d.weight = p.recut.panel.loadedWeight();
         d.symmetryLab = mainwin::symmetryLabText(p);
         d.symmetry = mainwin::symmetryClassText(p);
         d.pattern = home.window().pat_grade.Caption();

@@ -2,6 +2,7 @@
 // bad one is refused with the reason, and the stone shown, its working copies and its
 // records stay as they were.
 #include "common/grading_state.h"
+#include "common/recut_state.h"
 #include "common/result_panel.h"
 #include "graded_home.h"
 #include "input/input_state.h"
@@ -34,12 +35,12 @@ struct Shown {
         s.actual.assign(std::begin(in.ActualParams), std::end(in.ActualParams));
         s.captions = {mainwin::stoneIdCaption(t.program),
                       mainwin::windowCaption(t.program),
-                      mainwin::weightCaption(t.program),
-                      mainwin::actualGradeCaption(t.program),
+                      t.program.recut.panel.loadedWeight(),
+                      t.program.recut.panel.loadedGrade(),
                       t.program.grading.panel[panelRow::Overall],
                       in.CurrentStoneFile,
                       in.StoneIdWithCounter};
-        for (int i = 0; i <= 15; ++i) s.captions.push_back(mainwin::recutCell(t.program, i));
+        for (int i = 0; i <= 15; ++i) s.captions.push_back(t.program.recut.panel.cell(i));
         for (const char* name : {"Test.txt", "Test_sym.txt", "DMC_Original.txt", "DMC_Recut.txt"})
             s.files.push_back(t.read(name));
         s.records = facetrix::testing::dumpDatabase(t.home() / "Reports.mdb").rows;

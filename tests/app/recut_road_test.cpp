@@ -1,9 +1,9 @@
 // The recut commands and the border removal on the main window after the start-up road,
 // graded by the installed laboratories: they never leave the stone worse or broken.
 
+#include "common/recut_state.h"
 #include "graded_home.h"
 #include "input/input_state.h"
-#include "input/main_window_link.h"
 #include "vb/number.h"
 
 #include <array>
@@ -135,7 +135,7 @@ TEST(RecutRoad, RecutInExSymmetryTwiceGivesTheSameColumns) {
     const auto press = [&] {
         w.recutGradeSymButtons[0].click();
         Outcome o;
-        for (int i = 0; i < 20; ++i) o.cells[static_cast<size_t>(i)] = mainwin::recutCell(t.program, i);
+        for (int i = 0; i < 20; ++i) o.cells[static_cast<size_t>(i)] = t.program.recut.panel.cell(i);
         for (int k = 0; k < 4; ++k) o.candidates[k] = t.reportRows("Select * from YK08_AutoGrade_" + std::to_string(k));
         return o;
     };

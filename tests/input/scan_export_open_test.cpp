@@ -1,6 +1,7 @@
 // Opening a scan export through the menu and reloading the working copy.
 #include "app/scan_export_open.h"
 
+#include "common/recut_state.h"
 #include "common/symmetry_state.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
@@ -51,9 +52,9 @@ TEST(MnuLoadHPData_Click, OpensTheChosenExportAsTheCurrentStone) {
     EXPECT_EQ(in.StoneParams[stone::Diameter], "6.450");
     // The FacetWare record switches to the stone as measured and grades it again, which
     // keeps the weight to three decimals.
-    EXPECT_EQ(mainwin::weightCaption(o.program), "1.007C");
-    EXPECT_EQ(mainwin::actualGradeCaption(o.program), "GIA");
-    for (int i = 0; i <= 15; ++i) EXPECT_EQ(mainwin::recutCell(o.program, i), "-") << i;
+    EXPECT_EQ(o.program.recut.panel.loadedWeight(), "1.007C");
+    EXPECT_EQ(o.program.recut.panel.loadedGrade(), "GIA");
+    for (int i = 0; i <= 15; ++i) EXPECT_EQ(o.program.recut.panel.cell(i), "-") << i;
     for (int row = 0; row <= 14; ++row) EXPECT_EQ(o.program.symmetry.RecutSymDetailTable[row][3], "-") << row;
     EXPECT_NE(o.t.home.read("DMC_Original.txt").find("Diameter,mm=6.450"), std::string::npos);
     EXPECT_NE(o.t.home.read("DMC_Recut.txt").find("Diameter,mm=6.450"), std::string::npos);
@@ -110,7 +111,7 @@ TEST(MnuLoadHPData_ClickK, CopiesTheActualSymmetrySideToTheRecutSide) {
     EXPECT_EQ(sym.RecutSymDetailTable[5][2], "0.3");
     EXPECT_EQ(sym.RecutSymDetailTable[5][4], "");
     EXPECT_EQ(sym.RecutSymDetailTable[24][0], "kept");
-    EXPECT_EQ(mainwin::weightCaption(o.program), "1.0065C");
+    EXPECT_EQ(o.program.recut.panel.loadedWeight(), "1.0065C");
     EXPECT_FALSE(o.program.input.ExportOpenedByMenu);
 }
 

@@ -46,8 +46,8 @@ TEST(MnuOpen_Click, ReplacesBothVectors) {
     EXPECT_DOUBLE_EQ(o.program.input.WeightFactor, 1.0065 / vb::Val(o.P[stone::EstimatedWeight]));
     EXPECT_EQ(o.program.input.LoadedDiameter, vb::Variant(6.45));
     EXPECT_FALSE(mainwin::boxVisible(o.program, 40));
-    EXPECT_EQ(mainwin::recutCell(o.program, 0), "-");  // no GIA grading yet
-    EXPECT_EQ(mainwin::weightCaption(o.program), "1.0065C");
+    EXPECT_EQ(o.program.recut.panel.cell(0), "-");  // no GIA grading yet
+    EXPECT_EQ(o.program.recut.panel.loadedWeight(), "1.0065C");
     EXPECT_NE(o.t.home.read("DMC_Recut.txt").find("Diameter,mm=6.450"), std::string::npos);
 }
 
@@ -80,7 +80,7 @@ TEST(MnuOpen_Click, RefusesWhatIsNoStoneFileAndWritesNothing) {
         EXPECT_EQ(o.program.input.CurrentStoneFile, current) << c.name;
         EXPECT_EQ(o.t.home.read("DMC_Original.txt"), original) << c.name;
         EXPECT_EQ(o.t.home.read("DMC_Recut.txt"), recut) << c.name;
-        EXPECT_EQ(mainwin::weightCaption(o.program), "1.0065C") << c.name;
+        EXPECT_EQ(o.program.recut.panel.loadedWeight(), "1.0065C") << c.name;
     }
 }
 
@@ -164,19 +164,19 @@ TEST(RecutPanelColumn, FillsTheColumnOfTheGiaClass) {
     t.program.input.LoadedTotalDepthMm = 3.966;
     mainwin::clearRecutPanel(t.program);
     fillRecutPanelColumn(t.program, "1");
-    EXPECT_EQ(mainwin::recutCell(t.program, 1), "0.9876C");
-    EXPECT_EQ(mainwin::recutCell(t.program, 5), "1.89 Cnt");
-    EXPECT_EQ(mainwin::recutCell(t.program, 9), "10 Mic");
-    EXPECT_EQ(mainwin::recutCell(t.program, 13), "0 Mic");
-    EXPECT_EQ(mainwin::recutColumnCaption(t.program), "VG");
-    EXPECT_EQ(mainwin::recutWeightCaption(t.program), "0.9876C");
+    EXPECT_EQ(t.program.recut.panel.cell(1), "0.9876C");
+    EXPECT_EQ(t.program.recut.panel.cell(5), "1.89 Cnt");
+    EXPECT_EQ(t.program.recut.panel.cell(9), "10 Mic");
+    EXPECT_EQ(t.program.recut.panel.cell(13), "0 Mic");
+    EXPECT_EQ(t.program.recut.panel.recutColumn(), "VG");
+    EXPECT_EQ(t.program.recut.panel.recutWeight(), "0.9876C");
     EXPECT_EQ(t.program.recut.RecutCandidates[1][1], "6.440");
-    EXPECT_EQ(mainwin::recutCell(t.program, 0), "-");
+    EXPECT_EQ(t.program.recut.panel.cell(0), "-");
 
     TestProgram other;
     mainwin::clearRecutPanel(other.program);
     fillRecutPanelColumn(other.program, "4");
-    EXPECT_EQ(mainwin::recutCell(other.program, 0), "-");
+    EXPECT_EQ(other.program.recut.panel.cell(0), "-");
     EXPECT_EQ(other.program.recut.RecutCandidates[1][0], "");
 }
 
@@ -199,7 +199,7 @@ TEST(OutTxt, TakesTheMeasurementAsAManualEntry) {
     for (int k : {26, 28}) EXPECT_EQ(P[k], "1.76") << k;
     EXPECT_EQ(P[stone::TotalDepth], "3.500") << "derived from its parts: no pavilion, no crown, the girdle";
     EXPECT_TRUE(mainwin::manualEntryTicked(t.program));
-    EXPECT_EQ(mainwin::recutCell(t.program, 15), "-");
+    EXPECT_EQ(t.program.recut.panel.cell(15), "-");
 }
 
 TEST(OutTxt, WithoutTheFileEveryTargetIsEmpty) {

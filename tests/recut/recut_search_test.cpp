@@ -41,7 +41,7 @@ TEST(AutoGrade, AStoneAlreadyExcellentIsRecordedOnceWithoutARound) {
     EXPECT_EQ(r.grading.fullUpdates, 0);
 
     // With a weight already shown, nothing changes.
-    r.window().Rct[0].setCaption("1.0000C");
+    mainwin::setRecutCell(r.program, 0, "1.0000C");
     r.P[stone::PavilionAngle] = "41.00";
     AutoGrade(r.program);
     EXPECT_EQ(r.cell(0), "1.0000C");

@@ -9,6 +9,7 @@
 #include "common/recut_state.h"
 #include "forms/forms.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "recut/recut_grading.h"
 #include "vb/number.h"
 
@@ -78,7 +79,7 @@ struct RecutProgram {
     frmgrading& window() { return program.forms.get<frmgrading>(program); }
     std::string cell(int index) { return window().Rct[index].Caption(); }
     void clearPanel() {
-        for (int i = 0; i <= 15; ++i) window().Rct[i].setCaption("-");
+        for (int i = 0; i <= 15; ++i) mainwin::setRecutCell(program, i, "-");
     }
 };
 

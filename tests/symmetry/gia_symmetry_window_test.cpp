@@ -5,6 +5,8 @@
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/recut_panel.h"
+#include "common/recut_state.h"
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "input/input_state.h"
@@ -24,7 +26,7 @@ TEST(GiaSymmetryWindow, GridShowsBothSidesWithBorderColours) {
     f.allow("TABLE_PC_DEV", "0.5");
     f.t.program.input.StoneParams[stone::Weight] = "1.0065";
     f.t.program.input.StoneParams[stone::EstimatedWeight] = "0.91";
-    f.main().Label_act.setCaption("GIA-V");
+    showLoadedGrade(f.t.program.recut.panel, f.main(), "GIA-V");
     showRow(f.t.program.grading.panel, f.main(), panelRow::Overall, "GIA-E");
     auto& w = f.window();
     w.Load();

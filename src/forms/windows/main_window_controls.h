@@ -44,7 +44,8 @@ public:
     forms::CheckBox Manual_entry{*this, "Manual_entry"};
     // The recut panel: result cells (weight, weight loss, diameter loss, height loss
     // for the columns EX, VG, GD, FR), column headers, recut weight and column, the
-    // grade and weight of the stone as loaded.
+    // grade and weight of the stone as loaded. They show RecutState::panel, which the
+    // folders write and read (common/recut_panel.h).
     forms::ControlArray<forms::Label> Rct{*this, "Rct", 0, 19};
     forms::ControlArray<forms::Label> recutColumnHeaders{*this, "Rct1", 0, 7};
     forms::Label RECT_WGT{*this, "RECT_WGT"};
