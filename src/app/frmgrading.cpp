@@ -3,6 +3,7 @@
 
 #include "common/grading_state.h"
 #include "common/result_panel.h"
+#include "common/window_choices.h"
 #include "engines/suggestion_panel.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
@@ -13,7 +14,10 @@
 #include "multigrade/recut_grading.h"
 #include "program.h"
 #include "reports/report_commands.h"
+#include "vb/number.h"
 
+#include <functional>
+#include <initializer_list>
 #include <utility>
 
 namespace facetrix {
@@ -63,6 +67,45 @@ frmgrading::frmgrading(Program& program)
     this->program().input.ShownParams = {};
     TeBox.on(&forms::TextBox::Change,
              [this](int i) { this->program().input.ShownParams.at(static_cast<std::size_t>(i)) = TeBox[i].Text(); });
+    keepChoices();
+}
+
+// Each choice is kept when its control's property changes, before the control's own
+// event runs: a click or change handler reads the choice as it now stands. A value set
+// by a step and the grader's click, a chosen or typed entry and an emptied list alike.
+void frmgrading::keepChoices() {
+    this->program().grading.choices = WindowChoices{};
+    const auto follow = [this](forms::Control& control, forms::Property property, std::function<void()> keep) {
+        choiceFollow_.push_back(control.observe([property, keep](forms::Control&, forms::Property changed) {
+            if (changed == property) keep();
+        }));
+    };
+    const auto choices = [this]() -> WindowChoices& { return this->program().grading.choices; };
+    follow(Manual_entry, forms::Property::Value,
+           [this, choices] { choices().manualEntry = Manual_entry.Value() == 1; });
+    follow(Gia_valu, forms::Property::Value, [this, choices] { choices().giaValues = Gia_valu.Value() == 1; });
+    follow(Semi_Polish, forms::Property::Value, [this, choices] { choices().semiPolish = Semi_Polish.Value() == 1; });
+    for (forms::Control* shown : std::initializer_list<forms::Control*>{&giaValuesCaption, &Gia_valu})
+        follow(*shown, forms::Property::Visible,
+               [this, choices] { choices().giaValuesOffered = giaValuesCaption.Visible() && Gia_valu.Visible(); });
+    for (auto& option : chkpolish)
+        follow(option, forms::Property::Value, [&option, choices] {
+            int& chosen = choices().polishOption;
+            if (option.Value())
+                chosen = option.Index();
+            else if (chosen == option.Index())
+                chosen = -1;
+        });
+    for (auto& lockBox : CheBx)
+        follow(lockBox, forms::Property::Tag, [&lockBox, choices] {
+            choices().locks.at(static_cast<std::size_t>(lockBox.Index())) = vb::Val(lockBox.Tag());
+        });
+    const std::pair<forms::ComboBox*, std::string WindowChoices::*> labBoxes[] = {
+        {&AGSLabs, &WindowChoices::symmetryLab},
+        {&cboCutLab, &WindowChoices::cutLab},
+        {&cboSymLab, &WindowChoices::symLab}};
+    for (const auto& [box, lab] : labBoxes)
+        follow(*box, forms::Property::Text, [box = box, lab = lab, choices] { choices().*lab = box->Text(); });
 }
 
 frmgrading::~frmgrading() = default;

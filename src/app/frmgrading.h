@@ -2,7 +2,8 @@
 // its design steps and placement, and the panels it owns.
 //
 // Where the window is implemented:
-//   app/frmgrading.cpp                  constructor: makes the panels, calls the design steps
+//   app/frmgrading.cpp                  constructor: makes the panels, calls the design steps,
+//                                       keeps the result panel, the boxes and the choices
 //   app/frmgrading_shell_design.cpp     designShell: the shell's captions and events
 //   app/main_window_life_cycle.cpp      Form_Initialize, Form_Activate, Form_QueryUnload, Form_Unload
 //   app/main_window_load.cpp            Form_Load
@@ -62,6 +63,10 @@ private:
     // The caption is shown while one of the fields is.
     void followWith(forms::Label& caption, std::initializer_list<forms::Control*> fields);
     std::vector<forms::Subscription> captionFollow_;
+    // The grader's choices (GradingState::choices) as a new window shows them, kept as
+    // their controls change.
+    void keepChoices();
+    std::vector<forms::Subscription> choiceFollow_;
 
     // The panels the window owns; MainWindowControls::suggestions and ::editing point at them.
     std::unique_ptr<SuggestionPanel> ownSuggestions_;

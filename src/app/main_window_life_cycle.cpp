@@ -67,11 +67,12 @@ void frmgrading::Form_Unload(int& /*cancel*/) {
     for (const char* name : {"TEST.TXT", "RoughValues.txt", "Rough_recut.txt"})
         vb::step([&] { program().folder.deleteIfPresent(name); });
     sayUnsavedSettings(program());
-    // The window goes back to its design, and the result panel, the recut panel and the
-    // boxes with it.
+    // The window goes back to its design, and the result panel, the recut panel, the boxes
+    // and the grader's choices with it.
     program().grading.panel = ResultPanel{};
     program().recut.panel = RecutPanel{};
     program().input.ShownParams = {};
+    program().grading.choices = WindowChoices{};
     endProgram();
 }
 

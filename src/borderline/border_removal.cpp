@@ -58,7 +58,7 @@ bool RemoveBorderLine(Program& program) {
     const auto selectedBefore = overallSerial(program, selected), giaBefore = overallSerial(program, lab::GIA);
     const ParamArray stone = input.StoneParams, graded = input.GradedParams;
     const bool scanValues = input.ScanValuesMode;
-    const int16_t manual = main.Manual_entry.Value();
+    const bool manual = program.grading.choices.manualEntry;
 
     for (int passes = 0; passes < 2; ++passes) {
         input.ScanValuesMode = false;
@@ -83,7 +83,7 @@ bool RemoveBorderLine(Program& program) {
     const bool kept = !worse(selected, selectedBefore) && !worse(lab::GIA, giaBefore);
     if (!kept) {
         // The box first: its click derives values from the stone it finds.
-        main.Manual_entry.setValue(manual);
+        main.Manual_entry.setValue(manual ? 1 : 0);
         input.StoneParams = stone;
         input.GradedParams = graded;
         input.ScanValuesMode = scanValues;

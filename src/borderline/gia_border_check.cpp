@@ -85,7 +85,7 @@ void CheckDoubleBorderGIA(Program& program) {
     GiaTrialGrader& gia = giaGrader(program);
 
     // The GIA-rounded values, unless the values were entered by hand.
-    if (main.Manual_entry.Value() == 0) {
+    if (!program.grading.choices.manualEntry) {
         program.grading.GiaRoundedMode = 1;
         Gia_valu1_Click(program);
     }
@@ -187,7 +187,7 @@ void CheckDoubleBorderGIA(Program& program) {
     gia.LGIAClass();
     SaveBorderLineData(program);
     state.BorderScenario = 0;
-    if (main.Manual_entry.Value() == 0) {
+    if (!program.grading.choices.manualEntry) {
         program.grading.GiaRoundedMode = 0;
         Gia_valu1_Click(program);
     }

@@ -3,6 +3,7 @@
 
 #include "common/laboratory.h"
 #include "common/result_panel.h"
+#include "common/window_choices.h"
 #include "vb/variant.h"
 
 #include <cstdint>
@@ -45,6 +46,11 @@ struct GradingState {
     std::optional<int> ShownFieldSet;
     // The result panel's rows as the main window shows them.
     ResultPanel panel;
+    // The grader's choices on the main window. They live with the grading, not with the
+    // stone's input, because they steer how the stone is graded: the manual entry and the
+    // GIA value switch choose the values, the locks bind the change procedures, the
+    // laboratory boxes choose whose rules grade.
+    WindowChoices choices;
 
     // Direction of the last parameter-spinner step: 1 up, -1 down, 0 before the first.
     int16_t SpinDirection = 0;

@@ -5,6 +5,7 @@
 #include "classifier/azimuth_summary.h"
 #include "classifier/rule_table_grading.h"
 #include "common/common_state.h"
+#include "common/grading_state.h"
 #include "common/shape_names.h"
 #include "engines/ags_engines.h"
 #include "engines/engine_state.h"
@@ -14,8 +15,6 @@
 #include "export/grade_lines.h"
 #include "export/row_stone.h"
 #include "export/stone_data_window.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "multigrade/multigrade_state.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
@@ -40,14 +39,13 @@ void FrmStoneID::SetCutSymData() {
     classDb_.open(program_.folder.find("Class.mdb"));
     OpticalSym();
     const std::string shape = GetString("NumericalParameters", "CUTTING_TYPE", scanExport());
-    auto& main = program_.forms.made<MainWindowControls>();
     auto& pair = program_.multigrade;
 
     db::Recordset rows;
     rows.open(classDb_, "Select * from MultiData where Shape=?", {shape});
     for (; !rows.isEOF(); rows.moveNext()) {
-        pair.CurrentSymLab = main.cboSymLab.Text();
-        pair.CurrentCutLab = main.cboCutLab.Text();
+        pair.CurrentSymLab = program_.grading.choices.symLab;
+        pair.CurrentCutLab = program_.grading.choices.cutLab;
         const std::string& cut = pair.CurrentCutLab;
         const bool fixed = cut == "AGS" || cut == "GIA" || cut == "AGSGOLD" || cut == "HRD-HA" || cut == "HRD-2009";
         if (cut == "AGS")

@@ -55,9 +55,7 @@ std::string Stone::angleFromHeight(double crownHeight, double table) const {
     return plain(rounded(geometry::crownAngleBy22Over7(crownHeight, table), 2));
 }
 
-bool Stone::locked(int box) const {
-    return vb::testOrTrue([&] { return vb::CDbl(window.CheBx[box].Tag()) == 1; });
-}
+bool Stone::locked(int box) const { return program.grading.choices.locked(box); }
 
 std::string Stone::boxText(int box) const { return program.input.ShownParams.at(static_cast<std::size_t>(box)); }
 double Stone::shown(int box) const { return vb::Val(boxText(box)); }

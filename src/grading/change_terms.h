@@ -49,8 +49,7 @@ struct Stone {
     // Angle from height: rounded 2 of arc(crown height / ((100 - table) / 2)).
     std::string angleFromHeight(double crownHeight, double table) const;
 
-    // Lock box CheBx(i) is set when its tag reads as the number 1; a tag that is
-    // no number counts as set, as a failing test does.
+    // Lock box CheBx(i) is set: its kept state is 1.
     bool locked(int box) const;
     // The text of parameter box TeBox(i) and its leading number.
     std::string boxText(int box) const;

@@ -6,8 +6,6 @@
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/round_off.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -46,7 +44,7 @@ void copyMainProportions(Program& program, bool rounded) {
 
 void Gia_valu_Click(Program& program) {
     if (switchHeld(program)) return;
-    copyMainProportions(program, program.forms.made<MainWindowControls>().Gia_valu.Value() == 1);
+    copyMainProportions(program, program.grading.choices.giaValues);
     bool full = false;
     UpdateData(program, full);
 }

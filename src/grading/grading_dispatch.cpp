@@ -101,7 +101,7 @@ private:
 // values by hand; the box is read afresh at each test.
 void giaValues(Program& program, int16_t mode) {
     step([&] {
-        if (window(program).Manual_entry.Value() != 0) return;
+        if (program.grading.choices.manualEntry) return;
         program.grading.GiaRoundedMode = mode;
         Gia_valu1_Click(program);
     });

@@ -40,10 +40,11 @@ void moveEntry(Program& program, int index, double delta) {
 
 void CheBx_Click(Program& program, int16_t Index) {
     auto& w = window(program);
+    const auto lockState = [&](int i) { return program.grading.choices.locks.at(static_cast<std::size_t>(i)); };
     const auto setTag = [&](int i, const char* tag) { vb::step([&] { w.CheBx[i].setTag(tag); }); };
     bool locked = false;
     vb::step([&] {
-        locked = tagNumber(w.CheBx[Index]) != 1;
+        locked = lockState(Index) != 1;
         w.CheBx[Index].setTag(locked ? "1" : "0");
     });
     // Exactly one of table, crown angle and crown height stays locked: freeing the
@@ -55,7 +56,7 @@ void CheBx_Click(Program& program, int16_t Index) {
     }
     if (!program.input.ScanValuesMode)
         vb::step([&] {
-            program.common.SettingsApi.RegMakeKey("CB-" + std::to_string(Index), vb::CStr(tagNumber(w.CheBx[Index])),
+            program.common.SettingsApi.RegMakeKey("CB-" + std::to_string(Index), vb::CStr(lockState(Index)),
                                                   HKEY_CURRENT_USER, "SOFTWARE\\Brillora\\CheBx");
         });
     for (int i = 0; i <= 46; ++i) {
@@ -65,7 +66,7 @@ void CheBx_Click(Program& program, int16_t Index) {
                       stone::CuletMmCopy}))
             continue;
         vb::step([&] {
-            const double state = tagNumber(w.CheBx[i]);
+            const double state = lockState(i);
             if (state != 0 && state != 1) return;  // such as "10": left as it is
             const int image = state == 1 ? 2 : 1;
             w.UpDown[i].setEnabled(state == 0);

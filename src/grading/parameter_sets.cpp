@@ -48,7 +48,7 @@ void Manual_entry_Click(Program& program) {
     auto& w = window(program);
     auto& input = program.input;
     auto& P = input.StoneParams;
-    if (w.Manual_entry.Value() == 1) {
+    if (program.grading.choices.manualEntry) {
         vb::step([&] { w.TeBox[stone::EstimatedWeight].setVisible(true); });
         takeReferences(program);
         vb::step([&] { xWGT::EstimateRecutWeight(input); });

@@ -5,7 +5,7 @@
 
 #include "common/cut_geometry.h"
 #include "common/division.h"
-#include "forms/windows/main_window_controls.h"
+#include "common/grading_state.h"
 #include "grading/change_rules.h"
 #include "input/input_state.h"
 #include "input/parameter_adjusters.h"
@@ -89,7 +89,7 @@ void totalDepthAndTable(Stone& st) {
 void recutValuesChanged(Stone& st, int index) {
     if (isGirdleExtreme(index)) girdleExtremeChanged(st);
     if (index == stone::GirdleBezel) bezelGirdleChanged(st);
-    if (st.window.Semi_Polish.Value() == 1) semiPolishGirdle(st);
+    if (st.program.grading.choices.semiPolish) semiPolishGirdle(st);
     totalDepthAndTable(st);
 }
 

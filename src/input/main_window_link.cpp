@@ -33,20 +33,13 @@ void setBoxVisible(Program& program, int index, bool visible) { window(program).
 bool boxVisible(Program& program, int index) { return window(program).TeBox[index].Visible(); }
 
 void selectPolishOption(Program& program, int index) { window(program).chkpolish[index].setValue(true); }
-int selectedPolishOption(Program& program) {
-    auto& w = window(program);
-    for (int i = 0; i <= 1; ++i)
-        if (w.chkpolish[i].Value()) return i;
-    return -1;
-}
+int selectedPolishOption(Program& program) { return program.grading.choices.polishOption; }
 
 void setGiaValuesVisible(Program& program, bool visible) {
     window(program).giaValuesCaption.setVisible(visible);
     window(program).Gia_valu.setVisible(visible);
 }
-bool giaValuesVisible(Program& program) {
-    return window(program).giaValuesCaption.Visible() && window(program).Gia_valu.Visible();
-}
+bool giaValuesVisible(Program& program) { return program.grading.choices.giaValuesOffered; }
 
 std::string stoneIdCaption(Program& program) { return program.grading.panel[panelRow::StoneName]; }
 void setStoneIdCaption(Program& program, const std::string& caption) {
@@ -73,9 +66,9 @@ void setWeightCaption(Program& program, const std::string& caption) {
 }
 std::string symmetryClassText(Program& program) { return program.grading.panel[panelRow::SymmetryGrade]; }
 void setSymmetryClassText(Program& program, const std::string& text) { window(program).aSYM.setText(text); }
-std::string symmetryLabText(Program& program) { return window(program).AGSLabs.Text(); }
+std::string symmetryLabText(Program& program) { return program.grading.choices.symmetryLab; }
 
-bool manualEntryTicked(Program& program) { return window(program).Manual_entry.Value() == 1; }
+bool manualEntryTicked(Program& program) { return program.grading.choices.manualEntry; }
 void setManualEntry(Program& program, bool ticked) { window(program).Manual_entry.setValue(ticked ? 1 : 0); }
 void clearOperatorMarks(Program& program) {
     auto& w = window(program);

@@ -6,6 +6,7 @@
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "common/grading_state.h"
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
@@ -34,8 +35,8 @@ public:
     db::Recordset& pairRecordset() override { return program_.app.pRec; }
     db::Recordset& labPairs() override { return program_.multigrade.LabPairRecordset; }
     db::Recordset& classLookup() override { return program_.classifier.Rec; }
-    std::string cutLabText() override { return window().cboCutLab.Text(); }
-    std::string symLabText() override { return window().cboSymLab.Text(); }
+    std::string cutLabText() override { return program_.grading.choices.cutLab; }
+    std::string symLabText() override { return program_.grading.choices.symLab; }
     void setReportsButtonCaption(const std::string& caption) override {
         window().showReportAgainButton.setCaption(caption);
     }

@@ -26,7 +26,7 @@ void setLock(Program& program, int index, bool held) {
 
 std::string deductionCaption(Program& program) { return program.grading.panel[panelRow::Deduction]; }
 
-int semiPolishValue(Program& program) { return window(program).Semi_Polish.Value(); }
+int semiPolishValue(Program& program) { return program.grading.choices.semiPolish ? 1 : 0; }
 
 void setProgress(Program& program, int value) { window(program).ProgressBar_sol.setValue(value); }
 

@@ -18,7 +18,7 @@ void setLock(Program& program, int index, bool held);
 
 // The caption of the label Deduction (the AGS deduction of the last grading).
 std::string deductionCaption(Program& program);
-// The check box Semi_Polish: 1 checked, 0 unchecked, 2 greyed.
+// The check box Semi_Polish as the program keeps it: 1 ticked, 0 not (never greyed).
 int semiPolishValue(Program& program);
 
 // The progress bar ProgressBar_sol of the frame "AutoRecut".

@@ -134,7 +134,7 @@ void chkpolish_Click(Program& program, int16_t Index) {
 void cboReportName_Click(Program& program) {
     auto& w = mainWindow(program);
     program.reports.ShowByButton = 0;
-    const bool semi = program.input.SemiPolishedFlag == 1 || w.chkpolish[1].Value();
+    const bool semi = program.input.SemiPolishedFlag == 1 || program.grading.choices.polishOption == 1;
     const std::string path =
         reportPath(program, program.reports.ReportShape + (semi ? "-" : "_") + w.cboReportName.Text()).string();
     ShowReport(program, path);
@@ -333,7 +333,7 @@ void cboLab_Click(Program& program) {
     if (!program.input.StoneLoaded) return;
     const auto failure = vb::firstFailureEnds([&] {
         regradeAfterLabChange(program);
-        if (mainWindow(program).cboSymLab.Text() == "GIA")
+        if (program.grading.choices.symLab == "GIA")
             fillgiasym(program, program.common.ReportConnection, program.multigrade.CurrentGradeRid);
         Command13_Click(program);
     });

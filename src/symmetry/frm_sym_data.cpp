@@ -5,8 +5,6 @@
 #include "common/grading_state.h"
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "program.h"
 
 namespace facetrix {
@@ -28,9 +26,8 @@ FrmSymData::FrmSymData(Program& program) : Form("FrmSymData"), program_(program)
 }
 
 void FrmSymData::Form_Load() {
-    auto& main = program_.forms.made<MainWindowControls>();
-    const std::string title =
-        " SYMMETRY FOR  " + main.AGSLabs.Text() + " =  " + program_.grading.panel[panelRow::SymmetryGrade];
+    const std::string title = " SYMMETRY FOR  " + program_.grading.choices.symmetryLab + " =  " +
+                              program_.grading.panel[panelRow::SymmetryGrade];
     setCaption(title);
     titleLabel.setCaption(title);
     MSF.setFormatString("PARAMETERS|^VALUE|^GRADE");

@@ -2,6 +2,7 @@
 // scanner value, its deviation worked out and rounded the GIA way, and its grades at
 // the deviation and at the deviation minus and plus the row's border allowance.
 
+#include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
@@ -193,7 +194,7 @@ void FrmSymData_GIA::showOverall(int16_t SymGrade) {
     auto& symmetry = program_.symmetry;
     const std::string n = className(SymGrade);
     auto& main = program_.forms.made<MainWindowControls>();
-    if (program_.input.StoneLoaded && main.AGSLabs.Text() == "GIA") {
+    if (program_.input.StoneLoaded && program_.grading.choices.symmetryLab == "GIA") {
         main.aSYM.setText(n);
         ASYMM.setCaption(n);
         const vb::Variant colour =
