@@ -16,7 +16,7 @@
 // picture of the report. The benchmark fails where one did not happen.
 // Command: QT_QPA_PLATFORM=offscreen build/bench/regrade_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include "app/frmgrading.h"
-#include "grading/parameter_boxes.h"
+#include "app/parameter_boxes.h"
 #include "input/input_state.h"
 #include "platform/settings.h"
 #include "support/checks.h"

@@ -2,9 +2,9 @@
 // and the events of the boxes, lock boxes, spinners, preset buttons and mode boxes.
 
 #include "app/frmgrading.h"
+#include "app/lock_boxes.h"
+#include "app/parameter_boxes.h"
 #include "grading/gia_value_switch.h"
-#include "grading/lock_boxes.h"
-#include "grading/parameter_boxes.h"
 #include "grading/parameter_sets.h"
 #include "grading/stone_edit.h"
 #include "program.h"

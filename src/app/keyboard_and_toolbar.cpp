@@ -3,6 +3,7 @@
 
 #include "app/frmgrading.h"
 #include "app/main_window_shell.h"
+#include "app/parameter_boxes.h"
 #include "app/recut_commands.h"
 #include "app/scan_export_open.h"
 #include "app/stone_file_open.h"
@@ -19,7 +20,6 @@
 #include "forms/windows/small_windows.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
-#include "grading/parameter_boxes.h"
 #include "grading/parameter_sets.h"
 #include "grading/shown_stone.h"
 #include "input/input_state.h"

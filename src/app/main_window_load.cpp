@@ -4,6 +4,7 @@
 
 #include "app/frmgrading.h"
 #include "app/gia_data_files.h"
+#include "app/lock_boxes.h"
 #include "app/main_window_shell.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
@@ -18,7 +19,6 @@
 #include "engines/suggestion_panel.h"
 #include "export/grade_export.h"
 #include "grading/grading_dispatch.h"
-#include "grading/lock_boxes.h"
 #include "input/combination_table.h"
 #include "input/input_state.h"
 #include "input/stone_params.h"

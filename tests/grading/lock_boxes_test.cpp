@@ -1,4 +1,4 @@
-#include "grading/lock_boxes.h"
+#include "app/lock_boxes.h"
 
 #include "app/app_home.h"
 #include "common/grading_state.h"

@@ -1,4 +1,4 @@
-#include "grading/parameter_boxes.h"
+#include "app/parameter_boxes.h"
 
 #include "common/grading_state.h"
 #include "grading_fixture.h"

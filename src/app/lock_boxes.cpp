@@ -1,12 +1,12 @@
 // Lock boxes and parameter spinners of the main window. Every statement runs with
 // errors ignored: a tag or entry that is no number leaves its target as it was.
 
-#include "grading/lock_boxes.h"
+#include "app/lock_boxes.h"
 
+#include "app/frmgrading.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -19,7 +19,7 @@ namespace facetrix {
 
 namespace {
 
-MainWindowControls& window(Program& program) { return program.forms.made<MainWindowControls>(); }
+frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
 
 bool oneOf(int i, std::initializer_list<int> list) {
     for (int k : list)

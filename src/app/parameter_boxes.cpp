@@ -1,7 +1,8 @@
 // In-place editing of the parameter boxes, their help line and the parameter presets.
 
-#include "grading/parameter_boxes.h"
+#include "app/parameter_boxes.h"
 
+#include "app/frmgrading.h"
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/grading_state.h"
@@ -9,7 +10,6 @@
 #include "common/round_off.h"
 #include "forms/forms.h"
 #include "forms/text_box.h"
-#include "forms/windows/main_window_controls.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
@@ -41,7 +41,7 @@ constexpr int kPresetEntries[] = {
     stone::GirdleBoneMax,    stone::GirdleNarrow,   stone::GirdleNarrowMin, stone::GirdleNarrowMax,
     stone::LowerGirdleDepth, stone::Star,           stone::LowerHalf};
 
-MainWindowControls& window(Program& program) { return program.forms.made<MainWindowControls>(); }
+frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
 
 // "Funcs 3.txt": the name, the number with a blank for its sign, ".txt".
 std::filesystem::path presetFile(const Program& program, const std::string& xFil, int16_t keyyy) {
