@@ -1,8 +1,8 @@
 #include "common/recut_panel.h"
 
+#include "forms/control_array.h"
 #include "forms/form.h"
 #include "forms/label.h"
-#include "vb/failure.h"
 
 #include <algorithm>
 
@@ -20,9 +20,7 @@ constexpr const char* kLoadedWeightLabel = "Org_wt";
 
 template <typename Texts>
 std::size_t checked(const Texts& texts, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= texts.size())
-        throw vb::Failure(vb::ErrorNumber::SubscriptOutOfRange,
-                          "Control array element '" + std::to_string(index) + "' doesn't exist");
+    if (index < 0 || static_cast<std::size_t>(index) >= texts.size()) forms::failNoSuchElement(index);
     return static_cast<std::size_t>(index);
 }
 

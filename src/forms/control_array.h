@@ -13,6 +13,12 @@
 
 namespace facetrix::forms {
 
+// The failure of an index that names no element of a control array.
+[[noreturn]] inline void failNoSuchElement(int index) {
+    throw vb::Failure(vb::ErrorNumber::SubscriptOutOfRange,
+                      "Control array element '" + std::to_string(index) + "' doesn't exist");
+}
+
 template <typename T>
 class ControlArray {
 public:
@@ -25,9 +31,7 @@ public:
     // The element; an index without one fails.
     T& operator()(int index) const {
         auto it = elements_.find(index);
-        if (it == elements_.end())
-            throw vb::Failure(vb::ErrorNumber::SubscriptOutOfRange,
-                              "Control array element '" + std::to_string(index) + "' doesn't exist");
+        if (it == elements_.end()) failNoSuchElement(index);
         return *it->second;
     }
     T& operator[](int index) const { return (*this)(index); }
