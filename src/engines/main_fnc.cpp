@@ -11,6 +11,7 @@
 #include "engines/builtin_bands.h"
 #include "engines/grid_snapping.h"
 #include "input/stone_params.h"
+#include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "vb/failure.h"
 #include "vb/number.h"
@@ -89,16 +90,17 @@ vb::Variant MainFNC::OpenConnection(float xLabs) {
         const std::filesystem::path folder = shared_.host.programFolder();
         if (n == lab::HRD2009) {
             // Opened without a test for the file; its messages call it HRD2008.
-            slot.open(platform::findIgnoringCase(folder, "hrd_2020.enc"));
+            slot.openForReading(platform::findIgnoringCase(folder, "hrd_2020.enc"));
             return;
         }
         const std::filesystem::path file = platform::findIgnoringCase(folder, name + ".mdb");
-        if (!std::filesystem::is_regular_file(file)) {
+        platform::FileStamp stamp;  // looked at once in a pass over the files
+        if (!platform::passStampOf(file, stamp) || !stamp.regular) {
             shared_.tellOnce(name + " CLASS Database not found");
             return;
         }
         // The database password of these files is a setting; SQLite files carry none.
-        slot.open(file);
+        slot.openForReading(file);
     });
     if (failure) shared_.tellOnce(name + ".mdb CLASS File not found!");
     return {};
@@ -228,7 +230,7 @@ std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
     vb::step([&] {
         db::Connection& names = shared_.classNameConnection();
         if (names.isOpen()) names.close();
-        names.open(platform::findIgnoringCase(shared_.host.programFolder(), "Class_name.mdb"));
+        names.openForReading(platform::findIgnoringCase(shared_.host.programFolder(), "Class_name.mdb"));
         // "Select Class from cut where Serial=<serial> and lab=<key> and shape='Brilliant'",
         // falling back to the serial (SELECT MAX(SERIAL) FROM CLASS).
         const CachedTable& cut = shared_.tables.table(names, "cut");

@@ -5,6 +5,7 @@
 
 #include "forms/forms.h"
 #include "forms/menu.h"
+#include "platform/file_stamp.h"
 #include "vb/failure.h"
 
 #include <algorithm>
@@ -91,6 +92,8 @@ void Form::Show(int modal) {
     showWindow(true);
     activate();
     if (modal == ShowMode::Modal) {
+        // The road holds nothing of its files while the window waits for the grader.
+        platform::passWaits();
         forms().loop().runUntil([this] { return !isLoaded() || !p_.visible; });
         modal_ = false;
         if (isLoaded()) changed(Property::Modal);

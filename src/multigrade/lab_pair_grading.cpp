@@ -86,7 +86,7 @@ void LoadLabLists(Program& program) {
         program.classifier.GradeShape = program.app.ctype;
         db::Connection& classes = program.common.ClassConnection;
         if (classes.isOpen()) classes.close();
-        classes.open(program.folder.find("Class.mdb"));
+        classes.openForReading(program.folder.find("Class.mdb"));
         MainWindowControls& w = program.forms.made<MainWindowControls>();
         const std::string& shape = program.classifier.GradeShape;
         db::Recordset rs;

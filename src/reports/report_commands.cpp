@@ -274,7 +274,7 @@ void Command5_Click(Program& program) {
     step([&] {
         if (classes.isOpen()) classes.close();
     });
-    step([&] { classes.open(program.folder.find("Class.mdb")); });
+    step([&] { classes.openForReading(program.folder.find("Class.mdb")); });
     status(program, "Updating Database Records ...");
     step([&] { PolishMain(program); });
     if (program.input.EditsImported) step([&] { importEditedStone(program); });
@@ -318,7 +318,7 @@ void loadReportsCommand(Program& program) {
 void regradeAfterLabChange(Program& program) {
     auto& classes = program.common.ClassConnection;
     if (classes.isOpen()) classes.close();
-    classes.open(program.folder.find("Class.mdb"));
+    classes.openForReading(program.folder.find("Class.mdb"));
     PolishMain(program);
     // The import gave the tables the export's values: an edited stone is put back.
     if (program.input.EditsImported) step([&] { importEditedStone(program); });

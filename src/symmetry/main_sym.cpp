@@ -80,7 +80,7 @@ std::filesystem::path MainSYM::openClassDatabase() {
     step([&] {
         if (connection.isOpen()) connection.close();
     });
-    step([&] { connection.open(platform::findIgnoringCase(folder, "Class.mdb")); });
+    step([&] { connection.openForReading(platform::findIgnoringCase(folder, "Class.mdb")); });
     return folder;
 }
 
