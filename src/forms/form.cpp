@@ -54,10 +54,6 @@ Control* Form::findControl(const std::string& name, int index) const {
     return found == byName_.end() ? nullptr : found->second;
 }
 
-void Form::touch() {
-    if (state_ == State::Unloaded) Load();
-}
-
 void Form::Load() {
     if (state_ != State::Unloaded) return;
     state_ = State::Loading;
