@@ -1,5 +1,6 @@
 // Rich text: the report's paper, margins and orientation, each text item a paragraph, each
-// table an RTF table within the page's width, the diagram as its figures, JPEG pictures
+// table an RTF table within the page's width (its heading row repeated on every page), the
+// diagram as a table of its figures where the report lists them nowhere else, JPEG pictures
 // embedded, the footer on every page with the word processor's page numbers.
 
 #include "reports/report_writers.h"
@@ -61,14 +62,17 @@ std::string paragraph(const std::string& text, const TextStyle& style) {
 }
 
 // A table's row: its left edge where the item stands, each column as wide as in the report,
-// all of them narrowed alike where they would not fit between the margins.
+// all of them narrowed alike where they would not fit between the margins. The heading row
+// is marked as the table's header, which the word processor repeats at the top of every
+// page the table runs onto.
 std::string tableRow(const std::vector<std::string>& cells, const ReportItem& item, double room, bool head) {
     double width = 0;
     for (const TableColumn& c : item.columns) width += c.width;
     const double left = std::clamp(item.box.x, 0.0, std::max(room - width, 0.0));
     const double scale = width > room ? room / width : 1.0;
     const TextStyle& style = item.style;
-    std::string out = "\\trowd\\trgaph70\\trleft" + std::to_string(twips(left));
+    std::string out =
+        std::string("\\trowd") + (head ? "\\trhdr" : "") + "\\trgaph70\\trleft" + std::to_string(twips(left));
     double right = left;
     for (const TableColumn& c : item.columns) {
         right += c.width * scale;
@@ -79,6 +83,15 @@ std::string tableRow(const std::vector<std::string>& cells, const ReportItem& it
         out += "\\pard\\intbl\\fs" + std::to_string(halfPoints(style)) + (head ? "\\b " : "\\b0 ") + rtfText(cell) +
                "\\cell\n";
     return out + "\\row\n";
+}
+
+// A table: its heading row, then its rows, then an empty paragraph that ends it.
+std::string table(const ReportItem& item, const std::vector<std::vector<std::string>>& rows, double room) {
+    std::vector<std::string> head;
+    for (const TableColumn& col : item.columns) head.push_back(col.heading);
+    std::string out = tableRow(head, item, room, true);
+    for (const auto& row : rows) out += tableRow(row, item, room, false);
+    return out + "\\pard\\par\n";
 }
 
 std::string hex(const std::string& bytes) {
@@ -125,22 +138,6 @@ std::string footer(const std::string& text, const TextStyle& style) {
 
 }  // namespace
 
-std::string proportionText(double value, const char* unit) {
-    // Angles and percentages in the program's display format.
-    return std::isnan(value) ? std::string("-") : vb::Format(value, "0.00") + unit;
-}
-
-std::vector<std::pair<std::string, std::string>> proportionLines(const ProportionValues& v) {
-    return {{"Table", proportionText(v.tablePc, "%")},
-            {"Crown angle", proportionText(v.crownAngle, "\u00b0")},
-            {"Crown height", proportionText(v.crownHeightPc, "%")},
-            {"Pavilion angle", proportionText(v.pavilionAngle, "\u00b0")},
-            {"Pavilion depth", proportionText(v.pavilionDepthPc, "%")},
-            {"Girdle", proportionText(v.girdlePc, "%")},
-            {"Culet", proportionText(v.culetPc, "%")},
-            {"Total depth", proportionText(v.totalDepthPc, "%")}};
-}
-
 void writeRtf(const ReportDefinition& definition, const ReportContent& content, const std::filesystem::path& file) {
     const double room = definition.pageWidth - 2 * definition.margin;
     std::ostringstream rtf;
@@ -156,17 +153,11 @@ void writeRtf(const ReportDefinition& definition, const ReportContent& content, 
                 case ItemKind::Text:
                     rtf << paragraph(c.text, item.style);
                     break;
-                case ItemKind::Table: {
-                    std::vector<std::string> head;
-                    for (const TableColumn& col : item.columns) head.push_back(col.heading);
-                    rtf << tableRow(head, item, room, true);
-                    for (const auto& row : c.rows) rtf << tableRow(row, item, room, false);
-                    rtf << "\\pard\\par\n";
+                case ItemKind::Table:
+                    rtf << table(item, c.rows, room);
                     break;
-                }
                 case ItemKind::Diagram:
-                    for (const auto& [label, value] : proportionLines(c.proportions))
-                        rtf << paragraph(label + ": " + value, item.style);
+                    if (const auto figures = diagramFigures(c)) rtf << table(figures->item, figures->rows, room);
                     break;
                 case ItemKind::Picture:
                     if (c.pictureBytes.size() > 3 && static_cast<unsigned char>(c.pictureBytes[0]) == 0xFF &&
