@@ -113,8 +113,9 @@ std::vector<std::string> rtfTexts(const RtfDocument& doc) {
 }
 
 // Every table of a rich text export names its columns in a heading row, which a word
-// processor repeats at the top of each page the table runs onto: the full report's
-// sub-grade table is taller than the rest of its first page.
+// processor repeats at the top of each page the table runs onto, and keeps its rows
+// together, so that a table that fits a page moves to the next one whole, as the PDF's
+// does: the full report's sub-grade table is taller than the rest of its first page.
 TEST(ReportRows, EveryRichTextTableRepeatsItsHeadingRowOnEveryPage) {
     GradedStone stone("older_generation.txt");
     const RtfDocument doc = readRtf(stone.rtf("Brilliant_Full.rpt"));
@@ -123,6 +124,7 @@ TEST(ReportRows, EveryRichTextTableRepeatsItsHeadingRowOnEveryPage) {
         SCOPED_TRACE(table.front().cells.empty() ? "" : table.front().cells.front());
         EXPECT_TRUE(table.front().heading);
         EXPECT_TRUE(std::none_of(table.begin() + 1, table.end(), [](const RtfRow& row) { return row.heading; }));
+        EXPECT_TRUE(std::all_of(table.begin(), table.end() - 1, [](const RtfRow& row) { return row.keepWithNext; }));
     }
     const auto* subgrades = tableHeaded(doc, "Graded part");
     ASSERT_NE(subgrades, nullptr);

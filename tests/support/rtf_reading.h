@@ -1,7 +1,8 @@
 // A rich text file read back as a word processor reads it, without the program's writer:
 // its paragraphs and its tables, each row with its cells' text and whether it is marked as
 // its table's heading row (\trhdr, which a word processor repeats at the top of every page
-// the table runs onto). Destinations the text does not show (font table, information,
+// the table runs onto) and whether it is kept on the page of the next (\keepn in its cells).
+// Destinations the text does not show (font table, information,
 // pictures, header and footer, "\*" groups) are skipped.
 #pragma once
 
@@ -13,6 +14,7 @@ namespace facetrix {
 
 struct RtfRow {
     bool heading = false;
+    bool keepWithNext = false;
     std::vector<std::string> cells;
 };
 
@@ -124,6 +126,8 @@ inline RtfDocument readRtf(const std::string& rtf) {
             row = RtfRow{};
         } else if (word == "trhdr") {
             row.heading = true;
+        } else if (word == "keepn") {
+            if (inTable) row.keepWithNext = true;
         } else if (word == "intbl") {
             inTable = true;
         } else if (word == "pard") {
