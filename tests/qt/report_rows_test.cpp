@@ -6,6 +6,7 @@
 #include "app/recut_commands.h"
 #include "qt/graded_stone.h"
 #include "support/rtf_reading.h"
+#include "support/sql_script.h"
 #include "vb/number.h"
 
 #include <algorithm>
@@ -135,30 +136,46 @@ TEST(ReportRows, EveryRichTextTableRepeatsItsHeadingRowOnEveryPage) {
 }
 
 // The diameter of a round stone is the range of its smallest and largest diameter as the
-// road stored them from the scan, in the full report and the stone-data page alike.
+// road stored them (the scan's smallest, the actual record's largest), in the full report
+// and the stone-data page alike. Where the imported scan is another stone's than the
+// record's (a stone file opened over the export beside the program), its smallest diameter
+// is not this stone's: the mean diameter stands alone.
 TEST(ReportRows, TheDiameterRangeRunsFromTheSmallestToTheLargest) {
     TempFolder samples;
     struct Case {
         std::string sample;
-        const char* range;              // the full report's diameter
-        std::vector<const char*> rows;  // the stone data's diameter rows, label and figure
+        const char* scanOfAnotherStone;  // SQL making the imported scan another stone's; "" for none
+        const char* range;               // the full report's diameter
+        std::vector<const char*> rows;   // the stone data's diameter rows, label and figure
     };
     const Case cases[] = {
         {"older_generation.txt",
+         "",
          "6.440 - 6.460 mm",
          {"Diameter, average (mm)", "6.450", "Diameter, smallest (mm)", "6.440", "Diameter, largest (mm)", "6.460"}},
         {sampleWith(samples, "older_generation.txt", "DIAMETER_MM_MIN", "6.425"),
+         "",
          "6.425 - 6.460 mm",
          {"Diameter, smallest (mm)", "6.425"}},
+        {"older_generation.txt",
+         "update Round1 set DIAMETER_MM = '7.010', DIAMETER_MM_MIN = '7.000', DIAMETER_MM_MAX = '7.020';",
+         "6.450 mm",
+         {"Diameter, average (mm)", "6.450", "Diameter, smallest (mm)", "-", "Diameter, largest (mm)", "6.460"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.sample);
+        SCOPED_TRACE(c.sample + " " + c.scanOfAnotherStone);
         GradedStone stone(c.sample.c_str());
-        const auto stored =
-            rows(stone.home / "Reports.mdb", "select DIAMETER_MM_MIN as MIN, DIAMETER_MM_MAX as MAX from Round1");
-        ASSERT_EQ(stored.size(), 1u);
-        EXPECT_EQ(c.range, vb::Format(std::string_view(stored[0].at("MIN")), "0.000") + " - " +
-                               vb::Format(std::string_view(stored[0].at("MAX")), "0.000") + " mm");
+        const auto db = stone.home / "Reports.mdb";
+        if (*c.scanOfAnotherStone) {
+            sqlScript(db, c.scanOfAnotherStone);
+        } else {
+            const auto smallest = rows(db, "select DIAMETER_MM_MIN as D from Round1");
+            const auto largest = rows(db, "select ACT_DIAMETER_2 as D from YK08_ACTUAL");
+            ASSERT_EQ(smallest.size(), 1u);
+            ASSERT_EQ(largest.size(), 1u);
+            EXPECT_EQ(c.range, vb::Format(std::string_view(smallest[0].at("D")), "0.000") + " - " +
+                                   vb::Format(std::string_view(largest[0].at("D")), "0.000") + " mm");
+        }
         const RtfDocument full = readRtf(stone.rtf("Brilliant_Full.rpt"));
         const auto* measurements = tableHeaded(full, "Measurement");
         ASSERT_NE(measurements, nullptr);
