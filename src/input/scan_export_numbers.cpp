@@ -34,7 +34,10 @@ std::size_t plainDecimalLength(std::string_view text, std::size_t& digits) {
 bool isPlainDecimal(std::string_view text) {
     std::size_t digits = 0;
     const std::size_t length = plainDecimalLength(text, digits);
-    return length > 0 && length == text.size() && digits <= kMostExportDigits;
+    // A whole number part of more than one digit begins with 1 to 9.
+    const std::size_t integer = text.starts_with('-') ? 1 : 0;
+    const bool leadingZero = text.size() > integer + 1 && text[integer] == '0' && isDigit(text[integer + 1]);
+    return length > 0 && length == text.size() && digits <= kMostExportDigits && !leadingZero;
 }
 
 bool beginsWithNumber(std::string_view text) {

@@ -15,9 +15,10 @@ namespace facetrix {
 // the same from its double, so re-writing a value as text never changes it.
 constexpr std::size_t kMostExportDigits = 15;
 
-// The whole text is a plain decimal of at most kMostExportDigits digits: an optional "-",
-// digits, and a "." only between digits ("56.30", "-0.35", "0", "056.3"). Not "+56.3",
-// ".5", "56.", "5.630e1", "1d3", "0x38", "56,30", "56.30 %" or a number of 16 digits.
+// The whole text is a plain decimal of at most kMostExportDigits digits, as a scanner
+// writes it: an optional "-", digits without a leading zero, and a "." only between digits
+// ("56.30", "-0.35", "0"). Not "+56.3", ".5", "56.", "056.3", "5.630e1", "1d3", "0x38",
+// "56,30", "56.30 %" or a number of 16 digits.
 bool isPlainDecimal(std::string_view text);
 
 // Whether some reader takes a number from the beginning of text: the lenient reading
