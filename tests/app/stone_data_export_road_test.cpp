@@ -193,16 +193,20 @@ TEST(StoneDataExportRoad, TheNextRunGradesTheExportedStoneAsBefore) {
     t.starterWorkbook();
     const auto before = gradesOf(t);
     ASSERT_EQ(before.at(2), "GIA-E");
-    // Exported twice, then once more with rule-table laboratories chosen: their blocks name
-    // a measurement's key and hold its class ("IGI_SYM_TABLE_PC_DEV=Excellent").
+    // Exported twice, then once more with each other laboratory chosen: every block the
+    // export writes, the rule tables' naming a measurement's key and holding its class
+    // ("IGI_SYM_TABLE_PC_DEV=Excellent").
     t.exportStone("Row", "R-1");
     t.exportStone("Row", "R-2");
-    t.program.grading.choices.cutLab = "IGI";
-    t.program.grading.choices.symLab = "IGI";
-    t.exportStone("Row", "R-3");
+    for (const char* lab : {"AGS", "AGSGOLD", "HRD-HA", "HRD-2009", "IGI", "USERLAB"}) {
+        t.program.grading.choices.cutLab = lab;
+        t.program.grading.choices.symLab = std::string(lab) == "USERLAB" ? "OPT.SYM" : "IGI";
+        t.exportStone("Row", lab);
+    }
     const std::string exported = t.read("Test.txt");
-    ASSERT_NE(exported.find("\r\nIGI_SYM_TABLE_PC_DEV=Excellent\r\n"), std::string::npos);
-
+    for (const char* line : {"\r\nIGI_SYM_TABLE_PC_DEV=Excellent\r\n", "\r\nAGSGOLD_OVERALL=", "\r\nHRDHA_OVERALL=",
+                             "\r\nHRD2009_OVERALL=", "\r\nUSERLAB_CUT_Over="})
+        EXPECT_NE(exported.find(line), std::string::npos) << line;
 
     EXPECT_EQ(scanExportProblem(t.home() / "Test.txt", {"Brilliant"}), std::nullopt);
     GradedHome again("older_generation.txt");
