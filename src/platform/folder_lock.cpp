@@ -23,14 +23,25 @@ std::string fileText(const std::string& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A file of the process's own folder under /proc.
+std::string processFile(long pid, const char* name) {
+    std::string file = "/proc/";
+    file += std::to_string(pid);
+    file += '/';
+    file += name;
+    return fileText(file);
+}
+
 // The process holding a whole-file lock on the file, from /proc/locks ("1: FLOCK ADVISORY
 // WRITE 1234 fe:00:5678 0 EOF"); 0 when none is listed. A line with "->" is a waiter.
 long lockHolder(const struct stat& file) {
     std::istringstream locks(fileText("/proc/locks"));
     char device[32];
     std::snprintf(device, sizeof device, "%02x:%02x:", major(file.st_dev), minor(file.st_dev));
-    const std::string exact = device + std::to_string(file.st_ino);
-    const std::string inode = ":" + std::to_string(file.st_ino);
+    const std::string number = std::to_string(file.st_ino);
+    const std::string exact = device + number;
+    std::string inode(1, ':');
+    inode += number;
     long byInode = 0;
     for (std::string line; std::getline(locks, line);) {
         std::istringstream fields(line);
@@ -47,7 +58,7 @@ long lockHolder(const struct stat& file) {
 
 // When the process started, as local time; "" when the system does not say.
 std::string startOf(long pid) {
-    const std::string stat = fileText("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat = processFile(pid, "stat");
     const auto afterName = stat.rfind(')');
     if (afterName == std::string::npos) return "";
     std::istringstream fields(stat.substr(afterName + 1));
@@ -73,14 +84,25 @@ std::string startOf(long pid) {
 // "process 1234 (facetrix --gui, started 2025-01-31 10:22:13)".
 std::string describe(long pid) {
     if (pid <= 0) return "another process";
-    std::string command = fileText("/proc/" + std::to_string(pid) + "/cmdline");
+    std::string command = processFile(pid, "cmdline");
     while (!command.empty() && command.back() == '\0') command.pop_back();
     for (char& c : command)
         if (c == '\0') c = ' ';
     const std::string started = startOf(pid);
     std::string about = command;
-    if (!started.empty()) about += (about.empty() ? "" : ", ") + std::string("started ") + started;
-    return "process " + std::to_string(pid) + (about.empty() ? "" : " (" + about + ")");
+    if (!started.empty()) {
+        if (!about.empty()) about += ", ";
+        about += "started ";
+        about += started;
+    }
+    std::string text = "process ";
+    text += std::to_string(pid);
+    if (!about.empty()) {
+        text += " (";
+        text += about;
+        text += ')';
+    }
+    return text;
 }
 
 }  // namespace
