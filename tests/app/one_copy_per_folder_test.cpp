@@ -3,6 +3,7 @@
 // and writes nothing; a copy ended by a kill leaves nothing that refuses the next start.
 #include "installed_folder.h"
 #include "platform/folder_lock.h"
+#include "support/background_process.h"
 #include "support/temp_folder.h"
 
 #include <chrono>
@@ -11,13 +12,13 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
 using facetrix::TempFolder;
+using facetrix::testing::BackgroundProcess;
 using facetrix::testing::installedFolder;
 using facetrix::testing::InstalledFolder;
 
@@ -25,53 +26,19 @@ namespace {
 
 constexpr int kFolderInUse = 7;
 
-// The program started on at/home and left running, its output going nowhere; killed at the
-// end of the test when it still runs.
-class Running {
-public:
-    explicit Running(const fs::path& at) : pid_(start(at)) {}
-    ~Running() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        wait();
-    }
-    pid_t pid() const { return pid_; }
-    // Waits for its end; its exit code, 128 + the signal that ended it.
-    int wait() {
-        int status = 0;
-        if (pid_ <= 0 || ::waitpid(pid_, &status, 0) != pid_) return -1;
-        pid_ = 0;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-
-private:
-    static pid_t start(const fs::path& at);
-    pid_t pid_;
-};
-
-pid_t Running::start(const fs::path& at) {
-    const std::string home = (at / "home").string(), settings = "FACETRIX_SETTINGS=" + (at / "settings.ini").string();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::freopen("/dev/null", "r", stdin);
-        ::freopen("/dev/null", "w", stdout);
-        ::freopen("/dev/null", "w", stderr);
-        ::putenv(const_cast<char*>(settings.c_str()));
-        ::execl(FACETRIX_PROGRAM, FACETRIX_PROGRAM, "--home", home.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    return pid;
+// The program started on at/home and left running.
+BackgroundProcess startOn(const fs::path& at) {
+    return BackgroundProcess({FACETRIX_PROGRAM, "--home", (at / "home").string()},
+                             {"FACETRIX_SETTINGS=" + (at / "settings.ini").string()});
 }
 
 // Waits until the process holds the folder (it takes the lock first thing); false after
 // the limit or when it ended.
-bool holdsFolder(pid_t pid, const fs::path& folder) {
+bool holdsFolder(const BackgroundProcess& program, const fs::path& folder) {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < limit) {
-        if (facetrix::platform::processHoldingFolder(folder) == pid) return true;
-        siginfo_t ended{};  // looked at, left to be waited for
-        if (::waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == pid)
-            return false;
+        if (facetrix::platform::processHoldingFolder(folder) == program.pid()) return true;
+        if (program.ended()) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return false;
@@ -95,10 +62,10 @@ TEST(OneCopyPerFolder, ASecondStartIsRefusedAndAKilledCopyLeavesNothingBehind) {
     const fs::path home = at.path() / "home";
 
     // The first copy is held where it stands, holding the folder.
-    Running running(at.path());
+    BackgroundProcess running = startOn(at.path());
     const pid_t first = running.pid();
     ASSERT_GT(first, 0);
-    ASSERT_TRUE(holdsFolder(first, home));
+    ASSERT_TRUE(holdsFolder(running, home));
     ASSERT_EQ(::kill(first, SIGSTOP), 0);
     const auto before = entries(home);
 
@@ -131,8 +98,8 @@ TEST(OneCopyPerFolder, CopiesOnTwoFoldersRunSideBySide) {
     TempFolder a, b;
     installed.copyTo(a.path());
     installed.copyTo(b.path());
-    Running first(a.path());
-    ASSERT_TRUE(holdsFolder(first.pid(), a.path() / "home"));
+    BackgroundProcess first = startOn(a.path());
+    ASSERT_TRUE(holdsFolder(first, a.path() / "home"));
     ASSERT_EQ(::kill(first.pid(), SIGSTOP), 0);
     const auto other = InstalledFolder::run(b.path(), false);
     EXPECT_EQ(other.exitCode, 0) << other.err;
