@@ -314,9 +314,11 @@ void Main(Program& program) {
         refuseRun(program, "The settings file " + program.settings.file().string() + " was not read: " + why + ".");
     // A pipe or a folder where the program reads or writes one of its files would hold the
     // run for good (and the reports database with it), a device give bytes without end:
-    // refused before anything is touched, beside the program and among its reports.
+    // refused before anything is touched, beside the program, among its reports and among the
+    // windows' pictures.
     // (The scan export has its own check, which says what is wrong with it.)
-    for (const auto& [files, except] : {std::pair{folder.path(), "Test.txt"}, std::pair{folder.find("Report"), ""}})
+    for (const auto& [files, except] : {std::pair{folder.path(), "Test.txt"}, std::pair{folder.find("Report"), ""},
+                                        std::pair{folder.find("icons"), ""}})
         if (const auto odd = platform::fileInWrongForm(files, except))
             refuseRun(program, "The file " + odd->path.string() + " is " + odd->kind +
                                    ", not a plain file: the program cannot read or write it.");

@@ -44,6 +44,7 @@ TEST(FilesInWrongForm, AreRefusedAtOnceNamingTheFile) {
         {"home/Report/Brilliant_Full.rpt", Form::Pipe},
         {"home/Report/Brilliant_Full.rpt", Form::DeviceLink},
         {"home/Reports.mdb.ended", Form::Pipe},
+        {"home/icons/Open.xpm", Form::Pipe},
         {"home/Template_GIA.xls", Form::Folder},
         {"home/Combinations.enc", Form::Folder},
         // Read only on the road (the plain copy of the combinations beside the settings).
