@@ -13,6 +13,7 @@
 #include "input/stone_params.h"
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
+#include "platform/plain_file.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -82,6 +83,17 @@ db::Recordset& MainFNC::reopen(const db::Connection& con, const std::string& sql
 
 vb::Variant MainFNC::OpenConnection(float xLabs) {
     std::string name;
+    // A file that is there but cannot be read (no permission, a folder or a pipe in its
+    // place) is named with why: it is neither missing nor "not found".
+    std::string refusal;
+    const auto open = [&](db::Connection& slot, const std::filesystem::path& file) {
+        try {
+            slot.openForReading(file);
+        } catch (const vb::Failure& failed) {
+            if (failed.number() == platform::kFileRefused) refusal = failed.what();
+            throw;
+        }
+    };
     const auto failure = vb::firstFailureEnds([&] {
         const int n = vb::CInt(static_cast<double>(xLabs));
         db::Connection& slot = shared_.labConnection(n);
@@ -90,19 +102,19 @@ vb::Variant MainFNC::OpenConnection(float xLabs) {
         const std::filesystem::path folder = shared_.host.programFolder();
         if (n == lab::HRD2009) {
             // Opened without a test for the file; its messages call it HRD2008.
-            slot.openForReading(platform::findIgnoringCase(folder, "hrd_2020.enc"));
+            open(slot, platform::findIgnoringCase(folder, "hrd_2020.enc"));
             return;
         }
         const std::filesystem::path file = platform::findIgnoringCase(folder, name + ".mdb");
         platform::FileStamp stamp;  // looked at once in a pass over the files
-        if (!platform::passStampOf(file, stamp) || !stamp.regular) {
+        if (!platform::passStampOf(file, stamp)) {
             shared_.tellOnce(name + " CLASS Database not found");
             return;
         }
         // The database password of these files is a setting; SQLite files carry none.
-        slot.openForReading(file);
+        open(slot, file);
     });
-    if (failure) shared_.tellOnce(name + ".mdb CLASS File not found!");
+    if (failure) shared_.tellOnce(refusal.empty() ? name + ".mdb CLASS File not found!" : refusal);
     return {};
 }
 
