@@ -293,7 +293,7 @@ void Command5_Click(Program& program) {
     {
         const GiaSymmetryPass pass(program);
         status(program, "Grading Main Lab...");
-        step([&] { GetCutSymGradeIvro(program); });
+        step([&] { gradeChosenPairBeforeMultiGrade(program); });
         status(program, "Now Multi Grading...");
         step([&] { MULTIGRADE(program); });
     }
