@@ -146,15 +146,19 @@ GiaSymmetryPass::~GiaSymmetryPass() {
 bool giaSymmetryAsLeft(Program& program) {
     const MultigradeState& m = program.multigrade;
     if (!m.GiaSymmetryPassOpen || !m.GiaSymmetryLeft) return false;
+    const GiaSymmetrySnapshot& left = *m.GiaSymmetryLeft;
+    InputState& in = program.input;
+    GiaSymmetryReached now = reachedOf(program);
     // Until the FacetWare data entry has run, the step keeps the stone's values as the
-    // recut proposal and grades the measured ones again: the proposal stays as it is only
-    // where it holds the values the stone has.
-    const InputState& in = program.input;
-    if (!program.gia.FacetWareFormShown && in.RecutParams != in.StoneParams) return false;
-    if (!(m.GiaSymmetryLeft->reached == reachedOf(program))) return false;
-    // What the step's grading would make again is put back as it made it.
-    program.input.SpreadPercent = m.GiaSymmetryLeft->made.spread;
-    program.gia.result.notes = m.GiaSymmetryLeft->made.notes;
+    // recut proposal before it grades the measured ones again: the proposal it would
+    // keep is the stone's values, whatever it held.
+    const bool keepsProposal = !program.gia.FacetWareFormShown;
+    if (keepsProposal) now.recut = left.reached.recut;
+    if (!(left.reached == now)) return false;
+    // What the step would make again is put back as it made it.
+    if (keepsProposal) in.RecutParams = in.StoneParams;
+    in.SpreadPercent = left.made.spread;
+    program.gia.result.notes = left.made.notes;
     return true;
 }
 

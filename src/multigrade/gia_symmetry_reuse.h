@@ -22,10 +22,9 @@ private:
     bool outer_;
 };
 
-// Whether a pass is open and the state is what its last whole step left, with the recut
-// proposal holding the stone's values (so that the step's switch to the measured values
-// would keep it as it is); if so, what that step's grading made whatever it found (the
-// spread, the GIA grading's notes) is as it made it again.
+// Whether a pass is open and the state is what its last whole step left, the recut
+// proposal aside; if so, what the step would make whatever it found (the recut proposal
+// from the stone's values, the spread, the GIA grading's notes) is made as it would.
 bool giaSymmetryAsLeft(Program& program);
 // After a whole step: what it left (when it ran without a failure and a pass is open),
 // or nothing.
