@@ -33,6 +33,9 @@ TEST(ParameterBoxes, FocusShowsTheBareValueSelected) {
     EXPECT_EQ(f.w.TeBox[2].SelLength(), 4);
 }
 
+// A value is committed into the manual derivation; a zero (but in the culet and spread
+// boxes), an empty box and what is no number are refused without a word, and change
+// nothing: no manual entry, no derivation, the stone's values as they were.
 TEST(ParameterBoxes, EnterCommitsAndRefusesAZeroSilently) {
     struct Case {
         int box;
@@ -49,15 +52,18 @@ TEST(ParameterBoxes, EnterCommitsAndRefusesAZeroSilently) {
     };
     for (const auto& c : cases) {
         GradingFixture f;
-        const std::string before = f.P(c.box);
+        const auto before = f.program.input.StoneParams;
+        const int manualBefore = f.w.Manual_entry.Value();
         typeInto(f, c.box, c.typed);
         EXPECT_EQ(f.changed(), c.box) << c.box << " " << c.typed;
-        EXPECT_EQ(f.w.Manual_entry.Value(), 1);
-        EXPECT_EQ(f.w.CheBx[31].Tag(), "10");
-        EXPECT_FALSE(f.program.input.ScanValuesMode);
         EXPECT_TRUE(f.dialogs.calls().empty());
         if (c.refused) {
-            EXPECT_EQ(f.P(c.box), before) << c.typed;
+            EXPECT_EQ(f.program.input.StoneParams, before) << c.typed;
+            EXPECT_EQ(f.w.Manual_entry.Value(), manualBefore) << c.typed;
+        } else {
+            EXPECT_EQ(f.w.Manual_entry.Value(), 1);
+            EXPECT_EQ(f.w.CheBx[31].Tag(), "10");
+            EXPECT_FALSE(f.program.input.ScanValuesMode);
         }
     }
 }
