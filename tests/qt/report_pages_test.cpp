@@ -14,6 +14,7 @@
 #include "reports/report_engine_access.h"
 #include "reports/reports_state.h"
 #include "support/command_output.h"
+#include "support/graded_stone.h"
 #include "support/sql_script.h"
 #include "support/temp_folder.h"
 #include "vb/number.h"
@@ -32,74 +33,6 @@
 
 namespace facetrix {
 namespace {
-
-// The rows of a query on the reports database, each column as text.
-std::vector<std::map<std::string, std::string>> rows(const std::filesystem::path& db, const std::string& sql) {
-    std::vector<std::map<std::string, std::string>> out;
-    sqlite3* raw = nullptr;
-    if (sqlite3_open(db.string().c_str(), &raw) != SQLITE_OK) return out;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::map<std::string, std::string> row;
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const auto* text = sqlite3_column_text(st, i);
-                row[sqlite3_column_name(st, i)] = text ? reinterpret_cast<const char*>(text) : "";
-            }
-            out.push_back(std::move(row));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(raw);
-    return out;
-}
-
-// A program folder made from the installation, its scan export a sample, graded by the road.
-class GradedStone {
-public:
-    // options: lines of "YKExportParam.txt" besides the installation's; settings: a
-    // setting's key, name and value each.
-    explicit GradedStone(const char* sample, const std::string& options = "",
-                         const std::vector<std::array<const char*, 3>>& settings = {}) {
-        std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
-        std::filesystem::copy_file(std::filesystem::path(FACETRIX_SAMPLES) / sample, home / "Test.txt",
-                                   std::filesystem::copy_options::overwrite_existing);
-        if (!options.empty())
-            std::ofstream(home / "YKExportParam.txt", std::ios::binary) << "[NumericalParameters]\r\n" << options;
-        for (const auto& [key, name, value] : settings) program.settings.set(key, name, value);
-        try {
-            SetR7ProcessStatus::Main(program);
-        } catch (const ProgramEnd&) {
-            ADD_FAILURE() << "the road ended the program";
-        }
-    }
-    ~GradedStone() { program.forms.closeDown(); }
-
-    std::shared_ptr<reports::Report> open(const std::string& name) {
-        auto report = reportEngine(program).OpenReport((home / "Report" / name).string(), 1);
-        report->AfterOpen();
-        return report;
-    }
-    // The report written as PDF, read back as text laid out as on the page.
-    std::string pdfText(const std::string& name, std::string* pageSize = nullptr) {
-        const auto report = open(name);
-        const auto file = root.path() / (name + ".pdf");
-        report->exportOptions() = {reports::crEDTDiskFile, reports::crEFTPortableDocFormat, false, false, false, true,
-                                   file.string()};
-        report->Export(false);
-        // Kept beside the test build for a person to read.
-        const std::filesystem::path kept = std::filesystem::path(FACETRIX_ARTEFACTS) / "reports";
-        std::filesystem::create_directories(kept);
-        std::filesystem::copy_file(file, kept / (name + ".pdf"), std::filesystem::copy_options::overwrite_existing);
-        if (pageSize) *pageSize = commandOutput("pdfinfo '" + file.string() + "' | grep 'Page size'");
-        return commandOutput("pdftotext -layout '" + file.string() + "' -");
-    }
-
-    TempFolder root;
-    std::filesystem::path home = root.path() / "home";
-    Program program{platform::ProgramFolder(home), platform::SettingsStore(root.path() / "settings.ini")};
-    qt::ReportDrawing drawing{program};
-};
 
 // Every text of every page fits its box as the drawing sets it, and every item lies on
 // its page: one line per fault.
@@ -171,8 +104,9 @@ TEST(ReportPages, TheFullReportShowsEveryGradedLaboratoryOnItsRow) {
         SCOPED_TRACE(c.report);
         GradedStone stone(c.sample);
         const std::string text = stone.pdfText(c.report);
-        const auto labs = rows(stone.home / "Reports.mdb",
-                               std::string("select LAB, CUT, SYM from LabGrades where Tbl = '") + c.resultTable + "'");
+        const auto labs =
+            storedRows(stone.home / "Reports.mdb",
+                       std::string("select LAB, CUT, SYM from LabGrades where Tbl = '") + c.resultTable + "'");
         EXPECT_EQ(labs.size(), c.laboratories);
         // The rows in order under their heading: the line with a laboratory's cut and
         // symmetry grade, and its name beginning on that line or the one above (a long name
@@ -221,9 +155,9 @@ TEST(ReportPages, TheRecutReportNamesItsCandidatesByGrade) {
     int16_t ex = 0;
     Command11_Click(stone.program, ex);
     const std::string text = stone.pdfText("Brilliant_Recut.rpt");
-    const auto candidates = rows(stone.home / "Reports.mdb",
-                                 "select RCT_Weight from YK08_AutoGrade_0 union all "
-                                 "select RCT_Weight from YK08_AutoGrade_1");
+    const auto candidates = storedRows(stone.home / "Reports.mdb",
+                                       "select RCT_Weight from YK08_AutoGrade_0 union all "
+                                       "select RCT_Weight from YK08_AutoGrade_1");
     ASSERT_EQ(candidates.size(), 2u);
     for (const char* grade : {"EX (Excellent)", "VG (Very Good)"})
         EXPECT_NE(text.find(grade), std::string::npos) << text;
@@ -248,11 +182,11 @@ TEST(ReportPages, TheReportsExplainTheirWordsAndUnits) {
     for (const char* word : {"NON, SML, MED", "NEG, MOD, SIG, STG", "Deduction ", "Kozibe "})
         EXPECT_NE(full.find(std::string("\n") + word), std::string::npos) << word << "\n" << full;
     const std::string facetWare = stone.pdfText("Brilliant_FacetWare.rpt");
-    const auto stored = rows(stone.home / "Reports.mdb",
-                             "select ACT_GIA_OVERALL_GRADE as G from YK08_ACTUAL union all "
-                             "select ACT_FACETWARE_G_MIN_DESC from YK08_FACETWARE union all "
-                             "select RCT_FACETWARE_G_MIN_DESC from YK08_FACETWARE union all "
-                             "select ACT_FACETWARE_CULET_DESC from YK08_FACETWARE");
+    const auto stored = storedRows(stone.home / "Reports.mdb",
+                                   "select ACT_GIA_OVERALL_GRADE as G from YK08_ACTUAL union all "
+                                   "select ACT_FACETWARE_G_MIN_DESC from YK08_FACETWARE union all "
+                                   "select RCT_FACETWARE_G_MIN_DESC from YK08_FACETWARE union all "
+                                   "select ACT_FACETWARE_CULET_DESC from YK08_FACETWARE");
     ASSERT_EQ(stored.size(), 4u);
     std::istringstream lines(facetWare);
     std::map<std::string, std::string> line;
@@ -365,7 +299,7 @@ TEST(ReportPages, TheBorderLineReportShowsEveryMark) {
     GradedStone stone(
         "older_generation.txt", "Borderline Checking=1\r\nExtensive Borderline Checking=1\r\n",
         {{{"SOFTWARE\\Brillora\\Settings", "LastSelLab", "2"}}, {{"SOFTWARE\\Brillora\\Limits", "PAVILION", "1.5"}}});
-    const auto stored = rows(stone.home / "Reports.mdb", "select * from BorderLine");
+    const auto stored = storedRows(stone.home / "Reports.mdb", "select * from BorderLine");
     ASSERT_EQ(stored.size(), 1u);
     const std::string text = stone.pdfText("Brilliant_BorderLine.rpt");
     int marks = 0;
