@@ -45,10 +45,6 @@ std::string targetPart(const std::string& folder, const std::string& target) {
     return part;
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // The start tag of the first element of a name.
 std::optional<XmlTag> first(std::string_view xml, std::string_view name) {
     for (auto tag = nextTag(xml, 0); tag; tag = nextTag(xml, tag->end))
@@ -89,9 +85,11 @@ void removeElements(std::string& xml, std::string_view name, Choice drop) {
     }
 }
 
+// A part the export changes, which must be whole to be changed.
 std::string partOf(const XlsxPackage& package, const std::string& name) {
     auto xml = package.part(name);
     if (!xml) fail("its part \"" + name + "\" is missing");
+    checkWellFormed(*xml);
     return *xml;
 }
 
@@ -102,7 +100,7 @@ XlsxParts findParts(const XlsxPackage& package) {
     parts.workbook = "xl/workbook.xml";
     if (const auto root = package.part("_rels/.rels"))
         for (auto tag = nextTag(*root, 0); tag; tag = nextTag(*root, tag->end))
-            if (tag->name == "Relationship" && endsWith(tag->attribute("Type").value_or(""), "/officeDocument"))
+            if (tag->name == "Relationship" && tag->attribute("Type").value_or("").ends_with("/officeDocument"))
                 parts.workbook = targetPart("", tag->attribute("Target").value_or(""));
     const auto workbook = package.part(parts.workbook);
     if (!workbook) fail("it holds no workbook part");
@@ -118,10 +116,10 @@ XlsxParts findParts(const XlsxPackage& package) {
         const std::string type = tag->attribute("Type").value_or("");
         const std::string target = targetPart(folder, tag->attribute("Target").value_or(""));
         if (tag->attribute("Id") == sheetId) parts.firstSheet = target;
-        if (endsWith(type, "/worksheet")) parts.sheets.push_back(target);
-        if (endsWith(type, "/sharedStrings")) parts.sharedStrings = target;
-        if (endsWith(type, "/styles")) parts.styles = target;
-        if (endsWith(type, "/calcChain")) parts.calcChain = target;
+        if (type.ends_with("/worksheet")) parts.sheets.push_back(target);
+        if (type.ends_with("/sharedStrings")) parts.sharedStrings = target;
+        if (type.ends_with("/styles")) parts.styles = target;
+        if (type.ends_with("/calcChain")) parts.calcChain = target;
     }
     if (parts.firstSheet.empty() || !package.part(parts.firstSheet)) fail("its sheet \"" + sheetName + "\" is missing");
     return parts;

@@ -208,6 +208,7 @@ std::string cellReference(CellAddress at) {
 }
 
 XlsxSheet::XlsxSheet(std::string xml) : xml_(std::move(xml)) {
+    checkWellFormed(xml_);
     std::optional<XmlTag> tag;
     for (tag = nextTag(xml_, 0); tag && !(tag->name == "sheetData" && !tag->closing); tag = nextTag(xml_, tag->end)) {
         if (tag->name == "worksheet") prefix_ = tag->prefix;
@@ -229,10 +230,7 @@ XlsxSheet::XlsxSheet(std::string xml) : xml_(std::move(xml)) {
     dataInnerEnd_ = dataEmpty_ ? dataInner_ : xml_.rfind('<', dataEnd_ - 1);
     int lastRow = 0;
     for (auto t = nextTag(xml_, dataInner_); t && t->begin < dataInnerEnd_;) {
-        if (t->name != "row" || t->closing) {
-            t = nextTag(xml_, t->end);
-            continue;
-        }
+        if (t->name != "row") fail("its first sheet holds something else among its rows");
         Row row;
         const auto number = t->attribute("r");
         row.number = number ? std::atoi(number->c_str()) : lastRow + 1;
@@ -247,10 +245,11 @@ XlsxSheet::XlsxSheet(std::string xml) : xml_(std::move(xml)) {
         if (custom == "1" || custom == "true") row.style = styleNumber(t->attribute("s"));
         int lastColumn = 0;
         for (auto c = nextTag(xml_, row.startEnd); c && c->begin < row.innerEnd;) {
-            if (c->name != "c" || c->closing) {
-                c = nextTag(xml_, c->end);
+            if (c->name == "extLst") {  // a row's extensions, after its cells
+                c = nextTag(xml_, elementEnd(xml_, *c));
                 continue;
             }
+            if (c->name != "c") fail("a row of its first sheet holds something else among its cells");
             Cell cell;
             const auto ref = c->attribute("r");
             const CellAddress at = ref ? addressOf(*ref) : CellAddress{row.number, lastColumn + 1};

@@ -21,7 +21,7 @@ size_t numberOf(const std::optional<std::string>& text) {
 const char* const kPlainStyle = "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>";
 
 // A style sheet for a workbook that has none: one font, the two fills every sheet needs,
-// one border, the plain style; `formats` and `styles` added after it.
+// one border, and the formats and cell styles given (the plain style first).
 std::string newStyleSheet(const std::string& formats, size_t formatCount, const std::string& styles,
                           size_t styleCount) {
     std::string xml =
@@ -34,7 +34,7 @@ std::string newStyleSheet(const std::string& formats, size_t formatCount, const 
         "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
         "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
         "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>";
-    xml += "<cellXfs count=\"" + std::to_string(styleCount) + "\">" + kPlainStyle + styles + "</cellXfs>";
+    xml += "<cellXfs count=\"" + std::to_string(styleCount) + "\">" + styles + "</cellXfs>";
     return xml +
            "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles></styleSheet>";
 }
@@ -57,11 +57,11 @@ void addToList(std::string& xml, std::string_view name, const std::string& items
     if (!added) return;
     const auto list = child(xml, name);
     if (list && !list->start.empty) {
-        const size_t close = xml.rfind('<', list->end - 1);
-        xml.insert(close, items);
-        const size_t count = numberOf(list->start.attribute("count"));
-        xml.replace(list->start.begin, list->start.end - list->start.begin,
-                    withAttribute(list->start, "count", std::to_string(count + added)));
+        // The start tag with its new count is made before the text it reads changes.
+        const std::string start =
+            withAttribute(list->start, "count", std::to_string(numberOf(list->start.attribute("count")) + added));
+        xml.insert(xml.rfind('<', list->end - 1), items);
+        xml.replace(list->start.begin, list->start.end - list->start.begin, start);
         return;
     }
     const auto sheet = child(xml, "styleSheet");
@@ -111,8 +111,10 @@ XlsxStyles::XlsxStyles(std::optional<std::string> xml) : xml_(std::move(xml)) {
     if (!xml_) {
         cellStyles_.push_back(kPlainStyle);
         cellFormats_.push_back(0);
+        plainAdded_ = true;
         return;
     }
+    checkWellFormed(*xml_);
     bool inCellStyles = false;
     for (auto tag = nextTag(*xml_, 0); tag; tag = nextTag(*xml_, tag->end)) {
         if (tag->name == "styleSheet") prefix_ = tag->prefix;
@@ -125,6 +127,13 @@ XlsxStyles::XlsxStyles(std::optional<std::string> xml) : xml_(std::move(xml)) {
             cellStyles_.push_back(xml_->substr(tag->begin, end - tag->begin));
             cellFormats_.push_back(numberOf(tag->attribute("numFmtId")));
         }
+    }
+    // A style sheet without cell styles: its cells have the plain one, which a style added
+    // to it follows.
+    if (cellStyles_.empty()) {
+        cellStyles_.push_back(kPlainStyle);
+        cellFormats_.push_back(0);
+        plainAdded_ = true;
     }
 }
 
@@ -177,12 +186,13 @@ size_t XlsxStyles::withFormat(size_t style, const std::string& code) {
 
 std::optional<std::string> XlsxStyles::changed() const {
     if (addedStyles_.empty()) return std::nullopt;
-    std::string formats, styles;
+    std::string formats, styles = plainAdded_ ? kPlainStyle : "";
     for (const auto& f : addedFormats_) formats += f;
     for (const auto& s : addedStyles_) styles += s;
     if (!xml_) return newStyleSheet(formats, addedFormats_.size(), styles, cellStyles_.size());
     std::string xml = *xml_;
-    addToList(xml, "cellXfs", styles, addedStyles_.size(), {"cellStyles", "dxfs", "tableStyles", "colors", "extLst"});
+    addToList(xml, "cellXfs", styles, addedStyles_.size() + (plainAdded_ ? 1 : 0),
+              {"cellStyles", "dxfs", "tableStyles", "colors", "extLst"});
     addToList(xml, "numFmts", formats, addedFormats_.size(),
               {"fonts", "fills", "borders", "cellStyleXfs", "cellXfs", "cellStyles", "dxfs", "tableStyles", "colors",
                "extLst"});

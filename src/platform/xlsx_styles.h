@@ -47,6 +47,7 @@ private:
     std::vector<std::string> addedFormats_;  // <numFmt> tags to add
     std::vector<std::string> addedStyles_;   // <xf> tags to add
     std::map<std::pair<size_t, std::string>, size_t> made_;
+    bool plainAdded_ = false;  // the plain style is the first to add: the sheet had none
 };
 
 }  // namespace facetrix::platform

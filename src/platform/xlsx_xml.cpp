@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <vector>
 
 namespace facetrix::platform {
 
@@ -150,6 +151,57 @@ std::optional<XmlTag> nextTag(std::string_view xml, size_t from) {
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+// Whether a tag's text is a name and, for a start tag, attributes of a name, "=" and a
+// quoted value without "<", each after a blank.
+bool tagWellFormed(const XmlTag& tag) {
+    const std::string_view t = tag.text;
+    size_t i = 1 + (tag.closing ? 1 : 0) + tag.prefix.size() + tag.name.size();
+    const size_t end = t.size() - (tag.empty ? 2 : 1);
+    const auto blank = [&](size_t at) { return at < end && std::isspace(static_cast<unsigned char>(t[at])); };
+    while (i < end) {
+        if (!blank(i)) return false;
+        while (blank(i)) ++i;
+        if (i == end) break;
+        if (tag.closing) return false;
+        const size_t name = i;
+        while (i < end && nameChar(t[i])) ++i;
+        if (i == name) return false;
+        while (blank(i)) ++i;
+        if (i >= end || t[i] != '=') return false;
+        ++i;
+        while (blank(i)) ++i;
+        if (i >= end || (t[i] != '"' && t[i] != '\'')) return false;
+        const size_t close = t.find(t[i], i + 1);
+        if (close == std::string_view::npos || close >= end ||
+            t.substr(i, close - i).find('<') != std::string_view::npos)
+            return false;
+        i = close + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+void checkWellFormed(std::string_view xml) {
+    std::vector<std::string_view> open;
+    bool root = false;
+    for (auto tag = nextTag(xml, 0); tag; tag = nextTag(xml, tag->end)) {
+        if (!tagWellFormed(*tag)) malformed("a tag is damaged");
+        const std::string_view name = tag->text.substr(tag->closing ? 2 : 1, tag->prefix.size() + tag->name.size());
+        if (tag->closing) {
+            if (open.empty() || open.back() != name) malformed("an element ends that did not start");
+            open.pop_back();
+            continue;
+        }
+        if (open.empty() && root) malformed("it has more than one root element");
+        root = true;
+        if (!tag->empty) open.push_back(name);
+    }
+    if (!root || !open.empty()) malformed("an element does not end");
 }
 
 size_t elementEnd(std::string_view xml, const XmlTag& start) {

@@ -26,6 +26,10 @@ struct XmlTag {
 // vb::Failure on a tag that does not end.
 std::optional<XmlTag> nextTag(std::string_view xml, size_t from);
 
+// vb::Failure unless the text is well-formed XML as far as its tags go: one root element,
+// every element ended in order, every attribute a name, "=" and a quoted value.
+void checkWellFormed(std::string_view xml);
+
 // The end of the element that `start` opens: just after its end tag (after `start` itself
 // when it is empty). vb::Failure when it does not end.
 size_t elementEnd(std::string_view xml, const XmlTag& start);

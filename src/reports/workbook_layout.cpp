@@ -51,10 +51,6 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 // A text without the mark after it (stars, or a letter in brackets: "0.734 *", "GIA-E*",
 // "1.007 (e)"), trimmed; `mark` receives the mark ("*", "(e)"), "" for none. A text that
 // is a mark alone is no text with a mark.
@@ -393,7 +389,7 @@ std::optional<Figures> figuresOf(const std::string& whole) {
     Figures f;
     std::string text = withoutMark(whole, f.mark);
     for (const char* unit : kUnits)
-        if (text.size() > std::string(unit).size() && endsWith(text, unit)) {
+        if (text.size() > std::string(unit).size() && text.ends_with(unit)) {
             f.unit = unit;
             text = trimmed(text.substr(0, text.size() - f.unit.size()));
             break;

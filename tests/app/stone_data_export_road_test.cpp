@@ -92,9 +92,9 @@ TEST(StoneDataExportRoad, RowLayoutWritesTheWorkbookThenAppendsTheGradeLines) {
     EXPECT_FALSE(t.openAfterEnter);
     EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
 
-    const std::string sheet = t.part("xl/worksheets/sheet1.xml"), strings = t.part("xl/sharedStrings.xml");
+    const std::string sheet = t.part("xl/worksheets/sheet1.xml");
     for (const char* text : {"STONE ID", "TABLE_PC", "R-7", "Brilliant"})
-        EXPECT_NE(strings.find(std::string(">") + text + "<"), std::string::npos) << text;
+        EXPECT_NE(sheet.find(std::string("<t>") + text + "</t>"), std::string::npos) << text;
     EXPECT_NE(sheet.find("<c r=\"A2\""), std::string::npos) << "the stone goes below the head row";
     EXPECT_EQ(sheet.find("<c r=\"A3\""), std::string::npos);
     EXPECT_NE(sheet.find("<c r=\"B2\"><v>1.01</v></c>"), std::string::npos) << sheet;
@@ -112,10 +112,9 @@ TEST(StoneDataExportRoad, RowLayoutWritesTheWorkbookThenAppendsTheGradeLines) {
 
     // A second stone goes into the next row, and the workbook keeps the first.
     t.exportStone("Row", "R-8");
-    const std::string again = t.part("xl/sharedStrings.xml");
-    EXPECT_NE(again.find(">R-7<"), std::string::npos);
-    EXPECT_NE(again.find(">R-8<"), std::string::npos);
-    EXPECT_NE(t.part("xl/worksheets/sheet1.xml").find("<c r=\"A3\""), std::string::npos);
+    const std::string again = t.part("xl/worksheets/sheet1.xml");
+    EXPECT_NE(again.find("<c r=\"A2\" t=\"inlineStr\"><is><t>R-7</t></is></c>"), std::string::npos) << again;
+    EXPECT_NE(again.find("<c r=\"A3\" t=\"inlineStr\"><is><t>R-8</t></is></c>"), std::string::npos) << again;
 }
 
 TEST(StoneDataExportRoad, ColLayoutAppendsTheTemplatesLinesAfterTheGradeLines) {
@@ -164,9 +163,10 @@ TEST(StoneDataExportRoad, AWorkbookMadeElsewhereIsReadAndKeepsItsRows) {
     EXPECT_FALSE(t.openAfterEnter);
     const std::string sheet = t.part("xl/worksheets/sheet1.xml"), strings = t.part("xl/sharedStrings.xml");
     // The earlier stone stays in row 2 with its weight and its date and time as dates (a
-    // number under a date format), and the new stone goes below it.
-    for (const char* text : {"STONE ID", "Table %", "EARLIER-1"})
-        EXPECT_NE(strings.find(std::string(">") + text + "<"), std::string::npos) << text << "\n" << strings;
+    // number under a date format), and the new stone goes below it; the shared texts are
+    // as they were, rich text too.
+    for (const char* text : {">STONE ID<", "<t>Table</t></r><r><t xml:space=\"preserve\"> %</t>", ">EARLIER-1<"})
+        EXPECT_NE(strings.find(text), std::string::npos) << text << "\n" << strings;
     EXPECT_NE(sheet.find("<c r=\"B2\" s=\""), std::string::npos) << sheet;  // with its own number format
     EXPECT_NE(sheet.find("<v>0.98</v>"), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("<c r=\"E2\"><v>57.5</v></c>"), std::string::npos) << sheet;
@@ -216,7 +216,9 @@ TEST(StoneDataExportRoad, ACustomersWorkbookKeepsEveryCellItHeld) {
                 EXPECT_EQ(kept->kind, cell.kind) << where;
                 EXPECT_EQ(kept->value, cell.value) << where;
                 EXPECT_EQ(kept->format, cell.format) << where;
-                if (cell.kind == "f") EXPECT_EQ(kept->result, "None") << where;
+                if (cell.kind == "f") {
+                    EXPECT_EQ(kept->result, "None") << where;
+                }
             }
         }
         const auto& stones = after.sheets[0];

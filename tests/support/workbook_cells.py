@@ -25,8 +25,12 @@ from openpyxl.utils import get_column_letter
 
 def main(path):
     warnings.simplefilter("ignore")  # its remarks on what a workbook lacks are no failure
-    book = openpyxl.load_workbook(path)
-    results = openpyxl.load_workbook(path, data_only=True)
+    # Read from the file's bytes: the reader judges a workbook by its name's ending
+    # otherwise, and the stone-data export's workbooks are named ".xls".
+    with open(path, "rb") as file:
+        book = openpyxl.load_workbook(file)
+    with open(path, "rb") as file:
+        results = openpyxl.load_workbook(file, data_only=True)
     out = []
     for sheet in book.worksheets:
         out.append(["sheet", sheet.title])
