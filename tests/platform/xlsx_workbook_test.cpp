@@ -395,5 +395,28 @@ TEST(XlsxWorkbook, AWorkbookThatCannotBeReadWholeIsRefusedAndLeftAlone) {
     }
 }
 
+// A package whose first sheet is not whole XML, or holds something else among its rows or
+// cells, is refused when it is opened, and the file stays as it was.
+TEST(XlsxWorkbook, ADamagedSheetIsRefusedAndLeftAlone) {
+    const char* sheets[] = {"<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></row></sheetData>",
+                            "<sheetData><row r=\"1\"><c r=\"A1\" s=1><v>1</v></c></row></sheetData>",
+                            "<sheetData><c r=\"A1\"><v>1</v></c></sheetData>",
+                            "<sheetData><row r=\"2\"/><row r=\"1\"/></sheetData>"};
+    for (const char* data : sheets) {
+        SCOPED_TRACE(data);
+        TempFolder folder;
+        const fs::path file = packedParts(folder, {sheetXml(data), "", ""});
+        const std::string before = bytesOf(file);
+        auto app = xlsxSpreadsheetApp();
+        try {
+            app->open(file);
+            ADD_FAILURE() << "opened";
+        } catch (const vb::Failure& e) {
+            EXPECT_NE(std::string(e.what()).find("cannot be read"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(bytesOf(file), before);
+    }
+}
+
 }  // namespace
 }  // namespace facetrix::platform
