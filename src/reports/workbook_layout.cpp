@@ -1,5 +1,5 @@
 // The report's sheet: texts across the sheet's width, each table with a bold heading row,
-// its figures split into numbers and marks, the diagram's figures as label and value; then
+// its figures split into numbers and marks, the diagram's figures as a table; then
 // the columns' widths from what they hold within the page's width (each at least as wide
 // as its longest word, the widest giving way first), and every text that does not fit its
 // columns wrapped, its row as tall as its lines.
@@ -303,18 +303,9 @@ void addTable(Sheet& sheet, const ReportItem& item, const std::vector<std::vecto
     sheet.add();  // a blank row after the table
 }
 
+// The diagram's figures as a table of their own, where the report does not list them already.
 void addDiagram(Sheet& sheet, const ContentItem& c) {
-    const TextStyle style{9, false, Align::Left}, figure{9, false, Align::Right};
-    for (const auto& [label, value] : proportionLines(c.proportions)) {
-        const auto f = figuresOf(value);
-        SheetRow& row = sheet.add();
-        row.cells.push_back(textCell(0, withUnit(label, f ? f->unit : std::string()), style));
-        if (f && f->values.size() == 1)
-            row.cells.push_back(numberCell(1, f->values[0], f->decimals[0], figure));
-        else
-            row.cells.push_back(textCell(1, value, figure));
-    }
-    sheet.used(1);
+    if (const auto figures = diagramFigures(c)) addTable(sheet, figures->item, figures->rows);
 }
 
 // The text a cell shows, as the layout measures it.

@@ -10,6 +10,7 @@
 #include "platform/program_end.h"
 #include "platform/settings.h"
 #include "program.h"
+#include "qt/graded_stone.h"
 #include "qt/report_drawing.h"
 #include "reports/report_engine_access.h"
 #include "reports/reports_state.h"
@@ -144,7 +145,7 @@ TEST(ReportPages, TheDiagramCarriesTheStonesFiguresInTheirDisplayFormat) {
     for (const char* figure : {"Table 56.30%", "Crown 34.50\u00b0", "Crown 15.02%", "Girdle 3.40%",
                                "Pavilion 40.80\u00b0", "Pavilion 43.07%", "Culet 0.20%", "Total depth 61.49%"})
         EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
-    for (const char* measure : {"56.30 %", "50.10 %", "78.00 %", "6.450 - 6.460 mm"})
+    for (const char* measure : {"56.30 %", "50.10 %", "78.00 %", "6.440 - 6.460 mm"})
         EXPECT_NE(text.find(measure), std::string::npos) << measure;
 }
 
@@ -336,23 +337,6 @@ TEST(ReportPages, TheMasterStoneReportShowsTheReferencesDecimals) {
 }
 
 }  // namespace
-}  // namespace facetrix
-
-namespace facetrix {
-namespace {
-
-// A sample with one key given another value, written beside the test and named by its path.
-std::string sampleWith(const TempFolder& folder, const char* sample, const std::string& key, const std::string& value) {
-    std::ifstream in(std::filesystem::path(FACETRIX_SAMPLES) / sample, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto at = text.find("\n" + key + "=") + key.size() + 2;
-    text.replace(at, text.find('\r', at) - at, value);
-    const auto file = folder.path() / sample;
-    std::ofstream(file, std::ios::binary) << text;
-    return file.string();
-}
-
-}  // namespace
 
 // Each shape's reports show the measures its own tables hold: a fancy or step-cut stone its
 // length, width and depth and their ratio, and none of a round brilliant's star, lower halves
@@ -378,8 +362,8 @@ TEST(ReportPages, EachShapesReportsShowTheMeasuresItsTablesHold) {
          {"Star", "Lower halves", "Diameter", "Girdle bone"}},
         {sampleWith(samples, "older_generation.txt", "CORRECTED_MASS", "1.5123"),
          "Brilliant",
-         {"1.512 ct", "6.450 - 6.460 mm", "Star", "50.10 %", "Lower halves"},
-         {"1.512", "Diameter 1 (mm)", "Star (%)", "Girdle bone (%)"},
+         {"1.512 ct", "6.440 - 6.460 mm", "Star", "50.10 %", "Lower halves"},
+         {"1.512", "Diameter, average (mm)", "Star (%)", "Girdle bone (%)"},
          {"Length to width", "1.007"}},
     };
     for (const Case& c : cases) {
