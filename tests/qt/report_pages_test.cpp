@@ -15,7 +15,6 @@
 #include "reports/report_engine_access.h"
 #include "reports/reports_state.h"
 #include "support/command_output.h"
-#include "support/graded_stone.h"
 #include "support/sql_script.h"
 #include "support/temp_folder.h"
 #include "vb/number.h"
@@ -105,9 +104,8 @@ TEST(ReportPages, TheFullReportShowsEveryGradedLaboratoryOnItsRow) {
         SCOPED_TRACE(c.report);
         GradedStone stone(c.sample);
         const std::string text = stone.pdfText(c.report);
-        const auto labs =
-            storedRows(stone.home / "Reports.mdb",
-                       std::string("select LAB, CUT, SYM from LabGrades where Tbl = '") + c.resultTable + "'");
+        const auto labs = rows(stone.home / "Reports.mdb",
+                               std::string("select LAB, CUT, SYM from LabGrades where Tbl = '") + c.resultTable + "'");
         EXPECT_EQ(labs.size(), c.laboratories);
         // The rows in order under their heading: the line with a laboratory's cut and
         // symmetry grade, and its name beginning on that line or the one above (a long name
@@ -156,9 +154,9 @@ TEST(ReportPages, TheRecutReportNamesItsCandidatesByGrade) {
     int16_t ex = 0;
     Command11_Click(stone.program, ex);
     const std::string text = stone.pdfText("Brilliant_Recut.rpt");
-    const auto candidates = storedRows(stone.home / "Reports.mdb",
-                                       "select RCT_Weight from YK08_AutoGrade_0 union all "
-                                       "select RCT_Weight from YK08_AutoGrade_1");
+    const auto candidates = rows(stone.home / "Reports.mdb",
+                                 "select RCT_Weight from YK08_AutoGrade_0 union all "
+                                 "select RCT_Weight from YK08_AutoGrade_1");
     ASSERT_EQ(candidates.size(), 2u);
     for (const char* grade : {"EX (Excellent)", "VG (Very Good)"})
         EXPECT_NE(text.find(grade), std::string::npos) << text;
@@ -183,11 +181,11 @@ TEST(ReportPages, TheReportsExplainTheirWordsAndUnits) {
     for (const char* word : {"NON, SML, MED", "NEG, MOD, SIG, STG", "Deduction ", "Kozibe "})
         EXPECT_NE(full.find(std::string("\n") + word), std::string::npos) << word << "\n" << full;
     const std::string facetWare = stone.pdfText("Brilliant_FacetWare.rpt");
-    const auto stored = storedRows(stone.home / "Reports.mdb",
-                                   "select ACT_GIA_OVERALL_GRADE as G from YK08_ACTUAL union all "
-                                   "select ACT_FACETWARE_G_MIN_DESC from YK08_FACETWARE union all "
-                                   "select RCT_FACETWARE_G_MIN_DESC from YK08_FACETWARE union all "
-                                   "select ACT_FACETWARE_CULET_DESC from YK08_FACETWARE");
+    const auto stored = rows(stone.home / "Reports.mdb",
+                             "select ACT_GIA_OVERALL_GRADE as G from YK08_ACTUAL union all "
+                             "select ACT_FACETWARE_G_MIN_DESC from YK08_FACETWARE union all "
+                             "select RCT_FACETWARE_G_MIN_DESC from YK08_FACETWARE union all "
+                             "select ACT_FACETWARE_CULET_DESC from YK08_FACETWARE");
     ASSERT_EQ(stored.size(), 4u);
     std::istringstream lines(facetWare);
     std::map<std::string, std::string> line;
@@ -300,7 +298,7 @@ TEST(ReportPages, TheBorderLineReportShowsEveryMark) {
     GradedStone stone(
         "older_generation.txt", "Borderline Checking=1\r\nExtensive Borderline Checking=1\r\n",
         {{{"SOFTWARE\\Brillora\\Settings", "LastSelLab", "2"}}, {{"SOFTWARE\\Brillora\\Limits", "PAVILION", "1.5"}}});
-    const auto stored = storedRows(stone.home / "Reports.mdb", "select * from BorderLine");
+    const auto stored = rows(stone.home / "Reports.mdb", "select * from BorderLine");
     ASSERT_EQ(stored.size(), 1u);
     const std::string text = stone.pdfText("Brilliant_BorderLine.rpt");
     int marks = 0;

@@ -4,7 +4,7 @@
 // figure is a number in a cell of its own, its unit in the column's heading or the row's
 // label, a mark beside it in a cell of its own.
 #include "app/recut_commands.h"
-#include "support/graded_stone.h"
+#include "qt/graded_stone.h"
 #include "support/workbook_reading.h"
 
 #include <algorithm>
@@ -26,13 +26,10 @@ using testing::ReadWorkbook;
 // The report exported as a workbook, as the "Export" button writes it; kept beside the
 // test build for a person to print from an office suite.
 std::filesystem::path exportWorkbook(GradedStone& stone, const std::string& report, const std::string& keptAs) {
-    const auto opened = stone.open(report);
-    const auto file = stone.root.path() / (keptAs + ".xlsx");
-    opened->exportOptions() = {reports::crEDTDiskFile, reports::crEFTExcel, false, false, true, false, file.string()};
-    opened->Export(false);
+    const auto file = stone.exported(report, reports::crEFTExcel);
     const std::filesystem::path kept = std::filesystem::path(FACETRIX_ARTEFACTS) / "workbooks";
     std::filesystem::create_directories(kept);
-    std::filesystem::copy_file(file, kept / file.filename(), std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(file, kept / (keptAs + ".xlsx"), std::filesystem::copy_options::overwrite_existing);
     return file;
 }
 
@@ -93,22 +90,22 @@ std::vector<std::string> pageFaults(const ReadSheet& sheet, bool landscape) {
 int printedPages(const ReadSheet& sheet) {
     const bool landscape = sheet.orientation == "landscape";
     const double width = landscape ? 11.69 : 8.27, height = landscape ? 8.27 : 11.69;
-    int columns = 0, rows = 0;
+    int columns = 0, lastRow = 0;
     for (const auto& [at, cell] : sheet.cells) {
-        rows = std::max(rows, at.first);
+        lastRow = std::max(lastRow, at.first);
         columns = std::max(columns, at.second);
     }
     double columnsWidth = 0;
     for (int c = 1; c <= columns; ++c) columnsWidth += (sheet.widths.count(c) ? sheet.widths.at(c) : 8.43) * 7 + 5;
     const double scale = std::min(1.0, (width - sheet.margins[0] - sheet.margins[1]) * 96 / columnsWidth);
     double rowsHeight = 0;
-    for (int r = 1; r <= rows; ++r) rowsHeight += sheet.heights.count(r) ? sheet.heights.at(r) : 15;
+    for (int r = 1; r <= lastRow; ++r) rowsHeight += sheet.heights.count(r) ? sheet.heights.at(r) : 15;
     return static_cast<int>(std::ceil(rowsHeight * scale / ((height - sheet.margins[2] - sheet.margins[3]) * 72)));
 }
 
 int pdfPages(GradedStone& stone, const std::string& report) {
-    stone.pdfText(report);
-    const std::string info = commandOutput("pdfinfo '" + (stone.root.path() / (report + ".pdf")).string() + "'");
+    const auto pdf = stone.exported(report, reports::crEFTPortableDocFormat);
+    const std::string info = commandOutput("pdfinfo '" + pdf.string() + "'");
     const size_t at = info.find("Pages:");
     return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 6);
 }
