@@ -1,7 +1,7 @@
 // Workbooks in the xlsx form, opened from their package and saved into it in place: the
-// cells the program writes change in the first sheet's XML, every other part and byte of
-// the workbook stays as it was (texts, numbers, formulas with or without their results,
-// formats, further sheets).
+// cells the program writes change in the first sheet's XML, and the rest of the workbook
+// stays as it was (texts, numbers, formulas, formats, further sheets) but for the formulas'
+// stored results, left for the reader to calculate anew.
 
 #include "platform/xlsx_workbook.h"
 

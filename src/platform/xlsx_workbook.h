@@ -17,8 +17,9 @@ namespace facetrix::platform {
 // the cells written: a text that reads as a number goes in as that number unless the cell,
 // its row or its column has the text format "@"; a cell keeps its own format, a date takes
 // a date format where it has none. Every other cell, sheet and part of the file stays as it
-// was, formulas unchanged, and the reader is asked to calculate them anew on opening. A
-// cell that belongs to a formula of several cells is not written (vb::Failure).
+// was, formulas unchanged but for their stored results: those are left out (written cells
+// may feed them), and the reader is asked to calculate every formula on opening. A cell
+// that belongs to a formula of several cells is not written (vb::Failure).
 std::unique_ptr<SpreadsheetApp> xlsxSpreadsheetApp();
 
 // Whether a cell's text goes into a workbook as a number: the whole text reads as a
