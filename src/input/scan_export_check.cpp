@@ -15,8 +15,10 @@
 #include "vb/number.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <string_view>
@@ -65,7 +67,7 @@ std::optional<std::string> readBytes(const std::filesystem::path& file, std::str
         return "The scan export " + name + " is too large (" + std::to_string(st.st_size) +
                " bytes; a scan export holds at most " + std::to_string(kLargestScanExport) + ").";
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return "The scan export " + name + " cannot be read.";
+    if (fd < 0) return "The scan export " + name + " cannot be read: " + std::strerror(errno) + ".";
     // Room for the size read and one byte more, so that a file that grew since is seen; it
     // may grow up to one byte more than allowed. (Room for the largest export at once would
     // write a megabyte of memory for a file of a few kilobytes.)

@@ -5,6 +5,7 @@
 
 #include "platform/xlsx_workbook.h"
 
+#include "platform/plain_file.h"
 #include "platform/xlsx_package.h"
 #include "platform/xlsx_parts.h"
 #include "platform/xlsx_sheet.h"
@@ -76,6 +77,8 @@ struct Opened {
 
 std::unique_ptr<Opened> openWorkbook(const fs::path& file) {
     const std::string leftAlone = ": it was left as it is.";
+    // A folder, pipe or device in its place is not opened in a way that waits.
+    if (const auto refusal = plainFileRefusal(file)) fail(*refusal + " It was left as it is.");
     if (oldBinaryWorkbook(file))
         fail("The workbook '" + file.string() +
              "' is in the old binary Excel form (97-2003), which the export cannot keep whole" + leftAlone +
