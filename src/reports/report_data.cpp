@@ -98,7 +98,9 @@ Rows run(sqlite3* db, const ReportQuery& query) {
     return rows;
 }
 
-std::string fill(const std::string& text, const std::map<std::string, Rows>& data, const std::string& today) {
+// The text with its fields filled in; `fields` (when given) receives each field's value in order.
+std::string fill(const std::string& text, const std::map<std::string, Rows>& data, const std::string& today,
+                 std::vector<std::string>* fields = nullptr) {
     std::string out;
     size_t at = 0;
     for (;;) {
@@ -108,12 +110,15 @@ std::string fill(const std::string& text, const std::map<std::string, Rows>& dat
         out += text.substr(at, open - at);
         const std::string field = text.substr(open + 1, close - open - 1);
         const size_t dot = field.find('.');
+        std::string value;
         if (field == "page" || field == "pages")
-            out += "{" + field + "}";  // filled in page by page
+            value = "{" + field + "}";  // filled in page by page
         else if (dot == std::string::npos)
-            out += today;
+            value = today;
         else
-            out += data.at(field.substr(0, dot)).first(field.substr(dot + 1));
+            value = data.at(field.substr(0, dot)).first(field.substr(dot + 1));
+        out += value;
+        if (fields) fields->push_back(std::move(value));
         at = close + 1;
     }
     return out + text.substr(at);
@@ -223,7 +228,7 @@ ReportContent readFrom(const ReportDefinition& definition, const std::shared_ptr
             c.item = &item;
             switch (item.kind) {
                 case ItemKind::Text:
-                    c.text = fill(item.text, data, today);
+                    c.text = fill(item.text, data, today, &c.fields);
                     break;
                 case ItemKind::Table: {
                     const Rows& rows = data.at(item.query);
