@@ -4,7 +4,9 @@
 // leaves the main window to the operator. Without a display the windowed run also ends
 // after the road with the report (after the direct print, when one waits). The windows
 // and the drawing of reports come from a module loaded when the run needs them, so a run
-// without windows that prints nothing never loads the window libraries.
+// without windows that prints nothing never loads the window libraries. With FACETRIX_TRACE
+// set, the run ends by listing on standard error every failure its steps caught and went on
+// from.
 #include "app/command_line.h"
 #include "app/reports_db_upkeep.h"
 #include "app/run_report.h"
@@ -18,6 +20,7 @@
 #include "program.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
+#include "vb/failure_trace.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -93,6 +96,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     Program program(platform::ProgramFolder::locate(argc, argv));
+    // Lists the run's caught failures when asked, whichever way the run ends.
+    struct TraceAtEnd {
+        const vb::FailureTrace& trace;
+        ~TraceAtEnd() {
+            if (vb::traceRequested()) trace.print(std::cerr);
+        }
+    } traceAtEnd{program.trace};
     const bool display = displayAvailable();
     // Nobody sees the splash window without a display: its texts go to standard error.
     if (!line.gui || !display) program.app.progressEcho = &std::cerr;
@@ -125,6 +135,9 @@ int main(int argc, char** argv) {
         bool ended = true;
         try {
             ended = runRoad(p);
+        } catch (const std::exception& failure) {
+            if (display) throw;
+            vb::noteCaught(failure);
         } catch (...) {
             if (display) throw;
         }

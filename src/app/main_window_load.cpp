@@ -35,6 +35,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <source_location>
 
 namespace facetrix {
 
@@ -260,7 +261,9 @@ public:
     }
 
 private:
-    static void step(const std::function<void()>& body) { vb::step(body); }
+    static void step(const std::function<void()>& body, std::source_location where = std::source_location::current()) {
+        vb::step(body, where);
+    }
     std::string setting(const char* key, const std::string& name) {
         return registry.RegKeyValues(HKEY_CURRENT_USER, key, name);
     }
@@ -277,7 +280,8 @@ private:
 
 void StartGradeExport(Program& program) {
     std::ofstream& out = program.app.gradeExport;
-    const auto step = [](const std::function<void()>& body) { vb::step(body); };
+    const auto step = [](const std::function<void()>& body,
+                         std::source_location where = std::source_location::current()) { vb::step(body, where); };
     step([&] {
         if (out.is_open()) out.close();
         out.open(program.folder.find("Grade.txt"), std::ios::binary | std::ios::trunc);

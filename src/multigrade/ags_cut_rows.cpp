@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <source_location>
 #include <utility>
 
 namespace facetrix {
@@ -64,9 +65,10 @@ AgsInputs agsGoldInputs(const db::Recordset& gd) {
 template <typename Engine>
 void agsRow(const CutRowTarget& target, const double& RID, const char* label, bool trapped,
             AgsInputs (*inputs)(const db::Recordset&), bool deductionAsSpread) {
-    auto run = [trapped](const std::function<void()>& body) {
+    auto run = [trapped](const std::function<void()>& body,
+                         std::source_location where = std::source_location::current()) {
         if (trapped)
-            vb::step(body);
+            vb::step(body, where);
         else
             body();
     };

@@ -12,6 +12,8 @@
 #include "vb/number.h"
 #include "vb/step.h"
 
+#include <source_location>
+
 namespace facetrix {
 
 void deleteResultRows(GradingWindow& w, int16_t rid) {
@@ -42,9 +44,9 @@ void reopenPairRecordset(GradingWindow& w) {
 }
 
 void addPairRow(db::Recordset& rs, int16_t rid, const vb::Variant& cutLab, const vb::Variant& symLab, bool stepwise) {
-    auto run = [stepwise](auto&& body) {
+    auto run = [stepwise](auto&& body, std::source_location where = std::source_location::current()) {
         if (stepwise)
-            vb::step(body);
+            vb::step(body, where);
         else
             body();
     };

@@ -9,6 +9,7 @@
 #include "platform/leftover_files.h"
 #include "platform/text_case.h"
 #include "vb/failure.h"
+#include "vb/failure_trace.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -306,6 +307,7 @@ void SettingsStore::writeHeld() {
     try {
         save(textOf(*keys_));
     } catch (const vb::Failure& failure) {
+        vb::noteCaught(failure);
         if (writeProblem_.empty()) writeProblem_ = failure.description();
         *keys_ = std::move(*onFile_);
     }

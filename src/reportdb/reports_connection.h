@@ -9,6 +9,7 @@
 #include "vb/step.h"
 #include "vb/variant.h"
 
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -62,8 +63,9 @@ inline vb::Variant storedValue(vb::Variant value) {
 // so a failing source, a missing column or a value the column refuses leaves only
 // this column unset.
 template <typename Value>
-void setColumn(db::Recordset& rs, const std::string& name, Value&& value) {
-    vb::step([&] { rs.setField(name, storedValue(vb::Variant(value()))); });
+void setColumn(db::Recordset& rs, const std::string& name, Value&& value,
+               std::source_location where = std::source_location::current()) {
+    vb::step([&] { rs.setField(name, storedValue(vb::Variant(value()))); }, where);
 }
 
 }  // namespace facetrix

@@ -9,6 +9,7 @@
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "vb/failure.h"
+#include "vb/failure_trace.h"
 
 #include <algorithm>
 #include <fstream>
@@ -347,8 +348,9 @@ std::unique_ptr<detail::Statement> inRowidOrder(sqlite3* handle, const std::stri
         try {
             return std::make_unique<detail::Statement>(handle,
                                                        from + " ORDER BY " + quoteName(stored) + "._rowid_" + tail);
-        } catch (const vb::Failure&) {
+        } catch (const vb::Failure& failure) {
             // Read as it stands.
+            vb::noteCaught(failure);
         }
     }
     return std::make_unique<detail::Statement>(handle, from + tail);
