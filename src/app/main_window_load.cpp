@@ -257,7 +257,7 @@ public:
             w.setLeft(0);
         });
         step([&] { setwindowsize(program); });
-        step([&] { w.SetFocus(); });
+        step([&] { w.focusWhenShown(); });
     }
 
 private:
