@@ -154,6 +154,8 @@ std::optional<std::string> valueProblem(const std::string& name, std::string_vie
 
 }  // namespace
 
+std::span<const char* const> requiredKeys() { return kRequiredKeys; }
+
 std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
                                              const std::vector<std::string>& cuttingTypes) {
     std::string bytes;

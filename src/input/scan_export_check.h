@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,9 @@ constexpr std::size_t kLargestScanExport = 1u << 20;
 // least one readable proportion; other cutting types go their own roads with what they hold.
 std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
                                              const std::vector<std::string>& cuttingTypes);
+
+// The keys a round brilliant's export must give as numbers besides DIAMETER_MM (and the
+// keys of its GIA-rounded set, giaRoundedSetKeys): without one, scanExportProblem refuses it.
+std::span<const char* const> requiredKeys();
 
 }  // namespace facetrix
