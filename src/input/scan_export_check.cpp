@@ -121,7 +121,9 @@ std::optional<double> leadingNumber(std::string_view value) {
     try {
         const double v = vb::Val(value);
         if (std::isfinite(v)) return v;
-    } catch (const std::exception&) {}
+    } catch (const std::exception&) {
+        // Beyond double precision: the answer, which the check reports, no failure to trace.
+    }
     return std::nullopt;
 }
 
