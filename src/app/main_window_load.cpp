@@ -35,7 +35,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <source_location>
 
 namespace facetrix {
 
@@ -261,9 +260,7 @@ public:
     }
 
 private:
-    static void step(const std::function<void()>& body, std::source_location where = std::source_location::current()) {
-        vb::step(body, where);
-    }
+    static void step(const std::function<void()>& body, vb::Place where = vb::Place::here()) { vb::step(body, where); }
     std::string setting(const char* key, const std::string& name) {
         return registry.RegKeyValues(HKEY_CURRENT_USER, key, name);
     }
@@ -280,8 +277,9 @@ private:
 
 void StartGradeExport(Program& program) {
     std::ofstream& out = program.app.gradeExport;
-    const auto step = [](const std::function<void()>& body,
-                         std::source_location where = std::source_location::current()) { vb::step(body, where); };
+    const auto step = [](const std::function<void()>& body, vb::Place where = vb::Place::here()) {
+        vb::step(body, where);
+    };
     step([&] {
         if (out.is_open()) out.close();
         out.open(program.folder.find("Grade.txt"), std::ios::binary | std::ios::trunc);

@@ -14,16 +14,12 @@
 #include "recut/recut_search.h"
 #include "vb/step.h"
 
-#include <source_location>
-
 namespace facetrix {
 
 void frmgrading::designRecutControls() {
     Program& program = this->program();
     // A failure of a double-click or the "G +" step ends it quietly; the window stays.
-    const auto quietly = [](auto&& body, std::source_location where = std::source_location::current()) {
-        vb::firstFailureEnds(body, where);
-    };
+    const auto quietly = [](auto&& body, vb::Place where = vb::Place::here()) { vb::firstFailureEnds(body, where); };
 
     // The frame keeps the place the window shell gives it and grows to hold the grid.
     autoRecutFrame.setWidth(8220);

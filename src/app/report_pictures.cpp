@@ -15,7 +15,6 @@
 #include "vb/text.h"
 
 #include <filesystem>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -37,7 +36,7 @@ void storeReportPictures(Program& program, PictureErrors errors) {
 
     // Each step that fails is reported with the picture being stored, and the next runs.
     std::string current;
-    const auto step = [&](auto&& body, std::source_location where = std::source_location::current()) {
+    const auto step = [&](auto&& body, vb::Place where = vb::Place::here()) {
         try {
             body();
         } catch (const std::exception& e) {

@@ -13,7 +13,6 @@
 
 #include <array>
 #include <functional>
-#include <source_location>
 #include <utility>
 
 namespace facetrix {
@@ -65,8 +64,7 @@ AgsInputs agsGoldInputs(const db::Recordset& gd) {
 template <typename Engine>
 void agsRow(const CutRowTarget& target, const double& RID, const char* label, bool trapped,
             AgsInputs (*inputs)(const db::Recordset&), bool deductionAsSpread) {
-    auto run = [trapped](const std::function<void()>& body,
-                         std::source_location where = std::source_location::current()) {
+    auto run = [trapped](const std::function<void()>& body, vb::Place where = vb::Place::here()) {
         if (trapped)
             vb::step(body, where);
         else

@@ -12,8 +12,6 @@
 #include "vb/number.h"
 #include "vb/step.h"
 
-#include <source_location>
-
 namespace facetrix {
 
 void deleteResultRows(GradingWindow& w, int16_t rid) {
@@ -44,7 +42,7 @@ void reopenPairRecordset(GradingWindow& w) {
 }
 
 void addPairRow(db::Recordset& rs, int16_t rid, const vb::Variant& cutLab, const vb::Variant& symLab, bool stepwise) {
-    auto run = [stepwise](auto&& body, std::source_location where = std::source_location::current()) {
+    auto run = [stepwise](auto&& body, vb::Place where = vb::Place::here()) {
         if (stepwise)
             vb::step(body, where);
         else

@@ -6,8 +6,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "reportdb/reports_connection.h"
+#include "vb/step.h"
 
-#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +24,7 @@ public:
     // The column named prefix followed by suffix, to be set to what value() gives; the
     // value is worked out now, inside a step, as setColumn does.
     template <typename Value>
-    void set(const char* suffix, Value&& value, std::source_location where = std::source_location::current()) {
+    void set(const char* suffix, Value&& value, vb::Place where = vb::Place::here()) {
         vb::step([&] { columns_.emplace_back(prefix_ + suffix, storedValue(vb::Variant(value()))); }, where);
     }
     // Opens rs on the table (on the columns set, RID first, when the table has them all),

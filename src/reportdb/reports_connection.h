@@ -9,7 +9,6 @@
 #include "vb/step.h"
 #include "vb/variant.h"
 
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -63,8 +62,7 @@ inline vb::Variant storedValue(vb::Variant value) {
 // so a failing source, a missing column or a value the column refuses leaves only
 // this column unset.
 template <typename Value>
-void setColumn(db::Recordset& rs, const std::string& name, Value&& value,
-               std::source_location where = std::source_location::current()) {
+void setColumn(db::Recordset& rs, const std::string& name, Value&& value, vb::Place where = vb::Place::here()) {
     vb::step([&] { rs.setField(name, storedValue(vb::Variant(value()))); }, where);
 }
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <mutex>
 #include <ostream>
-#include <source_location>
 #include <string_view>
 
 namespace facetrix::vb {
@@ -61,7 +60,7 @@ void FailureTrace::clear() {
     count_ = 0;
 }
 
-void FailureTrace::record(const std::exception& failure, std::source_location where) {
+void FailureTrace::record(const std::exception& failure, Place where) {
     ++count_;
     if (failures_.size() >= kKept) return;
     const auto* own = dynamic_cast<const Failure*>(&failure);
@@ -74,7 +73,7 @@ void FailureTrace::print(std::ostream& out) const {
     if (caught == 0) return;
     out << "Failures caught and gone on from: " << caught << "\n";
     for (const CaughtFailure& f : all) {
-        out << "  " << shortFileName(f.where.file_name()) << ":" << f.where.line() << " (" << f.where.function_name()
+        out << "  " << shortFileName(f.where.file) << ":" << f.where.line << " (" << f.where.function
             << "): " << f.description << " [";
         if (f.number != 0)
             out << "error " << f.number;
@@ -85,7 +84,7 @@ void FailureTrace::print(std::ostream& out) const {
     if (caught > all.size()) out << "  ... and " << caught - all.size() << " more\n";
 }
 
-void noteCaught(const std::exception& failure, std::source_location where) noexcept {
+void noteCaught(const std::exception& failure, Place where) noexcept {
     try {
         std::lock_guard lock(traces().mutex);
         if (!traces().alive.empty()) traces().alive.back()->record(failure, where);
@@ -102,7 +101,7 @@ bool traceRequested() {
 std::string shortFileName(const char* file) {
     // The checkout's folder, as the compiler named this very file.
     static const std::string_view root = [] {
-        const std::string_view self = std::source_location::current().file_name();
+        const std::string_view self = Place::here().file;
         constexpr std::string_view tail = "src/vb/failure_trace.cpp";
         return self.ends_with(tail) ? self.substr(0, self.size() - tail.size()) : std::string_view();
     }();

@@ -6,19 +6,31 @@
 #include <cstddef>
 #include <exception>
 #include <iosfwd>
-#include <source_location>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 namespace facetrix::vb {
 
+// The place of a statement in the source: file, line and routine. As the default argument
+// of a function (`Place where = Place::here()`) it is the place of that function's caller,
+// as std::source_location is (which not every compiler the project builds with offers).
+struct Place {
+    const char* file;
+    unsigned line;
+    const char* function;
+    static constexpr Place here(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE(),
+                                const char* function = __builtin_FUNCTION()) {
+        return {file, line, function};
+    }
+};
+
 // One failure a step caught and went on from.
 struct CaughtFailure {
     std::string description;     // what the failure said
     int number = 0;              // a vb::Failure's error number; 0 for any other exception
     const std::type_info* type;  // the exception's own type
-    std::source_location where;  // the statement that caught it
+    Place where;                 // the statement that caught it
 };
 
 // The failures of one run. The trace made last (and not yet gone) is the one that
@@ -43,8 +55,8 @@ public:
     static constexpr std::size_t kKept = 10000;
 
 private:
-    friend void noteCaught(const std::exception&, std::source_location) noexcept;
-    void record(const std::exception& failure, std::source_location where);
+    friend void noteCaught(const std::exception&, Place) noexcept;
+    void record(const std::exception& failure, Place where);
 
     std::vector<CaughtFailure> failures_;
     std::size_t count_ = 0;
@@ -52,7 +64,7 @@ private:
 
 // Records a failure that was caught and not passed on, in the trace of the run under
 // way; outside any run it goes nowhere. Never fails.
-void noteCaught(const std::exception& failure, std::source_location where = std::source_location::current()) noexcept;
+void noteCaught(const std::exception& failure, Place where = Place::here()) noexcept;
 
 // Whether the run prints its trace at its end: FACETRIX_TRACE set to anything but "" or "0".
 bool traceRequested();

@@ -15,7 +15,6 @@
 #include <exception>
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <string>
 
 namespace facetrix::vb {
@@ -24,7 +23,7 @@ namespace facetrix::vb {
 // for the original's run-time errors such as a subscript out of range) is
 // swallowed. Returns true when the step ran through.
 template <typename F>
-bool step(F&& body, std::source_location where = std::source_location::current()) {
+bool step(F&& body, Place where = Place::here()) {
     try {
         body();
         return true;
@@ -37,7 +36,7 @@ bool step(F&& body, std::source_location where = std::source_location::current()
 // Runs a routine whose first failure ends it. Returns the failure's description
 // when it failed, for routines that show or log it.
 template <typename F>
-std::optional<std::string> firstFailureEnds(F&& body, std::source_location where = std::source_location::current()) {
+std::optional<std::string> firstFailureEnds(F&& body, Place where = Place::here()) {
     try {
         body();
         return std::nullopt;
@@ -51,7 +50,7 @@ std::optional<std::string> firstFailureEnds(F&& body, std::source_location where
 // counts as true, because execution went on with the first statement of the
 // true branch. Write `if (vb::testOrTrue([&] { return x > limit; })) ...`.
 template <typename F>
-bool testOrTrue(F&& test, std::source_location where = std::source_location::current()) {
+bool testOrTrue(F&& test, Place where = Place::here()) {
     try {
         return static_cast<bool>(test());
     } catch (const std::exception& e) {
@@ -68,14 +67,14 @@ public:
     explicit Statements(bool failuresIgnored) : ignored_(failuresIgnored) {}
 
     template <typename F>
-    void run(F&& body, std::source_location where = std::source_location::current()) const {
+    void run(F&& body, Place where = Place::here()) const {
         if (ignored_)
             step(body, where);
         else
             body();
     }
     template <typename F>
-    bool test(F&& condition, std::source_location where = std::source_location::current()) const {
+    bool test(F&& condition, Place where = Place::here()) const {
         return ignored_ ? testOrTrue(condition, where) : static_cast<bool>(condition());
     }
     bool failuresIgnored() const { return ignored_; }

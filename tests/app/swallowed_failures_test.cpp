@@ -183,10 +183,10 @@ TEST(SwallowedFailures, TheMainWindowsRoadsCatchOnlyTheExpectedOnes) {
     for (const Road& road : roads) {
         t.program.forms.runUserRoad(road.press);
         for (const vb::CaughtFailure& f : t.program.trace.failures()) {
-            const std::string file = vb::shortFileName(f.where.file_name());
+            const std::string file = vb::shortFileName(f.where.file);
             EXPECT_TRUE(expected(file, f.description))
-                << road.name << " caught and went on from: " << file << ":" << f.where.line() << " ("
-                << f.where.function_name() << "): " << f.description;
+                << road.name << " caught and went on from: " << file << ":" << f.where.line << " (" << f.where.function
+                << "): " << f.description;
         }
         t.program.trace.clear();
     }

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <source_location>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -21,9 +20,7 @@ using namespace facetrix;
 namespace {
 
 // A wrapper of a step, as routines keep them: the failures it catches are its caller's.
-void quietly(const std::function<void()>& body, std::source_location where = std::source_location::current()) {
-    vb::step(body, where);
-}
+void quietly(const std::function<void()>& body, vb::Place where = vb::Place::here()) { vb::step(body, where); }
 
 }  // namespace
 
@@ -55,8 +52,8 @@ TEST(FailureTrace, EveryStyleNotesWhatItCaughtAndItsCallersPlace) {
     for (std::size_t i = 0; i < caught.size(); ++i) {
         EXPECT_EQ(caught[i].description, expected[i].first);
         EXPECT_EQ(caught[i].number, expected[i].second);
-        EXPECT_EQ(static_cast<int>(caught[i].where.line()), lines[i]) << expected[i].first;
-        EXPECT_EQ(vb::shortFileName(caught[i].where.file_name()), "tests/vb/failure_trace_test.cpp");
+        EXPECT_EQ(static_cast<int>(caught[i].where.line), lines[i]) << expected[i].first;
+        EXPECT_EQ(vb::shortFileName(caught[i].where.file), "tests/vb/failure_trace_test.cpp");
     }
     EXPECT_EQ(*caught[1].type, typeid(std::out_of_range));
 
