@@ -273,6 +273,9 @@ ReportDefinition parseReportDefinition(std::string_view text) {
                 fail(line.number, "the diagram names no query of the report");
             else
                 item.query = name;
+            if (key == "diagram" && line.words.size() > 6 && line.words[6] == "drawn") item.onlyDrawn = true;
+            if (line.words.size() > (item.onlyDrawn ? 7u : 6u))
+                fail(line.number, "words after the " + key + "'s " + (key == "picture" ? "name" : "query"));
             section().items.push_back(std::move(item));
         } else if (key == "line" || key == "box") {
             ReportItem item;

@@ -41,6 +41,7 @@ struct ReportItem {
     std::string query;                 // Table, Diagram: the query's name
     std::vector<TableColumn> columns;  // Table
     std::string picture;               // Picture: a column of the Images table
+    bool onlyDrawn = false;            // Diagram: its figures stand in a table of the report too
     int line = 0;                      // of the report file, for messages
 };
 

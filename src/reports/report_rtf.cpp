@@ -1,6 +1,8 @@
 // Rich text: the report's paper, margins and orientation, each text item a paragraph, each
-// table an RTF table within the page's width, the diagram as its figures, JPEG pictures
-// embedded, the footer on every page with the word processor's page numbers.
+// table an RTF table within the page's width (its heading row repeated on every page), each
+// section kept on one page where it fits, as in the PDF, the diagram as a table of its
+// figures where the report lists them nowhere else, JPEG pictures embedded, the footer on
+// every page with the word processor's page numbers.
 
 #include "reports/report_writers.h"
 #include "vb/failure.h"
@@ -54,21 +56,29 @@ long twips(double mm) { return std::lround(mm * kTwipsPerMm); }
 
 int halfPoints(const TextStyle& style) { return static_cast<int>(std::lround(style.size * 2)); }
 
-std::string paragraph(const std::string& text, const TextStyle& style) {
+// "\\keepn" keeps a paragraph on the page of the next one: every paragraph of a report's
+// section but its last carries it, so a section moves to the next page whole, as it does in
+// the PDF, unless it is taller than a page.
+const char* keeping(bool keep) { return keep ? "\\keepn" : ""; }
+
+std::string paragraph(const std::string& text, const TextStyle& style, bool keep) {
     const char* align = style.align == Align::Centre ? "\\qc" : style.align == Align::Right ? "\\qr" : "\\ql";
-    return std::string("\\pard") + align + "\\fs" + std::to_string(halfPoints(style)) +
+    return std::string("\\pard") + keeping(keep) + align + "\\fs" + std::to_string(halfPoints(style)) +
            (style.bold ? "\\b " : "\\b0 ") + rtfText(text) + "\\par\n";
 }
 
 // A table's row: its left edge where the item stands, each column as wide as in the report,
-// all of them narrowed alike where they would not fit between the margins.
-std::string tableRow(const std::vector<std::string>& cells, const ReportItem& item, double room, bool head) {
+// all of them narrowed alike where they would not fit between the margins. The heading row
+// is marked as the table's header, which the word processor repeats at the top of every
+// page the table runs onto.
+std::string tableRow(const std::vector<std::string>& cells, const ReportItem& item, double room, bool head, bool keep) {
     double width = 0;
     for (const TableColumn& c : item.columns) width += c.width;
     const double left = std::clamp(item.box.x, 0.0, std::max(room - width, 0.0));
     const double scale = width > room ? room / width : 1.0;
     const TextStyle& style = item.style;
-    std::string out = "\\trowd\\trgaph70\\trleft" + std::to_string(twips(left));
+    std::string out =
+        std::string("\\trowd") + (head ? "\\trhdr" : "") + "\\trgaph70\\trleft" + std::to_string(twips(left));
     double right = left;
     for (const TableColumn& c : item.columns) {
         right += c.width * scale;
@@ -76,9 +86,40 @@ std::string tableRow(const std::vector<std::string>& cells, const ReportItem& it
     }
     out += "\n";
     for (const std::string& cell : cells)
-        out += "\\pard\\intbl\\fs" + std::to_string(halfPoints(style)) + (head ? "\\b " : "\\b0 ") + rtfText(cell) +
-               "\\cell\n";
+        out += std::string("\\pard\\intbl") + keeping(keep) + "\\fs" + std::to_string(halfPoints(style)) +
+               (head ? "\\b " : "\\b0 ") + rtfText(cell) + "\\cell\n";
     return out + "\\row\n";
+}
+
+// A table: its heading row, then its rows, then an empty paragraph that ends it; kept
+// together, and with what follows it when `keep`.
+std::string table(const ReportItem& item, const std::vector<std::vector<std::string>>& rows, double room, bool keep) {
+    std::vector<std::string> head;
+    for (const TableColumn& col : item.columns) head.push_back(col.heading);
+    std::string out = tableRow(head, item, room, true, !rows.empty() || keep);
+    for (size_t i = 0; i < rows.size(); ++i) out += tableRow(rows[i], item, room, false, i + 1 < rows.size() || keep);
+    return out + "\\pard" + keeping(keep) + "\\par\n";
+}
+
+bool isJpeg(const std::string& bytes) {
+    return bytes.size() > 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+           static_cast<unsigned char>(bytes[1]) == 0xD8;
+}
+
+// Whether the item gives the rich text anything: a text, a table, the diagram's figures, a
+// JPEG picture.
+bool written(const ContentItem& c) {
+    switch (c.item->kind) {
+        case ItemKind::Text:
+        case ItemKind::Table:
+            return true;
+        case ItemKind::Diagram:
+            return diagramFigures(c).has_value();
+        case ItemKind::Picture:
+            return isJpeg(c.pictureBytes);
+        default:
+            return false;
+    }
 }
 
 std::string hex(const std::string& bytes) {
@@ -125,22 +166,6 @@ std::string footer(const std::string& text, const TextStyle& style) {
 
 }  // namespace
 
-std::string proportionText(double value, const char* unit) {
-    // Angles and percentages in the program's display format.
-    return std::isnan(value) ? std::string("-") : vb::Format(value, "0.00") + unit;
-}
-
-std::vector<std::pair<std::string, std::string>> proportionLines(const ProportionValues& v) {
-    return {{"Table", proportionText(v.tablePc, "%")},
-            {"Crown angle", proportionText(v.crownAngle, "\u00b0")},
-            {"Crown height", proportionText(v.crownHeightPc, "%")},
-            {"Pavilion angle", proportionText(v.pavilionAngle, "\u00b0")},
-            {"Pavilion depth", proportionText(v.pavilionDepthPc, "%")},
-            {"Girdle", proportionText(v.girdlePc, "%")},
-            {"Culet", proportionText(v.culetPc, "%")},
-            {"Total depth", proportionText(v.totalDepthPc, "%")}};
-}
-
 void writeRtf(const ReportDefinition& definition, const ReportContent& content, const std::filesystem::path& file) {
     const double room = definition.pageWidth - 2 * definition.margin;
     std::ostringstream rtf;
@@ -150,29 +175,27 @@ void writeRtf(const ReportDefinition& definition, const ReportContent& content, 
     rtf << "\\f0\n";
     for (const ContentSection& s : content.sections) {
         if (s.section->newPage && &s != &content.sections.front()) rtf << "\\page\n";
-        for (const ContentItem& c : s.items) {
+        size_t last = 0;  // after the section's last item written
+        for (size_t i = 0; i < s.items.size(); ++i)
+            if (written(s.items[i])) last = i + 1;
+        for (size_t i = 0; i < last; ++i) {
+            const ContentItem& c = s.items[i];
             const ReportItem& item = *c.item;
+            const bool keep = i + 1 < last;
             switch (item.kind) {
                 case ItemKind::Text:
-                    rtf << paragraph(c.text, item.style);
+                    rtf << paragraph(c.text, item.style, keep);
                     break;
-                case ItemKind::Table: {
-                    std::vector<std::string> head;
-                    for (const TableColumn& col : item.columns) head.push_back(col.heading);
-                    rtf << tableRow(head, item, room, true);
-                    for (const auto& row : c.rows) rtf << tableRow(row, item, room, false);
-                    rtf << "\\pard\\par\n";
+                case ItemKind::Table:
+                    rtf << table(item, c.rows, room, keep);
                     break;
-                }
                 case ItemKind::Diagram:
-                    for (const auto& [label, value] : proportionLines(c.proportions))
-                        rtf << paragraph(label + ": " + value, item.style);
+                    if (const auto figures = diagramFigures(c)) rtf << table(figures->item, figures->rows, room, keep);
                     break;
                 case ItemKind::Picture:
-                    if (c.pictureBytes.size() > 3 && static_cast<unsigned char>(c.pictureBytes[0]) == 0xFF &&
-                        static_cast<unsigned char>(c.pictureBytes[1]) == 0xD8)
-                        rtf << "{\\pict\\jpegblip\\picwgoal" << twips(item.box.w) << "\\pichgoal" << twips(item.box.h)
-                            << "\n"
+                    if (isJpeg(c.pictureBytes))
+                        rtf << "\\pard" << keeping(keep) << "{\\pict\\jpegblip\\picwgoal" << twips(item.box.w)
+                            << "\\pichgoal" << twips(item.box.h) << "\n"
                             << hex(c.pictureBytes) << "}\\par\n";
                     break;
                 default:

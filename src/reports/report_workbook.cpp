@@ -1,6 +1,6 @@
 // The report's content as a workbook: one sheet on the report's paper and orientation,
-// texts down column A, each table with a bold heading row, the diagram's figures as label
-// and value, the footer in the page footer. A figure with its unit ("56.30 %", "1.007 ct")
+// texts down column A, each table with a bold heading row, the diagram's figures as a table
+// of its own (none where the report lists them already), the footer in the page footer. A figure with its unit ("56.30 %", "1.007 ct")
 // goes in as a number shown with its decimals; the unit moves into the column's heading
 // when the whole column shares it, else into the row's label.
 
@@ -167,11 +167,7 @@ void writeReportWorkbook(const ReportDefinition& definition, const ReportContent
                     writeTable(sheet, row, item, c.rows);
                     break;
                 case ItemKind::Diagram:
-                    for (const auto& [label, value] : proportionLines(c.proportions)) {
-                        const auto f = figureOf(value);
-                        sheet.text(row, 0, withUnit(label, f ? f->unit : std::string()));
-                        sheet.cell(row++, 1, value);
-                    }
+                    if (const auto figures = diagramFigures(c)) writeTable(sheet, row, figures->item, figures->rows);
                     break;
                 default:
                     break;

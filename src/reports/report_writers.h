@@ -5,6 +5,7 @@
 #include "reports/report_content.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace facetrix::reports {
 
@@ -18,5 +19,16 @@ std::string proportionText(double value, const char* unit);
 
 // The diagram's figures as label and value texts.
 std::vector<std::pair<std::string, std::string>> proportionLines(const ProportionValues& values);
+
+// The diagram's figures as a table: its columns in a table item, and its rows.
+struct DiagramTable {
+    ReportItem item;
+    std::vector<std::vector<std::string>> rows;
+};
+
+// The diagram as the rich text and the workbook give it, which cannot draw it: its figures
+// as a table under a heading row, where the diagram stood; none for a diagram that is only
+// drawn (its report lists the figures in a table of its own).
+std::optional<DiagramTable> diagramFigures(const ContentItem& diagram);
 
 }  // namespace facetrix::reports

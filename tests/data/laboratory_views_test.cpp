@@ -74,11 +74,12 @@ TEST_F(LabViews, SubgradesShowTheFirstRowOfEachLaboratoryPartByPart) {
         {"INSERT INTO YK08_USERLAB (RID, A_LGM_Class, A_LGM_DEV_Class, A_STAR) VALUES (101, 'Good', 'Fair', 'Poor');",
          {"8|LGM and its spread|-|-|-|-|-|-|Good / Fair|-", "9|Star|-|-|-|-|-|-|Poor|-"}},
         {"INSERT INTO YK08_USERLAB (RID, A_LGM_Class, A_LGM_DEV_Class) VALUES (101, '', 'Fair');", {}},
-        // Of two rows, the first.
+        // Of two rows, the first. The pattern grade the GIA and IIDGR tables keep is no
+        // sub-grade of theirs: the view leaves it out.
         {"INSERT INTO YK08_GIA (RID, A_STRICT, A_DEDUCTION) VALUES (101, 'Ideal', NULL);"
          "INSERT INTO YK08_GIA (RID, A_STRICT, A_DEDUCTION) VALUES (102, 'Poor', 'Good');"
-         "INSERT INTO YK08_IIDGR (RID, A_DEDUCTION) VALUES (101, '-');",
-         {"27|Spread|-|-|-|-|-|-|-|-", "31|Pattern (GIA and AGS proportions together)|-|-|Ideal|-|-|-|-|-"}},
+         "INSERT INTO YK08_IIDGR (RID, A_STRICT, A_DEDUCTION) VALUES (101, 'Ideal', '-');",
+         {"27|Spread|-|-|-|-|-|-|-|-"}},
     };
     const char* const tables[] = {"YK08_AGS",   "YK08_AGSGOLD", "YK08_GIA",     "YK08_HA",
                                   "YK08_HRD09", "YK08_IGI",     "YK08_USERLAB", "YK08_IIDGR"};

@@ -10,6 +10,7 @@
 #include "platform/program_end.h"
 #include "platform/settings.h"
 #include "program.h"
+#include "qt/graded_stone.h"
 #include "qt/report_drawing.h"
 #include "reports/report_engine_access.h"
 #include "reports/reports_state.h"
@@ -32,74 +33,6 @@
 
 namespace facetrix {
 namespace {
-
-// The rows of a query on the reports database, each column as text.
-std::vector<std::map<std::string, std::string>> rows(const std::filesystem::path& db, const std::string& sql) {
-    std::vector<std::map<std::string, std::string>> out;
-    sqlite3* raw = nullptr;
-    if (sqlite3_open(db.string().c_str(), &raw) != SQLITE_OK) return out;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(raw, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::map<std::string, std::string> row;
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const auto* text = sqlite3_column_text(st, i);
-                row[sqlite3_column_name(st, i)] = text ? reinterpret_cast<const char*>(text) : "";
-            }
-            out.push_back(std::move(row));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(raw);
-    return out;
-}
-
-// A program folder made from the installation, its scan export a sample, graded by the road.
-class GradedStone {
-public:
-    // options: lines of "YKExportParam.txt" besides the installation's; settings: a
-    // setting's key, name and value each.
-    explicit GradedStone(const char* sample, const std::string& options = "",
-                         const std::vector<std::array<const char*, 3>>& settings = {}) {
-        std::filesystem::copy(FACETRIX_BUILT_HOME, home, std::filesystem::copy_options::recursive);
-        std::filesystem::copy_file(std::filesystem::path(FACETRIX_SAMPLES) / sample, home / "Test.txt",
-                                   std::filesystem::copy_options::overwrite_existing);
-        if (!options.empty())
-            std::ofstream(home / "YKExportParam.txt", std::ios::binary) << "[NumericalParameters]\r\n" << options;
-        for (const auto& [key, name, value] : settings) program.settings.set(key, name, value);
-        try {
-            SetR7ProcessStatus::Main(program);
-        } catch (const ProgramEnd&) {
-            ADD_FAILURE() << "the road ended the program";
-        }
-    }
-    ~GradedStone() { program.forms.closeDown(); }
-
-    std::shared_ptr<reports::Report> open(const std::string& name) {
-        auto report = reportEngine(program).OpenReport((home / "Report" / name).string(), 1);
-        report->AfterOpen();
-        return report;
-    }
-    // The report written as PDF, read back as text laid out as on the page.
-    std::string pdfText(const std::string& name, std::string* pageSize = nullptr) {
-        const auto report = open(name);
-        const auto file = root.path() / (name + ".pdf");
-        report->exportOptions() = {reports::crEDTDiskFile, reports::crEFTPortableDocFormat, false, false, false, true,
-                                   file.string()};
-        report->Export(false);
-        // Kept beside the test build for a person to read.
-        const std::filesystem::path kept = std::filesystem::path(FACETRIX_ARTEFACTS) / "reports";
-        std::filesystem::create_directories(kept);
-        std::filesystem::copy_file(file, kept / (name + ".pdf"), std::filesystem::copy_options::overwrite_existing);
-        if (pageSize) *pageSize = commandOutput("pdfinfo '" + file.string() + "' | grep 'Page size'");
-        return commandOutput("pdftotext -layout '" + file.string() + "' -");
-    }
-
-    TempFolder root;
-    std::filesystem::path home = root.path() / "home";
-    Program program{platform::ProgramFolder(home), platform::SettingsStore(root.path() / "settings.ini")};
-    qt::ReportDrawing drawing{program};
-};
 
 // Every text of every page fits its box as the drawing sets it, and every item lies on
 // its page: one line per fault.
@@ -210,7 +143,7 @@ TEST(ReportPages, TheDiagramCarriesTheStonesFiguresInTheirDisplayFormat) {
     for (const char* figure : {"Table 56.30%", "Crown 34.50\u00b0", "Crown 15.02%", "Girdle 3.40%",
                                "Pavilion 40.80\u00b0", "Pavilion 43.07%", "Culet 0.20%", "Total depth 61.49%"})
         EXPECT_NE(text.find(figure), std::string::npos) << figure << "\n" << text;
-    for (const char* measure : {"56.30 %", "50.10 %", "78.00 %", "6.450 - 6.460 mm"})
+    for (const char* measure : {"56.30 %", "50.10 %", "78.00 %", "6.440 - 6.460 mm"})
         EXPECT_NE(text.find(measure), std::string::npos) << measure;
 }
 
@@ -402,23 +335,6 @@ TEST(ReportPages, TheMasterStoneReportShowsTheReferencesDecimals) {
 }
 
 }  // namespace
-}  // namespace facetrix
-
-namespace facetrix {
-namespace {
-
-// A sample with one key given another value, written beside the test and named by its path.
-std::string sampleWith(const TempFolder& folder, const char* sample, const std::string& key, const std::string& value) {
-    std::ifstream in(std::filesystem::path(FACETRIX_SAMPLES) / sample, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto at = text.find("\n" + key + "=") + key.size() + 2;
-    text.replace(at, text.find('\r', at) - at, value);
-    const auto file = folder.path() / sample;
-    std::ofstream(file, std::ios::binary) << text;
-    return file.string();
-}
-
-}  // namespace
 
 // Each shape's reports show the measures its own tables hold: a fancy or step-cut stone its
 // length, width and depth and their ratio, and none of a round brilliant's star, lower halves
@@ -444,8 +360,8 @@ TEST(ReportPages, EachShapesReportsShowTheMeasuresItsTablesHold) {
          {"Star", "Lower halves", "Diameter", "Girdle bone"}},
         {sampleWith(samples, "older_generation.txt", "CORRECTED_MASS", "1.5123"),
          "Brilliant",
-         {"1.512 ct", "6.450 - 6.460 mm", "Star", "50.10 %", "Lower halves"},
-         {"1.512", "Diameter 1 (mm)", "Star (%)", "Girdle bone (%)"},
+         {"1.512 ct", "6.440 - 6.460 mm", "Star", "50.10 %", "Lower halves"},
+         {"1.512", "Diameter, average (mm)", "Star (%)", "Girdle bone (%)"},
          {"Length to width", "1.007"}},
     };
     for (const Case& c : cases) {

@@ -126,3 +126,17 @@ TEST(ReportLayout, PageFieldsBelongToTheFooterAlone) {
     for (const char* text : refused) EXPECT_ANY_THROW(parseReportDefinition(text)) << text;
     EXPECT_NO_THROW(parseReportDefinition("footer bold right \"{date}: {page}/{pages}\"\nsection S\n"));
 }
+
+// A diagram that is only drawn (its figures stand in a table of the report) says so with
+// "drawn"; any other word after a diagram's query or a picture's name is refused.
+TEST(ReportLayout, ADiagramMayBeOnlyDrawnAndTakesNoOtherWord) {
+    const std::string query = "query q \"select 1\"\nsection S\n";
+    const auto diagram = [&](const std::string& line) {
+        return parseReportDefinition(query + line + "\n").sections.at(0).items.at(0);
+    };
+    EXPECT_FALSE(diagram("diagram 0 0 50 40 q").onlyDrawn);
+    EXPECT_TRUE(diagram("diagram 0 0 50 40 q drawn").onlyDrawn);
+    for (const char* line :
+         {"diagram 0 0 50 40 q painted", "diagram 0 0 50 40 q drawn drawn", "picture 0 0 40 40 Photo drawn"})
+        EXPECT_ANY_THROW(parseReportDefinition(query + line + "\n")) << line;
+}

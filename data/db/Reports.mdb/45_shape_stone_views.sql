@@ -81,3 +81,18 @@ LEFT JOIN "Prince4" p4 ON p4."RID" = p1."RID"
 LEFT JOIN "Prince6" p6 ON p6."RID" = p1."RID"
 LEFT JOIN "Prince8" p8 ON p8."RID" = p1."RID"
 LEFT JOIN "Prince9" p9 ON p9."RID" = p1."RID";
+
+-- A round stone's smallest diameter, for its reports' diameter range (the actual record
+-- keeps the mean and the largest diameter, not the smallest): the imported scan's
+-- DIAMETER_MM_MIN, where the scan's mean and largest diameter are the record's. After a
+-- stone file of another stone was opened, the scan tables describe the export beside the
+-- program, not the record's stone, and the view has no row.
+CREATE VIEW "Round_DIAMETER_MIN" AS
+SELECT a."RID" AS "RID",
+       r."DIAMETER_MM_MIN" AS "ACT_DIAMETER_MIN"
+FROM "YK08_ACTUAL" a
+JOIN "Round1" r
+  ON CAST(r."DIAMETER_MM_MIN" AS REAL) > 0
+ AND CAST(a."ACT_DIAMETER_2" AS REAL) > 0
+ AND CAST(r."DIAMETER_MM_MAX" AS REAL) = CAST(a."ACT_DIAMETER_2" AS REAL)
+ AND CAST(r."DIAMETER_MM" AS REAL) = CAST(a."ACT_DIAMETER_1" AS REAL);

@@ -7,7 +7,9 @@
 -- laboratory of the pairs) with its cut grade and the symmetry of its first pair;
 -- "LabKey" the key rows of the laboratories a result table's reports show; "LabSubgrades"
 -- the sub-grades of the eight per-laboratory tables, one row per graded part, "-" where a
--- laboratory gives none.
+-- laboratory gives none. The pattern grade that the GIA and IIDGR tables keep (their STRICT)
+-- is no sub-grade of theirs but the grade of the GIA and AGS proportion classes together,
+-- on a scale of its own ("Ideal" to "Poor"): the reports show it on its own line.
 CREATE TABLE "LabNames" (
     "Code"   TEXT COLLATE NOCASE,
     "Ord"    INTEGER,
@@ -95,7 +97,7 @@ CREATE VIEW "LabSubgrades" AS
     (20, 'Culet size'), (21, 'Total depth'), (22, 'Total depth (FacetWare)'), (23, 'Painting of the crown'),
     (24, 'Painting of the pavilion'), (25, 'Painting of crown and pavilion together'), (26, 'Digging and painting'),
     (27, 'Spread'), (28, 'Deduction'), (29, 'Fish-eye (the girdle seen in the table)'),
-    (30, 'Kozibe (an optical effect, from the scan''s kozibe angle)'), (31, 'Pattern (GIA and AGS proportions together)')),
+    (30, 'Kozibe (an optical effect, from the scan''s kozibe angle)')),
     -- Each laboratory's column: which value of its table's first row each part shows. Each
     -- table is named once and only the columns shown are read: a view that named a table once
     -- per value took some ten times as long to prepare.
@@ -112,8 +114,7 @@ CREATE VIEW "LabSubgrades" AS
         when 16 then gia.A_GIRDLE_TYPE_DESCRIPTION when 17 then gia.A_GIRDLE_WAVY when 18 then gia.A_GIA_GIRDLE
         when 19 then gia.A_CULET when 20 then gia.A_CULET_DESCRIPTION when 21 then gia.A_TOTAL_DEPTH
         when 22 then gia.A_GIA_TOTALDEPTH when 23 then gia.A_DIG_PAINT_CRN when 24 then gia.A_DIG_PAINT_PAV
-        when 25 then gia.A_DIG_PAINT_SUM when 26 then gia.A_GIRDLE_TYPE when 27 then gia.A_DEDUCTION
-        when 31 then gia.A_STRICT end,
+        when 25 then gia.A_DIG_PAINT_SUM when 26 then gia.A_GIRDLE_TYPE when 27 then gia.A_DEDUCTION end,
     case p.Ord when 1 then ha.A_TPC when 9 then ha.A_STAR when 10 then ha.A_LOWER_HALVES when 11 then ha.A_GIRDLE_BEZEL
         when 13 then ha.A_GIRDLE_NARROW
         when 15 then case when ha.A_GIRDLE_NARROW_DESCRIPTION <> '' and ha.A_GIRDLE_BEZEL_DESCRIPTION <> ''
@@ -148,7 +149,7 @@ CREATE VIEW "LabSubgrades" AS
         when 17 then iidgr.A_GIRDLE_WAVY when 18 then iidgr.A_GIA_GIRDLE when 19 then iidgr.A_CULET
         when 20 then iidgr.A_CULET_DESCRIPTION when 21 then iidgr.A_TOTAL_DEPTH when 22 then iidgr.A_GIA_TOTALDEPTH
         when 23 then iidgr.A_DIG_PAINT_CRN when 24 then iidgr.A_DIG_PAINT_PAV when 25 then iidgr.A_DIG_PAINT_SUM
-        when 26 then iidgr.A_GIRDLE_TYPE when 27 then iidgr.A_DEDUCTION when 31 then iidgr.A_STRICT end
+        when 26 then iidgr.A_GIRDLE_TYPE when 27 then iidgr.A_DEDUCTION end
     from parts p
     left join (select A_TPC, A_STAR, A_LOWER_HALVES, A_GIRDLE_BEZEL_MAX, A_GIRDLE_BONE_MAX, A_GIRDLE_NARROW_MIN,
         A_CULET, A_CULET_DESCRIPTION, A_DEDUCTION from YK08_AGS limit 1) ags on 1
@@ -157,7 +158,7 @@ CREATE VIEW "LabSubgrades" AS
     left join (select A_TPC, A_STAR, A_LOWER_HALVES, A_GIRDLE_BEZEL_MAX, A_GIRDLE_BONE_MAX, A_GIRDLE_NARROW_MIN,
         A_FINAL_GIRDLE, A_FINAL_GIRDLE_DESCRIPTION, A_GIRDLE_TYPE_DESCRIPTION, A_GIRDLE_WAVY, A_GIA_GIRDLE, A_CULET,
         A_CULET_DESCRIPTION, A_TOTAL_DEPTH, A_GIA_TOTALDEPTH, A_DIG_PAINT_CRN, A_DIG_PAINT_PAV, A_DIG_PAINT_SUM,
-        A_GIRDLE_TYPE, A_DEDUCTION, A_STRICT from YK08_GIA limit 1) gia on 1
+        A_GIRDLE_TYPE, A_DEDUCTION from YK08_GIA limit 1) gia on 1
     left join (select A_TPC, A_STAR, A_LOWER_HALVES, A_GIRDLE_BEZEL, A_GIRDLE_NARROW, A_GIRDLE_NARROW_DESCRIPTION,
         A_GIRDLE_BEZEL_DESCRIPTION, A_CULET, A_CULET_DESCRIPTION from YK08_HA limit 1) ha on 1
     left join (select A_TABLE, A_CROWN_ANGLE, A_CROWN_HEIGHT, A_PAVILION_ANGLE, A_PAVILION_DEPTH, A_SUM_AB, A_STAR,
@@ -172,7 +173,7 @@ CREATE VIEW "LabSubgrades" AS
     left join (select A_TPC, A_CROWN_ANGLE, A_CROWN_HEIGHT, A_PAVILION_ANGLE, A_PAVILION_DEPTH, A_STAR, A_LOWER_HALVES,
         A_GIRDLE_BEZEL_MAX, A_GIRDLE_BONE_MAX, A_GIRDLE_NARROW_MIN, A_FINAL_GIRDLE, A_FINAL_GIRDLE_DESCRIPTION,
         A_GIRDLE_TYPE_DESCRIPTION, A_GIRDLE_WAVY, A_GIA_GIRDLE, A_CULET, A_CULET_DESCRIPTION, A_TOTAL_DEPTH,
-        A_GIA_TOTALDEPTH, A_DIG_PAINT_CRN, A_DIG_PAINT_PAV, A_DIG_PAINT_SUM, A_GIRDLE_TYPE, A_DEDUCTION, A_STRICT from
+        A_GIA_TOTALDEPTH, A_DIG_PAINT_CRN, A_DIG_PAINT_PAV, A_DIG_PAINT_SUM, A_GIRDLE_TYPE, A_DEDUCTION from
         YK08_IIDGR limit 1) iidgr on 1)
     select Ord, NAME, coalesce(nullif(AGS, ''), '-') as AGS, coalesce(nullif(GOLD, ''), '-') as GOLD,
     coalesce(nullif(GIA, ''), '-') as GIA, coalesce(nullif(HA, ''), '-') as HA, coalesce(nullif(HRD, ''), '-') as HRD,
