@@ -4,9 +4,10 @@
 // leaves the main window to the operator. Without a display the windowed run also ends
 // after the road with the report (after the direct print, when one waits). The windows
 // and the drawing of reports come from a module loaded when the run needs them, so a run
-// without windows that prints nothing never loads the window libraries. With FACETRIX_TRACE
-// set, the run ends by listing on standard error every failure its steps caught and went on
-// from.
+// without windows that prints nothing never loads the window libraries. One copy of the
+// program works on a program folder at a time: a second start on it ends at once. With
+// FACETRIX_TRACE set, the run ends by listing on standard error every failure its steps
+// caught and went on from.
 #include "app/command_line.h"
 #include "app/reports_db_upkeep.h"
 #include "app/run_report.h"
@@ -14,6 +15,7 @@
 #include "app/windowed_side.h"
 #include "common/app_state.h"
 #include "forms/forms.h"
+#include "platform/folder_lock.h"
 #include "platform/fs.h"
 #include "platform/process_memory.h"
 #include "platform/program_end.h"
@@ -24,6 +26,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -33,6 +36,7 @@ namespace {
 constexpr int kRefusedRun = 3;
 constexpr int kFailedReport = 4;
 constexpr int kNotRecorded = 6;
+constexpr int kFolderInUse = 7;
 
 bool displayAvailable() {
     const auto set = [](const char* name) {
@@ -41,6 +45,21 @@ bool displayAvailable() {
     };
     if (set("QT_QPA_PLATFORM")) return std::string(std::getenv("QT_QPA_PLATFORM")) != "offscreen";
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+// Another copy of the program works on the folder: this start ends before it reads or
+// writes anything, saying so on standard error and, to a grader at a screen who started
+// the windows, in a message box.
+int refuseSecondCopy(const facetrix::CommandLine& line, int argc, char** argv, const std::filesystem::path& folder,
+                     const std::string& holder) {
+    const std::string text = "The program folder " + folder.string() + " is in use by another copy of the program, " +
+                             holder +
+                             ". One copy works on a folder at a time: this one ends without reading or writing "
+                             "anything.";
+    std::cerr << text << "\n";
+    if (line.gui && displayAvailable())
+        if (const facetrix::WindowedSide* side = facetrix::windowedSide()) side->tellAtStart(argc, argv, text);
+    return kFolderInUse;
 }
 
 // Runs the road; returns whether it ended the program.
@@ -95,7 +114,11 @@ int main(int argc, char** argv) {
         std::cout << (line.help ? helpText() : versionText());
         return 0;
     }
-    Program program(platform::ProgramFolder::locate(argc, argv));
+    platform::ProgramFolder folder = platform::ProgramFolder::locate(argc, argv);
+    // Held until the process ends, however it ends.
+    const platform::FolderLock lock(folder.path());
+    if (lock.refused()) return refuseSecondCopy(line, argc, argv, folder.path(), lock.holder());
+    Program program(std::move(folder));
     // Lists the run's caught failures when asked, whichever way the run ends.
     struct TraceAtEnd {
         const vb::FailureTrace& trace;

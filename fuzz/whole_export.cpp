@@ -6,13 +6,18 @@
 // reading of the export gives it (the stone's entries and the GIA-rounded diameter, the
 // export's own for a semi-polished model). At exit it prints how many inputs reached the
 // grading and how many came out with every laboratory's class, the proof that the
-// grading is reached.
+// grading is reached. Every number the check took is the number each reader of the
+// program takes from its text (the lenient and the strict reading, the rule tables' and
+// the symmetry's leading number, a value written as text and read back, SQLite's reading
+// in the reports database's views, the newer generation's GIA-rounded set as loaded):
+// a spelling they read two ways aborts.
 
 #include "app/startup_road.h"
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/leading_number.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
 #include "common/scan_export_entries.h"
@@ -23,6 +28,7 @@
 #include "input/scan_export_reader.h"
 #include "input/stone_params.h"
 #include "installed_program.h"
+#include "platform/db/recordset.h"
 #include "platform/text_case.h"
 #include "vb/number.h"
 
@@ -100,6 +106,54 @@ void expectOneReading(Program& program, const fs::path& exportFile) {
     if (program.input.GiaRoundedParams.Diameter.toNumber() != diameter) std::abort();
 }
 
+// The number SQLite takes from a text where the reports database's views compare it.
+double sqliteNumber(const db::Connection& reports, const std::string& text) {
+    db::Recordset rs;
+    rs.open(reports, "Select CAST(? AS REAL)", {vb::Variant(text)});
+    return rs.field(0).toNumber();
+}
+
+// Each reading of a number's text gives the check's number.
+void expectEveryReaderTakesTheCheckNumber(Program& program, const fs::path& exportFile, const ScanExportNumbers& taken,
+                                          const db::Connection& reports) {
+    const auto values = oneReading(exportFile);
+    for (const auto& [key, number] : taken) {
+        const auto it = values.find(key);
+        if (it == values.end() || it->second != number.text) std::abort();
+        const std::string& text = number.text;
+        std::vector<double> readings = {
+            vb::Val(text),                     // the graders' lenient reading
+            leadingNumber(text),               // the rule tables and the symmetry
+            vb::Val(vb::CStr(vb::Val(text))),  // a value written as text and read back
+            sqliteNumber(reports, text),       // the reports database's views
+        };
+        // A text that is a number as a whole ("12.5 mm" is none) reads so strictly too.
+        if (vb::IsNumeric(text)) {
+            readings.push_back(vb::CDbl(text));                // the strict reading
+            readings.push_back(vb::Variant(text).toNumber());  // a text held as a value
+        }
+        for (const double reading : readings)
+            if (reading != number.value) std::abort();
+    }
+    // The semi-polished flag, as the reader set it.
+    if (const auto flag = taken.find("MODEL_IS_SEMI_POLISHED");
+        flag != taken.end() && flag->second.value != program.input.SemiPolishedFlag)
+        std::abort();
+    if (!program.input.IsCarbonExport) return;
+    // The newer generation's GIA-rounded set, as the reader loaded it.
+    const auto& gia = program.input.GiaRoundedParams;
+    const std::pair<const char*, double> loaded[] = {
+        {"DIAMETER_MM_GIA_ROUNDED", gia.Diameter.toNumber()},
+        {"TABLE_SIZE_GIA", gia.Table.toNumber()},
+        {"CROWN_ANGLE_GIA", gia.CrownAngle.toNumber()},
+        {"PAVILION_ANGLE_GIA", gia.PavilionAngle.toNumber()},
+        {"STAR_LENGTH_GIA", gia.Star.toNumber()},
+        {"CULET_SIZE_GIA", gia.Culet.toNumber()},
+    };
+    for (const auto& [key, value] : loaded)
+        if (taken.contains(key) && taken.at(key).value != value) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -120,7 +174,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string* grade : classes) all.push_back(*grade);
         return all;
     };
-    if (scanExportProblem(exportFile, cuttingTypes)) {
+    static db::Connection reports;
+    if (!reports.isOpen()) reports.open(installed.home / "Reports.mdb");
+    ScanExportNumbers taken;
+    if (scanExportProblem(exportFile, cuttingTypes, &taken)) {
         // The road ends here for such an export, and the stone before it stays as it was.
         if (gradingCount.graded > 0 && stoneAndGrades() != lastStone) std::abort();
         return 0;
@@ -132,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vb::step([&] { GetPolishData(program, exportFile.string()); });
     if (program.input.StoneParams.size() != 54) std::abort();
     expectOneReading(program, exportFile);
+    expectEveryReaderTakesTheCheckNumber(program, exportFile, taken, reports);
     for (std::string* grade : classes) grade->clear();
     vb::step([&] { FindClass(program, 1); });
     ++gradingCount.graded;

@@ -49,7 +49,8 @@ std::string helpText() {
            "  3  the run was refused: a scan export that cannot be graded, or a damaged Reports.mdb\n"
            "  4  the report of the stone failed\n"
            "  5  the road stored no grade for a laboratory (the printout says which)\n"
-           "  6  Reports.mdb did not take the stone's records (another program holds it, read-only, full)\n";
+           "  6  Reports.mdb did not take the stone's records (another program holds it, read-only, full)\n"
+           "  7  another copy of the program works on the program folder (its process is named)\n";
 }
 
 std::string versionText() {

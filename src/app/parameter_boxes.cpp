@@ -14,6 +14,7 @@
 #include "input/input_state.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/plain_file.h"
 #include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
@@ -21,8 +22,6 @@
 #include "vb/text.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -176,10 +175,7 @@ void writefile(Program& program, const std::string& xFil, int16_t keyyy) {
 void Readfile(Program& program, const std::string& xFil, int16_t keyyy) {
     auto& P = program.input.StoneParams;
     vb::firstFailureEnds([&] {
-        std::ifstream in(presetFile(program, xFil, keyyy), std::ios::binary);
-        if (!in) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found");
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
+        const std::string text = platform::readPlainFile(presetFile(program, xFil, keyyy));
         std::size_t at = 0;
         for (int index : kPresetEntries) {
             const std::optional<std::string> value = nextValue(text, at);

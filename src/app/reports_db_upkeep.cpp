@@ -45,6 +45,21 @@ constexpr double kCompactWhenFree = 0.25;
     reportsDatabaseFailed(program, "Reports.mdb is in use: " + db::lockedByAnotherProgram() + ".");
 }
 
+// The database is there but cannot be opened for a reason that is no damage (no permission
+// to read it, a folder or a device in its place): the backup never replaces it, the run is
+// refused before anything is graded, and the file stays as it is.
+[[noreturn]] void cannotOpen(Program& program, const std::string& why) {
+    program.app.runRefused = why +
+                             " The backup is copied only over a damaged database: Reports.mdb was left as it is, "
+                             "and nothing was graded.";
+    platform::MessageRequest message;
+    message.prompt = program.app.runRefused;
+    message.buttons = platform::MsgBoxButtons::OKOnly;
+    message.icon = platform::MsgBoxIcon::Critical;
+    vb::step([&] { program.dialogs().msgBox(message); });
+    endProgram();
+}
+
 // The database is missing, damaged or cannot be opened: the backup is offered. No ends
 // the program; a damaged database that no whole backup can replace ends the run with
 // the reason, so that nothing is recorded into it and the run does not pass for a good one.
@@ -124,8 +139,10 @@ void CompactReportsDb(Program& program, const std::filesystem::path& path) {
     if (!std::filesystem::exists(path, ec)) return;
     folder.deleteIfPresent("temp.mdb");
     const db::DatabaseState state = db::databaseState(path, !unchangedSinceCleanEnd(path));
-    // Locked by another program is no damage: the backup never replaces a file in use.
+    // Locked by another program, or one we may not read, is no damage: the backup never
+    // replaces such a file.
     if (state.busy) inUse(program);
+    if (!state.cannotOpen.empty()) cannotOpen(program, state.cannotOpen);
     if (!state.whole) {
         offerBackup(program);
         return;
@@ -155,6 +172,7 @@ void OpenReportsDb(Program& program) {
     if (program.folder.present("Reports.mdb")) {
         const db::DatabaseState state = db::databaseState(reportsDatabasePath(program));
         if (state.busy) inUse(program);
+        if (!state.cannotOpen.empty()) cannotOpen(program, state.cannotOpen);
         if (state.whole && vb::step([&] { reopenReports(program); })) return;
     }
     offerBackup(program);

@@ -19,7 +19,10 @@ namespace SetR7ProcessStatus {
 // compacted in place in one transaction, so a crash at any point leaves a whole database
 // and a whole backup, and other programs that have it open keep a valid file. A file
 // another program keeps locked past the wait is in use, not damaged: the run ends
-// (reportsDatabaseFailed) and nothing is copied over it. A failing step runs OpenReportsDb.
+// (reportsDatabaseFailed) and nothing is copied over it. One that cannot be opened for
+// another reason (no permission to read it, a folder or a device in its place) is no
+// damage either: the run is refused (AppState::runRefused) and the file left as it is.
+// A failing step runs OpenReportsDb.
 // SQLite's quick check of every page runs only when the file may have changed since
 // this program last left it: the previous run did not end cleanly (noteCleanEnd), or
 // the file, its identity or its times changed since, or a journal waits beside it.
@@ -28,10 +31,11 @@ void CompactReportsDb(Program& program, const std::filesystem::path& path);
 // (no transaction open): the next start checks its pages only when the file changed
 // since. Every error ignored (the next start then checks).
 void noteCleanEnd(Program& program);
-// Opens ReportConnection on a whole database; when that cannot be done, offers the
+// Opens ReportConnection on a whole database; when it is missing or damaged, offers the
 // backup (Yes restores it and leaves the connection closed, No ends the program; a
 // damaged database without a whole backup ends the run, AppState::runRefused). A
-// database in use by another program ends the run (reportsDatabaseFailed).
+// database in use by another program ends the run (reportsDatabaseFailed), one that
+// cannot be opened for another reason is refused as above.
 void OpenReportsDb(Program& program);
 // The reports database cannot take this stone (another program holds it locked, it is
 // read-only or full, or the stone's records could not be committed): the reason is kept

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
+#include "platform/plain_file.h"
 #include "platform/settings.h"
 #include "program.h"
 #include "reports/show_report.h"
@@ -50,6 +51,20 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
     vb::step([&] { program.dialogs().msgBox(message); });
 }
 
+// The files the road could not read (a folder, pipe or device in a file's place, one this
+// process may not read), each named with why: the road went on without them.
+void tellWhatWasNotRead(Program& program) {
+    const auto refused = platform::refusedFiles();
+    if (refused.empty()) return;
+    platform::forgetRefusedFiles();
+    platform::MessageRequest message;
+    for (const auto& refusal : refused) message.prompt += refusal + "\r\n";
+    message.prompt += "The step went on without " + std::string(refused.size() == 1 ? "it." : "them.");
+    message.buttons = platform::MsgBoxButtons::OKOnly;
+    message.icon = platform::MsgBoxIcon::Exclamation;
+    vb::step([&] { program.dialogs().msgBox(message); });
+}
+
 }  // namespace
 
 void keepRoadRecords(Program& program, const std::function<void()>& road) {
@@ -59,6 +74,7 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
     const auto file = program.folder.find("Reports.mdb");
     // Inside the start-up road's own batch: as it is.
     if (db::WriteBatch::lentFor(file)) return road();
+    platform::forgetRefusedFiles();
     db::WriteBatch writes(file, db::WriteBatch::Lock::AtFirstWrite);
     program.app.wholeStoneWritten = false;
     program.app.recordsRefused.clear();
@@ -66,9 +82,11 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
         road();
     } catch (...) {
         keep(program, writes, file);
+        tellWhatWasNotRead(program);
         throw;
     }
     keep(program, writes, file);
+    tellWhatWasNotRead(program);
 }
 
 }  // namespace facetrix

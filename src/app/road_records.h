@@ -12,7 +12,8 @@ struct Program;
 // ends (also when it ends the program). When the database does not take them (another
 // program holds it, it is read-only or full), nothing of the road is kept, no lock stays
 // on the file, the operator is told which file and why, and the stone shown counts as
-// not stored (AppState::shownNotStored) until a road stores it whole again.
+// not stored (AppState::shownNotStored) until a road stores it whole again. A file the
+// road could not read as a plain file is named to the operator afterwards, with why.
 void keepRoadRecords(Program& program, const std::function<void()>& road);
 
 }  // namespace facetrix

@@ -236,8 +236,10 @@ void printActualRecord(StoredTables& stored, std::ostream& out) {
 }
 
 // The laboratory pairs graded into the shape's result table, one row each. Returns the
-// pairs without a stored cut grade.
-std::vector<std::string> printResultTable(StoredTables& stored, const std::string& table, std::ostream& out) {
+// pairs without a stored cut or symmetry grade. With the option "Fast" the road leaves the
+// GIA symmetry out: a pair graded with it has none, and says so.
+std::vector<std::string> printResultTable(StoredTables& stored, const std::string& table, bool fast,
+                                          std::ostream& out) {
     const auto rows = stored.rows(table, {"RID", "CUT_LAB", "SYM_LAB", "CUT_OVER", "SYM_OVER"});
     if (rows.empty()) {
         out << "Grades: missing (no row in the shape's result table " << (table.empty() ? "(none)" : table) << ")\n";
@@ -248,9 +250,15 @@ std::vector<std::string> printResultTable(StoredTables& stored, const std::strin
         const std::string cutLab = column(row, "CUT_LAB"), symLab = column(row, "SYM_LAB");
         const std::string pair = cutLab.empty() && symLab.empty() ? "(no laboratory pair)" : cutLab + "/" + symLab;
         const std::string cut = column(row, "CUT_OVER"), symmetry = column(row, "SYM_OVER");
+        const bool leftOut = fast && !graded(symmetry) && vb::UCase(symLab) == "GIA";
         out << table << " " << column(row, "RID") << " " << pair << ": cut " << (graded(cut) ? cut : "missing")
-            << ", symmetry " << (graded(symmetry) ? symmetry : "missing") << "\n";
+            << ", symmetry "
+            << (graded(symmetry) ? symmetry
+                : leftOut        ? "not graded (the option \"Fast\" leaves the GIA symmetry out)"
+                                 : "missing")
+            << "\n";
         if (!graded(cut)) missing.push_back(pair);
+        if (!graded(symmetry) && !leftOut) missing.push_back(pair + " symmetry");
     }
     return missing;
 }
@@ -305,13 +313,13 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
         } else {
             printStone(stored, *w, out);
             printActualRecord(stored, out);
-            missing = printResultTable(stored, program.classifier.ResultTable, out);
+            missing = printResultTable(stored, program.classifier.ResultTable, program.app.OptFast == "1", out);
             for (auto& lab : printLaboratories(program, stored, *w, out)) missing.push_back(std::move(lab));
         }
     } else {
         // The report window's road graded on the window's own shape context.
         const ReportForm* report = program.forms.find<ReportForm>();
-        missing = printResultTable(stored, report ? report->ResultTable : "", out);
+        missing = printResultTable(stored, report ? report->ResultTable : "", false, out);
     }
     if (missing.empty()) return 0;
     err << "The stone was not graded under every laboratory; missing:";

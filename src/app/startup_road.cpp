@@ -38,6 +38,7 @@
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
+#include "platform/plain_file.h"
 #include "platform/program_end.h"
 #include "platform/settings.h"
 #include "program.h"
@@ -217,15 +218,31 @@ std::vector<std::string> knownCuttingTypes(const Program& program) {
 
 namespace {
 
-// The run is refused: the reason is kept and shown, and the program ends.
-[[noreturn]] void refuseRun(Program& program, const std::string& why) {
+// The run is refused: the reason is kept and shown.
+void sayRefused(Program& program, const std::string& why, const char* consequence) {
     program.app.runRefused = why;
     platform::MessageRequest message;
-    message.prompt = why + "\r\nNothing was graded.";
+    message.prompt = why + "\r\n" + consequence;
     message.buttons = platform::MsgBoxButtons::OKOnly;
     message.icon = platform::MsgBoxIcon::Critical;
     step([&] { program.dialogs().msgBox(message); });
+}
+
+// ... and the program ends.
+[[noreturn]] void refuseRun(Program& program, const std::string& why) {
+    sayRefused(program, why, "Nothing was graded.");
     endProgram();
+}
+
+// A file the road could not read (a folder, pipe or device in its place, one this process
+// may not read) refuses the run, however the road went on after it: the stone may be
+// graded without what the file holds, so nothing of it is recorded.
+void refuseWhatWasNotRead(Program& program) {
+    const auto refused = platform::refusedFiles();
+    if (refused.empty() || !program.app.runRefused.empty()) return;
+    std::string why;
+    for (const auto& refusal : refused) why += (why.empty() ? "" : "\n") + refusal;
+    sayRefused(program, why, "Nothing of this stone was recorded.");
 }
 
 }  // namespace
@@ -274,6 +291,7 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes);
 // read: then what it changed on the way is dropped. A commit that fails is no success:
 // the run ends with the reason, and the previous stone stays as it was.
 void keepRecords(Program& program, db::WriteBatch& writes) {
+    refuseWhatWasNotRead(program);
     const auto& app = program.app;
     if (!app.runRefused.empty() || !app.runFailed.empty() || app.nothingToRecord) return;
     if (const auto failure = vb::firstFailureEnds([&] { writes.commit(); }))
@@ -287,6 +305,7 @@ void Main(Program& program) {
     // is seen by the next road), and writes the settings file once, with what it changed.
     const platform::StampPass onePass;
     const platform::SettingsStore::HeldWrites settingsOnce(program.settings);
+    platform::forgetRefusedFiles();
     auto& app = program.app;
     const auto& folder = program.folder;
 
@@ -294,11 +313,15 @@ void Main(Program& program) {
     if (const std::string why = program.settings.problem(); !why.empty())
         refuseRun(program, "The settings file " + program.settings.file().string() + " was not read: " + why + ".");
     // A pipe or a folder where the program reads or writes one of its files would hold the
-    // run for good (and the reports database with it): refused before anything is touched.
+    // run for good (and the reports database with it), a device give bytes without end:
+    // refused before anything is touched, beside the program, among its reports and among the
+    // windows' pictures.
     // (The scan export has its own check, which says what is wrong with it.)
-    if (const auto odd = platform::fileInWrongForm(folder.path(), "Test.txt"))
-        refuseRun(program, "The file " + odd->path.string() + " is " + odd->kind +
-                               ", not a plain file: the program cannot read or write it.");
+    for (const auto& [files, except] : {std::pair{folder.path(), "Test.txt"}, std::pair{folder.find("Report"), ""},
+                                        std::pair{folder.find("icons"), ""}})
+        if (const auto odd = platform::fileInWrongForm(files, except))
+            refuseRun(program, "The file " + odd->path.string() + " is " + odd->kind +
+                                   ", not a plain file: the program cannot read or write it.");
     removeLeftovers(program);
     app.AppDrive = appDriveOf(folder.path().string());
     app.StartSeconds = program.clock().secondsSinceStart();
@@ -342,6 +365,9 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     auto& app = program.app;
     const auto& folder = program.folder;
     if (folder.present("ROUGH_RECUT.txt")) {
+        // Nothing is imported from a file that cannot be read, and it is never deleted.
+        if (const auto refusal = platform::plainFileRefusal(folder.find("ROUGH_RECUT.txt")))
+            refuseRun(program, *refusal);
         app.HiddenRun = 1;
         app.roughRecutImport = true;
         step([&] { program.forms.get<Splash_Screen>().Show(); });
@@ -352,7 +378,7 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
         program.forms.get<frmgrading>(program);
         step([&] { PolishMain(program); });
         step([&] { program.forms.get<Splash_Screen>().Unload(); });
-        step([&] { folder.deleteIfPresent("Rough_recut.txt"); });
+        if (platform::refusedFiles().empty()) step([&] { folder.deleteIfPresent("Rough_recut.txt"); });
         endProgram();
     }
 
@@ -391,6 +417,7 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     // The hooks read the records: they are on the disk before the first one starts, and
     // none starts when they could not be stored.
     keepRecords(program, writes);
+    if (!app.runRefused.empty()) endProgram();
     step([&] {
         if (platform::hookPresent(folder, "Report.bat")) platform::runHook(folder, "Report.bat");
     });

@@ -22,6 +22,9 @@ struct WindowedSide {
     // Runs the program with its windows: start(program) opens the first window, then the
     // window loop runs until every window is unloaded or the program ends.
     int (*runWindowed)(int argc, char** argv, Program& program, const std::function<void(Program&)>& start);
+    // Shows a message of a start that ends before any window (the grader who started the
+    // program sees why it did not open), and returns when it is answered.
+    void (*tellAtStart)(int argc, char** argv, const std::string& text);
 };
 
 inline constexpr const char* kWindowedSideEntry = "facetrix_windowed_side";

@@ -6,6 +6,7 @@
 
 #include "classifier/class_database.h"
 #include "common/leading_number.h"
+#include "input/own_grade_lines.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -212,11 +213,11 @@ GradeLineSink::GradeLineSink(std::ostream& out, std::string type, std::string la
       equals_(underscoreBeforeEquals ? "_=" : "=") {}
 
 void GradeLineSink::parameter(const std::string& name, bool classed, const std::string& text) {
-    writeLine(out_, lab_ + "_" + (classed ? upperType_ : type_) + "_" + name + equals_ + text);
+    writeLine(out_, gradelines::ruleTableKey(lab_, classed ? upperType_ : type_, name) + equals_ + text);
 }
 
 void GradeLineSink::overall(const std::optional<std::string>& className) {
-    writeLine(out_, lab_ + "_" + upperType_ + "_Over=" + className.value_or("-"));
+    writeLine(out_, gradelines::ruleTableOverallKey(lab_, upperType_) + "=" + className.value_or("-"));
 }
 
 std::string writeGradeLines(const RuleTableRun& run, const std::string& pClassType, const std::string& eLab,

@@ -3,6 +3,7 @@
 #include "common/file_cipher.h"
 
 #include "platform/file_stamp.h"
+#include "platform/plain_file.h"
 #include "vb/failure.h"
 
 #include <cstdio>
@@ -43,12 +44,6 @@ uint32_t rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     return c - 'a' + 10;
-}
-
-std::string readWhole(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + name);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Writes the file readable and writable by its owner only; an existing file is
@@ -200,7 +195,7 @@ std::string Crypto::decipher(const std::string& enciphered, const std::string& p
 
 void Crypto::EnCryptFile(const std::string& InFileName, const std::string& OutFileName, const std::string& Password,
                          const PendingEvents& events) const {
-    const std::string plain = readWhole(InFileName);
+    const std::string plain = platform::readPlainFile(InFileName);
     std::random_device device;
     std::mt19937 generator(device());
     std::uniform_int_distribution<int32_t> draw(0, 2147483647);
@@ -209,7 +204,7 @@ void Crypto::EnCryptFile(const std::string& InFileName, const std::string& OutFi
 
 void Crypto::DeCryptFile(const std::string& InFileName, const std::string& OutFileName, const std::string& Password,
                          const PendingEvents& events) const {
-    const std::string plain = decipher(readWhole(InFileName), Password, events);
+    const std::string plain = decipher(platform::readPlainFile(InFileName), Password, events);
     writeOwnerOnly(OutFileName, plain);
 }
 

@@ -12,6 +12,7 @@
 #include "engines/grid_snapping.h"
 #include "input/stone_params.h"
 #include "platform/fs.h"
+#include "platform/plain_file.h"
 #include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -81,6 +82,17 @@ db::Recordset& MainFNC::reopen(const db::Connection& con, const std::string& sql
 
 vb::Variant MainFNC::OpenConnection(float xLabs) {
     std::string name;
+    // A file that is there but cannot be read (no permission, a folder or a pipe in its
+    // place) is named with why: it is neither missing nor "not found".
+    std::string refusal;
+    const auto open = [&](db::Connection& slot, const std::filesystem::path& file) {
+        try {
+            slot.open(file);
+        } catch (const vb::Failure& failed) {
+            if (failed.number() == platform::kFileRefused) refusal = failed.what();
+            throw;
+        }
+    };
     const auto failure = vb::firstFailureEnds([&] {
         const int n = vb::CInt(static_cast<double>(xLabs));
         db::Connection& slot = shared_.labConnection(n);
@@ -89,18 +101,19 @@ vb::Variant MainFNC::OpenConnection(float xLabs) {
         const std::filesystem::path folder = shared_.host.programFolder();
         if (n == lab::HRD2009) {
             // Opened without a test for the file; its messages call it HRD2008.
-            slot.open(platform::findIgnoringCase(folder, "hrd_2020.enc"));
+            open(slot, platform::findIgnoringCase(folder, "hrd_2020.enc"));
             return;
         }
         const std::filesystem::path file = platform::findIgnoringCase(folder, name + ".mdb");
-        if (!std::filesystem::is_regular_file(file)) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) {
             shared_.tellOnce(name + " CLASS Database not found");
             return;
         }
         // The database password of these files is a setting; SQLite files carry none.
-        slot.open(file);
+        open(slot, file);
     });
-    if (failure) shared_.tellOnce(name + ".mdb CLASS File not found!");
+    if (failure) shared_.tellOnce(refusal.empty() ? name + ".mdb CLASS File not found!" : refusal);
     return {};
 }
 

@@ -15,6 +15,7 @@
 #include "export/grade_lines.h"
 #include "export/row_stone.h"
 #include "export/stone_data_window.h"
+#include "input/own_grade_lines.h"
 #include "multigrade/multigrade_state.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
@@ -232,7 +233,8 @@ void FrmStoneID::GetCutClass(const std::string& pClassType, const std::string& e
         gia.open(reports, "Select A_STRICT from YK08_GIA");
         // No pattern grade (Null or no row) is written as an empty value.
         const vb::Variant grade = gia.isEOF() ? vb::Variant(vb::NullValue{}) : gia.field(0);
-        gradelines::text(textStream_, "Pattern_Grade=" + (grade.isNull() ? std::string() : grade.toText()));
+        gradelines::text(textStream_, std::string(gradelines::kPatternGradeKey) + "=" +
+                                          (grade.isNull() ? std::string() : grade.toText()));
     });
 }
 

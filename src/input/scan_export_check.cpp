@@ -6,21 +6,24 @@
 #include "common/leading_number.h"
 #include "common/shape_names.h"
 #include "input/gia_rounded_sets.h"
+#include "input/own_grade_lines.h"
 #include "input/scan_export_agreement.h"
+#include "input/scan_export_numbers.h"
 #include "input/scan_export_ranges.h"
 #include "platform/ini.h"
 #include "platform/text_case.h"
 #include "vb/number.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <unordered_set>
 
 namespace facetrix {
 
@@ -31,13 +34,16 @@ constexpr const char* kProportions[] = {"TABLE_PC",       "CROWN_ANGLE_DEG", "PA
                                         "TOTAL_DEPTH_PC", "CROWN_HEIGHT_PC", "PAVILION_DEPTH_PC"};
 // The keys a round brilliant's grading cannot do without: the laboratories grade from
 // them, and without one the main window's grades (taken with the program's defaults) and
-// the result table's (taken from the imported values) would differ. The GIA-rounded set's
-// own keys come on top (giaRoundedSetKeys).
+// the result table's (taken from the imported values) would differ; the symmetry takes the
+// diameter's extremes (a missing one would count 0). The GIA-rounded set's own keys come on
+// top (giaRoundedSetKeys).
 constexpr const char* kRequiredKeys[] = {
     "TABLE_PC",       "CROWN_ANGLE_DEG",   "PAVILION_ANGLE_DEG", "CROWN_HEIGHT_PC",     "PAVILION_DEPTH_PC",
     "TOTAL_DEPTH_PC", "TOTAL_DEPTH_MM",    "STAR_RATIO_PC",      "LENGTH_GIRDLE_FACET", "DEPTH_GIRDLE_FACET",
     "CULET_PC",       "GIRDLE_WIDE_BEZEL", "GIRDLE_WIDE_BONE",   "GIRDLE_NARROW",       "GIRDLE_NARROW_MIN",
-    "TABLE_PC_MIN",   "TABLE_PC_MAX"};
+    "TABLE_PC_MIN",   "TABLE_PC_MAX",      "DIAMETER_MM_MIN",    "DIAMETER_MM_MAX"};
+// The key that marks the newer generation; given, it must hold a number.
+constexpr const char* kGenerationMark = "DIAMETER_MM_GIA_ROUNDED";
 // Any other number of the export: beyond this it would overflow the 16-bit conversions
 // that the grading makes of measured values.
 constexpr double kLargestOtherNumber = 10000;
@@ -61,7 +67,7 @@ std::optional<std::string> readBytes(const std::filesystem::path& file, std::str
         return "The scan export " + name + " is too large (" + std::to_string(st.st_size) +
                " bytes; a scan export holds at most " + std::to_string(kLargestScanExport) + ").";
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return "The scan export " + name + " cannot be read.";
+    if (fd < 0) return "The scan export " + name + " cannot be read: " + std::strerror(errno) + ".";
     // Room for the size read and one byte more, so that a file that grew since is seen; it
     // may grow up to one byte more than allowed. (Room for the largest export at once would
     // write a megabyte of memory for a file of a few kilobytes.)
@@ -101,14 +107,6 @@ bool isIdentity(std::string_view k) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool beginsWithNumber(std::string_view value) {
-    std::size_t i = 0;
-    while (i < value.size() && (value[i] == ' ' || value[i] == '\t')) ++i;
-    if (i < value.size() && (value[i] == '-' || value[i] == '+')) ++i;
-    if (i < value.size() && value[i] == '.') ++i;
-    return i < value.size() && isDigit(value[i]);
-}
-
 // A decimal comma: digits, a comma, digits ("6,45").
 bool hasDecimalComma(std::string_view value) {
     const auto comma = value.find(',');
@@ -116,35 +114,36 @@ bool hasDecimalComma(std::string_view value) {
            isDigit(value[comma + 1]);
 }
 
-// The number a value begins with, or nothing when it is beyond double precision.
-std::optional<double> leadingNumber(std::string_view value) {
-    try {
-        const double v = vb::Val(value);
-        if (std::isfinite(v)) return v;
-    } catch (const std::exception&) {
-        // Beyond double precision: the answer, which the check reports, no failure to trace.
-    }
-    return std::nullopt;
-}
-
 // Why one key line's value cannot be graded; nothing when it can. A value the grading
-// reads as a number must be one (or be missing); any other value that begins with a
-// number must be a usable one. number is set to a usable number's value.
+// reads as a number must be one in the plain spelling every reader takes alike (or be
+// missing); any other value that begins with a number must begin with a usable one that
+// nothing after it continues. number is set to a usable number's value.
 std::optional<std::string> valueProblem(const std::string& name, std::string_view upperKey, std::string_view key,
                                         std::string_view value, std::optional<double>& number) {
     number.reset();
     if (isIdentity(upperKey)) return std::nullopt;
+    const auto shownAs = [&] { return std::string(key) + "=" + std::string(value.substr(0, 40)); };
+    const bool missing = value.empty() || value == "-";
+    // The reader takes the model as polished for "0" alone, an import for any text that
+    // reads as 0: a flag is written 0 or 1.
+    if (upperKey == "MODEL_IS_SEMI_POLISHED" && !missing && value != "0" && value != "1")
+        return "The scan export " + name + " holds a flag that is neither 0 nor 1: " + shownAs() + ".";
     const auto range = rangeOf(upperKey);
     const bool measure = range || namesMeasure(upperKey);
-    const bool missing = value.empty() || value == "-";
     if (missing || (!measure && !beginsWithNumber(value))) return std::nullopt;
-    const auto shownAs = [&] { return std::string(key) + "=" + std::string(value.substr(0, 40)); };
     if (hasDecimalComma(value))
         return "The scan export " + name + " writes a number with a decimal comma: " + shownAs() + ".";
-    if (measure && !isPlainNumber(value))
+    std::optional<double> read;
+    if (!measure)
+        read = numberReadAlike(value);
+    else if (isPlainDecimal(value))
+        read = vb::CDbl(value);
+    else if (!isPlainNumber(value) && !vb::IsNumeric(value))
         return "The scan export " + name + " holds a value that is not a number: " + shownAs() + ".";
-    const auto read = leadingNumber(value);
-    if (!read) return "The scan export " + name + " holds a number out of range: " + shownAs() + ".";
+    if (!read)
+        return "The scan export " + name + " writes a number in a form a scanner does not write: " + shownAs() +
+               " (numbers are read only as plain decimals of at most " + std::to_string(kMostExportDigits) +
+               " digits, such as 56.30 or -0.35).";
     if (range && (*read < range->low || *read > range->high))
         return "The scan export " + name + " holds an impossible value: " + shownAs() + " (a polished diamond's " +
                std::string(key) + " lies from " + vb::CStr(range->low) + " to " + vb::CStr(range->high) + ").";
@@ -156,10 +155,17 @@ std::optional<std::string> valueProblem(const std::string& name, std::string_vie
 
 }  // namespace
 
-std::span<const char* const> requiredKeys() { return kRequiredKeys; }
+std::vector<std::string> requiredBrilliantKeys(bool newerGeneration) {
+    std::vector<std::string> keys{"DIAMETER_MM"};
+    keys.insert(keys.end(), std::begin(kRequiredKeys), std::end(kRequiredKeys));
+    for (std::string& key : giaRoundedSetKeys(newerGeneration))
+        if (key != kGenerationMark && std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(std::move(key));
+    return keys;
+}
 
 std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
-                                             const std::vector<std::string>& cuttingTypes) {
+                                             const std::vector<std::string>& cuttingTypes, ScanExportNumbers* taken) {
     std::string bytes;
     if (auto why = readBytes(file, bytes)) return why;
     const std::string name = inQuotes(file.filename().string());
@@ -167,15 +173,15 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
         return "The scan export " + name + " is not readable text (an unknown encoding or binary data).";
 
     // Every line of the file, whatever its section, read as every reader of the program
-    // reads it (common/scan_export_entries.h): a key given twice anywhere, or a line of
-    // text among the keys, makes the file more than one stone's export.
+    // reads it (common/scan_export_entries.h): a key given twice anywhere with another
+    // value, or a line of text among the keys, makes the file more than one stone's export.
     std::optional<std::string> problem;
-    std::unordered_set<std::string> seen;
-    std::string lastKey;          // the key line before, for a line of text after it
-    bool sectionHasKeys = false;  // [NumericalParameters] holds a key line
+    std::map<std::string, std::string> firstValues;  // every key (upper case) and its first value
+    std::string lastKey;                             // the key line before, for a line of text after it
+    bool sectionHasKeys = false;                     // [NumericalParameters] holds a key line
     std::optional<std::string> cuttingType;
-    std::map<std::string, ExportNumber> numbers;  // keys of the section (upper case) that hold a usable number
-    std::map<std::string, std::string> texts;     // every key of the section (upper case) and its value
+    ScanExportNumbers numbers;                 // keys of the section (upper case) that hold a usable number
+    std::map<std::string, std::string> texts;  // every key of the section (upper case) and its value
     platform::forEachProfileLine(bytes, [&](const platform::ProfileLine& line) {
         if (problem) return;
         using Kind = platform::ProfileLineKind;
@@ -187,13 +193,23 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
             return;
         }
         std::string upper = platform::toUpperAscii(line.key);
-        if (!seen.insert(upper).second) {
-            problem = "The scan export " + name + " gives the key " + std::string(line.key) + " more than once.";
+        lastKey = std::string(line.key);
+        // The program's own grade lines hold grades no grader reads; a scanner's
+        // measurement of their form ("AGS_SPREAD_PC") is read as any other.
+        const bool ownGradeLine = gradelines::hasGradeLineForm(upper) && !rangeOf(upper);
+        const auto [first, isFirst] = firstValues.emplace(upper, line.value);
+        if (!isFirst) {
+            // Every reader takes a key's first line. The same line again (the stone-data
+            // export appends its grade lines at every export, some blocks more than once)
+            // changes nothing; another value of a key a grader reads would be lost unseen.
+            if (first->second == line.value || ownGradeLine) return;
+            problem = "The scan export " + name + " gives the key " + lastKey +
+                      " more than once, with different values: " + first->second.substr(0, 40) + " and " +
+                      std::string(line.value.substr(0, 40)) + ".";
             return;
         }
-        lastKey = std::string(line.key);
         std::optional<double> number;
-        if ((problem = valueProblem(name, upper, line.key, line.value, number))) return;
+        if (!ownGradeLine && (problem = valueProblem(name, upper, line.key, line.value, number))) return;
         if (!line.inSection || !platform::equalsIgnoreCase(line.section, "NumericalParameters")) return;
         sectionHasKeys = true;
         if (upper == "CUTTING_TYPE") cuttingType = std::string(line.value);
@@ -221,7 +237,7 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
                        ": a round brilliant is not graded without it.";
         const auto text = [&](const char* key) { return texts.contains(key) ? texts.at(key) : std::string("-"); };
         const bool newer =
-            isNewerGeneration(text("VERSION_NUMBER"), text("STONE_FILENAME"), text("DIAMETER_MM_GIA_ROUNDED") != "-");
+            isNewerGeneration(text("VERSION_NUMBER"), text("STONE_FILENAME"), text(kGenerationMark) != "-");
         for (const std::string& key : giaRoundedSetKeys(newer))
             if (!numbers.contains(key))
                 return "The scan export " + name + " has no readable " + key + ": the GIA grade of " +
@@ -230,6 +246,7 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
             return "The scan export " + name + " gives " + *why + " (the values of one measure agree within " +
                    vb::CStr(kAgreementTolerance) + ").";
     }
+    if (taken) *taken = std::move(numbers);
     return std::nullopt;
 }
 

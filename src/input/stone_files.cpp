@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
+#include "platform/plain_file.h"
 #include "platform/text_case.h"
 #include "platform/text_input.h"
 #include "program.h"
@@ -17,7 +18,8 @@
 #include "vb/number.h"
 #include "vb/step.h"
 
-#include <fstream>
+#include <algorithm>
+#include <unistd.h>
 
 namespace facetrix {
 
@@ -96,10 +98,11 @@ void SaveFixDmc(Program& program, const std::string& xFile) {
 }
 
 bool isScanExport(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    const platform::OpenedFile in(file);
+    in.noteRefusal();
     std::string head(4096, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
+    const ssize_t got = in.ok() ? ::pread(in.fd(), head.data(), head.size(), 0) : 0;
+    head.resize(static_cast<size_t>(std::max<ssize_t>(got, 0)));
     return platform::toUpperAscii(head).find("[NUMERICALPARAMETERS]") != std::string::npos;
 }
 

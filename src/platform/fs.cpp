@@ -5,6 +5,7 @@
 
 #include "platform/file_stamp.h"
 #include "platform/leftover_files.h"
+#include "platform/plain_file.h"
 #include "platform/text_case.h"
 #include "vb/failure.h"
 
@@ -14,8 +15,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,18 +59,40 @@ std::vector<std::string> spellings(const fs::path& folder, std::string_view name
     return found;
 }
 
-void writeFile(const fs::path& file, std::string_view bytes, std::ios::openmode mode) {
+// Writes all of the bytes; false on an error.
+bool writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Writes to the file only when it is a plain file or none: a pipe in its place would
+// hold the writer until someone reads it, a device would take the bytes somewhere else.
+void writeFile(const fs::path& file, std::string_view bytes, int mode) {
     forgetStamps();
-    std::ofstream out(file, std::ios::binary | mode);
-    if (!out) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | mode, 0666);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
         std::error_code ec;
         const bool folderMissing = file.has_parent_path() && !fs::is_directory(file.parent_path(), ec);
-        throw vb::Failure(folderMissing ? PathNotFound : PathFileAccessError,
-                          (folderMissing ? "Path not found: " : "Path/File access error: ") + file.string());
+        if (folderMissing) throw vb::Failure(PathNotFound, "Path not found: " + file.string());
+        const std::string kind = fd >= 0 ? notPlainKind(st.st_mode) : notPlainFileKind(file);
+        throw vb::Failure(PathFileAccessError,
+                          "Path/File access error: " + file.string() + " (" +
+                              (kind.empty() ? std::strerror(error) : "it is " + kind + ", not a plain file") + ")");
     }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw vb::Failure(PathFileAccessError, "Path/File access error: " + file.string());
+    const bool written = writeAll(fd, bytes.data(), bytes.size());
+    const std::string why = written ? "" : std::strerror(errno);
+    if (::close(fd) != 0 || !written)
+        throw vb::Failure(PathFileAccessError, "Path/File access error: " + file.string() + " (" +
+                                                   (written ? std::strerror(errno) : why) + ")");
 }
 
 std::string crLfLines(const std::vector<std::string>& lines) {
@@ -184,18 +205,6 @@ void reached(const char* step) {
     if (crashPoint) crashPoint(step);
 }
 
-// Writes all of the bytes; false on an error.
-bool writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 void syncFolderOf(const fs::path& file) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
@@ -303,22 +312,16 @@ bool deleteIfPresent(const fs::path& file) {
 }
 
 void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
-    writeFile(file, crLfLines(lines), std::ios::trunc);
+    writeFile(file, crLfLines(lines), O_TRUNC);
 }
 
 void appendLines(const fs::path& file, const std::vector<std::string>& lines) {
-    writeFile(file, crLfLines(lines), std::ios::app);
+    writeFile(file, crLfLines(lines), O_APPEND);
 }
 
-void writeBytes(const fs::path& file, std::string_view bytes) { writeFile(file, bytes, std::ios::trunc); }
+void writeBytes(const fs::path& file, std::string_view bytes) { writeFile(file, bytes, O_TRUNC); }
 
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::error_code ec;
-    if (!in || fs::is_directory(file, ec))
-        throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + file.string());
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string readBytes(const fs::path& file) { return readPlainFile(file); }
 
 std::vector<std::string> listFiles(const fs::path& folder) {
     std::vector<std::string> names;
@@ -333,35 +336,37 @@ std::vector<std::string> listFiles(const fs::path& folder) {
 }
 
 std::string notPlainFileKind(const fs::path& path) {
-    std::error_code ec;
-    switch (fs::status(path, ec).type()) {
-        case fs::file_type::directory:
-            return "a folder";
-        case fs::file_type::fifo:
-            return "a pipe";
-        case fs::file_type::socket:
-            return "a socket";
-        case fs::file_type::block:
-        case fs::file_type::character:
-            return "a device";
-        default:
-            return "";
-    }
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? notPlainKind(st.st_mode) : "";
 }
 
 std::optional<WrongFormFile> fileInWrongForm(const fs::path& folder, std::string_view except) {
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path& path = it->path();
-        if (!except.empty() && toUpperAscii(path.filename().string()) == toUpperAscii(except)) continue;
-        const std::string kind = notPlainFileKind(path);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return std::nullopt;
+    std::optional<WrongFormFile> found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == ".." || (!except.empty() && equalsIgnoreCase(name, except))) continue;
+        // The folder's listing tells most entries' kind; a link is followed to what it leads to.
+        if (entry->d_type == DT_REG) continue;
+        const fs::path path = folder / name;
+        std::string kind;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
+            kind = notPlainFileKind(path);
+        else
+            kind = notPlainKind(DTTOIF(entry->d_type));
         if (kind.empty()) continue;
         const std::string extension = toUpperAscii(path.extension().string());
         const bool fileName = extension == ".TXT" || extension == ".MDB" || extension == ".INI" ||
-                              extension == ".BAK" || extension == ".DAT";
-        if (kind != "a folder" || fileName) return WrongFormFile{path, kind};
+                              extension == ".BAK" || extension == ".DAT" || extension == ".XLS" ||
+                              extension == ".ENC" || extension == ".RPT" || extension == ".ENDED";
+        if (kind != "a folder" || fileName) {
+            found = WrongFormFile{path, kind};
+            break;
+        }
     }
-    return std::nullopt;
+    ::closedir(dir);
+    return found;
 }
 
 }  // namespace facetrix::platform

@@ -90,8 +90,9 @@ std::string readBytes(const std::filesystem::path& file);
 std::vector<std::string> listFiles(const std::filesystem::path& folder);
 
 // An entry of the folder where a file of the program would be that is no plain file, and
-// what it is: a pipe, socket or device of any name (opening one waits for good), or a
-// folder named as a file (".txt", ".mdb", ".ini", ".bak", ".dat"). Null when there is none.
+// what it is: a pipe, socket or device of any name (opening one waits for good, reading a
+// device may give bytes without end), or a folder named as a file (".txt", ".mdb", ".ini",
+// ".bak", ".dat", ".xls", ".enc", ".rpt", ".ended"). Null when there is none.
 struct WrongFormFile {
     std::filesystem::path path;
     std::string kind;  // "a pipe", "a folder", ...

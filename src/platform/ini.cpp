@@ -6,12 +6,11 @@
 
 #include "platform/file_stamp.h"
 #include "platform/line_ends.h"
+#include "platform/plain_file.h"
 #include "platform/text_case.h"
 
 #include <chrono>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -97,18 +96,22 @@ struct ParsedProfile {
 
 namespace {
 
-// The file's text, or nothing for a missing file or one that is not a regular file (a
-// folder, a pipe or a device: reading those would fail or wait for ever).
+// The file's text, or nothing for a missing file or one that cannot be read as a plain
+// file (a folder, a pipe or a device: reading those would fail or wait for ever; one this
+// process may not read), which is refused for the run.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    // In blocks rather than character by character: the reader reads a young file again
-    // at every lookup, to compare its content.
+    OpenedFile opened(file);
+    if (!opened.ok()) {
+        opened.noteRefusal();
+        return std::nullopt;
+    }
     std::string text;
-    char block[16384];
-    while (in.read(block, sizeof block) || in.gcount() > 0) text.append(block, static_cast<size_t>(in.gcount()));
+    try {
+        text = opened.readAll();
+    } catch (const std::exception& failed) {
+        noteRefusedFile(failed.what());
+        return std::nullopt;
+    }
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     return text;
 }
@@ -219,7 +222,11 @@ std::shared_ptr<const ParsedProfile> readParsedFile(const std::filesystem::path&
 
     FileStamp stamp;
     unsigned long long look = 0;
-    if (!passStampOf(file, stamp, &look) || !stamp.regular) return nullptr;
+    if (!passStampOf(file, stamp, &look)) return nullptr;
+    if (!stamp.regular) {
+        plainFileRefusal(file);
+        return nullptr;
+    }
     const std::string name = file.string();
     {
         std::lock_guard lock(mutex);

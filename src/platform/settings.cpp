@@ -7,9 +7,11 @@
 
 #include "platform/fs.h"
 #include "platform/leftover_files.h"
+#include "platform/plain_file.h"
 #include "platform/text_case.h"
 #include "vb/failure.h"
 #include "vb/failure_trace.h"
+#include "vb/step.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,8 +19,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <pwd.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -114,24 +114,22 @@ std::filesystem::path SettingsStore::defaultFile() {
 void SettingsStore::load() const {
     if (keys_) return;
     keys_.emplace();
-    std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return;
-    // Opening a pipe would wait for good, reading a folder fails.
-    if (const std::string kind = notPlainFileKind(file_); !kind.empty()) {
-        unreadable_ = "it is " + kind + ", not a plain file";
+    // A pipe in its place would hold the reader for good, a folder cannot be read.
+    OpenedFile opened(file_);
+    if (opened.missing()) return;
+    if (!opened.ok()) {
+        unreadable_ = opened.cause();
         return;
     }
-    const auto size = std::filesystem::file_size(file_, ec);
-    if (!ec && size > kLargestFile) {
+    if (opened.size() > static_cast<long long>(kLargestFile)) {
         unreadable_ = "it is larger than " + std::to_string(kLargestFile) + " bytes";
         return;
     }
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        unreadable_ = "it cannot be read";
+    std::string text;
+    if (const auto failed = vb::firstFailureEnds([&] { text = opened.readAll(); })) {
+        unreadable_ = *failed;
         return;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     // Keys and names are found through hashes of their upper-case text, so the file is
     // read in one pass however many values it holds.
     std::unordered_map<std::string, std::size_t> keyAt;

@@ -4,10 +4,9 @@
 #include "platform/text_input.h"
 
 #include "platform/line_ends.h"
+#include "platform/plain_file.h"
 #include "vb/failure.h"
 
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace facetrix::platform {
@@ -15,19 +14,12 @@ namespace {
 
 constexpr auto InputPastEndOfFile = static_cast<vb::ErrorNumber>(62);
 
-std::string readFileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in || std::filesystem::is_directory(file))
-        throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + file.string());
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
 std::vector<std::string> readLines(const std::filesystem::path& file, LoneLineFeed loneLf) {
-    const std::string text = readFileText(file);
+    const std::string text = readPlainFile(file);
     const bool lfEnds = loneLf == LoneLineFeed::EndsLine;
     std::vector<std::string> lines;
     const std::string_view all = text;
@@ -46,7 +38,7 @@ std::vector<std::string> readLines(const std::filesystem::path& file, LoneLineFe
     return lines;
 }
 
-ListInput::ListInput(const std::filesystem::path& file) : text_(readFileText(file)) {}
+ListInput::ListInput(const std::filesystem::path& file) : text_(readPlainFile(file)) {}
 
 ListInput ListInput::fromText(std::string text) {
     ListInput input;

@@ -4,6 +4,7 @@
 
 #include "platform/xlsx_workbook.h"
 
+#include "platform/plain_file.h"
 #include "vb/failure.h"
 
 #include <cctype>
@@ -401,6 +402,8 @@ std::vector<Sheet> readSheets(const fs::path& file) {
 // dates with their formats, truth values, formulas with their stored results.
 std::vector<Sheet> readWorkbook(const fs::path& file) {
     const std::string leftAlone = ": it was left as it is.";
+    // A folder, pipe or device in its place is not opened in a way that waits.
+    if (const auto refusal = plainFileRefusal(file)) fail(*refusal + " It was left as it is.");
     if (oldBinaryWorkbook(file))
         fail("The workbook '" + file.string() +
              "' is in the old binary Excel form (97-2003), which the export cannot keep whole" + leftAlone +

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace facetrix::qt {
@@ -52,6 +53,11 @@ protected:
         if (FormBinding* b = live(); b && event->type() == QEvent::ActivationChange && isActiveWindow())
             guarded("Form_Activate", [b] { b->form().activate(); });
         QWidget::changeEvent(event);
+    }
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        frameLooks_ = 0;
+        if (QGuiApplication::platformName() != "offscreen") lookForFrameSoon();
     }
     void moveEvent(QMoveEvent* event) override {
         QWidget::moveEvent(event);
@@ -90,7 +96,23 @@ private:
         return true;
     }
 
+    // The window manager frames a window a moment after it is shown; a window placed in
+    // between (at the start, before the frame was known) sees no move when the frame comes,
+    // so its title bar is looked at again until the frame is known, for a short while.
+    void lookForFrameSoon() {
+        QTimer::singleShot(kFrameLookMs, this, [this] {
+            if (!isVisible()) return;
+            if (frameGeometry() != geometry()) {
+                keepTitleBarOnScreen();
+            } else if (++frameLooks_ < kFrameLooks) {
+                lookForFrameSoon();
+            }
+        });
+    }
+    static constexpr int kFrameLookMs = 50, kFrameLooks = 40;
+
     FormBinding* binding_;
+    int frameLooks_ = 0;
 };
 
 FormBinding::FormBinding(forms::Form& form, const BinderRegistry& binders) : form_(form), binders_(binders) {

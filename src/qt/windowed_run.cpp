@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -131,6 +132,13 @@ int runWindowed(int argc, char** argv, Program& program, const std::function<voi
     host.afterUnload = nullptr;
     program.forms.closeDown();
     return code;
+}
+
+void tellAtStart(int argc, char** argv, const std::string& text) {
+    if (useOffscreenWithoutDisplay()) return;  // nobody would see it
+    const RuntimeFolder runtime;
+    QApplication application(argc, argv);
+    QMessageBox::critical(nullptr, "Facetrix", QString::fromStdString(text));
 }
 
 }  // namespace facetrix::qt

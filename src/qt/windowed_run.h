@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace facetrix {
 struct Program;
@@ -15,5 +16,7 @@ namespace facetrix::qt {
 // The Qt objects live only during the call: afterwards the Program's windows are closed
 // down and its dialogs must not be used again.
 int runWindowed(int argc, char** argv, Program& program, const std::function<void(Program&)>& start);
+// A message box of its own, before any window of the program: the start ends after it.
+void tellAtStart(int argc, char** argv, const std::string& text);
 
 }  // namespace facetrix::qt

@@ -12,7 +12,7 @@ facetrix::reports::ReportRenderer* processRenderer() {
     return renderer;
 }
 
-const facetrix::WindowedSide side{&processRenderer, &facetrix::qt::runWindowed};
+const facetrix::WindowedSide side{&processRenderer, &facetrix::qt::runWindowed, &facetrix::qt::tellAtStart};
 
 }  // namespace
 

@@ -15,12 +15,12 @@ std::filesystem::path reportsDatabasePath(const Program& program) { return progr
 namespace {
 
 // A database file the backup may replace: none there, or one that is really damaged
-// (locked by another program is no damage) and that no other program has open.
+// (locked by another program, or one this program may not read, is no damage) and that
+// no other program has open.
 bool replaceable(const std::filesystem::path& database) {
     std::error_code ec;
     if (!std::filesystem::exists(database, ec)) return true;
-    const db::DatabaseState state = db::databaseState(database);
-    return !state.whole && !state.busy && !platform::openedByAnotherProcess(database);
+    return db::databaseState(database).damaged() && !platform::openedByAnotherProcess(database);
 }
 
 }  // namespace

@@ -3,14 +3,14 @@
 #include "reports/report_engine.h"
 
 #include "platform/db/deferred_read.h"
+#include "platform/plain_file.h"
 #include "reports/report_data.h"
 #include "reports/report_writers.h"
 #include "vb/failure.h"
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 namespace facetrix::reports {
 namespace {
@@ -160,12 +160,10 @@ ReportEngine::ReportEngine(ReportEngineContext context)
     : context_(std::make_shared<const ReportEngineContext>(std::move(context))) {}
 
 std::shared_ptr<Report> ReportEngine::OpenReport(const std::string& path, int /*openMode*/) {
-    std::ifstream in(path, std::ios::binary);
-    if (path.empty() || !in || std::filesystem::is_directory(path))
-        throw vb::Failure(vb::ErrorNumber::FileNotFound, "The report file \"" + path + "\" cannot be opened");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::make_shared<Report>(path, parseReportDefinition(text.str()), context_);
+    // A pipe or a device in its place is refused, never read.
+    const auto text = path.empty() ? std::nullopt : platform::readPlainFileIfPresent(path);
+    if (!text) throw vb::Failure(vb::ErrorNumber::FileNotFound, "The report file \"" + path + "\" cannot be opened");
+    return std::make_shared<Report>(path, parseReportDefinition(*text), context_);
 }
 
 }  // namespace facetrix::reports

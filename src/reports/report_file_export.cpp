@@ -5,6 +5,7 @@
 #include "common/profile_readers.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/plain_file.h"
 #include "program.h"
 #include "reports/operator_message.h"
 #include "reports/report_engine_access.h"
@@ -14,7 +15,6 @@
 #include "vb/number.h"
 #include "vb/step.h"
 
-#include <fstream>
 #include <system_error>
 
 namespace facetrix {
@@ -55,8 +55,7 @@ bool plainFileName(const std::string& id) {
 }  // namespace
 
 ExportTarget readExportTarget(const std::filesystem::path& file, ExportTarget defaults) {
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text = platform::readPlainFileIfPresent(file).value_or("");
     std::vector<std::string> fields;
     std::size_t i = 0;
     while (i < text.size() && fields.size() < 3) {
@@ -98,7 +97,14 @@ std::optional<std::filesystem::path> ExportReportFile(Program& program, Display 
     // "c:\" of the original: the root of the program's drive.
     std::string root = program.folder.driveRoot().string();
     if (root.empty() || root.back() != '/') root += '/';
-    const ExportTarget target = readExportTarget(program.folder.find("export_path.txt"), {root, "", ""});
+    ExportTarget target;
+    if (const auto failure = vb::firstFailureEnds([&] {
+            target = readExportTarget(program.folder.find("export_path.txt"), {root, "", ""});
+        })) {
+        platform::forgetRefusedFile(*failure);  // told here
+        tellOperator(program, *failure + " The report was not exported.");
+        return std::nullopt;
+    }
     reopenCurrent(program, true);
 
     const std::string stoneId = display == Display::Main

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/plain_file.h"
 #include "platform/program_end.h"
 #include "program.h"
 #include "reportdb/edited_stone_import.h"
@@ -32,7 +33,7 @@
 #include "vb/step.h"
 #include "vb/text.h"
 
-#include <fstream>
+#include <sstream>
 
 namespace facetrix {
 
@@ -256,8 +257,9 @@ void ReportForm::Form_Load() {
 }
 
 void ReportForm::LoadGraphCaptions() {
-    std::ifstream in(program_.folder.find("YKExportParam.txt"), std::ios::binary);
-    if (!in) return;
+    const auto options = platform::readPlainFileIfPresent(program_.folder.find("YKExportParam.txt"));
+    if (!options) return;
+    std::istringstream in(*options);
     int n = 0;
     std::string line;
     for (int read = 0; read < 51 && std::getline(in, line); ++read) {
@@ -299,9 +301,9 @@ void ReportForm::ExportCutSymRows() {
 }
 
 void ReportForm::setwindowsize1() {
-    std::ifstream in(program_.folder.find("winpos1.txt"), std::ios::binary);
-    if (!in) return;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto kept = platform::readPlainFileIfPresent(program_.folder.find("winpos1.txt"));
+    if (!kept) return;
+    std::string& text = *kept;
     for (char& c : text)
         if (c == ',' || c == '\r' || c == '\n' || c == '\t') c = ' ';
     const auto items = vb::Split(vb::Trim(text), " ");

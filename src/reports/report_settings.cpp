@@ -6,6 +6,7 @@
 #include "platform/db/recordset.h"
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
+#include "platform/plain_file.h"
 #include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
@@ -162,7 +163,8 @@ void writeOptionsFile(Program& program, OptionsForm form) {
     const auto path = program.folder.find("YKExportParam.txt");
     std::vector<std::string> lines;
     {
-        std::ifstream in(path, std::ios::binary);
+        // A file that cannot be read is not replaced by one that lost its other lines.
+        std::istringstream in(platform::readPlainFileIfPresent(path).value_or(""));
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             lines.push_back(line);

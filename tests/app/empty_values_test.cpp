@@ -26,12 +26,12 @@ std::string fileText(const std::filesystem::path& file) {
 
 bool hasNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
-// The sample export with its largest diameter and stone id left empty (keys a round
+// The sample export with its thickest bezel girdle and stone id left empty (keys a round
 // brilliant can be graded without).
 struct EmptyValues : AppHome {
     EmptyValues() {
         std::string text = fileText(std::filesystem::path(FACETRIX_SOURCE_DIR) / "data/samples/older_generation.txt");
-        for (const char* key : {"DIAMETER_MM_MAX=", "STONE_ID="}) {
+        for (const char* key : {"GIRDLE_WIDE_BEZEL_MAX=", "STONE_ID="}) {
             const size_t at = text.find(std::string("\n") + key) + 1;
             text.erase(at + std::string(key).size(), text.find('\r', at) - at - std::string(key).size());
         }
@@ -64,15 +64,13 @@ struct EmptyValues : AppHome {
 TEST(EmptyExportValues, AreWrittenAsTheMissingValueEverywhere) {
     EmptyValues t;
     ASSERT_TRUE(t.program.input.StoneLoaded);
-    for (const char* file : {"DMC_Original.txt", "DMC_Recut.txt"}) {
-        EXPECT_FALSE(hasNul(t.read(file))) << file;
-        EXPECT_NE(t.read(file).find("SecondDiameter,mm=-\r\n"), std::string::npos) << file;
-    }
+    for (const char* file : {"DMC_Original.txt", "DMC_Recut.txt"}) EXPECT_FALSE(hasNul(t.read(file))) << file;
     SetDBextr(t.program);  // the report's extra fields, as the report road writes them
     for (const char* table : {"YK08_ACTUAL", "YK08_RECUT", "extra_Fields"})
         EXPECT_EQ(t.columnsWithNul(table), std::vector<std::string>{}) << table;
     EXPECT_EQ(t.column("extra_Fields", "STONE_ID"), "-");
     for (int box = 0; box < 52; ++box) EXPECT_FALSE(hasNul(t.window().TeBox[box].Text())) << "box " << box;
+    EXPECT_EQ(t.window().TeBox[stone::GirdleBezelMax].Text(), "- %");
 
     std::ostringstream printout, errors;
     // The folder holds no grading databases: the stone is printed, its grades as missing.

@@ -117,31 +117,6 @@ TEST(ExportReading, BlanksQuotesLetterCaseAndCommentsGradeAsTheCleanExport) {
     }
 }
 
-// Without DIAMETER_MM_MIN and DIAMETER_MM_MAX the GIA-rounded values are taken of the mean
-// diameter: the well-cut sample keeps its GIA proportions and girdle words, and only the
-// symmetry, unmeasured, is Poor and caps the GIA cut grade at Fair, everywhere alike.
-TEST(ExportReading, WithoutTheExtremeDiametersGiaGradesOnTheMeanDiameter) {
-    std::string text = installedFolder().sample;
-    for (const char* line : {"DIAMETER_MM_MIN=6.440\r\n", "DIAMETER_MM_MAX=6.460\r\n"}) {
-        const auto at = text.find(line);
-        ASSERT_NE(at, std::string::npos) << line;
-        text.erase(at, std::string(line).size());
-    }
-    const GradedRun run = graded(text);
-    const std::string& out = run.result.out;
-    EXPECT_EQ(run.result.exitCode, 0) << run.result.err;
-    for (const char* line : {"GIA (Gemological Institute of America, with FacetWare): cut GIA-F, symmetry GIA-P by GIA",
-                             "\nRoundCutSym 101 GIA/GIA: cut GIA-F, symmetry GIA-P\n",
-                             "\nGIA: GIA-F\n"
-                             "  Proportions (table, crown and pavilion "
-                             "together): GIA-E\n"
-                             "  Star: GIA-E\n"
-                             "  Lower halves: GIA-E\n",
-                             "  Girdle: GIA-E\n  Girdle thickness: THIN - MEDIUM\n", "  GIA cut grade: GIA-F\n"})
-        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
-    EXPECT_EQ(out.find("EXTREMELY THIN"), std::string::npos) << out;
-}
-
 // A key a laboratory can grade without: each laboratory's cut grade is the same in the
 // laboratory line, the result table and its own table of the printout (what the tiles,
 // the tables and the reports show), or the run says it is missing and exits 5.

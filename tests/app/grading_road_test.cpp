@@ -261,32 +261,6 @@ TEST(GradingRoad, TheGradeExportOptionWritesGradeTxtOnTheRoundRoad) {
         EXPECT_NE(grades.find(line), std::string::npos) << line << "\n" << grades;
 }
 
-// An export without its smallest and largest diameter: nothing relative to the diameter
-// can be measured, so the stone's GIA symmetry is the worst grade, in the symmetry table
-// of the GIA pair and in the GIA cut grade alike, never the best.
-TEST(GradingRoad, WithoutTheExtremeDiametersSymmetryIsPoor) {
-    const std::string poorSymmetry = "GIA-P";  // GIA's worst symmetry class
-    GradedHome t("older_generation.txt");
-    std::string text = t.read("Test.txt");
-    for (const char* key : {"\r\nDIAMETER_MM_MIN=", "\r\nDIAMETER_MM_MAX="}) {
-        const auto at = text.find(key);
-        ASSERT_NE(at, std::string::npos) << key;
-        text.erase(at, text.find('\r', at + 2) - at);
-    }
-    t.write("Test.txt", text);
-    t.road();
-    const auto pairs = t.reportRows("Select CUT_LAB, CUT_OVER, sym_Over from RoundCutSym where CUT_LAB='GIA'");
-    ASSERT_EQ(pairs.size(), 1u);
-    EXPECT_EQ(pairs[0].at("sym_Over"), poorSymmetry);
-    EXPECT_EQ(t.program.symmetry.SymGrade.toNumber(), 4);
-    std::ostringstream report, errors;
-    printRunReport(t.program, report, errors);
-    EXPECT_NE(report.str().find("RoundCutSym 101 GIA/GIA: cut " + pairs[0].at("CUT_OVER") + ", symmetry " +
-                                poorSymmetry + "\n"),
-              std::string::npos)
-        << report.str();
-}
-
 // A steep pavilion with a medium girdle on the installed GIA grid (the newer export
 // generation gives the GIA-rounded values directly): table 57, crown 35.5, pavilion 41.6 and a
 // 3.5 % girdle, a combination GIA grades Excellent. The total depth of the grid's girdle step

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,14 +35,16 @@ struct InstalledFolder {
 
     // The program on the folder at/home, its settings at/settings.ini, with the further
     // environment given ("NAME=value", which wins over the settings file named here).
+    // inChild as runProcess's.
     static ProcessResult run(const std::filesystem::path& at, bool windowed,
-                             const std::vector<std::string>& environment = {}) {
+                             const std::vector<std::string>& environment = {},
+                             const std::function<bool()>& inChild = {}) {
         std::vector<std::string> args = {FACETRIX_PROGRAM, "--home", (at / "home").string()};
         if (windowed) args.push_back("--gui");
         std::vector<std::string> all = {"FACETRIX_SETTINGS=" + (at / "settings.ini").string(),
                                         "FACETRIX_DRIVE_ROOT=" + (at / "drive").string(), "QT_QPA_PLATFORM=offscreen"};
         all.insert(all.end(), environment.begin(), environment.end());
-        return runProcess(args, all, std::chrono::seconds(60));
+        return runProcess(args, all, std::chrono::seconds(60), inChild);
     }
 };
 

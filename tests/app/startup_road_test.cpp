@@ -231,6 +231,34 @@ TEST(StartupRoad, FastSelectsTheUserLaboratory) {
     EXPECT_NE(printed.find("\nGIA: not graded (the option \"Fast\" grades the user laboratory alone)\n"),
               std::string::npos)
         << printed;
+    // The GIA symmetry is left out with the other laboratories: its pairs say so, and
+    // nothing counts as missing.
+    for (const char* pair : {"101 GIA/GIA: cut GIA-E", "102 AGS/GIA: cut 0 Ideal", "108 IIDGR/GIA: cut Excellent"})
+        EXPECT_NE(printed.find("\nRoundCutSym " + std::string(pair) +
+                               ", symmetry not graded (the option \"Fast\" leaves the GIA symmetry out)\n"),
+                  std::string::npos)
+            << pair << "\n"
+            << printed;
+    EXPECT_NE(printed.find("\nRoundCutSym 104 USERLAB/OPT.SYM: cut Excellent, symmetry Excellent\n"), std::string::npos)
+        << printed;
+    EXPECT_EQ(printed.find("missing"), std::string::npos) << printed;
+}
+
+// Without "Fast" every pair's symmetry is graded: one the road did not store is missing,
+// and the run says so with its exit code.
+TEST(StartupRoad, APairWithoutItsStoredSymmetryIsMissing) {
+    Road t;
+    EXPECT_FALSE(t.run());
+    ASSERT_EQ(t.printout().first, 0);
+    {
+        db::Connection con;
+        con.open(t.home() / "Reports.mdb");
+        con.execute("Update RoundCutSym set SYM_OVER = '' where RID = 102");
+    }
+    const auto [code, printed] = t.printout();
+    EXPECT_EQ(code, kMissingGrade) << printed;
+    EXPECT_NE(printed.find("\nRoundCutSym 102 AGS/GIA: cut 0 Ideal, symmetry missing\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("missing: AGS/GIA symmetry\n"), std::string::npos) << printed;
 }
 
 TEST(StartupRoad, DustOnTheStoneShowsTheWarningButton) {

@@ -3,9 +3,11 @@
 // file written and read back from its XML, and the scan export's appended lines
 // only after the workbook is written.
 
+#include "common/grading_state.h"
 #include "export/stone_data_window.h"
 #include "forms/forms.h"
 #include "graded_home.h"
+#include "input/scan_export_check.h"
 #include "support/process_run.h"
 
 #include <chrono>
@@ -174,6 +176,43 @@ TEST(StoneDataExportRoad, AWorkbookMadeElsewhereIsReadAndKeepsItsRows) {
     EXPECT_NE(sheet.find("<v>45658.4375</v>"), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("<c r=\"A3\""), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("<c r=\"B3\"><v>1.01</v></c>"), std::string::npos) << sheet;
+}
+
+// The stone's tab classes, and the pairs of the result table, after the start-up road.
+std::vector<std::string> gradesOf(GradedHome& t) {
+    std::vector<std::string> grades;
+    for (int lab = 0; lab <= 7; ++lab) grades.push_back(t.tabClass(lab));
+    for (auto& row : t.reportRows("Select RID, CUT_LAB, SYM_LAB, CUT_OVER, SYM_OVER from RoundCutSym order by RID"))
+        grades.push_back(row["RID"] + " " + row["CUT_LAB"] + "/" + row["SYM_LAB"] + ": " + row["CUT_OVER"] + ", " +
+                         row["SYM_OVER"]);
+    return grades;
+}
+
+TEST(StoneDataExportRoad, TheNextRunGradesTheExportedStoneAsBefore) {
+    ExportRoadHome t;
+    t.starterWorkbook();
+    const auto before = gradesOf(t);
+    ASSERT_EQ(before.at(2), "GIA-E");
+    // Exported twice, then once more with each other laboratory chosen: every block the
+    // export writes, the rule tables' naming a measurement's key and holding its class
+    // ("IGI_SYM_TABLE_PC_DEV=Excellent").
+    t.exportStone("Row", "R-1");
+    t.exportStone("Row", "R-2");
+    for (const char* lab : {"AGS", "AGSGOLD", "HRD-HA", "HRD-2009", "IGI", "USERLAB"}) {
+        t.program.grading.choices.cutLab = lab;
+        t.program.grading.choices.symLab = std::string(lab) == "USERLAB" ? "OPT.SYM" : "IGI";
+        t.exportStone("Row", lab);
+    }
+    const std::string exported = t.read("Test.txt");
+    for (const char* line : {"\r\nIGI_SYM_TABLE_PC_DEV=Excellent\r\n", "\r\nAGSGOLD_OVERALL=", "\r\nHRDHA_OVERALL=",
+                             "\r\nHRD2009_OVERALL=", "\r\nUSERLAB_CUT_Over="})
+        EXPECT_NE(exported.find(line), std::string::npos) << line;
+
+    EXPECT_EQ(scanExportProblem(t.home() / "Test.txt", {"Brilliant"}), std::nullopt);
+    GradedHome again("older_generation.txt");
+    again.write("Test.txt", exported);
+    again.road();
+    EXPECT_EQ(gradesOf(again), before);
 }
 
 }  // namespace

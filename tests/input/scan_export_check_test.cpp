@@ -1,6 +1,8 @@
 // What the road's export check lets through: the samples and the forms a scanner's
 // export takes (missing values, quotes, blanks, tabs, per-facet keys, comments), up to the
-// size limit, and the agreement of a main value with its measurements. Its refusals are tested through the program (tests/app/hostile_exports_test).
+// size limit, the agreement of a main value with its measurements, the spellings of a
+// number, and README's list of the keys a round brilliant needs. Its refusals are tested
+// through the program too (tests/app/hostile_exports_test).
 #include "input/scan_export_check.h"
 
 #include "support/temp_folder.h"
@@ -66,7 +68,15 @@ TEST(ScanExportCheck, TakesTheSamplesAndWhatAScannerWrites) {
         {"a quoted number", head + "TABLE_PC=\"56.30\"\r\n"},
         {"blanks around key and value", head + " TABLE_PC = 56.30 \r\n"},
         {"tabs around key and value", head + "\tTABLE_PC\t=\t\"56.30\"\t\r\n"},
-        {"an exponent", head + "TABLE_PC=5.63e1\r\n"},
+        {"numbers as a scanner writes them", head + "TABLE_PC=56.3\r\nKOZIBE_DEG=-0.35\r\nFISH_EYE_DEG=0\r\n"},
+        {"a key given again with its value, in any letters and section",
+         head + "TABLE_PC=56.30\r\ntable_pc=\"56.30\"\r\n[Other]\r\nTABLE_PC=56.30\r\n"},
+        {"the program's grade lines again with other grades",
+         head + "TABLE_PC=56.30\r\nGIA_OVERALL=GIA-E\r\nIGI_SYM_TABLE_PC_DEV=Excellent\r\nUSERLAB_CUT_Over=-\r\n"
+                "Pattern_Grade=Ideal\r\nGIA_OVERALL=GIA-V\r\nIGI_SYM_TABLE_PC_DEV=Very Good\r\n"
+                "USERLAB_CUT_Over=Excellent\r\nPattern_Grade=\r\n"},
+        {"other values that begin with a plain number",
+         head + "TABLE_PC=56.30\r\nSCAN_DATE=2024-05-01\r\nHOLDER=12.5 mm\r\nBUILD=4.7.3\r\n"},
         {"extremes and means among the sample's per-facet values",
          head + "TABLE_PC=56.30\r\nCROWN_ANGLE_DEG_MIN=34.30\r\nTABLE_PC_AVG=56.30\r\n"},
         {"negative painting and kozibe", head + "TABLE_PC=56.30\r\nCRN_PAINTING_DEG_AVG=-0.35\r\nKOZIBE_DEG=-0.35\r\n"},
@@ -88,6 +98,45 @@ TEST(ScanExportCheck, TakesTheSamplesAndWhatAScannerWrites) {
     // One byte more is too large.
     const auto file = dir.write("Test.txt", "x" + largest);
     EXPECT_NE(scanExportProblem(file, kCuttingTypes).value_or("").find("is too large"), std::string::npos);
+}
+
+// Every number is read alike by every reader of the program only in its plain spelling;
+// any other is refused by name, and so is another value of a key a grader reads.
+TEST(ScanExportCheck, RefusesEveryOtherSpellingOfANumber) {
+    const std::string sample = sampleText("older_generation.txt");
+    struct Case {
+        std::string text, message;
+    };
+    const auto spelled = [](const std::string& shown) {
+        return "writes a number in a form a scanner does not write: " + shown + " (numbers are read only as";
+    };
+    const auto with = [&](const char* key, const char* value) { return withValue(sample, key, value); };
+    const Case cases[] = {
+        {with("TABLE_PC", "5.630e1"), spelled("TABLE_PC=5.630e1")},
+        {with("TABLE_PC", "56.3E0"), spelled("TABLE_PC=56.3E0")},
+        {with("TABLE_PC", "+56.30"), spelled("TABLE_PC=+56.30")},
+        {with("TABLE_PC", "56."), spelled("TABLE_PC=56.")},
+        {with("TABLE_PC", "056.3"), spelled("TABLE_PC=056.3")},
+        {with("KOZIBE_DEG", "-00.35"), spelled("KOZIBE_DEG=-00.35")},
+        {with("TABLE_PC", "56.30000000000001"), spelled("TABLE_PC=56.30000000000001")},
+        {with("CORRECTED_MASS", ".5"), spelled("CORRECTED_MASS=.5")},
+        {with("DIAMETER_MM", "6.45d0"), spelled("DIAMETER_MM=6.45d0")},
+        {with("KOZIBE_DEG", "1e309"), spelled("KOZIBE_DEG=1e309")},
+        {sample + "HOLDER_TILT=1e1\r\n", spelled("HOLDER_TILT=1e1")},
+        {sample + "HOLDER_TILT=3 4\r\n", spelled("HOLDER_TILT=3 4")},
+        {sample + "HOLDER_TILT=-.5\r\n", spelled("HOLDER_TILT=-.5")},
+        {with("MODEL_IS_SEMI_POLISHED", "0.0"), "holds a flag that is neither 0 nor 1: MODEL_IS_SEMI_POLISHED=0.0."},
+        {with("TABLE_PC", "12e"), "holds a value that is not a number: TABLE_PC=12e."},
+        {sample + "TABLE_PC=56.3\r\n", "gives the key TABLE_PC more than once, with different values: 56.30 and 56.3."},
+        {sample + "GIRDLE_TYPE_DEV=0.04\r\nGIRDLE_TYPE_DEV=0.05\r\n",
+         "gives the key GIRDLE_TYPE_DEV more than once, with different values"},
+        {sample + "AGS_SPREAD_PC=-1.5\r\n", "gives the key AGS_SPREAD_PC more than once"},
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        const auto problem = scanExportProblem(dir.write("Test.txt", c.text), kCuttingTypes);
+        EXPECT_NE(problem.value_or("").find(c.message), std::string::npos) << c.message << "\n" << problem.value_or("");
+    }
 }
 
 // A main value may differ by 1 from the mean of its facets and from its millimetre value,
@@ -119,6 +168,91 @@ TEST(ScanExportCheck, AMainValueAgreesWithItsMeasurementsWithinOne) {
         }
         EXPECT_NE(problem.value_or("").find(c.problem), std::string::npos) << problem.value_or("");
         EXPECT_NE(problem.value_or("").find("(the values of one measure agree within 1)"), std::string::npos);
+    }
+}
+
+// The keys a passage of README names in backquotes; a name "…_n" stands for its facets 1
+// to N of the "(1 to N)" after it, and "…_GIA" is no key.
+std::set<std::string> namedKeys(std::string passage) {
+    std::set<std::string> keys;
+    std::vector<std::string> stems;
+    for (std::size_t i = 0; i < passage.size(); ++i) {
+        if (passage[i] == '`') {
+            const std::size_t end = passage.find('`', i + 1);
+            const std::string name = passage.substr(i + 1, end - i - 1);
+            i = end;
+            if (name.ends_with("_n"))
+                stems.push_back(name.substr(0, name.size() - 1));
+            else if (!name.starts_with("…"))
+                keys.insert(name);
+        } else if (passage.compare(i, 6, "(1 to ") == 0) {
+            const int count = std::stoi(passage.substr(i + 6));
+            for (const std::string& stem : stems)
+                for (int n = 1; n <= count; ++n) keys.insert(stem + std::to_string(n));
+            stems.clear();
+        }
+    }
+    EXPECT_TRUE(stems.empty()) << passage;
+    return keys;
+}
+
+// The text of README from a mark to the next, in one line with single blanks.
+std::string readmeBetween(const std::string& from, const std::string& to) {
+    std::ifstream in(std::filesystem::path(FACETRIX_SOURCE_DIR) / "README.md", std::ios::binary);
+    std::string text;
+    for (auto c = std::istreambuf_iterator<char>(in); c != std::istreambuf_iterator<char>(); ++c) {
+        const char next = *c == '\n' ? ' ' : *c;
+        if (next != ' ' || text.empty() || text.back() != ' ') text.push_back(next);
+    }
+    const std::size_t start = text.find(from);
+    const std::size_t end = text.find(to, start);
+    EXPECT_NE(end, std::string::npos) << from << " ... " << to;
+    return end == std::string::npos ? std::string() : text.substr(start, end - start);
+}
+
+// The part of a text from a mark to the next.
+std::string between(const std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t start = text.find(from);
+    const std::size_t end = text.find(to, start);
+    EXPECT_NE(end, std::string::npos) << from << " ... " << to;
+    return end == std::string::npos ? std::string() : text.substr(start, end - start);
+}
+
+// Every key README calls required for a round brilliant of either generation is refused
+// by name when it is missing, and no other key of the samples is.
+TEST(ScanExportCheck, RefusesARoundStoneWithoutAKeyReadmeCallsRequiredAndNoOther) {
+    const std::string required =
+        readmeBetween("a required key is missing", "Without one of them") + "Without one of them";
+    const std::string common = between(required, "a required key", "and the keys the GIA-rounded set");
+    const std::string older = between(required, "for the older generation", "; for the newer generation");
+    const std::string newer = between(required, "for the newer generation", "Without one of them");
+    struct Generation {
+        const char* sample;
+        bool newer;
+        std::set<std::string> readme;
+    };
+    std::set<std::string> olderKeys = namedKeys(common), newerKeys = namedKeys(common);
+    olderKeys.merge(namedKeys(older));
+    newerKeys.merge(namedKeys(newer));
+    const Generation generations[] = {{"older_generation.txt", false, olderKeys},
+                                      {"newer_generation.txt", true, newerKeys}};
+    TempFolder dir;
+    for (const Generation& g : generations) {
+        SCOPED_TRACE(g.sample);
+        const auto keys = requiredBrilliantKeys(g.newer);
+        EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()), g.readme);
+        const std::string sample = sampleText(g.sample);
+        for (std::size_t at = 0, end; at < sample.size(); at = end + 1) {
+            end = sample.find('\n', at);
+            const std::string key = sample.substr(at, sample.find('=', at) - at);
+            if (sample.find('=', at) > end || key == "CUTTING_TYPE") continue;
+            const auto problem = scanExportProblem(dir.write("Test.txt", withoutKeys(sample, {key})), kCuttingTypes);
+            if (g.readme.contains(key))
+                EXPECT_NE(problem.value_or("").find("has no readable " + key), std::string::npos)
+                    << problem.value_or("");
+            else
+                EXPECT_EQ(problem, std::nullopt) << key;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "db_test_files.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
+#include "platform/plain_file.h"
 #include "vb/failure.h"
 
 #include <fstream>
@@ -31,13 +32,24 @@ TEST(DbConnection, OpensOnlyAnExistingDatabaseAndNeverCreatesOne) {
     std::ofstream(folder.path() / "empty.mdb").flush();
     std::ofstream(folder.path() / "text.mdb") << "[NumericalParameters]\nCrown=34.5\n";
     std::filesystem::create_directory(folder.path() / "folder.mdb");
-    for (const char* name : {"missing.mdb", "empty.mdb", "text.mdb", "folder.mdb"}) {
+    for (const char* name : {"missing.mdb", "empty.mdb", "text.mdb"}) {
         Connection connection;
         expectDatabaseFailure([&] { connection.open(folder.path() / name); }, name);
         EXPECT_FALSE(connection.isOpen()) << name;
         EXPECT_EQ(connection.connectionText(), (folder.path() / name).string()) << name;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing.mdb"));
+    // A folder in the file's place is neither missing nor a damaged database: it is named for what it is.
+    Connection connection;
+    try {
+        connection.open(folder.path() / "folder.mdb");
+        ADD_FAILURE() << "a folder opened";
+    } catch (const vb::Failure& failure) {
+        EXPECT_EQ(failure.number(), platform::kFileRefused);
+        EXPECT_EQ(failure.description(), "The file " + (folder.path() / "folder.mdb").string() +
+                                             " cannot be read: it is a folder, not a plain file.");
+    }
+    EXPECT_FALSE(connection.isOpen());
 }
 
 TEST(DbConnection, KeepsItsTextAndRefusesToOpenOrCloseTwice) {

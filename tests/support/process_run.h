@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <signal.h>
 #include <string>
@@ -24,8 +25,10 @@ struct ProcessResult {
     std::string out, err;
 };
 
+// inChild runs in the child before the program starts (e.g. to become another user); the
+// child ends with 126 when it returns false.
 inline ProcessResult runProcess(const std::vector<std::string>& args, const std::vector<std::string>& environment,
-                                std::chrono::seconds limit) {
+                                std::chrono::seconds limit, const std::function<bool()>& inChild = {}) {
     TempFolder files;
     const auto outFile = files.path() / "out", errFile = files.path() / "err";
     const pid_t pid = ::fork();
@@ -38,6 +41,7 @@ inline ProcessResult runProcess(const std::vector<std::string>& args, const std:
         ::dup2(err, 2);
         ::setpgid(0, 0);  // the program's own children are killed with it
         for (const auto& e : environment) ::putenv(const_cast<char*>(e.c_str()));
+        if (inChild && !inChild()) ::_exit(126);
         std::vector<char*> argv;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);

@@ -4,6 +4,7 @@
 
 #include "engines/gia/gia_grid.h"
 #include "platform/file_stamp.h"
+#include "platform/plain_file.h"
 #include "vb/failure.h"
 #include "vb/failure_trace.h"
 
@@ -17,10 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Streamed block by block: a part is large.
 void appendPart(std::ofstream& out, const fs::path& part) {
-    std::ifstream in(part, std::ios::binary);
-    if (!in) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + part.string());
-    if (in.peek() != std::char_traits<char>::eof()) out << in.rdbuf();  // an empty part adds nothing
+    platform::OpenedFile in(part);
+    if (in.missing()) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + part.string());
+    if (const auto refusal = in.noteRefusal()) throw vb::Failure(*refusal);
+    in.readEach([&](std::string_view block) { out.write(block.data(), static_cast<std::streamsize>(block.size())); });
     if (!out) throw vb::Failure("Cannot write the joined file");
 }
 

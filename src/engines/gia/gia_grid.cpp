@@ -3,6 +3,7 @@
 
 #include "engines/gia/gia_grid.h"
 
+#include "platform/plain_file.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
@@ -59,13 +60,13 @@ int giaAxisIndex(const std::vector<float>& axis, float value) {
 }
 
 char readGiaGridCell(const std::filesystem::path& gridFile, std::int64_t offset) {
-    const int fd = ::open(gridFile.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw GiaGridError("The GIA grade grid \"" + gridFile.filename().string() + "\" was not found.");
-    struct stat st {};
+    const platform::OpenedFile grid(gridFile);
+    if (grid.missing())
+        throw GiaGridError("The GIA grade grid \"" + gridFile.filename().string() + "\" was not found.");
+    if (const auto refusal = grid.noteRefusal()) throw GiaGridError(*refusal);
     char cell = 0;
-    const bool sized = ::fstat(fd, &st) == 0 && st.st_size >= kGiaGridSize;
-    const bool read = sized && offset >= 0 && offset < kGiaGridSize && ::pread(fd, &cell, 1, offset) == 1;
-    ::close(fd);
+    const bool sized = grid.size() >= kGiaGridSize;
+    const bool read = sized && offset >= 0 && offset < kGiaGridSize && ::pread(grid.fd(), &cell, 1, offset) == 1;
     if (!sized) throw GiaGridError("The GIA grade grid \"" + gridFile.filename().string() + "\" is incomplete.");
     if (!read || cell < '1' || cell > '5')
         throw GiaGridError("The GIA grade grid \"" + gridFile.filename().string() + "\" is damaged.");

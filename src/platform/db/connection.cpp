@@ -8,16 +8,17 @@
 #include "platform/db/write_batch.h"
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
+#include "platform/plain_file.h"
 #include "vb/failure.h"
 #include "vb/failure_trace.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -26,12 +27,24 @@ namespace {
 
 using detail::fail;
 
-// A database file starts with these 16 bytes; an empty file is not a database.
-bool looksLikeDatabase(const std::filesystem::path& path) {
+// What a file is to the database layer: a database file starts with these 16 bytes (an
+// empty file is none). A file that cannot be read as a plain file (a folder, a pipe, a
+// device, one this process may not read) is refused, the refusal noted for the run: it is
+// no damaged database.
+enum class FileKind { Missing, Refused, Database, NoDatabase };
+
+FileKind databaseFileKind(const std::filesystem::path& path, std::string* refusal = nullptr) {
     static constexpr char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-    std::ifstream in(path, std::ios::binary);
+    const platform::OpenedFile opened(path);
+    if (opened.missing()) return FileKind::Missing;
+    if (const auto refused = opened.noteRefusal()) {
+        if (refusal) *refusal = *refused;
+        return FileKind::Refused;
+    }
     char head[16] = {};
-    return in.read(head, sizeof head) && std::equal(head, head + 16, magic);
+    return ::pread(opened.fd(), head, sizeof head, 0) == sizeof head && std::equal(head, head + 16, magic)
+               ? FileKind::Database
+               : FileKind::NoDatabase;
 }
 
 sqlite3* openHandle(const std::filesystem::path& path, int flags) {
@@ -218,9 +231,17 @@ void Connection::open(const std::filesystem::path& path) {
     }
     if (!session_->handle && stamped) session_->handle = detail::takePooledHandle(path, now);
     if (!session_->handle) {
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) fail("Could not find file '" + text_ + "'.");
-        if (!looksLikeDatabase(path)) fail("'" + text_ + "' is not a database.");
+        std::string refusal;
+        switch (databaseFileKind(path, &refusal)) {
+            case FileKind::Missing:
+                fail("Could not find file '" + text_ + "'.");
+            case FileKind::Refused:
+                throw vb::Failure(platform::kFileRefused, refusal);
+            case FileKind::NoDatabase:
+                fail("'" + text_ + "' is not a database.");
+            case FileKind::Database:
+                break;
+        }
         session_->handle = openHandle(path, SQLITE_OPEN_READWRITE);
     }
     session_->dataVersion = detail::dataVersion(session_->handle);
@@ -466,14 +487,15 @@ namespace {
 
 using Handle = std::unique_ptr<sqlite3, void (*)(sqlite3*)>;
 
-// A handle for the checks below; null for a file that is no database. It may write: a
-// transaction that a crash cut short is rolled back at the first read.
-Handle checkHandle(const std::filesystem::path& path) {
+// A handle for the checks below; null for a file that is no database, or that cannot be
+// opened for another reason (cannotOpen then says why). It may write: a transaction that
+// a crash cut short is rolled back at the first read.
+Handle checkHandle(const std::filesystem::path& path, std::string* cannotOpen = nullptr) {
     Handle none(nullptr, closeHandle);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec) || !looksLikeDatabase(path)) return none;
+    if (databaseFileKind(path, cannotOpen) != FileKind::Database) return none;
     sqlite3* handle = nullptr;
     if (detail::openSqlite(path.c_str(), &handle, SQLITE_OPEN_READWRITE) != SQLITE_OK) {
+        if (cannotOpen) *cannotOpen = "'" + path.string() + "' cannot be opened: " + sqlite3_errmsg(handle);
         sqlite3_close_v2(handle);
         return none;
     }
@@ -497,11 +519,24 @@ std::optional<std::int64_t> pragmaNumber(sqlite3* handle, const char* sql) {
     return value;
 }
 
-enum class QuickCheck { Passes, Fails, Busy };
+// Fails: the file is damaged. Unread: it could not be read for another reason (a read
+// error, no permission to roll back a cut transaction), which says nothing of its health.
+enum class QuickCheck { Passes, Fails, Busy, Unread };
 
 QuickCheck resultOf(int rc, bool whole) {
-    if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED) return QuickCheck::Busy;
-    return whole ? QuickCheck::Passes : QuickCheck::Fails;
+    switch (rc & 0xFF) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return QuickCheck::Busy;
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE:
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return whole ? QuickCheck::Passes : QuickCheck::Fails;
+        default:
+            return QuickCheck::Unread;
+    }
 }
 
 // SQLite's quick check; a file that another program keeps locked past the wait is busy,
@@ -593,11 +628,21 @@ double freeShare(const std::filesystem::path& path) {
 }
 
 DatabaseState databaseState(const std::filesystem::path& path, bool checkPages) {
-    auto handle = checkHandle(path);
-    if (!handle) return {};
+    DatabaseState state;
+    auto handle = checkHandle(path, &state.cannotOpen);
+    if (!handle) return state;
     const QuickCheck check = checkPages ? quickCheck(handle.get()) : schemaCheck(handle.get());
-    if (check == QuickCheck::Busy) return {false, true, 0};
-    const DatabaseState state{check == QuickCheck::Passes, false, freePagesShare(handle.get())};
+    if (check == QuickCheck::Busy) {
+        state.busy = true;
+        return state;
+    }
+    if (check == QuickCheck::Unread) {
+        state.cannotOpen = "'" + path.string() + "' cannot be read: " +
+                           fileProblem(sqlite3_extended_errcode(handle.get()), sqlite3_errmsg(handle.get()));
+        return state;
+    }
+    state.whole = check == QuickCheck::Passes;
+    state.freeShare = freePagesShare(handle.get());
     // The schema it read serves the next opening of the unchanged file.
     if (state.whole) detail::poolOrClose(path, handle.release());
     return state;

@@ -156,7 +156,13 @@ struct DatabaseState {
     // Another program kept the file locked for longer than the wait: it is in use, not
     // known to be damaged (whole is false).
     bool busy = false;
+    // Why the file could not be opened or read for a reason that is no damage (a folder,
+    // a pipe or a device in its place, no permission to read it, a read error); "" when it
+    // was read. Such a file is neither whole nor known to be damaged.
+    std::string cannotOpen;
     double freeShare = 0;
+    // SQLite read the file and found it no database or damaged.
+    bool damaged() const { return !whole && !busy && cannotOpen.empty(); }
 };
 DatabaseState databaseState(const std::filesystem::path& path, bool checkPages = true);
 

@@ -1,0 +1,41 @@
+// The form of the program's own grade-line keys.
+
+#include "input/own_grade_lines.h"
+
+#include "platform/text_case.h"
+
+#include <algorithm>
+
+namespace facetrix::gradelines {
+
+namespace {
+
+// The rule-table blocks' grading types between the laboratory and the parameter.
+constexpr std::string_view kCutInfix = "_CUT_", kSymInfix = "_SYM_";
+
+}  // namespace
+
+std::string ruleTableKey(std::string_view lab, std::string_view type, std::string_view parameter) {
+    std::string key(lab);
+    key.append("_").append(type).append("_").append(parameter);
+    return key;
+}
+
+std::string ruleTableOverallKey(std::string_view lab, std::string_view upperType) {
+    return ruleTableKey(lab, upperType, "Over");
+}
+
+bool hasGradeLineForm(std::string_view upperKey) {
+    if (std::any_of(kFixedLabPrefixes.begin(), kFixedLabPrefixes.end(),
+                    [&](std::string_view prefix) { return upperKey.starts_with(prefix); }))
+        return true;
+    if (upperKey == platform::toUpperAscii(kPatternGradeKey)) return true;
+    // "<lab>_CUT_<parameter>" or "<lab>_SYM_<parameter>", the laboratory not empty.
+    for (std::string_view infix : {kCutInfix, kSymInfix}) {
+        const auto at = upperKey.find(infix);
+        if (at != std::string_view::npos && at > 0 && at + infix.size() < upperKey.size()) return true;
+    }
+    return false;
+}
+
+}  // namespace facetrix::gradelines
