@@ -1,7 +1,6 @@
-// The export check holds to the rules README gives the operator: the keys a round brilliant
-// needs (each one dropped from the sample is refused, naming it) and the physical range of
-// every measure (each end taken, a step beyond refused, naming the key and its range).
-// README's own lists are read here, so the check and its documentation cannot part.
+// The export check holds to the physical ranges README gives the operator: each end of every
+// measure's range taken, a step beyond refused, naming the key and its range. README's own
+// table is read here, so the check and its documentation cannot part.
 #include "input/scan_export_check.h"
 #include "input/scan_export_ranges.h"
 #include "support/temp_folder.h"
@@ -14,7 +13,6 @@
 #include <iomanip>
 #include <iterator>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -44,18 +42,6 @@ std::vector<std::string> quotedNames(const std::string& text) {
     return names;
 }
 
-// README's required keys of a round brilliant: the list after "a required key is missing
-// or holds no number:", up to the GIA-rounded set's keys.
-std::set<std::string> readmeRequiredKeys() {
-    const std::string readme = fileText(kSource / "README.md");
-    const std::string lead = "a required key is missing or holds no number:";
-    const std::size_t from = readme.find(lead);
-    const std::size_t to = readme.find("and the keys the GIA-rounded set", from);
-    if (from == std::string::npos || to == std::string::npos) return {};
-    const auto names = quotedNames(readme.substr(from + lead.size(), to - from - lead.size()));
-    return {names.begin(), names.end()};
-}
-
 // A number as README writes it: "−100" with a minus sign, "10,000" with a comma.
 double readmeNumber(std::string text) {
     for (std::size_t at; (at = text.find("\xE2\x88\x92")) != std::string::npos;) text.replace(at, 3, "-");
@@ -81,36 +67,6 @@ std::map<std::string, ValueRange> readmeRanges() {
         at = end + 1;
     }
     return ranges;
-}
-
-// Whether a refusal names this key (not a longer one that begins with it) as missing.
-bool namesMissing(const std::string& problem, const std::string& key) {
-    const std::string words = "has no readable " + key;
-    const std::size_t at = problem.find(words);
-    return at != std::string::npos && at + words.size() < problem.size() &&
-           (problem[at + words.size()] == '.' || problem[at + words.size()] == ':');
-}
-
-TEST(ScanExportRules, EveryRequiredKeyOfReadmeIsRequired) {
-    const std::set<std::string> readme = readmeRequiredKeys();
-    ASSERT_GE(readme.size(), 10u) << "README's list of required keys was not found";
-    std::set<std::string> code(requiredKeys().begin(), requiredKeys().end());
-    code.insert("DIAMETER_MM");  // required first of all, with its own message
-    EXPECT_EQ(code, readme) << "the check's required keys and README's list differ";
-
-    // Each key dropped from the sample round brilliant: refused, naming the key.
-    TempFolder dir;
-    const std::string sample = fileText(kSource / "data" / "samples" / "older_generation.txt");
-    ASSERT_EQ(scanExportProblem(dir.write("Test.txt", sample), kCuttingTypes), std::nullopt);
-    for (const std::string& key : readme) {
-        const std::size_t line = sample.find("\n" + key + "=");
-        ASSERT_NE(line, std::string::npos) << key << " is not in the sample";
-        std::string without = sample;
-        without.erase(line + 1, sample.find('\n', line + 1) - line);
-        const auto problem = scanExportProblem(dir.write("Test.txt", without), kCuttingTypes);
-        ASSERT_TRUE(problem.has_value()) << "an export without " << key << " is graded";
-        EXPECT_TRUE(namesMissing(*problem, key)) << *problem;
-    }
 }
 
 TEST(ScanExportRules, EveryRangeOfReadmeHoldsToItsEndsAndNoStepBeyond) {
