@@ -7,6 +7,7 @@
 #include "platform/db/statement.h"
 #include "platform/db/write_batch.h"
 #include "vb/failure.h"
+#include "vb/failure_trace.h"
 #include "vb/number.h"
 #include "vb/text.h"
 
@@ -169,7 +170,9 @@ void formatFunction(sqlite3_context* context, int, sqlite3_value** args) {
     if (marked) shown.erase(marks);
     try {
         shown = vb::Format(std::string_view(shown), pattern ? pattern : "");
-    } catch (const vb::Failure&) {}
+    } catch (const vb::Failure& unknownPattern) {
+        vb::noteCaught(unknownPattern);
+    }
     if (marked) shown += " *";
     sqlite3_result_text(context, shown.c_str(), static_cast<int>(shown.size()), SQLITE_TRANSIENT);
 }

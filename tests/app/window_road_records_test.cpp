@@ -178,9 +178,9 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
     EXPECT_EQ(allPrompts(t).find("not stored"), std::string::npos) << allPrompts(t);
 }
 
-// After the report window ("New Reports") and back, the main window's connection to the
-// reports database is closed. When it cannot be opened again, the stone opened is shown
-// but not stored, with the reason, and nothing counts as its.
+// The report window ("New Reports") and back leave the main window's connection to the
+// reports database open. When a road finds it closed and it cannot be opened again, the
+// stone opened is shown but not stored, with the reason, and nothing counts as its.
 TEST(WindowRoadRecords, AnOpenWithoutADatabaseToWriteIsRefusedWithTheReason) {
     struct Case {
         const char* name;
@@ -201,7 +201,8 @@ TEST(WindowRoadRecords, AnOpenWithoutADatabaseToWriteIsRefusedWithTheReason) {
         const fs::path file = t.home() / "Reports.mdb";
         t.program.forms.runUserRoad([&] { w.ToolBar.userClick(24); });  // "New Reports"
         t.program.forms.runUserRoad([&] { t.program.forms.get<ReportForm>(t.program).CMDYK.click(); });
-        ASSERT_FALSE(t.program.common.ReportConnection.isOpen());
+        ASSERT_TRUE(t.program.common.ReportConnection.isOpen());
+        t.program.common.ReportConnection.close();  // as a road before left it
         c.spoil(file);
         t.dialogs.clearCalls();
         t.dialogs.answerMsgBox(platform::MsgBoxResult::No);  // no copy from the backup

@@ -10,6 +10,7 @@
 #include "platform/fs.h"
 #include "platform/plain_file.h"
 #include "vb/failure.h"
+#include "vb/failure_trace.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -373,8 +374,9 @@ std::unique_ptr<detail::Statement> inRowidOrder(sqlite3* handle, const std::stri
         try {
             return std::make_unique<detail::Statement>(handle,
                                                        from + " ORDER BY " + quoteName(stored) + "._rowid_" + tail);
-        } catch (const vb::Failure&) {
+        } catch (const vb::Failure& failure) {
             // Read as it stands.
+            vb::noteCaught(failure);
         }
     }
     return std::make_unique<detail::Statement>(handle, from + tail);
