@@ -89,6 +89,7 @@ void Form::Show(int modal) {
     activate();
     if (modal == ShowMode::Modal) {
         // The road holds nothing of its files while the window waits for the grader.
+        forms().beforeGraderWait();
         platform::passWaits();
         forms().loop().runUntil([this] { return !isLoaded() || !p_.visible; });
         modal_ = false;
