@@ -145,7 +145,7 @@ GiaSymmetryPass::~GiaSymmetryPass() {
 
 bool giaSymmetryAsLeft(Program& program) {
     const MultigradeState& m = program.multigrade;
-    if (!m.GiaSymmetryPassOpen || !m.GiaSymmetryLeft) return false;
+    if (!m.GiaSymmetryPassOpen || !m.GiaSymmetryLeft || m.PairGradingsWhole) return false;
     const GiaSymmetrySnapshot& left = *m.GiaSymmetryLeft;
     InputState& in = program.input;
     GiaSymmetryReached now = reachedOf(program);

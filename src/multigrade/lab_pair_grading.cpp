@@ -78,7 +78,7 @@ void gradeLabPair(GradingWindow& w, bool multiGradeFollows) {
     } else if (labkeys::hasRowWriter(m.CurrentCutLab)) {
         // A fixed laboratory's row that the multi-grading grades next, the same way, is
         // left to it.
-        if (multiGradeFollows && !w.isReportWindow())
+        if (multiGradeFollows && !w.isReportWindow() && !m.PairGradingsWhole)
             vb::step([&] { leftToMultiGrade = multiGradeGradesFirst(w, m.CurrentGradeRid, cutLab, symLab); });
         if (!leftToMultiGrade) {
             vb::step([&] { deleteResultRows(w, m.CurrentGradeRid); });

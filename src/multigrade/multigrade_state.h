@@ -32,6 +32,9 @@ struct MultigradeState {
     // the last whole GIA symmetry step of the pass left, empty before it and after a
     // step that failed.
     bool GiaSymmetryPassOpen = false;
+    // Every pair graded and every GIA symmetry step run whole, passes or not: the
+    // gradings as they run without taking what an earlier one left (to compare with).
+    bool PairGradingsWhole = false;
     std::shared_ptr<const GiaSymmetrySnapshot> GiaSymmetryLeft;
 };
 
