@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 
 using namespace facetrix;
@@ -25,7 +26,10 @@ namespace fs = std::filesystem;
 
 struct ExportRoadHome : GradedHome {
     fs::path out;
-    ExportRoadHome() : GradedHome("older_generation.txt"), out(root.path() / "out") {
+    // The sample stone, or the scan export given, graded on the start-up road.
+    explicit ExportRoadHome(const std::string& scan = "")
+        : GradedHome("older_generation.txt"), out(root.path() / "out") {
+        if (!scan.empty()) write("Test.txt", scan);
         fs::create_directories(out);
         dialogs.setDefaultMsgBoxAnswer(platform::MsgBoxResult::OK);
         road();
@@ -241,41 +245,50 @@ RoadOutcome windowlessRoad(const std::string& scan) {
 // The "Col" layout appends, after the grade lines, one line per template item: a value
 // and the symbol (a line no reader reads), or with "Bookmark" the item's name, "=", the
 // value and the symbol ("TABLE_PC=56.30;", "STONE_ID=C-1;"). The next run takes the file
-// as it took the scanner's, exported twice in each way.
+// as it took the scanner's, exported twice in each way; so it does when the scanner wrote
+// deviation lines of its own that the export writes again with other values (the
+// scanner's, the first, are read).
 TEST(StoneDataExportRoad, TheNextRunGradesAStoneExportedInColumnsAsBefore) {
     const std::string sample = facetrix::testing::fileBytes(facetrix::testing::kSamples / "older_generation.txt");
-    const RoadOutcome before = windowlessRoad(sample);
-    ASSERT_EQ(before.exitCode, 0) << before.printout;
-    ASSERT_NE(before.printout.find("GIA: GIA-E"), std::string::npos) << before.printout;
+    const std::string ownDeviations = sample + "GIRDLE_TYPE_DEV=0.05\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.5\r\n";
     struct Case {
+        const std::string& scan;
         const char* layout;
         bool bookmark;
         const char* symbol;
         const char* line;  // a line the export appends
     };
     const Case cases[] = {
-        {"Col", false, "", "\r\nC-1\r\n"},
-        {"Col", false, ";", "\r\n56.30;\r\n"},
-        {"Col", true, ";", "\r\nTABLE_PC=56.30;\r\nCROWN_ANGLE_DEG=34.50;\r\n"},
-        {"Col", true, "", "\r\nSTONE_ID=C-1\r\n"},
-        {"", true, " | ", "\r\nCUTTING_TYPE=Brilliant | \r\n"},
+        {sample, "Col", false, "", "\r\nC-1\r\n"},
+        {sample, "Col", false, ";", "\r\n56.30;\r\n"},
+        {sample, "Col", true, ";", "\r\nTABLE_PC=56.30;\r\nCROWN_ANGLE_DEG=34.50;\r\n"},
+        {sample, "Col", true, "", "\r\nSTONE_ID=C-1\r\n"},
+        {sample, "", true, " | ", "\r\nCUTTING_TYPE=Brilliant | \r\n"},
+        {ownDeviations, "Row", false, "", "\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.34\r\n"},
+        {ownDeviations, "Col", true, ";", "\r\nGIRDLE_TYPE_DEV=0.05;\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.5;\r\n"},
     };
+    std::map<std::string, RoadOutcome> before;
+    for (const std::string* scan : {&sample, &ownDeviations}) {
+        before[*scan] = windowlessRoad(*scan);
+        ASSERT_EQ(before[*scan].exitCode, 0) << before[*scan].printout;
+        ASSERT_NE(before[*scan].printout.find("GIA: GIA-E"), std::string::npos) << before[*scan].printout;
+    }
     for (const Case& c : cases) {
-        const std::string name =
-            std::string("\"") + c.layout + "\" bookmark " + std::to_string(c.bookmark) + " symbol \"" + c.symbol + "\"";
-        ExportRoadHome t;
+        const std::string name = std::string("\"") + c.layout + "\" bookmark " + std::to_string(c.bookmark) +
+                                 " symbol \"" + c.symbol + "\"" + (&c.scan == &sample ? "" : " deviations");
+        ExportRoadHome t(c.scan);
         t.starterWorkbook();
         t.exportStone(c.layout, "C-1", c.bookmark, c.symbol);
         t.exportStone(c.layout, "C-2", c.bookmark, c.symbol);
         EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{}) << name;
         const std::string exported = t.read("Test.txt");
-        EXPECT_NE(exported.find(c.line), std::string::npos) << name << "\n" << exported.substr(sample.size());
+        EXPECT_NE(exported.find(c.line), std::string::npos) << name << "\n" << exported.substr(c.scan.size());
 
         EXPECT_EQ(scanExportProblem(t.home() / "Test.txt", {"Brilliant"}), std::nullopt) << name;
         const RoadOutcome after = windowlessRoad(exported);
-        EXPECT_EQ(after.exitCode, before.exitCode) << name;
-        EXPECT_EQ(after.printout, before.printout) << name;
-        EXPECT_EQ(after.gradeTables, before.gradeTables) << name;
+        EXPECT_EQ(after.exitCode, before[c.scan].exitCode) << name;
+        EXPECT_EQ(after.printout, before[c.scan].printout) << name;
+        EXPECT_EQ(after.gradeTables, before[c.scan].gradeTables) << name;
     }
 }
 
