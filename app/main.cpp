@@ -5,7 +5,9 @@
 // after the road with the report (after the direct print, when one waits). The windows
 // and the drawing of reports come from a module loaded when the run needs them, so a run
 // without windows that prints nothing never loads the window libraries. One copy of the
-// program works on a program folder at a time: a second start on it ends at once.
+// program works on a program folder at a time: a second start on it ends at once. With
+// FACETRIX_TRACE set, the run ends by listing on standard error every failure its steps
+// caught and went on from.
 #include "app/command_line.h"
 #include "app/reports_db_upkeep.h"
 #include "app/run_report.h"
@@ -20,6 +22,7 @@
 #include "program.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
+#include "vb/failure_trace.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -116,6 +119,13 @@ int main(int argc, char** argv) {
     const platform::FolderLock lock(folder.path());
     if (lock.refused()) return refuseSecondCopy(line, argc, argv, folder.path(), lock.holder());
     Program program(std::move(folder));
+    // Lists the run's caught failures when asked, whichever way the run ends.
+    struct TraceAtEnd {
+        const vb::FailureTrace& trace;
+        ~TraceAtEnd() {
+            if (vb::traceRequested()) trace.print(std::cerr);
+        }
+    } traceAtEnd{program.trace};
     const bool display = displayAvailable();
     // Nobody sees the splash window without a display: its texts go to standard error.
     if (!line.gui || !display) program.app.progressEcho = &std::cerr;
@@ -148,6 +158,9 @@ int main(int argc, char** argv) {
         bool ended = true;
         try {
             ended = runRoad(p);
+        } catch (const std::exception& failure) {
+            if (display) throw;
+            vb::noteCaught(failure);
         } catch (...) {
             if (display) throw;
         }

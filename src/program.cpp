@@ -1,4 +1,5 @@
-// Makes the objects of one run in a fixed order: the folder and settings, then the
+// Makes the objects of one run in a fixed order: the trace of its caught failures, the
+// folder and settings, then the
 // state of each subsystem (a state made with the Program may use the states made
 // before it), then the console dialogs and the system clock; they go in reverse.
 #include "program.h"
@@ -25,6 +26,7 @@
 #include "platform/settings.h"
 #include "reportdb/reports_connection.h"
 #include "reports/reports_state.h"
+#include "vb/failure_trace.h"
 
 #include <optional>
 #include <utility>
@@ -34,6 +36,7 @@ namespace facetrix {
 // Each object is made when the Program's member that refers to it is bound, so the
 // members bound before it are there for its constructor.
 struct Program::Objects {
+    std::optional<vb::FailureTrace> trace;
     std::optional<platform::ProgramFolder> folder;
     std::optional<platform::SettingsStore> settings;
     std::optional<InputState> input;
@@ -60,6 +63,7 @@ Program::Program(platform::ProgramFolder folder) : Program(std::move(folder), pl
 
 Program::Program(platform::ProgramFolder programFolder, platform::SettingsStore settingsStore)
     : objects_(std::make_unique<Objects>()),
+      trace(objects_->trace.emplace()),
       folder(objects_->folder.emplace(std::move(programFolder))),
       settings(objects_->settings.emplace(std::move(settingsStore))),
       input(objects_->input.emplace()),

@@ -20,6 +20,9 @@ class Clock;
 namespace forms {
 class Forms;
 }
+namespace vb {
+class FailureTrace;
+}
 
 struct InputState;
 struct CommonState;
@@ -51,6 +54,9 @@ private:
     std::unique_ptr<Objects> objects_;
 
 public:
+    // The failures the run's steps caught and went on from (vb/failure_trace.h); made
+    // first, so that it holds those of making the states below too.
+    vb::FailureTrace& trace;
     // The folder of the executable and its installation data (see ProgramFolder::locate).
     platform::ProgramFolder& folder;  // platform/fs.h
     // The registry values of the current user.

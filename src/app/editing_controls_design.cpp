@@ -13,7 +13,6 @@ namespace facetrix {
 
 namespace {
 
-constexpr int kEnterKey = 13;
 constexpr int kLeftMouseButton = 1;
 
 // The help text of each parameter box until a stone's values replace it.
@@ -82,9 +81,7 @@ void frmgrading::designEditingControls() {
     const auto index = [](int i) { return static_cast<int16_t>(i); };
     TeBox.on(&forms::TextBox::GotFocus, [&program, index](int i) { TeBox_GotFocus(program, index(i)); });
     TeBox.on(&forms::TextBox::KeyDown, [&program, index](int i, int& keyCode, int shift) {
-        const bool commit = keyCode == kEnterKey;
-        TeBox_KeyDown(program, index(i), keyCode, shift);
-        if (commit) stoneEdited(program);
+        if (TeBox_KeyDown(program, index(i), keyCode, shift)) stoneEdited(program);
     });
     TeBox.on(&forms::TextBox::KeyPress,
              [&program, index](int i, int& keyAscii) { TeBox_KeyPress(program, index(i), keyAscii); });

@@ -18,8 +18,10 @@
 
 #include "forms/windows/main_window_controls.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace facetrix {
@@ -45,6 +47,13 @@ public:
     std::vector<forms::Control*> firstRowFirstLine();
     std::vector<forms::Control*> firstRowSecondLine();
     std::vector<forms::Control*> secondRow();
+
+    // The text a parameter box showed before it got the focus (its value with its unit),
+    // which it shows again when an Enter changes nothing.
+    struct BoxBeforeFocus {
+        int16_t box = -1;
+        std::string text;
+    } boxBeforeFocus;
 
 private:
     // The shell's controls: captions, places and the events they raise.

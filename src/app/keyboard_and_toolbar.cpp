@@ -161,12 +161,13 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         showOpticalSymmetry(program);
     } else if (key == "NewReports") {
         // The FacetWare figures are the report window's; the main window keeps its stone,
-        // which the report window reads as the window shows it.
+        // which the report window reads as the window shows it. The main window's reports
+        // connection stays open: the report window's own load stores the GIA symmetry record
+        // through it, and the main window's roads after it (Load Reports) write through it.
         const ShownStone shown(program);
         program.gia.FacetWareFormShown = true;
         MnuGiaFacetWareData_Click(program);
         shown.putBack();
-        if (program.common.ReportConnection.isOpen()) program.common.ReportConnection.close();
         program.forms.get<ReportForm>(program).Show();
     } else if (key == "RepSetting") {
         program.forms.get<frmPrinterSetting>(program).Show();

@@ -28,6 +28,7 @@
 #include "symmetry/gia_symmetry_step.h"
 #include "symmetry/symmetry_windows.h"
 #include "vb/failure.h"
+#include "vb/failure_trace.h"
 #include "vb/text.h"
 
 namespace facetrix {
@@ -77,6 +78,7 @@ void resizeWindow(Program& program) {
     try {
         setwindowsize(program);
     } catch (const vb::Failure& failure) {
+        vb::noteCaught(failure);
         platform::MessageRequest message;
         message.prompt = "winpos.txt: " + failure.description();
         message.icon = platform::MsgBoxIcon::Information;

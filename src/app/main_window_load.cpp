@@ -256,11 +256,11 @@ public:
             w.setLeft(0);
         });
         step([&] { setwindowsize(program); });
-        step([&] { w.SetFocus(); });
+        step([&] { w.focusWhenShown(); });
     }
 
 private:
-    static void step(const std::function<void()>& body) { vb::step(body); }
+    static void step(const std::function<void()>& body, vb::Place where = vb::Place::here()) { vb::step(body, where); }
     std::string setting(const char* key, const std::string& name) {
         return registry.RegKeyValues(HKEY_CURRENT_USER, key, name);
     }
@@ -277,7 +277,9 @@ private:
 
 void StartGradeExport(Program& program) {
     std::ofstream& out = program.app.gradeExport;
-    const auto step = [](const std::function<void()>& body) { vb::step(body); };
+    const auto step = [](const std::function<void()>& body, vb::Place where = vb::Place::here()) {
+        vb::step(body, where);
+    };
     step([&] {
         if (out.is_open()) out.close();
         out.open(program.folder.find("Grade.txt"), std::ios::binary | std::ios::trunc);

@@ -12,6 +12,8 @@
 #include "forms/text_box.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
+#include "input/scan_export_ranges.h"
+#include "input/scan_export_reader.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/plain_file.h"
@@ -87,11 +89,47 @@ std::string typedNumber(const std::string& text, const std::string& unit) {
     return vb::Trim(number);
 }
 
+// Whether the text typed is the value the entry holds: the same word, or the same number
+// in any spelling ("56.30" for 56.3).
+bool unchanged(const std::string& held, const std::string& typed, bool word) {
+    if (word) return vb::Trim(held) == typed;
+    return isPlainNumber(held) && vb::Val(held) == vb::Val(typed);
+}
+
+// Why a number typed into box index is no polished diamond's, in the words the scan
+// export's refusal uses; nothing when it is one, or the box is filled by no export key.
+std::optional<std::string> impossibleValue(int16_t index, const std::string& number) {
+    for (const StoneParamKey& key : stoneParamKeys()) {
+        if (key.index != index) continue;
+        const auto range = rangeOf(key.key);
+        const double value = vb::Val(number);
+        if (!range || (value >= range->low && value <= range->high)) return std::nullopt;
+        return "The value typed is impossible: " + outsideRange(key.key, number, *range) +
+               ". It was not taken: nothing was graded or stored.";
+    }
+    return std::nullopt;
+}
+
+// The box shows its value as before the focus, selected for the next try; the entry
+// keeps it.
+void showValueAgain(Program& program, int16_t index) {
+    auto& w = window(program);
+    auto& box = w.TeBox[index];
+    const std::string& held = program.input.StoneParams.at(static_cast<std::size_t>(index));
+    vb::step([&] {
+        box.setText(w.boxBeforeFocus.box == index ? w.boxBeforeFocus.text : held);
+        box.setSelStart(0);
+        box.setSelLength(forms::characterCount(box.Text()));
+    });
+}
+
 }  // namespace
 
 void TeBox_GotFocus(Program& program, int16_t Index) {
     program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
-    auto& box = window(program).TeBox[Index];
+    auto& w = window(program);
+    auto& box = w.TeBox[Index];
+    w.boxBeforeFocus = {Index, box.Text()};
     vb::step([&] {
         box.setText(program.input.StoneParams.at(static_cast<std::size_t>(Index)));
         box.setSelStart(0);
@@ -99,35 +137,46 @@ void TeBox_GotFocus(Program& program, int16_t Index) {
     });
 }
 
-void TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) {
-    if (KeyCode != kEnter) return;
+bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) {
+    if (KeyCode != kEnter) return false;
     auto& w = window(program);
     auto& input = program.input;
+    const auto at = static_cast<std::size_t>(Index);
+    const std::string typed = w.TeBox[Index].Text();
+    const std::string unit = at < input.ParamUnits.size() ? input.ParamUnits[at] : std::string();
+    const std::string number = typedNumber(typed, unit);
+    // A box of a number takes nothing but a number (a pasted text is no typed one), and no
+    // zero but in the culet, painting and crown-height spread boxes. What it does not take,
+    // and the value it already holds, change nothing: the box shows its value again, and
+    // no value is derived, graded or stored.
+    const bool zeroAllowed = Index == stone::CrownHeightBoneDev || Index == stone::Culet || Index == stone::CuletCopy ||
+                             Index == stone::CrownPainting || Index == stone::PavilionPainting;
+    const bool taken = wordBox(Index) || (isPlainNumber(number) && (vb::Val(number) != 0 || zeroAllowed));
+    if (!taken || unchanged(input.StoneParams.at(at), number, wordBox(Index))) {
+        showValueAgain(program, Index);
+        return false;
+    }
+    if (const auto refusal = impossibleValue(Index, number)) {
+        showValueAgain(program, Index);
+        platform::MessageRequest message;
+        message.prompt = *refusal;
+        message.icon = platform::MsgBoxIcon::Exclamation;
+        program.dialogs().msgBox(message);
+        return false;
+    }
     // Ticking manual entry shows every entry again, the edited box included: the typed
     // text is put back, or the first commit after a load would lose it.
-    const std::string typed = w.TeBox[Index].Text();
     vb::step([&] { w.Manual_entry.setValue(1); });
     vb::step([&] {
         if (w.TeBox[Index].Text() != typed) w.TeBox[Index].setText(typed);
     });
     input.PrevCrownHeight = input.StoneParams.at(stone::CrownHeight);
-    const bool zeroAllowed = Index == stone::CrownHeightBoneDev || Index == stone::Culet || Index == stone::CuletCopy ||
-                             Index == stone::CrownPainting || Index == stone::PavilionPainting;
-    // A box of a number takes nothing but a number (a pasted text is no typed one).
-    const auto at = static_cast<std::size_t>(Index);
-    const std::string unit = at < input.ParamUnits.size() ? input.ParamUnits[at] : std::string();
-    const bool taken = wordBox(Index) || isPlainNumber(typedNumber(w.TeBox[Index].Text(), unit));
-    if (taken && (vb::Val(w.TeBox[Index].Text()) != 0 || zeroAllowed)) {
-        // Box 12 commits with the entry its focus chose.
-        if (Index != stone::GirdleBezel) program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
-    } else {
-        // A zero, or what is no number, is refused without a message: the box shows
-        // its value again.
-        TeBox_GotFocus(program, Index);
-    }
+    // Box 12 commits with the entry its focus chose.
+    if (Index != stone::GirdleBezel) program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
     vb::step([&] { w.CheBx[stone::TotalDepth].setTag("10"); });
     input.ScanValuesMode = false;
     Update_Manual(program);
+    return true;
 }
 
 void TeBox_KeyPress(Program& /*program*/, int16_t Index, int& KeyAscii) {

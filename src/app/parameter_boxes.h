@@ -12,9 +12,12 @@ struct Program;
 
 // Box Index got the focus: it becomes the entry changed and shows its bare value, selected.
 void TeBox_GotFocus(Program& program, int16_t Index);
-// A key in box Index: Enter commits the box (a zero is refused, except for the culet,
-// painting and culet-angle entries) into the manual derivation; other keys are the box's.
-void TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int Shift);
+// A key in box Index: Enter commits the box into the manual derivation; other keys are
+// the box's. What is no number, a zero (but in the culet, painting and crown-height spread
+// boxes), the value the entry holds and a value outside the range of the box's scan-export
+// key change nothing (the last is said, in the export check's words). True when a value
+// was committed.
+bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int Shift);
 // A character typed into box Index: a box of a number refuses (KeyAscii 0) what no
 // number holds; the boxes of texts take any.
 void TeBox_KeyPress(Program& program, int16_t Index, int& KeyAscii);

@@ -19,7 +19,7 @@ namespace facetrix {
 void frmgrading::designRecutControls() {
     Program& program = this->program();
     // A failure of a double-click or the "G +" step ends it quietly; the window stays.
-    const auto quietly = [](auto&& body) { vb::firstFailureEnds(body); };
+    const auto quietly = [](auto&& body, vb::Place where = vb::Place::here()) { vb::firstFailureEnds(body, where); };
 
     // The frame keeps the place the window shell gives it and grows to hold the grid.
     autoRecutFrame.setWidth(8220);

@@ -11,6 +11,7 @@
 #include "program.h"
 #include "reportdb/reports_connection.h"
 #include "vb/failure.h"
+#include "vb/failure_trace.h"
 #include "vb/text.h"
 
 #include <filesystem>
@@ -35,10 +36,11 @@ void storeReportPictures(Program& program, PictureErrors errors) {
 
     // Each step that fails is reported with the picture being stored, and the next runs.
     std::string current;
-    const auto step = [&](auto&& body) {
+    const auto step = [&](auto&& body, vb::Place where = vb::Place::here()) {
         try {
             body();
         } catch (const std::exception& e) {
+            vb::noteCaught(e, where);
             if (errors == PictureErrors::Silent) return;
             platform::MessageRequest message;
             message.prompt = "Error !!!    \r" + current + "\r      " + e.what();

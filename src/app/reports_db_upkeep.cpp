@@ -16,6 +16,7 @@
 #include "vb/failure.h"
 #include "vb/step.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -101,6 +102,9 @@ std::string stampNow(const std::filesystem::path& database) {
 // run cut short from here on leaves none, and the next start checks.
 bool unchangedSinceCleanEnd(const std::filesystem::path& database) {
     const auto note = cleanEndFile(database);
+    // No note (a first run, or one cut short) is no failure: the file is checked whole.
+    std::error_code ec;
+    if (!std::filesystem::exists(note, ec)) return false;
     std::string kept;
     if (!vb::step([&] { kept = platform::readBytes(note); })) return false;
     vb::step([&] { platform::deleteIfPresent(note); });

@@ -2,6 +2,7 @@
 #include "app/road_records.h"
 
 #include "common/app_state.h"
+#include "forms/forms.h"
 #include "platform/db/write_batch.h"
 #include "platform/dialogs.h"
 #include "platform/file_stamp.h"
@@ -9,6 +10,7 @@
 #include "platform/plain_file.h"
 #include "platform/settings.h"
 #include "program.h"
+#include "reports/report_commands.h"
 #include "reports/show_report.h"
 #include "vb/step.h"
 
@@ -30,6 +32,30 @@ std::optional<std::string> notKept(Program& program, db::WriteBatch& writes) {
     if (!writes.active()) return std::nullopt;
     return vb::firstFailureEnds([&] { writes.commit(); });
 }
+
+// The grader's dialogs while a road runs: before each one waits for the grader, the
+// road's batch lets go of the file, so no other program waits for the grader too.
+class DialogsLettingGo : public platform::ForwardingDialogs {
+public:
+    DialogsLettingGo(platform::Dialogs& dialogs, db::WriteBatch& writes)
+        : ForwardingDialogs(dialogs), writes_(writes) {}
+
+private:
+    void beforeDialog() override { writes_.letGo(); }
+    db::WriteBatch& writes_;
+};
+
+// Puts the program's dialogs and its step before a wait for the grader back when the road
+// ends, however it ends.
+struct DialogsInUse {
+    Program& program;
+    platform::Dialogs& before;
+    std::function<void()> beforeWait;
+    ~DialogsInUse() {
+        program.useDialogs(before);
+        program.forms.setBeforeGraderWait(std::move(beforeWait));
+    }
+};
 
 void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path& file) {
     auto& app = program.app;
@@ -78,12 +104,26 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
     db::WriteBatch writes(file, db::WriteBatch::Lock::AtFirstWrite);
     program.app.wholeStoneWritten = false;
     program.app.recordsRefused.clear();
-    try {
-        road();
-    } catch (...) {
-        keep(program, writes, file);
-        tellWhatWasNotRead(program);
-        throw;
+    {
+        DialogsLettingGo lettingGo(program.dialogs(), writes);
+        DialogsInUse restore{program, program.dialogs(),
+                             program.forms.setBeforeGraderWait([&writes] { writes.letGo(); })};
+        program.useDialogs(lettingGo);
+        try {
+            road();
+        } catch (...) {
+            program.useDialogs(restore.before);
+            keep(program, writes, file);
+            tellWhatWasNotRead(program);
+            throw;
+        }
+        // A road that records while the stone shown is not stored records it whole.
+        auto& app = program.app;
+        if (!app.shownNotStored.empty() && !app.wholeStoneWritten && app.recordsRefused.empty() &&
+            writes.holdsChanges()) {
+            vb::step([&] { storeShownStone(program); });
+            app.wholeStoneWritten = true;
+        }
     }
     keep(program, writes, file);
     tellWhatWasNotRead(program);

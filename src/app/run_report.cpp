@@ -17,6 +17,7 @@
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
 #include "program.h"
+#include "vb/failure_trace.h"
 #include "vb/number.h"
 #include "vb/text.h"
 
@@ -70,7 +71,8 @@ private:
                 rows.push_back(std::move(row));
             }
             return rows;
-        } catch (const std::exception&) {
+        } catch (const std::exception& failure) {
+            vb::noteCaught(failure);
             return std::nullopt;
         }
     }

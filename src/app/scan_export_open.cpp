@@ -139,8 +139,8 @@ void MnuLoadHPData_Click(Program& program) {
         return;
     }
     if (refusedExport(program, N)) return;
-    // The stone's records need the reports database, closed when the Reports window was
-    // shown: opened again before the first of them.
+    // The stone's records need the reports database, which a road before may have left
+    // closed (its file moved away, an open that failed): opened again before the first of them.
     reportConnection(program);
     const OpeningExport opening(program, N);
     std::string stoneIdShown;

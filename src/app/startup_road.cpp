@@ -192,7 +192,7 @@ void finishBrilliantRoad(Program& program) {
     }
     step([&] { mainWindow(program).statusLabel.setVisible(false); });
     step([&] { mainWindow(program).Move(0, 0); });
-    step([&] { mainWindow(program).SetFocus(); });
+    step([&] { mainWindow(program).focusWhenShown(); });
 }
 
 }  // namespace

@@ -167,13 +167,16 @@ std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::
         vb::step([&] { LastTable = Table; });
     });
     std::string result;
-    const bool found = vb::step([&] {
+    bool found = false;
+    vb::step([&] {
         if (rec_.isOpen()) rec_.close();
         rec_ = db::Recordset();
         rec_.open(c, "SELECT Serial FROM AGS WHERE Pavilion=? AND Crown=? ORDER BY Serial",
                   {sqlNumber(Pav), sqlNumber(Crn)});
-        if (rec_.isEOF()) throw vb::Failure("no row");
+        // No row for the pair: the laboratory's worst class, below.
+        if (rec_.isEOF()) return;
         result = rec_.field("Serial").toText();
+        found = true;
     });
     if (found) return result;
     vb::step([&] {

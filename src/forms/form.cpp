@@ -91,6 +91,7 @@ void Form::Show(int modal) {
     showWindow(true);
     activate();
     if (modal == ShowMode::Modal) {
+        forms().beforeGraderWait();
         forms().loop().runUntil([this] { return !isLoaded() || !p_.visible; });
         modal_ = false;
         if (isLoaded()) changed(Property::Modal);

@@ -60,6 +60,11 @@ public:
     bool Unload(int unloadMode = UnloadMode::FormCode);
     void Refresh();
     void SetFocus();
+    // Asks for the focus where the window is shown; a hidden window (one still loading, or
+    // hidden on purpose) takes no request, which would fail without effect.
+    void focusWhenShown() {
+        if (Visible()) SetFocus();
+    }
     // Shows the menu as a pop-up and waits for the choice; the chosen entry's Click runs
     // before PopupMenu returns. A cancelled menu runs nothing.
     void PopupMenu(Menu& menu);

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace facetrix::forms {
@@ -97,6 +98,15 @@ public:
     using RoadKeeper = std::function<void(const std::function<void()>& action)>;
     void setRoadKeeper(RoadKeeper keeper) { keeper_ = std::move(keeper); }
     void runUserRoad(const std::function<void()>& action);
+    // The program is about to wait for the grader (a modal window, a print dialog): what
+    // the road running holds meanwhile is let go first (set by the road's keeper; none
+    // outside a road). Returns the step that was in place.
+    std::function<void()> setBeforeGraderWait(std::function<void()> step) {
+        return std::exchange(beforeGraderWait_, std::move(step));
+    }
+    void beforeGraderWait() const {
+        if (beforeGraderWait_) beforeGraderWait_();
+    }
     // Repaints the window now outside a user's road; inside one, the loop repaints what
     // changed once the road returns to it: one repaint per road, not one per change.
     void refreshAfterRoad(Form& form);
@@ -143,6 +153,7 @@ private:
     std::vector<Form*> loaded_;
     Form* active_ = nullptr;
     RoadKeeper keeper_;
+    std::function<void()> beforeGraderWait_;
     int roadDepth_ = 0;
     int busyHolds_ = 0;
 };

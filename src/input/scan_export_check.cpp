@@ -156,8 +156,8 @@ std::optional<std::string> valueProblem(const std::string& name, std::string_vie
                " (numbers are read only as plain decimals of at most " + std::to_string(kMostExportDigits) +
                " digits, such as 56.30 or -0.35).";
     if (range && (*read < range->low || *read > range->high))
-        return "The scan export " + name + " holds an impossible value: " + shownAs() + " (a polished diamond's " +
-               std::string(key) + " lies from " + vb::CStr(range->low) + " to " + vb::CStr(range->high) + ").";
+        return "The scan export " + name +
+               " holds an impossible value: " + outsideRange(key, value.substr(0, 40), *range) + ".";
     if (!range && std::fabs(*read) > kLargestOtherNumber)
         return "The scan export " + name + " holds a number out of range: " + shownAs() + ".";
     number = read;

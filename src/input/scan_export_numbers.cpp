@@ -63,6 +63,7 @@ std::optional<double> numberReadAlike(std::string_view text) {
     try {
         if (vb::Val(text) != number || leadingNumber(text) != number) return std::nullopt;
     } catch (const vb::Failure&) {
+        // Read on beyond what the program computes with: the answer, no failure to trace.
         return std::nullopt;
     }
     return number;

@@ -11,6 +11,8 @@
 
 #include "input/scan_export_ranges.h"
 
+#include "vb/number.h"
+
 #include <algorithm>
 
 namespace facetrix {
@@ -144,6 +146,11 @@ std::optional<ValueRange> rangeOf(std::string_view upperKey) {
         }
     }
     return found;
+}
+
+std::string outsideRange(std::string_view key, std::string_view value, ValueRange range) {
+    return std::string(key) + "=" + std::string(value) + " (a polished diamond's " + std::string(key) + " lies from " +
+           vb::CStr(range.low) + " to " + vb::CStr(range.high) + ")";
 }
 
 bool namesMeasure(std::string_view upperKey) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace facetrix {
@@ -25,6 +26,10 @@ std::span<const PhysicalRange> physicalRanges();
 // "_AVG" or a facet's number ("CROWN_ANGLE_DEG_3"); a key followed by "_DEV" is the
 // spread of its values, from 0 to the width of its range. Nothing for other keys.
 std::optional<ValueRange> rangeOf(std::string_view upperKey);
+
+// A value outside the range of its key, in the words every refusal of one uses:
+// "TABLE_PC=190 (a polished diamond's TABLE_PC lies from 20 to 95)".
+std::string outsideRange(std::string_view key, std::string_view value, ValueRange range);
 
 // Whether an upper-case key names a measure by its unit or kind (a part "PC", "MM",
 // "DEG", "DEV" or "CT" between underscores): its value is read as a number wherever

@@ -64,9 +64,9 @@ AgsInputs agsGoldInputs(const db::Recordset& gd) {
 template <typename Engine>
 void agsRow(const CutRowTarget& target, const double& RID, const char* label, bool trapped,
             AgsInputs (*inputs)(const db::Recordset&), bool deductionAsSpread) {
-    auto run = [trapped](const std::function<void()>& body) {
+    auto run = [trapped](const std::function<void()>& body, vb::Place where = vb::Place::here()) {
         if (trapped)
-            vb::step(body);
+            vb::step(body, where);
         else
             body();
     };

@@ -42,9 +42,9 @@ void reopenPairRecordset(GradingWindow& w) {
 }
 
 void addPairRow(db::Recordset& rs, int16_t rid, const vb::Variant& cutLab, const vb::Variant& symLab, bool stepwise) {
-    auto run = [stepwise](auto&& body) {
+    auto run = [stepwise](auto&& body, vb::Place where = vb::Place::here()) {
         if (stepwise)
-            vb::step(body);
+            vb::step(body, where);
         else
             body();
     };

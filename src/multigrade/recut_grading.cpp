@@ -12,6 +12,7 @@
 #include "multigrade/lab_keys.h"
 #include "multigrade/multigrade_state.h"
 #include "multigrade/pair_rows.h"
+#include "platform/db/write_batch.h"
 #include "platform/dialogs.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
@@ -81,6 +82,9 @@ void recutCommand(GradingWindow& w) {
     w.resultTable() = resultTable;
     if (failure) {
         w.setReportsButtonCaption("Load Reports");
+        // A reports database that did not take the road's records is the road's to tell,
+        // in the words of every road.
+        if (db::WriteBatch::spoiledOn(w.reports().connectionText())) return;
         platform::MessageRequest message;
         message.prompt = *failure;
         w.program().dialogs().msgBox(message);

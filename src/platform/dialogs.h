@@ -85,6 +85,46 @@ public:
     virtual std::string chooseFolder(const FolderRequest& request) = 0;
 };
 
+// Dialogs that hand every request on to other dialogs, with a step of their own before
+// each one (beforeDialog), while the grader is about to answer.
+class ForwardingDialogs : public Dialogs {
+public:
+    explicit ForwardingDialogs(Dialogs& to) : to_(to) {}
+    MsgBoxResult msgBox(const MessageRequest& request) override {
+        beforeDialog();
+        return to_.msgBox(request);
+    }
+    std::string inputBox(const InputRequest& request) override {
+        beforeDialog();
+        return to_.inputBox(request);
+    }
+    std::string openFile(const FileRequest& request) override {
+        beforeDialog();
+        return to_.openFile(request);
+    }
+    std::string saveFile(const FileRequest& request) override {
+        beforeDialog();
+        return to_.saveFile(request);
+    }
+    std::optional<std::uint32_t> chooseColor(const ColorRequest& request) override {
+        beforeDialog();
+        return to_.chooseColor(request);
+    }
+    std::string chooseFolder(const FolderRequest& request) override {
+        beforeDialog();
+        return to_.chooseFolder(request);
+    }
+
+    // The dialogs handed to.
+    Dialogs& target() const { return to_; }
+
+protected:
+    virtual void beforeDialog() = 0;
+
+private:
+    Dialogs& to_;
+};
+
 // The buttons of a set, in order, and the one a request's default button names
 // (the first when the number is out of range).
 int buttonCount(MsgBoxButtons buttons);

@@ -8,6 +8,7 @@
 #include "platform/line_ends.h"
 #include "platform/plain_file.h"
 #include "platform/text_case.h"
+#include "vb/failure_trace.h"
 
 #include <chrono>
 #include <functional>
@@ -109,6 +110,7 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
     try {
         text = opened.readAll();
     } catch (const std::exception& failed) {
+        vb::noteCaught(failed);
         noteRefusedFile(failed.what());
         return std::nullopt;
     }

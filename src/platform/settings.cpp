@@ -10,6 +10,7 @@
 #include "platform/plain_file.h"
 #include "platform/text_case.h"
 #include "vb/failure.h"
+#include "vb/failure_trace.h"
 #include "vb/step.h"
 
 #include <algorithm>
@@ -304,6 +305,7 @@ void SettingsStore::writeHeld() {
     try {
         save(textOf(*keys_));
     } catch (const vb::Failure& failure) {
+        vb::noteCaught(failure);
         if (writeProblem_.empty()) writeProblem_ = failure.description();
         *keys_ = std::move(*onFile_);
     }

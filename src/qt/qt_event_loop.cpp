@@ -2,6 +2,7 @@
 #include "qt/qt_event_loop.h"
 
 #include "platform/program_end.h"
+#include "vb/failure_trace.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -27,6 +28,7 @@ void guarded(const char* what, const std::function<void()>& handler) {
         ended = true;
         QCoreApplication::exit(0);
     } catch (const std::exception& e) {
+        vb::noteCaught(e);
         std::cerr << "Run-time error in " << what << ": " << e.what() << "\n";
     }
 }

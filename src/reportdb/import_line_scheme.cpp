@@ -76,7 +76,10 @@ void StoneTableRows::close() {
 }
 
 ImportTransaction::ImportTransaction(db::Connection& connection) : connection_(connection) {
-    if (connection_.isOpen()) begun_ = vb::step([&] { connection_.execute("BEGIN"); });
+    // A connection already in a transaction (the road's write batch) takes the import's
+    // writes into it: they reach the disk with the rest of the road's records.
+    if (connection_.isOpen() && !connection_.inTransaction())
+        begun_ = vb::step([&] { connection_.execute("BEGIN"); });
 }
 
 ImportTransaction::~ImportTransaction() {

@@ -59,8 +59,10 @@ private:
 };
 
 // One import as one database transaction, so that its many small writes reach the
-// file together: begun when the connection is open, committed when the import ends
-// (also when it ends the program). Failing statements inside do not undo the others.
+// file together: begun when the connection is open and in no transaction yet, committed
+// when the import ends (also when it ends the program); inside a transaction already (a
+// write batch), the import's writes are part of that one. Failing statements inside do
+// not undo the others.
 class ImportTransaction {
 public:
     explicit ImportTransaction(db::Connection& connection);

@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "reportdb/reports_connection.h"
+#include "vb/step.h"
 
 #include <string>
 #include <utility>
@@ -23,8 +24,8 @@ public:
     // The column named prefix followed by suffix, to be set to what value() gives; the
     // value is worked out now, inside a step, as setColumn does.
     template <typename Value>
-    void set(const char* suffix, Value&& value) {
-        vb::step([&] { columns_.emplace_back(prefix_ + suffix, storedValue(vb::Variant(value()))); });
+    void set(const char* suffix, Value&& value, vb::Place where = vb::Place::here()) {
+        vb::step([&] { columns_.emplace_back(prefix_ + suffix, storedValue(vb::Variant(value()))); }, where);
     }
     // Opens rs on the table (on the columns set, RID first, when the table has them all),
     // edits its first row or adds one, sets RID 101 and the columns, each with errors

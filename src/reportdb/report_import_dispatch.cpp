@@ -16,6 +16,7 @@
 #include "program.h"
 #include "reportdb/polish_data_load.h"
 #include "reportdb/report_window_import.h"
+#include "vb/failure_trace.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
@@ -70,9 +71,11 @@ void PolishMain(ReportForm& form) {
             platform::runHook(folder, "Reports.bat");
         }
     } catch (const vb::Failure& failure) {
+        vb::noteCaught(failure);
         handleDispatchFailure(program, failure);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
         // Any other failure ends the dispatch quietly.
+        vb::noteCaught(failure);
     }
 }
 

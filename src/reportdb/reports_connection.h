@@ -62,8 +62,8 @@ inline vb::Variant storedValue(vb::Variant value) {
 // so a failing source, a missing column or a value the column refuses leaves only
 // this column unset.
 template <typename Value>
-void setColumn(db::Recordset& rs, const std::string& name, Value&& value) {
-    vb::step([&] { rs.setField(name, storedValue(vb::Variant(value()))); });
+void setColumn(db::Recordset& rs, const std::string& name, Value&& value, vb::Place where = vb::Place::here()) {
+    vb::step([&] { rs.setField(name, storedValue(vb::Variant(value()))); }, where);
 }
 
 }  // namespace facetrix

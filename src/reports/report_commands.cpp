@@ -145,6 +145,8 @@ void cmdsd_Click(Program& program, int16_t Index) {
     auto& w = mainWindow(program);
     auto& r = program.reports;
     bool closingUserData = false;
+    // The scripts run: a failure there names the script, any other names its own file.
+    bool runningScripts = false;
     const auto failure = vb::firstFailureEnds([&] {
         if (Index == 12) {
             if (w.frmUserData.Visible()) {
@@ -157,6 +159,7 @@ void cmdsd_Click(Program& program, int16_t Index) {
             }
         }
         if (Index >= 8) {
+            runningScripts = true;
             w.cmdsd[Index].setEnabled(false);
             if (closingUserData) {
                 // The operator was told of a missing script when the frame opened.
@@ -168,6 +171,7 @@ void cmdsd_Click(Program& program, int16_t Index) {
             }
             BusyWait(program, 1000000);
             w.cmdsd[Index].setEnabled(true);
+            runningScripts = false;
         }
         r.ShowByButton = 1;
         w.CurrentButtonIndex = Index;
@@ -186,7 +190,9 @@ void cmdsd_Click(Program& program, int16_t Index) {
     if (failure) {
         // The script this installation runs for the button, as its hooks are named.
         const std::string script = platform::hookScriptName("QR_code_" + std::to_string(Index - 7) + ".bat");
-        if (Index == 12)
+        if (!runningScripts)
+            tellOperator(program, (Index == 12 ? "User Data: " : "The report was not shown: ") + *failure);
+        else if (Index == 12)
             tellOperator(program, "User Data: " + *failure + " (" + program.folder.path().string() +
                                       "), so the script did not run. The User Information frame works without it.");
         else
@@ -222,6 +228,17 @@ bool catchUpEditedStone(Program& program) {
     step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     input.StoneEdited = false;
     return true;
+}
+
+void storeShownStone(Program& program) {
+    reportConnection(program);
+    step([&] { LoadPolishData(program); });
+    // Then as an edit catches up and "Refresh Reports" follows.
+    if (program.input.EditsImported || program.input.StoneEdited) step([&] { importEditedStone(program); });
+    step([&] { gradeReportPairs(program); });
+    step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
+    program.input.StoneEdited = false;
+    step([&] { refreshReportRecords(program); });
 }
 
 void showEditedStone(Program& program) {

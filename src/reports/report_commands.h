@@ -35,6 +35,10 @@ void refreshReportsCommand(Program& program);
 // After an edit of the stone: the laboratory pairs graded again into the result table and
 // the actual record rewritten from the stone the window shows; false when it was not edited.
 bool catchUpEditedStone(Program& program);
+// Every record of the stone the window shows written again, as its open writes them: the
+// tables of its scan export ("Test.txt"), the edits since, the laboratory pairs, the actual
+// and recut records and the facet data.
+void storeShownStone(Program& program);
 // catchUpEditedStone, then the records and the current report refreshed (Command13_Click).
 void showEditedStone(Program& program);
 // The current report shown again: the one of the last report button, or the list's choice.

@@ -21,6 +21,7 @@ struct ProportionValues {
 struct ContentItem {
     const ReportItem* item = nullptr;            // into the definition
     std::string text;                            // Text: fields filled in
+    std::vector<std::string> fields;             // Text: the value of each field, in order
     std::vector<std::vector<std::string>> rows;  // Table: one text per column
     std::string pictureBytes;                    // Picture: the stored picture, "" when none
     ProportionValues proportions{};              // Diagram

@@ -7,6 +7,7 @@
 #include "platform/db/statement.h"
 #include "platform/db/write_batch.h"
 #include "vb/failure.h"
+#include "vb/failure_trace.h"
 #include "vb/number.h"
 #include "vb/text.h"
 
@@ -98,7 +99,9 @@ Rows run(sqlite3* db, const ReportQuery& query) {
     return rows;
 }
 
-std::string fill(const std::string& text, const std::map<std::string, Rows>& data, const std::string& today) {
+// The text with its fields filled in; `fields` (when given) receives each field's value in order.
+std::string fill(const std::string& text, const std::map<std::string, Rows>& data, const std::string& today,
+                 std::vector<std::string>* fields = nullptr) {
     std::string out;
     size_t at = 0;
     for (;;) {
@@ -108,12 +111,15 @@ std::string fill(const std::string& text, const std::map<std::string, Rows>& dat
         out += text.substr(at, open - at);
         const std::string field = text.substr(open + 1, close - open - 1);
         const size_t dot = field.find('.');
+        std::string value;
         if (field == "page" || field == "pages")
-            out += "{" + field + "}";  // filled in page by page
+            value = "{" + field + "}";  // filled in page by page
         else if (dot == std::string::npos)
-            out += today;
+            value = today;
         else
-            out += data.at(field.substr(0, dot)).first(field.substr(dot + 1));
+            value = data.at(field.substr(0, dot)).first(field.substr(dot + 1));
+        out += value;
+        if (fields) fields->push_back(std::move(value));
         at = close + 1;
     }
     return out + text.substr(at);
@@ -164,7 +170,9 @@ void formatFunction(sqlite3_context* context, int, sqlite3_value** args) {
     if (marked) shown.erase(marks);
     try {
         shown = vb::Format(std::string_view(shown), pattern ? pattern : "");
-    } catch (const vb::Failure&) {}
+    } catch (const vb::Failure& unknownPattern) {
+        vb::noteCaught(unknownPattern);
+    }
     if (marked) shown += " *";
     sqlite3_result_text(context, shown.c_str(), static_cast<int>(shown.size()), SQLITE_TRANSIENT);
 }
@@ -223,7 +231,7 @@ ReportContent readFrom(const ReportDefinition& definition, const std::shared_ptr
             c.item = &item;
             switch (item.kind) {
                 case ItemKind::Text:
-                    c.text = fill(item.text, data, today);
+                    c.text = fill(item.text, data, today, &c.fields);
                     break;
                 case ItemKind::Table: {
                     const Rows& rows = data.at(item.query);

@@ -117,13 +117,20 @@ std::optional<std::filesystem::path> Report::PrintOut(bool promptUser) {
         explicit Preparing(ReportRenderer& renderer) : r(renderer) { r.beginPrint(); }
         ~Preparing() { r.endPrint(); }
     } preparing(r);
+    const auto beforeDialog = [&] {
+        if (promptUser && context_->beforeDialog) context_->beforeDialog();
+    };
     if (r.printerAvailable()) {
-        r.print(pages(), promptUser);
+        const auto& laidOut = pages();
+        beforeDialog();
+        r.print(laidOut, promptUser);
         return std::nullopt;
     }
     const std::filesystem::path file = unprintedPdfTarget();
     if (promptUser) {
-        if (r.printWithDialog(pages(), file) == PrintResult::Cancelled || !std::filesystem::exists(file))
+        const auto& laidOut = pages();
+        beforeDialog();
+        if (r.printWithDialog(laidOut, file) == PrintResult::Cancelled || !std::filesystem::exists(file))
             return std::nullopt;
         return file;
     }

@@ -50,6 +50,8 @@ struct ReportEngineContext {
     std::function<std::string()> stoneId;
     // Tells the operator where that PDF went.
     std::function<void(const std::string&)> tell;
+    // Called before the print dialog waits for the operator.
+    std::function<void()> beforeDialog;
     // The date a report's {date} field shows; today's date as dd.mm.yyyy when not set.
     std::function<std::string()> today;
 };

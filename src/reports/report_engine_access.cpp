@@ -3,6 +3,7 @@
 #include "reports/report_engine_access.h"
 
 #include "common/profile_readers.h"
+#include "forms/forms.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -28,6 +29,7 @@ reports::ReportEngine& reportEngine(Program& program) {
             request.icon = platform::MsgBoxIcon::Information;
             program.dialogs().msgBox(request);
         };
+        context.beforeDialog = [&program] { program.forms.beforeGraderWait(); };
         state.ReportEngine = std::make_unique<reports::ReportEngine>(std::move(context));
     }
     return *state.ReportEngine;

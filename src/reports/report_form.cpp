@@ -253,7 +253,7 @@ void ReportForm::Form_Load() {
         clock();
     }
     step([&] { setwindowsize1(); });
-    step([&] { SetFocus(); });
+    step([&] { focusWhenShown(); });
 }
 
 void ReportForm::LoadGraphCaptions() {

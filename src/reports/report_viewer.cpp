@@ -9,6 +9,7 @@
 #include "reports/report_engine_access.h"
 #include "reports/show_report.h"
 #include "vb/failure.h"
+#include "vb/failure_trace.h"
 
 #include <algorithm>
 #include <atomic>
@@ -186,7 +187,8 @@ void ReportViewer::finish() {
     std::filesystem::path file;
     try {
         file = pending_.get();
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        vb::noteCaught(failure);
         removePicture(drawing_);  // a drawing that failed leaves the display as it was
     }
     drawing_.clear();

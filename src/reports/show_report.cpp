@@ -99,7 +99,7 @@ void showOnMainWindow(Program& program, const std::string& path, bool stoneRepor
         if (program.input.IsCarbonExport) caption = "[CARBON]" + caption;
         w.setCaption(caption);
         openIntoDisplay(program, Display::Main, path, stoneReport);
-        w.SetFocus();
+        w.focusWhenShown();
     });
 }
 

@@ -305,6 +305,7 @@ bool IsNumeric(std::string_view text) {
         toDouble(n);
         return true;
     } catch (const Failure&) {
+        // A number beyond double precision: the answer, no failure of the run to trace.
         return false;
     }
 }

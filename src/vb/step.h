@@ -5,9 +5,12 @@
 //   vb::testOrTrue(...)        the test of an If under errors ignored: a failing test
 //                              goes on into the true branch;
 //   plain code                 the failure reaches the caller.
+// Every failure one of them catches is noted, with the place of the call, in the run's
+// trace (vb/failure_trace.h); a wrapper of them takes the place of its own caller the same way.
 #pragma once
 
 #include "vb/failure.h"
+#include "vb/failure_trace.h"
 
 #include <exception>
 #include <functional>
@@ -20,11 +23,12 @@ namespace facetrix::vb {
 // for the original's run-time errors such as a subscript out of range) is
 // swallowed. Returns true when the step ran through.
 template <typename F>
-bool step(F&& body) {
+bool step(F&& body, Place where = Place::here()) {
     try {
         body();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        noteCaught(e, where);
         return false;
     }
 }
@@ -32,11 +36,12 @@ bool step(F&& body) {
 // Runs a routine whose first failure ends it. Returns the failure's description
 // when it failed, for routines that show or log it.
 template <typename F>
-std::optional<std::string> firstFailureEnds(F&& body) {
+std::optional<std::string> firstFailureEnds(F&& body, Place where = Place::here()) {
     try {
         body();
         return std::nullopt;
     } catch (const std::exception& e) {
+        noteCaught(e, where);
         return std::string(e.what());
     }
 }
@@ -45,10 +50,11 @@ std::optional<std::string> firstFailureEnds(F&& body) {
 // counts as true, because execution went on with the first statement of the
 // true branch. Write `if (vb::testOrTrue([&] { return x > limit; })) ...`.
 template <typename F>
-bool testOrTrue(F&& test) {
+bool testOrTrue(F&& test, Place where = Place::here()) {
     try {
         return static_cast<bool>(test());
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        noteCaught(e, where);
         return true;
     }
 }
@@ -61,15 +67,15 @@ public:
     explicit Statements(bool failuresIgnored) : ignored_(failuresIgnored) {}
 
     template <typename F>
-    void run(F&& body) const {
+    void run(F&& body, Place where = Place::here()) const {
         if (ignored_)
-            step(body);
+            step(body, where);
         else
             body();
     }
     template <typename F>
-    bool test(F&& condition) const {
-        return ignored_ ? testOrTrue(condition) : static_cast<bool>(condition());
+    bool test(F&& condition, Place where = Place::here()) const {
+        return ignored_ ? testOrTrue(condition, where) : static_cast<bool>(condition());
     }
     bool failuresIgnored() const { return ignored_; }
 

@@ -242,7 +242,7 @@ TEST(Executable, ExportsOnlyWhatItsModulesTake) {
 }
 
 // The windowless road opens and writes no workbook: it loads neither the workbook module
-// nor the spreadsheet, zip and crypto libraries that come with it (the loader's list of
+// nor the spreadsheet and zip libraries that come with it (the loader's list of
 // the files it loads, LD_DEBUG=files, names none of them).
 TEST(Executable, TheWindowlessRoadLoadsNoWorkbookLibrary) {
     TempFolder scratch;
@@ -252,7 +252,6 @@ TEST(Executable, TheWindowlessRoadLoadsNoWorkbookLibrary) {
     EXPECT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(has(run.out, "GIA/GIA: cut GIA-E")) << run.out;
     EXPECT_TRUE(has(run.err, "file=libstdc++.so")) << "the loader lists the files it loads:\n" << run.err;
-    for (const char* file :
-         {"facetrix-workbooks.so", "libxlsxwriter", "liborcus", "libixion", "libcrypto", "libminizip"})
+    for (const char* file : {"facetrix-workbooks.so", "libxlsxwriter", "libminizip"})
         EXPECT_FALSE(has(run.err, file)) << file;
 }

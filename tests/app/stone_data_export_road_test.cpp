@@ -10,6 +10,7 @@
 #include "input/scan_export_check.h"
 #include "installed_folder.h"
 #include "support/process_run.h"
+#include "support/workbook_reading.h"
 
 #include <chrono>
 #include <filesystem>
@@ -41,8 +42,8 @@ struct ExportRoadHome : GradedHome {
     // An export workbook as a spreadsheet program saves it (tests/fixtures/workbook_made_elsewhere:
     // shared strings with rich text, dates under formats of its own, a second sheet), with
     // one stone in row 2, packed into the export folder.
-    void workbookMadeElsewhere() const {
-        const fs::path parts = fs::path(FACETRIX_SOURCE_DIR) / "tests" / "fixtures" / "workbook_made_elsewhere";
+    void workbookMadeElsewhere(const char* fixture = "workbook_made_elsewhere") const {
+        const fs::path parts = fs::path(FACETRIX_SOURCE_DIR) / "tests" / "fixtures" / fixture;
         const auto r = facetrix::testing::runProcess(
             {"/bin/sh", "-c",
              "cd '" + parts.string() + "' && zip -q -X -r '" + (out / "VuvideExport.xls").string() + "' ."},
@@ -102,9 +103,9 @@ TEST(StoneDataExportRoad, RowLayoutWritesTheWorkbookThenAppendsTheGradeLines) {
     EXPECT_FALSE(t.openAfterEnter);
     EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
 
-    const std::string sheet = t.part("xl/worksheets/sheet1.xml"), strings = t.part("xl/sharedStrings.xml");
+    const std::string sheet = t.part("xl/worksheets/sheet1.xml");
     for (const char* text : {"STONE ID", "TABLE_PC", "R-7", "Brilliant"})
-        EXPECT_NE(strings.find(std::string(">") + text + "<"), std::string::npos) << text;
+        EXPECT_NE(sheet.find(std::string("<t>") + text + "</t>"), std::string::npos) << text;
     EXPECT_NE(sheet.find("<c r=\"A2\""), std::string::npos) << "the stone goes below the head row";
     EXPECT_EQ(sheet.find("<c r=\"A3\""), std::string::npos);
     EXPECT_NE(sheet.find("<c r=\"B2\"><v>1.01</v></c>"), std::string::npos) << sheet;
@@ -122,10 +123,9 @@ TEST(StoneDataExportRoad, RowLayoutWritesTheWorkbookThenAppendsTheGradeLines) {
 
     // A second stone goes into the next row, and the workbook keeps the first.
     t.exportStone("Row", "R-8");
-    const std::string again = t.part("xl/sharedStrings.xml");
-    EXPECT_NE(again.find(">R-7<"), std::string::npos);
-    EXPECT_NE(again.find(">R-8<"), std::string::npos);
-    EXPECT_NE(t.part("xl/worksheets/sheet1.xml").find("<c r=\"A3\""), std::string::npos);
+    const std::string again = t.part("xl/worksheets/sheet1.xml");
+    EXPECT_NE(again.find("<c r=\"A2\" t=\"inlineStr\"><is><t>R-7</t></is></c>"), std::string::npos) << again;
+    EXPECT_NE(again.find("<c r=\"A3\" t=\"inlineStr\"><is><t>R-8</t></is></c>"), std::string::npos) << again;
 }
 
 TEST(StoneDataExportRoad, ColLayoutAppendsTheTemplatesLinesAfterTheGradeLines) {
@@ -174,17 +174,78 @@ TEST(StoneDataExportRoad, AWorkbookMadeElsewhereIsReadAndKeepsItsRows) {
     EXPECT_FALSE(t.openAfterEnter);
     const std::string sheet = t.part("xl/worksheets/sheet1.xml"), strings = t.part("xl/sharedStrings.xml");
     // The earlier stone stays in row 2 with its weight and its date and time as dates (a
-    // number under a date format), and the new stone goes below it.
-    for (const char* text : {"STONE ID", "Table %", "EARLIER-1", "R-9"})
-        EXPECT_NE(strings.find(std::string(">") + text + "<"), std::string::npos) << text << "\n" << strings;
+    // number under a date format), and the new stone goes below it; the shared texts are
+    // as they were, rich text too.
+    for (const char* text : {">STONE ID<", "<t>Table</t></r><r><t xml:space=\"preserve\"> %</t>", ">EARLIER-1<"})
+        EXPECT_NE(strings.find(text), std::string::npos) << text << "\n" << strings;
     EXPECT_NE(sheet.find("<c r=\"B2\" s=\""), std::string::npos) << sheet;  // with its own number format
     EXPECT_NE(sheet.find("<v>0.98</v>"), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("<c r=\"E2\"><v>57.5</v></c>"), std::string::npos) << sheet;
     for (const char* date : {"<c r=\"C2\" s=\"", "<c r=\"D2\" s=\"", "<c r=\"C3\" s=\""})
         EXPECT_NE(sheet.find(date), std::string::npos) << date << "\n" << sheet;
     EXPECT_NE(sheet.find("<v>45658.4375</v>"), std::string::npos) << sheet;
-    EXPECT_NE(sheet.find("<c r=\"A3\""), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("<c r=\"A3\" t=\"inlineStr\"><is><t>R-9</t></is></c>"), std::string::npos) << sheet;
     EXPECT_NE(sheet.find("<c r=\"B3\"><v>1.01</v></c>"), std::string::npos) << sheet;
+}
+
+// A customer's export workbook made by another library (openpyxl, tests/fixtures/
+// customer_workbook.py) or by an office suite (the same saved by LibreOffice Calc,
+// tests/fixtures/workbook_libreoffice), read back by openpyxl after the export: every cell
+// it held keeps its kind, its value, its formula and its number format (codes kept as text
+// stay text), no formula gets a result invented for it (a stored one is left out, to be
+// calculated from the cells as they are now), the second sheet is as it was, and the stone
+// is the next row.
+TEST(StoneDataExportRoad, ACustomersWorkbookKeepsEveryCellItHeld) {
+    for (const std::string maker : {"openpyxl", "LibreOffice"}) {
+        SCOPED_TRACE(maker);
+        ExportRoadHome t;
+        const fs::path workbook = t.out / "VuvideExport.xls";
+        if (maker == "openpyxl") {
+            const auto r = facetrix::testing::runProcess(
+                {"/usr/bin/python3", std::string(FACETRIX_SOURCE_DIR) + "/tests/fixtures/customer_workbook.py",
+                 workbook.string()},
+                {}, std::chrono::seconds(60));
+            ASSERT_EQ(r.exitCode, 0) << "openpyxl (python3-openpyxl) makes the customer's workbook: " << r.err;
+        } else {
+            t.workbookMadeElsewhere("workbook_libreoffice");
+        }
+        const auto before = facetrix::testing::readWorkbook(workbook);
+        ASSERT_EQ(before.failure, "");
+        ASSERT_EQ(before.sheets.size(), 2u);
+        t.exportStone("Row", "R-9");
+        EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
+        const auto after = facetrix::testing::readWorkbook(workbook);
+        ASSERT_EQ(after.failure, "");
+        ASSERT_EQ(after.sheets.size(), 2u);
+        for (size_t s = 0; s < 2; ++s) {
+            EXPECT_EQ(after.sheets[s].name, before.sheets[s].name);
+            for (const auto& [at, cell] : before.sheets[s].cells) {
+                const std::string where =
+                    before.sheets[s].name + " row " + std::to_string(at.first) + " column " + std::to_string(at.second);
+                const auto* kept = after.sheets[s].at(at.first, at.second);
+                ASSERT_NE(kept, nullptr) << where;
+                EXPECT_EQ(kept->kind, cell.kind) << where;
+                EXPECT_EQ(kept->value, cell.value) << where;
+                EXPECT_EQ(kept->format, cell.format) << where;
+                if (cell.kind == "f") {
+                    EXPECT_EQ(kept->result, "None") << where;
+                }
+            }
+        }
+        const auto& stones = after.sheets[0];
+        ASSERT_NE(stones.at(2, 4), nullptr);
+        EXPECT_EQ(stones.at(2, 4)->value, "007");
+        EXPECT_EQ(stones.at(2, 4)->kind, "s");
+        EXPECT_EQ(stones.at(2, 5)->value, "=B2+B3");
+        ASSERT_NE(stones.at(4, 1), nullptr);
+        EXPECT_EQ(stones.at(4, 1)->value, "R-9");
+        ASSERT_NE(stones.at(4, 2), nullptr);
+        EXPECT_EQ(stones.at(4, 2)->kind, "n");
+        EXPECT_EQ(stones.at(4, 2)->value, "1.01");
+        ASSERT_NE(stones.at(4, 3), nullptr);
+        EXPECT_EQ(stones.at(4, 3)->kind, "d");
+        EXPECT_EQ(after.sheets[1].cells.size(), before.sheets[1].cells.size());
+    }
 }
 
 // The stone's tab classes, and the pairs of the result table, after the start-up road.

@@ -11,14 +11,17 @@
 #include "input/input_state.h"
 #include "input/stone_files.h"
 #include "platform/program_end.h"
+#include "support/database_dump.h"
 
 #include <cctype>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace facetrix;
+using facetrix::testing::dumpDatabase;
 using facetrix::testing::GradedHome;
 using facetrix::testing::kSamples;
 
@@ -128,6 +131,56 @@ TEST(ValueBoxKeys, ABoxOfANumberRefusesWhatIsNoNumber) {
         w.TeBox[c.box].userEdit(c.text, 0);
         enter(w, c.box);
         EXPECT_EQ(t.program.input.StoneParams[static_cast<std::size_t>(c.box)], c.taken ? c.text : before) << c.text;
+    }
+}
+
+// A value no polished diamond has is refused at Enter in the words the scan export's check
+// uses (the key, the value, the range), and an Enter that changes nothing (an empty box, a
+// zero, the value the box holds in another spelling) changes no value, grade or record:
+// the box shows its value again and the stone does not count as edited.
+TEST(ValueBoxKeys, AnImpossibleOrUnchangedValueChangesNothing) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    const auto file = t.home() / "Reports.mdb";
+    const auto recordsBefore = dumpDatabase(file).rows;
+    const auto params = t.program.input.StoneParams;
+    const std::string tile = t.tabClass(0);
+    std::vector<std::string> shown;
+    for (const auto& box : w.TeBox) shown.push_back(box.Text());
+    struct Typed {
+        int box;
+        const char* text;
+        const char* refusal;  // nullptr: nothing said
+    };
+    const Typed typed[] = {
+        {stone::Table, "190", "TABLE_PC=190 (a polished diamond's TABLE_PC lies from 20 to 95)"},
+        {stone::CrownAngle, "-5", "CROWN_ANGLE_DEG=-5 (a polished diamond's CROWN_ANGLE_DEG lies from 10 to 60)"},
+        {stone::Diameter, "150", "DIAMETER_MM=150 (a polished diamond's DIAMETER_MM lies from 0.1 to 100)"},
+        {stone::Table, "", nullptr},
+        {stone::CrownAngle, "", nullptr},
+        {stone::Table, "0", nullptr},
+        {stone::Table, "56.30", nullptr},
+        {stone::CrownAngle, "34.5", nullptr},
+    };
+    for (const Typed& c : typed) {
+        SCOPED_TRACE(std::to_string(c.box) + " \"" + c.text + "\"");
+        t.dialogs.clearCalls();
+        w.focusMoved(&w.TeBox[c.box]);
+        w.TeBox[c.box].userEdit(c.text, 0);
+        t.program.forms.runUserRoad([&] { enter(w, c.box); });
+        const auto prompts = t.dialogs.prompts();
+        if (c.refusal) {
+            ASSERT_EQ(prompts.size(), 1u);
+            EXPECT_NE(prompts[0].find(c.refusal), std::string::npos) << prompts[0];
+        } else {
+            EXPECT_EQ(prompts.size(), 0u);
+        }
+        EXPECT_EQ(t.program.input.StoneParams, params);
+        EXPECT_EQ(w.TeBox[c.box].Text(), shown[static_cast<std::size_t>(c.box)]) << "the box shows its value";
+        EXPECT_FALSE(t.program.input.StoneEdited);
+        EXPECT_EQ(t.tabClass(0), tile);
+        EXPECT_EQ(dumpDatabase(file).rows, recordsBefore);
     }
 }
 

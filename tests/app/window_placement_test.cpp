@@ -54,6 +54,12 @@ public:
         std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     bool ready() const { return ready_; }
+    // Why the desk is not ready, for the failure's message.
+    std::string state() const {
+        if (display_.empty()) return "Xvfb gave no display";
+        return "display " + display_ + (server_->ended() ? ", Xvfb has ended" : ", Xvfb runs") +
+               (manager_ && manager_->ended() ? ", openbox has ended" : ", openbox runs");
+    }
     const std::string& display() const { return display_; }
 
     // What an X client prints on this display.
@@ -100,7 +106,7 @@ TEST(WindowPlacement, TheFirstWindowOfAStartHasItsTitleBarOnTheScreen) {
     for (const Case c : {Case{"oval.txt", "Vuvide Polish Reports"}, Case{"older_generation.txt", "Stone_ID="}}) {
         SCOPED_TRACE(c.sample);
         const Desk desk;
-        ASSERT_TRUE(desk.ready()) << "Xvfb and openbox are needed (tools/setup.sh installs them)";
+        ASSERT_TRUE(desk.ready()) << "Xvfb and openbox are needed (tools/setup.sh installs them): " << desk.state();
         TempFolder at;
         installed.copyTo(at.path());
         fs::copy_file(fs::path(FACETRIX_SOURCE_DIR) / "data" / "samples" / c.sample, at.path() / "home" / "Test.txt",

@@ -10,13 +10,22 @@
 #include "input/main_window_link.h"
 #include "support/database_dump.h"
 #include "support/database_hold.h"
+#include "support/file_locks.h"
+#include "support/scripted_dialogs.h"
+#include "support/unwritable_file.h"
+#include "vb/number.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <regex>
 #include <sqlite3.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -25,6 +34,8 @@ using facetrix::testing::DatabaseHold;
 using facetrix::testing::dumpDatabase;
 using facetrix::testing::GradedHome;
 using facetrix::testing::kSamples;
+using facetrix::testing::locksOn;
+using facetrix::testing::Unwritable;
 
 namespace {
 
@@ -44,6 +55,55 @@ std::string allPrompts(GradedHome& t) {
     return text;
 }
 
+// The test's dialogs, with a look at the program's locks on a file at each dialog the
+// grader would answer, and a step to take at the first message box (another program's
+// commit, say).
+class WatchingDialogs : public platform::ForwardingDialogs {
+public:
+    WatchingDialogs(platform::ScriptedDialogs& dialogs, fs::path file)
+        : ForwardingDialogs(dialogs), file_(std::move(file)) {}
+    std::function<void()> atFirstMessage;
+    std::vector<std::string> locksSeen;  // each lock this program held while a dialog waited
+
+    platform::MsgBoxResult msgBox(const platform::MessageRequest& request) override {
+        beforeDialog();
+        if (atFirstMessage) std::exchange(atFirstMessage, nullptr)();
+        return target().msgBox(request);
+    }
+
+private:
+    void beforeDialog() override {
+        for (const auto& lock : locksOn(file_)) locksSeen.push_back(lock);
+    }
+    fs::path file_;
+};
+
+// The grader's roads of the main window, each as the window runs it.
+struct Road {
+    const char* name;
+    std::function<void()> press;
+};
+std::vector<Road> graderRoads(GradedHome& t) {
+    auto& w = t.window();
+    return {
+        {"Ctrl+H on the poor stone",
+         [&t, &w] {
+             t.dialogs.answerOpenFile((kSamples / "poor_stone.txt").string());
+             w.MnuLoadHPData.click();
+         }},
+        {"Refresh Reports", [&w] { w.refreshReportsButton.click(); }},
+        {"MULTI GRADE", [&w] { w.multiGradeButton.click(); }},
+        {"Load Reports", [&w] { w.loadReportsButton.click(); }},
+        {"RECUT", [&w] { w.btnRecut.click(); }},
+        {"Recut in [EX] Sym", [&w] { w.recutGradeSymButtons[0].click(); }},
+        {"an edit with Enter",
+         [&w] {
+             w.TeBox[2].setText("58.5");
+             w.keyDown(&w.TeBox[2], 13, 0);
+         }},
+    };
+}
+
 }  // namespace
 
 TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
@@ -56,26 +116,7 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
     // "Export" writes the report as PDF into "exported/".
     fs::create_directories(t.home() / "exported");
     t.write("export_path.txt", (t.home() / "exported").string() + "/\r\n.pdf\r\n");
-    struct Road {
-        const char* name;
-        std::function<void()> press;
-    };
-    const std::vector<Road> roads = {
-        {"Ctrl+H on the poor stone",
-         [&] {
-             t.dialogs.answerOpenFile((kSamples / "poor_stone.txt").string());
-             w.MnuLoadHPData.click();
-         }},
-        {"Refresh Reports", [&] { w.refreshReportsButton.click(); }},
-        {"MULTI GRADE", [&] { w.multiGradeButton.click(); }},
-        {"Load Reports", [&] { w.loadReportsButton.click(); }},
-        {"Recut in [EX] Sym", [&] { w.recutGradeSymButtons[0].click(); }},
-        {"an edit with Enter",
-         [&] {
-             w.TeBox[2].setText("58.5");
-             w.keyDown(&w.TeBox[2], 13, 0);
-         }},
-    };
+    const std::vector<Road> roads = graderRoads(t);
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
         const auto before = dumpDatabase(file);
@@ -137,9 +178,9 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
     EXPECT_EQ(allPrompts(t).find("not stored"), std::string::npos) << allPrompts(t);
 }
 
-// After the report window ("New Reports") and back, the main window's connection to the
-// reports database is closed. When it cannot be opened again, the stone opened is shown
-// but not stored, with the reason, and nothing counts as its.
+// The report window ("New Reports") and back leave the main window's connection to the
+// reports database open. When a road finds it closed and it cannot be opened again, the
+// stone opened is shown but not stored, with the reason, and nothing counts as its.
 TEST(WindowRoadRecords, AnOpenWithoutADatabaseToWriteIsRefusedWithTheReason) {
     struct Case {
         const char* name;
@@ -160,7 +201,8 @@ TEST(WindowRoadRecords, AnOpenWithoutADatabaseToWriteIsRefusedWithTheReason) {
         const fs::path file = t.home() / "Reports.mdb";
         t.program.forms.runUserRoad([&] { w.ToolBar.userClick(24); });  // "New Reports"
         t.program.forms.runUserRoad([&] { t.program.forms.get<ReportForm>(t.program).CMDYK.click(); });
-        ASSERT_FALSE(t.program.common.ReportConnection.isOpen());
+        ASSERT_TRUE(t.program.common.ReportConnection.isOpen());
+        t.program.common.ReportConnection.close();  // as a road before left it
         c.spoil(file);
         t.dialogs.clearCalls();
         t.dialogs.answerMsgBox(platform::MsgBoxResult::No);  // no copy from the backup
@@ -239,4 +281,164 @@ TEST(WindowRoadRecords, AReportsDatabaseTakenAwayUnderTheOpenConnectionGetsNoRec
         EXPECT_EQ(t.program.app.shownNotStored, "");
         EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_TABLE_PC"], "58.5");
     }
+}
+
+// "Reports.mdb" that the system will not let the program write (the file, or the folder where
+// SQLite keeps its journal), made so after the start: an edit is refused as under another
+// program's lock, with the file and the true cause, and no message names a file that did not
+// fail; no journal is left for other programs to trip on; nothing is printed as the stone's.
+// Once the file can be written again, Refresh Reports stores the stone shown, with the edit.
+TEST(WindowRoadRecords, AReportsDatabaseTheSystemWillNotLetUsWriteKeepsNothingAndSaysWhy) {
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "its folder" : "the file");
+        GradedHome t("older_generation.txt");
+        t.road();
+        auto& w = t.window();
+        const fs::path file = t.home() / "Reports.mdb";
+        const auto before = dumpDatabase(file);
+        {
+            const Unwritable locked(folder ? t.home() : file);
+            ASSERT_TRUE(locked.made());
+            t.dialogs.clearCalls();
+            t.program.forms.runUserRoad([&] {
+                w.TeBox[2].setText("58.5");
+                w.keyDown(&w.TeBox[2], 13, 0);
+            });
+            const std::string said = allPrompts(t);
+            EXPECT_NE(said.find(file.string() + " did not take the records"), std::string::npos) << said;
+            EXPECT_NE(said.find(locked.cause()), std::string::npos) << said;
+            EXPECT_NE(said.find("The stone is shown but not stored"), std::string::npos) << said;
+            EXPECT_EQ(said.find("QR_code"), std::string::npos) << said;
+            EXPECT_EQ(said.find("disk I/O error"), std::string::npos) << said;
+            EXPECT_FALSE(fs::exists(t.home() / "Reports.mdb-journal")) << "no journal stays";
+            EXPECT_EQ(dumpDatabase(file).rows, before.rows) << "nothing of the road is kept";
+            EXPECT_EQ(t.program.input.StoneParams[stone::Table], "58.5") << "the window shows the edit";
+
+            t.dialogs.clearCalls();
+            t.program.forms.runUserRoad([&] { w.printButton.click(); });
+            const std::string print = allPrompts(t);
+            EXPECT_NE(print.find("The report was not printed: the stone shown is not stored"), std::string::npos)
+                << print;
+        }
+        EXPECT_TRUE(writableAtOnce(file)) << "no lock and no journal keeps another program out";
+
+        t.dialogs.clearCalls();
+        t.program.forms.runUserRoad([&] { w.refreshReportsButton.click(); });
+        EXPECT_EQ(allPrompts(t), "");
+        EXPECT_EQ(t.program.app.shownNotStored, "");
+        EXPECT_EQ(w.cViewer.Text(), "") << "the display shows the stone's report again";
+        EXPECT_EQ(t.reportRow("YK08_ACTUAL")["ACT_TABLE_PC"], "58.5");
+    }
+}
+
+// Every road under another program's write lock, the other program waiting to commit a
+// change: the grader gets the message every road gives (the file, why, not stored), never
+// SQLite's bare words, and no message waits for the grader while this program holds a lock
+// on the file, so the other program commits while the message is open.
+TEST(WindowRoadRecords, UnderAnotherProgramsWriteLockNoMessageWaitsWithALockHeld) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    const fs::path file = t.home() / "Reports.mdb";
+    WatchingDialogs watching(t.dialogs, file);
+    t.program.useDialogs(watching);
+    const std::unique_ptr<WatchingDialogs, std::function<void(WatchingDialogs*)>> putBack(
+        &watching, [&](WatchingDialogs*) { t.program.useDialogs(t.dialogs); });
+    for (const Road& road : graderRoads(t)) {
+        SCOPED_TRACE(road.name);
+        t.dialogs.clearCalls();
+        watching.locksSeen.clear();
+        std::optional<int> otherCommitted;
+        {
+            DatabaseHold other(file, DatabaseHold::Kind::Change);
+            ASSERT_TRUE(other.held());
+            watching.atFirstMessage = [&] { otherCommitted = other.release(); };
+            t.program.forms.runUserRoad(road.press);
+            if (!otherCommitted) otherCommitted = other.release();
+        }
+        const auto prompts = t.dialogs.prompts();
+        ASSERT_EQ(prompts.size(), 1u) << allPrompts(t);
+        EXPECT_NE(prompts[0].find(file.string() + " did not take the records"), std::string::npos) << prompts[0];
+        EXPECT_NE(prompts[0].find("another program holds it locked"), std::string::npos) << prompts[0];
+        EXPECT_NE(prompts[0].find("The stone is shown but not stored"), std::string::npos) << prompts[0];
+        EXPECT_EQ(watching.locksSeen, std::vector<std::string>{}) << "a dialog waited with a lock held";
+        EXPECT_EQ(otherCommitted, 0) << "the other program commits while the message is open";
+        EXPECT_EQ(locksOn(file), std::vector<std::string>{}) << "no lock stays";
+    }
+}
+
+// After a step failed under another program's hold, the next step that records the stone
+// (an edit, MULTI GRADE, Refresh Reports) stores the stone shown whole: its records hold the
+// window's stone and grades with every edit, the report is shown again and PRINT prints.
+// The message of the failed step names the wait the grader had.
+TEST(WindowRoadRecords, TheNextStepThatRecordsStoresTheStoneShownWhole) {
+    struct Failed {
+        const char* name;
+        std::function<void(GradedHome&)> press;
+        const char* stone;
+    };
+    const Failed failed[] = {
+        {"an edit",
+         [](GradedHome& t) {
+             t.window().TeBox[2].setText("58.5");
+             t.window().keyDown(&t.window().TeBox[2], 13, 0);
+         },
+         "SAMPLE-001"},
+        {"Ctrl+H on the poor stone",
+         [](GradedHome& t) {
+             t.dialogs.answerOpenFile((kSamples / "poor_stone.txt").string());
+             t.window().MnuLoadHPData.click();
+         },
+         "SAMPLE-POOR"},
+    };
+    struct Later {
+        const char* name;
+        std::function<void(GradedHome&)> press;
+    };
+    const Later later[] = {
+        {"an edit of the crown angle",
+         [](GradedHome& t) {
+             t.window().TeBox[7].setText("35.1");
+             t.window().keyDown(&t.window().TeBox[7], 13, 0);
+         }},
+        {"MULTI GRADE", [](GradedHome& t) { t.window().multiGradeButton.click(); }},
+        {"Refresh Reports", [](GradedHome& t) { t.window().refreshReportsButton.click(); }},
+    };
+    for (const Failed& f : failed)
+        for (const Later& l : later) {
+            SCOPED_TRACE(std::string(f.name) + ", then " + l.name);
+            GradedHome t("older_generation.txt");
+            t.road();
+            auto& w = t.window();
+            const fs::path file = t.home() / "Reports.mdb";
+            t.dialogs.clearCalls();
+            {
+                DatabaseHold other(file, DatabaseHold::Kind::Read);
+                ASSERT_TRUE(other.held());
+                const auto start = std::chrono::steady_clock::now();
+                t.program.forms.runUserRoad([&] { f.press(t); });
+                const auto waited = std::chrono::steady_clock::now() - start;
+                const std::string said = allPrompts(t);
+                std::smatch named;
+                ASSERT_TRUE(std::regex_search(said, named, std::regex("waited ([0-9]+) seconds"))) << said;
+                EXPECT_LE(std::chrono::seconds(std::stoi(named[1])), waited) << said;
+                EXPECT_LT(waited, std::chrono::seconds(std::stoi(named[1]) + 2)) << "the road waited once";
+            }
+            ASSERT_NE(t.program.app.shownNotStored, "");
+
+            t.dialogs.clearCalls();
+            t.program.forms.runUserRoad([&] { l.press(t); });
+            EXPECT_EQ(allPrompts(t), "");
+            EXPECT_EQ(t.program.app.shownNotStored, "");
+            EXPECT_EQ(w.cViewer.Text(), "") << "the display shows the stone's report again";
+            const auto& P = t.program.input.StoneParams;
+            auto actual = t.reportRow("YK08_ACTUAL");
+            EXPECT_EQ(actual["ACT_STONE_ID_label"], std::string("Stone_ID= ") + f.stone);
+            EXPECT_EQ(vb::Val(actual["ACT_TABLE_PC"]), vb::Val(P[stone::Table]));
+            EXPECT_EQ(vb::Val(actual["ACT_CROWN_ANGLE"]), vb::Val(P[stone::CrownAngle]));
+            EXPECT_EQ(t.reportRow("YK08_AGS")["A_OVERALL"], t.tabClass(0)) << "records and tiles agree";
+
+            t.dialogs.clearCalls();
+            t.program.forms.runUserRoad([&] { w.printButton.click(); });
+            EXPECT_EQ(allPrompts(t).find("not stored"), std::string::npos) << allPrompts(t);
+        }
 }

@@ -33,31 +33,40 @@ TEST(ParameterBoxes, FocusShowsTheBareValueSelected) {
     EXPECT_EQ(f.w.TeBox[2].SelLength(), 4);
 }
 
+// A value is committed into the manual derivation; a zero (but in the culet and spread
+// boxes), an empty box, what is no number and the value the box holds are refused without
+// a word, and change nothing: no manual entry, no derivation, the stone's values as they were.
 TEST(ParameterBoxes, EnterCommitsAndRefusesAZeroSilently) {
     struct Case {
         int box;
         const char* typed;
         bool refused;
+        const char* held = nullptr;  // the box's value before, where not the fixture's
     };
     const Case cases[] = {
         {stone::Table, "0", true},
         {stone::Table, "", true},
         {stone::Table, "abc", true},
         {stone::Culet, "0", false},
-        {stone::CrownHeightBoneDev, "0", false},
+        {stone::CrownHeightBoneDev, "0", false, "1.5"},
+        {stone::CrownHeightBoneDev, "0", true},  // holds 0 already
         {stone::Table, "57.5", false},
     };
     for (const auto& c : cases) {
         GradingFixture f;
-        const std::string before = f.P(c.box);
+        if (c.held) f.program.input.StoneParams.at(static_cast<std::size_t>(c.box)) = c.held;
+        const auto before = f.program.input.StoneParams;
+        const int manualBefore = f.w.Manual_entry.Value();
         typeInto(f, c.box, c.typed);
         EXPECT_EQ(f.changed(), c.box) << c.box << " " << c.typed;
-        EXPECT_EQ(f.w.Manual_entry.Value(), 1);
-        EXPECT_EQ(f.w.CheBx[31].Tag(), "10");
-        EXPECT_FALSE(f.program.input.ScanValuesMode);
         EXPECT_TRUE(f.dialogs.calls().empty());
         if (c.refused) {
-            EXPECT_EQ(f.P(c.box), before) << c.typed;
+            EXPECT_EQ(f.program.input.StoneParams, before) << c.typed;
+            EXPECT_EQ(f.w.Manual_entry.Value(), manualBefore) << c.typed;
+        } else {
+            EXPECT_EQ(f.w.Manual_entry.Value(), 1) << c.box << " " << c.typed;
+            EXPECT_EQ(f.w.CheBx[31].Tag(), "10");
+            EXPECT_FALSE(f.program.input.ScanValuesMode);
         }
     }
 }

@@ -1,5 +1,6 @@
 // Another program holding a database file while a test acts: a process of its own
-// (hold_database) with a read transaction or the write lock, kept until release().
+// (hold_database) with a read transaction, the write lock, or the write lock and a change
+// of the file, kept until release().
 #pragma once
 
 #include <filesystem>
@@ -12,7 +13,7 @@ namespace facetrix::testing {
 
 class DatabaseHold {
 public:
-    enum class Kind { Read, Write };
+    enum class Kind { Read, Write, Change };
     // Returns once the other process holds the file; held() is false when it could not.
     DatabaseHold(const std::filesystem::path& file, Kind kind) {
         int toChild[2], fromChild[2];
@@ -23,8 +24,8 @@ public:
             ::dup2(fromChild[1], 1);
             ::close(toChild[1]);
             ::close(fromChild[0]);
-            ::execl(FACETRIX_HOLD_DATABASE, FACETRIX_HOLD_DATABASE, file.c_str(), kind == Kind::Read ? "read" : "write",
-                    static_cast<char*>(nullptr));
+            const char* mode = kind == Kind::Read ? "read" : kind == Kind::Write ? "write" : "change";
+            ::execl(FACETRIX_HOLD_DATABASE, FACETRIX_HOLD_DATABASE, file.c_str(), mode, static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(toChild[0]);
@@ -39,7 +40,8 @@ public:
     DatabaseHold& operator=(const DatabaseHold&) = delete;
 
     bool held() const { return held_; }
-    // The other program commits and ends; returns its exit code (0: its commit went well).
+    // The other program commits and ends; returns its exit code (0: its commit went well,
+    // 3: it failed).
     int release() {
         if (pid_ <= 0) return code_;
         ::close(input_);

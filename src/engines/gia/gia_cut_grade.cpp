@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
+#include "vb/failure_trace.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -120,6 +121,7 @@ std::optional<char> MainGIA::gridCell(const GiaRangeResult& range) {
     try {
         return readGiaGridCell(program_.folder.find(kGiaGridFileName), offset);
     } catch (const GiaGridError& e) {
+        vb::noteCaught(e);
         giveNoGrade(std::string(e.what()) + " No GIA grade is given.");
         return std::nullopt;
     }

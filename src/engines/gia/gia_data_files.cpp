@@ -6,6 +6,7 @@
 #include "platform/file_stamp.h"
 #include "platform/plain_file.h"
 #include "vb/failure.h"
+#include "vb/failure_trace.h"
 
 #include <fstream>
 #include <string>
@@ -67,9 +68,11 @@ bool joinStoredParts(const platform::ProgramFolder& folder, std::string_view fil
     if (fs::exists(target, ec) && lengthOf(target) == lengthOf(first) + lengthOf(second)) return true;
     try {
         joinGiaParts(first, second, target);
-    } catch (const vb::Failure&) {
+    } catch (const vb::Failure& failure) {
+        vb::noteCaught(failure);
         return false;
-    } catch (const fs::filesystem_error&) {
+    } catch (const fs::filesystem_error& failure) {
+        vb::noteCaught(failure);
         return false;
     }
     return true;

@@ -10,12 +10,18 @@
 #include "platform/fs.h"
 #include "platform/plain_file.h"
 #include "vb/failure.h"
+#include "vb/failure_trace.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -368,8 +374,9 @@ std::unique_ptr<detail::Statement> inRowidOrder(sqlite3* handle, const std::stri
         try {
             return std::make_unique<detail::Statement>(handle,
                                                        from + " ORDER BY " + quoteName(stored) + "._rowid_" + tail);
-        } catch (const vb::Failure&) {
+        } catch (const vb::Failure& failure) {
             // Read as it stands.
+            vb::noteCaught(failure);
         }
     }
     return std::make_unique<detail::Statement>(handle, from + tail);
@@ -458,7 +465,46 @@ bool isFileProblem(int code) {
     }
 }
 
-std::string fileProblem(int code, const std::string& sqliteMessage) {
+namespace {
+
+// A system error of a write in the operator's words.
+std::string writeRefusal(int systemError, const std::filesystem::path& path) {
+    switch (systemError) {
+        case EACCES:
+            return "permission denied: the system does not let this user write it";
+        case EPERM: {
+            // Operations the owner's permissions do not decide: the file's own marks.
+            const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            int flags = 0;
+            const bool read = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+            if (fd >= 0) ::close(fd);
+            if (read && (flags & FS_IMMUTABLE_FL)) return "it is marked immutable: the system lets no one write it";
+            if (read && (flags & FS_APPEND_FL)) return "it is marked append-only: the system lets no one rewrite it";
+            return "operation not permitted: the system does not let it be written";
+        }
+        case EROFS:
+            return "it lies on a read-only file system";
+        case ENOSPC:
+        case EDQUOT:
+            return "the disk is full";
+        default:
+            return std::strerror(systemError);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> whyNotWritable(const std::filesystem::path& file) {
+    if (::access(file.c_str(), W_OK) != 0 && errno != ENOENT) return writeRefusal(errno, file);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "its folder " + folder.string() + " cannot be written, where SQLite keeps the journal of each change (" +
+               writeRefusal(errno, folder) + ")";
+    return std::nullopt;
+}
+
+std::string fileProblem(int code, const std::string& sqliteMessage, int systemError,
+                        const std::filesystem::path& file) {
     if (code == SQLITE_CONSTRAINT_COMMITHOOK) return "its transaction was lost on the way";
     switch (code & 0xFF) {
         case SQLITE_BUSY:
@@ -473,7 +519,7 @@ std::string fileProblem(int code, const std::string& sqliteMessage) {
         case SQLITE_NOTADB:
             return "it is damaged";
         default:
-            return sqliteMessage;
+            return systemError == 0 ? sqliteMessage : sqliteMessage + " (" + writeRefusal(systemError, file) + ")";
     }
 }
 

@@ -120,8 +120,14 @@ constexpr int kBusyWaitMilliseconds = 5000;
 // than of a statement: locked by another program, read-only, full, damaged, unreadable.
 bool isFileProblem(int code);
 // Such a problem in the operator's words ("another program holds it locked ..."); other
-// codes give SQLite's own message.
-std::string fileProblem(int code, const std::string& sqliteMessage);
+// codes give SQLite's own message, with the system's reason (systemError, an errno, of a
+// write of file) when SQLite had one.
+std::string fileProblem(int code, const std::string& sqliteMessage, int systemError = 0,
+                        const std::filesystem::path& file = {});
+// Why the system would refuse a write of the file, or of the journal SQLite makes beside
+// it in the file's folder (no permission, a file marked immutable, a read-only file
+// system), in the operator's words; nothing when both can be written.
+std::optional<std::string> whyNotWritable(const std::filesystem::path& file);
 // The words for a file that another program kept locked past the wait.
 std::string lockedByAnotherProgram();
 

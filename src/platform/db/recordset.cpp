@@ -5,6 +5,7 @@
 #include "platform/db/query_shape.h"
 #include "platform/db/statement.h"
 #include "vb/failure.h"
+#include "vb/failure_trace.h"
 #include "vb/text.h"
 
 #include <cmath>
@@ -101,8 +102,9 @@ void Recordset::open(const Connection& connection, std::string_view sql, const s
         try {
             statement = std::make_unique<detail::Statement>(session.handle, rewritten->sql);
             withRowid = true;
-        } catch (const vb::Failure&) {
+        } catch (const vb::Failure& failure) {
             // Read as it stands, read-only.
+            vb::noteCaught(failure);
         }
     }
     if (!statement) statement = std::make_unique<detail::Statement>(session.handle, sql);
@@ -401,8 +403,9 @@ void Recordset::storePending() {
             }
             try {
                 statement = std::make_unique<detail::Statement>(handle, returning);
-            } catch (const vb::Failure&) {
+            } catch (const vb::Failure& failure) {
                 // A library without RETURNING: the row is read after the insert.
+                vb::noteCaught(failure);
             }
         }
         const bool readAfter = !returned.empty() && !statement;

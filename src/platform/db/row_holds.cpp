@@ -4,6 +4,7 @@
 #include "platform/db/column_fit.h"
 #include "platform/db/query_shape.h"
 #include "platform/db/statement.h"
+#include "vb/failure_trace.h"
 
 #include <cstring>
 #include <exception>
@@ -33,8 +34,9 @@ bool holds(const detail::Statement& statement, int k, const vb::Variant& value, 
     vb::Variant fitted;
     try {
         fitted = detail::fitToColumn(value, type, field);
-    } catch (const std::exception&) {
-        return true;  // refused: the field keeps what it holds
+    } catch (const std::exception& refused) {
+        vb::noteCaught(refused);
+        return true;  // the field keeps what it holds
     }
     if (sqlite3_column_type(row, k) == SQLITE_BLOB) return false;
     const vb::Variant stored = statement.column(k);
@@ -74,7 +76,8 @@ bool firstRowHolds(const Connection& con, std::string_view query, const FieldVal
             if (field && !holds(statement, k, field->second, field->first)) return false;
         }
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        vb::noteCaught(failure);
         return false;
     }
 }

@@ -2,6 +2,7 @@
 // statement with its parameters bound from general values.
 #include "platform/db/statement.h"
 
+#include "platform/db/connection.h"
 #include "platform/db/deferred_read.h"
 #include "platform/db/write_batch.h"
 #include "platform/file_stamp.h"
@@ -38,9 +39,19 @@ std::string lowerAscii(std::string_view text) {
     return out;
 }
 
+std::string problemOf(sqlite3* handle) {
+    const char* file = sqlite3_db_filename(handle, "main");
+    return fileProblem(sqlite3_extended_errcode(handle), sqlite3_errmsg(handle), sqlite3_system_errno(handle),
+                       file ? file : "");
+}
+
 void failFrom(sqlite3* handle) {
-    if (handle) noteFailure(handle);
-    fail(handle ? sqlite3_errmsg(handle) : "The database is not open.");
+    if (!handle) fail("The database is not open.");
+    noteFailure(handle);
+    const char* file = sqlite3_db_filename(handle, "main");
+    if (isFileProblem(sqlite3_extended_errcode(handle)) && file && *file)
+        fail("'" + std::string(file) + "': " + problemOf(handle));
+    fail(sqlite3_errmsg(handle));
 }
 
 namespace {

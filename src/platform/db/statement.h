@@ -60,8 +60,11 @@ struct NameEqual {
     bool operator()(std::string_view a, std::string_view b) const { return sameName(a, b); }
 };
 // Fails with the last error SQLite reported on the handle (and tells an open write batch
-// on the handle of it: platform/db/write_batch.h).
+// on the handle of it: platform/db/write_batch.h). A problem of the file itself names the
+// file and says it in the operator's words (fileProblem).
 [[noreturn]] void failFrom(sqlite3* handle);
+// The last error on the handle as a problem of its file, in the operator's words.
+std::string problemOf(sqlite3* handle);
 
 // Finalizes the statements kept for reuse on a handle; call before closing it.
 void releaseStatements(sqlite3* handle);

@@ -21,6 +21,9 @@ namespace facetrix::db {
 struct WriteBatch::State {
     bool committing = false;  // the batch's own commit is running
     std::string spoiled;      // the first failure of the file itself; "" while none
+    // Why the file cannot be written, found at the batch's start; "" when it can. The
+    // batch then only reads, and its first write spoils it with this reason.
+    std::string unwritable;
 };
 
 namespace {
@@ -53,7 +56,7 @@ int refuseOtherCommits(void* state) { return static_cast<WriteBatch::State*>(sta
 
 }  // namespace
 
-WriteBatch::WriteBatch(const std::filesystem::path& file, Lock lock) {
+WriteBatch::WriteBatch(const std::filesystem::path& file, Lock lock) : file_(file) {
     FileId id{};
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec) || !detail::fileIdOf(file, id)) return;
@@ -68,16 +71,24 @@ WriteBatch::WriteBatch(const std::filesystem::path& file, Lock lock) {
     }
     // Once the batch and every connection on it are done, the handle serves later openings.
     std::shared_ptr<sqlite3> handle(raw, [file](sqlite3* h) { detail::poolOrClose(file, h); });
-    if (sqlite3_db_readonly(raw, "main") == 1) {
-        problem_ = fileProblem(SQLITE_READONLY, "");
+    // A handle kept since before the file became read-only could still write it; SQLite
+    // itself would find out only at the commit, and leave its journal behind.
+    std::string unwritable = whyNotWritable(file).value_or("");
+    if (unwritable.empty() && sqlite3_db_readonly(raw, "main") == 1) unwritable = fileProblem(SQLITE_READONLY, "");
+    if (!unwritable.empty() && lock == Lock::Now) {
+        problem_ = unwritable;
         return;
     }
     // The write lock now: another program's writer is waited for here, never halfway.
     if (!run(raw, lock == Lock::Now ? "BEGIN IMMEDIATE" : "BEGIN")) {
-        problem_ = fileProblem(sqlite3_extended_errcode(raw), sqlite3_errmsg(raw));
+        problem_ = detail::problemOf(raw);
         return;
     }
     state_ = std::make_shared<State>();
+    state_->unwritable = unwritable;
+    // A batch on a file it cannot write reads, and refuses every write before it reaches
+    // the file or a journal.
+    if (!unwritable.empty()) run(raw, "PRAGMA query_only = ON");
     sqlite3_commit_hook(raw, refuseOtherCommits, state_.get());
     // The changes stay in memory until the commit: writing them out earlier would need
     // the file to itself while other programs read it.
@@ -105,10 +116,13 @@ void WriteBatch::commit() {
     // A commit that fails rolls the batch back: what reads see of the file changes then.
     detail::beforeChange(handle_.get());
     std::string why = state_->spoiled;
+    // A file that became read-only since the start is not tried: the write would fail
+    // halfway and leave SQLite's journal beside it, which other programs then trip on.
+    if (why.empty() && sqlite3_txn_state(handle_.get(), "main") == SQLITE_TXN_WRITE)
+        why = whyNotWritable(file_).value_or("");
     if (why.empty()) {
         state_->committing = true;
-        if (!run(handle_.get(), "COMMIT"))
-            why = fileProblem(sqlite3_extended_errcode(handle_.get()), sqlite3_errmsg(handle_.get()));
+        if (!run(handle_.get(), "COMMIT")) why = detail::problemOf(handle_.get());
         state_->committing = false;
     }
     if (!why.empty()) {
@@ -119,6 +133,21 @@ void WriteBatch::commit() {
     end();
 }
 
+bool WriteBatch::holdsChanges() const {
+    return handle_ && state_->spoiled.empty() && sqlite3_txn_state(handle_.get(), "main") == SQLITE_TXN_WRITE;
+}
+
+WriteBatch::Held WriteBatch::letGo() {
+    if (!handle_) return Held::Nothing;
+    sqlite3* h = handle_.get();
+    if (holdsChanges()) return Held::Changes;
+    if (sqlite3_txn_state(h, "main") == SQLITE_TXN_NONE) return Held::Nothing;
+    detail::beforeChange(h);
+    run(h, "ROLLBACK");
+    run(h, "BEGIN");
+    return Held::Nothing;
+}
+
 void WriteBatch::end() {
     {
         std::lock_guard lock(batchesMutex());
@@ -127,6 +156,8 @@ void WriteBatch::end() {
     }
     sqlite3_commit_hook(handle_.get(), nullptr, nullptr);
     run(handle_.get(), "PRAGMA cache_spill = ON");
+    run(handle_.get(), "PRAGMA query_only = OFF");
+    sqlite3_busy_timeout(handle_.get(), kBusyWaitMilliseconds);
     detail::takeBackLent(adopted_, handle_.get());
     handle_.reset();  // connections still open on it keep it until they close
 }
@@ -148,6 +179,16 @@ std::shared_ptr<sqlite3> WriteBatch::lentFor(const std::filesystem::path& file) 
     FileId id{};
     if (!detail::fileIdOf(file, id)) return nullptr;
     return db::lentFor(id);
+}
+
+bool WriteBatch::spoiledOn(const std::filesystem::path& file) {
+    std::lock_guard lock(batchesMutex());
+    if (batches().empty()) return false;
+    FileId id{};
+    if (!detail::fileIdOf(file, id)) return false;
+    for (const OpenBatch& b : batches())
+        if (b.file == id && !b.handle.expired()) return !b.state->spoiled.empty();
+    return false;
 }
 
 std::shared_ptr<sqlite3> WriteBatch::lentFor(const FileStamp& file) {
@@ -174,9 +215,15 @@ void noteFailure(sqlite3* handle) {
     const char* name = code == SQLITE_READONLY_DBMOVED ? sqlite3_db_filename(handle, "main") : nullptr;
     const bool moved = name && *name && fileIdOf(name, under);
     std::lock_guard lock(batchesMutex());
-    for (const OpenBatch& b : batches())
-        if ((b.handle.lock().get() == handle || (moved && b.file == under)) && b.state->spoiled.empty())
-            b.state->spoiled = fileProblem(code, sqlite3_errmsg(handle));
+    for (const OpenBatch& b : batches()) {
+        const auto batchHandle = b.handle.lock();
+        if ((batchHandle.get() != handle && !(moved && b.file == under)) || !b.state->spoiled.empty()) continue;
+        const bool refusedWrite = (code & 0xFF) == SQLITE_READONLY && !b.state->unwritable.empty();
+        b.state->spoiled = refusedWrite ? b.state->unwritable : problemOf(handle);
+        // Nothing of the batch will reach the file now: its later statements do not wait
+        // for another program's lock again, so the grader waits once.
+        if (batchHandle) sqlite3_busy_timeout(batchHandle.get(), 0);
+    }
 }
 
 }  // namespace detail

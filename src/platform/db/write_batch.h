@@ -50,6 +50,20 @@ public:
     // their own again. vb::Failure(DatabaseError) when the commit fails or the batch was
     // spoiled on the way (everything rolled back).
     void commit();
+    // Lets go of the file while the program waits for the grader (a message box, a file
+    // dialog), so that no other program waits for it meanwhile: a batch that has read
+    // only ends its read (its next statement reads the file as it then stands); a spoiled
+    // one rolls back now (its commit still fails with the reason). A batch holding
+    // changes keeps them, and the write lock that comes with them (other programs read
+    // meanwhile); the result tells which.
+    enum class Held { Nothing, Changes };
+    Held letGo();
+    // Whether the batch holds changes its commit would write (it is not spoiled).
+    bool holdsChanges() const;
+
+    // Whether the batch open on the file is spoiled: its commit will fail and say why, so
+    // a step that failed with it need not say so itself.
+    static bool spoiledOn(const std::filesystem::path& file);
 
     // For Connection::open: the handle an open batch lends for the file, or null.
     static std::shared_ptr<sqlite3> lentFor(const std::filesystem::path& file);
@@ -60,6 +74,7 @@ public:
 
 private:
     void end();
+    std::filesystem::path file_;
     std::shared_ptr<sqlite3> handle_;
     std::shared_ptr<State> state_;
     std::string problem_;
