@@ -308,10 +308,11 @@ RoadOutcome windowlessRoad(const std::string& scan) {
 // value and the symbol ("TABLE_PC=56.30;", "STONE_ID=C-1;"). The next run takes the file
 // as it took the scanner's, exported twice in each way; so it does when the scanner wrote
 // deviation lines of its own that the export writes again with other values (the
-// scanner's, the first, are read).
+// scanner's, the first, are read), and when its last line has no line break.
 TEST(StoneDataExportRoad, TheNextRunGradesAStoneExportedInColumnsAsBefore) {
     const std::string sample = facetrix::testing::fileBytes(facetrix::testing::kSamples / "older_generation.txt");
     const std::string ownDeviations = sample + "GIRDLE_TYPE_DEV=0.05\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.5\r\n";
+    const std::string openLastLine = sample.substr(0, sample.size() - 2);  // no line break after its last value
     struct Case {
         const std::string& scan;
         const char* layout;
@@ -327,16 +328,20 @@ TEST(StoneDataExportRoad, TheNextRunGradesAStoneExportedInColumnsAsBefore) {
         {sample, "", true, " | ", "\r\nCUTTING_TYPE=Brilliant | \r\n"},
         {ownDeviations, "Row", false, "", "\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.34\r\n"},
         {ownDeviations, "Col", true, ";", "\r\nGIRDLE_TYPE_DEV=0.05;\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.5;\r\n"},
+        {openLastLine, "Col", true, ";", "\r\nDIAMOND_TILT=0.14\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.34\r\n"},
     };
     std::map<std::string, RoadOutcome> before;
-    for (const std::string* scan : {&sample, &ownDeviations}) {
+    for (const std::string* scan : {&sample, &ownDeviations, &openLastLine}) {
         before[*scan] = windowlessRoad(*scan);
         ASSERT_EQ(before[*scan].exitCode, 0) << before[*scan].printout;
         ASSERT_NE(before[*scan].printout.find("GIA: GIA-E"), std::string::npos) << before[*scan].printout;
     }
     for (const Case& c : cases) {
         const std::string name = std::string("\"") + c.layout + "\" bookmark " + std::to_string(c.bookmark) +
-                                 " symbol \"" + c.symbol + "\"" + (&c.scan == &sample ? "" : " deviations");
+                                 " symbol \"" + c.symbol + "\"" +
+                                 (&c.scan == &sample          ? ""
+                                  : &c.scan == &ownDeviations ? " deviations"
+                                                              : " open last line");
         ExportRoadHome t(c.scan);
         t.starterWorkbook();
         t.exportStone(c.layout, "C-1", c.bookmark, c.symbol);
