@@ -109,12 +109,12 @@ bool isIdentity(std::string_view k) {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the value of a key that only the program's own appended lines give is read as a
-// number like the scanner's (k in upper case): a measure, unless it is missing as the
-// stone-data export writes a value it did not find, "-" followed by its symbol ("-;").
-// The other keys there hold what the grader typed into the export window (a weight, a
-// serial number), which no grader reads.
+// number like the scanner's (k in upper case): a measure or the semi-polished flag, unless
+// it is missing as the stone-data export writes a value it did not find, "-" followed by
+// its symbol ("-;"). The other keys there hold what the grader typed into the export
+// window (a weight, a serial number), which no grader reads.
 bool ownLineIsRead(std::string_view k, std::string_view value) {
-    if (!rangeOf(k) && !namesMeasure(k)) return false;
+    if (!rangeOf(k) && !namesMeasure(k) && k != "MODEL_IS_SEMI_POLISHED") return false;
     return !(value.starts_with('-') && !beginsWithNumber(value));
 }
 

@@ -178,6 +178,9 @@ TEST(ScanExportCheck, TakesTheProgramsOwnAppendedLinesAsItsOwn) {
          "gives the key TABLE_PC more than once"},
         {"a measure only they give, in a spelling no scanner writes", sample + block("HOLDER_TILT_DEG=5e1\r\n"),
          "writes a number in a form a scanner does not write: HOLDER_TILT_DEG=5e1"},
+        {"a flag only they give",
+         withoutKeys(sample, {"MODEL_IS_SEMI_POLISHED"}) + block("MODEL_IS_SEMI_POLISHED=0.0\r\n"),
+         "holds a flag that is neither 0 nor 1"},
     };
     TempFolder dir;
     for (const Case& c : cases) {
