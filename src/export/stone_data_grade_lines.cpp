@@ -95,9 +95,8 @@ void FrmStoneID::OpticalSym() {
             step([&] { values[f] = deviation(std::string(family.prefix) + "_" + std::to_string(f + 1)); });
         line(textStream_, std::string(family.column) + "=", [&] { return vb::CStr(MAX(values, family.compared)); });
     }
-    line(textStream_, "GIRDLE_TYPE_DEV=", [&] {
-        return vb::CStr(std::fabs(deviation("GIRDLE_WIDE_BEZEL") - deviation("GIRDLE_WIDE_BONE")));
-    });
+    line(textStream_, std::string(gradelines::kDeviationLineKeys.back()) + "=",
+         [&] { return vb::CStr(std::fabs(deviation("GIRDLE_WIDE_BEZEL") - deviation("GIRDLE_WIDE_BONE"))); });
 }
 
 namespace {
