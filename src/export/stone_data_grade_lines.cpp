@@ -37,7 +37,7 @@ using vb::step;
 
 void FrmStoneID::SetCutSymData() {
     if (classDb_.isOpen()) classDb_.close();
-    classDb_.open(program_.folder.find("Class.mdb"));
+    classDb_.openForReading(program_.folder.find("Class.mdb"));
     OpticalSym();
     const std::string shape = GetString("NumericalParameters", "CUTTING_TYPE", scanExport());
     auto& pair = program_.multigrade;
