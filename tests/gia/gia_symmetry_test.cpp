@@ -51,6 +51,12 @@ TEST(GiaSymmetry, GradesTheWorstOfTheTwelveMeasures) {
          {{"DIAMETER_MM_MIN", "6.50"}, {"DIAMETER_MM_MAX", "6.50"}, {"TEV_TABLE_EDGE_MM_DEV", "0.35"}},
          2,
          2},
+        // Each spread on its own ladder: the pavilion angles on 0.7, 1.4, 2.8, 5.6, the crown
+        // angles on 1.0, 2.0, 3.9, 8.0 (the sample spreads 0.2 and 0.4).
+        {"pavilion angles spread 0.7", {{"PAVILION_ANGLE_DEG_2", "41.4"}}, 0, 0},
+        {"pavilion angles spread 0.9", {{"PAVILION_ANGLE_DEG_2", "41.6"}}, 1, 1},
+        {"crown angles spread 0.9", {{"CROWN_ANGLE_DEG_4", "35.2"}}, 0, 0},
+        {"crown angles spread 1.1", {{"CROWN_ANGLE_DEG_4", "35.4"}}, 1, 1},
         {"one crown angle missing", {{"CROWN_ANGLE_DEG_3", nullptr}}, 4, 4},
         {"no crown angles at all",
          {{"CROWN_ANGLE_DEG_1", nullptr},
