@@ -4,6 +4,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 source "$root/tools/setup.sh"
 facetrix_install_packages
+facetrix_comma_locale
 # Every warning fails this build (the CI runs it).
 FACETRIX_WERROR=ON facetrix_build "$root"
 export QT_QPA_PLATFORM=offscreen

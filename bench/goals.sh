@@ -7,7 +7,9 @@
 #   bench/goals.sh            every goal
 #   bench/goals.sh road       only the road's own figures (instructions, memory, process ratio)
 # Instructions (valgrind --tool=callgrind) do not move with the machine's load; times do,
-# so each time is printed with the load it was taken under.
+# so each time is printed with the load it was taken under. The road's process is timed
+# against the floor program: a process that starts, reads the export and commits one row
+# into an existing table of an existing SQLite file (one synced commit).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -68,12 +70,12 @@ if command -v valgrind >/dev/null; then
     instructions=$(grep -o 'refs: *[0-9,]*' "$scratch/cg.err" | tr -dc 0-9)
     if [ "$rc" = 0 ] && printed_stone "$scratch/road.txt" && [ -n "$instructions" ]; then
         millions=$(awk -v i="$instructions" 'BEGIN { printf "%.1f", i / 1e6 }')
-        report 0 "Instructions of one road (callgrind)" "150 M" "$millions M" "$(met "$millions" 150)" "$before"
+        report 0 "Instructions of one road (callgrind)" "100 M" "$millions M" "$(met "$millions" 100)" "$before"
     else
-        report 0 "Instructions of one road (callgrind)" "150 M" "road failed (exit $rc)" "not met" "$before"
+        report 0 "Instructions of one road (callgrind)" "100 M" "road failed (exit $rc)" "not met" "$before"
     fi
 else
-    report 0 "Instructions of one road (callgrind)" "150 M" "valgrind missing" "not met" "$(load)"
+    report 0 "Instructions of one road (callgrind)" "100 M" "valgrind missing" "not met" "$(load)"
 fi
 
 before=$(load)
@@ -138,7 +140,7 @@ bench_goal() {
     fi
 }
 
-bench_goal 2 "Road / floor program (median of 21 pairs)" 5 "x" road_process "UnattendedRoadAgainstFloor" ratio
+bench_goal 2 "Road / floor of one commit (median of 21 pairs)" 5 "x" road_process "UnattendedRoadAgainstFloor" ratio
 if [ "$only" = road ]; then
     summary 3
     exit 0

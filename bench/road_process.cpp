@@ -1,7 +1,7 @@
 // The whole unattended road as a user's script runs it: the facetrix process on a fresh
 // installed program folder with the sample stone and "User_End.sh" beside it, timed
-// beside the floor program (start, read the export, write one SQLite row), the two in
-// turn in one run. Reports the medians of both, the median of the ratios pair by pair
+// beside the floor program (start, read the export, commit one row into an existing table
+// of an existing SQLite file: one synced commit), the two in turn in one run. Reports the medians of both, the median of the ratios pair by pair
 // (which holds when the machine's speed drifts), and the file syncs one road makes
 // (counted with strace when it is installed; -1 otherwise). Each road is checked to have
 // printed the graded stone, each floor run to have ended well; a failed run fails the
@@ -111,10 +111,14 @@ void UnattendedRoadAgainstFloor(benchmark::State& state) {
     const fs::path home = scratch() / "home";
     const fs::path floorDb = scratch() / "floor.db";
     const fs::path printout = scratch() / "printout.txt";
+    // The floor's file and table exist before its first run, as the road's databases do:
+    // each run of it commits one row, nothing more.
+    fs::remove(floorDb);
+    facetrix::bench::require(timed({FACETRIX_FLOOR_PROGRAM, "--prepare", floorDb.string()}, {}) > 0,
+                             "the floor program's database could not be made");
     std::vector<double> road, floor, ratio;
     for (auto _ : state) {
         freshHome(installed, home);
-        fs::remove(floorDb);
         const double f = timed({FACETRIX_FLOOR_PROGRAM, (home / "Test.txt").string(), floorDb.string()}, {});
         const double r = timed(roadCommand(home), environment(), printout);
         facetrix::bench::require(f > 0, "the floor program failed");

@@ -6,7 +6,7 @@ set -euo pipefail
 FACETRIX_PACKAGES=(build-essential cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev
   libbenchmark-dev qt6-base-dev libgl-dev clang libclang-rt-dev libjpeg-dev
   libxlsxwriter-dev libminizip-dev python3-openpyxl poppler-utils fonts-dejavu-core zip unzip
-  xvfb openbox x11-utils)
+  xvfb openbox x11-utils locales)
 
 facetrix_install_packages() {
   local missing=()
@@ -19,6 +19,14 @@ facetrix_install_packages() {
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+# The number tests read numbers under a locale whose decimal mark is a comma: make one
+# where the machine has none (root only; the test says it was skipped otherwise).
+facetrix_comma_locale() {
+  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' && return 0
+  [ "$(id -u)" -eq 0 ] || return 0
+  localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 2>/dev/null || true
 }
 
 # facetrix_build ROOT [TARGET...]: configures build/ and builds the targets named, or every

@@ -43,7 +43,7 @@ void FrmLabCombi::Form_Load() {
     step([&] {
         if (classes.isOpen()) classes.close();
     });
-    step([&] { classes.open(program_.folder.find("Class.mdb")); });
+    step([&] { classes.openForReading(program_.folder.find("Class.mdb")); });
     step([&] {
         if (labs_.isOpen()) labs_.close();
     });

@@ -180,7 +180,7 @@ public:
         step([&] {
             if (classes.isOpen()) classes.close();
         });
-        step([&] { classes.open(program.folder.find("Class.mdb")); });
+        step([&] { classes.openForReading(program.folder.find("Class.mdb")); });
         // "Disable Color" stores -1 or 0; a stored "True" also counts as set.
         step([&] {
             const std::string stored = setting(kTools, "EnableColor");

@@ -6,6 +6,7 @@
 #include "classifier/class_database.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "input/own_grade_lines.h"
 #include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
@@ -16,12 +17,13 @@
 
 namespace facetrix {
 
+// The "Round5" columns bear the keys of the stone-data export's deviation lines, in their order.
 const std::array<AzimuthFamily, 5> kAzimuthFamilies{{
-    {"CROWN_AZIMUTH_DEV_IDEAL_DEG", "CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", 9, 8},
-    {"PAVILION_AZIMUTH_DEV_IDEAL_DEG", "PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV", 9, 8},
-    {"HALVES_AZIMUTH_DEV_IDEAL_DEG", "HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV", 17, 16},
-    {"UPPER_AZIMUTH_DEV_IDEAL_DEG", "UPPER_AZIMUTH_DEV_IDEAL_DEG_DEV", 17, 16},
-    {"STAR_AZIMUTH_DEV_IDEAL_DEG", "STAR_AZIMUTH_DEV_IDEAL_DEG_DEV", 9, 8},
+    {"CROWN_AZIMUTH_DEV_IDEAL_DEG", gradelines::kDeviationLineKeys[0].data(), 9, 8},
+    {"PAVILION_AZIMUTH_DEV_IDEAL_DEG", gradelines::kDeviationLineKeys[1].data(), 9, 8},
+    {"HALVES_AZIMUTH_DEV_IDEAL_DEG", gradelines::kDeviationLineKeys[2].data(), 17, 16},
+    {"UPPER_AZIMUTH_DEV_IDEAL_DEG", gradelines::kDeviationLineKeys[3].data(), 17, 16},
+    {"STAR_AZIMUTH_DEV_IDEAL_DEG", gradelines::kDeviationLineKeys[4].data(), 9, 8},
 }};
 
 namespace {
@@ -91,7 +93,10 @@ void writeAzimuthSummary(db::Connection& connection, db::Recordset& rec, const A
         const vb::Variant width = rec.field("GIRDLE_WIDE_BONE");
         bone = width.isNull() ? 0.0 : girdleWidth(width, rules.girdleByLeadingNumber);
     });
-    s.run([&] { connection.execute("update Round5 set GIRDLE_TYPE_DEV=?", {vb::CStr(std::fabs(bezel - bone))}); });
+    s.run([&] {
+        connection.execute("update Round5 set " + std::string(gradelines::kDeviationLineKeys.back()) + "=?",
+                           {vb::CStr(std::fabs(bezel - bone))});
+    });
 }
 
 double MAX(const std::vector<double>& arr, int idx) {

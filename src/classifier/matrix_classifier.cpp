@@ -149,7 +149,7 @@ std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRo
     db::Recordset& rec = c.Rec;
     vb::step([&] {
         if (con.isOpen()) con.close();
-        con.open(program.folder.find("Class.mdb"));
+        con.openForReading(program.folder.find("Class.mdb"));
     });
 
     closeIfOpen(rec);

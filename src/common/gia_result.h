@@ -20,6 +20,7 @@ struct GiaGradingNotes {
     // The class names of the digging and painting of the crown, the pavilion and their
     // sum; IIDGR's grading leaves them as well.
     std::string paintCrownClass, paintPavilionClass, paintSumClass;
+    bool operator==(const GiaGradingNotes&) const = default;
 };
 
 struct GiaResult {
@@ -27,6 +28,7 @@ struct GiaResult {
     // The GIA girdle thickness the manual entry worked out, passed to every GIA grading
     // after it; "" until then.
     std::string manualGirdleThickness;
+    bool operator==(const GiaResult&) const = default;
 };
 
 }  // namespace facetrix

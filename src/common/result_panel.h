@@ -98,6 +98,7 @@ struct ResultPanel {
     const std::string& operator[](panelRow::Row row) const { return rows_[row]; }
     // Keeps a row's text that the window shows already: what a grader typed into a box.
     void keep(panelRow::Row row, std::string text) { rows_[row] = std::move(text); }
+    bool operator==(const ResultPanel&) const = default;
 
 private:
     std::array<std::string, panelRow::kCount> rows_;

@@ -240,7 +240,7 @@ vb::Variant ShowUserGradeRangeTable(Program& program, const std::string& cfPara,
     if (eLabs.empty()) return {};
 
     db::Connection classes;
-    classes.open(platform::findIgnoringCase(program.folder.path(), "Class.mdb"));
+    classes.openForReading(platform::findIgnoringCase(program.folder.path(), "Class.mdb"));
     db::Recordset& rs = program.engines.GradeRangeRecordset;
     if (rs.isOpen()) rs.close();
     rs = db::Recordset();

@@ -11,6 +11,7 @@
 #include "engines/builtin_bands.h"
 #include "engines/grid_snapping.h"
 #include "input/stone_params.h"
+#include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "platform/plain_file.h"
 #include "vb/failure.h"
@@ -87,7 +88,7 @@ vb::Variant MainFNC::OpenConnection(float xLabs) {
     std::string refusal;
     const auto open = [&](db::Connection& slot, const std::filesystem::path& file) {
         try {
-            slot.open(file);
+            slot.openForReading(file);
         } catch (const vb::Failure& failed) {
             if (failed.number() == platform::kFileRefused) refusal = failed.what();
             throw;
@@ -105,8 +106,8 @@ vb::Variant MainFNC::OpenConnection(float xLabs) {
             return;
         }
         const std::filesystem::path file = platform::findIgnoringCase(folder, name + ".mdb");
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) {
+        platform::FileStamp stamp;  // looked at once in a pass over the files
+        if (!platform::passStampOf(file, stamp)) {
             shared_.tellOnce(name + " CLASS Database not found");
             return;
         }
@@ -241,7 +242,7 @@ std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
     vb::step([&] {
         db::Connection& names = shared_.classNameConnection();
         if (names.isOpen()) names.close();
-        names.open(platform::findIgnoringCase(shared_.host.programFolder(), "Class_name.mdb"));
+        names.openForReading(platform::findIgnoringCase(shared_.host.programFolder(), "Class_name.mdb"));
         // "Select Class from cut where Serial=<serial> and lab=<key> and shape='Brilliant'",
         // falling back to the serial (SELECT MAX(SERIAL) FROM CLASS).
         const CachedTable& cut = shared_.tables.table(names, "cut");

@@ -37,7 +37,7 @@ using vb::step;
 
 void FrmStoneID::SetCutSymData() {
     if (classDb_.isOpen()) classDb_.close();
-    classDb_.open(program_.folder.find("Class.mdb"));
+    classDb_.openForReading(program_.folder.find("Class.mdb"));
     OpticalSym();
     const std::string shape = GetString("NumericalParameters", "CUTTING_TYPE", scanExport());
     auto& pair = program_.multigrade;
@@ -95,9 +95,8 @@ void FrmStoneID::OpticalSym() {
             step([&] { values[f] = deviation(std::string(family.prefix) + "_" + std::to_string(f + 1)); });
         line(textStream_, std::string(family.column) + "=", [&] { return vb::CStr(MAX(values, family.compared)); });
     }
-    line(textStream_, "GIRDLE_TYPE_DEV=", [&] {
-        return vb::CStr(std::fabs(deviation("GIRDLE_WIDE_BEZEL") - deviation("GIRDLE_WIDE_BONE")));
-    });
+    line(textStream_, std::string(gradelines::kDeviationLineKeys.back()) + "=",
+         [&] { return vb::CStr(std::fabs(deviation("GIRDLE_WIDE_BEZEL") - deviation("GIRDLE_WIDE_BONE"))); });
 }
 
 namespace {

@@ -104,6 +104,11 @@ void FrmStoneID::ExportData() {
             throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: Test.txt");
         textStream_.str("");
         textStream_.clear();
+        // A scan export whose last line has no line break would take the first appended
+        // line into its last value: the lines begin on a line of their own.
+        if (const std::string scanned = platform::readBytes(testFile);
+            !scanned.empty() && scanned.back() != '\n' && scanned.back() != '\r')
+            textStream_ << "\r\n";
         SetCutSymData();
         const ScanWithGradeLines withGradeLines(testFile, textStream_.str());
         exportProgress.setValue(2);

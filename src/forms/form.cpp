@@ -5,6 +5,7 @@
 
 #include "forms/forms.h"
 #include "forms/menu.h"
+#include "platform/file_stamp.h"
 #include "vb/failure.h"
 
 #include <algorithm>
@@ -53,10 +54,6 @@ Control* Form::findControl(const std::string& name, int index) const {
     return found == byName_.end() ? nullptr : found->second;
 }
 
-void Form::touch() {
-    if (state_ == State::Unloaded) Load();
-}
-
 void Form::Load() {
     if (state_ != State::Unloaded) return;
     state_ = State::Loading;
@@ -91,7 +88,9 @@ void Form::Show(int modal) {
     showWindow(true);
     activate();
     if (modal == ShowMode::Modal) {
+        // The road holds nothing of its files while the window waits for the grader.
         forms().beforeGraderWait();
+        platform::passWaits();
         forms().loop().runUntil([this] { return !isLoaded() || !p_.visible; });
         modal_ = false;
         if (isLoaded()) changed(Property::Modal);

@@ -158,8 +158,11 @@ public:
     // Followers of the window's own properties.
     Subscription observe(ObserverList<Form>::Observer observer) { return observers_.subscribe(std::move(observer)); }
 
-    // Loads the window when it is not loaded (every touch of a control or property).
-    void touch();
+    // Loads the window when it is not loaded (every touch of a control or property): a
+    // test of its state, inline, for a road sets thousands of properties.
+    void touch() {
+        if (state_ == State::Unloaded) Load();
+    }
 
 private:
     friend class Control;

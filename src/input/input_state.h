@@ -26,6 +26,7 @@ struct GiaRoundedParamSet {
     vb::Variant Diameter, CrownAngle, Table, PavilionAngle, CrownHeight, Star, LowerDepth, LowerLength, Culet,
         TotalDepth, PavilionDepth, Girdle, GirdleMin, GirdleMax;
     vb::Variant CrownPainting, PavilionPainting, StarAngle, UpperAngle, LowerHalvesAngle;
+    bool operator==(const GiaRoundedParamSet&) const = default;
 };
 
 // The first fourteen of those values as measured, kept at load. GirdleMax holds a

@@ -38,4 +38,19 @@ bool hasGradeLineForm(std::string_view upperKey) {
     return false;
 }
 
+std::size_t ownLinesStart(const std::vector<platform::ProfileLine>& lines) {
+    const auto opensBlock = [&](std::size_t at) {
+        for (std::size_t k = 0; k < kDeviationLineKeys.size(); ++k) {
+            const platform::ProfileLine& line = lines[at + k];
+            if (line.kind != platform::ProfileLineKind::Key ||
+                platform::toUpperAscii(line.key) != kDeviationLineKeys[k])
+                return false;
+        }
+        return true;
+    };
+    for (std::size_t at = 0; at + kDeviationLineKeys.size() <= lines.size(); ++at)
+        if (opensBlock(at)) return at;
+    return lines.size();
+}
+
 }  // namespace facetrix::gradelines

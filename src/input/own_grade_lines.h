@@ -4,9 +4,13 @@
 // reads them back, and a later export of the same stone may write them with other grades.
 #pragma once
 
+#include "platform/ini.h"
+
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace facetrix::gradelines {
 
@@ -18,6 +22,22 @@ inline constexpr std::array<std::string_view, 5> kFixedLabPrefixes = {"AGS_", "A
 std::string ruleTableKey(std::string_view lab, std::string_view type, std::string_view parameter);
 // The key of a rule-table block's overall class ("IGI_SYM_Over"); upperType in capitals.
 std::string ruleTableOverallKey(std::string_view lab, std::string_view upperType);
+
+// The deviation lines that open every block the stone-data export appends, one after
+// another in this order: the largest azimuth deviation of the crown, pavilion, lower-half,
+// upper-half and star facets, then the girdle-type deviation. A scanner may write these
+// keys too; every reader then takes the scanner's line, the first.
+inline constexpr std::array<std::string_view, 6> kDeviationLineKeys = {
+    "CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV", "PAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV", "HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV",
+    "UPPER_AZIMUTH_DEV_IDEAL_DEG_DEV", "STAR_AZIMUTH_DEV_IDEAL_DEG_DEV",     "GIRDLE_TYPE_DEV"};
+
+// Where the lines the stone-data export appended begin among the lines of a scan export
+// (in file order): the first line of the first run of the deviation lines, one after
+// another, at the start of its block. Every line from there to the end is the program's
+// own: its grade lines, its template lines in any layout ("56.30;", "C-1",
+// "TABLE_PC=56.30;") and the empty line that ends each export. lines.size() when the
+// export holds none.
+std::size_t ownLinesStart(const std::vector<platform::ProfileLine>& lines);
 
 // The pattern grade the stone-data export writes after each rule-table block.
 inline constexpr std::string_view kPatternGradeKey = "Pattern_Grade";

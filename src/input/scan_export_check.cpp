@@ -24,6 +24,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace facetrix {
 
@@ -107,6 +108,16 @@ bool isIdentity(std::string_view k) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether the value of a key that only the program's own appended lines give is read as a
+// number like the scanner's (k in upper case): a measure or the semi-polished flag, unless
+// it is missing as the stone-data export writes a value it did not find, "-" followed by
+// its symbol ("-;"). The other keys there hold what the grader typed into the export
+// window (a weight, a serial number), which no grader reads.
+bool ownLineIsRead(std::string_view k, std::string_view value) {
+    if (!rangeOf(k) && !namesMeasure(k) && k != "MODEL_IS_SEMI_POLISHED") return false;
+    return !(value.starts_with('-') && !beginsWithNumber(value));
+}
+
 // A decimal comma: digits, a comma, digits ("6,45").
 bool hasDecimalComma(std::string_view value) {
     const auto comma = value.find(',');
@@ -175,6 +186,11 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
     // Every line of the file, whatever its section, read as every reader of the program
     // reads it (common/scan_export_entries.h): a key given twice anywhere with another
     // value, or a line of text among the keys, makes the file more than one stone's export.
+    // The lines the stone-data export appended are the program's own (ownLinesStart): no
+    // reader reads their lines of text, nor their later lines of a key given before.
+    std::vector<platform::ProfileLine> lines;
+    platform::forEachProfileLine(bytes, [&](const platform::ProfileLine& line) { lines.push_back(line); });
+    const std::size_t ownStart = gradelines::ownLinesStart(lines);
     std::optional<std::string> problem;
     std::map<std::string, std::string> firstValues;  // every key (upper case) and its first value
     std::string lastKey;                             // the key line before, for a line of text after it
@@ -182,15 +198,16 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
     std::optional<std::string> cuttingType;
     ScanExportNumbers numbers;                 // keys of the section (upper case) that hold a usable number
     std::map<std::string, std::string> texts;  // every key of the section (upper case) and its value
-    platform::forEachProfileLine(bytes, [&](const platform::ProfileLine& line) {
-        if (problem) return;
+    for (std::size_t at = 0; at < lines.size() && !problem; ++at) {
+        const platform::ProfileLine& line = lines[at];
+        const bool own = at >= ownStart;
         using Kind = platform::ProfileLineKind;
-        if (line.kind == Kind::Blank || line.kind == Kind::Section || line.kind == Kind::Comment) return;
+        if (line.kind == Kind::Blank || line.kind == Kind::Section || line.kind == Kind::Comment) continue;
         if (line.kind != Kind::Key) {
-            if (!lastKey.empty())
+            if (!lastKey.empty() && !own)
                 problem = "The scan export " + name + " holds a line that is no KEY=value after " + lastKey + ": " +
                           std::string(line.text.substr(0, 40)) + ".";
-            return;
+            continue;
         }
         std::string upper = platform::toUpperAscii(line.key);
         lastKey = std::string(line.key);
@@ -201,21 +218,25 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
         if (!isFirst) {
             // Every reader takes a key's first line. The same line again (the stone-data
             // export appends its grade lines at every export, some blocks more than once)
-            // changes nothing; another value of a key a grader reads would be lost unseen.
-            if (first->second == line.value || ownGradeLine) return;
+            // changes nothing, nor does the program's own line of a key given before (a
+            // value it copied with its symbol, a stone id typed in its window); another
+            // value of a key a grader reads would be lost unseen.
+            if (first->second == line.value || ownGradeLine || own) continue;
             problem = "The scan export " + name + " gives the key " + lastKey +
                       " more than once, with different values: " + first->second.substr(0, 40) + " and " +
                       std::string(line.value.substr(0, 40)) + ".";
-            return;
+            continue;
         }
         std::optional<double> number;
-        if (!ownGradeLine && (problem = valueProblem(name, upper, line.key, line.value, number))) return;
-        if (!line.inSection || !platform::equalsIgnoreCase(line.section, "NumericalParameters")) return;
+        if (!ownGradeLine && (!own || ownLineIsRead(upper, line.value)) &&
+            (problem = valueProblem(name, upper, line.key, line.value, number)))
+            continue;
+        if (!line.inSection || !platform::equalsIgnoreCase(line.section, "NumericalParameters")) continue;
         sectionHasKeys = true;
         if (upper == "CUTTING_TYPE") cuttingType = std::string(line.value);
         texts.emplace(upper, line.value);
         if (number) numbers.emplace(std::move(upper), ExportNumber{std::string(line.value), *number});
-    });
+    }
     if (problem) return problem;
     if (!sectionHasKeys) return "The scan export " + name + " has no [NumericalParameters] section.";
     if (cuttingType && cuttingType->empty()) cuttingType.reset();

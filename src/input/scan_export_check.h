@@ -27,7 +27,10 @@ using ScanExportNumbers = std::map<std::string, ExportNumber>;
 // (UTF-16, binary bytes), no [NumericalParameters] section, no number and no cutting type
 // in it, a key given twice anywhere in the file with different values (the program's own
 // grade lines excepted: gradelines::hasGradeLineForm), a further line without "=" after a
-// key, a decimal comma, a number in another spelling than a plain decimal
+// key (the lines the stone-data export appended are the program's own,
+// gradelines::ownLinesStart: there a line without "=" and a later line of a key given
+// before are read by no reader and pass, and only a measure's first line is checked), a
+// decimal comma, a number in another spelling than a plain decimal
 // (isPlainDecimal), a value the grading reads as a number that is none ("abc", "NaN",
 // "inf"; empty and "-" are missing values), a semi-polished flag other than 0 or 1, a stone
 // that cannot exist (a value outside what a scanner can measure on a real polished stone:

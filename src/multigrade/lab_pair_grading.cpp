@@ -3,6 +3,8 @@
 // row writer for a round stone, else a row of its own graded by the rule tables), then
 // the symmetry step (optical deviations first for "OPT.SYM", the GIA symmetry for "GIA",
 // the rule tables otherwise), the reports button's caption and the pair in "UserData".
+// With the multi-grading to follow, a pair it grades first into the same row is graded
+// there alone.
 
 #include "multigrade/lab_pair_grading.h"
 
@@ -24,9 +26,23 @@
 #include "vb/step.h"
 
 namespace facetrix {
+namespace {
+
+// Whether the multi-grading's first pair of the shape is the chosen one and goes into
+// the row the choice takes: its grading of the pair is the one the row keeps.
+bool multiGradeGradesFirst(GradingWindow& w, int16_t rid, const std::string& cutLab, const std::string& symLab) {
+    if (rid != 101) return false;
+    db::Recordset first;
+    first.open(w.classes(), "Select * from MultiData where Shape=?", {w.gradingShape()});
+    if (first.isEOF()) return false;
+    const vb::Variant cut = first.field(1), sym = first.field(2);
+    return cut.isText() && cut.text() == cutLab && sym.isText() && sym.text() == symLab;
+}
+
+}  // namespace
 
 // Every step runs with errors ignored: a failing step is skipped and the next runs.
-void gradeLabPair(GradingWindow& w) {
+void gradeLabPair(GradingWindow& w, bool multiGradeFollows) {
     Program& program = w.program();
     MultigradeState& m = program.multigrade;
     // The report window loads its shape context first and goes on with what it set.
@@ -45,6 +61,7 @@ void gradeLabPair(GradingWindow& w) {
     m.CurrentSymLab = symLab;
     m.CurrentCutLab = cutLab;
 
+    bool leftToMultiGrade = false;
     if (!isBrilliant(w.gradingShape())) {
         // Other shapes: a row of the pair, graded by the rule tables whatever the key.
         if (w.isReportWindow()) {
@@ -59,25 +76,35 @@ void gradeLabPair(GradingWindow& w) {
         }
         vb::step([&] { w.GetCutClass("Cut", cutLab, m.CurrentGradeRid); });
     } else if (labkeys::hasRowWriter(m.CurrentCutLab)) {
-        vb::step([&] { deleteResultRows(w, m.CurrentGradeRid); });
-        vb::step([&] { w.gradeCutRow(m.CurrentCutLab, static_cast<double>(m.CurrentGradeRid)); });
+        // A fixed laboratory's row that the multi-grading grades next, the same way, is
+        // left to it.
+        if (multiGradeFollows && !w.isReportWindow() && !m.PairGradingsWhole)
+            vb::step([&] { leftToMultiGrade = multiGradeGradesFirst(w, m.CurrentGradeRid, cutLab, symLab); });
+        if (!leftToMultiGrade) {
+            vb::step([&] { deleteResultRows(w, m.CurrentGradeRid); });
+            vb::step([&] { w.gradeCutRow(m.CurrentCutLab, static_cast<double>(m.CurrentGradeRid)); });
+        }
     } else {
         vb::step([&] { deleteResultRows(w, m.CurrentGradeRid); });
         addPairRow(rs, m.CurrentGradeRid, cutLab, symLab, true);
         vb::step([&] { w.keepRuleTableCutClass(w.GetCutClass("Cut", cutLab, m.CurrentGradeRid)); });
     }
 
-    if (symKeyIs(m.CurrentSymLab, labkeys::OPT_SYM)) vb::step([&] { w.OpticalSym(); });
-    if (symKeyIs(m.CurrentSymLab, labkeys::GIA))
-        giaSymmetryStep(w);
-    else
-        vb::step([&] { w.GetCutClass("Sym", symLab, m.CurrentGradeRid); });
+    if (!leftToMultiGrade) {
+        if (symKeyIs(m.CurrentSymLab, labkeys::OPT_SYM)) vb::step([&] { w.OpticalSym(); });
+        if (symKeyIs(m.CurrentSymLab, labkeys::GIA))
+            giaSymmetryStep(w);
+        else
+            vb::step([&] { w.GetCutClass("Sym", symLab, m.CurrentGradeRid); });
+    }
 
     vb::step([&] { w.setReportsButtonCaption("Load Reports"); });
     vb::step([&] { recordPairInUserData(w, cutLab, symLab); });
 }
 
 void GetCutSymGradeIvro(Program& program) { gradeLabPair(*mainGradingWindow(program)); }
+
+void gradeChosenPairBeforeMultiGrade(Program& program) { gradeLabPair(*mainGradingWindow(program), true); }
 
 void ReportForm::GetCutSymGradeIvro() { gradeLabPair(*reportGradingWindow(*this)); }
 
@@ -86,7 +113,7 @@ void LoadLabLists(Program& program) {
         program.classifier.GradeShape = program.app.ctype;
         db::Connection& classes = program.common.ClassConnection;
         if (classes.isOpen()) classes.close();
-        classes.open(program.folder.find("Class.mdb"));
+        classes.openForReading(program.folder.find("Class.mdb"));
         MainWindowControls& w = program.forms.made<MainWindowControls>();
         const std::string& shape = program.classifier.GradeShape;
         db::Recordset rs;

@@ -7,9 +7,12 @@
 #include "vb/variant.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace facetrix {
+
+struct GiaSymmetrySnapshot;
 
 struct MultigradeState {
     // RID of the result row being graded: 101, then one more per further pair.
@@ -24,6 +27,15 @@ struct MultigradeState {
     // Main window: the laboratory pairs of the shape ("MultiData"), open at their end
     // after a multi-grading.
     db::Recordset LabPairRecordset;
+
+    // Main window, while a pass over the laboratory pairs runs (GiaSymmetryPass): what
+    // the last whole GIA symmetry step of the pass left, empty before it and after a
+    // step that failed.
+    bool GiaSymmetryPassOpen = false;
+    // Every pair graded and every GIA symmetry step run whole, passes or not: the
+    // gradings as they run without taking what an earlier one left (to compare with).
+    bool PairGradingsWhole = false;
+    std::shared_ptr<const GiaSymmetrySnapshot> GiaSymmetryLeft;
 };
 
 }  // namespace facetrix

@@ -4,6 +4,7 @@
 
 #include "classifier/class_database.h"
 #include "engines/gia/gia_symmetry_tables.h"
+#include "multigrade/gia_symmetry_reuse.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/multigrade_state.h"
 #include "program.h"
@@ -62,10 +63,16 @@ void recordPairInUserData(GradingWindow& w, const std::string& cutLab, const std
 
 // The symmetry columns go through the grading window's own connection: the report window
 // grades while the main window's connection is closed, and its rows must get them too.
+// Within a pass, a step that finds everything as the last whole step left it writes the
+// pair's columns alone: the symmetry window and the FacetWare record would be made again
+// the same.
 void giaSymmetryStep(GradingWindow& w) {
     Program& program = w.program();
-    vb::step([&] { refreshGiaSymmetry(program); });
-    vb::step([&] { SaveFacetDat(program); });
+    if (!giaSymmetryAsLeft(program)) {
+        const bool refreshed = vb::step([&] { refreshGiaSymmetry(program); });
+        const bool saved = vb::step([&] { SaveFacetDat(program); });
+        keepGiaSymmetryLeft(program, refreshed && saved);
+    }
     vb::step([&] { fillgiasym(program, w.reports(), program.multigrade.CurrentGradeRid); });
 }
 

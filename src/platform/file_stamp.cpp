@@ -18,17 +18,37 @@ long long nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_se
 // The stamps of the pass open on this thread, by path, with the number of their look.
 struct PassStamps {
     int depth = 0;
+    unsigned long long number = 0;  // the open pass's; 0 while none is open
     std::unordered_map<std::string, std::pair<FileStamp, unsigned long long>> seen;
 };
 thread_local PassStamps passStamps;
 std::atomic<unsigned long long> looks{0};
+std::atomic<unsigned long long> passes{0};
+std::atomic<void (*)()> letGoHook{nullptr};
+
+void letGo() {
+    if (auto* hook = letGoHook.load()) hook();
+}
 
 }  // namespace
 
-StampPass::StampPass() { ++passStamps.depth; }
+StampPass::StampPass() {
+    if (passStamps.depth++ == 0) passStamps.number = ++passes;
+}
 
 StampPass::~StampPass() {
-    if (--passStamps.depth == 0) passStamps.seen.clear();
+    if (--passStamps.depth != 0) return;
+    letGo();
+    passStamps.number = 0;
+    passStamps.seen.clear();
+}
+
+unsigned long long openPass() { return passStamps.number; }
+
+void whenPassLetsGo(void (*hook)()) { letGoHook = hook; }
+
+void passWaits() {
+    if (passStamps.depth > 0) letGo();
 }
 
 bool passStampOf(const std::filesystem::path& path, FileStamp& stamp, unsigned long long* look) {

@@ -35,6 +35,18 @@ public:
     StampPass& operator=(const StampPass&) = delete;
 };
 
+// The number of the pass open on this thread, a new one for each outermost pass; 0 while
+// none is open.
+unsigned long long openPass();
+// Called on this thread when its outermost pass ends, and when the pass waits (passWaits):
+// the database layer lets go there of the read locks it held for the pass. One function
+// for the process; a later call replaces it.
+void whenPassLetsGo(void (*letGo)());
+// The open pass waits for the user (a message or a window that holds the program until it
+// is answered) or for another program it started: what it holds of its files is let go
+// of, and taken again at the pass's next look at them.
+void passWaits();
+
 // The file's stamp, inside a pass as the pass first saw it. look receives a number that
 // names the look taken: the same number again means the same look, the file not looked at
 // anew since (outside a pass every call is a new look). False when the file cannot be

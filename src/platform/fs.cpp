@@ -116,8 +116,9 @@ fs::path findIgnoringCase(const fs::path& folder, std::string_view name) {
     bool searching = true;
     for (const auto& part : nameParts(name)) {
         if (searching) {
-            std::error_code ec;
-            if (fs::exists(result / part, ec)) {
+            // Inside a pass over the files, a name found once is taken as found.
+            FileStamp stamp;
+            if (passStampOf(result / part, stamp)) {
                 result /= part;
                 continue;
             }
@@ -178,8 +179,8 @@ fs::path ProgramFolder::find(std::string_view name) const {
 }
 
 bool ProgramFolder::present(std::string_view name) const {
-    std::error_code ec;
-    return fs::exists(find(name), ec);
+    FileStamp stamp;
+    return passStampOf(find(name), stamp);
 }
 
 fs::path ProgramFolder::child(std::string_view name) const {

@@ -4,6 +4,7 @@
 
 #include "platform/hooks.h"
 
+#include "platform/file_stamp.h"
 #include "platform/text_case.h"
 
 #include <cerrno>
@@ -37,10 +38,15 @@ bool spawn(const std::vector<std::string>& args, const std::filesystem::path& wo
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return false;
 
-    if (wait == RunWait::UntilDone)
+    if (wait == RunWait::UntilDone) {
+        // The program waits for the child, which may change the files: nothing of them is
+        // held meanwhile, and they are looked at anew afterwards.
+        passWaits();
         waitFor(pid);
-    else
+        forgetStamps();
+    } else {
         std::thread(waitFor, pid).detach();
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Message boxes and common dialogs with Qt widgets, over the active window.
 #include "qt/qt_dialogs.h"
 
+#include "platform/file_stamp.h"
 #include "qt/qt_look.h"
 
 #include <QApplication>
@@ -68,10 +69,12 @@ QString startPath(const platform::FileRequest& request) {
 }
 
 // A question asked while the windows show they are busy gets the ordinary pointer: the
-// grader is to answer it. The busy sign comes back with the answer.
+// grader is to answer it. The busy sign comes back with the answer. Nothing the road holds
+// of its files is held while the question waits.
 class PointerForAnAnswer {
 public:
     PointerForAnAnswer() {
+        platform::passWaits();
         if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
     ~PointerForAnAnswer() {

@@ -21,6 +21,7 @@
 #include "grading/shown_stone.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "multigrade/gia_symmetry_reuse.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/multigrade_state.h"
@@ -111,6 +112,7 @@ std::optional<DefaultReportRow> applyDefaultRow(Program& program) {
 // first; then the pair in the lists takes row 101 and "UserData", so that the operator's
 // choice is what is graded and shown.
 void gradeReportPairs(Program& program) {
+    const GiaSymmetryPass pass(program);
     if (readReportButtons(program)) MULTIGRADE(program);
     GetCutSymGradeIvro(program);
 }
@@ -291,7 +293,7 @@ void Command5_Click(Program& program) {
     step([&] {
         if (classes.isOpen()) classes.close();
     });
-    step([&] { classes.open(program.folder.find("Class.mdb")); });
+    step([&] { classes.openForReading(program.folder.find("Class.mdb")); });
     status(program, "Updating Database Records ...");
     step([&] { PolishMain(program); });
     if (program.input.EditsImported) step([&] { importEditedStone(program); });
@@ -305,10 +307,13 @@ void Command5_Click(Program& program) {
     step([&] { readReportButtons(program); });
     step([&] { w.TxtSumAB.setText(program.input.LgmValue); });
     step([&] { cmbLabs1_Click(program); });
-    status(program, "Grading Main Lab...");
-    step([&] { GetCutSymGradeIvro(program); });
-    status(program, "Now Multi Grading...");
-    step([&] { MULTIGRADE(program); });
+    {
+        const GiaSymmetryPass pass(program);
+        status(program, "Grading Main Lab...");
+        step([&] { gradeChosenPairBeforeMultiGrade(program); });
+        status(program, "Now Multi Grading...");
+        step([&] { MULTIGRADE(program); });
+    }
     status(program, "Calulating Main Reports...");
     step([&] {
         if (const auto row = applyDefaultRow(program)) {
@@ -335,7 +340,7 @@ void loadReportsCommand(Program& program) {
 void regradeAfterLabChange(Program& program) {
     auto& classes = program.common.ClassConnection;
     if (classes.isOpen()) classes.close();
-    classes.open(program.folder.find("Class.mdb"));
+    classes.openForReading(program.folder.find("Class.mdb"));
     PolishMain(program);
     // The import gave the tables the export's values: an edited stone is put back.
     if (program.input.EditsImported) step([&] { importEditedStone(program); });

@@ -180,7 +180,7 @@ void ReportForm::Form_Load() {
     });
     step([&] {
         if (OwnClassConnection.isOpen()) OwnClassConnection.close();
-        OwnClassConnection.open(program.folder.find("Class.mdb"));
+        OwnClassConnection.openForReading(program.folder.find("Class.mdb"));
     });
     clock();
     step([&] { LoadGraphCaptions(); });
@@ -277,7 +277,7 @@ void ReportForm::LoadGraphCaptions() {
 void ReportForm::LoadLabLists() {
     const auto failure = vb::firstFailureEnds([&] {
         if (OwnClassConnection.isOpen()) OwnClassConnection.close();
-        OwnClassConnection.open(program_.folder.find("Class.mdb"));
+        OwnClassConnection.openForReading(program_.folder.find("Class.mdb"));
         fillLaboratoryLists(cboCutLab, cboSymLab, OwnClassConnection, GradeShape);
     });
     if (failure) {

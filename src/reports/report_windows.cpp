@@ -202,7 +202,7 @@ void frmPrinterSetting::LoadLabLists() {
         if (shape.size() >= 4 && shape.substr(shape.size() - 4) == "Semi") shape = vb::Left(shape, vb::Len(shape) - 5);
         auto& classes = program_.common.ClassConnection;
         if (classes.isOpen()) classes.close();
-        classes.open(program_.folder.find("Class.mdb"));
+        classes.openForReading(program_.folder.find("Class.mdb"));
         fillLaboratoryLists(cboCutLab, cboSymLab, classes, shape);
     });
     if (failure) tellOperator(program_, *failure);

@@ -80,7 +80,7 @@ std::filesystem::path MainSYM::openClassDatabase() {
     step([&] {
         if (connection.isOpen()) connection.close();
     });
-    step([&] { connection.open(platform::findIgnoringCase(folder, "Class.mdb")); });
+    step([&] { connection.openForReading(platform::findIgnoringCase(folder, "Class.mdb")); });
     return folder;
 }
 
@@ -101,8 +101,9 @@ void MainSYM::readShapeParameters() {
 }
 
 void MainSYM::assignValue(std::string_view name, const std::string& value) {
+    const std::string key = vb::UCase(name);
     for (std::size_t j = 0; j < parameters_.size(); ++j) {
-        if (parameters_[j] != vb::UCase(name)) continue;
+        if (parameters_[j] != key) continue;
         values_[j] = value;
         step([&] { detail(j, 1) = value; });
     }

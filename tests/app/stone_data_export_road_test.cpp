@@ -8,12 +8,14 @@
 #include "forms/forms.h"
 #include "graded_home.h"
 #include "input/scan_export_check.h"
+#include "installed_folder.h"
 #include "support/process_run.h"
 #include "support/workbook_reading.h"
 
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 
 using namespace facetrix;
@@ -25,7 +27,10 @@ namespace fs = std::filesystem;
 
 struct ExportRoadHome : GradedHome {
     fs::path out;
-    ExportRoadHome() : GradedHome("older_generation.txt"), out(root.path() / "out") {
+    // The sample stone, or the scan export given, graded on the start-up road.
+    explicit ExportRoadHome(const std::string& scan = "")
+        : GradedHome("older_generation.txt"), out(root.path() / "out") {
+        if (!scan.empty()) write("Test.txt", scan);
         fs::create_directories(out);
         dialogs.setDefaultMsgBoxAnswer(platform::MsgBoxResult::OK);
         road();
@@ -48,7 +53,9 @@ struct ExportRoadHome : GradedHome {
     // Opens the window from the menu (a modal window: the steps run inside its loop),
     // picks the export folder and the layout, and presses Enter in the stone-id box. A
     // window that stays open after Enter is noted and then hidden, which ends its loop.
-    FrmStoneID& exportStone(const std::string& layout, const std::string& id) {
+    // With "Bookmark" checked or not and the symbol given.
+    FrmStoneID& exportStone(const std::string& layout, const std::string& id, bool bookmark = false,
+                            const std::string& symbol = "") {
         auto& w = program.forms.get<FrmStoneID>(program);
         bool shown = false;
         loop.script([&] {
@@ -56,6 +63,8 @@ struct ExportRoadHome : GradedHome {
             dialogs.answerFolder(out.string());
             w.BtnBrowse_Click();
             w.CBOFORMAT.setText(layout);
+            w.chkbookmark.setValue(bookmark ? 1 : 0);
+            w.TXTSYMBOL.setText(symbol);
             w.txtRealWgt.setText("1.01");
             w.txtStoneID.setText(id);
             w.keyDown(&w.txtStoneID, 13, 0);
@@ -274,6 +283,79 @@ TEST(StoneDataExportRoad, TheNextRunGradesTheExportedStoneAsBefore) {
     again.write("Test.txt", exported);
     again.road();
     EXPECT_EQ(gradesOf(again), before);
+}
+
+// The built program's windowless road on a fresh installation whose scan export is the
+// text given: what it prints, its exit code and what the grade tables of Reports.mdb hold.
+struct RoadOutcome {
+    int exitCode;
+    std::string printout, gradeTables;
+};
+RoadOutcome windowlessRoad(const std::string& scan) {
+    facetrix::TempFolder at;
+    facetrix::testing::copyInstallation(at.path() / "home");
+    at.write("home/Test.txt", scan);
+    const auto run = facetrix::testing::InstalledFolder::run(at.path(), false);
+    const auto tables =
+        facetrix::testing::dumpDatabase(at.path() / "home" / "Reports.mdb",
+                                        {"RoundCutSym", "YK08_AGS", "YK08_AGSGOLD", "YK08_GIA", "YK08_HA", "YK08_HRD09",
+                                         "YK08_IGI", "YK08_USERLAB", "YK08_IIDGR", "Round5", "extra_Fields"});
+    return {run.exitCode, run.out, tables.rows};
+}
+
+// The "Col" layout appends, after the grade lines, one line per template item: a value
+// and the symbol (a line no reader reads), or with "Bookmark" the item's name, "=", the
+// value and the symbol ("TABLE_PC=56.30;", "STONE_ID=C-1;"). The next run takes the file
+// as it took the scanner's, exported twice in each way; so it does when the scanner wrote
+// deviation lines of its own that the export writes again with other values (the
+// scanner's, the first, are read), and when its last line has no line break.
+TEST(StoneDataExportRoad, TheNextRunGradesAStoneExportedInColumnsAsBefore) {
+    const std::string sample = facetrix::testing::fileBytes(facetrix::testing::kSamples / "older_generation.txt");
+    const std::string ownDeviations = sample + "GIRDLE_TYPE_DEV=0.05\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.5\r\n";
+    const std::string openLastLine = sample.substr(0, sample.size() - 2);  // no line break after its last value
+    struct Case {
+        const std::string& scan;
+        const char* layout;
+        bool bookmark;
+        const char* symbol;
+        const char* line;  // a line the export appends
+    };
+    const Case cases[] = {
+        {sample, "Col", false, "", "\r\nC-1\r\n"},
+        {sample, "Col", false, ";", "\r\n56.30;\r\n"},
+        {sample, "Col", true, ";", "\r\nTABLE_PC=56.30;\r\nCROWN_ANGLE_DEG=34.50;\r\n"},
+        {sample, "Col", true, "", "\r\nSTONE_ID=C-1\r\n"},
+        {sample, "", true, " | ", "\r\nCUTTING_TYPE=Brilliant | \r\n"},
+        {ownDeviations, "Row", false, "", "\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.34\r\n"},
+        {ownDeviations, "Col", true, ";", "\r\nGIRDLE_TYPE_DEV=0.05;\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.5;\r\n"},
+        {openLastLine, "Col", true, ";", "\r\nDIAMOND_TILT=0.14\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.34\r\n"},
+    };
+    std::map<std::string, RoadOutcome> before;
+    for (const std::string* scan : {&sample, &ownDeviations, &openLastLine}) {
+        before[*scan] = windowlessRoad(*scan);
+        ASSERT_EQ(before[*scan].exitCode, 0) << before[*scan].printout;
+        ASSERT_NE(before[*scan].printout.find("GIA: GIA-E"), std::string::npos) << before[*scan].printout;
+    }
+    for (const Case& c : cases) {
+        const std::string name = std::string("\"") + c.layout + "\" bookmark " + std::to_string(c.bookmark) +
+                                 " symbol \"" + c.symbol + "\"" +
+                                 (&c.scan == &sample          ? ""
+                                  : &c.scan == &ownDeviations ? " deviations"
+                                                              : " open last line");
+        ExportRoadHome t(c.scan);
+        t.starterWorkbook();
+        t.exportStone(c.layout, "C-1", c.bookmark, c.symbol);
+        t.exportStone(c.layout, "C-2", c.bookmark, c.symbol);
+        EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{}) << name;
+        const std::string exported = t.read("Test.txt");
+        EXPECT_NE(exported.find(c.line), std::string::npos) << name << "\n" << exported.substr(c.scan.size());
+
+        EXPECT_EQ(scanExportProblem(t.home() / "Test.txt", {"Brilliant"}), std::nullopt) << name;
+        const RoadOutcome after = windowlessRoad(exported);
+        EXPECT_EQ(after.exitCode, before[c.scan].exitCode) << name;
+        EXPECT_EQ(after.printout, before[c.scan].printout) << name;
+        EXPECT_EQ(after.gradeTables, before[c.scan].gradeTables) << name;
+    }
 }
 
 }  // namespace

@@ -170,8 +170,10 @@ TEST(AutomaticSuggestion, TheEngineSearchesWhenItsProportionsSetTheClassThenMove
     SearchFixture f;
     f.gia.classOf = [](double pav, double) { return pav < 40.5 ? 1 : 2; };
     // The AGS grid moves the crown 34.5 onto 34.4.
+    std::vector<std::string> rows;
     for (const char* p : {"40.2", "40.4", "40.8"})
-        f.dbs().labConnection(0).execute(std::string("INSERT INTO AGS VALUES (57, 34.4, ") + p + ", NULL, 1)");
+        rows.push_back(std::string("INSERT INTO AGS VALUES (57, 34.4, ") + p + ", NULL, 1)");
+    f.makeDatabase("AGS2006.mdb", rows, true);
     MainAGS& ags = f.state.AGSEngine();
     ags.Class = "2";
     ags.BezelSerial = "2";

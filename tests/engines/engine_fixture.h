@@ -58,10 +58,16 @@ struct EngineFixture {
             install(name);
     }
 
-    // Makes a database beside the program from SQL statements (one per string).
-    void makeDatabase(const std::string& name, const std::vector<std::string>& statements) const {
+    // Makes a database beside the program from SQL statements (one per string); with
+    // `existing`, runs them on the database that is there (the program reads its grading
+    // databases only, so a test writes them on a connection of its own).
+    void makeDatabase(const std::string& name, const std::vector<std::string>& statements,
+                      bool existing = false) const {
         db::Connection con;
-        con.create(home.path() / name);
+        if (existing)
+            con.open(home.path() / name);
+        else
+            con.create(home.path() / name);
         con.execute("BEGIN");
         for (const auto& sql : statements) con.execute(sql);
         con.execute("COMMIT");

@@ -108,7 +108,9 @@ TEST(GradingDatabases, EveryLookupSeesTheTableAsItIsNow) {
     other.execute("UPDATE Class SET R = 11 WHERE Serial = 1");
     EXPECT_EQ(f.fnc().eGetData(2.5, "BANDS", con), 3);
     EXPECT_EQ(f.fnc().eClassColor(1, con), vb::Variant(11 + 256 * 20 + 65536 * 30));
-    con.execute("UPDATE BANDS SET Min = 2 WHERE Serial = 2");
+    // The grading's own connection only reads: a write of this program goes through another.
+    EXPECT_THROW(con.execute("UPDATE BANDS SET Min = 2 WHERE Serial = 2"), vb::Failure);
+    other.execute("UPDATE BANDS SET Min = 2 WHERE Serial = 2");
     EXPECT_EQ(f.fnc().eGetData(2.5, "BANDS", con), 2);
     db::Connection names;
     names.open(f.home.path() / "Class_name.mdb");
@@ -144,7 +146,7 @@ TEST(GradingDatabases, LookupsOfASettledFileStillSeeEveryChange) {
         {"copied over",
          [&] { std::filesystem::copy_file(copy, path, std::filesystem::copy_options::overwrite_existing); }, 3},
         {"another connection, same size", [&] { other.execute("UPDATE BANDS SET Min = 2.4 WHERE Serial = 2"); }, 2},
-        {"the same connection", [&] { con.execute("UPDATE BANDS SET Min = 2.6 WHERE Serial = 2"); }, 3},
+        {"another connection, again", [&] { other.execute("UPDATE BANDS SET Min = 2.6 WHERE Serial = 2"); }, 3},
     };
     for (const auto& c : cases) {
         c.change();

@@ -16,7 +16,9 @@ TEST(ProportionSerial, ReloadsTheWorkTableOnlyWhenTheRoundedTableChanges) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     t.grade(gia);  // opens the grading database
-    db::Connection& con = t.program.engines.databases().labConnection(2);
+    // The grading database changes under the engine's connection, which only reads it.
+    db::Connection con;
+    con.open(t.program.engines.databases().labConnection(2).connectionText());
     gia.Table = "kept";
 
     EXPECT_EQ(gia.AGSGClass(57.2, "40.8", "34.5"), "0");
@@ -67,7 +69,9 @@ TEST(StrictGrade, NamesAndColoursTheGridAndProportionPair) {
     EXPECT_EQ(gia.StrictColor.toNumber(), 65535);  // 255, 255, 0
     EXPECT_EQ(gia.Strict(9, 9), "-");
     EXPECT_EQ(gia.StrictColor.toNumber(), 65535);  // kept
-    t.program.engines.databases().labConnection(2).execute("Insert into Strict values (7, 7, NULL, 1, 2, 3)");
+    db::Connection writer;                         // the engine's own connection only reads
+    writer.open(t.program.engines.databases().labConnection(2).connectionText());
+    writer.execute("Insert into Strict values (7, 7, NULL, 1, 2, 3)");
     EXPECT_EQ(gia.Strict(7, 7), "-");
     EXPECT_EQ(gia.StrictColor.toNumber(), 197121);
 }

@@ -139,6 +139,68 @@ TEST(ScanExportCheck, RefusesEveryOtherSpellingOfANumber) {
     }
 }
 
+// The lines the stone-data export appends are the program's own from their first
+// deviation line on: in every layout (bare values with the symbol, names with "=" and the
+// value glued to the symbol, the window's fields as typed) they pass, and every reader
+// keeps the scanner's value, the first. What is no such block is refused as before, and a
+// measure that only the program's lines give is checked as any.
+TEST(ScanExportCheck, TakesTheProgramsOwnAppendedLinesAsItsOwn) {
+    const std::string sample = sampleText("older_generation.txt");
+    const auto block = [](const std::string& lines, const char* girdleType = "0.04") {
+        return "CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.34\r\nPAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV=0.29\r\n"
+               "HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV=0.38\r\nUPPER_AZIMUTH_DEV_IDEAL_DEG_DEV=0.37\r\n"
+               "STAR_AZIMUTH_DEV_IDEAL_DEG_DEV=0.41\r\nGIRDLE_TYPE_DEV=" +
+               std::string(girdleType) + "\r\nGIA_OVERALL=GIA-E\r\nPattern_Grade=Ideal\r\n" + lines + "\r\n";
+    };
+    const std::string bare = "C-1;\r\n;\r\n1.01;\r\n56.30;\r\nGIA-E;\r\n-;\r\n";
+    const std::string named =
+        "STONE_ID=C-1;\r\nSR_NUMBER=0012\r\nREAL_WEIGHT=1,01 | \r\nTABLE_PC=56.30;\r\n"
+        "GIRDLE_TYPE_DEV=0.04;\r\nAGS_OVERALL=-;;\r\nSTAR_LENGTH_PC_MAX=-;\r\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* problem;  // "" for none
+    };
+    const Case cases[] = {
+        {"bare values, twice", sample + block(bare) + block(bare), ""},
+        {"names and values with the symbol, twice", sample + block(named) + block(named), ""},
+        {"a template's word alone, a section", sample + block("GIA_LENS_NUMBER\r\n[Template]\r\nx\r\n"), ""},
+        {"the scanner's own deviation lines, written again with other values",
+         sample + "GIRDLE_TYPE_DEV=0.05\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.5\r\n" + block(named, "0.04"), ""},
+        {"a bare value without the deviation lines", sample + "56.30;\r\n", "holds a line that is no KEY=value"},
+        {"a bare value before them", sample + "C-1\r\n" + block(bare), "holds a line that is no KEY=value"},
+        {"five of the six deviation lines",
+         sample + "CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=0.34\r\nPAVILION_AZIMUTH_DEV_IDEAL_DEG_DEV=0.29\r\n"
+                  "HALVES_AZIMUTH_DEV_IDEAL_DEG_DEV=0.38\r\nUPPER_AZIMUTH_DEV_IDEAL_DEG_DEV=0.37\r\n"
+                  "GIRDLE_TYPE_DEV=0.04\r\n56.30;\r\n",
+         "holds a line that is no KEY=value"},
+        {"the scanner's key twice before them", sample + "TABLE_PC=56.3\r\n" + block(bare),
+         "gives the key TABLE_PC more than once"},
+        {"a measure only they give, in a spelling no scanner writes", sample + block("HOLDER_TILT_DEG=5e1\r\n"),
+         "writes a number in a form a scanner does not write: HOLDER_TILT_DEG=5e1"},
+        {"a flag only they give",
+         withoutKeys(sample, {"MODEL_IS_SEMI_POLISHED"}) + block("MODEL_IS_SEMI_POLISHED=0.0\r\n"),
+         "holds a flag that is neither 0 nor 1"},
+    };
+    TempFolder dir;
+    for (const Case& c : cases) {
+        ScanExportNumbers taken;
+        const auto problem = scanExportProblem(dir.write("Test.txt", c.text), kCuttingTypes, &taken);
+        if (!*c.problem) {
+            EXPECT_EQ(problem, std::nullopt) << c.name;
+            EXPECT_EQ(taken.at("TABLE_PC").text, "56.30") << c.name;
+            EXPECT_FALSE(taken.contains("STAR_LENGTH_PC_MAX")) << c.name;
+            continue;
+        }
+        EXPECT_NE(problem.value_or("").find(c.problem), std::string::npos) << c.name << "\n" << problem.value_or("");
+    }
+    // The scanner's deviation lines are the ones taken.
+    ScanExportNumbers taken;
+    ASSERT_EQ(scanExportProblem(dir.write("Test.txt", cases[3].text), kCuttingTypes, &taken), std::nullopt);
+    EXPECT_EQ(taken.at("GIRDLE_TYPE_DEV").text, "0.05");
+    EXPECT_EQ(taken.at("CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV").text, "0.5");
+}
+
 // A main value may differ by 1 from the mean of its facets and from its millimetre value,
 // not more; the message names both values.
 TEST(ScanExportCheck, AMainValueAgreesWithItsMeasurementsWithinOne) {

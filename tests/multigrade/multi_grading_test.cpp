@@ -16,10 +16,10 @@ namespace {
 class MultiGradingTest : public MultigradeTest {
 protected:
     void pairs(const std::string& shape, const std::vector<std::pair<std::string, std::string>>& list) {
-        classes.execute("DELETE FROM MultiData");
+        classWriter.execute("DELETE FROM MultiData");
         for (const auto& p : list)
-            classes.execute("INSERT INTO MultiData (Shape, CutLab, SymLab) VALUES (?, ?, ?)",
-                            {shape, p.first, p.second});
+            classWriter.execute("INSERT INTO MultiData (Shape, CutLab, SymLab) VALUES (?, ?, ?)",
+                                {shape, p.first, p.second});
     }
 };
 

@@ -148,6 +148,7 @@ void MultigradeTest::SetUp() {
     fs::create_symlink(joinedGiaFiles() / kGiaGridFileName, t.home() / kGiaGridFileName);
     t.loadedWindow();                           // its load opens the class and reports databases
     reports.execute("PRAGMA synchronous=OFF");  // the test's files need no flush to disk
+    classWriter.open(t.home() / "Class.mdb");
 
     program.app.ctype = "Brilliant";
     program.classifier.GradeShape = "Brilliant";

@@ -37,6 +37,8 @@ protected:
     Program& program = t.program;
     db::Connection& reports = t.program.common.ReportConnection;
     db::Connection& classes = t.program.common.ClassConnection;
+    // The class database as the test writes its rows: the program opens it for reading only.
+    db::Connection classWriter;
 
     void SetUp() override;
 

@@ -24,15 +24,15 @@ protected:
             const std::string lab = set.lab, prefix = lab == "OPT.SYM1" ? "S1 " : "S2 ";
             for (int serial = 1; serial <= 3; ++serial) {
                 const double low = serial == 3 ? -9999 : 0, high = serial == 3 ? 9999 : set.bands[serial - 1];
-                classes.execute(
+                classWriter.execute(
                     "INSERT INTO SymData (Lab, cfPara, shape, Serial, cName, cMin, cMax, include, Show)"
                     " VALUES (?, 'CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV', 'Brilliant', ?, 'band', ?, ?, -1, -1)",
                     {lab, serial, low, high});
             }
             const char* names[] = {"Excellent", "Good", "Poor"};
             for (int serial = 0; serial < 3; ++serial)
-                classes.execute("INSERT INTO Sym (lab, Serial, shape, Class) VALUES (?, ?, 'Brilliant', ?)",
-                                {lab, serial, prefix + names[serial]});
+                classWriter.execute("INSERT INTO Sym (lab, Serial, shape, Class) VALUES (?, ?, 'Brilliant', ?)",
+                                    {lab, serial, prefix + names[serial]});
         }
         reports.execute("INSERT INTO UserData (RID) VALUES (101)");
     }
@@ -68,7 +68,7 @@ TEST_F(MultipleSymmetryTest, TheWorseOfTheTwoOpticalClassesIsKept) {
 }
 
 TEST_F(MultipleSymmetryTest, AClassTheRuleSetDoesNotNameStopsWithAMessage) {
-    classes.execute("DELETE FROM Sym WHERE lab = 'OPT.SYM2'");
+    classWriter.execute("DELETE FROM Sym WHERE lab = 'OPT.SYM2'");
     choosePair("IGI", kMultipleSymmetry);
     CutSym(program);
     EXPECT_EQ(t.dialogs.messages().size(), 1u);

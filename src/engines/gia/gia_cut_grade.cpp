@@ -85,7 +85,7 @@ bool MainGIA::prepareGrid() {
     vb::step([&] {
         if (connection.isOpen()) connection.close();
     });
-    vb::step([&] { connection.open(program.folder.find(kGiaGradeDatabaseName)); });
+    vb::step([&] { connection.openForReading(program.folder.find(kGiaGradeDatabaseName)); });
     gridReady_ = true;
     return true;
 }

@@ -212,7 +212,11 @@ detail::Session& Connection::openSession() const {
     return *session_;
 }
 
-void Connection::open(const std::filesystem::path& path) {
+void Connection::open(const std::filesystem::path& path) { openFile(path, false); }
+
+void Connection::openForReading(const std::filesystem::path& path) { openFile(path, true); }
+
+void Connection::openFile(const std::filesystem::path& path, bool forReading) {
     if (isOpen()) fail("The connection is already open.");
     if (!session_) session_ = std::make_shared<detail::Session>();
     text_ = path.string();
@@ -228,13 +232,17 @@ void Connection::open(const std::filesystem::path& path) {
     session_->stamped = stamped;
     session_->stamp = now;
     if (kept_) {
-        if (keptPath_ == text_ && stamped && now == keptStamp_) {
-            session_->handle = std::exchange(kept_, nullptr);  // the same file, untouched since
+        // The same file, untouched since (a handle that only reads serves only a reader).
+        if (keptPath_ == text_ && stamped && now == keptStamp_ &&
+            (forReading || sqlite3_db_readonly(kept_, "main") != 1)) {
+            session_->handle = std::exchange(kept_, nullptr);
         } else {
             releaseKept();
         }
     }
-    if (!session_->handle && stamped) session_->handle = detail::takePooledHandle(path, now);
+    if (!session_->handle && stamped)
+        session_->handle =
+            forReading ? detail::takePooledReadOnlyHandle(path, now) : detail::takePooledHandle(path, now);
     if (!session_->handle) {
         std::string refusal;
         switch (databaseFileKind(path, &refusal)) {
@@ -247,8 +255,9 @@ void Connection::open(const std::filesystem::path& path) {
             case FileKind::Database:
                 break;
         }
-        session_->handle = openHandle(path, SQLITE_OPEN_READWRITE);
+        session_->handle = openHandle(path, forReading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
     }
+    if (forReading) detail::holdReadsThroughPasses(session_->handle);
     session_->dataVersion = detail::dataVersion(session_->handle);
     noteOpened(text_, session_);
 }

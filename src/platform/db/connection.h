@@ -40,6 +40,11 @@ public:
     // when the file is missing (no file is created) or when it is not a database.
     // The connection text becomes the path even when the open fails.
     void open(const std::filesystem::path& path);
+    // Opens an existing database file that the program only reads (its temporary objects
+    // aside): the handle is opened for reading only, and within a pass of the program over
+    // its files (platform::StampPass) it keeps the file's read lock from its first statement
+    // to the pass's end. Fails as open does; a statement that would write the file fails.
+    void openForReading(const std::filesystem::path& path);
     // Creates a new, empty database file (it must not exist yet) and opens it.
     void create(const std::filesystem::path& path);
     // Closes the connection and every recordset opened on it. Fails when it is closed.
@@ -99,6 +104,7 @@ private:
     FileStamp keptStamp_;
 
     detail::Session& openSession() const;  // fails when closed
+    void openFile(const std::filesystem::path& path, bool forReading);
     // The stamp read at the opening while nothing changed the file through the handle
     // since; else null.
     const FileStamp* unchangedStamp(sqlite3* handle) const;

@@ -106,9 +106,24 @@ bool pooledFor(const std::string& key) {
     return std::any_of(handles.begin(), handles.end(), [&](const Pooled& p) { return p.path == key; });
 }
 
-// forReading: the taker only reads (its statements are checked to), so a handle opened
-// for writing serves it too.
-sqlite3* take(const std::string& key, bool stamped, const FileStamp& now, bool forReading) {
+// Which kept handles serve a taker: one that writes takes a handle that may write; one that
+// only reads (its statements are checked to) takes any; one that opens its file for
+// reading only takes a handle opened so.
+enum class Taker { Writer, Reader, ReadOnly };
+
+bool serves(const Pooled& p, Taker taker) {
+    switch (taker) {
+        case Taker::Writer:
+            return !p.readOnly;
+        case Taker::ReadOnly:
+            return p.readOnly;
+        case Taker::Reader:
+            break;
+    }
+    return true;
+}
+
+sqlite3* take(const std::string& key, bool stamped, const FileStamp& now, Taker taker) {
     std::vector<sqlite3*> stale;
     sqlite3* found = nullptr;
     {
@@ -120,7 +135,7 @@ sqlite3* take(const std::string& key, bool stamped, const FileStamp& now, bool f
             } else if (!stamped || !stillServes(*it, now)) {
                 stale.push_back(it->handle);  // the file was replaced, or changed unseen
                 it = handles.erase(it);
-            } else if (!found && (forReading || !it->readOnly)) {
+            } else if (!found && serves(*it, taker) && !heldByAnotherThread(it->handle)) {
                 found = it->handle;
                 it = handles.erase(it);
             } else {
@@ -133,24 +148,32 @@ sqlite3* take(const std::string& key, bool stamped, const FileStamp& now, bool f
 }
 
 // The file stamped only where the pool holds a handle of it.
-sqlite3* takeStampingNow(const std::filesystem::path& path, bool forReading) {
+sqlite3* takeStampingNow(const std::filesystem::path& path, Taker taker) {
     const std::string key = path.string();
     if (!pooledFor(key)) return nullptr;
     FileStamp now;
     const bool stamped = keptStampOf(path, now);
-    return take(key, stamped, now, forReading);
+    return take(key, stamped, now, taker);
+}
+
+sqlite3* takeStamped(const std::filesystem::path& path, const FileStamp& now, Taker taker) {
+    const std::string key = path.string();
+    return pooledFor(key) ? take(key, true, now, taker) : nullptr;
 }
 
 }  // namespace
 
-sqlite3* takePooledHandle(const std::filesystem::path& path) { return takeStampingNow(path, false); }
+sqlite3* takePooledHandle(const std::filesystem::path& path) { return takeStampingNow(path, Taker::Writer); }
 
 sqlite3* takePooledHandle(const std::filesystem::path& path, const FileStamp& now) {
-    const std::string key = path.string();
-    return pooledFor(key) ? take(key, true, now, false) : nullptr;
+    return takeStamped(path, now, Taker::Writer);
 }
 
-sqlite3* takePooledHandleForReading(const std::filesystem::path& path) { return takeStampingNow(path, true); }
+sqlite3* takePooledHandleForReading(const std::filesystem::path& path) { return takeStampingNow(path, Taker::Reader); }
+
+sqlite3* takePooledReadOnlyHandle(const std::filesystem::path& path, const FileStamp& now) {
+    return takeStamped(path, now, Taker::ReadOnly);
+}
 
 unsigned dataVersion(sqlite3* handle) {
     unsigned version = 0;
@@ -160,12 +183,18 @@ unsigned dataVersion(sqlite3* handle) {
 
 void poolOrClose(const std::filesystem::path& path, sqlite3* handle, const FileStamp* known) {
     FileStamp stamp;
-    if (!handle || !idleOnItsFile(handle) || !(known ? (stamp = *known, true) : keptStampOf(path, stamp))) {
+    // A handle that holds its file's read lock for the open pass serves the pass's own
+    // view of the file (its stamp as the pass first saw it): it is not looked at again.
+    // Its header is not kept, so a change made in place after the pass needs a new handle.
+    const bool held = handle && heldForOpenPass(handle);
+    const bool idle = handle && (held ? sqlite3_get_autocommit(handle) && temporarySchemaVersion(handle) == 0
+                                      : idleOnItsFile(handle));
+    if (!idle || !(known ? (stamp = *known, true) : keptStampOf(path, stamp))) {
         closeHandle(handle);
         return;
     }
     Header header{};
-    const bool headerKnown = readHeader(handle, header);
+    const bool headerKnown = !held && readHeader(handle, header);
     const bool readOnly = sqlite3_db_readonly(handle, "main") == 1;
     std::vector<sqlite3*> evicted;
     {

@@ -39,6 +39,8 @@ sqlite3* takePooledHandle(const std::filesystem::path& path);
 sqlite3* takePooledHandle(const std::filesystem::path& path, const FileStamp& now);
 // The same for a taker that only reads: a handle opened for reading only serves it too.
 sqlite3* takePooledHandleForReading(const std::filesystem::path& path);
+// A kept handle opened for reading only, for a connection that opens its file so.
+sqlite3* takePooledReadOnlyHandle(const std::filesystem::path& path, const FileStamp& now);
 // Keeps a handle for the file at this path when it holds no transaction and no temporary
 // objects (those belong to the connection that made them); closes it otherwise. known is
 // the file's stamp when the caller knows the handle's file has not changed through it

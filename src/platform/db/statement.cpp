@@ -15,7 +15,9 @@
 #include <functional>
 #include <mutex>
 #include <sqlite3.h>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace facetrix::db::detail {
@@ -85,6 +87,13 @@ struct Kept {
     int factsVersion = -1;  // the main schema's version of every fact kept
     std::unordered_map<std::string, Fact> facts;
     std::vector<std::string> functions;  // the SQL functions defined on the handle (name/arguments)
+    // A handle of a file that the program only reads keeps the file's read lock through a
+    // pass over the files (holdReadsThroughPasses): the pass it holds it for (0: none), on
+    // which thread, and whether it may hold at all. While it holds, no other program
+    // writes the file, so the schema version read when the hold began stays good.
+    bool holdsThroughPasses = false;
+    unsigned long long heldPass = 0;
+    std::thread::id heldBy;
 };
 
 struct StatementCache {
@@ -130,12 +139,46 @@ int committedSchemaVersion(sqlite3* handle) {
 // looked for, the header read); while the file's header still holds the version last
 // read, the handle's schema is current and one read of the header tells as much.
 int schemaVersion(sqlite3* handle, Kept& kept) {
+    if (kept.heldPass != 0 && kept.heldPass == platform::openPass() && kept.synced >= 0) return kept.synced;
     const int committed = committedSchemaVersion(handle);
     if (committed >= 0 && committed == kept.synced) return committed;
     const int version = versionOf(handle, kept.schemaVersion, "PRAGMA schema_version");
     if (version != kept.synced) versionOf(handle, kept.schemaRead, "SELECT 1 FROM sqlite_schema LIMIT 1");
     kept.synced = version;
     return version;
+}
+
+// The handles that hold their file's read lock for this thread's open pass, and their files.
+thread_local std::vector<std::pair<sqlite3*, std::string>> heldHere;
+thread_local std::unordered_set<std::string> heldFiles;
+
+void letGoOfHeldReadsHere();
+
+// A handle that may hold its file's read lock takes it at its first statement of a pass,
+// for the rest of the pass: SQLite's exclusive locking mode keeps the read lock of a
+// handle that reads only, so no statement takes and drops it, looks for a journal or reads
+// the change counter again. The schema version is read under the lock.
+void holdForOpenPass(sqlite3* handle, Kept& kept) {
+    if (!kept.holdsThroughPasses) return;
+    const unsigned long long pass = platform::openPass();
+    if (pass == 0 || kept.heldPass == pass) return;
+    if (sqlite3_exec(handle, "PRAGMA main.locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    kept.heldPass = pass;
+    kept.heldBy = std::this_thread::get_id();
+    const char* file = sqlite3_db_filename(handle, "main");
+    heldHere.emplace_back(handle, file ? file : "");
+    heldFiles.insert(heldHere.back().second);
+    const int version = versionOf(handle, kept.schemaVersion, "PRAGMA schema_version");
+    if (version != kept.synced) versionOf(handle, kept.schemaRead, "SELECT 1 FROM sqlite_schema LIMIT 1");
+    kept.synced = version;
+}
+
+// Back to SQLite's normal locking; the next read ends the hold (a read still running lets
+// go when it is done).
+void letGo(sqlite3* handle, Kept& kept) {
+    kept.heldPass = 0;
+    sqlite3_exec(handle, "PRAGMA main.locking_mode=NORMAL", nullptr, nullptr, nullptr);
+    versionOf(handle, kept.schemaVersion, "PRAGMA schema_version");
 }
 
 void dropFree(Kept& kept) {
@@ -164,6 +207,7 @@ Free takeCached(sqlite3* handle, const std::string& sql, int& version) {
     auto& c = cache();
     std::lock_guard lock(c.mutex);
     Kept& kept = c.kept[handle];
+    holdForOpenPass(handle, kept);
     version = schemaVersion(handle, kept);
     if (version < 0 || version != kept.version) {
         dropFree(kept);
@@ -204,7 +248,50 @@ bool endsTransaction(std::string_view sql) {
     return word == "commit" || word == "end" || word == "rollback" || word == "release";
 }
 
+// Lets go of the holds of this thread on the file named (every file: null).
+void letGoOfHeldReads(const char* file) {
+    auto& c = cache();
+    std::lock_guard lock(c.mutex);
+    std::erase_if(heldHere, [&](const auto& held) {
+        if (file && held.second != file) return false;
+        const auto h = c.kept.find(held.first);  // a handle closed since let go when it closed
+        if (h != c.kept.end() && h->second.heldPass != 0) letGo(held.first, h->second);
+        return true;
+    });
+    if (file)
+        heldFiles.erase(file);
+    else
+        heldFiles.clear();
+}
+
+void letGoOfHeldReadsHere() { letGoOfHeldReads(nullptr); }
+
 }  // namespace
+
+void holdReadsThroughPasses(sqlite3* handle) {
+    if (!handle || sqlite3_db_readonly(handle, "main") != 1) return;
+    static const bool hooked = (platform::whenPassLetsGo(letGoOfHeldReadsHere), true);
+    static_cast<void>(hooked);
+    auto& c = cache();
+    std::lock_guard lock(c.mutex);
+    c.kept[handle].holdsThroughPasses = true;
+}
+
+bool heldForOpenPass(sqlite3* handle) {
+    const unsigned long long pass = platform::openPass();
+    if (pass == 0) return false;
+    auto& c = cache();
+    std::lock_guard lock(c.mutex);
+    const auto h = c.kept.find(handle);
+    return h != c.kept.end() && h->second.heldPass == pass;
+}
+
+bool heldByAnotherThread(sqlite3* handle) {
+    auto& c = cache();
+    std::lock_guard lock(c.mutex);
+    const auto h = c.kept.find(handle);
+    return h != c.kept.end() && h->second.heldPass != 0 && h->second.heldBy != std::this_thread::get_id();
+}
 
 void releaseStatements(sqlite3* handle) {
     if (!handle) return;
@@ -360,12 +447,17 @@ void Statement::bindBytesAt(int position, const std::string& bytes) {
 }
 
 bool Statement::step() {
+    // This program's own write to a file it holds for reading: its read locks give way.
+    if (!heldFiles.empty() && !sqlite3_stmt_readonly(stmt_) && sqlite3_db_readonly(handle_, "main") != 1)
+        if (const char* file = sqlite3_db_filename(handle_, "main"); file && heldFiles.count(file))
+            letGoOfHeldReads(file);
     // A read put off that waits on this file keeps its copy before the file changes.
     if (readsWaiting() && !sqlite3_stmt_busy(stmt_) && (!sqlite3_stmt_readonly(stmt_) || endsTransaction(sql_)))
         beforeChange(handle_);
     const int rc = sqlite3_step(stmt_);
-    // A write of this program: the pass looks at the file anew (a commit writes it).
-    if (!sqlite3_stmt_readonly(stmt_))
+    // A write of this program: the pass looks at the file anew (a commit writes it). A
+    // handle that reads only writes its temporary objects alone.
+    if (!sqlite3_stmt_readonly(stmt_) && sqlite3_db_readonly(handle_, "main") != 1)
         if (const char* file = sqlite3_db_filename(handle_, "main"); file && *file) platform::forgetStamp(file);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;

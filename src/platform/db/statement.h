@@ -66,6 +66,18 @@ struct NameEqual {
 // The last error on the handle as a problem of its file, in the operator's words.
 std::string problemOf(sqlite3* handle);
 
+// The handle's file is one the program only reads (the handle was opened for reading
+// only): from its first statement in a pass over the files (platform::StampPass) to the
+// pass's end, or until the pass waits for the user, it keeps the file's read lock, so that
+// its statements neither take the lock nor look at the file again. Another program's
+// write to the file waits for the pass, and is seen by the next one.
+void holdReadsThroughPasses(sqlite3* handle);
+// Whether the handle holds its file's read lock for this thread's open pass: no other
+// program changes the file meanwhile, and the pass sees the file as it first saw it.
+bool heldForOpenPass(sqlite3* handle);
+// Whether the handle holds its file's read lock for a pass of another thread: only that
+// thread may use it until the pass ends.
+bool heldByAnotherThread(sqlite3* handle);
 // Finalizes the statements kept for reuse on a handle; call before closing it.
 void releaseStatements(sqlite3* handle);
 // Defines a deterministic SQL function of UTF-8 texts on the handle, once: SQLite
