@@ -51,6 +51,28 @@ TEST(GiaSymmetry, GradesTheWorstOfTheTwelveMeasures) {
          {{"DIAMETER_MM_MIN", "6.50"}, {"DIAMETER_MM_MAX", "6.50"}, {"TEV_TABLE_EDGE_MM_DEV", "0.35"}},
          2,
          2},
+        // Each spread on its own ladder: the pavilion angles on 0.7, 1.4, 2.8, 5.6, the crown
+        // angles on 1.0, 2.0, 3.9, 8.0 (the sample spreads 0.2 and 0.4).
+        {"pavilion angles spread 0.7", {{"PAVILION_ANGLE_DEG_2", "41.4"}}, 0, 0},
+        {"pavilion angles spread 0.9", {{"PAVILION_ANGLE_DEG_2", "41.6"}}, 1, 1},
+        {"crown angles spread 0.9", {{"CROWN_ANGLE_DEG_4", "35.2"}}, 0, 0},
+        {"crown angles spread 1.1", {{"CROWN_ANGLE_DEG_4", "35.4"}}, 1, 1},
+        // The spreads of lengths, in % of the diameter sum 12.9 mm, on 1.0, 2.0, 3.9, 8.0: 0.9 is
+        // 0 where the pavilion angles' ladder gives 1.
+        {"table spread 0.9", {{"TABLE_MM_MAX", "3.681"}}, 0, 0},
+        {"table spread 1.1", {{"TABLE_MM_MAX", "3.694"}}, 1, 1},
+        {"crown height spread 0.9", {{"CROWN_HEIGHT_MM_MAX", "1.020"}}, 0, 0},
+        {"crown height spread 1.1", {{"CROWN_HEIGHT_MM_MAX", "1.033"}}, 1, 1},
+        {"pavilion depth spread 0.9", {{"PAVILION_DEPTH_MM_MAX", "2.824"}}, 0, 0},
+        {"pavilion depth spread 1.1", {{"PAVILION_DEPTH_MM_MAX", "2.837"}}, 1, 1},
+        {"girdle spread 0.9", {{"GIRDLE_WIDE_BEZEL_MM_MAX", "0.270"}}, 0, 0},
+        {"girdle spread 1.1", {{"GIRDLE_WIDE_BEZEL_MM_MAX", "0.283"}}, 1, 1},
+        // The girdle's offsets on 0.5, 1.0, 1.9, 4.0, the table-to-culet offset on 0.7, 1.4, 2.8,
+        // 5.6: 0.605 % is 1 on the first, 0 on the second.
+        {"girdle-to-table offset 0.605", {{"OFFSET_GIRDLE_TABLE_MM", "0.039"}}, 1, 1},
+        {"girdle-to-culet offset 0.605", {{"OFFSET_GIRDLE_CULET_MM", "0.039"}}, 1, 1},
+        {"table-to-culet offset 0.605", {{"OFFSET_TABLE_CULET_MM", "0.039"}}, 0, 0},
+        {"table-to-culet offset 0.853", {{"OFFSET_TABLE_CULET_MM", "0.055"}}, 1, 1},
         {"one crown angle missing", {{"CROWN_ANGLE_DEG_3", nullptr}}, 4, 4},
         {"no crown angles at all",
          {{"CROWN_ANGLE_DEG_1", nullptr},
