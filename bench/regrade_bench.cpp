@@ -54,11 +54,13 @@ void requireEdited(Program& program, frmgrading& w, int box, const char* value, 
                    std::string("the edit to ") + value + " did not take its value or regrade the tabs");
 }
 
-// The two values' captions, from an edit each way (and back) before any timing.
+// The two values' captions, from an edit each way (and back) before any timing. The first
+// value may be the sample's own (an Enter that keeps the value changes nothing), so the edits
+// begin with the second; the timed edits then begin with the first.
 template <typename Edit>
 std::array<Captions, 2> captionsOfBothValues(frmgrading& w, const char* const (&values)[2], Edit edit) {
     std::array<Captions, 2> shown;
-    for (int k : {0, 1, 0}) {
+    for (int k : {1, 0, 1}) {
         edit(values[k]);
         shown[static_cast<size_t>(k)] = captionsOf(w);
     }
@@ -82,7 +84,7 @@ void regrade(benchmark::State& state, int box, const char* a, const char* b) {
         TeBox_KeyDown(program, static_cast<int16_t>(box), 13, 0);
     };
     const auto shown = captionsOfBothValues(w, values, commit);
-    int k = 1;
+    int k = 0;
     for (auto _ : state) {
         commit(values[k]);
         requireEdited(program, w, box, values[k], shown[static_cast<size_t>(k)]);
@@ -126,7 +128,7 @@ void CrownAngleEnter(benchmark::State& state) {
         enterAndWait(picture());
     });
     bench::require(!picture().empty(), "the window shows no report");
-    int k = 1;
+    int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
         type(values[k]);
