@@ -6,7 +6,6 @@
 #include "platform/plain_file.h"
 #include "vb/failure.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <random>
@@ -129,12 +128,11 @@ std::string Crypto::SHA256(const std::string& sMessage) const {
         h[6] += g;
         h[7] += hh;
     }
-    std::string hex;
-    char word[9];
-    for (uint32_t v : h) {
-        std::snprintf(word, sizeof word, "%08x", v);
-        hex += word;
-    }
+    // Each word as eight lowercase digits, the most significant first.
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex(64, '0');
+    for (size_t i = 0; i < 8; ++i)
+        for (size_t d = 0; d < 8; ++d) hex[8 * i + d] = kDigits[(h[i] >> (28 - 4 * d)) & 0xF];
     return hex;
 }
 
