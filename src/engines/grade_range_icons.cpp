@@ -6,6 +6,7 @@
 
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/lab_result.h"
 #include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/grade_range_windows.h"
@@ -46,7 +47,7 @@ std::string serialField(Program& program, int lab, const std::string& field) {
         case lab::GIA:
             return e.host().giaEngine() ? e.host().giaEngine()->SubGradeSerial(field) : "";
         case lab::HRDHeartsArrows:
-            return field == "LowerSerial" ? e.HAEngine().LowerSerial : "";
+            return field == "LowerSerial" ? e.HAEngine().result[gradeItem::LowerHalf].serial : "";
         case lab::HRD2009: {
             MainHRD2009& h = e.HRD2009Engine();
             if (field == "LowerSerial") return h.HalvesSerial;

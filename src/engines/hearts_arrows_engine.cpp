@@ -19,6 +19,18 @@ namespace {
 std::string text(double value) { return vb::CStr(value); }
 }  // namespace
 
+using gradeItem::Culet;
+using gradeItem::GirdleBezel;
+using gradeItem::GirdleNarrow;
+using gradeItem::LowerHalf;
+using gradeItem::Proportions;
+
+void MainHA::clear() {
+    result = LabResult{lab::HRDHeartsArrows};
+    LowerFacetValue = 0;
+    StarFacetValue = 0;
+}
+
 std::string MainHA::FindGrade(const std::string& pTable, const std::string& pPavilion, const std::string& pCrown,
                               const std::string& pBezel, const std::string& pNarrow, const std::string& pCuletPC,
                               const std::string& pLengthGirdleFacet, const std::string& pStar) {
@@ -27,59 +39,70 @@ std::string MainHA::FindGrade(const std::string& pTable, const std::string& pPav
     // A laboratory whose database did not open grades nothing: grading on over the
     // closed connection would leave every lookup at serial 0, the best class.
     if (con().connectionText().empty() || !con().isOpen()) {
-        static_cast<HaGradeFields&>(*this) = {};
+        clear();
         return "";
     }
     shared_.UnreadTable.clear();
 
-    Table = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pTable)), 0));
+    result[gradeItem::Table].value = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pTable)), 0));
     // No laboratory grid: both angles are rounded to one decimal.
-    Pavilion = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pPavilion)), 1));
-    Crown = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pCrown)), 1));
-    Bezel = text(vb::Val(pBezel));
-    Narrow = text(vb::Val(pNarrow));
-    Culet = text(vb::Val(pCuletPC));
-    Lower = text(vb::Val(pLengthGirdleFacet));
-    Star = text(vb::Val(pStar));
+    result[gradeItem::PavilionAngle].value = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pPavilion)), 1));
+    result[gradeItem::CrownAngle].value = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pCrown)), 1));
+    result[GirdleBezel].value = text(vb::Val(pBezel));
+    result[GirdleNarrow].value = text(vb::Val(pNarrow));
+    result[Culet].value = text(vb::Val(pCuletPC));
+    result[LowerHalf].value = text(vb::Val(pLengthGirdleFacet));
+    result[gradeItem::Star].value = text(vb::Val(pStar));
     StarFacetValue = snapToFive(xPublicVar::RoundOff(vb::Variant(vb::Val(pStar)), 0));
 
-    std::string result = LGClass();
+    std::string name = LGClass();
     if (!shared_.UnreadTable.empty()) {
         reportUnreadTable(shared_, lab::HRDHeartsArrows);
-        static_cast<HaGradeFields&>(*this) = {};
+        clear();
         return "";
     }
     AllClassName();
-    return result;
+    return name;
 }
 
 // Every statement runs with errors ignored.
 std::string MainHA::LGClass() {
     db::Connection& c = con();
+    LabResult& r = result;
     // A proportion table that cannot be read gives no grade, not the last stone's serial.
-    if (!vb::step([&] { ClassGIA = AGSGClass(vb::Val(Table), Pavilion, Crown); })) shared_.UnreadTable = "HA";
-    vb::step([&] { BezelSerial = text(fnc_.eGetData(vb::Val(Bezel), "GIRDLE_BEZEL", c)); });
-    vb::step([&] { NarrowSerial = text(fnc_.eGetData(vb::Val(Narrow), "GIRDLE_NARROW", c)); });
-    vb::step([&] { LowerSerial = text(fnc_.eGetData(vb::Val(Lower), "LOWERFACET", c)); });
-    vb::step([&] { CuletSerial = text(fnc_.eGetData(vb::Val(Culet), "CULET", c)); });
-    vb::step([&] { Class = text(vb::Val(ClassGIA)); });
-    for (const std::string* serial : {&BezelSerial, &NarrowSerial, &LowerSerial, &CuletSerial})
+    if (!vb::step([&] {
+            r[Proportions].serial = AGSGClass(vb::Val(r[gradeItem::Table].value), r[gradeItem::PavilionAngle].value,
+                                              r[gradeItem::CrownAngle].value);
+        }))
+        shared_.UnreadTable = "HA";
+    // Each graded sub-grade with the band table its serial comes from.
+    struct Graded {
+        gradeItem::Item item;
+        const char* table;
+    };
+    const Graded graded[] = {
+        {GirdleBezel, "GIRDLE_BEZEL"}, {GirdleNarrow, "GIRDLE_NARROW"}, {LowerHalf, "LOWERFACET"}, {Culet, "CULET"}};
+    for (const Graded& g : graded)
+        vb::step([&] { r[g.item].serial = text(fnc_.eGetData(vb::Val(r[g.item].value), g.table, c)); });
+    vb::step([&] { r.serial = text(vb::Val(r[Proportions].serial)); });
+    for (const Graded& g : graded)
         vb::step([&] {
-            if (vb::Val(*serial) > vb::Val(Class)) Class = *serial;
+            if (vb::Val(r[g.item].serial) > vb::Val(r.serial)) r.serial = r[g.item].serial;
         });
     std::string name;
-    vb::step([&] { name = fnc_.eClassName(vb::CInt(vb::Val(Class)), c); });
-    vb::step([&] { OverallColor = fnc_.eClassColor(vb::CInt(vb::Val(Class)), c).toText(); });
+    vb::step([&] { name = fnc_.eClassName(vb::CInt(vb::Val(r.serial)), c); });
+    vb::step([&] { r.colour = fnc_.eClassColor(vb::CInt(vb::Val(r.serial)), c).toText(); });
     return name;
 }
 
 std::string MainHA::AGSGClass(double, const std::string& Pav, const std::string& Crn) {
     db::Connection& c = con();
-    if (xPublicVar::RoundOff(vb::Variant(vb::Val(Table)), 0) !=
+    const std::string& table = result[gradeItem::Table].value;
+    if (xPublicVar::RoundOff(vb::Variant(vb::Val(table)), 0) !=
             xPublicVar::RoundOff(vb::Variant(vb::Val(LastTable)), 0) ||
         !hasWorkTable(c)) {
-        refillWorkTable(c, "HA", vb::Variant(vb::CDbl(Table)));
-        LastTable = Table;
+        refillWorkTable(c, "HA", vb::Variant(vb::CDbl(table)));
+        LastTable = table;
     }
     if (rec_.isOpen()) rec_.close();
     rec_ = db::Recordset();
@@ -95,23 +118,17 @@ std::string MainHA::AGSGClass(double, const std::string& Pav, const std::string&
 // The first failing step ends it and reaches the caller.
 vb::Variant MainHA::AllClassName() {
     db::Connection& c = con();
-    auto serial = [](const std::string& s) { return vb::CInt(std::string_view(s)); };
-    LowerClass = fnc_.eClassName(serial(LowerSerial), c);
-    BezelClass = fnc_.eClassName(serial(BezelSerial), c);
-    NarrowClass = fnc_.eClassName(serial(NarrowSerial), c);
-    CuletClass = fnc_.eClassName(serial(CuletSerial), c);
-    TBCClass = fnc_.eClassName(serial(ClassGIA), c);
+    LabResult& r = result;
+    auto serial = [&](gradeItem::Item i) { return vb::CInt(std::string_view(r[i].serial)); };
+    // Names first, then colours, each in this order; the first failure ends it.
+    const gradeItem::Item named[] = {LowerHalf, GirdleBezel, GirdleNarrow, Culet, Proportions};
+    for (gradeItem::Item i : named) r[i].name = fnc_.eClassName(serial(i), c);
+    for (gradeItem::Item i : named) r[i].colour = fnc_.eClassColor(serial(i), c).toText();
 
-    LowerColor = fnc_.eClassColor(serial(LowerSerial), c).toText();
-    BezelColor = fnc_.eClassColor(serial(BezelSerial), c).toText();
-    NarrowColor = fnc_.eClassColor(serial(NarrowSerial), c).toText();
-    CuletColor = fnc_.eClassColor(serial(CuletSerial), c).toText();
-    TBCColor = fnc_.eClassColor(serial(ClassGIA), c).toText();
-
-    BezelDesc = vb::UCase(fnc_.eDescription(vb::Val(Bezel), "GIRDLE_DESC_BEZEL", c));
-    NarrowDesc = vb::UCase(fnc_.eDescription(vb::Val(Narrow), "GIRDLE_DESC_NARROW", c));
-    CuletDesc = fnc_.eDescription(vb::Val(Culet), "CULET_DESCRIPTION", c);
-    CuletDescColor = fnc_.eDescriptionColor(vb::Val(Culet), "CULET_DESCRIPTION", c).toText();
+    r[GirdleBezel].word = vb::UCase(fnc_.eDescription(vb::Val(r[GirdleBezel].value), "GIRDLE_DESC_BEZEL", c));
+    r[GirdleNarrow].word = vb::UCase(fnc_.eDescription(vb::Val(r[GirdleNarrow].value), "GIRDLE_DESC_NARROW", c));
+    r[Culet].word = fnc_.eDescription(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c);
+    r[Culet].wordColour = fnc_.eDescriptionColor(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c).toText();
     return {};
 }
 
@@ -126,20 +143,20 @@ SuggestionArray MainHA::eGetSuggestion(double pTable, double pPavilion, double p
 
 std::string MainHA::eAutoSuggestion(double pTable, double pPavilion, double pCrown, double pCrownH, double pDiameter,
                                     double pStar, int16_t cGrade, int16_t sLabs, int16_t sField, int16_t) {
-    std::string result;
+    std::string suggestion;
     db::Connection& c = con();
     // The search runs when the proportions set the overall class; no deduction counts.
-    if (vb::Val(Class) == cGrade)
-        result =
+    if (vb::Val(result.serial) == cGrade)
+        suggestion =
             fnc_.eAutoSuggestionSnapped(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade, sLabs, sField, c);
     const AutoSubGrade subGrades[] = {
-        {"GIRDLE_BEZEL", BezelSerial, stone::GirdleBezel},
-        {"GIRDLE_NARROW", NarrowSerial, stone::GirdleNarrow},
-        {"LOWERFACET", LowerSerial, stone::LowerGirdleDepth},
-        {"CULET", CuletSerial, stone::Culet},
+        {"GIRDLE_BEZEL", result[GirdleBezel].serial, stone::GirdleBezel},
+        {"GIRDLE_NARROW", result[GirdleNarrow].serial, stone::GirdleNarrow},
+        {"LOWERFACET", result[LowerHalf].serial, stone::LowerGirdleDepth},
+        {"CULET", result[Culet].serial, stone::Culet},
     };
-    fnc_.moveLimitingSubGrades(subGrades, Class, 0, c);
-    return result;
+    fnc_.moveLimitingSubGrades(subGrades, result.serial, 0, c);
+    return suggestion;
 }
 
 }  // namespace facetrix

@@ -3,6 +3,7 @@
 // narrow points, lower halves, culet) and the worst of the five as the class.
 #pragma once
 
+#include "common/lab_result.h"
 #include "common/laboratory.h"
 #include "engines/grading_databases.h"
 #include "engines/main_fnc.h"
@@ -15,31 +16,16 @@
 
 namespace facetrix {
 
-// The results of one grading, and the inputs as the engine stored them.
-struct HaGradeFields {
-    std::string ClassGIA;      // proportion serial
-    std::string Class;         // overall serial
-    std::string OverallColor;  // colour of the overall class
-    double LowerFacetValue = 0;
-    double StarFacetValue = 0;
-    std::string TBCClass, TBCColor;
-    std::string Table;
-    std::string Pavilion, Crown;
-    std::string Bezel, BezelSerial, BezelClass, BezelColor;
-    std::string BezelDesc;
-    std::string Narrow, NarrowSerial, NarrowClass, NarrowColor;
-    std::string NarrowDesc;
-    std::string Star;
-    std::string StarSerial, StarClass, StarColor;
-    std::string Lower, LowerSerial, LowerClass, LowerColor;
-    std::string Culet, CuletSerial, CuletClass, CuletColor;
-    std::string CuletDesc, CuletDescColor;
-};
-
-class MainHA : public HaGradeFields {
+class MainHA {
 public:
     explicit MainHA(GradingDatabases& shared) : shared_(shared), fnc_(shared) {}
 
+    // The results of the last grading: the proportion grade, the overall serial and
+    // colour, and the sub-grades (table, angles, girdle, lower halves, star, culet).
+    LabResult result{lab::HRDHeartsArrows};
+    // The inputs as the engine stored them.
+    double LowerFacetValue = 0;
+    double StarFacetValue = 0;
     std::string LastTable;  // the table % the work table was last filled for
 
     // The proportion serial; the first failure ends it and reaches the caller.
@@ -59,6 +45,8 @@ public:
     MainFNC& fnc() { return fnc_; }
 
 private:
+    // Empties the results and the stored inputs, as before any grading.
+    void clear();
     db::Connection& con() { return shared_.labConnection(lab::HRDHeartsArrows); }
 
     GradingDatabases& shared_;

@@ -6,6 +6,7 @@
 #include "engines/suggestion_panel.h"
 
 #include "common/grading_state.h"
+#include "common/lab_result.h"
 #include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/grade_range_icons.h"
@@ -41,7 +42,7 @@ std::optional<int16_t> startingClass(Program& program, int lab) {
             if (e.host().giaEngine()) text = e.host().giaEngine()->ClassGIA();
             break;
         case lab::HRDHeartsArrows:
-            text = e.HAEngine().ClassGIA;
+            text = e.HAEngine().result[gradeItem::Proportions].serial;
             break;
         case lab::HRD2009:
             text = e.HRD2009Engine().ClassHRD09;

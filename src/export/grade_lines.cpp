@@ -3,6 +3,7 @@
 
 #include "export/grade_lines.h"
 
+#include "common/lab_result.h"
 #include "engines/ags_engines.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/hearts_arrows_engine.h"
@@ -41,20 +42,22 @@ void agsLines(std::ostream& out, const std::string& prefix, AgsEngineCore& e, co
 }
 
 void hrdHaLines(std::ostream& out, MainHA& e, const std::string& overall) {
-    line(out, "HRDHA_TABLE_PC=", [&] { return e.Table; });
-    line(out, "HRDHA_CROWN_DEG=", [&] { return e.Crown; });
-    line(out, "HRDHA_PAVILION_DEG=", [&] { return e.Pavilion; });
+    using namespace gradeItem;
+    const LabResult& r = e.result;
+    line(out, "HRDHA_TABLE_PC=", [&] { return r[Table].value; });
+    line(out, "HRDHA_CROWN_DEG=", [&] { return r[CrownAngle].value; });
+    line(out, "HRDHA_PAVILION_DEG=", [&] { return r[PavilionAngle].value; });
     line(out, "HRDHA_LOWER_HALVES_PC=", [&] { return vb::CStr(e.LowerFacetValue); });
     line(out, "HRDHA_STAR_PC=", [&] { return vb::CStr(e.StarFacetValue); });
-    line(out, "HRDHA_TPC=", [&] { return e.TBCClass; });
-    line(out, "HRDHA_LOWER_HALVES=", [&] { return e.LowerClass; });
+    line(out, "HRDHA_TPC=", [&] { return r[Proportions].name; });
+    line(out, "HRDHA_LOWER_HALVES=", [&] { return r[LowerHalf].name; });
     line(out, "HRDHA_STAR=", [] { return std::string(); });  // the engine grades no star
-    line(out, "HRDHA_GIRDLE_BEZEL=", [&] { return e.BezelClass; });
-    line(out, "HRDHA_GIRDLE_NARROW=", [&] { return e.NarrowClass; });
-    line(out, "HRDHA_GIRDLE_BEZEL_DESCRIPTION=", [&] { return e.BezelDesc; });
-    line(out, "HRDHA_GIRDLE_NARROW_DESCRIPTION=", [&] { return e.NarrowDesc; });
-    line(out, "HRDHA_CULET=", [&] { return e.CuletClass; });
-    line(out, "HRDHA_CULET_DESCRIPTION=", [&] { return vb::UCase(e.CuletDesc); });
+    line(out, "HRDHA_GIRDLE_BEZEL=", [&] { return r[GirdleBezel].name; });
+    line(out, "HRDHA_GIRDLE_NARROW=", [&] { return r[GirdleNarrow].name; });
+    line(out, "HRDHA_GIRDLE_BEZEL_DESCRIPTION=", [&] { return r[GirdleBezel].word; });
+    line(out, "HRDHA_GIRDLE_NARROW_DESCRIPTION=", [&] { return r[GirdleNarrow].word; });
+    line(out, "HRDHA_CULET=", [&] { return r[Culet].name; });
+    line(out, "HRDHA_CULET_DESCRIPTION=", [&] { return vb::UCase(r[Culet].word); });
     line(out, "HRDHA_OVERALL=", [&] { return overall; });
 }
 

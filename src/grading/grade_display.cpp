@@ -16,6 +16,7 @@
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
 #include "grading/field_layout.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "program.h"
 #include "vb/number.h"
@@ -182,22 +183,23 @@ struct Panel {
                     Labels{{panelRow::Girdle, &e.FinalGrdClass}, {panelRow::GirdleWord, &e.FinalGrdDesc}});
     }
 
-    void hearts(MainHA& e) const {
-        autoGrade(e.ClassGIA);
+    void hearts(const LabResult& r) const {
+        using namespace gradeItem;
+        autoGrade(r[Proportions].serial);
         show(panelRow::Overall, program.grading.haClass);
-        engineBlock({{&w.SsPavilion, &e.ClassGIA},
-                     {&w.SsLower, &e.LowerSerial},
-                     {&w.SsBZavg, &e.BezelSerial},
-                     {&w.SsNRavg, &e.NarrowSerial},
-                     {&w.SsCulet, &e.CuletSerial}},
-                    Labels{{panelRow::Pavilion, &e.TBCClass},
-                           {panelRow::Lower, &e.LowerClass},
-                           {panelRow::BezelAvg, &e.BezelClass},
-                           {panelRow::BezelAvgWord, &e.BezelDesc, true},
-                           {panelRow::NarrowAvg, &e.NarrowClass},
-                           {panelRow::NarrowAvgWord, &e.NarrowDesc, true},
-                           {panelRow::Culet, &e.CuletClass},
-                           {panelRow::CuletWord, &e.CuletDesc, true}});
+        engineBlock({{&w.SsPavilion, &r[Proportions].serial},
+                     {&w.SsLower, &r[LowerHalf].serial},
+                     {&w.SsBZavg, &r[GirdleBezel].serial},
+                     {&w.SsNRavg, &r[GirdleNarrow].serial},
+                     {&w.SsCulet, &r[Culet].serial}},
+                    Labels{{panelRow::Pavilion, &r[Proportions].name},
+                           {panelRow::Lower, &r[LowerHalf].name},
+                           {panelRow::BezelAvg, &r[GirdleBezel].name},
+                           {panelRow::BezelAvgWord, &r[GirdleBezel].word, true},
+                           {panelRow::NarrowAvg, &r[GirdleNarrow].name},
+                           {panelRow::NarrowAvgWord, &r[GirdleNarrow].word, true},
+                           {panelRow::Culet, &r[Culet].name},
+                           {panelRow::CuletWord, &r[Culet].word, true}});
     }
 
     void hrd2009(MainHRD2009& e) const {
@@ -325,7 +327,7 @@ void ShowSelectedGrades(Program& program) {
             step([&] { panel.iidgr(program.gia.IIDGREngine(program)); });
             break;
         case lab::HRDHeartsArrows:
-            step([&] { panel.hearts(program.engines.HAEngine()); });
+            step([&] { panel.hearts(shownResult(program, lab::HRDHeartsArrows)); });
             break;
         case lab::HRD2009:
             step([&] { panel.hrd2009(program.engines.HRD2009Engine()); });

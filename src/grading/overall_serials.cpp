@@ -6,6 +6,7 @@
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "grading/lab_results.h"
 #include "program.h"
 #include "vb/number.h"
 
@@ -30,7 +31,7 @@ std::optional<double> overallSerial(Program& program, int lab) {
         case lab::GIA:
             return serialOf(program.gia.GIAEngine(program).Class);
         case lab::HRDHeartsArrows:
-            return serialOf(engines.HAEngine().Class);
+            return serialOf(shownResult(program, lab).serial);
         case lab::HRD2009:
             return serialOf(engines.HRD2009Engine().ClassHRD09);
         case lab::IIDGR:

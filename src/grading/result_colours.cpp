@@ -18,6 +18,7 @@
 #include "forms/windows/main_window_controls.h"
 #include "grading/field_layout.h"
 #include "grading/grading_dispatch.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "program.h"
 #include "vb/number.h"
@@ -139,21 +140,22 @@ void iidgrColours(Program& program, MainWindowControls& w, const Painter& paint)
 }
 
 void heartsColours(Program& program, MainWindowControls& w, const Painter& paint) {
-    const MainHA& e = program.engines.HAEngine();
+    using namespace gradeItem;
+    const LabResult& r = shownResult(program, lab::HRDHeartsArrows);
     auto& b = w.TeBox;
-    paint({{&w.FinalGrade, e.OverallColor},
-           {&w.Pavilion, e.TBCColor},
-           {&w.Lower, e.LowerColor},
-           {&w.BZavg, e.BezelColor},
-           {&w.NRavg, e.NarrowColor},
-           {&w.Culet, e.CuletColor},
-           {&b[2], e.TBCColor},
-           {&b[4], e.TBCColor},
-           {&b[7], e.TBCColor},
-           {&b[10], e.LowerColor},
-           {&b[12], e.BezelColor},
-           {&b[24], e.NarrowColor},
-           {&b[33], e.CuletColor}});
+    paint({{&w.FinalGrade, r.colour},
+           {&w.Pavilion, r[Proportions].colour},
+           {&w.Lower, r[LowerHalf].colour},
+           {&w.BZavg, r[GirdleBezel].colour},
+           {&w.NRavg, r[GirdleNarrow].colour},
+           {&w.Culet, r[Culet].colour},
+           {&b[2], r[Proportions].colour},
+           {&b[4], r[Proportions].colour},
+           {&b[7], r[Proportions].colour},
+           {&b[10], r[LowerHalf].colour},
+           {&b[12], r[GirdleBezel].colour},
+           {&b[24], r[GirdleNarrow].colour},
+           {&b[33], r[Culet].colour}});
 }
 
 void hrd2009Colours(Program& program, MainWindowControls& w, const Painter& paint) {

@@ -4,6 +4,7 @@
 // writer with its row unsaved. The main window guards more inputs against Null (graded
 // as "0") than the report window, where a Null in a plain input fails.
 
+#include "common/lab_result.h"
 #include "engines/engine_state.h"
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
@@ -59,23 +60,25 @@ void writeHeartsArrowsRow(const CutRowTarget& target, const double& RID) {
     MainHA engine(target.program.engines.databases());
     rs.setField("CUT_OVER", engine.FindGrade(table, pavilion, crown, bezel, narrow, culet, lower, star));
     const std::string none;
+    using namespace gradeItem;
+    const LabResult& r = engine.result;
     finishRow(rs, {
-                      {"CUT_TABLE_PC", engine.TBCClass},
-                      {"CUT_DEPTH_GIRDLE_FACET", engine.LowerClass},
+                      {"CUT_TABLE_PC", r[Proportions].name},
+                      {"CUT_DEPTH_GIRDLE_FACET", r[LowerHalf].name},
                       {"CUT_STAR_RATIO_PC", none},
-                      {"CUT_GIRDLE_WIDE_BEZEL", engine.BezelClass},
+                      {"CUT_GIRDLE_WIDE_BEZEL", r[GirdleBezel].name},
                       {"CUT_GIRDLE_WIDE_BONE", none},
-                      {"CUT_GIRDLE_NARROW", engine.NarrowClass},
+                      {"CUT_GIRDLE_NARROW", r[GirdleNarrow].name},
                       {"CUT_GIRDLE_TYPE", none},
                       {"CUT_TOTAL_DEPTH_PC", none},
-                      {"CUT_CULET_PC", engine.CuletClass},
+                      {"CUT_CULET_PC", r[Culet].name},
                       {"CUT_SPREAD_PC", none},
                       {"GIRDLE_TYPE_DEV", none},
-                      {"CUT_GIRDLE_WIDE_BEZEL_DESC", engine.BezelDesc},
+                      {"CUT_GIRDLE_WIDE_BEZEL_DESC", r[GirdleBezel].word},
                       {"CUT_GIRDLE_WIDE_BEZEL_DESC_MAX", none},
                       {"CUT_GIRDLE_WIDE_BONE_DESC", none},
                       {"CUT_GIRDLE_WIDE_BONE_DESC_MAX", none},
-                      {"CUT_GIRDLE_NARROW_DESC", engine.NarrowDesc},
+                      {"CUT_GIRDLE_NARROW_DESC", r[GirdleNarrow].word},
                       {"CUT_GIRDLE_NARROW_DESC_MAX", none},
                       {"CUT_FINALGIRDLE_DESC", none},
                       {"CUT_FINALGIRDLEGRADE", none},

@@ -4,11 +4,13 @@
 // followed for the length of each call, so that fBox is known to the search.
 
 #include "common/grading_state.h"
+#include "common/lab_result.h"
 #include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "grading/grading_dispatch.h"
+#include "grading/lab_results.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
@@ -102,7 +104,7 @@ public:
             case lab::AGSGold:
                 return program_.engines.AGSGoldEngine().ClassAGS;
             case lab::HRDHeartsArrows:
-                return program_.engines.HAEngine().ClassGIA;
+                return shownResult(program_, lab::HRDHeartsArrows)[gradeItem::Proportions].serial;
             default:
                 return std::string();
         }

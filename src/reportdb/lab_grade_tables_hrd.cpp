@@ -5,9 +5,12 @@
 #include "common/classifier_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/lab_result.h"
+#include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "program.h"
 #include "reportdb/lab_grade_tables.h"
@@ -24,18 +27,19 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
     auto& con = program.common.ReportConnection;
     const auto& grading = program.grading;
     {
-        MainHA& ha = program.engines.HAEngine();
+        using namespace gradeItem;
+        const LabResult& ha = shownResult(program, lab::HRDHeartsArrows);
         GradeTableRow row(con, rs, "YK08_HA", XCap);
-        row.set("_TPC", [&] { return ha.TBCClass; });
-        row.set("_LOWER_HALVES", [&] { return ha.LowerClass; });
+        row.set("_TPC", [&] { return ha[Proportions].name; });
+        row.set("_LOWER_HALVES", [&] { return ha[LowerHalf].name; });
         // The engine grades no star; the column is cleared at every write.
         row.set("_STAR", [] { return std::string(); });
-        row.set("_GIRDLE_BEZEL", [&] { return ha.BezelClass; });
-        row.set("_GIRDLE_NARROW", [&] { return ha.NarrowClass; });
-        row.set("_GIRDLE_BEZEL_DESCRIPTION", [&] { return ha.BezelDesc; });
-        row.set("_GIRDLE_NARROW_DESCRIPTION", [&] { return ha.NarrowDesc; });
-        row.set("_CULET", [&] { return ha.CuletClass; });
-        row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(ha.CuletDesc); });
+        row.set("_GIRDLE_BEZEL", [&] { return ha[GirdleBezel].name; });
+        row.set("_GIRDLE_NARROW", [&] { return ha[GirdleNarrow].name; });
+        row.set("_GIRDLE_BEZEL_DESCRIPTION", [&] { return ha[GirdleBezel].word; });
+        row.set("_GIRDLE_NARROW_DESCRIPTION", [&] { return ha[GirdleNarrow].word; });
+        row.set("_CULET", [&] { return ha[Culet].name; });
+        row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(ha[Culet].word); });
         row.set("_OVERALL", [&] { return grading.haClass; });
         row.update();
     }

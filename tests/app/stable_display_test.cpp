@@ -96,7 +96,7 @@ TEST(StableDisplay, TheCutGradeTakesItsClassColourAndDisableColorLeavesAllPlain)
         {0, [](Program& p) { return p.engines.AGSEngine().OverallColor; }},
         {1, [](Program& p) { return p.engines.AGSGoldEngine().OverallColor; }},
         {2, [](Program& p) { return p.gia.GiaCutColor; }},
-        {3, [](Program& p) { return p.engines.HAEngine().OverallColor; }},
+        {3, [](Program& p) { return p.engines.HAEngine().result.colour; }},
         {4, [](Program& p) { return p.engines.HRD2009Engine().OverallColor; }},
         {7, [](Program& p) { return p.gia.IIDGREngine(p).OverallColor; }},
     };

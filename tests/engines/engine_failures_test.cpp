@@ -46,9 +46,13 @@ const std::vector<Engine>& engines() {
         {"Hearts & Arrows", "HA2008.mdb", "HA2008",
          [](EngineState& s, const SampleStone& x) { return grade(s.HAEngine(), x); },
          [](EngineState& s) {
-             auto& e = s.HAEngine();
-             return std::vector<std::string>{e.Class,      e.ClassGIA,   e.BezelSerial,
-                                             e.CuletClass, e.NarrowDesc, e.TBCClass};
+             const LabResult& r = s.HAEngine().result;
+             return std::vector<std::string>{r.serial,
+                                             r[gradeItem::Proportions].serial,
+                                             r[gradeItem::GirdleBezel].serial,
+                                             r[gradeItem::Culet].name,
+                                             r[gradeItem::GirdleNarrow].word,
+                                             r[gradeItem::Proportions].name};
          }},
         {"HRD 2009", "hrd_2020.enc", "HRD2008",
          [](EngineState& s, const SampleStone& x) { return grade(s.HRD2009Engine(), x); },

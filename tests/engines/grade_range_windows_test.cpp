@@ -125,7 +125,7 @@ TEST(GradeRangeWindows, TheLowerHalvesOfGiaSetTheLengthTheOthersTheDepth) {
     };
     const Case cases[] = {{2, "GIA - Lower", 43}, {3, "HRD H&A - Lower", 10}, {4, "HRD2009 - Lower", 10}};
     f.gia.serials["LowerSerial"] = "2";
-    f.program.engines.HAEngine().LowerSerial = "2";
+    f.program.engines.HAEngine().result[gradeItem::LowerHalf].serial = "2";
     f.program.engines.HRD2009Engine().HalvesSerial = "2";
     for (const auto& c : cases) {
         f.program.grading.CutLabIndex = static_cast<int16_t>(c.lab);

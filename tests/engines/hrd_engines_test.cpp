@@ -1,6 +1,10 @@
 // The HRD Hearts & Arrows and HRD 2009 engines.
+#include "common/lab_result.h"
+#include "common/laboratory.h"
 #include "engine_fixture.h"
+#include "platform/db/connection.h"
 #include "sample_stones.h"
+#include "vb/number.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +21,14 @@ TEST(HeartsArrowsEngine, RoundsItsAnglesAndRefillsTheWorkTableForTheTable) {
     s.crown = "34.45";
     s.star = "62.4";
     EXPECT_EQ(grade(ha, s), "Excellent");
-    EXPECT_EQ(ha.Table, "57");
+    EXPECT_EQ(ha.result[gradeItem::Table].value, "57");
     EXPECT_EQ(ha.LastTable, "57");
-    EXPECT_EQ(ha.Pavilion, "40.8");
-    EXPECT_EQ(ha.Crown, "34.5");
+    EXPECT_EQ(ha.result[gradeItem::PavilionAngle].value, "40.8");
+    EXPECT_EQ(ha.result[gradeItem::CrownAngle].value, "34.5");
     EXPECT_EQ(ha.StarFacetValue, 60);
     EXPECT_EQ(ha.LowerFacetValue, 0);
-    EXPECT_EQ(ha.StarSerial, "");
-    EXPECT_EQ(ha.StarClass, "");
+    EXPECT_EQ(ha.result[gradeItem::Star].serial, "");
+    EXPECT_EQ(ha.result[gradeItem::Star].name, "");
     db::Recordset rs;
     rs.open(f.dbs().labConnection(3), "SELECT count(*), min(\"Table\"), max(\"Table\") FROM AGS");
     EXPECT_GT(rs.field(0).toNumber(), 0);
@@ -37,22 +41,70 @@ TEST(HeartsArrowsEngine, RoundsItsAnglesAndRefillsTheWorkTableForTheTable) {
     EXPECT_EQ(ha.StarFacetValue, 65);
 }
 
+// One grading fills the graded sub-grades of the result, the worst of them the class.
 TEST(HeartsArrowsEngine, ClassIsTheWorstOfProportionAndSubGrades) {
     EngineFixture f;
     f.installAll();
     auto& ha = f.state.HAEngine();
     SampleStone s = kWellCut;
     s.lowerLength = "71";  // lower halves: Very Good
-    EXPECT_EQ(grade(ha, s), "Very Good");
-    EXPECT_EQ(ha.ClassGIA, "0");
-    EXPECT_EQ(ha.LowerSerial, "1");
-    EXPECT_EQ(ha.Class, "1");
-    EXPECT_EQ(ha.TBCClass, "Excellent");
-    EXPECT_EQ(ha.LowerClass, "Very Good");
+    ASSERT_EQ(grade(ha, s), "Very Good");
+    const LabResult& r = ha.result;
+    EXPECT_EQ(r.lab, lab::HRDHeartsArrows);
+    EXPECT_EQ(r.serial, "1");
+    struct Item {
+        gradeItem::Item item;
+        const char* serial;
+        const char* name;
+    };
+    const Item graded[] = {{gradeItem::Proportions, "0", "Excellent"},
+                           {gradeItem::LowerHalf, "1", "Very Good"},
+                           {gradeItem::GirdleBezel, "0", "Excellent"},
+                           {gradeItem::GirdleNarrow, "0", "Excellent"},
+                           {gradeItem::Culet, "0", "Excellent"}};
+    for (const Item& i : graded) {
+        SCOPED_TRACE(i.item);
+        EXPECT_EQ(r[i.item].serial, i.serial);
+        EXPECT_EQ(r[i.item].name, i.name);
+        EXPECT_TRUE(vb::IsNumeric(r[i.item].colour)) << r[i.item].colour;
+    }
+    // The overall colour is the colour of the worst sub-grade's class.
+    EXPECT_EQ(r.colour, r[gradeItem::LowerHalf].colour);
+    EXPECT_NE(r.colour, r[gradeItem::Proportions].colour);
+    EXPECT_EQ(r[gradeItem::GirdleBezel].word, "MEDIUM");
+    EXPECT_FALSE(r[gradeItem::Culet].word.empty());
+    EXPECT_TRUE(r[gradeItem::Star].name.empty());  // the laboratory grades no star
 
     s.crown = "30.0";  // no row for this pair: the worst class
     EXPECT_EQ(grade(ha, s), "Unusual");
-    EXPECT_EQ(ha.ClassGIA, "3");
+    EXPECT_EQ(r[gradeItem::Proportions].serial, "3");
+}
+
+// A grading that fails on a missing band table empties every result, not just the ones
+// it reached, and the inputs it stored.
+TEST(HeartsArrowsEngine, AFailedGradingEmptiesEveryResult) {
+    EngineFixture f;
+    f.installAll();
+    auto& ha = f.state.HAEngine();
+    ASSERT_EQ(grade(ha, kPoor), "Unusual");
+    const LabResult& r = ha.result;
+    ASSERT_NE(ha.StarFacetValue, 0);
+    {
+        db::Connection con;
+        con.open(f.home.path() / "HA2008.mdb");
+        con.execute("DROP TABLE CULET");
+    }
+    EXPECT_EQ(grade(ha, kWellCut), "");
+    EXPECT_EQ(r.lab, lab::HRDHeartsArrows);
+    EXPECT_EQ(r.serial, "");
+    EXPECT_EQ(r.colour, "");
+    for (int i = 0; i < gradeItem::kCount; ++i) {
+        const SubGrade& g = r.items[i];
+        SCOPED_TRACE(i);
+        for (const std::string* text : {&g.value, &g.serial, &g.name, &g.colour, &g.word, &g.wordColour})
+            EXPECT_EQ(*text, "");
+    }
+    EXPECT_EQ(ha.StarFacetValue, 0);
 }
 
 TEST(Hrd2009Engine, GradesFourteenParametersWithoutRounding) {

@@ -21,7 +21,7 @@ TEST(LaboratoryData, WellCutStoneGetsATopGradePoorStoneALowOne) {
     EXPECT_EQ(grade(ha, kWellCut), "Excellent");
     EXPECT_EQ(grade(hrd, kWellCut), "Excellent");
     EXPECT_EQ(ags.FinalGrdDesc, "THIN - SLIGHTLY THICK");
-    EXPECT_EQ(ha.BezelDesc, "MEDIUM");
+    EXPECT_EQ(ha.result[gradeItem::GirdleBezel].word, "MEDIUM");
     EXPECT_EQ(hrd.GirdleDesc, "MEDIUM");
     EXPECT_TRUE(f.host->messages.empty());
 

@@ -136,7 +136,7 @@ TEST(PublishedBandEdges, HeartsAndArrowsGoodEndsWithTheChartsVeryGood) {
         s.table = e.table;
         s.crown = e.crown;
         grade(ha, s);
-        EXPECT_EQ(ha.TBCClass, e.expected) << "table " << e.table << ", crown " << e.crown;
+        EXPECT_EQ(ha.result[gradeItem::Proportions].name, e.expected) << "table " << e.table << ", crown " << e.crown;
     }
 }
 

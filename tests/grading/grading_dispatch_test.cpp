@@ -129,7 +129,7 @@ TEST(FindClass, TableAsAWholeNumberAndTheCuletEachEngineTakes) {
         FindClass(g.program, 0);
         EXPECT_EQ(g.program.engines.HRD2009Engine().Table, passed) << table;
         EXPECT_EQ(g.program.engines.AGSEngine().Culet, "0.163");
-        EXPECT_EQ(g.program.engines.HAEngine().Culet, "2.5");
+        EXPECT_EQ(g.program.engines.HAEngine().result[gradeItem::Culet].value, "2.5");
         EXPECT_EQ(g.program.engines.HRD2009Engine().Culet, "2.5");
         EXPECT_EQ(g.gia().Culet, "2.5");
     }

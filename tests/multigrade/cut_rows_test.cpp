@@ -70,7 +70,7 @@ TEST_F(CutRowTest, GradeDataRowsHoldTheGradingOfTheirLaboratory) {
     };
     const Case cases[] = {{kAgs, agsGrade, ags.TBCClass},
                           {kAgsGold, goldGrade, gold.TBCClass},
-                          {kHa, haGrade, ha.TBCClass},
+                          {kHa, haGrade, ha.result[gradeItem::Proportions].name},
                           {kHrd2009, hrdGrade, hrd.TableClass}};
     for (const Case& c : cases) {
         for (const bool report : {false, true}) {

@@ -75,7 +75,7 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
     gia.CuletDesc = "Pointed";
     iidgr.SpreadClass = "Spread VG";
     iidgr.PavlionAngleClass = "Pav EX";
-    ha.CuletDesc = "none";
+    ha.result[gradeItem::Culet].word = "none";
     hrd.GirdleClass = "Girdle VG";
     hrd.GirdleDesc = "MEDIUM";
     hrd.CuletDesc = "pointed";
@@ -162,7 +162,7 @@ TEST_F(LabGradeTables, EnginesThatNeverGradedGiveEmptyTextsAndNoPatternGrade) {
 
 TEST_F(LabGradeTables, OnlyTheFirstOfSeveralRowsIsEdited) {
     con.execute("INSERT INTO YK08_HA (RID, A_TPC) VALUES (1, 'first'), (2, 'second')");
-    program.engines.HAEngine().TBCClass = "EX";
+    program.engines.HAEngine().result[gradeItem::Proportions].name = "EX";
     ExportClass(program, "A");
     const auto all = rows("YK08_HA");
     ASSERT_EQ(all.size(), 2u);
@@ -188,7 +188,7 @@ TEST_F(LabGradeTables, AColumnTheTableLacksOrRefusesLeavesOnlyItselfUnwritten) {
     con.execute("DROP TABLE YK08_AGS");
     con.execute("CREATE TABLE YK08_AGS (RID INTEGER, A_TPC TEXT, A_STAR VARCHAR(2), A_OVERALL TEXT)");
     auto& ha = program.engines.HAEngine();
-    ha.TBCClass = "EX";
+    ha.result[gradeItem::Proportions].name = "EX";
     program.grading.haClass = "H&A";
     auto& ags = program.engines.AGSEngine();
     ags.TBCClass = "Ideal";

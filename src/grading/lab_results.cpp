@@ -1,0 +1,20 @@
+// The shared engines' results by laboratory.
+
+#include "grading/lab_results.h"
+
+#include "common/laboratory.h"
+#include "engines/engine_state.h"
+#include "engines/hearts_arrows_engine.h"
+#include "program.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace facetrix {
+
+LabResult& shownResult(Program& program, int lab) {
+    if (lab == lab::HRDHeartsArrows) return program.engines.HAEngine().result;
+    throw std::invalid_argument("no typed result for laboratory " + std::to_string(lab));
+}
+
+}  // namespace facetrix
