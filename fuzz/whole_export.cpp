@@ -140,8 +140,17 @@ void expectEveryReaderTakesTheCheckNumber(Program& program, const fs::path& expo
         flag != taken.end() && flag->second.value != program.input.SemiPolishedFlag)
         std::abort();
     if (!program.input.IsCarbonExport) return;
-    // The newer generation's GIA-rounded set, as the reader loaded it.
     const auto& gia = program.input.GiaRoundedParams;
+    // A semi-polished model's completion leaves its completed entries in the set: the same
+    // value (the entry itself may be written again in another form: "34.50" for "34.500").
+    if (program.input.SemiPolishedFlag == 1) {
+        for (const GiaRoundedSlot& slot : kGiaProportionSlots)
+            if ((gia.*slot.rounded).toNumber() !=
+                vb::Val(program.input.StoneParams.at(static_cast<std::size_t>(slot.index))))
+                std::abort();
+        return;
+    }
+    // The newer generation's GIA-rounded set, as the reader loaded it.
     const std::pair<const char*, double> loaded[] = {
         {"DIAMETER_MM_GIA_ROUNDED", gia.Diameter.toNumber()},
         {"TABLE_SIZE_GIA", gia.Table.toNumber()},
