@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace facetrix {
 namespace {
@@ -120,6 +121,50 @@ TEST_F(InstalledRules, ASecondRunReplacesTheSubGrades) {
     EXPECT_EQ(user.lab, lab::UserLab);
     EXPECT_EQ(program.classifier.cnvClass2, "");
     for (int i = 0; i < kCount; ++i) EXPECT_EQ(user.items[i].serial + user.items[i].name, "") << i;
+}
+
+// Each rule row lands on its own sub-grade: a value far beyond every band makes that one
+// item Poor (and the user laboratory's LGM with the depths it is worked out from).
+TEST_F(InstalledRules, EachRuleRowIsKeptUnderItsOwnSubGrade) {
+    load("older_generation.txt");
+    program.app.OptInt = "0";  // each row graded on its value alone
+    const auto loaded = program.input.StoneParams;
+    struct Case {
+        bool igi;
+        int param;
+        std::vector<Item> poor;  // in the order of the items
+    };
+    const Case cases[] = {
+        {true, stone::CrownAngle, {CrownAngle}},
+        {true, stone::CrownHeight, {CrownHeight}},
+        {true, stone::PavilionAngle, {PavilionAngle}},
+        {true, stone::PavilionDepth, {PavilionDepth}},
+        {true, stone::GirdleBezel, {GirdleBezel}},
+        {true, stone::Table, {Table}},
+        {true, stone::TotalDepth, {TotalDepth}},
+        {false, stone::CrownAngle, {CrownAngle}},
+        {false, stone::CrownHeight, {CrownHeight}},
+        {false, stone::PavilionAngle, {PavilionAngle}},
+        {false, stone::PavilionDepth, {PavilionDepth, SumAB}},
+        {false, stone::GirdleBezel, {GirdleBezel}},
+        {false, stone::GirdleBone, {GirdleBone}},
+        {false, stone::GirdleNarrow, {GirdleNarrow}},
+        {false, stone::Table, {Table}},
+        {false, stone::TotalDepth, {SumAB, TotalDepth}},
+        {false, stone::Culet, {Culet}},
+        {false, stone::LowerGirdleDepth, {LowerHalf}},
+        {false, stone::Star, {Star}},
+    };
+    for (const Case& c : cases) {
+        program.input.StoneParams = loaded;
+        program.input.StoneParams.at(static_cast<std::size_t>(c.param)) = "999";
+        c.igi ? GetCnvClass1(program) : GetCnvClass2(program);
+        const LabResult& r = c.igi ? program.classifier.igi : program.classifier.userLab;
+        std::vector<Item> poor;
+        for (int i = 0; i < kCount; ++i)
+            if (r.items[i].name == "Poor") poor.push_back(Item(i));
+        EXPECT_EQ(poor, c.poor) << (c.igi ? "IGI " : "user laboratory ") << c.param;
+    }
 }
 
 TEST_F(InstalledRules, PoorStoneGradesLow) {
