@@ -238,43 +238,55 @@ struct Panel {
 
     // IGI: an icon stays hidden only on serial 1, the laboratory's best.
     void igi() const {
-        const auto& m = program.classifier.IgiClassMatrix;
+        const LabResult& r = program.classifier.igi;
         autoGradeOff();
         show(panelRow::Overall, program.classifier.cnvClass1);
-        using namespace panelRow;
-        const std::pair<Row, forms::Image*> rows[] = {
-            {Crown, &w.SsCrown},    {CrownHeight, nullptr}, {Pavilion, &w.SsPavilion},   {PavilionDepth, nullptr},
-            {BezelAvg, &w.SsBZavg}, {Table, &w.SsTable},    {TotalDepth, &w.SsTotalHgt},
+        struct Row {
+            panelRow::Row row;
+            gradeItem::Item item;
+            forms::Image* icon;
         };
-        for (std::size_t r = 0; r < std::size(rows); ++r) {
-            show(rows[r].first, m[r][3]);
-            if (rows[r].second)
-                step([&] { rows[r].second->setVisible(testOrTrue([&] { return vb::CDbl(m[r][2]) != 1; })); });
+        const Row rows[] = {
+            {panelRow::Crown, gradeItem::CrownAngle, &w.SsCrown},
+            {panelRow::CrownHeight, gradeItem::CrownHeight, nullptr},
+            {panelRow::Pavilion, gradeItem::PavilionAngle, &w.SsPavilion},
+            {panelRow::PavilionDepth, gradeItem::PavilionDepth, nullptr},
+            {panelRow::BezelAvg, gradeItem::GirdleBezel, &w.SsBZavg},
+            {panelRow::Table, gradeItem::Table, &w.SsTable},
+            {panelRow::TotalDepth, gradeItem::TotalDepth, &w.SsTotalHgt},
+        };
+        for (const Row& row : rows) {
+            const SubGrade& sub = r[row.item];
+            show(row.row, sub.name);
+            if (row.icon) step([&] { row.icon->setVisible(testOrTrue([&] { return vb::CDbl(sub.serial) != 1; })); });
         }
     }
 
     // The user laboratory: a calculated angle's class, when there is one, replaces the
     // measured angle's; an icon shows on a serial above 0.
     void userLab() const {
-        const auto& m = program.classifier.UserLabClassMatrix;
+        const LabResult& r = program.classifier.userLab;
         autoGradeOff();
         show(panelRow::Overall, program.classifier.cnvClass2);
-        const auto either = [&](panelRow::Row row, std::size_t measured, std::size_t calculated) {
-            if (!m[measured][3].empty()) show(row, m[measured][3]);
-            if (!m[calculated][3].empty()) show(row, m[calculated][3]);
+        using gradeItem::Item;
+        const auto either = [&](panelRow::Row row, Item measured, Item calculated) {
+            if (!r[measured].name.empty()) show(row, r[measured].name);
+            if (!r[calculated].name.empty()) show(row, r[calculated].name);
         };
-        either(panelRow::Crown, 0, 13);
-        show(panelRow::CrownHeight, m[1][3]);
-        either(panelRow::Pavilion, 2, 14);
-        show(panelRow::PavilionDepth, m[3][3]);
-        show(panelRow::BezelAvg, m[4][3]);
-        show(panelRow::Table, m[7][3]);
-        show(panelRow::TotalDepth, m[8][3]);
-        const std::pair<forms::Image*, std::size_t> icons[] = {
-            {&w.SsCrown, 0},    {&w.SsPavilion, 2}, {&w.SsBZavg, 4}, {&w.SsTable, 7},
-            {&w.SsTotalHgt, 8}, {&w.SsBNavg, 5},    {&w.SsNRavg, 6}, {&w.SsCulet, 9},
+        either(panelRow::Crown, gradeItem::CrownAngle, gradeItem::CalcCrownAngle);
+        show(panelRow::CrownHeight, r[gradeItem::CrownHeight].name);
+        either(panelRow::Pavilion, gradeItem::PavilionAngle, gradeItem::CalcPavilionAngle);
+        show(panelRow::PavilionDepth, r[gradeItem::PavilionDepth].name);
+        show(panelRow::BezelAvg, r[gradeItem::GirdleBezel].name);
+        show(panelRow::Table, r[gradeItem::Table].name);
+        show(panelRow::TotalDepth, r[gradeItem::TotalDepth].name);
+        const std::pair<forms::Image*, Item> icons[] = {
+            {&w.SsCrown, gradeItem::CrownAngle},    {&w.SsPavilion, gradeItem::PavilionAngle},
+            {&w.SsBZavg, gradeItem::GirdleBezel},   {&w.SsTable, gradeItem::Table},
+            {&w.SsTotalHgt, gradeItem::TotalDepth}, {&w.SsBNavg, gradeItem::GirdleBone},
+            {&w.SsNRavg, gradeItem::GirdleNarrow},  {&w.SsCulet, gradeItem::Culet},
         };
-        for (const auto& icon : icons) step([&] { icon.first->setVisible(leadingNumber(m[icon.second][2]) > 0); });
+        for (const auto& icon : icons) step([&] { icon.first->setVisible(leadingNumber(r[icon.second].serial) > 0); });
     }
 };
 

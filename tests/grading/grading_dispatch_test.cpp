@@ -160,8 +160,8 @@ TEST(GradePanel, IconsAndTheAutoGradeButtonFollowTheSerials) {
     };
     for (const RuleCase c : {RuleCase{"1", false, true}, RuleCase{"-1", true, false}, RuleCase{"2", true, true},
                              RuleCase{"", true, false}, RuleCase{"0", true, false}}) {
-        g.program.classifier.IgiClassMatrix[0][2] = c.serial;
-        g.program.classifier.UserLabClassMatrix[0][2] = c.serial;
+        g.program.classifier.igi[gradeItem::CrownAngle].serial = c.serial;
+        g.program.classifier.userLab[gradeItem::CrownAngle].serial = c.serial;
         g.program.grading.CutLabIndex = lab::IGI;
         ShowSelectedGrades(g.program);
         EXPECT_EQ(g.w().SsCrown.Visible(), c.igi) << "IGI '" << c.serial << "'";
@@ -173,18 +173,18 @@ TEST(GradePanel, IconsAndTheAutoGradeButtonFollowTheSerials) {
 
 TEST(GradePanel, TheUserLaboratorysCalculatedAngleReplacesTheMeasuredOne) {
     Grading g(false);
-    auto& m = g.program.classifier.UserLabClassMatrix;
+    LabResult& r = g.program.classifier.userLab;
     g.program.grading.CutLabIndex = lab::UserLab;
     g.w().Crown.setCaption("before");
     ShowSelectedGrades(g.program);
     EXPECT_EQ(g.w().Crown.Caption(), "") << "without a class in either row the row is emptied";
-    m[13][3] = "Good";
+    r[gradeItem::CalcCrownAngle].name = "Good";
     ShowSelectedGrades(g.program);
     EXPECT_EQ(g.w().Crown.Caption(), "Good");
-    m[0][3] = "Excellent";
+    r[gradeItem::CrownAngle].name = "Excellent";
     ShowSelectedGrades(g.program);
     EXPECT_EQ(g.w().Crown.Caption(), "Good");
-    m[13][3] = "";
+    r[gradeItem::CalcCrownAngle].name = "";
     ShowSelectedGrades(g.program);
     EXPECT_EQ(g.w().Crown.Caption(), "Excellent");
 }

@@ -87,16 +87,18 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
     program.input.LgmValue = "75.3";
     program.symmetry.SymmetryDetails[27 + 28 * 1] = "0.125";
     showRow(program.grading.panel, window(), panelRow::Girdle, "Girdle label");
-    auto& igi = program.classifier.IgiClassMatrix;
-    auto& user = program.classifier.UserLabClassMatrix;
-    for (int r = 0; r < 17; ++r) igi[r][3] = "igi" + std::to_string(r);
-    for (int r = 0; r < 17; ++r) user[r][3] = "user" + std::to_string(r);
+    // Every sub-grade of IGI and the user laboratory named after its item.
+    const auto name = [](const char* lab, gradeItem::Item item) { return lab + std::to_string(item); };
+    for (int i = 0; i < gradeItem::kCount; ++i) {
+        program.classifier.igi.items[i].name = name("igi", gradeItem::Item(i));
+        program.classifier.userLab.items[i].name = name("user", gradeItem::Item(i));
+    }
 
     ExportClass(program, "A");
     struct Case {
         const char* table;
         const char* column;
-        const char* value;
+        std::string value;
     };
     const Case cases[] = {
         {"YK08_AGS", "A_CULET_DESCRIPTION", "VERY SMALL"},
@@ -120,17 +122,17 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
         {"YK08_HRD09", "A_GIRDLE_BEZEL_DESCRIPTION", "MEDIUM"},
         {"YK08_HRD09", "A_GIRDLE_NARROW_DESCRIPTION", "MEDIUM"},
         {"YK08_HRD09", "A_CULET_DESCRIPTION", "POINTED"},
-        {"YK08_IGI", "A_CROWN_ANGLE", "igi0"},
-        {"YK08_IGI", "A_TOTAL_DEPTH", "igi6"},
+        {"YK08_IGI", "A_CROWN_ANGLE", name("igi", gradeItem::CrownAngle)},
+        {"YK08_IGI", "A_TOTAL_DEPTH", name("igi", gradeItem::TotalDepth)},
         {"YK08_IGI", "A_OVERALL", "IGI VG"},
-        {"YK08_USERLAB", "A_GIRDLE_BONE", "user5"},
-        {"YK08_USERLAB", "A_STAR", "user11"},
+        {"YK08_USERLAB", "A_GIRDLE_BONE", name("user", gradeItem::GirdleBone)},
+        {"YK08_USERLAB", "A_STAR", name("user", gradeItem::Star)},
         {"YK08_USERLAB", "A_LGM", "75.3"},
         {"YK08_USERLAB", "A_LGM_DEV", "0.125"},
         {"YK08_USERLAB", "A_LGM_Class", "Girdle label"},
-        {"YK08_USERLAB", "A_LGM_DEV_Class", "user12"},
-        {"YK08_USERLAB", "A_SUMAB", "user12"},
-        {"YK08_USERLAB", "A_Calc_Grd", "user16"},
+        {"YK08_USERLAB", "A_LGM_DEV_Class", name("user", gradeItem::SumAB)},
+        {"YK08_USERLAB", "A_SUMAB", name("user", gradeItem::SumAB)},
+        {"YK08_USERLAB", "A_Calc_Grd", name("user", gradeItem::CalcGirdle)},
         {"YK08_USERLAB", "A_OVERALL", "User EX"},
     };
     for (const auto& c : cases) EXPECT_EQ(row(c.table).at(c.column), c.value) << c.table << "." << c.column;
