@@ -3,6 +3,7 @@
 #include "grading/lab_results.h"
 
 #include "common/laboratory.h"
+#include "engines/ags_engines.h"
 #include "engines/engine_state.h"
 #include "engines/hearts_arrows_engine.h"
 #include "program.h"
@@ -14,6 +15,8 @@ namespace facetrix {
 
 LabResult& shownResult(Program& program, int lab) {
     if (lab == lab::HRDHeartsArrows) return program.engines.HAEngine().result;
+    if (lab == lab::AGS) return program.engines.AGSEngine().result;
+    if (lab == lab::AGSGold) return program.engines.AGSGoldEngine().result;
     throw std::invalid_argument("no typed result for laboratory " + std::to_string(lab));
 }
 
