@@ -6,6 +6,7 @@
 #include "engines/ags_engines.h"
 #include "engines/engine_state.h"
 #include "engines/hearts_arrows_engine.h"
+#include "engines/hrd2009_engine.h"
 #include "program.h"
 
 #include <stdexcept>
@@ -17,6 +18,7 @@ LabResult& shownResult(Program& program, int lab) {
     if (lab == lab::HRDHeartsArrows) return program.engines.HAEngine().result;
     if (lab == lab::AGS) return program.engines.AGSEngine().result;
     if (lab == lab::AGSGold) return program.engines.AGSGoldEngine().result;
+    if (lab == lab::HRD2009) return program.engines.HRD2009Engine().result;
     throw std::invalid_argument("no typed result for laboratory " + std::to_string(lab));
 }
 

@@ -1,6 +1,7 @@
 // The results the window, the records and the border checks read for a laboratory: the
-// shared engine's last grading. The AGS, AGS Gold and HRD Hearts & Arrows engines keep their
-// results as a LabResult so far; the other laboratories are read from their engines' own members.
+// shared engine's last grading. The AGS, AGS Gold, HRD Hearts & Arrows and HRD 2009 engines
+// keep their results as a LabResult so far; the other laboratories are read from their
+// engines' own members.
 #pragma once
 
 #include "common/lab_result.h"
