@@ -22,7 +22,6 @@ std::optional<double> serialOf(const std::string& text) {
 }  // namespace
 
 std::optional<double> overallSerial(Program& program, int lab) {
-    auto& engines = program.engines;
     switch (lab) {
         case lab::GIA:
             return serialOf(program.gia.GIAEngine(program).Class);
