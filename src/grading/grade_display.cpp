@@ -57,6 +57,14 @@ std::array<Shown, 6> girdleDescriptions(const Engine& e) {
              {panelRow::NarrowMinWord, &e.NarrowMinDesc},
              {panelRow::NarrowMaxWord, &e.NarrowMaxDesc}}};
 }
+std::array<Shown, 6> girdleDescriptions(const LabResult& r) {
+    return {{{panelRow::BezelMinWord, &r.girdle[0].word},
+             {panelRow::BezelMaxWord, &r.girdle[1].word},
+             {panelRow::BoneMinWord, &r.girdle[2].word},
+             {panelRow::BoneMaxWord, &r.girdle[3].word},
+             {panelRow::NarrowMinWord, &r.girdle[4].word},
+             {panelRow::NarrowMaxWord, &r.girdle[5].word}}};
+}
 
 struct Panel {
     Program& program;
@@ -87,26 +95,27 @@ struct Panel {
     }
     using Labels = std::initializer_list<Shown>;
 
-    void ags(AgsEngineCore& e, const std::string& overall) const {
-        autoGrade(e.ClassAGS);
+    void ags(const LabResult& r, const std::string& overall) const {
+        using namespace gradeItem;
+        autoGrade(r[Proportions].serial);
         show(panelRow::Overall, overall);
-        engineBlock({{&w.SsPavilion, &e.ClassAGS},
-                     {&w.SsLower, &e.LowerSerial},
-                     {&w.SsStar, &e.StarSerial},
-                     {&w.SsBZmax, &e.BezelSerial},
-                     {&w.SsBNmax, &e.BoneSerial},
-                     {&w.SsNRmin, &e.NarrowSerial},
-                     {&w.SsCulet, &e.CuletSerial}},
-                    Labels{{panelRow::Pavilion, &e.TBCClass},
-                           {panelRow::Lower, &e.LowerClass},
-                           {panelRow::Star, &e.StarClass},
-                           {panelRow::BezelMax, &e.BezelClass},
-                           {panelRow::BoneMax, &e.BoneClass},
-                           {panelRow::NarrowMin, &e.NarrowClass},
-                           {panelRow::Culet, &e.CuletClass},
-                           {panelRow::CuletWord, &e.CuletDesc, true},
-                           {panelRow::Deduction, &e.Deduction}},
-                    girdleDescriptions(e), Labels{{panelRow::GirdleWord, &e.FinalGrdDesc}});
+        engineBlock({{&w.SsPavilion, &r[Proportions].serial},
+                     {&w.SsLower, &r[LowerHalf].serial},
+                     {&w.SsStar, &r[Star].serial},
+                     {&w.SsBZmax, &r[GirdleBezel].serial},
+                     {&w.SsBNmax, &r[GirdleBone].serial},
+                     {&w.SsNRmin, &r[GirdleNarrow].serial},
+                     {&w.SsCulet, &r[Culet].serial}},
+                    Labels{{panelRow::Pavilion, &r[Proportions].name},
+                           {panelRow::Lower, &r[LowerHalf].name},
+                           {panelRow::Star, &r[Star].name},
+                           {panelRow::BezelMax, &r[GirdleBezel].name},
+                           {panelRow::BoneMax, &r[GirdleBone].name},
+                           {panelRow::NarrowMin, &r[GirdleNarrow].name},
+                           {panelRow::Culet, &r[Culet].name},
+                           {panelRow::CuletWord, &r[Culet].word, true},
+                           {panelRow::Deduction, &r[Spread].name}},
+                    girdleDescriptions(r), Labels{{panelRow::GirdleWord, &r[FinalGirdle].word}});
     }
 
     // GIA's rows: the engine's fields, the grid and girdle classes its grading left, and
@@ -312,7 +321,7 @@ void nameProportionRows(MainWindowControls& w, int16_t lab) {
 
 std::string giaPatternGrade(Program& program) {
     MainGIA& e = program.gia.GIAEngine(program);
-    return e.Strict(vb::CSng(e.ClassGIA), vb::CSng(program.engines.AGSEngine().ClassAGS));
+    return e.Strict(vb::CSng(e.ClassGIA), vb::CSng(shownResult(program, lab::AGS)[gradeItem::Proportions].serial));
 }
 
 void ShowSelectedGrades(Program& program) {
@@ -330,10 +339,10 @@ void ShowSelectedGrades(Program& program) {
     FieldOnOff::ClearGradeFields(program);
     switch (lab) {
         case lab::AGS:
-            step([&] { panel.ags(program.engines.AGSEngine(), program.grading.agsClass); });
+            step([&] { panel.ags(shownResult(program, lab::AGS), program.grading.agsClass); });
             break;
         case lab::AGSGold:
-            step([&] { panel.ags(program.engines.AGSGoldEngine(), program.grading.agsGoldClass); });
+            step([&] { panel.ags(shownResult(program, lab::AGSGold), program.grading.agsGoldClass); });
             break;
         case lab::GIA:
             step([&] { panel.gia(program.gia.GIAEngine(program)); });

@@ -4,6 +4,7 @@
 
 #include "common/classifier_state.h"
 #include "common/laboratory.h"
+#include "engines/ags_engines.h"
 #include "engines/engine_state.h"
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
@@ -16,6 +17,8 @@ namespace facetrix {
 
 LabResult& shownResult(Program& program, int lab) {
     if (lab == lab::HRDHeartsArrows) return program.engines.HAEngine().result;
+    if (lab == lab::AGS) return program.engines.AGSEngine().result;
+    if (lab == lab::AGSGold) return program.engines.AGSGoldEngine().result;
     if (lab == lab::HRD2009) return program.engines.HRD2009Engine().result;
     if (lab == lab::IGI) return program.classifier.igi;
     if (lab == lab::UserLab) return program.classifier.userLab;

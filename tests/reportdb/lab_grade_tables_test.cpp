@@ -23,7 +23,7 @@ struct LabGradeTables : ReportDb {
         ReportDb::SetUp();
         program.input.StoneLoaded = true;
         program.gia.GIAEngine(program).ClassGIA = "0";
-        program.engines.AGSEngine().ClassAGS = "0";
+        program.engines.AGSEngine().result[gradeItem::Proportions].serial = "0";
     }
     // Columns of the row with the prefix, split into those written and those Null.
     static std::pair<int, int> writtenAndNull(const Row& row, char prefix) {
@@ -36,7 +36,7 @@ struct LabGradeTables : ReportDb {
 
 TEST_F(LabGradeTables, APassAddsTheRowAndAnRPassFillsTheOtherHalf) {
     auto& ags = program.engines.AGSEngine();
-    ags.TBCClass = "Ideal";
+    ags.result[gradeItem::Proportions].name = "Ideal";
     ExportClass(program, "A");
     for (const char* table : kTables) {
         const Row r = row(table);
@@ -47,7 +47,7 @@ TEST_F(LabGradeTables, APassAddsTheRowAndAnRPassFillsTheOtherHalf) {
         EXPECT_EQ(writtenAndNull(r, 'R').first, 0) << table;
     }
 
-    ags.TBCClass = "Excellent";
+    ags.result[gradeItem::Proportions].name = "Excellent";
     ExportClass(program, "R");
     ExportClass(program, "R");
     for (const char* table : kTables) {
@@ -67,10 +67,10 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
     auto& iidgr = program.gia.IIDGREngine(program);
     auto& ha = program.engines.HAEngine();
     auto& hrd = program.engines.HRD2009Engine();
-    ags.CuletDesc = "Very Small";
-    ags.Deduction = "";
-    gold.Deduction = "1";
-    gold.CuletDesc = "small";
+    ags.result[gradeItem::Culet].word = "Very Small";
+    ags.result[gradeItem::Spread].name = "";
+    gold.result[gradeItem::Spread].name = "1";
+    gold.result[gradeItem::Culet].word = "small";
     gia.SpreadClass = "Spread EX";
     gia.CuletDesc = "Pointed";
     iidgr.SpreadClass = "Spread VG";
@@ -193,8 +193,8 @@ TEST_F(LabGradeTables, AColumnTheTableLacksOrRefusesLeavesOnlyItselfUnwritten) {
     ha.result[gradeItem::Proportions].name = "EX";
     program.grading.haClass = "H&A";
     auto& ags = program.engines.AGSEngine();
-    ags.TBCClass = "Ideal";
-    ags.StarClass = "Too long for two";
+    ags.result[gradeItem::Proportions].name = "Ideal";
+    ags.result[gradeItem::Star].name = "Too long for two";
     program.grading.agsClass = "0";
     ExportClass(program, "A");
     const Row haRow = row("YK08_HA");
