@@ -5,6 +5,7 @@
 #include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/hearts_arrows_engine.h"
+#include "engines/hrd2009_engine.h"
 #include "program.h"
 
 #include <stdexcept>
@@ -14,6 +15,7 @@ namespace facetrix {
 
 LabResult& shownResult(Program& program, int lab) {
     if (lab == lab::HRDHeartsArrows) return program.engines.HAEngine().result;
+    if (lab == lab::HRD2009) return program.engines.HRD2009Engine().result;
     throw std::invalid_argument("no typed result for laboratory " + std::to_string(lab));
 }
 
