@@ -4,6 +4,8 @@
 
 #include "common/laboratory.h"
 #include "engines/engine_state.h"
+#include "engines/gia/gia_engine.h"
+#include "engines/gia/gia_state.h"
 #include "engines/hearts_arrows_engine.h"
 #include "program.h"
 
@@ -14,6 +16,8 @@ namespace facetrix {
 
 LabResult& shownResult(Program& program, int lab) {
     if (lab == lab::HRDHeartsArrows) return program.engines.HAEngine().result;
+    if (lab == lab::GIA) return program.gia.GIAEngine(program).result;
+    if (lab == lab::IIDGR) return program.gia.IIDGREngine(program).result;
     throw std::invalid_argument("no typed result for laboratory " + std::to_string(lab));
 }
 

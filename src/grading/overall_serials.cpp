@@ -29,13 +29,13 @@ std::optional<double> overallSerial(Program& program, int lab) {
         case lab::AGSGold:
             return serialOf(engines.AGSGoldEngine().Class);
         case lab::GIA:
-            return serialOf(program.gia.GIAEngine(program).Class);
+            return serialOf(program.gia.GIAEngine(program).result.serial);
         case lab::HRDHeartsArrows:
             return serialOf(shownResult(program, lab).serial);
         case lab::HRD2009:
             return serialOf(engines.HRD2009Engine().ClassHRD09);
         case lab::IIDGR:
-            return serialOf(program.gia.IIDGREngine(program).Class);
+            return serialOf(program.gia.IIDGREngine(program).result.serial);
         default:
             return std::nullopt;
     }

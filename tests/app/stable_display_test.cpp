@@ -95,7 +95,7 @@ TEST(StableDisplay, TheCutGradeTakesItsClassColourAndDisableColorLeavesAllPlain)
     const Lab labs[] = {
         {0, [](Program& p) { return p.engines.AGSEngine().OverallColor; }},
         {1, [](Program& p) { return p.engines.AGSGoldEngine().OverallColor; }},
-        {2, [](Program& p) { return p.gia.GiaCutColor; }},
+        {2, [](Program& p) { return p.gia.GIAEngine(p).result.colour; }},
         {3, [](Program& p) { return p.engines.HAEngine().result.colour; }},
         {4, [](Program& p) { return p.engines.HRD2009Engine().OverallColor; }},
         {7, [](Program& p) { return p.gia.IIDGREngine(p).OverallColor; }},
