@@ -49,11 +49,11 @@ std::string serialField(Program& program, int lab, const std::string& field) {
         case lab::HRDHeartsArrows:
             return field == "LowerSerial" ? e.HAEngine().result[gradeItem::LowerHalf].serial : "";
         case lab::HRD2009: {
-            MainHRD2009& h = e.HRD2009Engine();
-            if (field == "LowerSerial") return h.HalvesSerial;
-            if (field == "StarSerial") return h.StarSerial;
-            if (field == "GirdleSerial") return h.GirdleSerial;
-            if (field == "TotalDepthSerial") return h.TotalDepthSerial;
+            const LabResult& h = e.HRD2009Engine().result;
+            if (field == "LowerSerial") return h[gradeItem::LowerHalf].serial;
+            if (field == "StarSerial") return h[gradeItem::Star].serial;
+            if (field == "GirdleSerial") return h[gradeItem::GirdleBezel].serial;
+            if (field == "TotalDepthSerial") return h[gradeItem::TotalDepth].serial;
             return "";
         }
         default:

@@ -10,11 +10,41 @@
 #include "vb/text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace facetrix {
 
+using namespace gradeItem;
+
 namespace {
 std::string text(double value) { return vb::CStr(value); }
+
+// Each graded sub-grade with the band table its serial comes from, in the order they
+// are looked up; a negative kozibe grades like the positive one.
+struct Graded {
+    Item item;
+    const char* table;
+    bool absolute;
+};
+constexpr Graded kGraded[] = {
+    {CrownAngle, "CROWN_ANGLE", false},
+    {CrownHeight, "CROWN_HEIGHT", false},
+    {PavilionAngle, "PAVILION_ANGLE", false},
+    {PavilionDepth, "PAVILION_DEPTH", false},
+    {Table, "TABLE_SIZE", false},
+    {GirdleBezel, "GIRDLE", false},
+    {Culet, "CULET", false},
+    {TotalDepth, "TOTALDEPTH", false},
+    {SumAB, "SUM_AB", false},
+    {LowerHalf, "HALVES", false},
+    {Star, "STAR", false},
+    {FishEye, "FISHEYE", false},
+    {Kozibe, "KOZIBE", true},
+    {GirdleBone, "GIRDLE_BONE", false},
+};
+// The sub-grades named and coloured, in that order.
+constexpr Item kNamed[] = {CrownAngle, CrownHeight, PavilionAngle, PavilionDepth, Table, GirdleBezel, GirdleBone,
+                           Culet,      TotalDepth,  SumAB,         LowerHalf,     Star,  FishEye,     Kozibe};
 }  // namespace
 
 std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string& pPavAngle,
@@ -28,120 +58,84 @@ std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string&
     // A laboratory whose database did not open grades nothing: grading on over the
     // closed connection would leave every lookup at serial 0, the best class.
     if (con().connectionText().empty() || !con().isOpen()) {
-        static_cast<Hrd2009GradeFields&>(*this) = {};
+        result = LabResult{lab::HRD2009};
         return "";
     }
     shared_.UnreadTable.clear();
 
-    CrownAngle = text(vb::Val(pCrnAngle));
-    CrownHeight = text(vb::Val(pCrnHeight));
-    PavlionAngle = text(vb::Val(pPavAngle));
-    PavlionDepth = text(vb::Val(pPavDepth));
-    Table = text(vb::Val(pTable));
-    Girdle = text(vb::Val(pGirdle));
-    BoneMax = text(vb::Val(pGirdle_Bone));
-    Culet = text(vb::Val(pCuletPC));
-    TotalDepth = text(vb::Val(pTotalDepth));
-    SumAB = text(vb::Val(pCrnAngle) + vb::Val(pPavAngle));
-    Halves = text(vb::Val(pHalves));
-    Star = text(vb::Val(pStar));
-    FishEye = text(vb::Val(pFishEye));
-    Kozibe = text(vb::Val(pKozibe));
+    LabResult& r = result;
+    r[CrownAngle].value = text(vb::Val(pCrnAngle));
+    r[CrownHeight].value = text(vb::Val(pCrnHeight));
+    r[PavilionAngle].value = text(vb::Val(pPavAngle));
+    r[PavilionDepth].value = text(vb::Val(pPavDepth));
+    r[Table].value = text(vb::Val(pTable));
+    r[GirdleBezel].value = text(vb::Val(pGirdle));
+    r[GirdleBone].value = text(vb::Val(pGirdle_Bone));
+    r[Culet].value = text(vb::Val(pCuletPC));
+    r[TotalDepth].value = text(vb::Val(pTotalDepth));
+    r[SumAB].value = text(vb::Val(pCrnAngle) + vb::Val(pPavAngle));
+    r[LowerHalf].value = text(vb::Val(pHalves));
+    r[Star].value = text(vb::Val(pStar));
+    r[FishEye].value = text(vb::Val(pFishEye));
+    r[Kozibe].value = text(vb::Val(pKozibe));
 
-    std::string result = HRD09Class();
+    std::string name = HRD09Class();
     if (!shared_.UnreadTable.empty()) {
         reportUnreadTable(shared_, lab::HRD2009);
-        static_cast<Hrd2009GradeFields&>(*this) = {};
+        result = LabResult{lab::HRD2009};
         return "";
     }
     AllClassName();
-    return result;
+    return name;
 }
 
 // Every statement runs with errors ignored.
 std::string MainHRD2009::HRD09Class() {
     db::Connection& c = con();
+    LabResult& r = result;
     if (!c.isOpen()) {
-        ClassHRD09.clear();
+        r.serial.clear();
         return "";
     }
     shared_.UnreadTable.clear();
-    struct Parameter {
-        std::string& serial;
-        const std::string& value;
-        const char* table;
-        bool absolute;
-    };
-    const Parameter parameters[] = {
-        {CrownAngleSerial, CrownAngle, "CROWN_ANGLE", false},
-        {CrownHeightSerial, CrownHeight, "CROWN_HEIGHT", false},
-        {PavlionAngleSerial, PavlionAngle, "PAVILION_ANGLE", false},
-        {PavlionDepthSerial, PavlionDepth, "PAVILION_DEPTH", false},
-        {TableSerial, Table, "TABLE_SIZE", false},
-        {GirdleSerial, Girdle, "GIRDLE", false},
-        {CuletSerial, Culet, "CULET", false},
-        {TotalDepthSerial, TotalDepth, "TOTALDEPTH", false},
-        {SumABSerial, SumAB, "SUM_AB", false},
-        {HalvesSerial, Halves, "HALVES", false},
-        {StarSerial, Star, "STAR", false},
-        {FishEyeSerial, FishEye, "FISHEYE", false},
-        {KozibeSerial, Kozibe, "KOZIBE", true},  // a negative kozibe grades like the positive one
-        {BoneSerial, BoneMax, "GIRDLE_BONE", false},
-    };
-    for (const Parameter& p : parameters)
+    for (const Graded& g : kGraded)
         vb::step([&] {
-            const double value = p.absolute ? std::fabs(vb::Val(p.value)) : vb::Val(p.value);
-            p.serial = text(fnc_.eGetData(value, p.table, c));
+            const double value = g.absolute ? std::fabs(vb::Val(r[g.item].value)) : vb::Val(r[g.item].value);
+            r[g.item].serial = text(fnc_.eGetData(value, g.table, c));
         });
-    vb::step([&] { GirdleDesc = vb::UCase(fnc_.eDescription(vb::Val(Girdle), "GIRDLE_DESCRIPTION", c)); });
-    vb::step([&] { BoneDesc = vb::UCase(fnc_.eDescription(vb::Val(BoneMax), "GIRDLE_DESCRIPTION", c)); });
-    vb::step([&] { CuletDesc = vb::UCase(fnc_.eDescription(vb::Val(Culet), "CULET_DESCRIPTION", c)); });
+    // The two girdle readings and the culet with their description words, upper case.
+    const std::pair<Item, const char*> described[] = {
+        {GirdleBezel, "GIRDLE_DESCRIPTION"}, {GirdleBone, "GIRDLE_DESCRIPTION"}, {Culet, "CULET_DESCRIPTION"}};
+    for (const auto& d : described)
+        vb::step([&] { r[d.first].word = vb::UCase(fnc_.eDescription(vb::Val(r[d.first].value), d.second, c)); });
 
     if (!shared_.UnreadTable.empty()) {
-        ClassHRD09.clear();
+        r.serial.clear();
         return "";
     }
 
     int16_t worst = -99;
-    for (const Parameter& p : parameters)
+    for (const Graded& g : kGraded)
         vb::step([&] {
             // An empty serial reads as 0 but does not convert, so it leaves the worst as it was.
-            if (vb::Val(p.serial) > worst) worst = vb::CInt(std::string_view(p.serial));
+            if (vb::Val(r[g.item].serial) > worst) worst = vb::CInt(std::string_view(r[g.item].serial));
         });
-    ClassHRD09 = text(worst);
+    r.serial = text(worst);
     std::string name;
     vb::step([&] { name = fnc_.eClassName(worst, c); });
-    vb::step([&] { OverallColor = fnc_.eClassColor(worst, c).toText(); });
+    vb::step([&] { r.colour = fnc_.eClassColor(worst, c).toText(); });
     return name;
 }
 
 // The first failing step ends it and reaches the caller.
 vb::Variant MainHRD2009::AllClassName() {
     db::Connection& c = con();
-    struct Family {
-        const std::string& serial;
-        std::string& className;
-        std::string& colour;
-    };
-    const Family families[] = {
-        {CrownAngleSerial, CrownAngleClass, CrownAngleColor},
-        {CrownHeightSerial, CrownHeightClass, CrownHeightColor},
-        {PavlionAngleSerial, PavlionAngleClass, PavlionAngleColor},
-        {PavlionDepthSerial, PavlionDepthClass, PavlionDepthColor},
-        {TableSerial, TableClass, TableColor},
-        {GirdleSerial, GirdleClass, GirdleColor},
-        {BoneSerial, BoneClass, BoneColor},
-        {CuletSerial, CuletClass, CuletColor},
-        {TotalDepthSerial, TotalDepthClass, TotalDepthColor},
-        {SumABSerial, SumABClass, SumABColor},
-        {HalvesSerial, HalvesClass, HalvesColor},
-        {StarSerial, StarClass, StarColor},
-        {FishEyeSerial, FishEyeClass, FishEyeColor},
-        {KozibeSerial, KozibeClass, KozibeColor},
-    };
-    for (const Family& f : families) f.className = fnc_.eClassName(vb::CInt(std::string_view(f.serial)), c);
-    for (const Family& f : families) f.colour = fnc_.eClassColor(vb::CInt(std::string_view(f.serial)), c).toText();
-    CuletDescColor = fnc_.eDescriptionColor(vb::Val(Culet), "CULET_DESCRIPTION", c).toText();
+    LabResult& r = result;
+    auto serial = [&](gradeItem::Item i) { return vb::CInt(std::string_view(r[i].serial)); };
+    // Names first, then colours, each in this order; the first failure ends it.
+    for (gradeItem::Item i : kNamed) r[i].name = fnc_.eClassName(serial(i), c);
+    for (gradeItem::Item i : kNamed) r[i].colour = fnc_.eClassColor(serial(i), c).toText();
+    r[Culet].wordColour = fnc_.eDescriptionColor(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c).toText();
     return {};
 }
 
@@ -158,19 +152,25 @@ double MainHRD2009::eAutoSuggestion(double, double, double, double, double, int1
                                     int16_t sDeduction) {
     struct SubGrade {
         const char* table;
-        const std::string& serial;
+        Item item;
         int index;
     };
     const SubGrade subGrades[] = {
-        {"Girdle_Bezel", GirdleSerial, 16},   {"Girdle_Bone", BoneSerial, 22}, {"Girdle_Narrow", GirdleSerial, 26},
-        {"TOTALDEPTH", TotalDepthSerial, 31}, {"STAR", StarSerial, 11},        {"LOWERFACET", HalvesSerial, 43},
-        {"CULET", CuletSerial, 33},
+        {"Girdle_Bezel", GirdleBezel, 16},
+        {"Girdle_Bone", GirdleBone, 22},
+        {"Girdle_Narrow", GirdleBezel, 26},
+        {"TOTALDEPTH", TotalDepth, 31},
+        {"STAR", Star, 11},
+        {"LOWERFACET", LowerHalf, 43},
+        {"CULET", Culet, 33},
     };
     auto& params = shared_.host.stoneParams();
-    for (const SubGrade& s : subGrades)
-        if (vb::Val(s.serial) + sDeduction == vb::Val(ClassHRD09))
-            fnc_.eGetAutoData(s.table, vb::CInt(std::string_view(s.serial)), static_cast<float>(s.index), con(),
+    for (const SubGrade& s : subGrades) {
+        const std::string& serial = result[s.item].serial;
+        if (vb::Val(serial) + sDeduction == vb::Val(result.serial))
+            fnc_.eGetAutoData(s.table, vb::CInt(std::string_view(serial)), static_cast<float>(s.index), con(),
                               vb::Val(params.at(static_cast<size_t>(s.index))));
+    }
     return 0;
 }
 

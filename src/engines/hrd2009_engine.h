@@ -2,6 +2,7 @@
 // band table, and the worst of their serials as the class. Nothing is snapped.
 #pragma once
 
+#include "common/lab_result.h"
 #include "common/laboratory.h"
 #include "engines/grading_databases.h"
 #include "engines/main_fnc.h"
@@ -13,39 +14,16 @@
 
 namespace facetrix {
 
-// The results of one grading, and the inputs as the engine stored them.
-struct Hrd2009GradeFields {
-    std::string ClassHRD09;    // overall serial
-    std::string OverallColor;  // colour of the overall class
-    std::string ClassHRD09Serial;
-    std::string PavlionAngle, PavlionAngleSerial, PavlionAngleClass, PavlionAngleColor;
-    std::string CrownAngle, CrownAngleSerial, CrownAngleClass, CrownAngleColor;
-    std::string Table, TableSerial, TableClass, TableColor;
-    std::string PavlionDepth, PavlionDepthSerial, PavlionDepthClass, PavlionDepthColor;
-    std::string CrownHeight, CrownHeightSerial, CrownHeightClass, CrownHeightColor;
-    std::string Girdle, GirdleSerial, GirdleClass, GirdleColor;
-    std::string BoneClass, BoneColor, BoneSerial;
-    std::string BoneMin;
-    std::string BoneMax;
-    std::string BoneDesc;
-    std::string BoneDescColor;
-    std::string Culet, CuletSerial, CuletClass, CuletColor;
-    std::string TotalDepth, TotalDepthSerial, TotalDepthClass, TotalDepthColor;
-    std::string SumAB, SumABSerial, SumABClass, SumABColor;
-    std::string Star, StarSerial, StarClass, StarColor;
-    std::string Halves, HalvesSerial, HalvesClass, HalvesColor;
-    std::string FishEye, FishEyeSerial, FishEyeClass, FishEyeColor;
-    std::string Kozibe, KozibeSerial, KozibeClass, KozibeColor;
-    std::string GirdleDesc;
-    std::string GirdleDescColor;
-    std::string CuletDesc, CuletDescColor;
-};
-
-class MainHRD2009 : public Hrd2009GradeFields {
+class MainHRD2009 {
 public:
     explicit MainHRD2009(GradingDatabases& shared) : shared_(shared), fnc_(shared) {}
 
-    // The class name of the values the fields hold, looked up afresh; "" (and no overall
+    // The results of the last grading: the overall serial and colour, and each of the
+    // fourteen sub-grades with the value graded (the girdle's and culet's with their
+    // description words).
+    LabResult result{lab::HRD2009};
+
+    // The class name of the values the result holds, looked up afresh; "" (and no overall
     // serial) when the database is not open or a band table cannot be read, so that a
     // lookup that failed never counts as the best band.
     std::string HRD09Class();

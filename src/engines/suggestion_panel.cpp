@@ -45,7 +45,7 @@ std::optional<int16_t> startingClass(Program& program, int lab) {
             text = e.HAEngine().result[gradeItem::Proportions].serial;
             break;
         case lab::HRD2009:
-            text = e.HRD2009Engine().ClassHRD09;
+            text = e.HRD2009Engine().result.serial;
             break;
         default:
             return std::nullopt;

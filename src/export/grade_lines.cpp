@@ -62,23 +62,25 @@ void hrdHaLines(std::ostream& out, MainHA& e, const std::string& overall) {
 }
 
 void hrd2009Lines(std::ostream& out, MainHRD2009& e) {
-    line(out, "HRD2009_TABLE=", [&] { return e.TableClass; });
-    line(out, "HRD2009_PAVILION_DEPTH=", [&] { return e.PavlionDepthClass; });
-    line(out, "HRD2009_PAVILION_ANGLE=", [&] { return e.PavlionAngleClass; });
-    line(out, "HRD2009_CROWN_HEIGHT=", [&] { return e.CrownHeightClass; });
-    line(out, "HRD2009_CROWN_ANGLE=", [&] { return e.CrownAngleClass; });
-    line(out, "HRD2009_LOWER_HALVES=", [&] { return e.HalvesClass; });
-    line(out, "HRD2009_STAR=", [&] { return e.StarClass; });
-    line(out, "HRD2009_GIRDLE_BEZEL=", [&] { return e.GirdleClass; });
-    line(out, "HRD2009_GIRDLE_BEZEL_DESCRIPTION=", [&] { return e.GirdleDesc; });
-    line(out, "HRD2009_GIRDLE_BONE=", [&] { return e.BoneClass; });
-    line(out, "HRD2009_GIRDLE_BONE_DESCRIPTION=", [&] { return e.BoneDesc; });
-    line(out, "HRD2009_TOTAL_DEPTH=", [&] { return e.TotalDepthClass; });
-    line(out, "HRD2009_CULET=", [&] { return e.CuletClass; });
-    line(out, "HRD2009_CULET_DESCRIPTION=", [&] { return vb::UCase(e.CuletDesc); });
-    line(out, "HRD2009_FISHEYE=", [&] { return e.FishEyeClass; });
-    line(out, "HRD2009_KOZIBE=", [&] { return e.KozibeClass; });
-    line(out, "HRD2009_SUM_AB=", [&] { return e.SumABClass; });
+    using namespace gradeItem;
+    const LabResult& r = e.result;
+    line(out, "HRD2009_TABLE=", [&] { return r[Table].name; });
+    line(out, "HRD2009_PAVILION_DEPTH=", [&] { return r[PavilionDepth].name; });
+    line(out, "HRD2009_PAVILION_ANGLE=", [&] { return r[PavilionAngle].name; });
+    line(out, "HRD2009_CROWN_HEIGHT=", [&] { return r[CrownHeight].name; });
+    line(out, "HRD2009_CROWN_ANGLE=", [&] { return r[CrownAngle].name; });
+    line(out, "HRD2009_LOWER_HALVES=", [&] { return r[LowerHalf].name; });
+    line(out, "HRD2009_STAR=", [&] { return r[Star].name; });
+    line(out, "HRD2009_GIRDLE_BEZEL=", [&] { return r[GirdleBezel].name; });
+    line(out, "HRD2009_GIRDLE_BEZEL_DESCRIPTION=", [&] { return r[GirdleBezel].word; });
+    line(out, "HRD2009_GIRDLE_BONE=", [&] { return r[GirdleBone].name; });
+    line(out, "HRD2009_GIRDLE_BONE_DESCRIPTION=", [&] { return r[GirdleBone].word; });
+    line(out, "HRD2009_TOTAL_DEPTH=", [&] { return r[TotalDepth].name; });
+    line(out, "HRD2009_CULET=", [&] { return r[Culet].name; });
+    line(out, "HRD2009_CULET_DESCRIPTION=", [&] { return vb::UCase(r[Culet].word); });
+    line(out, "HRD2009_FISHEYE=", [&] { return r[FishEye].name; });
+    line(out, "HRD2009_KOZIBE=", [&] { return r[Kozibe].name; });
+    line(out, "HRD2009_SUM_AB=", [&] { return r[SumAB].name; });
     line(out, "HRD2009_OVERALL=", [&] { return e.HRD09Class(); });
 }
 

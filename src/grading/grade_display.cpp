@@ -202,35 +202,38 @@ struct Panel {
                            {panelRow::CuletWord, &r[Culet].word, true}});
     }
 
+    // The class name is looked up afresh from the values the engine holds.
     void hrd2009(MainHRD2009& e) const {
-        autoGrade(e.ClassHRD09);
+        using namespace gradeItem;
+        const LabResult& r = e.result;
+        autoGrade(r.serial);
         step([&] { showRow(program.grading.panel, w, panelRow::Overall, e.HRD09Class()); });
-        engineBlock({{&w.SsTable, &e.TableSerial},
-                     {&w.SsTotalHgt, &e.TotalDepthSerial},
-                     {&w.SsPavilion, &e.PavlionAngleSerial},
-                     {&w.SsCrown, &e.CrownAngleSerial},
-                     {&w.SsStar, &e.StarSerial},
-                     {&w.SsLower, &e.HalvesSerial},
-                     {&w.SsBZavg, &e.GirdleSerial},
-                     {&w.SsBNavg, &e.BoneSerial},
-                     {&w.SsCulet, &e.CuletSerial}},
-                    Labels{{panelRow::Pavilion, &e.PavlionAngleClass},
-                           {panelRow::PavilionDepth, &e.PavlionDepthClass},
-                           {panelRow::Crown, &e.CrownAngleClass},
-                           {panelRow::CrownHeight, &e.CrownHeightClass},
-                           {panelRow::Table, &e.TableClass},
-                           {panelRow::Star, &e.StarClass},
-                           {panelRow::Lower, &e.HalvesClass},
-                           {panelRow::BezelAvg, &e.GirdleClass},
-                           {panelRow::BezelAvgWord, &e.GirdleDesc, true},
-                           {panelRow::BoneAvg, &e.BoneClass},
-                           {panelRow::BoneAvgWord, &e.BoneDesc, true},
-                           {panelRow::TotalDepth, &e.TotalDepthClass},
-                           {panelRow::Culet, &e.CuletClass},
-                           {panelRow::CuletWord, &e.CuletDesc, true},
-                           {panelRow::FishEye, &e.FishEyeClass},
-                           {panelRow::Kozibe, &e.KozibeClass},
-                           {panelRow::Girdle, &e.SumABClass}});
+        engineBlock({{&w.SsTable, &r[Table].serial},
+                     {&w.SsTotalHgt, &r[TotalDepth].serial},
+                     {&w.SsPavilion, &r[PavilionAngle].serial},
+                     {&w.SsCrown, &r[CrownAngle].serial},
+                     {&w.SsStar, &r[Star].serial},
+                     {&w.SsLower, &r[LowerHalf].serial},
+                     {&w.SsBZavg, &r[GirdleBezel].serial},
+                     {&w.SsBNavg, &r[GirdleBone].serial},
+                     {&w.SsCulet, &r[Culet].serial}},
+                    Labels{{panelRow::Pavilion, &r[PavilionAngle].name},
+                           {panelRow::PavilionDepth, &r[PavilionDepth].name},
+                           {panelRow::Crown, &r[CrownAngle].name},
+                           {panelRow::CrownHeight, &r[CrownHeight].name},
+                           {panelRow::Table, &r[Table].name},
+                           {panelRow::Star, &r[Star].name},
+                           {panelRow::Lower, &r[LowerHalf].name},
+                           {panelRow::BezelAvg, &r[GirdleBezel].name},
+                           {panelRow::BezelAvgWord, &r[GirdleBezel].word, true},
+                           {panelRow::BoneAvg, &r[GirdleBone].name},
+                           {panelRow::BoneAvgWord, &r[GirdleBone].word, true},
+                           {panelRow::TotalDepth, &r[TotalDepth].name},
+                           {panelRow::Culet, &r[Culet].name},
+                           {panelRow::CuletWord, &r[Culet].word, true},
+                           {panelRow::FishEye, &r[FishEye].name},
+                           {panelRow::Kozibe, &r[Kozibe].name},
+                           {panelRow::Girdle, &r[SumAB].name}});
     }
 
     // IGI: an icon stays hidden only on serial 1, the laboratory's best.

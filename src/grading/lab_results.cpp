@@ -7,6 +7,7 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "engines/hearts_arrows_engine.h"
+#include "engines/hrd2009_engine.h"
 #include "program.h"
 
 #include <stdexcept>
@@ -16,6 +17,7 @@ namespace facetrix {
 
 LabResult& shownResult(Program& program, int lab) {
     if (lab == lab::HRDHeartsArrows) return program.engines.HAEngine().result;
+    if (lab == lab::HRD2009) return program.engines.HRD2009Engine().result;
     if (lab == lab::GIA) return program.gia.GIAEngine(program).result;
     if (lab == lab::IIDGR) return program.gia.IIDGREngine(program).result;
     throw std::invalid_argument("no typed result for laboratory " + std::to_string(lab));

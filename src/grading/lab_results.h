@@ -1,6 +1,6 @@
 // The results the window, the records and the border checks read for a laboratory: the
-// shared engine's last grading. The HRD Hearts & Arrows and the GIA-family engines keep
-// their results as a LabResult so far; the other laboratories are read from their
+// shared engine's last grading. The HRD Hearts & Arrows, HRD 2009 and GIA-family engines
+// keep their results as a LabResult so far; the other laboratories are read from their
 // engines' own members.
 #pragma once
 

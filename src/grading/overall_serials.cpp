@@ -31,9 +31,8 @@ std::optional<double> overallSerial(Program& program, int lab) {
         case lab::GIA:
             return serialOf(program.gia.GIAEngine(program).result.serial);
         case lab::HRDHeartsArrows:
-            return serialOf(shownResult(program, lab).serial);
         case lab::HRD2009:
-            return serialOf(engines.HRD2009Engine().ClassHRD09);
+            return serialOf(shownResult(program, lab).serial);
         case lab::IIDGR:
             return serialOf(program.gia.IIDGREngine(program).result.serial);
         default:

@@ -160,38 +160,39 @@ void heartsColours(Program& program, MainWindowControls& w, const Painter& paint
 }
 
 void hrd2009Colours(Program& program, MainWindowControls& w, const Painter& paint) {
-    const MainHRD2009& e = program.engines.HRD2009Engine();
+    using namespace gradeItem;
+    const LabResult& r = shownResult(program, lab::HRD2009);
     auto& b = w.TeBox;
-    paint({{&w.FinalGrade, e.OverallColor},
-           {&w.Table, e.TableColor},
-           {&w.Crown, e.CrownAngleColor},
-           {&w.CrownHgt, e.CrownHeightColor},
-           {&w.Pavilion, e.PavlionAngleColor},
-           {&w.PavilionDpt, e.PavlionDepthColor},
-           {&w.Lower, e.HalvesColor},
-           {&w.Star, e.StarColor},
-           {&w.BZavg, e.GirdleColor},
-           {&w.BNavg, e.BoneColor},
-           {&w.TotalHgt, e.TotalDepthColor},
-           {&w.Culet, e.CuletColor},
-           {&w.Girdle, e.SumABColor},
-           {&w.FishEye, e.FishEyeColor},
-           {&w.Kozibe, e.KozibeColor},
-           {&w.TxtSumAB, e.SumABColor},
-           {&b[2], e.TableColor},
-           {&b[4], e.PavlionAngleColor},
-           {&b[5], e.PavlionDepthColor},
-           {&b[7], e.CrownAngleColor},
-           {&b[8], e.CrownHeightColor},
-           {&b[10], e.HalvesColor},
-           {&b[11], e.StarColor},
-           {&b[12], e.GirdleColor},
-           {&b[18], e.BoneColor},
-           {&b[31], e.TotalDepthColor},
-           {&b[33], e.CuletColor},
-           {&b[45], e.FishEyeColor},
-           {&b[46], e.KozibeColor}});
-    vb::step([&] { w.TxtSumAB.setText(e.SumAB + "%"); });
+    paint({{&w.FinalGrade, r.colour},
+           {&w.Table, r[Table].colour},
+           {&w.Crown, r[CrownAngle].colour},
+           {&w.CrownHgt, r[CrownHeight].colour},
+           {&w.Pavilion, r[PavilionAngle].colour},
+           {&w.PavilionDpt, r[PavilionDepth].colour},
+           {&w.Lower, r[LowerHalf].colour},
+           {&w.Star, r[Star].colour},
+           {&w.BZavg, r[GirdleBezel].colour},
+           {&w.BNavg, r[GirdleBone].colour},
+           {&w.TotalHgt, r[TotalDepth].colour},
+           {&w.Culet, r[Culet].colour},
+           {&w.Girdle, r[SumAB].colour},
+           {&w.FishEye, r[FishEye].colour},
+           {&w.Kozibe, r[Kozibe].colour},
+           {&w.TxtSumAB, r[SumAB].colour},
+           {&b[2], r[Table].colour},
+           {&b[4], r[PavilionAngle].colour},
+           {&b[5], r[PavilionDepth].colour},
+           {&b[7], r[CrownAngle].colour},
+           {&b[8], r[CrownHeight].colour},
+           {&b[10], r[LowerHalf].colour},
+           {&b[11], r[Star].colour},
+           {&b[12], r[GirdleBezel].colour},
+           {&b[18], r[GirdleBone].colour},
+           {&b[31], r[TotalDepth].colour},
+           {&b[33], r[Culet].colour},
+           {&b[45], r[FishEye].colour},
+           {&b[46], r[Kozibe].colour}});
+    vb::step([&] { w.TxtSumAB.setText(r[SumAB].value + "%"); });
 }
 
 // IGI and the user laboratory: their graded fields marked, whatever the grade.

@@ -104,21 +104,23 @@ void writeHrd2009Row(const CutRowTarget& target, const double& RID) {
     MainHRD2009 engine(target.program.engines.databases());
     rs.setField("CUT_OVER", engine.FindGrade(table, pavAngle, pavDepth, crnAngle, crnHeight, girdle, bone, culet,
                                              halves, star, total, fishEye, kozibe));
+    using namespace gradeItem;
+    const LabResult& r = engine.result;
     std::vector<Column> columns = {
-        {"CUT_TABLE_PC", engine.TableClass},
-        {"CUT_CROWN_HEIGHT_PC", engine.CrownHeightClass},
-        {"CUT_PAVILION_ANGLE_DEG", engine.PavlionAngleClass},
-        {"CUT_PAVILION_DEPTH_PC", engine.PavlionDepthClass},
-        {"CUT_CROWN_ANGLE_DEG", engine.CrownAngleClass},
-        {"CUT_DEPTH_GIRDLE_FACET", engine.HalvesClass},
-        {"CUT_STAR_RATIO_PC", engine.StarClass},
-        {"CUT_GIRDLE_WIDE_BEZEL", engine.GirdleClass},
-        {"CUT_GIRDLE_WIDE_BONE", engine.BoneClass},
+        {"CUT_TABLE_PC", r[Table].name},
+        {"CUT_CROWN_HEIGHT_PC", r[CrownHeight].name},
+        {"CUT_PAVILION_ANGLE_DEG", r[PavilionAngle].name},
+        {"CUT_PAVILION_DEPTH_PC", r[PavilionDepth].name},
+        {"CUT_CROWN_ANGLE_DEG", r[CrownAngle].name},
+        {"CUT_DEPTH_GIRDLE_FACET", r[LowerHalf].name},
+        {"CUT_STAR_RATIO_PC", r[Star].name},
+        {"CUT_GIRDLE_WIDE_BEZEL", r[GirdleBezel].name},
+        {"CUT_GIRDLE_WIDE_BONE", r[GirdleBone].name},
         // Both windows repeat the lower-half class here, so a row the report window
         // writes again holds what the main window's row held.
-        {"CUT_LENGTH_GIRDLE_FACET", engine.HalvesClass},
-        {"CUT_TOTAL_DEPTH_PC", engine.TotalDepthClass},
-        {"CUT_CULET_PC", engine.CuletClass},
+        {"CUT_LENGTH_GIRDLE_FACET", r[LowerHalf].name},
+        {"CUT_TOTAL_DEPTH_PC", r[TotalDepth].name},
+        {"CUT_CULET_PC", r[Culet].name},
     };
     finishRow(rs, columns);
 }

@@ -44,28 +44,30 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
         row.update();
     }
     {
+        using namespace gradeItem;
         MainHRD2009& hrd = program.engines.HRD2009Engine();
+        const LabResult& r = hrd.result;
         GradeTableRow row(con, rs, "YK08_HRD09", XCap);
-        row.set("_TABLE", [&] { return hrd.TableClass; });
-        row.set("_PAVILION_DEPTH", [&] { return hrd.PavlionDepthClass; });
-        row.set("_PAVILION_ANGLE", [&] { return hrd.PavlionAngleClass; });
-        row.set("_CROWN_HEIGHT", [&] { return hrd.CrownHeightClass; });
-        row.set("_CROWN_ANGLE", [&] { return hrd.CrownAngleClass; });
-        row.set("_LOWER_HALVES", [&] { return hrd.HalvesClass; });
-        row.set("_STAR", [&] { return hrd.StarClass; });
+        row.set("_TABLE", [&] { return r[Table].name; });
+        row.set("_PAVILION_DEPTH", [&] { return r[PavilionDepth].name; });
+        row.set("_PAVILION_ANGLE", [&] { return r[PavilionAngle].name; });
+        row.set("_CROWN_HEIGHT", [&] { return r[CrownHeight].name; });
+        row.set("_CROWN_ANGLE", [&] { return r[CrownAngle].name; });
+        row.set("_LOWER_HALVES", [&] { return r[LowerHalf].name; });
+        row.set("_STAR", [&] { return r[Star].name; });
         // One girdle grade: the bezel and narrow columns both carry it.
-        row.set("_GIRDLE_BEZEL", [&] { return hrd.GirdleClass; });
-        row.set("_GIRDLE_BEZEL_DESCRIPTION", [&] { return hrd.GirdleDesc; });
-        row.set("_GIRDLE_BONE", [&] { return hrd.BoneClass; });
-        row.set("_GIRDLE_BONE_DESCRIPTION", [&] { return hrd.BoneDesc; });
-        row.set("_GIRDLE_NARROW", [&] { return hrd.GirdleClass; });
-        row.set("_GIRDLE_NARROW_DESCRIPTION", [&] { return hrd.GirdleDesc; });
-        row.set("_TOTAL_DEPTH", [&] { return hrd.TotalDepthClass; });
-        row.set("_CULET", [&] { return hrd.CuletClass; });
-        row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(hrd.CuletDesc); });
-        row.set("_FISHEYE", [&] { return hrd.FishEyeClass; });
-        row.set("_KOZIBE", [&] { return hrd.KozibeClass; });
-        row.set("_SUM_AB", [&] { return hrd.SumABClass; });
+        row.set("_GIRDLE_BEZEL", [&] { return r[GirdleBezel].name; });
+        row.set("_GIRDLE_BEZEL_DESCRIPTION", [&] { return r[GirdleBezel].word; });
+        row.set("_GIRDLE_BONE", [&] { return r[GirdleBone].name; });
+        row.set("_GIRDLE_BONE_DESCRIPTION", [&] { return r[GirdleBone].word; });
+        row.set("_GIRDLE_NARROW", [&] { return r[GirdleBezel].name; });
+        row.set("_GIRDLE_NARROW_DESCRIPTION", [&] { return r[GirdleBezel].word; });
+        row.set("_TOTAL_DEPTH", [&] { return r[TotalDepth].name; });
+        row.set("_CULET", [&] { return r[Culet].name; });
+        row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(r[Culet].word); });
+        row.set("_FISHEYE", [&] { return r[FishEye].name; });
+        row.set("_KOZIBE", [&] { return r[Kozibe].name; });
+        row.set("_SUM_AB", [&] { return r[SumAB].name; });
         // The overall class is worked out afresh from the values the engine holds.
         if (program.input.StoneLoaded) row.set("_OVERALL", [&] { return hrd.HRD09Class(); });
         row.update();

@@ -97,7 +97,7 @@ TEST(StableDisplay, TheCutGradeTakesItsClassColourAndDisableColorLeavesAllPlain)
         {1, [](Program& p) { return p.engines.AGSGoldEngine().OverallColor; }},
         {2, [](Program& p) { return p.gia.GIAEngine(p).result.colour; }},
         {3, [](Program& p) { return p.engines.HAEngine().result.colour; }},
-        {4, [](Program& p) { return p.engines.HRD2009Engine().OverallColor; }},
+        {4, [](Program& p) { return p.engines.HRD2009Engine().result.colour; }},
         {7, [](Program& p) { return p.gia.IIDGREngine(p).OverallColor; }},
     };
     for (const Lab& lab : labs) {

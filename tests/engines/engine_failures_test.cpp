@@ -57,9 +57,9 @@ const std::vector<Engine>& engines() {
         {"HRD 2009", "hrd_2020.enc", "HRD2008",
          [](EngineState& s, const SampleStone& x) { return grade(s.HRD2009Engine(), x); },
          [](EngineState& s) {
-             auto& e = s.HRD2009Engine();
-             return std::vector<std::string>{e.ClassHRD09, e.TableSerial, e.CrownAngleClass, e.GirdleDesc,
-                                             e.KozibeColor};
+             const LabResult& r = s.HRD2009Engine().result;
+             return std::vector<std::string>{r.serial, r[gradeItem::Table].serial, r[gradeItem::CrownAngle].name,
+                                             r[gradeItem::GirdleBezel].word, r[gradeItem::Kozibe].colour};
          }},
     };
     return all;
@@ -117,7 +117,7 @@ TEST(EngineFailures, ClassNamesComeByTheFileNameWhateverTheFoldersAreCalled) {
         EXPECT_EQ(f.state.AGSEngine().TBCClass, "0 Ideal") << folder;
         EXPECT_NE(grade(f.state.HAEngine(), kWellCut), "") << folder;
         EXPECT_NE(grade(f.state.HRD2009Engine(), kWellCut), "") << folder;
-        EXPECT_NE(f.state.HRD2009Engine().TableClass, "") << folder;
+        EXPECT_NE(f.state.HRD2009Engine().result[gradeItem::Table].name, "") << folder;
     }
 }
 

@@ -105,9 +105,9 @@ TEST(GradeRangeWindows, BestClassOrTotalHeightOnlyTellsAMessage) {
     f.program.engines.AGSEngine().BezelSerial = "0";
     SsBZmax_Click(f.program);
     f.program.grading.CutLabIndex = lab::HRD2009;
-    f.program.engines.HRD2009Engine().TotalDepthSerial = "3";
+    f.program.engines.HRD2009Engine().result[gradeItem::TotalDepth].serial = "3";
     SsTotalHgt_Click(f.program);
-    f.program.engines.HRD2009Engine().TotalDepthSerial = "0";
+    f.program.engines.HRD2009Engine().result[gradeItem::TotalDepth].serial = "0";
     SsTotalHgt_Click(f.program);
     EXPECT_EQ(f.dialogs.prompts(),
               (std::vector<std::string>{"Already in best class", "Try to Reduce your Pavilion or Crown height",
@@ -126,7 +126,7 @@ TEST(GradeRangeWindows, TheLowerHalvesOfGiaSetTheLengthTheOthersTheDepth) {
     const Case cases[] = {{2, "GIA - Lower", 43}, {3, "HRD H&A - Lower", 10}, {4, "HRD2009 - Lower", 10}};
     f.gia.serials["LowerSerial"] = "2";
     f.program.engines.HAEngine().result[gradeItem::LowerHalf].serial = "2";
-    f.program.engines.HRD2009Engine().HalvesSerial = "2";
+    f.program.engines.HRD2009Engine().result[gradeItem::LowerHalf].serial = "2";
     for (const auto& c : cases) {
         f.program.grading.CutLabIndex = static_cast<int16_t>(c.lab);
         FrmTHT& tht = f.program.forms.get<FrmTHT>(f.program);

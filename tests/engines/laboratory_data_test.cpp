@@ -22,7 +22,7 @@ TEST(LaboratoryData, WellCutStoneGetsATopGradePoorStoneALowOne) {
     EXPECT_EQ(grade(hrd, kWellCut), "Excellent");
     EXPECT_EQ(ags.FinalGrdDesc, "THIN - SLIGHTLY THICK");
     EXPECT_EQ(ha.result[gradeItem::GirdleBezel].word, "MEDIUM");
-    EXPECT_EQ(hrd.GirdleDesc, "MEDIUM");
+    EXPECT_EQ(hrd.result[gradeItem::GirdleBezel].word, "MEDIUM");
     EXPECT_TRUE(f.host->messages.empty());
 
     EXPECT_EQ(grade(ags, kPoor), "10 Poor");

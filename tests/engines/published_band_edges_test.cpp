@@ -9,6 +9,7 @@
 // (table 52.4-57.5, crown angle 33.7-35.8) and the older AGS chart's grade 2 (table to 61,
 // crown angle to 36.5) for AGS and AGS Gold. They are written out here, never read from
 // the installed databases.
+#include "common/lab_result.h"
 #include "engine_fixture.h"
 #include "sample_stones.h"
 
@@ -22,7 +23,7 @@ namespace {
 struct Hrd2009Edge {
     std::string SampleStone::*field;
     const char* value;
-    std::string MainHRD2009::*gradeOf;
+    gradeItem::Item item;
     const char* expected;
 };
 
@@ -31,44 +32,44 @@ TEST(PublishedBandEdges, Hrd2009KeepsEachBandToItsUpperEnd) {
     f.installAll();
     auto& hrd = f.state.HRD2009Engine();
     using S = SampleStone;
-    using E = MainHRD2009;
+    using namespace gradeItem;
     const Hrd2009Edge edges[] = {
-        {&S::table, "62", &E::TableClass, "Excellent"},
-        {&S::table, "62.1", &E::TableClass, "Very Good"},
-        {&S::table, "66.5", &E::TableClass, "Very Good"},
-        {&S::table, "66.6", &E::TableClass, "Good"},
-        {&S::table, "70.5", &E::TableClass, "Good"},
-        {&S::table, "70.6", &E::TableClass, "Unusual"},
-        {&S::crown, "36.5", &E::CrownAngleClass, "Excellent"},
-        {&S::crown, "36.6", &E::CrownAngleClass, "Very Good"},
-        {&S::crown, "37.75", &E::CrownAngleClass, "Very Good"},
-        {&S::crown, "37.8", &E::CrownAngleClass, "Good"},
-        {&S::crown, "40.65", &E::CrownAngleClass, "Good"},
-        {&S::crown, "40.7", &E::CrownAngleClass, "Unusual"},
-        {&S::totalDepth, "63", &E::TotalDepthClass, "Excellent"},
-        {&S::totalDepth, "63.1", &E::TotalDepthClass, "Very Good"},
-        {&S::totalDepth, "63.95", &E::TotalDepthClass, "Very Good"},
-        {&S::totalDepth, "64", &E::TotalDepthClass, "Good"},
-        {&S::totalDepth, "66.95", &E::TotalDepthClass, "Good"},
-        {&S::totalDepth, "67", &E::TotalDepthClass, "Unusual"},
-        {&S::pavilion, "42.25", &E::PavlionAngleClass, "Very Good"},
-        {&S::pavilion, "42.3", &E::PavlionAngleClass, "Good"},
-        {&S::pavilion, "43.15", &E::PavlionAngleClass, "Good"},
-        {&S::pavilion, "43.2", &E::PavlionAngleClass, "Unusual"},
-        {&S::crownHeight, "16.25", &E::CrownHeightClass, "Very Good"},
-        {&S::crownHeight, "16.3", &E::CrownHeightClass, "Good"},
-        {&S::crownHeight, "18.25", &E::CrownHeightClass, "Good"},
-        {&S::crownHeight, "18.3", &E::CrownHeightClass, "Unusual"},
-        {&S::pavilionDepth, "45.25", &E::PavlionDepthClass, "Very Good"},
-        {&S::pavilionDepth, "45.3", &E::PavlionDepthClass, "Good"},
-        {&S::pavilionDepth, "46.75", &E::PavlionDepthClass, "Good"},
-        {&S::pavilionDepth, "46.8", &E::PavlionDepthClass, "Unusual"},
+        {&S::table, "62", Table, "Excellent"},
+        {&S::table, "62.1", Table, "Very Good"},
+        {&S::table, "66.5", Table, "Very Good"},
+        {&S::table, "66.6", Table, "Good"},
+        {&S::table, "70.5", Table, "Good"},
+        {&S::table, "70.6", Table, "Unusual"},
+        {&S::crown, "36.5", CrownAngle, "Excellent"},
+        {&S::crown, "36.6", CrownAngle, "Very Good"},
+        {&S::crown, "37.75", CrownAngle, "Very Good"},
+        {&S::crown, "37.8", CrownAngle, "Good"},
+        {&S::crown, "40.65", CrownAngle, "Good"},
+        {&S::crown, "40.7", CrownAngle, "Unusual"},
+        {&S::totalDepth, "63", TotalDepth, "Excellent"},
+        {&S::totalDepth, "63.1", TotalDepth, "Very Good"},
+        {&S::totalDepth, "63.95", TotalDepth, "Very Good"},
+        {&S::totalDepth, "64", TotalDepth, "Good"},
+        {&S::totalDepth, "66.95", TotalDepth, "Good"},
+        {&S::totalDepth, "67", TotalDepth, "Unusual"},
+        {&S::pavilion, "42.25", PavilionAngle, "Very Good"},
+        {&S::pavilion, "42.3", PavilionAngle, "Good"},
+        {&S::pavilion, "43.15", PavilionAngle, "Good"},
+        {&S::pavilion, "43.2", PavilionAngle, "Unusual"},
+        {&S::crownHeight, "16.25", CrownHeight, "Very Good"},
+        {&S::crownHeight, "16.3", CrownHeight, "Good"},
+        {&S::crownHeight, "18.25", CrownHeight, "Good"},
+        {&S::crownHeight, "18.3", CrownHeight, "Unusual"},
+        {&S::pavilionDepth, "45.25", PavilionDepth, "Very Good"},
+        {&S::pavilionDepth, "45.3", PavilionDepth, "Good"},
+        {&S::pavilionDepth, "46.75", PavilionDepth, "Good"},
+        {&S::pavilionDepth, "46.8", PavilionDepth, "Unusual"},
     };
     for (const Hrd2009Edge& e : edges) {
         SampleStone s = kWellCut;
         s.*e.field = e.value;
         grade(hrd, s);
-        EXPECT_EQ(hrd.*e.gradeOf, e.expected) << e.value;
+        EXPECT_EQ(hrd.result[e.item].name, e.expected) << e.value;
     }
 }
 

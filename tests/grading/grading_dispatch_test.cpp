@@ -127,10 +127,10 @@ TEST(FindClass, TableAsAWholeNumberAndTheCuletEachEngineTakes) {
         g.P[stone::Culet] = "2.5";
         g.P[stone::CuletMm] = "0.163";
         FindClass(g.program, 0);
-        EXPECT_EQ(g.program.engines.HRD2009Engine().Table, passed) << table;
+        EXPECT_EQ(g.program.engines.HRD2009Engine().result[gradeItem::Table].value, passed) << table;
         EXPECT_EQ(g.program.engines.AGSEngine().Culet, "0.163");
         EXPECT_EQ(g.program.engines.HAEngine().result[gradeItem::Culet].value, "2.5");
-        EXPECT_EQ(g.program.engines.HRD2009Engine().Culet, "2.5");
+        EXPECT_EQ(g.program.engines.HRD2009Engine().result[gradeItem::Culet].value, "2.5");
         EXPECT_EQ(g.gia().result[gradeItem::Culet].value, "2.5");
     }
 }
@@ -202,8 +202,7 @@ TEST(ResultColours, EachLaboratoryPaintsItsOwnFields) {
     EXPECT_EQ(w.Deduction.BackColor(), red);
     EXPECT_EQ(w.TeBox[35].BackColor(), red);
 
-    auto& hrd = g.program.engines.HRD2009Engine();
-    hrd.SumAB = "3.5";
+    g.program.engines.HRD2009Engine().result[gradeItem::SumAB].value = "3.5";
     g.program.grading.CutLabIndex = lab::HRD2009;
     FindColor(g.program);
     EXPECT_EQ(w.TxtSumAB.Text(), "3.5%");

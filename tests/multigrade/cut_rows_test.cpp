@@ -71,7 +71,7 @@ TEST_F(CutRowTest, GradeDataRowsHoldTheGradingOfTheirLaboratory) {
     const Case cases[] = {{kAgs, agsGrade, ags.TBCClass},
                           {kAgsGold, goldGrade, gold.TBCClass},
                           {kHa, haGrade, ha.result[gradeItem::Proportions].name},
-                          {kHrd2009, hrdGrade, hrd.TableClass}};
+                          {kHrd2009, hrdGrade, hrd.result[gradeItem::Table].name}};
     for (const Case& c : cases) {
         for (const bool report : {false, true}) {
             SCOPED_TRACE(std::string(c.writer.label) + (report ? " (report window)" : " (main window)"));

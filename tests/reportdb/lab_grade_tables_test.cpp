@@ -76,9 +76,9 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
     iidgr.result[gradeItem::Spread].name = "Spread VG";
     iidgr.PavlionAngleClass = "Pav EX";
     ha.result[gradeItem::Culet].word = "none";
-    hrd.GirdleClass = "Girdle VG";
-    hrd.GirdleDesc = "MEDIUM";
-    hrd.CuletDesc = "pointed";
+    hrd.result[gradeItem::GirdleBezel].name = "Girdle VG";
+    hrd.result[gradeItem::GirdleBezel].word = "MEDIUM";
+    hrd.result[gradeItem::Culet].word = "pointed";
     program.grading.agsGoldClass = "Gold 1";
     program.grading.iidgrClass = "IIDGR EX";
     program.grading.haClass = "H&A";
