@@ -10,6 +10,7 @@
 #include "engines/engine_state.h"
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
+#include "grading/lab_results.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -107,6 +108,7 @@ void CheckBorderAGS(Program& program) {
     const double table = value(stone::Table), pavilion = value(stone::PavilionAngle), crown = value(stone::CrownAngle);
     const auto& L = state.BorderLimits;
     MainAGS& ags = program.engines.AGSEngine();
+    const LabResult& graded = shownResult(program, lab::AGS);
     auto mark = [&](const std::string& serial, double minus, double plus, int row) {
         MarkBorderRow(program, static_cast<float>(vb::Val(serial)), static_cast<float>(minus), static_cast<float>(plus),
                       static_cast<float>(row), 0);
@@ -122,12 +124,12 @@ void CheckBorderAGS(Program& program) {
     {
         const double minus = proportionClass(pavilion - L[1], crown);
         const double plus = proportionClass(pavilion + L[1], crown);
-        mark(ags.ClassAGS, minus, plus, 3);
+        mark(graded[gradeItem::Proportions].serial, minus, plus, 3);
     }
     {
         const double minus = proportionClass(pavilion, crown - L[2]);
         const double plus = proportionClass(pavilion, crown + L[2]);
-        mark(ags.ClassAGS, minus, plus, 4);
+        mark(graded[gradeItem::Proportions].serial, minus, plus, 4);
     }
 
     struct RangeRow {
@@ -137,12 +139,12 @@ void CheckBorderAGS(Program& program) {
         const std::string& serial;
     };
     const RangeRow rows[] = {
-        {5, 11, "Star", ags.StarSerial},
-        {6, 43, "LOWERFACET", ags.LowerSerial},
-        {7, 16, "GIRDLE_BEZEL", ags.BezelSerial},
-        {8, 22, "GIRDLE_BONE", ags.BoneSerial},
-        {9, 26, "GIRDLE_NARROW", ags.NarrowSerial},
-        {10, 34, "CULET", ags.CuletSerial},
+        {5, 11, "Star", graded[gradeItem::Star].serial},
+        {6, 43, "LOWERFACET", graded[gradeItem::LowerHalf].serial},
+        {7, 16, "GIRDLE_BEZEL", graded[gradeItem::GirdleBezel].serial},
+        {8, 22, "GIRDLE_BONE", graded[gradeItem::GirdleBone].serial},
+        {9, 26, "GIRDLE_NARROW", graded[gradeItem::GirdleNarrow].serial},
+        {10, 34, "CULET", graded[gradeItem::Culet].serial},
     };
     for (const RangeRow& r : rows) {
         const float allowance = L.at(static_cast<std::size_t>(r.row - 2));

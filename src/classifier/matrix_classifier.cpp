@@ -34,36 +34,53 @@ struct MatrixRow {
     int index;           // StoneParams entry of the value
     const char* minKey;  // scan-export keys of the user laboratory's extremes
     const char* maxKey;
+    gradeItem::Item item;  // the sub-grade the row's class is
 };
 
 // Rows 0-11; the IGI run uses the rows of the same names in its own order.
 constexpr std::array<MatrixRow, 12> kUserRows{{
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "CROWN_ANGLE_DEG_MIN", "CROWN_ANGLE_DEG_MAX"},
-    {"CROWN_HEIGHT_PC", stone::CrownHeight, "CROWN_HEIGHT_PC_MIN", "CROWN_HEIGHT_PC_MAX"},
-    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "PAVILION_ANGLE_DEG_MIN", "PAVILION_ANGLE_DEG_MAX"},
-    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "PAVILION_DEPTH_PC_MIN", "PAVILION_DEPTH_PC_MAX"},
-    {"GIRDLE_WIDE_BEZEL", stone::GirdleBezel, "GIRDLE_WIDE_BEZEL_MIN", "GIRDLE_WIDE_BEZEL_MAX"},
-    {"GIRDLE_WIDE_BONE", stone::GirdleBone, "GIRDLE_WIDE_BONE_MIN", "GIRDLE_WIDE_BONE_MAX"},
-    {"GIRDLE_NARROW", stone::GirdleNarrow, "GIRDLE_WIDE_NARROW_MIN", "GIRDLE_WIDE_NARROW_MAX"},
-    {"TABLE_PC", stone::Table, "TABLE_PC_MIN", "TABLE_PC_MAX"},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "TOTAL_DEPTH_PC_MIN", "TOTAL_DEPTH_PC_MAX"},
-    {"CULET_PC", stone::Culet, "CULET_PC_MIN", "CULET_PC_MAX"},
+    {"CROWN_ANGLE_DEG", stone::CrownAngle, "CROWN_ANGLE_DEG_MIN", "CROWN_ANGLE_DEG_MAX", gradeItem::CrownAngle},
+    {"CROWN_HEIGHT_PC", stone::CrownHeight, "CROWN_HEIGHT_PC_MIN", "CROWN_HEIGHT_PC_MAX", gradeItem::CrownHeight},
+    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "PAVILION_ANGLE_DEG_MIN", "PAVILION_ANGLE_DEG_MAX",
+     gradeItem::PavilionAngle},
+    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "PAVILION_DEPTH_PC_MIN", "PAVILION_DEPTH_PC_MAX",
+     gradeItem::PavilionDepth},
+    {"GIRDLE_WIDE_BEZEL", stone::GirdleBezel, "GIRDLE_WIDE_BEZEL_MIN", "GIRDLE_WIDE_BEZEL_MAX", gradeItem::GirdleBezel},
+    {"GIRDLE_WIDE_BONE", stone::GirdleBone, "GIRDLE_WIDE_BONE_MIN", "GIRDLE_WIDE_BONE_MAX", gradeItem::GirdleBone},
+    {"GIRDLE_NARROW", stone::GirdleNarrow, "GIRDLE_WIDE_NARROW_MIN", "GIRDLE_WIDE_NARROW_MAX", gradeItem::GirdleNarrow},
+    {"TABLE_PC", stone::Table, "TABLE_PC_MIN", "TABLE_PC_MAX", gradeItem::Table},
+    {"TOTAL_DEPTH_PC", stone::TotalDepth, "TOTAL_DEPTH_PC_MIN", "TOTAL_DEPTH_PC_MAX", gradeItem::TotalDepth},
+    {"CULET_PC", stone::Culet, "CULET_PC_MIN", "CULET_PC_MAX", gradeItem::Culet},
     // The lower-girdle facet depth stands under the lower-half name, with its own extremes.
-    {"LENGTH_GIRDLE_FACET", stone::LowerGirdleDepth, "DEPTH_GIRDLE_FACET_MIN", "DEPTH_GIRDLE_FACET_MAX"},
-    {"STAR_RATIO_PC", stone::Star, "STAR_RATIO_PC_MIN", "STAR_RATIO_PC_MAX"},
+    {"LENGTH_GIRDLE_FACET", stone::LowerGirdleDepth, "DEPTH_GIRDLE_FACET_MIN", "DEPTH_GIRDLE_FACET_MAX",
+     gradeItem::LowerHalf},
+    {"STAR_RATIO_PC", stone::Star, "STAR_RATIO_PC_MIN", "STAR_RATIO_PC_MAX", gradeItem::Star},
 }};
 
 constexpr std::array<MatrixRow, 7> kIgiRows{{
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "", ""},
-    {"CROWN_HEIGHT_PC", stone::CrownHeight, "", ""},
-    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "", ""},
-    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "", ""},
-    {"GIRDLE_WIDE_BEZEL", stone::GirdleBezel, "", ""},
-    {"TABLE_PC", stone::Table, "", ""},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "", ""},
+    {"CROWN_ANGLE_DEG", stone::CrownAngle, "", "", gradeItem::CrownAngle},
+    {"CROWN_HEIGHT_PC", stone::CrownHeight, "", "", gradeItem::CrownHeight},
+    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "", "", gradeItem::PavilionAngle},
+    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "", "", gradeItem::PavilionDepth},
+    {"GIRDLE_WIDE_BEZEL", stone::GirdleBezel, "", "", gradeItem::GirdleBezel},
+    {"TABLE_PC", stone::Table, "", "", gradeItem::Table},
+    {"TOTAL_DEPTH_PC", stone::TotalDepth, "", "", gradeItem::TotalDepth},
 }};
 
-constexpr std::array<const char*, 4> kCalcRows{"Calc_Crn", "Calc_Pav", "Calc_Tbl", "Calc_Grd"};
+// Rows 12-16 of the user laboratory: LGM (total depth less pavilion depth), then the
+// values computed from the facets.
+struct ComputedRow {
+    const char* name;
+    gradeItem::Item item;
+};
+constexpr std::array<ComputedRow, 4> kCalcRows{{
+    {"Calc_Crn", gradeItem::CalcCrownAngle},
+    {"Calc_Pav", gradeItem::CalcPavilionAngle},
+    {"Calc_Tbl", gradeItem::CalcTable},
+    {"Calc_Grd", gradeItem::CalcGirdle},
+}};
+constexpr std::size_t kLgmRow = 12;
+constexpr gradeItem::Item kLgmItem = gradeItem::SumAB;  // the records' "sum A+B" of this laboratory
 
 constexpr const char* kShape = "Brilliant";
 
@@ -80,6 +97,20 @@ classdb::KeptRanges cutRanges(Program& program, const db::Connection& con, const
     return out;
 }
 
+// A matrix row's serial (column 2) and class name (column 3) as the sub-grade item.
+void keepRow(LabResult& r, gradeItem::Item item, const std::array<std::string, 8>& row) {
+    r[item].serial = row[2];
+    r[item].name = row[3];
+}
+
+// A run's sub-grades, one per row of rows.
+template <std::size_t N>
+LabResult resultOf(int lab, const ClassMatrix& m, const std::array<MatrixRow, N>& rows) {
+    LabResult r(lab);
+    for (std::size_t i = 0; i < N; ++i) keepRow(r, rows[i].item, m[i]);
+    return r;
+}
+
 }  // namespace
 
 void GetCnvClass1(Program& program) {
@@ -93,6 +124,7 @@ void GetCnvClass1(Program& program) {
     // The rows below 6 belong to the user laboratory's run and take no part here.
     program.classifier.cnvClass1 = CalcCnvClass(program, "IGI", static_cast<int>(kIgiRows.size()) - 1);
     program.classifier.IgiClassMatrix = m;
+    program.classifier.igi = resultOf(lab::IGI, m, kIgiRows);
 }
 
 void GetCnvClass2(Program& program) {
@@ -102,11 +134,11 @@ void GetCnvClass2(Program& program) {
         m[i][0] = kUserRows[i].name;
         m[i][1] = p.at(static_cast<size_t>(kUserRows[i].index));
     }
-    m[12][0] = "LGM";
-    m[12][1] = vb::CStr(vb::Val(p.at(stone::TotalDepth)) - vb::Val(p.at(stone::PavilionDepth)));
+    m[kLgmRow][0] = "LGM";
+    m[kLgmRow][1] = vb::CStr(vb::Val(p.at(stone::TotalDepth)) - vb::Val(p.at(stone::PavilionDepth)));
     for (size_t k = 0; k < kCalcRows.size(); ++k) {
-        m[13 + k][0] = kCalcRows[k];
-        m[13 + k][1] = computedParameter(program, kCalcRows[k], true).value_or(std::string());
+        m[13 + k][0] = kCalcRows[k].name;
+        m[13 + k][1] = computedParameter(program, kCalcRows[k].name, true).value_or(std::string());
     }
     for (auto& row : m) {
         row[4] = row[1];
@@ -130,8 +162,8 @@ void GetCnvClass2(Program& program) {
             if (d < smallest) smallest = d;
             if (d > largest) largest = d;
         }
-        m[12][4] = vb::CStr(smallest);
-        m[12][5] = vb::CStr(largest);
+        m[kLgmRow][4] = vb::CStr(smallest);
+        m[kLgmRow][5] = vb::CStr(largest);
         for (size_t row = 13; row <= 16; ++row) {
             m[row][4] = m[row][1];
             m[row][5] = m[row][1];
@@ -140,6 +172,9 @@ void GetCnvClass2(Program& program) {
 
     program.classifier.cnvClass2 = CalcCnvClass(program, program.app.usLabName);
     program.classifier.UserLabClassMatrix = m;
+    LabResult& r = program.classifier.userLab = resultOf(lab::UserLab, m, kUserRows);
+    keepRow(r, kLgmItem, m[kLgmRow]);
+    for (std::size_t k = 0; k < kCalcRows.size(); ++k) keepRow(r, kCalcRows[k].item, m[13 + k]);
 }
 
 std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRow) {

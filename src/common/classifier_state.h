@@ -3,6 +3,8 @@
 // matrices and overall classes of IGI and the user laboratory.
 #pragma once
 
+#include "common/lab_result.h"
+#include "common/laboratory.h"
 #include "platform/db/recordset.h"
 
 #include <array>
@@ -31,10 +33,14 @@ struct ClassifierState {
     // each of its runs and closed at the run's end.
     db::Connection MatrixConnection;
 
-    // The grid a matrix run fills, and the copies kept for IGI and the user laboratory.
+    // The grid a matrix run fills, and the copies kept for IGI and the user laboratory
+    // (the range windows read a row's parameter name and serial from them).
     ClassMatrix ClassifierMatrix{};
     ClassMatrix IgiClassMatrix{};
     ClassMatrix UserLabClassMatrix{};
+    // The sub-grades of the last IGI and user-laboratory runs: each row's serial and class.
+    LabResult igi{lab::IGI};
+    LabResult userLab{lab::UserLab};
     // Overall class names of the last IGI and user-laboratory runs.
     std::string cnvClass1;
     std::string cnvClass2;

@@ -41,6 +41,11 @@ enum Item : int {
     DigPaint,
     FishEye,
     Kozibe,
+    // The user laboratory's angles, table and girdle computed from the facets.
+    CalcCrownAngle,
+    CalcPavilionAngle,
+    CalcTable,
+    CalcGirdle,
     Symmetry,
 };
 constexpr int kCount = Symmetry + 1;

@@ -23,7 +23,53 @@ std::string text(double value) { return vb::CStr(value); }
 // A field's text as the number a query compares with, as the text would read in SQL.
 vb::Variant sqlNumber(const std::string& value) { return vb::CDbl(value); }
 
+// The six girdle readings of a result under the names describeGirdles fills; the
+// thinnest and thickest are kept only for the description they join into.
+struct GirdleFields {
+    explicit GirdleFields(LabResult& r)
+        : BezelMin(r.girdle[0].value),
+          BezelMax(r.girdle[1].value),
+          BoneMin(r.girdle[2].value),
+          BoneMax(r.girdle[3].value),
+          NarrowMin(r.girdle[4].value),
+          NarrowMax(r.girdle[5].value),
+          BezelMinDesc(r.girdle[0].word),
+          BezelMaxDesc(r.girdle[1].word),
+          BoneMinDesc(r.girdle[2].word),
+          BoneMaxDesc(r.girdle[3].word),
+          NarrowMinDesc(r.girdle[4].word),
+          NarrowMaxDesc(r.girdle[5].word),
+          BezelMinColor(r.girdle[0].colour),
+          BezelMaxColor(r.girdle[1].colour),
+          BoneMinColor(r.girdle[2].colour),
+          BoneMaxColor(r.girdle[3].colour),
+          NarrowMinColor(r.girdle[4].colour),
+          NarrowMaxColor(r.girdle[5].colour),
+          BezelMinDescID(r.girdle[0].band),
+          BezelMaxDescID(r.girdle[1].band),
+          BoneMinDescID(r.girdle[2].band),
+          BoneMaxDescID(r.girdle[3].band),
+          NarrowMinDescID(r.girdle[4].band),
+          NarrowMaxDescID(r.girdle[5].band),
+          FinalGrdDesc(r[gradeItem::FinalGirdle].word) {}
+    const std::string &BezelMin, &BezelMax, &BoneMin, &BoneMax, &NarrowMin, &NarrowMax;
+    std::string &BezelMinDesc, &BezelMaxDesc, &BoneMinDesc, &BoneMaxDesc, &NarrowMinDesc, &NarrowMaxDesc;
+    vb::Variant &BezelMinColor, &BezelMaxColor, &BoneMinColor, &BoneMaxColor, &NarrowMinColor, &NarrowMaxColor;
+    int16_t &BezelMinDescID, &BezelMaxDescID, &BoneMinDescID, &BoneMaxDescID, &NarrowMinDescID, &NarrowMaxDescID;
+    std::string GrdMxDesc, GrdMxValue, GrdMnDesc, GrdMnValue;
+    std::string& FinalGrdDesc;
+};
+
 }  // namespace
+
+using gradeItem::Culet;
+using gradeItem::FinalGirdle;
+using gradeItem::GirdleBezel;
+using gradeItem::GirdleBone;
+using gradeItem::GirdleNarrow;
+using gradeItem::LowerHalf;
+using gradeItem::Proportions;
+using gradeItem::Spread;
 
 double snapToFive(double rounded) {
     const double m = std::fmod(rounded, 5.0);
@@ -31,7 +77,7 @@ double snapToFive(double rounded) {
 }
 
 AgsEngineCore::AgsEngineCore(GradingDatabases& shared, bool gold)
-    : shared_(shared), gold_(gold), lab_(gold ? lab::AGSGold : lab::AGS), fnc_(shared) {}
+    : result(gold ? lab::AGSGold : lab::AGS), shared_(shared), gold_(gold), lab_(result.lab), fnc_(shared) {}
 
 db::Connection& AgsEngineCore::con() { return shared_.labConnection(lab_); }
 
@@ -52,89 +98,97 @@ std::string AgsEngineCore::FindGrade(const std::string& pDiameter, const std::st
     }
     shared_.UnreadTable.clear();
 
+    LabResult& r = result;
     Diameter = text(vb::Val(pDiameter));
-    Table = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pTable)), 0));
+    r[gradeItem::Table].value = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pTable)), 0));
+    std::string& pavilion = r[gradeItem::PavilionAngle].value;
+    std::string& crown = r[gradeItem::CrownAngle].value;
     if (gold_) {
-        Pavilion = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pPavilion)), 1));
-        Crown = text(fnc_.FormatCrown(text(vb::Val(pCrown)), lab::AGSGold));
+        pavilion = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pPavilion)), 1));
+        crown = text(fnc_.FormatCrown(text(vb::Val(pCrown)), lab::AGSGold));
     } else {
-        Pavilion = text(fnc_.FormatPavilion(text(vb::Val(pPavilion)), lab::AGS));
-        Crown = text(fnc_.FormatCrown(text(vb::Val(pCrown)), lab::AGS));
+        pavilion = text(fnc_.FormatPavilion(text(vb::Val(pPavilion)), lab::AGS));
+        crown = text(fnc_.FormatCrown(text(vb::Val(pCrown)), lab::AGS));
     }
-    BezelMin = text(vb::Val(pBezelMin));
-    BezelMax = text(vb::Val(pBezelMax));
-    BoneMin = text(vb::Val(pBoneMin));
-    BoneMax = text(vb::Val(pBoneMax));
-    NarrowMin = text(vb::Val(pNarrowMin));
-    NarrowMax = text(vb::Val(pNarrowMax));
-    Culet = text(vb::Val(pCuletMM));
+    const std::string* girdle[] = {&pBezelMin, &pBezelMax, &pBoneMin, &pBoneMax, &pNarrowMin, &pNarrowMax};
+    for (size_t i = 0; i < r.girdle.size(); ++i) r.girdle[i].value = text(vb::Val(*girdle[i]));
+    r[Culet].value = text(vb::Val(pCuletMM));
     shared_.host.spreadPercent() = vb::Val(pSpread);
-    Lower = text(vb::Val(pDepthGirdleFacet));
-    Star = text(vb::Val(pStar));
+    r[LowerHalf].value = text(vb::Val(pDepthGirdleFacet));
+    r[gradeItem::Star].value = text(vb::Val(pStar));
 
     StarFacetValue = snapToFive(xPublicVar::RoundOff(vb::Variant(vb::Val(pStar)), 0));
-    // Rounding the field itself leaves a non-zero Lower as its three-decimal text.
-    LowerFacetValue = snapToFive(xPublicVar::RoundOff(Lower, 0));
+    // Rounding the field itself leaves a non-zero lower-halves value as its three-decimal text.
+    LowerFacetValue = snapToFive(xPublicVar::RoundOff(r[LowerHalf].value, 0));
 
-    std::string result = LAclass();
+    std::string name = LAclass();
     if (!shared_.UnreadTable.empty()) {
         reportUnreadTable(shared_, lab_);
         clearGrade();
         return "";
     }
     AllClassName();
-    return result;
+    return name;
 }
 
 void AgsEngineCore::clearGrade() {
-    static_cast<AgsGradeFields&>(*this) = AgsGradeFields{};
-    for (std::string* field : {spreadSerial_, spreadColor_, spreadClass_})
-        if (field) field->clear();
+    result = LabResult{lab_};
+    Diameter.clear();
+    LowerFacetValue = 0;
+    StarFacetValue = 0;
 }
 
 // Every statement runs with errors ignored: a failing one leaves its field as it was.
 std::string AgsEngineCore::LAclass() {
     db::Connection& c = con();
-    vb::step([&] { ClassAGS = AGSGClass(vb::Val(Table), Pavilion, Crown); });
+    LabResult& r = result;
+    vb::step([&] {
+        r[Proportions].serial = AGSGClass(vb::Val(r[gradeItem::Table].value), r[gradeItem::PavilionAngle].value,
+                                          r[gradeItem::CrownAngle].value);
+    });
 
-    struct SubGrade {
-        std::string& serial;
+    // Each graded sub-grade with the value and band table its serial comes from.
+    struct Graded {
+        gradeItem::Item item;
         const std::string& value;
         const char* table;
     };
-    const SubGrade subGrades[] = {
-        {BezelSerial, BezelMax, "GIRDLE_BEZEL"},    {BoneSerial, BoneMax, "GIRDLE_BONE"},
-        {NarrowSerial, NarrowMin, "GIRDLE_NARROW"}, {StarSerial, Star, "STAR"},
-        {LowerSerial, Lower, "LOWERFACET"},         {CuletSerial, Culet, "CULET"},
+    const Graded graded[] = {
+        {GirdleBezel, r.girdle[1].value, "GIRDLE_BEZEL"},   {GirdleBone, r.girdle[3].value, "GIRDLE_BONE"},
+        {GirdleNarrow, r.girdle[4].value, "GIRDLE_NARROW"}, {gradeItem::Star, r[gradeItem::Star].value, "STAR"},
+        {LowerHalf, r[LowerHalf].value, "LOWERFACET"},      {Culet, r[Culet].value, "CULET"},
     };
-    for (const SubGrade& s : subGrades) vb::step([&] { s.serial = text(fnc_.eGetData(vb::Val(s.value), s.table, c)); });
+    for (const Graded& g : graded)
+        vb::step([&] { r[g.item].serial = text(fnc_.eGetData(vb::Val(g.value), g.table, c)); });
 
     const double spread = shared_.host.spreadPercent();
-    if (gold_) vb::step([&] { Deduction = text(fnc_.eGetData(spread, "SPREAD", c)); });
-    vb::step([&] { DeductionColor = fnc_.eDescriptionColor(spread, "SPREAD", c).toText(); });
+    std::string& deduction = r[Spread].name;
+    if (gold_) vb::step([&] { deduction = text(fnc_.eGetData(spread, "SPREAD", c)); });
+    vb::step([&] { r[Spread].wordColour = fnc_.eDescriptionColor(spread, "SPREAD", c).toText(); });
     vb::step([&] { GirdleDescClass(); });
-    vb::step([&] { Class = text(vb::Val(ClassAGS)); });
-    for (const std::string* serial :
-         {&BezelSerial, &BoneSerial, &NarrowSerial, &CuletSerial, &LowerSerial, &StarSerial})
+    vb::step([&] { r.serial = text(vb::Val(r[Proportions].serial)); });
+    // The worst serial sets the class, in this order; AGS Gold's spread serial counts too.
+    for (gradeItem::Item i : {GirdleBezel, GirdleBone, GirdleNarrow, Culet, LowerHalf, gradeItem::Star})
         vb::step([&] {
-            if (vb::Val(*serial) > vb::Val(Class)) Class = *serial;
+            if (vb::Val(r[i].serial) > vb::Val(r.serial)) r.serial = r[i].serial;
         });
-    if (spreadSerial_)
+    if (gold_)
         vb::step([&] {
-            if (vb::Val(*spreadSerial_) > vb::Val(Class)) Class = *spreadSerial_;
+            if (vb::Val(r[Spread].serial) > vb::Val(r.serial)) r.serial = r[Spread].serial;
         });
     vb::step([&] {
-        if (vb::Val(Deduction) != 0) Class = text(vb::Val(Class) + vb::Val(Deduction));
+        if (vb::Val(deduction) != 0) r.serial = text(vb::Val(r.serial) + vb::Val(deduction));
     });
     std::string name;
-    vb::step([&] { name = fnc_.eClassName(vb::CInt(vb::Val(Class)), c); });
-    vb::step([&] { OverallColor = fnc_.eClassColor(vb::CInt(vb::Val(Class)), c).toText(); });
+    vb::step([&] { name = fnc_.eClassName(vb::CInt(vb::Val(r.serial)), c); });
+    vb::step([&] { r.colour = fnc_.eClassColor(vb::CInt(vb::Val(r.serial)), c).toText(); });
     return name;
 }
 
 // Every statement runs with errors ignored.
 std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::string& Crn) {
     db::Connection& c = con();
+    std::string& table = result[gradeItem::Table].value;  // rounding it below rewrites it
     bool sourceChanged = false;
     if (!gold_)
         vb::step([&] {
@@ -152,19 +206,19 @@ std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::
             sourceChanged = true;
         });
     vb::step([&] {
-        if (xPublicVar::RoundOff(vb::Variant(vb::Val(Table)), 0) ==
+        if (xPublicVar::RoundOff(vb::Variant(vb::Val(table)), 0) ==
                 xPublicVar::RoundOff(vb::Variant(vb::Val(LastTable)), 0) &&
             !sourceChanged && hasWorkTable(c))
             return;
         const std::string source = gold_ ? std::string("AGSGOLD") : AgsDataTable;
         // A proportion table that cannot be read leaves no rows to grade by: no grade.
         if (!vb::step([&] {
-                // Rounding the field itself leaves Table as its three-decimal text.
-                const std::string t = text(xPublicVar::RoundOff(Table, 0));
+                // Rounding the field itself leaves the table as its three-decimal text.
+                const std::string t = text(xPublicVar::RoundOff(table, 0));
                 refillWorkTable(c, source, sqlNumber(t));
             }))
             shared_.UnreadTable = source.empty() ? std::string("source") : source;
-        vb::step([&] { LastTable = Table; });
+        vb::step([&] { LastTable = table; });
     });
     std::string result;
     bool found = false;
@@ -191,8 +245,9 @@ std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::
 // The first failing step ends it.
 void AgsEngineCore::GirdleDescClass() {
     db::Connection& c = con();
+    GirdleFields fields(result);
     const GirdleExtremes x = describeGirdles(
-        *this, [&](const std::string& v, const char* t) { return fnc_.eDescription(vb::Val(v), t, c); },
+        fields, [&](const std::string& v, const char* t) { return fnc_.eDescription(vb::Val(v), t, c); },
         [&](const std::string& v, const char* t) { return fnc_.eDescriptionColor(vb::Val(v), t, c); },
         [&](const std::string& v, const char* t) {
             return vb::CInt(std::string_view(vb::UCase(fnc_.eDescriptionID(vb::Val(v), t, c))));
@@ -202,36 +257,30 @@ void AgsEngineCore::GirdleDescClass() {
     rec_ = db::Recordset();
     rec_.open(c, "SELECT Grade FROM Girdle_desc_Class WHERE ThinID=? AND ThikID=?",
               {vb::Variant(static_cast<int>(x.thin)), vb::Variant(static_cast<int>(x.thick))});
-    FinalGrdDescID = text(rec_.field("Grade").toNumber());
+    result[FinalGirdle].serial = text(rec_.field("Grade").toNumber());
 }
 
 // The first failing step ends it and reaches the caller.
 vb::Variant AgsEngineCore::AllClassName() {
     db::Connection& c = con();
-    auto serial = [](const std::string& s) { return vb::CInt(std::string_view(s)); };
-    LowerClass = fnc_.eClassName(serial(LowerSerial), c);
-    StarClass = fnc_.eClassName(serial(StarSerial), c);
-    BezelClass = fnc_.eClassName(serial(BezelSerial), c);
-    BoneClass = fnc_.eClassName(serial(BoneSerial), c);
-    NarrowClass = fnc_.eClassName(serial(NarrowSerial), c);
-    CuletClass = fnc_.eClassName(serial(CuletSerial), c);
-    const int16_t proportion = vb::CInt(vb::Val(ClassAGS));
-    TBCClass = fnc_.eClassName(proportion, c);
+    LabResult& r = result;
+    auto serial = [&](gradeItem::Item i) { return vb::CInt(std::string_view(r[i].serial)); };
+    // Names first, then colours, each in this order; the first failure ends it.
+    const gradeItem::Item named[] = {LowerHalf, gradeItem::Star, GirdleBezel, GirdleBone, GirdleNarrow, Culet};
+    for (gradeItem::Item i : named) r[i].name = fnc_.eClassName(serial(i), c);
+    const int16_t proportion = vb::CInt(vb::Val(r[Proportions].serial));
+    r[Proportions].name = fnc_.eClassName(proportion, c);
 
-    LowerColor = fnc_.eClassColor(serial(LowerSerial), c).toText();
-    StarColor = fnc_.eClassColor(serial(StarSerial), c).toText();
-    BezelColor = fnc_.eClassColor(serial(BezelSerial), c).toText();
-    BoneColor = fnc_.eClassColor(serial(BoneSerial), c).toText();
-    NarrowColor = fnc_.eClassColor(serial(NarrowSerial), c).toText();
-    CuletColor = fnc_.eClassColor(serial(CuletSerial), c).toText();
-    TBCColor = fnc_.eClassColor(proportion, c).toText();
-    if (spreadColor_) *spreadColor_ = fnc_.eClassColor(vb::CInt(vb::Val(*spreadSerial_)), c).toText();
+    for (gradeItem::Item i : named) r[i].colour = fnc_.eClassColor(serial(i), c).toText();
+    r[Proportions].colour = fnc_.eClassColor(proportion, c).toText();
+    if (gold_) r[Spread].colour = fnc_.eClassColor(vb::CInt(vb::Val(r[Spread].serial)), c).toText();
 
-    if (FinalGrdDescID.empty()) FinalGrdDescID.push_back('0');
-    FinalGrdColor = fnc_.eClassColor(serial(FinalGrdDescID), c).toText();
+    std::string& girdleSerial = r[FinalGirdle].serial;
+    if (girdleSerial.empty()) girdleSerial.push_back('0');
+    r[FinalGirdle].colour = fnc_.eClassColor(serial(FinalGirdle), c).toText();
 
-    CuletDesc = fnc_.eDescription(vb::Val(Culet), "CULET_DESCRIPTION", c);
-    CuletDescColor = fnc_.eDescriptionColor(vb::Val(Culet), "CULET_DESCRIPTION", c).toText();
+    r[Culet].word = fnc_.eDescription(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c);
+    r[Culet].wordColour = fnc_.eDescriptionColor(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c).toText();
     return {};
 }
 
@@ -249,28 +298,32 @@ SuggestionArray AgsEngineCore::eGetSuggestion(double pTable, double pPavilion, d
 std::string AgsEngineCore::eAutoSuggestion(double pTable, double pPavilion, double pCrown, double pCrownH,
                                            double pDiameter, double pStar, int16_t cGrade, int16_t sLabs,
                                            int16_t sField, int16_t sDeduction) {
-    std::string result;
+    std::string suggestion;
+    const LabResult& r = result;
     // The search runs when the proportions set the overall class.
-    if (vb::Val(Class) == cGrade + sDeduction)
-        result = fnc_.eAutoSuggestionSnapped(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade, sLabs,
-                                             sField, shared_.labConnection(gold_ ? 1 : sLabs));
+    if (vb::Val(r.serial) == cGrade + sDeduction)
+        suggestion = fnc_.eAutoSuggestionSnapped(pTable, pPavilion, pCrown, pCrownH, pDiameter, pStar, cGrade, sLabs,
+                                                 sField, shared_.labConnection(gold_ ? 1 : sLabs));
     const AutoSubGrade ags[] = {
-        {"Girdle_Bezel", BezelSerial, stone::GirdleBezelMax},    {"Girdle_Bone", BoneSerial, stone::GirdleBoneMax},
-        {"Girdle_Narrow", NarrowSerial, stone::GirdleNarrowMin}, {"Culet", CuletSerial, stone::Culet},
-        {"LOWERFACET", LowerSerial, stone::LowerGirdleDepth},    {"STAR", StarSerial, stone::Star},
+        {"Girdle_Bezel", r[GirdleBezel].serial, stone::GirdleBezelMax},
+        {"Girdle_Bone", r[GirdleBone].serial, stone::GirdleBoneMax},
+        {"Girdle_Narrow", r[GirdleNarrow].serial, stone::GirdleNarrowMin},
+        {"Culet", r[Culet].serial, stone::Culet},
+        {"LOWERFACET", r[LowerHalf].serial, stone::LowerGirdleDepth},
+        {"STAR", r[gradeItem::Star].serial, stone::Star},
     };
     const AutoSubGrade gold[] = {
-        {"GIRDLE_BEZEL", BezelSerial, stone::GirdleBezel},
-        {"GIRDLE_BONE", BoneSerial, stone::GirdleBoneMax},
-        {"GIRDLE_NARROW", NarrowSerial, stone::GirdleNarrow},
-        {"LOWERFACET", LowerSerial, stone::LowerGirdleDepth},
-        {"CULET", CuletSerial, stone::Culet},
+        {"GIRDLE_BEZEL", r[GirdleBezel].serial, stone::GirdleBezel},
+        {"GIRDLE_BONE", r[GirdleBone].serial, stone::GirdleBoneMax},
+        {"GIRDLE_NARROW", r[GirdleNarrow].serial, stone::GirdleNarrow},
+        {"LOWERFACET", r[LowerHalf].serial, stone::LowerGirdleDepth},
+        {"CULET", r[Culet].serial, stone::Culet},
     };
     if (gold_)
-        fnc_.moveLimitingSubGrades(gold, Class, sDeduction, shared_.labConnection(lab_));
+        fnc_.moveLimitingSubGrades(gold, r.serial, sDeduction, shared_.labConnection(lab_));
     else
-        fnc_.moveLimitingSubGrades(ags, Class, sDeduction, shared_.labConnection(lab_));
-    return result;
+        fnc_.moveLimitingSubGrades(ags, r.serial, sDeduction, shared_.labConnection(lab_));
+    return suggestion;
 }
 
 }  // namespace facetrix

@@ -3,6 +3,7 @@
 // lower halves and culet, girdle descriptions, and the worst serial as the class.
 #pragma once
 
+#include "common/lab_result.h"
 #include "engines/grading_databases.h"
 #include "engines/main_fnc.h"
 #include "engines/suggestion_array.h"
@@ -14,47 +15,19 @@
 
 namespace facetrix {
 
-// The results of one grading, and the inputs as the engine stored them.
-struct AgsGradeFields {
-    std::string ClassAGS;      // proportion serial
-    std::string Class;         // overall serial
-    std::string OverallColor;  // colour of the overall class
-    std::string TBCClass, TBCColor;
-    std::string GrdMxDesc, GrdMnDesc, GrdMxValue, GrdMnValue;
+// What the two engines share; each engine is its own class below.
+class AgsEngineCore {
+public:
+    // The results of the last grading: the proportion grade, the overall serial and
+    // colour, the sub-grades (lower halves, star, girdle bezel, bone and narrow, culet,
+    // the girdle description grade), the six girdle readings and the spread. Spread's
+    // name is the number of classes the spread deducts (AGS Gold only) and its word
+    // colour the spread's colour; its serial, never filled, and colour are AGS Gold's.
+    LabResult result;
+    // The inputs as the engine stored them.
+    std::string Diameter;
     double LowerFacetValue = 0;
     double StarFacetValue = 0;
-    std::string CuletClass, CuletColor, CuletSerial;
-    std::string CuletDesc, CuletDescColor;
-    std::string Culet;
-    std::string BezelMin, BezelMax;
-    std::string BezelClass, BezelColor, BezelSerial;
-    std::string BezelDesc, BezelDescColor;
-    std::string NarrowClass, NarrowColor, NarrowSerial;
-    std::string NarrowMin, NarrowMax;
-    std::string NarrowDesc, NarrowDescColor;
-    std::string BoneClass, BoneColor, BoneSerial;
-    std::string BoneMin, BoneMax;
-    std::string BoneDesc, BoneDescColor;
-    std::string Diameter;
-    std::string Table;
-    std::string Pavilion, Crown;
-    std::string Deduction, DeductionColor;
-
-    std::string LowerClass, LowerColor, LowerSerial;
-    std::string Lower;
-    std::string StarClass, StarColor, StarSerial;
-    std::string Star;
-    std::string BezelMinDesc, BezelMaxDesc, BoneMinDesc, BoneMaxDesc, NarrowMaxDesc, NarrowMinDesc;
-    int16_t BezelMaxDescID = 0, BezelMinDescID = 0, BoneMaxDescID = 0, BoneMinDescID = 0, NarrowMaxDescID = 0,
-            NarrowMinDescID = 0;
-    vb::Variant BezelMaxColor, BezelMinColor, BoneMaxColor, BoneMinColor, NarrowMaxColor, NarrowMinColor;
-    std::string FinalGrdDesc, FinalGrdDescID, FinalGrdClass, FinalGrdColor;
-    std::string SymmetrySerial, SymmetryClass, SymmetryColor;
-};
-
-// What the two engines share; each engine is its own class below.
-class AgsEngineCore : public AgsGradeFields {
-public:
     // The diameter and table % the work table was last filled for, and its source table.
     std::string LastDiameter, LastTable;
     std::string AgsDataTable;
@@ -83,7 +56,7 @@ public:
 protected:
     AgsEngineCore(GradingDatabases& shared, bool gold);
     db::Connection& con();
-    // Empties every result of the last grading.
+    // Empties the results and the stored inputs, as before any grading.
     void clearGrade();
 
     GradingDatabases& shared_;
@@ -91,9 +64,6 @@ protected:
     const int lab_;
     MainFNC fnc_;
     db::Recordset rec_;
-    std::string* spreadSerial_ = nullptr;  // AGS Gold's spread fields
-    std::string* spreadColor_ = nullptr;
-    std::string* spreadClass_ = nullptr;
 };
 
 class MainAGS final : public AgsEngineCore {
@@ -105,12 +75,7 @@ public:
 
 class MainAGSGOLD final : public AgsEngineCore {
 public:
-    explicit MainAGSGOLD(GradingDatabases& shared) : AgsEngineCore(shared, true) {
-        spreadSerial_ = &SpreadSerial;
-        spreadColor_ = &SpreadColor;
-        spreadClass_ = &SpreadClass;
-    }
-    std::string SpreadSerial, SpreadClass, SpreadColor;
+    explicit MainAGSGOLD(GradingDatabases& shared) : AgsEngineCore(shared, true) {}
 };
 
 // A value rounded to a whole number and moved to the multiple of 5 below or above:

@@ -32,11 +32,12 @@ void information(Program& program, const std::string& text) {
 std::string serialField(Program& program, int lab, const std::string& field) {
     EngineState& e = program.engines;
     auto ags = [&](AgsEngineCore& x) -> std::string {
-        if (field == "BezelSerial") return x.BezelSerial;
-        if (field == "BoneSerial") return x.BoneSerial;
-        if (field == "NarrowSerial") return x.NarrowSerial;
-        if (field == "LowerSerial") return x.LowerSerial;
-        if (field == "StarSerial") return x.StarSerial;
+        using namespace gradeItem;
+        if (field == "BezelSerial") return x.result[GirdleBezel].serial;
+        if (field == "BoneSerial") return x.result[GirdleBone].serial;
+        if (field == "NarrowSerial") return x.result[GirdleNarrow].serial;
+        if (field == "LowerSerial") return x.result[LowerHalf].serial;
+        if (field == "StarSerial") return x.result[Star].serial;
         return "";
     };
     switch (lab) {

@@ -33,10 +33,10 @@ std::optional<int16_t> startingClass(Program& program, int lab) {
     std::string text;
     switch (lab) {
         case lab::AGS:
-            text = e.AGSEngine().ClassAGS;
+            text = e.AGSEngine().result[gradeItem::Proportions].serial;
             break;
         case lab::AGSGold:
-            text = e.AGSGoldEngine().ClassAGS;
+            text = e.AGSGoldEngine().result[gradeItem::Proportions].serial;
             break;
         case lab::GIA:
             if (e.host().giaEngine()) text = e.host().giaEngine()->ClassGIA();
@@ -172,9 +172,9 @@ bool SuggestionPanel::SetSuggestion() {
         EngineState& e = program_.engines;
         if (lab == lab::AGS || lab == lab::AGSGold) {
             MainAGS& ags = e.AGSEngine();
-            SuggestionList =
-                ags.eGetSuggestion(v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle), v(stone::Weight),
-                                   v(stone::Star), vb::CInt(std::string_view(ags.ClassAGS)), lab::AGS, 1);
+            SuggestionList = ags.eGetSuggestion(
+                v(stone::Table), v(stone::PavilionAngle), v(stone::CrownAngle), v(stone::Weight), v(stone::Star),
+                vb::CInt(std::string_view(ags.result[gradeItem::Proportions].serial)), lab::AGS, 1);
             MSug.setTag("1");  // the fallback lists crown angles: a pick sets the crown
         } else if (lab == lab::GIA && e.host().giaEngine()) {
             GiaTrialGrader& gia = *e.host().giaEngine();

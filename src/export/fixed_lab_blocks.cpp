@@ -115,7 +115,7 @@ void DataGIA_Velt(Program& program, std::ostream& out, int16_t RID) {
                                 r.number("CRN_PAINTING_DEG_AVG"), r.number("TOTAL_DEPTH_PC"), "0", "2.51", "61");
     });
     line(out, "SERIAL=GIA_", [&] { return vb::CStr(RID); });
-    gradelines::giaLines(out, engine, overall, ags.ClassAGS);
+    gradelines::giaLines(out, engine, overall, ags.result[gradeItem::Proportions].serial);
 }
 
 void DataAGS_Velt(Program& program, std::ostream& out, int16_t RID) {

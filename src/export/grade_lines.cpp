@@ -24,20 +24,22 @@ void line(std::ostream& out, const std::string& key, const std::function<std::st
 void text(std::ostream& out, const std::string& line) { out << line << "\r\n"; }
 
 void agsLines(std::ostream& out, const std::string& prefix, AgsEngineCore& e, const std::string& overall) {
-    line(out, prefix + "TABLE_PC=", [&] { return e.Table; });
-    line(out, prefix + "CROWN_DEG=", [&] { return e.Crown; });
-    line(out, prefix + "PAVILION_DEG=", [&] { return e.Pavilion; });
+    using namespace gradeItem;
+    const LabResult& r = e.result;
+    line(out, prefix + "TABLE_PC=", [&] { return r[Table].value; });
+    line(out, prefix + "CROWN_DEG=", [&] { return r[CrownAngle].value; });
+    line(out, prefix + "PAVILION_DEG=", [&] { return r[PavilionAngle].value; });
     line(out, prefix + "LOWER_HALVES_PC=", [&] { return vb::CStr(e.LowerFacetValue); });
     line(out, prefix + "STAR_PC=", [&] { return vb::CStr(e.StarFacetValue); });
-    line(out, prefix + "TPC=", [&] { return e.TBCClass; });
-    line(out, prefix + "LOWER_HALVES=", [&] { return e.LowerClass; });
-    line(out, prefix + "STAR=", [&] { return e.StarClass; });
-    line(out, prefix + "GIRDLE_BEZEL_MAX=", [&] { return e.BezelClass; });
-    line(out, prefix + "GIRDLE_BONE_MAX=", [&] { return e.BoneClass; });
-    line(out, prefix + "GIRDLE_NARROW_MIN=", [&] { return e.NarrowClass; });
-    line(out, prefix + "CULET=", [&] { return e.CuletClass; });
-    line(out, prefix + "CULET_DESCRIPTION=", [&] { return vb::UCase(e.CuletDesc); });
-    line(out, prefix + "DEDUCTION=", [&] { return e.Deduction; });
+    line(out, prefix + "TPC=", [&] { return r[Proportions].name; });
+    line(out, prefix + "LOWER_HALVES=", [&] { return r[LowerHalf].name; });
+    line(out, prefix + "STAR=", [&] { return r[Star].name; });
+    line(out, prefix + "GIRDLE_BEZEL_MAX=", [&] { return r[GirdleBezel].name; });
+    line(out, prefix + "GIRDLE_BONE_MAX=", [&] { return r[GirdleBone].name; });
+    line(out, prefix + "GIRDLE_NARROW_MIN=", [&] { return r[GirdleNarrow].name; });
+    line(out, prefix + "CULET=", [&] { return r[Culet].name; });
+    line(out, prefix + "CULET_DESCRIPTION=", [&] { return vb::UCase(r[Culet].word); });
+    line(out, prefix + "DEDUCTION=", [&] { return r[Spread].name; });
     line(out, prefix + "OVERALL=", [&] { return overall; });
 }
 

@@ -176,7 +176,7 @@ void FrmStoneID::DataGIA() {
     line(textStream_, "GIA_STAR_PC=", [&] { return vb::CStr(engine.StarFacetValue); });
     line(textStream_, "GIA_FACETWARE_TOTALDEPTH_PC=", [&] { return vb::CStr(totalDepth); });
     line(textStream_, "GIA_FACETWARE_GIRDLE_PC=", [&] { return vb::CStr(girdle); });
-    gradelines::giaLines(textStream_, engine, overall, ags.ClassAGS);
+    gradelines::giaLines(textStream_, engine, overall, ags.result[gradeItem::Proportions].serial);
 }
 
 void FrmStoneID::DataHRDHA() {

@@ -57,6 +57,14 @@ std::array<Shown, 6> girdleDescriptions(const Engine& e) {
              {panelRow::NarrowMinWord, &e.NarrowMinDesc},
              {panelRow::NarrowMaxWord, &e.NarrowMaxDesc}}};
 }
+std::array<Shown, 6> girdleDescriptions(const LabResult& r) {
+    return {{{panelRow::BezelMinWord, &r.girdle[0].word},
+             {panelRow::BezelMaxWord, &r.girdle[1].word},
+             {panelRow::BoneMinWord, &r.girdle[2].word},
+             {panelRow::BoneMaxWord, &r.girdle[3].word},
+             {panelRow::NarrowMinWord, &r.girdle[4].word},
+             {panelRow::NarrowMaxWord, &r.girdle[5].word}}};
+}
 
 struct Panel {
     Program& program;
@@ -87,26 +95,27 @@ struct Panel {
     }
     using Labels = std::initializer_list<Shown>;
 
-    void ags(AgsEngineCore& e, const std::string& overall) const {
-        autoGrade(e.ClassAGS);
+    void ags(const LabResult& r, const std::string& overall) const {
+        using namespace gradeItem;
+        autoGrade(r[Proportions].serial);
         show(panelRow::Overall, overall);
-        engineBlock({{&w.SsPavilion, &e.ClassAGS},
-                     {&w.SsLower, &e.LowerSerial},
-                     {&w.SsStar, &e.StarSerial},
-                     {&w.SsBZmax, &e.BezelSerial},
-                     {&w.SsBNmax, &e.BoneSerial},
-                     {&w.SsNRmin, &e.NarrowSerial},
-                     {&w.SsCulet, &e.CuletSerial}},
-                    Labels{{panelRow::Pavilion, &e.TBCClass},
-                           {panelRow::Lower, &e.LowerClass},
-                           {panelRow::Star, &e.StarClass},
-                           {panelRow::BezelMax, &e.BezelClass},
-                           {panelRow::BoneMax, &e.BoneClass},
-                           {panelRow::NarrowMin, &e.NarrowClass},
-                           {panelRow::Culet, &e.CuletClass},
-                           {panelRow::CuletWord, &e.CuletDesc, true},
-                           {panelRow::Deduction, &e.Deduction}},
-                    girdleDescriptions(e), Labels{{panelRow::GirdleWord, &e.FinalGrdDesc}});
+        engineBlock({{&w.SsPavilion, &r[Proportions].serial},
+                     {&w.SsLower, &r[LowerHalf].serial},
+                     {&w.SsStar, &r[Star].serial},
+                     {&w.SsBZmax, &r[GirdleBezel].serial},
+                     {&w.SsBNmax, &r[GirdleBone].serial},
+                     {&w.SsNRmin, &r[GirdleNarrow].serial},
+                     {&w.SsCulet, &r[Culet].serial}},
+                    Labels{{panelRow::Pavilion, &r[Proportions].name},
+                           {panelRow::Lower, &r[LowerHalf].name},
+                           {panelRow::Star, &r[Star].name},
+                           {panelRow::BezelMax, &r[GirdleBezel].name},
+                           {panelRow::BoneMax, &r[GirdleBone].name},
+                           {panelRow::NarrowMin, &r[GirdleNarrow].name},
+                           {panelRow::Culet, &r[Culet].name},
+                           {panelRow::CuletWord, &r[Culet].word, true},
+                           {panelRow::Deduction, &r[Spread].name}},
+                    girdleDescriptions(r), Labels{{panelRow::GirdleWord, &r[FinalGirdle].word}});
     }
 
     // GIA's rows: the engine's fields, the grid and girdle classes its grading left, and
@@ -238,43 +247,55 @@ struct Panel {
 
     // IGI: an icon stays hidden only on serial 1, the laboratory's best.
     void igi() const {
-        const auto& m = program.classifier.IgiClassMatrix;
+        const LabResult& r = program.classifier.igi;
         autoGradeOff();
         show(panelRow::Overall, program.classifier.cnvClass1);
-        using namespace panelRow;
-        const std::pair<Row, forms::Image*> rows[] = {
-            {Crown, &w.SsCrown},    {CrownHeight, nullptr}, {Pavilion, &w.SsPavilion},   {PavilionDepth, nullptr},
-            {BezelAvg, &w.SsBZavg}, {Table, &w.SsTable},    {TotalDepth, &w.SsTotalHgt},
+        struct Row {
+            panelRow::Row row;
+            gradeItem::Item item;
+            forms::Image* icon;
         };
-        for (std::size_t r = 0; r < std::size(rows); ++r) {
-            show(rows[r].first, m[r][3]);
-            if (rows[r].second)
-                step([&] { rows[r].second->setVisible(testOrTrue([&] { return vb::CDbl(m[r][2]) != 1; })); });
+        const Row rows[] = {
+            {panelRow::Crown, gradeItem::CrownAngle, &w.SsCrown},
+            {panelRow::CrownHeight, gradeItem::CrownHeight, nullptr},
+            {panelRow::Pavilion, gradeItem::PavilionAngle, &w.SsPavilion},
+            {panelRow::PavilionDepth, gradeItem::PavilionDepth, nullptr},
+            {panelRow::BezelAvg, gradeItem::GirdleBezel, &w.SsBZavg},
+            {panelRow::Table, gradeItem::Table, &w.SsTable},
+            {panelRow::TotalDepth, gradeItem::TotalDepth, &w.SsTotalHgt},
+        };
+        for (const Row& row : rows) {
+            const SubGrade& sub = r[row.item];
+            show(row.row, sub.name);
+            if (row.icon) step([&] { row.icon->setVisible(testOrTrue([&] { return vb::CDbl(sub.serial) != 1; })); });
         }
     }
 
     // The user laboratory: a calculated angle's class, when there is one, replaces the
     // measured angle's; an icon shows on a serial above 0.
     void userLab() const {
-        const auto& m = program.classifier.UserLabClassMatrix;
+        const LabResult& r = program.classifier.userLab;
         autoGradeOff();
         show(panelRow::Overall, program.classifier.cnvClass2);
-        const auto either = [&](panelRow::Row row, std::size_t measured, std::size_t calculated) {
-            if (!m[measured][3].empty()) show(row, m[measured][3]);
-            if (!m[calculated][3].empty()) show(row, m[calculated][3]);
+        using gradeItem::Item;
+        const auto either = [&](panelRow::Row row, Item measured, Item calculated) {
+            if (!r[measured].name.empty()) show(row, r[measured].name);
+            if (!r[calculated].name.empty()) show(row, r[calculated].name);
         };
-        either(panelRow::Crown, 0, 13);
-        show(panelRow::CrownHeight, m[1][3]);
-        either(panelRow::Pavilion, 2, 14);
-        show(panelRow::PavilionDepth, m[3][3]);
-        show(panelRow::BezelAvg, m[4][3]);
-        show(panelRow::Table, m[7][3]);
-        show(panelRow::TotalDepth, m[8][3]);
-        const std::pair<forms::Image*, std::size_t> icons[] = {
-            {&w.SsCrown, 0},    {&w.SsPavilion, 2}, {&w.SsBZavg, 4}, {&w.SsTable, 7},
-            {&w.SsTotalHgt, 8}, {&w.SsBNavg, 5},    {&w.SsNRavg, 6}, {&w.SsCulet, 9},
+        either(panelRow::Crown, gradeItem::CrownAngle, gradeItem::CalcCrownAngle);
+        show(panelRow::CrownHeight, r[gradeItem::CrownHeight].name);
+        either(panelRow::Pavilion, gradeItem::PavilionAngle, gradeItem::CalcPavilionAngle);
+        show(panelRow::PavilionDepth, r[gradeItem::PavilionDepth].name);
+        show(panelRow::BezelAvg, r[gradeItem::GirdleBezel].name);
+        show(panelRow::Table, r[gradeItem::Table].name);
+        show(panelRow::TotalDepth, r[gradeItem::TotalDepth].name);
+        const std::pair<forms::Image*, Item> icons[] = {
+            {&w.SsCrown, gradeItem::CrownAngle},    {&w.SsPavilion, gradeItem::PavilionAngle},
+            {&w.SsBZavg, gradeItem::GirdleBezel},   {&w.SsTable, gradeItem::Table},
+            {&w.SsTotalHgt, gradeItem::TotalDepth}, {&w.SsBNavg, gradeItem::GirdleBone},
+            {&w.SsNRavg, gradeItem::GirdleNarrow},  {&w.SsCulet, gradeItem::Culet},
         };
-        for (const auto& icon : icons) step([&] { icon.first->setVisible(leadingNumber(m[icon.second][2]) > 0); });
+        for (const auto& icon : icons) step([&] { icon.first->setVisible(leadingNumber(r[icon.second].serial) > 0); });
     }
 };
 
@@ -300,7 +321,8 @@ void nameProportionRows(MainWindowControls& w, int16_t lab) {
 
 std::string giaPatternGrade(Program& program) {
     MainGIA& e = program.gia.GIAEngine(program);
-    return e.Strict(vb::CSng(e.result[gradeItem::Proportions].serial), vb::CSng(program.engines.AGSEngine().ClassAGS));
+    return e.Strict(vb::CSng(e.result[gradeItem::Proportions].serial),
+                    vb::CSng(shownResult(program, lab::AGS)[gradeItem::Proportions].serial));
 }
 
 void ShowSelectedGrades(Program& program) {
@@ -318,10 +340,10 @@ void ShowSelectedGrades(Program& program) {
     FieldOnOff::ClearGradeFields(program);
     switch (lab) {
         case lab::AGS:
-            step([&] { panel.ags(program.engines.AGSEngine(), program.grading.agsClass); });
+            step([&] { panel.ags(shownResult(program, lab::AGS), program.grading.agsClass); });
             break;
         case lab::AGSGold:
-            step([&] { panel.ags(program.engines.AGSGoldEngine(), program.grading.agsGoldClass); });
+            step([&] { panel.ags(shownResult(program, lab::AGSGold), program.grading.agsGoldClass); });
             break;
         case lab::GIA:
             step([&] { panel.gia(program.gia.GIAEngine(program)); });

@@ -1,7 +1,7 @@
 // The results the window, the records and the border checks read for a laboratory: the
-// shared engine's last grading. The HRD Hearts & Arrows, HRD 2009 and GIA-family engines
-// keep their results as a LabResult so far; the other laboratories are read from their
-// engines' own members.
+// last grading of its shared engine, or of the rule classifier for IGI and the user
+// laboratory. Laboratories whose results are still kept in their engines' own members are
+// read from those members.
 #pragma once
 
 #include "common/lab_result.h"

@@ -22,19 +22,14 @@ std::optional<double> serialOf(const std::string& text) {
 }  // namespace
 
 std::optional<double> overallSerial(Program& program, int lab) {
-    auto& engines = program.engines;
     switch (lab) {
         case lab::AGS:
-            return serialOf(engines.AGSEngine().Class);
         case lab::AGSGold:
-            return serialOf(engines.AGSGoldEngine().Class);
         case lab::GIA:
-            return serialOf(program.gia.GIAEngine(program).result.serial);
         case lab::HRDHeartsArrows:
         case lab::HRD2009:
-            return serialOf(shownResult(program, lab).serial);
         case lab::IIDGR:
-            return serialOf(program.gia.IIDGREngine(program).result.serial);
+            return serialOf(shownResult(program, lab).serial);
         default:
             return std::nullopt;
     }

@@ -63,19 +63,33 @@ private:
     bool plain_;
 };
 
-std::vector<Paint> agsPaints(MainWindowControls& w, const AgsEngineCore& e, const std::string& deduction) {
+// AGS paints the spread with its own colour, AGS Gold with its spread class's.
+std::vector<Paint> agsPaints(MainWindowControls& w, const LabResult& r) {
+    using namespace gradeItem;
     auto& b = w.TeBox;
-    return {{&w.Pavilion, e.TBCColor}, {&w.Lower, e.LowerColor},
-            {&w.Star, e.StarColor},    {&w.BZmax, e.BezelColor},
-            {&w.BNmax, e.BoneColor},   {&w.NRmin, e.NarrowColor},
-            {&w.Culet, e.CuletColor},  {&w.CuletDesc, e.CuletDescColor},
-            {&w.Deduction, deduction}, {&w.GirdleDesc, e.FinalGrdColor},
-            {&b[2], e.TBCColor},       {&b[4], e.TBCColor},
-            {&b[7], e.TBCColor},       {&b[10], e.LowerColor},
-            {&b[11], e.StarColor},     {&b[16], e.BezelColor},
-            {&b[22], e.BoneColor},     {&b[26], e.NarrowColor},
-            {&b[33], e.CuletColor},    {&b[34], e.CuletColor},
-            {&b[35], deduction}};
+    const std::string& deduction = r.lab == lab::AGSGold ? r[Spread].colour : r[Spread].wordColour;
+    return {{&w.Pavilion, r[Proportions].colour},
+            {&w.Lower, r[LowerHalf].colour},
+            {&w.Star, r[Star].colour},
+            {&w.BZmax, r[GirdleBezel].colour},
+            {&w.BNmax, r[GirdleBone].colour},
+            {&w.NRmin, r[GirdleNarrow].colour},
+            {&w.Culet, r[Culet].colour},
+            {&w.CuletDesc, r[Culet].wordColour},
+            {&w.Deduction, deduction},
+            {&w.GirdleDesc, r[FinalGirdle].colour},
+            {&b[2], r[Proportions].colour},
+            {&b[4], r[Proportions].colour},
+            {&b[7], r[Proportions].colour},
+            {&b[10], r[LowerHalf].colour},
+            {&b[11], r[Star].colour},
+            {&b[16], r[GirdleBezel].colour},
+            {&b[22], r[GirdleBone].colour},
+            {&b[26], r[GirdleNarrow].colour},
+            {&b[33], r[Culet].colour},
+            {&b[34], r[Culet].colour},
+            {&b[35], deduction},
+            {&w.FinalGrade, r.colour}};
 }
 
 // What the GIA and IIDGR columns share.
@@ -225,18 +239,10 @@ void FindColor(Program& program) {
     }
     const Painter paint(plain);
     switch (lab) {
-        case lab::AGS: {
-            const auto& e = program.engines.AGSEngine();
-            paint(agsPaints(w, e, e.DeductionColor));
-            paint({{&w.FinalGrade, e.OverallColor}});
+        case lab::AGS:
+        case lab::AGSGold:
+            paint(agsPaints(w, shownResult(program, lab)));
             break;
-        }
-        case lab::AGSGold: {
-            const auto& e = program.engines.AGSGoldEngine();
-            paint(agsPaints(w, e, e.SpreadColor));
-            paint({{&w.FinalGrade, e.OverallColor}});
-            break;
-        }
         case lab::GIA:
             giaColours(program, w, paint);
             break;

@@ -100,11 +100,9 @@ public:
     std::string labClass(int16_t cutLab) override {
         switch (cutLab) {
             case lab::AGS:
-                return program_.engines.AGSEngine().ClassAGS;
             case lab::AGSGold:
-                return program_.engines.AGSGoldEngine().ClassAGS;
             case lab::HRDHeartsArrows:
-                return shownResult(program_, lab::HRDHeartsArrows)[gradeItem::Proportions].serial;
+                return shownResult(program_, cutLab)[gradeItem::Proportions].serial;
             default:
                 return std::string();
         }

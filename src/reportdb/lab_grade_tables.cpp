@@ -7,9 +7,11 @@
 
 #include "common/common_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "platform/text_case.h"
 #include "program.h"
@@ -57,19 +59,19 @@ void GradeTableRow::update() {
 namespace {
 
 // AGS and AGS Gold share their ten columns.
-template <typename Engine>
-void writeAgsTable(db::Connection& con, db::Recordset& rs, const char* table, const std::string& XCap, Engine& e,
-                   const std::string& overall) {
+void writeAgsTable(db::Connection& con, db::Recordset& rs, const char* table, const std::string& XCap,
+                   const LabResult& r, const std::string& overall) {
+    using namespace gradeItem;
     GradeTableRow row(con, rs, table, XCap);
-    row.set("_TPC", [&] { return e.TBCClass; });
-    row.set("_LOWER_HALVES", [&] { return e.LowerClass; });
-    row.set("_STAR", [&] { return e.StarClass; });
-    row.set("_GIRDLE_BEZEL_MAX", [&] { return e.BezelClass; });
-    row.set("_GIRDLE_BONE_MAX", [&] { return e.BoneClass; });
-    row.set("_GIRDLE_NARROW_MIN", [&] { return e.NarrowClass; });
-    row.set("_CULET", [&] { return e.CuletClass; });
-    row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(e.CuletDesc); });
-    row.set("_DEDUCTION", [&] { return e.Deduction; });
+    row.set("_TPC", [&] { return r[Proportions].name; });
+    row.set("_LOWER_HALVES", [&] { return r[LowerHalf].name; });
+    row.set("_STAR", [&] { return r[Star].name; });
+    row.set("_GIRDLE_BEZEL_MAX", [&] { return r[GirdleBezel].name; });
+    row.set("_GIRDLE_BONE_MAX", [&] { return r[GirdleBone].name; });
+    row.set("_GIRDLE_NARROW_MIN", [&] { return r[GirdleNarrow].name; });
+    row.set("_CULET", [&] { return r[Culet].name; });
+    row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(r[Culet].word); });
+    row.set("_DEDUCTION", [&] { return r[Spread].name; });
     row.set("_OVERALL", [&] { return overall; });
     row.update();
 }
@@ -115,8 +117,8 @@ void ExportClass(Program& program, const std::string& XCap) {
     const auto& grading = program.grading;
     db::Recordset rs;
 
-    writeAgsTable(con, rs, "YK08_AGS", XCap, program.engines.AGSEngine(), grading.agsClass);
-    writeAgsTable(con, rs, "YK08_AGSGOLD", XCap, program.engines.AGSGoldEngine(), grading.agsGoldClass);
+    writeAgsTable(con, rs, "YK08_AGS", XCap, shownResult(program, lab::AGS), grading.agsClass);
+    writeAgsTable(con, rs, "YK08_AGSGOLD", XCap, shownResult(program, lab::AGSGold), grading.agsGoldClass);
     {
         MainGIA& gia = program.gia.GIAEngine(program);
         GradeTableRow row(con, rs, "YK08_GIA", XCap);

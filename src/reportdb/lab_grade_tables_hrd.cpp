@@ -19,8 +19,11 @@
 namespace facetrix {
 
 namespace {
-// Column 3 (the class name) of a classifier matrix row.
-std::string className(const ClassMatrix& matrix, int row) { return matrix.at(row).at(3); }
+// A column and the sub-grade whose class name it holds.
+struct ClassColumn {
+    const char* suffix;
+    gradeItem::Item item;
+};
 }  // namespace
 
 void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::string& XCap) {
@@ -74,31 +77,38 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
     }
     if (!program.input.StoneLoaded) return;
     {
-        const ClassMatrix& m = program.classifier.IgiClassMatrix;
+        const LabResult& igi = shownResult(program, lab::IGI);
         GradeTableRow row(con, rs, "YK08_IGI", XCap);
-        const char* suffixes[] = {"_CROWN_ANGLE",  "_CROWN_HEIGHT", "_PAVILION_ANGLE", "_PAVILION_DEPTH",
-                                  "_GIRDLE_BEZEL", "_TABLE",        "_TOTAL_DEPTH"};
-        for (int r = 0; r < 7; ++r) row.set(suffixes[r], [&] { return className(m, r); });
+        using namespace gradeItem;
+        const ClassColumn columns[] = {{"_CROWN_ANGLE", CrownAngle},       {"_CROWN_HEIGHT", CrownHeight},
+                                       {"_PAVILION_ANGLE", PavilionAngle}, {"_PAVILION_DEPTH", PavilionDepth},
+                                       {"_GIRDLE_BEZEL", GirdleBezel},     {"_TABLE", Table},
+                                       {"_TOTAL_DEPTH", TotalDepth}};
+        for (const ClassColumn& c : columns) row.set(c.suffix, [&] { return igi[c.item].name; });
         row.set("_OVERALL", [&] { return program.classifier.cnvClass1; });
         row.update();
     }
     {
-        const ClassMatrix& m = program.classifier.UserLabClassMatrix;
+        const LabResult& user = shownResult(program, lab::UserLab);
         GradeTableRow row(con, rs, "YK08_USERLAB", XCap);
-        const char* suffixes[] = {"_CROWN_ANGLE",  "_CROWN_HEIGHT", "_PAVILION_ANGLE", "_PAVILION_DEPTH",
-                                  "_GIRDLE_BEZEL", "_GIRDLE_BONE",  "_GIRDLE_NARROW",  "_TABLE",
-                                  "_TOTAL_DEPTH",  "_CULET",        "_LOWER_HALVES",   "_STAR"};
-        for (int r = 0; r < 12; ++r) row.set(suffixes[r], [&] { return className(m, r); });
+        using namespace gradeItem;
+        const ClassColumn columns[] = {{"_CROWN_ANGLE", CrownAngle},       {"_CROWN_HEIGHT", CrownHeight},
+                                       {"_PAVILION_ANGLE", PavilionAngle}, {"_PAVILION_DEPTH", PavilionDepth},
+                                       {"_GIRDLE_BEZEL", GirdleBezel},     {"_GIRDLE_BONE", GirdleBone},
+                                       {"_GIRDLE_NARROW", GirdleNarrow},   {"_TABLE", Table},
+                                       {"_TOTAL_DEPTH", TotalDepth},       {"_CULET", Culet},
+                                       {"_LOWER_HALVES", LowerHalf},       {"_STAR", Star}};
+        for (const ClassColumn& c : columns) row.set(c.suffix, [&] { return user[c.item].name; });
         row.set("_LGM", [&] { return program.input.LgmValue; });
         row.set("_LGM_DEV", [&] { return program.symmetry.SymmetryDetails.at(27 + 28 * 1); });
         row.set("_LGM_Class", [&] { return program.grading.panel[panelRow::Girdle]; });
-        // The matrix has no row for the LGM deviation: it takes the LGM row's class.
-        row.set("_LGM_DEV_Class", [&] { return className(m, 12); });
-        row.set("_SUMAB", [&] { return className(m, 12); });
-        row.set("_Calc_Crn", [&] { return className(m, 13); });
-        row.set("_Calc_Pav", [&] { return className(m, 14); });
-        row.set("_Calc_Tbl", [&] { return className(m, 15); });
-        row.set("_Calc_Grd", [&] { return className(m, 16); });
+        // The laboratory grades no LGM deviation of its own: it takes the LGM's class.
+        row.set("_LGM_DEV_Class", [&] { return user[SumAB].name; });
+        row.set("_SUMAB", [&] { return user[SumAB].name; });
+        row.set("_Calc_Crn", [&] { return user[CalcCrownAngle].name; });
+        row.set("_Calc_Pav", [&] { return user[CalcPavilionAngle].name; });
+        row.set("_Calc_Tbl", [&] { return user[CalcTable].name; });
+        row.set("_Calc_Grd", [&] { return user[CalcGirdle].name; });
         row.set("_OVERALL", [&] { return program.classifier.cnvClass2; });
         row.update();
     }

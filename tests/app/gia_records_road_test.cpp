@@ -82,18 +82,19 @@ TEST(GiaRecordsRoad, TakeThePanelOfTheSelectedTab) {
             } else {
                 // The AGS panel: no table row, its proportions grade in the pavilion row.
                 EXPECT_EQ(actual.at("ACT_GIA_TPC_GRADE"), "") << what;
-                EXPECT_EQ(actual.at("ACT_GIA_PAVILION_GRADE"), ags.TBCClass) << what;
-                EXPECT_EQ(actual.at("ACT_GIA_CULET_DESCRIPTION"), vb::UCase(ags.CuletDesc)) << what;
-                EXPECT_EQ(actual.at("ACT_GIA_SPREAD"), ags.Deduction) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_PAVILION_GRADE"), ags.result[gradeItem::Proportions].name) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_CULET_DESCRIPTION"), vb::UCase(ags.result[gradeItem::Culet].word)) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_SPREAD"), ags.result[gradeItem::Spread].name) << what;
             }
 
             // The FacetWare record: the narrow girdle words and the culet word shown, on the
             // measured and on the working side.
             const auto facetWare = t.reportRow("YK08_FACETWARE");
             const AgsEngineCore* shownAgs = giaTab ? nullptr : &ags;
-            const std::string narrowMin = shownAgs ? shownAgs->NarrowMinDesc : gia.NarrowMinDesc;
-            const std::string narrowMax = shownAgs ? shownAgs->NarrowMaxDesc : gia.NarrowMaxDesc;
-            const std::string culet = vb::UCase(shownAgs ? shownAgs->CuletDesc : gia.result[gradeItem::Culet].word);
+            const std::string narrowMin = shownAgs ? shownAgs->result.girdle[4].word : gia.NarrowMinDesc;
+            const std::string narrowMax = shownAgs ? shownAgs->result.girdle[5].word : gia.NarrowMaxDesc;
+            const std::string culet =
+                vb::UCase(shownAgs ? shownAgs->result[gradeItem::Culet].word : gia.result[gradeItem::Culet].word);
             for (const char* side : {"ACT_FACETWARE_", "RCT_FACETWARE_"}) {
                 EXPECT_EQ(facetWare.at(std::string(side) + "G_MIN_DESC"), narrowMin) << what << " " << side;
                 EXPECT_EQ(facetWare.at(std::string(side) + "G_MAX_DESC"), narrowMax) << what << " " << side;
@@ -104,7 +105,8 @@ TEST(GiaRecordsRoad, TakeThePanelOfTheSelectedTab) {
             // The GIA symmetry record: the girdle and culet words of the panel shown.
             const auto symmetry = t.reportRow("GIA_Facetware_SYM");
             ASSERT_FALSE(symmetry.empty()) << what;
-            EXPECT_EQ(symmetry.at("GIRDLE_DESC"), giaTab ? gia.FinalGrdDesc : ags.FinalGrdDesc) << what;
+            EXPECT_EQ(symmetry.at("GIRDLE_DESC"), giaTab ? gia.FinalGrdDesc : ags.result[gradeItem::FinalGirdle].word)
+                << what;
             EXPECT_EQ(symmetry.at("CULET_DESC"), culet) << what;
             EXPECT_EQ(symmetry.at("OVERALL_CUT"), t.program.gia.igClass) << what;
         }

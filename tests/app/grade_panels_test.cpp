@@ -76,7 +76,7 @@ TEST(GradePanels, EachLaboratoryShowsItsOwnClassesAfterTheReportRoads) {
     w.TbPic[0].Click();
     w.loadReportsButton.click();
     EXPECT_EQ(w.Pavilion.Caption(), "10 Poor");
-    EXPECT_EQ(w.Pavilion.Caption(), t.program.engines.AGSEngine().TBCClass);
+    EXPECT_EQ(w.Pavilion.Caption(), t.program.engines.AGSEngine().result[gradeItem::Proportions].name);
     // IGI grades neither the girdle type nor the culet: both rows are gone.
     w.TbPic[5].Click();
     w.btnRecut.click();

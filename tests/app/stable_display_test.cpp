@@ -93,8 +93,8 @@ TEST(StableDisplay, TheCutGradeTakesItsClassColourAndDisableColorLeavesAllPlain)
         std::function<std::string(Program&)> colour;  // the engine's colour of the cut grade
     };
     const Lab labs[] = {
-        {0, [](Program& p) { return p.engines.AGSEngine().OverallColor; }},
-        {1, [](Program& p) { return p.engines.AGSGoldEngine().OverallColor; }},
+        {0, [](Program& p) { return p.engines.AGSEngine().result.colour; }},
+        {1, [](Program& p) { return p.engines.AGSGoldEngine().result.colour; }},
         {2, [](Program& p) { return p.gia.GIAEngine(p).result.colour; }},
         {3, [](Program& p) { return p.engines.HAEngine().result.colour; }},
         {4, [](Program& p) { return p.engines.HRD2009Engine().result.colour; }},
@@ -131,7 +131,7 @@ TEST(StableDisplay, TheCutGradeTakesItsClassColourAndDisableColorLeavesAllPlain)
     w.MnuEnableColor.click();
     w.TbPic[0].Click();
     EXPECT_EQ(w.FinalGrade.BackColor(),
-              static_cast<forms::Color>(vb::CLng(poor.program.engines.AGSEngine().OverallColor)));
+              static_cast<forms::Color>(vb::CLng(poor.program.engines.AGSEngine().result.colour)));
 }
 
 // An edit stays the stone the window shows through the report commands, whose FacetWare

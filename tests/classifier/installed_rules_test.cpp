@@ -7,9 +7,14 @@
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "common/lab_result.h"
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/grading_host.h"
+#include "grading/lab_results.h"
+#include "input/input_state.h"
 #include "input/scan_export_reader.h"
+#include "input/stone_params.h"
 #include "multigrade/main_window_cut_class.h"
 #include "platform/db/recordset.h"
 #include "reportdb/polished_import.h"
@@ -18,9 +23,16 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace facetrix {
 namespace {
+
+using namespace gradeItem;
+// The sub-grades of IGI's rule rows, and the user laboratory's besides (LGM as SumAB).
+constexpr Item kIgiItems[] = {CrownAngle, CrownHeight, PavilionAngle, PavilionDepth, GirdleBezel, Table, TotalDepth};
+constexpr Item kUserOnlyItems[] = {GirdleBone, GirdleNarrow, Culet, LowerHalf, Star, SumAB};
+constexpr Item kCalcItems[] = {CalcCrownAngle, CalcPavilionAngle, CalcTable, CalcGirdle};
 
 class InstalledRules : public ::testing::Test {
 protected:
@@ -60,10 +72,18 @@ TEST_F(InstalledRules, ClassicStoneGradesAtTheTop) {
         GetCnvClass2(program);
         EXPECT_EQ(program.classifier.cnvClass1, "Ideal") << option;
         EXPECT_EQ(program.classifier.cnvClass2, "Excellent") << option;
-        for (int row = 0; row <= 6; ++row) EXPECT_EQ(program.classifier.IgiClassMatrix[row][3], "Ideal") << row;
-        for (int row = 0; row <= 12; ++row)
-            EXPECT_EQ(program.classifier.UserLabClassMatrix[row][3], "Excellent")
-                << program.classifier.UserLabClassMatrix[row][0];
+        // Serial 1 is each laboratory's best band.
+        const LabResult &igi = shownResult(program, lab::IGI), &user = shownResult(program, lab::UserLab);
+        for (Item i : kIgiItems) {
+            EXPECT_EQ(igi[i].serial + " " + igi[i].name, "1 Ideal") << option << " " << i;
+            EXPECT_EQ(user[i].serial + " " + user[i].name, "1 Excellent") << option << " " << i;
+        }
+        for (Item i : kUserOnlyItems) {
+            EXPECT_EQ(igi[i].serial + igi[i].name, "") << option << " " << i;
+            EXPECT_EQ(user[i].serial + " " + user[i].name, "1 Excellent") << option << " " << i;
+        }
+        // The computed values' rules are switched off: no class.
+        for (Item i : kCalcItems) EXPECT_EQ(user[i].serial + " " + user[i].name, "-1 ") << option << " " << i;
     }
     // The range popups of the main window read the same grids.
     EXPECT_EQ(program.engines.host().ruleMatrixCell(true, 5, 3), "Ideal");
@@ -80,6 +100,71 @@ TEST_F(InstalledRules, ClassicStoneGradesAtTheTop) {
     EXPECT_EQ(overall("SYM_OVER"), "Excellent");
     EXPECT_EQ(overall("SYM_LAB"), "IGI");
     EXPECT_EQ(overall("Sym_PAVILION_DEPTH_PC_DEV"), "Excellent");
+}
+
+// A second run replaces the sub-grades of the first: a changed value takes its own band,
+// and a user laboratory without rules leaves every sub-grade empty.
+TEST_F(InstalledRules, ASecondRunReplacesTheSubGrades) {
+    load("older_generation.txt");
+    GetCnvClass1(program);
+    GetCnvClass2(program);
+    program.input.StoneParams.at(stone::CrownAngle) = "40";  // IGI's Fair band
+    GetCnvClass1(program);
+    const LabResult& igi = program.classifier.igi;
+    EXPECT_EQ(program.classifier.cnvClass1, "Fair");
+    EXPECT_EQ(igi[CrownAngle].serial + " " + igi[CrownAngle].name, "5 Fair");
+    EXPECT_EQ(igi[Table].serial + " " + igi[Table].name, "1 Ideal");
+
+    program.app.usLabName = "";
+    GetCnvClass2(program);
+    const LabResult& user = program.classifier.userLab;
+    EXPECT_EQ(user.lab, lab::UserLab);
+    EXPECT_EQ(program.classifier.cnvClass2, "");
+    for (int i = 0; i < kCount; ++i) EXPECT_EQ(user.items[i].serial + user.items[i].name, "") << i;
+}
+
+// Each rule row lands on its own sub-grade: a value far beyond every band makes that one
+// item Poor (and the user laboratory's LGM with the depths it is worked out from).
+TEST_F(InstalledRules, EachRuleRowIsKeptUnderItsOwnSubGrade) {
+    load("older_generation.txt");
+    program.app.OptInt = "0";  // each row graded on its value alone
+    const auto loaded = program.input.StoneParams;
+    struct Case {
+        bool igi;
+        int param;
+        std::vector<Item> poor;  // in the order of the items
+    };
+    const Case cases[] = {
+        {true, stone::CrownAngle, {CrownAngle}},
+        {true, stone::CrownHeight, {CrownHeight}},
+        {true, stone::PavilionAngle, {PavilionAngle}},
+        {true, stone::PavilionDepth, {PavilionDepth}},
+        {true, stone::GirdleBezel, {GirdleBezel}},
+        {true, stone::Table, {Table}},
+        {true, stone::TotalDepth, {TotalDepth}},
+        {false, stone::CrownAngle, {CrownAngle}},
+        {false, stone::CrownHeight, {CrownHeight}},
+        {false, stone::PavilionAngle, {PavilionAngle}},
+        {false, stone::PavilionDepth, {PavilionDepth, SumAB}},
+        {false, stone::GirdleBezel, {GirdleBezel}},
+        {false, stone::GirdleBone, {GirdleBone}},
+        {false, stone::GirdleNarrow, {GirdleNarrow}},
+        {false, stone::Table, {Table}},
+        {false, stone::TotalDepth, {SumAB, TotalDepth}},
+        {false, stone::Culet, {Culet}},
+        {false, stone::LowerGirdleDepth, {LowerHalf}},
+        {false, stone::Star, {Star}},
+    };
+    for (const Case& c : cases) {
+        program.input.StoneParams = loaded;
+        program.input.StoneParams.at(static_cast<std::size_t>(c.param)) = "999";
+        c.igi ? GetCnvClass1(program) : GetCnvClass2(program);
+        const LabResult& r = c.igi ? program.classifier.igi : program.classifier.userLab;
+        std::vector<Item> poor;
+        for (int i = 0; i < kCount; ++i)
+            if (r.items[i].name == "Poor") poor.push_back(Item(i));
+        EXPECT_EQ(poor, c.poor) << (c.igi ? "IGI " : "user laboratory ") << c.param;
+    }
 }
 
 TEST_F(InstalledRules, PoorStoneGradesLow) {

@@ -195,11 +195,11 @@ TEST_F(MatrixClassifier, IgiClassesItsSevenRowsOnly) {
     const ClassMatrix& m = program.classifier.IgiClassMatrix;
     EXPECT_EQ(m[5][0], "TABLE_PC");
     EXPECT_EQ(m[5][1], "56.3");
-    EXPECT_EQ(m[5][2], "2");
-    EXPECT_EQ(m[5][3], "Excellent");
-    EXPECT_EQ(m[0][0], "CROWN_ANGLE_DEG");
-    EXPECT_EQ(m[0][3], "");  // no rules for this name
-    EXPECT_EQ(m[7][3], "");
+    const LabResult& igi = program.classifier.igi;
+    EXPECT_EQ(igi[gradeItem::Table].serial, "2");
+    EXPECT_EQ(igi[gradeItem::Table].name, "Excellent");
+    EXPECT_EQ(igi[gradeItem::CrownAngle].name, "");  // no rules for this name
+    EXPECT_EQ(igi[gradeItem::GirdleNarrow].name, "");
     EXPECT_EQ(program.classifier.cnvClass1, "Excellent");
 }
 

@@ -20,8 +20,8 @@ namespace facetrix {
 namespace {
 
 struct Edge {
-    const char* row;  // the rule parameter, as the class matrix names its row
-    int param;        // the stone's value graded by that row
+    gradeItem::Item item;  // the sub-grade of the rule parameter
+    int param;             // the stone's value graded by that parameter
     const char* value;
     const char* expected;
 };
@@ -30,77 +30,70 @@ struct Edge {
 // the five-grade Very Good envelope (table 50-66, crown 26.5-38.5, total depth to 64.5),
 // or Fair where IGI's Good ends with its Very Good (pavilion depth 44.8).
 constexpr Edge kIgi[] = {
-    {"TABLE_PC", stone::Table, "60", "Ideal"},
-    {"TABLE_PC", stone::Table, "60.1", "Excellent"},
-    {"TABLE_PC", stone::Table, "63.5", "Excellent"},
-    {"TABLE_PC", stone::Table, "63.6", "Good"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "36", "Ideal"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "36.1", "Excellent"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "36.3", "Excellent"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "36.4", "Very Good"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "36.8", "Very Good"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "36.9", "Good"},
-    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "44", "Ideal"},
-    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "44.1", "Excellent"},
-    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "44.3", "Excellent"},
-    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "44.4", "Very Good"},
-    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "44.8", "Very Good"},
-    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "44.9", "Fair"},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "62.5", "Ideal"},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "62.6", "Excellent"},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "63", "Excellent"},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "63.1", "Good"},
+    {gradeItem::Table, stone::Table, "60", "Ideal"},
+    {gradeItem::Table, stone::Table, "60.1", "Excellent"},
+    {gradeItem::Table, stone::Table, "63.5", "Excellent"},
+    {gradeItem::Table, stone::Table, "63.6", "Good"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "36", "Ideal"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "36.1", "Excellent"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "36.3", "Excellent"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "36.4", "Very Good"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "36.8", "Very Good"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "36.9", "Good"},
+    {gradeItem::PavilionDepth, stone::PavilionDepth, "44", "Ideal"},
+    {gradeItem::PavilionDepth, stone::PavilionDepth, "44.1", "Excellent"},
+    {gradeItem::PavilionDepth, stone::PavilionDepth, "44.3", "Excellent"},
+    {gradeItem::PavilionDepth, stone::PavilionDepth, "44.4", "Very Good"},
+    {gradeItem::PavilionDepth, stone::PavilionDepth, "44.8", "Very Good"},
+    {gradeItem::PavilionDepth, stone::PavilionDepth, "44.9", "Fair"},
+    {gradeItem::TotalDepth, stone::TotalDepth, "62.5", "Ideal"},
+    {gradeItem::TotalDepth, stone::TotalDepth, "62.6", "Excellent"},
+    {gradeItem::TotalDepth, stone::TotalDepth, "63", "Excellent"},
+    {gradeItem::TotalDepth, stone::TotalDepth, "63.1", "Good"},
 };
 
 // The user laboratory: Excellent is GIA's Excellent envelope, Very Good, Good and Fair the
 // published five-grade envelopes; Poor lies beyond Fair.
 constexpr Edge kUserLab[] = {
-    {"TABLE_PC", stone::Table, "62", "Excellent"},
-    {"TABLE_PC", stone::Table, "62.1", "Very Good"},
-    {"TABLE_PC", stone::Table, "66", "Very Good"},
-    {"TABLE_PC", stone::Table, "66.1", "Good"},
-    {"TABLE_PC", stone::Table, "69", "Good"},
-    {"TABLE_PC", stone::Table, "69.1", "Fair"},
-    {"TABLE_PC", stone::Table, "72", "Fair"},
-    {"TABLE_PC", stone::Table, "72.1", "Poor"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "36.5", "Excellent"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "36.6", "Very Good"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "38.5", "Very Good"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "38.6", "Good"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "40", "Good"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "40.1", "Fair"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "41.5", "Fair"},
-    {"CROWN_ANGLE_DEG", stone::CrownAngle, "41.6", "Poor"},
-    {"CROWN_HEIGHT_PC", stone::CrownHeight, "17", "Excellent"},
-    {"CROWN_HEIGHT_PC", stone::CrownHeight, "17.1", "Very Good"},
-    {"CROWN_HEIGHT_PC", stone::CrownHeight, "18", "Very Good"},
-    {"CROWN_HEIGHT_PC", stone::CrownHeight, "18.1", "Good"},
-    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "41.8", "Excellent"},
-    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "41.9", "Very Good"},
-    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "42.2", "Very Good"},
-    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "42.3", "Good"},
-    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "43", "Good"},
-    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "43.1", "Fair"},
-    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "43.8", "Fair"},
-    {"PAVILION_ANGLE_DEG", stone::PavilionAngle, "43.9", "Poor"},
-    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "44", "Excellent"},
-    {"PAVILION_DEPTH_PC", stone::PavilionDepth, "44.1", "Very Good"},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "63", "Excellent"},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "63.1", "Very Good"},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "64.5", "Very Good"},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "64.6", "Good"},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "66.5", "Good"},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "66.6", "Fair"},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "70.2", "Fair"},
-    {"TOTAL_DEPTH_PC", stone::TotalDepth, "70.3", "Poor"},
+    {gradeItem::Table, stone::Table, "62", "Excellent"},
+    {gradeItem::Table, stone::Table, "62.1", "Very Good"},
+    {gradeItem::Table, stone::Table, "66", "Very Good"},
+    {gradeItem::Table, stone::Table, "66.1", "Good"},
+    {gradeItem::Table, stone::Table, "69", "Good"},
+    {gradeItem::Table, stone::Table, "69.1", "Fair"},
+    {gradeItem::Table, stone::Table, "72", "Fair"},
+    {gradeItem::Table, stone::Table, "72.1", "Poor"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "36.5", "Excellent"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "36.6", "Very Good"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "38.5", "Very Good"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "38.6", "Good"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "40", "Good"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "40.1", "Fair"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "41.5", "Fair"},
+    {gradeItem::CrownAngle, stone::CrownAngle, "41.6", "Poor"},
+    {gradeItem::CrownHeight, stone::CrownHeight, "17", "Excellent"},
+    {gradeItem::CrownHeight, stone::CrownHeight, "17.1", "Very Good"},
+    {gradeItem::CrownHeight, stone::CrownHeight, "18", "Very Good"},
+    {gradeItem::CrownHeight, stone::CrownHeight, "18.1", "Good"},
+    {gradeItem::PavilionAngle, stone::PavilionAngle, "41.8", "Excellent"},
+    {gradeItem::PavilionAngle, stone::PavilionAngle, "41.9", "Very Good"},
+    {gradeItem::PavilionAngle, stone::PavilionAngle, "42.2", "Very Good"},
+    {gradeItem::PavilionAngle, stone::PavilionAngle, "42.3", "Good"},
+    {gradeItem::PavilionAngle, stone::PavilionAngle, "43", "Good"},
+    {gradeItem::PavilionAngle, stone::PavilionAngle, "43.1", "Fair"},
+    {gradeItem::PavilionAngle, stone::PavilionAngle, "43.8", "Fair"},
+    {gradeItem::PavilionAngle, stone::PavilionAngle, "43.9", "Poor"},
+    {gradeItem::PavilionDepth, stone::PavilionDepth, "44", "Excellent"},
+    {gradeItem::PavilionDepth, stone::PavilionDepth, "44.1", "Very Good"},
+    {gradeItem::TotalDepth, stone::TotalDepth, "63", "Excellent"},
+    {gradeItem::TotalDepth, stone::TotalDepth, "63.1", "Very Good"},
+    {gradeItem::TotalDepth, stone::TotalDepth, "64.5", "Very Good"},
+    {gradeItem::TotalDepth, stone::TotalDepth, "64.6", "Good"},
+    {gradeItem::TotalDepth, stone::TotalDepth, "66.5", "Good"},
+    {gradeItem::TotalDepth, stone::TotalDepth, "66.6", "Fair"},
+    {gradeItem::TotalDepth, stone::TotalDepth, "70.2", "Fair"},
+    {gradeItem::TotalDepth, stone::TotalDepth, "70.3", "Poor"},
 };
-
-// The class a matrix gives the row of that name.
-std::string rowClass(const ClassMatrix& m, const std::string& row) {
-    for (const auto& cells : m)
-        if (cells[0] == row) return cells[3];
-    return "<no row " + row + ">";
-}
 
 class PublishedBandEdges : public ::testing::Test {
 protected:
@@ -121,23 +114,21 @@ protected:
     }
 
     template <std::size_t N>
-    void expectEdges(const Edge (&edges)[N], void (*grade)(Program&), const ClassMatrix& result) {
+    void expectEdges(const Edge (&edges)[N], void (*grade)(Program&), const LabResult& result) {
         const ParamArray loaded = program.input.StoneParams;
         for (const Edge& e : edges) {
             program.input.StoneParams = loaded;
             program.input.StoneParams.at(static_cast<std::size_t>(e.param)) = e.value;
             grade(program);
-            EXPECT_EQ(rowClass(result, e.row), e.expected) << e.row << " = " << e.value;
+            EXPECT_EQ(result[e.item].name, e.expected) << e.item << " = " << e.value;
         }
     }
 };
 
-TEST_F(PublishedBandEdges, IgiKeepsEachBandToItsUpperEnd) {
-    expectEdges(kIgi, GetCnvClass1, program.classifier.IgiClassMatrix);
-}
+TEST_F(PublishedBandEdges, IgiKeepsEachBandToItsUpperEnd) { expectEdges(kIgi, GetCnvClass1, program.classifier.igi); }
 
 TEST_F(PublishedBandEdges, TheUserLaboratoryKeepsEachBandToItsUpperEnd) {
-    expectEdges(kUserLab, GetCnvClass2, program.classifier.UserLabClassMatrix);
+    expectEdges(kUserLab, GetCnvClass2, program.classifier.userLab);
 }
 
 }  // namespace

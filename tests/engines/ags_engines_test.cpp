@@ -1,7 +1,11 @@
 // The AGS and AGS Gold engines: stored inputs, the work table refill, the class
 // routine, girdle descriptions and the spread deduction.
+#include "common/lab_result.h"
+#include "common/laboratory.h"
 #include "engine_fixture.h"
+#include "result_checks.h"
 #include "sample_stones.h"
+#include "vb/number.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +21,12 @@ int count(db::Connection& con, const std::string& sql) {
 TEST(AgsEngine, WithoutADatabaseGradesNothing) {
     EngineFixture f;
     auto& ags = f.state.AGSEngine();
-    ags.Class = "7";
-    ags.ClassAGS = "3";
+    ags.result.serial = "7";
+    ags.result[gradeItem::Proportions].serial = "3";
     EXPECT_EQ(grade(ags, kWellCut), "");
-    EXPECT_EQ(ags.Class, "");
-    EXPECT_EQ(ags.ClassAGS, "");
-    EXPECT_EQ(ags.Table, "");
+    EXPECT_EQ(ags.result.serial, "");
+    EXPECT_EQ(ags.result[gradeItem::Proportions].serial, "");
+    EXPECT_EQ(ags.result[gradeItem::Table].value, "");
     EXPECT_EQ(f.host->messages, std::vector<std::string>{"AGS2006 CLASS Database not found"});
 }
 
@@ -54,13 +58,13 @@ TEST(AgsEngine, StoresItsInputsRoundedAndSnapped) {
         s.star = c.star;
         s.lowerDepth = c.lower;
         grade(ags, s);
-        EXPECT_EQ(ags.Table, c.tableField) << c.table;
+        EXPECT_EQ(ags.result[gradeItem::Table].value, c.tableField) << c.table;
         EXPECT_EQ(ags.StarFacetValue, c.starSnap) << c.star;
         EXPECT_EQ(ags.LowerFacetValue, c.lowerSnap) << c.lower;
-        EXPECT_EQ(ags.Lower, c.lowerField) << c.lower;
+        EXPECT_EQ(ags.result[gradeItem::LowerHalf].value, c.lowerField) << c.lower;
     }
-    EXPECT_EQ(ags.Pavilion, "40.8");
-    EXPECT_EQ(ags.Crown, "34.4") << "34.5 on the even tenths";
+    EXPECT_EQ(ags.result[gradeItem::PavilionAngle].value, "40.8");
+    EXPECT_EQ(ags.result[gradeItem::CrownAngle].value, "34.4") << "34.5 on the even tenths";
     EXPECT_EQ(f.host->spread, -1.59);
     db::Connection& con = f.dbs().labConnection(0);
     EXPECT_EQ(count(con, "SELECT count(*) FROM AGS"), count(con, "SELECT count(*) FROM AGSDATA WHERE \"Table\"=57"))
@@ -81,14 +85,14 @@ TEST(AgsEngine, ANewDiameterThatChoosesAnotherTableRefillsTheWorkTable) {
     auto& ags = f.state.AGSEngine();
     grade(ags, kWellCut);
     EXPECT_EQ(ags.AgsDataTable, "AGSDATA");
-    EXPECT_EQ(ags.ClassAGS, "0");
+    EXPECT_EQ(ags.result[gradeItem::Proportions].serial, "0");
     SampleStone small = kWellCut;
     small.diameter = "2.5";
     grade(ags, small);
     EXPECT_EQ(ags.AgsDataTable, "SMALLSTONES");
     EXPECT_EQ(ags.LastDiameter, "2.5");
-    EXPECT_EQ(ags.ClassAGS, "1");
-    EXPECT_EQ(ags.Table, "56.000") << "refilled for the same table %";
+    EXPECT_EQ(ags.result[gradeItem::Proportions].serial, "1");
+    EXPECT_EQ(ags.result[gradeItem::Table].value, "56.000") << "refilled for the same table %";
 }
 
 // A proportion table serves the diameters from its Dmin to its dmax, both inclusive; a
@@ -120,6 +124,7 @@ TEST(AgsEngine, ATableServesBothEndsOfItsDiameters) {
     }
 }
 
+// One grading fills the graded sub-grades of the result, the worst of them the class.
 TEST(AgsEngine, ClassIsTheWorstSerialAndAMissingPairTheWorstClass) {
     EngineFixture f;
     f.installAll();
@@ -127,19 +132,31 @@ TEST(AgsEngine, ClassIsTheWorstSerialAndAMissingPairTheWorstClass) {
     SampleStone s = kWellCut;
     s.bezelMax = "5.0";  // thick: serial 1
     s.star = "33";       // serial 3
-    EXPECT_EQ(grade(ags, s), "3 Good");
-    EXPECT_EQ(ags.ClassAGS, "0");
-    EXPECT_EQ(ags.BezelSerial, "1");
-    EXPECT_EQ(ags.StarSerial, "3");
-    EXPECT_EQ(ags.Class, "3");
-    EXPECT_EQ(ags.StarClass, "3 Good");
-    EXPECT_EQ(ags.TBCClass, "0 Ideal");
-    EXPECT_EQ(ags.Deduction, "") << "AGS takes no spread deduction";
+    ASSERT_EQ(grade(ags, s), "3 Good");
+    const LabResult& r = ags.result;
+    EXPECT_EQ(r.lab, lab::AGS);
+    EXPECT_EQ(r.serial, "3");
+    expectGraded(r, {{gradeItem::Proportions, "0", "0 Ideal"},
+                     {gradeItem::LowerHalf, "0", "0 Ideal"},
+                     {gradeItem::Star, "3", "3 Good"},
+                     {gradeItem::GirdleBezel, "1", "1 Excellent"},
+                     {gradeItem::GirdleBone, "0", "0 Ideal"},
+                     {gradeItem::GirdleNarrow, "0", "0 Ideal"},
+                     {gradeItem::Culet, "0", "0 Ideal"}});
+    // The overall colour is the colour of the worst sub-grade's class.
+    EXPECT_EQ(r.colour, r[gradeItem::Star].colour);
+    EXPECT_NE(r.colour, r[gradeItem::Proportions].colour);
+    EXPECT_FALSE(r[gradeItem::Culet].word.empty());
+    EXPECT_TRUE(vb::IsNumeric(r[gradeItem::Culet].wordColour));
+    EXPECT_TRUE(vb::IsNumeric(r[gradeItem::Spread].wordColour));
+    EXPECT_EQ(r[gradeItem::Spread].name, "") << "AGS takes no spread deduction";
+    EXPECT_EQ(r[gradeItem::Spread].colour, "") << "nor colours a spread class";
 
     s = kWellCut;
     s.crown = "45";
     EXPECT_EQ(grade(ags, s), "10 Poor");
-    EXPECT_EQ(ags.ClassAGS, "10");
+    EXPECT_EQ(r[gradeItem::Proportions].serial, "10");
+    EXPECT_EQ(r[gradeItem::Star].serial, "0");
 }
 
 TEST(AgsEngine, GirdleDescriptionsTakeTheThinnestAndThickestPosition) {
@@ -154,14 +171,10 @@ TEST(AgsEngine, GirdleDescriptionsTakeTheThinnestAndThickestPosition) {
     s.boneMin = "0.8";
     s.narrowMin = "0.3";  // extremely thin, 1
     grade(ags, s);
-    EXPECT_EQ(ags.GrdMxDesc, "THICK");
-    EXPECT_EQ(ags.GrdMxValue, "5");
-    EXPECT_EQ(ags.BoneMaxDescID, 7);
-    EXPECT_EQ(ags.GrdMnDesc, "EXTREMELY THIN");
-    EXPECT_EQ(ags.GrdMnValue, "0.3");
-    EXPECT_EQ(ags.FinalGrdDesc, "EXTREMELY THIN - THICK");
-    EXPECT_EQ(ags.FinalGrdDescID, "6");
-    EXPECT_EQ(ags.NarrowSerial, "6");
+    EXPECT_EQ(ags.result.girdle[3].band, 7);
+    EXPECT_EQ(ags.result[gradeItem::FinalGirdle].word, "EXTREMELY THIN - THICK");
+    EXPECT_EQ(ags.result[gradeItem::FinalGirdle].serial, "6");
+    EXPECT_EQ(ags.result[gradeItem::GirdleNarrow].serial, "6");
 }
 
 TEST(AgsGoldEngine, AddsTheSpreadDeductionAndNamesASumBeyondTheScaleAsTheWorst) {
@@ -171,16 +184,16 @@ TEST(AgsGoldEngine, AddsTheSpreadDeductionAndNamesASumBeyondTheScaleAsTheWorst) 
     SampleStone s = kWellCut;
     s.spread = "9";
     EXPECT_EQ(grade(gold, s), "1 Excellent");
-    EXPECT_EQ(gold.Deduction, "1");
-    EXPECT_EQ(gold.Class, "1");
-    EXPECT_EQ(gold.Crown, "34.5") << "half degrees";
-    EXPECT_EQ(gold.Pavilion, "40.8");
-    EXPECT_EQ(gold.SpreadColor, "40960") << "the never-filled spread serial reads as 0";
+    EXPECT_EQ(gold.result[gradeItem::Spread].name, "1");
+    EXPECT_EQ(gold.result.serial, "1");
+    EXPECT_EQ(gold.result[gradeItem::CrownAngle].value, "34.5") << "half degrees";
+    EXPECT_EQ(gold.result[gradeItem::PavilionAngle].value, "40.8");
+    EXPECT_EQ(gold.result[gradeItem::Spread].colour, "40960") << "the never-filled spread serial reads as 0";
 
     s = kPoor;
     s.spread = "20";
     EXPECT_EQ(grade(gold, s), "10 Poor");
-    EXPECT_EQ(gold.Class, "13");
+    EXPECT_EQ(gold.result.serial, "13");
 }
 
 }  // namespace

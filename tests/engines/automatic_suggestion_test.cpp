@@ -175,14 +175,14 @@ TEST(AutomaticSuggestion, TheEngineSearchesWhenItsProportionsSetTheClassThenMove
         rows.push_back(std::string("INSERT INTO AGS VALUES (57, 34.4, ") + p + ", NULL, 1)");
     f.makeDatabase("AGS2006.mdb", rows, true);
     MainAGS& ags = f.state.AGSEngine();
-    ags.Class = "2";
-    ags.BezelSerial = "2";
-    ags.CuletSerial = "1";
+    ags.result.serial = "2";
+    ags.result[gradeItem::GirdleBezel].serial = "2";
+    ags.result[gradeItem::Culet].serial = "1";
     f.host->params[stone::GirdleBezelMax] = "4.2";
     EXPECT_EQ(ags.eAutoSuggestion(57, 40.6, 34.5, 15, 6.5, 50, 2, 0, 1, 0), "40.4");
     EXPECT_EQ(f.host->params[stone::GirdleBezelMax], "3.9");
 
-    ags.Class = "3";
+    ags.result.serial = "3";
     f.host->params[stone::GirdleBezelMax] = "4.2";
     EXPECT_EQ(ags.eAutoSuggestion(57, 40.6, 34.5, 15, 6.5, 50, 2, 0, 1, 0), "")
         << "the proportions do not set the class";

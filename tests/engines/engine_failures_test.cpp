@@ -7,6 +7,7 @@
 #include "engines/engine_state.h"
 #include "engines/main_fnc.h"
 #include "input/input_state.h"
+#include "result_checks.h"
 #include "sample_stones.h"
 #include "support/temp_program.h"
 #include "vb/number.h"
@@ -28,21 +29,20 @@ struct Engine {
     std::function<std::vector<std::string>(EngineState&)> results;
 };
 
+// Every result of an AGS engine and the inputs it stored.
+std::vector<std::string> agsResults(const AgsEngineCore& e) {
+    std::vector<std::string> texts = resultTexts(e.result);
+    texts.insert(texts.end(), {e.Diameter, e.LowerFacetValue ? "lower" : "", e.StarFacetValue ? "star" : ""});
+    return texts;
+}
+
 const std::vector<Engine>& engines() {
     static const std::vector<Engine> all = {
         {"AGS", "AGS2006.mdb", "AGS2006", [](EngineState& s, const SampleStone& x) { return grade(s.AGSEngine(), x); },
-         [](EngineState& s) {
-             auto& e = s.AGSEngine();
-             return std::vector<std::string>{e.Class,    e.ClassAGS,  e.BezelSerial,  e.StarSerial,
-                                             e.TBCClass, e.CuletDesc, e.FinalGrdDesc, e.Table};
-         }},
+         [](EngineState& s) { return agsResults(s.AGSEngine()); }},
         {"AGS Gold", "AGSGOLD.mdb", "AGSGOLD",
          [](EngineState& s, const SampleStone& x) { return grade(s.AGSGoldEngine(), x); },
-         [](EngineState& s) {
-             auto& e = s.AGSGoldEngine();
-             return std::vector<std::string>{e.Class,       e.ClassAGS, e.LowerSerial, e.Deduction,
-                                             e.SpreadColor, e.TBCColor, e.BezelClass};
-         }},
+         [](EngineState& s) { return agsResults(s.AGSGoldEngine()); }},
         {"Hearts & Arrows", "HA2008.mdb", "HA2008",
          [](EngineState& s, const SampleStone& x) { return grade(s.HAEngine(), x); },
          [](EngineState& s) {
@@ -114,7 +114,7 @@ TEST(EngineFailures, ClassNamesComeByTheFileNameWhateverTheFoldersAreCalled) {
         for (const char* name : {"AGS2006.mdb", "HA2008.mdb", "hrd_2020.enc", "Class_name.mdb"})
             std::filesystem::copy_file(std::filesystem::path(FACETRIX_BUILT_HOME) / name, f.host->folder / name);
         EXPECT_EQ(grade(f.state.AGSEngine(), kWellCut), "0 Ideal") << folder;
-        EXPECT_EQ(f.state.AGSEngine().TBCClass, "0 Ideal") << folder;
+        EXPECT_EQ(f.state.AGSEngine().result[gradeItem::Proportions].name, "0 Ideal") << folder;
         EXPECT_NE(grade(f.state.HAEngine(), kWellCut), "") << folder;
         EXPECT_NE(grade(f.state.HRD2009Engine(), kWellCut), "") << folder;
         EXPECT_NE(f.state.HRD2009Engine().result[gradeItem::Table].name, "") << folder;

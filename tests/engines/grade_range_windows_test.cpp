@@ -82,7 +82,7 @@ struct WindowsFixture : TempProgram {
 TEST(GradeRangeWindows, ListsTheBetterClassesAndAppliesADoubleClickedBound) {
     WindowsFixture f;
     f.program.grading.CutLabIndex = lab::AGS;
-    f.program.engines.AGSEngine().BezelSerial = "3";
+    f.program.engines.AGSEngine().result[gradeItem::GirdleBezel].serial = "3";
     FrmTHT& tht = f.program.forms.get<FrmTHT>(f.program);
     std::vector<std::vector<std::string>> shown;
     f.loop.script([&] {
@@ -102,7 +102,7 @@ TEST(GradeRangeWindows, ListsTheBetterClassesAndAppliesADoubleClickedBound) {
 TEST(GradeRangeWindows, BestClassOrTotalHeightOnlyTellsAMessage) {
     WindowsFixture f;
     f.program.grading.CutLabIndex = lab::AGS;
-    f.program.engines.AGSEngine().BezelSerial = "0";
+    f.program.engines.AGSEngine().result[gradeItem::GirdleBezel].serial = "0";
     SsBZmax_Click(f.program);
     f.program.grading.CutLabIndex = lab::HRD2009;
     f.program.engines.HRD2009Engine().result[gradeItem::TotalDepth].serial = "3";

@@ -3,6 +3,7 @@
 #include "common/laboratory.h"
 #include "engine_fixture.h"
 #include "platform/db/connection.h"
+#include "result_checks.h"
 #include "sample_stones.h"
 #include "vb/number.h"
 
@@ -68,22 +69,11 @@ TEST(HeartsArrowsEngine, ClassIsTheWorstOfProportionAndSubGrades) {
     const LabResult& r = ha.result;
     EXPECT_EQ(r.lab, lab::HRDHeartsArrows);
     EXPECT_EQ(r.serial, "1");
-    struct Item {
-        gradeItem::Item item;
-        const char* serial;
-        const char* name;
-    };
-    const Item graded[] = {{gradeItem::Proportions, "0", "Excellent"},
-                           {gradeItem::LowerHalf, "1", "Very Good"},
-                           {gradeItem::GirdleBezel, "0", "Excellent"},
-                           {gradeItem::GirdleNarrow, "0", "Excellent"},
-                           {gradeItem::Culet, "0", "Excellent"}};
-    for (const Item& i : graded) {
-        SCOPED_TRACE(i.item);
-        EXPECT_EQ(r[i.item].serial, i.serial);
-        EXPECT_EQ(r[i.item].name, i.name);
-        EXPECT_TRUE(vb::IsNumeric(r[i.item].colour)) << r[i.item].colour;
-    }
+    expectGraded(r, {{gradeItem::Proportions, "0", "Excellent"},
+                     {gradeItem::LowerHalf, "1", "Very Good"},
+                     {gradeItem::GirdleBezel, "0", "Excellent"},
+                     {gradeItem::GirdleNarrow, "0", "Excellent"},
+                     {gradeItem::Culet, "0", "Excellent"}});
     // The overall colour is the colour of the worst sub-grade's class.
     EXPECT_EQ(r.colour, r[gradeItem::LowerHalf].colour);
     EXPECT_NE(r.colour, r[gradeItem::Proportions].colour);

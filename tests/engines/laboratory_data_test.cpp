@@ -20,7 +20,7 @@ TEST(LaboratoryData, WellCutStoneGetsATopGradePoorStoneALowOne) {
     EXPECT_EQ(grade(gold, kWellCut), "0 Ideal");
     EXPECT_EQ(grade(ha, kWellCut), "Excellent");
     EXPECT_EQ(grade(hrd, kWellCut), "Excellent");
-    EXPECT_EQ(ags.FinalGrdDesc, "THIN - SLIGHTLY THICK");
+    EXPECT_EQ(ags.result[gradeItem::FinalGirdle].word, "THIN - SLIGHTLY THICK");
     EXPECT_EQ(ha.result[gradeItem::GirdleBezel].word, "MEDIUM");
     EXPECT_EQ(hrd.result[gradeItem::GirdleBezel].word, "MEDIUM");
     EXPECT_TRUE(f.host->messages.empty());

@@ -89,7 +89,7 @@ void expectProportionEdges(AgsEngineCore& engine, const char* name, std::initial
         s.table = "56";
         s.*e.field = e.value;
         grade(engine, s);
-        const int serial = std::stoi(engine.ClassAGS);
+        const int serial = std::stoi(engine.result[gradeItem::Proportions].serial);
         if (e.beyond)
             EXPECT_GT(serial, e.best) << name << " " << e.value;
         else

@@ -65,7 +65,7 @@ TEST(SuggestionPanel, ListsBetterCrownsWithTwoDecimalsInTheirClassColours) {
     PanelFixture f;
     f.stone("56", "40.8", "36.0");
     f.program.grading.CutLabIndex = lab::AGS;
-    ASSERT_EQ(f.program.engines.AGSEngine().ClassAGS, "1");
+    ASSERT_EQ(f.program.engines.AGSEngine().result[gradeItem::Proportions].serial, "1");
     f.panel->MnuTBC1_Click();
     EXPECT_EQ(f.panel->MSug.Tag(), "1");
     EXPECT_EQ(f.panel->SugCap.Caption(), " Crown Angle\u00b0 Range(s)");

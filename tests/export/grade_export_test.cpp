@@ -243,7 +243,8 @@ TEST(FixedLabBlocks, TheAgsBlockGradesTheGradeDataRowWithItsOwnEngine) {
     const auto overall = text.find("AGS_OVERALL=");
     ASSERT_NE(overall, std::string::npos);
     EXPECT_GT(text.size(), overall + std::string("AGS_OVERALL=\r\n").size()) << "the stone was graded";
-    EXPECT_EQ(t.program.engines.AGSEngine().ClassAGS, "") << "the shared engine stays as it was";
+    EXPECT_EQ(t.program.engines.AGSEngine().result[gradeItem::Proportions].serial, "")
+        << "the shared engine stays as it was";
 }
 
 }  // namespace

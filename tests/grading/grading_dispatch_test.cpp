@@ -128,7 +128,7 @@ TEST(FindClass, TableAsAWholeNumberAndTheCuletEachEngineTakes) {
         g.P[stone::CuletMm] = "0.163";
         FindClass(g.program, 0);
         EXPECT_EQ(g.program.engines.HRD2009Engine().result[gradeItem::Table].value, passed) << table;
-        EXPECT_EQ(g.program.engines.AGSEngine().Culet, "0.163");
+        EXPECT_EQ(g.program.engines.AGSEngine().result[gradeItem::Culet].value, "0.163");
         EXPECT_EQ(g.program.engines.HAEngine().result[gradeItem::Culet].value, "2.5");
         EXPECT_EQ(g.program.engines.HRD2009Engine().result[gradeItem::Culet].value, "2.5");
         EXPECT_EQ(g.gia().result[gradeItem::Culet].value, "2.5");
@@ -146,8 +146,8 @@ TEST(GradePanel, IconsAndTheAutoGradeButtonFollowTheSerials) {
     };
     for (const Case c :
          {Case{"-1", false, true}, Case{"0", false, false}, Case{"2", true, true}, Case{"", true, false}}) {
-        ags.LowerSerial = c.serial;
-        ags.ClassAGS = c.serial;
+        ags.result[gradeItem::LowerHalf].serial = c.serial;
+        ags.result[gradeItem::Proportions].serial = c.serial;
         ShowSelectedGrades(g.program);
         EXPECT_EQ(g.w().SsLower.Visible(), c.icon) << "'" << c.serial << "'";
         EXPECT_EQ(autoGrade.Enabled(), c.button) << "'" << c.serial << "'";
@@ -160,8 +160,8 @@ TEST(GradePanel, IconsAndTheAutoGradeButtonFollowTheSerials) {
     };
     for (const RuleCase c : {RuleCase{"1", false, true}, RuleCase{"-1", true, false}, RuleCase{"2", true, true},
                              RuleCase{"", true, false}, RuleCase{"0", true, false}}) {
-        g.program.classifier.IgiClassMatrix[0][2] = c.serial;
-        g.program.classifier.UserLabClassMatrix[0][2] = c.serial;
+        g.program.classifier.igi[gradeItem::CrownAngle].serial = c.serial;
+        g.program.classifier.userLab[gradeItem::CrownAngle].serial = c.serial;
         g.program.grading.CutLabIndex = lab::IGI;
         ShowSelectedGrades(g.program);
         EXPECT_EQ(g.w().SsCrown.Visible(), c.igi) << "IGI '" << c.serial << "'";
@@ -173,18 +173,18 @@ TEST(GradePanel, IconsAndTheAutoGradeButtonFollowTheSerials) {
 
 TEST(GradePanel, TheUserLaboratorysCalculatedAngleReplacesTheMeasuredOne) {
     Grading g(false);
-    auto& m = g.program.classifier.UserLabClassMatrix;
+    LabResult& r = g.program.classifier.userLab;
     g.program.grading.CutLabIndex = lab::UserLab;
     g.w().Crown.setCaption("before");
     ShowSelectedGrades(g.program);
     EXPECT_EQ(g.w().Crown.Caption(), "") << "without a class in either row the row is emptied";
-    m[13][3] = "Good";
+    r[gradeItem::CalcCrownAngle].name = "Good";
     ShowSelectedGrades(g.program);
     EXPECT_EQ(g.w().Crown.Caption(), "Good");
-    m[0][3] = "Excellent";
+    r[gradeItem::CrownAngle].name = "Excellent";
     ShowSelectedGrades(g.program);
     EXPECT_EQ(g.w().Crown.Caption(), "Good");
-    m[13][3] = "";
+    r[gradeItem::CalcCrownAngle].name = "";
     ShowSelectedGrades(g.program);
     EXPECT_EQ(g.w().Crown.Caption(), "Excellent");
 }
@@ -195,8 +195,8 @@ TEST(ResultColours, EachLaboratoryPaintsItsOwnFields) {
     const forms::Color red = forms::rgb(255, 0, 0), white = forms::rgb(255, 255, 255);
     const forms::Color mark = forms::rgb(216, 254, 236);
     auto& gold = g.program.engines.AGSGoldEngine();
-    gold.SpreadColor = "255";
-    gold.DeductionColor = "65280";
+    gold.result[gradeItem::Spread].colour = "255";
+    gold.result[gradeItem::Spread].wordColour = "65280";
     g.program.grading.CutLabIndex = lab::AGSGold;
     FindColor(g.program);
     EXPECT_EQ(w.Deduction.BackColor(), red);

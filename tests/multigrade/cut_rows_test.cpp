@@ -68,8 +68,8 @@ TEST_F(CutRowTest, GradeDataRowsHoldTheGradingOfTheirLaboratory) {
         GradeDataWriter writer;
         std::string grade, tableClass;
     };
-    const Case cases[] = {{kAgs, agsGrade, ags.TBCClass},
-                          {kAgsGold, goldGrade, gold.TBCClass},
+    const Case cases[] = {{kAgs, agsGrade, ags.result[gradeItem::Proportions].name},
+                          {kAgsGold, goldGrade, gold.result[gradeItem::Proportions].name},
                           {kHa, haGrade, ha.result[gradeItem::Proportions].name},
                           {kHrd2009, hrdGrade, hrd.result[gradeItem::Table].name}};
     for (const Case& c : cases) {

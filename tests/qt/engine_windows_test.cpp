@@ -46,7 +46,7 @@ TEST(QtGradeWindows, RangeWindowAndProposalPanelShow) {
     program.forms.setHost(&host);
     loadMainWindow(program);
     program.grading.CutLabIndex = lab::AGS;
-    program.engines.AGSEngine().BezelSerial = std::string(1, '3');
+    program.engines.AGSEngine().result[gradeItem::GirdleBezel].serial = std::string(1, '3');
 
     FrmTHT& tht = program.forms.get<FrmTHT>(program);
     int rowsShown = -1;

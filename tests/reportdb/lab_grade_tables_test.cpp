@@ -23,7 +23,7 @@ struct LabGradeTables : ReportDb {
         ReportDb::SetUp();
         program.input.StoneLoaded = true;
         program.gia.GIAEngine(program).result[gradeItem::Proportions].serial = "0";
-        program.engines.AGSEngine().ClassAGS = "0";
+        program.engines.AGSEngine().result[gradeItem::Proportions].serial = "0";
     }
     // Columns of the row with the prefix, split into those written and those Null.
     static std::pair<int, int> writtenAndNull(const Row& row, char prefix) {
@@ -36,7 +36,7 @@ struct LabGradeTables : ReportDb {
 
 TEST_F(LabGradeTables, APassAddsTheRowAndAnRPassFillsTheOtherHalf) {
     auto& ags = program.engines.AGSEngine();
-    ags.TBCClass = "Ideal";
+    ags.result[gradeItem::Proportions].name = "Ideal";
     ExportClass(program, "A");
     for (const char* table : kTables) {
         const Row r = row(table);
@@ -47,7 +47,7 @@ TEST_F(LabGradeTables, APassAddsTheRowAndAnRPassFillsTheOtherHalf) {
         EXPECT_EQ(writtenAndNull(r, 'R').first, 0) << table;
     }
 
-    ags.TBCClass = "Excellent";
+    ags.result[gradeItem::Proportions].name = "Excellent";
     ExportClass(program, "R");
     ExportClass(program, "R");
     for (const char* table : kTables) {
@@ -67,10 +67,10 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
     auto& iidgr = program.gia.IIDGREngine(program);
     auto& ha = program.engines.HAEngine();
     auto& hrd = program.engines.HRD2009Engine();
-    ags.CuletDesc = "Very Small";
-    ags.Deduction = "";
-    gold.Deduction = "1";
-    gold.CuletDesc = "small";
+    ags.result[gradeItem::Culet].word = "Very Small";
+    ags.result[gradeItem::Spread].name = "";
+    gold.result[gradeItem::Spread].name = "1";
+    gold.result[gradeItem::Culet].word = "small";
     gia.result[gradeItem::Spread].name = "Spread EX";
     gia.result[gradeItem::Culet].word = "Pointed";
     iidgr.result[gradeItem::Spread].name = "Spread VG";
@@ -87,16 +87,18 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
     program.input.LgmValue = "75.3";
     program.symmetry.SymmetryDetails[27 + 28 * 1] = "0.125";
     showRow(program.grading.panel, window(), panelRow::Girdle, "Girdle label");
-    auto& igi = program.classifier.IgiClassMatrix;
-    auto& user = program.classifier.UserLabClassMatrix;
-    for (int r = 0; r < 17; ++r) igi[r][3] = "igi" + std::to_string(r);
-    for (int r = 0; r < 17; ++r) user[r][3] = "user" + std::to_string(r);
+    // Every sub-grade of IGI and the user laboratory named after its item.
+    const auto name = [](const char* lab, gradeItem::Item item) { return lab + std::to_string(item); };
+    for (int i = 0; i < gradeItem::kCount; ++i) {
+        program.classifier.igi.items[i].name = name("igi", gradeItem::Item(i));
+        program.classifier.userLab.items[i].name = name("user", gradeItem::Item(i));
+    }
 
     ExportClass(program, "A");
     struct Case {
         const char* table;
         const char* column;
-        const char* value;
+        std::string value;
     };
     const Case cases[] = {
         {"YK08_AGS", "A_CULET_DESCRIPTION", "VERY SMALL"},
@@ -120,17 +122,17 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
         {"YK08_HRD09", "A_GIRDLE_BEZEL_DESCRIPTION", "MEDIUM"},
         {"YK08_HRD09", "A_GIRDLE_NARROW_DESCRIPTION", "MEDIUM"},
         {"YK08_HRD09", "A_CULET_DESCRIPTION", "POINTED"},
-        {"YK08_IGI", "A_CROWN_ANGLE", "igi0"},
-        {"YK08_IGI", "A_TOTAL_DEPTH", "igi6"},
+        {"YK08_IGI", "A_CROWN_ANGLE", name("igi", gradeItem::CrownAngle)},
+        {"YK08_IGI", "A_TOTAL_DEPTH", name("igi", gradeItem::TotalDepth)},
         {"YK08_IGI", "A_OVERALL", "IGI VG"},
-        {"YK08_USERLAB", "A_GIRDLE_BONE", "user5"},
-        {"YK08_USERLAB", "A_STAR", "user11"},
+        {"YK08_USERLAB", "A_GIRDLE_BONE", name("user", gradeItem::GirdleBone)},
+        {"YK08_USERLAB", "A_STAR", name("user", gradeItem::Star)},
         {"YK08_USERLAB", "A_LGM", "75.3"},
         {"YK08_USERLAB", "A_LGM_DEV", "0.125"},
         {"YK08_USERLAB", "A_LGM_Class", "Girdle label"},
-        {"YK08_USERLAB", "A_LGM_DEV_Class", "user12"},
-        {"YK08_USERLAB", "A_SUMAB", "user12"},
-        {"YK08_USERLAB", "A_Calc_Grd", "user16"},
+        {"YK08_USERLAB", "A_LGM_DEV_Class", name("user", gradeItem::SumAB)},
+        {"YK08_USERLAB", "A_SUMAB", name("user", gradeItem::SumAB)},
+        {"YK08_USERLAB", "A_Calc_Grd", name("user", gradeItem::CalcGirdle)},
         {"YK08_USERLAB", "A_OVERALL", "User EX"},
     };
     for (const auto& c : cases) EXPECT_EQ(row(c.table).at(c.column), c.value) << c.table << "." << c.column;
@@ -191,8 +193,8 @@ TEST_F(LabGradeTables, AColumnTheTableLacksOrRefusesLeavesOnlyItselfUnwritten) {
     ha.result[gradeItem::Proportions].name = "EX";
     program.grading.haClass = "H&A";
     auto& ags = program.engines.AGSEngine();
-    ags.TBCClass = "Ideal";
-    ags.StarClass = "Too long for two";
+    ags.result[gradeItem::Proportions].name = "Ideal";
+    ags.result[gradeItem::Star].name = "Too long for two";
     program.grading.agsClass = "0";
     ExportClass(program, "A");
     const Row haRow = row("YK08_HA");

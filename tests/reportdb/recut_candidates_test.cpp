@@ -21,7 +21,7 @@ struct RecutCandidates : ReportDb {
         auto& snapshots = program.recut.RecutCandidates;
         for (size_t i = 0; i < snapshots.size(); ++i) snapshots[i][2] = "c2:" + std::to_string(i);
         program.gia.GIAEngine(program).result[gradeItem::Proportions].serial = "0";
-        program.engines.AGSEngine().ClassAGS = "0";
+        program.engines.AGSEngine().result[gradeItem::Proportions].serial = "0";
     }
 };
 

@@ -62,7 +62,7 @@ struct StoneRecord : ReportDb {
                {stone::LowerGirdleDepth, "77.60"}});
         program.input.StoneLoaded = true;
         program.gia.GIAEngine(program).result[gradeItem::Proportions].serial = "0";
-        program.engines.AGSEngine().ClassAGS = "0";
+        program.engines.AGSEngine().result[gradeItem::Proportions].serial = "0";
     }
     // The columns of a row left Null, without their record prefix.
     static std::set<std::string> nullColumns(const Row& row, const std::string& prefix) {
@@ -312,13 +312,13 @@ namespace {
 TEST_F(StoneRecord, ThePatternGradeComesFromTheGiaDatabaseForTheRecordAndBothGiaTables) {
     t.install("GIA2006.mdb");
     program.engines.databases().labConnection(2).open(t.home() / "GIA2006.mdb");
-    program.engines.AGSEngine().ClassAGS = "1";
+    program.engines.AGSEngine().result[gradeItem::Proportions].serial = "1";
     SetDBData(program, "YK08_ACTUAL", "ACT_");
     EXPECT_EQ(row("YK08_ACTUAL").at("ACT_GIA_PAT_GRADE"), "Excellent");
     EXPECT_EQ(row("YK08_GIA").at("A_STRICT"), "Excellent");
     EXPECT_EQ(row("YK08_IIDGR").at("A_STRICT"), "Excellent");
 
-    program.engines.AGSEngine().ClassAGS = "99";  // no such pair
+    program.engines.AGSEngine().result[gradeItem::Proportions].serial = "99";  // no such pair
     SetDBData(program, "YK08_ACTUAL", "ACT_");
     EXPECT_EQ(row("YK08_ACTUAL").at("ACT_GIA_PAT_GRADE"), "-");
 }
