@@ -179,6 +179,41 @@ TEST_F(DbRecordset, AddsEditsAndDeletesRowsByRowid) {
     EXPECT_TRUE(serials("Select * from SPREAD").empty());
 }
 
+// A row added with every column of a "*" query lands column by column as set, whichever
+// order the fields were set in; also when the table's columns moved after the query was
+// read (another connection dropped a column and added it again, last), where the row
+// must go by the columns' names, not their places.
+TEST_F(DbRecordset, AddsAWholeRowIntoTheColumnsSet) {
+    Connection other;
+    other.open(connection.connectionText());
+    const auto stored = [&](double serial) {
+        Recordset rs;
+        rs.open(connection, "Select R, G, B from Class where Serial = ?", {serial});
+        return std::vector<vb::Variant>{rs.field("R"), rs.field("G"), rs.field("B")};
+    };
+    const struct {
+        const char* what;
+        const char* change;  // of the table, after the query was read
+    } cases[] = {{"table as read", nullptr}, {"columns moved", "ALTER TABLE Class DROP COLUMN R"}};
+    double serial = 10;
+    for (const auto& c : cases) {
+        Recordset rs;
+        rs.open(connection, "Select * from Class");
+        if (c.change) {
+            other.execute(c.change);
+            other.execute("ALTER TABLE Class ADD COLUMN R INTEGER");
+        }
+        rs.addNew();
+        rs.setField("B", 3);
+        rs.setField("G", 2);
+        rs.setField("Serial", ++serial);
+        rs.setField("R", 1);
+        rs.update();
+        EXPECT_EQ(rs.field("R"), vb::Variant(1)) << c.what;
+        EXPECT_EQ(stored(serial), (std::vector<vb::Variant>{1, 2, 3})) << c.what;
+    }
+}
+
 // A changed row writes only the fields whose stored value changes, and nothing when none
 // does; a field that another connection changed since the read is written as set. The
 // triggers log each column that an UPDATE names.

@@ -156,7 +156,7 @@ std::optional<RowidQuery> withRowid(std::string_view sql) {
     out.append(sql.substr(ts[from].offset, tailAt - ts[from].offset));
     out.append(orderAt != 0 ? ", " : " ORDER BY ").append(rowid).append(" ");
     out.append(sql.substr(tailAt));
-    return RowidQuery{std::move(out), unquoted(table.text)};
+    return RowidQuery{std::move(out), unquoted(table.text), from == 2 && ts[1].text == "*"};
 }
 
 std::optional<std::string> bareName(std::string_view sql) {

@@ -16,6 +16,7 @@ namespace facetrix::db::detail {
 struct RowidQuery {
     std::string sql;    // the rewritten text
     std::string table;  // the table's name as the query spells it, without quotes
+    bool everyColumn;   // the select list is "*": the table's every column, in its order
 };
 std::optional<RowidQuery> withRowid(std::string_view sql);
 

@@ -37,6 +37,15 @@ bool storedAsSet(const vb::Variant& value, detail::ColumnType::Kind kind) {
     }
 }
 
+// Whether the columns set (positions in the query) are the table's every column, in the
+// table's order: a row given whole.
+bool givesWholeRow(const detail::ResultShape& shape, const std::vector<std::size_t>& set) {
+    if (!shape.wholeTable || set.size() != shape.columns.size()) return false;
+    for (std::size_t k = 0; k < set.size(); ++k)
+        if (set[k] != k) return false;
+    return true;
+}
+
 // Up to this many fields, a field is found by looking through the names in order.
 constexpr std::size_t kFewFields = 16;
 
@@ -59,8 +68,11 @@ std::optional<std::string> singleTable(sqlite3_stmt* stmt, int userColumns, std:
 }
 
 // The columns of the prepared query (all but the added row id) and, where it reads one
-// table by row id (named), that table when every column comes straight from it.
-std::shared_ptr<const detail::ResultShape> describe(sqlite3_stmt* stmt, int userColumns, std::string_view named) {
+// table by row id (named), that table when every column comes straight from it, and
+// whether they are its every column (the query reads "*": everyColumn) under the schema
+// version the statement was prepared under.
+std::shared_ptr<const detail::ResultShape> describe(sqlite3_stmt* stmt, int userColumns, std::string_view named,
+                                                    bool everyColumn, int schemaVersion) {
     auto shape = std::make_shared<detail::ResultShape>();
     shape->columns.reserve(userColumns);
     shape->names.reserve(userColumns);
@@ -78,6 +90,8 @@ std::shared_ptr<const detail::ResultShape> describe(sqlite3_stmt* stmt, int user
         for (std::size_t i = 0; i < shape->names.size(); ++i)
             shape->positions.emplace(shape->names[i], static_cast<int>(i));
     if (!named.empty()) shape->table = singleTable(stmt, userColumns, named).value_or("");
+    shape->wholeTable = everyColumn && !shape->table.empty();
+    shape->schemaVersion = schemaVersion;
     return shape;
 }
 
@@ -112,7 +126,8 @@ void Recordset::open(const Connection& connection, std::string_view sql, const s
 
     const int userColumns = statement->columnCount() - (withRowid ? 1 : 0);
     if (!statement->shape())
-        statement->keepShape(describe(statement->get(), userColumns, withRowid ? rewritten->table : ""));
+        statement->keepShape(describe(statement->get(), userColumns, withRowid ? rewritten->table : "",
+                                      withRowid && rewritten->everyColumn, statement->schemaVersion()));
     std::shared_ptr<const detail::ResultShape> shape = statement->shape();
 
     std::vector<std::vector<vb::Variant>> rows;
@@ -371,18 +386,22 @@ void Recordset::storePending() {
 
     sqlite3* handle = session_->handle;
     if (mode_ == Mode::Adding) {
-        std::string sql = "INSERT INTO " + quoteName(table());
-        if (set.empty()) {
-            sql += " DEFAULT VALUES";
-        } else {
+        // A row given whole, in the table's order, needs no column names (SQLite looks
+        // each one up among the table's columns, a wide table's many), while the table
+        // has the columns the query was described with.
+        const bool whole = givesWholeRow(*shape_, set);
+        auto insertText = [&](bool named) {
+            std::string sql = "INSERT INTO " + quoteName(table());
+            if (set.empty()) return sql + " DEFAULT VALUES";
             std::string names, marks;
             for (std::size_t k = 0; k < set.size(); ++k) {
                 if (k) names += ", ";
                 names += quoteName(columns()[set[k]].origin);
                 marks += k ? ", ?" : "?";
             }
-            sql += " (" + names + ") VALUES (" + marks + ")";
-        }
+            if (named) sql += " (" + names + ")";
+            return sql + " VALUES (" + marks + ")";
+        };
         // The new row's fields: those set where the file stores them as set; the insert
         // itself returns the others (a default, or the value as the file stored it).
         std::vector<vb::Variant> row(columns().size(), vb::NullValue{});
@@ -395,21 +414,39 @@ void Recordset::storePending() {
                 returned.push_back(i);
         }
         std::unique_ptr<detail::Statement> statement;
-        if (!returned.empty()) {
-            std::string returning = sql + " RETURNING ";
-            for (std::size_t k = 0; k < returned.size(); ++k) {
-                if (k) returning += ", ";
-                returning += quoteName(columns()[returned[k]].origin);
+        bool readAfter = false;
+        auto prepare = [&](bool named) {
+            const std::string sql = insertText(named);
+            statement.reset();
+            readAfter = false;
+            if (!returned.empty()) {
+                std::string returning = sql + " RETURNING ";
+                for (std::size_t k = 0; k < returned.size(); ++k) {
+                    if (k) returning += ", ";
+                    returning += quoteName(columns()[returned[k]].origin);
+                }
+                try {
+                    statement = std::make_unique<detail::Statement>(handle, returning);
+                } catch (const vb::Failure& failure) {
+                    // A library without RETURNING: the row is read after the insert.
+                    vb::noteCaught(failure);
+                    readAfter = true;
+                }
             }
+            if (!statement) statement = std::make_unique<detail::Statement>(handle, sql);
+        };
+        bool byNames = !whole;
+        if (whole) {
             try {
-                statement = std::make_unique<detail::Statement>(handle, returning);
+                prepare(false);
+                // Prepared under the schema the query was described under, or by names.
+                byNames = statement->schemaVersion() < 0 || statement->schemaVersion() != shape_->schemaVersion;
             } catch (const vb::Failure& failure) {
-                // A library without RETURNING: the row is read after the insert.
                 vb::noteCaught(failure);
+                byNames = true;
             }
         }
-        const bool readAfter = !returned.empty() && !statement;
-        if (!statement) statement = std::make_unique<detail::Statement>(handle, sql);
+        if (byNames) prepare(true);
         bindSet(*statement);
         const bool wasCurrent = rowsAreCurrent();
         const std::int64_t before = sqlite3_total_changes64(handle);

@@ -128,6 +128,10 @@ struct ResultShape {
     // (letter case aside): the columns of one table column share it.
     std::vector<std::size_t> firstOfOrigin;
     std::string table;  // the one table every column comes straight from; else empty
+    // Whether the columns are that table's every column in its order (the query reads
+    // "*"), under the schema version the statement was prepared or taken under.
+    bool wholeTable = false;
+    int schemaVersion = -1;
     // The position of each name (the first of names alike), for the fields of a wide
     // query; a narrow one is looked through in order.
     std::unordered_map<std::string, int, NameHash, NameEqual> positions;
@@ -153,6 +157,8 @@ public:
     std::int64_t columnInteger(int index) const;
     int columnCount() const;
     sqlite3_stmt* get() const { return stmt_; }
+    // The schema version the statement was prepared or taken under; -1 when unknown.
+    int schemaVersion() const { return version_; }
     // The columns' description kept with the statement: null until a reader keeps one.
     const std::shared_ptr<const ResultShape>& shape() const { return shape_; }
     void keepShape(std::shared_ptr<const ResultShape> shape) { shape_ = std::move(shape); }
