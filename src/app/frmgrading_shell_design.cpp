@@ -8,6 +8,7 @@
 #include "app/stone_file_open.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
+#include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/progress_display.h"
 #include "engines/gia/facetware_entry.h"
@@ -109,7 +110,11 @@ void designLabelsAndTabs(frmgrading& w, Program& program) {
     for (const auto& [label, caption] : captions) label->setCaption(caption);
 
     const char* labs[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", "TARVO", "IIDGR"};
-    for (int i = 0; i < kLabCount; ++i) w.ScLabo[i].setCaption(labs[i]);
+    for (int i = 0; i < kLabCount; ++i) {
+        auto& text = program.grading.tabTexts[static_cast<size_t>(i)];
+        text = labs[i];
+        w.ScLabo[i].setCaption(text);
+    }
     w.TbPic.on(&forms::PictureBox::Click, [&program](int index) {
         int16_t lab = static_cast<int16_t>(index);
         TbPic_Click(program, lab);

@@ -2,12 +2,10 @@
 
 #include "app/loaded_stone_grading.h"
 
-#include "app/frmgrading.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/result_panel.h"
 #include "engines/gia/gia_state.h"
-#include "forms/forms.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
 #include "input/input_state.h"
@@ -26,10 +24,9 @@ namespace {
 // The first GIA grading of the stone, from the GIA tab, unless the grade panel shows GIA.
 void rememberStartGiaGrade(Program& program) {
     auto& app = program.app;
-    auto& w = program.forms.get<frmgrading>(program);
     if (program.grading.panel[panelRow::Overall] == "GIA") return;
     // The class after the tab's line break; the break itself is not part of it.
-    std::string text = vb::Mid(w.ScLabo[2].Caption(), 4);
+    std::string text = vb::Mid(program.grading.tabTexts[lab::GIA], 4);
     std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
     app.StartGiaClass = vb::Trim(text);
     app.StartGiaSerial = program.gia.GiaCutSerial;

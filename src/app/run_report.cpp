@@ -6,6 +6,7 @@
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
@@ -110,11 +111,11 @@ std::vector<Row> ordered(std::vector<Row> rows) {
     return rows;
 }
 
-// The class after the line break of a laboratory tab's caption.
-std::string tabClass(const frmgrading& w, int tab) {
-    const std::string caption = w.ScLabo[tab].Caption();
-    const auto cut = caption.find('\r');
-    return cut == std::string::npos ? "" : caption.substr(cut + 1);
+// The class after the line break of a laboratory tab's text.
+std::string tabClass(const Program& program, int tab) {
+    const std::string& text = program.grading.tabTexts[static_cast<size_t>(tab)];
+    const auto cut = text.find('\r');
+    return cut == std::string::npos ? "" : text.substr(cut + 1);
 }
 
 // The stone as the main window's boxes show it, units included. After the automatic recut
@@ -140,8 +141,7 @@ void printStone(StoredTables& stored, const frmgrading& w, std::ostream& out) {
 // each one's stored overall class, then its sub-grades as the reports name them (the view
 // "LabSubgrades" over the laboratories' tables). Returns the laboratories whose overall
 // class the road did not store.
-std::vector<std::string> printLaboratories(Program& program, StoredTables& stored, const frmgrading& w,
-                                           std::ostream& out) {
+std::vector<std::string> printLaboratories(Program& program, StoredTables& stored, std::ostream& out) {
     struct Lab {
         std::string title;
         const char* table;
@@ -175,7 +175,7 @@ std::vector<std::string> printLaboratories(Program& program, StoredTables& store
             continue;
         }
         out << lab.title << ": " << overall;
-        if (const std::string shown = tabClass(w, tab); shown != overall)
+        if (const std::string shown = tabClass(program, tab); shown != overall)
             out << " (the main window shows \"" << shown << "\")";
         out << "\n";
         for (const Row& row : subgrades)
@@ -314,7 +314,7 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
             printStone(stored, *w, out);
             printActualRecord(stored, out);
             missing = printResultTable(stored, program.classifier.ResultTable, program.app.OptFast == "1", out);
-            for (auto& lab : printLaboratories(program, stored, *w, out)) missing.push_back(std::move(lab));
+            for (auto& lab : printLaboratories(program, stored, out)) missing.push_back(std::move(lab));
         }
     } else {
         // The report window's road graded on the window's own shape context.

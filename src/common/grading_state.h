@@ -6,6 +6,7 @@
 #include "common/window_choices.h"
 #include "vb/variant.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,6 +31,9 @@ struct GradingState {
     // The overall class names that the last grading stored per laboratory (GIA's is
     // GiaState::igClass); empty until the first grading.
     std::string agsClass, agsGoldClass, haClass, hrd09Class, iidgrClass;
+    // The laboratory tabs' texts, by lab::Lab: the laboratory's name, then after a line
+    // break ("\r") the class the last grading gave; the name alone before the first.
+    std::array<std::string, kLabCount> tabTexts;
     // How many gradings of the stone (FindClass runs) this program has made: the work a
     // view or road costs, which the tests and benchmarks check.
     std::uint64_t GradingRuns = 0;

@@ -156,7 +156,11 @@ void ShowLabCaptions(Program& program) {
                                     &program.classifier.cnvClass1,
                                     &program.classifier.cnvClass2,
                                     &g.iidgrClass};
-    for (int i = 0; i < kLabCount; ++i) step([&] { w.ScLabo[i].setCaption(names[i] + "\r" + *classes[i]); });
+    for (int i = 0; i < kLabCount; ++i) {
+        auto& text = program.grading.tabTexts[static_cast<size_t>(i)];
+        text = names[i] + "\r" + *classes[i];
+        step([&] { w.ScLabo[i].setCaption(text); });
+    }
 }
 
 void TbPic_Click(Program& program, int16_t& Index) {

@@ -2,6 +2,8 @@
 // each laboratory's row its own grade, on the installed grading data.
 
 #include "app/run_report.h"
+#include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
@@ -67,7 +69,7 @@ TEST(StoneRecordsRoad, AFancyStonesSymmetryIsGradedFromItsDeviations) {
 
 // With "AutoRecut" the actual record and each laboratory's actual grade keep the stone as
 // loaded; the proposal goes into the recut record. The printout says that the main window
-// shows the proposal.
+// shows the proposal, and which class its tab shows.
 TEST(StoneRecordsRoad, TheAutomaticRecutLeavesTheActualRecordAsLoaded) {
     const char* const columns[] = {"Weight",         "DIAMETER_1",     "TABLE_PC",          "CROWN_ANGLE",
                                    "PAVILION_ANGLE", "TOTAL_DEPTH_PC", "AGS_OVERALL_GRADE", "GIA_OVERALL_GRADE"};
@@ -92,6 +94,16 @@ TEST(StoneRecordsRoad, TheAutomaticRecutLeavesTheActualRecordAsLoaded) {
     std::ostringstream report, errors;
     printRunReport(t.program, report, errors);
     EXPECT_NE(report.str().find("The main window shows a proposal, not the stone as loaded"), std::string::npos)
+        << report.str();
+    // The tabs show the proposal's classes, and the printout names the one that differs
+    // from the laboratory's stored grade.
+    for (int i = 0; i < kLabCount; ++i)
+        EXPECT_EQ(t.window().ScLabo[i].Caption(), t.program.grading.tabTexts[static_cast<size_t>(i)]) << i;
+    const std::string agsTab = t.program.grading.tabTexts[lab::AGS];
+    ASSERT_EQ(agsTab.rfind("AGS\r", 0), 0u) << agsTab;
+    ASSERT_NE(agsTab, "AGS\r10 Poor");
+    EXPECT_NE(report.str().find("AGS: 10 Poor (the main window shows \"" + agsTab.substr(4) + "\")\n"),
+              std::string::npos)
         << report.str();
     std::ostringstream plain;
     printRunReport(loaded.program, plain, errors);

@@ -55,7 +55,7 @@ struct LoadedStone : AppHome {
     }
     std::string captions() {
         std::string all;
-        for (int i = 0; i <= 7; ++i) all += w().ScLabo[i].Caption() + "|";
+        for (const auto& text : program.grading.tabTexts) all += text + "|";
         return all;
     }
 };
@@ -168,8 +168,8 @@ TEST(BoxEdits, AFarCrownAngleRegradesEveryLaboratory) {
     const std::string before = t.captions();
     t.lock(2);
     t.type(7, "37.5");
-    for (int i = 0; i <= 7; ++i) EXPECT_NE(t.w().ScLabo[i].Caption().find('\r'), std::string::npos) << i;
-    EXPECT_NE(t.w().ScLabo[0].Caption(), before.substr(0, before.find('|')));
+    for (int i = 0; i <= 7; ++i) EXPECT_NE(t.program.grading.tabTexts[i].find('\r'), std::string::npos) << i;
+    EXPECT_NE(t.program.grading.tabTexts[0], before.substr(0, before.find('|')));
     EXPECT_NE(t.captions(), before);
     // "Actual" brings the stone as loaded and its grades back.
     t.actualKey();

@@ -134,23 +134,23 @@ TEST(ClosingSteps, FacetWareGirdleBoxShowsTheNextHalfStep) {
 TEST(ClosingSteps, RegradeOnlyWhenAskedAndCaptionsNameEachLaboratory) {
     ChangeFixture f;
     f.program.app.usLabName = "MYLAB";
-    for (int i = 0; i <= 7; ++i) f.window.ScLabo[i].setCaption("before");
+    f.program.grading.tabTexts.fill("before");
     f.program.input.GradedParams.assign(54, "x");
     change::closeUpdateData(f.st, false, 0);
     EXPECT_EQ(f.program.input.GradedParams[stone::Table], "x");
-    EXPECT_EQ(f.window.ScLabo[0].Caption(), "before");
+    EXPECT_EQ(f.program.grading.tabTexts[0], "before");
 
     change::closeUpdateData(f.st, true, 0);
     EXPECT_EQ(f.program.input.GradedParams, f.P);
     const std::string cr = "\r";
-    EXPECT_EQ(f.window.ScLabo[0].Caption(), "AGS" + cr + f.program.grading.agsClass);
-    EXPECT_EQ(f.window.ScLabo[1].Caption(), "AGS-GOLD" + cr + f.program.grading.agsGoldClass);
-    EXPECT_EQ(f.window.ScLabo[2].Caption(), "GIA" + cr + f.program.gia.igClass);
-    EXPECT_EQ(f.window.ScLabo[3].Caption(), "HRD" + cr + f.program.grading.haClass);
-    EXPECT_EQ(f.window.ScLabo[4].Caption(), "HRD[N]" + cr + f.program.grading.hrd09Class);
-    EXPECT_EQ(f.window.ScLabo[5].Caption(), "IGI" + cr + f.program.classifier.cnvClass1);
-    EXPECT_EQ(f.window.ScLabo[6].Caption(), "MYLAB" + cr + f.program.classifier.cnvClass2);
-    EXPECT_EQ(f.window.ScLabo[7].Caption(), "IIDGR" + cr + f.program.grading.iidgrClass);
+    EXPECT_EQ(f.program.grading.tabTexts[0], "AGS" + cr + f.program.grading.agsClass);
+    EXPECT_EQ(f.program.grading.tabTexts[1], "AGS-GOLD" + cr + f.program.grading.agsGoldClass);
+    EXPECT_EQ(f.program.grading.tabTexts[2], "GIA" + cr + f.program.gia.igClass);
+    EXPECT_EQ(f.program.grading.tabTexts[3], "HRD" + cr + f.program.grading.haClass);
+    EXPECT_EQ(f.program.grading.tabTexts[4], "HRD[N]" + cr + f.program.grading.hrd09Class);
+    EXPECT_EQ(f.program.grading.tabTexts[5], "IGI" + cr + f.program.classifier.cnvClass1);
+    EXPECT_EQ(f.program.grading.tabTexts[6], "MYLAB" + cr + f.program.classifier.cnvClass2);
+    EXPECT_EQ(f.program.grading.tabTexts[7], "IIDGR" + cr + f.program.grading.iidgrClass);
 }
 
 TEST(ClosingSteps, CutBorderCheckOnlyWhenTheEstimatedWeightMoved) {

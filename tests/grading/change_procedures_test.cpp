@@ -81,7 +81,7 @@ TEST(Update_Manual, RegradesEveryTimeAndUpdateDataOnlyWhenAsked) {
     f.changed(899);
     Update_Manual(f.program);
     EXPECT_EQ(f.program.input.GradedParams, f.P);
-    EXPECT_EQ(f.window.ScLabo[7].Caption().rfind("IIDGR\r", 0), 0u);
+    EXPECT_EQ(f.program.grading.tabTexts[7].rfind("IIDGR\r", 0), 0u);
 
     ChangeFixture g;
     g.changed(899);

@@ -5,6 +5,7 @@
 #include "../app/app_home.h"
 #include "app/frmgrading.h"
 #include "app/startup_road.h"
+#include "common/grading_state.h"
 #include "engines/gia/gia_state.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
@@ -38,7 +39,7 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
         EXPECT_EQ(w.TeBox[i].Text(), P[i] + t.program.input.ParamUnits[i]) << i;
     EXPECT_GT(vb::Val(P[stone::EstimatedWeight]), 0.9) << "the estimate of the sample stone";
     EXPECT_EQ(w.diameterSpreadLabel.Caption(), "0020 \u00B5");
-    EXPECT_EQ(w.ScLabo[2].Caption(), "GIA\rGIA-E");
+    EXPECT_EQ(t.program.grading.tabTexts[2], "GIA\rGIA-E");
 
     const std::string estimateBefore = P[stone::EstimatedWeight];
     ASSERT_NE(w.CheBx[7].Tag(), "1") << "the crown angle is free at first start";
@@ -51,16 +52,16 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
 
     // A crown angle far from the sample's: every laboratory grades the stone anew.
     std::string before[8];
-    for (int i = 0; i <= 7; ++i) before[i] = w.ScLabo[i].Caption();
+    for (int i = 0; i <= 7; ++i) before[i] = t.program.grading.tabTexts[i];
     typeIntoBox(w, 7, "37.5");
     EXPECT_EQ(P[stone::CrownAngle], "37.5");
     EXPECT_EQ(before[0], "AGS\r0 Ideal");
-    EXPECT_EQ(w.ScLabo[0].Caption(), "AGS\r4 Good");
+    EXPECT_EQ(t.program.grading.tabTexts[0], "AGS\r4 Good");
     EXPECT_EQ(before[2], "GIA\rGIA-E");
-    EXPECT_EQ(w.ScLabo[2].Caption(), "GIA\rGIA-V");
+    EXPECT_EQ(t.program.grading.tabTexts[2], "GIA\rGIA-V");
     EXPECT_EQ(t.program.gia.igClass, "GIA-V");
     // Without a user laboratory chosen (tab 6) its class stays empty.
-    for (int i : {0, 1, 2, 3, 4, 5, 7}) EXPECT_NE(w.ScLabo[i].Caption(), before[i]) << i;
+    for (int i : {0, 1, 2, 3, 4, 5, 7}) EXPECT_NE(t.program.grading.tabTexts[i], before[i]) << i;
 }
 
 }  // namespace
