@@ -47,7 +47,7 @@ bool isStoneFile(const std::string& path, const StoneFileBlocks& blocks) {
 }  // namespace
 
 // The GIA engine's class serial as its last grading left it ("" before any).
-std::string lastGiaClass(Program& program) { return program.gia.GIAEngine(program).Class; }
+std::string lastGiaClass(Program& program) { return program.gia.GIAEngine(program).result.serial; }
 
 void completeOpenedStone(Program& program) {
     auto& P = program.input.StoneParams;

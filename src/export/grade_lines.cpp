@@ -87,12 +87,12 @@ void hrd2009Lines(std::ostream& out, MainHRD2009& e) {
 }
 
 void giaLines(std::ostream& out, MainGIA& e, const std::string& overall, const std::string& agsSerial) {
-    line(out, "GIA_TPC=", [&] { return e.TBCClass; });
-    line(out, "GIA_LOWER_HALVES=", [&] { return e.LowerClass; });
-    line(out, "GIA_STAR=", [&] { return e.StarClass; });
-    line(out, "GIA_GIRDLE_BEZEL_MAX=", [&] { return e.BezelClass; });
-    line(out, "GIA_GIRDLE_BONE_MAX=", [&] { return e.BoneClass; });
-    line(out, "GIA_GIRDLE_NARROW_MIN=", [&] { return e.NarrowClass; });
+    line(out, "GIA_TPC=", [&] { return e.result[gradeItem::Proportions].name; });
+    line(out, "GIA_LOWER_HALVES=", [&] { return e.result[gradeItem::LowerHalf].name; });
+    line(out, "GIA_STAR=", [&] { return e.result[gradeItem::Star].name; });
+    line(out, "GIA_GIRDLE_BEZEL_MAX=", [&] { return e.result[gradeItem::GirdleBezel].name; });
+    line(out, "GIA_GIRDLE_BONE_MAX=", [&] { return e.result[gradeItem::GirdleBone].name; });
+    line(out, "GIA_GIRDLE_NARROW_MIN=", [&] { return e.result[gradeItem::GirdleNarrow].name; });
     line(out, "GIA_GIRDLE_BEZEL_MIN_DESCRIPTION=", [&] { return e.BezelMinDesc; });
     line(out, "GIA_GIRDLE_BEZEL_MAX_DESCRIPTION=", [&] { return e.BezelMaxDesc; });
     line(out, "GIA_GIRDLE_BONE_MIN_DESCRIPTION=", [&] { return e.BoneMinDesc; });
@@ -101,15 +101,17 @@ void giaLines(std::ostream& out, MainGIA& e, const std::string& overall, const s
     line(out, "GIA_GIRDLE_NARROW_MAX_DESCRIPTION=", [&] { return e.NarrowMaxDesc; });
     line(out, "GIA_FINAL_GIRDLE=", [&] { return e.FinalGrdClass; });
     line(out, "GIA_FINAL_GIRDLE_DESCRIPTION=", [&] { return e.FinalGrdDesc; });
-    line(out, "GIA_GIRDLE_TYPE=", [&] { return e.DigPaintClass; });
-    line(out, "GIA_GIRDLE_TYPE_DESCRIPTION=", [&] { return e.GirdleType; });
-    line(out, "GIA_TOTAL_DEPTH=", [&] { return e.TotalDepthClass; });
-    line(out, "GIA_CULET=", [&] { return e.CuletClass; });
-    line(out, "GIA_CULET_DESCRIPTION=", [&] { return vb::UCase(e.CuletDesc); });
-    line(out, "GIA_DEDUCTION=", [&] { return e.SpreadClass; });
-    line(out, "GIA_GIA_GIRDLE=", [&] { return e.GrdThkClass; });
-    line(out, "GIA_GIA_TOTALDEPTH=", [&] { return e.TotalDepth_GIAClass; });
-    line(out, "GIA_STRICT=", [&] { return e.Strict(vb::CSng(e.ClassGIA), vb::CSng(agsSerial)); });
+    line(out, "GIA_GIRDLE_TYPE=", [&] { return e.result[gradeItem::DigPaint].name; });
+    line(out, "GIA_GIRDLE_TYPE_DESCRIPTION=", [&] { return e.result[gradeItem::GirdleType].word; });
+    line(out, "GIA_TOTAL_DEPTH=", [&] { return e.result[gradeItem::TotalDepth].name; });
+    line(out, "GIA_CULET=", [&] { return e.result[gradeItem::Culet].name; });
+    line(out, "GIA_CULET_DESCRIPTION=", [&] { return vb::UCase(e.result[gradeItem::Culet].word); });
+    line(out, "GIA_DEDUCTION=", [&] { return e.result[gradeItem::Spread].name; });
+    line(out, "GIA_GIA_GIRDLE=", [&] { return e.result[gradeItem::GirdleThickness].name; });
+    line(out, "GIA_GIA_TOTALDEPTH=", [&] { return e.result[gradeItem::TotalDepthGia].name; });
+    line(out, "GIA_STRICT=", [&] {
+        return e.Strict(vb::CSng(e.result[gradeItem::Proportions].serial), vb::CSng(agsSerial));
+    });
     line(out, "GIA_OVERALL=", [&] { return overall; });
 }
 

@@ -121,45 +121,45 @@ struct Panel {
     // GIA's rows: the engine's fields, the grid and girdle classes its grading left, and
     // the pattern grade shown just before.
     void gia(MainGIA& e) const {
-        autoGrade(e.ClassGIA);
+        autoGrade(e.result[gradeItem::Proportions].serial);
         const GiaGradingNotes& graded = program.gia.result.notes;
         const std::string patternGrade = program.grading.panel[panelRow::PatternGrade];
         using namespace panelRow;
-        engineBlock({{&w.SsPavilion, &e.ClassGIA},
-                     {&w.SsLower, &e.LowerSerial},
-                     {&w.SsStar, &e.StarSerial},
-                     {&w.SsBZmax, &e.BezelSerial},
-                     {&w.SsBNmax, &e.BoneSerial},
-                     {&w.SsNRmin, &e.NarrowSerial},
-                     {&w.SsTotalHgt, &e.TotalDepthSerial},
-                     {&w.SsCulet, &e.CuletSerial},
+        engineBlock({{&w.SsPavilion, &e.result[gradeItem::Proportions].serial},
+                     {&w.SsLower, &e.result[gradeItem::LowerHalf].serial},
+                     {&w.SsStar, &e.result[gradeItem::Star].serial},
+                     {&w.SsBZmax, &e.result[gradeItem::GirdleBezel].serial},
+                     {&w.SsBNmax, &e.result[gradeItem::GirdleBone].serial},
+                     {&w.SsNRmin, &e.result[gradeItem::GirdleNarrow].serial},
+                     {&w.SsTotalHgt, &e.result[gradeItem::TotalDepth].serial},
+                     {&w.SsCulet, &e.result[gradeItem::Culet].serial},
                      {&w.ssGirdle, &e.FinalGrdDescID}},
                     Labels{{Overall, &program.gia.igClass},
-                           {Table, &e.TBCClass},
+                           {Table, &e.result[gradeItem::Proportions].name},
                            {Pavilion, &graded.gridClass},
                            {Girdle, &graded.girdleClass},
                            {PavilionDepth, &patternGrade},
-                           {Lower, &e.LowerClass},
-                           {Star, &e.StarClass},
-                           {PaintCrown, &e.DIG_PAINT_CRNClass},
-                           {PaintPavilion, &e.DIG_PAINT_PAVClass},
-                           {PaintSum, &e.DIG_PAINT_SUMClass},
-                           {BezelAvg, &e.shownGirdleThicknessClass},
-                           {BezelMax, &e.shownBezelClass},
-                           {BoneMax, &e.shownBoneClass},
-                           {NarrowMin, &e.shownNarrowClass},
-                           {GirdleType, &e.shownDigPaintClass},
-                           {GirdleTypeWord, &e.shownGirdleTypeWord},
-                           {TotalDepth, &e.shownTotalDepthClass},
-                           {TotalDepthGia, &e.shownTotalDepthGiaClass},
-                           {Culet, &e.shownCuletClass},
-                           {CuletWord, &e.CuletDesc, true},
-                           {Deduction, &e.SpreadClass}},
+                           {Lower, &e.result[gradeItem::LowerHalf].name},
+                           {Star, &e.result[gradeItem::Star].name},
+                           {PaintCrown, &e.result[gradeItem::PaintCrown].name},
+                           {PaintPavilion, &e.result[gradeItem::PaintPavilion].name},
+                           {PaintSum, &e.result[gradeItem::PaintSum].name},
+                           {BezelAvg, &e.result[gradeItem::GirdleThickness].firstName},
+                           {BezelMax, &e.result[gradeItem::GirdleBezel].firstName},
+                           {BoneMax, &e.result[gradeItem::GirdleBone].firstName},
+                           {NarrowMin, &e.result[gradeItem::GirdleNarrow].firstName},
+                           {GirdleType, &e.result[gradeItem::DigPaint].firstName},
+                           {GirdleTypeWord, &e.result[gradeItem::GirdleType].firstName},
+                           {TotalDepth, &e.result[gradeItem::TotalDepth].firstName},
+                           {TotalDepthGia, &e.result[gradeItem::TotalDepthGia].firstName},
+                           {Culet, &e.result[gradeItem::Culet].firstName},
+                           {CuletWord, &e.result[gradeItem::Culet].word, true},
+                           {Deduction, &e.result[gradeItem::Spread].name}},
                     girdleDescriptions(e), Labels{{GirdleWord, &e.FinalGrdDesc}});
     }
 
     void iidgr(MainIIDGR& e) const {
-        autoGrade(e.ClassGIA);
+        autoGrade(e.result[gradeItem::Proportions].serial);
         show(panelRow::Overall, program.grading.iidgrClass);
         // The painting classes as the last GIA-family grading left them.
         const GiaGradingNotes& graded = program.gia.result.notes;
@@ -167,27 +167,27 @@ struct Panel {
         show(panelRow::PaintPavilion, graded.paintPavilionClass);
         show(panelRow::PaintSum, graded.paintSumClass);
         engineBlock({{&w.SsTable, &e.TableSerial},
-                     {&w.SsTotalHgt, &e.TotalDepthSerial},
+                     {&w.SsTotalHgt, &e.result[gradeItem::TotalDepth].serial},
                      {&w.SsPavilion, &e.PavlionAngleSerial},
                      {&w.SsCrown, &e.CrownAngleSerial},
-                     {&w.SsStar, &e.StarSerial},
-                     {&w.SsLower, &e.LowerSerial},
+                     {&w.SsStar, &e.result[gradeItem::Star].serial},
+                     {&w.SsLower, &e.result[gradeItem::LowerHalf].serial},
                      {&w.SsBZavg, &e.GirdleSerial},
-                     {&w.SsBNavg, &e.BoneSerial},
-                     {&w.SsNRavg, &e.NarrowSerial},
-                     {&w.SsCulet, &e.CuletSerial}},
+                     {&w.SsBNavg, &e.result[gradeItem::GirdleBone].serial},
+                     {&w.SsNRavg, &e.result[gradeItem::GirdleNarrow].serial},
+                     {&w.SsCulet, &e.result[gradeItem::Culet].serial}},
                     Labels{{panelRow::Pavilion, &e.PavlionAngleClass},
                            {panelRow::Crown, &e.CrownAngleClass},
                            {panelRow::CrownHeight, &e.CrownHeightClass},
                            {panelRow::Table, &e.TableClass},
-                           {panelRow::TotalDepth, &e.TotalDepthClass},
-                           {panelRow::Lower, &e.LowerClass},
-                           {panelRow::Star, &e.StarClass},
-                           {panelRow::BezelAvg, &e.BezelClass},
-                           {panelRow::NarrowMin, &e.NarrowClass},
-                           {panelRow::BoneMax, &e.BoneClass},
-                           {panelRow::Culet, &e.CuletClass},
-                           {panelRow::CuletWord, &e.CuletDesc, true}},
+                           {panelRow::TotalDepth, &e.result[gradeItem::TotalDepth].name},
+                           {panelRow::Lower, &e.result[gradeItem::LowerHalf].name},
+                           {panelRow::Star, &e.result[gradeItem::Star].name},
+                           {panelRow::BezelAvg, &e.result[gradeItem::GirdleBezel].name},
+                           {panelRow::NarrowMin, &e.result[gradeItem::GirdleNarrow].name},
+                           {panelRow::BoneMax, &e.result[gradeItem::GirdleBone].name},
+                           {panelRow::Culet, &e.result[gradeItem::Culet].name},
+                           {panelRow::CuletWord, &e.result[gradeItem::Culet].word, true}},
                     girdleDescriptions(e),
                     Labels{{panelRow::Girdle, &e.FinalGrdClass}, {panelRow::GirdleWord, &e.FinalGrdDesc}});
     }
@@ -321,7 +321,8 @@ void nameProportionRows(MainWindowControls& w, int16_t lab) {
 
 std::string giaPatternGrade(Program& program) {
     MainGIA& e = program.gia.GIAEngine(program);
-    return e.Strict(vb::CSng(e.ClassGIA), vb::CSng(shownResult(program, lab::AGS)[gradeItem::Proportions].serial));
+    return e.Strict(vb::CSng(e.result[gradeItem::Proportions].serial),
+                    vb::CSng(shownResult(program, lab::AGS)[gradeItem::Proportions].serial));
 }
 
 void ShowSelectedGrades(Program& program) {

@@ -23,15 +23,13 @@ std::optional<double> serialOf(const std::string& text) {
 
 std::optional<double> overallSerial(Program& program, int lab) {
     switch (lab) {
-        case lab::GIA:
-            return serialOf(program.gia.GIAEngine(program).Class);
         case lab::AGS:
         case lab::AGSGold:
+        case lab::GIA:
         case lab::HRDHeartsArrows:
         case lab::HRD2009:
-            return serialOf(shownResult(program, lab).serial);
         case lab::IIDGR:
-            return serialOf(program.gia.IIDGREngine(program).Class);
+            return serialOf(shownResult(program, lab).serial);
         default:
             return std::nullopt;
     }

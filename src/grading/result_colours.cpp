@@ -95,61 +95,62 @@ std::vector<Paint> agsPaints(MainWindowControls& w, const LabResult& r) {
 // What the GIA and IIDGR columns share.
 std::vector<Paint> giaFamilyPaints(MainWindowControls& w, const GiaFamilyEngine& e) {
     auto& b = w.TeBox;
-    return {{&w.Lower, e.LowerColor},
-            {&w.Star, e.StarColor},
-            {&w.BZavg, e.GrdThkColor},
-            {&w.BZmax, e.BezelColor},
-            {&w.BNmax, e.BoneColor},
-            {&w.NRmin, e.NarrowColor},
-            {&w.TotalHgt, e.TotalDepthColor},
-            {&w.GiaTotalHgt, e.TotalDepth_GIAColor},
-            {&w.Culet, e.CuletColor},
-            {&w.CuletDesc, e.CuletDescColor},
-            {&w.Deduction, e.SpreadColor},
+    return {{&w.Lower, e.result[gradeItem::LowerHalf].colour},
+            {&w.Star, e.result[gradeItem::Star].colour},
+            {&w.BZavg, e.result[gradeItem::GirdleThickness].colour},
+            {&w.BZmax, e.result[gradeItem::GirdleBezel].colour},
+            {&w.BNmax, e.result[gradeItem::GirdleBone].colour},
+            {&w.NRmin, e.result[gradeItem::GirdleNarrow].colour},
+            {&w.TotalHgt, e.result[gradeItem::TotalDepth].colour},
+            {&w.GiaTotalHgt, e.result[gradeItem::TotalDepthGia].colour},
+            {&w.Culet, e.result[gradeItem::Culet].colour},
+            {&w.CuletDesc, e.result[gradeItem::Culet].wordColour},
+            {&w.Deduction, e.result[gradeItem::Spread].colour},
             {&w.GirdleDesc, e.FinalGrdColor},
-            {&w.DIG_PAINT_CRN, e.DIG_PAINT_CRNColor},
-            {&w.DIG_PAINT_PAV, e.DIG_PAINT_PAVColor},
-            {&w.DIG_PAINT_SUM, e.DIG_PAINT_SUMColor},
-            {&b[11], e.StarColor},
-            {&b[16], e.BezelColor},
-            {&b[22], e.BoneColor},
-            {&b[26], e.NarrowColor},
-            {&b[31], e.TotalDepthColor},
-            {&b[33], e.CuletColor},
-            {&b[43], e.LowerColor}};
+            {&w.DIG_PAINT_CRN, e.result[gradeItem::PaintCrown].colour},
+            {&w.DIG_PAINT_PAV, e.result[gradeItem::PaintPavilion].colour},
+            {&w.DIG_PAINT_SUM, e.result[gradeItem::PaintSum].colour},
+            {&b[11], e.result[gradeItem::Star].colour},
+            {&b[16], e.result[gradeItem::GirdleBezel].colour},
+            {&b[22], e.result[gradeItem::GirdleBone].colour},
+            {&b[26], e.result[gradeItem::GirdleNarrow].colour},
+            {&b[31], e.result[gradeItem::TotalDepth].colour},
+            {&b[33], e.result[gradeItem::Culet].colour},
+            {&b[43], e.result[gradeItem::LowerHalf].colour}};
 }
 
 void giaColours(Program& program, MainWindowControls& w, const Painter& paint) {
     const MainGIA& e = program.gia.GIAEngine(program);
     auto& b = w.TeBox;
-    paint({{&w.Table, e.TBCColor}, {&w.Pavilion, e.TBCColor}});
+    paint(
+        {{&w.Table, e.result[gradeItem::Proportions].colour}, {&w.Pavilion, e.result[gradeItem::Proportions].colour}});
     // The girdle class as the engine coloured it when it graded.
     const vb::Variant& girdle = program.gia.result.notes.girdleColour;
     if (!girdle.isEmpty()) paint.colour(w.Girdle, [&] { return static_cast<forms::Color>(girdle.toNumber()); });
     paint(giaFamilyPaints(w, e));
-    paint({{&w.FWGrd, e.GrdThkColor},
-           {&w.FWTht, e.TotalDepth_GIAColor},
+    paint({{&w.FWGrd, e.result[gradeItem::GirdleThickness].colour},
+           {&w.FWTht, e.result[gradeItem::TotalDepthGia].colour},
            {&w.aSYM, program.symmetry.SymGradeColor},
-           {&w.FinalGrade, program.gia.GiaCutColor}});
+           {&w.FinalGrade, e.result.colour}});
     if (!e.StrictColor.isEmpty())
         paint.colour(w.pat_grade, [&] { return static_cast<forms::Color>(vb::CLng(e.StrictColor.toNumber())); });
-    paint({{&b[2], e.TBCColor},
-           {&b[4], e.TBCColor},
-           {&b[7], e.TBCColor},
-           {&b[30], e.GIRDLE_WAVYColor},
-           {&b[35], e.SpreadColor},
-           {&b[47], e.DIG_PAINT_CRNColor},
-           {&b[48], e.DIG_PAINT_PAVColor},
-           {&b[53], e.DIG_PAINT_SUMColor}});
+    paint({{&b[2], e.result[gradeItem::Proportions].colour},
+           {&b[4], e.result[gradeItem::Proportions].colour},
+           {&b[7], e.result[gradeItem::Proportions].colour},
+           {&b[30], e.result[gradeItem::GirdleWavy].colour},
+           {&b[35], e.result[gradeItem::Spread].colour},
+           {&b[47], e.result[gradeItem::PaintCrown].colour},
+           {&b[48], e.result[gradeItem::PaintPavilion].colour},
+           {&b[53], e.result[gradeItem::PaintSum].colour}});
 }
 
 void iidgrColours(Program& program, MainWindowControls& w, const Painter& paint) {
     const MainIIDGR& e = program.gia.IIDGREngine(program);
     paint({{&w.FinalGrade, e.OverallColor},
            {&w.Pavilion, e.PavlionAngleColor},
-           {&w.Girdle, e.GirdleTypeColor},
+           {&w.Girdle, e.result[gradeItem::GirdleType].wordColour},
            {&w.Girdle, e.FinalGrdColor},
-           {&w.GirdleType, e.GIRDLE_WAVYColor}});
+           {&w.GirdleType, e.result[gradeItem::GirdleWavy].colour}});
     paint(giaFamilyPaints(w, e));
 }
 

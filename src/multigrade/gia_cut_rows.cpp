@@ -88,17 +88,17 @@ std::string findGrade(GiaFamilyEngine& engine, const GiaInputs& in) {
 // The FacetWare girdle value is stored as the number 0.
 std::vector<Column> engineColumns(const GiaFamilyEngine& e) {
     return {
-        {"CUT_TABLE_PC", e.TBCClass},
-        {"CUT_LENGTH_GIRDLE_FACET", e.LowerClass},
-        {"CUT_STAR_RATIO_PC", e.StarClass},
-        {"CUT_GIRDLE_WIDE_BEZEL", e.BezelClass},
-        {"CUT_GIRDLE_WIDE_BONE", e.BoneClass},
-        {"CUT_GIRDLE_NARROW", e.NarrowClass},
-        {"CUT_GIRDLE_TYPE", e.DigPaintClass},
-        {"CUT_TOTAL_DEPTH_PC", e.TotalDepthClass},
-        {"CUT_CULET_PC", e.CuletClass},
-        {"CUT_SPREAD_PC", e.SpreadClass},
-        {"GIRDLE_TYPE_DEV", e.GirdleType},
+        {"CUT_TABLE_PC", e.result[gradeItem::Proportions].name},
+        {"CUT_LENGTH_GIRDLE_FACET", e.result[gradeItem::LowerHalf].name},
+        {"CUT_STAR_RATIO_PC", e.result[gradeItem::Star].name},
+        {"CUT_GIRDLE_WIDE_BEZEL", e.result[gradeItem::GirdleBezel].name},
+        {"CUT_GIRDLE_WIDE_BONE", e.result[gradeItem::GirdleBone].name},
+        {"CUT_GIRDLE_NARROW", e.result[gradeItem::GirdleNarrow].name},
+        {"CUT_GIRDLE_TYPE", e.result[gradeItem::DigPaint].name},
+        {"CUT_TOTAL_DEPTH_PC", e.result[gradeItem::TotalDepth].name},
+        {"CUT_CULET_PC", e.result[gradeItem::Culet].name},
+        {"CUT_SPREAD_PC", e.result[gradeItem::Spread].name},
+        {"GIRDLE_TYPE_DEV", e.result[gradeItem::GirdleType].word},
         {"CUT_GIRDLE_WIDE_BEZEL_DESC", e.BezelMinDesc},
         {"CUT_GIRDLE_WIDE_BEZEL_DESC_MAX", e.BezelMaxDesc},
         {"CUT_GIRDLE_WIDE_BONE_DESC", e.BoneMinDesc},
@@ -107,16 +107,16 @@ std::vector<Column> engineColumns(const GiaFamilyEngine& e) {
         {"CUT_GIRDLE_NARROW_DESC_MAX", e.NarrowMaxDesc},
         {"CUT_FINALGIRDLE_DESC", e.FinalGrdDesc},
         {"CUT_FINALGIRDLEGRADE", e.FinalGrdClass},
-        {"CUT_FW_TOTALHEIGHT_VALUE", e.TotalDepth_GIA},
-        {"CUT_FW_TOTALHEIGHT", e.TotalDepth_GIAClass},
+        {"CUT_FW_TOTALHEIGHT_VALUE", e.result[gradeItem::TotalDepthGia].value},
+        {"CUT_FW_TOTALHEIGHT", e.result[gradeItem::TotalDepthGia].name},
         {"CUT_FW_GIRDLE_VALUE", 0.0},
-        {"CUT_FW_GIRDLE", e.GrdThkClass},
-        {"DIG_PAINT_CRN", e.DIG_PAINT_CRN},
-        {"DIG_PAINT_CRNClass", e.DIG_PAINT_CRNClass},
-        {"DIG_PAINT_PAV", e.DIG_PAINT_PAV},
-        {"DIG_PAINT_PAVClass", e.DIG_PAINT_PAVClass},
-        {"DIG_PAINT_SUM", e.DIG_PAINT_SUM},
-        {"DIG_PAINT_SUMClass", e.DIG_PAINT_SUMClass},
+        {"CUT_FW_GIRDLE", e.result[gradeItem::GirdleThickness].name},
+        {"DIG_PAINT_CRN", e.result[gradeItem::PaintCrown].value},
+        {"DIG_PAINT_CRNClass", e.result[gradeItem::PaintCrown].name},
+        {"DIG_PAINT_PAV", e.result[gradeItem::PaintPavilion].value},
+        {"DIG_PAINT_PAVClass", e.result[gradeItem::PaintPavilion].name},
+        {"DIG_PAINT_SUM", e.result[gradeItem::PaintSum].value},
+        {"DIG_PAINT_SUMClass", e.result[gradeItem::PaintSum].name},
     };
 }
 
@@ -145,7 +145,7 @@ void combinationStep(const CutRowTarget& target, db::Recordset& rs, const GiaFam
         if (!(table && pavilion && crown && star && lower && girdleMatches)) continue;
         const std::string name =
             fnc.eClassName(vb::CInt(slot(record, 8)), program.engines.databases().labConnection(lab::IIDGR));
-        if (target.reportWindow || name != engine.TBCClass) rs.setField("CUT_OVER", name);
+        if (target.reportWindow || name != engine.result[gradeItem::Proportions].name) rs.setField("CUT_OVER", name);
     }
 }
 

@@ -119,15 +119,15 @@ GiaSymmetryReached reachedOf(Program& program) {
                               s.SymDetailTable,
                               s.RecutSymDetailTable,
                               s.SymGradeColor,
-                              gia.GiaCutColor,
+                              engine.result.colour,
                               gia.DigPaintText,
                               gia.igClass,
                               engine.GrdMxDesc,
                               engine.GrdMnDesc,
                               engine.GrdMxValue,
                               engine.GrdMnValue,
-                              engine.CuletDesc,
-                              engine.CuletDescColor};
+                              engine.result[gradeItem::Culet].word,
+                              engine.result[gradeItem::Culet].wordColour};
 }
 
 }  // namespace

@@ -92,10 +92,10 @@ public:
     }
     void FindClass() override { facetrix::FindClass(program_, 1); }
 
-    std::string giaClass() override { return gia().Class; }
-    std::string giaClassGIA() override { return gia().ClassGIA; }
-    std::string digPaintCrownSerial() override { return gia().DIG_PAINT_CRNSerial; }
-    std::string digPaintPavilionSerial() override { return gia().DIG_PAINT_PAVSerial; }
+    std::string giaClass() override { return gia().result.serial; }
+    std::string giaClassGIA() override { return gia().result[gradeItem::Proportions].serial; }
+    std::string digPaintCrownSerial() override { return gia().result[gradeItem::PaintCrown].serial; }
+    std::string digPaintPavilionSerial() override { return gia().result[gradeItem::PaintPavilion].serial; }
 
     std::string labClass(int16_t cutLab) override {
         switch (cutLab) {

@@ -175,7 +175,7 @@ void SaveFacetDat(Program& program) {
     auto& engine = program.gia.GIAEngine(program);
     put(R, "GIRDLEMIN", [&] { return engine.GrdMnDesc; });
     put(R, "GIRDLEMAX", [&] { return engine.GrdMxDesc; });
-    put(R, "CULETSIZE", [&] { return engine.CuletDesc; });
+    put(R, "CULETSIZE", [&] { return engine.result[gradeItem::Culet].word; });
     put(R, "POLISH", [] { return std::string("-"); });
     put(R, "SYMMETRY", [&] { return recutSide.at(symRow::Overall).at(0); });
     put(R, "TOTALDEPTH", [&] { return roundOff(P.at(stone::TotalDepth), 1); });

@@ -79,11 +79,11 @@ void writeAgsTable(db::Connection& con, db::Recordset& rs, const char* table, co
 // The columns GIA and IIDGR share, from _LOWER_HALVES to _GIA_TOTALDEPTH and the
 // pattern grade; IIDGR puts its pavilion and crown columns before them.
 void setGiaFamilyColumns(Program& program, GradeTableRow& row, GiaFamilyEngine& e) {
-    row.set("_LOWER_HALVES", [&] { return e.LowerClass; });
-    row.set("_STAR", [&] { return e.StarClass; });
-    row.set("_GIRDLE_BEZEL_MAX", [&] { return e.BezelClass; });
-    row.set("_GIRDLE_BONE_MAX", [&] { return e.BoneClass; });
-    row.set("_GIRDLE_NARROW_MIN", [&] { return e.NarrowClass; });
+    row.set("_LOWER_HALVES", [&] { return e.result[gradeItem::LowerHalf].name; });
+    row.set("_STAR", [&] { return e.result[gradeItem::Star].name; });
+    row.set("_GIRDLE_BEZEL_MAX", [&] { return e.result[gradeItem::GirdleBezel].name; });
+    row.set("_GIRDLE_BONE_MAX", [&] { return e.result[gradeItem::GirdleBone].name; });
+    row.set("_GIRDLE_NARROW_MIN", [&] { return e.result[gradeItem::GirdleNarrow].name; });
     row.set("_GIRDLE_BEZEL_MIN_DESCRIPTION", [&] { return e.BezelMinDesc; });
     row.set("_GIRDLE_BEZEL_MAX_DESCRIPTION", [&] { return e.BezelMaxDesc; });
     row.set("_GIRDLE_BONE_MIN_DESCRIPTION", [&] { return e.BoneMinDesc; });
@@ -92,18 +92,18 @@ void setGiaFamilyColumns(Program& program, GradeTableRow& row, GiaFamilyEngine& 
     row.set("_GIRDLE_NARROW_MAX_DESCRIPTION", [&] { return e.NarrowMaxDesc; });
     row.set("_FINAL_GIRDLE", [&] { return e.FinalGrdClass; });
     row.set("_FINAL_GIRDLE_DESCRIPTION", [&] { return e.FinalGrdDesc; });
-    row.set("_GIRDLE_TYPE", [&] { return e.DigPaintClass; });
-    row.set("_GIRDLE_WAVY", [&] { return e.GIRDLE_WAVYClass; });
-    row.set("_DIG_PAINT_CRN", [&] { return e.DIG_PAINT_CRNClass; });
-    row.set("_DIG_PAINT_PAV", [&] { return e.DIG_PAINT_PAVClass; });
-    row.set("_DIG_PAINT_SUM", [&] { return e.DIG_PAINT_SUMClass; });
-    row.set("_GIRDLE_TYPE_DESCRIPTION", [&] { return e.GirdleType; });
-    row.set("_TOTAL_DEPTH", [&] { return e.TotalDepthClass; });
-    row.set("_CULET", [&] { return e.CuletClass; });
-    row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(e.CuletDesc); });
-    row.set("_DEDUCTION", [&] { return e.SpreadClass; });
-    row.set("_GIA_GIRDLE", [&] { return e.GrdThkClass; });
-    row.set("_GIA_TOTALDEPTH", [&] { return e.TotalDepth_GIAClass; });
+    row.set("_GIRDLE_TYPE", [&] { return e.result[gradeItem::DigPaint].name; });
+    row.set("_GIRDLE_WAVY", [&] { return e.result[gradeItem::GirdleWavy].name; });
+    row.set("_DIG_PAINT_CRN", [&] { return e.result[gradeItem::PaintCrown].name; });
+    row.set("_DIG_PAINT_PAV", [&] { return e.result[gradeItem::PaintPavilion].name; });
+    row.set("_DIG_PAINT_SUM", [&] { return e.result[gradeItem::PaintSum].name; });
+    row.set("_GIRDLE_TYPE_DESCRIPTION", [&] { return e.result[gradeItem::GirdleType].word; });
+    row.set("_TOTAL_DEPTH", [&] { return e.result[gradeItem::TotalDepth].name; });
+    row.set("_CULET", [&] { return e.result[gradeItem::Culet].name; });
+    row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(e.result[gradeItem::Culet].word); });
+    row.set("_DEDUCTION", [&] { return e.result[gradeItem::Spread].name; });
+    row.set("_GIA_GIRDLE", [&] { return e.result[gradeItem::GirdleThickness].name; });
+    row.set("_GIA_TOTALDEPTH", [&] { return e.result[gradeItem::TotalDepthGia].name; });
     // The pattern grade of both tables comes from the GIA and AGS engines.
     if (program.input.StoneLoaded) row.set("_STRICT", [&] { return patternGrade(program); });
 }
@@ -122,7 +122,7 @@ void ExportClass(Program& program, const std::string& XCap) {
     {
         MainGIA& gia = program.gia.GIAEngine(program);
         GradeTableRow row(con, rs, "YK08_GIA", XCap);
-        row.set("_TPC", [&] { return gia.TBCClass; });
+        row.set("_TPC", [&] { return gia.result[gradeItem::Proportions].name; });
         setGiaFamilyColumns(program, row, gia);
         row.set("_OVERALL", [&] { return program.gia.igClass; });
         row.update();
@@ -130,7 +130,7 @@ void ExportClass(Program& program, const std::string& XCap) {
     {
         MainIIDGR& iidgr = program.gia.IIDGREngine(program);
         GradeTableRow row(con, rs, "YK08_IIDGR", XCap);
-        row.set("_TPC", [&] { return iidgr.TBCClass; });
+        row.set("_TPC", [&] { return iidgr.result[gradeItem::Proportions].name; });
         row.set("_PAVILION_DEPTH", [&] { return iidgr.PavlionDepthClass; });
         row.set("_PAVILION_ANGLE", [&] { return iidgr.PavlionAngleClass; });
         row.set("_CROWN_HEIGHT", [&] { return iidgr.CrownHeightClass; });

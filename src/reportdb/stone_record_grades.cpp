@@ -138,10 +138,10 @@ void setGiaEngineColumns(Program& program, db::Recordset& rs, const std::string&
     auto put = [&](const char* name, auto value) { setColumn(rs, prefix + name, value); };
     put("GIA_PAT_GRADE", [&] { return patternGrade(program); });
     auto& gia = program.gia.GIAEngine(program);
-    put("GIA_GIRDLE_WAVY", [&] { return gia.GIRDLE_WAVYClass; });
-    put("GIA_DIG_PAINT_CRN", [&] { return gia.DIG_PAINT_CRNClass; });
-    put("GIA_DIG_PAINT_PAV", [&] { return gia.DIG_PAINT_PAVClass; });
-    put("GIA_DIG_PAINT_SUM", [&] { return gia.DIG_PAINT_SUMClass; });
+    put("GIA_GIRDLE_WAVY", [&] { return gia.result[gradeItem::GirdleWavy].name; });
+    put("GIA_DIG_PAINT_CRN", [&] { return gia.result[gradeItem::PaintCrown].name; });
+    put("GIA_DIG_PAINT_PAV", [&] { return gia.result[gradeItem::PaintPavilion].name; });
+    put("GIA_DIG_PAINT_SUM", [&] { return gia.result[gradeItem::PaintSum].name; });
     put("GIA_BORDER_LINE", [&] { return shown[panelRow::CutBorder]; });
     put("GIA_BORDER_LINE_SYM", [&] { return shown[panelRow::SymmetryBorder]; });
 }

@@ -66,14 +66,15 @@ TEST(GiaRecordsRoad, TakeThePanelOfTheSelectedTab) {
             EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_NARROW_MAX_DESCRIPTION"), gia.NarrowMaxDesc) << what;
             EXPECT_EQ(actual.at("ACT_GIA_OVERALL_GRADE"), t.program.gia.igClass) << what;
             if (giaTab) {
-                EXPECT_EQ(actual.at("ACT_GIA_TPC_GRADE"), gia.TBCClass) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_TPC_GRADE"), gia.result[gradeItem::Proportions].name) << what;
                 EXPECT_FALSE(actual.at("ACT_GIA_PAVILION_GRADE").empty()) << what;
-                EXPECT_EQ(actual.at("ACT_GIA_LOWER_HALVES_GRADE"), gia.LowerClass) << what;
-                EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_BEZEL_MAX_GRADE"), gia.shownBezelClass) << what;
-                EXPECT_EQ(actual.at("ACT_GIA_TOTAL_DEPTH_GRADE"), gia.shownTotalDepthClass) << what;
-                EXPECT_EQ(actual.at("ACT_GIA_CULET_GRADE"), gia.shownCuletClass) << what;
-                EXPECT_EQ(actual.at("ACT_GIA_CULET_DESCRIPTION"), vb::UCase(gia.CuletDesc)) << what;
-                EXPECT_EQ(actual.at("ACT_GIA_SPREAD"), gia.SpreadClass) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_LOWER_HALVES_GRADE"), gia.result[gradeItem::LowerHalf].name) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_BEZEL_MAX_GRADE"), gia.result[gradeItem::GirdleBezel].firstName)
+                    << what;
+                EXPECT_EQ(actual.at("ACT_GIA_TOTAL_DEPTH_GRADE"), gia.result[gradeItem::TotalDepth].firstName) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_CULET_GRADE"), gia.result[gradeItem::Culet].firstName) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_CULET_DESCRIPTION"), vb::UCase(gia.result[gradeItem::Culet].word)) << what;
+                EXPECT_EQ(actual.at("ACT_GIA_SPREAD"), gia.result[gradeItem::Spread].name) << what;
                 // The rows the GIA panel does not write are empty after its grading.
                 for (const char* unwritten : {"ACT_GIA_GIRDLE_BEZEL_DESCRIPTION", "ACT_GIA_GIRDLE_BONE_DESCRIPTION",
                                               "ACT_GIA_GIRDLE_NARROW_DESCRIPTION"})
@@ -92,7 +93,8 @@ TEST(GiaRecordsRoad, TakeThePanelOfTheSelectedTab) {
             const AgsEngineCore* shownAgs = giaTab ? nullptr : &ags;
             const std::string narrowMin = shownAgs ? shownAgs->result.girdle[4].word : gia.NarrowMinDesc;
             const std::string narrowMax = shownAgs ? shownAgs->result.girdle[5].word : gia.NarrowMaxDesc;
-            const std::string culet = vb::UCase(shownAgs ? shownAgs->result[gradeItem::Culet].word : gia.CuletDesc);
+            const std::string culet =
+                vb::UCase(shownAgs ? shownAgs->result[gradeItem::Culet].word : gia.result[gradeItem::Culet].word);
             for (const char* side : {"ACT_FACETWARE_", "RCT_FACETWARE_"}) {
                 EXPECT_EQ(facetWare.at(std::string(side) + "G_MIN_DESC"), narrowMin) << what << " " << side;
                 EXPECT_EQ(facetWare.at(std::string(side) + "G_MAX_DESC"), narrowMax) << what << " " << side;

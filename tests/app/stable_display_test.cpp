@@ -95,7 +95,7 @@ TEST(StableDisplay, TheCutGradeTakesItsClassColourAndDisableColorLeavesAllPlain)
     const Lab labs[] = {
         {0, [](Program& p) { return p.engines.AGSEngine().result.colour; }},
         {1, [](Program& p) { return p.engines.AGSGoldEngine().result.colour; }},
-        {2, [](Program& p) { return p.gia.GiaCutColor; }},
+        {2, [](Program& p) { return p.gia.GIAEngine(p).result.colour; }},
         {3, [](Program& p) { return p.engines.HAEngine().result.colour; }},
         {4, [](Program& p) { return p.engines.HRD2009Engine().result.colour; }},
         {7, [](Program& p) { return p.gia.IIDGREngine(p).OverallColor; }},

@@ -47,14 +47,14 @@ TEST(GiaBorderCheckWithTheEngine, LeavesTheStoneAndItsGradeAsTheyWere) {
                             p[stone::Star], p[stone::CrownHeightBoneDev], p[stone::PavilionPainting],
                             p[stone::CrownPainting], p[stone::TotalDepth], p[stone::CrownHeightBoneDev], "2.51", "61"),
               "GIA-E");
-    const std::string base = gia.Class;
+    const std::string base = gia.result.serial;
     const ParamArray before = p;
     f.limit("", "PAVILION", "0.1");
     f.program.input.GiaRoundedParams.Diameter = 6.45;
     f.check(2);
 
     EXPECT_EQ(p, before);
-    EXPECT_EQ(gia.Class, base);
+    EXPECT_EQ(gia.result.serial, base);
     EXPECT_EQ(f.program.borderline.BorderChecked, 1);
     // Rows without an allowance keep their class on both sides.
     for (std::size_t i = 2; i < 10; ++i) {

@@ -58,8 +58,8 @@ TEST(GiaGridProportions, AProportionOutOfRangeGradesPoorAndSaysWhy) {
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     t.param(stone::Table) = "73";
     EXPECT_EQ(t.grade(gia), "GIA-P");
-    EXPECT_EQ(gia.ClassGIA, "4");
-    EXPECT_EQ(gia.Class, "4");
+    EXPECT_EQ(gia.result[gradeItem::Proportions].serial, "4");
+    EXPECT_EQ(gia.result.serial, "4");
     EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Parameter Table = 73 is out of range");
     EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), "Parameter Table = 73 is out of range,\r\n\r\n\r\n");
 
@@ -80,7 +80,7 @@ TEST(GiaGridProportions, ADirectRegradeReadsTheChangedStone) {
     t.param(stone::PavilionAngle) = "43.8";
     t.param(stone::CrownAngle) = "40";
     EXPECT_EQ(gia.LGIAClass(), "GIA-P");
-    EXPECT_EQ(gia.ClassGIA, "4");
+    EXPECT_EQ(gia.result[gradeItem::Proportions].serial, "4");
 }
 
 // Each file the grade rests on, missing or damaged: no grade (not the previous stone's),
@@ -128,19 +128,23 @@ TEST(GiaGridProportions, AFileThatCannotGradeGivesNoGradeNotTheLastOne) {
         EXPECT_EQ(gia.LGIAClass(), "") << c.what;
         // Nothing of the previous stone is left to be read as this one's grade.
         for (const std::string* field :
-             {&gia.Class, &gia.ClassGIA, &gia.TBCClass, &gia.TBCColor, &gia.BezelClass, &gia.NarrowClass,
-              &gia.NarrowSerial, &gia.CuletClass, &gia.CuletSerial, &gia.StarClass, &gia.LowerClass,
-              &gia.DIG_PAINT_CRNClass, &gia.TotalDepthClass, &gia.SpreadClass, &gia.FinalGrdClass, &gia.FinalGrdDescID,
-              &gia.FinalGrdDesc, &gia.NarrowMaxDesc})
+             {&gia.result.serial, &gia.result[gradeItem::Proportions].serial, &gia.result[gradeItem::Proportions].name,
+              &gia.result[gradeItem::Proportions].colour, &gia.result[gradeItem::GirdleBezel].name,
+              &gia.result[gradeItem::GirdleNarrow].name, &gia.result[gradeItem::GirdleNarrow].serial,
+              &gia.result[gradeItem::Culet].name, &gia.result[gradeItem::Culet].serial,
+              &gia.result[gradeItem::Star].name, &gia.result[gradeItem::LowerHalf].name,
+              &gia.result[gradeItem::PaintCrown].name, &gia.result[gradeItem::TotalDepth].name,
+              &gia.result[gradeItem::Spread].name, &gia.FinalGrdClass, &gia.FinalGrdDescID, &gia.FinalGrdDesc,
+              &gia.NarrowMaxDesc})
             EXPECT_EQ(*field, "") << c.what;
         EXPECT_EQ(t.program.gia.GiaCutSerial, kNoGiaCutSerial) << c.what;
-        EXPECT_EQ(t.program.gia.GiaCutColor, "") << c.what;
+        EXPECT_EQ(gia.result.colour, "") << c.what;
         EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{c.message}) << c.what;
 
         std::filesystem::remove(t.home / c.file);
         std::filesystem::rename(saved, t.home / c.file);
         EXPECT_EQ(t.grade(gia), "GIA-E") << c.what;
-        EXPECT_EQ(gia.CuletClass, "GIA-E") << c.what;
+        EXPECT_EQ(gia.result[gradeItem::Culet].name, "GIA-E") << c.what;
         EXPECT_EQ(t.program.gia.GiaCutSerial, 0) << c.what;
     }
 }
@@ -195,7 +199,7 @@ TEST(GiaDowngrades, EachRuleLowersTheGradeAndSaysWhy) {
         MainGIA& gia = t.program.gia.GIAEngine(t.program);
         EXPECT_EQ(t.grade(gia), c.grade) << c.rule;
         EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), c.tip) << c.rule;
-        EXPECT_EQ(gia.ClassGIA, "0") << c.rule;
+        EXPECT_EQ(gia.result[gradeItem::Proportions].serial, "0") << c.rule;
     }
 }
 
@@ -238,7 +242,7 @@ TEST(GiaDowngrades, TheGirdleDescriptionLimitsTheCutGradeAsItIsGraded) {
         EXPECT_EQ(t.grade(gia), c.gia) << c.description;
         EXPECT_EQ(gia.FinalGrdDesc, c.description);
         EXPECT_EQ(gia.FinalGrdDescID, c.serial) << c.description;
-        EXPECT_EQ(gia.Class, c.serial) << c.description;
+        EXPECT_EQ(gia.result.serial, c.serial) << c.description;
         MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
         EXPECT_EQ(t.grade(iidgr), c.iidgr) << c.description;
     }
@@ -255,8 +259,9 @@ TEST(GiaDowngrades, ThickGirdleAndTotalHeightBothExplainAtSevenAndAHalf) {
               "\r\nGirdle Thickness Greater then 7.0 limits the cut grade to  * GIA-G * or else the Grade would have "
               "been  * GIA-E * - AND -  Total height also quite large and Girdle Greater then 7.0 limits the cut "
               "grade to  * GIA-G * or else the Grade would have been  * GIA-E *\r\n\r\n");
-    for (const std::string* s :
-         {&gia.BezelSerial, &gia.BoneSerial, &gia.NarrowSerial, &gia.TotalDepthSerial, &gia.TotalDepth_GIASerial})
+    for (const std::string* s : {&gia.result[gradeItem::GirdleBezel].serial, &gia.result[gradeItem::GirdleBone].serial,
+                                 &gia.result[gradeItem::GirdleNarrow].serial, &gia.result[gradeItem::TotalDepth].serial,
+                                 &gia.result[gradeItem::TotalDepthGia].serial})
         EXPECT_EQ(*s, "2");
 
     t.param(stone::GirdleBezel) = "11";

@@ -56,8 +56,8 @@ TEST(IidgrCutGrade, SubGradesComeFromTheExportsWorseValueOrItsSingleNewerValue) 
         MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
         EXPECT_EQ(t.grade(iidgr), c.grade) << c.what;
         EXPECT_EQ(iidgr.TableSerial, c.tableSerial) << c.what;
-        EXPECT_EQ(iidgr.StarSerial, c.starSerial) << c.what;
-        EXPECT_EQ(iidgr.BoneSerial, c.boneSerial) << c.what;
+        EXPECT_EQ(iidgr.result[gradeItem::Star].serial, c.starSerial) << c.what;
+        EXPECT_EQ(iidgr.result[gradeItem::GirdleBone].serial, c.boneSerial) << c.what;
     }
 }
 
@@ -85,7 +85,7 @@ TEST(IidgrCutGrade, ItsRecutStepsWorkFromItsOwnGrade) {
         t.param(stone::Culet) = c.culet;
         MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
         EXPECT_EQ(t.grade(iidgr), c.grade) << c.what;
-        EXPECT_EQ(iidgr.Class, c.serial) << c.what;
+        EXPECT_EQ(iidgr.result.serial, c.serial) << c.what;
         EXPECT_EQ(iidgr.eAutoSuggestion(56.3, 41.4, 34.5, 15.02, 1.0065, 50.1, 0, 2, 1, 0), 0) << c.what;
         EXPECT_EQ(t.param(stone::PavilionAngle), c.pavilionAfter) << c.what;
         EXPECT_EQ(t.param(stone::Culet), c.culetAfter) << c.what;
@@ -115,11 +115,11 @@ TEST(IidgrCutGrade, DowngradesWriteTheirSerialsOnlyAboveTheBase) {
     t.param(stone::GirdleNarrowMax) = "5.0";  // Very Thick: girdle description Good
     t.param(stone::CrownPainting) = "8";      // crown painting class 2, the sum (8.2) class 1
     EXPECT_EQ(t.grade(iidgr), "Good");
-    EXPECT_EQ(iidgr.NarrowSerial, "2");
+    EXPECT_EQ(iidgr.result[gradeItem::GirdleNarrow].serial, "2");
     EXPECT_EQ(iidgr.FinalGrdDescID, "2");
-    EXPECT_EQ(iidgr.DIG_PAINT_CRNSerial, "1");
-    EXPECT_EQ(iidgr.DIG_PAINT_SUMSerial, "1");
-    EXPECT_EQ(iidgr.DigPaintSerial, "1");
+    EXPECT_EQ(iidgr.result[gradeItem::PaintCrown].serial, "1");
+    EXPECT_EQ(iidgr.result[gradeItem::PaintSum].serial, "1");
+    EXPECT_EQ(iidgr.result[gradeItem::DigPaint].serial, "1");
     EXPECT_EQ(t.program.gia.result.notes.paintCrownClass, "Good");
     EXPECT_EQ(t.program.input.GiaRoundedParams.CrownPainting.toNumber(), 8);
 
@@ -127,13 +127,13 @@ TEST(IidgrCutGrade, DowngradesWriteTheirSerialsOnlyAboveTheBase) {
     t.param(stone::CrownPainting) = "-5.3";  // crown class 2, the sum (-5.1) class 1
     t.param(stone::PavilionPainting) = "0.2";
     EXPECT_EQ(t.grade(iidgr), "Good");
-    EXPECT_EQ(iidgr.DIG_PAINT_CRNSerial, "1");
+    EXPECT_EQ(iidgr.result[gradeItem::PaintCrown].serial, "1");
 
     t.param(stone::CrownPainting) = "-3.5";  // crown class 1, the sum (-3.3) class 0
     EXPECT_EQ(t.grade(iidgr), "Very Good");
-    EXPECT_EQ(iidgr.DIG_PAINT_CRNSerial, "1");
-    EXPECT_EQ(iidgr.DIG_PAINT_SUMSerial, "0");
-    EXPECT_EQ(iidgr.DigPaintSerial, "0");
+    EXPECT_EQ(iidgr.result[gradeItem::PaintCrown].serial, "1");
+    EXPECT_EQ(iidgr.result[gradeItem::PaintSum].serial, "0");
+    EXPECT_EQ(iidgr.result[gradeItem::DigPaint].serial, "0");
 }
 
 TEST(IidgrCutGrade, SymmetryLowersTheGradeExceptDuringTheRecut) {

@@ -54,7 +54,7 @@ TEST(ShownSerials, GirdleThicknessBandsReachHalfAPercentFurtherBelowADepthOf61_9
     for (const auto& c : cases) {
         t.param(stone::TotalDepth) = c.depth;
         t.grade(gia, c.thickness);
-        EXPECT_EQ(gia.shownGirdleThicknessSerial, c.serial) << c.depth << " " << c.thickness;
+        EXPECT_EQ(gia.result[gradeItem::GirdleThickness].firstSerial, c.serial) << c.depth << " " << c.thickness;
     }
 }
 

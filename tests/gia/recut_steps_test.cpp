@@ -37,7 +37,7 @@ TEST(RecutGirdle, AppliesTheFirstRuleOfTheStonesClass) {
         MainGIA& gia = t.program.gia.GIAEngine(t.program);
         std::vector<double> narrowCall;
         t.program.gia.LowerGirdleNarrow = [&](Program&, double value, double bound) { narrowCall = {value, bound}; };
-        gia.Class = c.cls;
+        gia.result.serial = c.cls;
         t.param(stone::TotalDepth) = c.totalDepth, t.param(stone::GirdleBezel) = c.girdle,
         t.param(stone::PavilionAngle) = c.pavilion;
         t.param(stone::GirdleNarrowMin) = c.narrowMin, t.param(stone::GirdleNarrowMax) = c.narrowMax;
@@ -54,7 +54,7 @@ TEST(RecutGirdle, AppliesTheFirstRuleOfTheStonesClass) {
 TEST(RecutGirdle, AMissingTotalDepthFailsBeforeAnyChange) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
-    gia.Class = "1";
+    gia.result.serial = "1";
     t.param(stone::TotalDepth) = "-";
     std::string a, b, n;
     EXPECT_THROW(gia.GirdleDescClass_Ivro(a, b, n), vb::Failure);
@@ -83,18 +83,19 @@ TEST(AutoSuggestion, CorrectsTheSubGradesThatHoldTheGradeDown) {
     t.program.gia.ApplyCuletCorrection = [&](Program&) { ++culetCorrections; };
 
     // A star of serial 4 at the grade: first to the nearer bound of serial 1, then of serial 0.
-    gia.Class = "4";
-    gia.StarSerial = "4";
-    gia.LowerSerial = gia.CuletSerial = gia.SpreadSerial = "0";
+    gia.result.serial = "4";
+    gia.result[gradeItem::Star].serial = "4";
+    gia.result[gradeItem::LowerHalf].serial = gia.result[gradeItem::Culet].serial =
+        gia.result[gradeItem::Spread].serial = "0";
     t.param(stone::Star) = "78";
     EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 78, 0, 2, 1, 0), 0);
     EXPECT_EQ(t.param(stone::Star), "65");
-    EXPECT_EQ(gia.StarSerial, "1");
+    EXPECT_EQ(gia.result[gradeItem::Star].serial, "1");
 
     // Lower half and culet at the grade: the lower half moves, the culet is corrected.
-    gia.Class = "1";
-    gia.StarSerial = "0";
-    gia.LowerSerial = gia.CuletSerial = "1";
+    gia.result.serial = "1";
+    gia.result[gradeItem::Star].serial = "0";
+    gia.result[gradeItem::LowerHalf].serial = gia.result[gradeItem::Culet].serial = "1";
     t.param(stone::LowerHalf) = "92";
     EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 0);
     EXPECT_EQ(t.param(stone::LowerHalf), "85");
@@ -102,7 +103,7 @@ TEST(AutoSuggestion, CorrectsTheSubGradesThatHoldTheGradeDown) {
     EXPECT_EQ(t.window.fBox, 6);
 
     // Nothing at the grade and the grade not the grid's: nothing to do.
-    gia.LowerSerial = gia.CuletSerial = "0";
+    gia.result[gradeItem::LowerHalf].serial = gia.result[gradeItem::Culet].serial = "0";
     gia.FinalGrdDescID = "0";
     EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 0);
 }
@@ -133,10 +134,11 @@ TEST(AutoSuggestion, TheSpreadStepThinsTheGirdleButNeverBelowZero) {
         MainGIA& gia = t.program.gia.GIAEngine(t.program);
         t.grade(gia);
         for (const auto& [i, v] : c.stone) t.param(i) = v;
-        gia.Class = "2";
-        gia.StarSerial = gia.LowerSerial = gia.CuletSerial = "0";
+        gia.result.serial = "2";
+        gia.result[gradeItem::Star].serial = gia.result[gradeItem::LowerHalf].serial =
+            gia.result[gradeItem::Culet].serial = "0";
         gia.FinalGrdDescID = "0";
-        gia.SpreadSerial = "2";
+        gia.result[gradeItem::Spread].serial = "2";
         t.program.input.SpreadPercent = c.spread;
         EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 899) << c.what;
         EXPECT_EQ(t.window.fBox, 6) << c.what;
@@ -150,10 +152,12 @@ TEST(AutoSuggestion, TheSpreadStepThinsTheGirdleButNeverBelowZero) {
 TEST(TotalHeightCorrections, LowerThePavilionOrTheCrownByTheShownDepth) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
-    for (std::string* s : {&gia.BezelSerial, &gia.BoneSerial, &gia.NarrowSerial, &gia.StarSerial, &gia.LowerSerial,
-                           &gia.CuletSerial, &gia.SpreadSerial})
+    for (std::string* s : {&gia.result[gradeItem::GirdleBezel].serial, &gia.result[gradeItem::GirdleBone].serial,
+                           &gia.result[gradeItem::GirdleNarrow].serial, &gia.result[gradeItem::Star].serial,
+                           &gia.result[gradeItem::LowerHalf].serial, &gia.result[gradeItem::Culet].serial,
+                           &gia.result[gradeItem::Spread].serial})
         *s = std::string("0");
-    gia.TotalDepthSerial = "1";
+    gia.result[gradeItem::TotalDepth].serial = "1";
     mainwin::setBoxText(t.program, 31, "64.5 %");
     t.param(stone::TotalDepth) = "62.4";
     gia.Decr_TotalHgt_AtLAst(false);
@@ -167,7 +171,7 @@ TEST(TotalHeightCorrections, LowerThePavilionOrTheCrownByTheShownDepth) {
     mainwin::setBoxText(t.program, 31, "64.5 %");
     gia.Decr_TotalHgt_AtFinal(false);
     EXPECT_EQ(t.param(stone::CrownHeight), "13.42");  // 2.33 % off 63: 16 steps
-    gia.TotalDepthSerial = "2";
+    gia.result[gradeItem::TotalDepth].serial = "2";
     gia.Decr_TotalHgt_AtFinal(false);
     EXPECT_EQ(t.param(stone::CrownHeight), "13.42");
 }

@@ -112,8 +112,8 @@ TEST(FindClass, GiaGradesTheRoundedValuesAroundItsCall) {
         g.w().Manual_entry.setValue(c.manual);
         g.program.grading.GiaRoundedMode = 7;
         FindClass(g.program, 0);
-        EXPECT_EQ(g.gia().Star, c.giaStar) << "lab " << c.lab;
-        EXPECT_EQ(g.iidgr().Star, c.iidgrStar) << "lab " << c.lab;
+        EXPECT_EQ(g.gia().result[gradeItem::Star].value, c.giaStar) << "lab " << c.lab;
+        EXPECT_EQ(g.iidgr().result[gradeItem::Star].value, c.iidgrStar) << "lab " << c.lab;
         EXPECT_EQ(g.P[stone::Star], c.starAfter) << "lab " << c.lab;
         EXPECT_EQ(g.program.grading.GiaRoundedMode, c.manual ? 7 : 0) << "lab " << c.lab;
     }
@@ -131,7 +131,7 @@ TEST(FindClass, TableAsAWholeNumberAndTheCuletEachEngineTakes) {
         EXPECT_EQ(g.program.engines.AGSEngine().result[gradeItem::Culet].value, "0.163");
         EXPECT_EQ(g.program.engines.HAEngine().result[gradeItem::Culet].value, "2.5");
         EXPECT_EQ(g.program.engines.HRD2009Engine().result[gradeItem::Culet].value, "2.5");
-        EXPECT_EQ(g.gia().Culet, "2.5");
+        EXPECT_EQ(g.gia().result[gradeItem::Culet].value, "2.5");
     }
 }
 
@@ -207,7 +207,7 @@ TEST(ResultColours, EachLaboratoryPaintsItsOwnFields) {
     FindColor(g.program);
     EXPECT_EQ(w.TxtSumAB.Text(), "3.5%");
 
-    g.iidgr().TBCColor = "255";
+    g.iidgr().result[gradeItem::Proportions].colour = "255";
     w.Table.setBackColor(forms::rgb(1, 2, 3));
     g.program.grading.CutLabIndex = lab::IIDGR;
     FindColor(g.program);

@@ -219,9 +219,9 @@ TEST_F(CutRowTest, GiaRowGradesTheParameterArrayUnderTheGradingsRowNumber) {
     EXPECT_EQ(rids(), std::vector<int>{105});
     EXPECT_EQ(cell("CUT_LAB", 105), "GIA");
     EXPECT_EQ(cell("CUT_OVER", 105), grade);
-    EXPECT_EQ(cell("CUT_TABLE_PC", 105), fresh.TBCClass);
-    EXPECT_EQ(cell("CUT_GIRDLE_TYPE", 105), fresh.DigPaintClass);
-    EXPECT_EQ(cell("GIRDLE_TYPE_DEV", 105), fresh.GirdleType);
+    EXPECT_EQ(cell("CUT_TABLE_PC", 105), fresh.result[gradeItem::Proportions].name);
+    EXPECT_EQ(cell("CUT_GIRDLE_TYPE", 105), fresh.result[gradeItem::DigPaint].name);
+    EXPECT_EQ(cell("GIRDLE_TYPE_DEV", 105), fresh.result[gradeItem::GirdleType].word);
     EXPECT_EQ(cell("CUT_FINALGIRDLE_DESC", 105), fresh.FinalGrdDesc);
     EXPECT_EQ(cell("CUT_FW_GIRDLE_VALUE", 105), "0");
 }
@@ -244,7 +244,7 @@ TEST_F(CutRowTest, ReportWindowGiaRowGradesTheGradeDataUnderItsArgument) {
     ASSERT_FALSE(grade.empty());
     EXPECT_EQ(rids(), std::vector<int>{101});
     EXPECT_EQ(cell("CUT_OVER"), grade);
-    EXPECT_EQ(cell("CUT_FW_TOTALHEIGHT_VALUE"), fresh.TotalDepth_GIA);
+    EXPECT_EQ(cell("CUT_FW_TOTALHEIGHT_VALUE"), fresh.result[gradeItem::TotalDepthGia].value);
 
     reports.execute("DELETE FROM RoundCutSym");
     reports.execute("DELETE FROM GradeData");
@@ -271,7 +271,7 @@ protected:
         fnc.OpenConnection(7);
         for (int serial = 0; serial < 5; ++serial) {
             const std::string name = fnc.eClassName(static_cast<int16_t>(serial), dbs().labConnection(7));
-            if (!name.empty() && name != shared().TBCClass) return {serial, name};
+            if (!name.empty() && name != shared().result[gradeItem::Proportions].name) return {serial, name};
         }
         return {-1, ""};
     }
@@ -290,7 +290,7 @@ TEST_F(IidgrRowTest, TheRowTakesIidgrsOwnGradeNotTheShownOne) {
         GradeCutIIDGR(program, rid);
         EXPECT_EQ(cell("CUT_LAB", rid), "IIDGR");
         EXPECT_EQ(cell("CUT_OVER", rid), own) << recutDriven;
-        EXPECT_EQ(cell("CUT_TABLE_PC", rid), shared().TBCClass);
+        EXPECT_EQ(cell("CUT_TABLE_PC", rid), shared().result[gradeItem::Proportions].name);
         ++rid;
     }
 }

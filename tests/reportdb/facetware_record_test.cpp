@@ -56,7 +56,7 @@ struct FacetWareRecord : ReportDb {
         auto& gia = program.gia.GIAEngine(program);
         gia.GrdMnDesc = "THIN";
         gia.GrdMxDesc = "MEDIUM";
-        gia.CuletDesc = "Pointed";
+        gia.result[gradeItem::Culet].word = "Pointed";
         showRow(program.grading.panel, window(), panelRow::NarrowMinWord, "THIN");
         window().aSYM.setText("Excellent");
         auto& measured = program.symmetry.SymDetailTable;

@@ -22,7 +22,7 @@ struct LabGradeTables : ReportDb {
     void SetUp() override {
         ReportDb::SetUp();
         program.input.StoneLoaded = true;
-        program.gia.GIAEngine(program).ClassGIA = "0";
+        program.gia.GIAEngine(program).result[gradeItem::Proportions].serial = "0";
         program.engines.AGSEngine().result[gradeItem::Proportions].serial = "0";
     }
     // Columns of the row with the prefix, split into those written and those Null.
@@ -71,9 +71,9 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
     ags.result[gradeItem::Spread].name = "";
     gold.result[gradeItem::Spread].name = "1";
     gold.result[gradeItem::Culet].word = "small";
-    gia.SpreadClass = "Spread EX";
-    gia.CuletDesc = "Pointed";
-    iidgr.SpreadClass = "Spread VG";
+    gia.result[gradeItem::Spread].name = "Spread EX";
+    gia.result[gradeItem::Culet].word = "Pointed";
+    iidgr.result[gradeItem::Spread].name = "Spread VG";
     iidgr.PavlionAngleClass = "Pav EX";
     ha.result[gradeItem::Culet].word = "none";
     hrd.result[gradeItem::GirdleBezel].name = "Girdle VG";
@@ -154,7 +154,7 @@ TEST_F(LabGradeTables, WithoutAStoneIgiUserLabAndThePatternGradesAreLeftAlone) {
 }
 
 TEST_F(LabGradeTables, EnginesThatNeverGradedGiveEmptyTextsAndNoPatternGrade) {
-    program.gia.GIAEngine(program).ClassGIA.clear();
+    program.gia.GIAEngine(program).result[gradeItem::Proportions].serial.clear();
     ExportClass(program, "R");
     const Row gia = row("YK08_GIA");
     EXPECT_EQ(gia.at("R_TPC"), "");

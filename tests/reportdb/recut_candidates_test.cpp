@@ -20,7 +20,7 @@ struct RecutCandidates : ReportDb {
         ReportDb::SetUp();
         auto& snapshots = program.recut.RecutCandidates;
         for (size_t i = 0; i < snapshots.size(); ++i) snapshots[i][2] = "c2:" + std::to_string(i);
-        program.gia.GIAEngine(program).ClassGIA = "0";
+        program.gia.GIAEngine(program).result[gradeItem::Proportions].serial = "0";
         program.engines.AGSEngine().result[gradeItem::Proportions].serial = "0";
     }
 };

@@ -61,7 +61,7 @@ struct StoneRecord : ReportDb {
                {stone::LowerHalf, "78.00"},
                {stone::LowerGirdleDepth, "77.60"}});
         program.input.StoneLoaded = true;
-        program.gia.GIAEngine(program).ClassGIA = "0";
+        program.gia.GIAEngine(program).result[gradeItem::Proportions].serial = "0";
         program.engines.AGSEngine().result[gradeItem::Proportions].serial = "0";
     }
     // The columns of a row left Null, without their record prefix.
@@ -97,7 +97,7 @@ TEST_F(StoneRecord, ColumnsTakeTheirSources) {
     showRow(program.grading.panel, w, panelRow::CutBorder, "CUT-Degrades Border-Line");
     program.grading.agsClass = "AGS Ideal";
     program.gia.igClass = "Excellent";
-    program.gia.GIAEngine(program).DIG_PAINT_SUMClass = "EX";
+    program.gia.GIAEngine(program).result[gradeItem::PaintSum].name = "EX";
     program.input.StoneId = "S-1";
     program.input.StoneIdCounter = "2";
     program.input.ExportOpenedByMenu = true;

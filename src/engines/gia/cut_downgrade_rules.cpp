@@ -61,7 +61,7 @@ void GiaFamilyEngine::girdleDescriptionRule(CutDowngrades& run) {
     const int16_t d = narrowGirdleClass();
     run.raise(d);
     if (d > run.start) {
-        NarrowSerial = FinalGrdDescID = vb::CStr(d);
+        result[gradeItem::GirdleNarrow].serial = FinalGrdDescID = vb::CStr(d);
         if (run.explained)
             CutDowngrades::add(run.detailTexts, explanation(run, "Girdle Description Degradess the grade to  * ", d,
                                                             " * or else the Grade would have been  * ", " *"));
@@ -72,11 +72,14 @@ void GiaFamilyEngine::girdleDescriptionRule(CutDowngrades& run) {
 // The culet size: its description band, less one, is the grade it allows.
 void GiaFamilyEngine::culetSizeRule(CutDowngrades& run) {
     int16_t c = 0;
-    vb::step([&] { CuletDesc = fnc().eDescription(vb::CDbl(Culet), "CULET_DESCRIPTION"); });
+    vb::step([&] {
+        result[gradeItem::Culet].word =
+            fnc().eDescription(vb::CDbl(result[gradeItem::Culet].value), "CULET_DESCRIPTION");
+    });
     vb::step([&] { c = vb::CInt(lastDescriptionBand(program_) - 1); });
     run.raise(c);
     if (c <= run.start) return;
-    CuletSerial = vb::CStr(c);
+    result[gradeItem::Culet].serial = vb::CStr(c);
     if (run.explained)
         CutDowngrades::add(run.detailTexts, explanation(run, "Culet Size Degradess the grade to   * ", c,
                                                         " * or else the Grade would have been   * ", " *"));
@@ -92,9 +95,9 @@ void GiaFamilyEngine::diggingPaintingRule(CutDowngrades& run) {
         double value;
         std::string* className;
         std::string* serial;
-    } paints[] = {{a.crown, &notes.paintCrownClass, &DIG_PAINT_CRNSerial},
-                  {a.pavilion, &notes.paintPavilionClass, &DIG_PAINT_PAVSerial},
-                  {sum, &notes.paintSumClass, &DIG_PAINT_SUMSerial}};
+    } paints[] = {{a.crown, &notes.paintCrownClass, &result[gradeItem::PaintCrown].serial},
+                  {a.pavilion, &notes.paintPavilionClass, &result[gradeItem::PaintPavilion].serial},
+                  {sum, &notes.paintSumClass, &result[gradeItem::PaintSum].serial}};
     int16_t sumClass = run.start;
     for (int i = 0; i < 3; ++i) {
         const int16_t cls = giaPaintClass(paints[i].value, i, run.start);
@@ -104,10 +107,11 @@ void GiaFamilyEngine::diggingPaintingRule(CutDowngrades& run) {
         sumClass = cls;
     }
     if (sumClass <= run.start) {
-        DigPaintSerial = std::string("0");
+        result[gradeItem::DigPaint].serial = std::string("0");
         return;
     }
-    DIG_PAINT_CRNSerial = DIG_PAINT_PAVSerial = DIG_PAINT_SUMSerial = DigPaintSerial = vb::CStr(sumClass);
+    result[gradeItem::PaintCrown].serial = result[gradeItem::PaintPavilion].serial =
+        result[gradeItem::PaintSum].serial = result[gradeItem::DigPaint].serial = vb::CStr(sumClass);
     if (run.explained)
         CutDowngrades::add(run.detailTexts, "Digging / Painting- APP= " + vb::CStr(a.pavilion) +
                                                 ": ACP= " + vb::CStr(a.crown) + ": SUM= " + vb::CStr(sum) +

@@ -94,7 +94,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
     vb::step([&] { label(fctLabel::GirdleThickness, text(girdleHalf)); });
     vb::step([&] { label(fctLabel::GirdleMin, engine.GrdMnDesc); });
     vb::step([&] { label(fctLabel::GirdleMax, engine.GrdMxDesc); });
-    vb::step([&] { label(fctLabel::CuletSize, engine.CuletDesc); });
+    vb::step([&] { label(fctLabel::CuletSize, engine.result[gradeItem::Culet].word); });
     vb::step([&] { label(fctLabel::Polish, std::string("-")); });
     vb::step([&] { label(fctLabel::Symmetry, mainwin::symmetryClassText(program)); });
     vb::step([&] { label(fctLabel::TotalDepth, text(xPublicVar::RoundOff(vb::Val(p[stone::TotalDepth]), 1))); });
@@ -159,7 +159,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
             {"Lower Half(%)", text(gia.FacetWareLower)},
             {"Girdle Min", engine.GrdMnDesc},
             {"Girdle Max", engine.GrdMxDesc},
-            {"Culet Size", engine.CuletDesc},
+            {"Culet Size", engine.result[gradeItem::Culet].word},
             {"Polish", "-"},
             {"Symmetry", mainwin::symmetryClassText(program)},
             {"Girdle Thickness(%)", text(girdleHalf)},

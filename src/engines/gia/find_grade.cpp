@@ -71,121 +71,43 @@ std::string GiaFamilyEngine::FindGrade(
     BoneMax = numberText(pBoneMax);
     NarrowMin = numberText(pNarrowMin);
     NarrowMax = numberText(pNarrowMax);
-    GirdleThickness = numberText(pGirdleThickness);
-    Culet = numberText(pCuletPC);
+    result[gradeItem::GirdleThickness].value = numberText(pGirdleThickness);
+    result[gradeItem::Culet].value = numberText(pCuletPC);
     program_.input.SpreadPercent = vb::Val(pSpread);
-    Lower = numberText(pLengthGirdleFacet);
-    Star = numberText(pStar);
-    GIRDLE_WAVY = numberText(pGIRDLE_WAVY);
-    DIG_PAINT_CRN = vb::CStr(std::fabs(vb::Val(pDIG_PAINT_CRN)));
-    DIG_PAINT_PAV = vb::CStr(std::fabs(vb::Val(pDIG_PAINT_PAV)));
-    TotalDepth = numberText(pTotalHeight);
-    DigPaint = numberText(pDigPaint);
+    result[gradeItem::LowerHalf].value = numberText(pLengthGirdleFacet);
+    result[gradeItem::Star].value = numberText(pStar);
+    result[gradeItem::GirdleWavy].value = numberText(pGIRDLE_WAVY);
+    result[gradeItem::PaintCrown].value = vb::CStr(std::fabs(vb::Val(pDIG_PAINT_CRN)));
+    result[gradeItem::PaintPavilion].value = vb::CStr(std::fabs(vb::Val(pDIG_PAINT_PAV)));
+    result[gradeItem::TotalDepth].value = numberText(pTotalHeight);
+    result[gradeItem::DigPaint].value = numberText(pDigPaint);
     eDigPaint = vb::CStr(std::fabs(vb::Val(pDigPaint)));
-    TotalDepth_GIA = numberText(pTotalHeight_GIA);
+    result[gradeItem::TotalDepthGia].value = numberText(pTotalHeight_GIA);
     StarFacetValue = fiveStep(vb::Val(pStar), program_.engines.databases().FiveStepRemainder);
-    LowerFacetValue = fiveStep(vb::Val(Lower), program_.engines.databases().FiveStepRemainder);
-    CuletDesc = fnc().eDescription(vb::Val(Culet), "CULET_DESCRIPTION");
+    LowerFacetValue =
+        fiveStep(vb::Val(result[gradeItem::LowerHalf].value), program_.engines.databases().FiveStepRemainder);
+    result[gradeItem::Culet].word = fnc().eDescription(vb::Val(result[gradeItem::Culet].value), "CULET_DESCRIPTION");
 
     beforeGrade();
     gradeFault_ = false;
-    const std::string result = gradeEntry();
+    const std::string name = gradeEntry();
     // A grading that could not grade (its data files are out of order) leaves no names.
     if (!gradeFault_) AllClassName();
-    return result;
+    return name;
 }
 
 void GiaFamilyEngine::clearGrade() {
     gradeFault_ = true;
-    for (std::string* f : {&ClassGIA,
-                           &Class,
-                           &GrdMxDesc,
-                           &GrdMnDesc,
-                           &GrdMxValue,
-                           &GrdMnValue,
-                           &TBCClass,
-                           &TBCColor,
-                           &BezelSerial,
-                           &BezelClass,
-                           &BezelColor,
-                           &shownBezelSerial,
-                           &shownBoneSerial,
-                           &shownNarrowSerial,
-                           &shownGirdleThicknessSerial,
-                           &shownTotalDepthSerial,
-                           &shownGirdleWavySerial,
-                           &shownCrownPaintingSerial,
-                           &shownPavilionPaintingSerial,
-                           &shownCuletSerial,
-                           &shownSpreadSerial,
-                           &shownDigPaintSerial,
-                           &shownTotalDepthGiaSerial,
-                           &bestClassName,
-                           &shownBezelClass,
-                           &shownBoneClass,
-                           &shownNarrowClass,
-                           &shownTotalDepthClass,
-                           &shownGirdleThicknessClass,
-                           &shownTotalDepthGiaClass,
-                           &shownGirdleWavyClass,
-                           &shownDigPaintClass,
-                           &shownCuletClass,
-                           &shownSpreadClass,
-                           &GrdThkSerial,
-                           &GrdThkClass,
-                           &GrdThkColor,
-                           &BoneSerial,
-                           &BoneClass,
-                           &BoneColor,
-                           &NarrowSerial,
-                           &NarrowClass,
-                           &NarrowColor,
-                           &GirdleType,
-                           &GirdleTypeColor,
-                           &TotalDepthSerial,
-                           &TotalDepthClass,
-                           &TotalDepthColor,
-                           &TotalDepth_GIASerial,
-                           &TotalDepth_GIAClass,
-                           &TotalDepth_GIAColor,
-                           &StarSerial,
-                           &StarClass,
-                           &StarColor,
-                           &GIRDLE_WAVYSerial,
-                           &GIRDLE_WAVYClass,
-                           &GIRDLE_WAVYColor,
-                           &DIG_PAINT_CRNSerial,
-                           &DIG_PAINT_CRNClass,
-                           &DIG_PAINT_CRNColor,
-                           &DIG_PAINT_PAVSerial,
-                           &DIG_PAINT_PAVClass,
-                           &DIG_PAINT_PAVColor,
-                           &DIG_PAINT_SUMSerial,
-                           &DIG_PAINT_SUMClass,
-                           &DIG_PAINT_SUMColor,
-                           &LowerSerial,
-                           &LowerClass,
-                           &LowerColor,
-                           &CuletSerial,
-                           &CuletClass,
-                           &CuletColor,
-                           &CuletDescColor,
-                           &SpreadSerial,
-                           &SpreadClass,
-                           &SpreadColor,
-                           &DigPaintSerial,
-                           &DigPaintClass,
-                           &DigPaintColor,
-                           &BezelMinDesc,
-                           &BezelMaxDesc,
-                           &BoneMinDesc,
-                           &BoneMaxDesc,
-                           &NarrowMaxDesc,
-                           &NarrowMinDesc,
-                           &FinalGrdDesc,
-                           &FinalGrdDescID,
-                           &FinalGrdClass,
-                           &FinalGrdColor})
+    result.serial.clear();
+    result.colour.clear();
+    for (SubGrade& g : result.items)
+        for (std::string* f : {&g.serial, &g.name, &g.colour, &g.firstSerial, &g.firstName}) f->clear();
+    result[gradeItem::GirdleType].word.clear();
+    result[gradeItem::GirdleType].wordColour.clear();
+    result[gradeItem::Culet].wordColour.clear();
+    for (std::string* f :
+         {&GrdMxDesc, &GrdMnDesc, &GrdMxValue, &GrdMnValue, &bestClassName, &BezelMinDesc, &BezelMaxDesc, &BoneMinDesc,
+          &BoneMaxDesc, &NarrowMaxDesc, &NarrowMinDesc, &FinalGrdDesc, &FinalGrdDescID, &FinalGrdClass, &FinalGrdColor})
         f->clear();
     for (vb::Variant* c :
          {&BezelMaxColor, &BezelMinColor, &BoneMaxColor, &BoneMinColor, &NarrowMaxColor, &NarrowMinColor})
@@ -199,9 +121,9 @@ double MainGIA::snapPavilion(const std::string& value) { return fnc().FormatPavi
 double MainIIDGR::snapPavilion(const std::string& value) { return fnc().FormatPavilion_1(value, lab::IIDGR); }
 
 std::string MainGIA::LGClass() {
-    std::string result;
-    vb::step([&] { result = LGIAClass(); });
-    return result;
+    std::string name;
+    vb::step([&] { name = LGIAClass(); });
+    return name;
 }
 
 // The sub-grades make the IIDGR grade: a band table that could not be read would count
@@ -209,14 +131,14 @@ std::string MainGIA::LGClass() {
 std::string MainIIDGR::LiClass() {
     GradingDatabases& shared = fnc().shared();
     shared.UnreadTable.clear();
-    std::string result;
-    vb::step([&] { result = LGIAClass(); });
+    std::string name;
+    vb::step([&] { name = LGIAClass(); });
     if (!shared.UnreadTable.empty()) {
         reportUnreadTable(shared, lab::IIDGR);
         clearGrade();
         return "";
     }
-    return result;
+    return name;
 }
 
 GiaState::GiaState() = default;

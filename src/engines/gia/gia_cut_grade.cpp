@@ -62,7 +62,6 @@ void MainGIA::giveNoGrade(const std::string& message) {
     gia.GridFaultShown = true;
     clearGrade();
     gia.GiaCutSerial = kNoGiaCutSerial;
-    gia.GiaCutColor.clear();
     gia.DigPaintText.clear();
 }
 
@@ -131,8 +130,8 @@ CutDowngrades MainGIA::showGridGrade(const GiaRangeResult& range, char cell) {
     GiaMainWindow& window = giaWindow(program_);
     window.setToolTip("FinalGrade", range.outOfRange ? range.lastMessage : "Final Cut Grade-YK08_GIA_A_OVERALL");
     const int16_t grid = static_cast<int16_t>(cell - '1');
-    Class = vb::CStr(grid);
-    ClassGIA = Class;
+    result.serial = vb::CStr(grid);
+    result[gradeItem::Proportions].serial = result.serial;
     CutDowngrades run;
     run.start = run.running = grid;
     run.explained = true;
@@ -146,41 +145,75 @@ CutDowngrades MainGIA::showGridGrade(const GiaRangeResult& range, char cell) {
 void MainGIA::lookUpShownSerials() {
     GiaLabTables& t = fnc();
     auto serialOf = [](int32_t s) { return vb::CStr(static_cast<double>(s)); };
-    vb::step([&] { shownBezelSerial = serialOf(t.eGetData(vb::Val(BezelMax), "GIRDLE_BEZEL")); });
-    vb::step([&] { shownBoneSerial = serialOf(t.eGetData(vb::Val(BoneMax), "GIRDLE_BONE")); });
-    vb::step([&] { shownNarrowSerial = serialOf(t.eGetData(vb::Val(NarrowMin), "GIRDLE_NARROW")); });
+    vb::step(
+        [&] { result[gradeItem::GirdleBezel].firstSerial = serialOf(t.eGetData(vb::Val(BezelMax), "GIRDLE_BEZEL")); });
+    vb::step(
+        [&] { result[gradeItem::GirdleBone].firstSerial = serialOf(t.eGetData(vb::Val(BoneMax), "GIRDLE_BONE")); });
     vb::step([&] {
-        shownGirdleThicknessSerial =
-            serialOf(vb::Val(TotalDepth) < 61.99 ? t.EeGetData(vb::Val(GirdleThickness), "FWCALCGIRDLE")
-                                                 : t.eGetData(vb::Val(GirdleThickness), "FWCALCGIRDLE"));
+        result[gradeItem::GirdleNarrow].firstSerial = serialOf(t.eGetData(vb::Val(NarrowMin), "GIRDLE_NARROW"));
     });
-    vb::step([&] { shownTotalDepthSerial = serialOf(t.eGetData(vb::Val(TotalDepth), "TOTALDEPTH")); });
-    vb::step([&] { shownGirdleWavySerial = serialOf(t.eGetData(std::fabs(vb::Val(GIRDLE_WAVY)), "GIRDLE_WAVY")); });
-    vb::step([&] { shownCrownPaintingSerial = serialOf(t.eGetData(vb::Val(DIG_PAINT_CRN), "DIG_PAINT_CRN")); });
-    vb::step([&] { shownPavilionPaintingSerial = serialOf(t.eGetData(vb::Val(DIG_PAINT_PAV), "DIG_PAINT_PAV")); });
-    vb::step([&] { shownCuletSerial = serialOf(t.eGetData(vb::Val(Culet), "CULET")); });
-    vb::step([&] { shownSpreadSerial = serialOf(t.eGetData(program_.input.SpreadPercent, "SPREAD")); });
-    vb::step([&] { shownDigPaintSerial = serialOf(t.eGetData(vb::Val(eDigPaint), "GIRDLE_WAVY")); });
-    vb::step([&] { shownTotalDepthGiaSerial = serialOf(t.eGetData(vb::Val(TotalDepth_GIA), "TOTALDEPTH")); });
+    vb::step([&] {
+        result[gradeItem::GirdleThickness].firstSerial =
+            serialOf(vb::Val(result[gradeItem::TotalDepth].value) < 61.99
+                         ? t.EeGetData(vb::Val(result[gradeItem::GirdleThickness].value), "FWCALCGIRDLE")
+                         : t.eGetData(vb::Val(result[gradeItem::GirdleThickness].value), "FWCALCGIRDLE"));
+    });
+    vb::step([&] {
+        result[gradeItem::TotalDepth].firstSerial =
+            serialOf(t.eGetData(vb::Val(result[gradeItem::TotalDepth].value), "TOTALDEPTH"));
+    });
+    vb::step([&] {
+        result[gradeItem::GirdleWavy].firstSerial =
+            serialOf(t.eGetData(std::fabs(vb::Val(result[gradeItem::GirdleWavy].value)), "GIRDLE_WAVY"));
+    });
+    vb::step([&] {
+        result[gradeItem::PaintCrown].firstSerial =
+            serialOf(t.eGetData(vb::Val(result[gradeItem::PaintCrown].value), "DIG_PAINT_CRN"));
+    });
+    vb::step([&] {
+        result[gradeItem::PaintPavilion].firstSerial =
+            serialOf(t.eGetData(vb::Val(result[gradeItem::PaintPavilion].value), "DIG_PAINT_PAV"));
+    });
+    vb::step([&] {
+        result[gradeItem::Culet].firstSerial = serialOf(t.eGetData(vb::Val(result[gradeItem::Culet].value), "CULET"));
+    });
+    vb::step(
+        [&] { result[gradeItem::Spread].firstSerial = serialOf(t.eGetData(program_.input.SpreadPercent, "SPREAD")); });
+    vb::step(
+        [&] { result[gradeItem::DigPaint].firstSerial = serialOf(t.eGetData(vb::Val(eDigPaint), "GIRDLE_WAVY")); });
+    vb::step([&] {
+        result[gradeItem::TotalDepthGia].firstSerial =
+            serialOf(t.eGetData(vb::Val(result[gradeItem::TotalDepthGia].value), "TOTALDEPTH"));
+    });
     // The rule serials start at the best class; a rule below writes its own.
     const std::string best(1, '0');
-    BezelSerial = BoneSerial = NarrowSerial = GrdThkSerial = TotalDepthSerial = best;
-    vb::step([&] { StarSerial = serialOf(t.eGetData(vb::Val(Star), "STAR")); });
-    GIRDLE_WAVYSerial = DIG_PAINT_CRNSerial = DIG_PAINT_PAVSerial = DIG_PAINT_SUMSerial = best;
-    vb::step([&] { LowerSerial = serialOf(t.eGetData(vb::Val(Lower), "LOWERFACET")); });
-    CuletSerial = SpreadSerial = DigPaintSerial = TotalDepth_GIASerial = best;
+    result[gradeItem::GirdleBezel].serial = result[gradeItem::GirdleBone].serial =
+        result[gradeItem::GirdleNarrow].serial = result[gradeItem::GirdleThickness].serial =
+            result[gradeItem::TotalDepth].serial = best;
+    vb::step(
+        [&] { result[gradeItem::Star].serial = serialOf(t.eGetData(vb::Val(result[gradeItem::Star].value), "STAR")); });
+    result[gradeItem::GirdleWavy].serial = result[gradeItem::PaintCrown].serial =
+        result[gradeItem::PaintPavilion].serial = result[gradeItem::PaintSum].serial = best;
+    vb::step([&] {
+        result[gradeItem::LowerHalf].serial =
+            serialOf(t.eGetData(vb::Val(result[gradeItem::LowerHalf].value), "LOWERFACET"));
+    });
+    result[gradeItem::Culet].serial = result[gradeItem::Spread].serial = result[gradeItem::DigPaint].serial =
+        result[gradeItem::TotalDepthGia].serial = best;
 }
 
 double MainGIA::totalDepthTenths() {
     double td = 0;
-    vb::step([&] { td = xPublicVar::RoundOff(vb::Val(TotalDepth), 1); });
+    vb::step([&] { td = xPublicVar::RoundOff(vb::Val(result[gradeItem::TotalDepth].value), 1); });
     return td;
 }
 
 void MainGIA::limitByGirdle(CutDowngrades& run, int16_t serial, const char* leadIn) {
     run.raise(serial);
     if (serial <= run.start) return;
-    BezelSerial = BoneSerial = NarrowSerial = TotalDepth_GIASerial = TotalDepthSerial = vb::CStr(serial);
+    result[gradeItem::GirdleBezel].serial = result[gradeItem::GirdleBone].serial =
+        result[gradeItem::GirdleNarrow].serial = result[gradeItem::TotalDepthGia].serial =
+            result[gradeItem::TotalDepth].serial = vb::CStr(serial);
     CutDowngrades::add(run.thicknessTexts,
                        explanation(run, leadIn, serial, " * or else the Grade would have been  * ", " *"));
 }
@@ -258,7 +291,7 @@ std::string MainGIA::finishGrade(const GiaRangeResult& range, const CutDowngrade
     giaWindow(program_).setToolTip(
         "pat_grade", range.messageList + crlf + run.thicknessTexts + crlf + run.detailTexts + crlf + run.symmetryText);
     program_.gia.GiaCutSerial = run.running;
-    Class = vb::CStr(run.running);
+    result.serial = vb::CStr(run.running);
     vb::step([&] { GirdleDescClass(); });
     return className(program_.gia.GiaCutSerial);
 }

@@ -3,6 +3,7 @@
 // texts and reads serials, class names, colours and descriptions from the public fields.
 #pragma once
 
+#include "common/lab_result.h"
 #include "common/laboratory.h"
 #include "engines/gia/cut_downgrades.h"
 #include "engines/gia/gia_grid.h"
@@ -30,36 +31,16 @@ public:
     GiaFamilyEngine(const GiaFamilyEngine&) = delete;
     GiaFamilyEngine& operator=(const GiaFamilyEngine&) = delete;
 
-    std::string ClassGIA, Class;
+    // The results of the last grading: the proportion grade, the overall serial and
+    // colour, and the sub-grades, with the serials and names as first looked up, before
+    // any downgrade, that the panel shows.
+    LabResult result;
     double LowerFacetValue = 0, StarFacetValue = 0;
     std::string GrdMxDesc, GrdMnDesc, GrdMxValue, GrdMnValue;
-    std::string TBCClass, TBCColor;
     std::string Table, LastTable, Pavilion, Crown;
-    std::string BezelMax, BezelMin, BezelSerial, BezelClass, BezelColor;
-    // The serials as first looked up, before any downgrade, and their names.
-    std::string shownBezelSerial, shownBoneSerial, shownNarrowSerial, shownGirdleThicknessSerial, shownTotalDepthSerial,
-        shownGirdleWavySerial, shownCrownPaintingSerial, shownPavilionPaintingSerial, shownCuletSerial,
-        shownSpreadSerial, shownDigPaintSerial, shownTotalDepthGiaSerial;
-    std::string bestClassName, shownBezelClass, shownBoneClass, shownNarrowClass, shownTotalDepthClass,
-        shownGirdleThicknessClass, shownTotalDepthGiaClass, shownGirdleWavyClass, shownDigPaintClass,
-        shownGirdleTypeWord, shownCuletClass, shownSpreadClass;
-    std::string GirdleThickness, GrdThkSerial, GrdThkClass, GrdThkColor;
-    std::string BoneMax, BoneMin, BoneSerial, BoneClass, BoneColor;
-    std::string NarrowMin, NarrowMax, NarrowSerial, NarrowClass, NarrowColor;
-    std::string GirdleType, GirdleTypeColor;
-    std::string TotalDepth, TotalDepthSerial, TotalDepthClass, TotalDepthColor;
-    std::string TotalDepth_GIA, TotalDepth_GIASerial, TotalDepth_GIAClass, TotalDepth_GIAColor;
-    std::string Star, StarSerial, StarClass, StarColor;
-    std::string GIRDLE_WAVY, GIRDLE_WAVYSerial, GIRDLE_WAVYClass, GIRDLE_WAVYColor;
-    std::string DIG_PAINT_CRN, DIG_PAINT_CRNSerial, DIG_PAINT_CRNClass, DIG_PAINT_CRNColor;
-    std::string DIG_PAINT_PAV, DIG_PAINT_PAVSerial, DIG_PAINT_PAVClass, DIG_PAINT_PAVColor;
-    std::string DIG_PAINT_SUM, DIG_PAINT_SUMSerial, DIG_PAINT_SUMClass, DIG_PAINT_SUMColor;
-    std::string Lower, LowerSerial, LowerClass, LowerColor;
-    std::string Culet, CuletSerial, CuletClass, CuletColor;
-    std::string CuletDesc, CuletDescColor;
-    std::string SpreadSerial, SpreadClass, SpreadColor;
-    std::string DigPaint, eDigPaint, DigPaintSerial, DigPaintClass, DigPaintColor;
-    std::string SymmetrySerial, SymmetryClass, SymmetryColor;
+    std::string bestClassName;
+    std::string BezelMax, BezelMin, BoneMax, BoneMin, NarrowMin, NarrowMax;
+    std::string eDigPaint;
     // Girdle descriptions of the six girdle values, their colours (a number or Empty)
     // and their band numbers.
     std::string BezelMinDesc, BezelMaxDesc, BoneMinDesc, BoneMaxDesc, NarrowMaxDesc, NarrowMinDesc;
@@ -104,7 +85,7 @@ public:
     int lab() const { return lab_; }
 
 protected:
-    GiaFamilyEngine(Program& program, int lab) : program_(program), lab_(lab) {}
+    GiaFamilyEngine(Program& program, int lab) : result(lab), program_(program), lab_(lab) {}
 
     // The engine's own grading-database services, created on first use.
     GiaLabTables& fnc();
@@ -237,7 +218,7 @@ public:
 protected:
     std::string gradeEntry() override { return LiClass(); }
     double snapPavilion(const std::string& value) override;
-    void beforeGrade() override { DIG_PAINT_SUM = std::string("0"); }
+    void beforeGrade() override { result[gradeItem::PaintSum].value = std::string("0"); }
     int16_t diameterLadder(float value) const override;
     // Also kept in GiaRoundedParams.
     PaintingAngles paintingAngles() override;

@@ -31,9 +31,8 @@ struct GiaState {
     GiaState& operator=(const GiaState&) = delete;
 
     // The stone's final GIA cut serial, 0 best to 4 worst (kNoGiaCutSerial when the
-    // grading could not grade), and its colour.
+    // grading could not grade); its colour is the GIA engine's result.
     int16_t GiaCutSerial = 0;
-    std::string GiaCutColor;
     // The description of the worse digging/painting value of the last grading.
     std::string DigPaintText;
     // The main window's GIA overall cut class, as the grading dispatch stored the

@@ -16,8 +16,8 @@ public:
         return engine_.AGSGClass(Tbl, Pav, Crn);
     }
     std::string LGIAClass() override { return engine_.LGIAClass(); }
-    std::string Class() const override { return engine_.Class; }
-    std::string ClassGIA() const override { return engine_.ClassGIA; }
+    std::string Class() const override { return engine_.result.serial; }
+    std::string ClassGIA() const override { return engine_.result[gradeItem::Proportions].serial; }
     SuggestionArray eGetSuggestion(double pTable, double pPavilion, double pCrown, double pDiameter, double pStar,
                                    int16_t cGrade, int16_t sLabs, int16_t sField) override {
         return engine_.eGetSuggestion(pTable, pPavilion, pCrown, pDiameter, pStar, cGrade, sLabs, sField);

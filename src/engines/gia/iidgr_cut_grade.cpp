@@ -18,17 +18,27 @@
 #include "vb/text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace facetrix {
 
 namespace {
 
+// A serial the engine keeps: one of IIDGR's own fields, or a sub-grade of its result.
+struct SerialOf {
+    std::string MainIIDGR::*own;
+    gradeItem::Item item;
+    std::string& in(MainIIDGR& e) const { return own ? e.*own : e.result[item].serial; }
+};
+constexpr SerialOf own(std::string MainIIDGR::*field) { return {field, gradeItem::Proportions}; }
+constexpr SerialOf shared(gradeItem::Item item) { return {nullptr, item}; }
+
 // Where one sub-grade comes from: the export's minimum and maximum (the worse of their
 // serials counts), or a single key; the single key a newer-generation export is read by
 // instead; and whether a semi-polished model leaves it at the best class.
 struct ExportSubGrade {
-    std::string MainIIDGR::*field;
-    std::string MainIIDGR::*alsoField;  // a second field the same serial goes to, or null
+    SerialOf field;
+    std::optional<SerialOf> alsoField;  // a second field the same serial goes to
     const char* key;
     const char* maxKey;  // null: the sub-grade reads key alone
     const char* table;
@@ -37,23 +47,24 @@ struct ExportSubGrade {
 };
 
 constexpr ExportSubGrade kExportSubGrades[] = {
-    {&MainIIDGR::TableSerial, nullptr, "TABLE_PC_MIN", "TABLE_PC_MAX", "Table_", "TABLE_PC_AVG", false},
-    {&MainIIDGR::TotalDepthSerial, nullptr, "TOTAL_HEIGHT_PC", nullptr, "TOTALDEPTH_", nullptr, false},
-    {&MainIIDGR::CrownAngleSerial, nullptr, "CROWN_ANGLE_DEG_MIN", "CROWN_ANGLE_DEG_MAX", "CROWNANGLE_",
+    {own(&MainIIDGR::TableSerial), std::nullopt, "TABLE_PC_MIN", "TABLE_PC_MAX", "Table_", "TABLE_PC_AVG", false},
+    {shared(gradeItem::TotalDepth), std::nullopt, "TOTAL_HEIGHT_PC", nullptr, "TOTALDEPTH_", nullptr, false},
+    {own(&MainIIDGR::CrownAngleSerial), std::nullopt, "CROWN_ANGLE_DEG_MIN", "CROWN_ANGLE_DEG_MAX", "CROWNANGLE_",
      "CROWN_ANGLE_DEG", false},
-    {&MainIIDGR::CrownHeightSerial, nullptr, "CROWN_HEIGHT_PC_MIN", "CROWN_HEIGHT_PC_MAX", "CROWNHEIGHT_",
+    {own(&MainIIDGR::CrownHeightSerial), std::nullopt, "CROWN_HEIGHT_PC_MIN", "CROWN_HEIGHT_PC_MAX", "CROWNHEIGHT_",
      "CROWN_HEIGHT_PC", false},
-    {&MainIIDGR::PavlionAngleSerial, nullptr, "PAVILION_ANGLE_DEG_MIN", "PAVILION_ANGLE_DEG_MAX", "PAVILIONANGLE_",
-     "PAVILION_ANGLE_DEG", false},
-    {&MainIIDGR::BezelSerial, &MainIIDGR::GirdleSerial, "GIRDLE_WIDE_BEZEL", nullptr, "GIRDLE_BEZEL", nullptr, false},
-    {&MainIIDGR::NarrowSerial, nullptr, "GIRDLE_NARROW_MIN", nullptr, "GIRDLE_NARROW_MIN", nullptr, false},
+    {own(&MainIIDGR::PavlionAngleSerial), std::nullopt, "PAVILION_ANGLE_DEG_MIN", "PAVILION_ANGLE_DEG_MAX",
+     "PAVILIONANGLE_", "PAVILION_ANGLE_DEG", false},
+    {shared(gradeItem::GirdleBezel), own(&MainIIDGR::GirdleSerial), "GIRDLE_WIDE_BEZEL", nullptr, "GIRDLE_BEZEL",
+     nullptr, false},
+    {shared(gradeItem::GirdleNarrow), std::nullopt, "GIRDLE_NARROW_MIN", nullptr, "GIRDLE_NARROW_MIN", nullptr, false},
     // The bone girdle of a newer export: the bezel maximum alone.
-    {&MainIIDGR::BoneSerial, nullptr, "GIRDLE_WIDE_BEZEL_MAX", "GIRDLE_WIDE_BONE_MAX", "GIRDLE_BEZEL_MAX",
+    {shared(gradeItem::GirdleBone), std::nullopt, "GIRDLE_WIDE_BEZEL_MAX", "GIRDLE_WIDE_BONE_MAX", "GIRDLE_BEZEL_MAX",
      "GIRDLE_WIDE_BEZEL_MAX", false},
-    {&MainIIDGR::StarSerial, nullptr, "STAR_RATIO_PC_MIN", "STAR_RATIO_PC_MAX", "STAR", nullptr, true},
-    {&MainIIDGR::LowerSerial, nullptr, "LENGTH_GIRDLE_FACET_MIN", "LENGTH_GIRDLE_FACET_MAX", "LOWERFACET", nullptr,
-     true},
-    {&MainIIDGR::CuletSerial, nullptr, "CULET_PC_MAX", nullptr, "CULET", nullptr, true},
+    {shared(gradeItem::Star), std::nullopt, "STAR_RATIO_PC_MIN", "STAR_RATIO_PC_MAX", "STAR", nullptr, true},
+    {shared(gradeItem::LowerHalf), std::nullopt, "LENGTH_GIRDLE_FACET_MIN", "LENGTH_GIRDLE_FACET_MAX", "LOWERFACET",
+     nullptr, true},
+    {shared(gradeItem::Culet), std::nullopt, "CULET_PC_MAX", nullptr, "CULET", nullptr, true},
 };
 
 }  // namespace
@@ -74,12 +85,12 @@ std::string MainIIDGR::LGIAClass() {
     for (const Rule rule : kRules) vb::step([&] { (this->*rule)(run); });
 
     // The final serial, which the recut steps compare the sub-grades with.
-    Class = vb::CStr(run.running);
+    result.serial = vb::CStr(run.running);
     vb::step([&] { GirdleDescClass(); });
-    std::string result;
-    vb::step([&] { result = fnc().eClassName(run.running); });
+    std::string name;
+    vb::step([&] { name = fnc().eClassName(run.running); });
     vb::step([&] { OverallColor = fnc().eClassColor(run.running).toText(); });
-    return result;
+    return name;
 }
 
 void MainIIDGR::gradeExportSubGrades() {
@@ -100,8 +111,8 @@ void MainIIDGR::gradeExportSubGrades() {
                 }
                 serial = vb::CStr(static_cast<double>(worst));
             }
-            this->*s.field = serial;
-            if (s.alsoField) this->*s.alsoField = serial;
+            s.field.in(*this) = serial;
+            if (s.alsoField) s.alsoField->in(*this) = serial;
         });
     }
 }
@@ -109,8 +120,10 @@ void MainIIDGR::gradeExportSubGrades() {
 int16_t MainIIDGR::worstExportSubGrade() {
     int16_t m = -99;
     for (const std::string* s :
-         {&TableSerial, &TotalDepthSerial, &CrownAngleSerial, &CrownHeightSerial, &PavlionAngleSerial, &GirdleSerial,
-          &NarrowSerial, &BoneSerial, &StarSerial, &LowerSerial, &CuletSerial})
+         {&TableSerial, &result[gradeItem::TotalDepth].serial, &CrownAngleSerial, &CrownHeightSerial,
+          &PavlionAngleSerial, &GirdleSerial, &result[gradeItem::GirdleNarrow].serial,
+          &result[gradeItem::GirdleBone].serial, &result[gradeItem::Star].serial, &result[gradeItem::LowerHalf].serial,
+          &result[gradeItem::Culet].serial})
         vb::step([&] { m = std::max(m, vb::CInt(vb::Val(*s))); });
     return m;
 }
@@ -122,7 +135,7 @@ int16_t MainIIDGR::baseSerial(int16_t worstSubGrade) {
     // A proportion serial as bad as the worst sub-grade stands for the three angles.
     if (p >= worstSubGrade) PavlionAngleSerial = CrownAngleSerial = TableSerial = vb::CStr(p);
     // The base serial stands where the GIA engine keeps its grid grade.
-    ClassGIA = vb::CStr(base);
+    result[gradeItem::Proportions].serial = vb::CStr(base);
     return base;
 }
 

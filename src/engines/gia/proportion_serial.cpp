@@ -17,7 +17,7 @@ vb::Variant angle(const std::string& text) { return vb::CDbl(text); }
 
 std::string GiaFamilyEngine::AGSGClass(double Tbl, const std::string& Pav, const std::string& Crn) {
     const std::string kept = Table;
-    std::string result = "-1";
+    std::string proportion = "-1";
     vb::step([&] { Table = vb::CStr(xPublicVar::RoundOff(Tbl, 0)); });
     bool reload = false;
     vb::step([&] {
@@ -42,15 +42,15 @@ std::string GiaFamilyEngine::AGSGClass(double Tbl, const std::string& Pav, const
     vb::step([&] {
         if (found) {
             const vb::Variant serial = Rec.field("Serial");
-            if (!serial.isNull()) result = serial.toText();
+            if (!serial.isNull()) proportion = serial.toText();
             return;
         }
         Rec.close();
         Rec.open(fnc().connection(), "Select Max(Serial) from Class");
-        result = Rec.field(0).toText();
+        proportion = Rec.field(0).toText();
     });
     Table = kept;
-    return result;
+    return proportion;
 }
 
 }  // namespace facetrix

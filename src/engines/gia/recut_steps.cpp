@@ -31,7 +31,7 @@ constexpr double kSpreadGirdleStep = 0.2;
 
 int GiaFamilyEngine::GirdleDescClass_Ivro(std::string&, std::string&, std::string&) {
     auto& p = program_.input.StoneParams;
-    const double cls = vb::CDbl(Class);
+    const double cls = vb::CDbl(result.serial);
     const double totalDepth = vb::CDbl(p[stone::TotalDepth]);
     const double girdle = vb::CDbl(p[stone::GirdleBezel]);
 
@@ -90,18 +90,18 @@ namespace {
 // its serial then counts as 1. The star length is then moved within its class.
 void moveStarAndLowerHalf(GiaFamilyEngine& engine, GiaLabTables& t, ParamArray& p, double grade) {
     auto isGrade = [&](const std::string& serial) { return vb::Val(serial) == grade; };
-    std::string& StarSerial = engine.StarSerial;
+    std::string& starSerial = engine.result[gradeItem::Star].serial;
     const double starBefore = vb::Val(p[stone::Star]);
-    if (vb::Val(StarSerial) > 3) {
-        if (isGrade(StarSerial))
-            t.eGetAutoData("STAR", vb::CInt(vb::Val(StarSerial) - 2), stone::Star, vb::CDbl(p[stone::Star]));
-        StarSerial = std::string("1");
-    } else if (isGrade(StarSerial)) {
-        t.eGetAutoData("STAR", vb::CInt(vb::Val(StarSerial)), stone::Star, vb::CDbl(p[stone::Star]));
+    if (vb::Val(starSerial) > 3) {
+        if (isGrade(starSerial))
+            t.eGetAutoData("STAR", vb::CInt(vb::Val(starSerial) - 2), stone::Star, vb::CDbl(p[stone::Star]));
+        starSerial = std::string("1");
+    } else if (isGrade(starSerial)) {
+        t.eGetAutoData("STAR", vb::CInt(vb::Val(starSerial)), stone::Star, vb::CDbl(p[stone::Star]));
     }
-    if (vb::Val(StarSerial) > 0) t.eGetAutoStarCalc(starBefore, StarSerial);
-    if (isGrade(engine.LowerSerial))
-        t.eGetAutoData("LOWERFACET", vb::CInt(vb::Val(engine.LowerSerial)), stone::LowerHalf,
+    if (vb::Val(starSerial) > 0) t.eGetAutoStarCalc(starBefore, starSerial);
+    if (isGrade(engine.result[gradeItem::LowerHalf].serial))
+        t.eGetAutoData("LOWERFACET", vb::CInt(vb::Val(engine.result[gradeItem::LowerHalf].serial)), stone::LowerHalf,
                        vb::CDbl(p[stone::LowerHalf]));
 }
 
@@ -115,10 +115,10 @@ double correctCulet(Program& program) {
 // The spread moved onto the bound of its next better band, then the girdle thinned pass
 // by pass, the weight estimated again after each, while the spread shown is not above
 // the target. Returns WholeSetChanged: the values are written (fBox 6).
-double thinGirdleForSpread(Program& program, GiaLabTables& t, const std::string& SpreadSerial) {
+double thinGirdleForSpread(Program& program, GiaLabTables& t, const std::string& spreadSerial) {
     auto& p = program.input.StoneParams;
     double& spread = program.input.SpreadPercent;
-    t.eGetAutoData("SPREAD", vb::CInt(vb::Val(SpreadSerial) - 1), stone::Spread, spread);
+    t.eGetAutoData("SPREAD", vb::CInt(vb::Val(spreadSerial) - 1), stone::Spread, spread);
     // Thinning the girdle makes a stone lighter; where that cannot reach the target
     // (a spread that grows as the girdle thins, a target of 0) the passes are bounded,
     // and they stop before any girdle would go below 0.
@@ -150,19 +150,23 @@ double GiaFamilyEngine::eAutoSuggestion(double pTable, double pPavilion, double 
                                         double pDiameter, double pStar, int16_t cGrade, int16_t sLabs, int16_t sField,
                                         int16_t) {
     // Without a grade of the stone, or at the best grade, there is nothing to improve on.
-    if (!vb::IsNumeric(Class) || vb::Val(Class) <= 0) return 0;
+    if (!vb::IsNumeric(result.serial) || vb::Val(result.serial) <= 0) return 0;
     GiaLabTables& t = fnc();
-    const double grade = vb::Val(Class);
+    const double grade = vb::Val(result.serial);
 
     // Star and lower half always; then the first of culet, girdle, proportions, spread.
     moveStarAndLowerHalf(*this, t, program_.input.StoneParams, grade);
-    if (vb::Val(CuletSerial) == grade) return correctCulet(program_);
-    if (FinalGrdDescID == Class && GirdleDescClass_Ivro(BezelSerial, BoneSerial, NarrowSerial) != 0) return 0;
+    if (vb::Val(result[gradeItem::Culet].serial) == grade) return correctCulet(program_);
+    if (FinalGrdDescID == result.serial &&
+        GirdleDescClass_Ivro(result[gradeItem::GirdleBezel].serial, result[gradeItem::GirdleBone].serial,
+                             result[gradeItem::GirdleNarrow].serial) != 0)
+        return 0;
     if (grade == cGrade)
         return t.eAutoSuggestion(xPublicVar::RoundOff(pTable, 0), t.FormatPavilion(vb::CStr(pPavilion), sLabs),
                                  t.FormatCrown(vb::CStr(pCrown), sLabs), pCrownH, pDiameter,
                                  t.FormatStar(vb::CStr(pStar), sLabs), cGrade, sLabs, sField);
-    if (vb::Val(SpreadSerial) == grade) return thinGirdleForSpread(program_, t, SpreadSerial);
+    if (vb::Val(result[gradeItem::Spread].serial) == grade)
+        return thinGirdleForSpread(program_, t, result[gradeItem::Spread].serial);
     return 0;
 }
 
@@ -173,9 +177,11 @@ double shownTotalDepth(const std::string& box) { return vb::Val(box.substr(0, bo
 
 void GiaFamilyEngine::Decr_TotalHgt_AtLAst(bool flag) {
     for (const std::string* s :
-         {&BezelSerial, &BoneSerial, &NarrowSerial, &StarSerial, &LowerSerial, &CuletSerial, &SpreadSerial})
+         {&result[gradeItem::GirdleBezel].serial, &result[gradeItem::GirdleBone].serial,
+          &result[gradeItem::GirdleNarrow].serial, &result[gradeItem::Star].serial,
+          &result[gradeItem::LowerHalf].serial, &result[gradeItem::Culet].serial, &result[gradeItem::Spread].serial})
         if (vb::Val(*s) != 0) return;
-    if (flag || vb::Val(TotalDepthSerial) != 1) return;
+    if (flag || vb::Val(result[gradeItem::TotalDepth].serial) != 1) return;
     auto& p = program_.input.StoneParams;
     const double b = shownTotalDepth(boxText(stone::TotalDepth));
     const double d = vb::CDbl(vb::CStr(divide(std::fabs(b - vb::CDbl(p[stone::TotalDepth])) * 100, b)));
@@ -184,7 +190,7 @@ void GiaFamilyEngine::Decr_TotalHgt_AtLAst(bool flag) {
 }
 
 void GiaFamilyEngine::Decr_TotalHgt_AtFinal(bool flag) {
-    if (flag || vb::Val(TotalDepthSerial) != 1) return;
+    if (flag || vb::Val(result[gradeItem::TotalDepth].serial) != 1) return;
     auto& p = program_.input.StoneParams;
     const double b = shownTotalDepth(boxText(stone::TotalDepth));
     const double d = vb::CDbl(vb::CStr(divide(std::fabs(b - 63) * 100, b)));

@@ -8,7 +8,7 @@
 namespace facetrix {
 
 std::string GiaFamilyEngine::Strict(float Gserial, float Aserial) {
-    std::string result = "-";
+    std::string shown = "-";
     vb::step([&] {
         if (Rec.isOpen()) Rec.close();
     });
@@ -18,10 +18,10 @@ std::string GiaFamilyEngine::Strict(float Gserial, float Aserial) {
                  {static_cast<double>(Gserial), static_cast<double>(Aserial)});
         found = !Rec.isEOF();
     });
-    if (!found) return result;
+    if (!found) return shown;
     vb::step([&] {
         const vb::Variant display = Rec.field(0);
-        if (!display.isNull()) result = display.toText();
+        if (!display.isNull()) shown = display.toText();
     });
     vb::step([&] {
         auto part = [&](const char* name) {
@@ -32,7 +32,7 @@ std::string GiaFamilyEngine::Strict(float Gserial, float Aserial) {
         const int32_t r = part("R"), g = part("G"), b = part("B");
         StrictColor = static_cast<double>(r + 256 * g + 65536 * b);
     });
-    return result;
+    return shown;
 }
 
 }  // namespace facetrix

@@ -31,105 +31,122 @@ static void nameAndColour(GiaFamilyEngine& e, Program& program, GiaLabTables& t,
                           const std::function<std::string(int)>& boxText) {
     vb::step([&] { e.bestClassName = t.eClassName(0); });
     const Family names[] = {
-        {&e.shownGirdleWavySerial, &e.shownGirdleWavyClass},
-        {&e.shownBezelSerial, &e.shownBezelClass},
-        {&e.shownBoneSerial, &e.shownBoneClass},
-        {&e.shownNarrowSerial, &e.shownNarrowClass},
-        {&e.shownDigPaintSerial, &e.shownDigPaintClass},
-        {&e.shownTotalDepthSerial, &e.shownTotalDepthClass},
-        {&e.shownCuletSerial, &e.shownCuletClass},
-        {&e.shownSpreadSerial, &e.shownSpreadClass},
-        {&e.shownGirdleThicknessSerial, &e.shownGirdleThicknessClass},
-        {&e.shownTotalDepthGiaSerial, &e.shownTotalDepthGiaClass},
-        {&e.LowerSerial, &e.LowerClass},
-        {&e.StarSerial, &e.StarClass},
-        {&e.GIRDLE_WAVYSerial, &e.GIRDLE_WAVYClass},
-        {&e.DIG_PAINT_CRNSerial, &e.DIG_PAINT_CRNClass},
-        {&e.DIG_PAINT_PAVSerial, &e.DIG_PAINT_PAVClass},
-        {&e.DIG_PAINT_SUMSerial, &e.DIG_PAINT_SUMClass},
-        {&e.BezelSerial, &e.BezelClass},
-        {&e.BoneSerial, &e.BoneClass},
-        {&e.NarrowSerial, &e.NarrowClass},
-        {&e.DigPaintSerial, &e.DigPaintClass},
-        {&e.TotalDepthSerial, &e.TotalDepthClass},
-        {&e.CuletSerial, &e.CuletClass},
-        {&e.SpreadSerial, &e.SpreadClass},
+        {&e.result[gradeItem::GirdleWavy].firstSerial, &e.result[gradeItem::GirdleWavy].firstName},
+        {&e.result[gradeItem::GirdleBezel].firstSerial, &e.result[gradeItem::GirdleBezel].firstName},
+        {&e.result[gradeItem::GirdleBone].firstSerial, &e.result[gradeItem::GirdleBone].firstName},
+        {&e.result[gradeItem::GirdleNarrow].firstSerial, &e.result[gradeItem::GirdleNarrow].firstName},
+        {&e.result[gradeItem::DigPaint].firstSerial, &e.result[gradeItem::DigPaint].firstName},
+        {&e.result[gradeItem::TotalDepth].firstSerial, &e.result[gradeItem::TotalDepth].firstName},
+        {&e.result[gradeItem::Culet].firstSerial, &e.result[gradeItem::Culet].firstName},
+        {&e.result[gradeItem::Spread].firstSerial, &e.result[gradeItem::Spread].firstName},
+        {&e.result[gradeItem::GirdleThickness].firstSerial, &e.result[gradeItem::GirdleThickness].firstName},
+        {&e.result[gradeItem::TotalDepthGia].firstSerial, &e.result[gradeItem::TotalDepthGia].firstName},
+        {&e.result[gradeItem::LowerHalf].serial, &e.result[gradeItem::LowerHalf].name},
+        {&e.result[gradeItem::Star].serial, &e.result[gradeItem::Star].name},
+        {&e.result[gradeItem::GirdleWavy].serial, &e.result[gradeItem::GirdleWavy].name},
+        {&e.result[gradeItem::PaintCrown].serial, &e.result[gradeItem::PaintCrown].name},
+        {&e.result[gradeItem::PaintPavilion].serial, &e.result[gradeItem::PaintPavilion].name},
+        {&e.result[gradeItem::PaintSum].serial, &e.result[gradeItem::PaintSum].name},
+        {&e.result[gradeItem::GirdleBezel].serial, &e.result[gradeItem::GirdleBezel].name},
+        {&e.result[gradeItem::GirdleBone].serial, &e.result[gradeItem::GirdleBone].name},
+        {&e.result[gradeItem::GirdleNarrow].serial, &e.result[gradeItem::GirdleNarrow].name},
+        {&e.result[gradeItem::DigPaint].serial, &e.result[gradeItem::DigPaint].name},
+        {&e.result[gradeItem::TotalDepth].serial, &e.result[gradeItem::TotalDepth].name},
+        {&e.result[gradeItem::Culet].serial, &e.result[gradeItem::Culet].name},
+        {&e.result[gradeItem::Spread].serial, &e.result[gradeItem::Spread].name},
     };
     for (const Family& f : names) nameOf(*f.name, *f.serial);
-    nameOf(e.TBCClass, tbcSerial);
+    nameOf(e.result[gradeItem::Proportions].name, tbcSerial);
     if (e.FinalGrdDescID.empty()) e.FinalGrdDescID = std::string("0");
     nameOf(e.FinalGrdClass, e.FinalGrdDescID);
-    nameOf(e.GrdThkClass, e.GrdThkSerial);
-    nameOf(e.TotalDepth_GIAClass, e.TotalDepth_GIASerial);
+    nameOf(e.result[gradeItem::GirdleThickness].name, e.result[gradeItem::GirdleThickness].serial);
+    nameOf(e.result[gradeItem::TotalDepthGia].name, e.result[gradeItem::TotalDepthGia].serial);
 
     const Colour colours[] = {
-        {&e.LowerSerial, &e.LowerColor},
-        {&e.StarSerial, &e.StarColor},
-        {&e.GIRDLE_WAVYSerial, &e.GIRDLE_WAVYColor},
-        {&e.DIG_PAINT_CRNSerial, &e.DIG_PAINT_CRNColor},
-        {&e.DIG_PAINT_PAVSerial, &e.DIG_PAINT_PAVColor},
-        {&e.DIG_PAINT_SUMSerial, &e.DIG_PAINT_SUMColor},
-        {&e.BezelSerial, &e.BezelColor},
-        {&e.BoneSerial, &e.BoneColor},
-        {&e.NarrowSerial, &e.NarrowColor},
-        {&e.DigPaintSerial, &e.DigPaintColor},
-        {&e.TotalDepthSerial, &e.TotalDepthColor},
-        {&e.TotalDepth_GIASerial, &e.TotalDepth_GIAColor},
-        {&e.CuletSerial, &e.CuletColor},
-        {&e.SpreadSerial, &e.SpreadColor},
-        {&e.ClassGIA, &e.TBCColor},
+        {&e.result[gradeItem::LowerHalf].serial, &e.result[gradeItem::LowerHalf].colour},
+        {&e.result[gradeItem::Star].serial, &e.result[gradeItem::Star].colour},
+        {&e.result[gradeItem::GirdleWavy].serial, &e.result[gradeItem::GirdleWavy].colour},
+        {&e.result[gradeItem::PaintCrown].serial, &e.result[gradeItem::PaintCrown].colour},
+        {&e.result[gradeItem::PaintPavilion].serial, &e.result[gradeItem::PaintPavilion].colour},
+        {&e.result[gradeItem::PaintSum].serial, &e.result[gradeItem::PaintSum].colour},
+        {&e.result[gradeItem::GirdleBezel].serial, &e.result[gradeItem::GirdleBezel].colour},
+        {&e.result[gradeItem::GirdleBone].serial, &e.result[gradeItem::GirdleBone].colour},
+        {&e.result[gradeItem::GirdleNarrow].serial, &e.result[gradeItem::GirdleNarrow].colour},
+        {&e.result[gradeItem::DigPaint].serial, &e.result[gradeItem::DigPaint].colour},
+        {&e.result[gradeItem::TotalDepth].serial, &e.result[gradeItem::TotalDepth].colour},
+        {&e.result[gradeItem::TotalDepthGia].serial, &e.result[gradeItem::TotalDepthGia].colour},
+        {&e.result[gradeItem::Culet].serial, &e.result[gradeItem::Culet].colour},
+        {&e.result[gradeItem::Spread].serial, &e.result[gradeItem::Spread].colour},
+        {&e.result[gradeItem::Proportions].serial, &e.result[gradeItem::Proportions].colour},
         {&e.FinalGrdDescID, &e.FinalGrdColor},
-        {&e.GrdThkSerial, &e.GrdThkColor},
+        {&e.result[gradeItem::GirdleThickness].serial, &e.result[gradeItem::GirdleThickness].colour},
     };
     for (const Colour& c : colours) colourOf(*c.colour, *c.serial);
 
-    vb::step([&] { e.GirdleType = t.eDescription(vb::CDbl(e.DigPaint), "GIRDLE_TYPE"); });
-    vb::step([&] { e.CuletDesc = t.eDescription(vb::CDbl(e.Culet), "CULET_DESCRIPTION"); });
     vb::step([&] {
-        const bool pavilion = vb::Val(e.DIG_PAINT_PAVSerial) > vb::Val(e.DIG_PAINT_CRNSerial);
+        e.result[gradeItem::GirdleType].word =
+            t.eDescription(vb::CDbl(e.result[gradeItem::DigPaint].value), "GIRDLE_TYPE");
+    });
+    vb::step([&] {
+        e.result[gradeItem::Culet].word =
+            t.eDescription(vb::CDbl(e.result[gradeItem::Culet].value), "CULET_DESCRIPTION");
+    });
+    vb::step([&] {
+        const bool pavilion =
+            vb::Val(e.result[gradeItem::PaintPavilion].serial) > vb::Val(e.result[gradeItem::PaintCrown].serial);
         const double value = std::fabs(xPublicVar::RoundOff(vb::Val(boxText(pavilion ? 48 : 47)), 1));
         program.gia.DigPaintText = t.eDescription(value, pavilion ? "DIG_PAINT_PAV" : "DIG_PAINT_CRN");
     });
-    vb::step([&] { e.GirdleTypeColor = t.eDescriptionColor(vb::CDbl(e.DigPaint), "GIRDLE_TYPE").toText(); });
-    vb::step([&] { e.CuletDescColor = t.eDescriptionColor(vb::CDbl(e.Culet), "CULET_DESCRIPTION").toText(); });
+    vb::step([&] {
+        e.result[gradeItem::GirdleType].wordColour =
+            t.eDescriptionColor(vb::CDbl(e.result[gradeItem::DigPaint].value), "GIRDLE_TYPE").toText();
+    });
+    vb::step([&] {
+        e.result[gradeItem::Culet].wordColour =
+            t.eDescriptionColor(vb::CDbl(e.result[gradeItem::Culet].value), "CULET_DESCRIPTION").toText();
+    });
 }
 
 void MainGIA::AllClassName() {
     GiaLabTables& t = fnc();
     nameAndColour(
-        *this, program_, t, ClassGIA, [&](std::string& n, const std::string& s) { nameOf(n, s); },
+        *this, program_, t, result[gradeItem::Proportions].serial,
+        [&](std::string& n, const std::string& s) { nameOf(n, s); },
         [&](std::string& c, const std::string& s) { colourOf(c, s); }, [&](int i) { return boxText(i); });
-    vb::step([&] { program_.gia.GiaCutColor = t.eClassColor(program_.gia.GiaCutSerial).toText(); });
+    vb::step([&] { result.colour = t.eClassColor(program_.gia.GiaCutSerial).toText(); });
 }
 
 void MainIIDGR::AllClassName() {
     GiaLabTables& t = fnc();
     const Family names[] = {
         {&TableSerial, &TableClass},
-        {&TotalDepthSerial, &TotalDepthClass},
+        {&result[gradeItem::TotalDepth].serial, &result[gradeItem::TotalDepth].name},
         {&CrownAngleSerial, &CrownAngleClass},
         {&CrownHeightSerial, &CrownHeightClass},
         {&PavlionAngleSerial, &PavlionAngleClass},
-        {&BezelSerial, &BezelClass},
-        {&BoneSerial, &BoneClass},
-        {&NarrowSerial, &NarrowClass},
-        {&StarSerial, &StarClass},
-        {&LowerSerial, &LowerClass},
-        {&CuletSerial, &CuletClass},
+        {&result[gradeItem::GirdleBezel].serial, &result[gradeItem::GirdleBezel].name},
+        {&result[gradeItem::GirdleBone].serial, &result[gradeItem::GirdleBone].name},
+        {&result[gradeItem::GirdleNarrow].serial, &result[gradeItem::GirdleNarrow].name},
+        {&result[gradeItem::Star].serial, &result[gradeItem::Star].name},
+        {&result[gradeItem::LowerHalf].serial, &result[gradeItem::LowerHalf].name},
+        {&result[gradeItem::Culet].serial, &result[gradeItem::Culet].name},
     };
     for (const Family& f : names) nameOf(*f.name, *f.serial);
     const Colour colours[] = {
         {&TableSerial, &TableColor},
-        {&TotalDepthSerial, &TotalDepthColor},
+        {&result[gradeItem::TotalDepth].serial, &result[gradeItem::TotalDepth].colour},
         {&CrownAngleSerial, &CrownAngleColor},
         {&CrownHeightSerial, &CrownHeightColor},
         {&PavlionAngleSerial, &PavlionAngleColor},
         {&GirdleSerial, &GirdleColor},
-        {&BoneSerial, &BoneColor},
-        {&CuletSerial, &CuletColor},
+        {&result[gradeItem::GirdleBone].serial, &result[gradeItem::GirdleBone].colour},
+        {&result[gradeItem::Culet].serial, &result[gradeItem::Culet].colour},
     };
     for (const Colour& c : colours) colourOf(*c.colour, *c.serial);
-    vb::step([&] { CuletDescColor = t.eDescriptionColor(vb::CDbl(Culet), "CULET_DESCRIPTION").toText(); });
+    vb::step([&] {
+        result[gradeItem::Culet].wordColour =
+            t.eDescriptionColor(vb::CDbl(result[gradeItem::Culet].value), "CULET_DESCRIPTION").toText();
+    });
     nameAndColour(
         *this, program_, t, TableSerial, [&](std::string& n, const std::string& s) { nameOf(n, s); },
         [&](std::string& c, const std::string& s) { colourOf(c, s); }, [&](int i) { return boxText(i); });
