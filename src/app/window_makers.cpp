@@ -1,7 +1,9 @@
-// The makers of the windows that lower folders use.
+// The makers of the windows that lower folders use, and the main window's status texts.
 #include "app/window_makers.h"
 
 #include "app/frmgrading.h"
+#include "app/main_window_status.h"
+#include "common/app_state.h"
 #include "forms/windows/border_viewers.h"
 #include "forms/windows/lab_combination_dialog.h"
 #include "forms/windows/report_form.h"
@@ -22,6 +24,7 @@ void provideWindows(Program& program) {
     forms.provide<FrmLabCombi>([&program] { return std::make_unique<FrmLabCombi>(program); });
     forms.provide<ReportForm>([&program] { return std::make_unique<ReportForm>(program); });
     forms.provide<frmlimit_sym>([&program] { return std::make_unique<frmlimit_sym>(program); });
+    program.app.statusViews = mainWindowStatus(program);
 }
 
 }  // namespace facetrix

@@ -15,7 +15,6 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "grading/gia_value_switch.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
@@ -81,7 +80,6 @@ void CheckDoubleBorderGIA(Program& program) {
     auto& state = program.borderline;
     auto& input = program.input;
     auto& app = program.app;
-    auto& main = program.forms.made<MainWindowControls>();
     GiaTrialGrader& gia = giaGrader(program);
 
     // The GIA-rounded values, unless the values were entered by hand.
@@ -127,9 +125,9 @@ void CheckDoubleBorderGIA(Program& program) {
 
         for (int s = 0; s <= 6; ++s) {
             // Progress, and the window events that waited.
-            main.statusLabel.setCaption("Checking Double Border..." + std::to_string(s));
+            app.statusViews->showStatus("Checking Double Border..." + std::to_string(s));
             SetR7ProcessStatus::ShowProgressMain(program);
-            main.Refresh();
+            app.statusViews->refresh();
             program.forms.DoEvents();
             // No row has changed its class yet in this scenario.
             state.BorderRowFlags.fill(0);

@@ -4,10 +4,12 @@
 // chosen at window load.
 #pragma once
 
+#include "common/status_views.h"
 #include "platform/db/recordset.h"
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -92,6 +94,8 @@ struct AppState {
     bool mainWindowClosing = false;
     // The main window's working recordset, shared by its operations.
     db::Recordset pRec;
+    // The status texts' window; the program puts the main window's in place.
+    std::unique_ptr<StatusViews> statusViews = std::make_unique<StatusViews>();
 };
 
 }  // namespace facetrix

@@ -4,7 +4,6 @@
 
 #include "common/app_state.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_windows.h"
 #include "forms/windows/splash_screen.h"
 #include "platform/clock.h"
@@ -37,9 +36,8 @@ std::string formatted(const platform::DateTime& at, const char* pattern) {
 // The splash window in an unattended run: the main window's status text, the clock
 // text given and the seconds; a run without a display also writes them out.
 void copyToSplash(Program& program, const std::string& clockText) {
-    auto& main = program.forms.made<MainWindowControls>();
     auto& splash = program.forms.made<Splash_Screen>();
-    const std::string status = main.statusLabel.Caption();
+    const std::string status = program.app.statusViews->statusText();
     splash.statusLabel.setCaption(status);
     splash.clockLabel.setCaption(clockText);
     splash.progressBar.setValue(program.app.ElapsedSeconds);
@@ -70,13 +68,13 @@ int32_t computeElapsedSeconds(Program& program) {
 void ShowProgressMain(Program& program) {
     computeElapsedSeconds(program);
     const auto now = program.clock().now();
-    auto& main = program.forms.made<MainWindowControls>();
     std::string clockText(1, '[');
     clockText += shortDateText(now) + "]-[" + timeText(now) + "]#[" +
                  vb::Format(static_cast<double>(program.app.ElapsedSeconds), "00") + "  Sec]";
-    main.Label_Time.setCaption(clockText);
-    main.Refresh();
-    if (program.app.HiddenRun == 1) copyToSplash(program, main.Label_Time.Caption());
+    StatusViews& views = *program.app.statusViews;
+    views.showClock(clockText);
+    views.refresh();
+    if (program.app.HiddenRun == 1) copyToSplash(program, clockText);
 }
 
 void ShowProgressReport(Program& program) {
@@ -93,13 +91,10 @@ void ShowProgressReport(Program& program) {
 void showClockAndBlink(Program& program) {
     SetR7ProcessStatus::computeElapsedSeconds(program);
     const auto now = program.clock().now();
-    auto& main = program.forms.made<MainWindowControls>();
-    main.Label_Time.setCaption(shortDateText(now) + "-" + timeText(now) + "--Tot--" +
-                               std::to_string(program.app.ElapsedSeconds) + "  Sec");
-    const forms::Color blink = main.BlinkFlag == 0 ? forms::rgb(255, 0, 0) : forms::rgb(255, 255, 0);
-    main.Remove_border.setBackColor(blink);
-    main.DUST.setBackColor(blink);
-    main.BlinkFlag = main.BlinkFlag == 0 ? 1 : 0;
+    StatusViews& views = *program.app.statusViews;
+    views.showClock(shortDateText(now) + "-" + timeText(now) + "--Tot--" + std::to_string(program.app.ElapsedSeconds) +
+                    "  Sec");
+    views.blink();
 }
 
 void Timer4_Timer(Program& program) { showClockAndBlink(program); }

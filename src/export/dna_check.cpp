@@ -3,10 +3,9 @@
 
 #include "export/dna_check.h"
 
+#include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/round_off.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "input/input_state.h"
 #include "platform/db/recordset.h"
 #include "program.h"
@@ -20,9 +19,6 @@
 namespace facetrix {
 
 namespace {
-
-constexpr forms::Color kYellow = 0x0000FFFF;
-constexpr forms::Color kRed = 0x000000FF;
 
 struct DnaColumn {
     const char* name;
@@ -42,9 +38,9 @@ constexpr DnaColumn kColumns[] = {
 }  // namespace
 
 void cmd_DNA_Click(Program& program) {
-    auto& w = program.forms.made<MainWindowControls>();
+    StatusViews& views = *program.app.statusViews;
     if (program.input.SemiPolishedFlag == 1) {
-        w.dnaVerdictMarker.setFillColor(kYellow);
+        views.markDna(false);
         return;
     }
     // A missing table or column, a Null value or a failing query stops the check and
@@ -68,8 +64,7 @@ void cmd_DNA_Click(Program& program) {
         db::Recordset matches;
         matches.open(connection, sql, texts);
         const bool found = !matches.isEOF();
-        w.dna_label.setCaption(found ? "TEST FAIL" : "TEST PASS");
-        w.dnaVerdictMarker.setFillColor(found ? kRed : kYellow);
+        views.showDnaVerdict(found);
         matches.close();
         first.close();
     });

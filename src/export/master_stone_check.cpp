@@ -7,8 +7,6 @@
 #include "common/app_state.h"
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -38,9 +36,9 @@ std::string outcomeMessage(int failures) {
 }  // namespace
 
 void cmdMaster_Click(Program& program) {
-    auto& w = program.forms.made<MainWindowControls>();
+    StatusViews& views = *program.app.statusViews;
     const auto testFile = program.folder.find("Test.txt");
-    w.cmdMaster.setCaption("Please Wait");
+    views.showMasterCaption("Please Wait");
 
     program.app.ctype = GetString("NumericalParameters", "CUTTING_TYPE", testFile);
     if (!isBrilliant(program.app.ctype)) {
@@ -49,7 +47,7 @@ void cmdMaster_Click(Program& program) {
         refusal.icon = platform::MsgBoxIcon::Critical;
         refusal.title = "Invaild Master Stone";
         program.dialogs().msgBox(refusal);
-        w.cmdMaster.setCaption("Master Stone");
+        views.showMasterCaption("Master Stone");
         return;
     }
 
@@ -87,7 +85,7 @@ void cmdMaster_Click(Program& program) {
         message.prompt = *failure;
         message.icon = platform::MsgBoxIcon::Critical;
         program.dialogs().msgBox(message);
-        w.cmdMaster.setCaption("Master Stone");
+        views.showMasterCaption("Master Stone");
         return;
     }
 
@@ -95,7 +93,7 @@ void cmdMaster_Click(Program& program) {
     outcome.prompt = outcomeMessage(failures);
     program.dialogs().msgBox(outcome);
     vb::step([&] { ShowCheckReport(program, "MasterStone.rpt"); });
-    w.cmdMaster.setCaption("Master Stone");
+    views.showMasterCaption("Master Stone");
 }
 
 }  // namespace facetrix
