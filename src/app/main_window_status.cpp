@@ -11,8 +11,8 @@ namespace facetrix {
 
 namespace {
 
-constexpr forms::Color kYellow = 0x0000FFFF;
-constexpr forms::Color kRed = 0x000000FF;
+constexpr forms::Color kYellow = forms::rgb(255, 255, 0);
+constexpr forms::Color kRed = forms::rgb(255, 0, 0);
 
 class MainWindowStatus final : public StatusViews {
 public:
@@ -25,7 +25,7 @@ public:
 
     void blink() override {
         auto& w = window();
-        const forms::Color colour = w.BlinkFlag == 0 ? forms::rgb(255, 0, 0) : forms::rgb(255, 255, 0);
+        const forms::Color colour = w.BlinkFlag == 0 ? kRed : kYellow;
         w.Remove_border.setBackColor(colour);
         w.DUST.setBackColor(colour);
         w.BlinkFlag = w.BlinkFlag == 0 ? 1 : 0;
