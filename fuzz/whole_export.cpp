@@ -10,7 +10,8 @@
 // program takes from its text (the lenient and the strict reading, the rule tables' and
 // the symmetry's leading number, a value written as text and read back, SQLite's reading
 // in the reports database's views, the newer generation's GIA-rounded set as loaded):
-// a spelling they read two ways aborts.
+// a spelling they read two ways aborts. The GIA-rounded total depth is always the one the
+// millimetres give.
 
 #include "app/startup_road.h"
 #include "common/app_state.h"
@@ -106,6 +107,17 @@ void expectOneReading(Program& program, const fs::path& exportFile) {
     if (program.input.GiaRoundedParams.Diameter.toNumber() != diameter) std::abort();
 }
 
+// Whatever the generation and the completion, the GIA-rounded total depth is the one the
+// export's millimetres give over the set's diameter (none without a diameter).
+void expectTotalDepthFromMillimetres(Program& program, const fs::path& exportFile) {
+    const auto& gia = program.input.GiaRoundedParams;
+    const double diameter = gia.Diameter.toNumber();
+    if (diameter == 0) return;
+    const double millimetres =
+        xPublicVar::RoundOff(vb::Variant(vb::Val(asLoaded(oneReading(exportFile), "TOTAL_DEPTH_MM"))), 3);
+    if (gia.TotalDepth.toNumber() != xPublicVar::RoundOff(vb::Variant(millimetres * 100 / diameter), 2)) std::abort();
+}
+
 // The number SQLite takes from a text where the reports database's views compare it.
 double sqliteNumber(const db::Connection& reports, const std::string& text) {
     db::Recordset rs;
@@ -141,13 +153,18 @@ void expectEveryReaderTakesTheCheckNumber(Program& program, const fs::path& expo
         std::abort();
     if (!program.input.IsCarbonExport) return;
     const auto& gia = program.input.GiaRoundedParams;
-    // A semi-polished model's completion leaves its completed entries in the set: the same
-    // value (the entry itself may be written again in another form: "34.50" for "34.500").
+    // A semi-polished model's completion leaves its completed entries in the set (the
+    // entries themselves come back to the values as read at the end of the load, and the
+    // completion may have replaced any of them): each is a text every reader takes as one
+    // number.
     if (program.input.SemiPolishedFlag == 1) {
-        for (const GiaRoundedSlot& slot : kGiaProportionSlots)
-            if ((gia.*slot.rounded).toNumber() !=
-                vb::Val(program.input.StoneParams.at(static_cast<std::size_t>(slot.index))))
+        for (const GiaRoundedSlot& slot : kGiaProportionSlots) {
+            const vb::Variant& completed = gia.*slot.rounded;
+            if (!completed.isText()) continue;  // the total depth, a number from the millimetres
+            const std::string text = completed.toText();
+            if (!vb::IsNumeric(text) || completed.toNumber() != vb::Val(text) || vb::CDbl(text) != vb::Val(text))
                 std::abort();
+        }
         return;
     }
     // The newer generation's GIA-rounded set, as the reader loaded it.
@@ -199,6 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (program.input.StoneParams.size() != 54) std::abort();
     expectOneReading(program, exportFile);
     expectEveryReaderTakesTheCheckNumber(program, exportFile, taken, reports);
+    expectTotalDepthFromMillimetres(program, exportFile);
     for (std::string* grade : classes) grade->clear();
     vb::step([&] { FindClass(program, 1); });
     ++gradingCount.graded;
