@@ -1,6 +1,8 @@
 // The main window's design: caption, size and the place of its first controls.
 #include "app/frmgrading.h"
 
+#include "app/report_commands.h"
+#include "app/value_setters.h"
 #include "common/grading_state.h"
 #include "common/result_panel.h"
 #include "common/window_choices.h"
@@ -8,12 +10,10 @@
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
 #include "grading/stone_edit.h"
-#include "app/value_setters.h"
 #include "input/input_state.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/recut_grading.h"
 #include "program.h"
-#include "reports/report_commands.h"
 #include "vb/number.h"
 
 #include <functional>

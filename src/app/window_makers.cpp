@@ -1,9 +1,13 @@
-// The makers of the windows that lower folders use, and the main window's status texts.
+// The makers of the windows that lower folders use, the main window's status texts and
+// report presentation.
 #include "app/window_makers.h"
 
 #include "app/frmgrading.h"
+#include "app/main_window_reports.h"
 #include "app/main_window_status.h"
+#include "app/report_commands.h"
 #include "common/app_state.h"
+#include "common/grading_state.h"
 #include "forms/windows/border_viewers.h"
 #include "forms/windows/lab_combination_dialog.h"
 #include "forms/windows/report_form.h"
@@ -25,6 +29,9 @@ void provideWindows(Program& program) {
     forms.provide<ReportForm>([&program] { return std::make_unique<ReportForm>(program); });
     forms.provide<frmlimit_sym>([&program] { return std::make_unique<frmlimit_sym>(program); });
     program.app.statusViews = mainWindowStatus(program);
+    program.app.reportPresentation = mainWindowReports(program);
+    // An edit of the stone on the main window brings its reports up to the edited stone.
+    program.grading.ShowEditedStone = [](Program& p) { showEditedStone(p); };
 }
 
 }  // namespace facetrix
