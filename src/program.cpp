@@ -77,7 +77,7 @@ Program::Program(platform::ProgramFolder programFolder, platform::SettingsStore 
       reportdb(objects_->reportdb.emplace()),
       recordWriters(objects_->recordWriters.emplace()),
       multigrade(objects_->multigrade.emplace()),
-      reports(objects_->reports.emplace(*this)),
+      reports(objects_->reports.emplace()),
       borderline(objects_->borderline.emplace(*this)),
       recut(objects_->recut.emplace(*this)),
       exports(objects_->exports.emplace()),

@@ -1,6 +1,7 @@
 // The main window's design: caption, size and the place of its first controls.
 #include "app/frmgrading.h"
 
+#include "app/report_commands.h"
 #include "app/value_setters.h"
 #include "common/grading_state.h"
 #include "common/result_panel.h"
@@ -13,7 +14,6 @@
 #include "multigrade/multi_grading.h"
 #include "multigrade/recut_grading.h"
 #include "program.h"
-#include "reports/report_commands.h"
 #include "vb/number.h"
 
 #include <functional>

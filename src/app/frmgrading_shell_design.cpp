@@ -4,6 +4,7 @@
 
 #include "app/frmgrading.h"
 #include "app/main_window_shell.h"
+#include "app/report_commands.h"
 #include "app/scan_export_open.h"
 #include "app/stone_file_open.h"
 #include "borderline/border_check.h"
@@ -22,7 +23,6 @@
 #include "input/stone_files.h"
 #include "platform/fs.h"
 #include "program.h"
-#include "reports/report_commands.h"
 
 #include <filesystem>
 #include <initializer_list>

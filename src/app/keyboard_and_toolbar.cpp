@@ -5,6 +5,7 @@
 #include "app/main_window_shell.h"
 #include "app/parameter_boxes.h"
 #include "app/recut_commands.h"
+#include "app/report_commands.h"
 #include "app/scan_export_open.h"
 #include "app/stone_file_open.h"
 #include "borderline/border_check.h"
@@ -27,7 +28,6 @@
 #include "platform/dialogs.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
-#include "reports/report_commands.h"
 #include "symmetry/symmetry_windows.h"
 #include "vb/step.h"
 

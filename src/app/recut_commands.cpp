@@ -5,6 +5,7 @@
 
 #include "app/recut_commands.h"
 
+#include "app/report_commands.h"
 #include "app/scan_export_open.h"
 #include "common/common_state.h"
 #include "common/cut_geometry.h"
@@ -25,7 +26,6 @@
 #include "recut/recut_window.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
-#include "reports/report_commands.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"
 

@@ -2,10 +2,10 @@
 // the User Information frame's lists, and the events they raise.
 
 #include "app/frmgrading.h"
-#include "program.h"
-#include "reports/report_commands.h"
-#include "reports/report_file_export.h"
+#include "app/report_commands.h"
 #include "app/report_pictures_and_menus.h"
+#include "program.h"
+#include "reports/report_file_export.h"
 
 namespace facetrix {
 

@@ -1,6 +1,7 @@
 // A window road's records as one batch on the reports database.
 #include "app/road_records.h"
 
+#include "app/report_commands.h"
 #include "common/app_state.h"
 #include "forms/forms.h"
 #include "platform/db/write_batch.h"
@@ -10,7 +11,6 @@
 #include "platform/plain_file.h"
 #include "platform/settings.h"
 #include "program.h"
-#include "reports/report_commands.h"
 #include "reports/show_report.h"
 #include "vb/step.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/frmgrading.h"
 #include "app/loaded_stone_grading.h"
+#include "app/report_commands.h"
 #include "app/startup_road.h"
 #include "borderline/border_check.h"
 #include "common/app_state.h"
@@ -27,7 +28,6 @@
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
-#include "reports/report_commands.h"
 #include "reports/show_report.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"

@@ -1,10 +1,12 @@
-// The makers of the windows that lower folders use, and the main window's status texts
-// and result views.
+// The makers of the windows that lower folders use, the main window's status texts, result
+// views and report presentation.
 #include "app/window_makers.h"
 
 #include "app/frmgrading.h"
+#include "app/main_window_reports.h"
 #include "app/main_window_results.h"
 #include "app/main_window_status.h"
+#include "app/report_commands.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "forms/windows/border_viewers.h"
@@ -29,6 +31,9 @@ void provideWindows(Program& program) {
     forms.provide<frmlimit_sym>([&program] { return std::make_unique<frmlimit_sym>(program); });
     program.app.statusViews = mainWindowStatus(program);
     program.grading.resultViews = mainWindowResults(program);
+    program.app.reportPresentation = mainWindowReports(program);
+    // An edit of the stone on the main window brings its reports up to the edited stone.
+    program.grading.ShowEditedStone = [](Program& p) { showEditedStone(p); };
 }
 
 }  // namespace facetrix

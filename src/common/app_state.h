@@ -4,6 +4,7 @@
 // chosen at window load.
 #pragma once
 
+#include "common/report_presentation.h"
 #include "common/status_views.h"
 #include "platform/db/recordset.h"
 
@@ -96,6 +97,8 @@ struct AppState {
     db::Recordset pRec;
     // The status texts' window; the program puts the main window's in place.
     std::unique_ptr<StatusViews> statusViews = std::make_unique<StatusViews>();
+    // The report presentation's window; the program puts the main window's in place.
+    std::unique_ptr<ReportPresentation> reportPresentation = std::make_unique<ReportPresentation>();
 };
 
 }  // namespace facetrix

@@ -7,8 +7,6 @@
 #include "common/classifier_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grading_window.h"
@@ -38,7 +36,7 @@ public:
     std::string cutLabText() override { return program_.grading.choices.cutLab; }
     std::string symLabText() override { return program_.grading.choices.symLab; }
     void setReportsButtonCaption(const std::string& caption) override {
-        window().showReportAgainButton.setCaption(caption);
+        program_.app.reportPresentation->showReportsButtonCaption(caption);
     }
     std::string GetCutClass(const std::string& type, const std::string& lab, int16_t rid) override {
         return facetrix::GetCutClass(program_, type, lab, rid);
@@ -66,7 +64,6 @@ public:
     void resetFirstResultRow() override {}
 
 private:
-    MainWindowControls& window() { return program_.forms.made<MainWindowControls>(); }
     Program& program_;
 };
 

@@ -13,8 +13,6 @@
 #include "common/classifier_state.h"
 #include "common/common_state.h"
 #include "common/shape_names.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
@@ -114,17 +112,10 @@ void LoadLabLists(Program& program) {
         db::Connection& classes = program.common.ClassConnection;
         if (classes.isOpen()) classes.close();
         classes.openForReading(program.folder.find("Class.mdb"));
-        MainWindowControls& w = program.forms.made<MainWindowControls>();
+        ReportPresentation& w = *program.app.reportPresentation;
         const std::string& shape = program.classifier.GradeShape;
-        db::Recordset rs;
-        w.cboCutLab.Clear();
-        rs.open(classes, "Select Lab from Cutlab where shape=?", {shape});
-        for (; !rs.isEOF(); rs.moveNext()) w.cboCutLab.AddItem(rs.field(0).toText());
-        rs.close();
-        rs.open(classes, "Select Lab from symlab where shape=?", {shape});
-        w.cboSymLab.Clear();
-        for (; !rs.isEOF(); rs.moveNext()) w.cboSymLab.AddItem(rs.field(0).toText());
-        rs.close();
+        w.listCutLaboratories(classdb::cutLabs(classes, shape));
+        w.listSymmetryLaboratories(classdb::symLabs(classes, shape));
     });
     if (failure) {
         platform::MessageRequest message;

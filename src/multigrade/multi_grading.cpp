@@ -6,8 +6,7 @@
 #include "multigrade/multi_grading.h"
 
 #include "classifier/class_database.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
+#include "common/app_state.h"
 #include "forms/windows/report_form.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
@@ -106,11 +105,11 @@ void refreshCopyTables(GradingWindow& w) {
 void MULTIGRADE(Program& program) { multiGrade(*mainGradingWindow(program)); }
 
 void runMultiGrade(Program& program) {
-    MainWindowControls& window = program.forms.made<MainWindowControls>();
-    window.multiGradeButton.setCaption("Please Wait...");
+    ReportPresentation& window = *program.app.reportPresentation;
+    window.showMultiGradeCaption("Please Wait...");
     reportConnection(program);  // opened again when the Reports window closed it
     MULTIGRADE(program);
-    window.multiGradeButton.setCaption("MULTIGRADE");
+    window.showMultiGradeCaption("MULTIGRADE");
 }
 
 void Command9_Click(Program& program) { runMultiGrade(program); }

@@ -3,10 +3,9 @@
 
 #include "recut/recut_columns.h"
 
+#include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/recut_state.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/weight_estimate.h"
@@ -77,7 +76,7 @@ void applyColumn(Program& program, int16_t Index, bool headerRoad) {
         if (headerRoad) grading.FindClass();
         SaveFacetDat(program);
         refreshGiaSymmetry(program);
-        program.forms.made<MainWindowControls>().refreshReports();
+        program.app.reportPresentation->refresh();
     }
     program.input.ScanValuesMode = false;
 }

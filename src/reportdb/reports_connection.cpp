@@ -4,8 +4,6 @@
 
 #include "common/app_state.h"
 #include "common/common_state.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -49,7 +47,7 @@ db::Connection& reportConnection(Program& program) {
     return con;
 }
 
-void loadMainWindowFirst(Program& program) { program.forms.made<MainWindowControls>().Load(); }
+void loadMainWindowFirst(Program& program) { program.app.reportPresentation->loadWindow(); }
 
 std::string wholeTableQuery(const db::Connection& con, const std::string& table) {
     return "Select * from " + con.checkedTable(table);

@@ -1,10 +1,11 @@
 #include "reports/report_files.h"
 
-#include "platform/db/recordset.h"
+#include "classifier/class_database.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
 #include "platform/text_case.h"
 #include "program.h"
+#include "reports/operator_message.h"
 #include "vb/failure.h"
 
 #include <algorithm>
@@ -55,20 +56,24 @@ std::string listTextOf(const std::string& reportName) {
 
 void fillLaboratoryLists(forms::ComboBox& cut, forms::ComboBox& sym, const db::Connection& classes,
                          const std::string& shape) {
-    db::Recordset rs;
     cut.Clear();
-    rs.open(classes, "Select Lab from Cutlab where shape=?", {shape});
-    for (; !rs.isEOF(); rs.moveNext()) cut.AddItem(rs.field(0).toText());
-    rs.close();
-    rs.open(classes, "Select Lab from symlab where shape=?", {shape});
+    for (const auto& lab : classdb::cutLabs(classes, shape)) cut.AddItem(lab);
+    const auto symmetry = classdb::symLabs(classes, shape);
     sym.Clear();
-    for (; !rs.isEOF(); rs.moveNext()) sym.AddItem(rs.field(0).toText());
+    for (const auto& lab : symmetry) sym.AddItem(lab);
 }
 
 void runNeededHook(Program& program, const std::string& name) {
     if (!platform::runHook(program.folder, name))
         throw vb::Failure(vb::ErrorNumber::FileNotFound,
                           "\"" + platform::hookScriptName(name) + "\" is missing beside the program");
+}
+
+void runUserExport(Program& program) {
+    if (!platform::runHook(program.folder, "UserExport.bat")) {
+        tellOperator(program, platform::hookScriptName("UserExport.bat") + " File Not Found",
+                     platform::MsgBoxIcon::Information, true);
+    }
 }
 
 void setTextQuietly(forms::ComboBox& box, const std::string& text) {

@@ -39,6 +39,8 @@ void fillLaboratoryLists(forms::ComboBox& cut, forms::ComboBox& sym, const db::C
 // Starts an installation's hook that a command needs; a missing one is a failure
 // (vb::Failure), as starting a missing program was.
 void runNeededHook(Program& program, const std::string& name);
+// "UserExport.bat" beside the program started; its absence told.
+void runUserExport(Program& program);
 
 // Sets a combo box's text without running its Click handler.
 void setTextQuietly(forms::ComboBox& box, const std::string& text);

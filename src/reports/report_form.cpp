@@ -23,7 +23,6 @@
 #include "reportdb/report_window_import.h"
 #include "reportdb/reports_db_restore.h"
 #include "reports/operator_message.h"
-#include "reports/report_commands.h"
 #include "reports/report_files.h"
 #include "reports/report_settings.h"
 #include "reports/report_viewer.h"

@@ -1,8 +1,8 @@
 // The report window's controls: report buttons and keys, the report list, "Load &Reports",
 // print, export, the settings window and the way back to the main window.
 
+#include "common/app_state.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "forms/windows/report_windows.h"
 #include "input/input_state.h"
@@ -10,7 +10,6 @@
 #include "platform/hooks.h"
 #include "program.h"
 #include "reports/operator_message.h"
-#include "reports/report_commands.h"
 #include "reports/report_file_export.h"
 #include "reports/report_files.h"
 #include "reports/report_renderer.h"
@@ -35,13 +34,12 @@ void ReportForm::cmdsd_Click(int Index) {
     // A failure must not end the program: it is shown and the button comes back.
     tellFailure(program_, vb::firstFailureEnds([&] {
                     if (Index == 9) {
-                        auto& main = program_.forms.made<MainWindowControls>();
-                        if (main.frmUserData.Visible()) {
-                            main.frmUserData.setVisible(false);
+                        auto& main = *program_.app.reportPresentation;
+                        if (main.userInformationShown()) {
+                            main.showUserInformation(false);
                         } else {
-                            main.Show();
-                            LoadUserData(program_);
-                            main.frmUserData.setVisible(true);
+                            main.showWindow();
+                            main.openUserInformation();
                         }
                     }
                     if (Index == 7) {
@@ -121,7 +119,7 @@ void ReportForm::cboReportName_Click() {
 
 void ReportForm::CMDYK_Click() {
     Unload();
-    program_.forms.made<MainWindowControls>().Show();
+    program_.app.reportPresentation->showWindow();
 }
 
 void ReportForm::startPrint() {

@@ -8,7 +8,6 @@
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -305,11 +304,10 @@ void frmPrinterSetting::Command1_Click(int /*Index*/) {
             rows.push_back(std::move(r));
         }
         replaceSettingRows(SettingsConnection, key, rows);
-        auto& w = program_.forms.made<MainWindowControls>();
-        setTextQuietly(w.cboCutLab, cboCutLab.Text());
-        setTextQuietly(w.cboSymLab, cboSymLab.Text());
-        setTextQuietly(w.cboReportName, listTextOf(cboReportName[0].Text()));
-        w.frmUserData.setVisible(chkopt[1].Value() != 0);
+        auto& main = *program_.app.reportPresentation;
+        main.setLaboratoryPair(cboCutLab.Text(), cboSymLab.Text());
+        main.setCurrentReportName(listTextOf(cboReportName[0].Text()));
+        main.showUserInformation(chkopt[1].Value() != 0);
     });
     if (failure) tellOperator(program_, *failure);
 }

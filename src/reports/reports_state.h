@@ -13,11 +13,7 @@
 
 namespace facetrix {
 
-struct Program;
-
 struct ReportsState {
-    explicit ReportsState(Program& program);
-
     // The stone's report file either window last opened in its own display (a check's
     // report, such as the master-stone check's, does not count); "" before any. The
     // stone-data export writes it as PDF.

@@ -5,9 +5,9 @@
 
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/report_presentation.h"
 #include "common/result_panel.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
@@ -29,23 +29,25 @@ namespace facetrix {
 
 namespace {
 
-MainWindowControls& mainWindow(Program& program) { return program.forms.made<MainWindowControls>(); }
+ReportPresentation& presentation(Program& program) { return *program.app.reportPresentation; }
 
 // The window's display, made on first use over its picture box.
 reports::ReportViewer& viewerOf(Program& program, Display display) {
     if (display == Display::Main) {
-        auto& w = mainWindow(program);
-        if (!w.reportViewer) w.reportViewer = std::make_shared<reports::ReportViewer>(program, w.cViewer);
-        return *w.reportViewer;
+        reports::ReportViewer* viewer = presentation(program).display();
+        if (!viewer) throw vb::Failure("the main window has no report display");
+        return *viewer;
     }
     auto& f = program.forms.get<ReportForm>(program);
     if (!f.reportViewer) f.reportViewer = std::make_shared<reports::ReportViewer>(program, f.cViewer);
     return *f.reportViewer;
 }
 
-forms::PictureBox& controlOf(Program& program, Display display) {
-    if (display == Display::Main) return mainWindow(program).cViewer;
-    return program.forms.get<ReportForm>(program).cViewer;
+void showDisplay(Program& program, Display display) {
+    if (display == Display::Main)
+        presentation(program).showDisplay();
+    else
+        program.forms.get<ReportForm>(program).cViewer.setVisible(true);
 }
 
 std::filesystem::path resolved(const Program& program, const std::string& path) {
@@ -66,7 +68,7 @@ void openIntoDisplay(Program& program, Display display, const std::string& path,
     auto& viewer = viewerOf(program, display);
     viewer.setReportSource(report);
     report->AfterOpenWhenWanted();
-    controlOf(program, display).setVisible(true);
+    showDisplay(program, display);
     viewer.ViewReport();
     viewer.setZoom(program.reports.ReportZoom);
 }
@@ -94,10 +96,10 @@ void showOnMainWindow(Program& program, const std::string& path, bool stoneRepor
         return;
     }
     vb::firstFailureEnds([&] {
-        auto& w = mainWindow(program);
+        auto& w = presentation(program);
         std::string caption = "Tarvo Facetrix-" + program.grading.panel[panelRow::StoneName];
         if (program.input.IsCarbonExport) caption = "[CARBON]" + caption;
-        w.setCaption(caption);
+        w.showCaption(caption);
         openIntoDisplay(program, Display::Main, path, stoneReport);
         w.focusWhenShown();
     });
@@ -129,7 +131,7 @@ void followStoredState(Program& program) {
     // Only displays of windows loaded: touching a control of an unloaded window would load
     // it (the report window's load imports the stone again); one not loaded follows the
     // state when it next shows.
-    if (auto& main = mainWindow(program); main.isLoaded() && main.reportViewer) main.reportViewer->followStoredState();
+    if (auto* main = presentation(program).loadedDisplay()) main->followStoredState();
     if (auto* report = program.forms.find<ReportForm>(); report && report->isLoaded() && report->reportViewer)
         report->reportViewer->followStoredState();
 }
@@ -153,9 +155,7 @@ void printStep(Program& program, Display display) {
     // A run nobody sees ends here, with its printout, while the window it reads is loaded.
     if (r.afterPrintStep) r.afterPrintStep();
     if (display == Display::Main) {
-        auto& w = mainWindow(program);
-        w.printTimer.setEnabled(false);
-        if (r.UnloadAfterPrint) w.Unload();
+        presentation(program).endPrint(r.UnloadAfterPrint);
     } else {
         auto& f = program.forms.get<ReportForm>(program);
         f.printTimer.setEnabled(false);
@@ -164,12 +164,9 @@ void printStep(Program& program, Display display) {
 }
 
 bool printPending(Program& program) {
-    const auto waiting = [](const forms::Form& form, const forms::Timer& timer) {
-        return form.isLoaded() && timer.Enabled() && timer.Interval() > 0;
-    };
-    auto& main = mainWindow(program);
-    auto& report = program.forms.get<ReportForm>(program);
-    return waiting(main, main.printTimer) || waiting(report, report.printTimer);
+    const bool mainWaits = presentation(program).printPending();
+    const auto& report = program.forms.get<ReportForm>(program);
+    return mainWaits || (report.isLoaded() && report.printTimer.Enabled() && report.printTimer.Interval() > 0);
 }
 
 void BusyWait(Program& /*program*/, int32_t n) {

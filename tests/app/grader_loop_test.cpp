@@ -3,6 +3,7 @@
 // the stone the window holds, and agree with the start-up road run on that stone alone.
 
 #include "app/frmgrading.h"
+#include "app/report_commands.h"
 #include "app/scan_export_open.h"
 #include "capturing_renderer.h"
 #include "common/grading_state.h"
@@ -14,7 +15,6 @@
 #include "grading/grading_dispatch.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
-#include "reports/report_commands.h"
 #include "reports/report_renderer.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"

@@ -5,6 +5,7 @@
 // is named and marked so.
 
 #include "app/frmgrading.h"
+#include "app/report_commands.h"
 #include "capturing_renderer.h"
 #include "common/grading_state.h"
 #include "engines/gia/gia_state.h"
@@ -13,7 +14,6 @@
 #include "grading/grading_dispatch.h"
 #include "grading/parameter_sets.h"
 #include "input/input_state.h"
-#include "reports/report_commands.h"
 #include "reports/report_renderer.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"

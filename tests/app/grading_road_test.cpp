@@ -3,6 +3,7 @@
 // laboratory's results coloured.
 
 #include "app/recut_commands.h"
+#include "app/report_commands.h"
 #include "app/run_report.h"
 #include "app/startup_road.h"
 #include "app/stone_file_open.h"
@@ -19,7 +20,6 @@
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
 #include "platform/program_end.h"
-#include "reports/report_commands.h"
 #include "reports/report_definition.h"
 #include "vb/number.h"
 

@@ -3,12 +3,12 @@
 // key (F2 to F8), twice in a row, and after the master-stone check shows its own report.
 
 #include "app/frmgrading.h"
+#include "app/report_commands.h"
 #include "capturing_renderer.h"
 #include "export/stone_data_window.h"
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
-#include "reports/report_commands.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
 

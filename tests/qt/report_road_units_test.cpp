@@ -2,6 +2,7 @@
 // refresh and the report buttons, the default row's settings, the hand-over to an
 // installation's display program, and the User Information frame.
 #include "app/frmgrading.h"
+#include "app/report_commands.h"
 #include "common/app_state.h"
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
@@ -9,7 +10,6 @@
 #include "platform/program_end.h"
 #include "program.h"
 #include "qt/report_drawing.h"
-#include "reports/report_commands.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"
 #include "support/command_output.h"

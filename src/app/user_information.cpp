@@ -1,6 +1,7 @@
 // The User Information frame: lot, operator and grading details kept in the first row of
 // "UserData", with the choices of the list tables "opt", "color", "clarity" and "polish".
 
+#include "app/report_commands.h"
 #include "common/common_state.h"
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
@@ -8,7 +9,6 @@
 #include "platform/dialogs.h"
 #include "program.h"
 #include "reports/operator_message.h"
-#include "reports/report_commands.h"
 #include "reports/report_files.h"
 #include "reports/reports_state.h"
 #include "reports/show_report.h"

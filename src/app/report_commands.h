@@ -60,8 +60,6 @@ void cmdsd_MouseMove(Program& program, int16_t Index);
 void printReport(Program& program);
 // The print timer stopped and the report settings window shown.
 void openPrinterSettings(Program& program);
-// "UserExport.bat" beside the program started; its absence told.
-void runUserExport(Program& program);
 // The focus to the report list.
 void focusReportList(Program& program);
 // The edited stone caught up, then the print step once the display is free; while it is

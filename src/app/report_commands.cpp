@@ -1,7 +1,7 @@
 // The main window's report road: the report list and buttons, the refresh, "Load Reports"
 // and the regrade after a laboratory change, and the print step with its timer.
 
-#include "reports/report_commands.h"
+#include "app/report_commands.h"
 
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
@@ -386,13 +386,6 @@ void printWhenIdle(Program& program) {
 void openPrinterSettings(Program& program) {
     mainWindow(program).printTimer.setEnabled(false);
     program.forms.get<frmPrinterSetting>(program).Show();
-}
-
-void runUserExport(Program& program) {
-    if (!platform::runHook(program.folder, "UserExport.bat")) {
-        tellOperator(program, platform::hookScriptName("UserExport.bat") + " File Not Found",
-                     platform::MsgBoxIcon::Information, true);
-    }
 }
 
 void focusReportList(Program& program) {
