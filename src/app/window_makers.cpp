@@ -2,8 +2,10 @@
 #include "app/window_makers.h"
 
 #include "app/frmgrading.h"
+#include "app/main_window_results.h"
 #include "app/main_window_status.h"
 #include "common/app_state.h"
+#include "common/grading_state.h"
 #include "forms/windows/border_viewers.h"
 #include "forms/windows/lab_combination_dialog.h"
 #include "forms/windows/report_form.h"
@@ -25,6 +27,7 @@ void provideWindows(Program& program) {
     forms.provide<ReportForm>([&program] { return std::make_unique<ReportForm>(program); });
     forms.provide<frmlimit_sym>([&program] { return std::make_unique<frmlimit_sym>(program); });
     program.app.statusViews = mainWindowStatus(program);
+    program.grading.views = mainWindowResults();
 }
 
 }  // namespace facetrix

@@ -3,12 +3,14 @@
 
 #include "common/laboratory.h"
 #include "common/result_panel.h"
+#include "common/result_views.h"
 #include "common/window_choices.h"
 #include "vb/variant.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -69,6 +71,8 @@ struct GradingState {
     // Brings the report records and the shown report up to the edited stone. Put in place
     // by the report presentation; while it is missing the reports stay as they were.
     std::function<void(Program&)> ShowEditedStone;
+    // The main window's views of the results, put in place with the windows.
+    std::unique_ptr<ResultViews> views = std::make_unique<ResultViews>();
 };
 
 }  // namespace facetrix
