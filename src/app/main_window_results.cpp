@@ -1,9 +1,9 @@
-// The GIA grading's notes on the main window's overall and pattern grades, as tool tips
-// that hovering puts into the help line.
+// The main window's border buttons and the GIA grading's notes (as the overall and pattern
+// grades' tool tips, which hovering puts into the help line), as the lower folders write
+// them through ResultViews.
 
 #include "app/main_window_results.h"
 
-#include "engines/gia/gia_state.h"
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
 #include "program.h"
@@ -14,16 +14,32 @@ namespace {
 
 class MainWindowResults final : public ResultViews {
 public:
-    void giaNotesWritten(Program& program) override {
-        auto& w = program.forms.made<MainWindowControls>();
-        const GiaResult& notes = program.gia.result;
-        w.FinalGrade.setToolTipText(notes.gradeNote);
-        w.pat_grade.setToolTipText(notes.patternNote);
+    explicit MainWindowResults(Program& program) : program_(program) {}
+
+    void bordersShown(const ResultPanel& panel, const BorderMarks& marks) override {
+        auto& w = program_.forms.made<MainWindowControls>();
+        w.Border_line.setCaption(panel[panelRow::CutBorder]);
+        w.Border_line.setBackColor(marks.cutColour);
+        w.Border_line_sym.setCaption(panel[panelRow::SymmetryBorder]);
+        w.Border_line_sym.setBackColor(marks.symmetryColour);
+        w.Remove_border.setVisible(marks.removalShown);
+        w.Remove_border.setBackColor(marks.removalColour);
     }
+
+    void giaNotesWritten(const GiaResult& gia) override {
+        auto& w = program_.forms.made<MainWindowControls>();
+        w.FinalGrade.setToolTipText(gia.gradeNote);
+        w.pat_grade.setToolTipText(gia.patternNote);
+    }
+
+private:
+    Program& program_;
 };
 
 }  // namespace
 
-std::unique_ptr<ResultViews> mainWindowResults() { return std::make_unique<MainWindowResults>(); }
+std::unique_ptr<ResultViews> mainWindowResults(Program& program) {
+    return std::make_unique<MainWindowResults>(program);
+}
 
 }  // namespace facetrix

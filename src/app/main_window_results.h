@@ -1,4 +1,4 @@
-// The laboratories' results shown on the main window's controls as the engines write them.
+// The grading's results shown on the main window's controls.
 #pragma once
 
 #include "common/result_views.h"
@@ -7,6 +7,8 @@
 
 namespace facetrix {
 
-std::unique_ptr<ResultViews> mainWindowResults();
+struct Program;
+
+std::unique_ptr<ResultViews> mainWindowResults(Program& program);
 
 }  // namespace facetrix

@@ -1,4 +1,5 @@
-// The makers of the windows that lower folders use, and the main window's status texts.
+// The makers of the windows that lower folders use, and the main window's status texts
+// and result views.
 #include "app/window_makers.h"
 
 #include "app/frmgrading.h"
@@ -27,7 +28,7 @@ void provideWindows(Program& program) {
     forms.provide<ReportForm>([&program] { return std::make_unique<ReportForm>(program); });
     forms.provide<frmlimit_sym>([&program] { return std::make_unique<frmlimit_sym>(program); });
     program.app.statusViews = mainWindowStatus(program);
-    program.grading.views = mainWindowResults();
+    program.grading.resultViews = mainWindowResults(program);
 }
 
 }  // namespace facetrix

@@ -1,19 +1,24 @@
-// The main window's views of the laboratories' results that the engines bring up to date
-// while they grade. The program puts the main window's own in place (on the windowless
-// road too, where the hidden window keeps them); this default shows nothing.
+// The main window's views of the grading's results that lower folders keep: the border
+// buttons and the GIA grading's notes. The program puts the main window's own in place (on the windowless road too,
+// where the hidden window keeps them); this default shows nothing.
 #pragma once
 
-namespace facetrix {
+#include "common/border_buttons.h"
+#include "common/gia_result.h"
+#include "common/result_panel.h"
 
-struct Program;
+namespace facetrix {
 
 class ResultViews {
 public:
     virtual ~ResultViews() = default;
 
-    // A GIA grading wrote its notes (GiaState::result's gradeNote and patternNote): the
-    // overall and pattern grades' tool tips show them.
-    virtual void giaNotesWritten(Program& /*program*/) {}
+    // The cut and symmetry border buttons with the panel's captions and the marks'
+    // colours, and the removal button as the marks have it.
+    virtual void bordersShown(const ResultPanel& /*panel*/, const BorderMarks& /*marks*/) {}
+    // A GIA grading wrote its notes: the overall and pattern grades' tool tips show the
+    // gradeNote and patternNote the program keeps.
+    virtual void giaNotesWritten(const GiaResult& /*gia*/) {}
 };
 
 }  // namespace facetrix

@@ -129,7 +129,7 @@ std::optional<char> MainGIA::gridCell(const GiaRangeResult& range) {
 CutDowngrades MainGIA::showGridGrade(const GiaRangeResult& range, char cell) {
     result.gradeNote = range.outOfRange ? range.lastMessage : "Final Cut Grade-YK08_GIA_A_OVERALL";
     program_.gia.result.gradeNote = result.gradeNote;
-    program_.grading.views->giaNotesWritten(program_);
+    program_.grading.resultViews->giaNotesWritten(program_.gia.result);
     const int16_t grid = static_cast<int16_t>(cell - '1');
     result.serial = vb::CStr(grid);
     result[gradeItem::Proportions].serial = result.serial;
@@ -292,7 +292,7 @@ std::string MainGIA::finishGrade(const GiaRangeResult& range, const CutDowngrade
     result.patternNote =
         range.messageList + crlf + run.thicknessTexts + crlf + run.detailTexts + crlf + run.symmetryText;
     program_.gia.result.patternNote = result.patternNote;
-    program_.grading.views->giaNotesWritten(program_);
+    program_.grading.resultViews->giaNotesWritten(program_.gia.result);
     program_.gia.GiaCutSerial = run.running;
     result.serial = vb::CStr(run.running);
     vb::step([&] { GirdleDescClass(); });
