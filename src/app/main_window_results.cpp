@@ -1,4 +1,6 @@
-// The main window's border buttons, as the lower folders write them through ResultViews.
+// The main window's border buttons and the GIA grading's notes (as the overall and pattern
+// grades' tool tips, which hovering puts into the help line), as the lower folders write
+// them through ResultViews.
 
 #include "app/main_window_results.h"
 
@@ -22,6 +24,12 @@ public:
         w.Border_line_sym.setBackColor(marks.symmetryColour);
         w.Remove_border.setVisible(marks.removalShown);
         w.Remove_border.setBackColor(marks.removalColour);
+    }
+
+    void giaNotesWritten(const GiaResult& gia) override {
+        auto& w = program_.forms.made<MainWindowControls>();
+        w.FinalGrade.setToolTipText(gia.gradeNote);
+        w.pat_grade.setToolTipText(gia.patternNote);
     }
 
 private:

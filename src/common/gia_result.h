@@ -28,6 +28,9 @@ struct GiaResult {
     // The GIA girdle thickness the manual entry worked out, passed to every GIA grading
     // after it; "" until then.
     std::string manualGirdleThickness;
+    // The notes of the last GIA grading of any engine (LabResult's gradeNote and
+    // patternNote), which the overall and pattern grades' tool tips show.
+    std::string gradeNote, patternNote;
     bool operator==(const GiaResult&) const = default;
 };
 

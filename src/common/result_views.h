@@ -1,9 +1,10 @@
 // The main window's views of the grading's results that lower folders keep: the border
-// buttons. The program puts the main window's own in place (on the windowless road too,
+// buttons and the GIA grading's notes. The program puts the main window's own in place (on the windowless road too,
 // where the hidden window keeps them); this default shows nothing.
 #pragma once
 
 #include "common/border_buttons.h"
+#include "common/gia_result.h"
 #include "common/result_panel.h"
 
 namespace facetrix {
@@ -15,6 +16,9 @@ public:
     // The cut and symmetry border buttons with the panel's captions and the marks'
     // colours, and the removal button as the marks have it.
     virtual void bordersShown(const ResultPanel& /*panel*/, const BorderMarks& /*marks*/) {}
+    // A GIA grading wrote its notes: the overall and pattern grades' tool tips show the
+    // gradeNote and patternNote the program keeps.
+    virtual void giaNotesWritten(const GiaResult& /*gia*/) {}
 };
 
 }  // namespace facetrix

@@ -12,7 +12,6 @@
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
-#include "engines/gia/main_window_labels.h"
 #include "forms/forms.h"
 #include "forms/text_box.h"
 #include "forms/windows/main_window_controls.h"

@@ -48,6 +48,9 @@ void setStoneIdCaption(Program& program, const std::string& caption) {
 void setFinalGradeCaption(Program& program, const std::string& caption) {
     showRow(program.grading.panel, window(program), panelRow::Overall, caption);
 }
+void setFacetWareTotalHeight(Program& program, const std::string& text) {
+    showRow(program.grading.panel, window(program), panelRow::FacetWareTotalHeight, text);
+}
 std::string windowCaption(Program& program) { return window(program).Caption(); }
 void setWindowCaption(Program& program, const std::string& caption) { window(program).setCaption(caption); }
 

@@ -30,6 +30,8 @@ std::string stoneIdCaption(Program& program);  // Label1_stone_id
 void setStoneIdCaption(Program& program, const std::string& caption);
 // The result panel's overall grade (FinalGrade), kept and shown.
 void setFinalGradeCaption(Program& program, const std::string& caption);
+// The FacetWare total height box (FWTht), kept and shown.
+void setFacetWareTotalHeight(Program& program, const std::string& text);
 std::string windowCaption(Program& program);
 void setWindowCaption(Program& program, const std::string& caption);
 

@@ -1,10 +1,13 @@
 // FacetWare: the girdle and total-height formulas, the data entry that fills the
 // FacetWare window, and the command that starts GIA FacetWare.
 
+#include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/gia/facetware_window.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
+#include "forms/windows/main_window_controls.h"
 #include "gia/gia_test_program.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
@@ -47,7 +50,7 @@ void loadGiaRounded(GiaTestProgram& t) {
 TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
     GiaTestProgram t;
     loadGiaRounded(t);
-    giaWindow(t.program).setCaption("CuletDesc", "NON");
+    t.program.grading.panel.keep(panelRow::CuletWord, "NON");
     t.program.gia.FacetWareFormShown = true;        // filled, not shown
     mainwin::setBoxText(t.program, 1, "6.450 mm");  // as the loaded stone showed them
     mainwin::setBoxText(t.program, 4, "40.80 \u00b0");
@@ -64,7 +67,8 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
     const std::pair<int, const char*> labels[] = {{0, "57"},    {1, "34.5"},  {2, "40.8"},  {5, "3.5"},   {9, "-"},
                                                   {12, "14.8"}, {13, "43.2"}, {14, "61.5"}, {17, "61.5"}, {23, "6.45"}};
     for (const auto& [i, caption] : labels) EXPECT_EQ(f.valueLabels[i].Caption(), caption) << "Label1(" << i << ")";
-    EXPECT_EQ(giaWindow(t.program).boxText("FWTht"), "61.5");
+    EXPECT_EQ(t.program.grading.panel[panelRow::FacetWareTotalHeight], "61.5");
+    EXPECT_EQ(t.program.forms.made<MainWindowControls>().FWTht.Text(), "61.5");
     ASSERT_EQ(f.Lview.itemCount(), 14);
     EXPECT_EQ(f.Lview.item(1).Text(), "Table Size(%)");
     EXPECT_EQ(f.Lview.item(1).SubItems(1), "57");

@@ -31,14 +31,15 @@ TEST(FindGrade, GradesTheWellCutStoneExcellentUnderBothLaboratories) {
     EXPECT_EQ(t.program.gia.GiaCutSerial, 0);
     EXPECT_EQ(gia.result.colour, "5287936");  // 0 + 256 x 176 + 65536 x 80
     EXPECT_EQ(t.program.gia.result.notes.gridClass, "GIA-E");
-    EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Final Cut Grade-YK08_GIA_A_OVERALL");
-    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), "\r\n\r\n\r\n");
+    EXPECT_EQ(gia.result.gradeNote, "Final Cut Grade-YK08_GIA_A_OVERALL");
+    EXPECT_EQ(gia.result.patternNote, "\r\n\r\n\r\n");
 
     MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
     EXPECT_EQ(t.grade(iidgr), "Excellent");
     EXPECT_EQ(iidgr.result[gradeItem::Table].name, "Excellent");
     EXPECT_EQ(iidgr.result[gradeItem::PavilionAngle].serial, "0");
-    EXPECT_EQ(iidgr.result[gradeItem::GirdleBone].word, "SLIGHTLY THICK");  // a bone girdle of 3.48 %, measured at a hill
+    EXPECT_EQ(iidgr.result[gradeItem::GirdleBone].word,
+              "SLIGHTLY THICK");  // a bone girdle of 3.48 %, measured at a hill
     EXPECT_EQ(iidgr.result[gradeItem::Proportions].serial, "0");
     EXPECT_EQ(iidgr.result.serial, "0");
     EXPECT_TRUE(t.dialogs.calls().empty());

@@ -5,6 +5,7 @@
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
+#include "forms/windows/main_window_controls.h"
 #include "gia/gia_test_program.h"
 #include "input/input_state.h"
 
@@ -56,21 +57,36 @@ TEST(GiaGridProportions, NudgesAndSnapsTheStonesProportions) {
 TEST(GiaGridProportions, AProportionOutOfRangeGradesPoorAndSaysWhy) {
     GiaTestProgram t;
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
+    const std::string crown = t.param(stone::CrownAngle), lower = t.param(stone::LowerHalf);
     t.param(stone::Table) = "73";
     EXPECT_EQ(t.grade(gia), "GIA-P");
     EXPECT_EQ(gia.result[gradeItem::Proportions].serial, "4");
     EXPECT_EQ(gia.result.serial, "4");
-    EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Parameter Table = 73 is out of range");
-    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), "Parameter Table = 73 is out of range,\r\n\r\n\r\n");
+    EXPECT_EQ(gia.result.gradeNote, "Parameter Table = 73 is out of range");
+    EXPECT_EQ(gia.result.patternNote, "Parameter Table = 73 is out of range,\r\n\r\n\r\n");
 
     t.param(stone::Table) = "56.3";
     t.param(stone::CrownAngle) = "19.5";
     t.param(stone::LowerHalf) = "100";
     gia.LGIAClass();
-    EXPECT_EQ(giaWindow(t.program).toolTip("FinalGrade"), "Parameter Lower Half Length = 100 is out of range");
-    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"),
+    EXPECT_EQ(gia.result.gradeNote, "Parameter Lower Half Length = 100 is out of range");
+    EXPECT_EQ(gia.result.patternNote,
               "Parameter Crown_Angle = 19.5 is out of range,Parameter Lower Half Length = 100 is out of range,"
               "\r\n\r\n\r\n");
+
+    // The main window's tips show the notes of the last GIA grading of any engine (here a
+    // record's own), and hovering repeats them in the help line.
+    auto& w = t.program.forms.made<MainWindowControls>();
+    w.FinalGrade.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(w.CapInfo.Caption(), " PARAMETER LOWER HALF LENGTH = 100 IS OUT OF RANGE");
+    t.param(stone::CrownAngle) = crown;
+    t.param(stone::LowerHalf) = lower;
+    MainGIA own(t.program);
+    EXPECT_EQ(t.grade(own), "GIA-E");
+    w.FinalGrade.MouseMove(0, 0, 0, 0);
+    EXPECT_EQ(w.CapInfo.Caption(), " FINAL CUT GRADE-YK08_GIA_A_OVERALL");
+    EXPECT_EQ(w.pat_grade.ToolTipText(), own.result.patternNote);
+    EXPECT_EQ(gia.result.gradeNote, "Parameter Lower Half Length = 100 is out of range");
 }
 
 TEST(GiaGridProportions, ADirectRegradeReadsTheChangedStone) {
@@ -198,7 +214,7 @@ TEST(GiaDowngrades, EachRuleLowersTheGradeAndSaysWhy) {
         for (const auto& [i, v] : c.params) t.param(i) = v;
         MainGIA& gia = t.program.gia.GIAEngine(t.program);
         EXPECT_EQ(t.grade(gia), c.grade) << c.rule;
-        EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"), c.tip) << c.rule;
+        EXPECT_EQ(gia.result.patternNote, c.tip) << c.rule;
         EXPECT_EQ(gia.result[gradeItem::Proportions].serial, "0") << c.rule;
     }
 }
@@ -255,7 +271,7 @@ TEST(GiaDowngrades, ThickGirdleAndTotalHeightBothExplainAtSevenAndAHalf) {
     t.param(stone::TotalDepth) = "64.55";
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     EXPECT_EQ(t.grade(gia), "GIA-G");
-    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"),
+    EXPECT_EQ(gia.result.patternNote,
               "\r\nGirdle Thickness Greater then 7.0 limits the cut grade to  * GIA-G * or else the Grade would have "
               "been  * GIA-E * - AND -  Total height also quite large and Girdle Greater then 7.0 limits the cut "
               "grade to  * GIA-G * or else the Grade would have been  * GIA-E *\r\n\r\n");
@@ -301,7 +317,7 @@ TEST(GiaDowngrades, GirdleAndTotalDepthRulesAtEveryEdge) {
             t.param(stone::TotalDepth) = c.depth;
             const std::string what = std::string("girdle ") + c.girdle + ", depth " + c.depth;
             EXPECT_EQ(t.grade(gia), c.grade) << what;
-            const bool height = giaWindow(t.program).toolTip("pat_grade").find("Total height") != std::string::npos;
+            const bool height = gia.result.patternNote.find("Total height") != std::string::npos;
             EXPECT_EQ(height, c.heightText) << what;
         }
     }
@@ -313,7 +329,7 @@ TEST(GiaDowngrades, PoorSymmetryLowersTheGradeUnlessTheRecutDrivesIt) {
     MainGIA& gia = t.program.gia.GIAEngine(t.program);
     EXPECT_EQ(t.grade(gia), "GIA-F");
     EXPECT_EQ(t.program.gia.GiaCutSerial, 3);
-    EXPECT_EQ(giaWindow(t.program).toolTip("pat_grade"),
+    EXPECT_EQ(gia.result.patternNote,
               "\r\n\r\n\r\nSymmetry reduces the grade to   * GIA-F *  or else the Grade would have been  * GIA-E * ");
 
     t.program.input.FacetWareValuesSet = true;

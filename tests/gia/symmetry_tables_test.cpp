@@ -1,6 +1,8 @@
 // The GIA symmetry tables of the reports database: the one-row details table and the
 // symmetry class names of a laboratory pair's result row.
 
+#include "common/grading_state.h"
+#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "engines/gia/gia_symmetry_tables.h"
@@ -69,8 +71,8 @@ TEST(GiaSymmetryTables, DetailsGoToTheOneRowTableByColumnName) {
     GiaTestProgram t;
     fillDetails(t.program);
     t.program.gia.igClass = "Excellent";
-    giaWindow(t.program).setCaption("GirdleDesc", "THIN - MEDIUM");
-    giaWindow(t.program).setCaption("CuletDesc", "NON");
+    t.program.grading.panel.keep(panelRow::GirdleWord, "THIN - MEDIUM");
+    t.program.grading.panel.keep(panelRow::CuletWord, "NON");
     db::Connection reports;
     reports.open(t.home / "Reports.mdb");
     data_sym_enter(t.program, reports);

@@ -46,7 +46,6 @@ void MnuGiaFacetWareData_Click(Program& program) {
     FrmGiaFCT& form = program.forms.get<FrmGiaFCT>(program);
     auto label = [&](int index, const std::string& caption) { form.valueLabels[index].setCaption(caption); };
     auto shown = [&](int index) { return form.valueLabels[index].Caption(); };
-    GiaMainWindow& window = giaWindow(program);
 
     // The GIA-rounded values into the parameter array and the boxes, unless the recut
     // search drives the values or no export has filled the set yet.
@@ -135,8 +134,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
         const double total = vb::Val(shown(fctLabel::CrownHeight)) + vb::Val(shown(fctLabel::PavilionDepth)) +
                              vb::Val(shown(fctLabel::GirdleThickness));
         gia.FacetWareTotalHeight = total;
-        window.setBoxText("FWTht", text(total));
-        label(fctLabel::TotalHeight, window.boxText("FWTht"));
+        mainwin::setFacetWareTotalHeight(program, text(total));
+        label(fctLabel::TotalHeight, program.grading.panel[panelRow::FacetWareTotalHeight]);
     });
 
     // Grades and painting beside the screen.
@@ -164,8 +163,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
             {"Symmetry", mainwin::symmetryClassText(program)},
             {"Girdle Thickness(%)", text(girdleHalf)},
             {"Total Depth(%)", text(xPublicVar::RoundOff(vb::Val(p[stone::TotalDepth]), 1))},
-            {"Girdle Thickness GIA(%)", window.boxText("FWGrd")},
-            {"Total Depth GIA(%)", window.boxText("FWTht")},
+            {"Girdle Thickness GIA(%)", program.grading.panel[panelRow::GiaGirdleThickness]},
+            {"Total Depth GIA(%)", program.grading.panel[panelRow::FacetWareTotalHeight]},
         };
         for (const auto& [caption, value] : rows) form.Lview.addItem(caption).setSubItems(1, value);
     });

@@ -3,6 +3,7 @@
 // seven downgrade rules with their explanation texts on the main window.
 
 #include "common/gia_result.h"
+#include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
@@ -29,7 +30,6 @@
 namespace facetrix {
 
 std::string MainGIA::LGIAClass() {
-    giaWindow(program_);  // the labels the grading writes exist from its first call on
     if (!prepareGrid()) return std::string();
     snapGridProportions();
     const GiaState& g = program_.gia;
@@ -127,8 +127,9 @@ std::optional<char> MainGIA::gridCell(const GiaRangeResult& range) {
 }
 
 CutDowngrades MainGIA::showGridGrade(const GiaRangeResult& range, char cell) {
-    GiaMainWindow& window = giaWindow(program_);
-    window.setToolTip("FinalGrade", range.outOfRange ? range.lastMessage : "Final Cut Grade-YK08_GIA_A_OVERALL");
+    result.gradeNote = range.outOfRange ? range.lastMessage : "Final Cut Grade-YK08_GIA_A_OVERALL";
+    program_.gia.result.gradeNote = result.gradeNote;
+    program_.grading.resultViews->giaNotesWritten(program_.gia.result);
     const int16_t grid = static_cast<int16_t>(cell - '1');
     result.serial = vb::CStr(grid);
     result[gradeItem::Proportions].serial = result.serial;
@@ -288,8 +289,10 @@ bool MainGIA::symmetryCounts() const {
 
 std::string MainGIA::finishGrade(const GiaRangeResult& range, const CutDowngrades& run) {
     const std::string crlf(vb::vbCrLf);
-    giaWindow(program_).setToolTip(
-        "pat_grade", range.messageList + crlf + run.thicknessTexts + crlf + run.detailTexts + crlf + run.symmetryText);
+    result.patternNote =
+        range.messageList + crlf + run.thicknessTexts + crlf + run.detailTexts + crlf + run.symmetryText;
+    program_.gia.result.patternNote = result.patternNote;
+    program_.grading.resultViews->giaNotesWritten(program_.gia.result);
     program_.gia.GiaCutSerial = run.running;
     result.serial = vb::CStr(run.running);
     vb::step([&] { GirdleDescClass(); });

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "common/gia_result.h"
-#include "engines/gia/main_window_labels.h"
 #include "platform/db/connection.h"
 #include "vb/variant.h"
 
@@ -73,16 +72,9 @@ struct GiaState {
     MainIIDGR& IIDGREngine(Program& program);
 
 private:
-    friend GiaMainWindow& giaWindow(Program& program);
     std::unique_ptr<MainGIA> gia_;
     std::unique_ptr<GiaTrialGrader> trials_;
     std::unique_ptr<MainIIDGR> iidgr_;
-    // The main window's result labels as the engines write them (giaWindow).
-    std::unique_ptr<GiaMainWindow> mainWindow_;
 };
-
-// The main window's labels as the engines reach them: frmgrading's own labels where it
-// has them, a store of their own for the rest.
-GiaMainWindow& giaWindow(Program& program);
 
 }  // namespace facetrix
