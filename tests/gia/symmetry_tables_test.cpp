@@ -1,10 +1,12 @@
 // The GIA symmetry tables of the reports database: the one-row details table and the
 // symmetry class names of a laboratory pair's result row.
 
+#include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "engines/gia/gia_symmetry_tables.h"
 #include "gia/gia_test_program.h"
+#include "grading/lab_results.h"
 #include "platform/db/recordset.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +70,7 @@ std::string cell(db::Connection& con, const std::string& sql, const std::string&
 TEST(GiaSymmetryTables, DetailsGoToTheOneRowTableByColumnName) {
     GiaTestProgram t;
     fillDetails(t.program);
-    t.program.gia.igClass = "Excellent";
+    shownResult(t.program, lab::GIA).grade = "Excellent";
     giaWindow(t.program).setCaption("GirdleDesc", "THIN - MEDIUM");
     giaWindow(t.program).setCaption("CuletDesc", "NON");
     db::Connection reports;
