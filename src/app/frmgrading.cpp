@@ -1,6 +1,7 @@
 // The main window's design: caption, size and the place of its first controls.
 #include "app/frmgrading.h"
 
+#include "app/value_setters.h"
 #include "common/grading_state.h"
 #include "common/result_panel.h"
 #include "common/window_choices.h"
@@ -8,7 +9,6 @@
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
 #include "grading/stone_edit.h"
-#include "app/value_setters.h"
 #include "input/input_state.h"
 #include "multigrade/multi_grading.h"
 #include "multigrade/recut_grading.h"
@@ -63,6 +63,7 @@ frmgrading::frmgrading(Program& program)
         box->Change = [this, box, row] { this->program().grading.panel.keep(row, box->Text()); };
     }
     showAllRows(this->program().grading.panel = ResultPanel{}, *this);
+    this->program().grading.borderMarks = BorderMarks{};
     // The parameter boxes, empty as designed, and kept as they change.
     this->program().input.ShownParams = {};
     TeBox.on(&forms::TextBox::Change,

@@ -23,13 +23,7 @@ public:
     void showClock(const std::string& text) override { window().Label_Time.setCaption(text); }
     void refresh() override { window().Refresh(); }
 
-    void blink() override {
-        auto& w = window();
-        const forms::Color colour = w.BlinkFlag == 0 ? kRed : kYellow;
-        w.Remove_border.setBackColor(colour);
-        w.DUST.setBackColor(colour);
-        w.BlinkFlag = w.BlinkFlag == 0 ? 1 : 0;
-    }
+    void blinkDust(forms::Color colour) override { window().DUST.setBackColor(colour); }
 
     void markDna(bool failed) override { window().dnaVerdictMarker.setFillColor(failed ? kRed : kYellow); }
     void showDnaVerdict(bool failed) override {

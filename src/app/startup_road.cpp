@@ -149,7 +149,7 @@ void brilliantRoad(Program& program) {
             recutToGradeSymmetry(program, exSymmetry);
         });
         step([&] {
-            if (!mainWindow(program).Remove_border.Visible() || app.OptAutoRemoveBorder != "1") return;
+            if (!program.grading.borderMarks.removalShown || app.OptAutoRemoveBorder != "1") return;
             proposalShown = true;
             RemoveBorderLine(program);
         });

@@ -1,9 +1,12 @@
-// The makers of the windows that lower folders use, and the main window's status texts.
+// The makers of the windows that lower folders use, and the main window's status texts
+// and result views.
 #include "app/window_makers.h"
 
 #include "app/frmgrading.h"
+#include "app/main_window_results.h"
 #include "app/main_window_status.h"
 #include "common/app_state.h"
+#include "common/grading_state.h"
 #include "forms/windows/border_viewers.h"
 #include "forms/windows/lab_combination_dialog.h"
 #include "forms/windows/report_form.h"
@@ -25,6 +28,7 @@ void provideWindows(Program& program) {
     forms.provide<ReportForm>([&program] { return std::make_unique<ReportForm>(program); });
     forms.provide<frmlimit_sym>([&program] { return std::make_unique<frmlimit_sym>(program); });
     program.app.statusViews = mainWindowStatus(program);
+    program.grading.resultViews = mainWindowResults(program);
 }
 
 }  // namespace facetrix

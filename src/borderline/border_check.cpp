@@ -8,11 +8,10 @@
 #include "borderline/cut_limits.h"
 #include "borderline/gia_border_check.h"
 #include "common/app_state.h"
+#include "common/border_buttons.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
-#include "common/result_panel.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "input/borderline_state.h"
 #include "program.h"
 
@@ -24,10 +23,7 @@ void CheckCutBorder(Program& program, int16_t show) {
     // A GIA check that lets window events through is not started again from one of them.
     if (state.giaCheckRunning) return;
 
-    auto& main = program.forms.made<MainWindowControls>();
-    showRow(program.grading.panel, main, panelRow::CutBorder, "SAFE CUT Border");
-    main.Border_line.setBackColor(forms::rgb(220, 220, 220));
-    main.Remove_border.setVisible(false);
+    resetCutBorder(program);
 
     auto lab = [&](const char* name, const char* key) {
         state.LabDisplayName = name;

@@ -4,12 +4,10 @@
 #include "borderline/border_marks.h"
 
 #include "borderline/border_viewer.h"
-#include "common/grading_state.h"
+#include "common/border_buttons.h"
 #include "common/laboratory.h"
-#include "common/result_panel.h"
 #include "engines/engine_state.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "grading/lab_results.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
@@ -35,7 +33,6 @@ void MarkBorderRow(Program& program, float current, float minus, float plus, flo
     auto& state = program.borderline;
     const int s = state.BorderScenario;
     const int16_t k = state.BorderPass;
-    auto& main = program.forms.made<MainWindowControls>();
     auto& MSF = program.forms.get<FrmLimit>(program).MSF;
     MainFNC& fnc = program.engines.GradeTables();
 
@@ -56,9 +53,7 @@ void MarkBorderRow(Program& program, float current, float minus, float plus, flo
         minusMark = k == 1 ? "-d" : "-dd";
         MSF.setCellBackColor(forms::rgb(255, divided(205, k), divided(201, k)));
         MSF.setCellForeColor(kBlack);
-        showRow(program.grading.panel, main, panelRow::CutBorder, "CUT-Degrades Border-Line");
-        main.Remove_border.setVisible(true);
-        main.Border_line.setBackColor(forms::rgb(255, 205, divided(201, k)));
+        markCutBorder(program, BorderShift::Degrades, forms::rgb(255, 205, divided(201, k)));
     } else if (minus == current) {
         minusMark.clear();
         MSF.setCellBackColor(kUnchanged);
@@ -67,8 +62,7 @@ void MarkBorderRow(Program& program, float current, float minus, float plus, flo
         minusMark = k == 1 ? "-u" : "-uu";
         MSF.setCellBackColor(forms::rgb(divided(180, k), 255, divided(211, k)));
         MSF.setCellForeColor(kBlack);
-        showRow(program.grading.panel, main, panelRow::CutBorder, "CUT-Upgrades Border-Line");
-        main.Border_line.setBackColor(forms::rgb(180, 255, divided(211, k)));
+        markCutBorder(program, BorderShift::Upgrades, forms::rgb(180, 255, divided(211, k)));
     }
 
     MSF.setCol(3 + 3 * s);
@@ -78,9 +72,7 @@ void MarkBorderRow(Program& program, float current, float minus, float plus, flo
     MSF.setCol(4 + 3 * s);
     MSF.setCellFontBold(true);
     if (plus > current) {
-        showRow(program.grading.panel, main, panelRow::CutBorder, "CUT-Degrades Border-Line");
-        main.Remove_border.setVisible(true);
-        main.Border_line.setBackColor(forms::rgb(255, divided(205, k), divided(201, k)));
+        markCutBorder(program, BorderShift::Degrades, forms::rgb(255, divided(205, k), divided(201, k)));
         plusMark = k == 1 ? "+d" : "+dd";
         MSF.setCellBackColor(forms::rgb(255, divided(205, k), divided(201, k)));
     } else if (plus == current) {
@@ -88,9 +80,8 @@ void MarkBorderRow(Program& program, float current, float minus, float plus, flo
         MSF.setCellBackColor(kUnchanged);
     } else {
         plusMark = k == 1 ? "+u" : "+uu";
-        showRow(program.grading.panel, main, panelRow::CutBorder, "CUT-Upgrades Border-Line");
         const forms::Color upgrade = forms::rgb(divided(180, k), 255, divided(211, k));
-        main.Border_line.setBackColor(upgrade);
+        markCutBorder(program, BorderShift::Upgrades, upgrade);
         MSF.setCellBackColor(upgrade);
     }
     MSF.setCellForeColor(kBlack);

@@ -72,7 +72,7 @@ bool RemoveBorderLine(Program& program) {
             if (safe) break;
             safe = regrade(entry);
         }
-        if (safe || !main.Border_line.Visible()) break;
+        if (safe) break;
     }
     FindClass(program, -1);
 

@@ -6,14 +6,13 @@
 
 #include "borderline/border_check.h"
 #include "borderline/border_report_tables.h"
+#include "common/border_buttons.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/main_api.h"
-#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -46,9 +45,7 @@ void colourCell(forms::Grid& grid, int col, forms::Color back) {
 
 void CheckSymBorder(Program& program, int16_t show) {
     auto& state = program.borderline;
-    auto& main = program.forms.made<MainWindowControls>();
-    showRow(program.grading.panel, main, panelRow::SymmetryBorder, "SAFE SYM Border");
-    main.Border_line_sym.setBackColor(kUnchanged);
+    resetSymmetryBorder(program);
     switch (program.grading.CutLabIndex) {
         case lab::AGS:
             state.LabDisplayName = "AGS";
@@ -74,7 +71,6 @@ namespace LimitGridLayout_sym {
 
 void MarkSymBorderRow(Program& program, float current, float minus, float plus, float row) {
     auto& state = program.borderline;
-    auto& main = program.forms.made<MainWindowControls>();
     auto& MSF = symmetryViewer(program).MSF;
     MainFNC& fnc = program.engines.GradeTables();
 
@@ -91,20 +87,16 @@ void MarkSymBorderRow(Program& program, float current, float minus, float plus, 
     MSF.setRow(r);
     MSF.setCol(2);
     MSF.setCellFontBold(true);
-    auto sets = [&](const char* caption, forms::Color colour) {
-        showRow(program.grading.panel, main, panelRow::SymmetryBorder, caption);
-        main.Border_line_sym.setBackColor(colour);
-    };
     if (minus > current) {
         minusMark = "-d";
         colourCell(MSF, 2, kDegrade);
         colourCell(MSF, 5, kDegrade);
-        sets("SYM-Degrades Border-Line", kDegrade);
+        markSymmetryBorder(program, BorderShift::Degrades, kDegrade);
     } else if (minus < current) {
         minusMark = "-u";
         colourCell(MSF, 2, kUpgrade);
         colourCell(MSF, 5, kUpgrade);
-        sets("SYM-Upgrades Border-Line", kUpgrade);
+        markSymmetryBorder(program, BorderShift::Upgrades, kUpgrade);
     } else {
         minusMark.clear();
         colourCell(MSF, 2, kUnchanged);
@@ -118,13 +110,13 @@ void MarkSymBorderRow(Program& program, float current, float minus, float plus, 
     MSF.setCellFontBold(true);
 
     if (plus > current) {
-        sets("SYM-Degrades Border-Line", kDegrade);
+        markSymmetryBorder(program, BorderShift::Degrades, kDegrade);
         plusMark = "+d";
         colourCell(MSF, 4, kDegrade);
         colourCell(MSF, 5, kDegrade);
     } else if (plus < current) {
         plusMark = "+u";
-        sets("SYM-Upgrades Border-Line", kUpgrade);
+        markSymmetryBorder(program, BorderShift::Upgrades, kUpgrade);
         colourCell(MSF, 4, kUpgrade);
         colourCell(MSF, 5, kUpgrade);
     } else {
@@ -166,11 +158,7 @@ void MarkSymBorderAll(Program& program) {
     };
     for (std::size_t r = 0; r <= 16; ++r) markRow(r, static_cast<int>(r) + 2);
     // The button follows the overall grade alone.
-    step([&] {
-        auto& main = program.forms.made<MainWindowControls>();
-        showRow(program.grading.panel, main, panelRow::SymmetryBorder, "SAFE SYM Border");
-        main.Border_line_sym.setBackColor(kUnchanged);
-    });
+    step([&] { resetSymmetryBorder(program); });
     markRow(22, 20);
     step([&] { SaveBorderLineData_Sym(program); });
 }

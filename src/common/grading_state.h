@@ -1,14 +1,17 @@
 // The interactive grading's shared values that the loaders set or read.
 #pragma once
 
+#include "common/border_buttons.h"
 #include "common/laboratory.h"
 #include "common/result_panel.h"
+#include "common/result_views.h"
 #include "common/window_choices.h"
 #include "vb/variant.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -66,6 +69,11 @@ struct GradingState {
     // Brings the report records and the shown report up to the edited stone. Put in place
     // by the report presentation; while it is missing the reports stay as they were.
     std::function<void(Program&)> ShowEditedStone;
+
+    // The border buttons as the border checks left them, and the window's views of the
+    // results; the program puts the main window's in place, the default shows nothing.
+    BorderMarks borderMarks;
+    std::unique_ptr<ResultViews> resultViews = std::make_unique<ResultViews>();
 };
 
 }  // namespace facetrix

@@ -3,6 +3,7 @@
 #include "common/progress_display.h"
 
 #include "common/app_state.h"
+#include "common/border_buttons.h"
 #include "forms/forms.h"
 #include "forms/windows/report_windows.h"
 #include "forms/windows/splash_screen.h"
@@ -94,7 +95,7 @@ void showClockAndBlink(Program& program) {
     StatusViews& views = *program.app.statusViews;
     views.showClock(shortDateText(now) + "-" + timeText(now) + "--Tot--" + std::to_string(program.app.ElapsedSeconds) +
                     "  Sec");
-    views.blink();
+    views.blinkDust(blinkBorderRemoval(program));
 }
 
 void Timer4_Timer(Program& program) { showClockAndBlink(program); }

@@ -5,6 +5,8 @@
 // hidden window keeps the texts); this default shows nothing.
 #pragma once
 
+#include "forms/color.h"
+
 #include <string>
 
 namespace facetrix {
@@ -20,8 +22,8 @@ public:
     virtual void showClock(const std::string& /*text*/) {}
     // Repaints the window now.
     virtual void refresh() {}
-    // The border-removal and dust indicators change colour, red and yellow in turn.
-    virtual void blink() {}
+    // The dust indicator takes the colour the border-removal button blinks in.
+    virtual void blinkDust(forms::Color /*colour*/) {}
 
     // The DNA marker alone (failed red, else yellow), or the verdict with the marker.
     virtual void markDna(bool /*failed*/) {}

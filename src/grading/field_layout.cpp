@@ -2,6 +2,7 @@
 
 #include "grading/field_layout.h"
 
+#include "common/border_buttons.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/result_panel.h"
@@ -100,17 +101,10 @@ constexpr FieldRow kOthers[] = {
 
 forms::Control& field(MainWindowControls& w, const char* name) { return *w.findControl(name); }
 
-void resetBorderButtons(Program& program, MainWindowControls& w) {
-    showRow(program.grading.panel, w, panelRow::CutBorder, "SAFE CUT Border");
-    w.Border_line.setBackColor(forms::rgb(220, 220, 220));
-    w.Border_line_sym.setBackColor(forms::rgb(220, 220, 220));
-    w.Remove_border.setVisible(false);
-}
-
 // One field set: the border reset, then the visibility of every field of its column.
 void showFieldSet(Program& program, MainWindowControls& w, FieldSet column) {
     program.grading.ShownFieldSet = column;
-    resetBorderButtons(program, w);
+    resetCutBorder(program, true);
     const auto apply = [&](forms::Control& control, const char* sets) {
         const char set = sets[column];
         if (set != 'k') control.setVisible(set == 'S');
@@ -125,7 +119,7 @@ void showFieldSet(Program& program, MainWindowControls& w, FieldSet column) {
 void FieldsAllOff(Program& program) {
     auto& w = program.forms.made<MainWindowControls>();
     program.grading.ShownFieldSet = kNoFieldSet;
-    resetBorderButtons(program, w);
+    resetCutBorder(program, true);
     for (const auto& row : kResultRows) {
         panelLabel(w, row.row).setVisible(false);
         showRow(program.grading.panel, w, row.row, "");

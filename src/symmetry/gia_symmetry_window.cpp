@@ -5,6 +5,7 @@
 #include "symmetry/gia_symmetry_window.h"
 
 #include "common/app_state.h"
+#include "common/border_buttons.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
@@ -228,8 +229,6 @@ void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float Ma
     const int row = vb::CInt(static_cast<double>(RowIndex));
     const std::size_t k = static_cast<std::size_t>(row - 1);
     auto& borderline = program_.borderline;
-    auto& main = program_.forms.made<MainWindowControls>();
-    auto& border = main.Border_line_sym;
     // The class names come through the GIA database the load opened; nothing on the load
     // closes it, so it is not reopened for each row.
     const int16_t cur = vb::CInt(static_cast<double>(CurGrade));
@@ -245,13 +244,11 @@ void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float Ma
     if (MinLimitGrade > CurGrade) {
         borderline.SymBorderMarksMinus.at(k) = "-d";
         MSF.setCellBackColor(kDegrade);
-        showRow(program_.grading.panel, main, panelRow::SymmetryBorder, "SYM-Degrades Border-Line");
-        border.setBackColor(kDegrade);
+        markSymmetryBorder(program_, BorderShift::Degrades, kDegrade);
     } else if (MinLimitGrade < CurGrade) {
         borderline.SymBorderMarksMinus.at(k) = "-u";
         MSF.setCellBackColor(kUpgrade);
-        showRow(program_.grading.panel, main, panelRow::SymmetryBorder, "SYM-Upgrades Border-Line");
-        border.setBackColor(kUpgrade);
+        markSymmetryBorder(program_, BorderShift::Upgrades, kUpgrade);
     } else {
         borderline.SymBorderMarksMinus.at(k).clear();
         MSF.setCellBackColor(kSame);
@@ -265,14 +262,12 @@ void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float Ma
     MSF.setCol(6);
     MSF.setCellFontBold(true);
     if (CurGrade < MaxLimitGrade) {
-        showRow(program_.grading.panel, main, panelRow::SymmetryBorder, "SYM-Degrades Border-Line");
-        border.setBackColor(kDegrade);
+        markSymmetryBorder(program_, BorderShift::Degrades, kDegrade);
         borderline.SymBorderMarksPlus.at(k) = "+d";
         MSF.setCellBackColor(kDegrade);
     } else if (CurGrade > MaxLimitGrade) {
         borderline.SymBorderMarksPlus.at(k) = "+u";
-        showRow(program_.grading.panel, main, panelRow::SymmetryBorder, "SYM-Upgrades Border-Line");
-        border.setBackColor(kUpgrade);
+        markSymmetryBorder(program_, BorderShift::Upgrades, kUpgrade);
         MSF.setCellBackColor(kUpgrade);
     } else {
         borderline.SymBorderMarksPlus.at(k).clear();

@@ -49,7 +49,7 @@ TEST(MainWindowStatus, WithViewsThatShowNothingTheWindowStaysAsItWas) {
     w.Label_Time.setCaption("before");
     w.dna_label.setCaption("before");
     const auto marker = w.dnaVerdictMarker.FillColor();
-    const auto border = w.Remove_border.BackColor();
+    const auto dust = w.DUST.BackColor();
     const std::string lock = w.CheBx[0].Tag();
     t.program.app.statusViews = std::make_unique<StatusViews>();
     SetR7ProcessStatus::ShowProgressMain(t.program);
@@ -62,7 +62,7 @@ TEST(MainWindowStatus, WithViewsThatShowNothingTheWindowStaysAsItWas) {
     EXPECT_EQ(w.Label_Time.Caption(), "before");
     EXPECT_EQ(w.dna_label.Caption(), "before");
     EXPECT_EQ(w.dnaVerdictMarker.FillColor(), marker);
-    EXPECT_EQ(w.Remove_border.BackColor(), border);
+    EXPECT_EQ(w.DUST.BackColor(), dust);
     EXPECT_EQ(w.ProgressBar_sol.Value(), 0);
     EXPECT_EQ(w.CheBx[0].Tag(), lock);
 }

@@ -9,9 +9,11 @@
 #include "borderline/border_viewer.h"
 #include "borderline/symmetry_limits.h"
 #include "common/app_state.h"
+#include "common/border_buttons.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/main_api.h"
+#include "common/result_panel.h"
 #include "engines/engine_state.h"
 #include "engines/grading_host.h"
 #include "forms/forms.h"
@@ -87,6 +89,10 @@ struct BorderFixture {
     frmgrading& main() { return program.forms.get<frmgrading>(program); }
     FrmLimit& viewer() { return program.forms.get<FrmLimit>(program); }
     frmlimit_sym& symViewer() { return program.forms.get<frmlimit_sym>(program); }
+    // The border buttons as the checks leave them: the panel's captions and the marks.
+    const std::string& cutButton() const { return program.grading.panel[panelRow::CutBorder]; }
+    const std::string& symmetryButton() const { return program.grading.panel[panelRow::SymmetryBorder]; }
+    BorderMarks& marks() { return program.grading.borderMarks; }
     std::string& param(int index) { return program.input.StoneParams.at(static_cast<std::size_t>(index)); }
 
     // A stored cut allowance ("" sub-key for AGS and GIA) and a stored symmetry allowance.

@@ -68,9 +68,9 @@ TEST(MarkBorderRow, MarksColoursAndTheBorderButton) {
             MSF.setCol(col);
             EXPECT_TRUE(MSF.CellFontBold()) << c.what;
         }
-        EXPECT_EQ(f.main().Border_line.Caption(), c.button) << c.what;
-        EXPECT_EQ(f.main().Border_line.BackColor(), c.buttonColour) << c.what;
-        EXPECT_EQ(f.main().Remove_border.Visible(), c.removeShown) << c.what;
+        EXPECT_EQ(f.cutButton(), c.button) << c.what;
+        EXPECT_EQ(f.marks().cutColour, c.buttonColour) << c.what;
+        EXPECT_EQ(f.marks().removalShown, c.removeShown) << c.what;
     }
 }
 
@@ -124,8 +124,8 @@ TEST(AgsBorderCheck, MarksTheRangeRowsWhoseClassMovesWithinTheAllowance) {
     EXPECT_EQ(MSF.TextMatrix(5, 3), "0 Ideal");
     EXPECT_EQ(MSF.TextMatrix(5, 4), "1 Excellent");
     EXPECT_EQ(MSF.TextMatrix(2, 3), "");  // the TABLE row is not checked
-    EXPECT_EQ(f.main().Border_line.Caption(), "CUT-Degrades Border-Line");
-    EXPECT_TRUE(f.main().Remove_border.Visible());
+    EXPECT_EQ(f.cutButton(), "CUT-Degrades Border-Line");
+    EXPECT_TRUE(f.marks().removalShown);
     EXPECT_EQ(b.BorderChecked, 0);  // the AGS check runs again at every call
 }
 

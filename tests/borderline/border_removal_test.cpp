@@ -33,7 +33,7 @@ struct Removal : BorderFixture {
 
 TEST(BorderRemoval, TakesTheSafeValuesAndTicksManualEntry) {
     Removal f;
-    ASSERT_EQ(f.main().Border_line.Caption(), "CUT-Degrades Border-Line");
+    ASSERT_EQ(f.cutButton(), "CUT-Degrades Border-Line");
     f.program.input.ScanValuesMode = true;
     f.param(stone::Table) = "56.3";
     Remove_border_Click(f.program);
@@ -44,8 +44,8 @@ TEST(BorderRemoval, TakesTheSafeValuesAndTicksManualEntry) {
     EXPECT_FALSE(f.program.input.ScanValuesMode);
     // Under GIA the button keeps its border caption: every entry was tried.
     EXPECT_EQ(f.program.grading.ChangedParamIndex.toNumber(), 7);
-    EXPECT_EQ(f.main().Border_line.Caption(), "CUT-Degrades Border-Line");
-    EXPECT_TRUE(f.main().Remove_border.Visible());
+    EXPECT_EQ(f.cutButton(), "CUT-Degrades Border-Line");
+    EXPECT_TRUE(f.marks().removalShown);
 }
 
 TEST(BorderRemoval, ASymmetryMarkingSinceTheCheckKeepsTheCutSafeSet) {

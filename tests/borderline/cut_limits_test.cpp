@@ -27,11 +27,11 @@ TEST(CutBorderCheck, DoesNothingOnceCheckedOrWhenSwitchedOff) {
         BorderFixture f;
         f.program.borderline.BorderChecked = c.checked;
         f.program.app.OptBorderlineChecking = c.option;
-        f.main().Border_line.setCaption("CUT-Degrades Border-Line");
-        f.main().Remove_border.setVisible(true);
+        f.program.grading.panel.keep(panelRow::CutBorder, "CUT-Degrades Border-Line");
+        f.marks().removalShown = true;
         f.check(3, -1);
-        EXPECT_EQ(f.main().Border_line.Caption(), "CUT-Degrades Border-Line") << c.what;
-        EXPECT_TRUE(f.main().Remove_border.Visible()) << c.what;
+        EXPECT_EQ(f.cutButton(), "CUT-Degrades Border-Line") << c.what;
+        EXPECT_TRUE(f.marks().removalShown) << c.what;
         EXPECT_FALSE(f.viewer().isLoaded()) << c.what;
         EXPECT_EQ(f.program.borderline.LabDisplayName, "") << c.what;
     }
@@ -71,8 +71,8 @@ TEST(CutBorderCheck, LaysOutEachLaboratoryWithItsNameAndKey) {
     };
     for (const auto& c : cases) {
         BorderFixture f;
-        f.main().Border_line.setCaption("CUT-Upgrades Border-Line");
-        f.main().Remove_border.setVisible(true);
+        f.program.grading.panel.keep(panelRow::CutBorder, "CUT-Upgrades Border-Line");
+        f.marks().removalShown = true;
         f.main().TeBox[2].setText("56.3");
         f.main().TeBox[4].setText("40.8");
         f.check(c.lab, -1);
@@ -84,9 +84,9 @@ TEST(CutBorderCheck, LaysOutEachLaboratoryWithItsNameAndKey) {
         EXPECT_EQ(f.column(f.viewer().ssGrid, 0), c.captions) << c.name;
         EXPECT_EQ(f.viewer().MSF.TextMatrix(2, 1), "56.3") << c.name;
         EXPECT_EQ(f.viewer().MSF.TextMatrix(3, 1), "40.8") << c.name;
-        EXPECT_EQ(f.main().Border_line.Caption(), "SAFE CUT Border") << c.name;
-        EXPECT_EQ(f.main().Border_line.BackColor(), forms::rgb(220, 220, 220)) << c.name;
-        EXPECT_FALSE(f.main().Remove_border.Visible()) << c.name;
+        EXPECT_EQ(f.cutButton(), "SAFE CUT Border") << c.name;
+        EXPECT_EQ(f.marks().cutColour, forms::rgb(220, 220, 220)) << c.name;
+        EXPECT_FALSE(f.marks().removalShown) << c.name;
         EXPECT_TRUE(f.viewer().Visible()) << c.name;
         EXPECT_EQ(f.viewer().ssGrid.TextMatrix(0, 0), "PARAMETERS");
         EXPECT_EQ(f.viewer().ssGrid.TextMatrix(0, 1), "           LIMITS");
@@ -98,11 +98,11 @@ TEST(CutBorderCheck, IidgrOnlyResetsTheButtons) {
     BorderFixture f;
     f.check(3);
     f.viewer().MSF.setTextMatrix(2, 1, "kept");
-    f.main().Border_line.setCaption("CUT-Degrades Border-Line");
-    f.main().Remove_border.setVisible(true);
+    f.program.grading.panel.keep(panelRow::CutBorder, "CUT-Degrades Border-Line");
+    f.marks().removalShown = true;
     f.check(7, -1);
-    EXPECT_EQ(f.main().Border_line.Caption(), "SAFE CUT Border");
-    EXPECT_FALSE(f.main().Remove_border.Visible());
+    EXPECT_EQ(f.cutButton(), "SAFE CUT Border");
+    EXPECT_FALSE(f.marks().removalShown);
     EXPECT_EQ(f.program.borderline.LabRegKey, "HA");
     EXPECT_EQ(f.viewer().MSF.Rows(), 9);
     EXPECT_EQ(f.viewer().MSF.TextMatrix(2, 1), "kept");

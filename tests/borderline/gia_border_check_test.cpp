@@ -93,7 +93,7 @@ TEST(GiaBorderCheck, WithoutTheExtensiveOptionOnlyTheUnshiftedScenarioMarks) {
     EXPECT_EQ(g.plusMarks(0), (std::vector<std::string>{"+d", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(g.minusMarks(0), std::vector<std::string>(10, ""));
     for (int s = 1; s <= 6; ++s) EXPECT_EQ(g.minusMarks(s), std::vector<std::string>(10, "old")) << s;
-    EXPECT_EQ(g.f.main().Border_line.Caption(), "CUT-Degrades Border-Line");
+    EXPECT_EQ(g.f.cutButton(), "CUT-Degrades Border-Line");
     EXPECT_EQ(g.f.main().statusLabel.Caption(), "Checking Double Border...6");
 }
 

@@ -76,10 +76,10 @@ TEST(SymmetryBorderCheck, OtherLaboratoriesOnlyResetTheButton) {
         f.program.borderline.LabRegKey = "HA";
         f.program.borderline.SymBorderMarksMinus[0] = "-d";
         f.grades("0", "1", "0");
-        f.main().Border_line_sym.setCaption("SYM-Degrades Border-Line");
+        f.program.grading.panel.keep(panelRow::SymmetryBorder, "SYM-Degrades Border-Line");
         f.check(-1);
-        EXPECT_EQ(f.main().Border_line_sym.Caption(), "SAFE SYM Border") << c.lab;
-        EXPECT_EQ(f.main().Border_line_sym.BackColor(), rgb(220, 220, 220)) << c.lab;
+        EXPECT_EQ(f.symmetryButton(), "SAFE SYM Border") << c.lab;
+        EXPECT_EQ(f.marks().symmetryColour, rgb(220, 220, 220)) << c.lab;
         EXPECT_EQ(f.program.borderline.LabDisplayName, c.name) << c.lab;
         EXPECT_EQ(f.program.borderline.LabRegKey, c.key) << c.lab;
         EXPECT_FALSE(f.symViewer().isLoaded()) << c.lab;
@@ -183,8 +183,8 @@ TEST(SymmetryBorderCheck, TheOverallRowAloneDecidesTheButton) {
         EXPECT_EQ(f.cellBack(MSF, 5, 4), grey) << c.what;
         EXPECT_EQ(f.cellBack(MSF, 5, 5), c.rowCode) << c.what;
         EXPECT_EQ(f.cellBack(MSF, 20, 5), c.overallCode) << c.what;
-        EXPECT_EQ(f.main().Border_line_sym.Caption(), c.button) << c.what;
-        EXPECT_EQ(f.main().Border_line_sym.BackColor(), c.buttonColour) << c.what;
+        EXPECT_EQ(f.symmetryButton(), c.button) << c.what;
+        EXPECT_EQ(f.marks().symmetryColour, c.buttonColour) << c.what;
         EXPECT_EQ(MSF.TextMatrix(5, 2), c.rowMinusMark[0] ? "GIA-V" : "GIA-E") << c.what;
     }
 }
@@ -192,10 +192,10 @@ TEST(SymmetryBorderCheck, TheOverallRowAloneDecidesTheButton) {
 TEST(SymmetryBorderCheck, WithoutGradesNothingIsMarkedButTheTableIsWritten) {
     SymBorder f;
     f.program.borderline.SymBorderMarksPlus[2] = "+d";
-    f.main().Border_line_sym.setCaption("SYM-Degrades Border-Line");
+    f.program.grading.panel.keep(panelRow::SymmetryBorder, "SYM-Degrades Border-Line");
     f.check();
     EXPECT_EQ(f.program.borderline.SymBorderMarksPlus[2], "+d");
-    EXPECT_EQ(f.main().Border_line_sym.Caption(), "SAFE SYM Border");
+    EXPECT_EQ(f.symmetryButton(), "SAFE SYM Border");
     db::Recordset rs;
     rs.open(f.program.common.ReportConnection, "Select * from BorderLine_Sym");
     ASSERT_EQ(rs.recordCount(), 1);

@@ -6,6 +6,7 @@
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/result_panel.h"
 #include "engines/gia/gia_state.h"
 #include "grading/lab_results.h"
 #include "input/input_state.h"
@@ -173,10 +174,10 @@ TEST(ClosingSteps, CutBorderCheckOnlyWhenTheEstimatedWeightMoved) {
         // The weight the box will show: run once to learn it.
         change::closeUpdateData(f.st, false, 0);
         const double shown = vb::Val(f.window.TeBox[40].Text());
-        f.window.Border_line.setCaption("untouched");
+        f.program.grading.panel.keep(panelRow::CutBorder, "untouched");
         const double atEntry = c.weightMoved ? shown + 0.1 : shown;
         c.manual ? change::closeUpdateManual(f.st, atEntry) : change::closeUpdateData(f.st, true, atEntry);
-        EXPECT_EQ(f.window.Border_line.Caption() != "untouched", c.checked) << c.name;
+        EXPECT_EQ(f.program.grading.panel[panelRow::CutBorder] != "untouched", c.checked) << c.name;
     }
 }
 

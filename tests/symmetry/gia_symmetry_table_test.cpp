@@ -4,6 +4,7 @@
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
@@ -153,7 +154,8 @@ TEST(GiaSymmetryTable, AllowancesGiveTheBorderGradesAndMarks) {
     EXPECT_EQ(marks.SymBorderMarksMinus[22], "-u");
     EXPECT_EQ(marks.SymBorderMarksPlus[22], "");
     // The last mark set, overall row's minus side, names the button.
-    EXPECT_EQ(f.main().Border_line_sym.Caption(), "SYM-Upgrades Border-Line");
+    EXPECT_EQ(f.t.program.grading.panel[panelRow::SymmetryBorder], "SYM-Upgrades Border-Line");
+    EXPECT_EQ(f.t.program.grading.borderMarks.symmetryColour, forms::rgb(180, 255, 211));
     EXPECT_EQ(f.t.program.borderline.BorderLimits[3], 0.5f);
 }
 

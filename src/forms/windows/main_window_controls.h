@@ -79,7 +79,6 @@ public:
     bool UserDataFocusPending = false;        // the report settings opened the User Information frame
     bool UserDataOpen = false;                // the keyboard opened the User Information frame
     bool UserFrameSmall = false;              // the User Information frame shrunk by a double-click
-    int16_t BlinkFlag = 0;                    // the blink of the border-removal and dust buttons
     std::array<std::string, 12> StepSizes{};  // spinner step sizes, filled by the load
 
     // Status and clock, and their timers.
