@@ -16,6 +16,7 @@
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
 #include "forms/windows/border_viewers.h"
+#include "grading/lab_results.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "input/stone_params.h"
@@ -45,7 +46,8 @@ struct Bench {
                              }};
     Program& program = *graded.program;
     Bench() {
-        bench::require(program.gia.igClass == "GIA-E", "the start-up road did not grade the sample stone GIA-E");
+        bench::require(shownResult(program, lab::GIA).grade == "GIA-E",
+                       "the start-up road did not grade the sample stone GIA-E");
         program.app.OptBorderlineChecking = std::string(1, '1');
     }
     // The rows of the border check's table.

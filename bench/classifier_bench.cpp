@@ -57,11 +57,11 @@ void wellCutStone(Program& program) {
 
 // One classing of the stone, timed: the class is emptied before each, so that only the
 // classing can give it back, and must be the stone's known class.
-void Classing(benchmark::State& state, void (*classify)(Program&), std::string facetrix::ClassifierState::*result,
-              const char* known, const char* laboratory) {
+void Classing(benchmark::State& state, void (*classify)(Program&),
+              facetrix::LabResult facetrix::ClassifierState::*result, const char* known, const char* laboratory) {
     Program program{facetrix::platform::ProgramFolder(programFolder())};
     wellCutStone(program);
-    std::string& found = program.classifier.*result;
+    std::string& found = (program.classifier.*result).grade;
     for (auto _ : state) {
         found.clear();
         classify(program);
@@ -70,10 +70,10 @@ void Classing(benchmark::State& state, void (*classify)(Program&), std::string f
     }
     state.SetLabel(found);
 }
-BENCHMARK_CAPTURE(Classing, IGI, facetrix::GetCnvClass1, &facetrix::ClassifierState::cnvClass1, "Ideal", "IGI")
+BENCHMARK_CAPTURE(Classing, IGI, facetrix::GetCnvClass1, &facetrix::ClassifierState::igi, "Ideal", "IGI")
     ->Name("GetCnvClass1_IGI")
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Classing, UserLab, facetrix::GetCnvClass2, &facetrix::ClassifierState::cnvClass2, "Excellent",
+BENCHMARK_CAPTURE(Classing, UserLab, facetrix::GetCnvClass2, &facetrix::ClassifierState::userLab, "Excellent",
                   "The user laboratory")
     ->Name("GetCnvClass2_UserLab")
     ->Unit(benchmark::kMicrosecond);

@@ -4,12 +4,14 @@
 // the benchmark fails.
 #include "app/frmgrading.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/round_off.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
 #include "grading/gia_value_switch.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -64,7 +66,7 @@ void FindGrade_GIA(benchmark::State& state) {
     b.values(1);
     // The GIA engine names its class as the class-name database has it.
     const std::string got = b.grade(gia);
-    bench::require(got == "GIA-E" && got == b.program.gia.igClass,
+    bench::require(got == "GIA-E" && got == shownResult(b.program, lab::GIA).grade,
                    "the sample stone graded \"" + got + "\", not GIA-E as the road did");
     for (auto _ : state) bench::require(b.grade(gia) == got, "a timed GIA grading gave another grade");
 }
@@ -75,7 +77,7 @@ void FindGrade_IIDGR(benchmark::State& state) {
     MainIIDGR& iidgr = b.program.gia.IIDGREngine(b.program);
     b.values(0);
     const std::string got = b.grade(iidgr);
-    bench::require(got == "Excellent" && got == b.program.grading.iidgrClass,
+    bench::require(got == "Excellent" && got == shownResult(b.program, lab::IIDGR).grade,
                    "the sample stone graded \"" + got + "\", not Excellent as the road did");
     for (auto _ : state) bench::require(b.grade(iidgr) == got, "a timed IIDGR grading gave another grade");
 }

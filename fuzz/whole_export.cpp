@@ -24,6 +24,7 @@
 #include "common/scan_export_entries.h"
 #include "engines/gia/gia_state.h"
 #include "grading/grading_dispatch.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "input/scan_export_check.h"
 #include "input/scan_export_reader.h"
@@ -60,8 +61,10 @@ GradingCount gradingCount;
 
 // The class each of the six laboratories' gradings sets.
 std::array<std::string*, 6> labClasses(Program& program) {
-    auto& g = program.grading;
-    return {&g.agsClass, &g.agsGoldClass, &g.haClass, &g.hrd09Class, &g.iidgrClass, &program.gia.igClass};
+    std::array<std::string*, 6> grades{};
+    const int labs[] = {lab::AGS, lab::AGSGold, lab::HRDHeartsArrows, lab::HRD2009, lab::IIDGR, lab::GIA};
+    for (std::size_t i = 0; i < grades.size(); ++i) grades[i] = &shownResult(program, labs[i]).grade;
+    return grades;
 }
 
 // The export's values by upper-case key, as the one reading gives them.

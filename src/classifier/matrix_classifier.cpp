@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 namespace facetrix {
 namespace {
@@ -122,9 +124,10 @@ void GetCnvClass1(Program& program) {
         m[i][5] = m[i][1];
     }
     // The rows below 6 belong to the user laboratory's run and take no part here.
-    program.classifier.cnvClass1 = CalcCnvClass(program, "IGI", static_cast<int>(kIgiRows.size()) - 1);
+    std::string grade = CalcCnvClass(program, "IGI", static_cast<int>(kIgiRows.size()) - 1);
     program.classifier.IgiClassMatrix = m;
     program.classifier.igi = resultOf(lab::IGI, m, kIgiRows);
+    program.classifier.igi.grade = std::move(grade);
 }
 
 void GetCnvClass2(Program& program) {
@@ -170,9 +173,10 @@ void GetCnvClass2(Program& program) {
         }
     }
 
-    program.classifier.cnvClass2 = CalcCnvClass(program, program.app.usLabName);
+    std::string grade = CalcCnvClass(program, program.app.usLabName);
     program.classifier.UserLabClassMatrix = m;
     LabResult& r = program.classifier.userLab = resultOf(lab::UserLab, m, kUserRows);
+    r.grade = std::move(grade);
     keepRow(r, kLgmItem, m[kLgmRow]);
     for (std::size_t k = 0; k < kCalcRows.size(); ++k) keepRow(r, kCalcRows[k].item, m[13 + k]);
 }

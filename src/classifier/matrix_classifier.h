@@ -9,11 +9,11 @@ namespace facetrix {
 
 struct Program;
 
-// IGI: rows 0-6 from the stone's values; sets cnvClass1 and IgiClassMatrix.
+// IGI: rows 0-6 from the stone's values; sets ClassifierState::igi and IgiClassMatrix.
 void GetCnvClass1(Program& program);
 // The user laboratory (usLabName): rows 0-16, with minimums and maximums from the
-// scan export unless only the user laboratory is graded; sets cnvClass2 and
-// UserLabClassMatrix.
+// scan export unless only the user laboratory is graded; sets ClassifierState::userLab
+// and UserLabClassMatrix.
 void GetCnvClass2(Program& program);
 // Classes rows 0 to lastRow of ClassifierMatrix for the laboratory usLabs (shape
 // "Brilliant"), writing their serial and class columns, and returns the overall

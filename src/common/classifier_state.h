@@ -38,12 +38,10 @@ struct ClassifierState {
     ClassMatrix ClassifierMatrix{};
     ClassMatrix IgiClassMatrix{};
     ClassMatrix UserLabClassMatrix{};
-    // The sub-grades of the last IGI and user-laboratory runs: each row's serial and class.
+    // The last IGI and user-laboratory runs: each row's serial and class, and the overall
+    // class name as the grade.
     LabResult igi{lab::IGI};
     LabResult userLab{lab::UserLab};
-    // Overall class names of the last IGI and user-laboratory runs.
-    std::string cnvClass1;
-    std::string cnvClass2;
 };
 
 }  // namespace facetrix

@@ -31,9 +31,6 @@ struct GradingState {
     // The selected laboratory's number (lab::Lab) as the tab or the settings gave it,
     // which may lie outside 0 to 7.
     int16_t CutLabIndex = lab::AGS;
-    // The overall class names that the last grading stored per laboratory (GIA's is
-    // GiaState::igClass); empty until the first grading.
-    std::string agsClass, agsGoldClass, haClass, hrd09Class, iidgrClass;
     // The laboratory tabs' texts, by lab::Lab: the laboratory's name, then after a line
     // break ("\r") the class the last grading gave; the name alone before the first.
     std::array<std::string, kLabCount> tabTexts;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace facetrix {
 
@@ -85,6 +86,14 @@ struct LabResult {
 
     SubGrade& operator[](gradeItem::Item i) { return items[i]; }
     const SubGrade& operator[](gradeItem::Item i) const { return items[i]; }
+
+    // Empties what a grading wrote. The grade stays: only the road that accepts a grading
+    // writes it, so a trial regrade of the engine leaves the accepted grade as it was.
+    void clearGrading() {
+        std::string accepted = std::move(grade);
+        *this = LabResult(lab);
+        grade = std::move(accepted);
+    }
 };
 
 }  // namespace facetrix

@@ -132,7 +132,7 @@ std::string AgsEngineCore::FindGrade(const std::string& pDiameter, const std::st
 }
 
 void AgsEngineCore::clearGrade() {
-    result = LabResult{lab_};
+    result.clearGrading();
     Diameter.clear();
     LowerFacetValue = 0;
     StarFacetValue = 0;

@@ -26,7 +26,7 @@ using gradeItem::LowerHalf;
 using gradeItem::Proportions;
 
 void MainHA::clear() {
-    result = LabResult{lab::HRDHeartsArrows};
+    result.clearGrading();
     LowerFacetValue = 0;
     StarFacetValue = 0;
 }

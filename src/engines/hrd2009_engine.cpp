@@ -58,7 +58,7 @@ std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string&
     // A laboratory whose database did not open grades nothing: grading on over the
     // closed connection would leave every lookup at serial 0, the best class.
     if (con().connectionText().empty() || !con().isOpen()) {
-        result = LabResult{lab::HRD2009};
+        result.clearGrading();
         return "";
     }
     shared_.UnreadTable.clear();
@@ -82,7 +82,7 @@ std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string&
     std::string name = HRD09Class();
     if (!shared_.UnreadTable.empty()) {
         reportUnreadTable(shared_, lab::HRD2009);
-        result = LabResult{lab::HRD2009};
+        result.clearGrading();
         return "";
     }
     AllClassName();

@@ -95,10 +95,10 @@ struct Panel {
     }
     using Labels = std::initializer_list<Shown>;
 
-    void ags(const LabResult& r, const std::string& overall) const {
+    void ags(const LabResult& r) const {
         using namespace gradeItem;
         autoGrade(r[Proportions].serial);
-        show(panelRow::Overall, overall);
+        show(panelRow::Overall, r.grade);
         engineBlock({{&w.SsPavilion, &r[Proportions].serial},
                      {&w.SsLower, &r[LowerHalf].serial},
                      {&w.SsStar, &r[Star].serial},
@@ -134,7 +134,7 @@ struct Panel {
                      {&w.SsTotalHgt, &e.result[gradeItem::TotalDepth].serial},
                      {&w.SsCulet, &e.result[gradeItem::Culet].serial},
                      {&w.ssGirdle, &e.FinalGrdDescID}},
-                    Labels{{Overall, &program.gia.igClass},
+                    Labels{{Overall, &e.result.grade},
                            {Table, &e.result[gradeItem::Proportions].name},
                            {Pavilion, &graded.gridClass},
                            {Girdle, &graded.girdleClass},
@@ -160,7 +160,7 @@ struct Panel {
 
     void iidgr(MainIIDGR& e) const {
         autoGrade(e.result[gradeItem::Proportions].serial);
-        show(panelRow::Overall, program.grading.iidgrClass);
+        show(panelRow::Overall, e.result.grade);
         // The painting classes as the last GIA-family grading left them.
         const GiaGradingNotes& graded = program.gia.result.notes;
         show(panelRow::PaintCrown, graded.paintCrownClass);
@@ -195,7 +195,7 @@ struct Panel {
     void hearts(const LabResult& r) const {
         using namespace gradeItem;
         autoGrade(r[Proportions].serial);
-        show(panelRow::Overall, program.grading.haClass);
+        show(panelRow::Overall, r.grade);
         engineBlock({{&w.SsPavilion, &r[Proportions].serial},
                      {&w.SsLower, &r[LowerHalf].serial},
                      {&w.SsBZavg, &r[GirdleBezel].serial},
@@ -211,12 +211,10 @@ struct Panel {
                            {panelRow::CuletWord, &r[Culet].word, true}});
     }
 
-    // The class name is looked up afresh from the values the engine holds.
-    void hrd2009(MainHRD2009& e) const {
+    void hrd2009(const LabResult& r) const {
         using namespace gradeItem;
-        const LabResult& r = e.result;
         autoGrade(r.serial);
-        step([&] { showRow(program.grading.panel, w, panelRow::Overall, e.HRD09Class()); });
+        show(panelRow::Overall, r.grade);
         engineBlock({{&w.SsTable, &r[Table].serial},
                      {&w.SsTotalHgt, &r[TotalDepth].serial},
                      {&w.SsPavilion, &r[PavilionAngle].serial},
@@ -249,7 +247,7 @@ struct Panel {
     void igi() const {
         const LabResult& r = program.classifier.igi;
         autoGradeOff();
-        show(panelRow::Overall, program.classifier.cnvClass1);
+        show(panelRow::Overall, r.grade);
         struct Row {
             panelRow::Row row;
             gradeItem::Item item;
@@ -276,7 +274,7 @@ struct Panel {
     void userLab() const {
         const LabResult& r = program.classifier.userLab;
         autoGradeOff();
-        show(panelRow::Overall, program.classifier.cnvClass2);
+        show(panelRow::Overall, r.grade);
         using gradeItem::Item;
         const auto either = [&](panelRow::Row row, Item measured, Item calculated) {
             if (!r[measured].name.empty()) show(row, r[measured].name);
@@ -340,10 +338,10 @@ void ShowSelectedGrades(Program& program) {
     FieldOnOff::ClearGradeFields(program);
     switch (lab) {
         case lab::AGS:
-            step([&] { panel.ags(shownResult(program, lab::AGS), program.grading.agsClass); });
+            step([&] { panel.ags(shownResult(program, lab::AGS)); });
             break;
         case lab::AGSGold:
-            step([&] { panel.ags(shownResult(program, lab::AGSGold), program.grading.agsGoldClass); });
+            step([&] { panel.ags(shownResult(program, lab::AGSGold)); });
             break;
         case lab::GIA:
             step([&] { panel.gia(program.gia.GIAEngine(program)); });
@@ -355,7 +353,7 @@ void ShowSelectedGrades(Program& program) {
             step([&] { panel.hearts(shownResult(program, lab::HRDHeartsArrows)); });
             break;
         case lab::HRD2009:
-            step([&] { panel.hrd2009(program.engines.HRD2009Engine()); });
+            step([&] { panel.hrd2009(shownResult(program, lab::HRD2009)); });
             break;
         case lab::IGI:
             panel.igi();

@@ -22,6 +22,7 @@
 #include "grading/field_layout.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grade_display.h"
+#include "grading/lab_results.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "input/stone_params.h"
@@ -32,6 +33,7 @@
 #include "vb/step.h"
 
 #include <string>
+#include <utility>
 
 namespace facetrix {
 
@@ -47,32 +49,37 @@ public:
     explicit EngineRun(Program& program) : program_(program), p_(program.input.StoneParams) {}
 
     void ags() {
-        step([&] { program_.grading.agsClass = agsGrade(program_.engines.AGSEngine()); });
-        step([&] { program_.grading.agsGoldClass = agsGrade(program_.engines.AGSGoldEngine()); });
+        step([&] { accept(lab::AGS, agsGrade(program_.engines.AGSEngine())); });
+        step([&] { accept(lab::AGSGold, agsGrade(program_.engines.AGSGoldEngine())); });
     }
     void hearts() {
         step([&] {
-            program_.grading.haClass = program_.engines.HAEngine().FindGrade(
-                T(), P(stone::PavilionAngle), P(stone::CrownAngle), P(stone::GirdleBezel), P(stone::GirdleNarrowMin),
-                P(stone::Culet), P(stone::LowerHalf), P(stone::Star));
+            accept(lab::HRDHeartsArrows,
+                   program_.engines.HAEngine().FindGrade(T(), P(stone::PavilionAngle), P(stone::CrownAngle),
+                                                         P(stone::GirdleBezel), P(stone::GirdleNarrowMin),
+                                                         P(stone::Culet), P(stone::LowerHalf), P(stone::Star)));
         });
     }
     void hrd2009() {
         step([&] {
-            program_.grading.hrd09Class = program_.engines.HRD2009Engine().FindGrade(
-                T(), P(stone::PavilionAngle), P(stone::PavilionDepth), P(stone::CrownAngle), P(stone::CrownHeight),
-                P(stone::GirdleBezel), P(stone::GirdleBone), P(stone::Culet), P(stone::LowerGirdleDepth),
-                P(stone::Star), P(stone::TotalDepth), P(stone::FishEye), P(stone::Kozibe));
+            accept(lab::HRD2009, program_.engines.HRD2009Engine().FindGrade(
+                                     T(), P(stone::PavilionAngle), P(stone::PavilionDepth), P(stone::CrownAngle),
+                                     P(stone::CrownHeight), P(stone::GirdleBezel), P(stone::GirdleBone),
+                                     P(stone::Culet), P(stone::LowerGirdleDepth), P(stone::Star), P(stone::TotalDepth),
+                                     P(stone::FishEye), P(stone::Kozibe)));
         });
     }
     void gia() {
-        step([&] { program_.gia.igClass = giaGrade(program_.gia.GIAEngine(program_)); });
+        step([&] { accept(lab::GIA, giaGrade(program_.gia.GIAEngine(program_))); });
     }
     void iidgr() {
-        step([&] { program_.grading.iidgrClass = giaGrade(program_.gia.IIDGREngine(program_)); });
+        step([&] { accept(lab::IIDGR, giaGrade(program_.gia.IIDGREngine(program_))); });
     }
 
 private:
+    // The class name a grading of the shared engine returned becomes the laboratory's grade;
+    // a grading that failed leaves the grade as it was.
+    void accept(int lab, std::string grade) const { shownResult(program_, lab).grade = std::move(grade); }
     // The table rounded to a whole number, as its text.
     std::string T() const { return vb::CStr(xPublicVar::RoundOff(vb::Variant(P(stone::Table)), 0)); }
     const std::string& P(int n) const { return p_.at(static_cast<std::size_t>(n)); }
@@ -146,19 +153,10 @@ void FindClass(Program& program, int16_t /*fu_ll*/) {
 
 void ShowLabCaptions(Program& program) {
     auto& w = window(program);
-    const auto& g = program.grading;
     const std::string names[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", program.app.usLabName, "IIDGR"};
-    const std::string* classes[] = {&g.agsClass,
-                                    &g.agsGoldClass,
-                                    &program.gia.igClass,
-                                    &g.haClass,
-                                    &g.hrd09Class,
-                                    &program.classifier.cnvClass1,
-                                    &program.classifier.cnvClass2,
-                                    &g.iidgrClass};
     for (int i = 0; i < kLabCount; ++i) {
         auto& text = program.grading.tabTexts[static_cast<size_t>(i)];
-        text = names[i] + "\r" + *classes[i];
+        text = names[i] + "\r" + shownResult(program, i).grade;
         step([&] { w.ScLabo[i].setCaption(text); });
     }
 }
@@ -196,7 +194,7 @@ void TbPic_Click(Program& program, int16_t& Index) {
     auto& input = program.input;
     auto& app = program.app;
     if (Index == lab::GIA && input.ScanValuesMode && !app.StartGiaClass.empty()) {
-        program.gia.igClass = app.StartGiaClass;
+        shownResult(program, lab::GIA).grade = app.StartGiaClass;
         program.gia.GiaCutSerial = app.StartGiaSerial;
         if (input.SemiPolishedFlag == 0) {
             // The boxes show the measured values the grading left in the array, with

@@ -5,11 +5,13 @@
 
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/recut_panel.h"
 #include "common/recut_state.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "multigrade/multigrade_state.h"
 #include "program.h"
@@ -34,12 +36,12 @@ struct GiaSymmetryReached {
     double crownPainting, pavilionPainting, paintingSum;
     double facetWareTable, facetWareStar, facetWareLower, facetWarePavilionDepth;
     vb::Variant loadedDiameter, loadedTotalDepthMm, changedParam, symGrade, facetWareTotalHeight;
-    std::string agsClass, agsGoldClass, haClass, hrd09Class, iidgrClass;
+    std::string agsGrade, agsGoldGrade, haGrade, hrd09Grade, iidgrGrade;
     ResultPanel panel;
     RecutPanel::Cells recutCells;
     std::string loadedGrade, loadedWeight, recutWeight, recutColumn;
     SymmetryTable symDetail, recutSymDetail;
-    std::string symColour, giaCutColour, digPaint, igClass;
+    std::string symColour, giaCutColour, digPaint, giaGrade;
     std::string girdleMax, girdleMin, girdleMaxValue, girdleMinValue, culet, culetColour;
 
     bool operator==(const GiaSymmetryReached&) const = default;
@@ -105,11 +107,11 @@ GiaSymmetryReached reachedOf(Program& program) {
                               g.ChangedParamIndex,
                               s.SymGrade,
                               gia.FacetWareTotalHeight,
-                              g.agsClass,
-                              g.agsGoldClass,
-                              g.haClass,
-                              g.hrd09Class,
-                              g.iidgrClass,
+                              shownResult(program, lab::AGS).grade,
+                              shownResult(program, lab::AGSGold).grade,
+                              shownResult(program, lab::HRDHeartsArrows).grade,
+                              shownResult(program, lab::HRD2009).grade,
+                              shownResult(program, lab::IIDGR).grade,
                               g.panel,
                               recut.cells(),
                               recut.loadedGrade(),
@@ -121,7 +123,7 @@ GiaSymmetryReached reachedOf(Program& program) {
                               s.SymGradeColor,
                               engine.result.colour,
                               gia.DigPaintText,
-                              gia.igClass,
+                              engine.result.grade,
                               engine.GrdMxDesc,
                               engine.GrdMnDesc,
                               engine.GrdMxValue,

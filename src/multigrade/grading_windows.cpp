@@ -59,7 +59,7 @@ public:
         else if (key == labkeys::HRD_2009)
             GradeCutHRD2009(program_, RID);
     }
-    void keepRuleTableCutClass(const std::string& className) override { program_.classifier.cnvClass2 = className; }
+    void keepRuleTableCutClass(const std::string& className) override { program_.classifier.userLab.grade = className; }
     void loadShapeContext() override {}
     void resetFirstResultRow() override {}
 

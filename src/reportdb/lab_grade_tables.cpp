@@ -60,7 +60,7 @@ namespace {
 
 // AGS and AGS Gold share their ten columns.
 void writeAgsTable(db::Connection& con, db::Recordset& rs, const char* table, const std::string& XCap,
-                   const LabResult& r, const std::string& overall) {
+                   const LabResult& r) {
     using namespace gradeItem;
     GradeTableRow row(con, rs, table, XCap);
     row.set("_TPC", [&] { return r[Proportions].name; });
@@ -72,7 +72,7 @@ void writeAgsTable(db::Connection& con, db::Recordset& rs, const char* table, co
     row.set("_CULET", [&] { return r[Culet].name; });
     row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(r[Culet].word); });
     row.set("_DEDUCTION", [&] { return r[Spread].name; });
-    row.set("_OVERALL", [&] { return overall; });
+    row.set("_OVERALL", [&] { return r.grade; });
     row.update();
 }
 
@@ -114,17 +114,16 @@ void setGiaFamilyColumns(Program& program, GradeTableRow& row, GiaFamilyEngine& 
 // passed over and the next one is written as if it had not been touched.
 void ExportClass(Program& program, const std::string& XCap) {
     auto& con = program.common.ReportConnection;
-    const auto& grading = program.grading;
     db::Recordset rs;
 
-    writeAgsTable(con, rs, "YK08_AGS", XCap, shownResult(program, lab::AGS), grading.agsClass);
-    writeAgsTable(con, rs, "YK08_AGSGOLD", XCap, shownResult(program, lab::AGSGold), grading.agsGoldClass);
+    writeAgsTable(con, rs, "YK08_AGS", XCap, shownResult(program, lab::AGS));
+    writeAgsTable(con, rs, "YK08_AGSGOLD", XCap, shownResult(program, lab::AGSGold));
     {
         MainGIA& gia = program.gia.GIAEngine(program);
         GradeTableRow row(con, rs, "YK08_GIA", XCap);
         row.set("_TPC", [&] { return gia.result[gradeItem::Proportions].name; });
         setGiaFamilyColumns(program, row, gia);
-        row.set("_OVERALL", [&] { return program.gia.igClass; });
+        row.set("_OVERALL", [&] { return gia.result.grade; });
         row.update();
     }
     {
@@ -136,7 +135,7 @@ void ExportClass(Program& program, const std::string& XCap) {
         row.set("_CROWN_HEIGHT", [&] { return iidgr.result[gradeItem::CrownHeight].name; });
         row.set("_CROWN_ANGLE", [&] { return iidgr.result[gradeItem::CrownAngle].name; });
         setGiaFamilyColumns(program, row, iidgr);
-        row.set("_OVERALL", [&] { return grading.iidgrClass; });
+        row.set("_OVERALL", [&] { return iidgr.result.grade; });
         row.update();
     }
     exportHrdIgiUserLabClasses(program, rs, XCap);

@@ -9,7 +9,6 @@
 #include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
-#include "engines/engine_state.h"
 #include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -28,7 +27,6 @@ struct ClassColumn {
 
 void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::string& XCap) {
     auto& con = program.common.ReportConnection;
-    const auto& grading = program.grading;
     {
         using namespace gradeItem;
         const LabResult& ha = shownResult(program, lab::HRDHeartsArrows);
@@ -43,13 +41,12 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
         row.set("_GIRDLE_NARROW_DESCRIPTION", [&] { return ha[GirdleNarrow].word; });
         row.set("_CULET", [&] { return ha[Culet].name; });
         row.set("_CULET_DESCRIPTION", [&] { return vb::UCase(ha[Culet].word); });
-        row.set("_OVERALL", [&] { return grading.haClass; });
+        row.set("_OVERALL", [&] { return ha.grade; });
         row.update();
     }
     {
         using namespace gradeItem;
-        MainHRD2009& hrd = program.engines.HRD2009Engine();
-        const LabResult& r = hrd.result;
+        const LabResult& r = shownResult(program, lab::HRD2009);
         GradeTableRow row(con, rs, "YK08_HRD09", XCap);
         row.set("_TABLE", [&] { return r[Table].name; });
         row.set("_PAVILION_DEPTH", [&] { return r[PavilionDepth].name; });
@@ -71,8 +68,7 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
         row.set("_FISHEYE", [&] { return r[FishEye].name; });
         row.set("_KOZIBE", [&] { return r[Kozibe].name; });
         row.set("_SUM_AB", [&] { return r[SumAB].name; });
-        // The overall class is worked out afresh from the values the engine holds.
-        if (program.input.StoneLoaded) row.set("_OVERALL", [&] { return hrd.HRD09Class(); });
+        if (program.input.StoneLoaded) row.set("_OVERALL", [&] { return r.grade; });
         row.update();
     }
     if (!program.input.StoneLoaded) return;
@@ -85,7 +81,7 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
                                        {"_GIRDLE_BEZEL", GirdleBezel},     {"_TABLE", Table},
                                        {"_TOTAL_DEPTH", TotalDepth}};
         for (const ClassColumn& c : columns) row.set(c.suffix, [&] { return igi[c.item].name; });
-        row.set("_OVERALL", [&] { return program.classifier.cnvClass1; });
+        row.set("_OVERALL", [&] { return igi.grade; });
         row.update();
     }
     {
@@ -109,7 +105,7 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
         row.set("_Calc_Pav", [&] { return user[CalcPavilionAngle].name; });
         row.set("_Calc_Tbl", [&] { return user[CalcTable].name; });
         row.set("_Calc_Grd", [&] { return user[CalcGirdle].name; });
-        row.set("_OVERALL", [&] { return program.classifier.cnvClass2; });
+        row.set("_OVERALL", [&] { return user.grade; });
         row.update();
     }
 }

@@ -3,8 +3,9 @@
 // in RecutCandidates and the GIA grade block as the main window shows it at the call.
 
 #include "common/common_state.h"
+#include "common/laboratory.h"
 #include "common/recut_state.h"
-#include "engines/gia/gia_state.h"
+#include "grading/lab_results.h"
 #include "input/stone_params.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
@@ -39,7 +40,7 @@ void SetDBData_Ivro(Program& program, const std::string& TableName, const std::s
     }
 
     setGiaLabelColumns(program, Rec, Suffix, GiaBlock::RecutCandidate);
-    put("GIA_OVERALL_GRADE", [&] { return program.gia.igClass; });
+    put("GIA_OVERALL_GRADE", [&] { return shownResult(program, lab::GIA).grade; });
     setGiaEngineColumns(program, Rec, Suffix);
     vb::step([&] { Rec.update(); });
 }

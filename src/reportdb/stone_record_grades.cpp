@@ -12,6 +12,7 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "grading/grade_display.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
@@ -164,13 +165,13 @@ void setGradeColumns(Program& program, db::Recordset& rs, const std::string& pre
     put("AGS_SPREAD", spread);
     put("AGS_DEDUCTION", spread);
     put("AGS_SYMMETRY_GRADE", symmetry);
-    put("AGS_OVERALL_GRADE", [&] { return program.grading.agsClass; });
+    put("AGS_OVERALL_GRADE", [&] { return shownResult(program, lab::AGS).grade; });
 
     // The GIA block: the labels show the selected laboratory's sub-grades.
     setGiaLabelColumns(program, rs, prefix, GiaBlock::StoneRecord);
     fixed("GIA_DEDUCTION", dash);
     put("GIA_SYMMETRY_GRADE", symmetry);
-    put("GIA_OVERALL_GRADE", [&] { return program.gia.igClass; });
+    put("GIA_OVERALL_GRADE", [&] { return shownResult(program, lab::GIA).grade; });
     put("GIA_FW_GRD1", [&] { return figures.g1; });
     put("GIA_FW_GRD2", [&] { return figures.g2; });
     put("GIA_FW_GRD", [&] { return figures.bezelStep; });

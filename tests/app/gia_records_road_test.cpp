@@ -6,10 +6,12 @@
 
 #include "app/frmgrading.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "graded_home.h"
+#include "grading/lab_results.h"
 #include "vb/text.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +66,7 @@ TEST(GiaRecordsRoad, TakeThePanelOfTheSelectedTab) {
             EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_BEZEL_GRADE"), "") << what;
             EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_BEZEL_MIN_GRADE"), "-") << what;
             EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_NARROW_MAX_DESCRIPTION"), gia.NarrowMaxDesc) << what;
-            EXPECT_EQ(actual.at("ACT_GIA_OVERALL_GRADE"), t.program.gia.igClass) << what;
+            EXPECT_EQ(actual.at("ACT_GIA_OVERALL_GRADE"), shownResult(t.program, lab::GIA).grade) << what;
             if (giaTab) {
                 EXPECT_EQ(actual.at("ACT_GIA_TPC_GRADE"), gia.result[gradeItem::Proportions].name) << what;
                 EXPECT_FALSE(actual.at("ACT_GIA_PAVILION_GRADE").empty()) << what;
@@ -108,6 +110,6 @@ TEST(GiaRecordsRoad, TakeThePanelOfTheSelectedTab) {
             EXPECT_EQ(symmetry.at("GIRDLE_DESC"), giaTab ? gia.FinalGrdDesc : ags.result[gradeItem::FinalGirdle].word)
                 << what;
             EXPECT_EQ(symmetry.at("CULET_DESC"), culet) << what;
-            EXPECT_EQ(symmetry.at("OVERALL_CUT"), t.program.gia.igClass) << what;
+            EXPECT_EQ(symmetry.at("OVERALL_CUT"), shownResult(t.program, lab::GIA).grade) << what;
         }
 }

@@ -8,10 +8,12 @@
 #include "app/report_commands.h"
 #include "capturing_renderer.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "engines/gia/gia_state.h"
 #include "graded_home.h"
 #include "grading/grade_display.h"
 #include "grading/grading_dispatch.h"
+#include "grading/lab_results.h"
 #include "grading/parameter_sets.h"
 #include "input/input_state.h"
 #include "reports/report_renderer.h"
@@ -198,8 +200,9 @@ TEST(GraderViews, TheActualViewGradesTheStoneOnceAndShowsWhatAGradingAgainWould)
 
         // Grading the stone again changes no value, class or text the view left.
         auto classes = [&] {
-            return std::vector<std::string>{grading.agsClass,   grading.agsGoldClass, grading.haClass,
-                                            grading.hrd09Class, grading.iidgrClass,   t.program.gia.igClass};
+            std::vector<std::string> grades;
+            for (int lab = 0; lab < kLabCount; ++lab) grades.push_back(shownResult(t.program, lab).grade);
+            return grades;
         };
         const auto values = t.program.input.StoneParams;
         const auto shown = gradingShown(t);

@@ -3,10 +3,12 @@
 // same road stores and holds with every pair graded and every step run whole.
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "graded_home.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "multigrade/multigrade_state.h"
 #include "vb/text.h"
@@ -32,7 +34,7 @@ std::vector<std::vector<std::map<std::string, std::string>>> pairRecords(GradedH
 }
 
 // What the program holds of the stone, its grades and its symmetry after the road.
-std::vector<std::string> held(const Program& program) {
+std::vector<std::string> held(Program& program) {
     std::vector<std::string> out(program.input.StoneParams.begin(), program.input.StoneParams.end());
     out.insert(out.end(), program.input.RecutParams.begin(), program.input.RecutParams.end());
     for (const auto* table : {&program.symmetry.SymDetailTable, &program.symmetry.RecutSymDetailTable})
@@ -41,7 +43,8 @@ std::vector<std::string> held(const Program& program) {
         out.push_back(program.grading.panel[static_cast<panelRow::Row>(row)]);
     out.push_back(std::to_string(program.input.SpreadPercent));
     out.push_back(program.gia.result.notes.gridClass + "|" + program.gia.result.notes.girdleClass);
-    out.push_back(program.grading.agsClass + "|" + program.grading.iidgrClass + "|" + program.gia.igClass);
+    out.push_back(shownResult(program, lab::AGS).grade + "|" + shownResult(program, lab::IIDGR).grade + "|" +
+                  shownResult(program, lab::GIA).grade);
     return out;
 }
 

@@ -225,6 +225,8 @@ TEST(StartupRoad, FastSelectsTheUserLaboratory) {
     EXPECT_EQ(t.program.app.usLabName, "USERLAB");
     EXPECT_EQ(w.FinalGrade.Caption(), "Excellent");
     EXPECT_EQ(t.stored("YK08_USERLAB"), "Excellent");
+    for (const char* table : {"YK08_AGS", "YK08_GIA", "YK08_HA", "YK08_HRD09", "YK08_IIDGR"})
+        EXPECT_EQ(t.stored(table), "") << table << " holds no grade of a laboratory the road did not grade";
     const auto [code, printed] = t.printout();
     EXPECT_EQ(code, 0) << printed;
     EXPECT_NE(printed.find("\nUser laboratory USERLAB: Excellent\n"), std::string::npos) << printed;

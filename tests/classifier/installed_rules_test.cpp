@@ -70,8 +70,8 @@ TEST_F(InstalledRules, ClassicStoneGradesAtTheTop) {
         program.app.OptInt = option;
         GetCnvClass1(program);
         GetCnvClass2(program);
-        EXPECT_EQ(program.classifier.cnvClass1, "Ideal") << option;
-        EXPECT_EQ(program.classifier.cnvClass2, "Excellent") << option;
+        EXPECT_EQ(shownResult(program, lab::IGI).grade, "Ideal") << option;
+        EXPECT_EQ(shownResult(program, lab::UserLab).grade, "Excellent") << option;
         // Serial 1 is each laboratory's best band.
         const LabResult &igi = shownResult(program, lab::IGI), &user = shownResult(program, lab::UserLab);
         for (Item i : kIgiItems) {
@@ -111,7 +111,7 @@ TEST_F(InstalledRules, ASecondRunReplacesTheSubGrades) {
     program.input.StoneParams.at(stone::CrownAngle) = "40";  // IGI's Fair band
     GetCnvClass1(program);
     const LabResult& igi = program.classifier.igi;
-    EXPECT_EQ(program.classifier.cnvClass1, "Fair");
+    EXPECT_EQ(shownResult(program, lab::IGI).grade, "Fair");
     EXPECT_EQ(igi[CrownAngle].serial + " " + igi[CrownAngle].name, "5 Fair");
     EXPECT_EQ(igi[Table].serial + " " + igi[Table].name, "1 Ideal");
 
@@ -119,7 +119,7 @@ TEST_F(InstalledRules, ASecondRunReplacesTheSubGrades) {
     GetCnvClass2(program);
     const LabResult& user = program.classifier.userLab;
     EXPECT_EQ(user.lab, lab::UserLab);
-    EXPECT_EQ(program.classifier.cnvClass2, "");
+    EXPECT_EQ(shownResult(program, lab::UserLab).grade, "");
     for (int i = 0; i < kCount; ++i) EXPECT_EQ(user.items[i].serial + user.items[i].name, "") << i;
 }
 
@@ -171,8 +171,8 @@ TEST_F(InstalledRules, PoorStoneGradesLow) {
     load("poor_stone.txt");
     GetCnvClass1(program);
     GetCnvClass2(program);
-    EXPECT_EQ(program.classifier.cnvClass1, "Poor");
-    EXPECT_EQ(program.classifier.cnvClass2, "Fair");
+    EXPECT_EQ(shownResult(program, lab::IGI).grade, "Poor");
+    EXPECT_EQ(shownResult(program, lab::UserLab).grade, "Fair");
 
     importStone();
     EXPECT_EQ(GetCutClass(program, "Cut", "IGI", 101), "Poor");

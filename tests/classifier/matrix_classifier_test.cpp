@@ -7,6 +7,7 @@
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/reportdb_state.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 
 #include <gtest/gtest.h>
@@ -171,7 +172,7 @@ TEST_F(MatrixClassifier, UserLaboratoryReadsItsExtremesFromTheScanExport) {
     EXPECT_EQ(m[15][1], "56.3");
     EXPECT_EQ(m[15][5], "56.3");
     EXPECT_EQ(m[16][1], "0");
-    EXPECT_EQ(program.classifier.cnvClass2, "-");
+    EXPECT_EQ(shownResult(program, lab::UserLab).grade, "-");
 
     // Only the user laboratory graded ("Fast") and another laboratory selected: the value.
     program.app.OptFast = "1";
@@ -200,7 +201,7 @@ TEST_F(MatrixClassifier, IgiClassesItsSevenRowsOnly) {
     EXPECT_EQ(igi[gradeItem::Table].name, "Excellent");
     EXPECT_EQ(igi[gradeItem::CrownAngle].name, "");  // no rules for this name
     EXPECT_EQ(igi[gradeItem::GirdleNarrow].name, "");
-    EXPECT_EQ(program.classifier.cnvClass1, "Excellent");
+    EXPECT_EQ(shownResult(program, lab::IGI).grade, "Excellent");
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // symmetry class names of a laboratory pair's result row.
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_state.h"
 #include "engines/gia/gia_symmetry_tables.h"
 #include "gia/gia_test_program.h"
+#include "grading/lab_results.h"
 #include "platform/db/recordset.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +72,7 @@ std::string cell(db::Connection& con, const std::string& sql, const std::string&
 TEST(GiaSymmetryTables, DetailsGoToTheOneRowTableByColumnName) {
     GiaTestProgram t;
     fillDetails(t.program);
-    t.program.gia.igClass = "Excellent";
+    shownResult(t.program, lab::GIA).grade = "Excellent";
     t.program.grading.panel.keep(panelRow::GirdleWord, "THIN - MEDIUM");
     t.program.grading.panel.keep(panelRow::CuletWord, "NON");
     db::Connection reports;

@@ -5,8 +5,10 @@
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "engines/gia/gia_state.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "vb/number.h"
 
@@ -144,14 +146,14 @@ TEST(ClosingSteps, RegradeOnlyWhenAskedAndCaptionsNameEachLaboratory) {
     change::closeUpdateData(f.st, true, 0);
     EXPECT_EQ(f.program.input.GradedParams, f.P);
     const std::string cr = "\r";
-    EXPECT_EQ(f.program.grading.tabTexts[0], "AGS" + cr + f.program.grading.agsClass);
-    EXPECT_EQ(f.program.grading.tabTexts[1], "AGS-GOLD" + cr + f.program.grading.agsGoldClass);
-    EXPECT_EQ(f.program.grading.tabTexts[2], "GIA" + cr + f.program.gia.igClass);
-    EXPECT_EQ(f.program.grading.tabTexts[3], "HRD" + cr + f.program.grading.haClass);
-    EXPECT_EQ(f.program.grading.tabTexts[4], "HRD[N]" + cr + f.program.grading.hrd09Class);
-    EXPECT_EQ(f.program.grading.tabTexts[5], "IGI" + cr + f.program.classifier.cnvClass1);
-    EXPECT_EQ(f.program.grading.tabTexts[6], "MYLAB" + cr + f.program.classifier.cnvClass2);
-    EXPECT_EQ(f.program.grading.tabTexts[7], "IIDGR" + cr + f.program.grading.iidgrClass);
+    EXPECT_EQ(f.program.grading.tabTexts[0], "AGS" + cr + shownResult(f.program, lab::AGS).grade);
+    EXPECT_EQ(f.program.grading.tabTexts[1], "AGS-GOLD" + cr + shownResult(f.program, lab::AGSGold).grade);
+    EXPECT_EQ(f.program.grading.tabTexts[2], "GIA" + cr + shownResult(f.program, lab::GIA).grade);
+    EXPECT_EQ(f.program.grading.tabTexts[3], "HRD" + cr + shownResult(f.program, lab::HRDHeartsArrows).grade);
+    EXPECT_EQ(f.program.grading.tabTexts[4], "HRD[N]" + cr + shownResult(f.program, lab::HRD2009).grade);
+    EXPECT_EQ(f.program.grading.tabTexts[5], "IGI" + cr + shownResult(f.program, lab::IGI).grade);
+    EXPECT_EQ(f.program.grading.tabTexts[6], "MYLAB" + cr + shownResult(f.program, lab::UserLab).grade);
+    EXPECT_EQ(f.program.grading.tabTexts[7], "IIDGR" + cr + shownResult(f.program, lab::IIDGR).grade);
 }
 
 TEST(ClosingSteps, CutBorderCheckOnlyWhenTheEstimatedWeightMoved) {

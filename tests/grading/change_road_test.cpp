@@ -6,7 +6,9 @@
 #include "app/frmgrading.h"
 #include "app/startup_road.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "engines/gia/gia_state.h"
+#include "grading/lab_results.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "platform/program_end.h"
@@ -59,7 +61,7 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
     EXPECT_EQ(t.program.grading.tabTexts[0], "AGS\r4 Good");
     EXPECT_EQ(before[2], "GIA\rGIA-E");
     EXPECT_EQ(t.program.grading.tabTexts[2], "GIA\rGIA-V");
-    EXPECT_EQ(t.program.gia.igClass, "GIA-V");
+    EXPECT_EQ(shownResult(t.program, lab::GIA).grade, "GIA-V");
     // Without a user laboratory chosen (tab 6) its class stays empty.
     for (int i : {0, 1, 2, 3, 4, 5, 7}) EXPECT_NE(t.program.grading.tabTexts[i], before[i]) << i;
 }

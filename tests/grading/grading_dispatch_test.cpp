@@ -2,6 +2,7 @@
 // what the selected laboratory's panel, colours and tab show afterwards.
 #include "grading/grading_dispatch.h"
 
+#include "../engines/sample_stones.h"
 #include "../input/test_program.h"
 #include "app/frmgrading.h"
 #include "common/app_state.h"
@@ -15,6 +16,7 @@
 #include "forms/forms.h"
 #include "forms/windows/lab_combination_dialog.h"
 #include "grading/grade_display.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "platform/file_stamp.h"
 #include "platform/settings.h"
@@ -76,15 +78,15 @@ TEST(FindClass, TheFastOptionDecidesWhichGradersRun) {
     for (const Case c : {Case{"0", true, true}, Case{"1", false, false}, Case{"", true, false}}) {
         Grading g;
         g.program.app.OptFast = c.fast;
-        g.program.grading.agsClass = "old";
-        g.program.gia.igClass = "old";
-        g.program.classifier.cnvClass1 = "old";
-        g.program.classifier.cnvClass2 = "old";
+        shownResult(g.program, lab::AGS).grade = "old";
+        shownResult(g.program, lab::GIA).grade = "old";
+        shownResult(g.program, lab::IGI).grade = "old";
+        shownResult(g.program, lab::UserLab).grade = "old";
         FindClass(g.program, 0);
-        EXPECT_EQ(g.program.grading.agsClass == "old", !c.engines) << c.fast;
-        EXPECT_EQ(g.program.gia.igClass == "old", !c.engines) << c.fast;
-        EXPECT_EQ(g.program.classifier.cnvClass1 == "old", !c.igi) << c.fast;
-        EXPECT_EQ(g.program.classifier.cnvClass2, "Excellent") << c.fast << ": the user laboratory always";
+        EXPECT_EQ(shownResult(g.program, lab::AGS).grade == "old", !c.engines) << c.fast;
+        EXPECT_EQ(shownResult(g.program, lab::GIA).grade == "old", !c.engines) << c.fast;
+        EXPECT_EQ(shownResult(g.program, lab::IGI).grade == "old", !c.igi) << c.fast;
+        EXPECT_EQ(shownResult(g.program, lab::UserLab).grade, "Excellent") << c.fast << ": the user laboratory always";
     }
 }
 
@@ -117,6 +119,57 @@ TEST(FindClass, GiaGradesTheRoundedValuesAroundItsCall) {
         EXPECT_EQ(g.P[stone::Star], c.starAfter) << "lab " << c.lab;
         EXPECT_EQ(g.program.grading.GiaRoundedMode, c.manual ? 7 : 0) << "lab " << c.lab;
     }
+}
+
+// Each laboratory keeps the grade the road accepted: its tab and, once selected, the panel
+// show it. A grading of a shared engine alone (a trial) empties the engine's sub-grades when
+// its database is gone but leaves the accepted grade; the road's next grading then has none.
+TEST(FindClass, EachLaboratoryKeepsTheGradeTheRoadAccepted) {
+    Grading g;
+    g.P[stone::FishEye] = "2.30";
+    g.P[stone::Kozibe] = "-0.35";
+    FindClass(g.program, 0);
+    const auto panelOverall = [&](lab::Lab shown) {
+        g.program.grading.CutLabIndex = shown;
+        ShowSelectedGrades(g.program);
+        return g.program.grading.panel[panelRow::Overall];
+    };
+    struct Case {
+        lab::Lab lab;
+        const char* tab;
+        const char* grade;
+    };
+    const Case cases[] = {{lab::AGS, "AGS", "0 Ideal"},
+                          {lab::AGSGold, "AGS-GOLD", "0 Ideal"},
+                          {lab::GIA, "GIA", "GIA-E"},
+                          {lab::HRDHeartsArrows, "HRD", "Excellent"},
+                          {lab::HRD2009, "HRD[N]", "Excellent"},
+                          {lab::IGI, "IGI", "Ideal"},
+                          {lab::UserLab, "USERLAB", "Excellent"},
+                          {lab::IIDGR, "IIDGR", "Excellent"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(shownResult(g.program, c.lab).grade, c.grade) << c.tab;
+        EXPECT_EQ(g.program.grading.tabTexts[static_cast<size_t>(c.lab)], std::string(c.tab) + "\r" + c.grade);
+        EXPECT_EQ(panelOverall(c.lab), c.grade) << c.tab;
+    }
+
+    for (const char* file : {"AGS2006.mdb", "HA2008.mdb", "hrd_2020.enc"}) std::filesystem::remove(g.home() / file);
+    EngineState& e = g.program.engines;
+    EXPECT_EQ(grade(e.AGSEngine(), kPoor), "");
+    EXPECT_EQ(grade(e.HAEngine(), kPoor), "");
+    EXPECT_EQ(grade(e.HRD2009Engine(), kPoor), "");
+    for (lab::Lab trial : {lab::AGS, lab::HRDHeartsArrows, lab::HRD2009}) {
+        const LabResult& r = shownResult(g.program, trial);
+        EXPECT_EQ(r[gradeItem::Culet].value + r[gradeItem::Culet].name + r.serial, "") << trial;
+        EXPECT_EQ(r.grade, trial == lab::AGS ? "0 Ideal" : "Excellent") << trial;
+    }
+
+    FindClass(g.program, 0);
+    EXPECT_EQ(shownResult(g.program, lab::AGS).grade, "");
+    EXPECT_EQ(shownResult(g.program, lab::HRD2009).grade, "");
+    EXPECT_EQ(g.program.grading.tabTexts[lab::HRDHeartsArrows], "HRD\r");
+    EXPECT_EQ(panelOverall(lab::HRD2009), "");
+    EXPECT_EQ(shownResult(g.program, lab::AGSGold).grade, "0 Ideal") << "its own database is still there";
 }
 
 TEST(FindClass, TableAsAWholeNumberAndTheCuletEachEngineTakes) {
@@ -274,13 +327,13 @@ TEST(LaboratoryTabs, TheGiaTabRestoresTheFirstGradingWhileTheScanValuesStand) {
         g.w().TeBox[7].setText("x");  // the window made first: its start clears the semi-polish flag
         g.program.app.StartGiaClass = "GIA-E";
         g.program.app.StartGiaSerial = 0;
-        g.program.gia.igClass = "GIA-F";
+        shownResult(g.program, lab::GIA).grade = "GIA-F";
         g.program.gia.GiaCutSerial = 3;
         g.program.input.ScanValuesMode = c.scanValues;
         g.program.input.SemiPolishedFlag = c.semiPolished;
         int16_t gia = 2;
         TbPic_Click(g.program, gia);
-        EXPECT_EQ(g.program.gia.igClass, c.restored ? "GIA-E" : "GIA-F");
+        EXPECT_EQ(shownResult(g.program, lab::GIA).grade, c.restored ? "GIA-E" : "GIA-F");
         EXPECT_EQ(g.program.gia.GiaCutSerial, c.restored ? 0 : 3);
         // Restored, the box shows the measured crown angle with its unit.
         const std::string shown = g.w().TeBox[7].Text();
@@ -318,20 +371,20 @@ TEST(FindClass, AnotherProgramsChangeOfAGradingDatabaseIsSeenByTheNextGrading) {
         sqlite3_close(other);
     };
     FindClass(g.program, 0);
-    const std::string before = g.program.grading.agsClass;
+    const std::string before = shownResult(g.program, lab::AGS).grade;
     ASSERT_FALSE(before.empty());
     otherProgramRenames("Renamed");
     FindClass(g.program, 0);
-    EXPECT_EQ(g.program.grading.agsClass, "Renamed");
+    EXPECT_EQ(shownResult(g.program, lab::AGS).grade, "Renamed");
     {
         const platform::StampPass road;
         FindClass(g.program, 0);
         otherProgramRenames("Renamed again");
         FindClass(g.program, 0);
-        EXPECT_EQ(g.program.grading.agsClass, "Renamed") << "inside one road the file is looked at once";
+        EXPECT_EQ(shownResult(g.program, lab::AGS).grade, "Renamed") << "inside one road the file is looked at once";
     }
     FindClass(g.program, 0);
-    EXPECT_EQ(g.program.grading.agsClass, "Renamed again");
+    EXPECT_EQ(shownResult(g.program, lab::AGS).grade, "Renamed again");
 }
 
 }  // namespace

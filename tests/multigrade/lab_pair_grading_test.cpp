@@ -6,8 +6,10 @@
 #include "app/frmgrading.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
+#include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
+#include "grading/lab_results.h"
 #include "multigrade/multigrade_fixture.h"
 #include "multigrade/multigrade_state.h"
 #include "vb/step.h"
@@ -32,7 +34,7 @@ TEST_F(LabPairTest, ARoundStonesPairGetsOneRowFromItsCutLaboratory) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cut);
-        program.classifier.cnvClass2 = "unchanged";
+        shownResult(program, lab::UserLab).grade = "unchanged";
         choosePair(c.cut, c.sym);
         GetCutSymGradeIvro(program);
         EXPECT_EQ(rids(), std::vector<int>{101});
@@ -46,12 +48,12 @@ TEST_F(LabPairTest, ARoundStonesPairGetsOneRowFromItsCutLaboratory) {
         EXPECT_EQ(program.multigrade.CurrentCutLab, c.cut);
         if (c.writerRow) {
             EXPECT_NE(cell("CUT_GIRDLE_WIDE_BONE"), "(null)");
-            EXPECT_EQ(program.classifier.cnvClass2, "unchanged");
+            EXPECT_EQ(shownResult(program, lab::UserLab).grade, "unchanged");
         } else {
             // The user-laboratory class takes the overall class the rule tables name ("" for none).
             EXPECT_EQ(cell("CUT_GIRDLE_WIDE_BONE"), "(null)");
             const std::string over = cell("CUT_OVER");
-            EXPECT_EQ(program.classifier.cnvClass2, over == "-" ? "" : over);
+            EXPECT_EQ(shownResult(program, lab::UserLab).grade, over == "-" ? "" : over);
             if (std::string(c.cut) == "IGI") {
                 EXPECT_NE(over, "-");
             }

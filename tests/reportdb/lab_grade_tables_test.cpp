@@ -3,11 +3,13 @@
 
 #include "common/classifier_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/report_db_fixture.h"
@@ -79,11 +81,11 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
     hrd.result[gradeItem::GirdleBezel].name = "Girdle VG";
     hrd.result[gradeItem::GirdleBezel].word = "MEDIUM";
     hrd.result[gradeItem::Culet].word = "pointed";
-    program.grading.agsGoldClass = "Gold 1";
-    program.grading.iidgrClass = "IIDGR EX";
-    program.grading.haClass = "H&A";
-    program.classifier.cnvClass1 = "IGI VG";
-    program.classifier.cnvClass2 = "User EX";
+    shownResult(program, lab::AGSGold).grade = "Gold 1";
+    shownResult(program, lab::IIDGR).grade = "IIDGR EX";
+    shownResult(program, lab::HRDHeartsArrows).grade = "H&A";
+    shownResult(program, lab::IGI).grade = "IGI VG";
+    shownResult(program, lab::UserLab).grade = "User EX";
     program.input.LgmValue = "75.3";
     program.symmetry.SymmetryDetails[27 + 28 * 1] = "0.125";
     showRow(program.grading.panel, window(), panelRow::Girdle, "Girdle label");
@@ -143,7 +145,7 @@ TEST_F(LabGradeTables, WithoutAStoneIgiUserLabAndThePatternGradesAreLeftAlone) {
     con.execute("INSERT INTO YK08_GIA (RID, A_STRICT) VALUES (101, 'kept')");
     con.execute("INSERT INTO YK08_HRD09 (RID, A_OVERALL) VALUES (101, 'kept')");
     program.input.StoneLoaded = false;
-    program.classifier.cnvClass1 = "IGI VG";
+    shownResult(program, lab::IGI).grade = "IGI VG";
     ExportClass(program, "A");
     EXPECT_EQ(row("YK08_IGI").at("A_OVERALL"), "kept");
     EXPECT_TRUE(rows("YK08_USERLAB").empty());
@@ -176,7 +178,7 @@ TEST_F(LabGradeTables, OnlyTheFirstOfSeveralRowsIsEdited) {
 
 TEST_F(LabGradeTables, AMissingTableIsPassedOver) {
     con.execute("DROP TABLE YK08_AGSGOLD");
-    program.grading.haClass = "H&A";
+    shownResult(program, lab::HRDHeartsArrows).grade = "H&A";
     ExportClass(program, "A");
     EXPECT_EQ(row("YK08_HA").at("A_OVERALL"), "H&A");
     EXPECT_EQ(rows("YK08_AGS").size(), 1u);
@@ -191,11 +193,11 @@ TEST_F(LabGradeTables, AColumnTheTableLacksOrRefusesLeavesOnlyItselfUnwritten) {
     con.execute("CREATE TABLE YK08_AGS (RID INTEGER, A_TPC TEXT, A_STAR VARCHAR(2), A_OVERALL TEXT)");
     auto& ha = program.engines.HAEngine();
     ha.result[gradeItem::Proportions].name = "EX";
-    program.grading.haClass = "H&A";
+    shownResult(program, lab::HRDHeartsArrows).grade = "H&A";
     auto& ags = program.engines.AGSEngine();
     ags.result[gradeItem::Proportions].name = "Ideal";
     ags.result[gradeItem::Star].name = "Too long for two";
-    program.grading.agsClass = "0";
+    shownResult(program, lab::AGS).grade = "0";
     ExportClass(program, "A");
     const Row haRow = row("YK08_HA");
     EXPECT_EQ(haRow.at("RID"), "101");

@@ -2,11 +2,13 @@
 // grade block as the main window shows it.
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/recut_state.h"
 #include "common/result_panel.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "grading/lab_results.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/report_db_fixture.h"
 
@@ -30,7 +32,7 @@ TEST_F(RecutCandidates, TheCandidateColumnReachesItsTableWithTheWindowsGrades) {
     showRow(program.grading.panel, window(), panelRow::Table, "EX");
     showRow(program.grading.panel, window(), panelRow::NarrowMinWord, "ANOTHER LABORATORY'S WORD");
     program.gia.GIAEngine(program).NarrowMinDesc = "THIN";
-    program.gia.igClass = "Excellent";
+    shownResult(program, lab::GIA).grade = "Excellent";
     int16_t column = 2;
     SetDBData_Ivro(program, "YK08_AutoGrade_2", "RCT_", column);
 

@@ -5,10 +5,12 @@
 
 #include "common/app_state.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/report_db_fixture.h"
@@ -95,8 +97,8 @@ TEST_F(StoneRecord, ColumnsTakeTheirSources) {
     w.FWTht.setText("61.9");
     showRow(program.grading.panel, w, panelRow::StoneName, "Stone_ID= S-1_2");
     showRow(program.grading.panel, w, panelRow::CutBorder, "CUT-Degrades Border-Line");
-    program.grading.agsClass = "AGS Ideal";
-    program.gia.igClass = "Excellent";
+    shownResult(program, lab::AGS).grade = "AGS Ideal";
+    shownResult(program, lab::GIA).grade = "Excellent";
     program.gia.GIAEngine(program).result[gradeItem::PaintSum].name = "EX";
     program.input.StoneId = "S-1";
     program.input.StoneIdCounter = "2";
@@ -200,7 +202,7 @@ TEST_F(StoneRecord, AClosedConnectionIsOpenedAgainOrTheRecordRefused) {
 }
 
 TEST_F(StoneRecord, EachSideRefreshesItsGradeTablesAndAnyOtherPrefixNone) {
-    program.grading.agsClass = "AGS Ideal";
+    shownResult(program, lab::AGS).grade = "AGS Ideal";
     SetDBData(program, "YK08_ACTUAL", "XYZ_");
     EXPECT_TRUE(rows("YK08_AGS").empty());
     EXPECT_EQ(row("YK08_ACTUAL").at("Shape"), "Brilliant");

@@ -34,9 +34,6 @@ struct GiaState {
     int16_t GiaCutSerial = 0;
     // The description of the worse digging/painting value of the last grading.
     std::string DigPaintText;
-    // The main window's GIA overall cut class, as the grading dispatch stored the
-    // result of the GIA engine's FindGrade.
-    std::string igClass;
     // The GIA result the engines and the grade panel leave: the grading's notes, the GIA
     // panel while the main window shows it, the manual entry's girdle thickness.
     GiaResult result;

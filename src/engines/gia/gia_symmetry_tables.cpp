@@ -6,6 +6,7 @@
 #include "common/grading_state.h"
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
+#include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
 #include "platform/db/recordset.h"
 #include "platform/db/row_holds.h"
@@ -31,8 +32,9 @@ void data_sym_enter(Program& program, db::Connection& ReportConnection) {
         for (size_t row = 0; row <= 25; ++row)
             set(detail[row][0] + "_" + std::to_string(c),
                 c <= 4 ? detail[row][static_cast<size_t>(c)] : recut[row][static_cast<size_t>(c - 5)]);
-    set("OVERALL_CUT", program.gia.igClass);
-    set("OVERALL_CUT_RECUT", program.gia.igClass);
+    const std::string& giaGrade = program.gia.GIAEngine(program).result.grade;
+    set("OVERALL_CUT", giaGrade);
+    set("OVERALL_CUT_RECUT", giaGrade);
     set("OVERALL_SYM", detail[symRow::Overall][4]);
     set("OVERALL_SYM_RECUT", recut[symRow::Overall][0]);
     // The girdle and culet words the main window's panel shows.
