@@ -4,6 +4,7 @@
 // back. Each user keeps its block's size in a header of its own.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 
@@ -27,11 +28,60 @@ inline constexpr std::size_t kLongestSmallBlock = 1024;
 // The size class of a block of `bytes` bytes (at most kLongestSmallBlock): its grains.
 constexpr std::size_t blockClass(std::size_t bytes) { return (bytes + kBlockGrain - 1) / kBlockGrain; }
 
+namespace detail {
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// The lists, one per size class, and the slab blocks are cut from. Taking and giving are
+// written out in this header: the program takes and frees a block at nearly every string,
+// vector and node it makes, and a call for each cost as much as the list's work.
+struct SmallBlockLists {
+    // A short section guards the lists: blocks are taken and given on any thread.
+    std::atomic_flag busy = ATOMIC_FLAG_INIT;
+    FreeBlock* free[kLongestSmallBlock / kBlockGrain + 1] = {};
+    char* slab = nullptr;
+    char* slabEnd = nullptr;
+};
+
+extern SmallBlockLists smallBlockLists;
+
+// Waits until the lists are free and takes them.
+void waitForSmallBlocks() noexcept;
+// A block cut from the slab (a new slab when the rest is too short), the lists held.
+void* cutSmallBlock(std::size_t sizeClass) noexcept;
+
+inline void holdSmallBlocks() noexcept {
+    if (smallBlockLists.busy.test_and_set(std::memory_order_acquire)) waitForSmallBlocks();
+}
+inline void releaseSmallBlocks() noexcept { smallBlockLists.busy.clear(std::memory_order_release); }
+
+}  // namespace detail
+
 // A block of `sizeClass` grains (1 to kLongestSmallBlock / kBlockGrain); nullptr when the
 // system has no memory left. Any thread may take and give blocks.
-void* takeSmallBlock(std::size_t sizeClass) noexcept;
+inline void* takeSmallBlock(std::size_t sizeClass) noexcept {
+    detail::SmallBlockLists& lists = detail::smallBlockLists;
+    detail::holdSmallBlocks();
+    void* block = lists.free[sizeClass];
+    if (block)
+        lists.free[sizeClass] = lists.free[sizeClass]->next;
+    else
+        block = detail::cutSmallBlock(sizeClass);
+    detail::releaseSmallBlocks();
+    return block;
+}
+
 // Puts a block taken for `sizeClass` back onto its list.
-void giveSmallBlock(void* block, std::size_t sizeClass) noexcept;
+inline void giveSmallBlock(void* block, std::size_t sizeClass) noexcept {
+    detail::SmallBlockLists& lists = detail::smallBlockLists;
+    auto* freed = static_cast<detail::FreeBlock*>(block);
+    detail::holdSmallBlocks();
+    freed->next = lists.free[sizeClass];
+    lists.free[sizeClass] = freed;
+    detail::releaseSmallBlocks();
+}
 
 // Keeps `size` in the first bytes of a block whose header is `header` bytes long, and
 // returns the caller's part, which follows the header.
