@@ -146,8 +146,8 @@ void giaColours(Program& program, MainWindowControls& w, const Painter& paint) {
 
 void iidgrColours(Program& program, MainWindowControls& w, const Painter& paint) {
     const MainIIDGR& e = program.gia.IIDGREngine(program);
-    paint({{&w.FinalGrade, e.OverallColor},
-           {&w.Pavilion, e.PavlionAngleColor},
+    paint({{&w.FinalGrade, e.result.colour},
+           {&w.Pavilion, e.result[gradeItem::PavilionAngle].colour},
            {&w.Girdle, e.result[gradeItem::GirdleType].wordColour},
            {&w.Girdle, e.FinalGrdColor},
            {&w.GirdleType, e.result[gradeItem::GirdleWavy].colour}});

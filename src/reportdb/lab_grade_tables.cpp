@@ -131,10 +131,10 @@ void ExportClass(Program& program, const std::string& XCap) {
         MainIIDGR& iidgr = program.gia.IIDGREngine(program);
         GradeTableRow row(con, rs, "YK08_IIDGR", XCap);
         row.set("_TPC", [&] { return iidgr.result[gradeItem::Proportions].name; });
-        row.set("_PAVILION_DEPTH", [&] { return iidgr.PavlionDepthClass; });
-        row.set("_PAVILION_ANGLE", [&] { return iidgr.PavlionAngleClass; });
-        row.set("_CROWN_HEIGHT", [&] { return iidgr.CrownHeightClass; });
-        row.set("_CROWN_ANGLE", [&] { return iidgr.CrownAngleClass; });
+        row.set("_PAVILION_DEPTH", [&] { return iidgr.result[gradeItem::PavilionDepth].name; });
+        row.set("_PAVILION_ANGLE", [&] { return iidgr.result[gradeItem::PavilionAngle].name; });
+        row.set("_CROWN_HEIGHT", [&] { return iidgr.result[gradeItem::CrownHeight].name; });
+        row.set("_CROWN_ANGLE", [&] { return iidgr.result[gradeItem::CrownAngle].name; });
         setGiaFamilyColumns(program, row, iidgr);
         row.set("_OVERALL", [&] { return grading.iidgrClass; });
         row.update();

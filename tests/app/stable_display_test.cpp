@@ -98,7 +98,7 @@ TEST(StableDisplay, TheCutGradeTakesItsClassColourAndDisableColorLeavesAllPlain)
         {2, [](Program& p) { return p.gia.GIAEngine(p).result.colour; }},
         {3, [](Program& p) { return p.engines.HAEngine().result.colour; }},
         {4, [](Program& p) { return p.engines.HRD2009Engine().result.colour; }},
-        {7, [](Program& p) { return p.gia.IIDGREngine(p).OverallColor; }},
+        {7, [](Program& p) { return p.gia.IIDGREngine(p).result.colour; }},
     };
     for (const Lab& lab : labs) {
         forms::Color drawn[2];

@@ -36,9 +36,9 @@ TEST(FindGrade, GradesTheWellCutStoneExcellentUnderBothLaboratories) {
 
     MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
     EXPECT_EQ(t.grade(iidgr), "Excellent");
-    EXPECT_EQ(iidgr.TableClass, "Excellent");
-    EXPECT_EQ(iidgr.PavlionAngleSerial, "0");
-    EXPECT_EQ(iidgr.BoneDesc, "SLIGHTLY THICK");  // a bone girdle of 3.48 %, measured at a hill
+    EXPECT_EQ(iidgr.result[gradeItem::Table].name, "Excellent");
+    EXPECT_EQ(iidgr.result[gradeItem::PavilionAngle].serial, "0");
+    EXPECT_EQ(iidgr.result[gradeItem::GirdleBone].word, "SLIGHTLY THICK");  // a bone girdle of 3.48 %, measured at a hill
     EXPECT_EQ(iidgr.result[gradeItem::Proportions].serial, "0");
     EXPECT_EQ(iidgr.result.serial, "0");
     EXPECT_TRUE(t.dialogs.calls().empty());

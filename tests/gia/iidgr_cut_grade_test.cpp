@@ -6,6 +6,8 @@
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
 #include "input/input_state.h"
+#include "platform/db/connection.h"
+#include "vb/number.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +57,7 @@ TEST(IidgrCutGrade, SubGradesComeFromTheExportsWorseValueOrItsSingleNewerValue) 
         t.program.input.SemiPolishedFlag = c.semiPolished;
         MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
         EXPECT_EQ(t.grade(iidgr), c.grade) << c.what;
-        EXPECT_EQ(iidgr.TableSerial, c.tableSerial) << c.what;
+        EXPECT_EQ(iidgr.result[gradeItem::Table].serial, c.tableSerial) << c.what;
         EXPECT_EQ(iidgr.result[gradeItem::Star].serial, c.starSerial) << c.what;
         EXPECT_EQ(iidgr.result[gradeItem::GirdleBone].serial, c.boneSerial) << c.what;
     }
@@ -92,6 +94,53 @@ TEST(IidgrCutGrade, ItsRecutStepsWorkFromItsOwnGrade) {
     }
 }
 
+// Each sub-grade IIDGR grades keeps its serial, class and colour in the result, the
+// final class its colour; a band table that cannot be read leaves none of them.
+TEST(IidgrCutGrade, KeepsItsSubGradesInTheResultAndAnUnreadTableEmptiesThem) {
+    GiaTestProgram t;
+    t.setExportKeys({{"TABLE_PC_MAX", "70"}, {"GIRDLE_WIDE_BONE_MAX", "6.0"}});
+    MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
+    ASSERT_EQ(t.grade(iidgr), "Fair");
+    const LabResult& r = iidgr.result;
+    using namespace gradeItem;
+    const struct {
+        Item item;
+        const char* serial;
+        const char* name;
+    } graded[] = {
+        {Table, "3", "Fair"},
+        {CrownAngle, "0", "Excellent"},
+        {CrownHeight, "0", "Excellent"},
+        {PavilionAngle, "0", "Excellent"},
+        {GirdleBone, "1", "Very Good"},
+        {GirdleBezel, "0", "Excellent"},
+    };
+    for (const auto& g : graded) {
+        SCOPED_TRACE(g.item);
+        EXPECT_EQ(r[g.item].serial, g.serial);
+        EXPECT_EQ(r[g.item].name, g.name);
+        EXPECT_TRUE(vb::IsNumeric(r[g.item].colour)) << r[g.item].colour;
+    }
+    EXPECT_EQ(r.serial, "3");
+    EXPECT_EQ(r.colour, r[Table].colour);
+    EXPECT_NE(r.colour, r[CrownAngle].colour);
+    EXPECT_EQ(r[PavilionDepth].name, "");  // not graded by IIDGR
+    EXPECT_NE(r[GirdleBone].word, "");
+
+    {
+        db::Connection con;
+        con.open(t.home / "IIDGR2016.mdb");
+        con.execute("DROP TABLE CROWNHEIGHT_");
+    }
+    EXPECT_EQ(t.grade(iidgr), "");
+    EXPECT_EQ(r.serial, "");
+    EXPECT_EQ(r.colour, "");
+    for (const auto& g : graded) {
+        SCOPED_TRACE(g.item);
+        for (const std::string* text : {&r[g.item].serial, &r[g.item].name, &r[g.item].colour}) EXPECT_EQ(*text, "");
+    }
+}
+
 TEST(IidgrCutGrade, ProportionSerialRaisesTheAnglesWhenItIsTheWorst) {
     GiaTestProgram t;
     MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
@@ -100,9 +149,9 @@ TEST(IidgrCutGrade, ProportionSerialRaisesTheAnglesWhenItIsTheWorst) {
     t.param(stone::PavilionAngle) = "41.8";
     t.param(stone::CrownAngle) = "36.5";
     EXPECT_EQ(t.grade(iidgr), "Good");
-    EXPECT_EQ(iidgr.PavlionAngleSerial, "2");
-    EXPECT_EQ(iidgr.CrownAngleSerial, "2");
-    EXPECT_EQ(iidgr.TableSerial, "2");
+    EXPECT_EQ(iidgr.result[gradeItem::PavilionAngle].serial, "2");
+    EXPECT_EQ(iidgr.result[gradeItem::CrownAngle].serial, "2");
+    EXPECT_EQ(iidgr.result[gradeItem::Table].serial, "2");
 
     // A combination the proportion table lacks gives its worst class.
     t.param(stone::PavilionAngle) = "30";

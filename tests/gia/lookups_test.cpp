@@ -171,7 +171,7 @@ TEST(GirdleDescription, HillsAndValleysHaveTheirOwnWords) {
             EXPECT_EQ(e->BoneMinDesc, c.hill) << c.value;
             EXPECT_EQ(e->NarrowMaxDesc, c.valley) << c.value;
         }
-        EXPECT_EQ(iidgr.BoneDesc, c.hill) << c.value;
+        EXPECT_EQ(iidgr.result[gradeItem::GirdleBone].word, c.hill) << c.value;
     }
 }
 

@@ -74,7 +74,7 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
     gia.result[gradeItem::Spread].name = "Spread EX";
     gia.result[gradeItem::Culet].word = "Pointed";
     iidgr.result[gradeItem::Spread].name = "Spread VG";
-    iidgr.PavlionAngleClass = "Pav EX";
+    iidgr.result[gradeItem::PavilionAngle].name = "Pav EX";
     ha.result[gradeItem::Culet].word = "none";
     hrd.result[gradeItem::GirdleBezel].name = "Girdle VG";
     hrd.result[gradeItem::GirdleBezel].word = "MEDIUM";

@@ -198,17 +198,10 @@ private:
 
 class MainIIDGR : public GiaFamilyEngine {
 public:
+    // Besides the family's sub-grades, IIDGR grades Table, CrownAngle, CrownHeight and
+    // PavilionAngle from the scan export (PavilionDepth stays empty), gives its bone girdle's
+    // description as GirdleBone's word, and its final class colour as the result's colour.
     explicit MainIIDGR(Program& program) : GiaFamilyEngine(program, lab::IIDGR) {}
-
-    std::string OverallColor;  // colour of the final class
-
-    std::string TableSerial, TableClass, TableColor;
-    std::string PavlionAngle, PavlionAngleSerial, PavlionAngleClass, PavlionAngleColor;
-    std::string CrownAngle, CrownAngleSerial, CrownAngleClass, CrownAngleColor;
-    std::string PavlionDepth, PavlionDepthSerial, PavlionDepthClass, PavlionDepthColor;
-    std::string CrownHeight, CrownHeightSerial, CrownHeightClass, CrownHeightColor;
-    std::string Girdle, GirdleSerial, GirdleClass, GirdleColor;
-    std::string BoneDesc, BoneDescColor;
 
     std::string LGIAClass() override;
     std::string LiClass();

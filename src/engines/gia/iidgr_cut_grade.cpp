@@ -18,27 +18,16 @@
 #include "vb/text.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace facetrix {
 
 namespace {
 
-// A serial the engine keeps: one of IIDGR's own fields, or a sub-grade of its result.
-struct SerialOf {
-    std::string MainIIDGR::*own;
-    gradeItem::Item item;
-    std::string& in(MainIIDGR& e) const { return own ? e.*own : e.result[item].serial; }
-};
-constexpr SerialOf own(std::string MainIIDGR::*field) { return {field, gradeItem::Proportions}; }
-constexpr SerialOf shared(gradeItem::Item item) { return {nullptr, item}; }
-
 // Where one sub-grade comes from: the export's minimum and maximum (the worse of their
 // serials counts), or a single key; the single key a newer-generation export is read by
 // instead; and whether a semi-polished model leaves it at the best class.
 struct ExportSubGrade {
-    SerialOf field;
-    std::optional<SerialOf> alsoField;  // a second field the same serial goes to
+    gradeItem::Item item;
     const char* key;
     const char* maxKey;  // null: the sub-grade reads key alone
     const char* table;
@@ -47,31 +36,30 @@ struct ExportSubGrade {
 };
 
 constexpr ExportSubGrade kExportSubGrades[] = {
-    {own(&MainIIDGR::TableSerial), std::nullopt, "TABLE_PC_MIN", "TABLE_PC_MAX", "Table_", "TABLE_PC_AVG", false},
-    {shared(gradeItem::TotalDepth), std::nullopt, "TOTAL_HEIGHT_PC", nullptr, "TOTALDEPTH_", nullptr, false},
-    {own(&MainIIDGR::CrownAngleSerial), std::nullopt, "CROWN_ANGLE_DEG_MIN", "CROWN_ANGLE_DEG_MAX", "CROWNANGLE_",
-     "CROWN_ANGLE_DEG", false},
-    {own(&MainIIDGR::CrownHeightSerial), std::nullopt, "CROWN_HEIGHT_PC_MIN", "CROWN_HEIGHT_PC_MAX", "CROWNHEIGHT_",
-     "CROWN_HEIGHT_PC", false},
-    {own(&MainIIDGR::PavlionAngleSerial), std::nullopt, "PAVILION_ANGLE_DEG_MIN", "PAVILION_ANGLE_DEG_MAX",
-     "PAVILIONANGLE_", "PAVILION_ANGLE_DEG", false},
-    {shared(gradeItem::GirdleBezel), own(&MainIIDGR::GirdleSerial), "GIRDLE_WIDE_BEZEL", nullptr, "GIRDLE_BEZEL",
-     nullptr, false},
-    {shared(gradeItem::GirdleNarrow), std::nullopt, "GIRDLE_NARROW_MIN", nullptr, "GIRDLE_NARROW_MIN", nullptr, false},
+    {gradeItem::Table, "TABLE_PC_MIN", "TABLE_PC_MAX", "Table_", "TABLE_PC_AVG", false},
+    {gradeItem::TotalDepth, "TOTAL_HEIGHT_PC", nullptr, "TOTALDEPTH_", nullptr, false},
+    {gradeItem::CrownAngle, "CROWN_ANGLE_DEG_MIN", "CROWN_ANGLE_DEG_MAX", "CROWNANGLE_", "CROWN_ANGLE_DEG", false},
+    {gradeItem::CrownHeight, "CROWN_HEIGHT_PC_MIN", "CROWN_HEIGHT_PC_MAX", "CROWNHEIGHT_", "CROWN_HEIGHT_PC", false},
+    {gradeItem::PavilionAngle, "PAVILION_ANGLE_DEG_MIN", "PAVILION_ANGLE_DEG_MAX", "PAVILIONANGLE_",
+     "PAVILION_ANGLE_DEG", false},
+    // The girdle sub-grade is the bezel's.
+    {gradeItem::GirdleBezel, "GIRDLE_WIDE_BEZEL", nullptr, "GIRDLE_BEZEL", nullptr, false},
+    {gradeItem::GirdleNarrow, "GIRDLE_NARROW_MIN", nullptr, "GIRDLE_NARROW_MIN", nullptr, false},
     // The bone girdle of a newer export: the bezel maximum alone.
-    {shared(gradeItem::GirdleBone), std::nullopt, "GIRDLE_WIDE_BEZEL_MAX", "GIRDLE_WIDE_BONE_MAX", "GIRDLE_BEZEL_MAX",
+    {gradeItem::GirdleBone, "GIRDLE_WIDE_BEZEL_MAX", "GIRDLE_WIDE_BONE_MAX", "GIRDLE_BEZEL_MAX",
      "GIRDLE_WIDE_BEZEL_MAX", false},
-    {shared(gradeItem::Star), std::nullopt, "STAR_RATIO_PC_MIN", "STAR_RATIO_PC_MAX", "STAR", nullptr, true},
-    {shared(gradeItem::LowerHalf), std::nullopt, "LENGTH_GIRDLE_FACET_MIN", "LENGTH_GIRDLE_FACET_MAX", "LOWERFACET",
-     nullptr, true},
-    {shared(gradeItem::Culet), std::nullopt, "CULET_PC_MAX", nullptr, "CULET", nullptr, true},
+    {gradeItem::Star, "STAR_RATIO_PC_MIN", "STAR_RATIO_PC_MAX", "STAR", nullptr, true},
+    {gradeItem::LowerHalf, "LENGTH_GIRDLE_FACET_MIN", "LENGTH_GIRDLE_FACET_MAX", "LOWERFACET", nullptr, true},
+    {gradeItem::Culet, "CULET_PC_MAX", nullptr, "CULET", nullptr, true},
 };
 
 }  // namespace
 
 std::string MainIIDGR::LGIAClass() {
     gradeExportSubGrades();
-    vb::step([&] { BoneDesc = vb::UCase(fnc().eDescription(vb::Val(BoneMax), "GIRDLE_DESCRIPTION")); });
+    vb::step([&] {
+        result[gradeItem::GirdleBone].word = vb::UCase(fnc().eDescription(vb::Val(BoneMax), "GIRDLE_DESCRIPTION"));
+    });
     CutDowngrades run;
     run.start = run.running = baseSerial(worstExportSubGrade());
     // The downgrade rules in the order they apply; each may only make the grade worse.
@@ -89,7 +77,7 @@ std::string MainIIDGR::LGIAClass() {
     vb::step([&] { GirdleDescClass(); });
     std::string name;
     vb::step([&] { name = fnc().eClassName(run.running); });
-    vb::step([&] { OverallColor = fnc().eClassColor(run.running).toText(); });
+    vb::step([&] { result.colour = fnc().eClassColor(run.running).toText(); });
     return name;
 }
 
@@ -111,20 +99,15 @@ void MainIIDGR::gradeExportSubGrades() {
                 }
                 serial = vb::CStr(static_cast<double>(worst));
             }
-            s.field.in(*this) = serial;
-            if (s.alsoField) s.alsoField->in(*this) = serial;
+            result[s.item].serial = serial;
         });
     }
 }
 
 int16_t MainIIDGR::worstExportSubGrade() {
     int16_t m = -99;
-    for (const std::string* s :
-         {&TableSerial, &result[gradeItem::TotalDepth].serial, &CrownAngleSerial, &CrownHeightSerial,
-          &PavlionAngleSerial, &GirdleSerial, &result[gradeItem::GirdleNarrow].serial,
-          &result[gradeItem::GirdleBone].serial, &result[gradeItem::Star].serial, &result[gradeItem::LowerHalf].serial,
-          &result[gradeItem::Culet].serial})
-        vb::step([&] { m = std::max(m, vb::CInt(vb::Val(*s))); });
+    for (const ExportSubGrade& s : kExportSubGrades)
+        vb::step([&] { m = std::max(m, vb::CInt(vb::Val(result[s.item].serial))); });
     return m;
 }
 
@@ -133,7 +116,9 @@ int16_t MainIIDGR::baseSerial(int16_t worstSubGrade) {
     vb::step([&] { p = vb::CInt(vb::Val(AGSGClass(vb::Val(Table), Pavilion, Crown))); });
     const int16_t base = p > worstSubGrade ? p : worstSubGrade;
     // A proportion serial as bad as the worst sub-grade stands for the three angles.
-    if (p >= worstSubGrade) PavlionAngleSerial = CrownAngleSerial = TableSerial = vb::CStr(p);
+    if (p >= worstSubGrade)
+        for (const gradeItem::Item i : {gradeItem::PavilionAngle, gradeItem::CrownAngle, gradeItem::Table})
+            result[i].serial = vb::CStr(p);
     // The base serial stands where the GIA engine keeps its grid grade.
     result[gradeItem::Proportions].serial = vb::CStr(base);
     return base;

@@ -117,38 +117,22 @@ void MainGIA::AllClassName() {
 }
 
 void MainIIDGR::AllClassName() {
+    // The engine's Table member hides the item's name.
+    namespace item = gradeItem;
     GiaLabTables& t = fnc();
-    const Family names[] = {
-        {&TableSerial, &TableClass},
-        {&result[gradeItem::TotalDepth].serial, &result[gradeItem::TotalDepth].name},
-        {&CrownAngleSerial, &CrownAngleClass},
-        {&CrownHeightSerial, &CrownHeightClass},
-        {&PavlionAngleSerial, &PavlionAngleClass},
-        {&result[gradeItem::GirdleBezel].serial, &result[gradeItem::GirdleBezel].name},
-        {&result[gradeItem::GirdleBone].serial, &result[gradeItem::GirdleBone].name},
-        {&result[gradeItem::GirdleNarrow].serial, &result[gradeItem::GirdleNarrow].name},
-        {&result[gradeItem::Star].serial, &result[gradeItem::Star].name},
-        {&result[gradeItem::LowerHalf].serial, &result[gradeItem::LowerHalf].name},
-        {&result[gradeItem::Culet].serial, &result[gradeItem::Culet].name},
-    };
-    for (const Family& f : names) nameOf(*f.name, *f.serial);
-    const Colour colours[] = {
-        {&TableSerial, &TableColor},
-        {&result[gradeItem::TotalDepth].serial, &result[gradeItem::TotalDepth].colour},
-        {&CrownAngleSerial, &CrownAngleColor},
-        {&CrownHeightSerial, &CrownHeightColor},
-        {&PavlionAngleSerial, &PavlionAngleColor},
-        {&GirdleSerial, &GirdleColor},
-        {&result[gradeItem::GirdleBone].serial, &result[gradeItem::GirdleBone].colour},
-        {&result[gradeItem::Culet].serial, &result[gradeItem::Culet].colour},
-    };
-    for (const Colour& c : colours) colourOf(*c.colour, *c.serial);
+    for (const item::Item i :
+         {item::Table, item::TotalDepth, item::CrownAngle, item::CrownHeight, item::PavilionAngle, item::GirdleBezel,
+          item::GirdleBone, item::GirdleNarrow, item::Star, item::LowerHalf, item::Culet})
+        nameOf(result[i].name, result[i].serial);
+    for (const item::Item i : {item::Table, item::TotalDepth, item::CrownAngle, item::CrownHeight, item::PavilionAngle,
+                               item::GirdleBone, item::Culet})
+        colourOf(result[i].colour, result[i].serial);
     vb::step([&] {
-        result[gradeItem::Culet].wordColour =
-            t.eDescriptionColor(vb::CDbl(result[gradeItem::Culet].value), "CULET_DESCRIPTION").toText();
+        result[item::Culet].wordColour =
+            t.eDescriptionColor(vb::CDbl(result[item::Culet].value), "CULET_DESCRIPTION").toText();
     });
     nameAndColour(
-        *this, program_, t, TableSerial, [&](std::string& n, const std::string& s) { nameOf(n, s); },
+        *this, program_, t, result[item::Table].serial, [&](std::string& n, const std::string& s) { nameOf(n, s); },
         [&](std::string& c, const std::string& s) { colourOf(c, s); }, [&](int i) { return boxText(i); });
 }
 
