@@ -1,5 +1,6 @@
 // SQLite's memory in this process: blocks of every size keep their bytes when they grow or
 // shrink, report room for what was asked, and stay whole under several threads at once.
+#include "memory_blocks_check.h"
 #include "platform/db/connection.h"
 
 #include <algorithm>
@@ -7,22 +8,15 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <thread>
-#include <vector>
 
 namespace facetrix::db {
 namespace {
 
 void fill(void* p, int bytes, unsigned char seed) {
-    auto* b = static_cast<unsigned char*>(p);
-    for (int i = 0; i < bytes; ++i) b[i] = static_cast<unsigned char>(seed + i * 7);
+    facetrix::testing::fillBlock(p, static_cast<std::size_t>(bytes), seed);
 }
-
 bool holds(const void* p, int bytes, unsigned char seed) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (int i = 0; i < bytes; ++i)
-        if (b[i] != static_cast<unsigned char>(seed + i * 7)) return false;
-    return true;
+    return facetrix::testing::blockHolds(p, static_cast<std::size_t>(bytes), seed);
 }
 
 TEST(SqliteMemory, BlocksKeepTheirBytesAcrossEveryChangeOfSize) {
@@ -56,37 +50,10 @@ TEST(SqliteMemory, BlocksKeepTheirBytesAcrossEveryChangeOfSize) {
     EXPECT_EQ(sqlite3_msize(nullptr), 0u);
 }
 
-// Blocks taken and given back on four threads at once, each written whole and checked
-// before it goes back: a block handed out twice shows as bytes another thread wrote.
 TEST(SqliteMemory, ThreadsNeverShareABlock) {
     ASSERT_EQ(sqlite3_initialize(), SQLITE_OK);
-    std::vector<std::thread> threads;
-    std::vector<int> broken(4, 0);
-    for (int t = 0; t < 4; ++t)
-        threads.emplace_back([t, &broken] {
-            std::vector<std::pair<void*, int>> held;
-            for (int i = 0; i < 20000; ++i) {
-                const int bytes = 1 + (i * 37 + t * 11) % 1200;
-                void* p = sqlite3_malloc(bytes);
-                if (!p) {
-                    ++broken[t];
-                    continue;
-                }
-                fill(p, bytes, static_cast<unsigned char>(t));
-                held.emplace_back(p, bytes);
-                if (held.size() > 64 || i % 3 == 0) {
-                    auto [q, n] = held.front();
-                    held.erase(held.begin());
-                    if (!holds(q, n, static_cast<unsigned char>(t))) ++broken[t];
-                    sqlite3_free(q);
-                }
-            }
-            for (auto [q, n] : held) {
-                if (!holds(q, n, static_cast<unsigned char>(t))) ++broken[t];
-                sqlite3_free(q);
-            }
-        });
-    for (auto& thread : threads) thread.join();
+    const auto broken = facetrix::testing::brokenBlocksOnFourThreads(
+        [](std::size_t bytes) { return sqlite3_malloc(static_cast<int>(bytes)); }, [](void* p) { sqlite3_free(p); });
     for (int t = 0; t < 4; ++t) EXPECT_EQ(broken[t], 0) << "thread " << t;
 }
 

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <sqlite3.h>
@@ -25,13 +27,34 @@ namespace facetrix::db::detail {
 void fail(const std::string& message) { throw vb::Failure(vb::ErrorNumber::DatabaseError, message); }
 
 bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
+    if (a.size() != b.size()) return false;
+    // Most names met are written alike to the letter: compared whole first, far cheaper
+    // than letter by letter with the case folded.
+    if (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
+    return sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
 }
 
 std::size_t NameHash::operator()(std::string_view name) const {
-    std::size_t hash = 14695981039346656037ull;  // FNV-1a over the small letters
-    for (const char c : name) hash = (hash ^ vb::lowerAsciiByte(c)) * 1099511628211ull;
-    return hash;
+    // Eight bytes at a time, each with its 0x20 bit set: an ASCII capital and its small letter
+    // then hash alike, as sameName finds them equal (other bytes that differ in that bit only
+    // share a hash, not a name).
+    constexpr std::uint64_t kSmall = 0x2020202020202020ull, kMix = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = 14695981039346656037ull ^ name.size();
+    const char* p = name.data();
+    std::size_t left = name.size();
+    for (; left >= 8; p += 8, left -= 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        hash = (hash ^ (word | kSmall)) * kMix;
+        hash ^= hash >> 29;
+    }
+    if (left > 0) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < left; ++i) word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+        hash = (hash ^ (word | kSmall)) * kMix;
+        hash ^= hash >> 29;
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 std::string lowerAscii(std::string_view text) {
