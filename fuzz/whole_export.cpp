@@ -68,8 +68,9 @@ std::array<std::string*, 6> labClasses(Program& program) {
 }
 
 // The export's values by upper-case key, as the one reading gives them.
-std::map<std::string, std::string> oneReading(const fs::path& exportFile) {
-    std::map<std::string, std::string> values;
+using ExportValues = std::map<std::string, std::string>;
+ExportValues oneReading(const fs::path& exportFile) {
+    ExportValues values;
     for (const auto& entry : scanExportEntries(exportFile))
         values.emplace(platform::toUpperAscii(entry.key), entry.value);  // the first of equal keys
     return values;
@@ -77,7 +78,7 @@ std::map<std::string, std::string> oneReading(const fs::path& exportFile) {
 
 // The entry of a key as the reader keeps it: "-" for a missing key, the untouched buffer
 // for an empty value, else the value cut to the reader's 254 characters.
-std::string asLoaded(const std::map<std::string, std::string>& values, const std::string& key) {
+std::string asLoaded(const ExportValues& values, const std::string& key) {
     const auto it = values.find(key);
     if (it == values.end()) return "-";
     if (it->second.empty()) return untouchedProfileBuffer();
@@ -86,8 +87,7 @@ std::string asLoaded(const std::map<std::string, std::string>& values, const std
 
 // Every entry the reader fills from one key and keeps as read holds that key's value, and
 // the GIA-rounded diameter of an older export is the one its diameters give.
-void expectOneReading(Program& program, const fs::path& exportFile) {
-    const auto values = oneReading(exportFile);
+void expectOneReading(Program& program, const ExportValues& values) {
     const auto& P = program.input.StoneParams;
     for (const StoneParamKey& key : stoneParamKeys()) {
         const int i = key.index;
@@ -112,12 +112,11 @@ void expectOneReading(Program& program, const fs::path& exportFile) {
 
 // Whatever the generation and the completion, the GIA-rounded total depth is the one the
 // export's millimetres give over the set's diameter (none without a diameter).
-void expectTotalDepthFromMillimetres(Program& program, const fs::path& exportFile) {
+void expectTotalDepthFromMillimetres(Program& program, const ExportValues& values) {
     const auto& gia = program.input.GiaRoundedParams;
     const double diameter = gia.Diameter.toNumber();
     if (diameter == 0) return;
-    const double millimetres =
-        xPublicVar::RoundOff(vb::Variant(vb::Val(asLoaded(oneReading(exportFile), "TOTAL_DEPTH_MM"))), 3);
+    const double millimetres = xPublicVar::RoundOff(vb::Variant(vb::Val(asLoaded(values, "TOTAL_DEPTH_MM"))), 3);
     if (gia.TotalDepth.toNumber() != xPublicVar::RoundOff(vb::Variant(millimetres * 100 / diameter), 2)) std::abort();
 }
 
@@ -129,9 +128,8 @@ double sqliteNumber(const db::Connection& reports, const std::string& text) {
 }
 
 // Each reading of a number's text gives the check's number.
-void expectEveryReaderTakesTheCheckNumber(Program& program, const fs::path& exportFile, const ScanExportNumbers& taken,
+void expectEveryReaderTakesTheCheckNumber(Program& program, const ExportValues& values, const ScanExportNumbers& taken,
                                           const db::Connection& reports) {
-    const auto values = oneReading(exportFile);
     for (const auto& [key, number] : taken) {
         const auto it = values.find(key);
         if (it == values.end() || it->second != number.text) std::abort();
@@ -217,9 +215,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     program.grading.CutLabIndex = lab::GIA;
     vb::step([&] { GetPolishData(program, exportFile.string()); });
     if (program.input.StoneParams.size() != 54) std::abort();
-    expectOneReading(program, exportFile);
-    expectEveryReaderTakesTheCheckNumber(program, exportFile, taken, reports);
-    expectTotalDepthFromMillimetres(program, exportFile);
+    const ExportValues values = oneReading(exportFile);
+    expectOneReading(program, values);
+    expectEveryReaderTakesTheCheckNumber(program, values, taken, reports);
+    expectTotalDepthFromMillimetres(program, values);
     for (std::string* grade : classes) grade->clear();
     vb::step([&] { FindClass(program, 1); });
     ++gradingCount.graded;
