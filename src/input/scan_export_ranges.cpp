@@ -14,6 +14,7 @@
 #include "vb/number.h"
 
 #include <algorithm>
+#include <array>
 
 namespace facetrix {
 
@@ -117,9 +118,8 @@ constexpr PhysicalRange kRanges[] = {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The range of a key that is the table's key or one of its variants.
-std::optional<ValueRange> variantRange(std::string_view key, const PhysicalRange& entry) {
-    const std::string_view name = entry.key;
+// The range of a key that is the table's key (name) or one of its variants.
+std::optional<ValueRange> variantRange(std::string_view key, std::string_view name, const PhysicalRange& entry) {
     if (!key.starts_with(name)) return std::nullopt;
     const std::string_view rest = key.substr(name.size());
     if (rest.empty() || rest == "_MIN" || rest == "_MAX" || rest == "_AVG") return entry.range;
@@ -135,14 +135,20 @@ std::span<const PhysicalRange> physicalRanges() { return kRanges; }
 std::optional<ValueRange> rangeOf(std::string_view upperKey) {
     // The longest key of the table that the key starts with decides ("GIRDLE_WIDE_BEZEL_MM_3"
     // is a length, not a girdle in percent).
+    // The table's keys with their lengths, measured once: an export's check asks for
+    // every key of the export.
+    static const auto names = [] {
+        std::array<std::string_view, std::size(kRanges)> all;
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = kRanges[i].key;
+        return all;
+    }();
     std::optional<ValueRange> found;
     std::size_t longest = 0;
-    for (const PhysicalRange& entry : kRanges) {
-        const std::size_t size = std::string_view(entry.key).size();
-        if (size <= longest) continue;
-        if (auto range = variantRange(upperKey, entry)) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i].size() <= longest) continue;
+        if (auto range = variantRange(upperKey, names[i], kRanges[i])) {
             found = range;
-            longest = size;
+            longest = names[i].size();
         }
     }
     return found;
