@@ -25,8 +25,8 @@ TEST(FindGrade, GradesTheWellCutStoneExcellentUnderBothLaboratories) {
     EXPECT_EQ(gia.result[gradeItem::Star].serial, "0");
     EXPECT_EQ(gia.result[gradeItem::LowerHalf].serial, "0");
     EXPECT_EQ(gia.result[gradeItem::Culet].word, "NON");
-    EXPECT_EQ(gia.FinalGrdDesc, "THIN - MEDIUM");
-    EXPECT_EQ(gia.FinalGrdClass, "GIA-E");
+    EXPECT_EQ(gia.result[gradeItem::FinalGirdle].word, "THIN - MEDIUM");
+    EXPECT_EQ(gia.result[gradeItem::FinalGirdle].name, "GIA-E");
     EXPECT_EQ(t.program.gia.result.notes.girdleClass, "GIA-E");
     EXPECT_EQ(t.program.gia.GiaCutSerial, 0);
     EXPECT_EQ(gia.result.colour, "5287936");  // 0 + 256 x 176 + 65536 x 80
