@@ -48,15 +48,6 @@ struct Icon {
 };
 
 // The girdle descriptions that AGS, GIA and IIDGR show alike.
-template <class Engine>
-std::array<Shown, 6> girdleDescriptions(const Engine& e) {
-    return {{{panelRow::BezelMinWord, &e.BezelMinDesc},
-             {panelRow::BezelMaxWord, &e.BezelMaxDesc},
-             {panelRow::BoneMinWord, &e.BoneMinDesc},
-             {panelRow::BoneMaxWord, &e.BoneMaxDesc},
-             {panelRow::NarrowMinWord, &e.NarrowMinDesc},
-             {panelRow::NarrowMaxWord, &e.NarrowMaxDesc}}};
-}
 std::array<Shown, 6> girdleDescriptions(const LabResult& r) {
     return {{{panelRow::BezelMinWord, &r.girdle[0].word},
              {panelRow::BezelMaxWord, &r.girdle[1].word},
@@ -133,7 +124,7 @@ struct Panel {
                      {&w.SsNRmin, &e.result[gradeItem::GirdleNarrow].serial},
                      {&w.SsTotalHgt, &e.result[gradeItem::TotalDepth].serial},
                      {&w.SsCulet, &e.result[gradeItem::Culet].serial},
-                     {&w.ssGirdle, &e.FinalGrdDescID}},
+                     {&w.ssGirdle, &e.result[gradeItem::FinalGirdle].serial}},
                     Labels{{Overall, &e.result.grade},
                            {Table, &e.result[gradeItem::Proportions].name},
                            {Pavilion, &graded.gridClass},
@@ -155,7 +146,7 @@ struct Panel {
                            {Culet, &e.result[gradeItem::Culet].firstName},
                            {CuletWord, &e.result[gradeItem::Culet].word, true},
                            {Deduction, &e.result[gradeItem::Spread].name}},
-                    girdleDescriptions(e), Labels{{GirdleWord, &e.FinalGrdDesc}});
+                    girdleDescriptions(e.result), Labels{{GirdleWord, &e.result[gradeItem::FinalGirdle].word}});
     }
 
     void iidgr(MainIIDGR& e) const {
@@ -188,8 +179,9 @@ struct Panel {
                            {panelRow::BoneMax, &e.result[gradeItem::GirdleBone].name},
                            {panelRow::Culet, &e.result[gradeItem::Culet].name},
                            {panelRow::CuletWord, &e.result[gradeItem::Culet].word, true}},
-                    girdleDescriptions(e),
-                    Labels{{panelRow::Girdle, &e.FinalGrdClass}, {panelRow::GirdleWord, &e.FinalGrdDesc}});
+                    girdleDescriptions(e.result),
+                    Labels{{panelRow::Girdle, &e.result[gradeItem::FinalGirdle].name},
+                           {panelRow::GirdleWord, &e.result[gradeItem::FinalGirdle].word}});
     }
 
     void hearts(const LabResult& r) const {
