@@ -393,14 +393,17 @@ void Recordset::storePending() {
         auto insertText = [&](bool named) {
             std::string sql = "INSERT INTO " + quoteName(table());
             if (set.empty()) return sql + " DEFAULT VALUES";
-            std::string names, marks;
-            for (std::size_t k = 0; k < set.size(); ++k) {
-                if (k) names += ", ";
-                names += quoteName(columns()[set[k]].origin);
-                marks += k ? ", ?" : "?";
+            if (named) {
+                sql += " (";
+                for (std::size_t k = 0; k < set.size(); ++k) {
+                    if (k) sql += ", ";
+                    sql += quoteName(columns()[set[k]].origin);
+                }
+                sql += ')';
             }
-            if (named) sql += " (" + names + ")";
-            return sql + " VALUES (" + marks + ")";
+            sql += " VALUES (";
+            for (std::size_t k = 0; k < set.size(); ++k) sql += k ? ", ?" : "?";
+            return sql + ")";
         };
         // The new row's fields: those set where the file stores them as set; the insert
         // itself returns the others (a default, or the value as the file stored it).
