@@ -15,7 +15,8 @@ namespace facetrix {
 
 namespace {
 
-// Per field, one letter per field set, in FieldSet order: S shown, h hidden, k left as it is.
+// Per field, one letter per field set in the order of GradingState::ShownFieldSet's
+// columns: S shown, h hidden, k left as it is.
 struct FieldRow {
     const char* name;
     const char* sets;

@@ -3,8 +3,8 @@
 // stone's name and the symmetry grade, FacetWare total height and GIA girdle thickness
 // boxes. The grade display and the layout of the field sets set its rows and the result
 // views show them; the GIA engines' channel, the scan export's reading and the border
-// checks write it through showRow, which shows the row on the window as well; what a grader types into a box, or a step writes into
-// one, is kept as the box changes. The records, the FacetWare and symmetry windows and
+// checks write it through showRow, which shows the row on the window as well; what a
+// grader types into a box, or a step writes into one, is kept as the box changes. The records, the FacetWare and symmetry windows and
 // the recut read it here, never from the window.
 #pragma once
 
