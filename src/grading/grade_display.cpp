@@ -32,8 +32,7 @@ namespace {
 
 using vb::step;
 
-// One row of a laboratory's block and the engine field it shows (in upper case where the
-// block says so).
+// One row and the engine field it shows (in upper case where it says so).
 struct Shown {
     panelRow::Row row;
     const std::string* text;
@@ -59,157 +58,133 @@ std::array<Shown, 6> girdleDescriptions(const LabResult& r) {
              {panelRow::NarrowMaxWord, &r.girdle[5].word}}};
 }
 
+// The laboratories as bits, for the rows several of them show alike.
+enum LabBits : unsigned {
+    kAgs = 1u << lab::AGS | 1u << lab::AGSGold,
+    kGia = 1u << lab::GIA,
+    kHearts = 1u << lab::HRDHeartsArrows,
+    kHrd = 1u << lab::HRD2009,
+    kIgi = 1u << lab::IGI,
+    kUser = 1u << lab::UserLab,
+    kIidgr = 1u << lab::IIDGR,
+};
+
+// Which text of a sub-grade a row shows.
+enum class Text { Name, Word, FirstName };
+
+// One row of the panel, the sub-grade and text it shows for the laboratories named: in
+// upper case where it says so; only when there is a class where ifSet says so (the user
+// laboratory's calculated angle replaces the measured angle's class when there is one).
+struct ShownRow {
+    unsigned labs;
+    panelRow::Row row;
+    gradeItem::Item item;
+    Text text = Text::Name;
+    bool upper = false;
+    bool ifSet = false;
+};
+
+using namespace gradeItem;
+constexpr ShownRow kShownRows[] = {
+    {kHrd | kIgi | kUser | kIidgr, panelRow::Table, Table},
+    {kGia, panelRow::Table, Proportions},
+    {kHrd | kIgi | kIidgr, panelRow::Crown, CrownAngle},
+    {kUser, panelRow::Crown, CrownAngle, Text::Name, false, true},
+    {kUser, panelRow::Crown, CalcCrownAngle, Text::Name, false, true},
+    {kHrd | kIgi | kUser | kIidgr, panelRow::CrownHeight, CrownHeight},
+    {kAgs | kHearts, panelRow::Pavilion, Proportions},
+    {kHrd | kIgi | kIidgr, panelRow::Pavilion, PavilionAngle},
+    {kUser, panelRow::Pavilion, PavilionAngle, Text::Name, false, true},
+    {kUser, panelRow::Pavilion, CalcPavilionAngle, Text::Name, false, true},
+    {kHrd | kIgi | kUser, panelRow::PavilionDepth, PavilionDepth},
+    {kAgs | kGia | kHrd | kIidgr, panelRow::Star, Star},
+    {kAgs | kGia | kHearts | kHrd | kIidgr, panelRow::Lower, LowerHalf},
+    {kHrd | kIgi | kUser | kIidgr, panelRow::TotalDepth, TotalDepth},
+    {kGia, panelRow::TotalDepth, TotalDepth, Text::FirstName},
+    {kGia, panelRow::TotalDepthGia, TotalDepthGia, Text::FirstName},
+    {kHearts | kHrd | kIgi | kUser | kIidgr, panelRow::BezelAvg, GirdleBezel},
+    {kGia, panelRow::BezelAvg, GirdleThickness, Text::FirstName},
+    {kHearts | kHrd, panelRow::BezelAvgWord, GirdleBezel, Text::Word, true},
+    {kAgs, panelRow::BezelMax, GirdleBezel},
+    {kGia, panelRow::BezelMax, GirdleBezel, Text::FirstName},
+    {kHrd, panelRow::BoneAvg, GirdleBone},
+    {kHrd, panelRow::BoneAvgWord, GirdleBone, Text::Word, true},
+    {kAgs | kIidgr, panelRow::BoneMax, GirdleBone},
+    {kGia, panelRow::BoneMax, GirdleBone, Text::FirstName},
+    {kHearts, panelRow::NarrowAvg, GirdleNarrow},
+    {kHearts, panelRow::NarrowAvgWord, GirdleNarrow, Text::Word, true},
+    {kAgs | kIidgr, panelRow::NarrowMin, GirdleNarrow},
+    {kGia, panelRow::NarrowMin, GirdleNarrow, Text::FirstName},
+    {kHrd, panelRow::Girdle, SumAB},
+    {kAgs, panelRow::GirdleWord, FinalGirdle, Text::Word},
+    {kGia, panelRow::GirdleType, DigPaint, Text::FirstName},
+    {kGia, panelRow::GirdleTypeWord, GirdleType, Text::FirstName},
+    {kAgs | kHearts | kHrd | kIidgr, panelRow::Culet, Culet},
+    {kGia, panelRow::Culet, Culet, Text::FirstName},
+    {kAgs | kGia | kHearts | kHrd | kIidgr, panelRow::CuletWord, Culet, Text::Word, true},
+    {kAgs | kGia, panelRow::Deduction, Spread},
+    {kHrd, panelRow::FishEye, FishEye},
+    {kHrd, panelRow::Kozibe, Kozibe},
+    {kGia, panelRow::PaintCrown, PaintCrown},
+    {kGia, panelRow::PaintPavilion, PaintPavilion},
+    {kGia, panelRow::PaintSum, PaintSum},
+};
+
+const std::string& textOf(const SubGrade& sub, Text text) {
+    switch (text) {
+        case Text::Word:
+            return sub.word;
+        case Text::FirstName:
+            return sub.firstName;
+        default:
+            return sub.name;
+    }
+}
+
 struct Panel {
     Program& program;
 
     void show(panelRow::Row row, const std::string& text) const {
         step([&] { program.grading.panel.set(row, text); });
     }
-
-    // An engine laboratory's rows in order.
-    template <class... Rows>
-    void engineBlock(const Rows&... rows) const {
-        const auto write = [&](const Shown& s) { show(s.row, s.upper ? vb::UCase(*s.text) : *s.text); };
-        const auto writeAll = [&](const auto& list) {
-            for (const Shown& s : list) write(s);
-        };
-        (writeAll(rows), ...);
+    void show(const Shown& s) const { show(s.row, s.upper ? vb::UCase(*s.text) : *s.text); }
+    template <std::size_t N>
+    void show(const std::array<Shown, N>& rows) const {
+        for (const Shown& s : rows) show(s);
     }
-    using Labels = std::initializer_list<Shown>;
 
-    void ags(const LabResult& r) const {
-        using namespace gradeItem;
+    // The laboratory's overall grade and the sub-grades of its rows in the table.
+    void rows(int lab, const LabResult& r) const {
         show(panelRow::Overall, r.grade);
-        engineBlock(Labels{{panelRow::Pavilion, &r[Proportions].name},
-                           {panelRow::Lower, &r[LowerHalf].name},
-                           {panelRow::Star, &r[Star].name},
-                           {panelRow::BezelMax, &r[GirdleBezel].name},
-                           {panelRow::BoneMax, &r[GirdleBone].name},
-                           {panelRow::NarrowMin, &r[GirdleNarrow].name},
-                           {panelRow::Culet, &r[Culet].name},
-                           {panelRow::CuletWord, &r[Culet].word, true},
-                           {panelRow::Deduction, &r[Spread].name}},
-                    girdleDescriptions(r), Labels{{panelRow::GirdleWord, &r[FinalGirdle].word}});
+        for (const ShownRow& s : kShownRows) {
+            if (!(s.labs & 1u << lab)) continue;
+            const std::string& text = textOf(r[s.item], s.text);
+            if (s.ifSet && text.empty()) continue;
+            show(s.row, s.upper ? vb::UCase(text) : text);
+        }
     }
 
-    // GIA's rows: the engine's fields, the grid and girdle classes its grading left, and
-    // the pattern grade shown just before.
+    // GIA's rows the table does not hold: the grid and girdle classes its grading left,
+    // the pattern grade shown just before, and the girdle descriptions.
     void gia(MainGIA& e) const {
         const GiaGradingNotes& graded = program.gia.result.notes;
-        const std::string patternGrade = program.grading.panel[panelRow::PatternGrade];
-        using namespace panelRow;
-        engineBlock(Labels{{Overall, &e.result.grade},
-                           {Table, &e.result[gradeItem::Proportions].name},
-                           {Pavilion, &graded.gridClass},
-                           {Girdle, &graded.girdleClass},
-                           {PavilionDepth, &patternGrade},
-                           {Lower, &e.result[gradeItem::LowerHalf].name},
-                           {Star, &e.result[gradeItem::Star].name},
-                           {PaintCrown, &e.result[gradeItem::PaintCrown].name},
-                           {PaintPavilion, &e.result[gradeItem::PaintPavilion].name},
-                           {PaintSum, &e.result[gradeItem::PaintSum].name},
-                           {BezelAvg, &e.result[gradeItem::GirdleThickness].firstName},
-                           {BezelMax, &e.result[gradeItem::GirdleBezel].firstName},
-                           {BoneMax, &e.result[gradeItem::GirdleBone].firstName},
-                           {NarrowMin, &e.result[gradeItem::GirdleNarrow].firstName},
-                           {GirdleType, &e.result[gradeItem::DigPaint].firstName},
-                           {GirdleTypeWord, &e.result[gradeItem::GirdleType].firstName},
-                           {TotalDepth, &e.result[gradeItem::TotalDepth].firstName},
-                           {TotalDepthGia, &e.result[gradeItem::TotalDepthGia].firstName},
-                           {Culet, &e.result[gradeItem::Culet].firstName},
-                           {CuletWord, &e.result[gradeItem::Culet].word, true},
-                           {Deduction, &e.result[gradeItem::Spread].name}},
-                    girdleDescriptions(e), Labels{{GirdleWord, &e.FinalGrdDesc}});
+        show(panelRow::Pavilion, graded.gridClass);
+        show(panelRow::Girdle, graded.girdleClass);
+        show(panelRow::PavilionDepth, std::string(program.grading.panel[panelRow::PatternGrade]));
+        show(girdleDescriptions(e));
+        show(panelRow::GirdleWord, e.FinalGrdDesc);
     }
 
+    // IIDGR's: the painting classes as the last GIA-family grading left them, and the
+    // girdle descriptions and class.
     void iidgr(MainIIDGR& e) const {
-        show(panelRow::Overall, e.result.grade);
-        // The painting classes as the last GIA-family grading left them.
         const GiaGradingNotes& graded = program.gia.result.notes;
         show(panelRow::PaintCrown, graded.paintCrownClass);
         show(panelRow::PaintPavilion, graded.paintPavilionClass);
         show(panelRow::PaintSum, graded.paintSumClass);
-        engineBlock(Labels{{panelRow::Pavilion, &e.result[gradeItem::PavilionAngle].name},
-                           {panelRow::Crown, &e.result[gradeItem::CrownAngle].name},
-                           {panelRow::CrownHeight, &e.result[gradeItem::CrownHeight].name},
-                           {panelRow::Table, &e.result[gradeItem::Table].name},
-                           {panelRow::TotalDepth, &e.result[gradeItem::TotalDepth].name},
-                           {panelRow::Lower, &e.result[gradeItem::LowerHalf].name},
-                           {panelRow::Star, &e.result[gradeItem::Star].name},
-                           {panelRow::BezelAvg, &e.result[gradeItem::GirdleBezel].name},
-                           {panelRow::NarrowMin, &e.result[gradeItem::GirdleNarrow].name},
-                           {panelRow::BoneMax, &e.result[gradeItem::GirdleBone].name},
-                           {panelRow::Culet, &e.result[gradeItem::Culet].name},
-                           {panelRow::CuletWord, &e.result[gradeItem::Culet].word, true}},
-                    girdleDescriptions(e),
-                    Labels{{panelRow::Girdle, &e.FinalGrdClass}, {panelRow::GirdleWord, &e.FinalGrdDesc}});
-    }
-
-    void hearts(const LabResult& r) const {
-        using namespace gradeItem;
-        show(panelRow::Overall, r.grade);
-        engineBlock(Labels{{panelRow::Pavilion, &r[Proportions].name},
-                           {panelRow::Lower, &r[LowerHalf].name},
-                           {panelRow::BezelAvg, &r[GirdleBezel].name},
-                           {panelRow::BezelAvgWord, &r[GirdleBezel].word, true},
-                           {panelRow::NarrowAvg, &r[GirdleNarrow].name},
-                           {panelRow::NarrowAvgWord, &r[GirdleNarrow].word, true},
-                           {panelRow::Culet, &r[Culet].name},
-                           {panelRow::CuletWord, &r[Culet].word, true}});
-    }
-
-    void hrd2009(const LabResult& r) const {
-        using namespace gradeItem;
-        show(panelRow::Overall, r.grade);
-        engineBlock(Labels{{panelRow::Pavilion, &r[PavilionAngle].name},
-                           {panelRow::PavilionDepth, &r[PavilionDepth].name},
-                           {panelRow::Crown, &r[CrownAngle].name},
-                           {panelRow::CrownHeight, &r[CrownHeight].name},
-                           {panelRow::Table, &r[Table].name},
-                           {panelRow::Star, &r[Star].name},
-                           {panelRow::Lower, &r[LowerHalf].name},
-                           {panelRow::BezelAvg, &r[GirdleBezel].name},
-                           {panelRow::BezelAvgWord, &r[GirdleBezel].word, true},
-                           {panelRow::BoneAvg, &r[GirdleBone].name},
-                           {panelRow::BoneAvgWord, &r[GirdleBone].word, true},
-                           {panelRow::TotalDepth, &r[TotalDepth].name},
-                           {panelRow::Culet, &r[Culet].name},
-                           {panelRow::CuletWord, &r[Culet].word, true},
-                           {panelRow::FishEye, &r[FishEye].name},
-                           {panelRow::Kozibe, &r[Kozibe].name},
-                           {panelRow::Girdle, &r[SumAB].name}});
-    }
-
-    // IGI: the sub-grades its rule table graded.
-    void igi() const {
-        const LabResult& r = program.classifier.igi;
-        show(panelRow::Overall, r.grade);
-        const std::pair<panelRow::Row, gradeItem::Item> rows[] = {
-            {panelRow::Crown, gradeItem::CrownAngle},       {panelRow::CrownHeight, gradeItem::CrownHeight},
-            {panelRow::Pavilion, gradeItem::PavilionAngle}, {panelRow::PavilionDepth, gradeItem::PavilionDepth},
-            {panelRow::BezelAvg, gradeItem::GirdleBezel},   {panelRow::Table, gradeItem::Table},
-            {panelRow::TotalDepth, gradeItem::TotalDepth},
-        };
-        for (const auto& row : rows) show(row.first, r[row.second].name);
-    }
-
-    // The user laboratory: a calculated angle's class, when there is one, replaces the
-    // measured angle's.
-    void userLab() const {
-        const LabResult& r = program.classifier.userLab;
-        show(panelRow::Overall, r.grade);
-        using gradeItem::Item;
-        const auto either = [&](panelRow::Row row, Item measured, Item calculated) {
-            if (!r[measured].name.empty()) show(row, r[measured].name);
-            if (!r[calculated].name.empty()) show(row, r[calculated].name);
-        };
-        either(panelRow::Crown, gradeItem::CrownAngle, gradeItem::CalcCrownAngle);
-        show(panelRow::CrownHeight, r[gradeItem::CrownHeight].name);
-        either(panelRow::Pavilion, gradeItem::PavilionAngle, gradeItem::CalcPavilionAngle);
-        show(panelRow::PavilionDepth, r[gradeItem::PavilionDepth].name);
-        show(panelRow::BezelAvg, r[gradeItem::GirdleBezel].name);
-        show(panelRow::Table, r[gradeItem::Table].name);
-        show(panelRow::TotalDepth, r[gradeItem::TotalDepth].name);
+        show(girdleDescriptions(e));
+        show(panelRow::Girdle, e.FinalGrdClass);
+        show(panelRow::GirdleWord, e.FinalGrdDesc);
     }
 };
 
@@ -233,34 +208,13 @@ void ShowSelectedGrades(Program& program) {
     // The panel shows the selected laboratory's classes alone: a row it does not grade
     // is emptied rather than left with another laboratory's class.
     FieldOnOff::ClearGradeFields(program);
-    switch (lab) {
-        case lab::AGS:
-            step([&] { panel.ags(shownResult(program, lab::AGS)); });
-            break;
-        case lab::AGSGold:
-            step([&] { panel.ags(shownResult(program, lab::AGSGold)); });
-            break;
-        case lab::GIA:
-            step([&] { panel.gia(program.gia.GIAEngine(program)); });
-            break;
-        case lab::IIDGR:
-            step([&] { panel.iidgr(program.gia.IIDGREngine(program)); });
-            break;
-        case lab::HRDHeartsArrows:
-            step([&] { panel.hearts(shownResult(program, lab::HRDHeartsArrows)); });
-            break;
-        case lab::HRD2009:
-            step([&] { panel.hrd2009(shownResult(program, lab::HRD2009)); });
-            break;
-        case lab::IGI:
-            panel.igi();
-            break;
-        case lab::UserLab:
-            panel.userLab();
-            break;
-        default:
-            break;
-    }
+    step([&] {
+        const LabResult& r = shownResult(program, lab);
+        panel.rows(lab, r);
+        if (lab == lab::AGS || lab == lab::AGSGold) panel.show(girdleDescriptions(r));
+        if (lab == lab::GIA) panel.gia(program.gia.GIAEngine(program));
+        if (lab == lab::IIDGR) panel.iidgr(program.gia.IIDGREngine(program));
+    });
     program.grading.resultViews->gradesShown(program);
 }
 
