@@ -76,7 +76,7 @@ struct Icons {
                 {&w.SsNRmin, &e.result[GirdleNarrow].serial},
                 {&w.SsTotalHgt, &e.result[TotalDepth].serial},
                 {&w.SsCulet, &e.result[Culet].serial},
-                {&w.ssGirdle, &e.FinalGrdDescID}});
+                {&w.ssGirdle, &e.result[FinalGirdle].serial}});
     }
 
     void iidgr(const MainIIDGR& e) const {

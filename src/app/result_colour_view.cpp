@@ -106,7 +106,7 @@ std::vector<Paint> giaFamilyPaints(MainWindowControls& w, const GiaFamilyEngine&
             {&w.Culet, e.result[gradeItem::Culet].colour},
             {&w.CuletDesc, e.result[gradeItem::Culet].wordColour},
             {&w.Deduction, e.result[gradeItem::Spread].colour},
-            {&w.GirdleDesc, e.FinalGrdColor},
+            {&w.GirdleDesc, e.result[gradeItem::FinalGirdle].colour},
             {&w.DIG_PAINT_CRN, e.result[gradeItem::PaintCrown].colour},
             {&w.DIG_PAINT_PAV, e.result[gradeItem::PaintPavilion].colour},
             {&w.DIG_PAINT_SUM, e.result[gradeItem::PaintSum].colour},
@@ -149,7 +149,7 @@ void iidgrColours(Program& program, MainWindowControls& w, const Painter& paint)
     paint({{&w.FinalGrade, e.result.colour},
            {&w.Pavilion, e.result[gradeItem::PavilionAngle].colour},
            {&w.Girdle, e.result[gradeItem::GirdleType].wordColour},
-           {&w.Girdle, e.FinalGrdColor},
+           {&w.Girdle, e.result[gradeItem::FinalGirdle].colour},
            {&w.GirdleType, e.result[gradeItem::GirdleWavy].colour}});
     paint(giaFamilyPaints(w, e));
 }

@@ -83,6 +83,8 @@ struct LabResult {
     std::string patternNote;  // GIA: what pat_grade's tip shows
     std::array<SubGrade, gradeItem::kCount> items;
     std::array<GirdleReading, 6> girdle;  // BezelMin, BezelMax, BoneMin, BoneMax, NarrowMin, NarrowMax
+    // The two words FinalGirdle's word joins: the girdle's thinnest and thickest reading.
+    std::string girdleMinWord, girdleMaxWord;
 
     SubGrade& operator[](gradeItem::Item i) { return items[i]; }
     const SubGrade& operator[](gradeItem::Item i) const { return items[i]; }

@@ -23,43 +23,6 @@ std::string text(double value) { return vb::CStr(value); }
 // A field's text as the number a query compares with, as the text would read in SQL.
 vb::Variant sqlNumber(const std::string& value) { return vb::CDbl(value); }
 
-// The six girdle readings of a result under the names describeGirdles fills; the
-// thinnest and thickest are kept only for the description they join into.
-struct GirdleFields {
-    explicit GirdleFields(LabResult& r)
-        : BezelMin(r.girdle[0].value),
-          BezelMax(r.girdle[1].value),
-          BoneMin(r.girdle[2].value),
-          BoneMax(r.girdle[3].value),
-          NarrowMin(r.girdle[4].value),
-          NarrowMax(r.girdle[5].value),
-          BezelMinDesc(r.girdle[0].word),
-          BezelMaxDesc(r.girdle[1].word),
-          BoneMinDesc(r.girdle[2].word),
-          BoneMaxDesc(r.girdle[3].word),
-          NarrowMinDesc(r.girdle[4].word),
-          NarrowMaxDesc(r.girdle[5].word),
-          BezelMinColor(r.girdle[0].colour),
-          BezelMaxColor(r.girdle[1].colour),
-          BoneMinColor(r.girdle[2].colour),
-          BoneMaxColor(r.girdle[3].colour),
-          NarrowMinColor(r.girdle[4].colour),
-          NarrowMaxColor(r.girdle[5].colour),
-          BezelMinDescID(r.girdle[0].band),
-          BezelMaxDescID(r.girdle[1].band),
-          BoneMinDescID(r.girdle[2].band),
-          BoneMaxDescID(r.girdle[3].band),
-          NarrowMinDescID(r.girdle[4].band),
-          NarrowMaxDescID(r.girdle[5].band),
-          FinalGrdDesc(r[gradeItem::FinalGirdle].word) {}
-    const std::string &BezelMin, &BezelMax, &BoneMin, &BoneMax, &NarrowMin, &NarrowMax;
-    std::string &BezelMinDesc, &BezelMaxDesc, &BoneMinDesc, &BoneMaxDesc, &NarrowMinDesc, &NarrowMaxDesc;
-    vb::Variant &BezelMinColor, &BezelMaxColor, &BoneMinColor, &BoneMaxColor, &NarrowMinColor, &NarrowMaxColor;
-    int16_t &BezelMinDescID, &BezelMaxDescID, &BoneMinDescID, &BoneMaxDescID, &NarrowMinDescID, &NarrowMaxDescID;
-    std::string GrdMxDesc, GrdMxValue, GrdMnDesc, GrdMnValue;
-    std::string& FinalGrdDesc;
-};
-
 }  // namespace
 
 using gradeItem::Culet;
@@ -245,9 +208,8 @@ std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::
 // The first failing step ends it.
 void AgsEngineCore::GirdleDescClass() {
     db::Connection& c = con();
-    GirdleFields fields(result);
     const GirdleExtremes x = describeGirdles(
-        fields, [&](const std::string& v, const char* t) { return fnc_.eDescription(vb::Val(v), t, c); },
+        result, [&](const std::string& v, const char* t) { return fnc_.eDescription(vb::Val(v), t, c); },
         [&](const std::string& v, const char* t) { return fnc_.eDescriptionColor(vb::Val(v), t, c); },
         [&](const std::string& v, const char* t) {
             return vb::CInt(std::string_view(vb::UCase(fnc_.eDescriptionID(vb::Val(v), t, c))));

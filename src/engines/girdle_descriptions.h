@@ -3,6 +3,7 @@
 // table, the thinnest minimum and the thickest maximum, and the two joined into one text.
 #pragma once
 
+#include "common/lab_result.h"
 #include "vb/text.h"
 
 #include <cstdint>
@@ -16,46 +17,31 @@ struct GirdleExtremes {
     int16_t thick = 0;
 };
 
-// Fills the descriptions (upper case), colours and bands of the six values of `e`, then
-// GrdMn*, GrdMx* and FinalGrdDesc. `describe`, `colour` and `band` look a value up in the
-// named table; all descriptions are read first, then all colours, then all bands, so a
-// failing lookup leaves the later ones as they were. Only the maxima compete for the
-// thickest and the minima for the thinnest; on equal bands the earlier one (bezel, bone,
-// narrow) stays.
-template <class Engine, class Describe, class Colour, class Band>
-GirdleExtremes describeGirdles(Engine& e, Describe describe, Colour colour, Band band) {
-    struct Position {
-        const std::string& value;
-        const char* table;
-        std::string& desc;
-        decltype(e.BezelMinColor)& colour;
-        int16_t& id;
-    };
-    const Position positions[] = {
-        {e.BezelMin, "GIRDLE_DESC_BEZEL", e.BezelMinDesc, e.BezelMinColor, e.BezelMinDescID},
-        {e.BezelMax, "GIRDLE_DESC_BEZEL", e.BezelMaxDesc, e.BezelMaxColor, e.BezelMaxDescID},
-        {e.BoneMin, "GIRDLE_DESC_BONE", e.BoneMinDesc, e.BoneMinColor, e.BoneMinDescID},
-        {e.BoneMax, "GIRDLE_DESC_BONE", e.BoneMaxDesc, e.BoneMaxColor, e.BoneMaxDescID},
-        {e.NarrowMin, "GIRDLE_DESC_NARROW", e.NarrowMinDesc, e.NarrowMinColor, e.NarrowMinDescID},
-        {e.NarrowMax, "GIRDLE_DESC_NARROW", e.NarrowMaxDesc, e.NarrowMaxColor, e.NarrowMaxDescID},
-    };
-    for (const Position& p : positions) p.desc = vb::UCase(describe(p.value, p.table));
-    for (const Position& p : positions) p.colour = colour(p.value, p.table);
-    for (const Position& p : positions) p.id = band(p.value, p.table);
+// Fills the words (upper case), colours and bands of the six readings of `r`, then
+// girdleMinWord, girdleMaxWord and FinalGirdle's word. `describe`, `colour` and `band`
+// look a value up in the named table; all words are read first, then all colours, then
+// all bands, so a failing lookup leaves the later ones as they were. Only the maxima
+// compete for the thickest and the minima for the thinnest; on equal bands the earlier
+// one (bezel, bone, narrow) stays.
+template <class Describe, class Colour, class Band>
+GirdleExtremes describeGirdles(LabResult& r, Describe describe, Colour colour, Band band) {
+    // The readings' tables, in the order of r.girdle: minimum and maximum of each position.
+    static constexpr const char* tables[] = {"GIRDLE_DESC_BEZEL", "GIRDLE_DESC_BEZEL",  "GIRDLE_DESC_BONE",
+                                             "GIRDLE_DESC_BONE",  "GIRDLE_DESC_NARROW", "GIRDLE_DESC_NARROW"};
+    auto& g = r.girdle;
+    for (size_t i = 0; i < g.size(); ++i) g[i].word = vb::UCase(describe(g[i].value, tables[i]));
+    for (size_t i = 0; i < g.size(); ++i) g[i].colour = colour(g[i].value, tables[i]);
+    for (size_t i = 0; i < g.size(); ++i) g[i].band = band(g[i].value, tables[i]);
 
-    GirdleExtremes x{e.BezelMinDescID, e.BezelMaxDescID};
-    e.GrdMxDesc = e.BezelMaxDesc;
-    e.GrdMxValue = e.BezelMax;
-    if (e.BoneMaxDescID > x.thick) x.thick = e.BoneMaxDescID, e.GrdMxDesc = e.BoneMaxDesc, e.GrdMxValue = e.BoneMax;
-    if (e.NarrowMaxDescID > x.thick)
-        x.thick = e.NarrowMaxDescID, e.GrdMxDesc = e.NarrowMaxDesc, e.GrdMxValue = e.NarrowMax;
-    e.GrdMnDesc = e.BezelMinDesc;
-    e.GrdMnValue = e.BezelMin;
-    if (e.BoneMinDescID < x.thin) x.thin = e.BoneMinDescID, e.GrdMnDesc = e.BoneMinDesc, e.GrdMnValue = e.BoneMin;
-    if (e.NarrowMinDescID < x.thin)
-        x.thin = e.NarrowMinDescID, e.GrdMnDesc = e.NarrowMinDesc, e.GrdMnValue = e.NarrowMin;
-    e.FinalGrdDesc = e.GrdMnDesc + " - " + e.GrdMxDesc;
-    return x;
+    size_t thinnest = 0, thickest = 1;
+    for (size_t i : {size_t{2}, size_t{4}})
+        if (g[i].band < g[thinnest].band) thinnest = i;
+    for (size_t i : {size_t{3}, size_t{5}})
+        if (g[i].band > g[thickest].band) thickest = i;
+    r.girdleMinWord = g[thinnest].word;
+    r.girdleMaxWord = g[thickest].word;
+    r[gradeItem::FinalGirdle].word = r.girdleMinWord + " - " + r.girdleMaxWord;
+    return {g[thinnest].band, g[thickest].band};
 }
 
 }  // namespace facetrix

@@ -40,15 +40,6 @@ struct Shown {
 };
 
 // The girdle descriptions that AGS, GIA and IIDGR show alike.
-template <class Engine>
-std::array<Shown, 6> girdleDescriptions(const Engine& e) {
-    return {{{panelRow::BezelMinWord, &e.BezelMinDesc},
-             {panelRow::BezelMaxWord, &e.BezelMaxDesc},
-             {panelRow::BoneMinWord, &e.BoneMinDesc},
-             {panelRow::BoneMaxWord, &e.BoneMaxDesc},
-             {panelRow::NarrowMinWord, &e.NarrowMinDesc},
-             {panelRow::NarrowMaxWord, &e.NarrowMaxDesc}}};
-}
 std::array<Shown, 6> girdleDescriptions(const LabResult& r) {
     return {{{panelRow::BezelMinWord, &r.girdle[0].word},
              {panelRow::BezelMaxWord, &r.girdle[1].word},
@@ -116,7 +107,8 @@ constexpr ShownRow kShownRows[] = {
     {kAgs | kIidgr, panelRow::NarrowMin, GirdleNarrow},
     {kGia, panelRow::NarrowMin, GirdleNarrow, Text::FirstName},
     {kHrd, panelRow::Girdle, SumAB},
-    {kAgs, panelRow::GirdleWord, FinalGirdle, Text::Word},
+    {kIidgr, panelRow::Girdle, FinalGirdle},
+    {kAgs | kGia | kIidgr, panelRow::GirdleWord, FinalGirdle, Text::Word},
     {kGia, panelRow::GirdleType, DigPaint, Text::FirstName},
     {kGia, panelRow::GirdleTypeWord, GirdleType, Text::FirstName},
     {kAgs | kHearts | kHrd | kIidgr, panelRow::Culet, Culet},
@@ -164,27 +156,21 @@ struct Panel {
         }
     }
 
-    // GIA's rows the table does not hold: the grid and girdle classes its grading left,
-    // the pattern grade shown just before, and the girdle descriptions.
-    void gia(MainGIA& e) const {
+    // GIA's rows the table does not hold: the grid and girdle classes its grading left
+    // and the pattern grade shown just before.
+    void gia() const {
         const GiaGradingNotes& graded = program.gia.result.notes;
         show(panelRow::Pavilion, graded.gridClass);
         show(panelRow::Girdle, graded.girdleClass);
         show(panelRow::PavilionDepth, std::string(program.grading.panel[panelRow::PatternGrade]));
-        show(girdleDescriptions(e));
-        show(panelRow::GirdleWord, e.FinalGrdDesc);
     }
 
-    // IIDGR's: the painting classes as the last GIA-family grading left them, and the
-    // girdle descriptions and class.
-    void iidgr(MainIIDGR& e) const {
+    // IIDGR's: the painting classes as the last GIA-family grading left them.
+    void iidgr() const {
         const GiaGradingNotes& graded = program.gia.result.notes;
         show(panelRow::PaintCrown, graded.paintCrownClass);
         show(panelRow::PaintPavilion, graded.paintPavilionClass);
         show(panelRow::PaintSum, graded.paintSumClass);
-        show(girdleDescriptions(e));
-        show(panelRow::Girdle, e.FinalGrdClass);
-        show(panelRow::GirdleWord, e.FinalGrdDesc);
     }
 };
 
@@ -211,9 +197,10 @@ void ShowSelectedGrades(Program& program) {
     step([&] {
         const LabResult& r = shownResult(program, lab);
         panel.rows(lab, r);
-        if (lab == lab::AGS || lab == lab::AGSGold) panel.show(girdleDescriptions(r));
-        if (lab == lab::GIA) panel.gia(program.gia.GIAEngine(program));
-        if (lab == lab::IIDGR) panel.iidgr(program.gia.IIDGREngine(program));
+        if (lab == lab::AGS || lab == lab::AGSGold || lab == lab::GIA || lab == lab::IIDGR)
+            panel.show(girdleDescriptions(r));
+        if (lab == lab::GIA) panel.gia();
+        if (lab == lab::IIDGR) panel.iidgr();
     });
     program.grading.resultViews->gradesShown(program);
 }

@@ -42,7 +42,7 @@ struct GiaSymmetryReached {
     std::string loadedGrade, loadedWeight, recutWeight, recutColumn;
     SymmetryTable symDetail, recutSymDetail;
     std::string symColour, giaCutColour, digPaint, giaGrade;
-    std::string girdleMax, girdleMin, girdleMaxValue, girdleMinValue, culet, culetColour;
+    std::string girdleMax, girdleMin, culet, culetColour;
 
     bool operator==(const GiaSymmetryReached&) const = default;
 };
@@ -124,10 +124,8 @@ GiaSymmetryReached reachedOf(Program& program) {
                               engine.result.colour,
                               gia.DigPaintText,
                               engine.result.grade,
-                              engine.GrdMxDesc,
-                              engine.GrdMnDesc,
-                              engine.GrdMxValue,
-                              engine.GrdMnValue,
+                              engine.result.girdleMaxWord,
+                              engine.result.girdleMinWord,
                               engine.result[gradeItem::Culet].word,
                               engine.result[gradeItem::Culet].wordColour};
 }

@@ -173,8 +173,8 @@ void SaveFacetDat(Program& program) {
     put(R, "STAR", [&] { return gia.FacetWareStar; });
     put(R, "LOWER", [&] { return gia.FacetWareLower; });
     auto& engine = program.gia.GIAEngine(program);
-    put(R, "GIRDLEMIN", [&] { return engine.GrdMnDesc; });
-    put(R, "GIRDLEMAX", [&] { return engine.GrdMxDesc; });
+    put(R, "GIRDLEMIN", [&] { return engine.result.girdleMinWord; });
+    put(R, "GIRDLEMAX", [&] { return engine.result.girdleMaxWord; });
     put(R, "CULETSIZE", [&] { return engine.result[gradeItem::Culet].word; });
     put(R, "POLISH", [] { return std::string("-"); });
     put(R, "SYMMETRY", [&] { return recutSide.at(symRow::Overall).at(0); });

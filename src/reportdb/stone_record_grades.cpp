@@ -60,14 +60,14 @@ std::string patternGrade(Program& program) { return giaPatternGrade(program); }
 
 std::vector<std::pair<const char*, std::string>> giaGirdleWords(Program& program) {
     const MainGIA& e = program.gia.GIAEngine(program);
-    return {{"GIA_GIRDLE_BEZEL_MIN_DESCRIPTION", e.BezelMinDesc},
-            {"GIA_GIRDLE_BEZEL_MAX_DESCRIPTION", e.BezelMaxDesc},
-            {"GIA_GIRDLE_BONE_MIN_DESCRIPTION", e.BoneMinDesc},
-            {"GIA_GIRDLE_BONE_MAX_DESCRIPTION", e.BoneMaxDesc},
-            {"GIA_GIRDLE_NARROW_MIN_DESCRIPTION", e.NarrowMinDesc},
-            {"GIA_GIRDLE_NARROW_MAX_DESCRIPTION", e.NarrowMaxDesc},
-            {"GIA_FINAL_GIRDLE_GRADE", e.FinalGrdClass},
-            {"GIA_FINAL_GIRDLE_DESCRIPTION", e.FinalGrdDesc}};
+    return {{"GIA_GIRDLE_BEZEL_MIN_DESCRIPTION", e.result.girdle[0].word},
+            {"GIA_GIRDLE_BEZEL_MAX_DESCRIPTION", e.result.girdle[1].word},
+            {"GIA_GIRDLE_BONE_MIN_DESCRIPTION", e.result.girdle[2].word},
+            {"GIA_GIRDLE_BONE_MAX_DESCRIPTION", e.result.girdle[3].word},
+            {"GIA_GIRDLE_NARROW_MIN_DESCRIPTION", e.result.girdle[4].word},
+            {"GIA_GIRDLE_NARROW_MAX_DESCRIPTION", e.result.girdle[5].word},
+            {"GIA_FINAL_GIRDLE_GRADE", e.result[gradeItem::FinalGirdle].name},
+            {"GIA_FINAL_GIRDLE_DESCRIPTION", e.result[gradeItem::FinalGirdle].word}};
 }
 
 namespace {

@@ -65,7 +65,7 @@ TEST(GiaRecordsRoad, TakeThePanelOfTheSelectedTab) {
             // The fixed columns and the ones taken from the engine whatever the tab.
             EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_BEZEL_GRADE"), "") << what;
             EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_BEZEL_MIN_GRADE"), "-") << what;
-            EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_NARROW_MAX_DESCRIPTION"), gia.NarrowMaxDesc) << what;
+            EXPECT_EQ(actual.at("ACT_GIA_GIRDLE_NARROW_MAX_DESCRIPTION"), gia.result.girdle[5].word) << what;
             EXPECT_EQ(actual.at("ACT_GIA_OVERALL_GRADE"), shownResult(t.program, lab::GIA).grade) << what;
             if (giaTab) {
                 EXPECT_EQ(actual.at("ACT_GIA_TPC_GRADE"), gia.result[gradeItem::Proportions].name) << what;
@@ -93,8 +93,8 @@ TEST(GiaRecordsRoad, TakeThePanelOfTheSelectedTab) {
             // measured and on the working side.
             const auto facetWare = t.reportRow("YK08_FACETWARE");
             const AgsEngineCore* shownAgs = giaTab ? nullptr : &ags;
-            const std::string narrowMin = shownAgs ? shownAgs->result.girdle[4].word : gia.NarrowMinDesc;
-            const std::string narrowMax = shownAgs ? shownAgs->result.girdle[5].word : gia.NarrowMaxDesc;
+            const std::string narrowMin = shownAgs ? shownAgs->result.girdle[4].word : gia.result.girdle[4].word;
+            const std::string narrowMax = shownAgs ? shownAgs->result.girdle[5].word : gia.result.girdle[5].word;
             const std::string culet =
                 vb::UCase(shownAgs ? shownAgs->result[gradeItem::Culet].word : gia.result[gradeItem::Culet].word);
             for (const char* side : {"ACT_FACETWARE_", "RCT_FACETWARE_"}) {
@@ -107,7 +107,8 @@ TEST(GiaRecordsRoad, TakeThePanelOfTheSelectedTab) {
             // The GIA symmetry record: the girdle and culet words of the panel shown.
             const auto symmetry = t.reportRow("GIA_Facetware_SYM");
             ASSERT_FALSE(symmetry.empty()) << what;
-            EXPECT_EQ(symmetry.at("GIRDLE_DESC"), giaTab ? gia.FinalGrdDesc : ags.result[gradeItem::FinalGirdle].word)
+            EXPECT_EQ(symmetry.at("GIRDLE_DESC"),
+                      giaTab ? gia.result[gradeItem::FinalGirdle].word : ags.result[gradeItem::FinalGirdle].word)
                 << what;
             EXPECT_EQ(symmetry.at("CULET_DESC"), culet) << what;
             EXPECT_EQ(symmetry.at("OVERALL_CUT"), shownResult(t.program, lab::GIA).grade) << what;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 
 namespace facetrix {
 namespace {
@@ -25,8 +26,8 @@ TEST(FindGrade, GradesTheWellCutStoneExcellentUnderBothLaboratories) {
     EXPECT_EQ(gia.result[gradeItem::Star].serial, "0");
     EXPECT_EQ(gia.result[gradeItem::LowerHalf].serial, "0");
     EXPECT_EQ(gia.result[gradeItem::Culet].word, "NON");
-    EXPECT_EQ(gia.FinalGrdDesc, "THIN - MEDIUM");
-    EXPECT_EQ(gia.FinalGrdClass, "GIA-E");
+    EXPECT_EQ(gia.result[gradeItem::FinalGirdle].word, "THIN - MEDIUM");
+    EXPECT_EQ(gia.result[gradeItem::FinalGirdle].name, "GIA-E");
     EXPECT_EQ(t.program.gia.result.notes.girdleClass, "GIA-E");
     EXPECT_EQ(t.program.gia.GiaCutSerial, 0);
     EXPECT_EQ(gia.result.colour, "5287936");  // 0 + 256 x 176 + 65536 x 80
@@ -136,6 +137,21 @@ TEST(FindGrade, KeepsEachSubGradeInTheResultAndAFailedGradingEmptiesThem) {
     EXPECT_EQ(r[GirdleBezel].firstName, "GIA-E");
     EXPECT_EQ(r[Culet].word, "NON");
     EXPECT_EQ(r[GirdleType].word, "Even");
+    // The six girdle readings (bezel, bone, narrow; minimum, maximum) with their words and
+    // bands; GIA's narrow bands are the built-in girdle bands less one, and its girdle
+    // description joins the narrow words.
+    const char* readings[] = {"3.28 SLIGHTLY THICK 5", "3.52 SLIGHTLY THICK 5", "3.24 SLIGHTLY THICK 5",
+                              "3.48 SLIGHTLY THICK 5", "1.15 THIN 2",           "1.75 MEDIUM 3"};
+    for (size_t i = 0; i < 6; ++i) {
+        const GirdleReading& g = r.girdle[i];
+        EXPECT_EQ(g.value + " " + g.word + " " + std::to_string(g.band), readings[i]);
+        EXPECT_EQ(g.colour.toNumber(), 5287936) << readings[i];
+    }
+    EXPECT_EQ(r.girdleMinWord + " | " + r.girdleMaxWord, "THIN | MEDIUM");
+    EXPECT_EQ(r[FinalGirdle].word, "THIN - MEDIUM");
+    EXPECT_EQ(r[FinalGirdle].serial, "0");
+    EXPECT_EQ(r[FinalGirdle].name, "GIA-E");
+    EXPECT_EQ(r[FinalGirdle].colour, colourOf.at("GIA-E"));
 
     std::filesystem::remove(t.home / kGiaGridFileName);
     EXPECT_EQ(t.grade(gia), "");
@@ -148,8 +164,14 @@ TEST(FindGrade, KeepsEachSubGradeInTheResultAndAFailedGradingEmptiesThem) {
             EXPECT_EQ(*text, "");
     }
     EXPECT_EQ(r[GirdleType].word, "");
+    EXPECT_EQ(r[FinalGirdle].word + r.girdleMinWord + r.girdleMaxWord, "");
     // The stone's own values stay: they are what the failed grading was given.
     EXPECT_EQ(r[Culet].value, "0.2");
+    for (size_t i = 0; i < 6; ++i) {
+        const GirdleReading& g = r.girdle[i];
+        EXPECT_EQ(g.value + " " + g.word + g.colour.toText() + std::to_string(g.band),
+                  std::string(readings[i]).substr(0, 5) + "0");
+    }
 }
 
 }  // namespace

@@ -150,8 +150,9 @@ TEST(GiaGridProportions, AFileThatCannotGradeGivesNoGradeNotTheLastOne) {
               &gia.result[gradeItem::Culet].name, &gia.result[gradeItem::Culet].serial,
               &gia.result[gradeItem::Star].name, &gia.result[gradeItem::LowerHalf].name,
               &gia.result[gradeItem::PaintCrown].name, &gia.result[gradeItem::TotalDepth].name,
-              &gia.result[gradeItem::Spread].name, &gia.FinalGrdClass, &gia.FinalGrdDescID, &gia.FinalGrdDesc,
-              &gia.NarrowMaxDesc})
+              &gia.result[gradeItem::Spread].name, &gia.result[gradeItem::FinalGirdle].name,
+              &gia.result[gradeItem::FinalGirdle].serial, &gia.result[gradeItem::FinalGirdle].word,
+              &gia.result.girdle[5].word})
             EXPECT_EQ(*field, "") << c.what;
         EXPECT_EQ(t.program.gia.GiaCutSerial, kNoGiaCutSerial) << c.what;
         EXPECT_EQ(gia.result.colour, "") << c.what;
@@ -256,8 +257,8 @@ TEST(GiaDowngrades, TheGirdleDescriptionLimitsTheCutGradeAsItIsGraded) {
         t.param(stone::GirdleNarrowMax) = c.narrowMax;
         MainGIA& gia = t.program.gia.GIAEngine(t.program);
         EXPECT_EQ(t.grade(gia), c.gia) << c.description;
-        EXPECT_EQ(gia.FinalGrdDesc, c.description);
-        EXPECT_EQ(gia.FinalGrdDescID, c.serial) << c.description;
+        EXPECT_EQ(gia.result[gradeItem::FinalGirdle].word, c.description);
+        EXPECT_EQ(gia.result[gradeItem::FinalGirdle].serial, c.serial) << c.description;
         EXPECT_EQ(gia.result.serial, c.serial) << c.description;
         MainIIDGR& iidgr = t.program.gia.IIDGREngine(t.program);
         EXPECT_EQ(t.grade(iidgr), c.iidgr) << c.description;

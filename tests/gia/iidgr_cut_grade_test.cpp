@@ -165,7 +165,7 @@ TEST(IidgrCutGrade, DowngradesWriteTheirSerialsOnlyAboveTheBase) {
     t.param(stone::CrownPainting) = "8";      // crown painting class 2, the sum (8.2) class 1
     EXPECT_EQ(t.grade(iidgr), "Good");
     EXPECT_EQ(iidgr.result[gradeItem::GirdleNarrow].serial, "2");
-    EXPECT_EQ(iidgr.FinalGrdDescID, "2");
+    EXPECT_EQ(iidgr.result[gradeItem::FinalGirdle].serial, "2");
     EXPECT_EQ(iidgr.result[gradeItem::PaintCrown].serial, "1");
     EXPECT_EQ(iidgr.result[gradeItem::PaintSum].serial, "1");
     EXPECT_EQ(iidgr.result[gradeItem::DigPaint].serial, "1");

@@ -5,6 +5,7 @@
 #include "engines/gia/gia_state.h"
 #include "gia/gia_test_program.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace facetrix {
@@ -77,15 +78,16 @@ TEST(StrictGrade, NamesAndColoursTheGridAndProportionPair) {
 }
 
 TEST(GirdleDescription, ChoosesTheThinnestAndThickestOfTheSixGirdles) {
+    // Readings in the order bezel, bone, narrow, each minimum then maximum.
     struct Case {
         const char* what;
-        const char *bezelMin, *bezelMax, *boneMin, *boneMax, *narrowMin, *narrowMax;
-        const char *mxValue, *mnValue;
+        std::array<const char*, 6> values;
+        size_t thinnest, thickest;
     };
     const Case cases[] = {
-        {"bone as thick as the bezel: the bezel stays", "3.0", "3.5", "3.0", "3.6", "1.2", "1.8", "3.5", "1.2"},
-        {"narrow thickest", "3.0", "3.5", "3.0", "3.6", "1.2", "4.5", "4.5", "1.2"},
-        {"bone and narrow equally thin: the bone", "3.0", "3.5", "1.0", "3.6", "1.1", "1.8", "3.5", "1.0"},
+        {"bone as thick as the bezel: the bezel stays", {"3.0", "3.5", "3.0", "3.6", "1.2", "1.8"}, 4, 1},
+        {"narrow thickest", {"3.0", "3.5", "3.0", "3.6", "1.2", "4.5"}, 4, 5},
+        {"bone and narrow equally thin: the bone", {"3.0", "3.5", "1.0", "3.6", "1.1", "1.8"}, 2, 1},
     };
     for (const auto& c : cases) {
         GiaTestProgram t;
@@ -94,15 +96,17 @@ TEST(GirdleDescription, ChoosesTheThinnestAndThickestOfTheSixGirdles) {
         t.grade(gia);
         t.grade(iidgr);
         for (GiaFamilyEngine* e : {static_cast<GiaFamilyEngine*>(&gia), static_cast<GiaFamilyEngine*>(&iidgr)}) {
-            e->BezelMin = c.bezelMin, e->BezelMax = c.bezelMax, e->BoneMin = c.boneMin, e->BoneMax = c.boneMax;
-            e->NarrowMin = c.narrowMin, e->NarrowMax = c.narrowMax;
+            for (size_t i = 0; i < c.values.size(); ++i) e->result.girdle[i].value = c.values[i];
             e->GirdleDescClass();
-            EXPECT_EQ(e->GrdMxValue, c.mxValue) << c.what;
-            EXPECT_EQ(e->GrdMnValue, c.mnValue) << c.what;
         }
         // GIA describes the girdle from the narrow values alone; IIDGR from the choice.
-        EXPECT_EQ(gia.FinalGrdDesc, gia.NarrowMinDesc + " - " + gia.NarrowMaxDesc) << c.what;
-        EXPECT_EQ(iidgr.FinalGrdDesc, iidgr.GrdMnDesc + " - " + iidgr.GrdMxDesc) << c.what;
+        const LabResult& g = gia.result;
+        const LabResult& i = iidgr.result;
+        EXPECT_EQ(g.girdleMinWord + "|" + g.girdleMaxWord, g.girdle[4].word + "|" + g.girdle[5].word) << c.what;
+        EXPECT_EQ(i.girdleMinWord + "|" + i.girdleMaxWord, i.girdle[c.thinnest].word + "|" + i.girdle[c.thickest].word)
+            << c.what;
+        EXPECT_EQ(g[gradeItem::FinalGirdle].word, g.girdleMinWord + " - " + g.girdleMaxWord) << c.what;
+        EXPECT_EQ(i[gradeItem::FinalGirdle].word, i.girdleMinWord + " - " + i.girdleMaxWord) << c.what;
     }
 }
 
@@ -125,16 +129,16 @@ TEST(GirdleDescription, GradesTheBandsOfTheNarrowValues) {
     };
     for (const auto& c : cases) {
         for (GiaFamilyEngine* e : {static_cast<GiaFamilyEngine*>(&gia), static_cast<GiaFamilyEngine*>(&iidgr)}) {
-            e->BezelMin = e->BoneMin = "2.5";
-            e->BezelMax = e->BoneMax = "3.0";
-            e->NarrowMin = c.narrowMin;
-            e->NarrowMax = c.narrowMax;
+            e->result.girdle[0].value = e->result.girdle[2].value = "2.5";
+            e->result.girdle[1].value = e->result.girdle[3].value = "3.0";
+            e->result.girdle[4].value = c.narrowMin;
+            e->result.girdle[5].value = c.narrowMax;
             e->GirdleDescClass();
         }
-        EXPECT_EQ(gia.NarrowMinDescID, c.thinId) << c.narrowMin;
-        EXPECT_EQ(gia.NarrowMaxDescID, c.thickId) << c.narrowMax;
-        EXPECT_EQ(gia.FinalGrdDescID, c.giaGrade) << c.narrowMin << " " << c.narrowMax;
-        EXPECT_EQ(iidgr.FinalGrdDescID, c.iidgrGrade) << c.narrowMin << " " << c.narrowMax;
+        EXPECT_EQ(gia.result.girdle[4].band, c.thinId) << c.narrowMin;
+        EXPECT_EQ(gia.result.girdle[5].band, c.thickId) << c.narrowMax;
+        EXPECT_EQ(gia.result[gradeItem::FinalGirdle].serial, c.giaGrade) << c.narrowMin << " " << c.narrowMax;
+        EXPECT_EQ(iidgr.result[gradeItem::FinalGirdle].serial, c.iidgrGrade) << c.narrowMin << " " << c.narrowMax;
     }
 }
 
@@ -167,9 +171,9 @@ TEST(GirdleDescription, HillsAndValleysHaveTheirOwnWords) {
         t.grade(gia);
         t.grade(iidgr);
         for (GiaFamilyEngine* e : {static_cast<GiaFamilyEngine*>(&gia), static_cast<GiaFamilyEngine*>(&iidgr)}) {
-            EXPECT_EQ(e->BezelMaxDesc, c.hill) << c.value;
-            EXPECT_EQ(e->BoneMinDesc, c.hill) << c.value;
-            EXPECT_EQ(e->NarrowMaxDesc, c.valley) << c.value;
+            EXPECT_EQ(e->result.girdle[1].word, c.hill) << c.value;
+            EXPECT_EQ(e->result.girdle[2].word, c.hill) << c.value;
+            EXPECT_EQ(e->result.girdle[5].word, c.valley) << c.value;
         }
         EXPECT_EQ(iidgr.result[gradeItem::GirdleBone].word, c.hill) << c.value;
     }

@@ -104,7 +104,7 @@ TEST(AutoSuggestion, CorrectsTheSubGradesThatHoldTheGradeDown) {
 
     // Nothing at the grade and the grade not the grid's: nothing to do.
     gia.result[gradeItem::LowerHalf].serial = gia.result[gradeItem::Culet].serial = "0";
-    gia.FinalGrdDescID = "0";
+    gia.result[gradeItem::FinalGirdle].serial = "0";
     EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 0);
 }
 
@@ -137,7 +137,7 @@ TEST(AutoSuggestion, TheSpreadStepThinsTheGirdleButNeverBelowZero) {
         gia.result.serial = "2";
         gia.result[gradeItem::Star].serial = gia.result[gradeItem::LowerHalf].serial =
             gia.result[gradeItem::Culet].serial = "0";
-        gia.FinalGrdDescID = "0";
+        gia.result[gradeItem::FinalGirdle].serial = "0";
         gia.result[gradeItem::Spread].serial = "2";
         t.program.input.SpreadPercent = c.spread;
         EXPECT_EQ(gia.eAutoSuggestion(57, 40.8, 34.5, 15, 1, 50, 0, 2, 1, 0), 899) << c.what;

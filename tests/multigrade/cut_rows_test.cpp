@@ -222,7 +222,7 @@ TEST_F(CutRowTest, GiaRowGradesTheParameterArrayUnderTheGradingsRowNumber) {
     EXPECT_EQ(cell("CUT_TABLE_PC", 105), fresh.result[gradeItem::Proportions].name);
     EXPECT_EQ(cell("CUT_GIRDLE_TYPE", 105), fresh.result[gradeItem::DigPaint].name);
     EXPECT_EQ(cell("GIRDLE_TYPE_DEV", 105), fresh.result[gradeItem::GirdleType].word);
-    EXPECT_EQ(cell("CUT_FINALGIRDLE_DESC", 105), fresh.FinalGrdDesc);
+    EXPECT_EQ(cell("CUT_FINALGIRDLE_DESC", 105), fresh.result[gradeItem::FinalGirdle].word);
     EXPECT_EQ(cell("CUT_FW_GIRDLE_VALUE", 105), "0");
 }
 

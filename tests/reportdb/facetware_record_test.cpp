@@ -54,8 +54,8 @@ struct FacetWareRecord : ReportDb {
         program.gia.FacetWareLower = 80;
         program.gia.DigPaintText = "None";
         auto& gia = program.gia.GIAEngine(program);
-        gia.GrdMnDesc = "THIN";
-        gia.GrdMxDesc = "MEDIUM";
+        gia.result.girdleMinWord = "THIN";
+        gia.result.girdleMaxWord = "MEDIUM";
         gia.result[gradeItem::Culet].word = "Pointed";
         showRow(program.grading.panel, window(), panelRow::NarrowMinWord, "THIN");
         window().aSYM.setText("Excellent");

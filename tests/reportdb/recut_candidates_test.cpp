@@ -31,7 +31,7 @@ TEST_F(RecutCandidates, TheCandidateColumnReachesItsTableWithTheWindowsGrades) {
     con.execute("INSERT INTO YK08_AutoGrade_2 (RID, RCT_GIA_FW_GRD1, RCT_STONE_ID) VALUES (5, '3.5', 'old')");
     showRow(program.grading.panel, window(), panelRow::Table, "EX");
     showRow(program.grading.panel, window(), panelRow::NarrowMinWord, "ANOTHER LABORATORY'S WORD");
-    program.gia.GIAEngine(program).NarrowMinDesc = "THIN";
+    program.gia.GIAEngine(program).result.girdle[4].word = "THIN";
     shownResult(program, lab::GIA).grade = "Excellent";
     int16_t column = 2;
     SetDBData_Ivro(program, "YK08_AutoGrade_2", "RCT_", column);

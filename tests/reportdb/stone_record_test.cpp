@@ -90,8 +90,8 @@ TEST_F(StoneRecord, ColumnsTakeTheirSources) {
     // The girdle words of the GIA block are the GIA engine's, not those the window shows.
     showRow(program.grading.panel, w, panelRow::NarrowMinWord, "ANOTHER LABORATORY'S WORD");
     showRow(program.grading.panel, w, panelRow::GirdleWord, "THIN - SLIGHTLY THICK");
-    program.gia.GIAEngine(program).NarrowMinDesc = "THIN";
-    program.gia.GIAEngine(program).FinalGrdDesc = "THIN - MEDIUM";
+    program.gia.GIAEngine(program).result.girdle[4].word = "THIN";
+    program.gia.GIAEngine(program).result[gradeItem::FinalGirdle].word = "THIN - MEDIUM";
     showRow(program.grading.panel, w, panelRow::BezelAvgWord, "MEDIUM");
     w.aSYM.setText("Very Good");
     w.FWTht.setText("61.9");

@@ -61,7 +61,7 @@ void GiaFamilyEngine::girdleDescriptionRule(CutDowngrades& run) {
     const int16_t d = narrowGirdleClass();
     run.raise(d);
     if (d > run.start) {
-        result[gradeItem::GirdleNarrow].serial = FinalGrdDescID = vb::CStr(d);
+        result[gradeItem::GirdleNarrow].serial = result[gradeItem::FinalGirdle].serial = vb::CStr(d);
         if (run.explained)
             CutDowngrades::add(run.detailTexts, explanation(run, "Girdle Description Degradess the grade to  * ", d,
                                                             " * or else the Grade would have been  * ", " *"));

@@ -91,8 +91,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
     vb::step([&] { label(fctLabel::Star, text(gia.FacetWareStar)); });
     vb::step([&] { label(fctLabel::LowerHalf, text(gia.FacetWareLower)); });
     vb::step([&] { label(fctLabel::GirdleThickness, text(girdleHalf)); });
-    vb::step([&] { label(fctLabel::GirdleMin, engine.GrdMnDesc); });
-    vb::step([&] { label(fctLabel::GirdleMax, engine.GrdMxDesc); });
+    vb::step([&] { label(fctLabel::GirdleMin, engine.result.girdleMinWord); });
+    vb::step([&] { label(fctLabel::GirdleMax, engine.result.girdleMaxWord); });
     vb::step([&] { label(fctLabel::CuletSize, engine.result[gradeItem::Culet].word); });
     vb::step([&] { label(fctLabel::Polish, std::string("-")); });
     vb::step([&] { label(fctLabel::Symmetry, mainwin::symmetryClassText(program)); });
@@ -156,8 +156,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
             {"Pavilion Angle(°)", text(tables.FormatPavilion(p[stone::PavilionAngle], lab::GIA))},
             {"Star(%)", text(gia.FacetWareStar)},
             {"Lower Half(%)", text(gia.FacetWareLower)},
-            {"Girdle Min", engine.GrdMnDesc},
-            {"Girdle Max", engine.GrdMxDesc},
+            {"Girdle Min", engine.result.girdleMinWord},
+            {"Girdle Max", engine.result.girdleMaxWord},
             {"Culet Size", engine.result[gradeItem::Culet].word},
             {"Polish", "-"},
             {"Symmetry", mainwin::symmetryClassText(program)},

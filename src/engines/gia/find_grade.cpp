@@ -65,12 +65,8 @@ std::string GiaFamilyEngine::FindGrade(
     Table = vb::CStr(xPublicVar::RoundOff(vb::Val(pTable), 0));
     Pavilion = vb::CStr(snapPavilion(numberText(pPavilion)));
     Crown = vb::CStr(fnc().FormatCrown(numberText(pCrown), lab::GIA));
-    BezelMin = numberText(pBezelMin);
-    BezelMax = numberText(pBezelMax);
-    BoneMin = numberText(pBoneMin);
-    BoneMax = numberText(pBoneMax);
-    NarrowMin = numberText(pNarrowMin);
-    NarrowMax = numberText(pNarrowMax);
+    const std::string* girdle[] = {&pBezelMin, &pBezelMax, &pBoneMin, &pBoneMax, &pNarrowMin, &pNarrowMax};
+    for (size_t i = 0; i < result.girdle.size(); ++i) result.girdle[i].value = numberText(*girdle[i]);
     result[gradeItem::GirdleThickness].value = numberText(pGirdleThickness);
     result[gradeItem::Culet].value = numberText(pCuletPC);
     program_.input.SpreadPercent = vb::Val(pSpread);
@@ -105,16 +101,14 @@ void GiaFamilyEngine::clearGrade() {
     result[gradeItem::GirdleType].word.clear();
     result[gradeItem::GirdleType].wordColour.clear();
     result[gradeItem::Culet].wordColour.clear();
-    for (std::string* f :
-         {&GrdMxDesc, &GrdMnDesc, &GrdMxValue, &GrdMnValue, &bestClassName, &BezelMinDesc, &BezelMaxDesc, &BoneMinDesc,
-          &BoneMaxDesc, &NarrowMaxDesc, &NarrowMinDesc, &FinalGrdDesc, &FinalGrdDescID, &FinalGrdClass, &FinalGrdColor})
-        f->clear();
-    for (vb::Variant* c :
-         {&BezelMaxColor, &BezelMinColor, &BoneMaxColor, &BoneMinColor, &NarrowMaxColor, &NarrowMinColor})
-        *c = vb::Variant();
-    for (int16_t* id :
-         {&BezelMaxDescID, &BezelMinDescID, &BoneMaxDescID, &BoneMinDescID, &NarrowMaxDescID, &NarrowMinDescID})
-        *id = 0;
+    result[gradeItem::FinalGirdle].word.clear();
+    for (std::string* f : {&result.girdleMinWord, &result.girdleMaxWord, &bestClassName}) f->clear();
+    // The readings' values are the stone's, not the grading's: they stay.
+    for (GirdleReading& g : result.girdle) {
+        g.word.clear();
+        g.colour = vb::Variant();
+        g.band = 0;
+    }
 }
 
 double MainGIA::snapPavilion(const std::string& value) { return fnc().FormatPavilion(value, lab::GIA); }

@@ -146,12 +146,17 @@ CutDowngrades MainGIA::showGridGrade(const GiaRangeResult& range, char cell) {
 void MainGIA::lookUpShownSerials() {
     GiaLabTables& t = fnc();
     auto serialOf = [](int32_t s) { return vb::CStr(static_cast<double>(s)); };
-    vb::step(
-        [&] { result[gradeItem::GirdleBezel].firstSerial = serialOf(t.eGetData(vb::Val(BezelMax), "GIRDLE_BEZEL")); });
-    vb::step(
-        [&] { result[gradeItem::GirdleBone].firstSerial = serialOf(t.eGetData(vb::Val(BoneMax), "GIRDLE_BONE")); });
     vb::step([&] {
-        result[gradeItem::GirdleNarrow].firstSerial = serialOf(t.eGetData(vb::Val(NarrowMin), "GIRDLE_NARROW"));
+        result[gradeItem::GirdleBezel].firstSerial =
+            serialOf(t.eGetData(vb::Val(result.girdle[1].value), "GIRDLE_BEZEL"));
+    });
+    vb::step([&] {
+        result[gradeItem::GirdleBone].firstSerial =
+            serialOf(t.eGetData(vb::Val(result.girdle[3].value), "GIRDLE_BONE"));
+    });
+    vb::step([&] {
+        result[gradeItem::GirdleNarrow].firstSerial =
+            serialOf(t.eGetData(vb::Val(result.girdle[4].value), "GIRDLE_NARROW"));
     });
     vb::step([&] {
         result[gradeItem::GirdleThickness].firstSerial =
@@ -269,7 +274,7 @@ void MainGIA::showGirdleDescriptionClass(int16_t serial) {
     GiaGradingNotes& notes = program_.gia.result.notes;
     notes.girdleClass = className(serial);
     vb::step([&] { notes.girdleColour = fnc().eClassColor(serial); });
-    FinalGrdDescID = vb::CStr(serial);
+    result[gradeItem::FinalGirdle].serial = vb::CStr(serial);
 }
 
 PaintingAngles MainGIA::paintingAngles() {

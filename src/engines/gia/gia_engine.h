@@ -32,22 +32,14 @@ public:
     GiaFamilyEngine& operator=(const GiaFamilyEngine&) = delete;
 
     // The results of the last grading: the proportion grade, the overall serial and
-    // colour, and the sub-grades, with the serials and names as first looked up, before
-    // any downgrade, that the panel shows.
+    // colour, the sub-grades, with the serials and names as first looked up, before any
+    // downgrade, that the panel shows, and the six girdle readings with their words,
+    // colours and bands; the girdle description grade is FinalGirdle.
     LabResult result;
     double LowerFacetValue = 0, StarFacetValue = 0;
-    std::string GrdMxDesc, GrdMnDesc, GrdMxValue, GrdMnValue;
     std::string Table, LastTable, Pavilion, Crown;
     std::string bestClassName;
-    std::string BezelMax, BezelMin, BoneMax, BoneMin, NarrowMin, NarrowMax;
     std::string eDigPaint;
-    // Girdle descriptions of the six girdle values, their colours (a number or Empty)
-    // and their band numbers.
-    std::string BezelMinDesc, BezelMaxDesc, BoneMinDesc, BoneMaxDesc, NarrowMaxDesc, NarrowMinDesc;
-    vb::Variant BezelMaxColor, BezelMinColor, BoneMaxColor, BoneMinColor, NarrowMaxColor, NarrowMinColor;
-    int16_t BezelMaxDescID = 0, BezelMinDescID = 0, BoneMaxDescID = 0, BoneMinDescID = 0, NarrowMaxDescID = 0,
-            NarrowMinDescID = 0;
-    std::string FinalGrdDesc, FinalGrdDescID, FinalGrdClass, FinalGrdColor;
     vb::Variant StrictColor;
     // Work recordset of the single-row lookups.
     db::Recordset Rec;
@@ -102,8 +94,8 @@ protected:
     // The steps of the girdle description both engines share (descriptions, colours,
     // band IDs, thickest and thinnest).
     void describeSixGirdles();
-    // The girdle description grade of a pair of bands into FinalGrdDescID; kept when
-    // the table has no row for the pair.
+    // The girdle description grade of a pair of bands into FinalGirdle's serial; kept
+    // when the table has no row for the pair.
     void gradeGirdlePair(int16_t thin, int16_t thick);
     // The key of a girdle value in GIRDLE_DESC_CLASS: its built-in girdle-thickness band
     // less one (0 Extremely Thin ... 7 Extremely Thick).
@@ -161,7 +153,7 @@ protected:
     std::string gradeEntry() override { return LGClass(); }
     double snapPavilion(const std::string& value) override;
     int16_t diameterLadder(float value) const override;
-    // The girdle description class on the label Girdle and in FinalGrdDescID.
+    // The girdle description class on the label Girdle and in FinalGirdle's serial.
     void showGirdleDescriptionClass(int16_t serial) override;
     // Zero for a semi-polished stone.
     PaintingAngles paintingAngles() override;

@@ -24,7 +24,7 @@ std::string GiaEngineTrials::SubGradeSerial(const std::string& field) const {
         {"DIG_PAINT_PAVSerial", &e.result[gradeItem::PaintPavilion].serial},
         {"DIG_PAINT_SUMSerial", &e.result[gradeItem::PaintSum].serial},
         {"DigPaintSerial", &e.result[gradeItem::DigPaint].serial},
-        {"FinalGrdDescID", &e.FinalGrdDescID},
+        {"FinalGrdDescID", &e.result[gradeItem::FinalGirdle].serial},
     };
     for (const auto& [name, value] : fields)
         if (field == name) return *value;

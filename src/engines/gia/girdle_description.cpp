@@ -16,7 +16,7 @@ namespace facetrix {
 void GiaFamilyEngine::describeSixGirdles() {
     GiaLabTables& t = fnc();
     const GirdleExtremes x = describeGirdles(
-        *this, [&](const std::string& v, const char* table) { return t.eDescription(vb::Val(v), table); },
+        result, [&](const std::string& v, const char* table) { return t.eDescription(vb::Val(v), table); },
         [&](const std::string& v, const char* table) { return t.eDescriptionColor(vb::Val(v), table); },
         [&](const std::string& v, const char* table) {
             return vb::CInt(std::string_view(t.eDescriptionID(vb::Val(v), table)));
@@ -29,7 +29,7 @@ void GiaFamilyEngine::gradeGirdlePair(int16_t thin, int16_t thick) {
     if (Rec.isOpen()) Rec.close();
     Rec.open(fnc().connection(), "Select Grade from GIRDLE_DESC_CLASS where ThinID=? and ThikID=?",
              {vb::Variant(static_cast<int>(thin)), vb::Variant(static_cast<int>(thick))});
-    if (!Rec.isEOF()) FinalGrdDescID = vb::CStr(vb::Val(Rec.field("Grade").toText()));
+    if (!Rec.isEOF()) result[gradeItem::FinalGirdle].serial = vb::CStr(vb::Val(Rec.field("Grade").toText()));
 }
 
 int16_t GiaFamilyEngine::builtInGirdleKey(double value) {
@@ -52,13 +52,15 @@ void MainGIA::GirdleDescClass() {
     describeSixGirdles();
     // The stone's girdle reads from the narrow minimum to the narrow maximum, graded by
     // their built-in girdle-thickness bands.
-    const int16_t thin = builtInGirdleKey(vb::Val(NarrowMin));
-    NarrowMinDescID = thin;
-    const int16_t thick = builtInGirdleKey(vb::Val(NarrowMax));
-    NarrowMaxDescID = thick;
-    GrdMnDesc = NarrowMinDesc;
-    GrdMxDesc = NarrowMaxDesc;
-    FinalGrdDesc = GrdMnDesc + " - " + GrdMxDesc;
+    GirdleReading& narrowMin = result.girdle[4];
+    GirdleReading& narrowMax = result.girdle[5];
+    const int16_t thin = builtInGirdleKey(vb::Val(narrowMin.value));
+    narrowMin.band = thin;
+    const int16_t thick = builtInGirdleKey(vb::Val(narrowMax.value));
+    narrowMax.band = thick;
+    result.girdleMinWord = narrowMin.word;
+    result.girdleMaxWord = narrowMax.word;
+    result[gradeItem::FinalGirdle].word = result.girdleMinWord + " - " + result.girdleMaxWord;
     gradeGirdlePair(thin, thick);
 }
 

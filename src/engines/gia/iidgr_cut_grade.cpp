@@ -58,7 +58,8 @@ constexpr ExportSubGrade kExportSubGrades[] = {
 std::string MainIIDGR::LGIAClass() {
     gradeExportSubGrades();
     vb::step([&] {
-        result[gradeItem::GirdleBone].word = vb::UCase(fnc().eDescription(vb::Val(BoneMax), "GIRDLE_DESCRIPTION"));
+        result[gradeItem::GirdleBone].word =
+            vb::UCase(fnc().eDescription(vb::Val(result.girdle[3].value), "GIRDLE_DESCRIPTION"));
     });
     CutDowngrades run;
     run.start = run.running = baseSerial(worstExportSubGrade());

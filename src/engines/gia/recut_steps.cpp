@@ -157,7 +157,7 @@ double GiaFamilyEngine::eAutoSuggestion(double pTable, double pPavilion, double 
     // Star and lower half always; then the first of culet, girdle, proportions, spread.
     moveStarAndLowerHalf(*this, t, program_.input.StoneParams, grade);
     if (vb::Val(result[gradeItem::Culet].serial) == grade) return correctCulet(program_);
-    if (FinalGrdDescID == result.serial &&
+    if (result[gradeItem::FinalGirdle].serial == result.serial &&
         GirdleDescClass_Ivro(result[gradeItem::GirdleBezel].serial, result[gradeItem::GirdleBone].serial,
                              result[gradeItem::GirdleNarrow].serial) != 0)
         return 0;

@@ -57,8 +57,9 @@ static void nameAndColour(GiaFamilyEngine& e, Program& program, GiaLabTables& t,
     };
     for (const Family& f : names) nameOf(*f.name, *f.serial);
     nameOf(e.result[gradeItem::Proportions].name, tbcSerial);
-    if (e.FinalGrdDescID.empty()) e.FinalGrdDescID = std::string("0");
-    nameOf(e.FinalGrdClass, e.FinalGrdDescID);
+    SubGrade& girdle = e.result[gradeItem::FinalGirdle];
+    if (girdle.serial.empty()) girdle.serial = std::string("0");
+    nameOf(girdle.name, girdle.serial);
     nameOf(e.result[gradeItem::GirdleThickness].name, e.result[gradeItem::GirdleThickness].serial);
     nameOf(e.result[gradeItem::TotalDepthGia].name, e.result[gradeItem::TotalDepthGia].serial);
 
@@ -78,7 +79,7 @@ static void nameAndColour(GiaFamilyEngine& e, Program& program, GiaLabTables& t,
         {&e.result[gradeItem::Culet].serial, &e.result[gradeItem::Culet].colour},
         {&e.result[gradeItem::Spread].serial, &e.result[gradeItem::Spread].colour},
         {&e.result[gradeItem::Proportions].serial, &e.result[gradeItem::Proportions].colour},
-        {&e.FinalGrdDescID, &e.FinalGrdColor},
+        {&e.result[gradeItem::FinalGirdle].serial, &e.result[gradeItem::FinalGirdle].colour},
         {&e.result[gradeItem::GirdleThickness].serial, &e.result[gradeItem::GirdleThickness].colour},
     };
     for (const Colour& c : colours) colourOf(*c.colour, *c.serial);
