@@ -3,6 +3,7 @@
 
 #include "app/frmgrading.h"
 #include "app/lock_boxes.h"
+#include "app/main_window_shell.h"
 #include "app/parameter_boxes.h"
 #include "grading/gia_value_switch.h"
 #include "grading/parameter_sets.h"

@@ -1,7 +1,7 @@
 // The small command handlers of the main window: the symmetry laboratory box and its
 // details button, the border buttons, the reload and layout buttons, the tool and help
 // launchers, the menu entries of the small dialogs, the help line and the size toggle
-// of the User Information frame. None handles errors of its own.
+// of the User Information frame, "Disable Color". None handles errors of its own.
 
 #include "app/colour_dialog.h"
 #include "app/frmgrading.h"
@@ -30,6 +30,7 @@
 #include "symmetry/symmetry_windows.h"
 #include "vb/failure.h"
 #include "vb/failure_trace.h"
+#include "vb/step.h"
 #include "vb/text.h"
 
 namespace facetrix {
@@ -106,6 +107,18 @@ void MnuAboutYK_Click(Program& program) { program.forms.get<FrmAbout>(program).S
 void MnuColors_Click(Program& program) { program.forms.get<FrmColor>(program).Show(forms::ShowMode::Modal); }
 
 void MnuCombinations_Click(Program& program) { program.forms.get<FrmLabCombi>(program).Show(forms::ShowMode::Modal); }
+
+void MnuEnableColor_Click(Program& program) {
+    auto& menu = mainWindow(program).MnuEnableColor;
+    menu.setChecked(!menu.Checked());
+    vb::step([&] {
+        program.common.SettingsApi.RegMakeKey("EnableColor", menu.Checked() ? "-1" : "0", HKEY_CURRENT_USER,
+                                              "SOFTWARE\\Brillora\\Tools");
+    });
+    bool full = false;
+    UpdateData(program, full);
+    if (program.input.StoneLoaded) FindColor(program);
+}
 
 void FinalGrade_MouseMove(Program& program) {
     auto& w = mainWindow(program);

@@ -49,6 +49,9 @@ void MnuContents_Click(Program& program);
 void MnuAboutYK_Click(Program& program);
 void MnuColors_Click(Program& program);
 void MnuCombinations_Click(Program& program);
+// "Disable Color": the check mark reversed and kept in the settings; a loaded stone's
+// results shown again with or without their class colours.
+void MnuEnableColor_Click(Program& program);
 // The help line under the two grade labels.
 void FinalGrade_MouseMove(Program& program);
 void pat_grade_MouseMove(Program& program);

@@ -1,11 +1,12 @@
 // The makers of the windows that lower folders use, the main window's status texts, result
-// views and report presentation.
+// views, report presentation and its boxes, tabs and marks.
 #include "app/window_makers.h"
 
 #include "app/frmgrading.h"
 #include "app/main_window_reports.h"
 #include "app/main_window_results.h"
 #include "app/main_window_status.h"
+#include "app/main_window_views.h"
 #include "app/report_commands.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
@@ -32,6 +33,7 @@ void provideWindows(Program& program) {
     program.app.statusViews = mainWindowStatus(program);
     program.grading.resultViews = mainWindowResults(program);
     program.app.reportPresentation = mainWindowReports(program);
+    program.app.windowViews = mainWindowViews(program);
     // An edit of the stone on the main window brings its reports up to the edited stone.
     program.grading.ShowEditedStone = [](Program& p) { showEditedStone(p); };
 }

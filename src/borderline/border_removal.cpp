@@ -4,12 +4,11 @@
 // Values that would lower the grade are not kept: the stone is put back as it was.
 
 #include "borderline/border_check.h"
+#include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "common/round_off.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/overall_serials.h"
@@ -42,7 +41,6 @@ bool RemoveBorderLine(Program& program) {
     auto& input = program.input;
     if (!input.StoneLoaded) return true;
     if (!safeSetOfThisStone(program)) return true;
-    auto& main = program.forms.made<MainWindowControls>();
     // One regrade from the entry taken as changed; true once the cut border is safe.
     auto regrade = [&](int entry) {
         program.grading.ChangedParamIndex = entry;
@@ -65,7 +63,7 @@ bool RemoveBorderLine(Program& program) {
         input.StoneParams = *program.borderline.BorderSafeParams;
         input.GradedParams = *program.borderline.BorderSafeParams;
         program.grading.ChangedParamIndex = 0;
-        main.Manual_entry.setValue(1);
+        mainwin::setManualEntry(program, true);
         Manual_entry_Click(program);
         bool safe = regrade(stone::SpinStep);
         for (int entry : {stone::SpinStep, stone::Table, stone::PavilionAngle, stone::CrownAngle}) {
@@ -83,7 +81,7 @@ bool RemoveBorderLine(Program& program) {
     const bool kept = !worse(selected, selectedBefore) && !worse(lab::GIA, giaBefore);
     if (!kept) {
         // The box first: its click derives values from the stone it finds.
-        main.Manual_entry.setValue(manual ? 1 : 0);
+        mainwin::setManualEntry(program, manual);
         input.StoneParams = stone;
         input.GradedParams = graded;
         input.ScanValuesMode = scanValues;
@@ -91,7 +89,7 @@ bool RemoveBorderLine(Program& program) {
         FindClass(program, -1);
         ShowLabCaptions(program);
     }
-    main.refreshReports();
+    program.app.reportPresentation->refresh();
     return kept;
 }
 

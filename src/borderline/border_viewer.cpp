@@ -8,7 +8,6 @@
 #include "common/common_state.h"
 #include "common/main_api.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "grading/grading_dispatch.h"
 #include "input/borderline_state.h"
 #include "platform/fs.h"
@@ -286,7 +285,7 @@ void Border_line_Click(Program& program) {
     viewer.Show();
     viewer.SetFocus();
     viewer.BtnOK.SetFocus();
-    program.forms.made<MainWindowControls>().safeCutBorderTimer.setEnabled(true);
+    program.app.windowViews->startSafeCutTimer();
 }
 
 void Border_line_Sym_Click(Program& program) {

@@ -6,6 +6,7 @@
 
 #include "common/report_presentation.h"
 #include "common/status_views.h"
+#include "common/window_views.h"
 #include "platform/db/recordset.h"
 
 #include <cstdint>
@@ -99,6 +100,9 @@ struct AppState {
     std::unique_ptr<StatusViews> statusViews = std::make_unique<StatusViews>();
     // The report presentation's window; the program puts the main window's in place.
     std::unique_ptr<ReportPresentation> reportPresentation = std::make_unique<ReportPresentation>();
+    // The main window's boxes, tabs and marks beside the result panel; the program puts the
+    // main window's in place.
+    std::unique_ptr<WindowViews> windowViews = std::make_unique<WindowViews>();
 };
 
 }  // namespace facetrix

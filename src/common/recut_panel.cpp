@@ -40,35 +40,46 @@ RecutPanel::RecutPanel() : headers_{"EX", "VG", "GD", "FR", "Wt", "Ls", "D", "H"
 const std::string& RecutPanel::cell(int index) const { return cells_[checked(cells_, index)]; }
 const std::string& RecutPanel::header(int index) const { return headers_[checked(headers_, index)]; }
 
+void RecutPanel::setCell(int index, const std::string& text) { cells_[checked(cells_, index)] = text; }
+
+void RecutPanel::choose(int column) {
+    recutColumn_ = header(column);
+    recutWeight_ = cell(column);
+}
+
+void RecutPanel::emptyResults() {
+    const std::string dash(1, '-');
+    recutWeight_ = dash;
+    recutColumn_ = dash;
+    std::fill_n(cells_.begin(), recutCell::kGridCount, dash);
+}
+
 void showRecutCell(RecutPanel& panel, forms::Form& window, int index, const std::string& text) {
-    panel.cells_[checked(panel.cells_, index)] = text;
+    panel.setCell(index, text);
     showOn(window, kCellLabels, index, text);
 }
 
 void showRecutChoice(RecutPanel& panel, forms::Form& window, int column) {
-    panel.recutColumn_ = panel.header(column);
-    showOn(window, kRecutColumnLabel, -1, panel.recutColumn_);
-    panel.recutWeight_ = panel.cell(column);
-    showOn(window, kRecutWeightLabel, -1, panel.recutWeight_);
+    panel.choose(column);
+    showOn(window, kRecutColumnLabel, -1, panel.recutColumn());
+    showOn(window, kRecutWeightLabel, -1, panel.recutWeight());
 }
 
 void showLoadedGrade(RecutPanel& panel, forms::Form& window, const std::string& text) {
-    panel.loadedGrade_ = text;
+    panel.setLoadedGrade(text);
     showOn(window, kLoadedGradeLabel, -1, text);
 }
 
 void showLoadedWeight(RecutPanel& panel, forms::Form& window, const std::string& text) {
-    panel.loadedWeight_ = text;
+    panel.setLoadedWeight(text);
     showOn(window, kLoadedWeightLabel, -1, text);
 }
 
 void emptyRecutResults(RecutPanel& panel, forms::Form& window) {
-    const std::string dash(1, '-');
-    panel.recutWeight_ = dash;
-    showOn(window, kRecutWeightLabel, -1, dash);
-    panel.recutColumn_ = dash;
-    showOn(window, kRecutColumnLabel, -1, dash);
-    for (int i = 0; i < recutCell::kGridCount; ++i) showRecutCell(panel, window, i, dash);
+    panel.emptyResults();
+    showOn(window, kRecutWeightLabel, -1, panel.recutWeight());
+    showOn(window, kRecutColumnLabel, -1, panel.recutColumn());
+    for (int i = 0; i < recutCell::kGridCount; ++i) showOn(window, kCellLabels, i, panel.cell(i));
 }
 
 void showRecutPanel(const RecutPanel& panel, forms::Form& window) {

@@ -55,13 +55,16 @@ public:
     const std::string& loadedGrade() const { return loadedGrade_; }
     const std::string& loadedWeight() const { return loadedWeight_; }
 
-private:
-    friend void showRecutCell(RecutPanel&, forms::Form&, int, const std::string&);
-    friend void showRecutChoice(RecutPanel&, forms::Form&, int);
-    friend void showLoadedGrade(RecutPanel&, forms::Form&, const std::string&);
-    friend void showLoadedWeight(RecutPanel&, forms::Form&, const std::string&);
-    friend void emptyRecutResults(RecutPanel&, forms::Form&);
+    // Kept without showing: a cell; the recut column and weight naming a column (its
+    // header and its weight cell); the grade and weight as loaded; the recut weight, the
+    // recut column and every cell of the grid back to "-".
+    void setCell(int index, const std::string& text);
+    void choose(int column);
+    void setLoadedGrade(const std::string& text) { loadedGrade_ = text; }
+    void setLoadedWeight(const std::string& text) { loadedWeight_ = text; }
+    void emptyResults();
 
+private:
     Cells cells_;
     std::array<std::string, kRecutHeaderCount> headers_;
     std::string recutWeight_, recutColumn_, loadedGrade_, loadedWeight_;

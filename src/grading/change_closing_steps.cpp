@@ -10,12 +10,13 @@
 #include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
+#include "common/window_views.h"
 #include "engines/gia/gia_state.h"
 #include "engines/grid_snapping.h"
-#include "forms/windows/main_window_controls.h"
 #include "grading/change_rules.h"
 #include "grading/grading_dispatch.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "input/stone_params.h"
 #include "input/weight_estimate.h"
 #include "program.h"
@@ -79,13 +80,13 @@ void showEntries(Stone& st) {
         step([&] {
             const auto at = static_cast<std::size_t>(i);
             // An empty value of the export shows as the missing value, not as the reader's buffer.
-            st.window.TeBox[i].setText(
-                shownLikeBefore(st.program.input.ShownParams.at(at), writtenValue(st.at(i)), units.at(at)));
+            st.views.showBoxText(
+                i, shownLikeBefore(st.program.input.ShownParams.at(at), writtenValue(st.at(i)), units.at(at)));
         });
 }
 
 void showDiameterDifference(Stone& st, double largest, double smallest) {
-    st.window.diameterSpreadLabel.setCaption(vb::Format((largest - smallest) * 1000, "0000") + " \u00B5");
+    st.views.showDiameterSpread(vb::Format((largest - smallest) * 1000, "0000") + " \u00B5");
 }
 
 // The cut border check runs when the estimated weight shown has changed.
@@ -114,9 +115,11 @@ void facetWareGirdle(Stone& st) {
         for (double x = 0; x <= 6; x += 0.5)
             if (g > x && g <= x + 0.5) s = x + 0.5;
     });
-    step([&] { st.window.FWGrd.setText(fixed2(s) + " % (" + fixed2(g) + " %)"); });
+    step([&] {
+        mainwin::setPanelRow(st.program, panelRow::GiaGirdleThickness, fixed2(s) + " % (" + fixed2(g) + " %)");
+    });
     step([&] { st.program.gia.result.manualGirdleThickness = plain(g); });
-    step([&] { st.window.FWTht.setText(st.program.gia.FacetWareTotalHeight.toText()); });
+    step([&] { mainwin::setFacetWareTotalHeight(st.program, st.program.gia.FacetWareTotalHeight.toText()); });
 }
 
 }  // namespace

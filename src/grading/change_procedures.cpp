@@ -2,7 +2,7 @@
 // the whole set) changed, they run the rule block of the changed entry, derive the
 // dependent values, show them and, when asked, regrade every laboratory.
 
-#include "forms/windows/main_window_controls.h"
+#include "common/window_views.h"
 #include "grading/change_rules.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
@@ -38,7 +38,7 @@ void takeEditedBox(Stone& st, int index) {
     if (p == 0) {
         st.at(index) = shown;
     } else {
-        vb::step([&] { st.window.TeBox[index].setText(vb::CStr(vb::CSng(vb::Left(shown, p)))); });
+        vb::step([&] { st.views.showBoxText(index, vb::CStr(vb::CSng(vb::Left(shown, p)))); });
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include "grading/change_terms.h"
 
+#include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/grading_state.h"
 #include "common/round_off.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "input/input_state.h"
 #include "platform/dialogs.h"
 #include "program.h"
@@ -25,8 +25,7 @@ std::string plain(double value) { return vb::CStr(value); }
 std::string fixed2(double value) { return vb::Format(value, "0.00"); }
 std::string fixed3(double value) { return vb::Format(value, "0.000"); }
 
-Stone::Stone(Program& program)
-    : program(program), P(program.input.StoneParams), window(program.forms.made<MainWindowControls>()) {}
+Stone::Stone(Program& program) : program(program), P(program.input.StoneParams), views(*program.app.windowViews) {}
 
 double Stone::value(int i) const { return vb::Val(P.at(static_cast<std::size_t>(i))); }
 double Stone::number(int i) const { return vb::CDbl(P.at(static_cast<std::size_t>(i))); }

@@ -11,7 +11,7 @@
 namespace facetrix {
 
 struct Program;
-class MainWindowControls;
+class WindowViews;
 
 namespace change {
 
@@ -29,7 +29,7 @@ struct Stone {
 
     Program& program;
     ParamArray& P;
-    MainWindowControls& window;
+    WindowViews& views;  // the main window's boxes
 
     // The leading number of entry i ("-" reads as 0).
     double value(int i) const;

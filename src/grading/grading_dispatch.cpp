@@ -18,7 +18,6 @@
 #include "engines/suggestion_panel.h"
 #include "forms/forms.h"
 #include "forms/windows/lab_combination_dialog.h"
-#include "forms/windows/main_window_controls.h"
 #include "grading/field_layout.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grade_display.h"
@@ -40,8 +39,6 @@ namespace facetrix {
 namespace {
 
 using vb::step;
-
-MainWindowControls& window(Program& program) { return program.forms.made<MainWindowControls>(); }
 
 // The engines, each fed the texts of StoneParams as they stand at its own call.
 class EngineRun {
@@ -152,40 +149,23 @@ void FindClass(Program& program, int16_t /*fu_ll*/) {
 }
 
 void ShowLabCaptions(Program& program) {
-    auto& w = window(program);
     const std::string names[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", program.app.usLabName, "IIDGR"};
     for (int i = 0; i < kLabCount; ++i) {
         auto& text = program.grading.tabTexts[static_cast<size_t>(i)];
         text = names[i] + "\r" + shownResult(program, i).grade;
-        step([&] { w.ScLabo[i].setCaption(text); });
     }
+    program.app.windowViews->showLabTabs(program.grading.tabTexts);
 }
 
 void TbPic_Click(Program& program, int16_t& Index) {
-    auto& w = window(program);
     auto& CutLabIndex = program.grading.CutLabIndex;
-    for (int i = 0; i < kLabCount; ++i) {
-        step([&] { w.TbPic[i].setPicture(w.TbPicture.Picture(i == Index ? 2 : 1)); });
-        step([&] { w.ScLabo[i].setForeColor(i == Index ? forms::rgb(50, 50, 255) : forms::rgb(255, 255, 255)); });
-    }
+    auto& views = *program.app.windowViews;
+    views.showChosenLab(Index);
     CutLabIndex = Index;
-    w.simpleReportPicture.setVisible(false);
-    if (CutLabIndex == lab::GIA) {
-        step([&] { w.facetWarePicture.setPicture((program.folder.path() / "gia_Recut.jpg").string()); });
-        w.facetWarePicture.setToolTipText(" Double Click to Open - GIA FACETWARE ");
-        w.simpleReportPicture.setVisible(false);
-    }
-    if (CutLabIndex == lab::IIDGR) {
-        step([&] { w.facetWarePicture.setPicture((program.folder.path() / "iidgr1.jpg").string()); });
-        w.facetWarePicture.setToolTipText(" Double Click to Open - IIDGR GRADING ");
-        w.simpleReportPicture.setVisible(true);
-    }
     step([&] {
         program.common.SettingsApi.RegMakeKey("LastSelLab", std::to_string(Index), HKEY_CURRENT_USER,
                                               "SOFTWARE\\Brillora\\Settings");
     });
-    w.suggestions->MnuTBC3.setEnabled(Index == lab::HRDHeartsArrows);
-    step([&] { w.ToolBar.Buttons("ChLmt").setEnabled(Index <= lab::GIA); });
     step([&] { FieldOnOff::ShowLabFields(program, CutLabIndex); });
     bool full = true;
     step([&] { UpdateData(program, full); });
@@ -204,14 +184,14 @@ void TbPic_Click(Program& program, int16_t& Index) {
                             stone::PavilionDepth, stone::GirdleBezel}) {
                 const auto i = static_cast<std::size_t>(box);
                 step([&] {
-                    w.TeBox[box].setText(
-                        shownLikeBefore(input.ShownParams.at(i), input.StoneParams.at(i), input.ParamUnits.at(i)));
+                    views.showBoxText(
+                        box, shownLikeBefore(input.ShownParams.at(i), input.StoneParams.at(i), input.ParamUnits.at(i)));
                 });
             }
         }
     }
     for (panelRow::Row row : kRowsHiddenWhenEmpty)
-        if (program.grading.panel[row].empty()) panelLabel(w, row).setVisible(false);
+        if (program.grading.panel[row].empty()) views.hidePanelRow(row);
 }
 
 void ScLabo_Click(Program& program, int16_t Index) { TbPic_Click(program, Index); }

@@ -3,19 +3,18 @@
 
 #include "grading/parameter_sets.h"
 
-#include "common/common_state.h"
+#include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/recut_panel.h"
 #include "common/recut_state.h"
 #include "common/result_panel.h"
 #include "common/round_off.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/stone_edit.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "input/weight_estimate.h"
 #include "program.h"
 #include "vb/number.h"
@@ -26,8 +25,6 @@
 namespace facetrix {
 
 namespace {
-
-MainWindowControls& window(Program& program) { return program.forms.made<MainWindowControls>(); }
 
 void deriveOnly(Program& program) {
     bool full = false;
@@ -45,11 +42,10 @@ void takeReferences(Program& program) {
 }  // namespace
 
 void Manual_entry_Click(Program& program) {
-    auto& w = window(program);
     auto& input = program.input;
     auto& P = input.StoneParams;
     if (program.grading.choices.manualEntry) {
-        vb::step([&] { w.TeBox[stone::EstimatedWeight].setVisible(true); });
+        vb::step([&] { mainwin::setBoxVisible(program, stone::EstimatedWeight, true); });
         takeReferences(program);
         vb::step([&] { xWGT::EstimateRecutWeight(input); });
         // The estimate never exceeds the actual weight: 3 points below it at most.
@@ -63,10 +59,9 @@ void Manual_entry_Click(Program& program) {
 }
 
 void MnuActual_Click(Program& program) {
-    auto& w = window(program);
     auto& input = program.input;
     auto& P = input.StoneParams;
-    vb::step([&] { w.Manual_entry.setValue(0); });
+    vb::step([&] { mainwin::setManualEntry(program, false); });
     input.ScanValuesMode = true;
     // The vector that was current is kept as the recut proposal.
     const std::size_t count = std::min({input.ActualParams.size(), P.size(), input.RecutParams.size()});
@@ -85,10 +80,10 @@ void MnuActual_Click(Program& program) {
     UpdateData(program, full);
     if (!gradedByUpdate) FindClass(program, 1);
     vb::step([&] { input.LoadedTotalDepthMm = vb::Val(P[stone::TotalDepthMm]); });
-    vb::step([&] { showLoadedGrade(program.recut.panel, w, program.grading.panel[panelRow::Overall]); });
-    vb::step([&] { showLoadedWeight(program.recut.panel, w, P[stone::Weight] + "C"); });
+    vb::step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
+    vb::step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
     // Unticking runs the switch when it was ticked; it runs once more in any case.
-    vb::step([&] { w.Gia_valu.setValue(0); });
+    vb::step([&] { program.app.windowViews->tickGiaValues(false); });
     Gia_valu_Click(program);
     vb::step([&] {
         if (program.grading.CheckCutBorder) program.grading.CheckCutBorder(program);
@@ -103,7 +98,7 @@ void showActualValues(Program& program) {
 
 void MnuRecut_Click(Program& program) {
     auto& input = program.input;
-    vb::step([&] { window(program).Manual_entry.setValue(1); });
+    vb::step([&] { mainwin::setManualEntry(program, true); });
     const std::size_t count = std::min({input.ActualParams.size(), input.StoneParams.size(), input.RecutParams.size()});
     for (std::size_t i = 0; i < count; ++i) input.StoneParams[i] = input.RecutParams[i];
     deriveOnly(program);
@@ -111,17 +106,5 @@ void MnuRecut_Click(Program& program) {
 }
 
 void Semi_Polish_Click(Program& program) { deriveOnly(program); }
-
-void MnuEnableColor_Click(Program& program) {
-    auto& menu = window(program).MnuEnableColor;
-    menu.setChecked(!menu.Checked());
-    vb::step([&] {
-        program.common.SettingsApi.RegMakeKey("EnableColor", menu.Checked() ? "-1" : "0", HKEY_CURRENT_USER,
-                                              "SOFTWARE\\Brillora\\Tools");
-    });
-    deriveOnly(program);
-    // The results of a loaded stone take or lose their class colours at once.
-    if (program.input.StoneLoaded) FindColor(program);
-}
 
 }  // namespace facetrix

@@ -1,5 +1,5 @@
 // The value sets and working modes of the main window: the "Actual" and "Recut" views,
-// "MANUAL ENTRY", "SEMI POLISH" and "Disable Color". Each switch copies entries between
+// "MANUAL ENTRY" and "SEMI POLISH". Each switch copies entries between
 // the sets and then derives the linked values (and, for the views, regrades).
 #pragma once
 
@@ -21,8 +21,5 @@ void showActualValues(Program& program);
 void MnuRecut_Click(Program& program);
 // "SEMI POLISH" changed: the linked values again.
 void Semi_Polish_Click(Program& program);
-// "Disable Color": the check mark reversed and kept in the settings; a loaded stone's
-// results shown again with or without their class colours.
-void MnuEnableColor_Click(Program& program);
 
 }  // namespace facetrix

@@ -2,82 +2,93 @@
 
 #include "input/main_window_link.h"
 
+#include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/profile_readers.h"
 #include "common/recut_panel.h"
 #include "common/recut_state.h"
 #include "common/result_panel.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "input/input_state.h"
 #include "program.h"
 
 namespace facetrix::mainwin {
 
 namespace {
-MainWindowControls& window(Program& program) { return program.forms.made<MainWindowControls>(); }
+WindowViews& views(Program& program) { return *program.app.windowViews; }
+
+// The recut panel keeps a change, the window shows the panel.
+template <typename Change>
+void changeRecutPanel(Program& program, Change change) {
+    change(program.recut.panel);
+    views(program).showRecutPanel(program.recut.panel);
+}
 }  // namespace
 
 // What the boxes show carries no NUL characters: an empty value of the export shows as "-".
 void setBoxText(Program& program, int index, const std::string& text) {
-    window(program).TeBox[index].setText(writtenValue(text));
+    views(program).showBoxText(index, writtenValue(text));
 }
 std::string boxText(Program& program, int index) {
     return program.input.ShownParams.at(static_cast<std::size_t>(index));
 }
 void setBoxToolTip(Program& program, int index, const std::string& text) {
-    window(program).TeBox[index].setToolTipText(writtenValue(text));
+    views(program).showBoxToolTip(index, writtenValue(text));
 }
-std::string boxToolTip(Program& program, int index) { return window(program).TeBox[index].ToolTipText(); }
-void setBoxVisible(Program& program, int index, bool visible) { window(program).TeBox[index].setVisible(visible); }
-bool boxVisible(Program& program, int index) { return window(program).TeBox[index].Visible(); }
+std::string boxToolTip(Program& program, int index) { return views(program).boxToolTip(index); }
+void setBoxVisible(Program& program, int index, bool visible) { views(program).showBox(index, visible); }
+bool boxVisible(Program& program, int index) { return views(program).boxShown(index); }
 
-void selectPolishOption(Program& program, int index) { window(program).chkpolish[index].setValue(true); }
+void selectPolishOption(Program& program, int index) { views(program).choosePolishOption(index); }
 int selectedPolishOption(Program& program) { return program.grading.choices.polishOption; }
 
-void setGiaValuesVisible(Program& program, bool visible) {
-    window(program).giaValuesCaption.setVisible(visible);
-    window(program).Gia_valu.setVisible(visible);
-}
+void setGiaValuesVisible(Program& program, bool visible) { views(program).showGiaValuesSwitch(visible); }
 bool giaValuesVisible(Program& program) { return program.grading.choices.giaValuesOffered; }
 
+void setPanelRow(Program& program, panelRow::Row row, const std::string& text) {
+    program.grading.panel.keep(row, text);
+    views(program).showPanelRow(program.grading.panel, row);
+}
 std::string stoneIdCaption(Program& program) { return program.grading.panel[panelRow::StoneName]; }
 void setStoneIdCaption(Program& program, const std::string& caption) {
-    showRow(program.grading.panel, window(program), panelRow::StoneName, caption);
+    setPanelRow(program, panelRow::StoneName, caption);
 }
 void setFinalGradeCaption(Program& program, const std::string& caption) {
-    showRow(program.grading.panel, window(program), panelRow::Overall, caption);
+    setPanelRow(program, panelRow::Overall, caption);
 }
 void setFacetWareTotalHeight(Program& program, const std::string& text) {
-    showRow(program.grading.panel, window(program), panelRow::FacetWareTotalHeight, text);
+    setPanelRow(program, panelRow::FacetWareTotalHeight, text);
 }
-std::string windowCaption(Program& program) { return window(program).Caption(); }
-void setWindowCaption(Program& program, const std::string& caption) { window(program).setCaption(caption); }
+std::string windowCaption(Program& program) { return views(program).caption(); }
+void setWindowCaption(Program& program, const std::string& caption) { views(program).showCaption(caption); }
 
-void clearRecutPanel(Program& program) { emptyRecutResults(program.recut.panel, window(program)); }
+void clearRecutPanel(Program& program) {
+    changeRecutPanel(program, [](RecutPanel& panel) { panel.emptyResults(); });
+}
 void setRecutCell(Program& program, int index, const std::string& caption) {
-    showRecutCell(program.recut.panel, window(program), index, caption);
+    changeRecutPanel(program, [&](RecutPanel& panel) { panel.setCell(index, caption); });
 }
 void showRecutChoice(Program& program, int column) {
-    facetrix::showRecutChoice(program.recut.panel, window(program), column);
+    changeRecutPanel(program, [&](RecutPanel& panel) { panel.choose(column); });
 }
 void setActualGradeCaption(Program& program, const std::string& caption) {
-    showLoadedGrade(program.recut.panel, window(program), caption);
+    changeRecutPanel(program, [&](RecutPanel& panel) { panel.setLoadedGrade(caption); });
 }
 void setWeightCaption(Program& program, const std::string& caption) {
-    showLoadedWeight(program.recut.panel, window(program), caption);
+    changeRecutPanel(program, [&](RecutPanel& panel) { panel.setLoadedWeight(caption); });
 }
 std::string symmetryClassText(Program& program) { return program.grading.panel[panelRow::SymmetryGrade]; }
-void setSymmetryClassText(Program& program, const std::string& text) { window(program).aSYM.setText(text); }
+void setSymmetryClassText(Program& program, const std::string& text) {
+    setPanelRow(program, panelRow::SymmetryGrade, text);
+}
 std::string symmetryLabText(Program& program) { return program.grading.choices.symmetryLab; }
 
 bool manualEntryTicked(Program& program) { return program.grading.choices.manualEntry; }
-void setManualEntry(Program& program, bool ticked) { window(program).Manual_entry.setValue(ticked ? 1 : 0); }
+void setManualEntry(Program& program, bool ticked) { views(program).tickManualEntry(ticked); }
 void clearOperatorMarks(Program& program) {
-    auto& w = window(program);
-    w.Manual_entry.setValue(0);
-    w.Gia_valu.setValue(0);
-    w.CapInfo.setCaption(std::string());
+    auto& v = views(program);
+    v.tickManualEntry(false);
+    v.tickGiaValues(false);
+    v.showHelpLine(std::string());
 }
 
 }  // namespace facetrix::mainwin

@@ -3,6 +3,8 @@
 // window caption and the recut panel, by the names the main window gives them.
 #pragma once
 
+#include "common/result_panel.h"
+
 #include <string>
 
 namespace facetrix {
@@ -26,6 +28,8 @@ int selectedPolishOption(Program& program);
 void setGiaValuesVisible(Program& program, bool visible);
 bool giaValuesVisible(Program& program);
 
+// A row of the result panel, kept and shown.
+void setPanelRow(Program& program, panelRow::Row row, const std::string& text);
 std::string stoneIdCaption(Program& program);  // Label1_stone_id
 void setStoneIdCaption(Program& program, const std::string& caption);
 // The result panel's overall grade (FinalGrade), kept and shown.

@@ -2,16 +2,16 @@
 // scanner value, its deviation worked out and rounded the GIA way, and its grades at
 // the deviation and at the deviation minus and plus the row's border allowance.
 
+#include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
 #include "engines/symmetry_ladders.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "program.h"
 #include "symmetry/gia_symmetry_window.h"
 #include "vb/number.h"
@@ -193,16 +193,13 @@ void FrmSymData_GIA::showOverall(int16_t SymGrade) {
     auto& table = program_.symmetry.SymDetailTable;
     auto& symmetry = program_.symmetry;
     const std::string n = className(SymGrade);
-    auto& main = program_.forms.made<MainWindowControls>();
     if (program_.input.StoneLoaded && program_.grading.choices.symmetryLab == "GIA") {
-        main.aSYM.setText(n);
+        mainwin::setSymmetryClassText(program_, n);
         ASYMM.setCaption(n);
         const vb::Variant colour =
             program_.engines.GradeTables().eClassColor(SymGrade, program_.engines.databases().labConnection(lab::GIA));
         symmetry.SymGradeColor = colour.toText();
-        // "Disable Color" keeps the box plain.
-        main.aSYM.setBackColor(main.MnuEnableColor.Checked() ? forms::rgb(255, 255, 255)
-                                                             : static_cast<forms::Color>(colour.toNumber()));
+        program_.app.windowViews->colourSymmetryBox(colour);
     }
     auto& overall = table[22];
     overall[7] = className(symmetry.SymGradeMinus);

@@ -19,7 +19,6 @@
 #include "engines/gia/gia_symmetry_tables.h"
 #include "forms/forms.h"
 #include "forms/windows/border_viewers.h"
-#include "forms/windows/main_window_controls.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "platform/fs.h"
@@ -286,12 +285,9 @@ void FrmSymData_GIA::Form_KeyDown(int& keyCode, int /*shift*/) {
 
 void FrmSymData_GIA::Form_Unload(int& /*cancel*/) {
     if (program_.grading.CutLabIndex != lab::GIA && program_.app.OptFast == "1") return;
-    auto& main = program_.forms.made<MainWindowControls>();
     program_.gia.GiaCutSerial = program_.app.StartGiaSerial;
-    const auto enabled = symmetryRecutButtons(
-        program_.gia.GiaCutSerial, vb::CInt(program_.symmetry.SymGrade.toNumber()), program_.input.SemiPolishedFlag);
-    for (int i = 0; i <= 3; ++i) main.recutGradeSymButtons[i].setEnabled(enabled[static_cast<std::size_t>(i)]);
-    main.recutOriginalSymButton.setEnabled(enabled[4]);
+    program_.app.windowViews->enableSymmetryRecuts(symmetryRecutButtons(
+        program_.gia.GiaCutSerial, vb::CInt(program_.symmetry.SymGrade.toNumber()), program_.input.SemiPolishedFlag));
 }
 
 }  // namespace facetrix

@@ -40,7 +40,7 @@ TEST(BorderRemoval, TakesTheSafeValuesAndTicksManualEntry) {
     // The safe table 56.1, as the last pass (crown angle, no lock) puts it back in
     // line with the crown height and the crown angle.
     EXPECT_EQ(f.param(stone::Table), "56.09");
-    EXPECT_EQ(f.main().Manual_entry.Value(), 1);
+    EXPECT_TRUE(f.program.grading.choices.manualEntry);
     EXPECT_FALSE(f.program.input.ScanValuesMode);
     // Under GIA the button keeps its border caption: every entry was tried.
     EXPECT_EQ(f.program.grading.ChangedParamIndex.toNumber(), 7);
@@ -56,7 +56,7 @@ TEST(BorderRemoval, ASymmetryMarkingSinceTheCheckKeepsTheCutSafeSet) {
     LimitGridLayout_sym::MarkSymBorderAll(f.program);
     Remove_border_Click(f.program);
     EXPECT_EQ(f.param(stone::Table), "56.09") << "the safe table as the crown-angle pass leaves it";
-    EXPECT_EQ(f.main().Manual_entry.Value(), 1);
+    EXPECT_TRUE(f.program.grading.choices.manualEntry);
 }
 
 TEST(BorderRemoval, StopsOnceTheButtonRests) {
@@ -85,7 +85,7 @@ TEST(BorderRemoval, NeedsALoadedStoneAndItsOwnSafeSet) {
         const ParamArray before = f.program.input.StoneParams;
         Remove_border_Click(f.program);
         EXPECT_EQ(f.program.input.StoneParams, before) << c.what;
-        EXPECT_EQ(f.main().Manual_entry.Value(), 0) << c.what;
+        EXPECT_FALSE(f.program.grading.choices.manualEntry) << c.what;
     }
 }
 

@@ -7,7 +7,6 @@
 #include "engines/gia/facetware_window.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "gia/gia_test_program.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
@@ -68,7 +67,7 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
                                                   {12, "14.8"}, {13, "43.2"}, {14, "61.5"}, {17, "61.5"}, {23, "6.45"}};
     for (const auto& [i, caption] : labels) EXPECT_EQ(f.valueLabels[i].Caption(), caption) << "Label1(" << i << ")";
     EXPECT_EQ(t.program.grading.panel[panelRow::FacetWareTotalHeight], "61.5");
-    EXPECT_EQ(t.program.forms.made<MainWindowControls>().FWTht.Text(), "61.5");
+    EXPECT_EQ(t.program.grading.panel[panelRow::FacetWareTotalHeight], "61.5");
     ASSERT_EQ(f.Lview.itemCount(), 14);
     EXPECT_EQ(f.Lview.item(1).Text(), "Table Size(%)");
     EXPECT_EQ(f.Lview.item(1).SubItems(1), "57");

@@ -62,7 +62,7 @@ TEST(ClosingSteps, WeightEstimateIsCappedAndFixedOnlyByUpdateData) {
         f.set({{39, weight}});
         change::closeUpdateData(f.st, false, 0);
         EXPECT_EQ(f.P[stone::Weight], after);
-        EXPECT_EQ(f.window.TeBox[39].Text(), std::string(after) + " Ct.");
+        EXPECT_EQ(f.program.input.ShownParams[39], std::string(after) + " Ct.");
     }
 }
 
@@ -80,10 +80,10 @@ TEST(ClosingSteps, RoundsFiveProportionsShowsEveryEntryAndTheDiameterDifference)
     EXPECT_EQ(f.P[stone::CrownHeight], "14.5");
     EXPECT_EQ(f.P[stone::LowerHalf], "0");
     EXPECT_EQ(f.P[stone::Star], "0");
-    EXPECT_EQ(f.window.TeBox[43].Text(), "0 %");
-    EXPECT_EQ(f.window.TeBox[36].Text(), "Brilliant");
-    EXPECT_EQ(f.window.TeBox[4].Text(), "40.80 \u00B0");
-    EXPECT_EQ(f.window.TeBox[49].Text(), "Painting");
+    EXPECT_EQ(f.program.input.ShownParams[43], "0 %");
+    EXPECT_EQ(f.program.input.ShownParams[36], "Brilliant");
+    EXPECT_EQ(f.program.input.ShownParams[4], "40.80 \u00B0");
+    EXPECT_EQ(f.program.input.ShownParams[49], "Painting");
     EXPECT_EQ(f.window.diameterSpreadLabel.Caption(), "0100 \u00B5");
 
     f.set({{stone::DiameterMax, "-"}});
@@ -124,13 +124,13 @@ TEST(ClosingSteps, FacetWareGirdleBoxShowsTheNextHalfStep) {
                {stone::Table, "57"},
                {stone::TotalDepth, c.total}});
         change::closeUpdateManual(f.st, 0);
-        EXPECT_EQ(f.window.FWGrd.Text(), c.shown) << c.total;
+        EXPECT_EQ(f.program.grading.panel[panelRow::GiaGirdleThickness], c.shown) << c.total;
         // The thickness every GIA grading after it takes.
         EXPECT_EQ(f.program.gia.result.manualGirdleThickness, c.tag) << c.total;
         EXPECT_EQ(f.P[stone::TotalDepth], vb::Format(vb::CDbl(c.total), "0.000"))
             << "the total depth passes the rounding";
         EXPECT_EQ(f.P[stone::Table], "57");
-        EXPECT_EQ(f.window.FWTht.Text(), "");
+        EXPECT_EQ(f.program.grading.panel[panelRow::FacetWareTotalHeight], "");
     }
 }
 
@@ -173,7 +173,7 @@ TEST(ClosingSteps, CutBorderCheckOnlyWhenTheEstimatedWeightMoved) {
         f.program.input.ScanValuesMode = c.scanValues;
         // The weight the box will show: run once to learn it.
         change::closeUpdateData(f.st, false, 0);
-        const double shown = vb::Val(f.window.TeBox[40].Text());
+        const double shown = vb::Val(f.program.input.ShownParams[40]);
         f.program.grading.panel.keep(panelRow::CutBorder, "untouched");
         const double atEntry = c.weightMoved ? shown + 0.1 : shown;
         c.manual ? change::closeUpdateManual(f.st, atEntry) : change::closeUpdateData(f.st, true, atEntry);

@@ -18,7 +18,7 @@ TEST(UpdateData, WithoutALoadedStoneChangesAndShowsNothing) {
     bool full = true;
     UpdateData(f.program, full);
     EXPECT_EQ(f.P, before);
-    EXPECT_EQ(f.window.TeBox[2].Text(), "");
+    EXPECT_EQ(f.program.input.ShownParams[2], "");
     EXPECT_NE(f.program.input.GradedParams, before);
 }
 
@@ -51,7 +51,7 @@ TEST(UpdateData, RuleBlocksRunByIndexAndFlags) {
         EXPECT_EQ(f.P[stone::PavilionDepth], c.pavilionDepth) << c.name;
         EXPECT_EQ(f.P[stone::Diameter], c.index == 1 ? "6.400" : c.diameter) << c.name;
         EXPECT_EQ(f.t.dialogs.messages().size(), c.index == 1 ? 1u : 0u) << c.name;
-        EXPECT_EQ(f.window.TeBox[5].Text(), f.P[stone::PavilionDepth] + " %") << c.name << ": every box is shown";
+        EXPECT_EQ(f.program.input.ShownParams[5], f.P[stone::PavilionDepth] + " %") << c.name << ": every box is shown";
     }
 }
 
@@ -73,7 +73,7 @@ TEST(Update_Manual, TakesTheTypedValueAndCutsASpinnerBoxToItsNumber) {
     Update_Manual(g.program);
     EXPECT_EQ(g.P[stone::PavilionAngle], "40.9") << "a spinner step leaves its entry";
     EXPECT_EQ(g.P[stone::PavilionDepth], "43.31") << "the pavilion depth follows the stepped angle";
-    EXPECT_EQ(g.window.TeBox[4].Text(), "40.9 \u00B0");
+    EXPECT_EQ(g.program.input.ShownParams[4], "40.9 \u00B0");
 }
 
 TEST(Update_Manual, RegradesEveryTimeAndUpdateDataOnlyWhenAsked) {

@@ -38,7 +38,7 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
     // the measured main proportions back into StoneParams without showing them.
     for (int i :
          {stone::TableMm, stone::PavilionDepthMm, stone::CrownHeightMm, stone::GirdleBezelMm, stone::EstimatedWeight})
-        EXPECT_EQ(w.TeBox[i].Text(), P[i] + t.program.input.ParamUnits[i]) << i;
+        EXPECT_EQ(t.program.input.ShownParams[i], P[i] + t.program.input.ParamUnits[i]) << i;
     EXPECT_GT(vb::Val(P[stone::EstimatedWeight]), 0.9) << "the estimate of the sample stone";
     EXPECT_EQ(w.diameterSpreadLabel.Caption(), "0020 \u00B5");
     EXPECT_EQ(t.program.grading.tabTexts[2], "GIA\rGIA-E");
@@ -48,7 +48,7 @@ TEST(ChangeRoad, StartUpShowsTheDerivedValuesAndATypedTableMovesThem) {
     typeIntoBox(w, 2, "57");
     EXPECT_EQ(P[stone::Table], "57");
     EXPECT_EQ(P[stone::CrownAngle], "34.92") << "from the stored crown height, in degrees of 180 x 7 / 22";
-    EXPECT_EQ(w.TeBox[7].Text(), "34.92 \u00B0");
+    EXPECT_EQ(t.program.input.ShownParams[7], "34.92 \u00B0");
     EXPECT_NE(P[stone::EstimatedWeight], estimateBefore);
     EXPECT_EQ(t.program.input.GradedParams, P);
 

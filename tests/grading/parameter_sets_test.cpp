@@ -69,7 +69,7 @@ TEST(ParameterSets, ActualKeepsTheEditedVectorForRecut) {
     f.w.MnuActual.click();
     EXPECT_EQ(input.RecutParams[stone::Table], "60");
     EXPECT_EQ(f.P(stone::Table), "56.3");
-    EXPECT_EQ(f.w.Manual_entry.Value(), 0);
+    EXPECT_FALSE(f.program.grading.choices.manualEntry);
     EXPECT_EQ(f.w.Gia_valu.Value(), 0);
     EXPECT_TRUE(input.ScanValuesMode);
     EXPECT_EQ(f.program.grading.GiaRoundedMode, 1);
@@ -78,7 +78,7 @@ TEST(ParameterSets, ActualKeepsTheEditedVectorForRecut) {
     // "Recut" brings the edited vector back, under manual entry.
     f.w.MnuRecut.click();
     EXPECT_EQ(f.P(stone::Table), "60");
-    EXPECT_EQ(f.w.Manual_entry.Value(), 1);
+    EXPECT_TRUE(f.program.grading.choices.manualEntry);
 }
 
 TEST(ParameterSets, ActualGradesTheStoneOnceLoadedOrNot) {

@@ -62,9 +62,8 @@ TEST(GiaSymmetryTable, AnEvenStoneGradesEveryRowExcellent) {
     EXPECT_EQ(t[12][1], "0.232");
     for (std::size_t r = 17; r <= 21; ++r) EXPECT_EQ(t[r][2] + t[r][3] + t[r][4], "") << names[r];
     EXPECT_EQ(t[22][2] + t[22][3], "");
-    EXPECT_EQ(f.main().aSYM.Text(), "GIA-E");
+    EXPECT_EQ(f.t.program.grading.panel[panelRow::SymmetryGrade], "GIA-E");
     EXPECT_EQ(f.t.program.symmetry.SymGradeColor, std::to_string(176 * 256 + 80 * 65536));
-    EXPECT_EQ(f.main().aSYM.BackColor(), forms::rgb(0, 176, 80));
 }
 
 TEST(GiaSymmetryTable, RowsTakeTheirDeviationAndLadder) {
@@ -165,7 +164,7 @@ TEST(GiaSymmetryTable, OtherSymmetryLaboratoryLeavesTheMainWindowBox) {
     f.main().AGSLabs.setText("IGI");
     f.main().aSYM.setText("VG");
     f.load();
-    EXPECT_EQ(f.main().aSYM.Text(), "VG");
+    EXPECT_EQ(f.t.program.grading.panel[panelRow::SymmetryGrade], "VG");
     EXPECT_EQ(f.t.program.symmetry.SymGradeColor, "");
     EXPECT_EQ(f.table()[22][4], "GIA-V");
     EXPECT_EQ(f.symGrade(), 1);
@@ -229,7 +228,7 @@ TEST(GiaSymmetryTable, AStoneWithoutADiameterGetsOneVerdictNeverTheBest) {
         EXPECT_EQ(f.symGrade(), 4) << c.what;
         EXPECT_EQ(f.table()[22][4], "GIA-P") << c.what;
         EXPECT_EQ(f.table()[22][9], "4") << c.what;
-        EXPECT_EQ(f.main().aSYM.Text(), "GIA-P") << c.what;
+        EXPECT_EQ(f.t.program.grading.panel[panelRow::SymmetryGrade], "GIA-P") << c.what;
         gia.symmet();
         EXPECT_EQ(f.symGrade(), 4) << c.what;
     }

@@ -126,7 +126,7 @@ TEST(GiaSymmetryWindow, TheSampleStoneOnTheInstalledDatabasesFillsTheSymmetryRec
     const auto& table = t.program.symmetry.SymDetailTable;
     EXPECT_EQ(table[22][9], "0");
     EXPECT_FALSE(table[22][4].empty());
-    EXPECT_EQ(main.aSYM.Text(), table[22][4]);
+    EXPECT_EQ(t.program.grading.panel[panelRow::SymmetryGrade], table[22][4]);
     db::Recordset rs;
     rs.open(t.program.common.ReportConnection, "Select * from GIA_Facetware_SYM");
     ASSERT_FALSE(rs.isEOF());
