@@ -93,7 +93,7 @@ private:
 
 std::string column(const Row& row, const std::string& name) {
     for (const auto& [n, text] : row)
-        if (vb::UCase(n) == vb::UCase(name)) return text;
+        if (vb::equalsNoCase(n, name)) return text;
     return "";
 }
 
@@ -120,11 +120,9 @@ std::string tabClass(const Program& program, int tab) {
 
 // The stone as the main window's boxes show it, units included. After the automatic recut
 // or the border removal they show the proposal, not the stone of the actual record.
-void printStone(StoredTables& stored, const frmgrading& w, std::ostream& out) {
+void printStone(const std::vector<Row>& actual, const frmgrading& w, std::ostream& out) {
     ParamArray shown = newParamArray();
     for (int i = 0; i < kStoneParamCount; ++i) shown[i] = w.TeBox[i].Text();
-    const auto actual =
-        stored.rows("YK08_ACTUAL", {"ACT_DIAMETER_1", "ACT_TABLE_PC", "ACT_PAVILION_ANGLE", "ACT_CROWN_ANGLE"});
     if (!actual.empty()) {
         const std::pair<int, const char*> compared[] = {
             {1, "ACT_DIAMETER_1"}, {2, "ACT_TABLE_PC"}, {4, "ACT_PAVILION_ANGLE"}, {7, "ACT_CROWN_ANGLE"}};
@@ -211,28 +209,35 @@ void printGradeSummary(StoredTables& stored, const std::string& resultTable, boo
     out << "\n";
 }
 
-// The actual record's overall grades and border marks.
-void printActualRecord(StoredTables& stored, std::ostream& out) {
-    const std::pair<const char*, const char*> lines[] = {
-        {"ACT_DIAMETER_1", "Diameter (mm)"},
-        {"ACT_TABLE_PC", "Table (%)"},
-        {"ACT_CROWN_ANGLE", "Crown angle (degrees)"},
-        {"ACT_PAVILION_ANGLE", "Pavilion angle (degrees)"},
-        {"ACT_Weight", "Weight (ct)"},
-        {"ACT_AGS_OVERALL_GRADE", "AGS cut grade"},
-        {"ACT_GIA_OVERALL_GRADE", "GIA cut grade"},
-        {"ACT_GIA_PAT_GRADE", "Pattern (GIA and AGS proportions together)"},
-        {"ACT_GIA_BORDER_LINE", "Cut border line"},
-        {"ACT_GIA_BORDER_LINE_SYM", "Symmetry border line"}};
+// The actual record's lines: its column and what it holds.
+constexpr std::pair<const char*, const char*> kActualLines[] = {
+    {"ACT_DIAMETER_1", "Diameter (mm)"},
+    {"ACT_TABLE_PC", "Table (%)"},
+    {"ACT_CROWN_ANGLE", "Crown angle (degrees)"},
+    {"ACT_PAVILION_ANGLE", "Pavilion angle (degrees)"},
+    {"ACT_Weight", "Weight (ct)"},
+    {"ACT_AGS_OVERALL_GRADE", "AGS cut grade"},
+    {"ACT_GIA_OVERALL_GRADE", "GIA cut grade"},
+    {"ACT_GIA_PAT_GRADE", "Pattern (GIA and AGS proportions together)"},
+    {"ACT_GIA_BORDER_LINE", "Cut border line"},
+    {"ACT_GIA_BORDER_LINE_SYM", "Symmetry border line"}};
+
+// The actual record's rows, read once for the stone's lines and the record's (its
+// columns that the stone's lines compare are among the record's).
+std::vector<Row> actualRecord(StoredTables& stored) {
     std::vector<const char*> columns;
-    for (const auto& line : lines) columns.push_back(line.first);
-    const auto rows = stored.rows("YK08_ACTUAL", columns);
+    for (const auto& line : kActualLines) columns.push_back(line.first);
+    return stored.rows("YK08_ACTUAL", columns);
+}
+
+// The actual record's overall grades and border marks.
+void printActualRecord(const std::vector<Row>& rows, std::ostream& out) {
     if (rows.empty()) {
         out << "Actual record: missing (no row in YK08_ACTUAL)\n";
         return;
     }
     out << "Actual record:\n";
-    for (const auto& [name, meaning] : lines) gradeLine(out, meaning, writtenValue(column(rows.front(), name)));
+    for (const auto& [name, meaning] : kActualLines) gradeLine(out, meaning, writtenValue(column(rows.front(), name)));
 }
 
 // The laboratory pairs graded into the shape's result table, one row each. Returns the
@@ -311,8 +316,9 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
             out << "Grades: missing (the stone was not loaded on the main window)\n";
             missing.push_back("every laboratory");
         } else {
-            printStone(stored, *w, out);
-            printActualRecord(stored, out);
+            const auto actual = actualRecord(stored);
+            printStone(actual, *w, out);
+            printActualRecord(actual, out);
             missing = printResultTable(stored, program.classifier.ResultTable, program.app.OptFast == "1", out);
             for (auto& lab : printLaboratories(program, stored, out)) missing.push_back(std::move(lab));
         }

@@ -6,6 +6,7 @@
 #include "platform/plain_file.h"
 #include "vb/failure.h"
 
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <random>
@@ -81,13 +82,15 @@ Crypto::Crypto() {
 }
 
 std::string Crypto::SHA256(const std::string& sMessage) const {
-    std::string data;
-    data.reserve(sMessage.size() + 72);
-    for (char c : sMessage) data.push_back(static_cast<char>(static_cast<unsigned char>(c) & 0xFF));
-    const uint64_t bitLength = static_cast<uint64_t>(sMessage.size()) * 8;
-    data.push_back(static_cast<char>(0x80));
-    while (data.size() % 64 != 56) data.push_back('\0');
-    for (int i = 7; i >= 0; --i) data.push_back(static_cast<char>((bitLength >> (8 * i)) & 0xFF));
+    // The message, the 0x80 mark, zeros up to 56 bytes into a block and the length in bits
+    // in the last eight, the most significant first.
+    const std::size_t size = sMessage.size();
+    std::string data((size + 8) / 64 * 64 + 64, '\0');
+    if (size > 0) std::memcpy(data.data(), sMessage.data(), size);
+    data[size] = static_cast<char>(0x80);
+    const uint64_t bitLength = static_cast<uint64_t>(size) * 8;
+    for (int i = 0; i < 8; ++i)
+        data[data.size() - 1 - static_cast<std::size_t>(i)] = static_cast<char>((bitLength >> (8 * i)) & 0xFF);
 
     uint32_t h[8];
     for (int i = 0; i < 8; ++i) h[i] = kInitialHash[i];

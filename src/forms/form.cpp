@@ -9,6 +9,7 @@
 #include "vb/failure.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace facetrix::forms {
@@ -38,7 +39,10 @@ void Form::addControl(Control* control) {
 }
 
 void Form::removeControl(Control* control) {
-    std::erase(controls_, control);
+    // A window's controls go in the reverse order they came (members and arrays end last
+    // first): looked for from the end, each is found at once.
+    if (const auto found = std::find(controls_.rbegin(), controls_.rend(), control); found != controls_.rend())
+        controls_.erase(std::next(found).base());
     byNameMade_ = false;
     byName_.clear();
     if (activeControl_ == control) activeControl_ = nullptr;

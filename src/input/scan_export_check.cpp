@@ -20,10 +20,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <map>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace facetrix {
@@ -192,12 +192,12 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
     platform::forEachProfileLine(bytes, [&](const platform::ProfileLine& line) { lines.push_back(line); });
     const std::size_t ownStart = gradelines::ownLinesStart(lines);
     std::optional<std::string> problem;
-    std::map<std::string, std::string> firstValues;  // every key (upper case) and its first value
-    std::string lastKey;                             // the key line before, for a line of text after it
-    bool sectionHasKeys = false;                     // [NumericalParameters] holds a key line
+    std::unordered_map<std::string, std::string> firstValues;  // every key (upper case) and its first value
+    std::string lastKey;                                       // the key line before, for a line of text after it
+    bool sectionHasKeys = false;                               // [NumericalParameters] holds a key line
     std::optional<std::string> cuttingType;
-    ScanExportNumbers numbers;                 // keys of the section (upper case) that hold a usable number
-    std::map<std::string, std::string> texts;  // every key of the section (upper case) and its value
+    ScanExportNumbers numbers;                           // keys of the section (upper case) that hold a usable number
+    std::unordered_map<std::string, std::string> texts;  // every key of the section (upper case) and its value
     for (std::size_t at = 0; at < lines.size() && !problem; ++at) {
         const platform::ProfileLine& line = lines[at];
         const bool own = at >= ownStart;

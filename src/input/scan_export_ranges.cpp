@@ -14,6 +14,7 @@
 #include "vb/number.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace facetrix {
 
@@ -117,15 +118,15 @@ constexpr PhysicalRange kRanges[] = {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The range of a key that is the table's key or one of its variants.
-std::optional<ValueRange> variantRange(std::string_view key, const PhysicalRange& entry) {
-    const std::string_view name = entry.key;
-    if (!key.starts_with(name)) return std::nullopt;
-    const std::string_view rest = key.substr(name.size());
-    if (rest.empty() || rest == "_MIN" || rest == "_MAX" || rest == "_AVG") return entry.range;
-    if (rest == "_DEV") return ValueRange{0, entry.range.high - entry.range.low};
-    if (rest.size() > 1 && rest[0] == '_' && std::all_of(rest.begin() + 1, rest.end(), isDigit)) return entry.range;
-    return std::nullopt;
+// The table's entry of a key, by its name as the table writes it.
+const PhysicalRange* entryNamed(std::string_view name) {
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, const PhysicalRange*> all;
+        for (const PhysicalRange& entry : kRanges) all.emplace(entry.key, &entry);
+        return all;
+    }();
+    const auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
 }
 
 }  // namespace
@@ -133,19 +134,28 @@ std::optional<ValueRange> variantRange(std::string_view key, const PhysicalRange
 std::span<const PhysicalRange> physicalRanges() { return kRanges; }
 
 std::optional<ValueRange> rangeOf(std::string_view upperKey) {
-    // The longest key of the table that the key starts with decides ("GIRDLE_WIDE_BEZEL_MM_3"
-    // is a length, not a girdle in percent).
-    std::optional<ValueRange> found;
-    std::size_t longest = 0;
-    for (const PhysicalRange& entry : kRanges) {
-        const std::size_t size = std::string_view(entry.key).size();
-        if (size <= longest) continue;
-        if (auto range = variantRange(upperKey, entry)) {
-            found = range;
-            longest = size;
+    // The key is a key of the table, or one followed by a variant's ending; the longest key
+    // of the table that it so begins with decides ("GIRDLE_WIDE_BEZEL_MM_3" is a length, not
+    // a girdle in percent). Each ending leaves one key to look up.
+    if (const PhysicalRange* entry = entryNamed(upperKey)) return entry->range;
+    const PhysicalRange* suffixed = nullptr;
+    bool spread = false;
+    if (upperKey.size() > 4) {
+        const std::string_view ending = upperKey.substr(upperKey.size() - 4);
+        if (ending == "_MIN" || ending == "_MAX" || ending == "_AVG" || ending == "_DEV") {
+            suffixed = entryNamed(upperKey.substr(0, upperKey.size() - 4));
+            spread = ending == "_DEV";
         }
     }
-    return found;
+    const PhysicalRange* numbered = nullptr;
+    std::size_t digits = 0;
+    while (digits < upperKey.size() && isDigit(upperKey[upperKey.size() - 1 - digits])) ++digits;
+    if (digits > 0 && digits < upperKey.size() && upperKey[upperKey.size() - 1 - digits] == '_')
+        numbered = entryNamed(upperKey.substr(0, upperKey.size() - 1 - digits));
+    // Of the two, the longer key of the table.
+    if (numbered && (!suffixed || digits + 1 < 4)) return numbered->range;
+    if (suffixed) return spread ? ValueRange{0, suffixed->range.high - suffixed->range.low} : suffixed->range;
+    return std::nullopt;
 }
 
 std::string outsideRange(std::string_view key, std::string_view value, ValueRange range) {

@@ -300,14 +300,19 @@ void forEachProfileLine(std::string_view text, const std::function<void(const Pr
     walkLines(text, visit);
 }
 
-std::vector<ProfileEntry> readProfileSection(std::string_view section, const std::filesystem::path& file) {
+std::shared_ptr<const ParsedProfile> profileReading(const std::filesystem::path& file) { return parsedFile(file); }
+
+std::vector<ProfileEntry> sectionEntries(const ParsedProfile& parsed, std::string_view section) {
     std::vector<ProfileEntry> entries;
-    const auto parsed = parsedFile(file);
-    if (!parsed) return entries;
-    const std::size_t wanted = parsed->sectionNumber(toUpperAscii(section));
-    for (const Line& line : parsed->lines)
+    const std::size_t wanted = parsed.sectionNumber(toUpperAscii(section));
+    for (const Line& line : parsed.lines)
         if (line.section == wanted) entries.push_back({std::string(line.key), std::string(line.value)});
     return entries;
+}
+
+std::vector<ProfileEntry> readProfileSection(std::string_view section, const std::filesystem::path& file) {
+    const auto parsed = parsedFile(file);
+    return parsed ? sectionEntries(*parsed, section) : std::vector<ProfileEntry>{};
 }
 
 }  // namespace facetrix::platform

@@ -57,6 +57,13 @@ void forEachProfileLine(std::string_view text, const std::function<void(const Pr
 
 struct ParsedProfile;
 
+// The file's reading as the readers above take it: the same object for as long as they find
+// the file's content unchanged (or the open reading scope keeps it); none for a file that
+// cannot be read.
+std::shared_ptr<const ParsedProfile> profileReading(const std::filesystem::path& file);
+// Every key=value line of a section of a reading, as readProfileSection gives them.
+std::vector<ProfileEntry> sectionEntries(const ParsedProfile& reading, std::string_view section);
+
 // One section of a file as read once (or as the open reading scope read it), for many
 // lookups of its keys: each value as getPrivateProfileString finds it, without a buffer
 // limit and without looking at the file again.

@@ -80,6 +80,20 @@ struct Decimal {
     int exponent = 0;
 };
 
+// The shortest digits that read back as the value, in exponent form, when they are at most
+// fifteen: a normal double lies within half a unit of its last place (under 1.2e-16 of
+// itself) of them, less than half a unit of the fifteenth digit (over 5e-16 of itself),
+// so they are its digits rounded to fifteen places too, and cheaper to find.
+std::string_view shortFifteen(double magnitude, char* buffer, std::size_t size) {
+    if (magnitude < std::numeric_limits<double>::min()) return {};
+    const auto [end, ec] = std::to_chars(buffer, buffer + size, magnitude, std::chars_format::scientific);
+    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const auto e = text.find('e');
+    const std::size_t digits = e - (e > 1 ? 1 : 0);  // without the point
+    return digits <= 15 ? text : std::string_view{};
+}
+std::string_view shortFifteen(float, char*, std::size_t) { return {}; }
+
 template <typename T>
 Decimal decimalOf(T value, int significant) {
     if (!std::isfinite(value)) overflow();
@@ -87,9 +101,13 @@ Decimal decimalOf(T value, int significant) {
     d.negative = std::signbit(value) && value != 0;
     if (value == 0) return d;
     char buffer[64];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, significant - 1);
-    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    std::string_view text;
+    if (significant == 15) text = shortFifteen(std::fabs(value), buffer, sizeof buffer);
+    if (text.empty()) {
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                             std::chars_format::scientific, significant - 1);
+        text = std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+    }
     const auto e = text.find('e');
     for (char c : text.substr(0, e))
         if (isDigit(c)) d.digits += c;

@@ -30,7 +30,7 @@ TEST(Crypto, DigestsMatchTheKnownAnswers) {
         EXPECT_EQ(crypto.SHA256(line.substr(0, bar)), line.substr(bar + 1)) << line.substr(0, bar);
         ++checked;
     }
-    EXPECT_EQ(checked, 4);
+    EXPECT_EQ(checked, 8);  // one block, two, and the lengths where the padding takes a second
     // Not the published SHA-256 of "abc".
     EXPECT_NE(crypto.SHA256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }

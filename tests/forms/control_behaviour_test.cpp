@@ -3,6 +3,7 @@
 #include "forms/controls.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,16 @@ TEST(ControlBehaviour, ControlsAreFoundByNameAndIndexAsTheyComeAndGo) {
         EXPECT_EQ(f.findControl("chkLate"), &later) << "a control made after a lookup";
     }
     EXPECT_EQ(f.findControl("chkLate"), nullptr) << "a control gone is not found";
+    {
+        // Gone in the order they came, not the reverse.
+        auto first = std::make_unique<CheckBox>(f, "chkFirst");
+        CheckBox second{f, "chkSecond"};
+        first.reset();
+        EXPECT_EQ(f.findControl("chkFirst"), nullptr);
+        EXPECT_EQ(f.findControl("chkSecond"), &second);
+        EXPECT_EQ(f.findControl("chkLock"), &f.chkLock);
+    }
+    EXPECT_EQ(f.findControl("chkSecond"), nullptr);
     EXPECT_EQ(f.findControl("MSF"), &f.MSF);
 }
 

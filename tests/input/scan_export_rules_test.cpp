@@ -13,6 +13,7 @@
 #include <iomanip>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -99,6 +100,42 @@ TEST(ScanExportRules, EveryRangeOfReadmeHoldsToItsEndsAndNoStepBeyond) {
             const auto problem = check(key, beyond);
             ASSERT_TRUE(problem.has_value()) << key << " = " << beyond << " is taken";
             EXPECT_NE(problem->find("impossible value: " + key + "="), std::string::npos) << *problem;
+        }
+    }
+}
+
+// Every key of the table and its variants, and keys near them, take the range of the longest
+// key of the table that they begin with and whose ending makes a variant of it.
+TEST(ScanExportRanges, AKeyTakesTheRangeOfTheLongestTableKeyItVaries) {
+    const auto longest = [](const std::string& key) -> std::optional<ValueRange> {
+        std::optional<ValueRange> found;
+        std::size_t size = 0;
+        for (const PhysicalRange& entry : physicalRanges()) {
+            const std::string name = entry.key;
+            if (name.size() <= size || key.rfind(name, 0) != 0) continue;
+            const std::string rest = key.substr(name.size());
+            const bool numbered =
+                rest.size() > 1 && rest[0] == '_' && rest.find_first_not_of("0123456789", 1) == std::string::npos;
+            if (!(rest.empty() || rest == "_MIN" || rest == "_MAX" || rest == "_AVG" || rest == "_DEV" || numbered))
+                continue;
+            found = rest == "_DEV" ? ValueRange{0, entry.range.high - entry.range.low} : entry.range;
+            size = name.size();
+        }
+        return found;
+    };
+    const char* endings[] = {"",  "_MIN",   "_MAX",   "_AVG", "_DEV",  "_3",      "_12", "_123", "_1234", "_",  "_X",
+                             "3", "_MIN_2", "_2_MIN", "_MM",  "_MM_3", "_PC_DEV", "MIN", "__4",  "_DEVX", "_3A"};
+    std::vector<std::string> keys = {"", "_", "_3", "MIN", "_MIN", "X_DEV"};
+    for (const PhysicalRange& entry : physicalRanges())
+        for (const char* ending : endings) {
+            keys.push_back(std::string(entry.key) + ending);
+            keys.push_back(std::string(entry.key).substr(1) + ending);
+        }
+    for (const std::string& key : keys) {
+        const auto expected = longest(key), got = rangeOf(key);
+        ASSERT_EQ(got.has_value(), expected.has_value()) << key;
+        if (got) {
+            EXPECT_EQ(std::make_pair(got->low, got->high), std::make_pair(expected->low, expected->high)) << key;
         }
     }
 }

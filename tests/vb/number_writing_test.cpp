@@ -5,9 +5,15 @@
 #include "vb/number.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace facetrix;
 
@@ -41,6 +47,60 @@ TEST(CStr, WritesTheShortestFormWithFifteenDigits) {
         {63.85, "63.85"},
     };
     for (const auto& c : cases) EXPECT_EQ(vb::CStr(c.in), c.out) << c.in;
+}
+
+namespace {
+
+// The significant digits (no zeros at either end) and the place of the first of a number
+// written as CStr writes it or as printf's "%e" does.
+std::pair<std::string, int> decimalForm(std::string text) {
+    if (!text.empty() && text[0] == '-') text.erase(0, 1);
+    int exponent = 0;
+    if (const auto e = text.find_first_of("Ee"); e != std::string::npos) {
+        exponent = std::stoi(text.substr(e + 1));
+        text.erase(e);
+    }
+    const auto point = std::min(text.find('.'), text.size());
+    std::string all = text.substr(0, point) + (point < text.size() ? text.substr(point + 1) : "");
+    const auto first = all.find_first_not_of('0');
+    if (first == std::string::npos) return {"", 0};
+    exponent += static_cast<int>(point) - 1 - static_cast<int>(first);
+    all = all.substr(first);
+    all.erase(all.find_last_not_of('0') + 1);
+    return {all, exponent};
+}
+
+}  // namespace
+
+// Every double comes out as its value rounded to fifteen digits (printf rounds exactly):
+// values of few digits, of many, next to powers of ten, subnormal ones.
+TEST(CStr, WritesEveryDoubleRoundedToFifteenDigits) {
+    std::mt19937_64 random(20261215);
+    std::vector<double> values = {99.99999999999999,
+                                  9.999999999999999e22,
+                                  0.30000000000000004,
+                                  1e-307,
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::max(),
+                                  123456789012345.6,
+                                  5e-324,
+                                  2.2250738585072e-308};
+    for (int i = 0; i < 20000; ++i) {
+        const double whole = static_cast<double>(random() % 100000000000000000ULL);
+        values.push_back(whole / std::pow(10.0, static_cast<double>(random() % 30)) *
+                         std::pow(10.0, static_cast<double>(random() % 20) - 10));
+        double bits = 0;
+        const std::uint64_t pattern = random();
+        std::memcpy(&bits, &pattern, sizeof bits);
+        if (std::isfinite(bits)) values.push_back(bits);
+        values.push_back(std::nextafter(std::pow(10.0, static_cast<double>(random() % 40) - 20), 0.0));
+    }
+    for (const double value : values) {
+        char printed[64];
+        std::snprintf(printed, sizeof printed, "%.14e", value);
+        ASSERT_EQ(decimalForm(vb::CStr(value)), decimalForm(printed)) << printed;
+    }
 }
 
 TEST(CStr, WritesASingleWithSevenDigits) {
