@@ -44,12 +44,10 @@ if [ -n "$refused" ]; then
   exit 1
 fi
 # The main window's controls are the main window's own: only src/app and src/qt name them;
-# the folders below show the window through the views src/common declares. The grade panel's
-# four files below are the last exceptions, until its views move to src/app.
+# the folders below show the window through the views src/common declares.
 window_users=$(
   printf '%s\n' "$directives" | grep -E '^[^:]*:[0-9]+:"forms/windows/main_window_controls\.h"' |
-    grep -vE '^src/(app|qt)/' |
-    grep -vE '^src/grading/(grade_display|result_colours|field_layout|shown_stone)\.cpp:' || true
+    grep -vE '^src/(app|qt)/' || true
 )
 if [ -n "$window_users" ]; then
   printf '%s\n' "$window_users" | cut -d: -f1 | sed 's/^/include of the main window'"'"'s controls outside src\/app: /'

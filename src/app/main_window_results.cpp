@@ -1,9 +1,12 @@
-// The main window's border buttons and the GIA grading's notes (as the overall and pattern
-// grades' tool tips, which hovering puts into the help line), as the lower folders write
-// them through ResultViews.
+// The main window's grade panel, its colours and field sets, the border buttons and the
+// GIA grading's notes (as the overall and pattern grades' tool tips, which hovering puts
+// into the help line), as the lower folders write them through ResultViews.
 
 #include "app/main_window_results.h"
 
+#include "app/field_layout_view.h"
+#include "app/grade_panel_view.h"
+#include "app/result_colour_view.h"
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
 #include "program.h"
@@ -31,6 +34,10 @@ public:
         w.FinalGrade.setToolTipText(gia.gradeNote);
         w.pat_grade.setToolTipText(gia.patternNote);
     }
+
+    void gradesShown(Program& program) override { showGrades(program); }
+    void coloursShown(Program& program) override { showResultColours(program); }
+    void fieldsLaidOut(Program& program, int lab) override { layOutFields(program, lab); }
 
 private:
     Program& program_;

@@ -3,6 +3,7 @@
 
 #include "app/report_commands.h"
 
+#include "app/shown_stone.h"
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
 #include "common/app_state.h"
@@ -18,7 +19,6 @@
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_windows.h"
-#include "grading/shown_stone.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "multigrade/gia_symmetry_reuse.h"

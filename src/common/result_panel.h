@@ -1,10 +1,10 @@
 // The main window's result panel as the program keeps it (GradingState::panel): the text
 // of every row for whichever laboratory the panel shows, the border-line buttons, the
 // stone's name and the symmetry grade, FacetWare total height and GIA girdle thickness
-// boxes. The grade display, the GIA engines' channel, the scan export's reading, the
-// border checks and the layout of the field sets write it through showRow, which shows
-// the row on the window as well; what a grader types into a box, or a step writes into
-// one, is kept as the box changes. The records, the FacetWare and symmetry windows and
+// boxes. The grade display and the layout of the field sets set its rows and the result
+// views show them; the GIA engines' channel, the scan export's reading and the border
+// checks write it through showRow, which shows the row on the window as well; what a
+// grader types into a box, or a step writes into one, is kept as the box changes. The records, the FacetWare and symmetry windows and
 // the recut read it here, never from the window.
 #pragma once
 
@@ -96,6 +96,8 @@ struct ResultPanel {
     ResultPanel();
 
     const std::string& operator[](panelRow::Row row) const { return rows_[row]; }
+    // A row's text as the program puts it; the result views show it.
+    void set(panelRow::Row row, std::string text) { rows_[row] = std::move(text); }
     // Keeps a row's text that the window shows already: what a grader typed into a box.
     void keep(panelRow::Row row, std::string text) { rows_[row] = std::move(text); }
     bool operator==(const ResultPanel&) const = default;

@@ -1,4 +1,5 @@
-// The field sets of the laboratories, one column per laboratory in a table.
+// The field sets of the laboratories: one set for AGS and AGS Gold, then one per
+// laboratory in the tabs' order.
 
 #include "grading/field_layout.h"
 
@@ -6,192 +7,39 @@
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/result_panel.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "input/borderline_state.h"
 #include "program.h"
 
 #include <optional>
-#include <string>
 
 namespace facetrix::FieldOnOff {
 
 namespace {
 
-// The field sets, one per column of the tables below; AGS and AGS Gold share the first.
-enum FieldSet : int { AgsFields, GiaFields, HeartsArrowsFields, Hrd2009Fields, IgiFields, UserLabFields, IidgrFields };
-
-// Per field, one letter per field set, in FieldSet order: S shown, h hidden, k left as it is.
-struct FieldRow {
-    const char* name;
-    const char* sets;
-};
-
-// The result rows, every grade row of the panel in its order; FieldsAllOff hides and
-// empties every one of them.
-struct ResultRow {
-    panelRow::Row row;
-    const char* sets;
-};
-constexpr ResultRow kResultRows[] = {
-    {panelRow::Table, "hShSSSS"},
-    {panelRow::Crown, "hhhSSSS"},
-    {panelRow::CrownHeight, "hhhSSSS"},
-    {panelRow::Pavilion, "SSSSSSS"},
-    {panelRow::PavilionDepth, "hhhSSSh"},
-    {panelRow::Star, "ShhSSSS"},
-    {panelRow::Lower, "ShSSSSS"},
-    {panelRow::TotalDepth, "hhhSSSS"},
-    {panelRow::TotalDepthGia, "hhhhhhh"},
-    {panelRow::BezelAvg, "hhSSSSS"},
-    {panelRow::BezelAvgWord, "hhSSSSh"},
-    {panelRow::BezelMin, "hhhhSSh"},
-    {panelRow::BezelMinWord, "hShhSSS"},
-    {panelRow::BezelMax, "ShhhSSh"},
-    {panelRow::BezelMaxWord, "hShhSSS"},
-    {panelRow::BoneAvg, "hhhSSSh"},
-    {panelRow::BoneAvgWord, "hhhSSSh"},
-    {panelRow::BoneMin, "hhhhSSh"},
-    {panelRow::BoneMinWord, "hShhSSS"},
-    {panelRow::BoneMax, "ShhhSSS"},
-    {panelRow::BoneMaxWord, "hShhSSS"},
-    {panelRow::NarrowAvg, "hhShSSh"},
-    {panelRow::NarrowAvgWord, "hhShSSh"},
-    {panelRow::NarrowMin, "ShhhSSS"},
-    {panelRow::NarrowMinWord, "hhhhSSS"},
-    {panelRow::NarrowMax, "hhhhSSh"},
-    {panelRow::NarrowMaxWord, "hShhSSS"},
-    {panelRow::Girdle, "hShShhh"},
-    {panelRow::GirdleWord, "hShhShS"},
-    {panelRow::GirdleType, "hShhShh"},
-    {panelRow::GirdleTypeWord, "hhhhShh"},
-    {panelRow::Culet, "SSSSSSS"},
-    {panelRow::CuletWord, "SSSSShS"},
-    {panelRow::CuletActual, "hhhhhhh"},
-    {panelRow::CuletActualWord, "hhhhhhh"},
-    {panelRow::Deduction, "SShhhhh"},
-    {panelRow::FishEye, "hhhShhh"},
-    {panelRow::Kozibe, "hhhShhh"},
-    // The painting classes, which only the GIA-family laboratories grade.
-    {panelRow::PaintCrown, "hShhhhS"},
-    {panelRow::PaintPavilion, "hShhhhS"},
-    {panelRow::PaintSum, "hShhhhS"},
-};
-static_assert(std::size(kResultRows) == panelRow::kGradeRowCount && [] {
-    for (int i = 0; i < panelRow::kGradeRowCount; ++i)
-        if (kResultRows[i].row != i) return false;
-    return true;
-}());
-
-// The range icons; FieldsAllOff hides every one of them.
-constexpr FieldRow kIcons[] = {
-    {"SsTable", "hhhhShS"},    {"SsCrown", "hhhhShS"},  {"SsPavilion", "SSShSSS"}, {"SsStar", "SShhhSS"},
-    {"SsLower", "SSShhSS"},    {"SsBZavg", "hhShSSS"},  {"SsBZmin", "hhhhhhh"},    {"SsBZmax", "SShhhhh"},
-    {"SsBNavg", "hhhhhSS"},    {"SsBNmin", "hhhhhhh"},  {"SsBNmax", "SShhhhh"},    {"SsNRavg", "hhShhSS"},
-    {"SsNRmin", "SShhhhh"},    {"SsNRmax", "hhhhhhh"},  {"ssGirdle", "hShhhhh"},   {"SsGirdleType", "hhhhhhh"},
-    {"SsTotalHgt", "hShhSSS"}, {"SsCulet", "SSShhSS"},  {"SsCuletAct", "hhhhhhh"}, {"SsDeduction", "hhhhhhh"},
-    {"SsFishEye", "hhhhhhh"},  {"SsKozibe", "hhhhhhh"},
-};
-
-// The sum group and the FacetWare boxes, which FieldsAllOff does not touch.
-constexpr FieldRow kOthers[] = {
-    {"ScSumAB", "hhhShhh"}, {"TxtSumAB", "hhhShSh"}, {"CapSumAB", "hhhShSh"},
-    {"FWTht", "hkhhhhh"},   {"FWGrd", "hkhhhhh"},
-};
-
-forms::Control& field(MainWindowControls& w, const char* name) { return *w.findControl(name); }
-
-// One field set: the border reset, then the visibility of every field of its column.
-void showFieldSet(Program& program, MainWindowControls& w, FieldSet column) {
-    program.grading.ShownFieldSet = column;
-    resetCutBorder(program, true);
-    const auto apply = [&](forms::Control& control, const char* sets) {
-        const char set = sets[column];
-        if (set != 'k') control.setVisible(set == 'S');
-    };
-    for (const auto& row : kResultRows) apply(panelLabel(w, row.row), row.sets);
-    for (const auto& row : kIcons) apply(field(w, row.name), row.sets);
-    for (const auto& row : kOthers) apply(field(w, row.name), row.sets);
+// The field set of a laboratory: AGS and AGS Gold share the first, the others follow in
+// the tabs' order; none for GIA after a border-line check.
+std::optional<int> fieldSetOf(Program& program, int16_t lab) {
+    if (lab < lab::AGS || lab > lab::IIDGR) return std::nullopt;
+    if (lab == lab::GIA && program.borderline.BorderChecked == 1) return std::nullopt;
+    return lab == lab::AGS ? 0 : lab - 1;
 }
 
 }  // namespace
 
-void FieldsAllOff(Program& program) {
-    auto& w = program.forms.made<MainWindowControls>();
-    program.grading.ShownFieldSet = kNoFieldSet;
-    resetCutBorder(program, true);
-    for (const auto& row : kResultRows) {
-        panelLabel(w, row.row).setVisible(false);
-        showRow(program.grading.panel, w, row.row, "");
-    }
-    for (const auto& row : kIcons) field(w, row.name).setVisible(false);
-}
-
-std::vector<forms::Label*> GradeFields(Program& program) {
-    auto& w = program.forms.made<MainWindowControls>();
-    std::vector<forms::Label*> labels;
-    for (const auto& row : kResultRows) labels.push_back(&panelLabel(w, row.row));
-    return labels;
-}
-
 void ClearGradeFields(Program& program) {
-    auto& w = program.forms.made<MainWindowControls>();
-    for (const auto& row : kResultRows) showRow(program.grading.panel, w, row.row, "");
-}
-
-void ShowGradedFields(Program& program) {
-    const std::optional<int> column = program.grading.ShownFieldSet;
-    if (!column) return;
-    auto& w = program.forms.made<MainWindowControls>();
-    for (const auto& row : kResultRows) {
-        const bool inSet = *column != kNoFieldSet && row.sets[*column] == 'S';
-        panelLabel(w, row.row).setVisible(inSet && !program.grading.panel[row.row].empty());
-    }
+    for (int row = 0; row < panelRow::kGradeRowCount; ++row)
+        program.grading.panel.set(static_cast<panelRow::Row>(row), "");
 }
 
 void ShowLabFields(Program& program, int16_t Index) {
-    auto& w = program.forms.made<MainWindowControls>();
-    FieldsAllOff(program);
-    w.Table.setToolTipText("Table Grade -YK08_RECUT_ACT_TPC");
-    w.Pavilion.setToolTipText("Pavilion Grade -YK08_RECUT_ACT_PAV");
-    w.Girdle.setToolTipText(" YK08_userlab->LGM_Class");
-    w.BZavg.setToolTipText(" Girdle Grade -YK08_RECUT_ACT_GIRDLE");
-    switch (Index) {
-        case lab::AGS:
-        case lab::AGSGold:
-            showFieldSet(program, w, AgsFields);
-            break;
-        case lab::GIA:  // nothing after a border-line check
-            if (program.borderline.BorderChecked == 1) return;
-            showFieldSet(program, w, GiaFields);
-            w.Table.setToolTipText(" Combination -Phase-1 Class");
-            w.Pavilion.setToolTipText(" Combination -Phase-2 Class");
-            w.Girdle.setToolTipText(" Girdle - Phase-3 Class");
-            break;
-        case lab::HRDHeartsArrows:
-            showFieldSet(program, w, HeartsArrowsFields);
-            break;
-        case lab::HRD2009:
-            showFieldSet(program, w, Hrd2009Fields);
-            w.Girdle.setToolTipText("Yk08_userlab->LGM_Class");
-            w.CapSumAB.setCaption("A + B");
-            w.ScSumAB.setCaption("SUM");
-            break;
-        case lab::IGI:
-            showFieldSet(program, w, IgiFields);
-            break;
-        case lab::UserLab:
-            showFieldSet(program, w, UserLabFields);
-            w.TxtSumAB.setToolTipText("LGM-> Use data YK08_UserLab");
-            w.CapSumAB.setCaption("Td-Pd");
-            w.ScSumAB.setCaption("LGM");
-            break;
-        case lab::IIDGR:
-            showFieldSet(program, w, IidgrFields);
-            break;
-        default:
-            break;
+    program.grading.ShownFieldSet = kNoFieldSet;
+    resetCutBorder(program, true);
+    ClearGradeFields(program);
+    if (const std::optional<int> set = fieldSetOf(program, Index)) {
+        program.grading.ShownFieldSet = *set;
+        resetCutBorder(program, true);
     }
+    program.grading.resultViews->fieldsLaidOut(program, Index);
 }
 
 }  // namespace facetrix::FieldOnOff

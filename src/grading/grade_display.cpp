@@ -1,6 +1,6 @@
-// The grade panel of the selected laboratory, written after every grading. Each
-// statement runs with errors ignored; a serial test that cannot read its serial goes
-// on as if it held (the tool button disabled, an icon shown).
+// The grade panel of the selected laboratory, its rows set after every grading from the
+// laboratory's results; the result views show them. Each row's write runs with errors
+// ignored.
 
 #include "grading/grade_display.h"
 
@@ -9,13 +9,11 @@
 #include "common/gia_result.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
-#include "common/leading_number.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "grading/field_layout.h"
+#include "grading/grading_dispatch.h"
 #include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -33,18 +31,12 @@ namespace facetrix {
 namespace {
 
 using vb::step;
-using vb::testOrTrue;
 
-// One result label of a laboratory's block and the engine field it shows (in upper case
-// where the block says so); one suggestion icon and the serial it is tested by.
+// One row and the engine field it shows (in upper case where it says so).
 struct Shown {
     panelRow::Row row;
     const std::string* text;
     bool upper = false;
-};
-struct Icon {
-    forms::Image* image;
-    const std::string* serial;
 };
 
 // The girdle descriptions that AGS, GIA and IIDGR show alike.
@@ -57,255 +49,130 @@ std::array<Shown, 6> girdleDescriptions(const LabResult& r) {
              {panelRow::NarrowMaxWord, &r.girdle[5].word}}};
 }
 
+// The laboratories as bits, for the rows several of them show alike.
+enum LabBits : unsigned {
+    kAgs = 1u << lab::AGS | 1u << lab::AGSGold,
+    kGia = 1u << lab::GIA,
+    kHearts = 1u << lab::HRDHeartsArrows,
+    kHrd = 1u << lab::HRD2009,
+    kIgi = 1u << lab::IGI,
+    kUser = 1u << lab::UserLab,
+    kIidgr = 1u << lab::IIDGR,
+};
+
+// Which text of a sub-grade a row shows.
+enum class Text { Name, Word, FirstName };
+
+// One row of the panel, the sub-grade and text it shows for the laboratories named: in
+// upper case where it says so; only when there is a class where ifSet says so (the user
+// laboratory's calculated angle replaces the measured angle's class when there is one).
+struct ShownRow {
+    unsigned labs;
+    panelRow::Row row;
+    gradeItem::Item item;
+    Text text = Text::Name;
+    bool upper = false;
+    bool ifSet = false;
+};
+
+using namespace gradeItem;
+constexpr ShownRow kShownRows[] = {
+    {kHrd | kIgi | kUser | kIidgr, panelRow::Table, Table},
+    {kGia, panelRow::Table, Proportions},
+    {kHrd | kIgi | kIidgr, panelRow::Crown, CrownAngle},
+    {kUser, panelRow::Crown, CrownAngle, Text::Name, false, true},
+    {kUser, panelRow::Crown, CalcCrownAngle, Text::Name, false, true},
+    {kHrd | kIgi | kUser | kIidgr, panelRow::CrownHeight, CrownHeight},
+    {kAgs | kHearts, panelRow::Pavilion, Proportions},
+    {kHrd | kIgi | kIidgr, panelRow::Pavilion, PavilionAngle},
+    {kUser, panelRow::Pavilion, PavilionAngle, Text::Name, false, true},
+    {kUser, panelRow::Pavilion, CalcPavilionAngle, Text::Name, false, true},
+    {kHrd | kIgi | kUser, panelRow::PavilionDepth, PavilionDepth},
+    {kAgs | kGia | kHrd | kIidgr, panelRow::Star, Star},
+    {kAgs | kGia | kHearts | kHrd | kIidgr, panelRow::Lower, LowerHalf},
+    {kHrd | kIgi | kUser | kIidgr, panelRow::TotalDepth, TotalDepth},
+    {kGia, panelRow::TotalDepth, TotalDepth, Text::FirstName},
+    {kGia, panelRow::TotalDepthGia, TotalDepthGia, Text::FirstName},
+    {kHearts | kHrd | kIgi | kUser | kIidgr, panelRow::BezelAvg, GirdleBezel},
+    {kGia, panelRow::BezelAvg, GirdleThickness, Text::FirstName},
+    {kHearts | kHrd, panelRow::BezelAvgWord, GirdleBezel, Text::Word, true},
+    {kAgs, panelRow::BezelMax, GirdleBezel},
+    {kGia, panelRow::BezelMax, GirdleBezel, Text::FirstName},
+    {kHrd, panelRow::BoneAvg, GirdleBone},
+    {kHrd, panelRow::BoneAvgWord, GirdleBone, Text::Word, true},
+    {kAgs | kIidgr, panelRow::BoneMax, GirdleBone},
+    {kGia, panelRow::BoneMax, GirdleBone, Text::FirstName},
+    {kHearts, panelRow::NarrowAvg, GirdleNarrow},
+    {kHearts, panelRow::NarrowAvgWord, GirdleNarrow, Text::Word, true},
+    {kAgs | kIidgr, panelRow::NarrowMin, GirdleNarrow},
+    {kGia, panelRow::NarrowMin, GirdleNarrow, Text::FirstName},
+    {kHrd, panelRow::Girdle, SumAB},
+    {kIidgr, panelRow::Girdle, FinalGirdle},
+    {kAgs | kGia | kIidgr, panelRow::GirdleWord, FinalGirdle, Text::Word},
+    {kGia, panelRow::GirdleType, DigPaint, Text::FirstName},
+    {kGia, panelRow::GirdleTypeWord, GirdleType, Text::FirstName},
+    {kAgs | kHearts | kHrd | kIidgr, panelRow::Culet, Culet},
+    {kGia, panelRow::Culet, Culet, Text::FirstName},
+    {kAgs | kGia | kHearts | kHrd | kIidgr, panelRow::CuletWord, Culet, Text::Word, true},
+    {kAgs | kGia, panelRow::Deduction, Spread},
+    {kHrd, panelRow::FishEye, FishEye},
+    {kHrd, panelRow::Kozibe, Kozibe},
+    {kGia, panelRow::PaintCrown, PaintCrown},
+    {kGia, panelRow::PaintPavilion, PaintPavilion},
+    {kGia, panelRow::PaintSum, PaintSum},
+};
+
+const std::string& textOf(const SubGrade& sub, Text text) {
+    switch (text) {
+        case Text::Word:
+            return sub.word;
+        case Text::FirstName:
+            return sub.firstName;
+        default:
+            return sub.name;
+    }
+}
+
 struct Panel {
     Program& program;
-    MainWindowControls& w;
 
     void show(panelRow::Row row, const std::string& text) const {
-        step([&] { showRow(program.grading.panel, w, row, text); });
+        step([&] { program.grading.panel.set(row, text); });
     }
-    // The tool button of the automatic recut search: off on the best class.
-    void autoGrade(const std::string& serial) const {
-        step([&] { w.ToolBar.Buttons("AutoGRD").setEnabled(!testOrTrue([&] { return vb::CDbl(serial) == 0; })); });
-    }
-    void autoGradeOff() const {
-        step([&] { w.ToolBar.Buttons("AutoGRD").setEnabled(false); });
+    void show(const Shown& s) const { show(s.row, s.upper ? vb::UCase(*s.text) : *s.text); }
+    template <std::size_t N>
+    void show(const std::array<Shown, N>& rows) const {
+        for (const Shown& s : rows) show(s);
     }
 
-    // An engine laboratory's block: the labels in order, then the icons in order, each
-    // icon shown while its serial reads above 0 or cannot be read.
-    template <class... Rows>
-    void engineBlock(std::initializer_list<Icon> icons, const Rows&... rows) const {
-        const auto write = [&](const Shown& s) { show(s.row, s.upper ? vb::UCase(*s.text) : *s.text); };
-        const auto writeAll = [&](const auto& list) {
-            for (const Shown& s : list) write(s);
-        };
-        (writeAll(rows), ...);
-        for (const Icon& i : icons)
-            step([&] { i.image->setVisible(testOrTrue([&] { return vb::CDbl(*i.serial) > 0; })); });
-    }
-    using Labels = std::initializer_list<Shown>;
-
-    void ags(const LabResult& r) const {
-        using namespace gradeItem;
-        autoGrade(r[Proportions].serial);
+    // The laboratory's overall grade and the sub-grades of its rows in the table.
+    void rows(int lab, const LabResult& r) const {
         show(panelRow::Overall, r.grade);
-        engineBlock({{&w.SsPavilion, &r[Proportions].serial},
-                     {&w.SsLower, &r[LowerHalf].serial},
-                     {&w.SsStar, &r[Star].serial},
-                     {&w.SsBZmax, &r[GirdleBezel].serial},
-                     {&w.SsBNmax, &r[GirdleBone].serial},
-                     {&w.SsNRmin, &r[GirdleNarrow].serial},
-                     {&w.SsCulet, &r[Culet].serial}},
-                    Labels{{panelRow::Pavilion, &r[Proportions].name},
-                           {panelRow::Lower, &r[LowerHalf].name},
-                           {panelRow::Star, &r[Star].name},
-                           {panelRow::BezelMax, &r[GirdleBezel].name},
-                           {panelRow::BoneMax, &r[GirdleBone].name},
-                           {panelRow::NarrowMin, &r[GirdleNarrow].name},
-                           {panelRow::Culet, &r[Culet].name},
-                           {panelRow::CuletWord, &r[Culet].word, true},
-                           {panelRow::Deduction, &r[Spread].name}},
-                    girdleDescriptions(r), Labels{{panelRow::GirdleWord, &r[FinalGirdle].word}});
+        for (const ShownRow& s : kShownRows) {
+            if (!(s.labs & 1u << lab)) continue;
+            const std::string& text = textOf(r[s.item], s.text);
+            if (s.ifSet && text.empty()) continue;
+            show(s.row, s.upper ? vb::UCase(text) : text);
+        }
     }
 
-    // GIA's rows: the engine's fields, the grid and girdle classes its grading left, and
-    // the pattern grade shown just before.
-    void gia(MainGIA& e) const {
-        autoGrade(e.result[gradeItem::Proportions].serial);
+    // GIA's rows the table does not hold: the grid and girdle classes its grading left
+    // and the pattern grade shown just before.
+    void gia() const {
         const GiaGradingNotes& graded = program.gia.result.notes;
-        const std::string patternGrade = program.grading.panel[panelRow::PatternGrade];
-        using namespace panelRow;
-        engineBlock({{&w.SsPavilion, &e.result[gradeItem::Proportions].serial},
-                     {&w.SsLower, &e.result[gradeItem::LowerHalf].serial},
-                     {&w.SsStar, &e.result[gradeItem::Star].serial},
-                     {&w.SsBZmax, &e.result[gradeItem::GirdleBezel].serial},
-                     {&w.SsBNmax, &e.result[gradeItem::GirdleBone].serial},
-                     {&w.SsNRmin, &e.result[gradeItem::GirdleNarrow].serial},
-                     {&w.SsTotalHgt, &e.result[gradeItem::TotalDepth].serial},
-                     {&w.SsCulet, &e.result[gradeItem::Culet].serial},
-                     {&w.ssGirdle, &e.result[gradeItem::FinalGirdle].serial}},
-                    Labels{{Overall, &e.result.grade},
-                           {Table, &e.result[gradeItem::Proportions].name},
-                           {Pavilion, &graded.gridClass},
-                           {Girdle, &graded.girdleClass},
-                           {PavilionDepth, &patternGrade},
-                           {Lower, &e.result[gradeItem::LowerHalf].name},
-                           {Star, &e.result[gradeItem::Star].name},
-                           {PaintCrown, &e.result[gradeItem::PaintCrown].name},
-                           {PaintPavilion, &e.result[gradeItem::PaintPavilion].name},
-                           {PaintSum, &e.result[gradeItem::PaintSum].name},
-                           {BezelAvg, &e.result[gradeItem::GirdleThickness].firstName},
-                           {BezelMax, &e.result[gradeItem::GirdleBezel].firstName},
-                           {BoneMax, &e.result[gradeItem::GirdleBone].firstName},
-                           {NarrowMin, &e.result[gradeItem::GirdleNarrow].firstName},
-                           {GirdleType, &e.result[gradeItem::DigPaint].firstName},
-                           {GirdleTypeWord, &e.result[gradeItem::GirdleType].firstName},
-                           {TotalDepth, &e.result[gradeItem::TotalDepth].firstName},
-                           {TotalDepthGia, &e.result[gradeItem::TotalDepthGia].firstName},
-                           {Culet, &e.result[gradeItem::Culet].firstName},
-                           {CuletWord, &e.result[gradeItem::Culet].word, true},
-                           {Deduction, &e.result[gradeItem::Spread].name}},
-                    girdleDescriptions(e.result), Labels{{GirdleWord, &e.result[gradeItem::FinalGirdle].word}});
+        show(panelRow::Pavilion, graded.gridClass);
+        show(panelRow::Girdle, graded.girdleClass);
+        show(panelRow::PavilionDepth, std::string(program.grading.panel[panelRow::PatternGrade]));
     }
 
-    void iidgr(MainIIDGR& e) const {
-        autoGrade(e.result[gradeItem::Proportions].serial);
-        show(panelRow::Overall, e.result.grade);
-        // The painting classes as the last GIA-family grading left them.
+    // IIDGR's: the painting classes as the last GIA-family grading left them.
+    void iidgr() const {
         const GiaGradingNotes& graded = program.gia.result.notes;
         show(panelRow::PaintCrown, graded.paintCrownClass);
         show(panelRow::PaintPavilion, graded.paintPavilionClass);
         show(panelRow::PaintSum, graded.paintSumClass);
-        engineBlock({{&w.SsTable, &e.result[gradeItem::Table].serial},
-                     {&w.SsTotalHgt, &e.result[gradeItem::TotalDepth].serial},
-                     {&w.SsPavilion, &e.result[gradeItem::PavilionAngle].serial},
-                     {&w.SsCrown, &e.result[gradeItem::CrownAngle].serial},
-                     {&w.SsStar, &e.result[gradeItem::Star].serial},
-                     {&w.SsLower, &e.result[gradeItem::LowerHalf].serial},
-                     {&w.SsBZavg, &e.result[gradeItem::GirdleBezel].serial},
-                     {&w.SsBNavg, &e.result[gradeItem::GirdleBone].serial},
-                     {&w.SsNRavg, &e.result[gradeItem::GirdleNarrow].serial},
-                     {&w.SsCulet, &e.result[gradeItem::Culet].serial}},
-                    Labels{{panelRow::Pavilion, &e.result[gradeItem::PavilionAngle].name},
-                           {panelRow::Crown, &e.result[gradeItem::CrownAngle].name},
-                           {panelRow::CrownHeight, &e.result[gradeItem::CrownHeight].name},
-                           {panelRow::Table, &e.result[gradeItem::Table].name},
-                           {panelRow::TotalDepth, &e.result[gradeItem::TotalDepth].name},
-                           {panelRow::Lower, &e.result[gradeItem::LowerHalf].name},
-                           {panelRow::Star, &e.result[gradeItem::Star].name},
-                           {panelRow::BezelAvg, &e.result[gradeItem::GirdleBezel].name},
-                           {panelRow::NarrowMin, &e.result[gradeItem::GirdleNarrow].name},
-                           {panelRow::BoneMax, &e.result[gradeItem::GirdleBone].name},
-                           {panelRow::Culet, &e.result[gradeItem::Culet].name},
-                           {panelRow::CuletWord, &e.result[gradeItem::Culet].word, true}},
-                    girdleDescriptions(e.result),
-                    Labels{{panelRow::Girdle, &e.result[gradeItem::FinalGirdle].name},
-                           {panelRow::GirdleWord, &e.result[gradeItem::FinalGirdle].word}});
-    }
-
-    void hearts(const LabResult& r) const {
-        using namespace gradeItem;
-        autoGrade(r[Proportions].serial);
-        show(panelRow::Overall, r.grade);
-        engineBlock({{&w.SsPavilion, &r[Proportions].serial},
-                     {&w.SsLower, &r[LowerHalf].serial},
-                     {&w.SsBZavg, &r[GirdleBezel].serial},
-                     {&w.SsNRavg, &r[GirdleNarrow].serial},
-                     {&w.SsCulet, &r[Culet].serial}},
-                    Labels{{panelRow::Pavilion, &r[Proportions].name},
-                           {panelRow::Lower, &r[LowerHalf].name},
-                           {panelRow::BezelAvg, &r[GirdleBezel].name},
-                           {panelRow::BezelAvgWord, &r[GirdleBezel].word, true},
-                           {panelRow::NarrowAvg, &r[GirdleNarrow].name},
-                           {panelRow::NarrowAvgWord, &r[GirdleNarrow].word, true},
-                           {panelRow::Culet, &r[Culet].name},
-                           {panelRow::CuletWord, &r[Culet].word, true}});
-    }
-
-    void hrd2009(const LabResult& r) const {
-        using namespace gradeItem;
-        autoGrade(r.serial);
-        show(panelRow::Overall, r.grade);
-        engineBlock({{&w.SsTable, &r[Table].serial},
-                     {&w.SsTotalHgt, &r[TotalDepth].serial},
-                     {&w.SsPavilion, &r[PavilionAngle].serial},
-                     {&w.SsCrown, &r[CrownAngle].serial},
-                     {&w.SsStar, &r[Star].serial},
-                     {&w.SsLower, &r[LowerHalf].serial},
-                     {&w.SsBZavg, &r[GirdleBezel].serial},
-                     {&w.SsBNavg, &r[GirdleBone].serial},
-                     {&w.SsCulet, &r[Culet].serial}},
-                    Labels{{panelRow::Pavilion, &r[PavilionAngle].name},
-                           {panelRow::PavilionDepth, &r[PavilionDepth].name},
-                           {panelRow::Crown, &r[CrownAngle].name},
-                           {panelRow::CrownHeight, &r[CrownHeight].name},
-                           {panelRow::Table, &r[Table].name},
-                           {panelRow::Star, &r[Star].name},
-                           {panelRow::Lower, &r[LowerHalf].name},
-                           {panelRow::BezelAvg, &r[GirdleBezel].name},
-                           {panelRow::BezelAvgWord, &r[GirdleBezel].word, true},
-                           {panelRow::BoneAvg, &r[GirdleBone].name},
-                           {panelRow::BoneAvgWord, &r[GirdleBone].word, true},
-                           {panelRow::TotalDepth, &r[TotalDepth].name},
-                           {panelRow::Culet, &r[Culet].name},
-                           {panelRow::CuletWord, &r[Culet].word, true},
-                           {panelRow::FishEye, &r[FishEye].name},
-                           {panelRow::Kozibe, &r[Kozibe].name},
-                           {panelRow::Girdle, &r[SumAB].name}});
-    }
-
-    // IGI: an icon stays hidden only on serial 1, the laboratory's best.
-    void igi() const {
-        const LabResult& r = program.classifier.igi;
-        autoGradeOff();
-        show(panelRow::Overall, r.grade);
-        struct Row {
-            panelRow::Row row;
-            gradeItem::Item item;
-            forms::Image* icon;
-        };
-        const Row rows[] = {
-            {panelRow::Crown, gradeItem::CrownAngle, &w.SsCrown},
-            {panelRow::CrownHeight, gradeItem::CrownHeight, nullptr},
-            {panelRow::Pavilion, gradeItem::PavilionAngle, &w.SsPavilion},
-            {panelRow::PavilionDepth, gradeItem::PavilionDepth, nullptr},
-            {panelRow::BezelAvg, gradeItem::GirdleBezel, &w.SsBZavg},
-            {panelRow::Table, gradeItem::Table, &w.SsTable},
-            {panelRow::TotalDepth, gradeItem::TotalDepth, &w.SsTotalHgt},
-        };
-        for (const Row& row : rows) {
-            const SubGrade& sub = r[row.item];
-            show(row.row, sub.name);
-            if (row.icon) step([&] { row.icon->setVisible(testOrTrue([&] { return vb::CDbl(sub.serial) != 1; })); });
-        }
-    }
-
-    // The user laboratory: a calculated angle's class, when there is one, replaces the
-    // measured angle's; an icon shows on a serial above 0.
-    void userLab() const {
-        const LabResult& r = program.classifier.userLab;
-        autoGradeOff();
-        show(panelRow::Overall, r.grade);
-        using gradeItem::Item;
-        const auto either = [&](panelRow::Row row, Item measured, Item calculated) {
-            if (!r[measured].name.empty()) show(row, r[measured].name);
-            if (!r[calculated].name.empty()) show(row, r[calculated].name);
-        };
-        either(panelRow::Crown, gradeItem::CrownAngle, gradeItem::CalcCrownAngle);
-        show(panelRow::CrownHeight, r[gradeItem::CrownHeight].name);
-        either(panelRow::Pavilion, gradeItem::PavilionAngle, gradeItem::CalcPavilionAngle);
-        show(panelRow::PavilionDepth, r[gradeItem::PavilionDepth].name);
-        show(panelRow::BezelAvg, r[gradeItem::GirdleBezel].name);
-        show(panelRow::Table, r[gradeItem::Table].name);
-        show(panelRow::TotalDepth, r[gradeItem::TotalDepth].name);
-        const std::pair<forms::Image*, Item> icons[] = {
-            {&w.SsCrown, gradeItem::CrownAngle},    {&w.SsPavilion, gradeItem::PavilionAngle},
-            {&w.SsBZavg, gradeItem::GirdleBezel},   {&w.SsTable, gradeItem::Table},
-            {&w.SsTotalHgt, gradeItem::TotalDepth}, {&w.SsBNavg, gradeItem::GirdleBone},
-            {&w.SsNRavg, gradeItem::GirdleNarrow},  {&w.SsCulet, gradeItem::Culet},
-        };
-        for (const auto& icon : icons) step([&] { icon.first->setVisible(leadingNumber(r[icon.second].serial) > 0); });
     }
 };
-
-}  // namespace
-
-namespace {
-
-// The rows "Table" and "Pavilion" show the grade of the table, crown and pavilion
-// together where the laboratory grades them as one (AGS, AGS Gold and HRD Hearts &
-// Arrows in the pavilion row, GIA in both): the row is then named after that grade, as
-// the reports name it. The other laboratories grade the table and the pavilion angle.
-void nameProportionRows(MainWindowControls& w, int16_t lab) {
-    const bool gia = lab == lab::GIA,
-               together = lab == lab::AGS || lab == lab::AGSGold || lab == lab::HRDHeartsArrows || gia;
-    const auto name = [&](forms::Label& row, const char* caption) {
-        if (forms::Label* label = w.captionOf(row)) step([&] { label->setCaption(caption); });
-    };
-    name(w.Table, gia ? kProportionsCaption : "Table");
-    name(w.Pavilion, together ? kProportionsCaption : "Pavilion angle");
-}
 
 }  // namespace
 
@@ -316,49 +183,30 @@ std::string giaPatternGrade(Program& program) {
 }
 
 void ShowSelectedGrades(Program& program) {
-    auto& w = program.forms.made<MainWindowControls>();
-    const Panel panel{program, w};
+    const Panel panel{program};
     const int16_t lab = program.grading.CutLabIndex;
     if (lab < lab::AGS || lab > lab::IIDGR) return;
     // The pattern grade is the stone's whichever laboratory the panel shows, as its record
     // stores it; without the engines' grading there is none.
-    step([&] { showRow(program.grading.panel, w, panelRow::PatternGrade, ""); });
+    panel.show(panelRow::PatternGrade, "");
     if (program.input.StoneLoaded && program.app.OptFast != "1")
-        step([&] { showRow(program.grading.panel, w, panelRow::PatternGrade, giaPatternGrade(program)); });
+        step([&] { program.grading.panel.set(panelRow::PatternGrade, giaPatternGrade(program)); });
     // The panel shows the selected laboratory's classes alone: a row it does not grade
-    // is emptied and hidden rather than left with another laboratory's class.
+    // is emptied rather than left with another laboratory's class.
     FieldOnOff::ClearGradeFields(program);
-    switch (lab) {
-        case lab::AGS:
-            step([&] { panel.ags(shownResult(program, lab::AGS)); });
-            break;
-        case lab::AGSGold:
-            step([&] { panel.ags(shownResult(program, lab::AGSGold)); });
-            break;
-        case lab::GIA:
-            step([&] { panel.gia(program.gia.GIAEngine(program)); });
-            break;
-        case lab::IIDGR:
-            step([&] { panel.iidgr(program.gia.IIDGREngine(program)); });
-            break;
-        case lab::HRDHeartsArrows:
-            step([&] { panel.hearts(shownResult(program, lab::HRDHeartsArrows)); });
-            break;
-        case lab::HRD2009:
-            step([&] { panel.hrd2009(shownResult(program, lab::HRD2009)); });
-            break;
-        case lab::IGI:
-            panel.igi();
-            break;
-        case lab::UserLab:
-            panel.userLab();
-            break;
-        default:
-            break;
-    }
-    nameProportionRows(w, lab);
-    FieldOnOff::ShowGradedFields(program);
+    step([&] {
+        const LabResult& r = shownResult(program, lab);
+        panel.rows(lab, r);
+        if (lab == lab::AGS || lab == lab::AGSGold || lab == lab::GIA || lab == lab::IIDGR)
+            panel.show(girdleDescriptions(r));
+        if (lab == lab::GIA) panel.gia();
+        if (lab == lab::IIDGR) panel.iidgr();
+    });
+    program.grading.resultViews->gradesShown(program);
 }
+
+// The views paint the colours from the results.
+void FindColor(Program& program) { program.grading.resultViews->coloursShown(program); }
 
 const std::array<panelRow::Row, 35> kRowsHiddenWhenEmpty = {
     panelRow::Table,         panelRow::Pavilion,   panelRow::PavilionDepth, panelRow::Crown,

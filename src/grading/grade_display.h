@@ -1,5 +1,5 @@
-// The grade panel of the main window: the selected laboratory's overall class, its
-// sub-grades with their descriptions and the range icons beside them.
+// The grade panel as the program keeps it: the selected laboratory's overall class and
+// its sub-grades with their descriptions, set in the panel's rows for the views to show.
 #pragma once
 
 #include "common/result_panel.h"
@@ -11,11 +11,8 @@ namespace facetrix {
 
 struct Program;
 
-// The name of the grade of the table, crown and pavilion together on the panel.
-inline constexpr const char* kProportionsCaption = "Proportions";
-
-// Writes the panel of the laboratory CutLabIndex from the engines' last results and
-// the classifier's matrices; any other index shows nothing.
+// Sets the panel's rows for the laboratory CutLabIndex from its results and shows them
+// through the result views; any other index changes nothing.
 void ShowSelectedGrades(Program& program);
 
 // The GIA pattern grade: the GIA engine's "Strict" text for its grid serial and the AGS

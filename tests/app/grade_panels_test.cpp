@@ -3,14 +3,14 @@
 // Reports", RECUT); the tabs name the classes of the stone the window grades, the
 // recut proposal included.
 
+#include "app/field_layout_view.h"
 #include "app/frmgrading.h"
+#include "app/grade_panel_view.h"
 #include "common/grading_state.h"
 #include "engines/ags_engines.h"
 #include "engines/engine_state.h"
 #include "engines/grading_databases.h"
 #include "graded_home.h"
-#include "grading/field_layout.h"
-#include "grading/grade_display.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ bool rowShown(frmgrading& w, const std::string& caption) {
 // What the panel shows, one "name=caption" per visible result label.
 std::vector<std::string> shownClasses(GradedHome& t) {
     std::vector<std::string> shown;
-    for (forms::Label* label : FieldOnOff::GradeFields(t.program))
+    for (forms::Label* label : gradeFieldLabels(t.window()))
         if (label->Visible()) shown.push_back(label->Name() + "=" + label->Caption());
     return shown;
 }

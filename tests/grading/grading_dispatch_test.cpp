@@ -25,6 +25,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sqlite3.h>
 
 namespace facetrix {
@@ -64,7 +65,7 @@ TEST(FindClass, OnlyABrilliantIsGraded) {
         g.program.app.CuttingType = type;
         g.w().TeBox[2].setBackColor(forms::rgb(255, 0, 0));
         FindClass(g.program, 0);
-        EXPECT_EQ(g.w().FinalGrade.Caption(), "GIA") << type;
+        EXPECT_EQ(g.program.grading.panel[panelRow::Overall], "GIA") << type;
         EXPECT_EQ(g.w().TeBox[2].BackColor(), forms::rgb(255, 0, 0)) << type << ": no colour pass either";
     }
 }
@@ -188,96 +189,60 @@ TEST(FindClass, TableAsAWholeNumberAndTheCuletEachEngineTakes) {
     }
 }
 
-TEST(GradePanel, IconsAndTheAutoGradeButtonFollowTheSerials) {
-    Grading g(false);
-    auto& ags = g.program.engines.AGSEngine();
-    auto& autoGrade = g.w().ToolBar.Buttons("AutoGRD");
+// The panel is the program's own: with views that show nothing a grading still sets each
+// laboratory's rows from its results, and the next laboratory's selection empties the rows
+// it does not grade, while the window keeps what a new window shows.
+TEST(GradePanel, TheRowsComeFromTheResultsWithoutTheWindow) {
+    Grading g;
+    g.program.grading.resultViews = std::make_unique<ResultViews>();
+    FindClass(g.program, 0);
+    const ResultPanel& panel = g.program.grading.panel;
     struct Case {
-        const char* serial;
-        bool icon;
-        bool button;
+        lab::Lab lab;
+        panelRow::Row row;
+        gradeItem::Item item;
     };
-    for (const Case c :
-         {Case{"-1", false, true}, Case{"0", false, false}, Case{"2", true, true}, Case{"", true, false}}) {
-        ags.result[gradeItem::LowerHalf].serial = c.serial;
-        ags.result[gradeItem::Proportions].serial = c.serial;
+    const Case cases[] = {{lab::AGS, panelRow::Lower, gradeItem::LowerHalf},
+                          {lab::AGSGold, panelRow::Pavilion, gradeItem::Proportions},
+                          {lab::GIA, panelRow::Table, gradeItem::Proportions},
+                          {lab::HRDHeartsArrows, panelRow::NarrowAvg, gradeItem::GirdleNarrow},
+                          {lab::HRD2009, panelRow::Girdle, gradeItem::SumAB},
+                          {lab::IGI, panelRow::Crown, gradeItem::CrownAngle},
+                          {lab::UserLab, panelRow::Table, gradeItem::Table},
+                          {lab::IIDGR, panelRow::CrownHeight, gradeItem::CrownHeight}};
+    for (const Case& c : cases) {
+        g.program.grading.CutLabIndex = c.lab;
         ShowSelectedGrades(g.program);
-        EXPECT_EQ(g.w().SsLower.Visible(), c.icon) << "'" << c.serial << "'";
-        EXPECT_EQ(autoGrade.Enabled(), c.button) << "'" << c.serial << "'";
+        const LabResult& r = shownResult(g.program, c.lab);
+        EXPECT_EQ(panel[panelRow::Overall], r.grade) << c.lab;
+        EXPECT_NE(r[c.item].name, "") << c.lab;
+        EXPECT_EQ(panel[c.row], r[c.item].name) << c.lab;
     }
-    // IGI hides an icon on its best serial 1 only; the user laboratory shows one above 0.
-    struct RuleCase {
-        const char* serial;
-        bool igi;
-        bool user;
-    };
-    for (const RuleCase c : {RuleCase{"1", false, true}, RuleCase{"-1", true, false}, RuleCase{"2", true, true},
-                             RuleCase{"", true, false}, RuleCase{"0", true, false}}) {
-        g.program.classifier.igi[gradeItem::CrownAngle].serial = c.serial;
-        g.program.classifier.userLab[gradeItem::CrownAngle].serial = c.serial;
-        g.program.grading.CutLabIndex = lab::IGI;
-        ShowSelectedGrades(g.program);
-        EXPECT_EQ(g.w().SsCrown.Visible(), c.igi) << "IGI '" << c.serial << "'";
-        g.program.grading.CutLabIndex = lab::UserLab;
-        ShowSelectedGrades(g.program);
-        EXPECT_EQ(g.w().SsCrown.Visible(), c.user) << "user '" << c.serial << "'";
-    }
+    g.program.grading.CutLabIndex = lab::AGS;
+    ShowSelectedGrades(g.program);
+    g.program.grading.CutLabIndex = lab::IGI;
+    ShowSelectedGrades(g.program);
+    EXPECT_EQ(panel[panelRow::Lower], "") << "IGI grades no lower halves";
+    EXPECT_EQ(g.w().FinalGrade.Caption(), "GIA");
+    EXPECT_EQ(g.w().Lower.Caption(), "-");
 }
 
 TEST(GradePanel, TheUserLaboratorysCalculatedAngleReplacesTheMeasuredOne) {
     Grading g(false);
     LabResult& r = g.program.classifier.userLab;
     g.program.grading.CutLabIndex = lab::UserLab;
-    g.w().Crown.setCaption("before");
+    g.program.grading.panel.set(panelRow::Crown, "before");
     ShowSelectedGrades(g.program);
-    EXPECT_EQ(g.w().Crown.Caption(), "") << "without a class in either row the row is emptied";
+    EXPECT_EQ(g.program.grading.panel[panelRow::Crown], "") << "without a class in either row the row is emptied";
     r[gradeItem::CalcCrownAngle].name = "Good";
     ShowSelectedGrades(g.program);
-    EXPECT_EQ(g.w().Crown.Caption(), "Good");
+    EXPECT_EQ(g.program.grading.panel[panelRow::Crown], "Good");
     r[gradeItem::CrownAngle].name = "Excellent";
     ShowSelectedGrades(g.program);
-    EXPECT_EQ(g.w().Crown.Caption(), "Good");
+    EXPECT_EQ(g.program.grading.panel[panelRow::Crown], "Good");
     r[gradeItem::CalcCrownAngle].name = "";
     ShowSelectedGrades(g.program);
-    EXPECT_EQ(g.w().Crown.Caption(), "Excellent");
-}
-
-TEST(ResultColours, EachLaboratoryPaintsItsOwnFields) {
-    Grading g(false);
-    auto& w = g.w();
-    const forms::Color red = forms::rgb(255, 0, 0), white = forms::rgb(255, 255, 255);
-    const forms::Color mark = forms::rgb(216, 254, 236);
-    auto& gold = g.program.engines.AGSGoldEngine();
-    gold.result[gradeItem::Spread].colour = "255";
-    gold.result[gradeItem::Spread].wordColour = "65280";
-    g.program.grading.CutLabIndex = lab::AGSGold;
-    FindColor(g.program);
-    EXPECT_EQ(w.Deduction.BackColor(), red);
-    EXPECT_EQ(w.TeBox[35].BackColor(), red);
-
-    g.program.engines.HRD2009Engine().result[gradeItem::SumAB].value = "3.5";
-    g.program.grading.CutLabIndex = lab::HRD2009;
-    FindColor(g.program);
-    EXPECT_EQ(w.TxtSumAB.Text(), "3.5%");
-
-    g.iidgr().result[gradeItem::Proportions].colour = "255";
-    w.Table.setBackColor(forms::rgb(1, 2, 3));
-    g.program.grading.CutLabIndex = lab::IIDGR;
-    FindColor(g.program);
-    for (int box : {2, 4, 7}) EXPECT_EQ(w.TeBox[box].BackColor(), white) << box;
-    EXPECT_EQ(w.Table.BackColor(), forms::SystemColors::ButtonFace) << "IIDGR colours no table class";
-
-    for (int16_t lab : {5, 6}) {
-        g.program.grading.CutLabIndex = lab;
-        FindColor(g.program);
-        EXPECT_EQ(w.Table.BackColor(), mark) << lab;
-        EXPECT_EQ(w.TeBox[5].BackColor(), mark) << lab;
-        EXPECT_EQ(w.TeBox[11].BackColor(), lab == 6 ? mark : white) << lab;
-    }
-    g.program.grading.CutLabIndex = 9;
-    FindColor(g.program);
-    for (int box : {2, 5, 11}) EXPECT_EQ(w.TeBox[box].BackColor(), white) << box;
-    EXPECT_EQ(w.Table.BackColor(), mark) << "a result label keeps its colour";
+    EXPECT_EQ(g.program.grading.panel[panelRow::Crown], "Excellent");
 }
 
 TEST(LaboratoryTabs, SelectionSetsTheTabItsButtonsAndPictures) {

@@ -74,7 +74,7 @@ TEST(ParameterSets, ActualKeepsTheEditedVectorForRecut) {
     EXPECT_TRUE(input.ScanValuesMode);
     EXPECT_EQ(f.program.grading.GiaRoundedMode, 1);
     EXPECT_EQ(f.w.Org_wt.Caption(), "1.234C");
-    EXPECT_EQ(f.w.Label_act.Caption(), f.w.FinalGrade.Caption());
+    EXPECT_EQ(f.w.Label_act.Caption(), f.program.grading.panel[panelRow::Overall]);
     // "Recut" brings the edited vector back, under manual entry.
     f.w.MnuRecut.click();
     EXPECT_EQ(f.P(stone::Table), "60");
@@ -92,7 +92,7 @@ TEST(ParameterSets, ActualGradesTheStoneOnceLoadedOrNot) {
         const auto runs = f.program.grading.GradingRuns;
         MnuActual_Click(f.program);
         EXPECT_EQ(f.program.grading.GradingRuns - runs, 1u) << loaded;
-        EXPECT_EQ(f.w.Label_act.Caption(), f.w.FinalGrade.Caption()) << loaded;
+        EXPECT_EQ(f.w.Label_act.Caption(), f.program.grading.panel[panelRow::Overall]) << loaded;
     }
 }
 

@@ -5,6 +5,9 @@
 // checked, every coloured control takes its plain look: boxes white, labels the button
 // face.
 
+#include "app/result_colour_view.h"
+
+#include "app/field_layout_view.h"
 #include "common/gia_result.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
@@ -15,8 +18,6 @@
 #include "forms/forms.h"
 #include "forms/text_box.h"
 #include "forms/windows/main_window_controls.h"
-#include "grading/field_layout.h"
-#include "grading/grading_dispatch.h"
 #include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "program.h"
@@ -224,14 +225,13 @@ void ruleTableMarks(MainWindowControls& w, bool userLab, const std::string& lgm,
 
 }  // namespace
 
-void FindColor(Program& program) {
+void showResultColours(Program& program) {
     auto& w = program.forms.made<MainWindowControls>();
     const bool plain = w.MnuEnableColor.Checked();
     for (auto& box : w.TeBox) box.setBackColor(kWhite);
     const int16_t lab = program.grading.CutLabIndex;
     if (lab >= lab::AGS && lab <= lab::IIDGR) {
-        for (forms::Label* label : FieldOnOff::GradeFields(program))
-            label->setBackColor(forms::SystemColors::ButtonFace);
+        for (forms::Label* label : gradeFieldLabels(w)) label->setBackColor(forms::SystemColors::ButtonFace);
         for (forms::Label* label : {&w.FinalGrade, &w.pat_grade}) label->setBackColor(forms::SystemColors::ButtonFace);
         if (plain)
             for (forms::TextBox* box : {&w.aSYM, &w.FWGrd, &w.FWTht, &w.TxtSumAB}) box->setBackColor(kWhite);

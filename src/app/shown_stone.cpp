@@ -1,7 +1,7 @@
 // The main window's stone kept and given back around a command that changes it for a
 // step of its own.
 
-#include "grading/shown_stone.h"
+#include "app/shown_stone.h"
 
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
