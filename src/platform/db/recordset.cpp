@@ -84,8 +84,10 @@ std::shared_ptr<const detail::ResultShape> describe(sqlite3_stmt* stmt, int user
         shape->names.push_back(shape->columns.back().name);
     }
     // Views of the columns' own texts, which no longer move.
-    for (std::size_t i = 0; i < shape->columns.size(); ++i)
+    for (std::size_t i = 0; i < shape->columns.size(); ++i) {
         shape->firstOfOrigin.push_back(firstByOrigin.emplace(shape->columns[i].origin, i).first->second);
+        if (shape->firstOfOrigin.back() != i) shape->originShared = true;
+    }
     if (shape->names.size() > kFewFields)
         for (std::size_t i = 0; i < shape->names.size(); ++i)
             shape->positions.emplace(shape->names[i], static_cast<int>(i));
@@ -393,14 +395,17 @@ void Recordset::storePending() {
         auto insertText = [&](bool named) {
             std::string sql = "INSERT INTO " + quoteName(table());
             if (set.empty()) return sql + " DEFAULT VALUES";
-            std::string names, marks;
-            for (std::size_t k = 0; k < set.size(); ++k) {
-                if (k) names += ", ";
-                names += quoteName(columns()[set[k]].origin);
-                marks += k ? ", ?" : "?";
+            if (named) {
+                sql += " (";
+                for (std::size_t k = 0; k < set.size(); ++k) {
+                    if (k) sql += ", ";
+                    sql += quoteName(columns()[set[k]].origin);
+                }
+                sql += ')';
             }
-            if (named) sql += " (" + names + ")";
-            return sql + " VALUES (" + marks + ")";
+            sql += " VALUES (";
+            for (std::size_t k = 0; k < set.size(); ++k) sql += k ? ", ?" : "?";
+            return sql + ")";
         };
         // The new row's fields: those set where the file stores them as set; the insert
         // itself returns the others (a default, or the value as the file stored it).
@@ -506,9 +511,7 @@ void Recordset::takeWritten(std::vector<std::size_t> written) {
     std::erase_if(written, [&](std::size_t k) {
         const vb::Variant& value = *pending_[k];
         if (!storedAsSet(value, columns()[k].type.kind)) return false;
-        // Every field of the query that shows the same column of the table.
-        for (std::size_t i = 0; i < columns().size(); ++i)
-            if (shape_->firstOfOrigin[i] == shape_->firstOfOrigin[k]) row[i] = value;
+        setAlike(row, k, value);
         return true;
     });
     if (!written.empty()) readBack(written);
@@ -526,11 +529,18 @@ void Recordset::readBack(const std::vector<std::size_t>& written) {
     if (!statement.step()) return;
     auto& row = rows_[position_];
     for (std::size_t k = 0; k < written.size(); ++k) {
-        const vb::Variant value = statement.column(static_cast<int>(k));
-        // Every field of the query that shows the same column of the table.
-        for (std::size_t i = 0; i < columns().size(); ++i)
-            if (shape_->firstOfOrigin[i] == shape_->firstOfOrigin[written[k]]) row[i] = value;
+        setAlike(row, written[k], statement.column(static_cast<int>(k)));
     }
+}
+
+void Recordset::setAlike(std::vector<vb::Variant>& row, std::size_t k, const vb::Variant& value) const {
+    if (!shape_->originShared) {
+        row[k] = value;
+        return;
+    }
+    // Every field of the query that shows the same column of the table.
+    for (std::size_t i = 0; i < columns().size(); ++i)
+        if (shape_->firstOfOrigin[i] == shape_->firstOfOrigin[k]) row[i] = value;
 }
 
 bool Recordset::keepSynced(bool wasCurrent, std::int64_t changesBefore) {

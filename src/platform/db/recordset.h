@@ -119,6 +119,8 @@ private:
     void takeWritten(std::vector<std::size_t> written);
     // Reads the given columns of the current row back from its table.
     void readBack(const std::vector<std::size_t>& written);
+    // The value into field k of the row and every other field that shows its table column.
+    void setAlike(std::vector<vb::Variant>& row, std::size_t k, const vb::Variant& value) const;
     void noteSynced();
     bool rowsAreCurrent() const;
     // After a write of one row: whether the rows held are still the file's (noted so).

@@ -127,7 +127,8 @@ struct ResultShape {
     // For each column, the position of the first column that shows the same table column
     // (letter case aside): the columns of one table column share it.
     std::vector<std::size_t> firstOfOrigin;
-    std::string table;  // the one table every column comes straight from; else empty
+    bool originShared = false;  // whether two columns show one table column
+    std::string table;          // the one table every column comes straight from; else empty
     // Whether the columns are that table's every column in its order (the query reads
     // "*"), under the schema version the statement was prepared or taken under.
     bool wholeTable = false;
