@@ -60,7 +60,7 @@ frmgrading::frmgrading(Program& program)
     for (const auto& kept : keptBoxes) {
         forms::TextBox* box = kept.first;
         const panelRow::Row row = kept.second;
-        box->Change = [this, box, row] { this->program().grading.panel.keep(row, box->Text()); };
+        box->Change = [this, box, row] { this->program().grading.panel.set(row, box->Text()); };
     }
     showAllRows(this->program().grading.panel = ResultPanel{}, *this);
     this->program().grading.borderMarks = BorderMarks{};

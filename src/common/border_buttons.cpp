@@ -28,7 +28,7 @@ void show(Program& program) {
 
 void markCutBorder(Program& program, BorderShift shift, forms::Color colour) {
     GradingState& grading = program.grading;
-    grading.panel.keep(panelRow::CutBorder, shiftCaption("CUT", shift));
+    grading.panel.set(panelRow::CutBorder, shiftCaption("CUT", shift));
     if (shift == BorderShift::Degrades) grading.borderMarks.removalShown = true;
     grading.borderMarks.cutColour = colour;
     show(program);
@@ -36,14 +36,14 @@ void markCutBorder(Program& program, BorderShift shift, forms::Color colour) {
 
 void markSymmetryBorder(Program& program, BorderShift shift, forms::Color colour) {
     GradingState& grading = program.grading;
-    grading.panel.keep(panelRow::SymmetryBorder, shiftCaption("SYM", shift));
+    grading.panel.set(panelRow::SymmetryBorder, shiftCaption("SYM", shift));
     grading.borderMarks.symmetryColour = colour;
     show(program);
 }
 
 void resetCutBorder(Program& program, bool symmetryToo) {
     GradingState& grading = program.grading;
-    grading.panel.keep(panelRow::CutBorder, "SAFE CUT Border");
+    grading.panel.set(panelRow::CutBorder, "SAFE CUT Border");
     grading.borderMarks.cutColour = kSafe;
     if (symmetryToo) grading.borderMarks.symmetryColour = kSafe;
     grading.borderMarks.removalShown = false;
@@ -52,7 +52,7 @@ void resetCutBorder(Program& program, bool symmetryToo) {
 
 void resetSymmetryBorder(Program& program) {
     GradingState& grading = program.grading;
-    grading.panel.keep(panelRow::SymmetryBorder, "SAFE SYM Border");
+    grading.panel.set(panelRow::SymmetryBorder, "SAFE SYM Border");
     grading.borderMarks.symmetryColour = kSafe;
     show(program);
 }

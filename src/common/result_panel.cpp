@@ -32,7 +32,7 @@ ResultPanel::ResultPanel() {
 }
 
 void showRow(ResultPanel& panel, forms::Form& window, panelRow::Row row, const std::string& text) {
-    panel.keep(row, text);
+    panel.set(row, text);
     showOnControl(window, row, text);
 }
 

@@ -96,10 +96,9 @@ struct ResultPanel {
     ResultPanel();
 
     const std::string& operator[](panelRow::Row row) const { return rows_[row]; }
-    // A row's text as the program puts it; the result views show it.
+    // A row's text as the program puts it (or as a grader typed it into a box); the result
+    // views show it.
     void set(panelRow::Row row, std::string text) { rows_[row] = std::move(text); }
-    // Keeps a row's text that the window shows already: what a grader typed into a box.
-    void keep(panelRow::Row row, std::string text) { rows_[row] = std::move(text); }
     bool operator==(const ResultPanel&) const = default;
 
 private:

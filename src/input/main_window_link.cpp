@@ -45,7 +45,7 @@ void setGiaValuesVisible(Program& program, bool visible) { views(program).showGi
 bool giaValuesVisible(Program& program) { return program.grading.choices.giaValuesOffered; }
 
 void setPanelRow(Program& program, panelRow::Row row, const std::string& text) {
-    program.grading.panel.keep(row, text);
+    program.grading.panel.set(row, text);
     views(program).showPanelRow(program.grading.panel, row);
 }
 std::string stoneIdCaption(Program& program) { return program.grading.panel[panelRow::StoneName]; }

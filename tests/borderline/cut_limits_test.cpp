@@ -27,7 +27,7 @@ TEST(CutBorderCheck, DoesNothingOnceCheckedOrWhenSwitchedOff) {
         BorderFixture f;
         f.program.borderline.BorderChecked = c.checked;
         f.program.app.OptBorderlineChecking = c.option;
-        f.program.grading.panel.keep(panelRow::CutBorder, "CUT-Degrades Border-Line");
+        f.program.grading.panel.set(panelRow::CutBorder, "CUT-Degrades Border-Line");
         f.marks().removalShown = true;
         f.check(3, -1);
         EXPECT_EQ(f.cutButton(), "CUT-Degrades Border-Line") << c.what;
@@ -71,7 +71,7 @@ TEST(CutBorderCheck, LaysOutEachLaboratoryWithItsNameAndKey) {
     };
     for (const auto& c : cases) {
         BorderFixture f;
-        f.program.grading.panel.keep(panelRow::CutBorder, "CUT-Upgrades Border-Line");
+        f.program.grading.panel.set(panelRow::CutBorder, "CUT-Upgrades Border-Line");
         f.marks().removalShown = true;
         f.main().TeBox[2].setText("56.3");
         f.main().TeBox[4].setText("40.8");
@@ -98,7 +98,7 @@ TEST(CutBorderCheck, IidgrOnlyResetsTheButtons) {
     BorderFixture f;
     f.check(3);
     f.viewer().MSF.setTextMatrix(2, 1, "kept");
-    f.program.grading.panel.keep(panelRow::CutBorder, "CUT-Degrades Border-Line");
+    f.program.grading.panel.set(panelRow::CutBorder, "CUT-Degrades Border-Line");
     f.marks().removalShown = true;
     f.check(7, -1);
     EXPECT_EQ(f.cutButton(), "SAFE CUT Border");

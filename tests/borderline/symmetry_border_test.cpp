@@ -76,7 +76,7 @@ TEST(SymmetryBorderCheck, OtherLaboratoriesOnlyResetTheButton) {
         f.program.borderline.LabRegKey = "HA";
         f.program.borderline.SymBorderMarksMinus[0] = "-d";
         f.grades("0", "1", "0");
-        f.program.grading.panel.keep(panelRow::SymmetryBorder, "SYM-Degrades Border-Line");
+        f.program.grading.panel.set(panelRow::SymmetryBorder, "SYM-Degrades Border-Line");
         f.check(-1);
         EXPECT_EQ(f.symmetryButton(), "SAFE SYM Border") << c.lab;
         EXPECT_EQ(f.marks().symmetryColour, rgb(220, 220, 220)) << c.lab;
@@ -192,7 +192,7 @@ TEST(SymmetryBorderCheck, TheOverallRowAloneDecidesTheButton) {
 TEST(SymmetryBorderCheck, WithoutGradesNothingIsMarkedButTheTableIsWritten) {
     SymBorder f;
     f.program.borderline.SymBorderMarksPlus[2] = "+d";
-    f.program.grading.panel.keep(panelRow::SymmetryBorder, "SYM-Degrades Border-Line");
+    f.program.grading.panel.set(panelRow::SymmetryBorder, "SYM-Degrades Border-Line");
     f.check();
     EXPECT_EQ(f.program.borderline.SymBorderMarksPlus[2], "+d");
     EXPECT_EQ(f.symmetryButton(), "SAFE SYM Border");

@@ -49,7 +49,7 @@ void loadGiaRounded(GiaTestProgram& t) {
 TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
     GiaTestProgram t;
     loadGiaRounded(t);
-    t.program.grading.panel.keep(panelRow::CuletWord, "NON");
+    t.program.grading.panel.set(panelRow::CuletWord, "NON");
     t.program.gia.FacetWareFormShown = true;        // filled, not shown
     mainwin::setBoxText(t.program, 1, "6.450 mm");  // as the loaded stone showed them
     mainwin::setBoxText(t.program, 4, "40.80 \u00b0");

@@ -73,8 +73,8 @@ TEST(GiaSymmetryTables, DetailsGoToTheOneRowTableByColumnName) {
     GiaTestProgram t;
     fillDetails(t.program);
     shownResult(t.program, lab::GIA).grade = "Excellent";
-    t.program.grading.panel.keep(panelRow::GirdleWord, "THIN - MEDIUM");
-    t.program.grading.panel.keep(panelRow::CuletWord, "NON");
+    t.program.grading.panel.set(panelRow::GirdleWord, "THIN - MEDIUM");
+    t.program.grading.panel.set(panelRow::CuletWord, "NON");
     db::Connection reports;
     reports.open(t.home / "Reports.mdb");
     data_sym_enter(t.program, reports);

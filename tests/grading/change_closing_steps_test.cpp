@@ -174,7 +174,7 @@ TEST(ClosingSteps, CutBorderCheckOnlyWhenTheEstimatedWeightMoved) {
         // The weight the box will show: run once to learn it.
         change::closeUpdateData(f.st, false, 0);
         const double shown = vb::Val(f.program.input.ShownParams[40]);
-        f.program.grading.panel.keep(panelRow::CutBorder, "untouched");
+        f.program.grading.panel.set(panelRow::CutBorder, "untouched");
         const double atEntry = c.weightMoved ? shown + 0.1 : shown;
         c.manual ? change::closeUpdateManual(f.st, atEntry) : change::closeUpdateData(f.st, true, atEntry);
         EXPECT_EQ(f.program.grading.panel[panelRow::CutBorder] != "untouched", c.checked) << c.name;
