@@ -323,6 +323,47 @@ TEST_F(DbRecordset, ShowsTheRowAsTheFileStoredIt) {
     }
 }
 
+// A row added in part to a table read whole ("*") holds what the table gives a column
+// left out: Null, the column's default (an expression, a quoted text, a replaced Null), a
+// new key; and a table with a generated column takes it as well. The recordset shows it.
+TEST_F(DbRecordset, AddsARowGivenInPartAsTheTableFillsTheRest) {
+    connection.execute(
+        "CREATE TABLE Parts (Id INTEGER PRIMARY KEY, Txt TEXT COLLATE NOCASE, Num REAL, Dflt TEXT DEFAULT 'it''s',"
+        " Sum INTEGER DEFAULT (1 + 2), Neg REAL DEFAULT -1.5, Filled TEXT NOT NULL ON CONFLICT REPLACE DEFAULT 'f')");
+    connection.execute("CREATE TABLE Made (A REAL, B REAL DEFAULT 4, Twice REAL AS (A * 2), C TEXT)");
+    struct Case {
+        const char* table;
+        std::vector<std::pair<const char*, vb::Variant>> set;
+        const char* stored;  // the new row as SQLite quotes it
+    };
+    const Case cases[] = {
+        {"Parts", {{"Txt", "a"}}, "1,'a',NULL,'it''s',3,-1.5,'f'"},
+        {"Parts", {{"Num", 2.5}, {"Filled", vb::NullValue{}}}, "2,NULL,2.5,'it''s',3,-1.5,'f'"},
+        {"Parts", {{"Dflt", "x"}, {"Sum", vb::NullValue{}}, {"Neg", 0}}, "3,NULL,NULL,'x',NULL,0.0,'f'"},
+        {"Parts", {{"Id", 10}, {"Txt", "b"}}, "10,'b',NULL,'it''s',3,-1.5,'f'"},
+        {"Made", {{"A", 1.5}}, "1.5,4.0,3.0,NULL"},
+        {"Made", {{"C", "c"}}, "NULL,4.0,NULL,'c'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.stored);
+        Recordset rs;
+        rs.open(connection, std::string("Select * from ") + c.table);
+        rs.addNew();
+        for (const auto& [field, value] : c.set) rs.setField(field, value);
+        rs.update();
+        std::string columns;
+        for (int i = 0; i < rs.fieldCount(); ++i) columns += std::string(i ? " || ',' || " : "") + "quote(" + rs.fieldName(i) + ")";
+        Recordset stored;
+        stored.open(connection, "Select " + columns + " from " + c.table + " where _rowid_ = (select max(_rowid_) from " +
+                                    c.table + ")");
+        EXPECT_EQ(stored.field(0).text(), c.stored);
+        Recordset check;
+        check.open(connection, std::string("Select * from ") + c.table);
+        check.moveLast();
+        for (int i = 0; i < rs.fieldCount(); ++i) EXPECT_EQ(rs.field(i), check.field(i)) << rs.fieldName(i);
+    }
+}
+
 TEST_F(DbRecordset, EditsTheCurrentRowOnlyWhenThereIsOne) {
     connection.execute("Delete from Class");
     Recordset rs;

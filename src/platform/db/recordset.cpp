@@ -391,7 +391,16 @@ void Recordset::storePending() {
         // A row given whole, in the table's order, needs no column names (SQLite looks
         // each one up among the table's columns, a wide table's many), while the table
         // has the columns the query was described with.
+        // A row given in part to a table read whole goes by position too, each column not
+        // given filled as the table fills a column left out (Null or its default): naming
+        // the columns makes SQLite look each name up through the table's columns.
         const bool whole = givesWholeRow(*shape_, set);
+        std::vector<std::string> fills;
+        if (!whole && shape_->wholeTable && !set.empty()) {
+            fills = detail::columnFills(handle, table());
+            if (fills.size() != columns().size()) fills.clear();
+        }
+        const bool positional = whole || !fills.empty();
         auto insertText = [&](bool named) {
             std::string sql = "INSERT INTO " + quoteName(table());
             if (set.empty()) return sql + " DEFAULT VALUES";
@@ -404,31 +413,46 @@ void Recordset::storePending() {
                 sql += ')';
             }
             sql += " VALUES (";
-            for (std::size_t k = 0; k < set.size(); ++k) sql += k ? ", ?" : "?";
+            if (named || whole) {
+                for (std::size_t k = 0; k < set.size(); ++k) sql += k ? ", ?" : "?";
+            } else {
+                for (std::size_t i = 0, k = 0; i < fills.size(); ++i) {
+                    if (i) sql += ", ";
+                    const bool given = k < set.size() && set[k] == i;
+                    sql.append(given ? std::string_view("?") : std::string_view(fills[i]).substr(1));
+                    if (given) ++k;
+                }
+            }
             return sql + ")";
         };
         // The new row's fields: those set where the file stores them as set; the insert
         // itself returns the others (a default, or the value as the file stored it).
         std::vector<vb::Variant> row(columns().size(), vb::NullValue{});
-        std::vector<std::size_t> returned;
+        std::vector<std::size_t> returned, returnedByName;
         for (std::size_t i = 0; i < columns().size(); ++i) {
             const std::size_t last = lastSetting[origin[i]];
-            if (last != kUnset && storedAsSet(*pending_[last], columns()[last].type.kind))
+            if (last != kUnset && storedAsSet(*pending_[last], columns()[last].type.kind)) {
                 row[i] = *pending_[last];
-            else
-                returned.push_back(i);
+                continue;
+            }
+            returnedByName.push_back(i);
+            // A column filled with Null by position holds Null.
+            if (last == kUnset && !fills.empty() && fills[i].front() == 'K') continue;
+            returned.push_back(i);
         }
         std::unique_ptr<detail::Statement> statement;
         bool readAfter = false;
+        const std::vector<std::size_t>* reading = &returned;
         auto prepare = [&](bool named) {
             const std::string sql = insertText(named);
             statement.reset();
             readAfter = false;
-            if (!returned.empty()) {
+            reading = named ? &returnedByName : &returned;
+            if (!reading->empty()) {
                 std::string returning = sql + " RETURNING ";
-                for (std::size_t k = 0; k < returned.size(); ++k) {
+                for (std::size_t k = 0; k < reading->size(); ++k) {
                     if (k) returning += ", ";
-                    returning += quoteName(columns()[returned[k]].origin);
+                    returning += quoteName(columns()[(*reading)[k]].origin);
                 }
                 try {
                     statement = std::make_unique<detail::Statement>(handle, returning);
@@ -440,8 +464,8 @@ void Recordset::storePending() {
             }
             if (!statement) statement = std::make_unique<detail::Statement>(handle, sql);
         };
-        bool byNames = !whole;
-        if (whole) {
+        bool byNames = !positional;
+        if (positional) {
             try {
                 prepare(false);
                 // Prepared under the schema the query was described under, or by names.
@@ -456,7 +480,8 @@ void Recordset::storePending() {
         const bool wasCurrent = rowsAreCurrent();
         const std::int64_t before = sqlite3_total_changes64(handle);
         if (statement->step() && !readAfter) {
-            for (std::size_t k = 0; k < returned.size(); ++k) row[returned[k]] = statement->column(static_cast<int>(k));
+            for (std::size_t k = 0; k < reading->size(); ++k)
+                row[(*reading)[k]] = statement->column(static_cast<int>(k));
             while (statement->step()) {}
         }
         const std::int64_t rowid = sqlite3_last_insert_rowid(handle);

@@ -402,6 +402,33 @@ std::vector<std::string> schemaFactOfFamily(
     return asked;
 }
 
+std::vector<std::string> columnFills(sqlite3* handle, const std::string& table) {
+    return schemaFact(handle, "fills:" + table, false, [&] {
+        std::vector<std::string> fills;
+        sqlite3_stmt* stmt = nullptr;
+        const std::string sql = "PRAGMA main.table_xinfo(" + quoteName(table) + ")";
+        if (sqlite3_prepare_v2(handle, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            return fills;
+        }
+        int rc = SQLITE_ROW;
+        bool positional = true;
+        while (positional && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            // cid, name, type, notnull, dflt_value, pk, hidden
+            const auto* fallback = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 4));
+            const bool key = sqlite3_column_int(stmt, 5) != 0;
+            positional = sqlite3_column_int(stmt, 6) == 0;
+            if (fallback)
+                fills.push_back(std::string("R(") + fallback + ")");
+            else
+                fills.push_back(key ? "RNULL" : "KNULL");
+        }
+        sqlite3_finalize(stmt);
+        if (!positional || rc != SQLITE_DONE) fills.clear();
+        return fills;
+    });
+}
+
 bool hasRowid(sqlite3* handle, const std::string& table) {
     return !schemaFact(handle, "rowid:" + table, false, [&] {
                 return sqlite3_table_column_metadata(handle, "main", table.c_str(), "_rowid_", nullptr, nullptr,

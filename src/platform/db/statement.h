@@ -109,6 +109,14 @@ std::vector<std::string> schemaFactOfFamily(
     sqlite3* handle, const std::string& family, const std::string& key,
     const std::function<std::vector<std::pair<std::string, std::vector<std::string>>>()>& readAll);
 
+// How an insert that names no columns fills each column of the file's table that it is
+// not given, as the table would when the column is left out: "K" + "NULL" (the column
+// takes Null, which the insert need not read back) or "R" + an expression (its default, or
+// Null for a key column, which the insert reads back). Empty when a column cannot be given
+// by position (a generated or hidden one) or the columns cannot be read. Read once while
+// the schema stands.
+std::vector<std::string> columnFills(sqlite3* handle, const std::string& table);
+
 // Whether the file's table has row ids (a table, not a view, and not WITHOUT ROWID); read
 // once while the schema stands.
 bool hasRowid(sqlite3* handle, const std::string& table);
