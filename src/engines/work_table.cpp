@@ -58,14 +58,10 @@ bool hasTempObject(const db::Connection& con, const std::string& name) { return 
 // with the columns the engines look rows up by.
 bool hasLookupIndex(const db::Connection& con, const std::string& table) {
     static const char* const keys[] = {"Table", "Pavilion", "Crown", "Serial"};
-    db::Recordset indexes;
-    indexes.open(con, "SELECT name FROM pragma_index_list(?, 'main') WHERE partial=0", {table});
-    for (; !indexes.isEOF(); indexes.moveNext()) {
-        db::Recordset columns;
-        columns.open(con, "SELECT name FROM pragma_index_info(?, 'main') ORDER BY seqno", {indexes.field(0)});
+    for (const std::vector<std::string>& columns : con.indexKeys(table)) {
         size_t matched = 0;
-        for (; !columns.isEOF() && matched < 4; columns.moveNext(), ++matched)
-            if (!vb::equalsNoCase(columns.field(0).toText(), keys[matched])) break;
+        for (; matched < columns.size() && matched < 4; ++matched)
+            if (!vb::equalsNoCase(columns[matched], keys[matched])) break;
         if (matched == 4) return true;
     }
     return false;

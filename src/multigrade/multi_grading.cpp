@@ -16,6 +16,9 @@
 #include "reportdb/reports_connection.h"
 #include "vb/step.h"
 
+#include <array>
+#include <string>
+
 namespace facetrix {
 namespace {
 
@@ -71,35 +74,41 @@ void multiGrade(GradingWindow& w) {
     refreshCopyTables(w);
 }
 
+namespace {
+
+// Which of the rows 101 to 106 the result table holds, by the copies' own test (RID=10N);
+// all six where that cannot be read, so that each copy runs and reports as it would. A
+// copy of a row the table does not hold inserts nothing: it is not prepared at all.
+std::array<bool, 6> heldPairRows(db::Connection& reports, const std::string& table) {
+    std::array<bool, 6> held;
+    held.fill(true);
+    vb::firstFailureEnds([&] {
+        std::string sql = "Select ";
+        for (int n = 1; n <= 6; ++n) sql += (n > 1 ? ", max(RID=10" : "max(RID=10") + std::to_string(n) + ")";
+        db::Recordset rs;
+        rs.open(reports, sql + " from " + table);
+        for (int n = 0; n < 6; ++n) held[static_cast<std::size_t>(n)] = !rs.isEOF() && rs.field(n) == vb::Variant(1);
+    });
+    return held;
+}
+
+}  // namespace
+
 // Copy 1 takes row 101, the first pair's, so that the six copies hold the first six pairs.
 void refreshCopyTables(GradingWindow& w) {
-    static const char* const statements[] = {
-        "Delete from Roundcutsym_1",
-        "Delete from Roundcutsym_2",
-        "Delete from Roundcutsym_3",
-        "Delete from Roundcutsym_4",
-        "Delete from Roundcutsym_5",
-        "Delete from Roundcutsym_6",
-        "Insert into Roundcutsym_1 select * from roundcutsym where RID=101 ",
-        "Insert into Roundcutsym_2 select * from roundcutsym where RID=102 ",
-        "Insert into Roundcutsym_3 select * from roundcutsym where RID=103 ",
-        "Insert into Roundcutsym_4 select * from roundcutsym where RID=104 ",
-        "Insert into Roundcutsym_5 select * from roundcutsym where RID=105 ",
-        "Insert into Roundcutsym_6 select * from roundcutsym where RID=106 ",
-        "Delete from FancyRoundcutsym_1",
-        "Delete from FancyRoundcutsym_2",
-        "Delete from FancyRoundcutsym_3",
-        "Delete from FancyRoundcutsym_4",
-        "Delete from FancyRoundcutsym_5",
-        "Delete from FancyRoundcutsym_6",
-        "Insert into FancyRoundcutsym_1 select * from Fancyroundcutsym where RID=101 ",
-        "Insert into FancyRoundcutsym_2 select * from Fancyroundcutsym where RID=102 ",
-        "Insert into FancyRoundcutsym_3 select * from Fancyroundcutsym where RID=103 ",
-        "Insert into FancyRoundcutsym_4 select * from Fancyroundcutsym where RID=104 ",
-        "Insert into FancyRoundcutsym_5 select * from Fancyroundcutsym where RID=105 ",
-        "Insert into FancyRoundcutsym_6 select * from Fancyroundcutsym where RID=106 ",
-    };
-    for (const char* statement : statements) vb::step([&] { w.reports().execute(statement); });
+    static const char* const copies[][2] = {{"Roundcutsym", "roundcutsym"}, {"FancyRoundcutsym", "Fancyroundcutsym"}};
+    for (const auto& [copy, source] : copies) {
+        for (int n = 1; n <= 6; ++n)
+            vb::step([&] { w.reports().execute("Delete from " + std::string(copy) + "_" + std::to_string(n)); });
+        const std::array<bool, 6> held = heldPairRows(w.reports(), source);
+        for (int n = 1; n <= 6; ++n) {
+            if (!held[static_cast<std::size_t>(n - 1)]) continue;
+            vb::step([&] {
+                w.reports().execute("Insert into " + std::string(copy) + "_" + std::to_string(n) + " select * from " +
+                                    source + " where RID=10" + std::to_string(n) + " ");
+            });
+        }
+    }
 }
 
 void MULTIGRADE(Program& program) { multiGrade(*mainGradingWindow(program)); }

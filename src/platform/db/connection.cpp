@@ -349,6 +349,26 @@ std::vector<std::string> Connection::tableNames() const {
     return names;
 }
 
+std::vector<std::vector<std::string>> Connection::indexKeys(std::string_view table) const {
+    sqlite3* handle = openSession().handle;
+    // The pragmas themselves: their table-valued forms prepare them again at each reading.
+    std::vector<std::string> names;
+    {
+        detail::Statement list(handle, "PRAGMA main.index_list(" + quoteName(table) + ")");
+        // seq, name, unique, origin, partial
+        while (list.step())
+            if (list.column(4).toNumber() == 0) names.push_back(list.column(1).text());
+    }
+    std::vector<std::vector<std::string>> keys;
+    for (const std::string& index : names) {
+        detail::Statement info(handle, "PRAGMA main.index_info(" + quoteName(index) + ")");
+        std::vector<std::string>& columns = keys.emplace_back();
+        // seqno, cid, name (Null for an expression)
+        while (info.step()) columns.push_back(info.column(2).toText());
+    }
+    return keys;
+}
+
 bool Connection::hasTable(std::string_view name) const {
     return storedTableName(openSession().handle, name).has_value();
 }
@@ -358,10 +378,11 @@ std::vector<std::string> Connection::columnNames(std::string_view table) const {
     const auto stored = storedTableName(handle, table);
     if (!stored) fail("Cannot find the table or query '" + std::string(table) + "'.");
     return detail::schemaFact(handle, "columns:" + *stored, true, [&] {
-        detail::Statement statement(handle, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
-        statement.bind({*stored});
+        // The pragma itself, in cid order: its table-valued form prepares it again at each
+        // reading and hands each row through a virtual table.
+        detail::Statement statement(handle, "PRAGMA table_info(" + quoteName(*stored) + ")");
         std::vector<std::string> names;
-        while (statement.step()) names.push_back(statement.column(0).text());
+        while (statement.step()) names.push_back(statement.column(1).text());
         return names;
     });
 }

@@ -70,6 +70,9 @@ public:
     std::vector<std::string> tableNames() const;
     // The columns of a table or view in table order; fails for an unknown table.
     std::vector<std::string> columnNames(std::string_view table) const;
+    // The key columns of each index of the file's table that covers all its rows (not a
+    // partial one), in key order, the indexes in the order SQLite lists them.
+    std::vector<std::vector<std::string>> indexKeys(std::string_view table) const;
     // Whether a table or view of that name exists, letter case aside.
     bool hasTable(std::string_view name) const;
     // For names that come from data: the stored name, quoted for SQL, or a failure
