@@ -97,14 +97,15 @@ std::array<bool, 6> heldPairRows(db::Connection& reports, const std::string& tab
 // Copy 1 takes row 101, the first pair's, so that the six copies hold the first six pairs.
 void refreshCopyTables(GradingWindow& w) {
     static const char* const copies[][2] = {{"Roundcutsym", "roundcutsym"}, {"FancyRoundcutsym", "Fancyroundcutsym"}};
-    for (const auto& [copy, source] : copies) {
+    for (const auto& names : copies) {
+        const std::string copy = names[0], source = names[1];
         for (int n = 1; n <= 6; ++n)
-            vb::step([&] { w.reports().execute("Delete from " + std::string(copy) + "_" + std::to_string(n)); });
+            vb::step([&] { w.reports().execute("Delete from " + copy + "_" + std::to_string(n)); });
         const std::array<bool, 6> held = heldPairRows(w.reports(), source);
         for (int n = 1; n <= 6; ++n) {
             if (!held[static_cast<std::size_t>(n - 1)]) continue;
             vb::step([&] {
-                w.reports().execute("Insert into " + std::string(copy) + "_" + std::to_string(n) + " select * from " +
+                w.reports().execute("Insert into " + copy + "_" + std::to_string(n) + " select * from " +
                                     source + " where RID=10" + std::to_string(n) + " ");
             });
         }
