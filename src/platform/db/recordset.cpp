@@ -388,12 +388,11 @@ void Recordset::storePending() {
 
     sqlite3* handle = session_->handle;
     if (mode_ == Mode::Adding) {
-        // A row given whole, in the table's order, needs no column names (SQLite looks
-        // each one up among the table's columns, a wide table's many), while the table
-        // has the columns the query was described with.
-        // A row given in part to a table read whole goes by position too, each column not
-        // given filled as the table fills a column left out (Null or its default): naming
-        // the columns makes SQLite look each name up through the table's columns.
+        // A row for a table the query reads whole goes in by position, while the table has
+        // the columns the query was described with: naming the columns makes SQLite look
+        // each name up among the table's columns, a wide table's many. A row given in part
+        // has each column not given filled as the table fills a column left out (Null or
+        // its default).
         const bool whole = givesWholeRow(*shape_, set);
         std::vector<std::string> fills;
         if (!whole && shape_->wholeTable && !set.empty()) {
