@@ -92,10 +92,10 @@ void frmgrading::designEditingControls() {
         CheBx_Click(program, index(i));
         stoneEdited(program);
     });
-    UpDown.on(&forms::UpDown::Change, [&program, index](int i) {
-        UpDown_Event9(program, index(i));
-        if (i > 0) stoneEdited(program);  // spinner 0 sets the step, not a value
-    });
+    // A press on an arrow changes the value and then reports the arrow: the stone counts as
+    // edited once both have run, so that the records and the report catch up with the step
+    // as the two change runs leave it, not in between.
+    UpDown.on(&forms::UpDown::Change, [&program, index](int i) { UpDown_Event9(program, index(i)); });
     UpDown.on(&forms::UpDown::DownClick, [&program, index](int i) {
         UpDown_Event10(program, index(i));
         stoneEdited(program);

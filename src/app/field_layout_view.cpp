@@ -115,6 +115,12 @@ std::vector<forms::Label*> gradeFieldLabels(MainWindowControls& w) {
     return labels;
 }
 
+std::vector<forms::Image*> rangeIcons(MainWindowControls& w) {
+    std::vector<forms::Image*> icons;
+    for (const auto& row : kIcons) icons.push_back(&static_cast<forms::Image&>(field(w, row.name)));
+    return icons;
+}
+
 void showGradedFields(Program& program, MainWindowControls& w) {
     const std::optional<int> column = program.grading.ShownFieldSet;
     if (!column) return;

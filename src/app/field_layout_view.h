@@ -4,6 +4,7 @@
 #pragma once
 
 #include "forms/label.h"
+#include "forms/picture.h"
 
 #include <vector>
 
@@ -17,6 +18,8 @@ class MainWindowControls;
 void layOutFields(Program& program, int lab);
 // Every result label of the panel, in the order of the field table.
 std::vector<forms::Label*> gradeFieldLabels(MainWindowControls& w);
+// Every range icon of the panel, in the order of the field table.
+std::vector<forms::Image*> rangeIcons(MainWindowControls& w);
 // Shows the result labels of the field set laid out that hold a class, and hides the
 // others; nothing changes before the first layout.
 void showGradedFields(Program& program, MainWindowControls& w);

@@ -146,15 +146,18 @@ struct Icons {
 // The rows "Table" and "Pavilion" show the grade of the table, crown and pavilion
 // together where the laboratory grades them as one (AGS, AGS Gold and HRD Hearts &
 // Arrows in the pavilion row, GIA in both): the row is then named after that grade, as
-// the reports name it. The other laboratories grade the table and the pavilion angle.
+// the reports name it. GIA shows it twice, at the first and at the second phase of its
+// grading, and the two rows say which. The other laboratories grade the table and the
+// pavilion angle.
 void nameProportionRows(MainWindowControls& w, int16_t lab) {
     const bool gia = lab == lab::GIA,
                together = lab == lab::AGS || lab == lab::AGSGold || lab == lab::HRDHeartsArrows || gia;
-    const auto name = [&](forms::Label& row, const char* caption) {
+    const auto name = [&](forms::Label& row, const std::string& caption) {
         if (forms::Label* label = w.captionOf(row)) step([&] { label->setCaption(caption); });
     };
-    name(w.Table, gia ? kProportionsCaption : "Table");
-    name(w.Pavilion, together ? kProportionsCaption : "Pavilion angle");
+    const std::string proportions = kProportionsCaption;
+    name(w.Table, gia ? proportions + " (1)" : "Table");
+    name(w.Pavilion, gia ? proportions + " (2)" : together ? proportions : "Pavilion angle");
 }
 
 }  // namespace

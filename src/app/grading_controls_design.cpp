@@ -1,6 +1,7 @@
 // The main window's controls of the interactive grading: the laboratory tab captions'
-// events and the two tab looks.
+// events, the two tab looks, the two looks of the lock boxes and the range icons' picture.
 
+#include "app/field_layout_view.h"
 #include "app/frmgrading.h"
 #include "grading/grading_dispatch.h"
 #include "platform/fs.h"
@@ -10,10 +11,15 @@ namespace facetrix {
 
 void frmgrading::designGradingControls() {
     Program& program = this->program();
-    // The tab looks are pictures of the installation's folder "icons".
-    TbPicture.Add((program.folder.path() / "icons" / "tab_normal.xpm").string());
-    TbPicture.Add((program.folder.path() / "icons" / "tab_selected.xpm").string());
+    // The tab looks, the lock boxes' free and held looks and the range icons' picture are
+    // pictures of the installation's folder "icons".
+    const auto icon = [&](const char* name) { return (program.folder.path() / "icons" / name).string(); };
+    TbPicture.Add(icon("tab_normal.xpm"));
+    TbPicture.Add(icon("tab_selected.xpm"));
     TbPicture.setVisible(false);
+    CheBxPics.Add(icon("lock_free.xpm"));
+    CheBxPics.Add(icon("lock_held.xpm"));
+    for (forms::Image* range : rangeIcons(*this)) range->setPicture(icon("range.xpm"));
     ScLabo.on(&forms::Label::Click, [&program](int index) { ScLabo_Click(program, static_cast<int16_t>(index)); });
     ScLabo.on(&forms::Label::DblClick,
               [&program](int index) { ScLabo_DblClick(program, static_cast<int16_t>(index)); });

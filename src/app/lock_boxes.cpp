@@ -79,6 +79,10 @@ void UpDown_Event9(Program& program, int16_t Index) {
     auto& w = window(program);
     auto& input = program.input;
     auto& P = input.StoneParams;
+    // A step is the grader's own change, as a typed value is: it ticks manual entry first,
+    // so that the grading grades the stepped values instead of putting the measured ones
+    // back over them.
+    if (Index > 0) vb::step([&] { w.Manual_entry.setValue(1); });
     program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
     vb::step([&] { input.PrevCrownAngle = vb::CDbl(P[stone::CrownAngle]); });
     input.PrevPavilionAngle = P[stone::PavilionAngle];

@@ -153,7 +153,7 @@ public:
         }
         for (auto& box : w.CheBx) {
             const auto& beside = w.TeBox[box.Index()];
-            box.Move(beside.Left() + kBoxWidth + 270, beside.Top() + 60, 120, 195);
+            box.Move(beside.Left() + kBoxWidth + 270, beside.Top() + 60, 180, 195);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "app/frmgrading.h"
 #include "app/report_commands.h"
 #include "app/report_pictures_and_menus.h"
+#include "forms/tab_order.h"
 #include "program.h"
 #include "reports/report_file_export.h"
 
@@ -42,6 +43,8 @@ void frmgrading::designReportControls() {
                   {"Company", &UserBox[4], 0, 4},       {"Color", &UserComboOpt[1], 1, 0},
                   {"Clarity", &UserComboOpt[2], 1, 1},  {"Weight (M)", &UserBox[5], 1, 2},
                   {"Polish", &UserComboOpt[3], 1, 3},   {"Symmetry ", &UserComboOpt[4], 1, 4}};
+    // The ten fields follow one another in the window's tab order from the first one's place.
+    const int firstPlace = UserBox[0].TabIndex();
     int tab = 0;
     for (const auto& f : fields) {
         auto& label = userDataCaptions[tab];
@@ -50,7 +53,7 @@ void frmgrading::designReportControls() {
         label.Move(120 + f.column * 3840, 360 + f.row * 540, 1200, 300);
         f.control->setContainer(frmUserData);
         f.control->Move(1350 + f.column * 3840, 330 + f.row * 540, 2220, 315);
-        f.control->setTabIndex(tab++);
+        forms::placeInTabOrder(*f.control, firstPlace + tab++);
     }
     UserBox[2].setVisible(false);
     addOperatorButton.setContainer(frmUserData);

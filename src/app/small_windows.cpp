@@ -62,6 +62,9 @@ FrmAbout::FrmAbout(Program&) : Form("FrmAbout") {
     OK.setDefault(true);
     OK.Move(4560, 2580, 1080, 420);
     OK.Click = [this] { Unload(); };
+    // A press anywhere on the window closes it, on its texts and picture as well.
+    for (forms::Control* part : std::initializer_list<forms::Control*>{&Logo, &Product, &Credits, &Exe, &AppMod})
+        part->MouseDown = [this](int button, int shift, double x, double y) { Form_MouseDown(button, shift, x, y); };
 }
 
 void FrmAbout::Form_Load() {

@@ -198,6 +198,9 @@ bool SuggestionPanel::SetSuggestion() {
                 MSug.setCellBackColor(colour);
             }
         }
+        // The list opens at its top with no row chosen: the grader's click picks one.
+        MSug.setRow(0);
+        MSug.setCol(0);
         program_.engines.databases().SuggestionsFound = true;
         result = true;
     }

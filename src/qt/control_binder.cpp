@@ -87,6 +87,9 @@ void ControlBinder::sync(Property property) {
         case Property::Refresh:
             w->repaint();
             break;
+        case Property::TabIndex:
+            form_.tabOrderChanged();
+            break;
         case Property::ZOrder:
             if (c.zOrderPosition() == 0)
                 w->raise();

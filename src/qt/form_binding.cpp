@@ -14,11 +14,15 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace facetrix::qt {
 
@@ -69,17 +73,41 @@ protected:
         if (FormBinding* b = live(); b && isVisible() && !b->updating()) b->userResized(width(), height());
     }
     void keyPressEvent(QKeyEvent* event) override {
-        // Keys of the window itself, when no control has the focus; a key that a focused
-        // control passed on was handed to the window already by the control's binder.
-        QWidget* focused = QApplication::focusWidget();
+        // Keys of the window itself: no control has the focus, or the focus is on a part of
+        // the window that is no control (the scrolling client area, as right after the
+        // start). A key that a focused control passed on was handed to the window already
+        // by the control's binder.
         FormBinding* b = live();
-        if (!b || takeKeyHanded(*event) || (focused && focused != this && isAncestorOf(focused)))
-            return QWidget::keyPressEvent(event);
+        if (!b || takeKeyHanded(*event)) return QWidget::keyPressEvent(event);
         forms::Form& form = b->form();
+        int left = 1;
         if (const int code = virtualKeyCode(*event))
             guarded("Form_KeyDown", [&] {
-                form.forms().runUserRoad([&] { form.keyDown(nullptr, code, shiftState(event->modifiers())); });
+                form.forms().runUserRoad([&] { left = form.keyDown(nullptr, code, shiftState(event->modifiers())); });
             });
+        const QString text = event->text();
+        if (left != 0 && live() && text.size() == 1 && text[0].unicode() > 0 && text[0].unicode() < 128)
+            guarded("Form_KeyPress",
+                    [&] { form.forms().runUserRoad([&] { form.keyPress(nullptr, text[0].unicode()); }); });
+    }
+
+    // A mouse button pressed on the client area itself, beside every control: the window's
+    // own mouse-down.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        FormBinding* b = live();
+        if (!b || event->type() != QEvent::MouseButtonPress || watched != b->client()) return false;
+        auto* e = static_cast<QMouseEvent*>(event);
+        const int button = e->button() == Qt::LeftButton     ? 1
+                           : e->button() == Qt::RightButton  ? 2
+                           : e->button() == Qt::MiddleButton ? 4
+                                                             : 0;
+        const QPoint at = e->position().toPoint();
+        forms::Form& form = b->form();
+        guarded("Form_MouseDown", [&] {
+            form.forms().runUserRoad(
+                [&] { form.Form_MouseDown(button, shiftState(e->modifiers()), toTwips(at.x()), toTwips(at.y())); });
+        });
+        return false;
     }
 
 private:
@@ -171,6 +199,7 @@ void FormBinding::build() {
     scroll->setWidgetResizable(true);
     client_ = new QWidget;
     client_->setObjectName("client");
+    client_->installEventFilter(window_);
     scroll->setWidget(client_);
     layout->addWidget(scroll, 1);
     buildMenus();
@@ -180,6 +209,7 @@ void FormBinding::build() {
     for (auto& [control, binder] : controls_)
         if (binder && control->zOrderAsked()) binder->restack();
     applyFrame();
+    applyTabOrder();
     for (Property p : {Property::Caption, Property::Geometry, Property::BackColor, Property::Font, Property::Enabled,
                        Property::Picture, Property::Modal})
         sync(p);
@@ -195,6 +225,27 @@ void FormBinding::applyFrame() {
     if (form_.ControlBox() && form_.MaxButton() && sizable) flags |= Qt::WindowMaximizeButtonHint;
     if (!form_.ShowInTaskbar()) flags |= Qt::Tool;
     window_->setWindowFlags(flags);
+}
+
+void FormBinding::applyTabOrder() {
+    tabOrderPending_ = false;
+    if (!window_) return;
+    std::vector<std::pair<const forms::Control*, QWidget*>> order;
+    // Only widgets that take the focus by Tab are chained: Qt links no other.
+    for (const auto& [control, binder] : controls_)
+        if (binder && binder->widget() && binder->controlAlive() && (binder->widget()->focusPolicy() & Qt::TabFocus))
+            order.emplace_back(control, binder->widget());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first->TabIndex() < b.first->TabIndex(); });
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1].second, order[i].second);
+}
+
+void FormBinding::tabOrderChanged() {
+    if (!window_ || tabOrderPending_) return;
+    tabOrderPending_ = true;
+    QTimer::singleShot(0, window_, [window = window_] {
+        if (FormBinding* b = window ? window->live() : nullptr) b->applyTabOrder();
+    });
 }
 
 void FormBinding::buildMenus() {

@@ -32,6 +32,8 @@ public:
     bool formAlive() const { return follow_.alive(); }
     // The top-level widget; null until the window is first shown.
     QWidget* window() const;
+    // The client area: the window's own surface under its controls.
+    QWidget* client() const { return client_; }
     // The widget of a control; null before the first Show or for a control without one.
     QWidget* widgetOf(const forms::Control& control) const;
     // The parent widget for a control's widget: its container's widget or the client area.
@@ -41,6 +43,9 @@ public:
     void userMoved(int x, int y);
     void userResized(int width, int height);
     bool updating() const { return updating_; }
+    // The Tab key's order through the controls' widgets follows their tab indexes; a change
+    // of one index is taken once the program is idle again (the others move with it).
+    void tabOrderChanged();
 
 private:
     void build();
@@ -50,6 +55,7 @@ private:
     void syncMenu(forms::Menu& menu);
     void sync(forms::Property property);
     void applyFrame();
+    void applyTabOrder();
     // Waits until a shown window is mapped, so that a refresh paints it.
     void awaitExposure();
     // The height of the menu bar above the client area; 0 without one.
@@ -67,6 +73,7 @@ private:
     bool updating_ = false;
     bool placed_ = false;
     bool userResizing_ = false;
+    bool tabOrderPending_ = false;
 };
 
 }  // namespace facetrix::qt

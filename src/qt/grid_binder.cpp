@@ -91,8 +91,7 @@ protected:
                 break;
             case Property::CurrentCell: {
                 Updating guard(updating_);
-                if (control_.Row() < widget_->rowCount() && control_.Col() < widget_->columnCount())
-                    widget_->setCurrentCell(control_.Row(), control_.Col());
+                showCurrentCell();
                 break;
             }
             case Property::Refresh:
@@ -151,7 +150,19 @@ private:
         for (int r = 0; r < rows; ++r)
             widget_->setRowHeight(r, control_.RowHeight(r) >= 0 ? toPixels(control_.RowHeight(r)) : 20);
         merge(rows, cols);
-        if (control_.Row() < rows && control_.Col() < cols) widget_->setCurrentCell(control_.Row(), control_.Col());
+        showCurrentCell();
+    }
+
+    // The current cell is shown chosen; one of the fixed rows or columns, which are
+    // headings, shows no cell chosen.
+    void showCurrentCell() {
+        const int row = control_.Row(), col = control_.Col();
+        if (row < control_.FixedRows() || col < control_.FixedCols()) {
+            widget_->setCurrentItem(nullptr);
+            widget_->clearSelection();
+        } else if (row < widget_->rowCount() && col < widget_->columnCount()) {
+            widget_->setCurrentCell(row, col);
+        }
     }
 
     // Equal neighbouring texts merge along the rows and columns marked for it.

@@ -112,8 +112,9 @@ TEST(GradePanels, RecutViewNamesTheRecutClassesOnEveryTab) {
 }
 
 // The grade of the table, crown and pavilion together has one name wherever it shows:
-// the panel's row that holds it is named as the report names it, and a row that holds
-// the table or the pavilion angle alone keeps that name.
+// the panel's row that holds it is named as the report names it (GIA's two rows, its
+// first and second phase, each with its number), and a row that holds the table or the
+// pavilion angle alone keeps that name.
 TEST(GradePanels, TheProportionsGradeHasOneNameOnThePanelAndTheReport) {
     GradedHome t("poor_stone.txt");
     t.road();
@@ -125,10 +126,10 @@ TEST(GradePanels, TheProportionsGradeHasOneNameOnThePanelAndTheReport) {
         int lab;
         const char *tableRow, *pavilionRow;
     };
-    for (const Case& c :
-         {Case{0, "Table", "Proportions"}, Case{1, "Table", "Proportions"}, Case{2, "Proportions", "Proportions"},
-          Case{3, "Table", "Proportions"}, Case{4, "Table", "Pavilion angle"}, Case{5, "Table", "Pavilion angle"},
-          Case{6, "Table", "Pavilion angle"}, Case{7, "Table", "Pavilion angle"}}) {
+    for (const Case& c : {Case{0, "Table", "Proportions"}, Case{1, "Table", "Proportions"},
+                          Case{2, "Proportions (1)", "Proportions (2)"}, Case{3, "Table", "Proportions"},
+                          Case{4, "Table", "Pavilion angle"}, Case{5, "Table", "Pavilion angle"},
+                          Case{6, "Table", "Pavilion angle"}, Case{7, "Table", "Pavilion angle"}}) {
         w.TbPic[c.lab].Click();
         ASSERT_NE(w.captionOf(w.Table), nullptr);
         EXPECT_EQ(w.captionOf(w.Table)->Caption(), c.tableRow) << "tab " << c.lab;

@@ -80,6 +80,9 @@ SuggestionArray GiaFamilyEngine::eGetSuggestion(double pTable, double pPavilion,
     const double pavilion = t.FormatPavilion(vb::CStr(pPavilion), sLabs);
     const double crown = t.FormatCrown(vb::CStr(pCrown), sLabs);
     const double star = t.FormatStar(vb::CStr(pStar), sLabs);
+    // The engine grades by its grade grid, which leaves the work table as the last recut
+    // search filled it (or empty): it is filled for the stone's table before it is searched.
+    AGSGClass(table, vb::CStr(pavilion), vb::CStr(crown));
     return t.eGetSuggestion(table, pavilion, crown, pDiameter, star, cGrade, sLabs, sField);
 }
 

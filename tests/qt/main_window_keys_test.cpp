@@ -1,0 +1,252 @@
+// The keys of the main window as Qt delivers them after the start-up road of the sample
+// stone: the window's commands act wherever the focus rests (no button needs to hold it),
+// a letter typed into a box stays the box's, the User Information frame goes by Tab in
+// its own order and stores what the keyboard chose, and the About and FacetWare windows
+// close by their keys and the About window by a click.
+#include "app/frmgrading.h"
+#include "app/startup_road.h"
+#include "engines/gia/facetware_window.h"
+#include "forms/forms.h"
+#include "forms/windows/report_windows.h"
+#include "forms/windows/small_windows.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/fs.h"
+#include "platform/program_end.h"
+#include "platform/settings.h"
+#include "program.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
+#include "reports/reports_state.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTest>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace facetrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainWindowKeys : public ::testing::Test {
+protected:
+    MainWindowKeys() {
+        fs::copy(FACETRIX_BUILT_HOME, home, fs::copy_options::recursive);
+        program.forms.setEventLoop(loop);
+        program.forms.setHost(&host);
+        program.useDialogs(dialogs);
+        try {
+            SetR7ProcessStatus::Main(program);
+        } catch (const ProgramEnd&) {
+            ADD_FAILURE() << "the road ended the program";
+        }
+        main().Show();
+        activate(main());
+    }
+    ~MainWindowKeys() override { program.forms.closeDown(); }
+
+    frmgrading& main() { return program.forms.get<frmgrading>(program); }
+    void activate(forms::Form& form) {
+        QWidget* window = host.window(form);
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    // A key pressed where the focus rests, as the grader presses it.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        QTest::keyClick(at, key, modifiers);
+    }
+    void type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // The main window's own scrolling client area, which no control is: where the focus
+    // rests right after the start.
+    void focusClientArea() {
+        auto* area = host.window(main())->findChild<QScrollArea*>("scroll");
+        ASSERT_NE(area, nullptr);
+        area->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), area);
+    }
+    std::map<std::string, std::string> userData() {
+        db::Connection con;
+        con.open(home / "Reports.mdb");
+        db::Recordset rs;
+        rs.open(con, "Select * from UserData");
+        std::map<std::string, std::string> row;
+        for (int i = 0; !rs.isEOF() && i < rs.fieldCount(); ++i)
+            row[rs.fieldName(i)] = rs.field(i).isNull() ? "" : rs.field(i).toText();
+        return row;
+    }
+    std::vector<std::string> said() {
+        auto prompts = dialogs.prompts();
+        dialogs.clearCalls();
+        return prompts;
+    }
+
+    TempFolder root;
+    fs::path home = root.path() / "home";
+    qt::QtEventLoop loop;
+    qt::QtWindowHost host;
+    platform::ScriptedDialogs dialogs;
+    Program program{platform::ProgramFolder(home), platform::SettingsStore(root.path() / "settings.ini")};
+};
+
+TEST_F(MainWindowKeys, CommandKeysActWhereverTheFocusRests) {
+    auto& w = main();
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        std::function<bool()> ran;
+    };
+    const Case cases[] = {
+        {"F3: the third report button", Qt::Key_F3, [&] { return w.CurrentButtonIndex == 2; }},
+        {"A: the actual values", Qt::Key_A,
+         [&] { return !w.ToolBar.Buttons(12).Enabled() && w.ToolBar.Buttons(13).Enabled(); }},
+        {"R: the recut values", Qt::Key_R,
+         [&] { return w.ToolBar.Buttons(12).Enabled() && !w.ToolBar.Buttons(13).Enabled(); }},
+        {"Esc: the question before the program ends", Qt::Key_Escape,
+         [&] {
+             const auto asked = said();
+             return asked.size() == 1 && asked[0].find("not saved") != std::string::npos && w.Visible();
+         }},
+    };
+    // Right after the start the focus rests where the window put it; then on the window's
+    // client area, which no control is.
+    for (bool onClientArea : {false, true}) {
+        for (const Case& c : cases) {
+            if (onClientArea) focusClientArea();
+            dialogs.answerMsgBox(platform::MsgBoxResult::No);
+            press(c.key);
+            EXPECT_TRUE(c.ran()) << c.what << (onClientArea ? ", on the client area" : ", after the start");
+        }
+    }
+    // D last: it opens the report settings window.
+    focusClientArea();
+    press(Qt::Key_D);
+    EXPECT_TRUE(program.forms.get<frmPrinterSetting>(program).Visible());
+}
+
+TEST_F(MainWindowKeys, ALetterTypedIntoABoxStaysTheBoxs) {
+    auto& w = main();
+    QWidget* box = host.widget(w.TeBox[7]);
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    const bool actualButton = w.ToolBar.Buttons(12).Enabled();
+    press(Qt::Key_A);
+    press(Qt::Key_D);
+    EXPECT_EQ(w.ToolBar.Buttons(12).Enabled(), actualButton) << "A switched the values";
+    EXPECT_FALSE(program.forms.find<frmPrinterSetting>() && program.forms.get<frmPrinterSetting>(program).Visible());
+    EXPECT_EQ(QApplication::focusWidget(), box);
+}
+
+// The frame opened by the back quote, then the keyboard alone: each Tab goes to the next
+// field of the frame, down the left column and then the right one, and leaving the
+// Symmetry list stores every field, hides the frame and shows the default report again.
+TEST_F(MainWindowKeys, TheUserInformationFrameGoesByTabAndStoresWhatTheKeyboardChose) {
+    auto& w = main();
+    focusClientArea();
+    press(Qt::Key_QuoteLeft);
+    ASSERT_TRUE(w.frmUserData.Visible());
+    ASSERT_EQ(QApplication::focusWidget(), host.widget(w.UserBox[0]));
+    const std::string firstPolish = w.UserComboOpt[3].List(0), firstColor = w.UserComboOpt[1].List(0),
+                      firstClarity = w.UserComboOpt[2].List(0);
+    ASSERT_FALSE(firstPolish.empty());
+    struct Field {
+        forms::Control* control;
+        std::function<void()> enter;
+    };
+    const auto typed = [&](const char* text) { return [this, text] { type(text); }; };
+    const auto down = [this] { press(Qt::Key_Down); };
+    const Field fields[] = {
+        {&w.UserBox[0], typed("LOT7")}, {&w.UserBox[1], typed("KAP7")},  {&w.UserComboOpt[0], typed("OP7")},
+        {&w.UserBox[3], typed("MAC7")}, {&w.UserBox[4], typed("COMP7")}, {&w.UserComboOpt[1], down},
+        {&w.UserComboOpt[2], down},     {&w.UserBox[5], typed("1.23")},  {&w.UserComboOpt[3], down},
+        {&w.UserComboOpt[4], down},
+    };
+    for (const Field& f : fields) {
+        QWidget* widget = host.widget(*f.control);
+        ASSERT_TRUE(QApplication::focusWidget() == widget || widget->isAncestorOf(QApplication::focusWidget()))
+            << f.control->fullName() << " has no focus";
+        f.enter();
+        if (f.control != &w.UserComboOpt[4]) press(Qt::Key_Tab);
+    }
+    EXPECT_TRUE(w.frmUserData.Visible());
+    press(Qt::Key_Return);
+    EXPECT_FALSE(w.frmUserData.Visible());
+    const auto row = userData();
+    const std::map<std::string, std::string> expected = {
+        {"LOT", "LOT7"},         {"KAPAN", "KAP7"},     {"OPERATOR", "OP7"},       {"MACHINE", "MAC7"},
+        {"COMPANY", "COMP7"},    {"COLOR", firstColor}, {"CLARITY", firstClarity}, {"RWGHT", "1.23"},
+        {"POLISH", firstPolish}, {"SYM1", firstPolish}};
+    for (const auto& [column, value] : expected) EXPECT_EQ(row.at(column), value) << column;
+    EXPECT_EQ(w.cboReportName.Text().find("7"), std::string::npos) << "typed into the report list";
+    EXPECT_EQ(fs::path(program.reports.ReportFilePath).filename().string(), program.reports.DefaultReportName);
+}
+
+// Chosen by a click, Down, Return and Tab, the symmetry is stored as well.
+TEST_F(MainWindowKeys, ASymmetryChosenByClickAndKeysIsStored) {
+    auto& w = main();
+    focusClientArea();
+    press(Qt::Key_QuoteLeft);
+    ASSERT_TRUE(w.frmUserData.Visible());
+    QWidget* symmetry = host.widget(w.UserComboOpt[4]);
+    QTest::mouseClick(symmetry, Qt::LeftButton, Qt::NoModifier, QPoint(10, symmetry->height() / 2));
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    if (QApplication::focusWidget()) press(Qt::Key_Tab);
+    EXPECT_FALSE(w.frmUserData.Visible());
+    EXPECT_EQ(userData().at("SYM1"), w.UserComboOpt[4].List(0));
+}
+
+TEST_F(MainWindowKeys, TheAboutWindowClosesOnEscEnterAndAClick) {
+    struct Case {
+        const char* what;
+        std::function<void(FrmAbout&)> act;
+    };
+    const Case cases[] = {
+        {"Esc", [this](FrmAbout&) { press(Qt::Key_Escape); }},
+        {"Enter", [this](FrmAbout&) { press(Qt::Key_Return); }},
+        {"a click on the window",
+         [this](FrmAbout& about) {
+             QWidget* client = host.window(about)->findChild<QWidget*>("client");
+             ASSERT_NE(client, nullptr);
+             QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+         }},
+        {"a click on its text",
+         [this](FrmAbout& about) { QTest::mouseClick(host.widget(about.Product), Qt::LeftButton); }},
+    };
+    for (const Case& c : cases) {
+        auto& about = program.forms.get<FrmAbout>(program);
+        about.Show();
+        activate(about);
+        c.act(about);
+        EXPECT_FALSE(about.Visible()) << c.what;
+        if (about.Visible()) about.Unload();
+    }
+}
+
+TEST_F(MainWindowKeys, TheFacetWareWindowClosesOnEsc) {
+    for (bool onButton : {true, false}) {
+        auto& fct = program.forms.get<FrmGiaFCT>(program);
+        fct.Show();
+        activate(fct);
+        if (onButton) host.widget(fct.BtnPrn)->setFocus();
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(fct.Visible()) << (onButton ? "focus on PRINT" : "focus where the window put it");
+        if (fct.Visible()) fct.Unload();
+    }
+}
+
+}  // namespace
+}  // namespace facetrix
