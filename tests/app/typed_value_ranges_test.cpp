@@ -186,7 +186,7 @@ TEST(TypedValueRanges, ValuesInRangeAreTakenGradedAndStored) {
     t.lock(7);
     EXPECT_EQ(t.refusalOf(stone::Table, "95"), "");
     EXPECT_EQ(t.program.input.StoneParams[stone::Table], "95");
-    EXPECT_EQ(t.program.input.StoneParams[stone::CrownAngle], "34.5");
+    EXPECT_EQ(t.program.input.StoneParams[stone::CrownAngle], "34.50");  // kept as loaded
     EXPECT_GT(t.program.grading.GradingRuns, runs);
     EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_TABLE_PC"), "95");
     EXPECT_EQ(t.refusalOf(stone::Culet, "0"), "");
