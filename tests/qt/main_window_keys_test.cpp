@@ -241,9 +241,12 @@ TEST_F(MainWindowKeys, TheFacetWareWindowClosesOnEsc) {
         auto& fct = program.forms.get<FrmGiaFCT>(program);
         fct.Show();
         activate(fct);
-        if (onButton) host.widget(fct.BtnPrn)->setFocus();
+        if (onButton)
+            host.widget(fct.BtnPrn)->setFocus();
+        else
+            host.window(fct)->findChild<QScrollArea*>("scroll")->setFocus();
         press(Qt::Key_Escape);
-        EXPECT_FALSE(fct.Visible()) << (onButton ? "focus on PRINT" : "focus where the window put it");
+        EXPECT_FALSE(fct.Visible()) << (onButton ? "focus on PRINT" : "focus on the client area");
         if (fct.Visible()) fct.Unload();
     }
 }
