@@ -1,0 +1,111 @@
+// Each key of each sample export in turn removed, emptied, written "-" or with its name
+// garbled: the run is refused naming the key, or grades the stone exactly as it grades
+// the sample. A key a grader reads is never taken as 0 in silence.
+#include "app/run_report.h"
+#include "app/startup_road.h"
+#include "common/app_state.h"
+#include "graded_home.h"
+#include "input/scan_export_check.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace facetrix;
+using facetrix::testing::GradedHome;
+
+namespace {
+
+// A key line's value replaced, or the line taken out (value null).
+std::string withKey(std::string text, const std::string& key, const char* value, bool garbled = false) {
+    const auto at = text.find("\n" + key + "=") + 1;
+    const auto end = text.find('\n', at) + 1;
+    if (garbled)
+        text[at] = text[at] == 'Q' ? 'X' : 'Q';
+    else if (!value)
+        text.erase(at, end - at);
+    else
+        text.replace(at, end - at, key + "=" + value + "\r\n");
+    return text;
+}
+
+struct Change {
+    const char* name;
+    const char* value;  // null: the line is taken out (or garbled)
+    bool garbled;
+};
+const Change kChanges[] = {
+    {"removed", nullptr, false},
+    {"empty", "", false},
+    {"dash", "-", false},
+    {"garbled", nullptr, true},
+};
+
+// What the run graded: its printout without the lines that show the export's own values
+// (the stone id, the stone's values and the actual record's measures and weight).
+std::string grades(GradedHome& t) {
+    std::ostringstream out, err;
+    printRunReport(t.program, out, err);
+    std::istringstream lines(out.str());
+    std::string kept, line;
+    bool values = false;
+    while (std::getline(lines, line)) {
+        if (line.starts_with("STONE_ID:")) values = true;
+        if (line.starts_with("Actual record")) values = false;
+        const bool measure =
+            line.starts_with("  ") &&
+            (line.find(" (mm): ") != std::string::npos || line.find(" (%): ") != std::string::npos ||
+             line.find(" (degrees): ") != std::string::npos || line.find(" (ct): ") != std::string::npos);
+        if (!values && !measure) kept += line + "\n";
+    }
+    return kept;
+}
+
+std::string gradedRun(const char* sample, const std::string& text) {
+    GradedHome t(sample);
+    t.write("Test.txt", text);
+    t.road();
+    return t.program.app.runRefused.empty() ? grades(t) : "refused: " + t.program.app.runRefused;
+}
+
+// The keys of an export, in its order.
+std::vector<std::string> keysOf(const std::string& text) {
+    std::vector<std::string> keys;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto eq = line.find('='); eq != std::string::npos) keys.push_back(line.substr(0, eq));
+    return keys;
+}
+
+class MissingKey : public ::testing::TestWithParam<std::tuple<const char*, Change>> {};
+
+TEST_P(MissingKey, IsRefusedByNameOrChangesNoGrade) {
+    const auto& [sample, change] = GetParam();
+    GradedHome clean(sample);
+    const std::string text = clean.read("Test.txt");
+    const auto types = SetR7ProcessStatus::knownCuttingTypes(clean.program);
+    const std::string expected = gradedRun(sample, text);
+    ASSERT_EQ(expected.find("refused"), std::string::npos) << expected;
+    for (const std::string& key : keysOf(text)) {
+        const std::string changed = withKey(text, key, change.value, change.garbled);
+        const auto problem = scanExportProblem(clean.write("Test.txt", changed), types);
+        if (problem)
+            EXPECT_NE(problem->find(key), std::string::npos) << key << ": " << *problem;
+        else
+            EXPECT_EQ(gradedRun(sample, changed), expected) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, MissingKey,
+                         ::testing::Combine(::testing::Values("older_generation.txt", "newer_generation.txt",
+                                                              "poor_stone.txt"),
+                                            ::testing::ValuesIn(kChanges)),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param);
+                             name = name.substr(0, name.find('.'));
+                             return name + "_" + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
