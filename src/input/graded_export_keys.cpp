@@ -15,35 +15,23 @@ struct KeyFamily {
     int facets;
 };
 
-// The scan export reader: the polished model's flag (without it the model is taken as
-// semi-polished and completed with defaults), the values the laboratories grade from, the
-// weight estimate's and the main window's, and the paintings the digging and painting
-// rules read.
+// The scan export reader: the values the laboratories grade from, the weight estimate's
+// and the main window's, the paintings the digging and painting rules read, and the
+// polished model's flag (without it the model is taken as semi-polished and completed with
+// defaults).
 constexpr KeyFamily kStoneValues[] = {
-    {"MODEL_IS_SEMI_POLISHED", 0},
-    {"DIAMETER_MM", 0},
-    {"TABLE_PC", 0},
-    {"CROWN_ANGLE_DEG", 0},
-    {"PAVILION_ANGLE_DEG", 0},
-    {"CROWN_HEIGHT_PC", 0},
-    {"PAVILION_DEPTH_PC", 0},
-    {"TOTAL_DEPTH_PC", 0},
-    {"TOTAL_DEPTH_MM", 0},
-    {"STAR_RATIO_PC", 0},
-    {"LENGTH_GIRDLE_FACET", 0},
-    {"DEPTH_GIRDLE_FACET", 0},
-    {"CULET_PC", 0},
-    {"GIRDLE_WIDE_BEZEL", 0},
-    {"GIRDLE_WIDE_BEZEL_MIN", 0},
-    {"GIRDLE_WIDE_BEZEL_MAX", 0},
-    {"GIRDLE_WIDE_BONE", 0},
-    {"GIRDLE_WIDE_BONE_MIN", 0},
-    {"GIRDLE_WIDE_BONE_MAX", 0},
-    {"GIRDLE_NARROW", 0},
-    {"GIRDLE_NARROW_MIN", 0},
-    {"GIRDLE_NARROW_MAX", 0},
-    {"CRN_PAINTING_DEG_AVG", 0},
-    {"PAV_PAINTING_DEG_AVG", 0},
+    {"DIAMETER_MM", 0},           {"TABLE_PC", 0},
+    {"CROWN_ANGLE_DEG", 0},       {"PAVILION_ANGLE_DEG", 0},
+    {"CROWN_HEIGHT_PC", 0},       {"PAVILION_DEPTH_PC", 0},
+    {"TOTAL_DEPTH_PC", 0},        {"TOTAL_DEPTH_MM", 0},
+    {"STAR_RATIO_PC", 0},         {"LENGTH_GIRDLE_FACET", 0},
+    {"DEPTH_GIRDLE_FACET", 0},    {"CULET_PC", 0},
+    {"GIRDLE_WIDE_BEZEL", 0},     {"GIRDLE_WIDE_BEZEL_MIN", 0},
+    {"GIRDLE_WIDE_BEZEL_MAX", 0}, {"GIRDLE_WIDE_BONE", 0},
+    {"GIRDLE_WIDE_BONE_MIN", 0},  {"GIRDLE_WIDE_BONE_MAX", 0},
+    {"GIRDLE_NARROW", 0},         {"GIRDLE_NARROW_MIN", 0},
+    {"GIRDLE_NARROW_MAX", 0},     {"CRN_PAINTING_DEG_AVG", 0},
+    {"PAV_PAINTING_DEG_AVG", 0},  {"MODEL_IS_SEMI_POLISHED", 0},
 };
 
 // The GIA and IIDGR symmetry grade and the GIA symmetry table: the diameter's extremes,

@@ -6,7 +6,10 @@
 #include "common/app_state.h"
 #include "graded_home.h"
 #include "input/scan_export_check.h"
+#include "platform/program_end.h"
+#include "support/database_dump.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -14,7 +17,7 @@
 #include <vector>
 
 using namespace facetrix;
-using facetrix::testing::GradedHome;
+using facetrix::testing::kSamples;
 
 namespace {
 
@@ -45,9 +48,9 @@ const Change kChanges[] = {
 
 // What the run graded: its printout without the lines that show the export's own values
 // (the stone id, the stone's values and the actual record's measures and weight).
-std::string grades(GradedHome& t) {
+std::string grades(Program& program) {
     std::ostringstream out, err;
-    printRunReport(t.program, out, err);
+    printRunReport(program, out, err);
     std::istringstream lines(out.str());
     std::string kept, line;
     bool values = false;
@@ -63,11 +66,31 @@ std::string grades(GradedHome& t) {
     return kept;
 }
 
-std::string gradedRun(const char* sample, const std::string& text) {
-    GradedHome t(sample);
-    t.write("Test.txt", text);
+// The installation with the export given. The grade grid, the program and its modules are
+// only read (no case here writes them): linked where the folders allow it, not copied, so
+// that a run costs little more than its road.
+struct SampleHome : facetrix::testing::AppHome {
+    explicit SampleHome(const std::string& text) : AppHome(false) {
+        for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME)) {
+            const auto name = entry.path().filename();
+            std::error_code linked = std::make_error_code(std::errc::not_supported);
+            if (name == "GIAGrid.dat" || name == "facetrix" || name.extension() == ".so")
+                std::filesystem::create_hard_link(entry.path(), home() / name, linked);
+            if (linked) install(name);
+        }
+        write("Test.txt", text);
+    }
+    void road() {
+        try {
+            SetR7ProcessStatus::Main(program);
+        } catch (const ProgramEnd&) {}
+    }
+};
+
+std::string gradedRun(const std::string& text) {
+    SampleHome t(text);
     t.road();
-    return t.program.app.runRefused.empty() ? grades(t) : "refused: " + t.program.app.runRefused;
+    return t.program.app.runRefused.empty() ? grades(t.program) : "refused: " + t.program.app.runRefused;
 }
 
 // The keys of an export, in its order.
@@ -83,10 +106,10 @@ class MissingKey : public ::testing::TestWithParam<std::tuple<const char*, Chang
 
 TEST_P(MissingKey, IsRefusedByNameOrChangesNoGrade) {
     const auto& [sample, change] = GetParam();
-    GradedHome clean(sample);
-    const std::string text = clean.read("Test.txt");
+    const std::string text = fileBytes(kSamples / sample);
+    SampleHome clean(text);
     const auto types = SetR7ProcessStatus::knownCuttingTypes(clean.program);
-    const std::string expected = gradedRun(sample, text);
+    const std::string expected = gradedRun(text);
     ASSERT_EQ(expected.find("refused"), std::string::npos) << expected;
     for (const std::string& key : keysOf(text)) {
         const std::string changed = withKey(text, key, change.value, change.garbled);
@@ -94,7 +117,7 @@ TEST_P(MissingKey, IsRefusedByNameOrChangesNoGrade) {
         if (problem)
             EXPECT_NE(problem->find(key), std::string::npos) << key << ": " << *problem;
         else
-            EXPECT_EQ(gradedRun(sample, changed), expected) << key;
+            EXPECT_EQ(gradedRun(changed), expected) << key;
     }
 }
 
