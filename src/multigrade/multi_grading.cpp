@@ -105,8 +105,8 @@ void refreshCopyTables(GradingWindow& w) {
         for (int n = 1; n <= 6; ++n) {
             if (!held[static_cast<std::size_t>(n - 1)]) continue;
             vb::step([&] {
-                w.reports().execute("Insert into " + copy + "_" + std::to_string(n) + " select * from " +
-                                    source + " where RID=10" + std::to_string(n) + " ");
+                w.reports().execute("Insert into " + copy + "_" + std::to_string(n) + " select * from " + source +
+                                    " where RID=10" + std::to_string(n) + " ");
             });
         }
     }

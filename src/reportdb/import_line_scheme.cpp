@@ -78,8 +78,7 @@ void StoneTableRows::close() {
 ImportTransaction::ImportTransaction(db::Connection& connection) : connection_(connection) {
     // A connection already in a transaction (the road's write batch) takes the import's
     // writes into it: they reach the disk with the rest of the road's records.
-    if (connection_.isOpen() && !connection_.inTransaction())
-        begun_ = vb::step([&] { connection_.execute("BEGIN"); });
+    if (connection_.isOpen() && !connection_.inTransaction()) begun_ = vb::step([&] { connection_.execute("BEGIN"); });
 }
 
 ImportTransaction::~ImportTransaction() {

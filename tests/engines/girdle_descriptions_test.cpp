@@ -16,7 +16,8 @@ namespace {
 GirdleExtremes describe(LabResult& r, const std::array<const char*, 6>& values) {
     for (size_t i = 0; i < values.size(); ++i) r.girdle[i].value = values[i];
     return describeGirdles(
-        r, [](const std::string& v, const char* table) { return std::string(table).substr(12) + " " + v; },  // "BEZEL 2.1"
+        r,
+        [](const std::string& v, const char* table) { return std::string(table).substr(12) + " " + v; },  // "BEZEL 2.1"
         [](const std::string& v, const char*) { return vb::Variant(vb::Val(v) * 10); },
         [](const std::string& v, const char*) { return static_cast<int16_t>(std::floor(vb::Val(v))); });
 }

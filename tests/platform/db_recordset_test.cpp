@@ -352,10 +352,11 @@ TEST_F(DbRecordset, AddsARowGivenInPartAsTheTableFillsTheRest) {
         for (const auto& [field, value] : c.set) rs.setField(field, value);
         rs.update();
         std::string columns;
-        for (int i = 0; i < rs.fieldCount(); ++i) columns += std::string(i ? " || ',' || " : "") + "quote(" + rs.fieldName(i) + ")";
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            columns += std::string(i ? " || ',' || " : "") + "quote(" + rs.fieldName(i) + ")";
         Recordset stored;
-        stored.open(connection, "Select " + columns + " from " + c.table + " where _rowid_ = (select max(_rowid_) from " +
-                                    c.table + ")");
+        stored.open(connection, "Select " + columns + " from " + c.table +
+                                    " where _rowid_ = (select max(_rowid_) from " + c.table + ")");
         EXPECT_EQ(stored.field(0).text(), c.stored);
         Recordset check;
         check.open(connection, std::string("Select * from ") + c.table);
