@@ -80,8 +80,7 @@ void showEntries(Stone& st) {
         step([&] {
             const auto at = static_cast<std::size_t>(i);
             // An empty value of the export shows as the missing value, not as the reader's buffer.
-            st.views.showBoxText(
-                i, shownLikeBefore(st.program.input.ShownParams.at(at), writtenValue(st.at(i)), units.at(at)));
+            st.views.showBoxText(i, writtenValue(st.at(i)) + units.at(at));
         });
 }
 

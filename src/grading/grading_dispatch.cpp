@@ -178,15 +178,12 @@ void TbPic_Click(Program& program, int16_t& Index) {
         program.gia.GiaCutSerial = app.StartGiaSerial;
         if (input.SemiPolishedFlag == 0) {
             // The boxes show the measured values the grading left in the array, with
-            // their unit and the precision they showed, as after every other grading.
+            // their unit, as after every other grading.
             for (int box : {stone::Diameter, stone::CrownAngle, stone::Table, stone::PavilionAngle, stone::CrownHeight,
                             stone::Star, stone::LowerGirdleDepth, stone::LowerHalf, stone::Culet, stone::TotalDepth,
                             stone::PavilionDepth, stone::GirdleBezel}) {
                 const auto i = static_cast<std::size_t>(box);
-                step([&] {
-                    views.showBoxText(
-                        box, shownLikeBefore(input.ShownParams.at(i), input.StoneParams.at(i), input.ParamUnits.at(i)));
-                });
+                step([&] { views.showBoxText(box, input.StoneParams.at(i) + input.ParamUnits.at(i)); });
             }
         }
     }

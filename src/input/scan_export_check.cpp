@@ -6,6 +6,7 @@
 #include "common/leading_number.h"
 #include "common/shape_names.h"
 #include "input/gia_rounded_sets.h"
+#include "input/graded_export_keys.h"
 #include "input/own_grade_lines.h"
 #include "input/scan_export_agreement.h"
 #include "input/scan_export_numbers.h"
@@ -33,16 +34,6 @@ namespace {
 // The keys whose value a round stone's grading starts from; one of them must be a number.
 constexpr const char* kProportions[] = {"TABLE_PC",       "CROWN_ANGLE_DEG", "PAVILION_ANGLE_DEG",
                                         "TOTAL_DEPTH_PC", "CROWN_HEIGHT_PC", "PAVILION_DEPTH_PC"};
-// The keys a round brilliant's grading cannot do without: the laboratories grade from
-// them, and without one the main window's grades (taken with the program's defaults) and
-// the result table's (taken from the imported values) would differ; the symmetry takes the
-// diameter's extremes (a missing one would count 0). The GIA-rounded set's own keys come on
-// top (giaRoundedSetKeys).
-constexpr const char* kRequiredKeys[] = {
-    "TABLE_PC",       "CROWN_ANGLE_DEG",   "PAVILION_ANGLE_DEG", "CROWN_HEIGHT_PC",     "PAVILION_DEPTH_PC",
-    "TOTAL_DEPTH_PC", "TOTAL_DEPTH_MM",    "STAR_RATIO_PC",      "LENGTH_GIRDLE_FACET", "DEPTH_GIRDLE_FACET",
-    "CULET_PC",       "GIRDLE_WIDE_BEZEL", "GIRDLE_WIDE_BONE",   "GIRDLE_NARROW",       "GIRDLE_NARROW_MIN",
-    "TABLE_PC_MIN",   "TABLE_PC_MAX",      "DIAMETER_MM_MIN",    "DIAMETER_MM_MAX"};
 // The key that marks the newer generation; given, it must hold a number.
 constexpr const char* kGenerationMark = "DIAMETER_MM_GIA_ROUNDED";
 // Any other number of the export: beyond this it would overflow the 16-bit conversions
@@ -167,8 +158,7 @@ std::optional<std::string> valueProblem(const std::string& name, std::string_vie
 }  // namespace
 
 std::vector<std::string> requiredBrilliantKeys(bool newerGeneration) {
-    std::vector<std::string> keys{"DIAMETER_MM"};
-    keys.insert(keys.end(), std::begin(kRequiredKeys), std::end(kRequiredKeys));
+    std::vector<std::string> keys = gradedBrilliantKeys();
     for (std::string& key : giaRoundedSetKeys(newerGeneration))
         if (key != kGenerationMark && std::find(keys.begin(), keys.end(), key) == keys.end())
             keys.push_back(std::move(key));
@@ -252,8 +242,8 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
         if (!has("DIAMETER_MM")) return "The scan export " + name + " has no readable DIAMETER_MM.";
         if (std::none_of(std::begin(kProportions), std::end(kProportions), has))
             return "The scan export " + name + " holds no readable proportions.";
-        for (const char* key : kRequiredKeys)
-            if (!has(key))
+        for (const std::string& key : gradedBrilliantKeys())
+            if (!numbers.contains(key))
                 return "The scan export " + name + " has no readable " + key +
                        ": a round brilliant is not graded without it.";
         const auto text = [&](const char* key) { return texts.contains(key) ? texts.at(key) : std::string("-"); };

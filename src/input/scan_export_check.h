@@ -42,11 +42,10 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
                                              const std::vector<std::string>& cuttingTypes,
                                              ScanExportNumbers* taken = nullptr);
 
-// The keys a round brilliant is refused without, of the generation given: DIAMETER_MM,
-// the proportions and girdles the laboratories grade from, the diameter's extremes the
-// symmetry takes, and the keys the generation's GIA-rounded set is taken from (the
-// newer generation is the one that gives DIAMETER_MM_GIA_ROUNDED: without it an export is
-// of the older generation).
+// The keys a round brilliant is refused without, of the generation given: every key its
+// grading reads as a number (gradedBrilliantKeys) and the keys the generation's GIA-rounded
+// set is taken from (the newer generation is the one that gives DIAMETER_MM_GIA_ROUNDED:
+// without it an export is of the older generation).
 std::vector<std::string> requiredBrilliantKeys(bool newerGeneration);
 
 }  // namespace facetrix

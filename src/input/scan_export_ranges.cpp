@@ -7,7 +7,8 @@
 // is wide); the total depth from 25 to 120 %, the pavilion depth from 20 to 90 %, the
 // crown height up to 60 %, a girdle up to 25 %, a culet up to 30 %; the star and the lower
 // halves from 10 to 100 %; the other facet angles within 90 degrees, twists, paintings and
-// azimuth deviations within ±90; weights within 10,000 ct.
+// azimuth deviations within ±90; the centre offsets, which keep their sign, within ±100 mm
+// and ±100 %; weights within 10,000 ct.
 
 #include "input/scan_export_ranges.h"
 
@@ -30,6 +31,9 @@ constexpr ValueRange kGirdle{0, 25};
 constexpr ValueRange kCulet{0, 30};
 constexpr ValueRange kFacetLength{10, 100};
 constexpr ValueRange kShare{0, 100};
+// A centre offset, in mm or in % of the diameter, keeps its sign (the side it lies to); the
+// symmetry grades a negative one 0.
+constexpr ValueRange kOffset{-100, 100};
 constexpr ValueRange kCrownAngle{10, 60};
 constexpr ValueRange kPavilionAngle{25, 55};
 constexpr ValueRange kFacetAngle{0, 90};
@@ -51,9 +55,9 @@ constexpr PhysicalRange kRanges[] = {
     {"GIRDLE_NARROW_MM", kLength},
     {"CULET_MM", kLength},
     {"HALVES_DEPTH_MM", kLength},
-    {"OFFSET_GIRDLE_TABLE_MM", kLength},
-    {"OFFSET_GIRDLE_CULET_MM", kLength},
-    {"OFFSET_TABLE_CULET_MM", kLength},
+    {"OFFSET_GIRDLE_TABLE_MM", kOffset},
+    {"OFFSET_GIRDLE_CULET_MM", kOffset},
+    {"OFFSET_TABLE_CULET_MM", kOffset},
     {"TEV_TABLE_EDGE_MM_DEV", kLength},
     // percent of the diameter
     {"TABLE_PC", kTable},
@@ -81,9 +85,9 @@ constexpr PhysicalRange kRanges[] = {
     {"LENGTH_GIRDLE_FACET", kFacetLength},
     {"DEPTH_GIRDLE_FACET", kFacetLength},
     {"DIAMETER_DEV_PC", kShare},
-    {"OFFSET_GIRDLE_TABLE_PC", kShare},
-    {"OFFSET_GIRDLE_CULET_PC", kShare},
-    {"OFFSET_TABLE_CULET_PC", kShare},
+    {"OFFSET_GIRDLE_TABLE_PC", kOffset},
+    {"OFFSET_GIRDLE_CULET_PC", kOffset},
+    {"OFFSET_TABLE_CULET_PC", kOffset},
     {"CROWN_HEIGHT_BONE_PC_DEV", {-100, 100}},
     {"AGS_SPREAD_PC", {-1000, 100}},
     {"SPREAD_PC", {-1000, 100}},

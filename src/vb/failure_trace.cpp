@@ -106,7 +106,14 @@ std::string shortFileName(const char* file) {
         return self.ends_with(tail) ? self.substr(0, self.size() - tail.size()) : std::string_view();
     }();
     std::string_view path = file ? file : "";
-    if (!root.empty() && path.starts_with(root)) path.remove_prefix(root.size());
+    if (!root.empty() && path.starts_with(root)) {
+        path.remove_prefix(root.size());
+    } else {
+        // A file the compiler named another way (relative to the build folder where this
+        // file was named absolutely, as a compiler cache may): from its "src/" folder on.
+        const auto at = path.rfind("/src/");
+        if (at != std::string_view::npos) path.remove_prefix(at + 1);
+    }
     return std::string(path);
 }
 

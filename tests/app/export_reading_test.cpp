@@ -137,16 +137,13 @@ TEST(ExportReading, WithoutAnOptionalKeyEachLaboratoryHasOneGradeEverywhere) {
         {"  IIDGR (International Institute of Diamond Grading and Research): cut ", " IIDGR/GIA: cut ", "\nIIDGR: "},
     };
     const std::vector<std::vector<std::string>> missing = {
-        {"GIRDLE_NARROW_MAX"},
-        {"GIRDLE_WIDE_BEZEL_MIN"},
         {"HALVES_ANGLE_DEG"},
         {"AGS_SPREAD_PC"},
-        {"CRN_PAINTING_DEG_AVG", "PAV_PAINTING_DEG_AVG"},
-        {"FISH_EYE_DEG"},
+        {"CROWN_HEIGHT_BONE_PC_DEV"},
+        {"FISH_EYE_DEG", "KOZIBE_DEG"},
         {"CORRECTED_MASS", "WEIGHT_4_CT"},
-        {"STAR_ANGLE_DEG_MIN"},
-        {"TABLE_PC_DEV", "CROWN_ANGLE_DEG_DEV", "PAVILION_ANGLE_DEG_DEV"},
-        {"OFFSET_GIRDLE_TABLE_PC", "OFFSET_GIRDLE_TABLE_MM"},
+        {"STAR_ANGLE_DEG_MAX"},
+        {"TOTAL_DEPTH_PC_DEV", "CULET_SIZE_PC_DEV", "STAR_RATIO_PC_DEV"},
     };
     for (const auto& keys : missing) {
         SCOPED_TRACE(keys.front());

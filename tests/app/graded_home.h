@@ -6,6 +6,7 @@
 #include "app_home.h"
 #include "platform/db/recordset.h"
 #include "platform/program_end.h"
+#include "vb/number.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -16,6 +17,20 @@
 namespace facetrix::testing {
 
 inline const std::filesystem::path kSamples = std::filesystem::path(FACETRIX_SOURCE_DIR) / "data" / "samples";
+
+// Two parameter box texts show the same value: the same number, written with any number of
+// decimals ("6.45 mm" and "6.450 mm"), or the same text, followed by the same unit.
+inline bool sameShownValue(const std::string& a, const std::string& b) {
+    const auto split = [](const std::string& text) {
+        const auto end = text.find(' ');
+        return std::make_pair(text.substr(0, end), end == std::string::npos ? std::string() : text.substr(end));
+    };
+    const auto [numberA, unitA] = split(a);
+    const auto [numberB, unitB] = split(b);
+    if (unitA != unitB) return false;
+    if (vb::IsNumeric(numberA) && vb::IsNumeric(numberB)) return vb::Val(numberA) == vb::Val(numberB);
+    return numberA == numberB;
+}
 
 struct GradedHome : AppHome {
     explicit GradedHome(const char* sample) : AppHome(false) {

@@ -290,23 +290,16 @@ TEST(GraderLoop, AValueTheExportLacksIsNeverThePreviousStones) {
         std::ifstream in(kSamples / "older_generation.txt", std::ios::binary);
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    // The other measures of the measured set are required keys: an export without one is
-    // refused before anything is read. The girdle's extremes at the bezels and bones are
-    // not part of it.
-    const std::pair<const char*, int> lacked[] = {{"GIRDLE_NARROW_MAX", stone::GirdleNarrowMax},
-                                                  {"GIRDLE_WIDE_BEZEL_MIN", stone::GirdleBezelMin},
-                                                  {"GIRDLE_WIDE_BEZEL_MAX", stone::GirdleBezelMax},
-                                                  {"GIRDLE_WIDE_BONE_MIN", stone::GirdleBoneMin},
-                                                  {"GIRDLE_WIDE_BONE_MAX", stone::GirdleBoneMax}};
+    // The values the reader maps that a round brilliant may lack: every other one is a
+    // key its grading reads, and an export without it is refused before anything is read.
+    const std::pair<const char*, int> lacked[] = {{"CROWN_HEIGHT_BONE_PC_DEV", stone::CrownHeightBoneDev},
+                                                  {"FISH_EYE_DEG", stone::FishEye},
+                                                  {"KOZIBE_DEG", stone::Kozibe}};
     for (const auto& [key, index] : lacked) {
         const auto at = text.find("\r\n" + std::string(key) + "=");
         ASSERT_NE(at, std::string::npos) << key;
         text.erase(at, text.find("\r\n", at + 2) - at);
     }
-    // And the crown's painting, of which the painting sum is made.
-    const auto painting = text.find("\r\nCRN_PAINTING_DEG_AVG=");
-    ASSERT_NE(painting, std::string::npos);
-    text.erase(painting, text.find("\r\n", painting + 2) - painting);
     text.replace(text.find("SAMPLE-001"), 10, "SAMPLE-GAPS");
 
     GradedHome alone("older_generation.txt");
@@ -326,19 +319,12 @@ TEST(GraderLoop, AValueTheExportLacksIsNeverThePreviousStones) {
     EXPECT_EQ(desk.tabs, expected.tabs);
     EXPECT_EQ(desk.actual, expected.actual);
     EXPECT_EQ(desk.labs, expected.labs);
-    // Each value the export lacks, and its millimetres, is shown and kept as missing, not
-    // as a measure of 0.
-    for (const auto& [key, index] : lacked)
-        for (const int shown : {index, index + 1}) {
-            EXPECT_EQ(run.program.input.StoneParams[static_cast<std::size_t>(shown)], "-") << key;
-            const std::string& box = desk.boxes[static_cast<std::size_t>(shown - 1)];
-            EXPECT_EQ(box.substr(0, 1), "-") << key << ": " << box;
-        }
-    for (const int lacked : {stone::CrownPainting, stone::PaintingSum}) {
-        EXPECT_EQ(run.program.input.StoneParams[static_cast<std::size_t>(lacked)], "-") << lacked;
-        EXPECT_EQ(desk.boxes[static_cast<std::size_t>(lacked - 1)].substr(0, 1), "-") << lacked;
+    // Each value the export lacks is shown and kept as missing, not as a measure of 0.
+    for (const auto& [key, index] : lacked) {
+        EXPECT_EQ(run.program.input.StoneParams[static_cast<std::size_t>(index)], "-") << key;
+        const std::string& box = desk.boxes[static_cast<std::size_t>(index - 1)];
+        EXPECT_EQ(box.substr(0, 1), "-") << key << ": " << box;
     }
-    EXPECT_EQ(run.program.input.MeasuredParamSet.GirdleMax, 0);
 }
 
 // A start on a fancy or step-cut stone leaves the grader its report window in front, the

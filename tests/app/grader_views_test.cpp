@@ -144,7 +144,13 @@ TEST(GraderViews, ATabClickChangesNoValueOfTheStoneShown) {
                 EXPECT_TRUE(sameValue(t.program.input.StoneParams[i], values[i]))
                     << sample << ": entry " << i << " " << values[i] << " -> " << t.program.input.StoneParams[i]
                     << ", tab " << tab;
-            EXPECT_EQ(boxTexts(w), boxes) << sample << ", tab " << tab;
+            // A box shows the same value with its unit; the GIA tab writes the measured
+            // value's own text (6.45 where the export wrote 6.450).
+            const auto shown = boxTexts(w);
+            ASSERT_EQ(shown.size(), boxes.size());
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                EXPECT_TRUE(facetrix::testing::sameShownValue(shown[i], boxes[i]))
+                    << sample << ", tab " << tab << ": box " << i << " " << boxes[i] << " -> " << shown[i];
             EXPECT_EQ(tabClasses(t), classes) << sample << ", tab " << tab;
         }
         EXPECT_EQ(stoneRecord(t), stored) << sample;

@@ -57,10 +57,10 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
 
     EXPECT_EQ(t.param(stone::Table), "57");
     EXPECT_EQ(t.param(stone::CrownHeight), "14.78");  // 21.5 x tan 34.5, two decimals
-    // The boxes show the rounded values with their unit and the precision they had.
+    // The boxes show the same texts, with their unit: not padded to the decimals they showed.
     EXPECT_EQ(t.param(stone::Diameter), "6.45");
-    EXPECT_EQ(mainwin::boxText(t.program, 1), "6.450 mm");
-    EXPECT_EQ(mainwin::boxText(t.program, 4), "40.80 \u00b0");
+    EXPECT_EQ(mainwin::boxText(t.program, 1), "6.45 mm");
+    EXPECT_EQ(mainwin::boxText(t.program, 4), "40.8 \u00b0");
     EXPECT_EQ(mainwin::boxText(t.program, 2), "57 %");
     FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
     const std::pair<int, const char*> labels[] = {{0, "57"},    {1, "34.5"},  {2, "40.8"},  {5, "3.5"},   {9, "-"},

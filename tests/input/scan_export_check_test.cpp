@@ -54,8 +54,7 @@ TEST(ScanExportCheck, TakesTheSamplesAndWhatAScannerWrites) {
     // The sample round brilliant less the keys the cases write.
     const std::string head =
         withoutKeys(sampleText("older_generation.txt"),
-                    {"TABLE_PC", "TABLE_PC_AVG", "CROWN_ANGLE_DEG_MIN", "CRN_PAINTING_DEG_AVG", "KOZIBE_DEG",
-                     "FISH_EYE_DEG", "CRN_PAINTING_TEXT_TYPE", "GIRDLE_HEIGHT_METHOD"});
+                    {"TABLE_PC", "KOZIBE_DEG", "FISH_EYE_DEG", "CRN_PAINTING_TEXT_TYPE", "GIRDLE_HEIGHT_METHOD"});
     struct Case {
         const char* name;
         std::string text;
@@ -78,8 +77,9 @@ TEST(ScanExportCheck, TakesTheSamplesAndWhatAScannerWrites) {
         {"other values that begin with a plain number",
          head + "TABLE_PC=56.30\r\nSCAN_DATE=2024-05-01\r\nHOLDER=12.5 mm\r\nBUILD=4.7.3\r\n"},
         {"extremes and means among the sample's per-facet values",
-         head + "TABLE_PC=56.30\r\nCROWN_ANGLE_DEG_MIN=34.30\r\nTABLE_PC_AVG=56.30\r\n"},
-        {"negative painting and kozibe", head + "TABLE_PC=56.30\r\nCRN_PAINTING_DEG_AVG=-0.35\r\nKOZIBE_DEG=-0.35\r\n"},
+         withValue(withValue(head, "CROWN_ANGLE_DEG_MIN", "34.30"), "TABLE_PC_AVG", "56.30") + "TABLE_PC=56.30\r\n"},
+        {"negative painting and kozibe",
+         withValue(head, "CRN_PAINTING_DEG_AVG", "-0.35") + "TABLE_PC=56.30\r\nKOZIBE_DEG=-0.35\r\n"},
         {"text values", head + "TABLE_PC=56.30\r\nCRN_PAINTING_TEXT_TYPE=Painting\r\nGIRDLE_HEIGHT_METHOD=GIA\r\n"},
         {"a comment holding = after a key", head + "TABLE_PC=56.30\r\n;note=kept\r\n"},
         {"a comment after the last key", head + "TABLE_PC=56.30\r\n; measured twice\r\n  ;\r\n"},

@@ -59,13 +59,11 @@ void MnuGiaFacetWareData_Click(Program& program) {
                 });
             vb::step([&] { p[static_cast<size_t>(slot.index)] = (rounded.*slot.rounded).toText(); });
         }
-        // The boxes keep their unit and the precision they showed.
+        // The boxes show the same texts, with their unit.
         for (const GiaRoundedSlot& slot : kGiaProportionSlots)
             vb::step([&] {
                 const auto i = static_cast<size_t>(slot.index);
-                mainwin::setBoxText(
-                    program, slot.index,
-                    shownLikeBefore(mainwin::boxText(program, slot.index), p[i], program.input.ParamUnits.at(i)));
+                mainwin::setBoxText(program, slot.index, p[i] + program.input.ParamUnits.at(i));
             });
     }
 

@@ -1,0 +1,134 @@
+// Each key of each sample export in turn removed, emptied, written "-" or with its name
+// garbled: the run is refused naming the key, or grades the stone exactly as it grades
+// the sample. A key a grader reads is never taken as 0 in silence.
+#include "app/run_report.h"
+#include "app/startup_road.h"
+#include "common/app_state.h"
+#include "graded_home.h"
+#include "input/scan_export_check.h"
+#include "platform/program_end.h"
+#include "support/database_dump.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace facetrix;
+using facetrix::testing::kSamples;
+
+namespace {
+
+// A key line's value replaced, or the line taken out (value null).
+std::string withKey(std::string text, const std::string& key, const char* value, bool garbled = false) {
+    const auto at = text.find("\n" + key + "=") + 1;
+    const auto end = text.find('\n', at) + 1;
+    if (garbled)
+        text[at] = text[at] == 'Q' ? 'X' : 'Q';
+    else if (!value)
+        text.erase(at, end - at);
+    else
+        text.replace(at, end - at, key + "=" + value + "\r\n");
+    return text;
+}
+
+struct Change {
+    const char* name;
+    const char* value;  // null: the line is taken out (or garbled)
+    bool garbled;
+};
+const Change kChanges[] = {
+    {"removed", nullptr, false},
+    {"empty", "", false},
+    {"dash", "-", false},
+    {"garbled", nullptr, true},
+};
+
+// What the run graded: its printout without the lines that show the export's own values
+// (the stone id, the stone's values and the actual record's measures and weight).
+std::string grades(Program& program) {
+    std::ostringstream out, err;
+    printRunReport(program, out, err);
+    std::istringstream lines(out.str());
+    std::string kept, line;
+    bool values = false;
+    while (std::getline(lines, line)) {
+        if (line.starts_with("STONE_ID:")) values = true;
+        if (line.starts_with("Actual record")) values = false;
+        const bool measure =
+            line.starts_with("  ") &&
+            (line.find(" (mm): ") != std::string::npos || line.find(" (%): ") != std::string::npos ||
+             line.find(" (degrees): ") != std::string::npos || line.find(" (ct): ") != std::string::npos);
+        if (!values && !measure) kept += line + "\n";
+    }
+    return kept;
+}
+
+// The installation with the export given. The grade grid, the program and its modules are
+// only read (no case here writes them): linked where the folders allow it, not copied, so
+// that a run costs little more than its road.
+struct SampleHome : facetrix::testing::AppHome {
+    explicit SampleHome(const std::string& text) : AppHome(false) {
+        for (const auto& entry : std::filesystem::directory_iterator(FACETRIX_BUILT_HOME)) {
+            const auto name = entry.path().filename();
+            std::error_code linked = std::make_error_code(std::errc::not_supported);
+            if (name == "GIAGrid.dat" || name == "facetrix" || name.extension() == ".so")
+                std::filesystem::create_hard_link(entry.path(), home() / name, linked);
+            if (linked) install(name);
+        }
+        write("Test.txt", text);
+    }
+    void road() {
+        try {
+            SetR7ProcessStatus::Main(program);
+        } catch (const ProgramEnd&) {}
+    }
+};
+
+std::string gradedRun(const std::string& text) {
+    SampleHome t(text);
+    t.road();
+    return t.program.app.runRefused.empty() ? grades(t.program) : "refused: " + t.program.app.runRefused;
+}
+
+// The keys of an export, in its order.
+std::vector<std::string> keysOf(const std::string& text) {
+    std::vector<std::string> keys;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (const auto eq = line.find('='); eq != std::string::npos) keys.push_back(line.substr(0, eq));
+    return keys;
+}
+
+class MissingKey : public ::testing::TestWithParam<std::tuple<const char*, Change>> {};
+
+TEST_P(MissingKey, IsRefusedByNameOrChangesNoGrade) {
+    const auto& [sample, change] = GetParam();
+    const std::string text = fileBytes(kSamples / sample);
+    SampleHome clean(text);
+    const auto types = SetR7ProcessStatus::knownCuttingTypes(clean.program);
+    const std::string expected = gradedRun(text);
+    ASSERT_EQ(expected.find("refused"), std::string::npos) << expected;
+    for (const std::string& key : keysOf(text)) {
+        const std::string changed = withKey(text, key, change.value, change.garbled);
+        const auto problem = scanExportProblem(clean.write("Test.txt", changed), types);
+        if (problem)
+            EXPECT_NE(problem->find(key), std::string::npos) << key << ": " << *problem;
+        else
+            EXPECT_EQ(gradedRun(changed), expected) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, MissingKey,
+                         ::testing::Combine(::testing::Values("older_generation.txt", "newer_generation.txt",
+                                                              "poor_stone.txt"),
+                                            ::testing::ValuesIn(kChanges)),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param);
+                             name = name.substr(0, name.find('.'));
+                             return name + "_" + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
