@@ -88,9 +88,14 @@ int finishRun(facetrix::Program& program) {
     }
     try {
         const int code = facetrix::printRunReport(program, std::cout, std::cerr);
-        if (code != 0 || program.reports.printFailed.empty()) return code;
-        std::cerr << program.reports.printFailed << "\n";
-        return kFailedReport;
+        const auto& reports = program.reports;
+        bool failed = false;
+        for (const std::string* why : {&reports.showFailed, &reports.printFailed, &program.app.fileNotWritten})
+            if (!why->empty()) {
+                std::cerr << *why << "\n";
+                failed = true;
+            }
+        return code == 0 && failed ? kFailedReport : code;
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << "The report of the stone failed: " << e.what() << "\n";
@@ -115,6 +120,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     platform::ProgramFolder folder = platform::ProgramFolder::locate(argc, argv);
+    if (std::error_code ec; !std::filesystem::is_directory(folder.path(), ec)) {
+        std::cerr << "The program folder " << folder.path().string()
+                  << (std::filesystem::exists(folder.path(), ec) ? " is no folder" : " does not exist")
+                  << ": no stone was read, nothing was written.\n";
+        return 1;
+    }
     // Held until the process ends, however it ends.
     const platform::FolderLock lock(folder.path());
     if (lock.refused()) return refuseSecondCopy(line, argc, argv, folder.path(), lock.holder());

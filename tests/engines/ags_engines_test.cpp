@@ -27,7 +27,9 @@ TEST(AgsEngine, WithoutADatabaseGradesNothing) {
     EXPECT_EQ(ags.result.serial, "");
     EXPECT_EQ(ags.result[gradeItem::Proportions].serial, "");
     EXPECT_EQ(ags.result[gradeItem::Table].value, "");
-    EXPECT_EQ(f.host->messages, std::vector<std::string>{"AGS2006 CLASS Database not found"});
+    EXPECT_EQ(f.host->messages,
+              std::vector<std::string>{"The database " + (f.home.path() / "AGS2006.mdb").string() +
+                                       " was not found: AGS is not graded."});
 }
 
 TEST(AgsEngine, StoresItsInputsRoundedAndSnapped) {

@@ -15,6 +15,7 @@
 #include "engines/gia/gia_state.h"
 #include "input/input_state.h"
 #include "input/stone_params.h"
+#include "platform/db/connection.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -84,7 +85,14 @@ bool MainGIA::prepareGrid() {
     vb::step([&] {
         if (connection.isOpen()) connection.close();
     });
-    vb::step([&] { connection.openForReading(program.folder.find(kGiaGradeDatabaseName)); });
+    const auto file = program.folder.find(kGiaGradeDatabaseName);
+    if (const auto failure = vb::firstFailureEnds([&] { connection.openForReading(file); })) {
+        const std::string damage = db::databaseDamage(file);
+        giveNoGrade("The GIA grade database " + file.string() +
+                    (damage.empty() ? " cannot be opened (" + *failure + ")" : " is damaged: " + damage) +
+                    ". No GIA grade is given.");
+        return false;
+    }
     gridReady_ = true;
     return true;
 }
