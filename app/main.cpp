@@ -121,9 +121,12 @@ int main(int argc, char** argv) {
     }
     platform::ProgramFolder folder = platform::ProgramFolder::locate(argc, argv);
     if (std::error_code ec; !std::filesystem::is_directory(folder.path(), ec)) {
-        std::cerr << "The program folder " << folder.path().string()
-                  << (std::filesystem::exists(folder.path(), ec) ? " is no folder" : " does not exist")
-                  << ": no stone was read, nothing was written.\n";
+        const std::string text = "The program folder " + folder.path().string() +
+                                 (std::filesystem::exists(folder.path(), ec) ? " is no folder" : " does not exist") +
+                                 ": no stone was read, nothing was written.";
+        std::cerr << text << "\n";
+        if (line.gui && displayAvailable())
+            if (const facetrix::WindowedSide* side = facetrix::windowedSide()) side->tellAtStart(argc, argv, text);
         return 1;
     }
     // Held until the process ends, however it ends.

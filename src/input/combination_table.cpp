@@ -14,6 +14,7 @@
 #include "vb/step.h"
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace facetrix {
@@ -82,25 +83,25 @@ void decipherCombinations(Program& program, const std::filesystem::path& plain) 
 void xLoadCombinatios(Program& program) {
     const auto plain = combinationPlainCopy(program);
     if (!std::filesystem::exists(plain)) decipherCombinations(program, plain);
-    CombinationRecords read = readCombinationRecords(plain);
-    if (read.firstMissing != 0) {
-        // The plain copy is the program's own, made from the enciphered file: made again.
-        vb::step([&] {
-            decipherCombinations(program, plain);
-            read = readCombinationRecords(plain);
-        });
-        if (read.firstMissing != 0)
+    std::optional<CombinationRecords> read;
+    vb::step([&] { read = readCombinationRecords(plain); });
+    if (!read || read->firstMissing != 0) {
+        // The plain copy is the program's own, made from the enciphered file: a copy without
+        // its count or with fewer records than it counts is made again.
+        vb::step([&] { decipherCombinations(program, plain); });
+        read = readCombinationRecords(plain);
+        if (read->firstMissing != 0)
             tellCombinationsDamaged(program, "The laboratory combinations " + plain.string() +
-                                                 " lack their record number " + std::to_string(read.firstMissing) +
-                                                 " of the " + std::to_string(read.records.size()) +
+                                                 " lack their record number " + std::to_string(read->firstMissing) +
+                                                 " of the " + std::to_string(read->records.size()) +
                                                  " they count, also as deciphered again from " +
                                                  program.folder.find(kCombinationDataFile).string() +
                                                  ": the pairs graded by them are not graded.");
     }
     auto& table = program.input.CombinationTable;
-    table.assign(read.records.size(), CombinationRecord{});
-    for (std::size_t i = 0; i < read.records.size(); ++i)
-        SetCombiData(program.input, read.records[i] + ",", static_cast<int32_t>(i));
+    table.assign(read->records.size(), CombinationRecord{});
+    for (std::size_t i = 0; i < read->records.size(); ++i)
+        SetCombiData(program.input, read->records[i] + ",", static_cast<int32_t>(i));
 }
 
 void SetCombiData(InputState& input, const std::string& Ret, int32_t Index) {

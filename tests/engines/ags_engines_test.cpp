@@ -27,9 +27,8 @@ TEST(AgsEngine, WithoutADatabaseGradesNothing) {
     EXPECT_EQ(ags.result.serial, "");
     EXPECT_EQ(ags.result[gradeItem::Proportions].serial, "");
     EXPECT_EQ(ags.result[gradeItem::Table].value, "");
-    EXPECT_EQ(f.host->messages,
-              std::vector<std::string>{"The database " + (f.home.path() / "AGS2006.mdb").string() +
-                                       " was not found: AGS is not graded."});
+    EXPECT_EQ(f.host->messages, std::vector<std::string>{"The database " + (f.home.path() / "AGS2006.mdb").string() +
+                                                         " was not found: AGS is not graded."});
 }
 
 TEST(AgsEngine, StoresItsInputsRoundedAndSnapped) {

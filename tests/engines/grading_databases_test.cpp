@@ -7,8 +7,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -49,8 +49,9 @@ TEST(GradingDatabases, OpeningNamesTheFileWhatIsWrongAndWhatTheRunDid) {
         {0, "AGS2006.mdb", nullptr, " was not found: AGS is not graded."},
         {4, "hrd_2020.enc", nullptr, " was not found: HRD 2009 is not graded."},
         {4, "hrd_2020.enc", "", " is damaged: it is empty: HRD 2009 is not graded."},
-        {7, "IIDGR2016.mdb", "SQLite format 2\n", " is damaged: it is no database (it does not begin as one): IIDGR "
-                                                 "is not graded."},
+        {7, "IIDGR2016.mdb", "SQLite format 2\n",
+         " is damaged: it is no database (it does not begin as one): IIDGR "
+         "is not graded."},
         {5, "CLASS.mdb", nullptr, " was not found: IGI and the user laboratory are not graded."},
         {11, ".mdb", nullptr, " was not found: laboratory 11 is not graded."},
     };

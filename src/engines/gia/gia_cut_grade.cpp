@@ -73,8 +73,8 @@ bool MainGIA::prepareGrid() {
     // Whatever road reaches the first grading, the data files are whole by then.
     for (const char* file : {kGiaGridFileName, kGiaGradeDatabaseName}) joinStoredParts(program.folder, file);
     if (!program.folder.present(kGiaGradeDatabaseName)) {
-        giveNoGrade(std::string("The GIA grade database \"") + kGiaGradeDatabaseName +
-                    "\" was not found. No GIA grade is given.");
+        giveNoGrade("The GIA grade database " + program.folder.find(kGiaGradeDatabaseName).string() +
+                    " was not found. No GIA grade is given.");
         return false;
     }
     if (!program.folder.present("test.txt")) {
