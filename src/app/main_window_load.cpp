@@ -116,7 +116,7 @@ public:
         step([&] { BuildGiaGradeDatabase(program); });
         for (const auto& file : {gridFile, gradeDatabase}) {
             std::uintmax_t length = 0;
-            const bool found = step([&] { length = lengthOf(file); });
+            const bool found = vb::step([&] { length = lengthOf(file); });
             if (length == 0) {
                 platform::MessageRequest message;
                 message.prompt = std::string(file == gridFile ? "The GIA grade grid " : "The GIA grade database ") +

@@ -125,6 +125,24 @@ TEST(AgsEngine, ATableServesBothEndsOfItsDiameters) {
     }
 }
 
+// The culet reaches the AGS engines in millimetres: its word is the band of the
+// laboratory's own table that holds it (not a built-in word of a culet in per cent).
+TEST(AgsEngine, TheCuletWordIsTheDatabasesBandOfTheMillimetres) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.013", "Very Small"}, {"0.258", "Large"}, {"0.5", "Very Large"}, {"0.05", "Medium"}};
+    for (const bool gold : {false, true}) {
+        EngineFixture f;
+        f.installAll();
+        AgsEngineCore& engine = gold ? static_cast<AgsEngineCore&>(f.state.AGSGoldEngine()) : f.state.AGSEngine();
+        for (const auto& [mm, word] : cases) {
+            SampleStone s = kWellCut;
+            s.culetMm = mm;
+            grade(engine, s);
+            EXPECT_EQ(engine.result[gradeItem::Culet].word, word) << (gold ? "AGS Gold " : "AGS ") << mm;
+        }
+    }
+}
+
 // One grading fills the graded sub-grades of the result, the worst of them the class.
 TEST(AgsEngine, ClassIsTheWorstSerialAndAMissingPairTheWorstClass) {
     EngineFixture f;
