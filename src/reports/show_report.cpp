@@ -110,7 +110,8 @@ void showOnMainWindow(Program& program, const std::string& path, bool stoneRepor
         openIntoDisplay(program, Display::Main, path, stoneReport);
         w.focusWhenShown();
     });
-    noteShown(program, failure);
+    // The stone's report; a check report's window says for itself what it found.
+    if (stoneReport) noteShown(program, failure);
 }
 
 }  // namespace
