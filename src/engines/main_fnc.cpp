@@ -89,10 +89,10 @@ vb::Variant MainFNC::OpenConnection(float xLabs) {
     std::filesystem::path file;
     const auto failure = vb::firstFailureEnds([&] {
         n = vb::CInt(static_cast<double>(xLabs));
-        db::Connection& slot = shared_.labConnection(n);
-        if (slot.isOpen()) slot.close();
         const LabDatabaseName name = labDatabaseName(n);
         file = platform::findIgnoringCase(shared_.host.programFolder(), *name.file ? name.file : ".mdb");
+        db::Connection& slot = shared_.labConnection(n);
+        if (slot.isOpen()) slot.close();
         platform::FileStamp stamp;  // looked at once in a pass over the files
         if (!platform::passStampOf(file, stamp)) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found");
         // The database password of these files is a setting; SQLite files carry none.

@@ -21,15 +21,15 @@ bool has(const std::string& text, const std::string& part) { return text.find(pa
 
 }  // namespace
 
-// The sample's culet of 0.013 mm (0.20 % of its diameter) lies in the AGS band from 0.01
-// to 0.02 mm: "Very Small", not the word of a culet of so many per cent.
+// The sample's culet of 0.013 mm (0.20 % of its diameter), rounded to 0.01 mm, lies in the
+// AGS band up to 0.01 mm: "Pointed", not the word of a culet of so many per cent.
 TEST(StoneWordsRoad, AgsCuletWordsDescribeTheCuletInMillimetres) {
     const InstalledFolder& installed = installedFolder();
     ASSERT_EQ(installed.goodExit, 0);
     const auto home = installed.root.path() / "home";
     for (const char* table : {"YK08_AGS", "YK08_AGSGOLD"}) {
         const std::string rows = dumpDatabase(home / "Reports.mdb", {table}).rows;
-        EXPECT_TRUE(has(rows, "|VERY SMALL|")) << rows;
+        EXPECT_TRUE(has(rows, "|POINTED|")) << rows;
         EXPECT_FALSE(has(rows, "|NON|")) << rows;
     }
 }

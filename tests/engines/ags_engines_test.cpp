@@ -126,10 +126,11 @@ TEST(AgsEngine, ATableServesBothEndsOfItsDiameters) {
 }
 
 // The culet reaches the AGS engines in millimetres: its word is the band of the
-// laboratory's own table that holds it (not a built-in word of a culet in per cent).
+// laboratory's own table that holds it, rounded to two decimals (not a built-in word of a
+// culet in per cent).
 TEST(AgsEngine, TheCuletWordIsTheDatabasesBandOfTheMillimetres) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0.013", "Very Small"}, {"0.258", "Large"}, {"0.5", "Very Large"}, {"0.05", "Medium"}};
+        {"0.013", "Pointed"}, {"0.015", "Very Small"}, {"0.258", "Large"}, {"0.5", "Very Large"}, {"0.05", "Medium"}};
     for (const bool gold : {false, true}) {
         EngineFixture f;
         f.installAll();
