@@ -90,7 +90,8 @@ int finishRun(facetrix::Program& program) {
         const int code = facetrix::printRunReport(program, std::cout, std::cerr);
         const auto& reports = program.reports;
         bool failed = false;
-        for (const std::string* why : {&reports.showFailed, &reports.printFailed, &program.app.fileNotWritten})
+        const std::string* const whys[] = {&reports.showFailed, &reports.printFailed, &program.app.fileNotWritten};
+        for (const std::string* why : whys)
             if (!why->empty()) {
                 std::cerr << *why << "\n";
                 failed = true;
