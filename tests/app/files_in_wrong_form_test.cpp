@@ -189,7 +189,9 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
                 if (c.form == Form::Oversize) fs::resize_file(file, (1 << 20) + 1);
                 break;
         }
-        if (c.form == Form::ReadOnly) ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+        if (c.form == Form::ReadOnly) {
+            ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+        }
 
         const auto result = runAsUser(at.path());
         EXPECT_FALSE(result.timedOut);
@@ -199,6 +201,8 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         } else {
             EXPECT_EQ(result.out, cleanOut) << result.err;
         }
-        if (c.form == Form::ReadOnly) EXPECT_EQ(facetrix::testing::fileBytes(file), before) << "kept as it was";
+        if (c.form == Form::ReadOnly) {
+            EXPECT_EQ(facetrix::testing::fileBytes(file), before) << "kept as it was";
+        }
     }
 }
