@@ -88,9 +88,15 @@ int finishRun(facetrix::Program& program) {
     }
     try {
         const int code = facetrix::printRunReport(program, std::cout, std::cerr);
-        if (code != 0 || program.reports.printFailed.empty()) return code;
-        std::cerr << program.reports.printFailed << "\n";
-        return kFailedReport;
+        const auto& reports = program.reports;
+        bool failed = false;
+        const std::string* const whys[] = {&reports.showFailed, &reports.printFailed, &program.app.fileNotWritten};
+        for (const std::string* why : whys)
+            if (!why->empty()) {
+                std::cerr << *why << "\n";
+                failed = true;
+            }
+        return code == 0 && failed ? kFailedReport : code;
     } catch (const std::exception& e) {
         std::cout.flush();
         std::cerr << "The report of the stone failed: " << e.what() << "\n";
@@ -115,6 +121,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     platform::ProgramFolder folder = platform::ProgramFolder::locate(argc, argv);
+    if (std::error_code ec; !std::filesystem::is_directory(folder.path(), ec)) {
+        const std::string text = "The program folder " + folder.path().string() +
+                                 (std::filesystem::exists(folder.path(), ec) ? " is no folder" : " does not exist") +
+                                 ": no stone was read, nothing was written.";
+        std::cerr << text << "\n";
+        if (line.gui && displayAvailable())
+            if (const facetrix::WindowedSide* side = facetrix::windowedSide()) side->tellAtStart(argc, argv, text);
+        return 1;
+    }
     // Held until the process ends, however it ends.
     const platform::FolderLock lock(folder.path());
     if (lock.refused()) return refuseSecondCopy(line, argc, argv, folder.path(), lock.holder());

@@ -114,12 +114,14 @@ public:
         const auto gradeDatabase = program.folder.find(kGiaGradeDatabaseName);
         step([&] { BuildGiaGridFile(program); });
         step([&] { BuildGiaGradeDatabase(program); });
-        std::uintmax_t length = 0;
         for (const auto& file : {gridFile, gradeDatabase}) {
-            step([&] { length = lengthOf(file); });
+            std::uintmax_t length = 0;
+            const bool found = vb::step([&] { length = lengthOf(file); });
             if (length == 0) {
                 platform::MessageRequest message;
-                message.prompt = " GIA FACETWARE Database not found";
+                message.prompt = std::string(file == gridFile ? "The GIA grade grid " : "The GIA grade database ") +
+                                 file.string() + (found ? " is empty" : " was not found") +
+                                 ": the program ends without grading the stone.";
                 message.title = "GIA FACETWARE Database not found";
                 message.icon = platform::MsgBoxIcon::Information;
                 program.dialogs().msgBox(message);

@@ -255,7 +255,7 @@ void writefile(Program& program, const std::string& xFil, int16_t keyyy) {
 void Readfile(Program& program, const std::string& xFil, int16_t keyyy) {
     auto& P = program.input.StoneParams;
     vb::firstFailureEnds([&] {
-        const std::string text = platform::readPlainFile(presetFile(program, xFil, keyyy));
+        const std::string text = platform::readPlainFile(presetFile(program, xFil, keyyy), platform::kLargestTextFile);
         std::size_t at = 0;
         for (int index : kPresetEntries) {
             const std::optional<std::string> value = nextValue(text, at);

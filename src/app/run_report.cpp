@@ -14,6 +14,7 @@
 #include "forms/windows/report_form.h"
 #include "input/input_state.h"
 #include "input/stone_summary.h"
+#include "multigrade/multigrade_state.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
@@ -268,6 +269,16 @@ std::vector<std::string> printResultTable(StoredTables& stored, const std::strin
     return missing;
 }
 
+// The pairs whose grading wrote no row at all: missing as well, with why.
+std::vector<std::string> printFailedPairs(const Program& program, const std::string& table, std::ostream& out) {
+    std::vector<std::string> missing;
+    for (const auto& pair : program.multigrade.FailedPairs) {
+        out << table << " " << pair << "\n";
+        missing.push_back(pair.substr(0, pair.find(':')));
+    }
+    return missing;
+}
+
 }  // namespace
 
 int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
@@ -320,12 +331,16 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
             printStone(actual, *w, out);
             printActualRecord(actual, out);
             missing = printResultTable(stored, program.classifier.ResultTable, program.app.OptFast == "1", out);
+            for (const auto& pair : printFailedPairs(program, program.classifier.ResultTable, out))
+                missing.push_back(pair);
             for (auto& lab : printLaboratories(program, stored, out)) missing.push_back(std::move(lab));
         }
     } else {
         // The report window's road graded on the window's own shape context.
         const ReportForm* report = program.forms.find<ReportForm>();
         missing = printResultTable(stored, report ? report->ResultTable : "", false, out);
+        for (const auto& pair : printFailedPairs(program, report ? report->ResultTable : "", out))
+            missing.push_back(pair);
     }
     if (missing.empty()) return 0;
     err << "The stone was not graded under every laboratory; missing:";

@@ -66,6 +66,9 @@ struct AppState {
     // program held it locked past the wait, it is read-only or full, or the commit of the
     // stone's records failed. Nothing of this stone was kept, nothing is reported as its.
     std::string runFailed;
+    // A file the road writes for the stone that it could not write (a DiamCalc file), and
+    // why ("" when each was written): the run does not end as a success.
+    std::string fileNotWritten;
     // The road found no scan file to read: what it changed in the reports database on the
     // way (the main window's load empties the laboratory tables) is dropped.
     bool nothingToRecord = false;

@@ -241,7 +241,8 @@ vb::Variant AgsEngineCore::AllClassName() {
     if (girdleSerial.empty()) girdleSerial.push_back('0');
     r[FinalGirdle].colour = fnc_.eClassColor(serial(FinalGirdle), c).toText();
 
-    r[Culet].word = fnc_.eDescription(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c);
+    // The culet is in millimetres here: the database's own bands describe it.
+    r[Culet].word = fnc_.eTableDescription(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c);
     r[Culet].wordColour = fnc_.eDescriptionColor(vb::Val(r[Culet].value), "CULET_DESCRIPTION", c).toText();
     return {};
 }

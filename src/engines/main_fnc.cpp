@@ -11,6 +11,7 @@
 #include "engines/builtin_bands.h"
 #include "engines/grid_snapping.h"
 #include "input/stone_params.h"
+#include "platform/db/connection.h"
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "platform/plain_file.h"
@@ -45,27 +46,29 @@ int16_t serialOf(const vb::Variant& value) { return vb::CInt(value.toNumber()); 
 LabDatabaseName labDatabaseName(int number) {
     switch (number) {
         case lab::AGS:
-            return {"AGS2006.mdb", "AGS2006"};
+            return {"AGS2006.mdb", "AGS2006", "AGS is not graded"};
         case lab::AGSGold:
-            return {"AGSGOLD.mdb", "AGSGOLD"};
+            return {"AGSGOLD.mdb", "AGSGOLD", "AGS Gold is not graded"};
         case lab::GIA:
-            return {"GIA2006.mdb", "GIA2006"};
+            return {"GIA2006.mdb", "GIA2006", "GIA is not graded"};
         case lab::HRDHeartsArrows:
-            return {"HA2008.mdb", "HA2008"};
+            return {"HA2008.mdb", "HA2008", "HRD Hearts & Arrows is not graded"};
         case lab::HRD2009:
-            return {"hrd_2020.enc", "HRD2008"};
+            return {"hrd_2020.enc", "HRD2008", "HRD 2009 is not graded"};
         case lab::IGI:
         case lab::UserLab:
-            return {"CLASS.mdb", "CLASS"};
+            return {"CLASS.mdb", "CLASS", "IGI and the user laboratory are not graded"};
         case lab::IIDGR:
-            return {"IIDGR2016.mdb", "IIDGR2016"};
+            return {"IIDGR2016.mdb", "IIDGR2016", "IIDGR is not graded"};
         default:
-            return {"", ""};
+            return {"", "", ""};
     }
 }
 
 void reportUnreadTable(GradingDatabases& shared, int lab) {
-    shared.tellOnce(std::string(labDatabaseName(lab).message) + " CLASS Table " + shared.UnreadTable + " not found");
+    const auto file = platform::findIgnoringCase(shared.host.programFolder(), labDatabaseName(lab).file);
+    shared.tellOnce("The database " + file.string() + " is damaged: it lacks its table " + shared.UnreadTable + ": " +
+                    labDatabaseName(lab).graded + ".");
 }
 
 double colourOf(const vb::Variant& r, const vb::Variant& g, const vb::Variant& b) {
@@ -82,40 +85,39 @@ db::Recordset& MainFNC::reopen(const db::Connection& con, const std::string& sql
 }
 
 vb::Variant MainFNC::OpenConnection(float xLabs) {
-    std::string name;
-    // A file that is there but cannot be read (no permission, a folder or a pipe in its
-    // place) is named with why: it is neither missing nor "not found".
-    std::string refusal;
-    const auto open = [&](db::Connection& slot, const std::filesystem::path& file) {
-        try {
-            slot.openForReading(file);
-        } catch (const vb::Failure& failed) {
-            if (failed.number() == platform::kFileRefused) refusal = failed.what();
-            throw;
-        }
-    };
+    int n = -1;
+    std::filesystem::path file;
     const auto failure = vb::firstFailureEnds([&] {
-        const int n = vb::CInt(static_cast<double>(xLabs));
+        n = vb::CInt(static_cast<double>(xLabs));
+        const LabDatabaseName name = labDatabaseName(n);
+        file = platform::findIgnoringCase(shared_.host.programFolder(), *name.file ? name.file : ".mdb");
         db::Connection& slot = shared_.labConnection(n);
         if (slot.isOpen()) slot.close();
-        name = labDatabaseName(n).message;
-        const std::filesystem::path folder = shared_.host.programFolder();
-        if (n == lab::HRD2009) {
-            // Opened without a test for the file; its messages call it HRD2008.
-            open(slot, platform::findIgnoringCase(folder, "hrd_2020.enc"));
-            return;
-        }
-        const std::filesystem::path file = platform::findIgnoringCase(folder, name + ".mdb");
         platform::FileStamp stamp;  // looked at once in a pass over the files
-        if (!platform::passStampOf(file, stamp)) {
-            shared_.tellOnce(name + " CLASS Database not found");
-            return;
-        }
+        if (!platform::passStampOf(file, stamp)) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found");
         // The database password of these files is a setting; SQLite files carry none.
-        open(slot, file);
+        slot.openForReading(file);
     });
-    if (failure) shared_.tellOnce(refusal.empty() ? name + ".mdb CLASS File not found!" : refusal);
+    if (!failure) return {};
+    const LabDatabaseName name = labDatabaseName(n);
+    tellDatabaseFailure(file, *failure,
+                        *name.graded ? name.graded : "laboratory " + std::to_string(n) + " is not graded");
     return {};
+}
+
+void MainFNC::tellDatabaseFailure(const std::filesystem::path& file, const std::string& failure,
+                                  const std::string& consequence) {
+    // A refusal (no permission, a pipe in its place) already names the file and why.
+    if (failure.rfind("The file ", 0) == 0) {
+        shared_.tellOnce(failure);
+        return;
+    }
+    const std::string damage = db::databaseDamage(file);
+    std::error_code ec;
+    const std::string what = !std::filesystem::exists(file, ec) ? "was not found"
+                             : damage.empty()                   ? "cannot be opened (" + failure + ")"
+                                                                : "is damaged: " + damage;
+    shared_.tellOnce("The database " + file.string() + " " + what + ": " + consequence + ".");
 }
 
 int16_t MainFNC::worstSerial(db::Connection& con1) {
@@ -186,6 +188,15 @@ std::string MainFNC::eDescription(double eVal, const std::string& eTable, db::Co
             }
             return;
         }
+        result = eTableDescription(eVal, eTable, con1);
+    });
+    return result;
+}
+
+std::string MainFNC::eTableDescription(double eVal, const std::string& eTable, db::Connection& con1) {
+    std::string result;
+    vb::step([&] {
+        eVal = xPublicVar::RoundOff(vb::Variant(eVal), 2);
         const CachedTable* table = nullptr;
         if (const auto* row = findBand(eVal, eTable, con1, table))
             result = (*row)[table->column("Description")].toText();
@@ -242,7 +253,11 @@ std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
     vb::step([&] {
         db::Connection& names = shared_.classNameConnection();
         if (names.isOpen()) names.close();
-        names.openForReading(platform::findIgnoringCase(shared_.host.programFolder(), "Class_name.mdb"));
+        const auto file = platform::findIgnoringCase(shared_.host.programFolder(), "Class_name.mdb");
+        if (const auto failure = vb::firstFailureEnds([&] { names.openForReading(file); })) {
+            tellDatabaseFailure(file, *failure, "the grades it names are not given");
+            throw vb::Failure(vb::ErrorNumber::DatabaseError, *failure);
+        }
         // "Select Class from cut where Serial=<serial> and lab=<key> and shape='Brilliant'",
         // falling back to the serial (SELECT MAX(SERIAL) FROM CLASS).
         const CachedTable& cut = shared_.tables.table(names, "cut");

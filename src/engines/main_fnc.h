@@ -11,6 +11,7 @@
 #include "vb/variant.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 
@@ -19,7 +20,8 @@ namespace facetrix {
 // The file and message name of each laboratory database number (0 to 7).
 struct LabDatabaseName {
     const char* file;     // in the program folder
-    const char* message;  // the name in messages
+    const char* message;  // the database's short name
+    const char* graded;   // what the run does without it: "AGS is not graded"
 };
 LabDatabaseName labDatabaseName(int number);
 
@@ -48,6 +50,9 @@ public:
     // The description of the band that holds eVal rounded to two decimals, or a
     // built-in girdle-thickness or culet word on a brilliant. Errors give "".
     std::string eDescription(double eVal, const std::string& eTable, db::Connection& con1);
+    // The same from the table alone, for a value in the table's own unit (the AGS culet
+    // in millimetres, where the built-in culet words are percentages of the diameter).
+    std::string eTableDescription(double eVal, const std::string& eTable, db::Connection& con1);
     // The Grade of the row with ThinID = eVal1 and ThikID = eVal2; 0 when none.
     int16_t eDescription_ID(double eVal1, double eVal2, const std::string& eTable, db::Connection& con1);
     // The colour of the band that holds eVal; "" when none, Empty when the table cannot be read.
@@ -102,6 +107,10 @@ private:
                                              const CachedTable*& table);
     // The largest serial of the laboratory's Class table: its worst class.
     int16_t worstSerial(db::Connection& con1);
+    // Tells once that a database could not be opened: the file by its own name, whether it
+    // is missing, unreadable or damaged, and the consequence ("AGS is not graded").
+    void tellDatabaseFailure(const std::filesystem::path& file, const std::string& failure,
+                             const std::string& consequence);
 
     GradingDatabases& shared_;
     db::Recordset rec_;

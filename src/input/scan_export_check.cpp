@@ -192,6 +192,17 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
         const platform::ProfileLine& line = lines[at];
         const bool own = at >= ownStart;
         using Kind = platform::ProfileLineKind;
+        // A header without its "]" or a value without its key: readers differ on both.
+        if (!own && line.kind == Kind::Section && line.text.find(']') == std::string_view::npos) {
+            problem = "The scan export " + name +
+                      " holds a section header without its closing ]: " + std::string(line.text.substr(0, 40)) + ".";
+            continue;
+        }
+        if (!own && line.kind == Kind::Key && line.key.empty()) {
+            problem = "The scan export " + name + " holds a line that is no KEY=value (a value without its key): " +
+                      std::string(line.text.substr(0, 40)) + ".";
+            continue;
+        }
         if (line.kind == Kind::Blank || line.kind == Kind::Section || line.kind == Kind::Comment) continue;
         if (line.kind != Kind::Key) {
             if (!lastKey.empty() && !own)

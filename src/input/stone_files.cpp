@@ -2,6 +2,7 @@
 
 #include "input/stone_files.h"
 
+#include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/profile_readers.h"
 #include "input/input_state.h"
@@ -94,7 +95,19 @@ std::vector<std::string> dmcDataLines(const ParamArray& values) {
 }
 
 void SaveFixDmc(Program& program, const std::string& xFile) {
-    platform::writeLines(program.folder.find(xFile + ".txt"), dmcDataLines(program.input.StoneParams));
+    const auto file = program.folder.find(xFile + ".txt");
+    const auto failure =
+        vb::firstFailureEnds([&] { platform::writeLines(file, dmcDataLines(program.input.StoneParams)); });
+    std::string& noted = program.app.fileNotWritten;
+    if (!failure) {
+        if (noted.find(file.string() + " ") != std::string::npos) noted.clear();
+        return;
+    }
+    // DiamCalc would show another stone's values: the grader is told, and the run says so.
+    noted = "The DiamCalc file " + file.string() + " was not written (" + *failure +
+            "): it still holds what it held before this stone.";
+    tell(program, noted);
+    throw vb::Failure(vb::ErrorNumber::FileNotFound, *failure);
 }
 
 bool isScanExport(const std::filesystem::path& file) {

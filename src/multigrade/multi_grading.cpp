@@ -36,7 +36,13 @@ void gradePair(GradingWindow& w) {
     vb::step([&] { m.CurrentCutLab = pairs.field(1).toText(); });
 
     if (labkeys::hasRowWriter(m.CurrentCutLab)) {
-        vb::step([&] { w.gradeCutRow(m.CurrentCutLab, static_cast<double>(rid)); });
+        if (const auto failure =
+                vb::firstFailureEnds([&] { w.gradeCutRow(m.CurrentCutLab, static_cast<double>(rid)); })) {
+            vb::step([&] {
+                m.FailedPairs.push_back(std::to_string(rid) + " " + m.CurrentCutLab + "/" + m.CurrentSymLab.toText() +
+                                        ": its cut row was not written (" + *failure + ")");
+            });
+        }
     } else {
         vb::step([&] { rs.addNew(); });
         vb::step([&] { rs.setField("RID", static_cast<int>(rid)); });
@@ -64,6 +70,7 @@ void multiGrade(GradingWindow& w) {
     db::Recordset& pairs = w.labPairs();
     vb::step([&] { closeIfOpen(pairs); });
     m.CurrentGradeRid = 101;
+    m.FailedPairs.clear();
     vb::step([&] { pairs.open(w.classes(), "Select * from MultiData where Shape=?", {w.gradingShape()}); });
     // Pairs that cannot be read grade nothing; the copies are still refreshed.
     while (pairs.isOpen() && !pairs.isEOF()) {

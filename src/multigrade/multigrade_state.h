@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace facetrix {
 
@@ -36,6 +37,10 @@ struct MultigradeState {
     // gradings as they run without taking what an earlier one left (to compare with).
     bool PairGradingsWhole = false;
     std::shared_ptr<const GiaSymmetrySnapshot> GiaSymmetryLeft;
+
+    // The pairs of the last multi-grading whose cut row could not be written ("108
+    // IIDGR/GIA" and why): such a pair has no grade, though no row says so.
+    std::vector<std::string> FailedPairs;
 };
 
 }  // namespace facetrix

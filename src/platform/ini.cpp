@@ -101,7 +101,7 @@ namespace {
 // file (a folder, a pipe or a device: reading those would fail or wait for ever; one this
 // process may not read), which is refused for the run.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
-    OpenedFile opened(file);
+    OpenedFile opened(file, kLargestTextFile);
     if (!opened.ok()) {
         opened.noteRefusal();
         return std::nullopt;

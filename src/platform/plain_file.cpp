@@ -46,7 +46,7 @@ std::string notPlainKind(unsigned mode) {
     }
 }
 
-OpenedFile::OpenedFile(const std::filesystem::path& file) : file_(file) {
+OpenedFile::OpenedFile(const std::filesystem::path& file, long long largest) : file_(file) {
     // Without waiting: a pipe opens at once (and is then refused), a device gives nothing.
     fd_ = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat st {};
@@ -66,6 +66,12 @@ OpenedFile::OpenedFile(const std::filesystem::path& file) : file_(file) {
         return;
     }
     size_ = st.st_size;
+    if (largest >= 0 && size_ > largest) {
+        cause_ = "it holds " + std::to_string(size_) + " bytes, more than the " + std::to_string(largest) +
+                 " such a file may hold";
+        ::close(fd_);
+        fd_ = -1;
+    }
 }
 
 OpenedFile::~OpenedFile() {
@@ -104,15 +110,15 @@ std::optional<std::string> plainFileRefusal(const std::filesystem::path& file) {
     return OpenedFile(file).noteRefusal();
 }
 
-std::optional<std::string> readPlainFileIfPresent(const std::filesystem::path& file) {
-    OpenedFile opened(file);
+std::optional<std::string> readPlainFileIfPresent(const std::filesystem::path& file, long long largest) {
+    OpenedFile opened(file, largest);
     if (opened.missing()) return std::nullopt;
     if (const auto refusal = opened.noteRefusal()) throw vb::Failure(kFileRefused, *refusal);
     return opened.readAll();
 }
 
-std::string readPlainFile(const std::filesystem::path& file) {
-    auto bytes = readPlainFileIfPresent(file);
+std::string readPlainFile(const std::filesystem::path& file, long long largest) {
+    auto bytes = readPlainFileIfPresent(file, largest);
     if (!bytes) throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found: " + file.string());
     return std::move(*bytes);
 }

@@ -21,10 +21,17 @@ namespace facetrix::platform {
 // The error number of a refusal ("Path/File access error").
 inline constexpr auto kFileRefused = static_cast<vb::ErrorNumber>(75);
 
+// The most a file read whole may hold: a text the program reads (a report template, a
+// list, a settings or options file) holds a few kilobytes, any other (a picture, a stone
+// file) a few megabytes. A larger one is refused by name, never read.
+inline constexpr long long kLargestTextFile = 1LL << 20;
+inline constexpr long long kLargestReadFile = 64LL << 20;
+
 // A file opened for reading, or why not. Closed with the object.
 class OpenedFile {
 public:
-    explicit OpenedFile(const std::filesystem::path& file);
+    // largest: a file of more bytes is refused (-1: any size, for a file read in part).
+    explicit OpenedFile(const std::filesystem::path& file, long long largest = -1);
     ~OpenedFile();
     OpenedFile(const OpenedFile&) = delete;
     OpenedFile& operator=(const OpenedFile&) = delete;
@@ -62,9 +69,10 @@ std::optional<std::string> plainFileRefusal(const std::filesystem::path& file);
 // The whole file. vb::Failure(FileNotFound) "File not found: <file>" when it is missing;
 // the refusal as a vb::Failure(kFileRefused) (the refusal noted) when it cannot be read as
 // a plain file.
-std::string readPlainFile(const std::filesystem::path& file);
+std::string readPlainFile(const std::filesystem::path& file, long long largest = kLargestReadFile);
 // The same, nothing for a missing file.
-std::optional<std::string> readPlainFileIfPresent(const std::filesystem::path& file);
+std::optional<std::string> readPlainFileIfPresent(const std::filesystem::path& file,
+                                                  long long largest = kLargestReadFile);
 
 // What an entry of this mode (st_mode) is when it is no plain file: "a folder", "a pipe",
 // "a socket", "a device"; "" for a plain file.

@@ -19,7 +19,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 }  // namespace
 
 std::vector<std::string> readLines(const std::filesystem::path& file, LoneLineFeed loneLf) {
-    const std::string text = readPlainFile(file);
+    const std::string text = readPlainFile(file, kLargestTextFile);
     const bool lfEnds = loneLf == LoneLineFeed::EndsLine;
     std::vector<std::string> lines;
     const std::string_view all = text;
@@ -38,7 +38,7 @@ std::vector<std::string> readLines(const std::filesystem::path& file, LoneLineFe
     return lines;
 }
 
-ListInput::ListInput(const std::filesystem::path& file) : text_(readPlainFile(file)) {}
+ListInput::ListInput(const std::filesystem::path& file) : text_(readPlainFile(file, kLargestTextFile)) {}
 
 ListInput ListInput::fromText(std::string text) {
     ListInput input;

@@ -14,7 +14,10 @@ namespace facetrix {
 void SetDBextr(Program& program) {
     auto& con = program.common.ReportConnection;
     if (!con.isOpen()) return;
-    auto& Rec = program.recordWriters.Rec;
+    fillExtraFields(program, con, program.recordWriters.Rec);
+}
+
+void fillExtraFields(Program& program, db::Connection& con, db::Recordset& Rec) {
     beginRecordRewrite(con, Rec, "extra_Fields");
     const auto exportFile = program.folder.find("Test.txt");
     // The column count is read before every pass; an unreadable count ends the fill.

@@ -10,6 +10,10 @@
 namespace facetrix {
 
 struct Program;
+namespace db {
+class Connection;
+class Recordset;
+}  // namespace db
 
 // frmgrading.SetDBData: rewrites the stone record of TableName ("YK08_ACTUAL" with the
 // prefix "ACT_", "YK08_RECUT" with "RCT_") from StoneParams and the grading results,
@@ -33,6 +37,9 @@ void SaveFacetDat(Program& program);
 // frmgrading.SetDBextr: refills "extra_Fields" from the keys of "Test.txt" that its
 // columns name.
 void SetDBextr(Program& program);
+// The same on another connection to the reports database, through the recordset given:
+// the report window's road fills it for every shape it imports.
+void fillExtraFields(Program& program, db::Connection& con, db::Recordset& rec);
 
 // frmgrading.ReportDirect: the tool bar's hook before a report is shown or printed; it
 // does nothing.

@@ -8,6 +8,7 @@
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "forms/windows/splash_screen.h"
+#include "platform/db/recordset.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
@@ -15,6 +16,7 @@
 #include "platform/text_case.h"
 #include "program.h"
 #include "reportdb/polish_data_load.h"
+#include "reportdb/record_writers.h"
 #include "reportdb/report_window_import.h"
 #include "vb/failure_trace.h"
 #include "vb/number.h"
@@ -91,6 +93,11 @@ void LoadPolishData(ReportForm& form) {
         }
 
     loadShapeTables(form, form.GradeShape);
+    // Every shape's reports read the extra fields of this stone, not the previous one's.
+    vb::step([&] {
+        db::Recordset rec;
+        fillExtraFields(program, form.OwnReportConnection, rec);
+    });
 
     double weight = 0;
     vb::step([&] { weight = vb::Val(xProfileString::ReadNumericalParameter(program, "WEIGHT_4_CT")); });

@@ -168,9 +168,13 @@ ReportEngine::ReportEngine(ReportEngineContext context)
 
 std::shared_ptr<Report> ReportEngine::OpenReport(const std::string& path, int /*openMode*/) {
     // A pipe or a device in its place is refused, never read.
-    const auto text = path.empty() ? std::nullopt : platform::readPlainFileIfPresent(path);
-    if (!text) throw vb::Failure(vb::ErrorNumber::FileNotFound, "The report file \"" + path + "\" cannot be opened");
-    return std::make_shared<Report>(path, parseReportDefinition(*text), context_);
+    const auto text = path.empty() ? std::nullopt : platform::readPlainFileIfPresent(path, platform::kLargestTextFile);
+    if (!text) throw vb::Failure(vb::ErrorNumber::FileNotFound, "The report file " + path + " was not found");
+    try {
+        return std::make_shared<Report>(path, parseReportDefinition(*text), context_);
+    } catch (const vb::Failure& damaged) {
+        throw vb::Failure(damaged.number(), "The report file " + path + " is damaged (" + damaged.description() + ")");
+    }
 }
 
 }  // namespace facetrix::reports

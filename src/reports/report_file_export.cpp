@@ -55,7 +55,7 @@ bool plainFileName(const std::string& id) {
 }  // namespace
 
 ExportTarget readExportTarget(const std::filesystem::path& file, ExportTarget defaults) {
-    std::string text = platform::readPlainFileIfPresent(file).value_or("");
+    std::string text = platform::readPlainFileIfPresent(file, platform::kLargestTextFile).value_or("");
     std::vector<std::string> fields;
     std::size_t i = 0;
     while (i < text.size() && fields.size() < 3) {

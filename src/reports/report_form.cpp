@@ -256,7 +256,8 @@ void ReportForm::Form_Load() {
 }
 
 void ReportForm::LoadGraphCaptions() {
-    const auto options = platform::readPlainFileIfPresent(program_.folder.find("YKExportParam.txt"));
+    const auto options =
+        platform::readPlainFileIfPresent(program_.folder.find("YKExportParam.txt"), platform::kLargestTextFile);
     if (!options) return;
     std::istringstream in(*options);
     int n = 0;
@@ -300,7 +301,7 @@ void ReportForm::ExportCutSymRows() {
 }
 
 void ReportForm::setwindowsize1() {
-    auto kept = platform::readPlainFileIfPresent(program_.folder.find("winpos1.txt"));
+    auto kept = platform::readPlainFileIfPresent(program_.folder.find("winpos1.txt"), platform::kLargestTextFile);
     if (!kept) return;
     std::string& text = *kept;
     for (char& c : text)

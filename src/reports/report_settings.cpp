@@ -164,7 +164,7 @@ void writeOptionsFile(Program& program, OptionsForm form) {
     std::vector<std::string> lines;
     {
         // A file that cannot be read is not replaced by one that lost its other lines.
-        std::istringstream in(platform::readPlainFileIfPresent(path).value_or(""));
+        std::istringstream in(platform::readPlainFileIfPresent(path, platform::kLargestTextFile).value_or(""));
         for (std::string line; std::getline(in, line);) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             lines.push_back(line);

@@ -42,6 +42,9 @@ struct ReportsState {
     // Why the last print step printed nothing ("" when it printed or none ran): the run
     // does not end as a success.
     std::string printFailed;
+    // Why the stone's report could not be shown ("" when it was): the run does not end as
+    // a success either.
+    std::string showFailed;
 
     // The main window's report road.
     std::string ReportShape;        // shape of the settings rows and report files

@@ -24,6 +24,7 @@
 #include "vb/step.h"
 
 #include <limits>
+#include <optional>
 
 namespace facetrix {
 
@@ -88,6 +89,12 @@ void writeLoadReportsHandOver(Program& program, const std::string& path) {
 
 namespace {
 
+// The report shown, or why not: the grader is told, and the run does not end as a success.
+void noteShown(Program& program, const std::optional<std::string>& failure) {
+    program.reports.showFailed = failure ? "The report of the stone was not shown: " + *failure + "." : std::string();
+    if (failure) tellOperator(program, program.reports.showFailed);
+}
+
 void showOnMainWindow(Program& program, const std::string& path, bool stoneReport) {
     if (platform::hookPresent(program.folder, "Load_reports.bat")) {
         vb::step([&] { writeLoadReportsHandOver(program, path); });
@@ -95,7 +102,7 @@ void showOnMainWindow(Program& program, const std::string& path, bool stoneRepor
         vb::step([&] { platform::runProgram({"DisplayCrystalReport"}, program.folder.path()); });
         return;
     }
-    vb::firstFailureEnds([&] {
+    const auto failure = vb::firstFailureEnds([&] {
         auto& w = presentation(program);
         std::string caption = "Tarvo Facetrix-" + program.grading.panel[panelRow::StoneName];
         if (program.input.IsCarbonExport) caption = "[CARBON]" + caption;
@@ -103,6 +110,8 @@ void showOnMainWindow(Program& program, const std::string& path, bool stoneRepor
         openIntoDisplay(program, Display::Main, path, stoneReport);
         w.focusWhenShown();
     });
+    // The stone's report; a check report's window says for itself what it found.
+    if (stoneReport) noteShown(program, failure);
 }
 
 }  // namespace
@@ -117,8 +126,7 @@ void ShowReportOnReportWindow(Program& program, const std::string& path) {
         vb::step([&] { platform::runHook(program.folder, "Load_Reports.bat"); });
         return;
     }
-    if (const auto failure = vb::firstFailureEnds([&] { openIntoDisplay(program, Display::ReportWindow, path); }))
-        tellOperator(program, *failure);
+    noteShown(program, vb::firstFailureEnds([&] { openIntoDisplay(program, Display::ReportWindow, path); }));
 }
 
 void zoomDisplay(Program& program, Display display, int16_t percent) { viewerOf(program, display).setZoom(percent); }

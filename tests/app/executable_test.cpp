@@ -116,7 +116,7 @@ TEST(Executable, PrintsTheStoredGradesAndFailsOnAMissingOne) {
          5,
          {"HRD Hearts & Arrows: missing (no grade stored in YK08_HA)", "AGS: 0 Ideal"},
          "missing: HRD HA/OPT.SYM, HRD Hearts & Arrows\n",
-         "HA2008 CLASS Database not found"},  // its laboratory pair too
+         "HA2008.mdb was not found: HRD Hearts & Arrows is not graded."},  // its laboratory pair too
         {"Class.mdb",
          "remove",
          5,
@@ -129,31 +129,31 @@ TEST(Executable, PrintsTheStoredGradesAndFailsOnAMissingOne) {
          5,
          {"HRD 2009: missing (no grade stored in YK08_HRD09)", "HRD Hearts & Arrows: Excellent"},
          "missing: HRD-2009/IGI, HRD 2009\n",
-         "HRD2008.mdb CLASS File not found!"},  // its laboratory pair too
+         "hrd_2020.enc was not found: HRD 2009 is not graded."},  // its laboratory pair too
         {"hrd_2020.enc",
          "drop table TABLE_SIZE",
          5,
          {"HRD 2009: missing (no grade stored in YK08_HRD09)"},
          "missing: HRD-2009/IGI, HRD 2009\n",
-         "HRD2008 CLASS Table TABLE_SIZE not found"},
+         "hrd_2020.enc is damaged: it lacks its table TABLE_SIZE: HRD 2009 is not graded."},
         {"IIDGR2016.mdb",
          "drop table STAR",
          5,
          {"IIDGR: missing (no grade stored in YK08_IIDGR)", "GIA: GIA-E"},
          "missing: IIDGR/GIA, IIDGR\n",
-         "IIDGR2016 CLASS Table STAR not found"},  // its laboratory pair too
+         "IIDGR2016.mdb is damaged: it lacks its table STAR: IIDGR is not graded."},  // its laboratory pair too
         {"AGSGOLD.mdb",
          "drop table AGSGOLD",
          5,
          {"AGS Gold: missing (no grade stored in YK08_AGSGOLD)", "AGS: 0 Ideal"},
          "missing: AGS GOLD/GIA, AGS Gold\n",
-         "AGSGOLD CLASS Table AGSGOLD not found"},
+         "AGSGOLD.mdb is damaged: it lacks its table AGSGOLD: AGS Gold is not graded."},
         {"GIA2006.mdb",
          "garbage",
          5,
          {"GIA: missing (no grade stored in YK08_GIA)", "AGS: 0 Ideal"},
          "missing: GIA/GIA, GIA\n",
-         "GIA2006.mdb CLASS File not found!"},
+         "GIA2006.mdb is damaged: it is no database (it does not begin as one): GIA is not graded."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.database) + " " + c.damage);

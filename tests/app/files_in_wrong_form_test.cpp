@@ -4,11 +4,15 @@
 #include "graded_home.h"
 #include "installed_folder.h"
 #include "support/database_dump.h"
+#include "support/other_user.h"
 #include "support/temp_folder.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -101,5 +105,104 @@ TEST(FilesInWrongForm, AWindowRoadNamesWhatItCouldNotRead) {
         const std::string refusal =
             "The file " + road.file.string() + " cannot be read: it is a pipe, not a plain file.";
         EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{refusal + road.after});
+    }
+}
+
+// Every file the road needs, missing, empty, cut short, of other bytes, read-only or larger
+// than such a file may be, run as a user who is not root: the run ends with the exit code
+// of what it could do, and standard error names the file by its own name with what is
+// wrong with it and what the run did. A file only the window reads changes nothing here.
+TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
+    const InstalledFolder& installed = installedFolder();
+    ASSERT_EQ(installed.goodExit, 0);
+    const auto user = facetrix::testing::nonRootUser();
+    enum class Form { Missing, Empty, Truncated, Random, ReadOnly, Oversize };
+    struct Case {
+        const char* where;  // under the test's folder, as above
+        Form form;
+        int code;
+        const char* told;  // after the file's path on standard error; "" for a clean run
+    };
+    const std::vector<Case> cases = {
+        {"home/AGS2006.mdb", Form::Missing, 5, " was not found: AGS is not graded."},
+        {"home/AGS2006.mdb", Form::Empty, 5, " is damaged: it is empty: AGS is not graded."},
+        {"home/AGSGOLD.mdb", Form::Random, 5, " is damaged: it is no database"},
+        {"home/GIA2006.mdb", Form::Truncated, 5, " is damaged: it is cut short ("},
+        {"home/HA2008.mdb", Form::Truncated, 5, " is damaged: it is cut short ("},
+        {"home/hrd_2020.enc", Form::Missing, 5, " was not found: HRD 2009 is not graded."},
+        {"home/hrd_2020.enc", Form::Random, 5, " is damaged: it is no database"},
+        {"home/IIDGR2016.mdb", Form::Empty, 5, " is damaged: it is empty: IIDGR is not graded."},
+        {"home/Class_name.mdb", Form::Truncated, 5, " is damaged: it is cut short ("},
+        {"home/Class.mdb", Form::Random, 5, "' is not a database: it is no database"},
+        {"home/GIAGrade.mdb", Form::Empty, 5, " is empty: the program ends without grading the stone."},
+        {"home/GIAGrade.mdb", Form::Truncated, 5, " is damaged: it is cut short ("},
+        {"home/GIAGrid.dat", Form::Empty, 5, " is empty: the program ends without grading the stone."},
+        {"home/Report/Brilliant_Full.rpt", Form::Missing, 4, " was not found."},
+        {"home/Report/Brilliant_Full.rpt", Form::Empty, 4, " is damaged (Report file line"},
+        {"home/Report/Brilliant_Full.rpt", Form::Truncated, 4, " is damaged (Report file line"},
+        {"home/Report/Brilliant_Full.rpt", Form::Random, 4, " is damaged (Report file line"},
+        {"home/Report/Brilliant_Full.rpt", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
+        {"home/Shapes.txt", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
+        {"home/YKExportParam.txt", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
+        {"home/DMC_Original.txt", Form::ReadOnly, 4, " was not written ("},
+        // The plain copy of the combinations is made again from the enciphered file.
+        {"Combinations.ini", Form::Truncated, 0, ""},
+        {"Combinations.ini", Form::Missing, 0, ""},
+        {"Combinations.ini", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
+        {"home/winpos.txt", Form::Random, 0, ""},
+        {"home/Reportimages.txt", Form::Empty, 0, ""},
+    };
+    // The printout of the installed folder's stone, run as that user.
+    const auto runAsUser = [&](const fs::path& at) {
+        facetrix::testing::handTo(at, user);
+        return InstalledFolder::run(at, false, {}, [&] { return facetrix::testing::becomeUser(user); });
+    };
+    TempFolder clean;
+    installed.copyTo(clean.path());
+    const std::string cleanOut = runAsUser(clean.path()).out;
+    std::mt19937 bytes(57);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.where) + " in form " + std::to_string(static_cast<int>(c.form)));
+        TempFolder at;
+        installed.copyTo(at.path());
+        const fs::path file = at.path() / c.where;
+        const auto size = fs::file_size(file);
+        const std::string before = facetrix::testing::fileBytes(file);
+        switch (c.form) {
+            case Form::Missing:
+                fs::remove(file);
+                break;
+            case Form::Empty:
+                fs::resize_file(file, 0);
+                break;
+            case Form::Truncated:
+                fs::resize_file(file, size / 2);
+                break;
+            case Form::Random: {
+                std::string other(std::max<std::uintmax_t>(size, 64), '\0');
+                for (char& b : other) b = static_cast<char>(bytes());
+                std::ofstream(file, std::ios::binary | std::ios::trunc) << other;
+                break;
+            }
+            case Form::ReadOnly:
+            case Form::Oversize:
+                if (c.form == Form::Oversize) fs::resize_file(file, (1 << 20) + 1);
+                break;
+        }
+        if (c.form == Form::ReadOnly) {
+            ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+        }
+
+        const auto result = runAsUser(at.path());
+        EXPECT_FALSE(result.timedOut);
+        EXPECT_EQ(result.exitCode, c.code) << result.err;
+        if (*c.told) {
+            EXPECT_NE(result.err.find(file.string() + c.told), std::string::npos) << result.err;
+        } else {
+            EXPECT_EQ(result.out, cleanOut) << result.err;
+        }
+        if (c.form == Form::ReadOnly) {
+            EXPECT_EQ(facetrix::testing::fileBytes(file), before) << "kept as it was";
+        }
     }
 }

@@ -162,6 +162,13 @@ TEST(HostileExports, RefusedWithAMessageAndThePreviousStoneKept) {
         {"a key repeated in another section", appended("[Other]\r\nTABLE_PC=57.30\r\n"),
          "gives the key TABLE_PC more than once"},
         {"a line without = after a key", appended("150\r\n"), "no KEY=value after"},
+        {"a value without its key", appended("=5\r\n"), "no KEY=value (a value without its key): =5."},
+        {"a header without its ]",
+         [](auto& f, auto& s) {
+             const auto close = s.find(']');
+             std::ofstream(f, std::ios::binary) << s.substr(0, close) << s.substr(close + 1);
+         },
+         "a section header without its closing ]: [NumericalParameters."},
         {"no cutting type", keys({{"CUTTING_TYPE", nullptr}}), "names no CUTTING_TYPE"},
         {"an unknown cutting type", keys({{"CUTTING_TYPE", "Tarvo"}}), "does not know: CUTTING_TYPE=Tarvo"},
         {"an export larger than 1 MiB", appended(";" + std::string(1 << 20, 'x') + "\r\n"), "is too large"},

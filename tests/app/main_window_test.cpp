@@ -181,7 +181,10 @@ TEST(MainWindowLoad, AnEmptyGiaFileEndsTheProgram) {
         const auto messages = t.dialogs.messages();
         ASSERT_EQ(messages.size(), 1u);
         const auto& message = messages[0];
-        EXPECT_EQ(message.prompt, " GIA FACETWARE Database not found");
+        EXPECT_EQ(
+            message.prompt,
+            std::string(std::string_view(empty) == "GIAGrid.dat" ? "The GIA grade grid " : "The GIA grade database ") +
+                (t.home() / empty).string() + " is empty: the program ends without grading the stone.");
         EXPECT_EQ(message.title, std::optional<std::string>("GIA FACETWARE Database not found"));
         EXPECT_EQ(message.icon, platform::MsgBoxIcon::Information);
         EXPECT_FALSE(t.program.common.ReportConnection.isOpen());  // nothing after it ran

@@ -27,7 +27,8 @@ TEST(AgsEngine, WithoutADatabaseGradesNothing) {
     EXPECT_EQ(ags.result.serial, "");
     EXPECT_EQ(ags.result[gradeItem::Proportions].serial, "");
     EXPECT_EQ(ags.result[gradeItem::Table].value, "");
-    EXPECT_EQ(f.host->messages, std::vector<std::string>{"AGS2006 CLASS Database not found"});
+    EXPECT_EQ(f.host->messages, std::vector<std::string>{"The database " + (f.home.path() / "AGS2006.mdb").string() +
+                                                         " was not found: AGS is not graded."});
 }
 
 TEST(AgsEngine, StoresItsInputsRoundedAndSnapped) {
@@ -121,6 +122,25 @@ TEST(AgsEngine, ATableServesBothEndsOfItsDiameters) {
         s.diameter = c.diameter;
         grade(ags, s);
         EXPECT_EQ(ags.AgsDataTable, c.table) << c.diameter;
+    }
+}
+
+// The culet reaches the AGS engines in millimetres: its word is the band of the
+// laboratory's own table that holds it, rounded to two decimals (not a built-in word of a
+// culet in per cent).
+TEST(AgsEngine, TheCuletWordIsTheDatabasesBandOfTheMillimetres) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.013", "Pointed"}, {"0.015", "Very Small"}, {"0.258", "Large"}, {"0.5", "Very Large"}, {"0.05", "Medium"}};
+    for (const bool gold : {false, true}) {
+        EngineFixture f;
+        f.installAll();
+        AgsEngineCore& engine = gold ? static_cast<AgsEngineCore&>(f.state.AGSGoldEngine()) : f.state.AGSEngine();
+        for (const auto& [mm, word] : cases) {
+            SampleStone s = kWellCut;
+            s.culetMm = mm;
+            grade(engine, s);
+            EXPECT_EQ(engine.result[gradeItem::Culet].word, word) << (gold ? "AGS Gold " : "AGS ") << mm;
+        }
     }
 }
 

@@ -101,8 +101,12 @@ TEST(EngineFailures, AMissingBandTableGradesNothingAndSaysWhich) {
         }
         EXPECT_EQ(e.grade(f.state, kPoor), "") << e.name << " without " << c.table;
         EXPECT_TRUE(allEmpty(e.results(f.state))) << e.name << " without " << c.table;
-        EXPECT_EQ(f.host->messages,
-                  std::vector<std::string>{std::string(e.message) + " CLASS Table " + c.table + " not found"});
+        ASSERT_EQ(f.host->messages.size(), 1u) << e.name;
+        EXPECT_EQ(f.host->messages[0].rfind("The database " + (f.home.path() / e.file).string() +
+                                                " is damaged: it lacks its table " + c.table + ": ",
+                                            0),
+                  0u)
+            << f.host->messages[0];
     }
 }
 

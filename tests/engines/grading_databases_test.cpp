@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <thread>
@@ -37,21 +38,30 @@ void makeSmallAgs(const EngineFixture& f) {
                    });
 }
 
-TEST(GradingDatabases, OpeningShowsTheMessageOfEachFailure) {
+TEST(GradingDatabases, OpeningNamesTheFileWhatIsWrongAndWhatTheRunDid) {
     struct Case {
         float lab;
-        const char* message;
+        const char* file;     // written first when content is not null
+        const char* content;  // "" for an empty file
+        const char* message;  // after "The database <folder>/<file>"
     };
     const Case cases[] = {
-        {0, "AGS2006 CLASS Database not found"},
-        {4, "HRD2008.mdb CLASS File not found!"},
-        {8, " CLASS Database not found"},
-        {11, ".mdb CLASS File not found!"},
+        {0, "AGS2006.mdb", nullptr, " was not found: AGS is not graded."},
+        {4, "hrd_2020.enc", nullptr, " was not found: HRD 2009 is not graded."},
+        {4, "hrd_2020.enc", "", " is damaged: it is empty: HRD 2009 is not graded."},
+        {7, "IIDGR2016.mdb", "SQLite format 2\n",
+         " is damaged: it is no database (it does not begin as one): IIDGR "
+         "is not graded."},
+        {5, "CLASS.mdb", nullptr, " was not found: IGI and the user laboratory are not graded."},
+        {11, ".mdb", nullptr, " was not found: laboratory 11 is not graded."},
     };
     for (const auto& c : cases) {
         EngineFixture f;
+        if (c.content) std::ofstream(f.home.path() / c.file, std::ios::binary) << c.content;
         f.fnc().OpenConnection(c.lab);
-        EXPECT_EQ(f.host->messages, std::vector<std::string>{c.message}) << "lab " << c.lab;
+        EXPECT_EQ(f.host->messages,
+                  std::vector<std::string>{"The database " + (f.home.path() / c.file).string() + c.message})
+            << "lab " << c.lab;
     }
 }
 

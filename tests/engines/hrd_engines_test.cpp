@@ -201,7 +201,8 @@ TEST(Hrd2009Engine, WithoutADatabaseReturnsNothing) {
     EngineFixture f;
     auto& hrd = f.state.HRD2009Engine();
     EXPECT_EQ(grade(hrd, kWellCut), "");
-    EXPECT_EQ(f.host->messages, std::vector<std::string>{"HRD2008.mdb CLASS File not found!"});
+    EXPECT_EQ(f.host->messages, std::vector<std::string>{"The database " + (f.home.path() / "hrd_2020.enc").string() +
+                                                         " was not found: HRD 2009 is not graded."});
     EXPECT_EQ(hrd.result.serial, "");
 }
 

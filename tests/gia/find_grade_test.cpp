@@ -96,7 +96,8 @@ TEST(FindGrade, MissingGradingDatabaseGivesNoGradeAndTellsOnce) {
     EXPECT_EQ(t.grade(gia), "");
     EXPECT_EQ(t.grade(gia), "");
     EXPECT_EQ(gia.result.serial, "3");
-    EXPECT_EQ(t.dialogs.prompts(), (std::vector<std::string>{"GIA2006 CLASS Database not found"}));
+    EXPECT_EQ(t.dialogs.prompts(), (std::vector<std::string>{"The database " + (t.home / "GIA2006.mdb").string() +
+                                                             " was not found: GIA is not graded."}));
 }
 
 // A girdle of 8.3 % grades the grid cell GIA-G and limits the stone to GIA-F: the girdle

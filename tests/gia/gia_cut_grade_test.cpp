@@ -113,13 +113,12 @@ TEST(GiaGridProportions, AFileThatCannotGradeGivesNoGradeNotTheLastOne) {
     };
     const Case cases[] = {
         {"grade database missing", true, kGiaGradeDatabaseName, false,
-         "The GIA grade database \"GIAGrade.mdb\" was not found. No GIA grade is given."},
+         "The GIA grade database {} was not found. No GIA grade is given."},
         {"scan export missing", true, "Test.txt", false,
          "The scan export \"Test.txt\" was not found. No GIA grade is given."},
-        {"grid missing", false, kGiaGridFileName, false,
-         "The GIA grade grid \"GIAGrid.dat\" was not found. No GIA grade is given."},
+        {"grid missing", false, kGiaGridFileName, false, "The GIA grade grid {} was not found. No GIA grade is given."},
         {"grid short", false, kGiaGridFileName, true,
-         "The GIA grade grid \"GIAGrid.dat\" is incomplete. No GIA grade is given."},
+         "The GIA grade grid {} is damaged: it is cut short (5 of its 38586240 bytes). No GIA grade is given."},
     };
     for (const auto& c : cases) {
         GiaTestProgram t;
@@ -156,7 +155,9 @@ TEST(GiaGridProportions, AFileThatCannotGradeGivesNoGradeNotTheLastOne) {
             EXPECT_EQ(*field, "") << c.what;
         EXPECT_EQ(t.program.gia.GiaCutSerial, kNoGiaCutSerial) << c.what;
         EXPECT_EQ(gia.result.colour, "") << c.what;
-        EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{c.message}) << c.what;
+        std::string told = c.message;
+        if (const auto at = told.find("{}"); at != std::string::npos) told.replace(at, 2, (t.home / c.file).string());
+        EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{told}) << c.what;
 
         std::filesystem::remove(t.home / c.file);
         std::filesystem::rename(saved, t.home / c.file);

@@ -6,6 +6,7 @@
 #include "test_program.h"
 #include "vb/step.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -81,6 +82,22 @@ TEST(xLoadCombinatios, AWrongKeyOrMissingDataLeavesNoCopyAndNoTable) {
     testing::TestProgram none;
     EXPECT_ANY_THROW(xLoadCombinatios(none.program));
     EXPECT_TRUE(none.program.input.CombinationTable.empty());
+}
+
+// A plain copy cut short, emptied or overwritten is the program's own: it is deciphered
+// again from the enciphered file, and a whole copy is never refreshed.
+TEST(xLoadCombinatios, ADamagedPlainCopyIsDecipheredAgain) {
+    for (const char* copy : {"[Sections]\r\nTotalC=2\r\nC1=56,34.5,40.8,50,78,a,b,3,1\r\n", "", "\x01\x02\x03"}) {
+        testing::TestProgram again;
+        std::filesystem::copy_file(kCipher / "combination.enc", again.home / "Combinations.enc");
+        std::filesystem::create_directories(combinationPlainCopy(again.program).parent_path());
+        std::ofstream(combinationPlainCopy(again.program), std::ios::binary) << copy;
+        xLoadCombinatios(again.program);
+        const auto& table = again.program.input.CombinationTable;
+        ASSERT_EQ(table.size(), 2u) << copy;
+        EXPECT_EQ(table[1].fields[0].value_or(""), "5") << copy;
+        EXPECT_TRUE(again.dialogs.prompts().empty()) << copy;
+    }
 }
 
 TEST(xLoadCombinatios, RecordsAsThePlainCopyHoldsThem) {

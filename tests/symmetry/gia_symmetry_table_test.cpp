@@ -201,7 +201,9 @@ TEST(GiaSymmetryTable, LoadsThatEndEarly) {
     std::filesystem::remove(fresh.t.home() / "GIA2006.mdb");
     fresh.load();
     EXPECT_TRUE(fresh.t.program.symmetry.SymGrade.isEmpty());
-    EXPECT_EQ(fresh.t.dialogs.prompts(), std::vector<std::string>({"GIA2006 CLASS Database not found"}));
+    EXPECT_EQ(fresh.t.dialogs.prompts(),
+              std::vector<std::string>({"The database " + (fresh.t.home() / "GIA2006.mdb").string() +
+                                        " was not found: GIA is not graded."}));
 }
 
 // The cut grade's symmetry and the symmetry window grade the same export; a stone whose

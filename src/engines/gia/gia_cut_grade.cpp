@@ -15,6 +15,7 @@
 #include "engines/gia/gia_state.h"
 #include "input/input_state.h"
 #include "input/stone_params.h"
+#include "platform/db/connection.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -72,8 +73,8 @@ bool MainGIA::prepareGrid() {
     // Whatever road reaches the first grading, the data files are whole by then.
     for (const char* file : {kGiaGridFileName, kGiaGradeDatabaseName}) joinStoredParts(program.folder, file);
     if (!program.folder.present(kGiaGradeDatabaseName)) {
-        giveNoGrade(std::string("The GIA grade database \"") + kGiaGradeDatabaseName +
-                    "\" was not found. No GIA grade is given.");
+        giveNoGrade("The GIA grade database " + program.folder.find(kGiaGradeDatabaseName).string() +
+                    " was not found. No GIA grade is given.");
         return false;
     }
     if (!program.folder.present("test.txt")) {
@@ -84,7 +85,14 @@ bool MainGIA::prepareGrid() {
     vb::step([&] {
         if (connection.isOpen()) connection.close();
     });
-    vb::step([&] { connection.openForReading(program.folder.find(kGiaGradeDatabaseName)); });
+    const auto file = program.folder.find(kGiaGradeDatabaseName);
+    if (const auto failure = vb::firstFailureEnds([&] { connection.openForReading(file); })) {
+        const std::string damage = db::databaseDamage(file);
+        giveNoGrade("The GIA grade database " + file.string() +
+                    (damage.empty() ? " cannot be opened (" + *failure + ")" : " is damaged: " + damage) +
+                    ". No GIA grade is given.");
+        return false;
+    }
     gridReady_ = true;
     return true;
 }

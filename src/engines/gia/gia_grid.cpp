@@ -61,15 +61,16 @@ int giaAxisIndex(const std::vector<float>& axis, float value) {
 
 char readGiaGridCell(const std::filesystem::path& gridFile, std::int64_t offset) {
     const platform::OpenedFile grid(gridFile);
-    if (grid.missing())
-        throw GiaGridError("The GIA grade grid \"" + gridFile.filename().string() + "\" was not found.");
+    const std::string named = "The GIA grade grid " + gridFile.string();
+    if (grid.missing()) throw GiaGridError(named + " was not found.");
     if (const auto refusal = grid.noteRefusal()) throw GiaGridError(*refusal);
     char cell = 0;
     const bool sized = grid.size() >= kGiaGridSize;
     const bool read = sized && offset >= 0 && offset < kGiaGridSize && ::pread(grid.fd(), &cell, 1, offset) == 1;
-    if (!sized) throw GiaGridError("The GIA grade grid \"" + gridFile.filename().string() + "\" is incomplete.");
-    if (!read || cell < '1' || cell > '5')
-        throw GiaGridError("The GIA grade grid \"" + gridFile.filename().string() + "\" is damaged.");
+    if (!sized)
+        throw GiaGridError(named + " is damaged: it is cut short (" + std::to_string(grid.size()) + " of its " +
+                           std::to_string(kGiaGridSize) + " bytes).");
+    if (!read || cell < '1' || cell > '5') throw GiaGridError(named + " is damaged: a cell holds no grade.");
     return cell;
 }
 

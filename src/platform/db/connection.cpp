@@ -33,23 +33,47 @@ namespace {
 using detail::fail;
 
 // What a file is to the database layer: a database file starts with these 16 bytes (an
-// empty file is none). A file that cannot be read as a plain file (a folder, a pipe, a
-// device, one this process may not read) is refused, the refusal noted for the run: it is
-// no damaged database.
+// empty file is none) and is as long as its header says. A file that cannot be read as a
+// plain file (a folder, a pipe, a device, one this process may not read) is refused, the
+// refusal noted for the run: it is no damaged database.
 enum class FileKind { Missing, Refused, Database, NoDatabase };
 
-FileKind databaseFileKind(const std::filesystem::path& path, std::string* refusal = nullptr) {
+std::uint32_t bigEndian(const unsigned char* at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) value = value << 8 | at[i];
+    return value;
+}
+
+// Why the file's bytes are no whole database ("" when its header holds): damage says it.
+std::string headerDamage(const platform::OpenedFile& opened) {
     static constexpr char magic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+    if (opened.size() == 0) return "it is empty";
+    unsigned char head[100] = {};
+    const ssize_t got = ::pread(opened.fd(), head, sizeof head, 0);
+    if (got < 16 || !std::equal(head, head + 16, reinterpret_cast<const unsigned char*>(magic)))
+        return "it is no database (it does not begin as one)";
+    if (got < static_cast<ssize_t>(sizeof head)) return "it is cut short (its header is not whole)";
+    // The page count holds while the header's two change counters agree.
+    const std::uint32_t pageSize = bigEndian(head + 16, 2) == 1 ? 65536 : bigEndian(head + 16, 2);
+    const std::uint32_t pages = bigEndian(head + 28, 4);
+    const long long expected = static_cast<long long>(pageSize) * pages;
+    if (bigEndian(head + 24, 4) == bigEndian(head + 92, 4) && pages > 0 && opened.size() < expected)
+        return "it is cut short (" + std::to_string(opened.size()) + " of its " + std::to_string(expected) + " bytes)";
+    return {};
+}
+
+FileKind databaseFileKind(const std::filesystem::path& path, std::string* refusal = nullptr,
+                          std::string* damage = nullptr) {
     const platform::OpenedFile opened(path);
     if (opened.missing()) return FileKind::Missing;
     if (const auto refused = opened.noteRefusal()) {
         if (refusal) *refusal = *refused;
         return FileKind::Refused;
     }
-    char head[16] = {};
-    return ::pread(opened.fd(), head, sizeof head, 0) == sizeof head && std::equal(head, head + 16, magic)
-               ? FileKind::Database
-               : FileKind::NoDatabase;
+    std::string why = headerDamage(opened);
+    if (why.empty()) return FileKind::Database;
+    if (damage) *damage = std::move(why);
+    return FileKind::NoDatabase;
 }
 
 sqlite3* openHandle(const std::filesystem::path& path, int flags) {
@@ -244,14 +268,14 @@ void Connection::openFile(const std::filesystem::path& path, bool forReading) {
         session_->handle =
             forReading ? detail::takePooledReadOnlyHandle(path, now) : detail::takePooledHandle(path, now);
     if (!session_->handle) {
-        std::string refusal;
-        switch (databaseFileKind(path, &refusal)) {
+        std::string refusal, damage;
+        switch (databaseFileKind(path, &refusal, &damage)) {
             case FileKind::Missing:
                 fail("Could not find file '" + text_ + "'.");
             case FileKind::Refused:
                 throw vb::Failure(platform::kFileRefused, refusal);
             case FileKind::NoDatabase:
-                fail("'" + text_ + "' is not a database.");
+                fail("'" + text_ + "' is not a database: " + damage + ".");
             case FileKind::Database:
                 break;
         }
@@ -551,6 +575,12 @@ std::string fileProblem(int code, const std::string& sqliteMessage, int systemEr
         default:
             return systemError == 0 ? sqliteMessage : sqliteMessage + " (" + writeRefusal(systemError, file) + ")";
     }
+}
+
+std::string databaseDamage(const std::filesystem::path& path) {
+    std::string damage;
+    databaseFileKind(path, nullptr, &damage);
+    return damage;
 }
 
 std::string lockedByAnotherProgram() {

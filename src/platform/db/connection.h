@@ -181,4 +181,9 @@ struct DatabaseState {
 };
 DatabaseState databaseState(const std::filesystem::path& path, bool checkPages = true);
 
+// Why a file named as a database is, as it lies, no whole one: "it is empty", "it is no
+// database (...)", "it is cut short (...)"; "" when its header holds (or it is missing or
+// cannot be read, which is no damage). Only the header is read.
+std::string databaseDamage(const std::filesystem::path& path);
+
 }  // namespace facetrix::db
