@@ -84,6 +84,9 @@ Program::Program(platform::ProgramFolder programFolder, platform::SettingsStore 
       forms(objects_->forms.emplace()),
       dialogs_(&objects_->consoleDialogs.emplace()),
       clock_(&objects_->systemClock.emplace()) {
+    // Until a stone file is opened, the GIA-rounded and measured sets count as the stone's
+    // (empty before the first export is loaded).
+    input.GiaSetsOfStone = true;
     // The windows lower folders use are made through makers, put in place here.
     provideWindows(*this);
     forms.setRoadKeeper([this](const std::function<void()>& road) { keepRoadRecords(*this, road); });

@@ -156,7 +156,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         program.app.OptBorderlineChecking = std::string(1, '1');
         LimitGridLayout::CheckCutBorder(program, -1);
     } else if (key == "AutoGRD") {
-        AutoGrade(program);
+        searchRecutDirectly(program);
     } else if (key == "OptiSym") {
         showOpticalSymmetry(program);
     } else if (key == "NewReports") {

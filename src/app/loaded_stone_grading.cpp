@@ -9,6 +9,7 @@
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "program.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -48,6 +49,11 @@ void keepLoadedStone(Program& program) {
         }
     });
     step([&] { rememberStartGiaGrade(program); });
+    // The grade and weight as loaded are the ones the stone kept here was graded with,
+    // whichever laboratory is chosen (the "Actual" view, which also sets them, does not
+    // run on every road).
+    step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
+    step([&] { mainwin::setWeightCaption(program, input.StoneParams.at(stone::Weight) + "C"); });
     step([&] { Gia_valu_Click(program); });
 }
 

@@ -222,29 +222,27 @@ void recutToGradeSymmetry(Program& program, int16_t& Index) {
 
 namespace {
 
-// A stone the recut may propose: its diameters, weight and recut weight above 0.
-bool properStone(const ParamArray& P) {
-    for (int i : {1, 37, 51, 39, 40})
-        if (!(vb::Val(P.at(static_cast<size_t>(i))) > 0)) return false;
-    return true;
-}
-
-// The stone before a search, put back with its boxes and grades when the search found
-// nothing better or left no proper stone.
+// The stone before a search, put back with its boxes, its recut values, its manual-entry
+// tick and its grades when the search found nothing better or left no proper stone.
 class StoneBeforeRecut {
 public:
     explicit StoneBeforeRecut(Program& program)
         : program_(program),
           params_(program.input.StoneParams),
+          recutParams_(program.input.RecutParams),
+          manualEntry_(mainwin::manualEntryTicked(program)),
           giaClass_(giaClass()),
           cells_(program.recut.panel.cells()) {}
 
     bool moved() const { return program_.input.StoneParams != params_; }
     bool recorded() const { return program_.recut.panel.cells() != cells_; }
-    bool improved() { return properStone(program_.input.StoneParams) && giaClass() < giaClass_; }
+    bool improved() { return recut::properStone(program_.input.StoneParams) && giaClass() < giaClass_; }
+    bool reached(int16_t target) { return giaClass() <= target; }
 
     void restore() {
         program_.input.StoneParams = params_;
+        program_.input.RecutParams = recutParams_;
+        step([&] { mainwin::setManualEntry(program_, manualEntry_); });
         for (int k = 0; k < kStoneParamCount; ++k)
             step([&] { mainwin::setBoxText(program_, k, params_.at(static_cast<size_t>(k))); });
         step([&] { program_.recut.grading(program_).FindClass(); });
@@ -259,7 +257,8 @@ private:
     }
 
     Program& program_;
-    const ParamArray params_;
+    const ParamArray params_, recutParams_;
+    const bool manualEntry_;
     const double giaClass_;
     const RecutPanel::Cells cells_;  // the recut panel's cells
 };
@@ -271,12 +270,11 @@ void tell(Program& program, const std::string& text) {
     program.dialogs().msgBox(message);
 }
 
-}  // namespace
-
-void recutToOriginalSymmetry(Program& program) {
-    step([&] { mainwin::setBoxVisible(program, 40, true); });
-    if (pavilionAngleMissing(program)) step([&] { mainwin::setManualEntry(program, true); });
-    emptyCandidateTables(program);
+// One search from the stone shown towards RecutTarget. A failure, an end on no stone
+// that grades better and an end on values that are no stone put the stone back and say
+// so; an end short of the target column says so and keeps the better stone it reached.
+// True when the stone shown is the search's.
+bool searchFromStoneShown(Program& program) {
     StoneBeforeRecut before(program);
     // The search has no error handling of its own: a failure ends it, the stone is put
     // back and the failure shown.
@@ -284,18 +282,36 @@ void recutToOriginalSymmetry(Program& program) {
     if (auto failure = vb::firstFailureEnds([&] { searched = RecutSearch(program).run(); })) {
         before.restore();
         tell(program, *failure);
-        return;
+        return false;
     }
-    // A search that ends on no better stone, or on one that is no stone at all, leaves
-    // the stone as it was, and says so.
-    if (searched && (before.moved() ? !before.improved() : !before.recorded())) {
+    if (!searched) return false;  // a shape the search refused, with its own message
+    if (before.moved() ? !before.improved() : !before.recorded()) {
         if (before.moved()) before.restore();
         tell(program, "The recut search found no stone that grades better: the stone is left as it was.");
-        return;
+        return false;
     }
+    const int16_t target = program.recut.RecutTarget;
+    if (!before.reached(target)) {
+        const std::string column =
+            target >= 0 && target <= 3 ? program.recut.panel.header(target) : "grade " + std::to_string(target);
+        tell(program, "The recut search did not reach " + column +
+                          ": the better stone it found is shown, and no recut column holds it.");
+    }
+    return true;
+}
+
+}  // namespace
+
+void recutToOriginalSymmetry(Program& program) {
+    step([&] { mainwin::setBoxVisible(program, 40, true); });
+    if (pavilionAngleMissing(program)) step([&] { mainwin::setManualEntry(program, true); });
+    emptyCandidateTables(program);
+    if (!searchFromStoneShown(program)) return;
     step([&] { recutwin::showRecutView(program); });
     step([&] { SaveFacetDat(program); });
 }
+
+void searchRecutDirectly(Program& program) { searchFromStoneShown(program); }
 
 void Command1_Click(Program& program) { recutToOriginalSymmetry(program); }
 

@@ -17,5 +17,8 @@ void Command11_Click(Program& program, int16_t& Index);
 void Command1_Click(Program& program);
 // The automatic recut search (tool button "AutoGRD").
 void AutoGrade(Program& program);
+// The tool button "AutoGRD": one search from the stone shown towards RecutTarget; a
+// search that ends on nothing better, on no stone or short of its target says so.
+void searchRecutDirectly(Program& program);
 
 }  // namespace facetrix

@@ -44,6 +44,7 @@
 #include "platform/settings.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
+#include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
@@ -156,8 +157,15 @@ void brilliantRoad(Program& program) {
     }
     if (!(app.OptAutoRecutPolish == "1" || (input.SemiPolishedFlag == 1 && app.OptAutoRecut == "1"))) {
         // The actual record keeps the stone as loaded, written above with its grades: a
-        // proposal goes into the recut record alone, which the refresh writes.
+        // proposal goes into the recut record alone, which the refresh writes. The
+        // symmetry border button's caption is taken as the refresh's check left it, as
+        // the road without a proposal stores it.
         refreshOpenedStoneReports(program, !proposalShown);
+        if (proposalShown)
+            step([&] {
+                reportConnection(program).execute("UPDATE YK08_ACTUAL SET ACT_GIA_BORDER_LINE_SYM = ?",
+                                                  {program.grading.panel[panelRow::SymmetryBorder]});
+            });
     }
 }
 

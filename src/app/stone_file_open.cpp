@@ -163,6 +163,7 @@ void MnuOpen_Click(Program& program) {
     input.ActualParams = blocks->actual;
     program.recordWriters.RecordedAsLoaded.clear();
     input.StoneParams = blocks->stone;
+    input.GiaSetsOfStone = false;
     program.borderline.newStone();
     auto& P = input.StoneParams;
     const auto v = [&](int k) { return numberOr0(P[k]); };

@@ -102,7 +102,7 @@ void CheckDoubleBorderGIA(Program& program) {
 
     try {
         // The reference values: a scanned polished stone is checked on its GIA-rounded values.
-        if (input.ScanValuesMode && input.SemiPolishedFlag == 0) {
+        if (input.ScanValuesMode && input.GiaSetsOfStone && input.SemiPolishedFlag == 0) {
             const auto& R = input.GiaRoundedParams;
             for (const int entry :
                  {stone::Star, stone::LowerHalf, stone::Table, stone::PavilionAngle, stone::CrownAngle,

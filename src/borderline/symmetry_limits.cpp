@@ -136,7 +136,7 @@ void MarkSymBorderAll(Program& program) {
     // The symmetry marking keeps its own safe set: the cut check's set stays for the removal.
     step([&] { state.SymBorderSafeParams = input.StoneParams; });
     step([&] { input.GradedParams = input.StoneParams; });
-    if (input.ScanValuesMode) {
+    if (input.ScanValuesMode && input.GiaSetsOfStone) {
         for (const int entry : {stone::Star, stone::LowerHalf, stone::Table, stone::PavilionAngle, stone::CrownAngle,
                                 stone::GirdleBezel, stone::TotalDepth})
             step([&] {

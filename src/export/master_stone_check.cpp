@@ -16,6 +16,8 @@
 #include "vb/number.h"
 #include "vb/step.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -31,6 +33,29 @@ std::string outcomeMessage(int failures) {
     return "Please contact the Facetrix support team through the support line of your installation.\r"
            "For complaints, chat with the support team through your installation's support chat.\r"
            "E-mail: the support address given with your installation.";
+}
+
+// The decimals the text's leading number writes: 2 for "34.70", 1 for "34.5 mm", 0 for "35".
+int decimalsOf(const std::string& text) {
+    const auto point = text.find_first_of(".");
+    if (point == std::string::npos) return 0;
+    const auto digit = [&](std::size_t i) {
+        return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
+    };
+    std::size_t end = point + 1;
+    while (digit(end)) ++end;
+    // A point that ends the leading number only ("1.2.3" counts "2").
+    for (std::size_t i = 0; i < point; ++i)
+        if (!(digit(i) || text[i] == ' ' || text[i] == '-' || text[i] == '+')) return 0;
+    return static_cast<int>(end - point - 1);
+}
+
+// A difference above the tolerance at the decimals the figures are written with, so that
+// a difference equal to the tolerance is not made larger by the binary arithmetic
+// (34.70 - 34.5 against 0.20).
+bool aboveTolerance(double difference, double tolerance, int decimals) {
+    const double scale = std::pow(10.0, std::min(decimals, 12));
+    return std::round(difference * scale) > std::round(tolerance * scale);
 }
 
 }  // namespace
@@ -61,13 +86,17 @@ void cmdMaster_Click(Program& program) {
         while (!rows.isEOF()) {
             rows.setField(0, failures + 1);
             const std::string key = rows.field(1).toText();
-            const double measured = vb::Val(GetString("NumericalParameters", key, testFile));
-            const double reference = vb::Val(rows.field(2).toText());
+            const std::string measuredText = GetString("NumericalParameters", key, testFile);
+            const std::string referenceText = rows.field(2).toText(), toleranceText = rows.field(4).toText();
+            const double measured = vb::Val(measuredText);
+            const double reference = vb::Val(referenceText);
             rows.setField(3, measured);
             const double difference = std::fabs(measured - reference);
-            const double tolerance = vb::Val(rows.field(4).toText());
+            const double tolerance = vb::Val(toleranceText);
             rows.setField(5, difference);
-            if (difference > tolerance) {
+            const int decimals =
+                std::max({decimalsOf(measuredText), decimalsOf(referenceText), decimalsOf(toleranceText)});
+            if (aboveTolerance(difference, tolerance, decimals)) {
                 rows.setField(6, "Not OK");
                 ++failures;
             } else {

@@ -16,8 +16,11 @@ namespace facetrix {
 
 namespace {
 
-// A semi-polished stone keeps its values while "Fast" is "0".
-bool switchHeld(const Program& program) { return program.app.OptFast == "0" && program.input.SemiPolishedFlag == 1; }
+// A semi-polished stone keeps its values while "Fast" is "0"; a stone opened from a file
+// keeps its own, which no set holds.
+bool switchHeld(const Program& program) {
+    return (program.app.OptFast == "0" && program.input.SemiPolishedFlag == 1) || !program.input.GiaSetsOfStone;
+}
 
 void copyMainProportions(Program& program, bool rounded) {
     auto& input = program.input;

@@ -173,7 +173,7 @@ void TbPic_Click(Program& program, int16_t& Index) {
 
     auto& input = program.input;
     auto& app = program.app;
-    if (Index == lab::GIA && input.ScanValuesMode && !app.StartGiaClass.empty()) {
+    if (Index == lab::GIA && input.ScanValuesMode && input.GiaSetsOfStone && !app.StartGiaClass.empty()) {
         shownResult(program, lab::GIA).grade = app.StartGiaClass;
         program.gia.GiaCutSerial = app.StartGiaSerial;
         if (input.SemiPolishedFlag == 0) {

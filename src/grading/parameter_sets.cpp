@@ -63,6 +63,14 @@ void MnuActual_Click(Program& program) {
     auto& P = input.StoneParams;
     vb::step([&] { mainwin::setManualEntry(program, false); });
     input.ScanValuesMode = true;
+    // The values as loaded are no recut proposal: the recut links of the change procedure
+    // stay out of this view's derivations, so the values stand as they were loaded.
+    struct KeepFlag {
+        bool& flag;
+        const bool kept;
+        ~KeepFlag() { flag = kept; }
+    } recutDriven{input.FacetWareValuesSet, input.FacetWareValuesSet};
+    input.FacetWareValuesSet = false;
     // The vector that was current is kept as the recut proposal.
     const std::size_t count = std::min({input.ActualParams.size(), P.size(), input.RecutParams.size()});
     for (std::size_t i = 0; i < count; ++i) {

@@ -100,6 +100,10 @@ struct InputState {
 
     GiaRoundedParamSet GiaRoundedParams;
     MeasuredParams MeasuredParamSet;
+    // The two sets above are the current stone's, filled by its scan export's load. A
+    // stone opened from a file has no sets of its own: the last export's stay out of its
+    // values and grades.
+    bool GiaSetsOfStone = false;
 
     bool StoneLoaded = false;
     // The stone as the window shows it is kept in a file that outlives the program: a

@@ -322,6 +322,7 @@ bool GetPolishData(Program& program, const std::string& fName) {
     input.SemiPolishedFlag = static_cast<int16_t>(semi);
     keepValuesAsRead(program);
     takeMeasuredSet(program);
+    input.GiaSetsOfStone = true;
     if (input.SemiPolishedFlag == 1 && program.app.OptFast == "0") step([&] { completeSemiPolished(program); });
     input.ScanValuesMode = true;
     completeForWeightEstimate(program);

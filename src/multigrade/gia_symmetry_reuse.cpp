@@ -29,7 +29,8 @@ struct GiaSymmetryReached {
     std::array<std::string, kStoneParamCount> shown;
     GiaRoundedParamSet rounded;
     MeasuredParams measured;
-    bool loaded, scanValues, facetWareValuesSet, manualEntry, giaValues, symRecutRequested, facetWareFormShown;
+    bool giaSetsOfStone, loaded, scanValues, facetWareValuesSet, manualEntry, giaValues, symRecutRequested,
+        facetWareFormShown;
     int16_t semiPolished, roundedMode, cutLab, symMinus, symPlus, giaCutSerial;
     std::string lgm, facetWareTotalDepth, optFast, manualGirdleThickness;
     double weightFactor, loadedGirdle, workTotalDepth;
@@ -75,6 +76,7 @@ GiaSymmetryReached reachedOf(Program& program) {
                               in.ShownParams,
                               in.GiaRoundedParams,
                               in.MeasuredParamSet,
+                              in.GiaSetsOfStone,
                               in.StoneLoaded,
                               in.ScanValuesMode,
                               in.FacetWareValuesSet,

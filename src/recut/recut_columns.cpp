@@ -20,9 +20,10 @@
 
 namespace facetrix {
 
-void RecordRecutColumn(Program& program, int t, bool weightAsText) {
+bool RecordRecutColumn(Program& program, int t, bool weightAsText) {
     auto& input = program.input;
     const auto& P = input.StoneParams;
+    if (!recut::properStone(P)) return false;
     const std::string weight = weightAsText ? vb::Format(std::string_view(P[stone::EstimatedWeight]), "0.0000")
                                             : vb::Format(recut::v(P, stone::EstimatedWeight), "0.0000");
     mainwin::setRecutCell(program, recutCell::at(recutCell::Weight, t), weight + "C");
@@ -38,6 +39,7 @@ void RecordRecutColumn(Program& program, int t, bool weightAsText) {
     mainwin::showRecutChoice(program, t);
     for (int i = 0; i <= kLastStoneParam; ++i)
         program.recut.RecutCandidates.at(static_cast<size_t>(i)).at(static_cast<size_t>(t)) = P[static_cast<size_t>(i)];
+    return true;
 }
 
 void WriteRecutCandidate(Program& program, int t) {

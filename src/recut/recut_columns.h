@@ -13,8 +13,9 @@ struct Program;
 // Records StoneParams as result column t (0 EX to 3 FR). weightAsText: the weight
 // cell formats the text of StoneParams(40) itself (a text that is no number shows
 // as it stands) instead of its value read as a number. Fails (vb::Failure) on a
-// diameter or total depth that is no number; what was written before stays.
-void RecordRecutColumn(Program& program, int t, bool weightAsText = false);
+// diameter or total depth that is no number; what was written before stays. False,
+// with nothing recorded, for values that are no stone (recut::properStone).
+bool RecordRecutColumn(Program& program, int t, bool weightAsText = false);
 // Rewrites "YK08_AutoGrade_" + t from column t of RecutCandidates; nothing for t > 3.
 void WriteRecutCandidate(Program& program, int t);
 

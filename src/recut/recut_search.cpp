@@ -49,8 +49,7 @@ RecutSearch::RecutSearch(Program& program) : program_(program) {}
 
 void RecutSearch::recordIfEmpty(int t) {
     if (program_.recut.panel.cell(recutCell::at(recutCell::Weight, t)) != "-") return;
-    RecordRecutColumn(program_, t);
-    WriteRecutCandidate(program_, t);
+    if (RecordRecutColumn(program_, t)) WriteRecutCandidate(program_, t);
 }
 
 bool RecutSearch::run() {
@@ -71,6 +70,10 @@ bool RecutSearch::run() {
         recordIfEmpty(target);
         return true;
     }
+    // The rounds' values are graded as they stand, as values entered by hand: without the
+    // tick every regrade would put the measured proportions back under the rounds' changes
+    // (the GIA value switch), while the extreme diameters went on shrinking.
+    mainwin::setManualEntry(program_, true);
     recutwin::setLockTag(program_, stone::CrownAngle, "1");
     recutwin::setLockTag(program_, stone::CrownHeight, "1");
     recutwin::setLockTag(program_, stone::TotalDepth, "0");
@@ -180,10 +183,7 @@ bool RecutSearch::regradeAndTest() {
     LastClass = grading.giaClass();
     if (vb::Val(LastClass.toText()) < RoundClass) {
         RoundClass = vb::CInt(grading.giaClass());
-        if (RoundClass <= target) {
-            RecordRecutColumn(program_, target);
-            WriteRecutCandidate(program_, target);
-        }
+        if (RoundClass <= target && RecordRecutColumn(program_, target)) WriteRecutCandidate(program_, target);
     }
     return LastClass.toNumber() == 0 || RoundClass <= target || RecutRound > kLastRound;
 }
@@ -308,11 +308,9 @@ void RecutSearch::roundEnd() {
     RoundClass = vb::CInt(grading.giaClass());
     if (RoundClass > target) return;
     const int c = vb::CInt(LastClass.toText());
-    RecordRecutColumn(program_, c, true);
-    if (c <= 3) WriteRecutCandidate(program_, c);
+    if (RecordRecutColumn(program_, c, true) && c <= 3) WriteRecutCandidate(program_, c);
     if (vb::Val(program_.recut.panel.cell(recutCell::at(recutCell::Weight, c + 1))) <= 0 && RoundClass != target) {
-        RecordRecutColumn(program_, c + 1, true);
-        if (c + 1 <= 3) WriteRecutCandidate(program_, c + 1);
+        if (RecordRecutColumn(program_, c + 1, true) && c + 1 <= 3) WriteRecutCandidate(program_, c + 1);
     }
 }
 

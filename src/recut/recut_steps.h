@@ -30,5 +30,13 @@ inline bool textAbove(const std::string& text, double limit) { return text > vb:
 // ChangedParamIndex := index, then UpdateData(full) through the recut grading.
 void updateData(Program& program, int index, bool full);
 
+// A stone a recut may propose: its weight and recut weight above 0, its diameters above 0,
+// the largest not below the mean and the mean not below the smallest.
+inline bool properStone(const ParamArray& P) {
+    if (!(v(P, stone::Weight) > 0 && v(P, stone::EstimatedWeight) > 0)) return false;
+    const double largest = v(P, stone::DiameterMax), mean = v(P, stone::Diameter), smallest = v(P, stone::DiameterMin);
+    return smallest > 0 && largest >= mean && mean >= smallest;
+}
+
 }  // namespace recut
 }  // namespace facetrix

@@ -16,6 +16,7 @@
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "grading/grading_dispatch.h"
+#include "input/input_state.h"
 #include "input/stone_files.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
@@ -415,4 +416,58 @@ TEST(GradingRoad, OpenedStoneFileFillsTheColumnOfItsGiaClass) {
     EXPECT_EQ(w.Label_RECT.Caption(), w.recutColumnHeaders[3].Caption());
     EXPECT_EQ(t.reportRow("YK08_AutoGrade_3")["RCT_Weight"], "0.9379");
     for (int column : {0, 1, 2}) EXPECT_EQ(w.Rct[column].Caption(), "-");
+}
+
+// A stone saved with values of the grader's own and opened again is the stone graded:
+// the boxes show the saved values, and they stay through every laboratory tile and
+// Refresh Reports, which writes them into the recut record, instead of the values of
+// the last scan export that the GIA value switch holds.
+TEST(GradingRoad, AnOpenedStoneFileStaysTheStoneGraded) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    auto& P = t.program.input.StoneParams;
+    ASSERT_EQ(vb::Val(P[stone::Table]), 68);
+    struct Value {
+        int index;
+        const char* saved;
+    };
+    const Value values[] = {{stone::Table, "60"}, {stone::Culet, "5"}, {stone::GirdleNarrowMin, "0.1"}};
+    for (const Value& v : values) P[static_cast<size_t>(v.index)] = v.saved;
+    t.dialogs.answerSaveFile((t.home() / "own.ykd").string());
+    w.MnuSaveYKData.click();
+    t.dialogs.answerOpenFile((t.home() / "own.ykd").string());
+    w.MnuOpen.click();
+    const auto holdsTheSavedValues = [&](const std::string& after) {
+        for (const Value& v : values) {
+            const auto i = static_cast<size_t>(v.index);
+            EXPECT_EQ(vb::Val(P[i]), vb::Val(v.saved)) << after << ": entry " << v.index;
+            EXPECT_EQ(vb::Val(w.TeBox[v.index].Text()), vb::Val(v.saved)) << after << ": box " << v.index;
+        }
+    };
+    holdsTheSavedValues("open");
+    for (int lab : {0, 2, 7, 5, 6, 1, 3, 4}) {
+        w.TbPic[lab].Click();
+        holdsTheSavedValues("tile " + std::to_string(lab));
+    }
+    w.refreshReportsButton.click();
+    holdsTheSavedValues("Refresh Reports");
+    const auto recut = t.reportRow("YK08_RECUT");
+    EXPECT_EQ(vb::Val(recut.at("RCT_TABLE_PC")), 60);
+}
+
+// "Grade as loaded" and "Weight as loaded" after the start-up road name the grade the
+// chosen laboratory gave the stone as loaded and its measured weight, whichever
+// laboratory was chosen last (the GIA tile's road runs no "Actual" view of its own).
+TEST(GradingRoad, GradeAndWeightAsLoadedFollowTheChosenLaboratory) {
+    struct Case {
+        const char *lab, *grade;
+    };
+    for (const Case c : {Case{"0", "0 Ideal"}, Case{"2", "GIA-E"}, Case{"5", "Ideal"}}) {
+        GradedHome t("older_generation.txt");
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", c.lab);
+        t.road();
+        EXPECT_EQ(t.window().Label_act.Caption(), c.grade) << c.lab;
+        EXPECT_EQ(t.window().Org_wt.Caption(), "1.007C") << c.lab;
+    }
 }

@@ -25,30 +25,25 @@ std::array<std::string, 8> tabCaptions(const frmgrading& w) {
 
 }  // namespace
 
-// Key U ("Recut in [ORG] Sym") on the freshly loaded poor stone: the search finds no
-// stone that grades better, so the stone, its boxes and its grades stay as loaded and
-// the operator is told. The button itself stays disabled, as the symmetry rule left it.
-TEST(RecutRoad, ARecutThatFindsNothingLeavesTheStoneAndSaysSo) {
+// Key U ("Recut in [ORG] Sym") on the freshly loaded poor stone: the search grades the
+// values it proposes, so it reaches the stone the tool bar's recut reaches (EX), with the
+// same amount off every diameter, and tells nothing. The button itself stays disabled, as
+// the symmetry rule left it. (A search that finds nothing better: tests/recut.)
+TEST(RecutRoad, KeyURecutsThePoorStoneAsTheToolBarDoes) {
     GradedHome t("poor_stone.txt");
     t.road();
     auto& w = t.window();
     EXPECT_FALSE(w.recutOriginalSymButton.Enabled());
-    const ParamArray before = t.program.input.StoneParams;
-    const auto tabs = tabCaptions(w);
     int key = 85;
     w.Form_KeyDown(key, 0);
-
     const ParamArray& after = t.program.input.StoneParams;
-    for (int i = 0; i < kStoneParamCount; ++i) {
-        const auto k = static_cast<size_t>(i);
-        EXPECT_EQ(vb::Val(after[k]), vb::Val(before[k])) << i << ": " << before[k] << " -> " << after[k];
-        EXPECT_EQ(vb::Val(w.TeBox[i].Text()), vb::Val(before[k])) << i;
-    }
-    EXPECT_GT(vb::Val(after[1]), 6);
-    EXPECT_EQ(tabCaptions(w), tabs);
-    ASSERT_FALSE(t.dialogs.prompts().empty());
-    EXPECT_EQ(t.dialogs.prompts().back(),
-              "The recut search found no stone that grades better: the stone is left as it was.");
+    EXPECT_EQ(after[stone::DiameterMax], "5.712");
+    EXPECT_EQ(after[stone::Diameter], "5.702");
+    EXPECT_EQ(after[stone::DiameterMin], "5.692");
+    for (int i = 0; i < kStoneParamCount; ++i)
+        EXPECT_EQ(vb::Val(w.TeBox[i].Text()), vb::Val(after[static_cast<size_t>(i)])) << i;
+    EXPECT_EQ(t.tabClass(2), "GIA-E");
+    EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
     EXPECT_FALSE(w.recutOriginalSymButton.Enabled());
 }
 
@@ -147,4 +142,63 @@ TEST(RecutRoad, RecutInExSymmetryTwiceGivesTheSameColumns) {
     const Outcome second = press();
     EXPECT_EQ(second.cells, first.cells);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(second.candidates[k], first.candidates[k]) << k;
+}
+
+// The tool bar's automatic recut ("AutoGRD") on the freshly loaded poor stone: every
+// regrade of the search grades the values it proposes, so the same amount comes off all
+// three diameters and the proposal is the one "Recut in [EX] Sym" reaches; it is
+// recorded in the EX column and, after Refresh Reports, in the recut record.
+TEST(RecutRoad, TheToolBarRecutProposesAStoneAndRecordsIt) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    w.ToolBar.userClick(w.ToolBar.Buttons("AutoGRD").Index());
+    const ParamArray& P = t.program.input.StoneParams;
+    EXPECT_EQ(P[stone::DiameterMax], "5.712");
+    EXPECT_EQ(P[stone::Diameter], "5.702");
+    EXPECT_EQ(P[stone::DiameterMin], "5.692");
+    EXPECT_EQ(t.tabClass(2), "GIA-E");
+    EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
+    const std::string cell = w.Rct[0].Caption();
+    EXPECT_GT(vb::Val(cell), 0.5) << cell;
+    EXPECT_EQ(vb::Val(t.reportRow("YK08_AutoGrade_0")["RCT_Weight"]), vb::Val(cell));
+    w.refreshReportsButton.click();
+    // The recut record marks each value that differs from the stone as loaded with "*".
+    const auto recut = t.reportRow("YK08_RECUT");
+    EXPECT_EQ(vb::Val(recut.at("RCT_Weight")), vb::Val(cell));
+    EXPECT_EQ(vb::Val(recut.at("RCT_DIAMETER_1")), 5.702);
+    EXPECT_EQ(vb::Val(recut.at("RCT_DIAMETER_2")), 5.712);
+}
+
+// RELOAD ACTUAL DATA after the tool bar's recut puts back the values as loaded: the
+// recut's links of the change procedure leave them alone (the table is not worked out
+// again from the crown, which would give 68.02 %).
+TEST(RecutRoad, ReloadActualDataAfterARecutRestoresTheValuesAsLoaded) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    const ParamArray loaded = t.program.input.StoneParams;
+    ASSERT_EQ(w.TeBox[stone::TableMm].Text(), "4.386 mm");
+    w.ToolBar.userClick(w.ToolBar.Buttons("AutoGRD").Index());
+    ASSERT_NE(t.program.input.StoneParams[stone::Table], loaded[stone::Table]);
+    w.reloadActualButton.click();
+    for (int i : {stone::Table, stone::TableMm, stone::Diameter, stone::CrownAngle, stone::CrownHeight,
+                  stone::PavilionAngle, stone::TotalDepth, stone::GirdleBezel})
+        EXPECT_EQ(t.program.input.StoneParams[static_cast<size_t>(i)], loaded[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(w.TeBox[stone::TableMm].Text(), "4.386 mm");
+}
+
+// The automatic recut of the start-up road keeps the stone as loaded in the actual
+// record and stores the symmetry border button as the road's last check left it, as
+// the road without a recut does: at rest it reads "SAFE SYM Border".
+TEST(RecutRoad, TheRoadsRecutStoresTheSymmetryBorderCaptionAsTheCheckLeftIt) {
+    for (const char* recut : {"0", "1"}) {
+        GradedHome t("poor_stone.txt");
+        t.options({{"AutoRecut", recut}});
+        t.road();
+        EXPECT_EQ(t.window().Border_line_sym.Caption(), "SAFE SYM Border") << recut;
+        const auto actual = t.reportRow("YK08_ACTUAL");
+        EXPECT_EQ(actual.at("ACT_GIA_BORDER_LINE_SYM"), "SAFE SYM Border") << recut;
+        EXPECT_EQ(vb::Val(actual.at("ACT_TABLE_PC")), 68) << recut;
+    }
 }

@@ -172,6 +172,26 @@ TEST(MasterStoneCheck, WritesEachRowsMeasurementAndVerdictInPlace) {
     EXPECT_EQ(t.table(), expected);
 }
 
+// A difference equal to its tolerance is "OK" at the decimals the figures are written
+// with, however the binary subtraction comes out (34.70 - 34.5 is 0.2000000000000028);
+// one hundredth more is "Not OK". The button runs the check as the grader presses it.
+TEST(MasterStoneCheck, ADifferenceEqualToItsToleranceIsOkAtTheFiguresDecimals) {
+    struct Case {
+        const char *reference, *tolerance, *verdict;
+    };
+    const Case cases[] = {{"34.70", "0.20", "OK"},    {"34.3", "0.2", "OK"},       {"34.71", "0.20", "Not OK"},
+                          {"34.29", "0.2", "Not OK"}, {"34.7", "0.199", "Not OK"}, {"35", "0.5", "OK"}};
+    for (const Case& c : cases) {
+        MasterProgram t;
+        t.scan("Brilliant");  // CROWN_ANGLE_DEG=34.5
+        t.makeMaster({{"CROWN_ANGLE_DEG", c.reference, c.tolerance}});
+        t.w.cmdMaster.click();
+        const auto rows = t.table();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][3], c.verdict) << c.reference << " " << c.tolerance;
+    }
+}
+
 TEST(MasterStoneCheck, TheMessageFollowsTheFailureCount) {
     // The cutting type names the shape whatever its letter case.
     struct Case {

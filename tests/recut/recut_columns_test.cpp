@@ -29,15 +29,15 @@ TEST(RecordRecutColumn, ShowsTheWeightAndTheLossesAgainstTheLoadedStone) {
     const Case cases[] = {
         {"0.51234", "6.450", "3.966", false, "0.5123C", "49.42 Cnt", "0 Mic", "0 Mic"},
         {"1.1", "6.400", "3.900", false, "1.1000C", "-9.35 Cnt", "50 Mic", "66 Mic"},
-        {"-", "6.450", "3.966", false, "0.0000C", "100.65 Cnt", "0 Mic", "0 Mic"},
-        {"-", "6.450", "3.966", true, "-C", "100.65 Cnt", "0 Mic", "0 Mic"},
+        {"0.51234", "6.450", "3.966", true, "0.5123C", "49.42 Cnt", "0 Mic", "0 Mic"},
     };
     for (const auto& c : cases) {
         RecutProgram r;
         r.P[stone::EstimatedWeight] = c.weight;
         r.P[stone::Diameter] = c.diameter;
+        r.P[stone::DiameterMin] = c.diameter;  // the smallest diameter no larger than the mean
         r.P[stone::TotalDepthMm] = c.height;
-        RecordRecutColumn(r.program, 1, c.asText);
+        EXPECT_TRUE(RecordRecutColumn(r.program, 1, c.asText));
         EXPECT_EQ(r.cell(1), c.cell) << c.weight;
         EXPECT_EQ(r.cell(5), c.loss) << c.weight;
         EXPECT_EQ(r.cell(9), c.diameterLoss) << c.diameter;
@@ -49,14 +49,24 @@ TEST(RecordRecutColumn, ShowsTheWeightAndTheLossesAgainstTheLoadedStone) {
     }
 }
 
-TEST(RecordRecutColumn, ADiameterThatIsNoNumberEndsItAfterTheWeight) {
-    RecutProgram r;
-    r.clearPanel();
-    r.P[stone::Diameter] = "-";
-    EXPECT_THROW(RecordRecutColumn(r.program, 0), vb::Failure);
-    EXPECT_EQ(r.cell(0), "0.9950C");
-    EXPECT_EQ(r.cell(8), "-");
-    EXPECT_EQ(r.program.recut.RecutCandidates[1][0], "");
+// Every recorded proposal is a stone: without a weight, with a diameter of 0 or none, or
+// with a mean diameter outside its largest and smallest, nothing is recorded.
+TEST(RecordRecutColumn, ValuesThatAreNoStoneRecordNothing) {
+    struct Case {
+        int index;
+        const char* value;
+    };
+    const Case cases[] = {{stone::EstimatedWeight, "-"},  {stone::EstimatedWeight, "0"}, {stone::Weight, "-0.04"},
+                          {stone::Diameter, "-"},         {stone::DiameterMax, "6.449"}, {stone::DiameterMin, "6.451"},
+                          {stone::DiameterMin, "-2.271"}, {stone::DiameterMax, "0"}};
+    for (const Case& c : cases) {
+        RecutProgram r;
+        r.clearPanel();
+        r.P[static_cast<size_t>(c.index)] = c.value;
+        EXPECT_FALSE(RecordRecutColumn(r.program, 0)) << c.index << " " << c.value;
+        EXPECT_EQ(r.cell(0), "-") << c.index << " " << c.value;
+        EXPECT_EQ(r.program.recut.RecutCandidates[1][0], "") << c.index << " " << c.value;
+    }
 }
 
 TEST(RecutColumnDoubleClick, MakesTheColumnTheCurrentStone) {
@@ -64,8 +74,10 @@ TEST(RecutColumnDoubleClick, MakesTheColumnTheCurrentStone) {
         RecutProgram r;
         r.program.input.WeightFactor = 1.01;
         r.P[stone::Diameter] = "6.300";
+        r.P[stone::DiameterMax] = "6.310";
+        r.P[stone::DiameterMin] = "6.290";
         r.P[stone::GirdleBezel] = "3.1";
-        RecordRecutColumn(r.program, 2);
+        ASSERT_TRUE(RecordRecutColumn(r.program, 2));
         testing::fillWellCutStone(r.P);
         r.program.input.LoadedTotalDepthMm = 4;
 

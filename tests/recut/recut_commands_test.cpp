@@ -10,6 +10,7 @@
 #include "recut_test_program.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace facetrix {
@@ -104,6 +105,50 @@ TEST(OwnSymmetryRecut, RunsOneSearchAndShowsAFailure) {
     Command1_Click(s.program);
     ASSERT_EQ(s.t.dialogs.messages().size(), 1u);
     EXPECT_EQ(s.t.dialogs.messages()[0].icon, platform::MsgBoxIcon::Information);
+}
+
+// The tool bar's automatic recut from a stone of class 3 towards EX: a search that ends
+// short of its target says so and keeps the better stone; one that finds nothing better,
+// or whose proposal is no stone (here the largest diameter below the mean), puts the
+// stone back and says so, recording no column.
+TEST(ToolBarRecut, SaysWhenItCannotReachItsTargetAndProposesOnlyStones) {
+    struct Case {
+        const char* name;
+        std::function<int(const ParamArray&)> classOf;
+        std::function<void(ParamArray&)> derive;
+        const char* said;  // the start of the message, "" for none
+        bool kept;         // the search's stone stays shown
+    };
+    const auto better = [](int moved) {
+        return [moved](const ParamArray& P) { return P[stone::Star] == "50" ? moved : 3; };
+    };
+    const Case cases[] = {
+        {"reaches EX", better(0), nullptr, "", true},
+        {"short of EX", better(2), nullptr, "The recut search did not reach EX", true},
+        {"nothing better", better(3), nullptr, "The recut search found no stone that grades better", false},
+        {"no stone", better(0), [](ParamArray& P) { P[stone::DiameterMax] = "5.0"; },
+         "The recut search found no stone that grades better", false},
+    };
+    for (const Case& c : cases) {
+        RecutProgram r;
+        r.clearPanel();
+        r.P[stone::Star] = "46";  // reset to 50 by the first round
+        r.grading.classOf = c.classOf;
+        r.grading.derive = c.derive;
+        const ParamArray before = r.P;
+        auto& bar = r.window().ToolBar;
+        bar.userClick(bar.Buttons("AutoGRD").Index());
+        const auto prompts = r.t.dialogs.prompts();
+        if (*c.said == 0) {
+            EXPECT_TRUE(prompts.empty()) << c.name << ": " << prompts.front();
+        } else {
+            ASSERT_EQ(prompts.size(), 1u) << c.name;
+            EXPECT_EQ(prompts[0].rfind(c.said, 0), 0u) << c.name << ": " << prompts[0];
+        }
+        EXPECT_EQ(r.P != before, c.kept) << c.name;
+        EXPECT_EQ(r.cell(0) != "-", c.kept && *c.said == 0) << c.name;
+        for (int column = 1; column <= 3; ++column) EXPECT_EQ(r.cell(column), "-") << c.name;
+    }
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ void MnuGiaFacetWareData_Click(Program& program) {
     auto shown = [&](int index) { return form.valueLabels[index].Caption(); };
 
     // The GIA-rounded values into the parameter array and the boxes, unless the recut
-    // search drives the values or no export has filled the set yet.
-    if (!program.input.FacetWareValuesSet && !rounded.Diameter.isEmpty()) {
+    // search drives the values or the set is no export's of the stone shown.
+    if (!program.input.FacetWareValuesSet && program.input.GiaSetsOfStone && !rounded.Diameter.isEmpty()) {
         for (const GiaRoundedSlot& slot : kGiaProportionSlots) {
             // The crown height is worked out from the table and crown angle put in before it.
             if (slot.index == stone::CrownHeight)
