@@ -11,6 +11,7 @@
 #include "forms/forms.h"
 #include "forms/text_box.h"
 #include "grading/linked_values.h"
+#include "input/box_ranges.h"
 #include "input/input_state.h"
 #include "input/scan_export_ranges.h"
 #include "input/scan_export_reader.h"
@@ -96,18 +97,43 @@ bool unchanged(const std::string& held, const std::string& typed, bool word) {
     return isPlainNumber(held) && vb::Val(held) == vb::Val(typed);
 }
 
-// Why a number typed into box index is no polished diamond's, in the words the scan
-// export's refusal uses; nothing when it is one, or the box is filled by no export key.
-std::optional<std::string> impossibleValue(int16_t index, const std::string& number) {
-    for (const StoneParamKey& key : stoneParamKeys()) {
-        if (key.index != index) continue;
-        const auto range = rangeOf(key.key);
-        const double value = vb::Val(number);
-        if (!range || (value >= range->low && value <= range->high)) return std::nullopt;
-        return "The value typed is impossible: " + outsideRange(key.key, number, *range) +
-               ". It was not taken: nothing was graded or stored.";
-    }
-    return std::nullopt;
+// The boxes where a 0 is a value; in the others a 0 stands for no value.
+bool takesZero(int16_t index) {
+    return index == stone::CrownHeightBoneDev || index == stone::Culet || index == stone::CuletCopy ||
+           index == stone::CrownPainting || index == stone::PavilionPainting;
+}
+
+// Every refusal of a typed value, in the words of the scan export's refusal.
+std::string refusal(const std::string& what) {
+    return "The value typed is impossible: " + what + ". It was not taken: nothing was graded or stored.";
+}
+
+// Why the text typed into box index is no value of a polished diamond: no number, outside
+// the box's range, or a 0 where a 0 stands for no value; nothing when it is one, or the
+// box has no range.
+std::optional<std::string> impossibleValue(int16_t index, const std::string& number, const ParamArray& P) {
+    const auto box = boxRange(index, P);
+    if (!box) return std::nullopt;
+    const bool aNumber = isPlainNumber(number);
+    const double value = vb::Val(number);
+    if (aNumber && box->holds(value) && (value != 0 || takesZero(index))) return std::nullopt;
+    const std::string more = aNumber && box->holds(value) ? box->on + "; a 0 in this box stands for no value" : box->on;
+    return refusal(outsideRange(box->key, number, box->range, more));
+}
+
+// Why the values the edit derives are none of a polished diamond's: the first that leaves
+// its range, named after the value typed; nothing when they all hold.
+std::optional<std::string> impossibleOutcome(Program& program, int16_t index, const std::string& number) {
+    const ParamArray& before = program.input.StoneParams;
+    const ParamArray after = manualEntryOutcome(program, index);
+    const auto leaving = firstLeavingRange(before, after);
+    if (!leaving) return std::nullopt;
+    const auto typedBox = boxRange(index, before);
+    const auto derivedBox = boxRange(*leaving, after);
+    const std::string typed = (typedBox ? typedBox->key : "the box's value") + "=" + number;
+    return refusal(
+        typed + " gives " +
+        outsideRange(derivedBox->key, after.at(static_cast<std::size_t>(*leaving)), derivedBox->range, derivedBox->on));
 }
 
 // The box shows its value as before the focus, selected for the next try; the entry
@@ -145,21 +171,26 @@ bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) 
     const std::string typed = w.TeBox[Index].Text();
     const std::string unit = at < input.ParamUnits.size() ? input.ParamUnits[at] : std::string();
     const std::string number = typedNumber(typed, unit);
-    // A box of a number takes nothing but a number (a pasted text is no typed one), and no
-    // zero but in the culet, painting and crown-height spread boxes. What it does not take,
-    // and the value it already holds, change nothing: the box shows its value again, and
-    // no value is derived, graded or stored.
-    const bool zeroAllowed = Index == stone::CrownHeightBoneDev || Index == stone::Culet || Index == stone::CuletCopy ||
-                             Index == stone::CrownPainting || Index == stone::PavilionPainting;
-    const bool taken = wordBox(Index) || (isPlainNumber(number) && (vb::Val(number) != 0 || zeroAllowed));
-    if (!taken || unchanged(input.StoneParams.at(at), number, wordBox(Index))) {
+    // An empty box, and the value the box already holds, change nothing: the box shows its
+    // value again, and no value is derived, graded or stored. A value no polished diamond
+    // has, typed or derived, is refused the same way, and the grader is told why.
+    if (number.empty() || unchanged(input.StoneParams.at(at), number, wordBox(Index))) {
         showValueAgain(program, Index);
         return false;
     }
-    if (const auto refusal = impossibleValue(Index, number)) {
+    // A box of a number without a range (the step size, the painting sum) takes a number
+    // other than 0, which it shows and no step reads.
+    if (!wordBox(Index) && !boxRange(Index, input.StoneParams) && (!isPlainNumber(number) || vb::Val(number) == 0)) {
+        showValueAgain(program, Index);
+        return false;
+    }
+    std::optional<std::string> impossible;
+    if (!wordBox(Index)) impossible = impossibleValue(Index, number, input.StoneParams);
+    if (!impossible && !wordBox(Index)) impossible = impossibleOutcome(program, Index, number);
+    if (impossible) {
         showValueAgain(program, Index);
         platform::MessageRequest message;
-        message.prompt = *refusal;
+        message.prompt = *impossible;
         message.icon = platform::MsgBoxIcon::Exclamation;
         program.dialogs().msgBox(message);
         return false;

@@ -13,10 +13,11 @@ struct Program;
 // Box Index got the focus: it becomes the entry changed and shows its bare value, selected.
 void TeBox_GotFocus(Program& program, int16_t Index);
 // A key in box Index: Enter commits the box into the manual derivation; other keys are
-// the box's. What is no number, a zero (but in the culet, painting and crown-height spread
-// boxes), the value the entry holds and a value outside the range of the box's scan-export
-// key change nothing (the last is said, in the export check's words). True when a value
-// was committed.
+// the box's. An empty box and the value the entry holds change nothing. A value outside
+// the box's range (boxRange), a zero where a zero stands for no value (all boxes but the
+// culet, painting and crown-height spread boxes), what is no number, and a value whose
+// derived values leave their ranges change nothing either, and are said, in the export
+// check's words, naming the value. True when a value was committed.
 bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int Shift);
 // A character typed into box Index: a box of a number refuses (KeyAscii 0) what no
 // number holds; the boxes of texts take any.

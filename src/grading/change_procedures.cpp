@@ -81,40 +81,48 @@ void UpdateData(Program& program, bool& ful_l) {
     change::closeUpdateData(st, ful_l, weightAtEntry);
 }
 
-void Update_Manual(Program& program) {
-    auto& input = program.input;
+namespace change {
+
+double manualDerivation(Stone& st) {
+    auto& input = st.program.input;
     input.ScanValuesMode = false;
-    Stone st(program);
     for (int k : {stone::CuletCopy, stone::CrownHeightBoneDev, stone::CrownPainting, stone::PavilionPainting})
         st.at(k).assign(1, '0');
     const double weightAtEntry = weightShown(st);
-    const int i = change::changedIndex(program).value_or(-1);
+    const int i = changedIndex(st.program).value_or(-1);
     takeEditedBox(st, i);
 
-    vb::step(
-        [&] { st.at(stone::PavilionDepth) = change::fixed2(st.pavilionDepthFor(st.value(stone::PavilionAngle))); });
+    vb::step([&] { st.at(stone::PavilionDepth) = fixed2(st.pavilionDepthFor(st.value(stone::PavilionAngle))); });
 
     switch (i) {
         case stone::Table:
-            change::tableTyped(st);
+            tableTyped(st);
             break;
         case stone::CrownAngle:
-            change::crownAngleChanged(st, true);
+            crownAngleChanged(st, true);
             break;
         case stone::CrownHeight:
-            change::crownHeightTyped(st);
+            crownHeightTyped(st);
             break;
         case stone::GirdleBezel:
-            change::bezelGirdleTyped(st);
+            bezelGirdleTyped(st);
             break;
         case stone::Diameter:
-            change::diameterTyped(st);
+            diameterTyped(st);
             break;
         default:
             break;
     }
 
-    change::deriveAfterManual(st);
+    deriveAfterManual(st);
+    return weightAtEntry;
+}
+
+}  // namespace change
+
+void Update_Manual(Program& program) {
+    Stone st(program);
+    const double weightAtEntry = change::manualDerivation(st);
     change::closeUpdateManual(st, weightAtEntry);
 }
 

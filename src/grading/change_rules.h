@@ -35,6 +35,10 @@ void recutValuesChanged(Stone& st, int index);
 void deriveAfterData(Stone& st);
 void deriveAfterManual(Stone& st);
 
+// Update_Manual up to its closing steps: the start, the rules of the changed entry and
+// the derivation; returns the weight the box showed at the start.
+double manualDerivation(Stone& st);
+
 // The closing steps: display, weight and spread, and the regrade.
 void closeUpdateData(Stone& st, bool regrade, double weightShownAtEntry);
 void closeUpdateManual(Stone& st, double weightShownAtEntry);

@@ -2,6 +2,8 @@
 // and the actual-values command. Entry points of the interactive grading.
 #pragma once
 
+#include "input/stone_params.h"
+
 namespace facetrix {
 
 struct Program;
@@ -11,5 +13,10 @@ struct Program;
 void UpdateData(Program& program, bool& ful_l);
 // Takes StoneParams as entered by hand: linked values, ScanValuesMode false, regrade.
 void Update_Manual(Program& program);
+// What Enter in parameter box `index` would make of the stone, tried without effect: the
+// commit's steps up to Update_Manual's closing ones (manual entry ticked, the rules and
+// the derivation), the typed text standing in the box. Returns StoneParams as they would
+// be; the program, its windows and records stay as they were, nothing is shown or graded.
+ParamArray manualEntryOutcome(Program& program, int index);
 
 }  // namespace facetrix

@@ -158,9 +158,9 @@ std::optional<ValueRange> rangeOf(std::string_view upperKey) {
     return std::nullopt;
 }
 
-std::string outsideRange(std::string_view key, std::string_view value, ValueRange range) {
+std::string outsideRange(std::string_view key, std::string_view value, ValueRange range, std::string_view more) {
     return std::string(key) + "=" + std::string(value) + " (a polished diamond's " + std::string(key) + " lies from " +
-           vb::CStr(range.low) + " to " + vb::CStr(range.high) + ")";
+           vb::CStr(range.low) + " to " + vb::CStr(range.high) + std::string(more) + ")";
 }
 
 bool namesMeasure(std::string_view upperKey) {

@@ -28,8 +28,9 @@ std::span<const PhysicalRange> physicalRanges();
 std::optional<ValueRange> rangeOf(std::string_view upperKey);
 
 // A value outside the range of its key, in the words every refusal of one uses:
-// "TABLE_PC=190 (a polished diamond's TABLE_PC lies from 20 to 95)".
-std::string outsideRange(std::string_view key, std::string_view value, ValueRange range);
+// "TABLE_PC=190 (a polished diamond's TABLE_PC lies from 20 to 95)"; `more` goes before
+// the closing parenthesis (" on DIAMETER_MM=6.450").
+std::string outsideRange(std::string_view key, std::string_view value, ValueRange range, std::string_view more = {});
 
 // Whether an upper-case key names a measure by its unit or kind (a part "PC", "MM",
 // "DEG", "DEV" or "CT" between underscores): its value is read as a number wherever

@@ -134,9 +134,10 @@ TEST(ValueBoxKeys, ABoxOfANumberRefusesWhatIsNoNumber) {
     }
 }
 
-// A value no polished diamond has is refused at Enter in the words the scan export's check
-// uses (the key, the value, the range), and an Enter that changes nothing (an empty box, a
-// zero, the value the box holds in another spelling) changes no value, grade or record:
+// A value no polished diamond has (a table of 0 included) is refused at Enter in the words
+// the scan export's check uses (the key, the value, the range), and an Enter that changes
+// nothing (an empty box, the value the box holds in another spelling) changes no value,
+// grade or record:
 // the box shows its value again and the stone does not count as edited.
 TEST(ValueBoxKeys, AnImpossibleOrUnchangedValueChangesNothing) {
     GradedHome t("older_generation.txt");
@@ -159,7 +160,7 @@ TEST(ValueBoxKeys, AnImpossibleOrUnchangedValueChangesNothing) {
         {stone::Diameter, "150", "DIAMETER_MM=150 (a polished diamond's DIAMETER_MM lies from 0.1 to 100)"},
         {stone::Table, "", nullptr},
         {stone::CrownAngle, "", nullptr},
-        {stone::Table, "0", nullptr},
+        {stone::Table, "0", "TABLE_PC=0 (a polished diamond's TABLE_PC lies from 20 to 95)"},
         {stone::Table, "56.30", nullptr},
         {stone::CrownAngle, "34.5", nullptr},
     };

@@ -421,7 +421,8 @@ TEST(WindowRoadRecords, TheNextStepThatRecordsStoresTheStoneShownWhole) {
                 std::smatch named;
                 ASSERT_TRUE(std::regex_search(said, named, std::regex("waited ([0-9]+) seconds"))) << said;
                 EXPECT_LE(std::chrono::seconds(std::stoi(named[1])), waited) << said;
-                EXPECT_LT(waited, std::chrono::seconds(std::stoi(named[1]) + 2)) << "the road waited once";
+                // A second wait would take as long again; a loaded machine adds only part of that.
+                EXPECT_LT(waited, 2 * std::chrono::seconds(std::stoi(named[1]))) << "the road waited once";
             }
             ASSERT_NE(t.program.app.shownNotStored, "");
 

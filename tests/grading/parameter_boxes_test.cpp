@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace facetrix;
 using facetrix::testing::GradingFixture;
@@ -33,23 +35,28 @@ TEST(ParameterBoxes, FocusShowsTheBareValueSelected) {
     EXPECT_EQ(f.w.TeBox[2].SelLength(), 4);
 }
 
-// A value is committed into the manual derivation; a zero (but in the culet and spread
-// boxes), an empty box, what is no number and the value the box holds are refused without
-// a word, and change nothing: no manual entry, no derivation, the stone's values as they were.
-TEST(ParameterBoxes, EnterCommitsAndRefusesAZeroSilently) {
+// A value is committed into the manual derivation. An empty box and the value the box
+// holds are put back without a word; a zero where a zero stands for no value and what is
+// no number are refused with the range's message. A refusal changes nothing: no manual
+// entry, no derivation, the stone's values as they were.
+TEST(ParameterBoxes, EnterCommitsOrRefuses) {
     struct Case {
         int box;
         const char* typed;
         bool refused;
-        const char* held = nullptr;  // the box's value before, where not the fixture's
+        const char* message = nullptr;  // the refusal's, where it says one
+        const char* held = nullptr;     // the box's value before, where not the fixture's
     };
     const Case cases[] = {
-        {stone::Table, "0", true},
+        {stone::Table, "0", true, "TABLE_PC=0 (a polished diamond's TABLE_PC lies from 20 to 95)"},
         {stone::Table, "", true},
-        {stone::Table, "abc", true},
+        {stone::Table, "abc", true, "TABLE_PC=abc (a polished diamond's TABLE_PC lies from 20 to 95)"},
+        {stone::GirdleBone, "0", true,
+         "GIRDLE_WIDE_BONE=0 (a polished diamond's GIRDLE_WIDE_BONE lies from 0 to 25; a 0 in this box stands for no "
+         "value)"},
         {stone::Culet, "0", false},
-        {stone::CrownHeightBoneDev, "0", false, "1.5"},
-        {stone::CrownHeightBoneDev, "0", true},  // holds 0 already
+        {stone::CrownHeightBoneDev, "0", false, nullptr, "1.5"},
+        {stone::CrownHeightBoneDev, "0", true, nullptr},  // holds 0 already
         {stone::Table, "57.5", false},
     };
     for (const auto& c : cases) {
@@ -59,7 +66,13 @@ TEST(ParameterBoxes, EnterCommitsAndRefusesAZeroSilently) {
         const int manualBefore = f.w.Manual_entry.Value();
         typeInto(f, c.box, c.typed);
         EXPECT_EQ(f.changed(), c.box) << c.box << " " << c.typed;
-        EXPECT_TRUE(f.dialogs.calls().empty());
+        if (c.message) {
+            EXPECT_EQ(f.dialogs.prompts(),
+                      std::vector<std::string>{std::string("The value typed is impossible: ") + c.message +
+                                               ". It was not taken: nothing was graded or stored."});
+        } else {
+            EXPECT_TRUE(f.dialogs.calls().empty()) << c.box << " " << c.typed;
+        }
         if (c.refused) {
             EXPECT_EQ(f.program.input.StoneParams, before) << c.typed;
             EXPECT_EQ(f.w.Manual_entry.Value(), manualBefore) << c.typed;

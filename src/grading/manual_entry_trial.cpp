@@ -1,0 +1,94 @@
+// A typed entry tried before it is taken: the derivation runs on the program's stone with
+// the windows and dialogs out of the way, and everything it touched is put back.
+
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "common/window_views.h"
+#include "grading/change_rules.h"
+#include "grading/linked_values.h"
+#include "grading/parameter_sets.h"
+#include "input/input_state.h"
+#include "platform/dialogs.h"
+#include "program.h"
+#include "vb/step.h"
+
+#include <memory>
+#include <utility>
+
+namespace facetrix {
+
+namespace {
+
+// Dialogs that show nothing: a trial tells the grader nothing of its own.
+class NoDialogs : public platform::Dialogs {
+public:
+    platform::MsgBoxResult msgBox(const platform::MessageRequest&) override { return platform::MsgBoxResult::OK; }
+    std::string inputBox(const platform::InputRequest&) override { return {}; }
+    std::string openFile(const platform::FileRequest&) override { return {}; }
+    std::string saveFile(const platform::FileRequest&) override { return {}; }
+    std::optional<std::uint32_t> chooseColor(const platform::ColorRequest&) override { return std::nullopt; }
+    std::string chooseFolder(const platform::FolderRequest&) override { return {}; }
+};
+
+// What the trial may change, kept to be put back, with the windows and dialogs replaced
+// by silent ones meanwhile.
+class PutBack {
+public:
+    explicit PutBack(Program& program)
+        : program_(program),
+          input_(program.input),
+          changed_(program.grading.ChangedParamIndex),
+          work_(program.grading.WorkTotalDepth),
+          choices_(program.grading.choices),
+          panel_(program.grading.panel),
+          dialogs_(program.dialogs()),
+          views_(std::exchange(program.app.windowViews, std::make_unique<WindowViews>())) {
+        program.useDialogs(silent_);
+    }
+    ~PutBack() {
+        program_.app.windowViews = std::move(views_);
+        program_.useDialogs(dialogs_);
+        program_.grading.panel = panel_;
+        program_.grading.choices = choices_;
+        program_.grading.WorkTotalDepth = work_;
+        program_.grading.ChangedParamIndex = changed_;
+        program_.input = input_;
+    }
+    PutBack(const PutBack&) = delete;
+    PutBack& operator=(const PutBack&) = delete;
+
+private:
+    Program& program_;
+    const InputState input_;
+    const vb::Variant changed_;
+    const double work_;
+    const WindowChoices choices_;
+    const ResultPanel panel_;
+    platform::Dialogs& dialogs_;
+    NoDialogs silent_;
+    std::unique_ptr<WindowViews> views_;
+};
+
+}  // namespace
+
+ParamArray manualEntryOutcome(Program& program, int index) {
+    PutBack putBack(program);
+    auto& grading = program.grading;
+    // As the commit goes: manual entry ticked, the entry named, the total depth's lock
+    // left at 10, the values no longer the scan's.
+    vb::step([&] {
+        if (grading.choices.manualEntry) return;
+        grading.choices.manualEntry = true;
+        Manual_entry_Click(program);
+    });
+    if (index != stone::GirdleBezel) grading.ChangedParamIndex = vb::Variant(index);
+    grading.choices.locks.at(stone::TotalDepth) = 10;
+    program.input.ScanValuesMode = false;
+    vb::step([&] {
+        change::Stone st(program);
+        change::manualDerivation(st);
+    });
+    return program.input.StoneParams;
+}
+
+}  // namespace facetrix

@@ -1,0 +1,84 @@
+// The parameter boxes' ranges, taken from the scan export's range table.
+
+#include "input/box_ranges.h"
+
+#include "common/leading_number.h"
+#include "input/scan_export_reader.h"
+#include "vb/number.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace facetrix {
+
+namespace {
+
+// The boxes no export key fills, and the key whose range each takes. A millimetre box
+// names its own length key and scales the range of its percentage.
+struct OwnRange {
+    int index;
+    const char* key;
+    const char* percentKey;  // for a millimetre box; nullptr otherwise
+};
+
+constexpr OwnRange kOwnRanges[] = {
+    {stone::TableMm, "TABLE_MM", "TABLE_PC"},
+    {stone::PavilionDepthMm, "PAVILION_DEPTH_MM", "PAVILION_DEPTH_PC"},
+    {stone::CrownHeightMm, "CROWN_HEIGHT_MM", "CROWN_HEIGHT_PC"},
+    {stone::GirdleBezelMm, "GIRDLE_WIDE_BEZEL_MM", "GIRDLE_WIDE_BEZEL"},
+    {stone::GirdleBezelMinMm, "GIRDLE_WIDE_BEZEL_MM_MIN", "GIRDLE_WIDE_BEZEL_MIN"},
+    {stone::GirdleBezelMaxMm, "GIRDLE_WIDE_BEZEL_MM_MAX", "GIRDLE_WIDE_BEZEL_MAX"},
+    {stone::GirdleBoneMm, "GIRDLE_WIDE_BONE_MM", "GIRDLE_WIDE_BONE"},
+    {stone::GirdleBoneMinMm, "GIRDLE_WIDE_BONE_MM_MIN", "GIRDLE_WIDE_BONE_MIN"},
+    {stone::GirdleBoneMaxMm, "GIRDLE_WIDE_BONE_MM_MAX", "GIRDLE_WIDE_BONE_MAX"},
+    {stone::GirdleNarrowMm, "GIRDLE_NARROW_MM", "GIRDLE_NARROW"},
+    {stone::GirdleNarrowMinMm, "GIRDLE_NARROW_MM_MIN", "GIRDLE_NARROW_MIN"},
+    {stone::GirdleNarrowMaxMm, "GIRDLE_NARROW_MM_MAX", "GIRDLE_NARROW_MAX"},
+    {stone::TotalDepthMm, "TOTAL_DEPTH_MM", "TOTAL_DEPTH_PC"},
+    {stone::CuletMm, "CULET_MM", "CULET_PC"},
+    {stone::CuletMmCopy, "CULET_MM", "CULET_PC"},
+    {stone::CuletCopy, "CULET_PC", nullptr},
+    {stone::EstimatedWeight, "CORRECTED_MASS", nullptr},
+};
+
+}  // namespace
+
+std::optional<BoxRange> boxRange(int index, const ParamArray& P) {
+    const auto own = std::find_if(std::begin(kOwnRanges), std::end(kOwnRanges),
+                                  [&](const OwnRange& box) { return box.index == index; });
+    if (own == std::end(kOwnRanges)) {
+        for (const StoneParamKey& key : stoneParamKeys())
+            if (key.index == index)
+                if (const auto range = rangeOf(key.key)) return BoxRange{key.key, *range, {}};
+        return std::nullopt;
+    }
+    const auto range = rangeOf(own->key);
+    if (!range) return std::nullopt;
+    BoxRange box{own->key, *range, {}};
+    const std::string& diameter = P.at(stone::Diameter);
+    const auto share = own->percentKey ? rangeOf(own->percentKey) : std::nullopt;
+    // Without a diameter a millimetre box keeps the length's own range.
+    if (!share || !isPlainNumber(diameter) || vb::Val(diameter) <= 0) return box;
+    // The ends widened to the thousandth a millimetre value is written to, so that a
+    // percentage at an end of its range gives a length within this one.
+    const double d = vb::Val(diameter);
+    const double low = std::floor(share->low * d * 10 + 1e-9) / 1000;
+    const double high = std::ceil(share->high * d * 10 - 1e-9) / 1000;
+    box.range = {std::max(range->low, low), std::min(range->high, high)};
+    box.on = " on DIAMETER_MM=" + diameter;
+    return box;
+}
+
+std::optional<int> firstLeavingRange(const ParamArray& before, const ParamArray& after) {
+    for (int i = 0; i <= kLastStoneParam; ++i) {
+        const std::string& value = after.at(static_cast<std::size_t>(i));
+        if (!isPlainNumber(value)) continue;
+        const std::string& was = before.at(static_cast<std::size_t>(i));
+        if (isPlainNumber(was) && vb::Val(was) == vb::Val(value)) continue;
+        const auto box = boxRange(i, after);
+        if (box && !box->holds(vb::Val(value))) return i;
+    }
+    return std::nullopt;
+}
+
+}  // namespace facetrix
