@@ -157,7 +157,7 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     clockTimer.Tick = [this] { Timer4_Timer(); };
 }
 
-void ReportForm::Form_Load() {
+void ReportForm::loadWindow() {
     Program& program = program_;
     auto& reports = program.reports;
     const auto clock = [&] { step([&] { SetR7ProcessStatus::ShowProgressReport(program); }); };
@@ -332,7 +332,7 @@ void ReportForm::Timer4_Timer() {
                           std::to_string(program_.app.ElapsedSeconds) + "  Sec");
 }
 
-void ReportForm::Form_Unload(int& /*cancel*/) {
+void ReportForm::unloadWindow(int& /*cancel*/) {
     step([&] {
         if (reportViewer) reportViewer->setReportSource(nullptr);
     });

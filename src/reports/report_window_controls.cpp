@@ -76,7 +76,7 @@ void ReportForm::cmdsd_MouseMove(int Index) {
     txtToolTip.setText(ReportButtonNames[Index] + "( F" + ReportButtonFids[Index] + " )");
 }
 
-void ReportForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
+void ReportForm::keyDown(int& KeyCode, int /*Shift*/) {
     switch (KeyCode) {
         case 27:
             Unload();
@@ -91,7 +91,7 @@ void ReportForm::Form_KeyDown(int& KeyCode, int /*Shift*/) {
     }
 }
 
-void ReportForm::Form_Activate() {
+void ReportForm::activateWindow() {
     step([&] { SetFocus(); });
 }
 

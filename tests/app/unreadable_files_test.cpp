@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -29,6 +30,16 @@ namespace {
 constexpr int kRefusedRun = 3;
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// A whole backup that differs from the database beside it (a table of its own), so that a
+// backup copied over the database shows in the database's bytes.
+void wholeBackupUnlike(const fs::path& database, const fs::path& backup) {
+    fs::copy_file(database, backup, fs::copy_options::overwrite_existing);
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(backup.c_str(), &handle), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(handle, "CREATE TABLE OnlyInTheBackup (x INTEGER)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(handle);
+}
 
 }  // namespace
 
@@ -51,6 +62,7 @@ TEST(UnreadableFiles, RefuseTheRunNamingTheCauseAndStayAsTheyAre) {
         installed.copyTo(at.path());
         const fs::path home = at.path() / "home", file = home / c.file;
         if (c.content) std::ofstream(file, std::ios::binary) << c.content;
+        if (fs::path(c.file) == "Reports.mdb") wholeBackupUnlike(file, home / "1.bak");
         const std::string bytes = fileBytes(file), backup = fileBytes(home / "1.bak");
         handTo(at.path(), user);
         ASSERT_EQ(::chmod(file.c_str(), 0), 0);

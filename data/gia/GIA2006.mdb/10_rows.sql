@@ -5,18 +5,20 @@
 -- Classes 0 Excellent .. 4 Poor, with their colours.
 INSERT INTO Class VALUES (0, 0, 176, 80), (1, 146, 208, 80), (2, 255, 255, 0), (3, 255, 192, 0), (4, 255, 0, 0);
 
--- Girdle thickness % at the bezels (largest), at the bones (largest), at the valleys (smallest).
+-- Girdle thickness % at the bezels (largest), at the bones (largest), at the valleys (smallest;
+-- these bands end just below the edge of the next girdle word).
 INSERT INTO GIRDLE_BEZEL VALUES (0, 1.5, 4.5), (1, 1.0, 6.0), (2, 0.7, 7.0), (3, 0.5, 10.5), (4, 0, 100);
 INSERT INTO GIRDLE_BONE VALUES (0, 1.5, 5.0), (1, 1.0, 6.5), (2, 0.7, 7.5), (3, 0.5, 11.0), (4, 0, 100);
-INSERT INTO GIRDLE_NARROW VALUES (0, 0.75, 2.95), (1, 0.5, 4.15), (2, 0.3, 6.15), (3, 0.1, 10.0), (4, 0, 100);
+INSERT INTO GIRDLE_NARROW VALUES (0, 0.75, 2.949), (1, 0.5, 4.149), (2, 0.3, 6.149), (3, 0.1, 10.0), (4, 0, 100);
 -- FacetWare girdle thickness %: the girdle axis of the grid.
 INSERT INTO FWCALCGIRDLE VALUES (0, 1.5, 4.5), (1, 1.0, 6.0), (2, 0.7, 7.0), (3, 0.5, 10.5), (4, 0, 100);
 -- Total depth % (five-grade envelopes, reference 2.1.4).
 INSERT INTO TOTALDEPTH VALUES (0, 57.5, 63.0), (1, 56.0, 64.5), (2, 53.2, 66.5), (3, 51.1, 70.2), (4, 0, 100);
 -- Girdle waviness: the crown height deviation at the bones, %, as an absolute value.
 INSERT INTO GIRDLE_WAVY VALUES (0, 0, 1.2), (1, 0, 2.0), (2, 0, 3.0), (3, 0, 4.5), (4, 0, 100);
--- Culet % of the diameter: NON-SML, MED, SLG-LGE, VLG, ELG (reference 2.1.2).
-INSERT INTO CULET VALUES (0, 0, 2.25), (1, 0, 3.75), (2, 0, 8.75), (3, 0, 13.75), (4, 0, 100);
+-- Culet % of the diameter: NON-SML, MED, SLG-LGE, VLG, ELG (reference 2.1.2), each to just
+-- below the edge of the next culet word.
+INSERT INTO CULET VALUES (0, 0, 2.249), (1, 0, 3.749), (2, 0, 8.749), (3, 0, 13.749), (4, 0, 100);
 -- Spread %: lighter (+) or heavier (-) than the reference weight of the diameter.
 INSERT INTO SPREAD VALUES (0, -6, 6), (1, -10, 10), (2, -15, 15), (3, -22, 22), (4, -100, 100);
 -- Star and lower-half length % (Excellent from reference 2.1.3; the wider ones our own).

@@ -10,13 +10,15 @@ INSERT INTO TOTALDEPTH_ VALUES (0, 57.5, 63.0), (1, 56.0, 64.5), (2, 53.2, 66.5)
 INSERT INTO CROWNANGLE_ VALUES (0, 31.5, 36.5), (1, 26.5, 38.5), (2, 22, 40), (3, 20, 41.5), (4, 0, 90);
 INSERT INTO CROWNHEIGHT_ VALUES (0, 12, 17), (1, 10.5, 18), (2, 9, 19.5), (3, 7, 21), (4, 0, 100);
 INSERT INTO PAVILIONANGLE_ VALUES (0, 40.6, 41.8), (1, 39.8, 42.2), (2, 38.8, 43.0), (3, 37.4, 43.8), (4, 0, 90);
--- Girdle thickness %: valleys (smallest), bezels and bones (largest), bezels (average).
-INSERT INTO GIRDLE_NARROW_MIN VALUES (0, 0.75, 2.95), (1, 0.5, 4.15), (2, 0.3, 6.15), (3, 0.1, 10.0), (4, 0, 100);
+-- Girdle thickness %: valleys (smallest, each band to just below the edge of the next girdle
+-- word), bezels and bones (largest), bezels (average).
+INSERT INTO GIRDLE_NARROW_MIN VALUES (0, 0.75, 2.949), (1, 0.5, 4.149), (2, 0.3, 6.149), (3, 0.1, 10.0), (4, 0, 100);
 INSERT INTO GIRDLE_BEZEL_MAX VALUES (0, 1.5, 5.0), (1, 1.0, 6.5), (2, 0.7, 7.5), (3, 0.5, 11.0), (4, 0, 100);
 INSERT INTO GIRDLE_BEZEL VALUES (0, 1.5, 4.5), (1, 1.0, 6.0), (2, 0.7, 7.0), (3, 0.5, 10.5), (4, 0, 100);
 INSERT INTO STAR VALUES (0, 45, 65), (1, 40, 70), (2, 35, 75), (3, 30, 80), (4, 0, 100);
 INSERT INTO LOWERFACET VALUES (0, 70, 85), (1, 65, 90), (2, 60, 95), (3, 55, 100), (4, 0, 100);
-INSERT INTO CULET VALUES (0, 0, 2.25), (1, 0, 3.75), (2, 0, 8.75), (3, 0, 13.75), (4, 0, 100);
+-- Culet %: each band to just below the edge of the next culet word.
+INSERT INTO CULET VALUES (0, 0, 2.249), (1, 0, 3.749), (2, 0, 8.749), (3, 0, 13.749), (4, 0, 100);
 INSERT INTO SPREAD VALUES (0, -6, 6), (1, -10, 10), (2, -15, 15), (3, -22, 22), (4, -100, 100);
 
 INSERT INTO DIG_PAINT_CRN VALUES

@@ -5,9 +5,11 @@
 // grade export stream.
 //
 // Where the window is implemented:
-//   reports/report_form.cpp                 constructor, Form_Load, Form_Unload, LoadGraphCaptions,
+//   reports/report_form.cpp                 constructor, Form_Load, Form_Unload (loadWindow,
+//                                           unloadWindow), LoadGraphCaptions,
 //                                           LoadLabLists, ExportCutSymRows, setwindowsize1, Timer4_Timer
-//   reports/report_window_controls.cpp      cmdsd_Click and _MouseMove, Form_KeyDown, Form_Activate,
+//   reports/report_window_controls.cpp      cmdsd_Click and _MouseMove, Form_KeyDown (keyDown),
+//                                           Form_Activate (activateWindow),
 //                                           Command3_Click, Command_exp_Click, FillReportList,
 //                                           chkpolish_Click, cboReportName_Click, CMDYK_Click,
 //                                           startPrint, Timer2_Timer
@@ -146,10 +148,17 @@ public:
     forms::Label frm_wait{*this, "frm_wait"};
     forms::Menu fileMenu{*this, "fil1"};
 
-    void Form_Load() override;
-    void Form_Unload(int& cancel) override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_Activate() override;
+    // The window's events. None of its members defined out of line is virtual, so every
+    // folder that uses the window has its type information (a sanitized build checks it
+    // at each use), while the events' code stays in src/reports.
+    void Form_Load() override { loadWindow(); }
+    void Form_Unload(int& cancel) override { unloadWindow(cancel); }
+    void Form_KeyDown(int& KeyCode, int Shift) override { keyDown(KeyCode, Shift); }
+    void Form_Activate() override { activateWindow(); }
+    void loadWindow();
+    void unloadWindow(int& cancel);
+    void keyDown(int& KeyCode, int Shift);
+    void activateWindow();
     void cmdsd_Click(int Index);
     void cmdsd_MouseMove(int Index);
     void Command3_Click();
