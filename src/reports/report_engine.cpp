@@ -36,7 +36,8 @@ std::string unwritableReason(const std::filesystem::path& file) {
     const auto status = std::filesystem::status(folder, ec);
     if (!std::filesystem::exists(status)) return named + " does not exist";
     if (!std::filesystem::is_directory(status)) return named + " is no folder";
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) return named + " cannot be written to (" + std::strerror(errno) + ")";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return named + " cannot be written to (" + std::strerror(errno) + ")";
     return "";
 }
 
@@ -163,7 +164,8 @@ void Report::Export(bool /*promptUser*/) {
     if (o.DiskFileName.empty()) throw vb::Failure(vb::ErrorNumber::FileNotFound, "The report export has no file name");
     const std::filesystem::path file = o.DiskFileName;
     if (const std::string why = unwritableReason(file); !why.empty())
-        throw vb::Failure(vb::ErrorNumber::FileNotFound, "The file \"" + file.string() + "\" cannot be written: " + why + ".");
+        throw vb::Failure(vb::ErrorNumber::FileNotFound,
+                          "The file \"" + file.string() + "\" cannot be written: " + why + ".");
     switch (o.FormatType) {
         case crEFTPortableDocFormat:
             rendererOf(*context_).writePdf(pages(), file);

@@ -168,8 +168,8 @@ SheetCell numberCell(int column, double value, int decimals, const TextStyle& st
 struct Sheet {
     std::vector<SheetRow> rows;
     std::vector<std::pair<size_t, size_t>> wholeWidth, toTheEnd;  // row, cell
-    std::vector<size_t> headings;                                  // the tables' heading rows
-    std::vector<std::pair<size_t, size_t>> sections;               // each section's first and end row
+    std::vector<size_t> headings;                                 // the tables' heading rows
+    std::vector<std::pair<size_t, size_t>> sections;              // each section's first and end row
     int columns = 1;
 
     SheetRow& add() { return rows.emplace_back(); }
@@ -326,8 +326,8 @@ void addTable(Sheet& sheet, const ReportItem& item, const std::vector<std::vecto
                 if (const auto& f = figures[r][i]) {
                     const bool own = split[r] == i;
                     for (size_t k = own ? part : 0; k < (own ? part + 1 : f->values.size()); ++k)
-                        row.cells.push_back(numberCell(first[i] + static_cast<int>(own ? 0 : k), f->values[k],
-                                                       f->decimals[k], style));
+                        row.cells.push_back(
+                            numberCell(first[i] + static_cast<int>(own ? 0 : k), f->values[k], f->decimals[k], style));
                     if (!f->mark.empty()) row.cells.push_back(textCell(first[i] + slots[i], f->mark, body));
                     continue;
                 }
@@ -429,7 +429,6 @@ double spanned(const std::vector<double>& widths, const SheetCell& cell) {
     return width;
 }
 
-
 // The rows before which a page begins. The sheet prints fitted to the page's width, so a
 // page holds the page's height between its margins at the scale that fits the columns
 // (a column of width w is 7 w + 5 pixels wide, as the spreadsheet programs draw it), less a
@@ -445,7 +444,8 @@ std::vector<size_t> pageBreaks(const ReportDefinition& d, const Sheet& sheet, co
     const double page = (d.pageHeight - 2 * d.margin) / 25.4 * 72 / scale * kPageRoom;
     const auto height = [&](size_t from, size_t to) {
         double h = 0;
-        for (size_t r = from; r < to; ++r) h += sheet.rows[r].height > 0 ? sheet.rows[r].height : kSheetDefaultRowHeight;
+        for (size_t r = from; r < to; ++r)
+            h += sheet.rows[r].height > 0 ? sheet.rows[r].height : kSheetDefaultRowHeight;
         return h;
     };
     std::vector<size_t> breaks;
@@ -459,7 +459,7 @@ std::vector<size_t> pageBreaks(const ReportDefinition& d, const Sheet& sheet, co
         if (whole > page) {
             const auto heading = std::lower_bound(sheet.headings.begin(), sheet.headings.end(), from);
             keep = heading != sheet.headings.end() && *heading < to ? std::min(to, *heading + 1 + kRowsWithHeading)
-                                                                     : std::min(to, from + 1);
+                                                                    : std::min(to, from + 1);
         }
         if (used > 0 && used + height(from, keep) > page) {
             breaks.push_back(from);

@@ -44,7 +44,7 @@ struct SheetRow {
 
 struct SheetLayout {
     std::vector<SheetRow> rows;
-    std::vector<double> widths;     // of the columns, in the sheet's character units
+    std::vector<double> widths;      // of the columns, in the sheet's character units
     std::vector<size_t> pageBreaks;  // the rows (from 0) before which a page begins
 };
 

@@ -6,6 +6,7 @@
 #include "qt/graded_stone.h"
 #include "support/rtf_reading.h"
 #include "support/sql_script.h"
+#include "support/text_columns.h"
 #include "support/workbook_reading.h"
 
 #include <algorithm>
@@ -29,28 +30,11 @@ const std::vector<std::vector<std::string>> kLines = {{"Lot", "007", "Colour", "
                                                       {"Machine", "-", "Polish", "EX"},
                                                       {"Company", "Brillora Cutting", "Symmetry", "VG"}};
 
-// The words of a line, split at runs of two blanks or more (pdftotext's column gaps).
-std::vector<std::string> columnsOf(const std::string& line) {
-    std::vector<std::string> words;
-    std::string word;
-    for (size_t i = 0; i <= line.size(); ++i) {
-        const bool gap = i == line.size() || (line[i] == ' ' && i + 1 < line.size() && line[i + 1] == ' ');
-        if (!gap) {
-            word += line[i];
-            continue;
-        }
-        if (const auto a = word.find_first_not_of(' '); a != std::string::npos)
-            words.push_back(word.substr(a, word.find_last_not_of(' ') - a + 1));
-        word.clear();
-    }
-    return words;
-}
-
 // The PDF's line that begins with the detail's name, as columns.
 std::vector<std::string> pdfLine(const std::string& text, const std::string& name) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
-        const auto words = columnsOf(line);
+        const auto words = testing::textColumns(line);
         if (!words.empty() && words.front() == name) return words;
     }
     return {};

@@ -5,13 +5,15 @@
 // label, a mark beside it in a cell of its own.
 #include "app/recut_commands.h"
 #include "qt/graded_stone.h"
+#include "support/text_columns.h"
 #include "support/workbook_reading.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <map>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -140,29 +142,35 @@ const Sample kSamples[] = {{"older_generation.txt", "Brilliant", false},
                            {"princess.txt", "Princess", false}};
 const char* const kReports[] = {"Full", "LabPairs", "BorderLine", "Recut", "FacetWare", "StoneData", "Summary"};
 
-TEST(ReportWorkbook, EveryReportOfEverySamplePrintsToItsPageWithEveryTextInside) {
+// Every report of every sample: each sample graded (and recut where it asks for it), then
+// each of its reports.
+void forEveryReport(const std::function<void(GradedStone&, const Sample&, const char*)>& each) {
     for (const Sample& sample : kSamples) {
         GradedStone stone(sample.file);
         if (sample.recut) {
             int16_t ex = 0;
             Command11_Click(stone.program, ex);
         }
-        for (const char* report : kReports) {
-            const std::string name = std::string(sample.shape) + "_" + report;
-            SCOPED_TRACE(std::string(sample.file) + " " + name);
-            const ReadWorkbook book = readWorkbook(exportWorkbook(stone, name + ".rpt", name + "-" + sample.file));
-            ASSERT_EQ(book.failure, "");
-            ASSERT_EQ(book.sheets.size(), 1u);
-            const ReadSheet& sheet = book.sheets.front();
-            EXPECT_EQ(joined(pageFaults(sheet, std::string(report) == "LabPairs")), "");
-            EXPECT_EQ(joined(figuresInText(sheet)), "");
-            EXPECT_GE(sheet.cells.size(), 3u);
-            // About as many pages as the report's own.
-            const int pages = pdfPages(stone, name + ".rpt");
-            EXPECT_GE(pages, 1);
-            EXPECT_LE(printedPages(sheet), pages + 1) << "the report prints on " << pages;
-        }
+        for (const char* report : kReports) each(stone, sample, report);
     }
+}
+
+TEST(ReportWorkbook, EveryReportOfEverySamplePrintsToItsPageWithEveryTextInside) {
+    forEveryReport([](GradedStone& stone, const Sample& sample, const char* report) {
+        const std::string name = std::string(sample.shape) + "_" + report;
+        SCOPED_TRACE(std::string(sample.file) + " " + name);
+        const ReadWorkbook book = readWorkbook(exportWorkbook(stone, name + ".rpt", name + "-" + sample.file));
+        ASSERT_EQ(book.failure, "");
+        ASSERT_EQ(book.sheets.size(), 1u);
+        const ReadSheet& sheet = book.sheets.front();
+        EXPECT_EQ(joined(pageFaults(sheet, std::string(report) == "LabPairs")), "");
+        EXPECT_EQ(joined(figuresInText(sheet)), "");
+        EXPECT_GE(sheet.cells.size(), 3u);
+        // About as many pages as the report's own.
+        const int pages = pdfPages(stone, name + ".rpt");
+        EXPECT_GE(pages, 1);
+        EXPECT_LE(printedPages(sheet), pages + 1) << "the report prints on " << pages;
+    });
 }
 
 // The workbooks printed by an office suite (LibreOffice, converting them to PDF at once with
@@ -188,22 +196,6 @@ std::vector<std::vector<std::string>> officePages(const std::vector<std::filesys
     return all;
 }
 
-// A line's texts, split at runs of two blanks or more (pdftotext's column gaps).
-std::vector<std::string> lineTexts(const std::string& line) {
-    std::vector<std::string> texts;
-    std::string text;
-    for (size_t i = 0; i <= line.size(); ++i) {
-        if (i < line.size() && !(line[i] == ' ' && i + 1 < line.size() && line[i + 1] == ' ')) {
-            text += line[i];
-            continue;
-        }
-        if (const auto a = text.find_first_not_of(' '); a != std::string::npos)
-            texts.push_back(text.substr(a, text.find_last_not_of(' ') - a + 1));
-        text.clear();
-    }
-    return texts;
-}
-
 // Every fault of a workbook as an office suite prints it: a page without its footer, a page
 // that ends with a table's title or heading row apart from the table's rows, a word of a
 // text cell that is not printed (cut at the page's edge).
@@ -227,12 +219,12 @@ std::vector<std::string> printFaults(const ReadSheet& sheet, const std::vector<s
         std::vector<std::string> lines;
         std::istringstream in(pages[p]);
         for (std::string line; std::getline(in, line);)
-            if (!lineTexts(line).empty()) lines.push_back(line);
+            if (!testing::textColumns(line).empty()) lines.push_back(line);
         const std::string footer = "Page " + std::to_string(p + 1) + " of " + std::to_string(pages.size());
         if (lines.empty() || lines.back().find(footer) == std::string::npos)
             faults.push_back("page " + std::to_string(p + 1) + " without \"" + footer + "\"");
         if (p + 1 < pages.size() && lines.size() >= 2 &&
-            std::find(bold.begin(), bold.end(), lineTexts(lines[lines.size() - 2])) != bold.end())
+            std::find(bold.begin(), bold.end(), testing::textColumns(lines[lines.size() - 2])) != bold.end())
             faults.push_back("page " + std::to_string(p + 1) + " ends with \"" + lines[lines.size() - 2] + "\"");
     }
     for (const auto& [at, cell] : sheet.cells) {
@@ -251,20 +243,13 @@ TEST(ReportWorkbook, AnOfficeSuitePrintsEveryWorkbookWhole) {
     std::vector<std::filesystem::path> files;
     std::vector<std::string> names;
     std::vector<ReadSheet> sheets;
-    for (const Sample& sample : kSamples) {
-        GradedStone stone(sample.file);
-        if (sample.recut) {
-            int16_t ex = 0;
-            Command11_Click(stone.program, ex);
-        }
-        for (const char* report : kReports) {
-            const std::string name = std::string("printed-") + sample.shape + "_" + report + "-" + sample.file;
-            const auto file = exportWorkbook(stone, std::string(sample.shape) + "_" + report + ".rpt", name);
-            files.push_back(std::filesystem::path(FACETRIX_ARTEFACTS) / "workbooks" / (name + ".xlsx"));
-            names.push_back(name);
-            sheets.push_back(readWorkbook(file).sheets.at(0));
-        }
-    }
+    forEveryReport([&](GradedStone& stone, const Sample& sample, const char* report) {
+        const std::string name = std::string("printed-") + sample.shape + "_" + report + "-" + sample.file;
+        const auto file = exportWorkbook(stone, std::string(sample.shape) + "_" + report + ".rpt", name);
+        files.push_back(std::filesystem::path(FACETRIX_ARTEFACTS) / "workbooks" / (name + ".xlsx"));
+        names.push_back(name);
+        sheets.push_back(readWorkbook(file).sheets.at(0));
+    });
     const auto printed = officePages(files);
     for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(joined(printFaults(sheets[i], printed[i])), "") << names[i];
 }
