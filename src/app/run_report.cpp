@@ -279,6 +279,15 @@ std::vector<std::string> printFailedPairs(const Program& program, const std::str
     return missing;
 }
 
+// The production details typed into the User Information, as the reports show them (the
+// view "UserInformation"): one line each, "-" for an empty one; nothing while none is typed.
+void printUserInformation(StoredTables& stored, std::ostream& out) {
+    const auto rows = ordered(stored.rows("UserInformation"));
+    if (std::none_of(rows.begin(), rows.end(), [](const Row& row) { return column(row, "Typed") == "1"; })) return;
+    out << "User information:\n";
+    for (const Row& row : rows) gradeLine(out, column(row, "NAME"), column(row, "VALUE"));
+}
+
 }  // namespace
 
 int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
@@ -317,6 +326,7 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
         out << "Not graded: the run ends for a " << type << " export\n";
         return 0;
     }
+    printUserInformation(stored, out);
     std::vector<std::string> missing;
     if (type.empty()) {
         out << "Grades: missing (the start-up road did not read the export)\n";

@@ -12,6 +12,7 @@
 #include "platform/fs.h"
 #include "platform/leftover_files.h"
 #include "platform/spreadsheet.h"
+#include "platform/workbook_lock.h"
 #include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
@@ -114,10 +115,17 @@ void FrmStoneID::ExportData() {
         exportProgress.setValue(2);
         exportProgress.setValue(3);
 
+        // A workbook open in an office suite is left as it is: saving over it would lose
+        // what the suite saves next. Nothing of the stone is written then.
+        const auto exportFile = std::filesystem::path(vb::Trim(TxtExport.Text())) / "VuvideExport.xls";
+        if (const auto holder = platform::workbookHolder(exportFile)) {
+            information(program_, platform::workbookHeldText(exportFile, *holder));
+            return;
+        }
         templateBook.app = program_.exports.startSpreadsheet();
         templateBook.book = &templateBook.app->open(program_.folder.find("Template_GIA.xls"));
         exportBook.app = program_.exports.startSpreadsheet();
-        exportBook.book = &exportBook.app->open(std::filesystem::path(vb::Trim(TxtExport.Text())) / "VuvideExport.xls");
+        exportBook.book = &exportBook.app->open(exportFile);
         platform::Worksheet& layout = templateBook.book->firstSheet();
         platform::Worksheet& sheet = exportBook.book->firstSheet();
 

@@ -12,7 +12,7 @@ namespace facetrix::platform {
 
 class ConsoleDialogs : public Dialogs {
 public:
-    explicit ConsoleDialogs(std::ostream& out = std::cerr, std::string programTitle = "Facetrix")
+    explicit ConsoleDialogs(std::ostream& out = std::cerr, std::string programTitle = kProgramTitle)
         : out_(out), programTitle_(std::move(programTitle)) {}
 
     MsgBoxResult msgBox(const MessageRequest& request) override;

@@ -38,6 +38,9 @@ enum class MsgBoxResult {
     No = 7,
 };
 
+// The program's name as a window or message box without a title of its own shows it.
+inline constexpr const char* kProgramTitle = "Facetrix";
+
 struct MessageRequest {
     std::string prompt{};
     MsgBoxButtons buttons = MsgBoxButtons::OKOnly;

@@ -14,7 +14,7 @@ namespace facetrix::qt {
 
 class QtDialogs : public platform::Dialogs {
 public:
-    explicit QtDialogs(std::string programTitle = "Facetrix") : programTitle_(std::move(programTitle)) {}
+    explicit QtDialogs(std::string programTitle = platform::kProgramTitle) : programTitle_(std::move(programTitle)) {}
 
     platform::MsgBoxResult msgBox(const platform::MessageRequest& request) override;
     std::string inputBox(const platform::InputRequest& request) override;

@@ -3,6 +3,7 @@
 #include "qt/report_drawing.h"
 
 #include "common/cut_geometry.h"
+#include "platform/dialogs.h"
 #include "program.h"
 #include "qt/exposure.h"
 #include "qt/offscreen.h"
@@ -347,6 +348,7 @@ void QtReportRenderer::ensureApplication() {
         static char name[] = "facetrix";
         static char* argv[] = {name, nullptr};
         ownApplication_ = new QGuiApplication(argc, argv);
+        QGuiApplication::setApplicationName(platform::kProgramTitle);
     }
     // The fonts are registered before the first text is measured or drawn.
     reportFamily();

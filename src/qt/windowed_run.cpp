@@ -97,6 +97,9 @@ int runWindowed(int argc, char** argv, Program& program, const std::function<voi
     const bool offscreen = useOffscreenWithoutDisplay();
     const RuntimeFolder runtime;
     QApplication application(argc, argv);
+    // A window or message box without a title of its own shows the program's name, written
+    // as everywhere else, not the executable's file name.
+    QApplication::setApplicationName(platform::kProgramTitle);
     QApplication::setQuitOnLastWindowClosed(false);  // the windows' unload decides
     QtEventLoop loop;
     QtWindowHost host;
@@ -138,7 +141,8 @@ void tellAtStart(int argc, char** argv, const std::string& text) {
     if (useOffscreenWithoutDisplay()) return;  // nobody would see it
     const RuntimeFolder runtime;
     QApplication application(argc, argv);
-    QMessageBox::critical(nullptr, "Facetrix", QString::fromStdString(text));
+    QApplication::setApplicationName(platform::kProgramTitle);
+    QMessageBox::critical(nullptr, platform::kProgramTitle, QString::fromStdString(text));
 }
 
 }  // namespace facetrix::qt

@@ -152,27 +152,38 @@ std::string picture(sqlite3* db, const std::string& name) {
     return bytes;
 }
 
-// fmt(value, pattern): a stored number in a display format ("0.00", "0.000"), as the
-// program writes its numbers (vb::Format); a value that is no number (empty, "-", a word)
-// stays as it is, and so does every value under a pattern vb::Format does not know. The
-// marks "*" after a recut value that differs from the stone as loaded (one for each time it
-// was marked) become one " *" after the formatted number.
-void formatFunction(sqlite3_context* context, int, sqlite3_value** args) {
-    if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const auto* raw = reinterpret_cast<const char*>(sqlite3_value_text(args[0]));
-    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(args[1]));
+// A stored value in a display format ("0.00", "0.000"), as the program writes its numbers
+// (vb::Format); a value that is no number (empty, "-", a word) stays as it is, and so does
+// every value under a pattern vb::Format does not know. `marked` tells whether the value
+// carried the marks "*" of a recut value that differs from the stone as loaded (one for
+// each time it was marked); the text is without them.
+std::string formatted(const char* raw, const char* pattern, bool& marked) {
     std::string shown = raw ? raw : "";
     const size_t marks = shown.find_last_not_of('*') + 1;
-    const bool marked = marks > 0 && marks < shown.size();
+    marked = marks > 0 && marks < shown.size();
     if (marked) shown.erase(marks);
     try {
         shown = vb::Format(std::string_view(shown), pattern ? pattern : "");
     } catch (const vb::Failure& unknownPattern) {
         vb::noteCaught(unknownPattern);
     }
+    return shown;
+}
+
+const char* textOf(sqlite3_value* value) { return reinterpret_cast<const char*>(sqlite3_value_text(value)); }
+
+// fmt(value, pattern): the value formatted, a marked value with one " *" after it.
+// fmt(value, pattern, loaded): the same, but the mark stays only where the figure as
+// printed differs from the value as loaded printed alike: a difference the reader can see.
+void formatFunction(sqlite3_context* context, int arguments, sqlite3_value** args) {
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    bool marked = false, ignored = false;
+    std::string shown = formatted(textOf(args[0]), textOf(args[1]), marked);
+    if (marked && arguments == 3 && sqlite3_value_type(args[2]) != SQLITE_NULL)
+        marked = formatted(textOf(args[2]), textOf(args[1]), ignored) != shown;
     if (marked) shown += " *";
     sqlite3_result_text(context, shown.c_str(), static_cast<int>(shown.size()), SQLITE_TRANSIENT);
 }
@@ -216,6 +227,7 @@ ReportContent readFrom(const ReportDefinition& definition, const std::shared_ptr
                        const std::string& today) {
     sqlite3* raw = db.get();
     db::detail::defineFunctionOnce(raw, "fmt", 2, formatFunction);
+    db::detail::defineFunctionOnce(raw, "fmt", 3, formatFunction);
 
     std::map<std::string, Rows> data;
     for (const ReportQuery& q : definition.queries) data[q.name] = run(raw, q);

@@ -8,9 +8,12 @@
 #include "reports/report_writers.h"
 #include "vb/failure.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <optional>
+#include <unistd.h>
 
 namespace facetrix::reports {
 namespace {
@@ -22,6 +25,20 @@ std::string systemDate() {
     char text[16];
     std::strftime(text, sizeof text, "%d.%m.%Y", &local);
     return text;
+}
+
+// A file the export cannot write, named with the reason before anything is drawn: its
+// folder missing, no folder, or closed to this user. "" when it can be written.
+std::string unwritableReason(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    const std::string named = "the folder \"" + folder.string() + "\"";
+    std::error_code ec;
+    const auto status = std::filesystem::status(folder, ec);
+    if (!std::filesystem::exists(status)) return named + " does not exist";
+    if (!std::filesystem::is_directory(status)) return named + " is no folder";
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return named + " cannot be written to (" + std::strerror(errno) + ")";
+    return "";
 }
 
 }  // namespace
@@ -146,6 +163,9 @@ void Report::Export(bool /*promptUser*/) {
         throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "The report export has no disk-file destination");
     if (o.DiskFileName.empty()) throw vb::Failure(vb::ErrorNumber::FileNotFound, "The report export has no file name");
     const std::filesystem::path file = o.DiskFileName;
+    if (const std::string why = unwritableReason(file); !why.empty())
+        throw vb::Failure(vb::ErrorNumber::FileNotFound,
+                          "The file \"" + file.string() + "\" cannot be written: " + why + ".");
     switch (o.FormatType) {
         case crEFTPortableDocFormat:
             rendererOf(*context_).writePdf(pages(), file);

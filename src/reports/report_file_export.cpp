@@ -151,7 +151,8 @@ std::optional<std::filesystem::path> ExportReportFile(Program& program, Display 
         r.CurrentReportObject->Export(false);
         written = file;
     });
-    if (failure) tellOperator(program, "The report was not exported: " + *failure);
+    if (failure)
+        tellOperator(program, *failure + (failure->ends_with('.') ? "" : ".") + " The report was not exported.");
     return written;
 }
 

@@ -88,6 +88,10 @@ void writeReportWorkbook(const ReportDefinition& definition, const ReportContent
     const SheetLayout layout = layOutSheet(definition, content);
     for (size_t j = 0; j < layout.widths.size(); ++j)
         worksheet_set_column(sheet, static_cast<lxw_col_t>(j), static_cast<lxw_col_t>(j), layout.widths[j], nullptr);
+    // A page break before a section that would run past a page's end.
+    std::vector<lxw_row_t> breaks(layout.pageBreaks.begin(), layout.pageBreaks.end());
+    breaks.push_back(0);  // the list's end
+    if (breaks.size() > 1) worksheet_set_h_pagebreaks(sheet, breaks.data());
     Formats formats(book);
     for (size_t r = 0; r < layout.rows.size(); ++r) {
         const auto row = static_cast<lxw_row_t>(r);

@@ -44,6 +44,14 @@ constexpr double kPixelsPerUnit = 7, kColumnPadding = 0.8, kRightGap = 2;
 constexpr double kSmallestScale = 0.7;
 // A table's last column holding texts longer than this spans to the sheet's last column.
 constexpr double kLongText = 30;
+// The share of a page's height the page breaks count on, and the rows of a table that
+// stay on its heading's page.
+constexpr double kPageRoom = 0.95;
+constexpr size_t kRowsWithHeading = 2;
+// The widest a column may be, as a share of the page's width between its margins: a digit of
+// the widest common default face (DejaVu Sans, which stands in where the sheet's own is
+// missing) is about a third wider than the sheet's own.
+constexpr double kWidestColumn = 0.7;
 
 std::string trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(' ');
@@ -160,6 +168,8 @@ SheetCell numberCell(int column, double value, int decimals, const TextStyle& st
 struct Sheet {
     std::vector<SheetRow> rows;
     std::vector<std::pair<size_t, size_t>> wholeWidth, toTheEnd;  // row, cell
+    std::vector<size_t> headings;                                 // the tables' heading rows
+    std::vector<std::pair<size_t, size_t>> sections;              // each section's first and end row
     int columns = 1;
 
     SheetRow& add() { return rows.emplace_back(); }
@@ -219,12 +229,48 @@ void addText(Sheet& sheet, const ContentItem& c) {
     sheet.wholeWidth.emplace_back(sheet.rows.size() - 1, 0);
 }
 
+// The labels of the rows that a row of several figures becomes: the label's own parts where
+// it names one per figure ("Length \u00d7 width \u00d7 depth"), a range's ends ("Diameter,
+// smallest", "Diameter, largest"), else the label numbered.
+std::vector<std::string> partLabels(const std::string& label, const Figures& f) {
+    const size_t n = f.values.size();
+    std::vector<std::string> parts;
+    for (size_t at = 0;;) {
+        const size_t next = label.find(f.separator, at);
+        parts.push_back(trimmed(label.substr(at, next == std::string::npos ? std::string::npos : next - at)));
+        if (next == std::string::npos) break;
+        at = next + f.separator.size();
+    }
+    if (parts.size() == n) {
+        for (std::string& part : parts)
+            if (!part.empty()) part[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(part[0])));
+        return parts;
+    }
+    if (n == 2 && f.separator == kSeparators[0]) return {label + ", smallest", label + ", largest"};
+    parts.clear();
+    for (size_t k = 0; k < n; ++k) parts.push_back(label + " " + std::to_string(k + 1));
+    return parts;
+}
+
 void addTable(Sheet& sheet, const ReportItem& item, const std::vector<std::vector<std::string>>& rows) {
     const size_t n = item.columns.size();
     std::vector<std::vector<std::optional<Figures>>> figures;
     for (const auto& cells : rows) {
         figures.emplace_back(n);
         for (size_t i = 0; i < n && i < cells.size(); ++i) figures.back()[i] = figuresOf(cells[i]);
+    }
+    // A row whose label (its first cell, a text) goes with one cell of several figures
+    // becomes a row per figure, each labelled by what it measures: the cell it splits.
+    std::vector<size_t> split(rows.size(), 0);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (n < 2 || rows[r].empty() || rows[r][0].empty() || figures[r][0]) continue;
+        int several = 0;
+        for (size_t i = 1; i < n; ++i)
+            if (figures[r][i] && figures[r][i]->values.size() > 1) {
+                split[r] = i;
+                ++several;
+            }
+        if (several != 1) split[r] = 0;
     }
     // Each column's cells: as many as its most figures, one more for marks where it has
     // them; the unit every figure of the column shares goes into its heading.
@@ -242,7 +288,7 @@ void addTable(Sheet& sheet, const ReportItem& item, const std::vector<std::vecto
                 textual[i] = textual[i] || (i < rows[r].size() && !rows[r][i].empty());
                 continue;
             }
-            slots[i] = std::max(slots[i], static_cast<int>(f->values.size()));
+            if (split[r] != i) slots[i] = std::max(slots[i], static_cast<int>(f->values.size()));
             marks[i] = marks[i] || !f->mark.empty();
             if (f->unit.empty() || (any && units[i] != f->unit)) shared = false;
             units[i] = f->unit;
@@ -260,32 +306,41 @@ void addTable(Sheet& sheet, const ReportItem& item, const std::vector<std::vecto
         heading.cells.back().align = item.columns[i].align;
     }
     const size_t headingRow = sheet.rows.size() - 1;
+    sheet.headings.push_back(headingRow);
     for (size_t r = 0; r < rows.size(); ++r) {
         const auto& cells = rows[r];
         // A unit of a column that mixes units goes into the row's label.
         std::string rowUnit;
         for (size_t i = 1; i < n; ++i)
             if (const auto& f = figures[r][i]; f && units[i].empty() && !f->unit.empty()) rowUnit = f->unit;
-        SheetRow& row = sheet.add();
-        for (size_t i = 0; i < n && i < cells.size(); ++i) {
-            TextStyle style = body;
-            style.align = item.columns[i].align;
-            if (const auto& f = figures[r][i]) {
-                for (size_t k = 0; k < f->values.size(); ++k)
-                    row.cells.push_back(
-                        numberCell(first[i] + static_cast<int>(k), f->values[k], f->decimals[k], style));
-                if (!f->mark.empty()) row.cells.push_back(textCell(first[i] + slots[i], f->mark, body));
-                continue;
+        const std::vector<std::string> labels =
+            split[r] ? partLabels(cells[0], *figures[r][split[r]]) : std::vector<std::string>{};
+        const size_t parts = split[r] ? labels.size() : 1;
+        for (size_t part = 0; part < parts; ++part) {
+            SheetRow& row = sheet.add();
+            for (size_t i = 0; i < n && i < cells.size(); ++i) {
+                // The rows after a split row's first hold its label and the figure of their own.
+                if (part > 0 && i != 0 && i != split[r]) continue;
+                TextStyle style = body;
+                style.align = item.columns[i].align;
+                if (const auto& f = figures[r][i]) {
+                    const bool own = split[r] == i;
+                    for (size_t k = own ? part : 0; k < (own ? part + 1 : f->values.size()); ++k)
+                        row.cells.push_back(
+                            numberCell(first[i] + static_cast<int>(own ? 0 : k), f->values[k], f->decimals[k], style));
+                    if (!f->mark.empty()) row.cells.push_back(textCell(first[i] + slots[i], f->mark, body));
+                    continue;
+                }
+                std::string mark;
+                const std::string text = withoutMark(cells[i], mark);
+                if (!mark.empty()) {
+                    row.cells.push_back(textCell(first[i], text, style));
+                    row.cells.push_back(textCell(first[i] + slots[i], mark, body));
+                    continue;
+                }
+                const std::string label = split[r] && i == 0 ? labels[part] : cells[i];
+                row.cells.push_back(textCell(first[i], i == 0 ? withUnit(label, rowUnit) : label, style));
             }
-            std::string mark;
-            const std::string text = withoutMark(cells[i], mark);
-            if (!mark.empty()) {
-                row.cells.push_back(textCell(first[i], text, style));
-                row.cells.push_back(textCell(first[i] + slots[i], mark, body));
-                continue;
-            }
-            const bool label = i == 0 && !rowUnit.empty();
-            row.cells.push_back(textCell(first[i], label ? withUnit(cells[i], rowUnit) : cells[i], style));
         }
     }
     const int last = first[n - 1] + slots[n - 1] + (marks[n - 1] ? 1 : 0) - 1;
@@ -374,6 +429,52 @@ double spanned(const std::vector<double>& widths, const SheetCell& cell) {
     return width;
 }
 
+// The rows before which a page begins. The sheet prints fitted to the page's width, so a
+// page holds the page's height between its margins at the scale that fits the columns
+// (a column of width w is 7 w + 5 pixels wide, as the spreadsheet programs draw it), less a
+// little for the programs' own rounding. A section that would run past a page's end begins
+// a page of its own when it fits on one; a longer one does when its rows up to its first
+// table's heading and first rows would not fit: a title or a heading never ends a page
+// apart from its table's rows.
+std::vector<size_t> pageBreaks(const ReportDefinition& d, const Sheet& sheet, const std::vector<double>& widths) {
+    double columnsPx = 0;
+    for (double w : widths) columnsPx += kPixelsPerUnit * w + 5;
+    const double printablePx = (d.pageWidth - 2 * d.margin) / 25.4 * 96;
+    const double scale = std::min(1.0, printablePx / columnsPx);
+    const double page = (d.pageHeight - 2 * d.margin) / 25.4 * 72 / scale * kPageRoom;
+    const auto height = [&](size_t from, size_t to) {
+        double h = 0;
+        for (size_t r = from; r < to; ++r)
+            h += sheet.rows[r].height > 0 ? sheet.rows[r].height : kSheetDefaultRowHeight;
+        return h;
+    };
+    std::vector<size_t> breaks;
+    double used = 0;
+    for (const auto& [from, to] : sheet.sections) {
+        if (from == to) continue;
+        const double whole = height(from, to);
+        // The section's start that stays together: all of it, or up to its first table's
+        // heading and the rows that follow it.
+        size_t keep = to;
+        if (whole > page) {
+            const auto heading = std::lower_bound(sheet.headings.begin(), sheet.headings.end(), from);
+            keep = heading != sheet.headings.end() && *heading < to ? std::min(to, *heading + 1 + kRowsWithHeading)
+                                                                    : std::min(to, from + 1);
+        }
+        if (used > 0 && used + height(from, keep) > page) {
+            breaks.push_back(from);
+            used = 0;
+        }
+        // The rows of the section as the pages take them.
+        for (size_t r = from; r < to; ++r) {
+            const double h = height(r, r + 1);
+            if (used > 0 && used + h > page) used = 0;
+            used += h;
+        }
+    }
+    return breaks;
+}
+
 }  // namespace
 
 std::optional<Figures> figuresOf(const std::string& whole) {
@@ -388,6 +489,7 @@ std::optional<Figures> figuresOf(const std::string& whole) {
     std::vector<std::string> parts{text};
     for (const char* separator : kSeparators)
         if (text.find(separator) != std::string::npos) {
+            f.separator = separator;
             parts.clear();
             for (size_t at = 0;;) {
                 const size_t next = text.find(separator, at);
@@ -433,7 +535,8 @@ double sheetTextWidth(const std::string& text, double size, bool bold) {
 
 SheetLayout layOutSheet(const ReportDefinition& definition, const ReportContent& content) {
     Sheet sheet;
-    for (const ContentSection& s : content.sections)
+    for (const ContentSection& s : content.sections) {
+        const size_t start = sheet.rows.size();
         for (const ContentItem& c : s.items) {
             switch (c.item->kind) {
                 case ItemKind::Text:
@@ -449,6 +552,8 @@ SheetLayout layOutSheet(const ReportDefinition& definition, const ReportContent&
                     break;
             }
         }
+        sheet.sections.emplace_back(start, sheet.rows.size());
+    }
     for (const auto& [r, k] : sheet.wholeWidth) sheet.rows[r].cells[k].span = sheet.columns;
     for (const auto& [r, k] : sheet.toTheEnd) {
         SheetCell& cell = sheet.rows[r].cells[k];
@@ -477,6 +582,10 @@ SheetLayout layOutSheet(const ReportDefinition& definition, const ReportContent&
                 total += word - have;
             }
         }
+    // No column wider than a page holds it unscaled: a reader that fits the page's width by
+    // whole columns (LibreOffice) prints such a column cut, and one whose default face is
+    // wider than the sheet's sets every column wider. Its texts wrap instead.
+    for (double& width : layout.widths) width = std::min(width, printable * kWidestColumn);
     // Texts wider than their columns wrap; each row as tall as its most lines.
     for (SheetRow& row : sheet.rows) {
         int lines = 1;
@@ -493,6 +602,7 @@ SheetLayout layOutSheet(const ReportDefinition& definition, const ReportContent&
         const double lineHeight = kSheetDefaultRowHeight * size / kSheetFontSize;
         if (lines > 1 || size != kSheetFontSize) row.height = lines * lineHeight;
     }
+    layout.pageBreaks = pageBreaks(definition, sheet, layout.widths);
     layout.rows = std::move(sheet.rows);
     return layout;
 }

@@ -21,6 +21,7 @@ struct Figures {
     std::vector<int> decimals;  // as the text shows them
     std::string unit;           // "%", "°", "ct", "mm"; "" for bare numbers
     std::string mark;           // "*", "(e)"; "" for none
+    std::string separator;      // between several figures: " - " (a range), " \u00d7 " (a product)
 };
 std::optional<Figures> figuresOf(const std::string& text);
 
@@ -43,7 +44,8 @@ struct SheetRow {
 
 struct SheetLayout {
     std::vector<SheetRow> rows;
-    std::vector<double> widths;  // of the columns, in the sheet's character units
+    std::vector<double> widths;      // of the columns, in the sheet's character units
+    std::vector<size_t> pageBreaks;  // the rows (from 0) before which a page begins
 };
 
 inline constexpr double kSheetFontSize = 11;          // the workbook's default font, in points

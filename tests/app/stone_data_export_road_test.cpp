@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -164,6 +165,51 @@ TEST(StoneDataExportRoad, AFailedExportAppendsNothingAndItsRetryAppendsOnce) {
          at = added.find("\nGIRDLE_TYPE_DEV=", at + 1))
         ++blocks;
     EXPECT_EQ(blocks, 1u) << added;
+}
+
+std::string bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A workbook an office suite has open, as its lock file beside it says: the grader is told
+// who holds it since when, and nothing of the stone is written; once it is closed, the
+// export writes the row.
+TEST(StoneDataExportRoad, AWorkbookOpenInAnOfficeSuiteIsLeftAsItIs) {
+    struct Case {
+        const char* lockFile;
+        std::string content;
+        const char* told;
+    };
+    const Case cases[] = {
+        {".~lock.VuvideExport.xls#", "Jane Doe,jdoe,desk-3,15.12.2026 21:50,file:///home/jdoe/.config/libreoffice/4;",
+         "Jane Doe (jdoe on desk-3) has it open since 15.12.2026 21:50."},
+        {".~lock.VuvideExport.xls#", ",jdoe,desk\\,3,15.12.2026 21:50,file:///home/jdoe;",
+         "jdoe on desk,3 has it open"},
+        {"~$VuvideExport.xls", std::string("\x08Jane Doe") + std::string(45, ' '), "Jane Doe has it open."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lockFile + std::string(" ") + c.content);
+        ExportRoadHome t;
+        t.starterWorkbook();
+        std::ofstream(t.out / c.lockFile, std::ios::binary) << c.content;
+        const std::string scan = t.read("Test.txt"), workbook = bytes(t.out / "VuvideExport.xls");
+        t.exportStone("Row", "L-1");
+        ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+        const std::string told = t.dialogs.prompts().front();
+        EXPECT_NE(told.find("The workbook " + (t.out / "VuvideExport.xls").string() + " is open"), std::string::npos)
+            << told;
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        EXPECT_NE(told.find((t.out / c.lockFile).string()), std::string::npos) << told;
+        EXPECT_TRUE(t.openAfterEnter) << "the window stays open for another try";
+        EXPECT_EQ(bytes(t.out / "VuvideExport.xls"), workbook);
+        EXPECT_EQ(t.read("Test.txt"), scan);
+
+        fs::remove(t.out / c.lockFile);
+        t.exportStone("Row", "L-1");
+        EXPECT_EQ(t.dialogs.prompts().size(), 1u) << t.dialogs.prompts().back();
+        EXPECT_NE(t.part("xl/worksheets/sheet1.xml").find("<t>L-1</t>"), std::string::npos);
+    }
 }
 
 TEST(StoneDataExportRoad, AWorkbookMadeElsewhereIsReadAndKeepsItsRows) {

@@ -277,7 +277,8 @@ TEST(ReportPages, TheWorkbookHoldsFiguresAsNumbersWithTheirUnits) {
     report->Export(false);
     const auto part = [&](const char* name) { return commandOutput("unzip -p '" + file.string() + "' " + name); };
     const std::string sheet = part("xl/worksheets/sheet1.xml"), strings = part("xl/sharedStrings.xml");
-    for (const char* label : {"Weight (ct)", "Table (%)", "Crown angle (\u00b0)", "Total depth (mm)"})
+    for (const char* label :
+         {"Weight (ct)", "Table (%)", "Crown angle (\u00b0)", "Total height (mm)", "Total depth to diameter (%)"})
         EXPECT_NE(strings.find(std::string(">") + label + "<"), std::string::npos) << label << "\n" << strings;
     for (const char* text : {"56.30 %", "34.50 \u00b0", " ct<"})
         EXPECT_EQ(strings.find(text), std::string::npos) << text;

@@ -5,12 +5,15 @@
 // label, a mark beside it in a cell of its own.
 #include "app/recut_commands.h"
 #include "qt/graded_stone.h"
+#include "support/text_columns.h"
 #include "support/workbook_reading.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -139,29 +142,116 @@ const Sample kSamples[] = {{"older_generation.txt", "Brilliant", false},
                            {"princess.txt", "Princess", false}};
 const char* const kReports[] = {"Full", "LabPairs", "BorderLine", "Recut", "FacetWare", "StoneData", "Summary"};
 
-TEST(ReportWorkbook, EveryReportOfEverySamplePrintsToItsPageWithEveryTextInside) {
+// Every report of every sample: each sample graded (and recut where it asks for it), then
+// each of its reports.
+void forEveryReport(const std::function<void(GradedStone&, const Sample&, const char*)>& each) {
     for (const Sample& sample : kSamples) {
         GradedStone stone(sample.file);
         if (sample.recut) {
             int16_t ex = 0;
             Command11_Click(stone.program, ex);
         }
-        for (const char* report : kReports) {
-            const std::string name = std::string(sample.shape) + "_" + report;
-            SCOPED_TRACE(std::string(sample.file) + " " + name);
-            const ReadWorkbook book = readWorkbook(exportWorkbook(stone, name + ".rpt", name + "-" + sample.file));
-            ASSERT_EQ(book.failure, "");
-            ASSERT_EQ(book.sheets.size(), 1u);
-            const ReadSheet& sheet = book.sheets.front();
-            EXPECT_EQ(joined(pageFaults(sheet, std::string(report) == "LabPairs")), "");
-            EXPECT_EQ(joined(figuresInText(sheet)), "");
-            EXPECT_GE(sheet.cells.size(), 3u);
-            // About as many pages as the report's own.
-            const int pages = pdfPages(stone, name + ".rpt");
-            EXPECT_GE(pages, 1);
-            EXPECT_LE(printedPages(sheet), pages + 1) << "the report prints on " << pages;
-        }
+        for (const char* report : kReports) each(stone, sample, report);
     }
+}
+
+TEST(ReportWorkbook, EveryReportOfEverySamplePrintsToItsPageWithEveryTextInside) {
+    forEveryReport([](GradedStone& stone, const Sample& sample, const char* report) {
+        const std::string name = std::string(sample.shape) + "_" + report;
+        SCOPED_TRACE(std::string(sample.file) + " " + name);
+        const ReadWorkbook book = readWorkbook(exportWorkbook(stone, name + ".rpt", name + "-" + sample.file));
+        ASSERT_EQ(book.failure, "");
+        ASSERT_EQ(book.sheets.size(), 1u);
+        const ReadSheet& sheet = book.sheets.front();
+        EXPECT_EQ(joined(pageFaults(sheet, std::string(report) == "LabPairs")), "");
+        EXPECT_EQ(joined(figuresInText(sheet)), "");
+        EXPECT_GE(sheet.cells.size(), 3u);
+        // About as many pages as the report's own.
+        const int pages = pdfPages(stone, name + ".rpt");
+        EXPECT_GE(pages, 1);
+        EXPECT_LE(printedPages(sheet), pages + 1) << "the report prints on " << pages;
+    });
+}
+
+// The workbooks printed by an office suite (LibreOffice, converting them to PDF at once with
+// a profile of its own): for each, its pages' texts as pdftotext lays them out.
+std::vector<std::vector<std::string>> officePages(const std::vector<std::filesystem::path>& workbooks) {
+    const std::filesystem::path folder = workbooks.front().parent_path() / "office";
+    std::filesystem::create_directories(folder);
+    std::string files;
+    for (const auto& workbook : workbooks) files += " '" + workbook.string() + "'";
+    commandOutput("cd '" + folder.string() + "' && HOME='" + folder.string() +
+                  "' soffice -env:UserInstallation=file://" + (folder / "profile").string() +
+                  " --headless --convert-to pdf --outdir '" + folder.string() + "'" + files + " 2>&1");
+    std::vector<std::vector<std::string>> all;
+    for (const auto& workbook : workbooks) {
+        const std::string text =
+            commandOutput("pdftotext -layout '" + (folder / (workbook.stem().string() + ".pdf")).string() + "' -");
+        std::vector<std::string> pages;
+        std::istringstream in(text);
+        for (std::string page; std::getline(in, page, '\f');)
+            if (page.find_first_not_of(" \n") != std::string::npos) pages.push_back(page);
+        all.push_back(std::move(pages));
+    }
+    return all;
+}
+
+// Every fault of a workbook as an office suite prints it: a page without its footer, a page
+// that ends with a table's title or heading row apart from the table's rows, a word of a
+// text cell that is not printed (cut at the page's edge).
+std::vector<std::string> printFaults(const ReadSheet& sheet, const std::vector<std::string>& pages) {
+    std::vector<std::string> faults;
+    if (pages.empty()) return {"nothing printed"};
+    // The texts of each bold row: the titles and the tables' heading rows.
+    std::map<int, std::vector<std::string>> rows;
+    std::map<int, bool> allBold;
+    for (const auto& [at, cell] : sheet.cells) {
+        rows[at.first].push_back(cell.value);
+        allBold.try_emplace(at.first, true);
+        allBold[at.first] = allBold[at.first] && cell.bold;
+    }
+    std::vector<std::vector<std::string>> bold;
+    for (const auto& [row, texts] : rows)
+        if (allBold[row]) bold.push_back(texts);
+    std::string printed;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        printed += pages[p];
+        std::vector<std::string> lines;
+        std::istringstream in(pages[p]);
+        for (std::string line; std::getline(in, line);)
+            if (!testing::textColumns(line).empty()) lines.push_back(line);
+        const std::string footer = "Page " + std::to_string(p + 1) + " of " + std::to_string(pages.size());
+        if (lines.empty() || lines.back().find(footer) == std::string::npos)
+            faults.push_back("page " + std::to_string(p + 1) + " without \"" + footer + "\"");
+        if (p + 1 < pages.size() && lines.size() >= 2 &&
+            std::find(bold.begin(), bold.end(), testing::textColumns(lines[lines.size() - 2])) != bold.end())
+            faults.push_back("page " + std::to_string(p + 1) + " ends with \"" + lines[lines.size() - 2] + "\"");
+    }
+    for (const auto& [at, cell] : sheet.cells) {
+        if (cell.kind != "s") continue;
+        std::istringstream words(cell.value);
+        for (std::string word; words >> word;)
+            if (printed.find(word) == std::string::npos)
+                faults.push_back("\"" + word + "\" of \"" + cell.value + "\" not printed");
+    }
+    return faults;
+}
+
+// Every report of every sample as an office suite prints its workbook: each page with its
+// footer, each table with its heading, every text whole.
+TEST(ReportWorkbook, AnOfficeSuitePrintsEveryWorkbookWhole) {
+    std::vector<std::filesystem::path> files;
+    std::vector<std::string> names;
+    std::vector<ReadSheet> sheets;
+    forEveryReport([&](GradedStone& stone, const Sample& sample, const char* report) {
+        const std::string name = std::string("printed-") + sample.shape + "_" + report + "-" + sample.file;
+        const auto file = exportWorkbook(stone, std::string(sample.shape) + "_" + report + ".rpt", name);
+        files.push_back(std::filesystem::path(FACETRIX_ARTEFACTS) / "workbooks" / (name + ".xlsx"));
+        names.push_back(name);
+        sheets.push_back(readWorkbook(file).sheets.at(0));
+    });
+    const auto printed = officePages(files);
+    for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(joined(printFaults(sheets[i], printed[i])), "") << names[i];
 }
 
 // The numbers of a row whose first cell is `label`, in their order; empty when no row has it.
@@ -185,11 +275,17 @@ TEST(ReportWorkbook, EachFigureIsANumberInACellOfItsOwn) {
     {
         GradedStone stone("older_generation.txt");
         const ReadSheet full = readWorkbook(exportWorkbook(stone, "Brilliant_Full.rpt", "figures-full")).sheets.at(0);
-        // The diameter's range: two numbers in millimetres, the smaller first.
-        const auto diameter = numbersOfRow(full, "Diameter (mm)");
-        ASSERT_EQ(diameter.size(), 2u);
-        EXPECT_LE(diameter[0].first, diameter[1].first);
-        EXPECT_EQ(diameter[0].second, "0.000");
+        // The diameter's range: two numbers in millimetres, each on a row named by its end.
+        const auto smallest = numbersOfRow(full, "Diameter, smallest (mm)");
+        const auto largest = numbersOfRow(full, "Diameter, largest (mm)");
+        ASSERT_EQ(smallest.size(), 1u);
+        ASSERT_EQ(largest.size(), 1u);
+        EXPECT_LT(smallest[0].first, largest[0].first);
+        EXPECT_EQ(smallest[0].second, "0.000");
+        EXPECT_EQ(largest[0].second, "0.000");
+        // The two total depths, each named for what it measures.
+        EXPECT_EQ(numbersOfRow(full, "Total height (mm)").size(), 1u);
+        EXPECT_EQ(numbersOfRow(full, "Total depth to diameter (%)").size(), 1u);
         const auto weight = numbersOfRow(full, "Weight (ct)");
         ASSERT_EQ(weight.size(), 1u);
         EXPECT_DOUBLE_EQ(weight[0].first, 1.007);
@@ -206,7 +302,8 @@ TEST(ReportWorkbook, EachFigureIsANumberInACellOfItsOwn) {
     {
         GradedStone stone("oval.txt");
         const ReadSheet full = readWorkbook(exportWorkbook(stone, "Oval_Full.rpt", "figures-oval")).sheets.at(0);
-        EXPECT_EQ(numbersOfRow(full, "Length \u00d7 width \u00d7 depth (mm)").size(), 3u);
+        for (const char* label : {"Length (mm)", "Width (mm)", "Depth (mm)"})
+            EXPECT_EQ(numbersOfRow(full, label).size(), 1u) << label;
     }
     {
         // The recut's figures that differ from the stone as loaded: each a number, its mark

@@ -31,12 +31,12 @@ TEST(StoneDataPdf, EnterWritesTheReportShownLastAsPdf) {
     const auto out = t.root.path() / "out";
     std::filesystem::create_directories(out);
     // The window asked for the PDF alone, into "out", under the stone id typed, with Enter.
-    const auto exportAs = [&](const char* stoneId) -> FrmStoneID& {
+    const auto exportAs = [&](const char* stoneId, const std::filesystem::path& pdfFolder = {}) -> FrmStoneID& {
         auto& w = t.program.forms.get<FrmStoneID>(t.program);
         w.TxtExport.setText(out.string());
         w.chkDataEx.setValue(0);
         w.chkPDF.setValue(1);
-        w.txtPDFExport.setText(out.string());
+        w.txtPDFExport.setText((pdfFolder.empty() ? out : pdfFolder).string());
         w.txtStoneID.setText(stoneId);
         w.keyDown(&w.txtStoneID, 13, 0);
         return w;
@@ -57,6 +57,14 @@ TEST(StoneDataPdf, EnterWritesTheReportShownLastAsPdf) {
               std::string::npos)
         << t.dialogs.prompts().back();
     EXPECT_FALSE(std::filesystem::exists(out / "P-2.pdf"));
+
+    // A PDF folder that is gone: the grader is told which one and why; nothing is written.
+    t.program.app.shownNotStored.clear();
+    exportAs("P-3", out / "gone");
+    ASSERT_FALSE(t.dialogs.prompts().empty());
+    EXPECT_NE(t.dialogs.prompts().back().find("the folder \"" + (out / "gone").string() + "\" does not exist"),
+              std::string::npos)
+        << t.dialogs.prompts().back();
 }
 
 }  // namespace

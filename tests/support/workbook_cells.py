@@ -9,6 +9,7 @@ compare with what the program meant to write (a reader the program does not use)
   width COLUMN WIDTH                              each column given a width
   merge RANGE                                     each merged range
   height ROW HEIGHT                               each row given a height
+  break ROW                                       each page break, after that row
   cell REF KIND FORMAT WRAP SIZE BOLD VALUE       each cell with a value: KIND s (text),
                                                   n (number), f (formula), b, d (date);
                                                   FORMAT its number format; WRAP 1 or 0;
@@ -49,6 +50,8 @@ def main(path):
         for number, dimension in sorted(sheet.row_dimensions.items()):
             if dimension.ht is not None:
                 out.append(["height", number, dimension.ht])
+        for brk in sheet.row_breaks.brk:
+            out.append(["break", brk.id])
         for row in sheet.iter_rows():
             for cell in row:
                 if cell.value is None:

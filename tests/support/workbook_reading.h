@@ -42,6 +42,7 @@ struct ReadSheet {
     std::map<int, double> widths;                                             // by column from 1
     std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> merges;  // first and last cell
     std::map<int, double> heights;                                            // by row from 1
+    std::vector<int> breaks;                                                  // a page ends after each row
     std::map<std::pair<int, int>, ReadCell> cells;                            // by row and column from 1
 
     const ReadCell* at(int row, int column) const {
@@ -101,6 +102,8 @@ inline ReadWorkbook readWorkbook(const std::filesystem::path& file) {
                 s.merges.push_back({referenceAt(f[1].substr(0, colon)), referenceAt(f[1].substr(colon + 1))});
             } else if (f[0] == "height" && f.size() == 3) {
                 s.heights[std::atoi(f[1].c_str())] = std::atof(f[2].c_str());
+            } else if (f[0] == "break" && f.size() == 2) {
+                s.breaks.push_back(std::atoi(f[1].c_str()));
             } else if (f[0] == "cell" && f.size() >= 7) {
                 last = &s.cells[referenceAt(f[1])];
                 *last = {f[2], f[3], f[4] == "1", std::atof(f[5].c_str()), f[6] == "1", f.size() > 7 ? f[7] : "", ""};
