@@ -106,7 +106,7 @@ class MissingKey : public ::testing::TestWithParam<std::tuple<const char*, Chang
 
 TEST_P(MissingKey, IsRefusedByNameOrChangesNoGrade) {
     const auto& [sample, change] = GetParam();
-    const std::string text = fileBytes(kSamples / sample);
+    const std::string text = facetrix::testing::fileBytes(kSamples / sample);
     SampleHome clean(text);
     const auto types = SetR7ProcessStatus::knownCuttingTypes(clean.program);
     const std::string expected = gradedRun(text);

@@ -7,6 +7,7 @@
 #include "engines/engine_state.h"
 #include "engines/suggestion_panel.h"
 #include "graded_home.h"
+#include "input/stone_params.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
