@@ -79,7 +79,8 @@ void SaveFacetDat(Program& program) {
         const ResultPanel& shown = program.grading.panel;
         minDesc = shown[panelRow::NarrowMinWord];
         maxDesc = shown[panelRow::NarrowMaxWord];
-        culetDesc = shown[panelRow::CuletWord];
+        // FacetWare's culet words are GIA's, whichever laboratory the panel shows.
+        culetDesc = program.gia.GIAEngine(program).result[gradeItem::Culet].word;
     };
     takeCaptions();
 

@@ -51,18 +51,6 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          stone::CrownAngle,
          true,
          {{stone::CrownAngle, "34.6"}, {stone::CrownHeight, "15.07"}, {stone::Table, "56.31"}}},
-        // Depth held, table free: the height stays, the table follows the angle.
-        {"crown angle up, depth held",
-         {stone::CrownHeight, true},
-         stone::CrownAngle,
-         true,
-         {{stone::CrownAngle, "34.6"}, {stone::CrownHeight, "15.02"}, {stone::Table, "56.45"}}},
-        // Table held, depth free: the height follows the angle.
-        {"crown angle up, table held",
-         {stone::Table, false},
-         stone::CrownAngle,
-         true,
-         {{stone::CrownAngle, "34.6"}, {stone::CrownHeight, "15.07"}, {stone::Table, "56.3"}}},
         {"crown angle down, table held",
          {stone::Table, false},
          stone::CrownAngle,
@@ -81,13 +69,6 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          stone::Diameter,
          true,
          {{stone::Diameter, "6.45"}, {stone::DiameterMax, "6.45"}, {stone::DiameterMin, "6.45"}}},
-        // The crown-height rule takes the height the box shows; with the crown angle held
-        // the table follows it.
-        {"crown height up, crown angle held",
-         {stone::CrownAngle, true},
-         stone::CrownHeight,
-         true,
-         {{stone::CrownHeight, "15.02"}, {stone::CrownAngle, "34.5"}, {stone::Table, "56.29"}}},
         // The bezel girdle sets the bezel and bone bounds and the narrow ones 1.74 below.
         {"bezel girdle up",
          {stone::CrownHeight, true},

@@ -48,7 +48,7 @@ TEST(StoneWordsRoad, EveryShapeFillsTheExtraFieldsWithItsOwnKeys) {
         const auto result = InstalledFolder::run(at.path(), false);
         EXPECT_EQ(result.exitCode, 0) << result.err;
         const std::string rows = dumpDatabase(home / "Reports.mdb", {"extra_Fields"}).rows;
-        EXPECT_FALSE(has(rows, "SAMPLE-001")) << rows;
+        EXPECT_FALSE(has(rows, "|SAMPLE-001|")) << rows;
         EXPECT_TRUE(has(rows, std::string("|SAMPLE-") + (sample[0] == 'o' ? "OVAL" : "PRINCESS") + "|")) << rows;
     }
 }
