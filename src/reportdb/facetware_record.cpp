@@ -79,8 +79,7 @@ void SaveFacetDat(Program& program) {
         const ResultPanel& shown = program.grading.panel;
         minDesc = shown[panelRow::NarrowMinWord];
         maxDesc = shown[panelRow::NarrowMaxWord];
-        // FacetWare's culet words are GIA's, whichever laboratory the panel shows.
-        culetDesc = program.gia.GIAEngine(program).result[gradeItem::Culet].word;
+        culetDesc = shown[panelRow::CuletWord];
     };
     takeCaptions();
 

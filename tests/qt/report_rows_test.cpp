@@ -242,8 +242,12 @@ TEST(ReportRows, TheFacetWareColumnsShowTheStoneAndItsRecut) {
             EXPECT_NE(cellUnder(*figures, *diameter, "Recut"), cellUnder(*figures, *diameter, "Actual"));
             continue;
         }
+        // The culet word of the measured side is the one the grade panel shows (AGS's own word
+        // on the AGS tab), the working side's GIA's: the two may differ on one stone.
         for (const RtfRow& row : std::vector<RtfRow>(figures->begin() + 1, figures->end()))
-            EXPECT_EQ(cellUnder(*figures, row, "Actual"), cellUnder(*figures, row, "Recut")) << row.cells.front();
+            if (row.cells.front() != "Culet") {
+                EXPECT_EQ(cellUnder(*figures, row, "Actual"), cellUnder(*figures, row, "Recut")) << row.cells.front();
+            }
     }
 }
 
