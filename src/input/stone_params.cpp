@@ -2,8 +2,6 @@
 
 #include "input/stone_params.h"
 
-#include <cctype>
-
 namespace facetrix {
 
 ParamArray newParamArray() { return ParamArray(kStoneParamCount); }
@@ -27,34 +25,6 @@ std::vector<std::string> boxUnits() {
     std::vector<std::string> units;
     SymbolSet(units);
     return units;
-}
-
-namespace {
-
-// The digits after the decimal point of the number a text starts with; -1 without one.
-int leadingDecimals(const std::string& text) {
-    std::size_t i = text.rfind('-', 0) == 0 ? 1 : 0;
-    const std::size_t whole = i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-    if (i == whole && (i >= text.size() || text[i] != '.')) return -1;
-    if (i >= text.size() || text[i] != '.') return 0;
-    const std::size_t point = ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-    return static_cast<int>(i - point);
-}
-
-}  // namespace
-
-std::string shownLikeBefore(const std::string& shownBefore, const std::string& value, const std::string& unit) {
-    std::string text = value;
-    const int had = leadingDecimals(value);
-    const bool plainDecimal = had >= 0 && text.find_first_not_of("-0123456789.") == std::string::npos;
-    const int wanted = leadingDecimals(shownBefore);
-    if (plainDecimal && wanted > had) {
-        if (had == 0) text += '.';
-        text.append(static_cast<std::size_t>(wanted - had), '0');
-    }
-    return text + unit;
 }
 
 }  // namespace facetrix

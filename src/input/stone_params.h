@@ -89,10 +89,4 @@ void SymbolSet(std::vector<std::string>& ParamUnits);
 // The units SymbolSet fills.
 std::vector<std::string> boxUnits();
 
-// What a parameter box shows for a value put back after a step that rounds or recomputes
-// it: the value followed by the box's unit, padded with zeros to as many decimals as the
-// box showed before, so that the grader keeps reading the same precision ("6.450 mm" where
-// the rounded set holds 6.45). A value that is not a plain decimal number is shown as it is.
-std::string shownLikeBefore(const std::string& shownBefore, const std::string& value, const std::string& unit);
-
 }  // namespace facetrix
