@@ -36,8 +36,10 @@ void ControlBinder::watchChildren() {
     }
 }
 
-void ControlBinder::user(const char* what, const std::function<void()>& action) {
+bool ControlBinder::user(const char* what, const std::function<void()>& action) {
+    const QPointer<ControlBinder> self(this);
     if (controlAlive()) guarded(what, [&] { form_.form().forms().runUserRoad(action); });
+    return !self.isNull();
 }
 
 void ControlBinder::syncAll() {
@@ -125,9 +127,10 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease: {
             auto* e = static_cast<QMouseEvent*>(event);
             auto [x, y] = twipsAt(e);
-            user("MouseUp", [&] {
-                if (c.MouseUp) c.MouseUp(button(e->button()), shiftState(e->modifiers()), x, y);
-            });
+            if (!user("MouseUp", [&] {
+                    if (c.MouseUp) c.MouseUp(button(e->button()), shiftState(e->modifiers()), x, y);
+                }))
+                return true;
             if (look_.clickFromMouse && e->button() == Qt::LeftButton && widget_ &&
                 widget_->rect().contains(widget_->mapFrom(w, e->position().toPoint())) && c.Enabled())
                 user("Click", [&] {
@@ -160,7 +163,7 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
             noteKeyHanded(*e);
             int left = 1;
             if (const int code = virtualKeyCode(*e))
-                user("KeyDown", [&] { left = form.keyDown(&c, code, shiftState(e->modifiers())); });
+                if (!user("KeyDown", [&] { left = form.keyDown(&c, code, shiftState(e->modifiers())); })) return true;
             if (left == 0) return true;
             const QString text = e->text();
             if (text.size() == 1 && text[0].unicode() < 128 && text[0].unicode() > 0) {

@@ -59,8 +59,9 @@ protected:
     // Whether the back colour fills the widget: the look's, unless the kind decides it by a property.
     virtual bool fillsBackground() const { return look_.fillsBackground; }
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Runs a handler of the program for the user's action.
-    void user(const char* what, const std::function<void()>& action);
+    // Runs a handler of the program for the user's action. False when the handler unloaded
+    // the window and so ended this binder: nothing of it may be touched after that.
+    bool user(const char* what, const std::function<void()>& action);
 
     // Set while the binder writes into the widget: the widget's signals are then not the user's.
     bool updating_ = false;

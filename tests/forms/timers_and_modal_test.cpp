@@ -127,8 +127,8 @@ struct ChoosingHost : WindowHost {
 };
 
 TEST(ModalWindows, PopupMenuRunsTheChosenEntryBeforeReturning) {
+    ChoosingHost host;  // outlives the windows, which tell it of their unloading at the end
     Forms forms;
-    ChoosingHost host;
     forms.setHost(&host);
     auto& f = forms.get<MenuForm>();
     EXPECT_EQ(f.MnuTBC.entries().size(), 2u);

@@ -2,6 +2,7 @@
 // the small blocks and the C library's large ones both go back whole, a request no memory
 // can meet calls the new-handler and then fails as new must, and threads never share a block.
 #include "memory_blocks_check.h"
+#include "platform/small_blocks.h"
 
 #include <cstdint>
 #include <cstring>
@@ -50,6 +51,10 @@ void noMoreMemory() {
 }
 
 TEST(GlobalNew, AnImpossibleRequestCallsTheHandlerAndFails) {
+#if defined(FACETRIX_ADDRESS_CHECKED)
+    GTEST_SKIP() << "the address checker's operator new stands in for the program's, and ends the "
+                    "program on an impossible request";
+#endif
     // Read at run time: the compiler refuses the size written out.
     volatile std::size_t largest = std::numeric_limits<std::size_t>::max();
     const std::size_t impossible = largest - 8;
