@@ -114,9 +114,11 @@ void MainFNC::tellDatabaseFailure(const std::filesystem::path& file, const std::
     }
     const std::string damage = db::databaseDamage(file);
     std::error_code ec;
-    const std::string what = !std::filesystem::exists(file, ec) ? "was not found"
-                             : damage.empty()                   ? "cannot be opened (" + failure + ")"
-                                                                : "is damaged: " + damage;
+    // A sound header over damaged pages: SQLite's own check of the pages tells.
+    const std::string what = !std::filesystem::exists(file, ec)  ? "was not found"
+                             : !damage.empty()                   ? "is damaged: " + damage
+                             : db::databaseState(file).damaged() ? "is damaged: a part of it cannot be read"
+                                                                 : "cannot be opened (" + failure + ")";
     shared_.tellOnce("The database " + file.string() + " " + what + ": " + consequence + ".");
 }
 
@@ -254,13 +256,22 @@ std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
         db::Connection& names = shared_.classNameConnection();
         if (names.isOpen()) names.close();
         const auto file = platform::findIgnoringCase(shared_.host.programFolder(), "Class_name.mdb");
-        if (const auto failure = vb::firstFailureEnds([&] { names.openForReading(file); })) {
-            tellDatabaseFailure(file, *failure, "the grades it names are not given");
-            throw vb::Failure(vb::ErrorNumber::DatabaseError, *failure);
-        }
+        // A file that cannot be opened, or whose tables cannot be read (a damaged page past
+        // a sound header), names no grade: the grader is told once which file and why.
+        const auto read = [&](auto&& reading) {
+            if (const auto failure = vb::firstFailureEnds(reading)) {
+                tellDatabaseFailure(file, *failure, "the grades it names are not given");
+                throw vb::Failure(vb::ErrorNumber::DatabaseError, *failure);
+            }
+        };
+        const CachedTable* cutTable = nullptr;
+        read([&] {
+            names.openForReading(file);
+            cutTable = &shared_.tables.table(names, "cut");
+        });
         // "Select Class from cut where Serial=<serial> and lab=<key> and shape='Brilliant'",
         // falling back to the serial (SELECT MAX(SERIAL) FROM CLASS).
-        const CachedTable& cut = shared_.tables.table(names, "cut");
+        const CachedTable& cut = *cutTable;
         auto nameOf = [&](const vb::Variant& wanted) -> const vb::Variant* {
             if (cut.rows.empty() || !wanted.isNumber()) return nullptr;
             const size_t serial = cut.column("Serial"), lab = cut.column("lab"), shape = cut.column("shape"),
@@ -274,7 +285,9 @@ std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
         };
         const vb::Variant* found = nameOf(vb::Variant(static_cast<int>(eClass)));
         if (!found) {
-            const CachedTable& classes = shared_.tables.table(names, "CLASS");
+            const CachedTable* classTable = nullptr;
+            read([&] { classTable = &shared_.tables.table(names, "CLASS"); });
+            const CachedTable& classes = *classTable;
             vb::Variant worst{vb::NullValue{}};
             if (!classes.rows.empty()) {
                 const size_t serial = classes.column("SERIAL");
