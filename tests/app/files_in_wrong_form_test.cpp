@@ -132,6 +132,7 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         {"home/HA2008.mdb", Form::Truncated, 5, " is damaged: it is cut short ("},
         {"home/hrd_2020.enc", Form::Missing, 5, " was not found: HRD 2009 is not graded."},
         {"home/hrd_2020.enc", Form::Random, 5, " is damaged: it is no database"},
+        {"home/hrd_2020.enc", Form::Scrambled, 5, " is damaged: a part of it cannot be read (its table "},
         {"home/IIDGR2016.mdb", Form::Empty, 5, " is damaged: it is empty: IIDGR is not graded."},
         {"home/Class_name.mdb", Form::Truncated, 5, " is damaged: it is cut short ("},
         {"home/Class_name.mdb", Form::Scrambled, 5,
