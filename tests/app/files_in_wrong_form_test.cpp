@@ -148,7 +148,9 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         {"home/Report/Brilliant_Full.rpt", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
         {"home/Shapes.txt", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
         {"home/YKExportParam.txt", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
-        {"home/DMC_Original.txt", Form::ReadOnly, 4, " was not written ("},
+        {"home/DMC_Original.txt", Form::ReadOnly, 4,
+         " was not written (permission denied: the system does not let this user write it): it still holds what it "
+         "held before this stone."},
         // The plain copy of the combinations is made again from the enciphered file.
         {"Combinations.ini", Form::Truncated, 0, ""},
         {"Combinations.ini", Form::Missing, 0, ""},
