@@ -148,7 +148,8 @@ TEST_P(MissingKey, IsRefusedByNameOrChangesNoGrade) {
             EXPECT_EQ(gradedRun(changed), expected) << key;
         }
     }
-    if (const auto required = readmeRequired(sample)) {
+    if (auto required = readmeRequired(sample)) {
+        required->insert("CUTTING_TYPE");  // every export names its cutting type
         EXPECT_EQ(refused, *required);
     }
 }
