@@ -41,7 +41,9 @@ void moveEntry(Program& program, int index, double delta) {
 void CheBx_Click(Program& program, int16_t Index) {
     auto& w = window(program);
     const auto lockState = [&](int i) { return program.grading.choices.locks.at(static_cast<std::size_t>(i)); };
-    const auto setTag = [&](int i, const char* tag) { vb::step([&] { w.CheBx[i].setTag(tag); }); };
+    const auto setTag = [&](int i, const char* tag) {
+        if (w.CheBx[i].Tag() != tag) vb::step([&] { w.CheBx[i].setTag(tag); });
+    };
     bool locked = false;
     vb::step([&] {
         locked = lockState(Index) != 1;
@@ -59,6 +61,8 @@ void CheBx_Click(Program& program, int16_t Index) {
             program.common.SettingsApi.RegMakeKey("CB-" + std::to_string(Index), vb::CStr(lockState(Index)),
                                                   HKEY_CURRENT_USER, "SOFTWARE\\Brillora\\CheBx");
         });
+    const auto& closed = w.CheBxPics.Count() >= 2 ? w.CheBxPics.Picture(2) : std::string();
+    const auto& open = w.CheBxPics.Count() >= 1 ? w.CheBxPics.Picture(1) : std::string();
     for (int i = 0; i <= 46; ++i) {
         if (!oneOf(i, {stone::Table, stone::CrownAngle, stone::CrownHeight, stone::TotalDepth, stone::Culet}))
             setTag(i, "0");
@@ -70,7 +74,10 @@ void CheBx_Click(Program& program, int16_t Index) {
             if (state != 0 && state != 1) return;  // such as "10": left as it is
             const int image = state == 1 ? 2 : 1;
             w.UpDown[i].setEnabled(state == 0);
-            if (w.CheBxPics.Count() >= image) w.CheBx[i].setPicture(w.CheBxPics.Picture(image));
+            // Every click repaints all the boxes: only a box whose padlock changes takes it.
+            auto& box = w.CheBx[i];
+            const std::string& picture = image == 2 ? closed : open;
+            if (w.CheBxPics.Count() >= image && box.Picture() != picture) box.setPicture(picture);
         });
     }
 }

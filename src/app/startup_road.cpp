@@ -17,6 +17,7 @@
 #include "app/unsaved_settings.h"
 #include "borderline/border_check.h"
 #include "classifier/class_database.h"
+#include "classifier/rule_keys.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
@@ -31,6 +32,7 @@
 #include "forms/windows/splash_screen.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
+#include "input/graded_export_keys.h"
 #include "input/input_state.h"
 #include "input/scan_export_check.h"
 #include "platform/clock.h"
@@ -255,8 +257,36 @@ void refuseWhatWasNotRead(Program& program) {
 
 }  // namespace
 
+namespace {
+
+// Why a stone the report window grades by the class database's rules cannot be graded: a
+// key its road or its rules read without a usable number. A class database that cannot be
+// read names no rule's key: the grading then says what is wrong with it.
+std::optional<std::string> missingRuleKey(Program& program, const std::filesystem::path& file,
+                                          const ScanExportNumbers& numbers) {
+    const std::string type = xProfileString::ReadProfileString("NumericalParameters", "CUTTING_TYPE", file);
+    if (isBrilliant(type) || isShape(type, "Rough") || isShape(type, "SemiPolish")) return std::nullopt;
+    std::vector<std::string> keys = reportWindowKeys();
+    step([&] {
+        db::Connection classes;
+        classes.openForReading(program.folder.find("Class.mdb"));
+        for (std::string& key : ruleTableKeys(classes, type))
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+    });
+    return missingKeyProblem(file, numbers, keys, "a stone of cutting type " + type + " is not graded without it");
+}
+
+}  // namespace
+
+std::optional<std::string> scanExportRefusal(Program& program, const std::filesystem::path& file) {
+    ScanExportNumbers numbers;
+    auto problem = scanExportProblem(file, knownCuttingTypes(program), &numbers);
+    if (!problem) problem = missingRuleKey(program, file, numbers);
+    return problem;
+}
+
 void refuseUnreadableExport(Program& program, const std::filesystem::path& file) {
-    if (const auto problem = scanExportProblem(file, knownCuttingTypes(program))) refuseRun(program, *problem);
+    if (const auto problem = scanExportRefusal(program, file)) refuseRun(program, *problem);
 }
 
 void readOptions(Program& program) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ void showGradersWindow(Program& program);
 // The cutting types the program takes a road for: "Brilliant", the modes "Rough" and
 // "SemiPolish", and every shape that "Shapes.txt" maps to a result table.
 std::vector<std::string> knownCuttingTypes(const Program& program);
+// Why the scan export at file cannot be graded: the export check's reason, or a key that
+// the class database's rules grade a shape of another cutting type by, without a usable
+// number. Nothing when it can be graded.
+std::optional<std::string> scanExportRefusal(Program& program, const std::filesystem::path& file);
 // A scan export that cannot be graded: the reason is kept (AppState::runRefused) and
 // shown, and the program ends. Returns when the export can be graded.
 void refuseUnreadableExport(Program& program, const std::filesystem::path& file);

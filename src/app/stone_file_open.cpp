@@ -12,6 +12,7 @@
 #include "engines/gia/gia_state.h"
 #include "grading/linked_values.h"
 #include "input/borderline_state.h"
+#include "input/gia_rounded_sets.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/stone_files.h"
@@ -164,6 +165,7 @@ void MnuOpen_Click(Program& program) {
     program.recordWriters.RecordedAsLoaded.clear();
     input.StoneParams = blocks->stone;
     input.GiaSetsOfStone = false;
+    FindGIA_StoneFile(input);
     program.borderline.newStone();
     auto& P = input.StoneParams;
     const auto v = [&](int k) { return numberOr0(P[k]); };

@@ -97,7 +97,10 @@ void UserComboOpt_LostFocus(Program& program, int16_t Index) {
     if (Index == 4) {
         step([&] { w.frmUserData.setVisible(false); });
         SaveUserData(program);
-        ShowReport(program, reportPath(program, program.reports.DefaultReportName).string());
+        // Only the main window's Load Reports names a default report; on the report window's
+        // road none is named, and that window's report buttons show the details saved.
+        if (!program.reports.DefaultReportName.empty())
+            ShowReport(program, reportPath(program, program.reports.DefaultReportName).string());
         return;
     }
     SaveUserData(program);

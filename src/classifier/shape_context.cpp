@@ -16,6 +16,9 @@
 #include "vb/number.h"
 #include "vb/step.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace facetrix {
 
 void cmbLabs1_Click(Program& program) {
@@ -27,16 +30,34 @@ void cmbLabs1_Click(Program& program) {
     if (!c.ResultTable.empty()) c.ShapeTables = shapeTablesFor(program.app.ctype);
 }
 
+namespace {
+
+// The computed parameters: the name and its value, with withCalc or always.
+struct Computed {
+    const char* name;
+    bool onlyWithCalc;
+    std::string (*value)(const Program&);
+};
+std::string textOf(const vb::Variant& v) { return v.isNull() ? std::string() : v.toText(); }
+constexpr Computed kComputed[] = {
+    {"LGM", false, [](const Program& p) { return p.input.LgmValue; }},
+    {"LGM_DEV", false, [](const Program& p) { return p.symmetry.SymmetryDetails[27 + 28 * 1]; }},
+    {"Calc_Crn", true, [](const Program& p) { return textOf(p.reportdb.Calc_Crn); }},
+    {"Calc_Pav", true, [](const Program& p) { return textOf(p.reportdb.Calc_Pav); }},
+    {"Calc_Tbl", true, [](const Program& p) { return textOf(p.reportdb.Calc_Tbl); }},
+    {"Calc_Grd", true, [](const Program& p) { return vb::CStr(p.reportdb.Calc_Grd); }},
+};
+
+}  // namespace
+
 std::optional<std::string> computedParameter(const Program& program, const std::string& name, bool withCalc) {
-    if (name == "LGM") return program.input.LgmValue;
-    if (name == "LGM_DEV") return program.symmetry.SymmetryDetails[27 + 28 * 1];
-    if (!withCalc) return std::nullopt;
-    const ReportDbState& r = program.reportdb;
-    if (name == "Calc_Crn") return r.Calc_Crn.isNull() ? std::string() : r.Calc_Crn.toText();
-    if (name == "Calc_Pav") return r.Calc_Pav.isNull() ? std::string() : r.Calc_Pav.toText();
-    if (name == "Calc_Tbl") return r.Calc_Tbl.isNull() ? std::string() : r.Calc_Tbl.toText();
-    if (name == "Calc_Grd") return vb::CStr(r.Calc_Grd);
+    for (const Computed& c : kComputed)
+        if (name == c.name && (withCalc || !c.onlyWithCalc)) return c.value(program);
     return std::nullopt;
+}
+
+bool isComputedParameter(const std::string& name) {
+    return std::any_of(std::begin(kComputed), std::end(kComputed), [&](const Computed& c) { return name == c.name; });
 }
 
 std::string valueFromTables(const db::Connection& reportConnection, const std::vector<std::string>& tables,

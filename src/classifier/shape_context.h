@@ -32,6 +32,9 @@ std::string RecutGetForCutSymDef(Program& program, const std::string& CutSymFiel
 // "LGM_DEV" (from the symmetry details), and with withCalc also "Calc_Crn",
 // "Calc_Pav", "Calc_Tbl" and "Calc_Grd" of the report import. None for other names.
 std::optional<std::string> computedParameter(const Program& program, const std::string& name, bool withCalc);
+// Whether the name is one of the computed parameter names (with withCalc's): no key of
+// the scan export.
+bool isComputedParameter(const std::string& name);
 
 // The first row's value, as text, of the column name in the first of the tables that
 // has it ("" for no row or Null); "" when none has it. A query that cannot be opened

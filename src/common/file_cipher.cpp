@@ -41,11 +41,6 @@ constexpr uint32_t kInitialHash[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54f
 
 uint32_t rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    return c - 'a' + 10;
-}
-
 // Writes the file readable and writable by its owner only; an existing file is
 // replaced and loses any wider permissions it had.
 void writeOwnerOnly(const std::string& name, const std::string& bytes) {
@@ -81,7 +76,7 @@ Crypto::Crypto() {
     for (int i = 0; i < 64; ++i) roundConstants_[i] = kRoundConstants[i];
 }
 
-std::string Crypto::SHA256(const std::string& sMessage) const {
+void Crypto::digestWords(const std::string& sMessage, uint32_t (&h)[8]) const {
     // The message, the 0x80 mark, zeros up to 56 bytes into a block and the length in bits
     // in the last eight, the most significant first.
     const std::size_t size = sMessage.size();
@@ -92,7 +87,6 @@ std::string Crypto::SHA256(const std::string& sMessage) const {
     for (int i = 0; i < 8; ++i)
         data[data.size() - 1 - static_cast<std::size_t>(i)] = static_cast<char>((bitLength >> (8 * i)) & 0xFF);
 
-    uint32_t h[8];
     for (int i = 0; i < 8; ++i) h[i] = kInitialHash[i];
     for (size_t off = 0; off < data.size(); off += 64) {
         uint32_t w[64];
@@ -131,6 +125,11 @@ std::string Crypto::SHA256(const std::string& sMessage) const {
         h[6] += g;
         h[7] += hh;
     }
+}
+
+std::string Crypto::SHA256(const std::string& sMessage) const {
+    uint32_t h[8];
+    digestWords(sMessage, h);
     // Each word as eight lowercase digits, the most significant first.
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex(64, '0');
@@ -140,13 +139,16 @@ std::string Crypto::SHA256(const std::string& sMessage) const {
 }
 
 std::string Crypto::KeyBlock(const std::string& text, int asHex) const {
-    const std::string digest = SHA256(text);
-    if (asHex != 0) return digest;
+    if (asHex != 0) return SHA256(text);
+    uint32_t h[8];
+    digestWords(text, h);
+    // Digit j of the 64 hexadecimal digits, read from the words without writing them out.
+    const auto digit = [&h](size_t j) { return static_cast<int>((h[j / 8] >> (28 - 4 * (j % 8))) & 0xF); };
     std::string block(32, '\0');
-    for (int k = 1; k <= 32; ++k) {
-        const size_t first = static_cast<size_t>(2 * k - 1);  // 0-based position of digit 2k
-        int value = hexValue(digest[first]);
-        if (first + 1 < digest.size()) value = value * 16 + hexValue(digest[first + 1]);
+    for (size_t k = 1; k <= 32; ++k) {
+        const size_t first = 2 * k - 1;  // 0-based position of digit 2k
+        int value = digit(first);
+        if (first + 1 < 64) value = value * 16 + digit(first + 1);
         block[k - 1] = static_cast<char>(value);
     }
     return block;

@@ -41,6 +41,9 @@ public:
                          const PendingEvents& events = {}) const;
 
 private:
+    // The eight words of the digest of sMessage.
+    void digestWords(const std::string& sMessage, uint32_t (&h)[8]) const;
+
     uint32_t roundConstants_[64];
 };
 

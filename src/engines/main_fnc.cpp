@@ -65,10 +65,25 @@ LabDatabaseName labDatabaseName(int number) {
     }
 }
 
+namespace {
+
+// What is wrong with a database file that is there: "" when it is whole, else what the
+// header shows ("it is cut short (...)"), or for a sound header over damaged pages what
+// SQLite's own check of the pages finds.
+std::string damageOf(const std::filesystem::path& file) {
+    if (std::string damage = db::databaseDamage(file); !damage.empty()) return damage;
+    return db::databaseState(file).damaged() ? "a part of it cannot be read" : "";
+}
+
+}  // namespace
+
 void reportUnreadTable(GradingDatabases& shared, int lab) {
     const auto file = platform::findIgnoringCase(shared.host.programFolder(), labDatabaseName(lab).file);
-    shared.tellOnce("The database " + file.string() + " is damaged: it lacks its table " + shared.UnreadTable + ": " +
-                    labDatabaseName(lab).graded + ".");
+    const std::string damage = damageOf(file);
+    shared.tellOnce("The database " + file.string() + " is damaged: " +
+                    (damage.empty() ? "it lacks its table " + shared.UnreadTable
+                                    : damage + " (its table " + shared.UnreadTable + ")") +
+                    ": " + labDatabaseName(lab).graded + ".");
 }
 
 double colourOf(const vb::Variant& r, const vb::Variant& g, const vb::Variant& b) {
@@ -112,16 +127,26 @@ void MainFNC::tellDatabaseFailure(const std::filesystem::path& file, const std::
         shared_.tellOnce(failure);
         return;
     }
-    const std::string damage = db::databaseDamage(file);
     std::error_code ec;
-    const std::string what = !std::filesystem::exists(file, ec) ? "was not found"
-                             : damage.empty()                   ? "cannot be opened (" + failure + ")"
-                                                                : "is damaged: " + damage;
+    const bool found = std::filesystem::exists(file, ec);
+    const std::string damage = found ? damageOf(file) : "";
+    const std::string what = !found            ? "was not found"
+                             : !damage.empty() ? "is damaged: " + damage
+                                               : "cannot be opened (" + failure + ")";
     shared_.tellOnce("The database " + file.string() + " " + what + ": " + consequence + ".");
 }
 
+const CachedTable& MainFNC::classTable(db::Connection& con1) {
+    try {
+        return shared_.tables.table(con1, "Class");
+    } catch (const vb::Failure&) {
+        shared_.UnreadTable = "Class";
+        throw;
+    }
+}
+
 int16_t MainFNC::worstSerial(db::Connection& con1) {
-    const CachedTable& classes = shared_.tables.table(con1, "Class");
+    const CachedTable& classes = classTable(con1);
     vb::Variant worst{vb::NullValue{}};
     if (!classes.rows.empty()) {
         const size_t serial = classes.column("Serial");
@@ -254,13 +279,22 @@ std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
         db::Connection& names = shared_.classNameConnection();
         if (names.isOpen()) names.close();
         const auto file = platform::findIgnoringCase(shared_.host.programFolder(), "Class_name.mdb");
-        if (const auto failure = vb::firstFailureEnds([&] { names.openForReading(file); })) {
-            tellDatabaseFailure(file, *failure, "the grades it names are not given");
-            throw vb::Failure(vb::ErrorNumber::DatabaseError, *failure);
-        }
+        // A file that cannot be opened, or whose tables cannot be read (a damaged page past
+        // a sound header), names no grade: the grader is told once which file and why.
+        const auto read = [&](auto&& reading) {
+            if (const auto failure = vb::firstFailureEnds(reading)) {
+                tellDatabaseFailure(file, *failure, "the grades it names are not given");
+                throw vb::Failure(vb::ErrorNumber::DatabaseError, *failure);
+            }
+        };
+        const CachedTable* cutTable = nullptr;
+        read([&] {
+            names.openForReading(file);
+            cutTable = &shared_.tables.table(names, "cut");
+        });
         // "Select Class from cut where Serial=<serial> and lab=<key> and shape='Brilliant'",
         // falling back to the serial (SELECT MAX(SERIAL) FROM CLASS).
-        const CachedTable& cut = shared_.tables.table(names, "cut");
+        const CachedTable& cut = *cutTable;
         auto nameOf = [&](const vb::Variant& wanted) -> const vb::Variant* {
             if (cut.rows.empty() || !wanted.isNumber()) return nullptr;
             const size_t serial = cut.column("Serial"), lab = cut.column("lab"), shape = cut.column("shape"),
@@ -274,7 +308,9 @@ std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
         };
         const vb::Variant* found = nameOf(vb::Variant(static_cast<int>(eClass)));
         if (!found) {
-            const CachedTable& classes = shared_.tables.table(names, "CLASS");
+            const CachedTable* classTable = nullptr;
+            read([&] { classTable = &shared_.tables.table(names, "CLASS"); });
+            const CachedTable& classes = *classTable;
             vb::Variant worst{vb::NullValue{}};
             if (!classes.rows.empty()) {
                 const size_t serial = classes.column("SERIAL");
@@ -299,7 +335,7 @@ std::string MainFNC::eUserClassName(int16_t eClass, const std::string& eLabs, co
 
 // "Select R,G,B from Class where serial=<serial>", else the worst class's colour.
 vb::Variant MainFNC::eClassColor(int16_t eClass, db::Connection& con1) {
-    const CachedTable& classes = shared_.tables.table(con1, "Class");
+    const CachedTable& classes = classTable(con1);
     if (classes.rows.empty()) return {};
     const size_t serial = classes.column("Serial");
     auto colourOfSerial = [&](double wanted) -> vb::Variant {

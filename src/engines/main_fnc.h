@@ -107,6 +107,9 @@ private:
                                              const CachedTable*& table);
     // The largest serial of the laboratory's Class table: its worst class.
     int16_t worstSerial(db::Connection& con1);
+    // The laboratory's Class table. One that cannot be read fails and is left in the shared
+    // UnreadTable, so that the engine grades nothing and says which file is damaged.
+    const CachedTable& classTable(db::Connection& con1);
     // Tells once that a database could not be opened: the file by its own name, whether it
     // is missing, unreadable or damaged, and the consequence ("AGS is not graded").
     void tellDatabaseFailure(const std::filesystem::path& file, const std::string& failure,
@@ -116,8 +119,8 @@ private:
     db::Recordset rec_;
 };
 
-// The message that laboratory database number `lab` lacks the table named in
-// shared.UnreadTable, so that its engine grades nothing.
+// The message that laboratory database number `lab` lacks, or cannot read, the table named
+// in shared.UnreadTable, so that its engine grades nothing.
 void reportUnreadTable(GradingDatabases& shared, int lab);
 
 // R + 256 G + 65536 B of three field values, each taken as a 16-bit integer and

@@ -8,6 +8,7 @@
 #include "common/round_off.h"
 #include "input/program_files.h"
 #include "vb/number.h"
+#include "vb/step.h"
 
 #include <span>
 #include <string>
@@ -140,6 +141,42 @@ void FindGIA_Oxygen(InputState& input, const std::filesystem::path& exportFile) 
     const double crown = percentOf(keys.facetMean("CROWN_HEIGHT_MM_", 8, 3, 3), d);
     gia.CrownHeight = crown;
     measured.CrownHeight = crown;
+}
+
+MeasuredParams measuredSetOf(ParamArray& P) {
+    MeasuredParams measured;
+    for (const GiaRoundedSlot& slot : kGiaMeasuredSlots)
+        vb::step([&] {
+            const double value = RoundOff(P[static_cast<std::size_t>(slot.index)], slot.digits);
+            measured.*slot.measured = slot.index == stone::GirdleNarrowMax ? static_cast<float>(value) : value;
+        });
+    return measured;
+}
+
+void takeFacetWarePaintings(InputState& input, const std::string& crown, const std::string& pavilion) {
+    input.FacetWareCrownPainting = RoundOff(vb::Variant(vb::Format(vb::Val(crown), "0.00")), 1);
+    input.FacetWarePavilionPainting = RoundOff(vb::Variant(vb::Format(vb::Val(pavilion), "0.00")), 1);
+    input.FacetWarePaintingSum =
+        RoundOff(vb::Variant(input.FacetWarePavilionPainting + input.FacetWareCrownPainting), 1);
+}
+
+void FindGIA_StoneFile(InputState& input) {
+    ParamArray asLoaded = input.ActualParams;  // the rounding rewrites the entries it reads
+    const auto v = [&](int k) { return vb::Val(asLoaded[static_cast<std::size_t>(k)]); };
+    const double d = RoundOff(
+        vb::Variant(geometry::meanExtremeDiameter(v(stone::DiameterMin), v(stone::DiameterMax), v(stone::Diameter))),
+        3);
+    input.MeasuredParamSet = measuredSetOf(asLoaded);
+    auto& gia = input.GiaRoundedParams;
+    gia = GiaRoundedParamSet{};
+    for (const GiaRoundedSlot& slot : kGiaRoundedSlots)
+        gia.*slot.rounded = slot.measured
+                                ? vb::Variant(input.MeasuredParamSet.*slot.measured)
+                                : vb::Variant(RoundOff(asLoaded[static_cast<std::size_t>(slot.index)], slot.digits));
+    gia.Diameter = d;
+    gia.StarAngle = gia.UpperAngle = gia.LowerHalvesAngle = vb::Variant(vb::NullValue{});
+    input.FacetWareTotalDepth = vb::CStr(input.MeasuredParamSet.TotalDepth);
+    takeFacetWarePaintings(input, asLoaded[stone::CrownPainting], asLoaded[stone::PavilionPainting]);
 }
 
 }  // namespace facetrix

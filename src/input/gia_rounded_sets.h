@@ -31,4 +31,21 @@ void FindGIA_Carbon(InputState& input, const std::filesystem::path& exportFile);
 // missing or not above 0. Fails on a zero diameter at the table percentage.
 void FindGIA_Oxygen(InputState& input, const std::filesystem::path& exportFile);
 
+// The measured set of a parameter array: each of its fourteen values rounded to the
+// decimals the set keeps, the narrow girdle maximum in single precision. The rounding
+// leaves each numeric entry in three-decimal form. A value the array lacks is 0, never
+// an earlier stone's.
+MeasuredParams measuredSetOf(ParamArray& P);
+
+// The FacetWare paintings from the crown and pavilion painting texts in degrees: each
+// taken with two decimals and rounded to one, and their sum.
+void takeFacetWarePaintings(InputState& input, const std::string& crown, const std::string& pavilion);
+
+// A stone opened from a stone file, which holds no facets: both sets from the stone's
+// values as loaded (the file's first block, ActualParams), rounded as the sets keep them,
+// the diameter the mean of the largest and smallest as the older generation takes it.
+// The star, upper and lower-half angles, which the file does not hold, are Null. The
+// FacetWare paintings and total depth come from the same values.
+void FindGIA_StoneFile(InputState& input);
+
 }  // namespace facetrix

@@ -140,4 +140,6 @@ std::vector<std::string> gradedBrilliantKeys() {
     return keys;
 }
 
+std::vector<std::string> reportWindowKeys() { return {"WEIGHT_4_CT", "DIAMETER_MM"}; }
+
 }  // namespace facetrix

@@ -14,4 +14,9 @@ namespace facetrix {
 // n). The GIA-rounded set's own keys are not among them (giaRoundedSetKeys).
 std::vector<std::string> gradedBrilliantKeys();
 
+// The keys the report window's road reads from the export of a stone it grades (a fancy or
+// step-cut one) besides its rules' parameters: the weight, without which the window's
+// load ends the run, and the diameter, which the run's printout takes the stone by.
+std::vector<std::string> reportWindowKeys();
+
 }  // namespace facetrix

@@ -100,9 +100,10 @@ struct InputState {
 
     GiaRoundedParamSet GiaRoundedParams;
     MeasuredParams MeasuredParamSet;
-    // The two sets above are the current stone's, filled by its scan export's load. A
-    // stone opened from a file has no sets of its own: the last export's stay out of its
-    // values and grades.
+    // The two sets above are the current stone's: its scan export's, or, for a stone
+    // opened from a file, its own values as loaded, rounded (FindGIA_StoneFile). True
+    // only for an export's, which GIA's own reading made: only those go into the values
+    // and grades of the stone.
     bool GiaSetsOfStone = false;
 
     bool StoneLoaded = false;

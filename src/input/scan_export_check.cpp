@@ -165,6 +165,15 @@ std::vector<std::string> requiredBrilliantKeys(bool newerGeneration) {
     return keys;
 }
 
+std::optional<std::string> missingKeyProblem(const std::filesystem::path& file, const ScanExportNumbers& numbers,
+                                             const std::vector<std::string>& keys, const std::string& reason) {
+    for (const std::string& key : keys)
+        if (!numbers.contains(key))
+            return "The scan export " + inQuotes(file.filename().string()) + " has no readable " + key + ": " + reason +
+                   ".";
+    return std::nullopt;
+}
+
 std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
                                              const std::vector<std::string>& cuttingTypes, ScanExportNumbers* taken) {
     std::string bytes;
@@ -253,17 +262,17 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
         if (!has("DIAMETER_MM")) return "The scan export " + name + " has no readable DIAMETER_MM.";
         if (std::none_of(std::begin(kProportions), std::end(kProportions), has))
             return "The scan export " + name + " holds no readable proportions.";
-        for (const std::string& key : gradedBrilliantKeys())
-            if (!numbers.contains(key))
-                return "The scan export " + name + " has no readable " + key +
-                       ": a round brilliant is not graded without it.";
+        if (auto why =
+                missingKeyProblem(file, numbers, gradedBrilliantKeys(), "a round brilliant is not graded without it"))
+            return why;
         const auto text = [&](const char* key) { return texts.contains(key) ? texts.at(key) : std::string("-"); };
         const bool newer =
             isNewerGeneration(text("VERSION_NUMBER"), text("STONE_FILENAME"), text(kGenerationMark) != "-");
-        for (const std::string& key : giaRoundedSetKeys(newer))
-            if (!numbers.contains(key))
-                return "The scan export " + name + " has no readable " + key + ": the GIA grade of " +
-                       (newer ? "an export with" : "an export without") + " the GIA-rounded values is taken from it.";
+        if (auto why =
+                missingKeyProblem(file, numbers, giaRoundedSetKeys(newer),
+                                  std::string("the GIA grade of ") + (newer ? "an export with" : "an export without") +
+                                      " the GIA-rounded values is taken from it"))
+            return why;
         if (auto why = disagreement(numbers))
             return "The scan export " + name + " gives " + *why + " (the values of one measure agree within " +
                    vb::CStr(kAgreementTolerance) + ").";

@@ -36,11 +36,18 @@ using ScanExportNumbers = std::map<std::string, ExportNumber>;
 // that cannot exist (a value outside what a scanner can measure on a real polished stone:
 // a diameter below 0.1 mm, a pavilion angle of 89 degrees, a negative weight), and a
 // CUTTING_TYPE that is missing or not among cuttingTypes. A "Brilliant" export also needs
-// every key of requiredBrilliantKeys, holding a number; other cutting types go their own
-// roads with what they hold. For an export it takes, the check's numbers go to taken.
+// every key of requiredBrilliantKeys, holding a number; the keys other cutting types are
+// graded by come from the class database's rules (missingKeyProblem). For an export it
+// takes, the check's numbers go to taken.
 std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
                                              const std::vector<std::string>& cuttingTypes,
                                              ScanExportNumbers* taken = nullptr);
+
+// Why an export whose numbers the check took (scanExportProblem's taken) cannot be graded
+// by rules that read keys: the first of keys (in capitals) without a usable number, named,
+// with the reason it is needed. Nothing when each of them holds one.
+std::optional<std::string> missingKeyProblem(const std::filesystem::path& file, const ScanExportNumbers& numbers,
+                                             const std::vector<std::string>& keys, const std::string& reason);
 
 // The keys a round brilliant is refused without, of the generation given: every key its
 // grading reads as a number (gradedBrilliantKeys) and the keys the generation's GIA-rounded

@@ -195,19 +195,8 @@ void keepValuesAsRead(Program& program) {
 }
 
 // The measured set, rounded; the rounding leaves a numeric entry in three-decimal form
-// until the values as read are put back. A value the export lacks is not the previous
-// stone's: the set starts empty.
-void takeMeasuredSet(Program& program) {
-    auto& P = program.input.StoneParams;
-    auto& measured = program.input.MeasuredParamSet;
-    measured = MeasuredParams{};
-    for (const GiaRoundedSlot& slot : kGiaMeasuredSlots)
-        step([&] {
-            const double value = RoundOff(P[static_cast<std::size_t>(slot.index)], slot.digits);
-            // The narrow girdle maximum is kept in single precision.
-            measured.*slot.measured = slot.index == stone::GirdleNarrowMax ? static_cast<float>(value) : value;
-        });
-}
+// until the values as read are put back.
+void takeMeasuredSet(Program& program) { program.input.MeasuredParamSet = measuredSetOf(program.input.StoneParams); }
 
 // Defaults for the values the weight estimate needs; the values as read come back at
 // the end of the load.
@@ -277,13 +266,10 @@ void readFacetWareValues(Program& program) {
     const auto working = [&] { return program.folder.find("Test.txt"); };
     const auto exportText = [&](const char* key) { return GetString("NumericalParameters", key, working()); };
     step([&] {
-        const std::string crown = vb::Format(vb::Val(exportText("CRN_PAINTING_DEG_AVG")), "0.00");
-        const std::string pavilion = vb::Format(vb::Val(exportText("PAV_PAINTING_DEG_AVG")), "0.00");
+        const std::string crown = exportText("CRN_PAINTING_DEG_AVG");
+        const std::string pavilion = exportText("PAV_PAINTING_DEG_AVG");
         input.GirdleHeightMethod = exportText("GIRDLE_HEIGHT_METHOD");
-        input.FacetWareCrownPainting = RoundOff(vb::Variant(crown), 1);
-        input.FacetWarePavilionPainting = RoundOff(vb::Variant(pavilion), 1);
-        input.FacetWarePaintingSum =
-            RoundOff(vb::Variant(input.FacetWarePavilionPainting + input.FacetWareCrownPainting), 1);
+        takeFacetWarePaintings(input, crown, pavilion);
     });
     double totalMm = 0;
     step([&] { totalMm = RoundOff(vb::Variant(vb::Val(exportText("TOTAL_DEPTH_MM"))), 3); });

@@ -7,6 +7,7 @@
 #include "common/profile_readers.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
+#include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -103,8 +104,9 @@ void SaveFixDmc(Program& program, const std::string& xFile) {
         if (noted.find(file.string() + " ") != std::string::npos) noted.clear();
         return;
     }
-    // DiamCalc would show another stone's values: the grader is told, and the run says so.
-    noted = "The DiamCalc file " + file.string() + " was not written (" + *failure +
+    // DiamCalc would show another stone's values: the grader is told, and the run says so,
+    // in the words of why the file may not be written where the system says it.
+    noted = "The DiamCalc file " + file.string() + " was not written (" + db::whyNotWritable(file).value_or(*failure) +
             "): it still holds what it held before this stone.";
     tell(program, noted);
     throw vb::Failure(vb::ErrorNumber::FileNotFound, *failure);

@@ -76,9 +76,11 @@ protected:
         // Keys of the window itself: no control has the focus, or the focus is on a part of
         // the window that is no control (the scrolling client area, as right after the
         // start). A key that a focused control passed on was handed to the window already
-        // by the control's binder.
+        // by the control's binder, and is forgotten here also when the form's handler
+        // closed the window meanwhile: a later key must not pass for it.
+        const bool handed = takeKeyHanded(*event);
         FormBinding* b = live();
-        if (!b || takeKeyHanded(*event)) return QWidget::keyPressEvent(event);
+        if (!b || handed) return QWidget::keyPressEvent(event);
         forms::Form& form = b->form();
         int left = 1;
         if (const int code = virtualKeyCode(*event))

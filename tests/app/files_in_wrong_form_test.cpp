@@ -116,7 +116,8 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
     const InstalledFolder& installed = installedFolder();
     ASSERT_EQ(installed.goodExit, 0);
     const auto user = facetrix::testing::nonRootUser();
-    enum class Form { Missing, Empty, Truncated, Random, ReadOnly, Oversize };
+    // Scrambled: the second 4 KiB of the file other bytes, its header sound.
+    enum class Form { Missing, Empty, Truncated, Random, Scrambled, ReadOnly, Oversize };
     struct Case {
         const char* where;  // under the test's folder, as above
         Form form;
@@ -131,8 +132,11 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         {"home/HA2008.mdb", Form::Truncated, 5, " is damaged: it is cut short ("},
         {"home/hrd_2020.enc", Form::Missing, 5, " was not found: HRD 2009 is not graded."},
         {"home/hrd_2020.enc", Form::Random, 5, " is damaged: it is no database"},
+        {"home/hrd_2020.enc", Form::Scrambled, 5, " is damaged: a part of it cannot be read (its table "},
         {"home/IIDGR2016.mdb", Form::Empty, 5, " is damaged: it is empty: IIDGR is not graded."},
         {"home/Class_name.mdb", Form::Truncated, 5, " is damaged: it is cut short ("},
+        {"home/Class_name.mdb", Form::Scrambled, 5,
+         " is damaged: a part of it cannot be read: the grades it names are not given."},
         {"home/Class.mdb", Form::Random, 5, "' is not a database: it is no database"},
         {"home/GIAGrade.mdb", Form::Empty, 5, " is empty: the program ends without grading the stone."},
         {"home/GIAGrade.mdb", Form::Truncated, 5, " is damaged: it is cut short ("},
@@ -144,7 +148,9 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         {"home/Report/Brilliant_Full.rpt", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
         {"home/Shapes.txt", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
         {"home/YKExportParam.txt", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
-        {"home/DMC_Original.txt", Form::ReadOnly, 4, " was not written ("},
+        {"home/DMC_Original.txt", Form::ReadOnly, 4,
+         " was not written (permission denied: the system does not let this user write it): it still holds what it "
+         "held before this stone."},
         // The plain copy of the combinations is made again from the enciphered file.
         {"Combinations.ini", Form::Truncated, 0, ""},
         {"Combinations.ini", Form::Missing, 0, ""},
@@ -181,6 +187,13 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
             case Form::Random: {
                 std::string other(std::max<std::uintmax_t>(size, 64), '\0');
                 for (char& b : other) b = static_cast<char>(bytes());
+                std::ofstream(file, std::ios::binary | std::ios::trunc) << other;
+                break;
+            }
+            case Form::Scrambled: {
+                std::string other = before;
+                for (std::size_t i = 4096; i < std::min<std::size_t>(other.size(), 8192); ++i)
+                    other[i] = static_cast<char>(bytes());
                 std::ofstream(file, std::ios::binary | std::ios::trunc) << other;
                 break;
             }

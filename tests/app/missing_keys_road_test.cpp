@@ -1,16 +1,23 @@
 // Each key of each sample export in turn removed, emptied, written "-" or with its name
 // garbled: the run is refused naming the key, or grades the stone exactly as it grades
-// the sample. A key a grader reads is never taken as 0 in silence.
+// the sample, every class of its result table included. A key a grader reads is never
+// taken as 0 in silence. The keys an oval and a princess are refused without are those
+// README names for their shapes.
 #include "app/run_report.h"
 #include "app/startup_road.h"
 #include "common/app_state.h"
+#include "common/classifier_state.h"
+#include "common/shape_names.h"
+#include "forms/windows/report_form.h"
 #include "graded_home.h"
-#include "input/scan_export_check.h"
 #include "platform/program_end.h"
 #include "support/database_dump.h"
+#include "support/readme_keys.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -47,7 +54,8 @@ const Change kChanges[] = {
 };
 
 // What the run graded: its printout without the lines that show the export's own values
-// (the stone id, the stone's values and the actual record's measures and weight).
+// (the stone id, the stone's values and the actual record's measures and weight), and
+// every class of the result table it graded into, parameter by parameter.
 std::string grades(Program& program) {
     std::ostringstream out, err;
     printRunReport(program, out, err);
@@ -63,6 +71,11 @@ std::string grades(Program& program) {
              line.find(" (degrees): ") != std::string::npos || line.find(" (ct): ") != std::string::npos);
         if (!values && !measure) kept += line + "\n";
     }
+    const auto* report = program.forms.find<ReportForm>();
+    const std::string table = isBrilliant(program.app.CuttingType) ? program.classifier.ResultTable
+                              : report                             ? report->ResultTable
+                                                                   : "";
+    if (!table.empty()) kept += facetrix::testing::dumpDatabase(program.folder.find("Reports.mdb"), {table}).rows;
     return kept;
 }
 
@@ -102,28 +115,48 @@ std::vector<std::string> keysOf(const std::string& text) {
     return keys;
 }
 
+// The keys README calls required of a sample of a shape the report window grades; none for
+// a round brilliant (tests/input/scan_export_check_test.cpp compares those).
+std::optional<std::set<std::string>> readmeRequired(const std::string& sample) {
+    using namespace facetrix::testing;
+    const std::string passage = readmeBetween("A stone of another cutting type", "Every other key") + "Every other key";
+    const std::string shape = sample == "oval.txt"       ? "an oval needs"
+                              : sample == "princess.txt" ? "a princess needs"
+                                                         : "";
+    if (shape.empty()) return std::nullopt;
+    std::set<std::string> keys = namedKeys(between(passage, "its weight", "(the computed"));
+    keys.merge(namedKeys(between(passage, shape, sample == "oval.txt" ? "; a princess" : "Every other key")));
+    return keys;
+}
+
 class MissingKey : public ::testing::TestWithParam<std::tuple<const char*, Change>> {};
 
 TEST_P(MissingKey, IsRefusedByNameOrChangesNoGrade) {
     const auto& [sample, change] = GetParam();
     const std::string text = facetrix::testing::fileBytes(kSamples / sample);
     SampleHome clean(text);
-    const auto types = SetR7ProcessStatus::knownCuttingTypes(clean.program);
     const std::string expected = gradedRun(text);
     ASSERT_EQ(expected.find("refused"), std::string::npos) << expected;
+    std::set<std::string> refused;
     for (const std::string& key : keysOf(text)) {
         const std::string changed = withKey(text, key, change.value, change.garbled);
-        const auto problem = scanExportProblem(clean.write("Test.txt", changed), types);
-        if (problem)
+        const auto problem = SetR7ProcessStatus::scanExportRefusal(clean.program, clean.write("Test.txt", changed));
+        if (problem) {
             EXPECT_NE(problem->find(key), std::string::npos) << key << ": " << *problem;
-        else
+            refused.insert(key);
+        } else {
             EXPECT_EQ(gradedRun(changed), expected) << key;
+        }
+    }
+    if (auto required = readmeRequired(sample)) {
+        required->insert("CUTTING_TYPE");  // every export names its cutting type
+        EXPECT_EQ(refused, *required);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, MissingKey,
                          ::testing::Combine(::testing::Values("older_generation.txt", "newer_generation.txt",
-                                                              "poor_stone.txt"),
+                                                              "poor_stone.txt", "oval.txt", "princess.txt"),
                                             ::testing::ValuesIn(kChanges)),
                          [](const auto& info) {
                              std::string name = std::get<0>(info.param);

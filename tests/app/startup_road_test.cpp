@@ -312,9 +312,10 @@ TEST(StartupRoad, RoughValuesAloneEndAsARoughStone) {
 TEST(StartupRoad, OtherCuttingTypesGoToTheReportWindow) {
     for (bool unattended : {false, true}) {
         Road t;
-        // The sample stone as a princess cut (the report window's import needs its weight).
+        // The sample stone as a princess cut (the report window's import needs its weight,
+        // the princess rules its length to width).
         std::string text = t.read("Test.txt");
-        text.replace(text.find("CUTTING_TYPE=Brilliant"), 22, "CUTTING_TYPE=Princess");
+        text.replace(text.find("CUTTING_TYPE=Brilliant"), 22, "CUTTING_TYPE=Princess\r\nDIAMETER_RATIO=1.00");
         t.write("Test.txt", text);
         if (unattended) t.write("User_End.sh", "exit 0\n");
         EXPECT_EQ(t.run(), unattended);

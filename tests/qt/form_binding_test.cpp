@@ -243,6 +243,32 @@ TEST_F(QtBinding, AKeyTheBoxPassesOnReachesTheFormOnceWhenItsHandlerMovesTheFocu
     EXPECT_EQ(f.escapes, 2);
 }
 
+// A window that closes on Esc pressed in its box is gone before Qt passes the key on to
+// it; the key handed on ends there. The next Esc (built by the test at the same place and
+// time as the first), on the window shown again with no control focused, still closes it.
+TEST_F(QtBinding, AKeyThatClosedTheWindowLeavesTheNextOneToIt) {
+    struct ClosingForm : Form {
+        TextBox txt{*this, "txt"};
+        ClosingForm() : Form("frmClosing") {
+            setKeyPreview(true);
+            txt.Move(120, 120, 1500, 315);
+        }
+        void Form_KeyDown(int& key, int) override {
+            if (key == 27) Unload();
+        }
+    };
+    auto& f = forms.get<ClosingForm>();
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window(f)));
+    f.txt.SetFocus();
+    QTest::keyClick(host.widget(f.txt), Qt::Key_Escape);
+    ASSERT_FALSE(f.isLoaded());
+    f.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window(f)));
+    QTest::keyClick(host.window(f), Qt::Key_Escape);
+    EXPECT_FALSE(f.isLoaded());
+}
+
 // A road that switches a tool button off and on again, or only changes its state, keeps the
 // bar's tool buttons (the state is set on them); a new caption makes the bar again.
 TEST_F(QtBinding, TheToolBarIsKeptWhenOnlyAButtonsStateChanged) {

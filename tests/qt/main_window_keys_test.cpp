@@ -4,26 +4,15 @@
 // its own order and stores what the keyboard chose, and the About and FacetWare windows
 // close by their keys and the About window by a click.
 #include "app/frmgrading.h"
-#include "app/startup_road.h"
 #include "engines/gia/facetware_window.h"
-#include "forms/forms.h"
 #include "forms/windows/report_windows.h"
 #include "forms/windows/small_windows.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
-#include "platform/fs.h"
-#include "platform/program_end.h"
-#include "platform/settings.h"
-#include "program.h"
-#include "qt/qt_event_loop.h"
-#include "qt/qt_window_host.h"
 #include "reports/reports_state.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
+#include "started_program.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
 #include <QWidget>
@@ -39,37 +28,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MainWindowKeys : public ::testing::Test {
+class MainWindowKeys : public StartedProgram {
 protected:
     MainWindowKeys() {
-        fs::copy(FACETRIX_BUILT_HOME, home, fs::copy_options::recursive);
-        program.forms.setEventLoop(loop);
-        program.forms.setHost(&host);
-        program.useDialogs(dialogs);
-        try {
-            SetR7ProcessStatus::Main(program);
-        } catch (const ProgramEnd&) {
-            ADD_FAILURE() << "the road ended the program";
-        }
         main().Show();
         activate(main());
     }
-    ~MainWindowKeys() override { program.forms.closeDown(); }
 
     frmgrading& main() { return program.forms.get<frmgrading>(program); }
-    void activate(forms::Form& form) {
-        QWidget* window = host.window(form);
-        ASSERT_NE(window, nullptr);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-    // A key pressed where the focus rests, as the grader presses it.
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* at = QApplication::focusWidget();
-        ASSERT_NE(at, nullptr);
-        QTest::keyClick(at, key, modifiers);
-    }
-    void type(const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     // The main window's own scrolling client area, which no control is: where the focus
     // rests right after the start.
     void focusClientArea() {
@@ -88,18 +54,6 @@ protected:
             row[rs.fieldName(i)] = rs.field(i).isNull() ? "" : rs.field(i).toText();
         return row;
     }
-    std::vector<std::string> said() {
-        auto prompts = dialogs.prompts();
-        dialogs.clearCalls();
-        return prompts;
-    }
-
-    TempFolder root;
-    fs::path home = root.path() / "home";
-    qt::QtEventLoop loop;
-    qt::QtWindowHost host;
-    platform::ScriptedDialogs dialogs;
-    Program program{platform::ProgramFolder(home), platform::SettingsStore(root.path() / "settings.ini")};
 };
 
 TEST_F(MainWindowKeys, CommandKeysActWhereverTheFocusRests) {
@@ -115,6 +69,11 @@ TEST_F(MainWindowKeys, CommandKeysActWhereverTheFocusRests) {
          [&] { return !w.ToolBar.Buttons(12).Enabled() && w.ToolBar.Buttons(13).Enabled(); }},
         {"R: the recut values", Qt::Key_R,
          [&] { return w.ToolBar.Buttons(12).Enabled() && !w.ToolBar.Buttons(13).Enabled(); }},
+        {"Esc: the question before the program ends", Qt::Key_Escape,
+         [&] {
+             return said() == "The stone on the screen is not saved.\r\nEnd the program and delete Test.txt?\n" &&
+                    w.Visible();
+         }},
     };
     // Right after the start the focus rests where the window put it; then on the window's
     // client area, which no control is.
@@ -122,6 +81,7 @@ TEST_F(MainWindowKeys, CommandKeysActWhereverTheFocusRests) {
         for (const Case& c : cases) {
             if (onClientArea) focusClientArea();
             dialogs.answerMsgBox(platform::MsgBoxResult::No);
+            said();
             press(c.key);
             EXPECT_TRUE(c.ran()) << c.what << (onClientArea ? ", on the client area" : ", after the start");
         }
@@ -232,7 +192,7 @@ TEST_F(MainWindowKeys, TheAboutWindowClosesOnEscEnterAndAClick) {
 }
 
 TEST_F(MainWindowKeys, TheFacetWareWindowClosesOnEsc) {
-    for (bool onButton : {true}) {
+    for (bool onButton : {true, false}) {
         auto& fct = program.forms.get<FrmGiaFCT>(program);
         fct.Show();
         activate(fct);

@@ -5,6 +5,7 @@
 #include "app/report_commands.h"
 #include "common/app_state.h"
 #include "forms/forms.h"
+#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "platform/db/recordset.h"
 #include "platform/program_end.h"
@@ -254,6 +255,22 @@ TEST_F(ReportRoadUnits, TheReportWindowRunsTheRoadOfAnOval) {
     f.loadReportsButton.click();
     EXPECT_EQ(f.loadReportsButton.Caption(), "Load Reports");
     EXPECT_EQ(t.program.reports.CurrentReportPath, (t.home() / "Report" / "Oval_BorderLine.rpt").string());
+    // "&User Data " opens the main window's frame; leaving its last field saves the details
+    // and, with no default report of the main window's road named, shows no report and no
+    // message; the report window's next report carries them.
+    f.cmdsd_Click(9);
+    auto& main = t.program.forms.made<MainWindowControls>();
+    ASSERT_TRUE(main.frmUserData.Visible());
+    t.dialogs.clearCalls();
+    main.UserBox[0].setText("OV-77");
+    UserComboOpt_LostFocus(t.program, 4);
+    EXPECT_FALSE(main.frmUserData.Visible());
+    EXPECT_TRUE(t.dialogs.prompts().empty()) << ::testing::PrintToString(t.dialogs.prompts());
+    EXPECT_EQ(count("select count(*) from UserData where LOT = 'OV-77'"), 1);
+    key = 112;
+    f.Form_KeyDown(key, 0);
+    EXPECT_EQ(t.program.reports.CurrentReportPath, (t.home() / "Report" / "Oval_Full.rpt").string());
+    EXPECT_TRUE(t.dialogs.prompts().empty());
     // Closing the window ends the program for an oval, without the working export.
     EXPECT_THROW(f.Unload(), ProgramEnd);
     EXPECT_FALSE(std::filesystem::exists(t.home() / "Test.txt"));

@@ -5,6 +5,7 @@
 // label, a mark beside it in a cell of its own.
 #include "app/recut_commands.h"
 #include "qt/graded_stone.h"
+#include "support/sql_script.h"
 #include "support/text_columns.h"
 #include "support/workbook_reading.h"
 
@@ -134,16 +135,17 @@ struct Sample {
     const char* file;
     const char* shape;
     bool recut;  // the automatic recut run first, so the recut report has its candidates
+    bool typed;  // production details typed into the User Information, so the reports show them
 };
-const Sample kSamples[] = {{"older_generation.txt", "Brilliant", false},
-                           {"newer_generation.txt", "Brilliant", false},
-                           {"poor_stone.txt", "Brilliant", true},
-                           {"oval.txt", "Oval", false},
-                           {"princess.txt", "Princess", false}};
+const Sample kSamples[] = {{"older_generation.txt", "Brilliant", false, true},
+                           {"newer_generation.txt", "Brilliant", false, false},
+                           {"poor_stone.txt", "Brilliant", true, true},
+                           {"oval.txt", "Oval", false, true},
+                           {"princess.txt", "Princess", false, false}};
 const char* const kReports[] = {"Full", "LabPairs", "BorderLine", "Recut", "FacetWare", "StoneData", "Summary"};
 
-// Every report of every sample: each sample graded (and recut where it asks for it), then
-// each of its reports.
+// Every report of every sample: each sample graded (and recut, and its production details
+// typed, where it asks for it), then each of its reports.
 void forEveryReport(const std::function<void(GradedStone&, const Sample&, const char*)>& each) {
     for (const Sample& sample : kSamples) {
         GradedStone stone(sample.file);
@@ -151,6 +153,11 @@ void forEveryReport(const std::function<void(GradedStone&, const Sample&, const 
             int16_t ex = 0;
             Command11_Click(stone.program, ex);
         }
+        if (sample.typed)
+            sqlScript(stone.home / "Reports.mdb",
+                      "update UserData set LOT='L-2291', KAPAN='K-12/7', OPERATOR='Ravi Shankar', MACHINE='', "
+                      "COMPANY='Brillora Cutting and Polishing Works Private Limited', COLOR='G', CLARITY='VS1', "
+                      "RWGHT='1.012', POLISH='EX', SYM1='VG' where rowid = (select min(rowid) from UserData);");
         for (const char* report : kReports) each(stone, sample, report);
     }
 }

@@ -4,28 +4,18 @@
 // file, PRINT prints nothing with a message, the report displays show no pages but say why,
 // and opening the stone again stores it once the other program is done.
 #include "app/frmgrading.h"
-#include "app/startup_road.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/result_panel.h"
-#include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "input/main_window_link.h"
-#include "platform/fs.h"
-#include "platform/program_end.h"
-#include "platform/settings.h"
-#include "program.h"
-#include "qt/qt_event_loop.h"
-#include "qt/qt_window_host.h"
-#include "qt/report_drawing.h"
 #include "reports/report_engine.h"
 #include "reports/report_viewer.h"
 #include "reports/show_report.h"
+#include "started_program.h"
 #include "support/command_output.h"
 #include "support/database_dump.h"
 #include "support/database_hold.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,27 +37,8 @@ namespace fs = std::filesystem;
 using testing::DatabaseHold;
 using testing::dumpDatabase;
 
-class WindowRoadRecords : public ::testing::Test {
+class WindowRoadRecords : public StartedProgram {
 protected:
-    WindowRoadRecords() {
-        fs::copy(FACETRIX_BUILT_HOME, home, fs::copy_options::recursive);
-        program.forms.setEventLoop(loop);
-        program.forms.setHost(&host);
-        program.useDialogs(dialogs);
-        try {
-            SetR7ProcessStatus::Main(program);
-        } catch (const ProgramEnd&) {
-            ADD_FAILURE() << "the road ended the program";
-        }
-    }
-    ~WindowRoadRecords() override { program.forms.closeDown(); }
-
-    std::string said() {
-        std::string text;
-        for (const auto& p : dialogs.prompts()) text += p + "\n";
-        dialogs.clearCalls();
-        return text;
-    }
     std::string stored(const char* sql) {
         sqlite3* db = nullptr;
         sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -113,14 +84,6 @@ protected:
         settle();
         return {main, action(main, "Ctrl+H"), action(main, "New Reports")};
     }
-
-    TempFolder root;
-    fs::path home = root.path() / "home";
-    fs::path file = home / "Reports.mdb";
-    qt::QtEventLoop loop;
-    qt::QtWindowHost host;
-    platform::ScriptedDialogs dialogs;
-    Program program{platform::ProgramFolder(home), platform::SettingsStore(root.path() / "settings.ini")};
 };
 
 TEST_F(WindowRoadRecords, OpeningAStoneWhileAnotherProgramReadsStoresNothingAndSaysSo) {
@@ -174,7 +137,6 @@ TEST_F(WindowRoadRecords, OpeningAStoneWhileAnotherProgramReadsStoresNothingAndS
     EXPECT_EQ(said(), "");
     EXPECT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-POOR");
     // Stored, the stone's report exports, with its own values.
-    qt::ReportDrawing drawing{program};
     QTest::mouseClick(host.widget(main.Command_exp), Qt::LeftButton);
     EXPECT_EQ(said(), "");
     ASSERT_TRUE(fs::exists(home / "exported" / "SAMPLE-POOR.pdf"));
@@ -200,7 +162,6 @@ QLabel* pagesOf(qt::QtWindowHost& host, forms::ReportView& display) {
 }
 
 TEST_F(WindowRoadRecords, TheDisplaysShowNoPagesWhileTheStoneShownIsNotStored) {
-    qt::ReportDrawing drawing{program};
     auto [main, open, newReports] = showMainWindow();
     ASSERT_TRUE(open != nullptr && newReports != nullptr);
     QLabel* mainPages = pagesOf(host, main.cViewer);
@@ -263,7 +224,6 @@ TEST_F(WindowRoadRecords, TheDisplaysShowNoPagesWhileTheStoneShownIsNotStored) {
 // grader opens another stone with Ctrl+H: the reports database holds it, and the display
 // shows its pages.
 TEST_F(WindowRoadRecords, AStoneOpenedAfterTheReportWindowIsStored) {
-    qt::ReportDrawing drawing{program};
     auto [main, open, newReports] = showMainWindow();
     ASSERT_TRUE(open != nullptr && newReports != nullptr);
     ASSERT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-001");

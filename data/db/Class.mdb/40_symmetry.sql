@@ -59,22 +59,22 @@ INSERT INTO "SymData" ("Lab", "cfPara", "shape", "Serial", "cName", "cMin", "cMa
   ('IGI', 'GIRDLE_WIDE_BEZEL_DEV', 'Brilliant', 4, 'Fair', 0, 9.6, -1, -1),
   ('IGI', 'GIRDLE_WIDE_BEZEL_DEV', 'Brilliant', 5, 'Poor', -9999, 9999, -1, -1);
 INSERT INTO "SymData" ("Lab", "cfPara", "shape", "Serial", "cName", "cMin", "cMax", "include", "Show") VALUES
-  ('IGI', 'OFFSET_GIRDLE_TABLE_PC', 'Brilliant', 1, 'Excellent', 0, 0.6, -1, -1),
-  ('IGI', 'OFFSET_GIRDLE_TABLE_PC', 'Brilliant', 2, 'Very Good', 0, 1.2, -1, -1),
-  ('IGI', 'OFFSET_GIRDLE_TABLE_PC', 'Brilliant', 3, 'Good', 0, 2.4, -1, -1),
-  ('IGI', 'OFFSET_GIRDLE_TABLE_PC', 'Brilliant', 4, 'Fair', 0, 4.8, -1, -1),
+  ('IGI', 'OFFSET_GIRDLE_TABLE_PC', 'Brilliant', 1, 'Excellent', -100, 0.6, -1, -1),
+  ('IGI', 'OFFSET_GIRDLE_TABLE_PC', 'Brilliant', 2, 'Very Good', -100, 1.2, -1, -1),
+  ('IGI', 'OFFSET_GIRDLE_TABLE_PC', 'Brilliant', 3, 'Good', -100, 2.4, -1, -1),
+  ('IGI', 'OFFSET_GIRDLE_TABLE_PC', 'Brilliant', 4, 'Fair', -100, 4.8, -1, -1),
   ('IGI', 'OFFSET_GIRDLE_TABLE_PC', 'Brilliant', 5, 'Poor', -9999, 9999, -1, -1);
 INSERT INTO "SymData" ("Lab", "cfPara", "shape", "Serial", "cName", "cMin", "cMax", "include", "Show") VALUES
-  ('IGI', 'OFFSET_GIRDLE_CULET_PC', 'Brilliant', 1, 'Excellent', 0, 0.6, -1, -1),
-  ('IGI', 'OFFSET_GIRDLE_CULET_PC', 'Brilliant', 2, 'Very Good', 0, 1.2, -1, -1),
-  ('IGI', 'OFFSET_GIRDLE_CULET_PC', 'Brilliant', 3, 'Good', 0, 2.4, -1, -1),
-  ('IGI', 'OFFSET_GIRDLE_CULET_PC', 'Brilliant', 4, 'Fair', 0, 4.8, -1, -1),
+  ('IGI', 'OFFSET_GIRDLE_CULET_PC', 'Brilliant', 1, 'Excellent', -100, 0.6, -1, -1),
+  ('IGI', 'OFFSET_GIRDLE_CULET_PC', 'Brilliant', 2, 'Very Good', -100, 1.2, -1, -1),
+  ('IGI', 'OFFSET_GIRDLE_CULET_PC', 'Brilliant', 3, 'Good', -100, 2.4, -1, -1),
+  ('IGI', 'OFFSET_GIRDLE_CULET_PC', 'Brilliant', 4, 'Fair', -100, 4.8, -1, -1),
   ('IGI', 'OFFSET_GIRDLE_CULET_PC', 'Brilliant', 5, 'Poor', -9999, 9999, -1, -1);
 INSERT INTO "SymData" ("Lab", "cfPara", "shape", "Serial", "cName", "cMin", "cMax", "include", "Show") VALUES
-  ('IGI', 'OFFSET_TABLE_CULET_PC', 'Brilliant', 1, 'Excellent', 0, 0.9, -1, -1),
-  ('IGI', 'OFFSET_TABLE_CULET_PC', 'Brilliant', 2, 'Very Good', 0, 1.8, -1, -1),
-  ('IGI', 'OFFSET_TABLE_CULET_PC', 'Brilliant', 3, 'Good', 0, 3.6, -1, -1),
-  ('IGI', 'OFFSET_TABLE_CULET_PC', 'Brilliant', 4, 'Fair', 0, 7.2, -1, -1),
+  ('IGI', 'OFFSET_TABLE_CULET_PC', 'Brilliant', 1, 'Excellent', -100, 0.9, -1, -1),
+  ('IGI', 'OFFSET_TABLE_CULET_PC', 'Brilliant', 2, 'Very Good', -100, 1.8, -1, -1),
+  ('IGI', 'OFFSET_TABLE_CULET_PC', 'Brilliant', 3, 'Good', -100, 3.6, -1, -1),
+  ('IGI', 'OFFSET_TABLE_CULET_PC', 'Brilliant', 4, 'Fair', -100, 7.2, -1, -1),
   ('IGI', 'OFFSET_TABLE_CULET_PC', 'Brilliant', 5, 'Poor', -9999, 9999, -1, -1);
 INSERT INTO "SymData" ("Lab", "cfPara", "shape", "Serial", "cName", "cMin", "cMax", "include", "Show") VALUES
   ('IGI', 'LGM_DEV', 'Brilliant', 1, 'Excellent', 0, 1.2, -1, -1),

@@ -14,17 +14,13 @@ INSERT INTO "polish" VALUES ('EX'), ('VG'), ('G'), ('F'), ('P');
 -- (its left column, then its right one), each trimmed, "-" where the field is empty. No row
 -- of "UserData" gives ten rows of "-". "Typed" is 1 where the field holds a value.
 CREATE VIEW "UserInformation" AS
-    WITH "u" AS (SELECT * FROM (SELECT 1) LEFT JOIN (SELECT * FROM "UserData" ORDER BY rowid LIMIT 1) ON 1),
-    "d"("Ord", "NAME", "V") AS (
-        SELECT 1, 'Lot', "LOT" FROM "u"
-        UNION ALL SELECT 2, 'Kapan no.', "KAPAN" FROM "u"
-        UNION ALL SELECT 3, 'Operator', "OPERATOR" FROM "u"
-        UNION ALL SELECT 4, 'Machine', "MACHINE" FROM "u"
-        UNION ALL SELECT 5, 'Company', "COMPANY" FROM "u"
-        UNION ALL SELECT 6, 'Colour', "COLOR" FROM "u"
-        UNION ALL SELECT 7, 'Clarity', "CLARITY" FROM "u"
-        UNION ALL SELECT 8, 'Real weight (ct)', "RWGHT" FROM "u"
-        UNION ALL SELECT 9, 'Polish', "POLISH" FROM "u"
-        UNION ALL SELECT 10, 'Symmetry', "SYM1" FROM "u")
-    SELECT "Ord", "NAME", coalesce(nullif(trim("V"), ''), '-') AS "VALUE",
-        CASE WHEN coalesce(trim("V"), '') = '' THEN 0 ELSE 1 END AS "Typed" FROM "d";
+    SELECT "d"."column1" AS "Ord", "d"."column2" AS "NAME",
+        coalesce(nullif(trim("V"), ''), '-') AS "VALUE",
+        CASE WHEN coalesce(trim("V"), '') = '' THEN 0 ELSE 1 END AS "Typed"
+    FROM (SELECT "d".*, CASE "d"."column1" WHEN 1 THEN "LOT" WHEN 2 THEN "KAPAN" WHEN 3 THEN "OPERATOR"
+            WHEN 4 THEN "MACHINE" WHEN 5 THEN "COMPANY" WHEN 6 THEN "COLOR" WHEN 7 THEN "CLARITY"
+            WHEN 8 THEN "RWGHT" WHEN 9 THEN "POLISH" ELSE "SYM1" END AS "V"
+        FROM (VALUES (1, 'Lot'), (2, 'Kapan no.'), (3, 'Operator'), (4, 'Machine'), (5, 'Company'),
+                (6, 'Colour'), (7, 'Clarity'), (8, 'Real weight (ct)'), (9, 'Polish'), (10, 'Symmetry')) AS "d"
+        LEFT JOIN (SELECT "LOT", "KAPAN", "OPERATOR", "MACHINE", "COMPANY", "COLOR", "CLARITY", "RWGHT", "POLISH",
+                "SYM1" FROM "UserData" ORDER BY rowid LIMIT 1) ON 1) AS "d";

@@ -103,8 +103,11 @@ void MnuGiaFacetWareData_Click(Program& program) {
                   geometry::crownHeight(vb::Val(shown(fctLabel::Table)), vb::Val(shown(fctLabel::CrownAngle))), 1)));
     });
 
-    // The mean diameter from the scan export.
+    // The mean diameter from the scan export; a stone opened from a file has its own in its
+    // GIA-rounded set.
     vb::step([&] {
+        if (!program.input.GiaSetsOfStone)
+            return label(fctLabel::Diameter, text(xPublicVar::RoundOff(rounded.Diameter, 2)));
         const auto exportFile = program.folder.path() / "Test.txt";
         const auto number = [&](const char* key) { return vb::Val(GetString("NumericalParameters", key, exportFile)); };
         const double d =
