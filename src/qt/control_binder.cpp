@@ -163,7 +163,10 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
             noteKeyHanded(*e);
             int left = 1;
             if (const int code = virtualKeyCode(*e))
-                if (!user("KeyDown", [&] { left = form.keyDown(&c, code, shiftState(e->modifiers())); })) return true;
+                if (!user("KeyDown", [&] { left = form.keyDown(&c, code, shiftState(e->modifiers())); })) {
+                    forgetHandedKey();  // the window it was handed to is gone
+                    return true;
+                }
             if (left == 0) return true;
             const QString text = e->text();
             if (text.size() == 1 && text[0].unicode() < 128 && text[0].unicode() > 0) {
