@@ -19,6 +19,9 @@ trap 'rm -rf "$scratch"' EXIT
 # Qt makes its runtime folder in the temporary folder when none is named: here it goes too.
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$scratch/runtime}"
+# The benchmarks that draw (regrade, PDF) draw on Qt's offscreen platform, as their own
+# commands say: without it the figures depend on the shell's display settings.
+export QT_QPA_PLATFORM=offscreen
 
 load() { cut -d' ' -f1 /proc/loadavg; }
 commit=$(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo unknown)
