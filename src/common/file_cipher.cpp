@@ -41,6 +41,9 @@ constexpr uint32_t kInitialHash[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54f
 
 uint32_t rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
 
+// Hexadecimal digit j (0 to 63, the most significant first) of a digest's eight words.
+int digestDigit(const uint32_t (&h)[8], size_t j) { return static_cast<int>((h[j / 8] >> (28 - 4 * (j % 8))) & 0xF); }
+
 // Writes the file readable and writable by its owner only; an existing file is
 // replaced and loses any wider permissions it had.
 void writeOwnerOnly(const std::string& name, const std::string& bytes) {
@@ -133,8 +136,7 @@ std::string Crypto::SHA256(const std::string& sMessage) const {
     // Each word as eight lowercase digits, the most significant first.
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex(64, '0');
-    for (size_t i = 0; i < 8; ++i)
-        for (size_t d = 0; d < 8; ++d) hex[8 * i + d] = kDigits[(h[i] >> (28 - 4 * d)) & 0xF];
+    for (size_t j = 0; j < 64; ++j) hex[j] = kDigits[digestDigit(h, j)];
     return hex;
 }
 
@@ -142,13 +144,12 @@ std::string Crypto::KeyBlock(const std::string& text, int asHex) const {
     if (asHex != 0) return SHA256(text);
     uint32_t h[8];
     digestWords(text, h);
-    // Digit j of the 64 hexadecimal digits, read from the words without writing them out.
-    const auto digit = [&h](size_t j) { return static_cast<int>((h[j / 8] >> (28 - 4 * (j % 8))) & 0xF); };
+    // The digits read from the words, not written out and read back.
     std::string block(32, '\0');
     for (size_t k = 1; k <= 32; ++k) {
         const size_t first = 2 * k - 1;  // 0-based position of digit 2k
-        int value = digit(first);
-        if (first + 1 < 64) value = value * 16 + digit(first + 1);
+        int value = digestDigit(h, first);
+        if (first + 1 < 64) value = value * 16 + digestDigit(h, first + 1);
         block[k - 1] = static_cast<char>(value);
     }
     return block;
