@@ -206,7 +206,7 @@ bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) 
     if (Index != stone::GirdleBezel) program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
     vb::step([&] { w.CheBx[stone::TotalDepth].setTag("10"); });
     input.ScanValuesMode = false;
-    Update_Manual(program);
+    Update_Manual(program, ManualChange::OneValue);
     return true;
 }
 
@@ -268,7 +268,7 @@ void Readfile(Program& program, const std::string& xFil, int16_t keyyy) {
         P[stone::TotalDepth] = vb::CStr(vb::Val(P[stone::CrownHeight]) + vb::Val(P[stone::PavilionDepth]) +
                                         vb::Val(P[stone::GirdleBezel]));
         program.grading.ChangedParamIndex = stone::PresetRead;
-        Update_Manual(program);
+        Update_Manual(program, ManualChange::WholeSet);
     });
 }
 

@@ -83,8 +83,10 @@ void UpdateData(Program& program, bool& ful_l) {
 
 namespace change {
 
-double manualDerivation(Stone& st) {
+double manualDerivation(Stone& st, ManualChange change) {
     auto& input = st.program.input;
+    std::optional<double> heldTotalDepth;
+    vb::step([&] { heldTotalDepth = st.number(stone::TotalDepth); });
     input.ScanValuesMode = false;
     for (int k : {stone::CuletCopy, stone::CrownHeightBoneDev, stone::CrownPainting, stone::PavilionPainting})
         st.at(k).assign(1, '0');
@@ -115,14 +117,15 @@ double manualDerivation(Stone& st) {
     }
 
     deriveAfterManual(st);
+    if (change == ManualChange::OneValue) keepTotalDepthHeld(st, heldTotalDepth, i);
     return weightAtEntry;
 }
 
 }  // namespace change
 
-void Update_Manual(Program& program) {
+void Update_Manual(Program& program, ManualChange change) {
     Stone st(program);
-    const double weightAtEntry = change::manualDerivation(st);
+    const double weightAtEntry = change::manualDerivation(st, change);
     change::closeUpdateManual(st, weightAtEntry);
 }
 

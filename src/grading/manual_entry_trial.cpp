@@ -86,7 +86,7 @@ ParamArray manualEntryOutcome(Program& program, int index) {
     program.input.ScanValuesMode = false;
     vb::step([&] {
         change::Stone st(program);
-        change::manualDerivation(st);
+        change::manualDerivation(st, ManualChange::OneValue);
     });
     return program.input.StoneParams;
 }
