@@ -61,6 +61,16 @@ struct GradingState {
     // The total depth in % that the change procedures' closing steps work with,
     // chosen by their derivation step; 0 until the first run.
     double WorkTotalDepth = 0;
+    // The bezel girdle of a recut proposal whose change against the last grading the
+    // crown height has taken up: the grading it was measured against (its run and the
+    // girdle it graded) and the girdle it left. A later change counts from that girdle
+    // until the stone is graded again, so a shift is taken up once.
+    struct AbsorbedGirdle {
+        std::uint64_t gradingRun = 0;
+        std::string graded;
+        double girdle = 0;
+    };
+    std::optional<AbsorbedGirdle> absorbedGirdle;
 
     // The cut border check of the selected laboratory, its viewer not shown, which the
     // closing steps of a change and the "Actual" view run. Put in place by the

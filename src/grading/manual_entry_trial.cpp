@@ -39,6 +39,7 @@ public:
           input_(program.input),
           changed_(program.grading.ChangedParamIndex),
           work_(program.grading.WorkTotalDepth),
+          absorbed_(program.grading.absorbedGirdle),
           choices_(program.grading.choices),
           panel_(program.grading.panel),
           dialogs_(program.dialogs()),
@@ -51,6 +52,7 @@ public:
         program_.grading.panel = panel_;
         program_.grading.choices = choices_;
         program_.grading.WorkTotalDepth = work_;
+        program_.grading.absorbedGirdle = absorbed_;
         program_.grading.ChangedParamIndex = changed_;
         program_.input = input_;
     }
@@ -62,6 +64,7 @@ private:
     const InputState input_;
     const vb::Variant changed_;
     const double work_;
+    const std::optional<GradingState::AbsorbedGirdle> absorbed_;
     const WindowChoices choices_;
     const ResultPanel panel_;
     platform::Dialogs& dialogs_;

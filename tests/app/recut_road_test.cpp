@@ -144,6 +144,49 @@ TEST(RecutRoad, RecutInExSymmetryTwiceGivesTheSameColumns) {
     for (int k = 0; k < 4; ++k) EXPECT_EQ(second.candidates[k], first.candidates[k]) << k;
 }
 
+// "Recut in [EX] Sym" on the poor stone, 3.80 typed into the bezel maximum: the proposal's
+// rules take the girdle (the mean of the three, the bone 1.74 higher, 3.28) against the
+// 3.54 graded after the typed value, and the crown height takes up the 0.26, once (15.18
+// to 15.44, the table following: 52.72; the total depth stays 63.18). Each further click
+// on MANUAL ENTRY with the focus still in the box finds nothing new to take up. SEMI
+// POLISH takes the bezel girdle as the mean of its extremes (3.54) while it is ticked,
+// the total depth with it, and gives the mean of the three back when it is cleared.
+TEST(RecutRoad, AGirdleChangeOfAProposalIsTakenUpOnce) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    const ParamArray& P = t.program.input.StoneParams;
+    w.recutGradeSymButtons[0].click();
+    ASSERT_EQ(P[stone::CrownHeight], "15.18");
+    auto& box = w.TeBox[stone::GirdleBezelMax];
+    w.focusMoved(&box);
+    box.userEdit("3.80", 0);
+    w.keyDown(&box, 13, 0);
+    ASSERT_EQ(P[stone::GirdleBezel], "3.54");
+    ASSERT_EQ(P[stone::CrownHeight], "15.18");
+    w.focusMoved(&box);
+    struct Click {
+        forms::CheckBox& box;
+        const char* what;
+        const char* girdle;
+        const char* totalDepth;
+    };
+    const Click clicks[] = {
+        {w.Manual_entry, "MANUAL ENTRY", "3.28", "63.18"},
+        {w.Manual_entry, "MANUAL ENTRY again", "3.28", "63.18"},
+        {w.Manual_entry, "MANUAL ENTRY a third time", "3.28", "63.18"},
+        {w.Semi_Polish, "SEMI POLISH", "3.54", "63.44"},
+        {w.Semi_Polish, "SEMI POLISH again", "3.28", "63.18"},
+    };
+    for (const Click& c : clicks) {
+        c.box.click();
+        EXPECT_EQ(P[stone::CrownHeight], "15.44") << c.what;
+        EXPECT_EQ(P[stone::Table], "52.72") << c.what;
+        EXPECT_EQ(P[stone::GirdleBezel], c.girdle) << c.what;
+        EXPECT_EQ(P[stone::TotalDepth], c.totalDepth) << c.what;
+    }
+}
+
 // The tool bar's automatic recut ("AutoGRD") on the freshly loaded poor stone: every
 // regrade of the search grades the values it proposes, so the same amount comes off all
 // three diameters and the proposal is the one "Recut in [EX] Sym" reaches; it is

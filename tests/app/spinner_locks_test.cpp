@@ -188,7 +188,10 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {stone::CrownHeight, true},
          stone::Star,
          true,
-         {{stone::Star, "50.2"}, {stone::GirdleBezel, "3.39"}, {stone::TotalDepth, "61.490"}}},
+         {{stone::Star, "50.2"},
+          {stone::PavilionDepth, "43.08"},
+          {stone::GirdleBezel, "3.39"},
+          {stone::TotalDepth, "61.490"}}},
         // The diameter rule takes the mean the box shows: the largest and smallest become it.
         {"diameter up",
          {stone::CrownHeight, true},
