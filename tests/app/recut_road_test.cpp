@@ -187,6 +187,54 @@ TEST(RecutRoad, AGirdleChangeOfAProposalIsTakenUpOnce) {
     }
 }
 
+// "G +" on the poor stone's AGS tile: the first press takes the AGS suggestion, a crown
+// angle of 29.5 (GIA-F to GIA-G, AGS 10 to 8). A press that finds nothing better (the
+// search steps the table down to its last row, 50.49 %, with a crown of 17.48, which
+// grades GIA-P) leaves the stone, its boxes and its grades as they were and says so, from
+// the label and from the menu entry alike.
+TEST(RecutRoad, GPlusNeverLeavesTheStoneWorse) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    const ParamArray& P = t.program.input.StoneParams;
+    w.TbPic[0].Click();
+    ASSERT_EQ(t.tabClass(2), "GIA-F");
+    t.dialogs.clearCalls();
+    w.Gplus.Click();
+    EXPECT_EQ(P[stone::CrownAngle], "29.50");
+    EXPECT_EQ(t.tabClass(0), "8 Poor");
+    EXPECT_EQ(t.tabClass(2), "GIA-G");
+    EXPECT_TRUE(t.dialogs.prompts().empty());
+    const ParamArray better = P;
+    std::vector<std::string> shown;
+    for (const auto& box : w.TeBox) shown.push_back(box.Text());
+    for (forms::Control* press : {static_cast<forms::Control*>(&w.Gplus), static_cast<forms::Control*>(&w.gPlusItem)}) {
+        t.dialogs.clearCalls();
+        press->Click();  // as the window runs a click
+        EXPECT_EQ(P, better) << press->Name();
+        for (int i = 0; i < kStoneParamCount; ++i)
+            EXPECT_EQ(w.TeBox[i].Text(), shown[static_cast<std::size_t>(i)]) << press->Name() << ", box " << i;
+        EXPECT_EQ(t.tabClass(0), "8 Poor") << press->Name();
+        EXPECT_EQ(t.tabClass(2), "GIA-G") << press->Name();
+        ASSERT_EQ(t.dialogs.prompts().size(), 1u) << press->Name();
+        EXPECT_EQ(t.dialogs.prompts()[0], "\"G +\" found no stone that grades better: the stone is left as it was.");
+    }
+
+    // On the sample stone, AGS 0 Ideal, nothing grades better: the stone stays as loaded,
+    // MANUAL ENTRY unticked as it was.
+    GradedHome ideal("older_generation.txt");
+    ideal.road();
+    auto& v = ideal.window();
+    v.TbPic[0].Click();
+    const ParamArray loaded = ideal.program.input.StoneParams;
+    ideal.dialogs.clearCalls();
+    v.Gplus.Click();
+    EXPECT_EQ(ideal.program.input.StoneParams, loaded);
+    EXPECT_EQ(v.Manual_entry.Value(), 0);
+    EXPECT_EQ(ideal.tabClass(0), "0 Ideal");
+    EXPECT_EQ(ideal.dialogs.prompts().size(), 1u);
+}
+
 // The tool bar's automatic recut ("AutoGRD") on the freshly loaded poor stone: every
 // regrade of the search grades the values it proposes, so the same amount comes off all
 // three diameters and the proposal is the one "Recut in [EX] Sym" reaches; it is
