@@ -279,6 +279,37 @@ TEST(RecutRoad, ReloadActualDataAfterARecutRestoresTheValuesAsLoaded) {
     EXPECT_EQ(w.TeBox[stone::TableMm].Text(), "4.386 mm");
 }
 
+// "Recut in [EX] Sym" on the poor stone, RELOAD ACTUAL DATA, then a double-click on the EX
+// candidate and a click on the GIA tab: the window shows, grades and stores the candidate
+// alone (the grading puts no measured proportion of the scan back over it), and the
+// recut record holds it, its table and its weight together.
+TEST(RecutRoad, APickedCandidateIsTheOneStoneShownAndStored) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    w.recutGradeSymButtons[0].click();
+    std::vector<std::string> candidate;
+    for (const auto& values : t.program.recut.RecutCandidates) candidate.push_back(values.at(0));
+    ASSERT_EQ(vb::Val(candidate[stone::Table]), 53.52);
+    w.reloadActualButton.click();
+    ASSERT_EQ(t.program.input.StoneParams[stone::Table], "68");
+    w.Rct[0].DblClick();
+    w.TbPic[2].Click();
+    const ParamArray& P = t.program.input.StoneParams;
+    for (int i : {stone::Diameter, stone::Table, stone::PavilionAngle, stone::PavilionDepth, stone::CrownAngle,
+                  stone::CrownHeight, stone::GirdleBezel, stone::TotalDepth, stone::Star, stone::LowerHalf,
+                  stone::DiameterMax, stone::DiameterMin, stone::CrownPainting, stone::PavilionPainting}) {
+        const auto at = static_cast<std::size_t>(i);
+        EXPECT_EQ(vb::Val(P[at]), vb::Val(candidate[at])) << i;
+        EXPECT_EQ(vb::Val(w.TeBox[i].Text()), vb::Val(P[at])) << "box " << i;
+    }
+    EXPECT_EQ(t.tabClass(2), "GIA-E");
+    const auto recut = t.reportRow("YK08_RECUT");
+    EXPECT_EQ(vb::Val(recut.at("RCT_TABLE_PC")), 53.52);
+    EXPECT_EQ(vb::Val(recut.at("RCT_DIAMETER_1")), vb::Val(candidate[stone::Diameter]));
+    EXPECT_EQ(vb::Val(recut.at("RCT_Weight")), vb::Val(P[stone::EstimatedWeight]));
+}
+
 // The automatic recut of the start-up road keeps the stone as loaded in the actual
 // record and stores the symmetry border button as the road's last check left it, as
 // the road without a recut does: at rest it reads "SAFE SYM Border".
