@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace facetrix {
 
@@ -71,6 +72,13 @@ struct GradingState {
         double girdle = 0;
     };
     std::optional<AbsorbedGirdle> absorbedGirdle;
+    // The stone as the last run of UpdateData that took the rules of the value named last
+    // (pavilion angle, table, crown angle or height) left it: the value named, every entry
+    // but the estimated weight, the boxes' texts, the locks and the spin direction. A run
+    // that finds it so (a tab, MANUAL ENTRY or SEMI POLISH pressed again with nothing
+    // changed in between) takes those rules no second time. The recut search and the
+    // suggestion engines forget it: each of their runs takes its rules.
+    std::optional<std::vector<std::string>> stoneAfterRules;
 
     // The cut border check of the selected laboratory, its viewer not shown, which the
     // closing steps of a change and the "Actual" view run. Put in place by the

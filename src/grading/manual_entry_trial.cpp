@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace facetrix {
 
@@ -40,6 +41,7 @@ public:
           changed_(program.grading.ChangedParamIndex),
           work_(program.grading.WorkTotalDepth),
           absorbed_(program.grading.absorbedGirdle),
+          afterRules_(program.grading.stoneAfterRules),
           choices_(program.grading.choices),
           panel_(program.grading.panel),
           dialogs_(program.dialogs()),
@@ -53,6 +55,7 @@ public:
         program_.grading.choices = choices_;
         program_.grading.WorkTotalDepth = work_;
         program_.grading.absorbedGirdle = absorbed_;
+        program_.grading.stoneAfterRules = afterRules_;
         program_.grading.ChangedParamIndex = changed_;
         program_.input = input_;
     }
@@ -65,6 +68,7 @@ private:
     const vb::Variant changed_;
     const double work_;
     const std::optional<GradingState::AbsorbedGirdle> absorbed_;
+    const std::optional<std::vector<std::string>> afterRules_;
     const WindowChoices choices_;
     const ResultPanel panel_;
     platform::Dialogs& dialogs_;
