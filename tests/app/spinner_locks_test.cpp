@@ -258,6 +258,29 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
     }
 }
 
+// A typed value goes past the total-depth lock (with the table held a typed crown angle
+// raises the crown height and the total depth follows), but the lock holds again after it,
+// as its box goes on showing: the next arrow keeps the total depth the typed value left.
+TEST(SpinnerLocks, ATypedValueLeavesTheTotalDepthLockAsItsBoxShowsIt) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    auto& P = t.program.input.StoneParams;
+    clickTo(w, {stone::Table, true});
+    auto& crown = w.TeBox[stone::CrownAngle];
+    w.focusMoved(&crown);
+    crown.userEdit("34.8", 0);
+    w.keyDown(&crown, 13, 0);
+    ASSERT_NE(vb::Val(P[stone::TotalDepth]), 61.49) << "the typed value is not held by the lock";
+    EXPECT_EQ(w.CheBx[stone::TotalDepth].Tag(), "1");
+    const std::string depth = w.TeBox[stone::TotalDepth].Text();
+    const double angle = vb::Val(P[stone::CrownAngle]);
+    w.UpDown[stone::CrownAngle].userStep(true);
+    EXPECT_DOUBLE_EQ(vb::Val(P[stone::CrownAngle]), angle + 0.1);
+    EXPECT_EQ(vb::Val(w.TeBox[stone::TotalDepth].Text()), vb::Val(depth));
+    EXPECT_EQ(P[stone::Table], "56.3");
+}
+
 // Every lock case with every spinner, up and down, press after press on the older sample
 // and the poor stone: each value under a lock (the one of table, crown angle and crown
 // height held, the total depth and the culet when held) shows after the press what it
