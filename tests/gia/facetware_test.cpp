@@ -75,6 +75,31 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
     EXPECT_FALSE(f.Visible());
 }
 
+// The values beside FacetWare's screen, each read under its caption as the grader reads
+// them: a stone whose cut grade and pattern differ shows each where its caption says.
+TEST(FacetWareDataEntry, EachValueBesideTheScreenStandsUnderItsCaption) {
+    GiaTestProgram t;
+    loadGiaRounded(t);
+    t.program.grading.panel.set(panelRow::Overall, "GIA-F");
+    t.program.grading.panel.set(panelRow::PatternGrade, "Ideal");
+    t.program.gia.FacetWareFormShown = true;
+    MnuGiaFacetWareData_Click(t.program);
+    FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
+    // The value label right under a caption: same left edge, the first one below it.
+    const auto valueUnder = [&](const forms::Label& caption) {
+        const forms::Label* under = nullptr;
+        for (const auto& label : f.valueLabels)
+            if (label.Left() == caption.Left() && label.Top() > caption.Top() && (!under || label.Top() < under->Top()))
+                under = &label;
+        return under ? under->Caption() : std::string("(none)");
+    };
+    const std::pair<const forms::Label*, const char*> cases[] = {{&f.finalGradeCaption, "GIA-F"},
+                                                                 {&f.patternGradeCaption, "Ideal"},
+                                                                 {&f.totalHeightCaption, "61.5"},
+                                                                 {&f.diameterCaption, "6.45"}};
+    for (const auto& [caption, value] : cases) EXPECT_EQ(valueUnder(*caption), value) << caption->Caption();
+}
+
 TEST(FacetWareDataEntry, ShowsTheWindowOnceUntilTheToolKeyAsksAgain) {
     GiaTestProgram t;
     loadGiaRounded(t);
