@@ -89,6 +89,8 @@ void Form::Show(int modal) {
         modal_ = true;
         changed(Property::Modal);
     }
+    // Shown again while it shows, it comes to the front.
+    if (p_.visible) changed(Property::ZOrder);
     showWindow(true);
     activate();
     if (modal == ShowMode::Modal) {

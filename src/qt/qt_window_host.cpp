@@ -28,7 +28,10 @@ QtWindowHost::QtWindowHost() {
 
 QtWindowHost::~QtWindowHost() = default;
 
-void QtWindowHost::formLoaded(forms::Form& form) { bindings_[&form] = std::make_unique<FormBinding>(form, binders_); }
+void QtWindowHost::formLoaded(forms::Form& form) {
+    bindings_[&form] =
+        std::make_unique<FormBinding>(form, binders_, [this](const forms::Form& other) { return window(other); });
+}
 
 void QtWindowHost::formUnloading(forms::Form& form) {
     bindings_.erase(&form);
