@@ -95,11 +95,18 @@ protected:
                     [&] { form.forms().runUserRoad([&] { form.keyPress(nullptr, text[0].unicode()); }); });
     }
 
-    // A mouse button pressed on the client area itself, beside every control: the window's
-    // own mouse-down.
+    // A mouse button pressed or double-clicked on the client area itself, beside every
+    // control (or on a control that takes no mouse, such as a label): the window's own
+    // mouse-down and double-click.
     bool eventFilter(QObject* watched, QEvent* event) override {
         FormBinding* b = live();
-        if (!b || event->type() != QEvent::MouseButtonPress || watched != b->client()) return false;
+        if (!b || watched != b->client()) return false;
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            forms::Form& form = b->form();
+            guarded("Form_DblClick", [&] { form.forms().runUserRoad([&] { form.Form_DblClick(); }); });
+            return false;
+        }
+        if (event->type() != QEvent::MouseButtonPress) return false;
         auto* e = static_cast<QMouseEvent*>(event);
         const int button = e->button() == Qt::LeftButton     ? 1
                            : e->button() == Qt::RightButton  ? 2

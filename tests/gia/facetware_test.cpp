@@ -7,6 +7,7 @@
 #include "engines/gia/facetware_window.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
+#include "forms/window_host.h"
 #include "gia/gia_test_program.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
@@ -175,6 +176,37 @@ TEST(FacetWareCommand, WarnsForASemiPolishedStoneAndStartsFacetWare) {
     EXPECT_EQ(
         t.dialogs.prompts(),
         std::vector<std::string>{"GIA FacetWare could not be started: \"GIA_FW.sh\" is missing beside the program."});
+}
+
+// "&PRINT" prints the window's image, each press once; "&CLOSE" closes it.
+TEST(FacetWareWindow, PrintPrintsTheWindowAndCloseClosesIt) {
+    struct PrintingHost : forms::WindowHost {
+        std::vector<std::string> printed;
+        void printForm(forms::Form& form) override { printed.push_back(form.Name()); }
+    } host;
+    GiaTestProgram t;
+    t.program.forms.setHost(&host);
+    FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
+    f.Show();
+    f.BtnPrn.click();
+    f.BtnPrn.click();
+    EXPECT_EQ(host.printed, (std::vector<std::string>{"FrmGiaFCT", "FrmGiaFCT"}));
+    f.BtnCliose.click();
+    EXPECT_FALSE(f.isLoaded());
+    t.program.forms.setHost(nullptr);
+}
+
+// A double-click on the data entry window starts "GIA_1.sh"; a missing one is told.
+TEST(FacetWareWindow, ADoubleClickStartsItsScriptOrSaysItIsMissing) {
+    GiaTestProgram t;
+    FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
+    f.Form_DblClick();
+    EXPECT_EQ(t.dialogs.prompts(),
+              std::vector<std::string>{"GIA_1 could not be started: \"GIA_1.sh\" is missing beside the program."});
+    t.dialogs.clearCalls();
+    std::ofstream(t.home / "GIA_1.sh") << "exit 0\n";
+    f.Form_DblClick();
+    EXPECT_TRUE(t.dialogs.prompts().empty());
 }
 
 }  // namespace

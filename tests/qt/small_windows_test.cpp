@@ -5,6 +5,7 @@
 
 #include "app/frmgrading.h"
 #include "app/report_pictures_and_menus.h"
+#include "engines/gia/facetware_window.h"
 #include "forms/forms.h"
 #include "program.h"
 #include "qt/qt_event_loop.h"
@@ -17,8 +18,12 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <thread>
 
 using namespace facetrix;
 
@@ -79,6 +84,42 @@ TEST(QtSmallWindows, ThePictureWindowOpensOverItsOwnerSizedForEachPicture) {
     showReportPicture(program, ReportPicture::Diameter);
     ASSERT_NE(host.window(pictureWindow), nullptr);
     EXPECT_EQ(host.window(pictureWindow)->size(), QSize(700, 500));
+}
+
+// A double-click on the FacetWare data entry window starts "GIA_1.sh" beside the program,
+// on its background and on its values alike, once per double-click.
+TEST(QtSmallWindows, ADoubleClickOnTheFacetWareWindowStartsItsScript) {
+    const TempFolder temp;
+    std::ofstream(temp.path() / "GIA_1.sh") << "echo started >> started.txt\n";
+    qt::QtEventLoop loop;
+    qt::QtWindowHost host;
+    Program program{platform::ProgramFolder(temp.path(), temp.path() / "drive")};
+    program.forms.setEventLoop(loop);
+    program.forms.setHost(&host);
+    loadMainWindow(program);
+    auto& form = program.forms.get<FrmGiaFCT>(program);
+    form.Show();
+    QWidget* window = host.window(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The lines the script wrote, once it has written the number expected (it runs apart).
+    const auto started = [&](std::size_t expected) {
+        std::size_t lines = 0;
+        for (int wait = 0; wait < 100 && lines < expected; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::ifstream in(temp.path() / "started.txt");
+            lines = 0;
+            for (std::string line; std::getline(in, line);) ++lines;
+        }
+        return lines;
+    };
+    QWidget* client = window->findChild<QWidget*>("client");
+    ASSERT_NE(client, nullptr);
+    QTest::mouseDClick(client, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(started(1), 1u) << "on the background";
+    QTest::mouseDClick(host.widget(form.valueLabels[fctLabel::Table]), Qt::LeftButton);
+    EXPECT_EQ(started(2), 2u) << "on a value";
+    EXPECT_TRUE(form.isLoaded());
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 
 #include "engines/gia/facetware_window.h"
 
+#include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
 #include "program.h"
-#include "vb/failure.h"
 
 namespace facetrix {
 
@@ -52,18 +52,15 @@ FrmGiaFCT::FrmGiaFCT(Program& program) : Form("FrmGiaFCT"), program_(program) {
 
 void FrmGiaFCT::Form_Load() { valueLabels[fctLabel::Table].setCaption(""); }
 
-void FrmGiaFCT::Form_DblClick() {
-    if (!platform::runHook(program_.folder, "GIA_1.bat"))
-        throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found");
-}
+// A missing script is told in a message box, as the main window's launchers tell theirs.
+void FrmGiaFCT::Form_DblClick() { platform::runHookOrSay(program_.folder, program_.dialogs(), "GIA_1.bat", "GIA_1"); }
 
 void FrmGiaFCT::Form_KeyDown(int& keyCode, int) {
     if (keyCode == 27) Unload();
 }
 
-void FrmGiaFCT::BtnPrn_Click() {
-    if (PrintForm) PrintForm(*this);
-}
+// The window's image on the default printer.
+void FrmGiaFCT::BtnPrn_Click() { PrintForm(); }
 
 void FrmGiaFCT::BtnCliose_Click() { Unload(); }
 
