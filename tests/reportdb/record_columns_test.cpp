@@ -11,7 +11,9 @@
 #include "platform/db/recordset.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/report_db_fixture.h"
+#include "reportdb/stone_record.h"
 #include "support/distinct_record.h"
+#include "vb/number.h"
 #include "vb/text.h"
 
 #include <map>
@@ -123,6 +125,123 @@ namespace facetrix::test {
 namespace {
 
 using Expected = std::vector<std::pair<std::string, std::string>>;
+
+// Each grade column of the actual and recut records takes its own source: a caption of the
+// result panel, a field of the AGS or GIA engine, a FacetWare girdle figure of the working
+// values, the stone's name. The columns the writer leaves to the table stay empty, those
+// it fills with a fixed text hold it; the recut record marks the one value that differs
+// from the actual one, its weight.
+TEST_F(RecordColumns, TheActualAndRecutRecordsTakeEachGradeIntoItsOwnColumn) {
+    using namespace panelRow;
+    const auto& panel = program.grading.panel;
+    const LabResult& gia = shownResult(program, lab::GIA);
+    // The pattern grade, from the GIA and AGS proportion classes; none is given without
+    // GIA's database here.
+    shownResult(program, lab::GIA)[gradeItem::Proportions].serial = "0";
+    shownResult(program, lab::AGS)[gradeItem::Proportions].serial = "0";
+    const FacetWareGirdle figures = facetWareGirdleFigures(program);
+    SetDBData(program, "YK08_ACTUAL", "ACT_");
+    SetDBData(program, "YK08_RECUT", "RCT_");
+    const char* const dashes[] = {
+        "AGS_GIRDLE_BEZEL_GRADE",
+        "AGS_GIRDLE_BEZEL_MIN_GRADE",
+        "AGS_GIRDLE_BONE_GRADE",
+        "AGS_GIRDLE_BONE_MIN_GRADE",
+        "AGS_GIRDLE_NARROW_GRADE",
+        "AGS_GIRDLE_NARROW_MAX_GRADE",
+        "AGS_GIRDLE_BEZEL_DESCRIPTION",
+        "AGS_GIRDLE_BONE_DESCRIPTION",
+        "AGS_GIRDLE_NARROW_DESCRIPTION",
+        "AGS_GIRDLE_TYPE_GRADE",
+        "AGS_GIRDLE_TYPE_DESCRIPTION",
+        "AGS_TOTAL_DEPTH_GRADE",
+        "GIA_GIRDLE_BEZEL_MIN_GRADE",
+        "GIA_GIRDLE_BONE_GRADE",
+        "GIA_GIRDLE_BONE_MIN_GRADE",
+        "GIA_GIRDLE_NARROW_GRADE",
+        "GIA_GIRDLE_NARROW_MAX_GRADE",
+        "GIA_DEDUCTION",
+        "GIA_PAT_GRADE",
+    };
+    const std::vector<std::pair<std::string, std::string>> grades = {
+        {"AGS_SPREAD", panel[Deduction]},
+        {"AGS_DEDUCTION", panel[Deduction]},
+        {"AGS_SYMMETRY_GRADE", panel[SymmetryGrade]},
+        {"AGS_OVERALL_GRADE", shownResult(program, lab::AGS).grade},
+        {"GIA_TPC_GRADE", panel[Table]},
+        {"GIA_PAVILION_GRADE", panel[Pavilion]},
+        {"GIA_LOWER_HALVES_GRADE", panel[Lower]},
+        {"GIA_STAR_GRADE", panel[Star]},
+        {"GIA_GIRDLE_BEZEL_GRADE", ""},
+        {"GIA_GIRDLE_BEZEL_MAX_GRADE", panel[BezelMax]},
+        {"GIA_GIRDLE_BONE_MAX_GRADE", panel[BoneMax]},
+        {"GIA_GIRDLE_NARROW_MIN_GRADE", panel[NarrowMin]},
+        {"GIA_GIRDLE_BEZEL_DESCRIPTION", panel[BezelAvgWord]},
+        {"GIA_GIRDLE_BONE_DESCRIPTION", panel[BoneAvgWord]},
+        {"GIA_GIRDLE_NARROW_DESCRIPTION", panel[NarrowAvgWord]},
+        {"GIA_GIRDLE_BEZEL_MIN_DESCRIPTION", gia.girdle[0].word},
+        {"GIA_GIRDLE_BEZEL_MAX_DESCRIPTION", gia.girdle[1].word},
+        {"GIA_GIRDLE_BONE_MIN_DESCRIPTION", gia.girdle[2].word},
+        {"GIA_GIRDLE_BONE_MAX_DESCRIPTION", gia.girdle[3].word},
+        {"GIA_GIRDLE_NARROW_MIN_DESCRIPTION", gia.girdle[4].word},
+        {"GIA_GIRDLE_NARROW_MAX_DESCRIPTION", gia.girdle[5].word},
+        {"GIA_FINAL_GIRDLE_GRADE", gia[gradeItem::FinalGirdle].name},
+        {"GIA_FINAL_GIRDLE_DESCRIPTION", gia[gradeItem::FinalGirdle].word},
+        {"GIA_TOTAL_DEPTH_GRADE", panel[TotalDepth]},
+        {"GIA_CULET_GRADE", panel[Culet]},
+        {"GIA_CULET_DESCRIPTION", panel[CuletWord]},
+        {"GIA_SPREAD", panel[Deduction]},
+        {"GIA_SYMMETRY_GRADE", panel[SymmetryGrade]},
+        {"GIA_OVERALL_GRADE", gia.grade},
+        {"GIA_FW_GRD1", vb::CStr(figures.g1)},
+        {"GIA_FW_GRD2", vb::CStr(figures.g2)},
+        {"GIA_FW_GRD", vb::CStr(figures.bezelStep)},
+        {"GIA_FW_THT", panel[FacetWareTotalHeight]},
+        {"GIA_GIRDLE_WAVY", gia[gradeItem::GirdleWavy].name},
+        {"GIA_DIG_PAINT_CRN", gia[gradeItem::PaintCrown].name},
+        {"GIA_DIG_PAINT_PAV", gia[gradeItem::PaintPavilion].name},
+        {"GIA_DIG_PAINT_SUM", gia[gradeItem::PaintSum].name},
+        {"GIA_BORDER_LINE", panel[CutBorder]},
+        {"GIA_BORDER_LINE_SYM", panel[SymmetryBorder]},
+        {"STONE_ID", "S-7"},
+        {"STONE_ID_Cntr", "3"},
+        {"STONE_ID_with_Cntr", "S-7_3"},
+        {"STONE_ID_label", panel[StoneName]},
+        {"Load", "0"},
+    };
+    for (const char* prefix : {"ACT_", "RCT_"}) {
+        SCOPED_TRACE(prefix);
+        const bool recut = std::string(prefix) == "RCT_";
+        std::vector<std::pair<std::string, std::string>> expected = {
+            {"RID", "101"},
+            {"Shape", "Brilliant"},
+            {prefix + std::string("Weight"), recut ? valueOf(kEstimatedWeight) + "*" : valueOf(kWeight)}};
+        for (const Column& c : kColumns) expected.push_back({prefix + std::string(c.name), valueOf(c.entry)});
+        for (const auto& [column, value] : grades) expected.push_back({prefix + column, value});
+        std::set<std::string> dash;
+        for (const char* column : dashes) {
+            expected.push_back({prefix + std::string(column), "-"});
+            dash.insert(prefix + std::string(column));
+        }
+        const auto named = [&](std::initializer_list<const char*> columns) {
+            std::set<std::string> group;
+            for (const char* column : columns) group.insert(prefix + std::string(column));
+            return group;
+        };
+        std::set<std::string> unwritten;
+        for (const char* column :
+             {"AGS_TPC_GRADE", "AGS_LOWER_HALVES_GRADE", "AGS_STAR_GRADE", "AGS_GIRDLE_BEZEL_MAX_GRADE",
+              "AGS_GIRDLE_BONE_MAX_GRADE", "AGS_GIRDLE_NARROW_MIN_GRADE", "AGS_GIRDLE_BEZEL_MIN_DESCRIPTION",
+              "AGS_GIRDLE_BEZEL_MAX_DESCRIPTION", "AGS_GIRDLE_BONE_MIN_DESCRIPTION", "AGS_GIRDLE_BONE_MAX_DESCRIPTION",
+              "AGS_GIRDLE_NARROW_MIN_DESCRIPTION", "AGS_GIRDLE_NARROW_MAX_DESCRIPTION", "AGS_FINAL_GIRDLE_GRADE",
+              "AGS_FINAL_GIRDLE_DESCRIPTION", "AGS_CULET_GRADE", "AGS_CULET_DESCRIPTION", "GIA_GIRDLE_TYPE_GRADE",
+              "GIA_GIRDLE_TYPE_DESCRIPTION"})
+            unwritten.insert(prefix + std::string(column));
+        facetrix::testing::expectColumns(row(recut ? "YK08_RECUT" : "YK08_ACTUAL"), expected, unwritten,
+                                         {dash, named({"AGS_SPREAD", "AGS_DEDUCTION", "GIA_SPREAD"}),
+                                          named({"AGS_SYMMETRY_GRADE", "GIA_SYMMETRY_GRADE"})});
+    }
+}
 
 // Each column of the FacetWare record: the measured set's figures in their FacetWare steps
 // (ACT_), the working values and the GIA engine's words (RCT_). Columns that the layout

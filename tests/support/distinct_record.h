@@ -104,6 +104,9 @@ inline void fillDistinctStone(Program& program) {
     in.FacetWarePaintingSum = 1.23;
     in.FacetWareTotalDepth = "61.58";
     in.LgmValue = "75.33";
+    in.StoneId = "S-7";
+    in.StoneIdCounter = "3";
+    in.StoneIdWithCounter = "S-7_3";
     program.gia.FacetWareStar = 50;
     program.gia.FacetWareLower = 80;
     program.gia.FacetWareFormShown = true;
