@@ -7,10 +7,10 @@
 #include "engines/gia/facetware_window.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
-#include "forms/window_host.h"
 #include "gia/gia_test_program.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
+#include "support/printing_host.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -178,22 +178,35 @@ TEST(FacetWareCommand, WarnsForASemiPolishedStoneAndStartsFacetWare) {
         std::vector<std::string>{"GIA FacetWare could not be started: \"GIA_FW.sh\" is missing beside the program."});
 }
 
-// "&PRINT" prints the window's image, each press once; "&CLOSE" closes it.
-TEST(FacetWareWindow, PrintPrintsTheWindowAndCloseClosesIt) {
-    struct PrintingHost : forms::WindowHost {
-        std::vector<std::string> printed;
-        void printForm(forms::Form& form) override { printed.push_back(form.Name()); }
-    } host;
-    GiaTestProgram t;
-    t.program.forms.setHost(&host);
-    FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
-    f.Show();
-    f.BtnPrn.click();
-    f.BtnPrn.click();
-    EXPECT_EQ(host.printed, (std::vector<std::string>{"FrmGiaFCT", "FrmGiaFCT"}));
-    f.BtnCliose.click();
-    EXPECT_FALSE(f.isLoaded());
-    t.program.forms.setHost(nullptr);
+// "&PRINT" prints the window's image, each press once, or says why it printed nothing;
+// "&CLOSE" closes the window.
+TEST(FacetWareWindow, PrintPrintsTheWindowOrSaysWhyNotAndCloseClosesIt) {
+    struct Case {
+        const char* refusal;
+        std::vector<std::string> printed, said;
+    };
+    const Case cases[] = {
+        {"", {"FrmGiaFCT", "FrmGiaFCT"}, {}},
+        {"No printer is installed",
+         {},
+         {"No printer is installed: the window was not printed.",
+          "No printer is installed: the window was not printed."}},
+    };
+    for (const Case& c : cases) {
+        testing::PrintingHost host;
+        host.refusal = c.refusal;
+        GiaTestProgram t;
+        t.program.forms.setHost(&host);
+        FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
+        f.Show();
+        f.BtnPrn.click();
+        f.BtnPrn.click();
+        EXPECT_EQ(host.printed, c.printed) << c.refusal;
+        EXPECT_EQ(t.dialogs.prompts(), c.said) << c.refusal;
+        f.BtnCliose.click();
+        EXPECT_FALSE(f.isLoaded());
+        t.program.forms.setHost(nullptr);
+    }
 }
 
 // A double-click on the data entry window starts "GIA_1.sh"; a missing one is told.

@@ -3,6 +3,7 @@
 
 #include "engines/gia/facetware_window.h"
 
+#include "common/window_print.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
@@ -60,7 +61,7 @@ void FrmGiaFCT::Form_KeyDown(int& keyCode, int) {
 }
 
 // The window's image on the default printer.
-void FrmGiaFCT::BtnPrn_Click() { PrintForm(); }
+void FrmGiaFCT::BtnPrn_Click() { printWindow(program_, *this); }
 
 void FrmGiaFCT::BtnCliose_Click() { Unload(); }
 
