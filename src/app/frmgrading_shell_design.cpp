@@ -229,7 +229,7 @@ void designToolBar(frmgrading& w, Program& program) {
     w.ToolBarImages.setVisible(false);
     for (int i = 1; i <= bar.ButtonCount(); ++i) {
         auto& button = bar.Buttons(i);
-        const auto picture = program.folder.path() / "icons" / (button.Key() + ".xpm");
+        const auto picture = program.folder.find("icons/" + button.Key() + ".xpm");
         std::error_code missing;
         if (button.Key().empty() || !std::filesystem::is_regular_file(picture, missing)) continue;
         w.ToolBarImages.Add(picture.string(), button.Key());

@@ -13,7 +13,7 @@ void frmgrading::designGradingControls() {
     Program& program = this->program();
     // The tab looks, the lock boxes' free and held looks and the range icons' picture are
     // pictures of the installation's folder "icons".
-    const auto icon = [&](const char* name) { return (program.folder.path() / "icons" / name).string(); };
+    const auto icon = [&](const char* name) { return program.folder.find(std::string("icons/") + name).string(); };
     TbPicture.Add(icon("tab_normal.xpm"));
     TbPicture.Add(icon("tab_selected.xpm"));
     TbPicture.setVisible(false);
