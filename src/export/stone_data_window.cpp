@@ -259,7 +259,7 @@ void FrmStoneID::ExportImage() {
     if (!std::filesystem::is_directory(TxtExport.Text()))
         throw vb::Failure(vb::ErrorNumber::FileNotFound, "Export path is not proper....");
     const platform::ProgramFolder exportFolder(TxtExport.Text());
-    const platform::ProgramFolder photos(program_.folder.driveRoot() / "ReportPhoto");
+    const platform::ProgramFolder photos(program_.folder.photoFolder());
     for (const std::string& name : platform::readListItems(list)) {
         const auto target = exportFolder.child(txtStoneID.Text() + "_" + name);
         OverRiteFile(target);

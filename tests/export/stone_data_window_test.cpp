@@ -133,6 +133,24 @@ TEST(StoneDataWindow, EnterExportsThePhotosAndLogsWhatItReplaces) {
     EXPECT_TRUE(w.isLoaded()) << "neither export box checked: the window stays open";
 }
 
+// The photos' folder at the drive root and the photos in it are found in any spelling.
+TEST(StoneDataWindow, ThePhotosAreFoundInAnySpellingOfTheirFolderAndNames) {
+    for (const char* folder : {"reportphoto", "REPORTPHOTO"}) {
+        SCOPED_TRACE(folder);
+        StoneProgram t;
+        auto& w = t.window();
+        const auto out = t.root.path() / "out";
+        std::filesystem::create_directories(out);
+        std::filesystem::create_directories(t.drive() / folder);
+        platform::writeBytes(t.drive() / folder / "PHOTO.JPG", "photo");
+        t.write("images.txt", "Photo.jpg\r\n");
+        w.TxtExport.setText(out.string());
+        w.txtStoneID.setText("S-42");
+        t.pressEnter(w.txtStoneID);
+        EXPECT_EQ(platform::readBytes(out / "S-42_Photo.jpg"), "photo");
+    }
+}
+
 // An export folder that is empty or missing would put the photos' names beside whatever
 // folder the program runs in: the road ends with the message before any file is touched.
 TEST(StoneDataWindow, EnterWithoutAnExportFolderTouchesNoFile) {
@@ -422,6 +440,20 @@ TEST(StoneDataWorkbook, EachExportWritesTheWholeWorkbookThenAppendsItsLines) {
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(bytes.rfind("PK\x03\x04", 0), 0u) << "a spreadsheet file (a zip package)";
     EXPECT_NE(bytes.find("xl/worksheets/sheet1.xml"), std::string::npos);
+}
+
+// The export workbook is found in any spelling of its name, as every name the program
+// looks up is; no second workbook is written beside it.
+TEST(StoneDataWorkbook, TheExportWorkbookIsFoundInAnySpellingOfItsName) {
+    RealWorkbook t;
+    const auto spelt = t.out / "vuvideexport.XLS";
+    std::filesystem::rename(t.book, spelt);
+    t.book = spelt;
+    t.window().txtStoneID.setText("S-1");
+    t.window().ExportData();
+    EXPECT_TRUE(t.dialogs.prompts().empty());
+    EXPECT_EQ(t.cell(1, 1), "S-1");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.out), {}), 1);
 }
 
 TEST(StoneDataWorkbook, AnExportThatWritesNoWorkbookAppendsNothing) {
