@@ -11,6 +11,7 @@
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "platform/program_end.h"
+#include "reportdb/export_refusal.h"
 #include "support/database_dump.h"
 #include "support/readme_keys.h"
 
@@ -140,7 +141,7 @@ TEST_P(MissingKey, IsRefusedByNameOrChangesNoGrade) {
     std::set<std::string> refused;
     for (const std::string& key : keysOf(text)) {
         const std::string changed = withKey(text, key, change.value, change.garbled);
-        const auto problem = SetR7ProcessStatus::scanExportRefusal(clean.program, clean.write("Test.txt", changed));
+        const auto problem = scanExportRefusal(clean.program, clean.write("Test.txt", changed));
         if (problem) {
             EXPECT_NE(problem->find(key), std::string::npos) << key << ": " << *problem;
             refused.insert(key);

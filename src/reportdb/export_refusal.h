@@ -1,0 +1,24 @@
+// The one check of a scan export, run by the roads that read one: the start-up road and
+// the menu's open. An export that cannot be graded is refused with the same reason on
+// each, before anything of it is read, graded or stored.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace facetrix {
+
+struct Program;
+
+// The cutting types the program takes a road for: "Brilliant", the modes "Rough" and
+// "SemiPolish", and every shape that "Shapes.txt" maps to a result table.
+std::vector<std::string> knownCuttingTypes(const Program& program);
+
+// Why the scan export at file cannot be graded: the export check's reason, or a key that
+// the class database's rules grade a shape of another cutting type by, without a usable
+// number. Nothing when it can be graded.
+std::optional<std::string> scanExportRefusal(Program& program, const std::filesystem::path& file);
+
+}  // namespace facetrix
