@@ -10,6 +10,7 @@
 #include "input/graded_export_keys.h"
 #include "input/scan_export_check.h"
 #include "platform/db/connection.h"
+#include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "vb/step.h"
@@ -53,6 +54,18 @@ std::optional<std::string> scanExportRefusal(Program& program, const std::filesy
     auto problem = scanExportProblem(file, knownCuttingTypes(program), &numbers);
     if (!problem) problem = missingRuleKey(program, file, numbers);
     return problem;
+}
+
+bool workingExportRefused(Program& program) {
+    if (!program.folder.present("Test.txt")) return false;
+    const auto problem = scanExportRefusal(program, program.folder.find("Test.txt"));
+    if (!problem) return false;
+    platform::MessageRequest message;
+    message.prompt = *problem + "\r\nNothing of it was read, graded or stored: the stone shown stays as it was.";
+    message.buttons = platform::MsgBoxButtons::OKOnly;
+    message.icon = platform::MsgBoxIcon::Exclamation;
+    vb::step([&] { program.dialogs().msgBox(message); });
+    return true;
 }
 
 }  // namespace facetrix
