@@ -249,6 +249,8 @@ void showEditedStone(Program& program) {
 }
 
 void refreshReportsCommand(Program& program) {
+    // The refresh stores the export's values in the extra fields.
+    if (workingExportRefused(program)) return;
     catchUpEditedStone(program);
     Command13_Click(program);
 }

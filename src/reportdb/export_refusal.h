@@ -1,7 +1,7 @@
 // The one check of a scan export, run by every road that reads one: the start-up road,
 // the menu's open, and the window's commands that read the working export again (the
-// imports of "Load Reports", the laboratory lists and "New Reports", the recut to a
-// symmetry grade, the stone-data export). An export that cannot be graded is refused with
+// imports of "Load Reports", the laboratory lists and "New Reports", the refresh of the
+// reports, the recut to a symmetry grade, the stone-data export). An export that cannot be graded is refused with
 // the same reason on each, before anything of it is read, graded or stored.
 #pragma once
 

@@ -52,6 +52,7 @@ const Road kRoads[] = {
          w.cboCutLab.userChoose(entryOf(w.cboCutLab, w.cboCutLab.Text() == "AGS" ? "GIA" : "AGS"));
      }},
     {"New Reports", [](GradedHome& t) { t.window().ToolBar.userClick(24); }},
+    {"Refresh Reports", [](GradedHome& t) { t.window().refreshReportsButton.click(); }},
     {"Recut in [EX] Sym", [](GradedHome& t) { t.window().recutGradeSymButtons[0].click(); }},
     {"the stone-data export",
      [](GradedHome& t) {
