@@ -54,9 +54,14 @@ public:
             control.setBackColor(plain_ ? (box ? kWhite : forms::SystemColors::ButtonFace) : colourOf());
         });
     }
-    // Each control with the number of its colour text.
+    // Each control with the number of its colour text. An empty text is no colour (a
+    // sub-grade the laboratory does not grade, or whose value no band holds): the control
+    // stays as it was, plain, and nothing has failed.
     void operator()(const std::vector<Paint>& paints) const {
-        for (const Paint& p : paints) colour(*p.first, [&] { return static_cast<forms::Color>(vb::CLng(p.second)); });
+        for (const Paint& p : paints) {
+            if (!plain_ && p.second.empty()) continue;
+            colour(*p.first, [&] { return static_cast<forms::Color>(vb::CLng(p.second)); });
+        }
     }
 
 private:

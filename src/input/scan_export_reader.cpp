@@ -9,9 +9,11 @@
 #include "common/division.h"
 #include "common/profile_readers.h"
 #include "common/round_off.h"
+#include "common/symmetry_state.h"
 #include "input/borderline_state.h"
 #include "input/gia_rounded_sets.h"
 #include "input/input_state.h"
+#include "input/lgm_spread.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
 #include "input/stone_id_counter.h"
@@ -154,6 +156,16 @@ void readExportValues(Program& program, const std::filesystem::path& source) {
             lacked ? std::string(1, '-') : vb::CStr(v(stone::CrownPainting) + v(stone::PavilionPainting));
     });
     step([&] { input.LgmValue = vb::CStr(v(stone::CrownAngle) + v(stone::PavilionAngle)); });
+    // The LGM spread, which the symmetry rule tables grade and the records keep as LGM_DEV,
+    // is the stone's from its load on: no grading takes it before it is computed, nor from
+    // the stone before.
+    step([&] {
+        const double spread = lgmDeviation(lgmExtremes(
+            [&](const std::string& key) { return vb::Val(GetString("NumericalParameters", key, source)); }));
+        auto& details = program.symmetry.SymmetryDetails;
+        details[symmetryDetailIndex(kLgmDevRow, 0)] = "LGM_DEV";
+        details[symmetryDetailIndex(kLgmDevRow, 1)] = vb::CStr(spread);
+    });
 }
 
 // The stone id on its label (unless the operator opened the export from the menu), the
