@@ -144,7 +144,7 @@ TEST(StoneDataWindow, EnterExportsThePhotosAndLogsWhatItReplaces) {
 TEST(StoneDataWindow, ThePhotosAreFoundInAnySpellingOfTheirFolderAndNames) {
     for (const char* folder : {"reportphoto", "REPORTPHOTO"}) {
         SCOPED_TRACE(folder);
-        StoneProgram t;
+        StoneProgram t(gradableExport());
         auto& w = t.window();
         const auto out = t.root.path() / "out";
         std::filesystem::create_directories(out);
