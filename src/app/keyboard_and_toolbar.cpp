@@ -27,6 +27,7 @@
 #include "input/stone_files.h"
 #include "platform/dialogs.h"
 #include "program.h"
+#include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
 #include "symmetry/symmetry_windows.h"
 #include "vb/step.h"
@@ -160,6 +161,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "OptiSym") {
         showOpticalSymmetry(program);
     } else if (key == "NewReports") {
+        if (workingExportRefused(program)) return;
         // The FacetWare figures are the report window's; the main window keeps its stone,
         // which the report window reads as the window shows it. The main window's reports
         // connection stays open: the report window's own load stores the GIA symmetry record

@@ -30,6 +30,7 @@
 #include "platform/hooks.h"
 #include "program.h"
 #include "reportdb/edited_stone_import.h"
+#include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
@@ -248,6 +249,8 @@ void showEditedStone(Program& program) {
 }
 
 void refreshReportsCommand(Program& program) {
+    // The refresh stores the export's values in the extra fields.
+    if (workingExportRefused(program)) return;
     catchUpEditedStone(program);
     Command13_Click(program);
 }
@@ -332,6 +335,7 @@ void Command5_Click(Program& program) {
 }
 
 void loadReportsCommand(Program& program) {
+    if (workingExportRefused(program)) return;
     const ShownStone shown(program);
     Command5_Click(program);
     shown.putBack();
@@ -352,7 +356,7 @@ void regradeAfterLabChange(Program& program) {
 }
 
 void cboLab_Click(Program& program) {
-    if (!program.input.StoneLoaded) return;
+    if (!program.input.StoneLoaded || workingExportRefused(program)) return;
     const auto failure = vb::firstFailureEnds([&] {
         regradeAfterLabChange(program);
         if (program.grading.choices.symLab == "GIA")

@@ -178,6 +178,8 @@ fs::path ProgramFolder::find(std::string_view name) const {
     return findIgnoringCase(path_, name);
 }
 
+fs::path ProgramFolder::photoFolder() const { return findIgnoringCase(driveRoot_, "ReportPhoto"); }
+
 bool ProgramFolder::present(std::string_view name) const {
     FileStamp stamp;
     return passStampOf(find(name), stamp);

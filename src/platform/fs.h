@@ -37,6 +37,9 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     const std::filesystem::path& driveRoot() const { return driveRoot_; }
+    // The folder "ReportPhoto" of the report pictures at the drive root, found without
+    // regard to case; the path with the given spelling when none exists.
+    std::filesystem::path photoFolder() const;
 
     // A file beside the program (or in a folder below it), found without regard
     // to case; the path with the given spelling when none exists.

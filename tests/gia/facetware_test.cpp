@@ -101,6 +101,23 @@ TEST(FacetWareDataEntry, EachValueBesideTheScreenStandsUnderItsCaption) {
     for (const auto& [caption, value] : cases) EXPECT_EQ(valueUnder(*caption), value) << caption->Caption();
 }
 
+// A scan export's diameter is the mean of its extremes, read from the working copy
+// "Test.txt" in whatever spelling of its name it lies beside the program.
+TEST(FacetWareDataEntry, AnExportsDiameterIsTheMeanOfItsExtremesInAnySpellingOfTheExport) {
+    for (const char* name : {"Test.txt", "TEST.TXT", "test.txt"}) {
+        SCOPED_TRACE(name);
+        GiaTestProgram t;
+        loadGiaRounded(t);
+        t.program.input.GiaSetsOfStone = true;
+        std::filesystem::remove(t.home / "Test.txt");
+        std::ofstream(t.home / name) << "[NumericalParameters]\r\nDIAMETER_MM=6.45\r\nDIAMETER_MM_MIN=6.42\r\n"
+                                        "DIAMETER_MM_MAX=6.50\r\n";
+        t.program.gia.FacetWareFormShown = true;
+        MnuGiaFacetWareData_Click(t.program);
+        EXPECT_EQ(t.program.forms.get<FrmGiaFCT>(t.program).valueLabels[23].Caption(), "6.46");
+    }
+}
+
 TEST(FacetWareDataEntry, ShowsTheWindowOnceUntilTheToolKeyAsksAgain) {
     GiaTestProgram t;
     loadGiaRounded(t);
