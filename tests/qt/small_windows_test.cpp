@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -35,6 +36,10 @@ namespace {
 // shows, it comes to the front again.
 TEST(QtSmallWindows, ThePictureWindowOpensOverItsOwnerSizedForEachPicture) {
     const TempFolder temp;
+    // The diagram pictures at the root of the program's drive.
+    std::filesystem::create_directories(temp.path() / "drive" / "ReportPhoto");
+    for (const char* name : {"SIMPLE_REPORT_COLOR.EMF", "DIAMETER_REPORT_COLOR.EMF"})
+        std::ofstream(temp.path() / "drive" / "ReportPhoto" / name) << "picture";
     qt::QtEventLoop loop;
     qt::QtWindowHost host;
     Program program{platform::ProgramFolder(temp.path(), temp.path() / "drive")};
