@@ -27,6 +27,7 @@
 #include "recut/recut_search.h"
 #include "recut/recut_steps.h"
 #include "recut/recut_window.h"
+#include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "symmetry/gia_symmetry_step.h"
@@ -164,7 +165,7 @@ void recutToGradeSymmetry(Program& program, int16_t& Index) {
     auto& input = program.input;
     auto& sym = program.symmetry;
     RecutGrading& grading = program.recut.grading(program);
-    if (Index < 0 || Index > 3) return;
+    if (Index < 0 || Index > 3 || workingExportRefused(program)) return;
     const SymmetryTarget& row = kTargets[Index];
 
     step([&] { input.FacetWareValuesSet = false; });

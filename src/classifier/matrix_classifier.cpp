@@ -16,6 +16,7 @@
 #include "engines/engine_state.h"
 #include "engines/table_cache.h"
 #include "input/input_state.h"
+#include "input/lgm_spread.h"
 #include "input/stone_params.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -159,14 +160,9 @@ void GetCnvClass2(Program& program) {
         m[11][4] = vb::CStr(number(kUserRows[11].minKey));
         m[11][5] = vb::CStr(number(kUserRows[11].maxKey));
         // LGM: total depth less each position's pavilion depth.
-        double smallest = 100000, largest = 0;
-        for (int n = 1; n <= 8; ++n) {
-            const double d = number("TOTAL_DEPTH_PC") - number("PAVILION_DEPTH_PC_" + std::to_string(n));
-            if (d < smallest) smallest = d;
-            if (d > largest) largest = d;
-        }
-        m[kLgmRow][4] = vb::CStr(smallest);
-        m[kLgmRow][5] = vb::CStr(largest);
+        const LgmExtremes lgm = lgmExtremes(number);
+        m[kLgmRow][4] = vb::CStr(lgm.smallest);
+        m[kLgmRow][5] = vb::CStr(lgm.largest);
         for (size_t row = 13; row <= 16; ++row) {
             m[row][4] = m[row][1];
             m[row][5] = m[row][1];

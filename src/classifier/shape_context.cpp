@@ -41,7 +41,7 @@ struct Computed {
 std::string textOf(const vb::Variant& v) { return v.isNull() ? std::string() : v.toText(); }
 constexpr Computed kComputed[] = {
     {"LGM", false, [](const Program& p) { return p.input.LgmValue; }},
-    {"LGM_DEV", false, [](const Program& p) { return p.symmetry.SymmetryDetails[27 + 28 * 1]; }},
+    {"LGM_DEV", false, [](const Program& p) { return p.symmetry.SymmetryDetails[symmetryDetailIndex(kLgmDevRow, 1)]; }},
     {"Calc_Crn", true, [](const Program& p) { return textOf(p.reportdb.Calc_Crn); }},
     {"Calc_Pav", true, [](const Program& p) { return textOf(p.reportdb.Calc_Pav); }},
     {"Calc_Tbl", true, [](const Program& p) { return textOf(p.reportdb.Calc_Tbl); }},

@@ -49,6 +49,9 @@ constexpr int Overall = 22;  // the symmetry grade
 // column: cell (row r, column c) is element r + 28 * c.
 using SymmetryDetailArray = std::array<std::string, 28 * 12>;
 inline std::size_t symmetryDetailIndex(int row, int column) { return static_cast<std::size_t>(row + 28 * column); }
+// The row of SymmetryDetails that holds LGM_DEV, after the shape's own parameters: its
+// name in column 0, the stone's value in column 1 (element 55), taken when the stone loads.
+constexpr int kLgmDevRow = 27;
 
 struct SymmetryState {
     SymmetryState();
@@ -66,7 +69,7 @@ struct SymmetryState {
     std::string SymGradeColor;
 
     // The database symmetry classifier's details; element 55 (row 27, column 1) holds
-    // the LGM_DEV value.
+    // the stone's LGM_DEV value.
     SymmetryDetailArray SymmetryDetails{};
 
     // The recut-in-symmetry target: the target grade plus 1 (1 EX, 2 VG, 3 GD, 4 FR),

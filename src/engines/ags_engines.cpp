@@ -209,11 +209,9 @@ std::string AgsEngineCore::AGSGClass(double, const std::string& Pav, const std::
 void AgsEngineCore::GirdleDescClass() {
     db::Connection& c = con();
     const GirdleExtremes x = describeGirdles(
-        result, [&](const std::string& v, const char* t) { return fnc_.eDescription(vb::Val(v), t, c); },
-        [&](const std::string& v, const char* t) { return fnc_.eDescriptionColor(vb::Val(v), t, c); },
-        [&](const std::string& v, const char* t) {
-            return vb::CInt(std::string_view(vb::UCase(fnc_.eDescriptionID(vb::Val(v), t, c))));
-        });
+        result, [&](double v, const char* t) { return fnc_.eDescription(v, t, c); },
+        [&](double v, const char* t) { return fnc_.eDescriptionColor(v, t, c); },
+        [&](double v, const char* t) { return vb::UCase(fnc_.eDescriptionID(v, t, c)); });
 
     if (rec_.isOpen()) rec_.close();
     rec_ = db::Recordset();

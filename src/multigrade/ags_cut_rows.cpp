@@ -5,6 +5,7 @@
 
 #include "engines/ags_engines.h"
 #include "engines/engine_state.h"
+#include "multigrade/cut_row_columns.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grade_data.h"
 #include "multigrade/multigrade_state.h"
@@ -85,27 +86,8 @@ void agsRow(const CutRowTarget& target, const double& RID, const char* label, bo
         rs.setField("CUT_OVER", engine.FindGrade(in[0], in[1], in[2], in[3], in[4], in[5], in[6], in[7], in[8], in[9],
                                                  in[10], in[11], in[12], in[13]));
     });
-    using namespace gradeItem;
-    const LabResult& r = engine.result;
-    const std::pair<const char*, std::string> columns[] = {
-        {"CUT_TABLE_PC", r[Proportions].name},
-        {"CUT_DEPTH_GIRDLE_FACET", r[LowerHalf].name},
-        {"CUT_STAR_ANGLE_DEG", r[Star].name},
-        {"CUT_GIRDLE_WIDE_BEZEL", r[GirdleBezel].name},
-        {"CUT_GIRDLE_WIDE_BONE", r[GirdleBone].name},
-        {"CUT_GIRDLE_NARROW", r[GirdleNarrow].name},
-        {"CUT_CULET_MM", r[Culet].name},
-        {"CUT_CULET_MM_DESC", r[Culet].word},
-        {"CUT_SPREAD_PC", deductionAsSpread ? r[Spread].name : std::string()},
-        {"CUT_GIRDLE_WIDE_BEZEL_DESC", r.girdle[0].word},
-        {"CUT_GIRDLE_WIDE_BEZEL_DESC_MAX", r.girdle[1].word},
-        {"CUT_GIRDLE_WIDE_BONE_DESC", r.girdle[2].word},
-        {"CUT_GIRDLE_WIDE_BONE_DESC_MAX", r.girdle[3].word},
-        {"CUT_GIRDLE_NARROW_DESC", r.girdle[4].word},
-        {"CUT_GIRDLE_NARROW_DESC_MAX", r.girdle[5].word},
-        {"CUT_FINALGIRDLE_DESC", r[FinalGirdle].word},
-    };
-    for (const auto& column : columns) run([&] { rs.setField(column.first, column.second); });
+    for (const auto& column : agsRowColumns(engine.result, deductionAsSpread))
+        run([&] { rs.setField(column.first, column.second); });
     run([&] { rs.update(); });
     run([&] { rs.close(); });
 }

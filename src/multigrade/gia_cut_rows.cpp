@@ -14,6 +14,7 @@
 #include "engines/gia/gia_state.h"
 #include "engines/main_fnc.h"
 #include "input/input_state.h"
+#include "multigrade/cut_row_columns.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grade_data.h"
 #include "multigrade/multigrade_state.h"
@@ -28,7 +29,6 @@ namespace facetrix {
 namespace {
 
 using GiaInputs = std::array<std::string, 20>;
-using Column = std::pair<const char*, vb::Variant>;
 
 // The main window's inputs: the table rounded to a whole number, seventeen entries of
 // the parameter array as they stand ("-" included; CrownHeightBoneDev twice), the girdle thickness
@@ -84,42 +84,6 @@ std::string findGrade(GiaFamilyEngine& engine, const GiaInputs& in) {
                             in[12], in[13], in[14], in[15], in[16], in[17], in[18], in[19]);
 }
 
-// Columns 5 to 33 of the row; several names differ from the field they receive.
-// The FacetWare girdle value is stored as the number 0.
-std::vector<Column> engineColumns(const GiaFamilyEngine& e) {
-    return {
-        {"CUT_TABLE_PC", e.result[gradeItem::Proportions].name},
-        {"CUT_LENGTH_GIRDLE_FACET", e.result[gradeItem::LowerHalf].name},
-        {"CUT_STAR_RATIO_PC", e.result[gradeItem::Star].name},
-        {"CUT_GIRDLE_WIDE_BEZEL", e.result[gradeItem::GirdleBezel].name},
-        {"CUT_GIRDLE_WIDE_BONE", e.result[gradeItem::GirdleBone].name},
-        {"CUT_GIRDLE_NARROW", e.result[gradeItem::GirdleNarrow].name},
-        {"CUT_GIRDLE_TYPE", e.result[gradeItem::DigPaint].name},
-        {"CUT_TOTAL_DEPTH_PC", e.result[gradeItem::TotalDepth].name},
-        {"CUT_CULET_PC", e.result[gradeItem::Culet].name},
-        {"CUT_SPREAD_PC", e.result[gradeItem::Spread].name},
-        {"GIRDLE_TYPE_DEV", e.result[gradeItem::GirdleType].word},
-        {"CUT_GIRDLE_WIDE_BEZEL_DESC", e.result.girdle[0].word},
-        {"CUT_GIRDLE_WIDE_BEZEL_DESC_MAX", e.result.girdle[1].word},
-        {"CUT_GIRDLE_WIDE_BONE_DESC", e.result.girdle[2].word},
-        {"CUT_GIRDLE_WIDE_BONE_DESC_MAX", e.result.girdle[3].word},
-        {"CUT_GIRDLE_NARROW_DESC", e.result.girdle[4].word},
-        {"CUT_GIRDLE_NARROW_DESC_MAX", e.result.girdle[5].word},
-        {"CUT_FINALGIRDLE_DESC", e.result[gradeItem::FinalGirdle].word},
-        {"CUT_FINALGIRDLEGRADE", e.result[gradeItem::FinalGirdle].name},
-        {"CUT_FW_TOTALHEIGHT_VALUE", e.result[gradeItem::TotalDepthGia].value},
-        {"CUT_FW_TOTALHEIGHT", e.result[gradeItem::TotalDepthGia].name},
-        {"CUT_FW_GIRDLE_VALUE", 0.0},
-        {"CUT_FW_GIRDLE", e.result[gradeItem::GirdleThickness].name},
-        {"DIG_PAINT_CRN", e.result[gradeItem::PaintCrown].value},
-        {"DIG_PAINT_CRNClass", e.result[gradeItem::PaintCrown].name},
-        {"DIG_PAINT_PAV", e.result[gradeItem::PaintPavilion].value},
-        {"DIG_PAINT_PAVClass", e.result[gradeItem::PaintPavilion].name},
-        {"DIG_PAINT_SUM", e.result[gradeItem::PaintSum].value},
-        {"DIG_PAINT_SUMClass", e.result[gradeItem::PaintSum].name},
-    };
-}
-
 std::string slot(const CombinationRecord& record, size_t i) { return record.fields[i].value_or(std::string()); }
 
 // A combination record whose table, angles, star, lower half and girdle equal the
@@ -128,8 +92,10 @@ std::string slot(const CombinationRecord& record, size_t i) { return record.fiel
 // lower half or girdle is no number fails the walk. The main window keeps the engine's
 // grade when the name is that of its proportion class.
 void combinationStep(const CutRowTarget& target, db::Recordset& rs, const GiaFamilyEngine& engine,
-                     const std::vector<CombinationRecord>& combinations) {
+                     const std::vector<CombinationRecord>& combinations, const std::string& combinationFault) {
     Program& program = target.program;
+    // Combinations that could not be read whole decide nothing: the row is not written.
+    if (!combinationFault.empty()) throw vb::Failure(vb::ErrorNumber::FileNotFound, combinationFault);
     MainFNC fnc(program.engines.databases());
     fnc.OpenConnection(lab::IIDGR);
     if (combinations.empty()) return;
@@ -175,14 +141,16 @@ void writeGiaRow(const CutRowTarget& target, const double& RID) {
         rs.setField("CUT_OVER", findGrade(engine, in));
     });
     // The combination check changes nothing in this row, so it is not run.
-    for (const Column& column : engineColumns(engine)) vb::step([&] { rs.setField(column.first, column.second); });
+    for (const auto& column : giaFamilyRowColumns(engine.result))
+        vb::step([&] { rs.setField(column.first, column.second); });
     vb::step([&] { rs.update(); });
     vb::step([&] { rs.close(); });
 }
 
 // No failure is caught: the first one ends the writer with the row unsaved. The shared
 // IIDGR engine grades, so fields a grading does not set keep its previous grading's.
-void writeIidgrRow(const CutRowTarget& target, const double& RID, const std::vector<CombinationRecord>& combinations) {
+void writeIidgrRow(const CutRowTarget& target, const double& RID, const std::vector<CombinationRecord>& combinations,
+                   const std::string& combinationFault) {
     Program& program = target.program;
     db::Recordset rs, gd;
     rs.open(target.reports, "Select * from " + target.reports.checkedTable(target.resultTable));
@@ -198,8 +166,8 @@ void writeIidgrRow(const CutRowTarget& target, const double& RID, const std::vec
     // combination either.
     const std::string grade = findGrade(engine, in);
     rs.setField("CUT_OVER", grade);
-    if (!target.recutMode && !grade.empty()) combinationStep(target, rs, engine, combinations);
-    for (const Column& column : engineColumns(engine)) rs.setField(column.first, column.second);
+    if (!target.recutMode && !grade.empty()) combinationStep(target, rs, engine, combinations, combinationFault);
+    for (const auto& column : giaFamilyRowColumns(engine.result)) rs.setField(column.first, column.second);
     rs.update();
     rs.close();
 }
@@ -212,7 +180,7 @@ CutRowTarget mainWindowTarget(Program& program) {
 void GradeCutGIA(Program& program, const double& RID) { writeGiaRow(mainWindowTarget(program), RID); }
 
 void GradeCutIIDGR(Program& program, const double& RID) {
-    writeIidgrRow(mainWindowTarget(program), RID, program.input.CombinationTable);
+    writeIidgrRow(mainWindowTarget(program), RID, program.input.CombinationTable, program.input.CombinationFault);
 }
 
 }  // namespace facetrix

@@ -8,6 +8,7 @@
 #include "engines/engine_state.h"
 #include "engines/hearts_arrows_engine.h"
 #include "engines/hrd2009_engine.h"
+#include "multigrade/cut_row_columns.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/grade_data.h"
 #include "multigrade/multigrade_state.h"
@@ -19,8 +20,6 @@
 
 namespace facetrix {
 namespace {
-
-using Column = std::pair<const char*, std::string>;
 
 // Reads a grade-data column as a plain or a guarded input.
 struct InputReader {
@@ -40,8 +39,8 @@ void startRow(const CutRowTarget& target, db::Recordset& rs, db::Recordset& gd, 
     rs.setField("SYM_LAB", target.program.multigrade.CurrentSymLab);
 }
 
-void finishRow(db::Recordset& rs, const std::vector<Column>& columns) {
-    for (const Column& column : columns) rs.setField(column.first, column.second);
+void finishRow(db::Recordset& rs, const CutRowColumns& columns) {
+    for (const auto& column : columns) rs.setField(column.first, column.second);
     rs.update();
     rs.close();
 }
@@ -59,32 +58,7 @@ void writeHeartsArrowsRow(const CutRowTarget& target, const double& RID) {
                       lower = in("LENGTH_GIRDLE_FACET", true), star = in("STAR_RATIO_PC", main);
     MainHA engine(target.program.engines.databases());
     rs.setField("CUT_OVER", engine.FindGrade(table, pavilion, crown, bezel, narrow, culet, lower, star));
-    const std::string none;
-    using namespace gradeItem;
-    const LabResult& r = engine.result;
-    finishRow(rs, {
-                      {"CUT_TABLE_PC", r[Proportions].name},
-                      {"CUT_DEPTH_GIRDLE_FACET", r[LowerHalf].name},
-                      {"CUT_STAR_RATIO_PC", none},
-                      {"CUT_GIRDLE_WIDE_BEZEL", r[GirdleBezel].name},
-                      {"CUT_GIRDLE_WIDE_BONE", none},
-                      {"CUT_GIRDLE_NARROW", r[GirdleNarrow].name},
-                      {"CUT_GIRDLE_TYPE", none},
-                      {"CUT_TOTAL_DEPTH_PC", none},
-                      {"CUT_CULET_PC", r[Culet].name},
-                      {"CUT_SPREAD_PC", none},
-                      {"GIRDLE_TYPE_DEV", none},
-                      {"CUT_GIRDLE_WIDE_BEZEL_DESC", r[GirdleBezel].word},
-                      {"CUT_GIRDLE_WIDE_BEZEL_DESC_MAX", none},
-                      {"CUT_GIRDLE_WIDE_BONE_DESC", none},
-                      {"CUT_GIRDLE_WIDE_BONE_DESC_MAX", none},
-                      {"CUT_GIRDLE_NARROW_DESC", r[GirdleNarrow].word},
-                      {"CUT_GIRDLE_NARROW_DESC_MAX", none},
-                      {"CUT_FINALGIRDLE_DESC", none},
-                      {"CUT_FINALGIRDLEGRADE", none},
-                      {"CUT_FW_TOTALHEIGHT_VALUE", none},
-                      {"CUT_FW_TOTALHEIGHT", none},
-                  });
+    finishRow(rs, heartsArrowsRowColumns(engine.result));
 }
 
 // The fish-eye angle is graded as the fish-eye value and the kozibe angle as the
@@ -104,25 +78,7 @@ void writeHrd2009Row(const CutRowTarget& target, const double& RID) {
     MainHRD2009 engine(target.program.engines.databases());
     rs.setField("CUT_OVER", engine.FindGrade(table, pavAngle, pavDepth, crnAngle, crnHeight, girdle, bone, culet,
                                              halves, star, total, fishEye, kozibe));
-    using namespace gradeItem;
-    const LabResult& r = engine.result;
-    std::vector<Column> columns = {
-        {"CUT_TABLE_PC", r[Table].name},
-        {"CUT_CROWN_HEIGHT_PC", r[CrownHeight].name},
-        {"CUT_PAVILION_ANGLE_DEG", r[PavilionAngle].name},
-        {"CUT_PAVILION_DEPTH_PC", r[PavilionDepth].name},
-        {"CUT_CROWN_ANGLE_DEG", r[CrownAngle].name},
-        {"CUT_DEPTH_GIRDLE_FACET", r[LowerHalf].name},
-        {"CUT_STAR_RATIO_PC", r[Star].name},
-        {"CUT_GIRDLE_WIDE_BEZEL", r[GirdleBezel].name},
-        {"CUT_GIRDLE_WIDE_BONE", r[GirdleBone].name},
-        // Both windows repeat the lower-half class here, so a row the report window
-        // writes again holds what the main window's row held.
-        {"CUT_LENGTH_GIRDLE_FACET", r[LowerHalf].name},
-        {"CUT_TOTAL_DEPTH_PC", r[TotalDepth].name},
-        {"CUT_CULET_PC", r[Culet].name},
-    };
-    finishRow(rs, columns);
+    finishRow(rs, hrd2009RowColumns(engine.result));
 }
 
 void GradeCutHRDHA(Program& program, const double& RID) { writeHeartsArrowsRow(mainWindowTarget(program), RID); }

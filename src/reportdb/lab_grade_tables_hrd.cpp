@@ -96,7 +96,7 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
                                        {"_LOWER_HALVES", LowerHalf},       {"_STAR", Star}};
         for (const ClassColumn& c : columns) row.set(c.suffix, [&] { return user[c.item].name; });
         row.set("_LGM", [&] { return program.input.LgmValue; });
-        row.set("_LGM_DEV", [&] { return program.symmetry.SymmetryDetails.at(27 + 28 * 1); });
+        row.set("_LGM_DEV", [&] { return program.symmetry.SymmetryDetails.at(symmetryDetailIndex(kLgmDevRow, 1)); });
         row.set("_LGM_Class", [&] { return program.grading.panel[panelRow::Girdle]; });
         // The laboratory grades no LGM deviation of its own: it takes the LGM's class.
         row.set("_LGM_DEV_Class", [&] { return user[SumAB].name; });

@@ -1,14 +1,12 @@
 // Grades the stone's symmetry under a laboratory of the class database: the shape's
 // symmetry parameters, their values from the azimuth maxima and the scan export, the
-// pavilion-depth spread LGM_DEV, the class range of each value and the worst class.
+// class range of each value and the worst class.
 
 #include "symmetry/main_sym.h"
 
 #include "common/common_state.h"
 #include "common/leading_number.h"
 #include "common/main_api.h"
-#include "common/profile_readers.h"
-#include "common/round_off.h"
 #include "common/scan_export_entries.h"
 #include "common/symmetry_state.h"
 #include "platform/fs.h"
@@ -29,8 +27,6 @@ using vb::step;
 
 const char* const kSettingsKey = "SOFTWARE\\Brillora\\Settings";
 const std::string kShape = "Brilliant";
-// The row of SymmetryDetails that holds LGM_DEV, after the shape's own parameters.
-constexpr std::size_t kLgmDevRow = 27;
 
 // A Yes/No field as the classifier reads it: Null as 0.
 int flagOf(const vb::Variant& field) { return field.isNull() ? 0 : static_cast<int>(field.toNumber()); }
@@ -59,7 +55,6 @@ std::string MainSYM::GetSymClass(const std::string& SymLabs) {
     step([&] { ReadAzimuthDeviations(); });
     assignAzimuthMaxima();
     assignExportValues(folder);
-    takeLgmDeviation();
     // The worst serial that counts gives the overall class.
     int worst = 0;
     for (std::size_t j = 0; j < parameters_.size(); ++j) worst = std::max(worst, classifyParameter(SymLabs, j));
@@ -124,23 +119,6 @@ void MainSYM::assignExportValues(const std::filesystem::path& folder) {
     step([&] {
         for (const auto& entry : scanExportEntries(platform::findIgnoringCase(folder, "Test.txt")))
             assignValue(entry.key, entry.value);
-    });
-}
-
-void MainSYM::takeLgmDeviation() {
-    // LGM_DEV: the spread of total depth less the pavilion depth of each facet.
-    step([&] {
-        double smallest = 100000, largest = 0;
-        for (int i = 1; i <= 8; ++i) {
-            const double d =
-                vb::Val(xProfileString::ReadNumericalParameter(program_, "TOTAL_DEPTH_PC")) -
-                vb::Val(xProfileString::ReadNumericalParameter(program_, "PAVILION_DEPTH_PC_" + std::to_string(i)));
-            if (d < smallest) smallest = d;
-            if (d > largest) largest = d;
-        }
-        const double LGM_DEV = xPublicVar::RoundOff(largest - smallest, 3);
-        detail(kLgmDevRow, 0) = "LGM_DEV";
-        detail(kLgmDevRow, 1) = vb::CStr(LGM_DEV);
     });
 }
 

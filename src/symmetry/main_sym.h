@@ -43,14 +43,14 @@ public:
 
 private:
     // The steps of GetSymClass: the class database of the folder the settings name, the
-    // shape's parameters, their values (azimuth maxima, then the scan export of that
-    // folder) and LGM_DEV; then each parameter's class, and the overall class named.
+    // shape's parameters and their values (azimuth maxima, then the scan export of that
+    // folder); then each parameter's class, and the overall class named. The LGM_DEV row
+    // of the details is the stone's, taken when it loads.
     std::filesystem::path openClassDatabase();
     void readShapeParameters();
     void assignValue(std::string_view name, const std::string& value);
     void assignAzimuthMaxima();
     void assignExportValues(const std::filesystem::path& folder);
-    void takeLgmDeviation();
     // The parameter's class in SymmetryDetails; the serial it counts with, -1 for none.
     int classifyParameter(const std::string& SymLabs, std::size_t j);
     // The serial (and class name) of the first range row of rs_ that holds the value.

@@ -6,6 +6,7 @@
 #include "capturing_renderer.h"
 #include "forms/forms.h"
 #include "graded_home.h"
+#include "input/input_state.h"
 #include "installed_folder.h"
 #include "platform/db/connection.h"
 #include "reports/reports_state.h"
@@ -191,4 +192,35 @@ TEST(SwallowedFailures, TheMainWindowsRoadsCatchOnlyTheExpectedOnes) {
         t.program.trace.clear();
     }
     EXPECT_GT(printer.prints, 0);
+}
+
+// Under every laboratory chosen, with the automatic recut's trials graded too, the engines'
+// grades (the girdle descriptions among them) and the painting of their colours catch no
+// failure: on the poor stone, and on the newer sample with a narrow girdle so thin (0.55 %
+// to 1.15 %, GIA-rounded 0.5 to 1.8) that the recut's trials thin it past nothing.
+TEST(SwallowedFailures, GradingAndPaintingUnderEveryLaboratoryCatchNone) {
+    const char* const steps[] = {"src/app/result_colour_view.cpp", "src/engines/ags_engines.cpp",
+                                 "src/engines/gia/gia_cut_grade.cpp", "src/engines/gia/iidgr_cut_grade.cpp",
+                                 "src/engines/gia/girdle_description.cpp"};
+    for (const bool thinGirdle : {false, true})
+        for (int lab = 0; lab <= 7; ++lab) {
+            SCOPED_TRACE(std::string(thinGirdle ? "thin girdle" : "poor stone") + ", laboratory " +
+                         std::to_string(lab));
+            GradedHome t(thinGirdle ? "newer_generation.txt" : "poor_stone.txt");
+            if (thinGirdle) {
+                t.setKey("GIRDLE_NARROW_MIN", "0.55");
+                t.setKey("GIRDLE_NARROW_MAX", "1.15");
+                t.setKey("GIRDLE_THICKNESS_MIN_GIA", "0.5");
+            }
+            t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", std::to_string(lab).c_str());
+            t.options({{"AutoRecut", "1"}});
+            t.road();
+            ASSERT_TRUE(t.program.input.StoneLoaded);
+            for (const vb::CaughtFailure& f : t.program.trace.failures()) {
+                const std::string file = vb::shortFileName(f.where.file);
+                for (const char* step : steps)
+                    EXPECT_NE(file, step)
+                        << file << ":" << f.where.line << " (" << f.where.function << "): " << f.description;
+            }
+        }
 }

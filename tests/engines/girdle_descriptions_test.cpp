@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 namespace facetrix {
 namespace {
@@ -17,9 +19,9 @@ GirdleExtremes describe(LabResult& r, const std::array<const char*, 6>& values) 
     for (size_t i = 0; i < values.size(); ++i) r.girdle[i].value = values[i];
     return describeGirdles(
         r,
-        [](const std::string& v, const char* table) { return std::string(table).substr(12) + " " + v; },  // "BEZEL 2.1"
-        [](const std::string& v, const char*) { return vb::Variant(vb::Val(v) * 10); },
-        [](const std::string& v, const char*) { return static_cast<int16_t>(std::floor(vb::Val(v))); });
+        [](double v, const char* table) { return std::string(table).substr(12) + " " + vb::CStr(v); },  // "BEZEL 2.1"
+        [](double v, const char*) { return vb::Variant(v * 10); },
+        [](double v, const char*) { return vb::CStr(std::floor(v)); });
 }
 
 TEST(GirdleDescriptions, JoinTheThinnestMinimumAndTheThickestMaximum) {
@@ -47,6 +49,56 @@ TEST(GirdleDescriptions, JoinTheThinnestMinimumAndTheThickestMaximum) {
         EXPECT_EQ(r[gradeItem::FinalGirdle].word, r.girdleMinWord + " - " + r.girdleMaxWord) << c.what;
         EXPECT_EQ(x.thin, c.thin) << c.what;
         EXPECT_EQ(x.thick, c.thick) << c.what;
+    }
+}
+
+// Every reading gets its band, so the grade is never left to the reading before: a girdle
+// thinner than nothing (a recut's trial) is read as 0 %, and a value between the ends of
+// two bands as given takes the colour and band of its two decimals, which its description
+// names. A value some band holds keeps that band's colour and band, whatever its two
+// decimals describe.
+TEST(GirdleDescriptions, EveryReadingHasItsBand) {
+    // Bands 1 to 3 ending and starting a thousandth apart, as the installed tables do.
+    struct Band {
+        double from, to;
+    };
+    static constexpr Band kBands[] = {{0, 0.099}, {0.1, 0.749}, {0.75, 999}};
+    const auto bandOf = [](double v) -> std::string {
+        for (size_t b = 0; b < std::size(kBands); ++b)
+            if (kBands[b].from <= v && v <= kBands[b].to) return vb::CStr(static_cast<int>(b + 1));
+        return std::string();
+    };
+    const auto describeAll = [&](LabResult& r, const char* narrowMin) {
+        for (auto& reading : r.girdle) reading.value = "3.1";
+        r.girdle[4].value = narrowMin;
+        return describeGirdles(
+            r, [&](double v, const char*) { return "W" + bandOf(xPublicVar::RoundOff(vb::Variant(v), 2)); },
+            [&](double v, const char*) {
+                const std::string b = bandOf(v);
+                return b.empty() ? vb::Variant(std::string()) : vb::Variant(vb::Val(b) * 100);
+            },
+            [&](double v, const char*) { return bandOf(v); });
+    };
+    struct Case {
+        const char* narrowMin;
+        const char* word;
+        double colour;
+        int16_t band;
+    };
+    const Case cases[] = {
+        {"-0.05", "W1", 100, 1},   // no girdle: the thinnest band
+        {"0.0995", "W2", 200, 2},  // between bands 1 and 2: the band of 0.10
+        {"0.745", "W3", 200, 2},   // band 2 holds it, while 0.75 describes it
+        {"0.5", "W2", 200, 2},
+    };
+    for (const Case& c : cases) {
+        LabResult r(0);
+        const GirdleExtremes x = describeAll(r, c.narrowMin);
+        EXPECT_EQ(r.girdle[4].word, c.word) << c.narrowMin;
+        EXPECT_EQ(r.girdle[4].colour.toNumber(), c.colour) << c.narrowMin;
+        EXPECT_EQ(r.girdle[4].band, c.band) << c.narrowMin;
+        EXPECT_EQ(x.thin, c.band) << c.narrowMin;
+        EXPECT_EQ(r.girdleMinWord, c.word) << c.narrowMin;
     }
 }
 

@@ -126,6 +126,12 @@ TEST(GirdleDescription, GradesTheBandsOfTheNarrowValues) {
         {"0.745", "2.0", 2, 3, "0", "1"},  // 0.745 rounds to 0.75: band 3 (ID 2); IIDGR's list says Very Thin
         {"1.3", "6.15", 3, 7, "3", "3"},   // 6.15: band 8 (ID 7), Extremely Thick
         {"1.3", "1.9", 3, 3, "0", "0"},    // both in one band; IIDGR's thickest is the bezel's Slightly Thick
+        // A recut's trial that thins the girdle past nothing: no girdle, the thinnest band
+        // (ID 0), never the band of the girdle graded before.
+        {"-0.05", "1.9", 0, 3, "3", "3"},
+        // Between the ends of two of IIDGR's bands as given: the band of its two decimals,
+        // 0.10, which its description names.
+        {"0.0995", "1.9", 1, 3, "1", "1"},
     };
     for (const auto& c : cases) {
         for (GiaFamilyEngine* e : {static_cast<GiaFamilyEngine*>(&gia), static_cast<GiaFamilyEngine*>(&iidgr)}) {

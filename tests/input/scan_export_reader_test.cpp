@@ -2,6 +2,7 @@
 #include "input/scan_export_reader.h"
 
 #include "common/app_state.h"
+#include "common/symmetry_state.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "test_program.h"
@@ -90,6 +91,40 @@ TEST(GetPolishData, AfterAnyLoad) {
     EXPECT_EQ(l.program.input.LgmValue, "75.3");
     EXPECT_EQ(l.program.input.ParamSnapshot[stone::Diameter], "6.50");
     EXPECT_EQ(l.program.input.LoadedDiameter, vb::Variant("6.50"));
+}
+
+// The LGM spread, which the symmetry rule tables grade as LGM_DEV, is taken with the stone:
+// the spread of its total depth less each of the eight pavilion depths, a missing key read
+// as 0, and never the stone before's.
+TEST(GetPolishData, TakesTheLgmSpreadOfItsEightPavilionDepths) {
+    const char* const depths[] = {"43.0", "43.1", "43.2", "43.3", "43.4", "43.5", "43.6", "43.3"};
+    KeyValues eight = kPolished;
+    for (int i = 0; i < 8; ++i) eight.push_back({"PAVILION_DEPTH_PC_" + std::to_string(i + 1), depths[i]});
+    struct Case {
+        const char* name;
+        KeyValues keys;
+        const char* spread;
+    };
+    const Case cases[] = {
+        {"eight depths", with(eight, "TOTAL_DEPTH_PC", "60.0"), "0.6"},
+        // Every difference negative: the largest stays at 0, the spread is the deepest.
+        {"no total depth", eight, "43.6"},
+        {"one depth", with(with(kPolished, "TOTAL_DEPTH_PC", "61"), "PAVILION_DEPTH_PC_1", "43"), "43"},
+        {"no depths", with(kPolished, "TOTAL_DEPTH_PC", "61"), "0"},
+    };
+    for (const Case& c : cases) {
+        Loaded l(c.keys);
+        ASSERT_TRUE(l.result) << c.name;
+        const auto& details = l.program.symmetry.SymmetryDetails;
+        EXPECT_EQ(details[symmetryDetailIndex(kLgmDevRow, 0)], "LGM_DEV") << c.name;
+        EXPECT_EQ(details[55], c.spread) << c.name;
+    }
+    Loaded sample(kSamples / "older_generation.txt");
+    EXPECT_EQ(sample.program.symmetry.SymmetryDetails[55], "0.37");
+    // The next stone's load takes its own, whatever the stone before held.
+    sample.t.home.writeExport("next.txt", with(kPolished, "TOTAL_DEPTH_PC", "61"));
+    ASSERT_TRUE(GetPolishData(sample.program, (sample.t.home / "next.txt").string()));
+    EXPECT_EQ(sample.program.symmetry.SymmetryDetails[55], "0");
 }
 
 TEST(GetPolishData, MissingKeysStayDashAndStillFeedTheEstimate) {

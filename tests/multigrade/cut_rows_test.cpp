@@ -13,9 +13,11 @@
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "input/input_state.h"
+#include "multigrade/cut_row_columns.h"
 #include "multigrade/cut_row_writers.h"
 #include "multigrade/multigrade_fixture.h"
 #include "multigrade/multigrade_state.h"
+#include "support/distinct_record.h"
 #include "vb/number.h"
 
 #include <functional>
@@ -67,11 +69,13 @@ TEST_F(CutRowTest, GradeDataRowsHoldTheGradingOfTheirLaboratory) {
     struct Case {
         GradeDataWriter writer;
         std::string grade, tableClass;
+        CutRowColumns columns;  // each sub-grade column as that grading gives it
     };
-    const Case cases[] = {{kAgs, agsGrade, ags.result[gradeItem::Proportions].name},
-                          {kAgsGold, goldGrade, gold.result[gradeItem::Proportions].name},
-                          {kHa, haGrade, ha.result[gradeItem::Proportions].name},
-                          {kHrd2009, hrdGrade, hrd.result[gradeItem::Table].name}};
+    const Case cases[] = {
+        {kAgs, agsGrade, ags.result[gradeItem::Proportions].name, agsRowColumns(ags.result, true)},
+        {kAgsGold, goldGrade, gold.result[gradeItem::Proportions].name, agsRowColumns(gold.result, false)},
+        {kHa, haGrade, ha.result[gradeItem::Proportions].name, heartsArrowsRowColumns(ha.result)},
+        {kHrd2009, hrdGrade, hrd.result[gradeItem::Table].name, hrd2009RowColumns(hrd.result)}};
     for (const Case& c : cases) {
         for (const bool report : {false, true}) {
             SCOPED_TRACE(std::string(c.writer.label) + (report ? " (report window)" : " (main window)"));
@@ -86,6 +90,7 @@ TEST_F(CutRowTest, GradeDataRowsHoldTheGradingOfTheirLaboratory) {
             EXPECT_EQ(cell("SYM_LAB"), "IGI");
             EXPECT_EQ(cell("CUT_OVER"), c.grade);
             EXPECT_EQ(cell("CUT_TABLE_PC"), c.tableClass);
+            for (const auto& [column, value] : c.columns) EXPECT_EQ(cell(column), value.toText()) << column;
         }
     }
 }
@@ -224,6 +229,8 @@ TEST_F(CutRowTest, GiaRowGradesTheParameterArrayUnderTheGradingsRowNumber) {
     EXPECT_EQ(cell("GIRDLE_TYPE_DEV", 105), fresh.result[gradeItem::GirdleType].word);
     EXPECT_EQ(cell("CUT_FINALGIRDLE_DESC", 105), fresh.result[gradeItem::FinalGirdle].word);
     EXPECT_EQ(cell("CUT_FW_GIRDLE_VALUE", 105), "0");
+    for (const auto& [column, value] : giaFamilyRowColumns(fresh.result))
+        EXPECT_EQ(cell(column, 105), value.toText()) << column;
 }
 
 TEST_F(CutRowTest, GiaRowWithoutATableValueIsSavedUngraded) {
@@ -291,6 +298,8 @@ TEST_F(IidgrRowTest, TheRowTakesIidgrsOwnGradeNotTheShownOne) {
         EXPECT_EQ(cell("CUT_LAB", rid), "IIDGR");
         EXPECT_EQ(cell("CUT_OVER", rid), own) << recutDriven;
         EXPECT_EQ(cell("CUT_TABLE_PC", rid), shared().result[gradeItem::Proportions].name);
+        for (const auto& [column, value] : giaFamilyRowColumns(shared().result))
+            EXPECT_EQ(cell(column, rid), value.toText()) << column;
         ++rid;
     }
 }
@@ -331,10 +340,159 @@ TEST_F(IidgrRowTest, ARecordWhoseStarIsNoNumberEndsTheWriter) {
     EXPECT_EQ(cell("CUT_OVER", 101), "(no row)");
 }
 
+// Combinations that could not be read whole decide nothing: the main window's row, which
+// would compare them, is not written and the failure names them; a recut grading, which
+// compares none, and the report window's row, which has its own empty list, are written.
+TEST_F(IidgrRowTest, CombinationsThatCouldNotBeReadLeaveTheRowTheyDecideUnwritten) {
+    program.input.FacetWareValuesSet = true;
+    program.input.CombinationTable = {matchingRecord(1)};
+    program.input.CombinationFault = "The combination file /x/Combinations.enc cannot be read: it is empty";
+    try {
+        GradeCutIIDGR(program, 101);
+        ADD_FAILURE() << "the row was written";
+    } catch (const vb::Failure& failure) {
+        EXPECT_EQ(std::string(failure.what()), program.input.CombinationFault);
+    }
+    EXPECT_EQ(cell("CUT_OVER", 101), "(no row)");
+
+    program.multigrade.RecutMode = true;
+    GradeCutIIDGR(program, 102);
+    EXPECT_NE(cell("CUT_OVER", 102), "(no row)");
+    program.multigrade.RecutMode = false;
+    program.multigrade.CurrentGradeRid = 103;
+    reportWindow().GradeCutIIDGR(103);
+    EXPECT_NE(cell("CUT_OVER", 103), "(no row)");
+}
+
 TEST_F(IidgrRowTest, AResultTableWithoutTheLastColumnTakesNoRow) {
     reports.execute("ALTER TABLE RoundCutSym DROP COLUMN DIG_PAINT_SUMClass");
     EXPECT_THROW(GradeCutIIDGR(program, 101), vb::Failure);
     EXPECT_TRUE(rids().empty());
+}
+
+// Each column of a fixed laboratory's row takes its own field of the laboratory's grading:
+// from gradings whose fields all differ, a field written into another column shows. The
+// columns a laboratory does not grade are emptied; HRD 2009 repeats its lower-half class.
+TEST(CutRowColumns, EachColumnTakesItsOwnFieldOfTheGrading) {
+    using namespace gradeItem;
+    using Expected = std::vector<std::pair<std::string, std::string>>;
+    const auto asRow = [](const CutRowColumns& columns) {
+        RecordRow row;
+        for (const auto& [column, value] : columns) row[column] = value.toText();
+        return row;
+    };
+    for (const int gia : {lab::GIA, lab::IIDGR}) {
+        SCOPED_TRACE(gia == lab::GIA ? "GIA" : "IIDGR");
+        const LabResult r = distinctResult(gia);
+        const Expected expected = {
+            {"CUT_TABLE_PC", r[Proportions].name},
+            {"CUT_LENGTH_GIRDLE_FACET", r[LowerHalf].name},
+            {"CUT_STAR_RATIO_PC", r[Star].name},
+            {"CUT_GIRDLE_WIDE_BEZEL", r[GirdleBezel].name},
+            {"CUT_GIRDLE_WIDE_BONE", r[GirdleBone].name},
+            {"CUT_GIRDLE_NARROW", r[GirdleNarrow].name},
+            {"CUT_GIRDLE_TYPE", r[DigPaint].name},  // the digging and painting class
+            {"CUT_TOTAL_DEPTH_PC", r[TotalDepth].name},
+            {"CUT_CULET_PC", r[Culet].name},
+            {"CUT_SPREAD_PC", r[Spread].name},
+            {"GIRDLE_TYPE_DEV", r[GirdleType].word},
+            {"CUT_GIRDLE_WIDE_BEZEL_DESC", r.girdle[0].word},
+            {"CUT_GIRDLE_WIDE_BEZEL_DESC_MAX", r.girdle[1].word},
+            {"CUT_GIRDLE_WIDE_BONE_DESC", r.girdle[2].word},
+            {"CUT_GIRDLE_WIDE_BONE_DESC_MAX", r.girdle[3].word},
+            {"CUT_GIRDLE_NARROW_DESC", r.girdle[4].word},
+            {"CUT_GIRDLE_NARROW_DESC_MAX", r.girdle[5].word},
+            {"CUT_FINALGIRDLE_DESC", r[FinalGirdle].word},
+            {"CUT_FINALGIRDLEGRADE", r[FinalGirdle].name},
+            {"CUT_FW_TOTALHEIGHT_VALUE", r[TotalDepthGia].value},
+            {"CUT_FW_TOTALHEIGHT", r[TotalDepthGia].name},
+            {"CUT_FW_GIRDLE_VALUE", "0"},
+            {"CUT_FW_GIRDLE", r[GirdleThickness].name},
+            {"DIG_PAINT_CRN", r[PaintCrown].value},
+            {"DIG_PAINT_CRNClass", r[PaintCrown].name},
+            {"DIG_PAINT_PAV", r[PaintPavilion].value},
+            {"DIG_PAINT_PAVClass", r[PaintPavilion].name},
+            {"DIG_PAINT_SUM", r[PaintSum].value},
+            {"DIG_PAINT_SUMClass", r[PaintSum].name},
+        };
+        expectColumns(asRow(giaFamilyRowColumns(r)), expected);
+    }
+    for (const bool spread : {true, false}) {
+        SCOPED_TRACE(spread ? "AGS" : "AGS Gold");
+        const LabResult r = distinctResult(spread ? lab::AGS : lab::AGSGold);
+        const Expected expected = {
+            {"CUT_TABLE_PC", r[Proportions].name},
+            {"CUT_DEPTH_GIRDLE_FACET", r[LowerHalf].name},
+            {"CUT_STAR_ANGLE_DEG", r[Star].name},
+            {"CUT_GIRDLE_WIDE_BEZEL", r[GirdleBezel].name},
+            {"CUT_GIRDLE_WIDE_BONE", r[GirdleBone].name},
+            {"CUT_GIRDLE_NARROW", r[GirdleNarrow].name},
+            {"CUT_CULET_MM", r[Culet].name},
+            {"CUT_CULET_MM_DESC", r[Culet].word},
+            {"CUT_SPREAD_PC", spread ? r[Spread].name : ""},
+            {"CUT_GIRDLE_WIDE_BEZEL_DESC", r.girdle[0].word},
+            {"CUT_GIRDLE_WIDE_BEZEL_DESC_MAX", r.girdle[1].word},
+            {"CUT_GIRDLE_WIDE_BONE_DESC", r.girdle[2].word},
+            {"CUT_GIRDLE_WIDE_BONE_DESC_MAX", r.girdle[3].word},
+            {"CUT_GIRDLE_NARROW_DESC", r.girdle[4].word},
+            {"CUT_GIRDLE_NARROW_DESC_MAX", r.girdle[5].word},
+            {"CUT_FINALGIRDLE_DESC", r[FinalGirdle].word},
+        };
+        expectColumns(asRow(agsRowColumns(r, spread)), expected);
+    }
+    {
+        SCOPED_TRACE("HRD Hearts & Arrows");
+        const LabResult r = distinctResult(lab::HRDHeartsArrows);
+        const char* const emptied[] = {"CUT_STAR_RATIO_PC",
+                                       "CUT_GIRDLE_WIDE_BONE",
+                                       "CUT_GIRDLE_TYPE",
+                                       "CUT_TOTAL_DEPTH_PC",
+                                       "CUT_SPREAD_PC",
+                                       "GIRDLE_TYPE_DEV",
+                                       "CUT_GIRDLE_WIDE_BEZEL_DESC_MAX",
+                                       "CUT_GIRDLE_WIDE_BONE_DESC",
+                                       "CUT_GIRDLE_WIDE_BONE_DESC_MAX",
+                                       "CUT_GIRDLE_NARROW_DESC_MAX",
+                                       "CUT_FINALGIRDLE_DESC",
+                                       "CUT_FINALGIRDLEGRADE",
+                                       "CUT_FW_TOTALHEIGHT_VALUE",
+                                       "CUT_FW_TOTALHEIGHT"};
+        Expected expected = {
+            {"CUT_TABLE_PC", r[Proportions].name},
+            {"CUT_DEPTH_GIRDLE_FACET", r[LowerHalf].name},
+            {"CUT_GIRDLE_WIDE_BEZEL", r[GirdleBezel].name},
+            {"CUT_GIRDLE_NARROW", r[GirdleNarrow].name},
+            {"CUT_CULET_PC", r[Culet].name},
+            {"CUT_GIRDLE_WIDE_BEZEL_DESC", r[GirdleBezel].word},
+            {"CUT_GIRDLE_NARROW_DESC", r[GirdleNarrow].word},
+        };
+        std::set<std::string> empty;
+        for (const char* column : emptied) {
+            expected.push_back({column, ""});
+            empty.insert(column);
+        }
+        expectColumns(asRow(heartsArrowsRowColumns(r)), expected, {}, {empty});
+    }
+    {
+        SCOPED_TRACE("HRD 2009");
+        const LabResult r = distinctResult(lab::HRD2009);
+        const Expected expected = {
+            {"CUT_TABLE_PC", r[Table].name},
+            {"CUT_CROWN_HEIGHT_PC", r[CrownHeight].name},
+            {"CUT_PAVILION_ANGLE_DEG", r[PavilionAngle].name},
+            {"CUT_PAVILION_DEPTH_PC", r[PavilionDepth].name},
+            {"CUT_CROWN_ANGLE_DEG", r[CrownAngle].name},
+            {"CUT_DEPTH_GIRDLE_FACET", r[LowerHalf].name},
+            {"CUT_STAR_RATIO_PC", r[Star].name},
+            {"CUT_GIRDLE_WIDE_BEZEL", r[GirdleBezel].name},
+            {"CUT_GIRDLE_WIDE_BONE", r[GirdleBone].name},
+            {"CUT_LENGTH_GIRDLE_FACET", r[LowerHalf].name},
+            {"CUT_TOTAL_DEPTH_PC", r[TotalDepth].name},
+            {"CUT_CULET_PC", r[Culet].name},
+        };
+        expectColumns(asRow(hrd2009RowColumns(r)), expected, {},
+                      {{"CUT_DEPTH_GIRDLE_FACET", "CUT_LENGTH_GIRDLE_FACET"}});
+    }
 }
 
 }  // namespace

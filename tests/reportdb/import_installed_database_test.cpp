@@ -10,6 +10,7 @@
 #include "program.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/scan_import.h"
+#include "support/distinct_record.h"
 #include "support/temp_program.h"
 #include "vb/text.h"
 
@@ -151,6 +152,85 @@ TEST(ImportOnInstalledDatabase, FancyProportionRecordRoundsAndSnapsItsValues) {
         rs.open(f.mainConnection(), "Select STONE_ID from Fancy_QR");
         EXPECT_EQ(rs.field(0).toText(), "-") << text;
     }
+}
+
+// Each column of the fancy proportion record takes its own key (or keys) of a stone whose
+// values all differ, so a value written into another column shows.
+TEST(ImportOnInstalledDatabase, EachColumnOfTheProportionRecordTakesItsOwnKeys) {
+    // Key, value, and the column's figure: two decimals, whole numbers and tenths, the crown
+    // grid (halves, the quarters going up), the pavilion grid (the tenth, an odd one
+    // raised), half steps.
+    struct Key {
+        const char* key;
+        const char* value;
+        const char* figure;  // "" for a key that only a derived column reads
+    };
+    const Key keys[] = {
+        {"LENGTH_MM", "8.513", "8.51"},
+        {"WIDTH_MM", "6.124", "6.12"},
+        {"TOTAL_DEPTH_MM", "4.236", "4.24"},
+        {"DIAMETER_RATIO", "1.391", "1.39"},
+        {"TABLE_PC_MIN", "56.3", "56.00"},
+        {"TABLE_PC_MAX", "58.7", "59.00"},
+        {"TOTAL_DEPTH_PC", "61.24", "61.20"},
+        {"CRN_MAIN_WIDTH_ANGLE_DEG_AVG", "30.1", "30.00"},
+        {"CRN_MAIN_LENGTH_ANGLE_DEG_AVG", "31.1", "31.00"},
+        {"CRN_MAIN_WIDTH_HEIGHT_PC_AVG", "12.4", "12.50"},
+        {"CRN_MAIN_LENGTH_HEIGHT_PC_AVG", "13.4", "13.50"},
+        {"CRN_MAIN_1_ANGLE_DEG_AVG", "32.6", "32.50"},
+        {"CROWN_ANGLE_DEG", "33.9", "34.00"},
+        {"CROWN_HEIGHT_PC", "14.1", "14.00"},
+        {"CROWN_HEIGHT_PC_AVG", "15.4", "15.50"},
+        {"CROWN_FANCY_CURVE_ANGLE_DEG", "35.1", "35.00"},
+        {"CROWN_FANCY_CURVE_HEIGHT_PC", "16.6", "16.50"},
+        {"PAV2_MAIN_ANGLE_DEG_AVG", "40.11", "40.20"},
+        {"PAVILION_ANGLE_DEG", "41.24", "41.20"},
+        {"PAV_MAIN_1_ANGLE_DEG_AVG", "42.35", "42.40"},
+        {"PAV_CORNER_1_ANGLE_DEG_AVG", "43.66", "43.60"},
+        {"PAVILION_FANCY_CURVE_ANGLE_DEG", "44.77", "44.80"},
+        {"PAVILION_FANCY_SHOULDER_ANGLE_DEG", "45.88", "45.80"},
+        {"PAV_HALVES_WIDTH_1_ANGLE_DEG_AVG", "46.99", "47.00"},
+        {"PAVILION_DEPTH_PC", "47.6", "47.50"},  // on the crown grid
+        {"PAVILION_HEIGHT_PC_AVG", "48.4", "48.50"},
+        {"GIRDLE_WIDE_BEZEL", "3.1", "3.00"},
+        {"GIRDLE_THICKNESS_PC_AVG", "3.8", "4.00"},
+        {"PAVILION_FANCY_CURVE_ANGLE_DEG_3", "38.3", ""},
+        {"PAVILION_FANCY_CURVE_ANGLE_DEG_4", "38.5", ""},
+        {"GIRDLE_THICKNESS_WIDTH_RED_PC_1", "5.1", ""},
+        {"GIRDLE_THICKNESS_WIDTH_RED_PC_2", "5.2", ""},
+        {"GIRDLE_THICKNESS_LENGTH_RED_PC_1", "5.3", ""},
+        {"GIRDLE_THICKNESS_LENGTH_RED_PC_2", "5.4", ""},
+        {"CROWN_FANCY_CURVE_ANGLE_DEG_1", "27.0", ""},
+        {"CROWN_FANCY_CURVE_ANGLE_DEG_2", "27.2", ""},
+        {"CROWN_FANCY_HEAD_ANGLE_DEG_1", "27.4", ""},
+        {"CROWN_FANCY_HEAD_ANGLE_DEG_2", "27.6", ""},
+        {"CROWN_FANCY_HEAD_ANGLE_DEG_3", "27.8", ""},
+        {"PAVILION_FANCY_HEAD_ANGLE_DEG_1", "37.1", ""},
+        {"PAVILION_FANCY_HEAD_ANGLE_DEG_2", "37.3", ""},
+        {"STONE_ID", "Q-7", "Q-7"},
+    };
+    std::string text = "[NumericalParameters]\r\n";
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {"RID", "101"},
+        {"SUM OF 3 & 4 CURVE ANGLE", "38.40"},  // the mean of curves 3 and 4, 38.4
+        {"Cushion_Girdle", "5.50"},             // the mean of the four reductions, 5.25
+        {"Pear_CrnAng", "27.50"},               // the mean of the two curves and three heads, 27.4
+        {"Pear_PavAng", "37.80"},               // the mean of curves 3 and 4 and the two heads, 37.8
+    };
+    for (const Key& k : keys) {
+        text += std::string(k.key) + "=" + k.value + "\r\n";
+        if (*k.figure) expected.push_back({k.key, k.figure});
+    }
+    InstalledFixture f;
+    f.t.write("Test.txt", text);
+    FillFancyQR(f.form());
+    db::Recordset rs;
+    rs.open(f.mainConnection(), "Select * from Fancy_QR");
+    ASSERT_EQ(rs.recordCount(), 1);
+    testing::RecordRow row;
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        row[rs.fieldName(i)] = rs.field(i).isNull() ? "<null>" : rs.field(i).toText();
+    testing::expectColumns(row, expected);
 }
 
 TEST(ImportOnInstalledDatabase, FancyAndStepCutExportsFillTheirFamiliesAndTheProportionRecord) {

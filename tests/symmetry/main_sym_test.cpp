@@ -1,5 +1,6 @@
 // The database symmetry classifier: parameter values from the export and the azimuth
-// maxima, range lookup and flags, the overall class, LGM_DEV and the details window.
+// maxima, range lookup and flags, the overall class, the LGM_DEV row it leaves to the
+// stone's load, and the details window.
 
 #include "symmetry/main_sym.h"
 
@@ -164,23 +165,19 @@ TEST(MainSym, AzimuthMaximumIsAValueTheExportOverrides) {
     EXPECT_EQ(f.detail(2, 1), "0.7");
 }
 
-TEST(MainSym, LgmDevIsTheSpreadOfTotalLessPavilionDepth) {
-    struct Case {
-        const char* totalDepth;
-        const char* lgm;
-    };
-    const Case cases[] = {{"TOTAL_DEPTH_PC=60.0", "0.6"}, {"", "43.6"}};
-    for (const auto& c : cases) {
-        SymClassFixture f;
-        std::string lines = std::string(c.totalDepth) + "\r\n";
-        const char* depths[] = {"43.0", "43.1", "43.2", "43.3", "43.4", "43.5", "43.6", "43.3"};
-        for (int i = 0; i < 8; ++i) lines += "PAVILION_DEPTH_PC_" + std::to_string(i + 1) + "=" + depths[i] + "\r\n";
-        f.t.write("Test.txt", "[NumericalParameters]\r\n" + lines);
-        f.classify();
-        EXPECT_EQ(f.detail(27, 0), "LGM_DEV");
-        EXPECT_EQ(f.detail(27, 1), c.lgm) << c.totalDepth;
-        EXPECT_EQ(f.t.program.symmetry.SymmetryDetails[55], c.lgm);
-    }
+// The LGM_DEV row is the stone's, taken when it loaded: the classifier's run, on whatever
+// export, leaves it as the load left it.
+TEST(MainSym, LeavesTheStonesLgmSpreadAsItsLoadTookIt) {
+    SymClassFixture f;
+    std::string lines;
+    const char* depths[] = {"43.0", "43.1", "43.2", "43.3", "43.4", "43.5", "43.6", "43.3"};
+    for (int i = 0; i < 8; ++i) lines += "PAVILION_DEPTH_PC_" + std::to_string(i + 1) + "=" + depths[i] + "\r\n";
+    f.exportWith(lines);
+    f.t.program.symmetry.SymmetryDetails[symmetryDetailIndex(kLgmDevRow, 0)] = "LGM_DEV";
+    f.t.program.symmetry.SymmetryDetails[55] = "5";
+    f.classify();
+    EXPECT_EQ(f.detail(27, 0), "LGM_DEV");
+    EXPECT_EQ(f.detail(27, 1), "5");
 }
 
 TEST(MainSym, LowestSerialBoundsTheClassNamed) {
@@ -197,12 +194,13 @@ TEST(MainSym, LowestSerialBoundsTheClassNamed) {
     EXPECT_EQ(f.classify("LONE"), "");     // no class names for the shape
 }
 
-TEST(MainSym, MissingClassDatabaseGivesADashAndStillTakesLgm) {
+TEST(MainSym, MissingClassDatabaseGivesADashAndKeepsTheStonesLgmSpread) {
     TempProgram t;
     t.program.settings.set("SOFTWARE\\Brillora\\Settings", "GIAPath", t.home().string());
     t.write("Test.txt", "[NumericalParameters]\r\nTOTAL_DEPTH_PC=61\r\nPAVILION_DEPTH_PC_1=43\r\n");
+    t.program.symmetry.SymmetryDetails[55] = "43";  // 61 - 18, as the stone's load took it
     EXPECT_EQ(GetSymClass(t.program, "SYMX"), "-");
-    EXPECT_EQ(t.program.symmetry.SymmetryDetails[55], "43");  // 61 - 18
+    EXPECT_EQ(t.program.symmetry.SymmetryDetails[55], "43");
 }
 
 TEST(MainSym, WithoutAnExportNoStoneIsGradedAndNoExportAppears) {
@@ -225,7 +223,7 @@ TEST(MainSym, TheSampleStoneOnTheInstalledClassDatabase) {
     EXPECT_EQ(d[symmetryDetailIndex(11, 1)], "0.34");  // the largest crown azimuth deviation
     EXPECT_EQ(d[symmetryDetailIndex(11, 4)], "Excellent");
     EXPECT_EQ(d[symmetryDetailIndex(0, 4)], "-");  // not an optical-symmetry parameter
-    EXPECT_EQ(d[55], "0.37");
+    EXPECT_EQ(d[55], "");                          // the stone's spread is its load's (none here)
 
     // The export's value as every reader takes it: blanks and quotes removed, and of a key
     // given twice the first.

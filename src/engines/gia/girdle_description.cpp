@@ -16,11 +16,9 @@ namespace facetrix {
 void GiaFamilyEngine::describeSixGirdles() {
     GiaLabTables& t = fnc();
     const GirdleExtremes x = describeGirdles(
-        result, [&](const std::string& v, const char* table) { return t.eDescription(vb::Val(v), table); },
-        [&](const std::string& v, const char* table) { return t.eDescriptionColor(vb::Val(v), table); },
-        [&](const std::string& v, const char* table) {
-            return vb::CInt(std::string_view(t.eDescriptionID(vb::Val(v), table)));
-        });
+        result, [&](double v, const char* table) { return t.eDescription(v, table); },
+        [&](double v, const char* table) { return t.eDescriptionColor(v, table); },
+        [&](double v, const char* table) { return t.eDescriptionID(v, table); });
     girdleThin_ = x.thin;
     girdleThick_ = x.thick;
 }
@@ -33,7 +31,7 @@ void GiaFamilyEngine::gradeGirdlePair(int16_t thin, int16_t thick) {
 }
 
 int16_t GiaFamilyEngine::builtInGirdleKey(double value) {
-    fnc().eDescription(value, "GirdleThickness");
+    fnc().eDescription(girdleThickness(value), "GirdleThickness");
     return vb::CInt(lastDescriptionBand(program_) - 1);
 }
 

@@ -1,0 +1,114 @@
+// The pavilion-depth spread LGM_DEV is the stone's own from its load on: every road grades
+// the symmetry pairs that read it (IGI's rows of the result table) and stores it in the
+// user laboratory's record only after it is computed, never empty or the stone before's.
+
+#include "forms/windows/report_form.h"
+#include "graded_home.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+using namespace facetrix;
+using facetrix::testing::GradedHome;
+using facetrix::testing::kSamples;
+
+namespace {
+
+// The sample stone with one pavilion depth 4.82 % deeper: its LGM spread is 5.00, IGI's
+// "Fair" (the sample's own is 0.37, "Excellent").
+struct Spread {
+    const char* value;     // as the user laboratory's record keeps it
+    const char* igiClass;  // IGI's class of it in the result rows
+};
+constexpr Spread kDeep{"5", "Fair"};
+constexpr Spread kSample{"0.37", "Excellent"};
+
+void deepenOnePavilion(GradedHome& t, const std::filesystem::path& file) {
+    std::string text = t.read(file.filename().string());
+    const std::string key = "PAVILION_DEPTH_PC_1=43.07";
+    const auto at = text.find(key);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, key.size(), "PAVILION_DEPTH_PC_1=47.89");
+    t.write(file.filename().string(), text);
+}
+
+// IGI's symmetry rows (its own pair and HRD 2009's) and the user laboratory's record.
+void expectSpread(GradedHome& t, const Spread& s) {
+    const auto rows = t.reportRows("Select RID, Sym_LGM_DEV, sym_Over from RoundCutSym where SYM_LAB='IGI'");
+    ASSERT_FALSE(rows.empty());
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.at("Sym_LGM_DEV"), s.igiClass) << "row " << row.at("RID");
+        EXPECT_EQ(row.at("sym_Over"), s.igiClass) << "row " << row.at("RID");
+    }
+    EXPECT_EQ(t.reportRow("YK08_USERLAB")["A_LGM_DEV"], s.value);
+}
+
+struct Case {
+    const char* name;
+    bool deepStoneFirst;  // the start-up road's stone: the deep one, else the sample
+    bool gia;             // "GIA" the chosen symmetry laboratory (no database symmetry is graded)
+    std::vector<std::pair<const char*, const char*>> options;
+    // The grader's road after the start-up road, if any.
+    std::function<void(GradedHome&, const std::filesystem::path& deep)> road;
+    Spread expected;
+};
+
+void openExport(GradedHome& t, const std::filesystem::path& file) {
+    t.dialogs.answerOpenFile(file.string());
+    t.window().MnuLoadHPData.click();
+}
+
+}  // namespace
+
+TEST(LgmDeviationRoad, EveryRoadGradesAndStoresTheSpreadOfTheStoneItGrades) {
+    const auto loadReports = [](GradedHome& t, const std::filesystem::path&) { t.window().loadReportsButton.click(); };
+    const auto reportWindow = [](GradedHome& t, const std::filesystem::path&) {
+        t.window().ToolBar.userClick(24);  // "New Reports"
+        t.program.forms.get<ReportForm>(t.program).loadReportsButton.click();
+    };
+    const auto openDeep = [](GradedHome& t, const std::filesystem::path& deep) { openExport(t, deep); };
+    const auto openSample = [](GradedHome& t, const std::filesystem::path&) {
+        openExport(t, kSamples / "older_generation.txt");
+    };
+    const Case cases[] = {
+        {"start-up with windows", true, false, {}, nullptr, kDeep},
+        {"start-up with GIA's symmetry", true, true, {}, nullptr, kDeep},
+        {"start-up with the automatic recut", true, true, {{"AutoRecut", "1"}}, nullptr, kDeep},
+        {"Load Reports", true, true, {}, loadReports, kDeep},
+        {"the report window's Load Reports", true, true, {}, reportWindow, kDeep},
+        {"Ctrl+H to the deep stone", false, false, {}, openDeep, kDeep},
+        {"Ctrl+H to the deep stone with GIA's symmetry", false, true, {}, openDeep, kDeep},
+        {"Ctrl+H back to the sample with GIA's symmetry", true, true, {}, openSample, kSample},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GradedHome t("older_generation.txt");
+        const std::filesystem::path deep = t.home() / "deep.txt";
+        std::filesystem::copy_file(kSamples / "older_generation.txt", deep);
+        deepenOnePavilion(t, deep);
+        if (c.deepStoneFirst) deepenOnePavilion(t, t.home() / "Test.txt");
+        if (c.gia) t.setSetting("SOFTWARE\\Brillora\\Settings", "AgsSymLab", "GIA");
+        std::string options = "[NumericalParameters]\r\n";
+        for (const auto& [key, value] : c.options) options += std::string(key) + "=" + value + "\r\n";
+        t.write("YKExportParam.txt", options);
+        t.road();
+        if (c.road) t.program.forms.runUserRoad([&] { c.road(t, deep); });
+        expectSpread(t, c.expected);
+    }
+}
+
+// Unattended, the run ends with the road: what it stored is the deep stone's.
+TEST(LgmDeviationRoad, TheUnattendedRoadStoresTheSpreadOfItsStone) {
+    for (const bool gia : {false, true}) {
+        SCOPED_TRACE(gia ? "GIA's symmetry" : "no symmetry laboratory chosen");
+        GradedHome t("older_generation.txt");
+        deepenOnePavilion(t, t.home() / "Test.txt");
+        if (gia) t.setSetting("SOFTWARE\\Brillora\\Settings", "AgsSymLab", "GIA");
+        t.write("user_end.sh", "true\n");
+        t.road();
+        expectSpread(t, kDeep);
+    }
+}
