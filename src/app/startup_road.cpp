@@ -94,6 +94,9 @@ void brilliantRoad(Program& program) {
     status(program, "Calculating Grades...");
     clock(program);
     step([&] { Command5_Click(program); });
+    // The main window's load ran before the options were read: its grade export starts
+    // here, once "Load Reports" has imported this stone's values that its blocks grade.
+    if (app.OptExCutSym == 1) StartGradeExport(program);
 
     status(program, "Multiple Lab Grading ...");
     clock(program);
@@ -439,9 +442,6 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     app.HiddenRun = platform::hookPresent(folder, "user_end.bat") || folder.present("Rough_recut.txt") ? 1 : 0;
 
     const bool brilliant = folder.present("Test.txt") && isBrilliant(app.CuttingType);
-    // The main window's load ran before the options were read: its grade export is
-    // started here, so that "ExCutSym" takes effect on the round stone's road too.
-    if (brilliant && app.OptExCutSym == 1) StartGradeExport(program);
     if (!folder.present("Test.txt")) step([&] { Command5_Click(program); });
     if (brilliant) brilliantRoad(program);
 
