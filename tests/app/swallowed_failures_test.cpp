@@ -21,8 +21,10 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -223,4 +225,51 @@ TEST(SwallowedFailures, GradingAndPaintingUnderEveryLaboratoryCatchNone) {
                         << file << ":" << f.where.line << " (" << f.where.function << "): " << f.description;
             }
         }
+}
+
+// The start-up road under each laboratory chosen on every sample, and with the options that
+// change its steps (each on the sample stones with AGS and GIA chosen) catches none but the
+// expected ones: the stone's figures, grades and records are read only once they are there.
+TEST(SwallowedFailures, EveryLaboratoryAndOptionOnTheRoadCatchesOnlyTheExpectedOnes) {
+    struct Options {
+        const char* name;
+        std::initializer_list<std::pair<const char*, const char*>> keys;
+    };
+    const Options installed = {"the installed options", {}};
+    const Options options[] = {
+        {"Fast", {{"Fast", "1"}}},
+        {"ExCutSym", {{"ExCutSym", "1"}}},
+        {"the automatic recut, the border removal and both border checks",
+         {{"AutoRecut", "1"},
+          {"AutoRemove_Border", "1"},
+          {"Borderline Checking", "1"},
+          {"Extensive Borderline Checking", "1"},
+          {"Double", "2"}}},
+        {"AutoRecut_Polish", {{"AutoRecut", "1"}, {"AutoRecut_Polish", "1"}}},
+    };
+    const char* const samples[] = {
+        "older_generation.txt", "newer_generation.txt", "poor_stone.txt", "thin girdle", "oval.txt", "princess.txt"};
+    const auto road = [&](const std::string& sample, int lab, const Options& o) {
+        SCOPED_TRACE(sample + ", laboratory " + std::to_string(lab) + ", " + o.name);
+        const bool thin = sample == "thin girdle";
+        GradedHome t(thin ? "newer_generation.txt" : sample.c_str());
+        if (thin) {
+            t.setKey("GIRDLE_NARROW_MIN", "0.55");
+            t.setKey("GIRDLE_NARROW_MAX", "1.15");
+            t.setKey("GIRDLE_THICKNESS_MIN_GIA", "0.5");
+        }
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", std::to_string(lab).c_str());
+        t.options(o.keys);
+        t.road();
+        for (const vb::CaughtFailure& f : t.program.trace.failures()) {
+            const std::string file = vb::shortFileName(f.where.file);
+            EXPECT_TRUE(expected(file, f.description))
+                << file << ":" << f.where.line << " (" << f.where.function << "): " << f.description;
+        }
+    };
+    for (const char* sample : samples) {
+        for (int lab = 0; lab <= 7; ++lab) road(sample, lab, installed);
+        for (const Options& o : options)
+            for (const int lab : {0, 2}) road(sample, lab, o);
+    }
 }
