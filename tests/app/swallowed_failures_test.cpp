@@ -273,3 +273,32 @@ TEST(SwallowedFailures, EveryLaboratoryAndOptionOnTheRoadCatchesOnlyTheExpectedO
             for (const int lab : {0, 2}) road(sample, lab, o);
     }
 }
+
+// The roads of the other cutting types catch none but the expected ones: a rough or
+// semi-polished export, the report window's road of a shape without rules.
+TEST(SwallowedFailures, EveryModeAndShapeCatchesOnlyTheExpectedOnes) {
+    struct Case {
+        const char* what;
+        const char* sample;
+        const char* cuttingType;  // "" keeps the sample's
+    };
+    const Case cases[] = {
+        {"a rough export", "older_generation.txt", "Rough"},
+        {"a semi-polished export", "older_generation.txt", "SemiPolish"},
+        {"a marquise, which has no rules", "oval.txt", "Marquise"},
+        {"an emerald, which has no rules", "princess.txt", "Emerald"},
+    };
+    for (const Case& c : cases)
+        for (const int lab : {0, 2}) {
+            SCOPED_TRACE(std::string(c.what) + ", laboratory " + std::to_string(lab));
+            GradedHome t(c.sample);
+            if (*c.cuttingType) t.setKey("CUTTING_TYPE", c.cuttingType);
+            t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", std::to_string(lab).c_str());
+            t.road();
+            for (const vb::CaughtFailure& f : t.program.trace.failures()) {
+                const std::string file = vb::shortFileName(f.where.file);
+                EXPECT_TRUE(expected(file, f.description))
+                    << file << ":" << f.where.line << " (" << f.where.function << "): " << f.description;
+            }
+        }
+}
