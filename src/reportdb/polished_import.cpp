@@ -17,7 +17,9 @@
 #include "vb/step.h"
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace facetrix {
@@ -41,13 +43,22 @@ bool computeRoundProportions(Program& program) {
         const double angle = geometry::pavilionAngleBy22Over7(vb::Val(p.at(stone::PavilionDepth)));
         state.Calc_Pav = xPublicVar::RoundOff(vb::Variant(angle), 2);
     });
+    // The table and the girdle need the stone's own numbers: none before a stone is loaded
+    // (the rough recut's import), where the entries hold "-".
+    const auto given = [&](std::initializer_list<int> entries) {
+        for (const int entry : entries)
+            if (!vb::IsNumeric(p.at(static_cast<std::size_t>(entry)))) return false;
+        return true;
+    };
     state.Calc_Tbl = vb::Variant();
-    vb::step([&] { state.Calc_Tbl = xPublicVar::RoundOff(vb::Variant(p.at(stone::Table)), 2); });
-    const bool girdleComputed = vb::step([&] {
-        const double girdle = (vb::CDbl(p.at(stone::TotalDepth)) - vb::CDbl(p.at(stone::PavilionDepth))) -
-                              vb::CDbl(p.at(stone::CrownHeight));
-        state.Calc_Grd = static_cast<float>(xPublicVar::RoundOff(vb::Variant(girdle), 2));
-    });
+    if (given({stone::Table}))
+        vb::step([&] { state.Calc_Tbl = xPublicVar::RoundOff(vb::Variant(p.at(stone::Table)), 2); });
+    const bool girdleComputed = given({stone::TotalDepth, stone::PavilionDepth, stone::CrownHeight}) && vb::step([&] {
+                                    const double girdle =
+                                        (vb::CDbl(p.at(stone::TotalDepth)) - vb::CDbl(p.at(stone::PavilionDepth))) -
+                                        vb::CDbl(p.at(stone::CrownHeight));
+                                    state.Calc_Grd = static_cast<float>(xPublicVar::RoundOff(vb::Variant(girdle), 2));
+                                });
     if (!girdleComputed) state.Calc_Grd = 0;
     return girdleComputed;
 }

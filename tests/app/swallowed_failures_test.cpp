@@ -274,25 +274,31 @@ TEST(SwallowedFailures, EveryLaboratoryAndOptionOnTheRoadCatchesOnlyTheExpectedO
     }
 }
 
-// The roads of the other cutting types catch none but the expected ones: a rough or
-// semi-polished export, the report window's road of a shape without rules.
+// The roads of the other cutting types and of the scanner's mode files catch none but the
+// expected ones: a rough or semi-polished export or model, the report window's road of a
+// shape without rules, the rough recut's and the semi-polished recut's imports.
 TEST(SwallowedFailures, EveryModeAndShapeCatchesOnlyTheExpectedOnes) {
     struct Case {
         const char* what;
         const char* sample;
-        const char* cuttingType;  // "" keeps the sample's
+        std::pair<const char*, const char*> key;  // a key given another value, {} for none
+        const char* modeFile;                     // a copy of the export beside it, nullptr for none
     };
     const Case cases[] = {
-        {"a rough export", "older_generation.txt", "Rough"},
-        {"a semi-polished export", "older_generation.txt", "SemiPolish"},
-        {"a marquise, which has no rules", "oval.txt", "Marquise"},
-        {"an emerald, which has no rules", "princess.txt", "Emerald"},
+        {"a rough export", "older_generation.txt", {"CUTTING_TYPE", "Rough"}, nullptr},
+        {"a semi-polished export", "older_generation.txt", {"CUTTING_TYPE", "SemiPolish"}, nullptr},
+        {"a semi-polished model", "poor_stone.txt", {"MODEL_IS_SEMI_POLISHED", "1"}, nullptr},
+        {"a marquise, which has no rules", "oval.txt", {"CUTTING_TYPE", "Marquise"}, nullptr},
+        {"an emerald, which has no rules", "princess.txt", {"CUTTING_TYPE", "Emerald"}, nullptr},
+        {"the rough recut's import", "older_generation.txt", {}, "ROUGH_RECUT.txt"},
+        {"the semi-polished recut's import", "poor_stone.txt", {"MODEL_IS_SEMI_POLISHED", "1"}, "POLISH_RECUT.txt"},
     };
     for (const Case& c : cases)
         for (const int lab : {0, 2}) {
             SCOPED_TRACE(std::string(c.what) + ", laboratory " + std::to_string(lab));
             GradedHome t(c.sample);
-            if (*c.cuttingType) t.setKey("CUTTING_TYPE", c.cuttingType);
+            if (c.key.first) t.setKey(c.key.first, c.key.second);
+            if (c.modeFile) t.write(c.modeFile, t.read("Test.txt"));
             t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", std::to_string(lab).c_str());
             t.road();
             for (const vb::CaughtFailure& f : t.program.trace.failures()) {
