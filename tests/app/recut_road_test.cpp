@@ -2,6 +2,8 @@
 // graded by the installed laboratories: they never leave the stone worse or broken.
 
 #include "common/recut_state.h"
+#include "forms/forms.h"
+#include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "input/input_state.h"
 #include "vb/number.h"
@@ -114,6 +116,21 @@ TEST(RecutRoad, RecutSaysWhyALaboratoryWithoutAPlanCannotBeGraded) {
     EXPECT_EQ(said.find("BOF"), std::string::npos) << said;
     EXPECT_EQ(t.reportRows(recutRows), gia);
     EXPECT_EQ(w.showReportAgainButton.Caption(), "Load Reports");
+
+    // The report window's GIA row grades the plan as well, and its refusal sends the
+    // grader to the main window's RECUT.
+    w.ToolBar.userClick(24);  // "New Reports"
+    auto& reports = t.program.forms.get<ReportForm>(t.program);
+    for (int i = 0; i < reports.cboCutLab.ListCount(); ++i)
+        if (reports.cboCutLab.List(i) == "GIA") reports.cboCutLab.userChoose(i);
+    ASSERT_EQ(reports.cboCutLab.Text(), "GIA");
+    t.dialogs.clearCalls();
+    reports.btnRecut.click();
+    ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+    EXPECT_EQ(t.dialogs.prompts()[0],
+              "RECUT with GIA grades the recut plan of a semi-polished stone (POLISH_RECUT.txt), and this stone has "
+              "none: nothing was graded. RECUT on the main window grades the values on its screen with GIA or IIDGR.");
+    EXPECT_EQ(t.reportRows(recutRows), gia);
 }
 
 // "Recut in [EX] Sym" pressed twice on the freshly loaded poor stone: the second press
