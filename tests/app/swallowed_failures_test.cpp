@@ -238,6 +238,7 @@ TEST(SwallowedFailures, EveryLaboratoryAndOptionOnTheRoadCatchesOnlyTheExpectedO
     const Options installed = {"the installed options", {}};
     const Options options[] = {
         {"Fast", {{"Fast", "1"}}},
+        {"Fast with the automatic recut", {{"Fast", "1"}, {"AutoRecut", "1"}}},
         {"ExCutSym", {{"ExCutSym", "1"}}},
         {"the automatic recut, the border removal and both border checks",
          {{"AutoRecut", "1"},
