@@ -3,13 +3,13 @@
 // may crash, and the loaded array keeps its shape. The reader also takes what the check
 // refuses, as a routine of the program may hand it anything.
 
-#include "app/startup_road.h"
 #include "input/gia_rounded_sets.h"
 #include "input/input_state.h"
 #include "input/parameter_completion.h"
 #include "input/scan_export_check.h"
 #include "input/scan_export_reader.h"
 #include "installed_program.h"
+#include "reportdb/export_refusal.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     installed.dialogs.clearCalls();
-    static const auto cuttingTypes = SetR7ProcessStatus::knownCuttingTypes(program);
+    static const auto cuttingTypes = knownCuttingTypes(program);
 
     if (const auto why = scanExportProblem(home / "Test.txt", cuttingTypes); why && why->empty())
         std::abort();  // a reason, told

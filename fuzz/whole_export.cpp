@@ -13,7 +13,6 @@
 // a spelling they read two ways aborts. The GIA-rounded total depth is always the one the
 // millimetres give.
 
-#include "app/startup_road.h"
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/grading_state.h"
@@ -32,6 +31,7 @@
 #include "installed_program.h"
 #include "platform/db/recordset.h"
 #include "platform/text_case.h"
+#include "reportdb/export_refusal.h"
 #include "vb/number.h"
 
 #include <algorithm>
@@ -192,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     installed.dialogs.clearCalls();
-    static const auto cuttingTypes = SetR7ProcessStatus::knownCuttingTypes(program);
+    static const auto cuttingTypes = knownCuttingTypes(program);
     const auto classes = labClasses(program);
     // The stone and the grades the last accepted export left.
     static std::vector<std::string> lastStone;

@@ -1,6 +1,6 @@
 // encipher_file PLAIN OUT KEY: enciphers PLAIN into OUT with the program's file cipher.
-// The nonce comes from the plain bytes, so the same data and key give the same file
-// at every build. OUT is written under a temporary name and renamed at the end.
+// The nonce is the one of the plain bytes (their digest's), so the same data and key
+// give the same file at every build, and the program tells a file changed since. OUT is written under a temporary name and renamed at the end.
 #include "common/file_cipher.h"
 
 #include <cstdint>
@@ -22,9 +22,7 @@ int main(int argc, char** argv) {
         std::ostringstream plain;
         plain << in.rdbuf();
         const facetrix::Crypto crypto;
-        const std::string digest = crypto.SHA256(plain.str());
-        const auto nonce = static_cast<int32_t>(std::stoul(digest.substr(0, 8), nullptr, 16) & 0x7FFFFFFFu);
-        const std::string enciphered = crypto.encipher(plain.str(), argv[3], nonce);
+        const std::string enciphered = crypto.encipher(plain.str(), argv[3], crypto.nonceFor(plain.str()));
         const std::filesystem::path out(argv[2]), temporary = out.string() + ".tmp";
         {
             std::ofstream file(temporary, std::ios::binary | std::ios::trunc);

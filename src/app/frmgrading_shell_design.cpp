@@ -227,9 +227,10 @@ void designToolBar(frmgrading& w, Program& program) {
     // Buttons without a command are shown disabled.
     for (const char* idle : {"SaveDMCData", "BetterGrp"}) bar.Buttons(idle).setEnabled(false);
     w.ToolBarImages.setVisible(false);
+    const auto icons = program.folder.find("icons");
     for (int i = 1; i <= bar.ButtonCount(); ++i) {
         auto& button = bar.Buttons(i);
-        const auto picture = program.folder.path() / "icons" / (button.Key() + ".xpm");
+        const auto picture = platform::findIgnoringCase(icons, button.Key() + ".xpm");
         std::error_code missing;
         if (button.Key().empty() || !std::filesystem::is_regular_file(picture, missing)) continue;
         w.ToolBarImages.Add(picture.string(), button.Key());

@@ -13,13 +13,15 @@ void frmgrading::designGradingControls() {
     Program& program = this->program();
     // The tab looks, the lock boxes' free and held looks and the range icons' picture are
     // pictures of the installation's folder "icons".
-    const auto icon = [&](const char* name) { return (program.folder.path() / "icons" / name).string(); };
+    const auto icons = program.folder.find("icons");
+    const auto icon = [&](const char* name) { return platform::findIgnoringCase(icons, name).string(); };
     TbPicture.Add(icon("tab_normal.xpm"));
     TbPicture.Add(icon("tab_selected.xpm"));
     TbPicture.setVisible(false);
     CheBxPics.Add(icon("lock_free.xpm"));
     CheBxPics.Add(icon("lock_held.xpm"));
-    for (forms::Image* range : rangeIcons(*this)) range->setPicture(icon("range.xpm"));
+    const std::string rangePicture = icon("range.xpm");
+    for (forms::Image* range : rangeIcons(*this)) range->setPicture(rangePicture);
     ScLabo.on(&forms::Label::Click, [&program](int index) { ScLabo_Click(program, static_cast<int16_t>(index)); });
     ScLabo.on(&forms::Label::DblClick,
               [&program](int index) { ScLabo_DblClick(program, static_cast<int16_t>(index)); });

@@ -7,7 +7,6 @@
 #include "app/recut_commands.h"
 #include "app/report_commands.h"
 #include "app/scan_export_open.h"
-#include "app/shown_stone.h"
 #include "app/stone_file_open.h"
 #include "borderline/border_check.h"
 #include "borderline/border_viewer.h"
@@ -24,9 +23,11 @@
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
 #include "input/input_state.h"
+#include "input/shown_stone.h"
 #include "input/stone_files.h"
 #include "platform/dialogs.h"
 #include "program.h"
+#include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
 #include "symmetry/symmetry_windows.h"
 #include "vb/step.h"
@@ -160,6 +161,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "OptiSym") {
         showOpticalSymmetry(program);
     } else if (key == "NewReports") {
+        if (workingExportRefused(program)) return;
         // The FacetWare figures are the report window's; the main window keeps its stone,
         // which the report window reads as the window shows it. The main window's reports
         // connection stays open: the report window's own load stores the GIA symmetry record

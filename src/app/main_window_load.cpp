@@ -212,7 +212,7 @@ public:
             if (Rec.isOpen()) Rec.close();
         });
         // The shape is bound as a value, so no text of the scan export becomes SQL.
-        step([&] { Rec.open(program.common.ClassConnection, "Select Lab from Cutlab where shape=?", {app.ctype}); });
+        step([&] { Rec.open(program.common.ClassConnection, "Select Lab from symlab where shape=?", {app.ctype}); });
         step([&] { w.AGSLabs.Clear(); });
         // A shape without laboratories (a rough or semi-polished export) lists none.
         step([&] {

@@ -81,12 +81,12 @@ void MainWindowViews::showChosenLab(int index) {
     }
     w.simpleReportPicture.setVisible(false);
     if (index == lab::GIA) {
-        step([&] { w.facetWarePicture.setPicture((program_.folder.path() / "gia_Recut.jpg").string()); });
+        step([&] { w.facetWarePicture.setPicture(program_.folder.find("gia_Recut.jpg").string()); });
         w.facetWarePicture.setToolTipText(" Double Click to Open - GIA FACETWARE ");
         w.simpleReportPicture.setVisible(false);
     }
     if (index == lab::IIDGR) {
-        step([&] { w.facetWarePicture.setPicture((program_.folder.path() / "iidgr1.jpg").string()); });
+        step([&] { w.facetWarePicture.setPicture(program_.folder.find("iidgr1.jpg").string()); });
         w.facetWarePicture.setToolTipText(" Double Click to Open - IIDGR GRADING ");
         w.simpleReportPicture.setVisible(true);
     }

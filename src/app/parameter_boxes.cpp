@@ -77,12 +77,6 @@ std::optional<std::string> nextValue(const std::string& text, std::size_t& at) {
     return value;
 }
 
-// The boxes of words: the cutting type and the kinds of digging or painting.
-bool wordBox(int16_t index) {
-    return index == stone::CuttingType || index == stone::CrownPaintingKind || index == stone::PavilionPaintingKind ||
-           index == stone::PavilionPaintingKindCopy;
-}
-
 // A box's text without blanks around it and without its unit, when it still shows it.
 std::string typedNumber(const std::string& text, const std::string& unit) {
     std::string number = text;
@@ -174,19 +168,20 @@ bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) 
     // An empty box, and the value the box already holds, change nothing: the box shows its
     // value again, and no value is derived, graded or stored. A value no polished diamond
     // has, typed or derived, is refused the same way, and the grader is told why.
-    if (number.empty() || unchanged(input.StoneParams.at(at), number, wordBox(Index))) {
+    if (number.empty() || unchanged(input.StoneParams.at(at), number, stone::holdsWord(Index))) {
         showValueAgain(program, Index);
         return false;
     }
     // A box of a number without a range (the step size, the painting sum) takes a number
     // other than 0, which it shows and no step reads.
-    if (!wordBox(Index) && !boxRange(Index, input.StoneParams) && (!isPlainNumber(number) || vb::Val(number) == 0)) {
+    if (!stone::holdsWord(Index) && !boxRange(Index, input.StoneParams) &&
+        (!isPlainNumber(number) || vb::Val(number) == 0)) {
         showValueAgain(program, Index);
         return false;
     }
     std::optional<std::string> impossible;
-    if (!wordBox(Index)) impossible = impossibleValue(Index, number, input.StoneParams);
-    if (!impossible && !wordBox(Index)) impossible = impossibleOutcome(program, Index, number);
+    if (!stone::holdsWord(Index)) impossible = impossibleValue(Index, number, input.StoneParams);
+    if (!impossible && !stone::holdsWord(Index)) impossible = impossibleOutcome(program, Index, number);
     if (impossible) {
         showValueAgain(program, Index);
         platform::MessageRequest message;
@@ -213,7 +208,7 @@ bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) 
 void TeBox_KeyPress(Program& /*program*/, int16_t Index, int& KeyAscii) {
     // The boxes of words take any character; the others a number's: digits, the point
     // and the sign. Enter, Backspace and the other control keys pass.
-    if (wordBox(Index) || KeyAscii < 32) return;
+    if (stone::holdsWord(Index) || KeyAscii < 32) return;
     const bool numeric = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == '.' || KeyAscii == '-';
     if (!numeric) KeyAscii = 0;
 }

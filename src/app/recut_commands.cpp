@@ -24,6 +24,7 @@
 #include "recut/recut_search.h"
 #include "recut/recut_steps.h"
 #include "recut/recut_window.h"
+#include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "symmetry/gia_symmetry_step.h"
@@ -179,7 +180,7 @@ bool recutToGradeSymmetry(Program& program, int16_t& Index) {
     auto& input = program.input;
     auto& sym = program.symmetry;
     RecutGrading& grading = program.recut.grading(program);
-    if (Index < 0 || Index > 3 || !giaGradeToFollow(program)) return false;
+    if (Index < 0 || Index > 3 || workingExportRefused(program) || !giaGradeToFollow(program)) return false;
     const SymmetryTarget& row = kTargets[Index];
 
     step([&] { input.FacetWareValuesSet = false; });

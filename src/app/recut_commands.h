@@ -9,7 +9,8 @@ namespace facetrix {
 struct Program;
 
 // The recut towards the symmetry EX, VG, GD or FR (Index 0 to 3). False when it did not
-// run: an index out of range, or a stone without a GIA grade to follow (the grader told).
+// run: an index out of range, a working export refused, or a stone without a GIA grade
+// to follow (the grader told of the last two).
 bool recutToGradeSymmetry(Program& program, int16_t& Index);
 // The recut search that keeps the stone's symmetry (key U).
 void recutToOriginalSymmetry(Program& program);

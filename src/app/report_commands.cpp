@@ -3,7 +3,6 @@
 
 #include "app/report_commands.h"
 
-#include "app/shown_stone.h"
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
 #include "common/app_state.h"
@@ -21,6 +20,7 @@
 #include "forms/windows/report_windows.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "input/shown_stone.h"
 #include "multigrade/gia_symmetry_reuse.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multi_grading.h"
@@ -30,6 +30,7 @@
 #include "platform/hooks.h"
 #include "program.h"
 #include "reportdb/edited_stone_import.h"
+#include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
@@ -248,6 +249,8 @@ void showEditedStone(Program& program) {
 }
 
 void refreshReportsCommand(Program& program) {
+    // The refresh stores the export's values in the extra fields.
+    if (workingExportRefused(program)) return;
     catchUpEditedStone(program);
     Command13_Click(program);
 }
@@ -332,6 +335,7 @@ void Command5_Click(Program& program) {
 }
 
 void loadReportsCommand(Program& program) {
+    if (workingExportRefused(program)) return;
     const ShownStone shown(program);
     Command5_Click(program);
     shown.putBack();
@@ -352,7 +356,7 @@ void regradeAfterLabChange(Program& program) {
 }
 
 void cboLab_Click(Program& program) {
-    if (!program.input.StoneLoaded) return;
+    if (!program.input.StoneLoaded || workingExportRefused(program)) return;
     const auto failure = vb::firstFailureEnds([&] {
         regradeAfterLabChange(program);
         if (program.grading.choices.symLab == "GIA")

@@ -25,7 +25,7 @@ void SaveReportPhotos(Program& program) { storeReportPictures(program, PictureEr
 void storeReportPictures(Program& program, PictureErrors errors) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path pictureFolder = program.folder.driveRoot() / "ReportPhoto";
+    const fs::path pictureFolder = program.folder.photoFolder();
     if (!fs::is_directory(pictureFolder, ec)) return;
     if (!program.folder.present("Reportimages.txt")) {
         platform::MessageRequest message;

@@ -19,6 +19,19 @@ namespace facetrix {
 void showReportPicture(Program& program, ReportPicture picture) {
     using vb::step;
     auto& window = program.forms.made<frmImage>();
+    // The folder and the picture are found without regard to case, as every name is.
+    const char* name = picture == ReportPicture::Simple ? "SIMPLE_REPORT_COLOR.EMF" : "DIAMETER_REPORT_COLOR.EMF";
+    const auto path = platform::findIgnoringCase(program.folder.photoFolder(), name);
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(path, missing)) {
+        // An open picture window would go on showing another picture.
+        step([&] {
+            if (window.isLoaded()) window.Unload();
+        });
+        tellOperator(program, "The picture " + path.string() + " was not found: it is not shown.",
+                     platform::MsgBoxIcon::Information);
+        return;
+    }
     step([&] { window.picture.Move(0, 0); });
     step([&] {
         if (picture == ReportPicture::Simple)
@@ -30,11 +43,7 @@ void showReportPicture(Program& program, ReportPicture picture) {
         window.picture.setWidth(window.Width());
         window.picture.setHeight(window.Height());
     });
-    step([&] {
-        const char* file = picture == ReportPicture::Simple ? "SIMPLE_REPORT_COLOR.EMF" : "DIAMETER_REPORT_COLOR.EMF";
-        const auto path = program.folder.driveRoot() / "reportphoto" / file;
-        if (std::filesystem::exists(path)) window.picture.setPicture(path.string());
-    });
+    step([&] { window.picture.setPicture(path.string()); });
     step([&] { window.Show(); });
 }
 

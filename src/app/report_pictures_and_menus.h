@@ -12,7 +12,8 @@ class ToolbarButton;
 enum class ReportPicture { Simple, Diameter };
 
 // Image_act, simpleReportPicture (Simple) and Image_grd_act (Diameter): the picture of the
-// "reportphoto" folder at the drive root in the picture window.
+// "ReportPhoto" folder at the drive root in the picture window; a picture that is missing
+// is named in a message and nothing is shown.
 void showReportPicture(Program& program, ReportPicture picture);
 // Asks, releases the databases and starts "report_start.bat".
 void openReports(Program& program);

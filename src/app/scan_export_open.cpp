@@ -5,7 +5,6 @@
 #include "app/frmgrading.h"
 #include "app/loaded_stone_grading.h"
 #include "app/report_commands.h"
-#include "app/startup_road.h"
 #include "borderline/border_check.h"
 #include "common/app_state.h"
 #include "common/grading_state.h"
@@ -25,6 +24,7 @@
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
+#include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
@@ -108,7 +108,9 @@ std::optional<std::string> notARoundBrilliant(const std::string& N) {
 bool refusedExport(Program& program, const std::string& N) {
     std::error_code ec;
     if (!std::filesystem::exists(N, ec)) return false;
-    auto problem = scanExportProblem(N, SetR7ProcessStatus::knownCuttingTypes(program));
+    // The export check of every road; a stone of another cutting type is refused here
+    // before its shape's own keys are looked at.
+    auto problem = scanExportProblem(N, knownCuttingTypes(program));
     if (!problem) problem = notARoundBrilliant(N);
     if (!problem) return false;
     platform::MessageRequest message;

@@ -45,6 +45,7 @@
 #include "platform/program_end.h"
 #include "platform/settings.h"
 #include "program.h"
+#include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
@@ -219,15 +220,6 @@ void showGradersWindow(Program& program) {
     mainWindow(program).Show();
 }
 
-std::vector<std::string> knownCuttingTypes(const Program& program) {
-    std::vector<std::string> types = {"Brilliant", "Rough", "SemiPolish"};
-    step([&] {
-        for (auto& shape : shapesMapped(program.folder.find("Shapes.txt")))
-            if (std::find(types.begin(), types.end(), shape) == types.end()) types.push_back(std::move(shape));
-    });
-    return types;
-}
-
 namespace {
 
 // The run is refused: the reason is kept and shown.
@@ -258,34 +250,6 @@ void refuseWhatWasNotRead(Program& program) {
 }
 
 }  // namespace
-
-namespace {
-
-// Why a stone the report window grades by the class database's rules cannot be graded: a
-// key its road or its rules read without a usable number. A class database that cannot be
-// read names no rule's key: the grading then says what is wrong with it.
-std::optional<std::string> missingRuleKey(Program& program, const std::filesystem::path& file,
-                                          const ScanExportNumbers& numbers) {
-    const std::string type = xProfileString::ReadProfileString("NumericalParameters", "CUTTING_TYPE", file);
-    if (isBrilliant(type) || isShape(type, "Rough") || isShape(type, "SemiPolish")) return std::nullopt;
-    std::vector<std::string> keys = reportWindowKeys();
-    step([&] {
-        db::Connection classes;
-        classes.openForReading(program.folder.find("Class.mdb"));
-        for (std::string& key : ruleTableKeys(classes, type))
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
-    });
-    return missingKeyProblem(file, numbers, keys, "a stone of cutting type " + type + " is not graded without it");
-}
-
-}  // namespace
-
-std::optional<std::string> scanExportRefusal(Program& program, const std::filesystem::path& file) {
-    ScanExportNumbers numbers;
-    auto problem = scanExportProblem(file, knownCuttingTypes(program), &numbers);
-    if (!problem) problem = missingRuleKey(program, file, numbers);
-    return problem;
-}
 
 void refuseUnreadableExport(Program& program, const std::filesystem::path& file) {
     if (const auto problem = scanExportRefusal(program, file)) refuseRun(program, *problem);

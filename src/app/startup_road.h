@@ -24,15 +24,9 @@ void Main(Program& program);
 // shown in front, the report window that graded a fancy or step-cut stone (the main
 // window, loaded on the way, stays hidden), else the main window.
 void showGradersWindow(Program& program);
-// The cutting types the program takes a road for: "Brilliant", the modes "Rough" and
-// "SemiPolish", and every shape that "Shapes.txt" maps to a result table.
-std::vector<std::string> knownCuttingTypes(const Program& program);
-// Why the scan export at file cannot be graded: the export check's reason, or a key that
-// the class database's rules grade a shape of another cutting type by, without a usable
-// number. Nothing when it can be graded.
-std::optional<std::string> scanExportRefusal(Program& program, const std::filesystem::path& file);
-// A scan export that cannot be graded: the reason is kept (AppState::runRefused) and
-// shown, and the program ends. Returns when the export can be graded.
+// A scan export that cannot be graded (scanExportRefusal): the reason is kept
+// (AppState::runRefused) and shown, and the program ends. Returns when the export can be
+// graded.
 void refuseUnreadableExport(Program& program, const std::filesystem::path& file);
 // The options of "YKExportParam.txt" into the option globals.
 void readOptions(Program& program);

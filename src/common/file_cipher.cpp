@@ -6,10 +6,12 @@
 #include "platform/plain_file.h"
 #include "vb/failure.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,24 +46,8 @@ uint32_t rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
 // Hexadecimal digit j (0 to 63, the most significant first) of a digest's eight words.
 int digestDigit(const uint32_t (&h)[8], size_t j) { return static_cast<int>((h[j / 8] >> (28 - 4 * (j % 8))) & 0xF); }
 
-// Writes the file readable and writable by its owner only; an existing file is
-// replaced and loses any wider permissions it had.
-void writeOwnerOnly(const std::string& name, const std::string& bytes) {
-    platform::forgetStamps();
-    ::unlink(name.c_str());
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write " + name);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write " + name);
-        }
-        done += static_cast<size_t>(n);
-    }
-    ::close(fd);
-}
+// Why the last system call failed, for a message.
+std::string systemReason() { return std::strerror(errno); }
 
 void writeFile(const std::string& name, const std::string& bytes) {
     platform::forgetStamps();
@@ -73,61 +59,70 @@ void writeFile(const std::string& name, const std::string& bytes) {
 
 std::string keyText(const std::string& password, int64_t number) { return password + "?" + std::to_string(number); }
 
+// An enciphered file refused, saying what is wrong with it.
+[[noreturn]] void refuse(const std::string& what) { throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, what); }
+
 }  // namespace
 
 Crypto::Crypto() {
     for (int i = 0; i < 64; ++i) roundConstants_[i] = kRoundConstants[i];
 }
 
-void Crypto::digestWords(const std::string& sMessage, uint32_t (&h)[8]) const {
-    // The message, the 0x80 mark, zeros up to 56 bytes into a block and the length in bits
-    // in the last eight, the most significant first.
-    const std::size_t size = sMessage.size();
-    std::string data((size + 8) / 64 * 64 + 64, '\0');
-    if (size > 0) std::memcpy(data.data(), sMessage.data(), size);
-    data[size] = static_cast<char>(0x80);
-    const uint64_t bitLength = static_cast<uint64_t>(size) * 8;
-    for (int i = 0; i < 8; ++i)
-        data[data.size() - 1 - static_cast<std::size_t>(i)] = static_cast<char>((bitLength >> (8 * i)) & 0xFF);
-
+void Crypto::digestWords(std::string_view sMessage, uint32_t (&h)[8]) const {
     for (int i = 0; i < 8; ++i) h[i] = kInitialHash[i];
-    for (size_t off = 0; off < data.size(); off += 64) {
-        uint32_t w[64];
-        for (int t = 0; t < 16; ++t) {
-            w[t] = 0;
-            for (int b = 0; b < 4; ++b) w[t] = (w[t] << 8) | static_cast<unsigned char>(data[off + 4 * t + b]);
-        }
-        for (int t = 16; t < 64; ++t) {
-            const uint32_t s0 = rotr(w[t - 15], 7) ^ rotr(w[t - 15], 18) ^ (w[t - 15] >> 3);
-            const uint32_t s1 = rotr(w[t - 2], 17) ^ rotr(w[t - 2], 19) ^ (w[t - 2] >> 10);
-            w[t] = w[t - 16] + s0 + w[t - 7] + s1;
-        }
-        uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
-        for (int t = 0; t < 64; ++t) {
-            const uint32_t bigS1 = rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25);
-            const uint32_t choose = (e & f) ^ (~e & g);
-            const uint32_t t1 = hh + bigS1 + choose + roundConstants_[t] + w[t];
-            const uint32_t bigS0 = rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22);
-            const uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
-            const uint32_t t2 = bigS0 + majority;
-            hh = g;
-            g = f;
-            f = e;
-            e = d + t1;
-            d = c;
-            c = b;
-            b = a;
-            a = t1 + t2;
-        }
-        h[0] += a;
-        h[1] += b;
-        h[2] += c;
-        h[3] += d;
-        h[4] += e;
-        h[5] += f;
-        h[6] += g;
-        h[7] += hh;
+    const std::size_t size = sMessage.size();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(sMessage.data());
+    // The whole blocks of the message as they stand; then its rest, the 0x80 mark, zeros
+    // up to 56 bytes into a block and the length in bits in the last eight, the most
+    // significant first (one block or two).
+    const std::size_t whole = size / 64 * 64;
+    for (std::size_t off = 0; off < whole; off += 64) compress(bytes + off, h);
+    unsigned char tail[128] = {};
+    const std::size_t rest = size - whole;
+    if (rest > 0) std::memcpy(tail, bytes + whole, rest);
+    tail[rest] = 0x80;
+    const std::size_t tailSize = rest + 9 > 64 ? 128 : 64;
+    const uint64_t bitLength = static_cast<uint64_t>(size) * 8;
+    for (std::size_t i = 0; i < 8; ++i)
+        tail[tailSize - 1 - i] = static_cast<unsigned char>((bitLength >> (8 * i)) & 0xFF);
+    for (std::size_t off = 0; off < tailSize; off += 64) compress(tail + off, h);
+}
+
+void Crypto::compress(const unsigned char* block, uint32_t (&h)[8]) const {
+    uint32_t w[64];
+    for (int t = 0; t < 16; ++t)
+        w[t] = (uint32_t{block[4 * t]} << 24) | (uint32_t{block[4 * t + 1]} << 16) | (uint32_t{block[4 * t + 2]} << 8) |
+               uint32_t{block[4 * t + 3]};
+    for (int t = 16; t < 64; ++t) {
+        const uint32_t s0 = rotr(w[t - 15], 7) ^ rotr(w[t - 15], 18) ^ (w[t - 15] >> 3);
+        const uint32_t s1 = rotr(w[t - 2], 17) ^ rotr(w[t - 2], 19) ^ (w[t - 2] >> 10);
+        w[t] = w[t - 16] + s0 + w[t - 7] + s1;
     }
+    uint32_t a = h[0], b = h[1], c = h[2], d = h[3], e = h[4], f = h[5], g = h[6], hh = h[7];
+    for (int t = 0; t < 64; ++t) {
+        const uint32_t bigS1 = rotr(e, 6) ^ rotr(e, 11) ^ rotr(e, 25);
+        const uint32_t choose = (e & f) ^ (~e & g);
+        const uint32_t t1 = hh + bigS1 + choose + roundConstants_[t] + w[t];
+        const uint32_t bigS0 = rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22);
+        const uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
+        const uint32_t t2 = bigS0 + majority;
+        hh = g;
+        g = f;
+        f = e;
+        e = d + t1;
+        d = c;
+        c = b;
+        b = a;
+        a = t1 + t2;
+    }
+    h[0] += a;
+    h[1] += b;
+    h[2] += c;
+    h[3] += d;
+    h[4] += e;
+    h[5] += f;
+    h[6] += g;
+    h[7] += hh;
 }
 
 std::string Crypto::SHA256(const std::string& sMessage) const {
@@ -142,17 +137,37 @@ std::string Crypto::SHA256(const std::string& sMessage) const {
 
 std::string Crypto::KeyBlock(const std::string& text, int asHex) const {
     if (asHex != 0) return SHA256(text);
+    std::string block(32, '\0');
+    keyBlockInto(text, block.data());
+    return block;
+}
+
+void Crypto::keyBlockInto(std::string_view text, char* block) const {
     uint32_t h[8];
     digestWords(text, h);
-    // The digits read from the words, not written out and read back.
-    std::string block(32, '\0');
-    for (size_t k = 1; k <= 32; ++k) {
-        const size_t first = 2 * k - 1;  // 0-based position of digit 2k
-        int value = digestDigit(h, first);
-        if (first + 1 < 64) value = value * 16 + digestDigit(h, first + 1);
-        block[k - 1] = static_cast<char>(value);
+    // Byte k (from 0) is digits 2k + 1 and 2k + 2 of the digest, the low half of its byte k
+    // and the high half of byte k + 1; the last is the last digit alone.
+    const auto digestByte = [&](std::size_t k) { return (h[k / 4] >> (24 - 8 * (k % 4))) & 0xFF; };
+    for (std::size_t k = 0; k < 31; ++k)
+        block[k] = static_cast<char>(((digestByte(k) & 0x0F) << 4) | (digestByte(k + 1) >> 4));
+    block[31] = static_cast<char>(digestByte(31) & 0x0F);
+}
+
+void Crypto::applyKeyBlocks(std::string_view data, const std::string& password, int32_t nonce, std::string& out,
+                            const PendingEvents& events) const {
+    std::string text = password + "?";
+    const std::size_t stem = text.size();
+    char number[24];
+    char key[kBlockSize];
+    int64_t counter = ~static_cast<int64_t>(nonce);
+    for (size_t off = 0; off < data.size(); off += kBlockSize, ++counter) {
+        text.resize(stem);
+        text.append(number, std::to_chars(number, number + sizeof number, counter).ptr);
+        keyBlockInto(text, key);
+        const std::size_t n = std::min(kBlockSize, data.size() - off);
+        for (std::size_t i = 0; i < n; ++i) out.push_back(static_cast<char>(data[off + i] ^ key[i]));
+        if (events) events();
     }
-    return block;
 }
 
 std::string Crypto::XorStrings(const std::string& data, const std::string& key) {
@@ -169,47 +184,72 @@ std::string Crypto::encipher(const std::string& plain, const std::string& passwo
     const uint32_t n = static_cast<uint32_t>(nonce);
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
     out += KeyBlock(keyText(password, nonce), 0);
-    int64_t counter = ~static_cast<int64_t>(nonce);
-    for (size_t off = 0; off < plain.size(); off += kBlockSize, ++counter) {
-        const std::string block = plain.substr(off, kBlockSize);
-        out += XorStrings(block, KeyBlock(keyText(password, counter), 0).substr(0, block.size()));
-        if (events) events();
-    }
+    out.reserve(out.size() + plain.size());
+    applyKeyBlocks(plain, password, nonce, out, events);
     return out;
+}
+
+std::optional<int32_t> Crypto::storedNonce(const std::string& enciphered) {
+    if (enciphered.size() < kHeaderSize + kCheckSize) return std::nullopt;
+    uint32_t n = 0;
+    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(enciphered[4 + i]);
+    return static_cast<int32_t>(n);
+}
+
+int32_t Crypto::nonceFor(const std::string& plain) const {
+    uint32_t h[8];
+    digestWords(plain, h);
+    return static_cast<int32_t>(h[0] & 0x7FFFFFFFu);
 }
 
 std::string Crypto::decipher(const std::string& enciphered, const std::string& password,
                              const PendingEvents& events) const {
-    if (enciphered.size() < kHeaderSize + kCheckSize)
-        throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "The enciphered file is too short");
-    uint32_t n = 0;
-    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(enciphered[4 + i]);
-    const int32_t nonce = static_cast<int32_t>(n);
-    if (enciphered.compare(kHeaderSize, kCheckSize, KeyBlock(keyText(password, nonce), 0)) != 0)
-        throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, "The key does not open this file");
+    if (enciphered.empty()) refuse("it is empty");
+    const auto nonce = storedNonce(enciphered);
+    if (!nonce)
+        refuse("it is cut short (" + std::to_string(enciphered.size()) + " of the " +
+               std::to_string(kHeaderSize + kCheckSize) + " bytes of its header)");
+    if (enciphered.compare(0, 3, kMagic) != 0 || static_cast<unsigned char>(enciphered[3]) != kVersion)
+        refuse("its first four bytes are not those of an enciphered file");
+    if (enciphered.compare(kHeaderSize, kCheckSize, KeyBlock(keyText(password, *nonce), 0)) != 0)
+        refuse("the key does not open it (a wrong key, or its header was changed)");
     std::string plain;
-    int64_t counter = ~static_cast<int64_t>(nonce);
-    for (size_t off = kHeaderSize + kCheckSize; off < enciphered.size(); off += kBlockSize, ++counter) {
-        const std::string block = enciphered.substr(off, kBlockSize);
-        plain += XorStrings(block, KeyBlock(keyText(password, counter), 0).substr(0, block.size()));
-        if (events) events();
-    }
+    plain.reserve(enciphered.size() - kHeaderSize - kCheckSize);
+    applyKeyBlocks(std::string_view(enciphered).substr(kHeaderSize + kCheckSize), password, *nonce, plain, events);
+    if (nonceFor(plain) != *nonce)
+        refuse("its data were changed or cut short (they do not give the digest its header holds)");
     return plain;
 }
 
 void Crypto::EnCryptFile(const std::string& InFileName, const std::string& OutFileName, const std::string& Password,
                          const PendingEvents& events) const {
     const std::string plain = platform::readPlainFile(InFileName);
-    std::random_device device;
-    std::mt19937 generator(device());
-    std::uniform_int_distribution<int32_t> draw(0, 2147483647);
-    writeFile(OutFileName, encipher(plain, Password, draw(generator), events));
+    writeFile(OutFileName, encipher(plain, Password, nonceFor(plain), events));
+}
+
+void Crypto::writePlain(const std::string& OutFileName, const std::string& plain) {
+    platform::forgetStamps();
+    ::unlink(OutFileName.c_str());
+    const int fd = ::open(OutFileName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write " + OutFileName + " (" + systemReason() + ")");
+    size_t done = 0;
+    while (done < plain.size()) {
+        const ssize_t n = ::write(fd, plain.data() + done, plain.size() - done);
+        if (n <= 0) {
+            const std::string reason = n < 0 ? systemReason() : "nothing written";
+            ::close(fd);
+            throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write " + OutFileName + " (" + reason + ")");
+        }
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
 }
 
 void Crypto::DeCryptFile(const std::string& InFileName, const std::string& OutFileName, const std::string& Password,
                          const PendingEvents& events) const {
     const std::string plain = decipher(platform::readPlainFile(InFileName), Password, events);
-    writeOwnerOnly(OutFileName, plain);
+    writePlain(OutFileName, plain);
 }
 
 }  // namespace facetrix

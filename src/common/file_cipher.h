@@ -1,11 +1,17 @@
 // The program's own file cipher: a byte-wise XOR with 32-byte key blocks drawn from
 // a SHA-256 construction with its own round constants, keyed by password, nonce
 // and block number. Used for the laboratory combination data.
+//
+// The nonce of a file is the first 31 bits of its data's digest (nonceFor), so the
+// header, whose check block binds the nonce to the key, also tells whether the data
+// are those the file was made from: deciphering refuses a file changed anywhere.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace facetrix {
 
@@ -24,25 +30,46 @@ public:
     // Byte-wise XOR of two texts of equal length; the empty text when they differ.
     static std::string XorStrings(const std::string& data, const std::string& key);
 
-    // Enciphers the file with a fresh nonce. Failures (files that cannot be opened)
-    // reach the caller as vb::Failure.
+    // Enciphers the file under the nonce of its data. Failures (files that cannot be
+    // opened) reach the caller as vb::Failure.
     void EnCryptFile(const std::string& InFileName, const std::string& OutFileName, const std::string& Password,
                      const PendingEvents& events = {}) const;
-    // Deciphers the file. The output is readable by its owner only. A file too short
-    // for its header, or whose check block does not match the password, is refused
-    // with a vb::Failure before anything is written.
+    // Deciphers the file. The output is readable by its owner only. A file that decipher
+    // refuses is refused before anything is written.
     void DeCryptFile(const std::string& InFileName, const std::string& OutFileName, const std::string& Password,
                      const PendingEvents& events = {}) const;
 
     // The same on bytes held in memory; the nonce is given.
     std::string encipher(const std::string& plain, const std::string& password, int32_t nonce,
                          const PendingEvents& events = {}) const;
+    // The data of an enciphered file. A vb::Failure, whose text says what is wrong ("it is
+    // empty", "the key does not open it ...", ...), for a file shorter than its header, with
+    // other first letters or version, whose check block the password does not give, or
+    // whose data do not give the nonce of its header.
     std::string decipher(const std::string& enciphered, const std::string& password,
                          const PendingEvents& events = {}) const;
 
+    // Writes deciphered data, readable and writable by its owner only; a file in its place
+    // is replaced and loses any wider permissions. A vb::Failure naming the file and the
+    // reason when it cannot be written.
+    static void writePlain(const std::string& OutFileName, const std::string& plain);
+
+    // The nonce that data are enciphered under: the first 31 bits of their digest.
+    int32_t nonceFor(const std::string& plain) const;
+    // The nonce an enciphered file's header holds; nothing for a file shorter than it.
+    static std::optional<int32_t> storedNonce(const std::string& enciphered);
+
 private:
     // The eight words of the digest of sMessage.
-    void digestWords(const std::string& sMessage, uint32_t (&h)[8]) const;
+    void digestWords(std::string_view sMessage, uint32_t (&h)[8]) const;
+    // One 64-byte block of a message into the hash words.
+    void compress(const unsigned char* block, uint32_t (&h)[8]) const;
+    // KeyBlock(text, 0) into 32 bytes at block.
+    void keyBlockInto(std::string_view text, char* block) const;
+    // Appends data to out, each block XORed with the key block of the password and its
+    // number, which starts at the complement of the nonce.
+    void applyKeyBlocks(std::string_view data, const std::string& password, int32_t nonce, std::string& out,
+                        const PendingEvents& events) const;
 
     uint32_t roundConstants_[64];
 };

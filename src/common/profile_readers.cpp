@@ -24,11 +24,17 @@ namespace {
 
 // The buffer as the platform's profile reader leaves it: the characters it copied at the
 // front, the rest untouched (255 NUL characters when it copied none).
+template <typename Source>
 std::string readThroughBuffer(const std::string& section, const std::string& key, const std::string& defaultText,
-                              const std::filesystem::path& file, const std::string* whenNothing) {
-    std::string copied = platform::getPrivateProfileString(section, key, defaultText, kBufferSize, file);
+                              const Source& source, const std::string* whenNothing) {
+    std::string copied = platform::getPrivateProfileString(section, key, defaultText, kBufferSize, source);
     if (!copied.empty()) return copied;
     return whenNothing ? *whenNothing : untouchedProfileBuffer();
+}
+
+const std::string& zeroText() {
+    static const std::string zero = "0";
+    return zero;
 }
 
 }  // namespace
@@ -59,8 +65,12 @@ std::string ReadNumericalParameter(const Program& program, const std::string& ke
 }
 
 std::string ReadProfileString(const std::string& section, const std::string& key, const std::filesystem::path& file) {
-    static const std::string zero = "0";
-    return readThroughBuffer(section, key, "", file, &zero);
+    return readThroughBuffer(section, key, "", file, &zeroText());
+}
+
+std::string ReadProfileString(const std::string& section, const std::string& key,
+                              const platform::ParsedProfile& reading) {
+    return readThroughBuffer(section, key, "", &reading, &zeroText());
 }
 
 }  // namespace xProfileString

@@ -8,6 +8,9 @@
 namespace facetrix {
 
 struct Program;
+namespace platform {
+struct ParsedProfile;
+}
 
 // What the readers give for a missing key (ReadNumericalParameter) or an empty value
 // (ReadNumericalParameter, GetString): the untouched buffer of 255 NUL characters.
@@ -28,6 +31,9 @@ std::string ReadNumericalParameter(const Program& program, const std::string& ke
 
 // A key of any INI-style file. Missing key, missing file or empty value: "0".
 std::string ReadProfileString(const std::string& section, const std::string& key, const std::filesystem::path& file);
+// The same from a text already read (platform::profileOfText).
+std::string ReadProfileString(const std::string& section, const std::string& key,
+                              const platform::ParsedProfile& reading);
 
 }  // namespace xProfileString
 

@@ -11,8 +11,8 @@ namespace facetrix {
 RowStone::RowStone(Program& program, const std::function<std::optional<std::string>(const std::string&)>& value)
     : program_(program), loaded_(program.input.StoneParams) {
     ParamArray stone(kStoneParamCount, "-");
-    for (const auto& [key, index] : stoneParamKeys())
-        if (auto text = value(key); text && !text->empty()) stone.at(static_cast<size_t>(index)) = *text;
+    for (const StoneParamKey& entry : stoneParamKeys())
+        if (auto text = value(entry.key); text && !text->empty()) stone.at(static_cast<size_t>(entry.index)) = *text;
     program.input.StoneParams = std::move(stone);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/fs.h"
 #include "platform/text_input.h"
 #include "program.h"
+#include "reportdb/export_refusal.h"
 #include "reports/report_export.h"
 #include "reports/reports_state.h"
 #include "vb/number.h"
@@ -259,7 +260,7 @@ void FrmStoneID::ExportImage() {
     if (!std::filesystem::is_directory(TxtExport.Text()))
         throw vb::Failure(vb::ErrorNumber::FileNotFound, "Export path is not proper....");
     const platform::ProgramFolder exportFolder(TxtExport.Text());
-    const platform::ProgramFolder photos(program_.folder.driveRoot() / "ReportPhoto");
+    const platform::ProgramFolder photos(program_.folder.photoFolder());
     for (const std::string& name : platform::readListItems(list)) {
         const auto target = exportFolder.child(txtStoneID.Text() + "_" + name);
         OverRiteFile(target);
@@ -275,6 +276,9 @@ void FrmStoneID::ExportPdf() {
 }
 
 void FrmStoneID::exportStone() {
+    // The export reads the scan export and appends to it: one that cannot be graded is
+    // refused first, and nothing is written.
+    if (workingExportRefused(program_)) return;
     // A step without handling of its own (a missing folder, a refused name, a failed
     // copy or export) ends the road with its description shown.
     const auto failure = vb::firstFailureEnds([&] {

@@ -117,7 +117,7 @@ void FrmStoneID::ExportData() {
 
         // A workbook open in an office suite is left as it is: saving over it would lose
         // what the suite saves next. Nothing of the stone is written then.
-        const auto exportFile = std::filesystem::path(vb::Trim(TxtExport.Text())) / "VuvideExport.xls";
+        const auto exportFile = platform::findIgnoringCase(vb::Trim(TxtExport.Text()), "VuvideExport.xls");
         if (const auto holder = platform::workbookHolder(exportFile)) {
             information(program_, platform::workbookHeldText(exportFile, *holder));
             return;

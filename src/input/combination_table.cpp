@@ -7,6 +7,8 @@
 #include "input/input_state.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/ini.h"
+#include "platform/plain_file.h"
 #include "platform/settings.h"
 #include "program.h"
 #include "vb/failure.h"
@@ -24,11 +26,7 @@ namespace {
 // The installation's combination key, written into the settings when they lack one.
 constexpr const char* kInstalledCombinationKey = "9021750628174035";
 
-}  // namespace
-
-namespace {
-
-void tellCombinationsDamaged(Program& program, const std::string& text) {
+void tellCombinations(Program& program, const std::string& text) {
     platform::MessageRequest message;
     message.prompt = text;
     message.icon = platform::MsgBoxIcon::Information;
@@ -52,76 +50,142 @@ std::string combinationKey(Program& program) {
 
 namespace {
 
-// The records of the plain copy, or the number of the first one it lacks (a copy cut
-// short or damaged names fewer records than it counts).
+// The plain copy as it stands: its bytes when it reads whole, and whether a new copy may
+// take its place. A pipe, device or folder in its place is refused for the run, as every
+// such file is, and left there; a plain file that cannot be read (too large, no
+// permission) is the program's own and is made again.
+struct PlainCopy {
+    std::optional<std::string> bytes;
+    bool replaceable = true;
+};
+
+PlainCopy readPlainCopy(const std::filesystem::path& copy) {
+    PlainCopy held;
+    platform::OpenedFile opened(copy, platform::kLargestTextFile);
+    if (opened.ok()) {
+        vb::step([&] { held.bytes = opened.readAll(); });
+    } else if (!opened.missing() && !platform::notPlainFileKind(copy).empty()) {
+        opened.noteRefusal();
+        held.replaceable = false;
+    }
+    return held;
+}
+
+// The combination data, deciphered from the enciphered file; when that cannot be read
+// whole, the plain copy if it is the data the digest in the file's header names (a copy
+// made while the file was whole). fault says what is wrong with the enciphered file.
+struct CombinationData {
+    std::optional<std::string> plain;
+    std::string fault;  // "" when the file was read whole
+};
+
+CombinationData combinationData(Program& program, const std::filesystem::path& original, const PlainCopy& copy) {
+    CombinationData data;
+    platform::OpenedFile opened(original);
+    if (opened.missing()) {
+        data.fault = "was not found";
+        return data;
+    }
+    const Crypto crypto;
+    std::string enciphered;
+    try {
+        if (!opened.ok()) {
+            opened.noteRefusal();
+            throw vb::Failure(platform::kFileRefused, opened.cause());
+        }
+        enciphered = opened.readAll();
+        data.plain = crypto.decipher(enciphered, combinationKey(program));
+        return data;
+    } catch (const vb::Failure& failure) {
+        data.fault = std::string("cannot be read: ") + failure.what();
+    }
+    const auto nonce = Crypto::storedNonce(enciphered);
+    if (copy.bytes && nonce && crypto.nonceFor(*copy.bytes) == *nonce) data.plain = copy.bytes;
+    return data;
+}
+
+// The records the data count, each as the profile reader gives it, and the number of the
+// first one they lack (0 when none). A count that is no number fails; one of 0 or less
+// gives no records.
 struct CombinationRecords {
     std::vector<std::string> records;
     int32_t firstMissing = 0;
 };
 
-CombinationRecords readCombinationRecords(const std::filesystem::path& plain) {
-    const int16_t n = vb::CInt(xProfileString::ReadProfileString("Sections", "TotalC", plain));
+CombinationRecords readCombinationRecords(const std::string& plain) {
+    const auto reading = platform::profileOfText(plain);
+    const int16_t n = vb::CInt(xProfileString::ReadProfileString("Sections", "TotalC", *reading));
     if (n <= 0) throw vb::Failure(vb::ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
     CombinationRecords read;
     for (int32_t i = 0; i < n; ++i) {
         std::string key(1, 'C');
         key += std::to_string(i + 1);
-        read.records.push_back(xProfileString::ReadProfileString("Sections", key, plain));
+        read.records.push_back(xProfileString::ReadProfileString("Sections", key, *reading));
         // A missing key reads as "0", which no record of a combination is.
         if (read.records.back() == "0" && read.firstMissing == 0) read.firstMissing = i + 1;
     }
     return read;
 }
 
-void decipherCombinations(Program& program, const std::filesystem::path& plain) {
-    std::filesystem::create_directories(plain.parent_path());
-    Crypto().DeCryptFile(program.folder.find(kCombinationDataFile).string(), plain.string(), combinationKey(program));
-}
-
 }  // namespace
 
 void xLoadCombinatios(Program& program) {
-    const auto plain = combinationPlainCopy(program);
-    if (!std::filesystem::exists(plain)) decipherCombinations(program, plain);
-    std::optional<CombinationRecords> read;
-    vb::step([&] { read = readCombinationRecords(plain); });
-    if (!read || read->firstMissing != 0) {
-        // The plain copy is the program's own, made from the enciphered file: a copy without
-        // its count or with fewer records than it counts is made again.
-        vb::step([&] { decipherCombinations(program, plain); });
-        read = readCombinationRecords(plain);
-        if (read->firstMissing != 0)
-            tellCombinationsDamaged(program, "The laboratory combinations " + plain.string() +
-                                                 " lack their record number " + std::to_string(read->firstMissing) +
-                                                 " of the " + std::to_string(read->records.size()) +
-                                                 " they count, also as deciphered again from " +
-                                                 program.folder.find(kCombinationDataFile).string() +
-                                                 ": the pairs graded by them are not graded.");
+    auto& input = program.input;
+    input.CombinationTable.clear();
+    input.CombinationFault.clear();
+    const auto original = program.folder.find(kCombinationDataFile);
+    const auto copyFile = combinationPlainCopy(program);
+    const PlainCopy copy = readPlainCopy(copyFile);
+    const CombinationData data = combinationData(program, original, copy);
+    const std::string named = "The combination file " + original.string() + " ";
+    if (!data.plain) {
+        input.CombinationFault = named + data.fault;
+        tellCombinations(program, input.CombinationFault + ": the laboratory pairs of IIDGR are not graded.");
+        return;
     }
-    auto& table = program.input.CombinationTable;
-    table.assign(read->records.size(), CombinationRecord{});
-    for (std::size_t i = 0; i < read->records.size(); ++i)
-        SetCombiData(program.input, read->records[i] + ",", static_cast<int32_t>(i));
+    if (!data.fault.empty()) {
+        tellCombinations(program, named + data.fault + ": the run took the combinations from its copy " +
+                                      copyFile.string() + ", made while it was whole.");
+    } else if (copy.bytes != data.plain && copy.replaceable) {
+        // The copy is the program's own: one that is missing, does not read whole or holds
+        // other bytes (damaged, or made from an earlier file) is made again.
+        try {
+            std::filesystem::create_directories(copyFile.parent_path());
+            Crypto::writePlain(copyFile.string(), *data.plain);
+        } catch (const std::exception& failure) {
+            tellCombinations(program, std::string(failure.what()) + ": the run took the laboratory combinations from " +
+                                          original.string() + " itself.");
+        }
+    }
+
+    const CombinationRecords read = readCombinationRecords(*data.plain);
+    if (read.firstMissing != 0) {
+        input.CombinationFault = "The laboratory combinations of " + original.string() + " lack their record number " +
+                                 std::to_string(read.firstMissing) + " of the " + std::to_string(read.records.size()) +
+                                 " they count";
+        tellCombinations(program, input.CombinationFault + ": the laboratory pairs of IIDGR are not graded.");
+    }
+    auto& table = input.CombinationTable;
+    table.assign(read.records.size(), CombinationRecord{});
+    for (std::size_t i = 0; i < read.records.size(); ++i)
+        SetCombiData(input, read.records[i] + ",", static_cast<int32_t>(i));
 }
 
 void SetCombiData(InputState& input, const std::string& Ret, int32_t Index) {
-    std::vector<std::string> items(1);
-    std::string field;
-    for (char c : Ret) {
-        if (c != ',') {
-            field.push_back(c);
-            continue;
-        }
-        if (items[0].empty())
-            items[0] = field;
-        else
-            items.push_back(field);
-        field.clear();
-    }
     auto& record = input.CombinationTable.at(static_cast<size_t>(Index)).fields;
     // List item -> record field (1-based): 0->1, 1->3, 2->2, 3..8->4..9.
-    const int target[9] = {1, 3, 2, 4, 5, 6, 7, 8, 9};
-    for (size_t i = 0; i < items.size() && i < 9; ++i) record[target[i] - 1] = items[i];
+    static constexpr int target[9] = {1, 3, 2, 4, 5, 6, 7, 8, 9};
+    // Each comma ends a field. Empty fields before the first that holds text are dropped
+    // (field 1 stays empty when none holds text); the text after the last comma is no field.
+    const std::string_view text(Ret);
+    std::size_t item = 0;
+    for (std::size_t start = 0, comma; item < 9 && (comma = text.find(',', start)) != std::string_view::npos;
+         start = comma + 1) {
+        const std::string_view field = text.substr(start, comma - start);
+        if (item == 0 && field.empty()) continue;
+        record[target[item++] - 1] = std::string(field);
+    }
+    if (item == 0) record[0] = std::string();
 }
 
 }  // namespace facetrix

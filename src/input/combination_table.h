@@ -1,5 +1,6 @@
-// The laboratory combination table of the main window: deciphered once into a plain
-// copy kept outside the program folder, then read record by record.
+// The laboratory combination table of the main window: deciphered from the enciphered
+// file beside the program, with a plain copy kept outside the program folder, and read
+// record by record.
 #pragma once
 
 #include "input/input_state.h"
@@ -25,10 +26,13 @@ std::filesystem::path combinationPlainCopy(const Program& program);
 // key written into it first.
 std::string combinationKey(Program& program);
 
-// frmgrading.xLoadCombinatios: deciphers the combination data once into the plain
-// copy (only when that copy does not exist), then reads every record into
-// CombinationTable. A failure ends it (vb::Failure to the caller); a data file that
-// the key does not open leaves no plain copy behind.
+// frmgrading.xLoadCombinatios: deciphers the combination data and reads every record
+// into CombinationTable. The data are checked against the digest the enciphered file's
+// header holds at every load; the plain copy is made again whenever it is not those data
+// byte for byte. A file that is missing or cannot be read whole (empty, cut short,
+// changed, a wrong key) is named with what the run did: it takes the copy when the
+// header's digest shows it whole, else it sets CombinationFault, and the pairs the
+// combinations decide are not graded. Data that lack records they count set it too.
 void xLoadCombinatios(Program& program);
 
 // Splits one record text (ending with a comma) into the fields of record Index.

@@ -2,7 +2,11 @@
 
 #include "input/graded_export_keys.h"
 
+#include "input/scan_export_reader.h"
+#include "input/stone_params.h"
+
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 namespace facetrix {
@@ -15,24 +19,42 @@ struct KeyFamily {
     int facets;
 };
 
-// The scan export reader: the values the laboratories grade from, the weight estimate's
-// and the main window's, the paintings the digging and painting rules read, and the
-// polished model's flag (without it the model is taken as semi-polished and completed with
-// defaults).
-constexpr KeyFamily kStoneValues[] = {
-    {"DIAMETER_MM", 0},           {"TABLE_PC", 0},
-    {"CROWN_ANGLE_DEG", 0},       {"PAVILION_ANGLE_DEG", 0},
-    {"CROWN_HEIGHT_PC", 0},       {"PAVILION_DEPTH_PC", 0},
-    {"TOTAL_DEPTH_PC", 0},        {"TOTAL_DEPTH_MM", 0},
-    {"STAR_RATIO_PC", 0},         {"LENGTH_GIRDLE_FACET", 0},
-    {"DEPTH_GIRDLE_FACET", 0},    {"CULET_PC", 0},
-    {"GIRDLE_WIDE_BEZEL", 0},     {"GIRDLE_WIDE_BEZEL_MIN", 0},
-    {"GIRDLE_WIDE_BEZEL_MAX", 0}, {"GIRDLE_WIDE_BONE", 0},
-    {"GIRDLE_WIDE_BONE_MIN", 0},  {"GIRDLE_WIDE_BONE_MAX", 0},
-    {"GIRDLE_NARROW", 0},         {"GIRDLE_NARROW_MIN", 0},
-    {"GIRDLE_NARROW_MAX", 0},     {"CRN_PAINTING_DEG_AVG", 0},
-    {"PAV_PAINTING_DEG_AVG", 0},  {"MODEL_IS_SEMI_POLISHED", 0},
+// The grade data the laboratory pairs of the report window and the grade export grade
+// from by name (the stone-data export reads the same keys from the export): the columns of
+// the reports database's view GradeData, in its order.
+constexpr const char* kGradeData[] = {
+    "DIAMETER_MM",
+    "TABLE_PC",
+    "PAVILION_ANGLE_DEG",
+    "CROWN_ANGLE_DEG",
+    "GIRDLE_WIDE_BEZEL_MIN",
+    "GIRDLE_WIDE_BEZEL_MAX",
+    "GIRDLE_NARROW_MIN",
+    "GIRDLE_NARROW_MAX",
+    "CULET_MM",
+    "DEPTH_GIRDLE_FACET",
+    "STAR_RATIO_PC",
+    "GIRDLE_WIDE_BONE_MIN",
+    "GIRDLE_WIDE_BONE_MAX",
+    "CULET_PC",
+    "SPREAD_PC",
+    "LENGTH_GIRDLE_FACET",
+    "PAV_PAINTING_DEG_AVG",
+    "CRN_PAINTING_DEG_AVG",
+    "TOTAL_DEPTH_PC",
+    "GIRDLE_WIDE_BEZEL",
+    "GIRDLE_NARROW",
+    "GIRDLE_WIDE_BONE",
+    "PAVILION_DEPTH_PC",
+    "CROWN_HEIGHT_PC",
+    "FISH_EYE_DEG",
+    "KOZIBE_DEG",
 };
+
+// The report window's road, whatever the shape (a round brilliant's included, through
+// "New Reports"): the weight, without which the window's load ends the run, and the
+// diameter, which the run's printout takes the stone by.
+constexpr const char* kReportWindow[] = {"WEIGHT_4_CT", "DIAMETER_MM"};
 
 // The GIA and IIDGR symmetry grade and the GIA symmetry table: the diameter's extremes,
 // the centre offsets, the extremes of the heights and the table, the twists and the table
@@ -122,8 +144,7 @@ constexpr KeyFamily kOpticalSymmetry[] = {
     {"HALVES_AZIMUTH_DEV_IDEAL_DEG_", 16},
 };
 
-constexpr std::span<const KeyFamily> kReaders[] = {kStoneValues, kSymmetry, kExtremes, kSymmetryRecut,
-                                                   kOpticalSymmetry};
+constexpr std::span<const KeyFamily> kByName[] = {kSymmetry, kExtremes, kSymmetryRecut, kOpticalSymmetry};
 
 }  // namespace
 
@@ -132,7 +153,13 @@ std::vector<std::string> gradedBrilliantKeys() {
     const auto add = [&](std::string key) {
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
     };
-    for (const auto families : kReaders)
+    // The stone's values, which every engine, record and report reads by place: each number
+    // the reader puts there, or the key it falls back on (a weight of 0 is no weight).
+    for (const StoneParamKey& entry : stoneParamKeys())
+        if (!stone::holdsWord(entry.index)) add(entry.orElse ? entry.orElse : entry.key);
+    for (const char* key : kGradeData) add(key);
+    for (const char* key : kReportWindow) add(key);
+    for (const auto families : kByName)
         for (const auto& [stem, facets] : families) {
             if (facets == 0) add(stem);
             for (int i = 1; i <= facets; ++i) add(stem + std::to_string(i));
@@ -140,6 +167,8 @@ std::vector<std::string> gradedBrilliantKeys() {
     return keys;
 }
 
-std::vector<std::string> reportWindowKeys() { return {"WEIGHT_4_CT", "DIAMETER_MM"}; }
+std::vector<std::string> gradeDataKeys() { return {std::begin(kGradeData), std::end(kGradeData)}; }
+
+std::vector<std::string> reportWindowKeys() { return {std::begin(kReportWindow), std::end(kReportWindow)}; }
 
 }  // namespace facetrix

@@ -144,6 +144,9 @@ struct InputState {
     std::string CurrentStoneFile;
 
     std::vector<CombinationRecord> CombinationTable;
+    // Why the combination data could not be read whole, naming the file; "" when they
+    // were. While it is set the laboratory pairs the combinations decide are not graded.
+    std::string CombinationFault;
 
     // The interactive grading's UpdateData, which the completion of a semi-polished
     // stone runs after it lowered the girdle. Put in place by the interactive grading;

@@ -26,6 +26,7 @@
 #include "vb/step.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace facetrix {
 
@@ -37,7 +38,7 @@ using xPublicVar::RoundOff;
 // The rows of ParamKeyMap: the export keys fill the first ones, the others stay empty.
 constexpr int kKeyMapRows = 66;
 
-const std::pair<const char*, int> kExportKeys[] = {
+const StoneParamKey kExportKeys[] = {
     {"DIAMETER_MM", stone::Diameter},
     {"TABLE_PC", stone::Table},
     {"PAVILION_ANGLE_DEG", stone::PavilionAngle},
@@ -62,7 +63,7 @@ const std::pair<const char*, int> kExportKeys[] = {
     {"TOTAL_DEPTH_MM", stone::TotalDepthMm},
     {"DIAMETER_MM_MAX", stone::DiameterMax},
     {"DIAMETER_DEV_PC", stone::DiameterDeviation},
-    {"CORRECTED_MASS", stone::Weight},
+    {"CORRECTED_MASS", stone::Weight, "WEIGHT_4_CT"},
     {"LENGTH_GIRDLE_FACET", stone::LowerHalf},
     {"MODEL_IS_SEMI_POLISHED", stone::SemiPolished},
     {"FISH_EYE_DEG", stone::FishEye},
@@ -92,11 +93,7 @@ void showFailedToOpen(Program& program) {
 }  // namespace
 
 const std::vector<StoneParamKey>& stoneParamKeys() {
-    static const std::vector<StoneParamKey> keys = [] {
-        std::vector<StoneParamKey> all;
-        for (const auto& [key, index] : kExportKeys) all.push_back({key, index});
-        return all;
-    }();
+    static const std::vector<StoneParamKey> keys(std::begin(kExportKeys), std::end(kExportKeys));
     return keys;
 }
 
@@ -104,7 +101,7 @@ void rebuildParamKeyMap(Program& program) {
     auto& map = program.input.ParamKeyMap;
     map.assign(kKeyMapRows, {});
     int row = 0;
-    for (const auto& [key, index] : kExportKeys) map[row++] = {key, std::to_string(index)};
+    for (const StoneParamKey& key : kExportKeys) map[row++] = {key.key, std::to_string(key.index)};
 }
 
 namespace {
@@ -142,12 +139,14 @@ void readExportValues(Program& program, const std::filesystem::path& source) {
         if (key.empty()) continue;
         step([&] { P.at(std::stoi(index)) = GetString("NumericalParameters", key, source); });
     }
-    step([&] {
-        if (P[stone::Weight] == "-" || v(stone::Weight) == 0) {
-            P[stone::Weight] = vb::CStr(vb::Val(GetString("NumericalParameters", "WEIGHT_4_CT", source)));
-            input.ActualParams[stone::Weight] = P[stone::Weight];
-        }
-    });
+    for (const StoneParamKey& key : kExportKeys)
+        if (key.orElse)
+            step([&] {
+                if (P[key.index] == "-" || v(key.index) == 0) {
+                    P[key.index] = vb::CStr(vb::Val(GetString("NumericalParameters", key.orElse, source)));
+                    input.ActualParams[key.index] = P[key.index];
+                }
+            });
     P[stone::CrownPaintingKind] = exchangedPaintingWord(P[stone::CrownPaintingKind]);
     P[stone::PavilionPaintingKind] = exchangedPaintingWord(P[stone::PavilionPaintingKind]);
     P[stone::PavilionPaintingKindCopy] = P[stone::PavilionPaintingKind];

@@ -9,10 +9,13 @@ namespace facetrix {
 
 struct Program;
 
-// The scan-export keys that fill StoneParams, each with the index it fills.
+// The scan-export keys that fill StoneParams, each with the index it fills and the key read
+// in its place when it gives no number other than 0 (the weight: CORRECTED_MASS, else
+// WEIGHT_4_CT), or nullptr.
 struct StoneParamKey {
     const char* key;
     int index;
+    const char* orElse = nullptr;
 };
 const std::vector<StoneParamKey>& stoneParamKeys();
 

@@ -78,6 +78,13 @@ constexpr int WholeSetChanged = 899;
 // ChangedParamIndex after a preset file was read into the entries: no change
 // procedure answers to it, so the set is derived again as for WholeSetChanged.
 constexpr int PresetRead = 99;
+
+// The entries that hold words, not numbers: the cutting type and the kinds of digging or
+// painting.
+constexpr bool holdsWord(int index) {
+    return index == CuttingType || index == CrownPaintingKind || index == PavilionPaintingKind ||
+           index == PavilionPaintingKindCopy;
+}
 }  // namespace stone
 
 // A fresh array of 54 empty texts, as the main window's load sizes it.

@@ -92,8 +92,10 @@ std::string slot(const CombinationRecord& record, size_t i) { return record.fiel
 // lower half or girdle is no number fails the walk. The main window keeps the engine's
 // grade when the name is that of its proportion class.
 void combinationStep(const CutRowTarget& target, db::Recordset& rs, const GiaFamilyEngine& engine,
-                     const std::vector<CombinationRecord>& combinations) {
+                     const std::vector<CombinationRecord>& combinations, const std::string& combinationFault) {
     Program& program = target.program;
+    // Combinations that could not be read whole decide nothing: the row is not written.
+    if (!combinationFault.empty()) throw vb::Failure(vb::ErrorNumber::FileNotFound, combinationFault);
     MainFNC fnc(program.engines.databases());
     fnc.OpenConnection(lab::IIDGR);
     if (combinations.empty()) return;
@@ -147,7 +149,8 @@ void writeGiaRow(const CutRowTarget& target, const double& RID) {
 
 // No failure is caught: the first one ends the writer with the row unsaved. The shared
 // IIDGR engine grades, so fields a grading does not set keep its previous grading's.
-void writeIidgrRow(const CutRowTarget& target, const double& RID, const std::vector<CombinationRecord>& combinations) {
+void writeIidgrRow(const CutRowTarget& target, const double& RID, const std::vector<CombinationRecord>& combinations,
+                   const std::string& combinationFault) {
     Program& program = target.program;
     db::Recordset rs, gd;
     rs.open(target.reports, "Select * from " + target.reports.checkedTable(target.resultTable));
@@ -163,7 +166,7 @@ void writeIidgrRow(const CutRowTarget& target, const double& RID, const std::vec
     // combination either.
     const std::string grade = findGrade(engine, in);
     rs.setField("CUT_OVER", grade);
-    if (!target.recutMode && !grade.empty()) combinationStep(target, rs, engine, combinations);
+    if (!target.recutMode && !grade.empty()) combinationStep(target, rs, engine, combinations, combinationFault);
     for (const auto& column : giaFamilyRowColumns(engine.result)) rs.setField(column.first, column.second);
     rs.update();
     rs.close();
@@ -177,7 +180,7 @@ CutRowTarget mainWindowTarget(Program& program) {
 void GradeCutGIA(Program& program, const double& RID) { writeGiaRow(mainWindowTarget(program), RID); }
 
 void GradeCutIIDGR(Program& program, const double& RID) {
-    writeIidgrRow(mainWindowTarget(program), RID, program.input.CombinationTable);
+    writeIidgrRow(mainWindowTarget(program), RID, program.input.CombinationTable, program.input.CombinationFault);
 }
 
 }  // namespace facetrix

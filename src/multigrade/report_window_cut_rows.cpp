@@ -17,7 +17,7 @@ void ReportForm::GradeCutAGS(const double& RID) { writeAgsRow(targetOf(*this), R
 void ReportForm::GradeCutAGSGold(const double& RID) { writeAgsGoldRow(targetOf(*this), RID); }
 void ReportForm::GradeCutGIA(const double& RID) { writeGiaRow(targetOf(*this), RID); }
 // The window's own combination list is never filled, so no combination names the grade.
-void ReportForm::GradeCutIIDGR(const double& RID) { writeIidgrRow(targetOf(*this), RID, {}); }
+void ReportForm::GradeCutIIDGR(const double& RID) { writeIidgrRow(targetOf(*this), RID, {}, ""); }
 void ReportForm::GradeCutHRDHA(const double& RID) { writeHeartsArrowsRow(targetOf(*this), RID); }
 void ReportForm::GradeCutHRD2009(const double& RID) { writeHrd2009Row(targetOf(*this), RID); }
 

@@ -97,6 +97,11 @@ struct ParsedProfile {
 
 namespace {
 
+// A UTF-8 byte-order mark at a text's start is no part of its first line.
+void dropByteOrderMark(std::string& text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+}
+
 // The file's text, or nothing for a missing file or one that cannot be read as a plain
 // file (a folder, a pipe or a device: reading those would fail or wait for ever; one this
 // process may not read), which is refused for the run.
@@ -114,7 +119,7 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
         noteRefusedFile(failed.what());
         return std::nullopt;
     }
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    dropByteOrderMark(text);
     return text;
 }
 
@@ -279,10 +284,19 @@ std::optional<std::string_view> ParsedProfile::value(std::string_view section, s
 }
 
 std::string getPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultText,
-                                    std::size_t bufferSize, const std::filesystem::path& file) {
-    const auto parsed = parsedFile(file);
-    const auto value = parsed ? parsed->value(section, key) : std::nullopt;
+                                    std::size_t bufferSize, const ParsedProfile* reading) {
+    const auto value = reading ? reading->value(section, key) : std::nullopt;
     return copied(value.value_or(defaultText), bufferSize);
+}
+
+std::string getPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultText,
+                                    std::size_t bufferSize, const std::filesystem::path& file) {
+    return getPrivateProfileString(section, key, defaultText, bufferSize, parsedFile(file).get());
+}
+
+std::shared_ptr<const ParsedProfile> profileOfText(std::string text) {
+    dropByteOrderMark(text);
+    return parse(std::move(text));
 }
 
 ProfileSectionReading::ProfileSectionReading(std::string_view section, const std::filesystem::path& file)

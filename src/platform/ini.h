@@ -64,6 +64,12 @@ std::shared_ptr<const ParsedProfile> profileReading(const std::filesystem::path&
 // Every key=value line of a section of a reading, as readProfileSection gives them.
 std::vector<ProfileEntry> sectionEntries(const ParsedProfile& reading, std::string_view section);
 
+// A text held in memory read as the readers above read a file that holds it.
+std::shared_ptr<const ParsedProfile> profileOfText(std::string text);
+// getPrivateProfileString on a reading; no reading reads as a missing file.
+std::string getPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultText,
+                                    std::size_t bufferSize, const ParsedProfile* reading);
+
 // One section of a file as read once (or as the open reading scope read it), for many
 // lookups of its keys: each value as getPrivateProfileString finds it, without a buffer
 // limit and without looking at the file again.

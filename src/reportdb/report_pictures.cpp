@@ -23,7 +23,7 @@ constexpr std::size_t kMostPictures = 101;
 
 void SavePictures(Program& program) {
     using vb::step;
-    const auto photoFolder = platform::findIgnoringCase(program.folder.driveRoot(), "ReportPhoto");
+    const auto photoFolder = program.folder.photoFolder();
     std::error_code missing;
     if (!std::filesystem::is_directory(photoFolder, missing)) return;
 

@@ -3,6 +3,7 @@
 #include "reports/report_engine.h"
 
 #include "platform/db/deferred_read.h"
+#include "platform/fs.h"
 #include "platform/plain_file.h"
 #include "reports/report_data.h"
 #include "reports/report_writers.h"
@@ -122,7 +123,7 @@ std::filesystem::path Report::unprintedPdfTarget() const {
                                                              ? "The stone id is empty: it cannot name a file"
                                                              : "The stone id \"" + shown + "\" cannot name a file");
     }
-    const std::filesystem::path folder = context_->programFolder / "Printed";
+    const std::filesystem::path folder = platform::findIgnoringCase(context_->programFolder, "Printed");
     std::filesystem::create_directories(folder);
     return firstFreeFileName(folder, id, ".pdf");
 }

@@ -1,6 +1,6 @@
 // A program folder for the start-up road and the main window: a fresh Program with
-// scripted dialogs and a test clock, the installed reports database, small GIA data
-// parts and the sample scan export, with helpers to write the files beside it.
+// scripted dialogs and a test clock, the installed reports database and combination data,
+// small GIA data parts and the sample scan export, with helpers to write the files beside it.
 #pragma once
 
 #include "app/frmgrading.h"
@@ -17,10 +17,11 @@
 namespace facetrix::testing {
 
 struct AppHome : TempProgram {
-    // With install: Reports.mdb, the GIA parts and the sample "Test.txt".
+    // With install: Reports.mdb, the combination data, the GIA parts and the sample "Test.txt".
     explicit AppHome(bool install = true) {
         if (!install) return;
         TempProgram::install("Reports.mdb");
+        TempProgram::install("Combinations.enc");
         write("GIAGrid.dat.part1", "12");
         write("GIAGrid.dat.part2", "345");
         write("GIAGrade.mdb.part1", "a");

@@ -26,12 +26,12 @@ std::string fileText(const std::filesystem::path& file) {
 
 bool hasNul(const std::string& text) { return text.find('\0') != std::string::npos; }
 
-// The sample export with its crown height deviation at the bones and stone id left empty
-// (keys a round brilliant can be graded without).
+// The sample export with its crown painting's kind and stone id left empty (keys a round
+// brilliant can be graded without).
 struct EmptyValues : AppHome {
     EmptyValues() {
         std::string text = fileText(std::filesystem::path(FACETRIX_SOURCE_DIR) / "data/samples/older_generation.txt");
-        for (const char* key : {"CROWN_HEIGHT_BONE_PC_DEV=", "STONE_ID="}) {
+        for (const char* key : {"CRN_PAINTING_TEXT_TYPE=", "STONE_ID="}) {
             const size_t at = text.find(std::string("\n") + key) + 1;
             text.erase(at + std::string(key).size(), text.find('\r', at) - at - std::string(key).size());
         }
@@ -70,7 +70,7 @@ TEST(EmptyExportValues, AreWrittenAsTheMissingValueEverywhere) {
         EXPECT_EQ(t.columnsWithNul(table), std::vector<std::string>{}) << table;
     EXPECT_EQ(t.column("extra_Fields", "STONE_ID"), "-");
     for (int box = 0; box < 52; ++box) EXPECT_FALSE(hasNul(t.window().TeBox[box].Text())) << "box " << box;
-    EXPECT_EQ(t.window().TeBox[stone::CrownHeightBoneDev].Text(), "- %");
+    EXPECT_EQ(t.window().TeBox[stone::CrownPaintingKind].Text(), "-");
 
     std::ostringstream printout, errors;
     // The folder holds no grading databases: the stone is printed, its grades as missing.

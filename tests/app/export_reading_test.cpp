@@ -119,7 +119,10 @@ TEST(ExportReading, BlanksQuotesLetterCaseAndCommentsGradeAsTheCleanExport) {
 
 // A key a laboratory can grade without: each laboratory's cut grade is the same in the
 // laboratory line, the result table and its own table of the printout (what the tiles,
-// the tables and the reports show), or the run says it is missing and exits 5.
+// the tables and the reports show), or the run says it is missing and exits 5. A key one
+// laboratory alone grades from (HRD 2009's fish-eye and kozibe, the GIA girdle type's
+// crown height at the bones) or a record reads (the spread, the weight) is no such key: the
+// run is refused naming it.
 TEST(ExportReading, WithoutAnOptionalKeyEachLaboratoryHasOneGradeEverywhere) {
     struct Lab {
         const char* line;  // the laboratory line's start, up to the cut grade
@@ -138,13 +141,22 @@ TEST(ExportReading, WithoutAnOptionalKeyEachLaboratoryHasOneGradeEverywhere) {
     };
     const std::vector<std::vector<std::string>> missing = {
         {"HALVES_ANGLE_DEG"},
-        {"AGS_SPREAD_PC"},
-        {"CROWN_HEIGHT_BONE_PC_DEV"},
-        {"FISH_EYE_DEG", "KOZIBE_DEG"},
-        {"CORRECTED_MASS", "WEIGHT_4_CT"},
+        {"CORRECTED_MASS"},
         {"STAR_ANGLE_DEG_MAX"},
         {"TOTAL_DEPTH_PC_DEV", "CULET_SIZE_PC_DEV", "STAR_RATIO_PC_DEV"},
     };
+    const std::vector<std::vector<std::string>> required = {
+        {"AGS_SPREAD_PC"},
+        {"CROWN_HEIGHT_BONE_PC_DEV"},
+        {"FISH_EYE_DEG", "KOZIBE_DEG"},
+        {"WEIGHT_4_CT", "CORRECTED_MASS"},
+    };
+    for (const auto& keys : required) {
+        SCOPED_TRACE(keys.front());
+        const GradedRun run = graded(withoutKeys(installedFolder().sample, keys));
+        EXPECT_EQ(run.result.exitCode, 3) << run.result.out;
+        EXPECT_NE(run.result.err.find("has no readable " + keys.front()), std::string::npos) << run.result.err;
+    }
     for (const auto& keys : missing) {
         SCOPED_TRACE(keys.front());
         const GradedRun run = graded(withoutKeys(installedFolder().sample, keys));

@@ -151,10 +151,30 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         {"home/DMC_Original.txt", Form::ReadOnly, 4,
          " was not written (permission denied: the system does not let this user write it): it still holds what it "
          "held before this stone."},
-        // The plain copy of the combinations is made again from the enciphered file.
+        // The combination file is checked against the digest its header holds. The road
+        // has the plain copy of its first run: where the header is left it takes the copy,
+        // whose digest is the header's; else the pairs the combinations decide are not graded.
+        {"home/Combinations.enc", Form::Missing, 5, " was not found: the laboratory pairs of IIDGR are not graded."},
+        {"home/Combinations.enc", Form::Empty, 5,
+         " cannot be read: it is empty: the laboratory pairs of IIDGR are not graded."},
+        {"home/Combinations.enc", Form::Random, 5,
+         " cannot be read: its first four bytes are not those of an enciphered file: the laboratory pairs of IIDGR "
+         "are not graded."},
+        {"home/Combinations.enc", Form::Truncated, 0,
+         " cannot be read: its data were changed or cut short (they do not give the digest its header holds): the "
+         "run took the combinations from its copy "},
+        {"home/Combinations.enc", Form::Scrambled, 0,
+         " cannot be read: its data were changed or cut short (they do not give the digest its header holds): the "
+         "run took the combinations from its copy "},
+        // The plain copy, the program's own, is made again from the combination file
+        // whenever it is not its data, whatever it holds.
         {"Combinations.ini", Form::Truncated, 0, ""},
         {"Combinations.ini", Form::Missing, 0, ""},
-        {"Combinations.ini", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
+        {"Combinations.ini", Form::Empty, 0, ""},
+        {"Combinations.ini", Form::Random, 0, ""},
+        {"Combinations.ini", Form::Scrambled, 0, ""},
+        {"Combinations.ini", Form::ReadOnly, 0, ""},
+        {"Combinations.ini", Form::Oversize, 0, ""},
         {"home/winpos.txt", Form::Random, 0, ""},
         {"home/Reportimages.txt", Form::Empty, 0, ""},
     };
@@ -217,5 +237,64 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         if (c.form == Form::ReadOnly) {
             EXPECT_EQ(facetrix::testing::fileBytes(file), before) << "kept as it was";
         }
+    }
+}
+
+// A damaged combination file or plain copy never breaks the run after it: the copy is
+// made again by the damaged run itself, and once the combination file is put back the
+// next run prints what a clean run prints and names nothing.
+TEST(FilesInWrongForm, TheRunAfterADamagedCombinationFileIsWhole) {
+    const InstalledFolder& installed = installedFolder();
+    ASSERT_EQ(installed.goodExit, 0);
+    TempFolder clean;
+    installed.copyTo(clean.path());
+    const std::string cleanOut = InstalledFolder::run(clean.path(), false).out;
+    // The star of a record no number: read from the copy, it failed the IIDGR row.
+    const auto garbled = [](std::string bytes) {
+        bytes.replace(bytes.find(",50,"), 4, ",x,");
+        return bytes;
+    };
+    const auto emptied = [](const std::string&) { return std::string(); };
+    const auto oneByteChanged = [](std::string bytes) {
+        bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x10);
+        return bytes;
+    };
+    struct Case {
+        const char* where;
+        std::function<std::string(std::string)> damage;
+        int code;       // of the damaged run
+        bool readOnly;  // the damaged file made read-only
+    };
+    const std::vector<Case> cases = {
+        {"home/Combinations.enc", emptied, 5, false},   {"home/Combinations.enc", oneByteChanged, 0, false},
+        {"Combinations.ini", garbled, 0, false},        {"Combinations.ini", garbled, 0, true},
+        {"Combinations.ini", oneByteChanged, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.where) + (c.readOnly ? ", read-only" : ""));
+        TempFolder at;
+        installed.copyTo(at.path());
+        const fs::path file = at.path() / c.where;
+        const std::string before = facetrix::testing::fileBytes(file);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.damage(before);
+        if (c.readOnly) {
+            ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+        }
+
+        const auto damaged = InstalledFolder::run(at.path(), false);
+        EXPECT_EQ(damaged.exitCode, c.code) << damaged.err;
+        if (fs::path(c.where).extension() == ".enc") {
+            EXPECT_NE(damaged.err.find("The combination file " + file.string()), std::string::npos) << damaged.err;
+        } else {
+            EXPECT_EQ(damaged.out, cleanOut) << damaged.err;
+        }
+
+        if (c.readOnly) ::chmod(file.c_str(), 0600);
+        std::ofstream(at.path() / "home" / "Combinations.enc", std::ios::binary | std::ios::trunc)
+            << facetrix::testing::fileBytes(clean.path() / "home" / "Combinations.enc");
+        const auto next = InstalledFolder::run(at.path(), false);
+        EXPECT_EQ(next.exitCode, 0) << next.err;
+        EXPECT_EQ(next.out, cleanOut);
+        EXPECT_EQ(next.err.find("Combinations"), std::string::npos) << next.err;
     }
 }

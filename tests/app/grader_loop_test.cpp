@@ -290,11 +290,13 @@ TEST(GraderLoop, AValueTheExportLacksIsNeverThePreviousStones) {
         std::ifstream in(kSamples / "older_generation.txt", std::ios::binary);
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    // The values the reader maps that a round brilliant may lack: every other one is a
-    // key its grading reads, and an export without it is refused before anything is read.
-    const std::pair<const char*, int> lacked[] = {{"CROWN_HEIGHT_BONE_PC_DEV", stone::CrownHeightBoneDev},
-                                                  {"FISH_EYE_DEG", stone::FishEye},
-                                                  {"KOZIBE_DEG", stone::Kozibe}};
+    // The values the reader maps that a round brilliant may lack: the painting kinds, words
+    // no grade depends on, and the corrected mass, in whose place the weight is read. Every
+    // other one is a key an engine, record or report reads, and an export without it is
+    // refused before anything is read.
+    const std::pair<const char*, int> lacked[] = {{"CRN_PAINTING_TEXT_TYPE", stone::CrownPaintingKind},
+                                                  {"PAV_PAINTING_TEXT_TYPE", stone::PavilionPaintingKind},
+                                                  {"CORRECTED_MASS", stone::Weight}};
     for (const auto& [key, index] : lacked) {
         const auto at = text.find("\r\n" + std::string(key) + "=");
         ASSERT_NE(at, std::string::npos) << key;
@@ -319,10 +321,18 @@ TEST(GraderLoop, AValueTheExportLacksIsNeverThePreviousStones) {
     EXPECT_EQ(desk.tabs, expected.tabs);
     EXPECT_EQ(desk.actual, expected.actual);
     EXPECT_EQ(desk.labs, expected.labs);
-    // Each value the export lacks is shown and kept as missing, not as a measure of 0.
+    // Each word the export lacks is shown and kept as missing, and the weight is the export's
+    // own weight, none of them the stone's before.
     for (const auto& [key, index] : lacked) {
-        EXPECT_EQ(run.program.input.StoneParams[static_cast<std::size_t>(index)], "-") << key;
+        const std::string& value = run.program.input.StoneParams[static_cast<std::size_t>(index)];
         const std::string& box = desk.boxes[static_cast<std::size_t>(index - 1)];
+        if (index == stone::Weight) {
+            // The export's weight (1.0069, the poor stone's 0.9401), as the road gives it.
+            EXPECT_EQ(value, alone.program.input.StoneParams[static_cast<std::size_t>(index)]) << key;
+            EXPECT_EQ(value.substr(0, 3), "1.0") << key;
+            continue;
+        }
+        EXPECT_EQ(value, "-") << key;
         EXPECT_EQ(box.substr(0, 1), "-") << key << ": " << box;
     }
 }

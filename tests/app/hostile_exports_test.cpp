@@ -236,10 +236,10 @@ TEST(HostileExports, ImpossibleMissingOrContradictoryValuesAreRefused) {
         {"no pavilion angle", keys({{"PAVILION_ANGLE_DEG", nullptr}}), "has no readable PAVILION_ANGLE_DEG"},
         {"no smallest diameter", keys({{"DIAMETER_MM_MIN", nullptr}}), "has no readable DIAMETER_MM_MIN"},
         {"neither diameter extreme", keys({{"DIAMETER_MM_MIN", nullptr}, {"DIAMETER_MM_MAX", nullptr}}),
-         "has no readable DIAMETER_MM_MIN: a round brilliant is not graded without it"},
+         "has no readable DIAMETER_MM_MAX: a round brilliant is not graded without it"},
         {"only the diameter and the table",
          bytes("[NumericalParameters]\r\nCUTTING_TYPE=Brilliant\r\nDIAMETER_MM=6.45\r\nTABLE_PC=56.3\r\n"),
-         "has no readable CROWN_ANGLE_DEG"},
+         "has no readable PAVILION_ANGLE_DEG"},
         {"a table its facets contradict", keys({{"TABLE_PC", "73"}}),
          "gives TABLE_PC=73 where its per-facet values TABLE_PC_1 to TABLE_PC_4 give 56.30 on average (the values "
          "of one measure agree within 1)"},

@@ -16,6 +16,7 @@
 #include "reportdb/reports_connection.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -169,6 +170,31 @@ TEST(MainWindowLoad, TheGiaTabShowsItsFacetWarePicture) {
     }
 }
 
+// The window's pictures beside the program, the laboratories' pictures and those of the
+// folder "icons" (tabs, lock boxes, tool bar), are found in any spelling of their names.
+TEST(MainWindowLoad, ThePicturesBesideTheProgramAreFoundInAnySpelling) {
+    AppHome t;
+    const auto icons = t.home() / "ICONS";
+    std::filesystem::create_directories(icons);
+    const auto upper = [](std::string name) {
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    };
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(FACETRIX_BUILT_HOME) / "icons"))
+        std::filesystem::copy_file(e.path(), icons / upper(e.path().filename().string()));
+    const auto gia = t.write("GIA_RECUT.JPG", "gia"), iidgr = t.write("Iidgr1.Jpg", "iidgr");
+    auto& w = t.loadedWindow();
+
+    EXPECT_EQ(w.TbPicture.Picture(1), (icons / "TAB_NORMAL.XPM").string());
+    EXPECT_EQ(w.TbPicture.Picture(2), (icons / "TAB_SELECTED.XPM").string());
+    EXPECT_EQ(w.CheBxPics.Picture(2), (icons / "LOCK_HELD.XPM").string());
+    EXPECT_EQ(w.ToolBarImages.Picture("NewReports"), (icons / "NEWREPORTS.XPM").string());
+    t.program.app.windowViews->showChosenLab(lab::GIA);
+    EXPECT_EQ(w.facetWarePicture.Picture(), gia.string());
+    t.program.app.windowViews->showChosenLab(lab::IIDGR);
+    EXPECT_EQ(w.facetWarePicture.Picture(), iidgr.string());
+}
+
 // An empty file with its stored parts at hand is joined anew (see gia_data_files_test);
 // without them it cannot be mended.
 TEST(MainWindowLoad, AnEmptyGiaFileEndsTheProgram) {
@@ -208,9 +234,12 @@ TEST(MainWindowLoad, ListsTheSymmetryLaboratoriesOfTheShape) {
     for (const auto& c : cases) {
         AppHome t;
         t.exportWith({{"CUTTING_TYPE", c.cuttingType}, {"STONE_ID", "S1"}});
+        // The cut laboratories are no choice of the symmetry list.
         t.database("Class.mdb",
-                   {"CREATE TABLE Cutlab (Lab TEXT, shape TEXT COLLATE NOCASE)",
-                    "INSERT INTO Cutlab VALUES ('GIA', 'Brilliant'), ('X', 'Princess'), ('AGS', 'BRILLIANT')"});
+                   {"CREATE TABLE symlab (Lab TEXT, shape TEXT COLLATE NOCASE)",
+                    "INSERT INTO symlab VALUES ('GIA', 'Brilliant'), ('X', 'Princess'), ('AGS', 'BRILLIANT')",
+                    "CREATE TABLE Cutlab (Lab TEXT, shape TEXT COLLATE NOCASE)",
+                    "INSERT INTO Cutlab VALUES ('HRD-2009', 'Brilliant'), ('IIDGR', 'Brilliant')"});
         t.setSetting(kSettings, "AgsSymLab", c.stored);
         auto& w = t.loadedWindow();
         std::vector<std::string> listed;

@@ -2,17 +2,23 @@
 // garbled: the run is refused naming the key, or grades the stone exactly as it grades
 // the sample, every class of its result table included. A key a grader reads is never
 // taken as 0 in silence. The keys an oval and a princess are refused without are those
-// README names for their shapes.
+// README names for their shapes. A key a round brilliant may lack changes no grade of any
+// road, whatever value it holds.
 #include "app/run_report.h"
 #include "app/startup_road.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
 #include "common/shape_names.h"
+#include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
+#include "input/scan_export_ranges.h"
 #include "platform/program_end.h"
+#include "platform/text_case.h"
+#include "reportdb/export_refusal.h"
 #include "support/database_dump.h"
 #include "support/readme_keys.h"
+#include "vb/number.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -140,7 +146,7 @@ TEST_P(MissingKey, IsRefusedByNameOrChangesNoGrade) {
     std::set<std::string> refused;
     for (const std::string& key : keysOf(text)) {
         const std::string changed = withKey(text, key, change.value, change.garbled);
-        const auto problem = SetR7ProcessStatus::scanExportRefusal(clean.program, clean.write("Test.txt", changed));
+        const auto problem = scanExportRefusal(clean.program, clean.write("Test.txt", changed));
         if (problem) {
             EXPECT_NE(problem->find(key), std::string::npos) << key << ": " << *problem;
             refused.insert(key);
@@ -162,6 +168,71 @@ INSTANTIATE_TEST_SUITE_P(Samples, MissingKey,
                              std::string name = std::get<0>(info.param);
                              name = name.substr(0, name.find('.'));
                              return name + "_" + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+
+namespace {
+
+// Every grade a round brilliant's roads give: the start-up road's (its printout, its result
+// table and the grade export "Grade.txt"), then the report window's ("New Reports": its
+// result table and grade export). The grade export's stone id is the export's own value.
+std::string everyGrade(const std::string& text) {
+    SampleHome t(text);
+    t.options({{"ExCutSym", "1"}});
+    t.road();
+    if (!t.program.app.runRefused.empty()) return "refused: " + t.program.app.runRefused;
+    const auto gradeExport = [&] {
+        std::string lines = t.read("Grade.txt");
+        const auto id = lines.find("STONE_ID=");
+        return id == std::string::npos ? lines : lines.erase(id, lines.find('\n', id) - id);
+    };
+    std::string all = grades(t.program) + gradeExport();
+    try {
+        t.window().ToolBar.userClick(24);  // "New Reports"
+    } catch (const ProgramEnd&) {
+        return all + "the report window ended the program";
+    }
+    return all + grades(t.program) + gradeExport();
+}
+
+// Other values a key may hold: the ends of its range, else a number or a word.
+std::vector<std::string> otherValues(const std::string& key) {
+    const std::string upper = platform::toUpperAscii(key);
+    if (const auto range = rangeOf(upper)) return {vb::CStr(range->low), vb::CStr(range->high)};
+    if (namesMeasure(upper)) return {"0", "25"};
+    return {"0", "Other"};
+}
+
+class OptionalKey : public ::testing::TestWithParam<const char*> {};
+
+// A key the check lets a round brilliant's export lack is read by no engine, record,
+// report or export that grades: the export with any other value of it is graded alike on
+// every road (or refused, when the value contradicts the stone's other values). The mark
+// of the newer generation is the one key whose absence changes how the stone is read
+// (from its facets, as one of the older generation), never into a placeholder.
+TEST_P(OptionalKey, ChangesNoGradeOfAnyRoadWhateverItsValue) {
+    const std::string text = facetrix::testing::fileBytes(kSamples / GetParam());
+    SampleHome clean(text);
+    const std::string expected = everyGrade(text);
+    ASSERT_EQ(expected.find("refused"), std::string::npos) << expected;
+    for (const std::string& key : keysOf(text)) {
+        if (key == "CUTTING_TYPE" || key == "DIAMETER_MM_GIA_ROUNDED") continue;
+        if (scanExportRefusal(clean.program, clean.write("Test.txt", withKey(text, key, nullptr)))) continue;
+        for (const std::string& value : otherValues(key)) {
+            const std::string changed = withKey(text, key, value.c_str());
+            if (scanExportRefusal(clean.program, clean.write("Test.txt", changed))) continue;
+            EXPECT_EQ(everyGrade(changed), expected) << key << "=" << value;
+        }
+    }
+}
+
+// The newer generation's export has the same readers; it may lack the older generation's
+// facets besides, which only the GIA-rounded set of that generation reads.
+INSTANTIATE_TEST_SUITE_P(Samples, OptionalKey, ::testing::Values("older_generation.txt", "poor_stone.txt"),
+                         [](const auto& info) {
+                             const std::string name = info.param;
+                             return name.substr(0, name.find('.'));
                          });
 
 }  // namespace

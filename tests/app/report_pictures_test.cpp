@@ -2,6 +2,7 @@
 
 #include "app_home.h"
 #include "common/common_state.h"
+#include "forms/windows/small_windows.h"
 #include "platform/db/recordset.h"
 
 #include <gtest/gtest.h>
@@ -140,4 +141,58 @@ TEST(ReportPictures, ANameCannotLeaveThePictureFolder) {
     ASSERT_EQ(t.dialogs.prompts().size(), 2u);  // the read and the store of that name
     EXPECT_EQ(t.stored("Photo"), "photo");
     EXPECT_EQ(t.stored("secret"), "(null)");
+}
+
+// The diagram pictures of the main window open in the picture window from the folder
+// "ReportPhoto" at the drive root; the folder and the picture are found in any spelling.
+TEST(DiagramPictures, AreFoundInAnySpellingAndShownInThePictureWindow) {
+    struct Case {
+        const char* folder;
+        const char* simple;
+        const char* diameter;
+    };
+    const Case cases[] = {
+        {"ReportPhoto", "SIMPLE_REPORT_COLOR.EMF", "DIAMETER_REPORT_COLOR.EMF"},
+        {"reportphoto", "simple_report_color.emf", "Diameter_Report_Color.emf"},
+        {"REPORTPHOTO", "Simple_Report_Color.EMF", "DIAMETER_REPORT_COLOR.emf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        AppHome t;
+        auto& w = t.loadedWindow();
+        const auto simple = t.root.write(std::filesystem::path("drive") / c.folder / c.simple, "simple");
+        const auto diameter = t.root.write(std::filesystem::path("drive") / c.folder / c.diameter, "diameter");
+        auto& picture = t.program.forms.get<frmImage>();
+        for (forms::Image* control : {&w.Image_act, &w.simpleReportPicture}) {
+            control->Click();
+            EXPECT_TRUE(picture.isLoaded());
+            EXPECT_EQ(picture.picture.Picture(), simple.string());
+            EXPECT_EQ(picture.Height(), 4500);
+        }
+        w.Image_grd_act.Click();
+        EXPECT_EQ(picture.picture.Picture(), diameter.string());
+        EXPECT_EQ(picture.Width(), 10500);
+        EXPECT_TRUE(t.dialogs.calls().empty());
+    }
+}
+
+// A diagram picture that is missing is named, and the picture window shows nothing: one
+// already open with the other picture closes.
+TEST(DiagramPictures, AMissingPictureIsNamedAndNothingIsShown) {
+    AppHome t;
+    auto& w = t.loadedWindow();
+    auto& picture = t.program.forms.get<frmImage>();
+    const auto folder = t.drive() / "ReportPhoto";
+    w.Image_grd_act.Click();
+    EXPECT_FALSE(picture.isLoaded());
+    t.root.write("drive/reportphoto/SIMPLE_REPORT_COLOR.EMF", "simple");
+    w.Image_act.Click();
+    ASSERT_TRUE(picture.isLoaded());
+    w.Image_grd_act.Click();
+    EXPECT_FALSE(picture.isLoaded());
+    EXPECT_EQ(t.dialogs.prompts(),
+              (std::vector<std::string>{
+                  "The picture " + (folder / "DIAMETER_REPORT_COLOR.EMF").string() + " was not found: it is not shown.",
+                  "The picture " + (t.drive() / "reportphoto" / "DIAMETER_REPORT_COLOR.EMF").string() +
+                      " was not found: it is not shown."}));
 }

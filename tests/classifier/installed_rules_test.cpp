@@ -3,6 +3,7 @@
 // cut sample low, through the class matrices and through the result rows.
 #include "classifier/main_window_rule_tables.h"
 #include "classifier/matrix_classifier.h"
+#include "classifier/rule_keys.h"
 #include "classifier/shape_context.h"
 #include "common/app_state.h"
 #include "common/classifier_state.h"
@@ -13,6 +14,8 @@
 #include "engines/grading_host.h"
 #include "grading/lab_results.h"
 #include "input/input_state.h"
+#include "input/own_grade_lines.h"
+#include "input/scan_export_check.h"
 #include "input/scan_export_reader.h"
 #include "input/stone_params.h"
 #include "multigrade/main_window_cut_class.h"
@@ -20,6 +23,7 @@
 #include "reportdb/polished_import.h"
 #include "support/temp_program.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -164,6 +168,27 @@ TEST_F(InstalledRules, EachRuleRowIsKeptUnderItsOwnSubGrade) {
         for (int i = 0; i < kCount; ++i)
             if (r.items[i].name == "Poor") poor.push_back(Item(i));
         EXPECT_EQ(poor, c.poor) << (c.igi ? "IGI " : "user laboratory ") << c.param;
+    }
+}
+
+// Each parameter the laboratory pairs of a round brilliant grade by is a key its export is
+// refused without, or one the program computes from such keys (the azimuth deviation
+// summary and the girdle type, the LGM).
+TEST_F(InstalledRules, ARoundBrilliantsRulesReadOnlyKeysItIsRefusedWithout) {
+    t.install("Class.mdb");
+    db::Connection classes;
+    classes.openForReading(t.home() / "Class.mdb");
+    const auto rules = ruleTableKeys(classes, "Brilliant");
+    EXPECT_GT(rules.size(), 20u);
+    for (bool newer : {false, true}) {
+        const auto required = requiredBrilliantKeys(newer);
+        for (const std::string& key : rules) {
+            const bool computed =
+                std::find(gradelines::kDeviationLineKeys.begin(), gradelines::kDeviationLineKeys.end(), key) !=
+                gradelines::kDeviationLineKeys.end();
+            EXPECT_TRUE(computed || std::find(required.begin(), required.end(), key) != required.end())
+                << key << (newer ? " (newer generation)" : " (older generation)");
+        }
     }
 }
 

@@ -57,12 +57,47 @@ TEST(Crypto, XorStringsNeedsEqualLengths) {
     EXPECT_EQ(Crypto::XorStrings("abc", "ab"), "");
 }
 
+// The known file is enciphered under the nonce of its data, the first 31 bits of their digest.
 TEST(Crypto, EnciphersAsTheKnownFileAndBack) {
     const Crypto crypto;
     const std::string plain = readFile(kFixtures / "combination.plain");
     const std::string known = readFile(kFixtures / "combination.enc");
-    EXPECT_EQ(crypto.encipher(plain, "9021750628174035", 123456789), known);
+    EXPECT_EQ(crypto.encipher(plain, "9021750628174035", crypto.nonceFor(plain)), known);
+    EXPECT_EQ(Crypto::storedNonce(known), crypto.nonceFor(plain));
     EXPECT_EQ(crypto.decipher(known, "9021750628174035"), plain);
+}
+
+// A file changed anywhere, cut short or grown, or opened with another key is refused with
+// what is wrong with it: the header's check block binds the nonce to the key, and the nonce
+// is the digest of the data.
+TEST(Crypto, AFileChangedAnywhereIsRefusedSayingWhatIsWrong) {
+    const Crypto crypto;
+    const std::string known = readFile(kFixtures / "combination.enc");
+    const std::string key = "9021750628174035";
+    const auto refusal = [&](const std::string& enciphered, const std::string& password) -> std::string {
+        try {
+            crypto.decipher(enciphered, password);
+        } catch (const vb::Failure& failure) {
+            return failure.what();
+        }
+        return "";
+    };
+    EXPECT_EQ(refusal("", key), "it is empty");
+    EXPECT_EQ(refusal(known.substr(0, 20), key), "it is cut short (20 of the 40 bytes of its header)");
+    EXPECT_EQ(refusal(known, "9021750628174036"), "the key does not open it (a wrong key, or its header was changed)");
+    const std::string changedData = "its data were changed or cut short (they do not give the digest its header holds)";
+    EXPECT_EQ(refusal(known.substr(0, known.size() - 1), key), changedData);
+    EXPECT_EQ(refusal(known.substr(0, 40), key), changedData);
+    EXPECT_EQ(refusal(known + "x", key), changedData);
+    for (std::size_t at = 0; at < known.size(); ++at) {
+        std::string changed = known;
+        changed[at] = static_cast<char>(changed[at] ^ 0x01);
+        const std::string why = refusal(changed, key);
+        const char* expected = at < 4    ? "its first four bytes are not those of an enciphered file"
+                               : at < 40 ? "the key does not open it (a wrong key, or its header was changed)"
+                                         : changedData.c_str();
+        EXPECT_EQ(why, expected) << "byte " << at;
+    }
 }
 
 TEST(Crypto, SizesFollowTheBlocks) {
@@ -77,7 +112,7 @@ TEST(Crypto, SizesFollowTheBlocks) {
     EXPECT_EQ(events, 2);
     // The second block is keyed with the complement of the nonce plus one.
     EXPECT_EQ(static_cast<char>(sealed[72] ^ crypto.KeyBlock("k?-7", 0)[0]), 'x');
-    EXPECT_EQ(crypto.decipher(sealed, "k"), plain);
+    EXPECT_EQ(crypto.decipher(crypto.encipher(plain, "k", crypto.nonceFor(plain)), "k"), plain);
 }
 
 TEST(Crypto, WrongKeyOrShortFileIsRefusedAndWritesNothing) {

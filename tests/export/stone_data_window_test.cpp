@@ -61,10 +61,17 @@ const char* const kExport =
     "CROWN_AZIMUTH_DEV_IDEAL_DEG_3=1.2\r\nCROWN_AZIMUTH_DEV_IDEAL_DEG_8=-1.5\r\nGIRDLE_WIDE_BEZEL=3.4\r\n"
     "GIRDLE_WIDE_BONE=-3.1\r\n";
 
+// A scan export the program grades: the sample round brilliant.
+std::string gradableExport() {
+    std::ifstream in(std::filesystem::path(FACETRIX_SOURCE_DIR) / "data/samples/older_generation.txt",
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 struct StoneProgram : ExportProgram {
     FakeSheets sheets;
-    StoneProgram() {
-        write("Test.txt", kExport);
+    explicit StoneProgram(const std::string& scanExport = kExport) {
+        write("Test.txt", scanExport);
         program.exports.startSpreadsheet = [this] { return std::make_unique<FakeSheets::App>(sheets); };
     }
     FrmStoneID& window() { return program.forms.get<FrmStoneID>(program); }
@@ -112,7 +119,7 @@ TEST(StoneDataWindow, TheFolderPickerLeavesTheBoxOnCancelOrARoot) {
 }
 
 TEST(StoneDataWindow, EnterExportsThePhotosAndLogsWhatItReplaces) {
-    StoneProgram t;
+    StoneProgram t(gradableExport());
     auto& w = t.window();
     const auto out = t.root.path() / "out";
     std::filesystem::create_directories(out);
@@ -133,11 +140,30 @@ TEST(StoneDataWindow, EnterExportsThePhotosAndLogsWhatItReplaces) {
     EXPECT_TRUE(w.isLoaded()) << "neither export box checked: the window stays open";
 }
 
+// The photos' folder at the drive root and the photos in it are found in any spelling.
+TEST(StoneDataWindow, ThePhotosAreFoundInAnySpellingOfTheirFolderAndNames) {
+    for (const char* folder : {"reportphoto", "REPORTPHOTO"}) {
+        SCOPED_TRACE(folder);
+        StoneProgram t(gradableExport());
+        auto& w = t.window();
+        const auto out = t.root.path() / "out";
+        std::filesystem::create_directories(out);
+        std::filesystem::create_directories(t.drive() / folder);
+        platform::writeBytes(t.drive() / folder / "PHOTO.JPG", "photo");
+        t.write("images.txt", "Photo.jpg\r\n");
+        w.TxtExport.setText(out.string());
+        w.txtStoneID.setText("S-42");
+        t.pressEnter(w.txtStoneID);
+        EXPECT_EQ(platform::readBytes(out / "S-42_Photo.jpg"), "photo");
+    }
+}
+
 // An export folder that is empty or missing would put the photos' names beside whatever
 // folder the program runs in: the road ends with the message before any file is touched.
 TEST(StoneDataWindow, EnterWithoutAnExportFolderTouchesNoFile) {
+    const std::string scanExport = gradableExport();
     for (const std::string folder : {"", "missing"}) {
-        StoneProgram t;
+        StoneProgram t(scanExport);
         auto& w = t.window();
         t.write("images.txt", "Photo.jpg\r\n");
         w.TxtExport.setText(folder.empty() ? folder : (t.root.path() / folder).string());
@@ -146,12 +172,34 @@ TEST(StoneDataWindow, EnterWithoutAnExportFolderTouchesNoFile) {
         t.pressEnter(w.txtStoneID);
         EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{"Export path is not proper...."}) << folder;
         EXPECT_FALSE(std::filesystem::exists(t.home() / "OvLog.txt")) << folder;
-        EXPECT_EQ(t.read("Test.txt"), kExport) << "no data export either";
+        EXPECT_EQ(t.read("Test.txt"), scanExport) << "no data export either";
     }
 }
 
-TEST(StoneDataWindow, AnEmptyStoneIdOrAMissingListExportsNothing) {
+// The export reads the scan export and appends to it: one the program cannot grade (here a
+// girdle no stone has) is refused with the start-up road's reason, and no file is touched.
+TEST(StoneDataWindow, EnterRefusesAScanExportTheProgramCannotGrade) {
     StoneProgram t;
+    auto& w = t.window();
+    const auto out = t.root.path() / "out";
+    std::filesystem::create_directories(out);
+    std::filesystem::create_directories(t.drive() / "ReportPhoto");
+    platform::writeBytes(t.drive() / "ReportPhoto" / "Photo.jpg", "photo");
+    t.write("images.txt", "Photo.jpg\r\n");
+    w.TxtExport.setText(out.string());
+    w.chkDataEx.setValue(1);
+    w.txtStoneID.setText("S-42");
+    t.pressEnter(w.txtStoneID);
+    ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+    EXPECT_NE(t.dialogs.prompts()[0].find("holds an impossible value: GIRDLE_WIDE_BONE=-3.1"), std::string::npos)
+        << t.dialogs.prompts()[0];
+    EXPECT_FALSE(std::filesystem::exists(out / "S-42_Photo.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(t.home() / "OvLog.txt"));
+    EXPECT_EQ(t.read("Test.txt"), kExport) << "nothing appended";
+}
+
+TEST(StoneDataWindow, AnEmptyStoneIdOrAMissingListExportsNothing) {
+    StoneProgram t(gradableExport());
     auto& w = t.window();
     w.txtStoneID.setText("");
     t.pressEnter(w.txtStoneID);
@@ -422,6 +470,20 @@ TEST(StoneDataWorkbook, EachExportWritesTheWholeWorkbookThenAppendsItsLines) {
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(bytes.rfind("PK\x03\x04", 0), 0u) << "a spreadsheet file (a zip package)";
     EXPECT_NE(bytes.find("xl/worksheets/sheet1.xml"), std::string::npos);
+}
+
+// The export workbook is found in any spelling of its name, as every name the program
+// looks up is; no second workbook is written beside it.
+TEST(StoneDataWorkbook, TheExportWorkbookIsFoundInAnySpellingOfItsName) {
+    RealWorkbook t;
+    const auto spelt = t.out / "vuvideexport.XLS";
+    std::filesystem::rename(t.book, spelt);
+    t.book = spelt;
+    t.window().txtStoneID.setText("S-1");
+    t.window().ExportData();
+    EXPECT_TRUE(t.dialogs.prompts().empty());
+    EXPECT_EQ(t.cell(1, 1), "S-1");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.out), {}), 1);
 }
 
 TEST(StoneDataWorkbook, AnExportThatWritesNoWorkbookAppendsNothing) {

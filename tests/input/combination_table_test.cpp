@@ -1,14 +1,20 @@
-// Splitting combination records into the table's fields.
+// Splitting combination records into the table's fields, and reading them from the
+// enciphered combination file and its plain copy.
 #include "input/combination_table.h"
 
+#include "common/file_cipher.h"
 #include "input/input_state.h"
 #include "platform/settings.h"
+#include "support/unwritable_file.h"
 #include "test_program.h"
 #include "vb/step.h"
 
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace facetrix {
 namespace {
@@ -23,6 +29,8 @@ TEST(SetCombiData, DropsLeadingEmptyFieldsAndSwapsCrownAndPavilion) {
         {"0,", {"0", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
         {"56,34.5,40.8,50,78,a,b,3,1,extra,", {"56", "40.8", "34.5", "50", "78", "a", "b", "3", "1"}},
         {"56,,40.8,", {"56", "40.8", "", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+        {",,,", {"", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
+        {"7", {"", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}},
     };
     for (const auto& c : cases) {
         InputState input;
@@ -46,81 +54,225 @@ namespace {
 
 const std::filesystem::path kCipher = std::filesystem::path(FACETRIX_FIXTURES) / "cipher";
 
-TEST(xLoadCombinatios, DeciphersOnceIntoAPrivateCopyAndReadsTheRecords) {
-    testing::TestProgram t;
-    std::filesystem::copy_file(kCipher / "combination.enc", t.home / "Combinations.enc");
-    xLoadCombinatios(t.program);
-    const auto& table = t.program.input.CombinationTable;
-    ASSERT_EQ(table.size(), 2u);
-    EXPECT_EQ(table[0].fields[0].value_or(""), "56");
-    EXPECT_EQ(table[0].fields[1].value_or(""), "40.8");
-    EXPECT_EQ(table[0].fields[2].value_or(""), "34.5");
-    EXPECT_EQ(table[0].fields[8].value_or(""), "1");
-    EXPECT_EQ(table[1].fields[0].value_or(""), "5");
-    EXPECT_EQ(table[1].fields[2].value_or(""), "6");
-    EXPECT_EQ(t.program.settings.get(kCombinationKeyPath, kCombinationKeyName), "9021750628174035");
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
-    const auto plain = combinationPlainCopy(t.program);
+void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A program whose enciphered combinations are the fixture's (two records), loaded once so
+// that their plain copy stands beside the settings, and the load's messages forgotten.
+struct LoadedCombinations {
+    LoadedCombinations() {
+        std::filesystem::copy_file(kCipher / "combination.enc", enciphered(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        xLoadCombinatios(t.program);
+        t.dialogs.clearCalls();
+    }
+    std::filesystem::path enciphered() const { return t.home / "Combinations.enc"; }
+    std::filesystem::path copy() const { return combinationPlainCopy(t.program); }
+    // The table holds the fixture's two records, and the pairs they decide are graded.
+    void expectTheFixturesRecords() const {
+        const auto& table = t.program.input.CombinationTable;
+        ASSERT_EQ(table.size(), 2u);
+        EXPECT_EQ(table[0].fields[0].value_or(""), "56");
+        EXPECT_EQ(table[0].fields[1].value_or(""), "40.8");
+        EXPECT_EQ(table[0].fields[2].value_or(""), "34.5");
+        EXPECT_EQ(table[0].fields[8].value_or(""), "1");
+        EXPECT_EQ(table[1].fields[0].value_or(""), "5");
+        EXPECT_EQ(table[1].fields[2].value_or(""), "6");
+        EXPECT_EQ(t.program.input.CombinationFault, "");
+    }
+
+    testing::TestProgram t;
+    const std::string plain = bytesOf(kCipher / "combination.plain");
+};
+
+TEST(xLoadCombinatios, DeciphersIntoAPrivateCopyAndReadsTheRecords) {
+    LoadedCombinations c;
+    c.expectTheFixturesRecords();
+    EXPECT_EQ(c.t.program.settings.get(kCombinationKeyPath, kCombinationKeyName), "9021750628174035");
+    EXPECT_EQ(bytesOf(c.copy()), c.plain);
     struct stat info {};
-    ASSERT_EQ(::stat(plain.c_str(), &info), 0);
+    ASSERT_EQ(::stat(c.copy().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0077, 0u);
 
-    // The plain copy, once made, is what later loads read.
-    std::filesystem::remove(t.home / "Combinations.enc");
-    xLoadCombinatios(t.program);
-    EXPECT_EQ(t.program.input.CombinationTable.size(), 2u);
+    // A copy that is the data stays as it is.
+    const auto made = std::filesystem::last_write_time(c.copy());
+    std::filesystem::last_write_time(c.copy(), made - std::chrono::hours(1));
+    xLoadCombinatios(c.t.program);
+    c.expectTheFixturesRecords();
+    EXPECT_EQ(std::filesystem::last_write_time(c.copy()), made - std::chrono::hours(1));
+    EXPECT_TRUE(c.t.dialogs.prompts().empty());
 }
 
-TEST(xLoadCombinatios, AWrongKeyOrMissingDataLeavesNoCopyAndNoTable) {
-    testing::TestProgram t;
-    std::filesystem::copy_file(kCipher / "combination.enc", t.home / "Combinations.enc");
-    t.program.settings.set(kCombinationKeyPath, kCombinationKeyName, "1111");
-    EXPECT_ANY_THROW(xLoadCombinatios(t.program));
-    EXPECT_FALSE(std::filesystem::exists(combinationPlainCopy(t.program)));
-    EXPECT_TRUE(t.program.input.CombinationTable.empty());
-
-    testing::TestProgram none;
-    EXPECT_ANY_THROW(xLoadCombinatios(none.program));
-    EXPECT_TRUE(none.program.input.CombinationTable.empty());
-}
-
-// A plain copy cut short, emptied or overwritten is the program's own: it is deciphered
-// again from the enciphered file, and a whole copy is never refreshed.
-TEST(xLoadCombinatios, ADamagedPlainCopyIsDecipheredAgain) {
-    for (const char* copy : {"[Sections]\r\nTotalC=2\r\nC1=56,34.5,40.8,50,78,a,b,3,1\r\n", "", "\x01\x02\x03"}) {
-        testing::TestProgram again;
-        std::filesystem::copy_file(kCipher / "combination.enc", again.home / "Combinations.enc");
-        std::filesystem::create_directories(combinationPlainCopy(again.program).parent_path());
-        std::ofstream(combinationPlainCopy(again.program), std::ios::binary) << copy;
-        xLoadCombinatios(again.program);
-        const auto& table = again.program.input.CombinationTable;
-        ASSERT_EQ(table.size(), 2u) << copy;
-        EXPECT_EQ(table[1].fields[0].value_or(""), "5") << copy;
-        EXPECT_TRUE(again.dialogs.prompts().empty()) << copy;
+// The copy is the program's own: one that is not the data byte for byte, whatever it
+// holds and whatever its permissions, is made again from them, without a word, and the
+// table holds the data's records.
+TEST(xLoadCombinatios, ACopyThatIsNotTheDataIsMadeAgain) {
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string& plain)> copy;
+        bool readOnly = false;
+    };
+    const std::vector<Case> cases = {
+        {"missing", nullptr},
+        {"empty", [](const std::string&) { return std::string(); }},
+        {"cut short", [](const std::string& plain) { return plain.substr(0, plain.size() / 2); }},
+        {"other bytes", [](const std::string&) { return std::string("\x01\x02\x03", 3); }},
+        // A record garbled: its star no number, which would fail the IIDGR row.
+        {"a garbled record",
+         [](const std::string&) { return "[Sections]\r\nTotalC=2\r\nC1=56,34.5,40.8,x,78,0,0,3,1\r\nC2=,,5,6\r\n"; }},
+        // Whole, but made from other data: those of an earlier combination file.
+        {"stale", [](const std::string&) { return "[Sections]\r\nTotalC=1\r\nC1=57,35,41,55,80,0,0,3.5,2\r\n"; }},
+        {"larger than a list may be", [](const std::string& plain) { return plain + std::string(1 << 20, ' '); }},
+        {"read-only and garbled", [](const std::string&) { return "[Sections]\r\nTotalC=2\r\n"; }, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        LoadedCombinations c;
+        std::filesystem::remove(c.copy());
+        if (k.copy) writeBytes(c.copy(), k.copy(c.plain));
+        if (k.readOnly) std::filesystem::permissions(c.copy(), std::filesystem::perms::owner_read);
+        xLoadCombinatios(c.t.program);
+        c.expectTheFixturesRecords();
+        EXPECT_EQ(bytesOf(c.copy()), c.plain);
+        EXPECT_TRUE(c.t.dialogs.prompts().empty());
     }
 }
 
-TEST(xLoadCombinatios, RecordsAsThePlainCopyHoldsThem) {
+// A copy the system does not let the program replace is named, and the records are
+// read from the combination file itself, at every load.
+TEST(xLoadCombinatios, ACopyThatCannotBeMadeAgainIsNamed) {
+    LoadedCombinations c;
+    writeBytes(c.copy(), "[Sections]\r\nTotalC=2\r\nC1=56,34.5,40.8,x,78,0,0,3,1\r\n");
+    const testing::Unwritable locked(c.copy());
+    ASSERT_TRUE(locked.made());
+    for (int load = 0; load < 2; ++load) {
+        c.t.dialogs.clearCalls();
+        xLoadCombinatios(c.t.program);
+        c.expectTheFixturesRecords();
+        const auto prompts = c.t.dialogs.prompts();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_EQ(prompts[0].rfind("Cannot write " + c.copy().string() + " (", 0), 0u) << prompts[0];
+        EXPECT_NE(
+            prompts[0].find("): the run took the laboratory combinations from " + c.enciphered().string() + " itself."),
+            std::string::npos)
+            << prompts[0];
+    }
+}
+
+// A combination file that is missing or cannot be read whole is named with what the run
+// did: with a whole copy and the file's header, whose digest shows the copy whole, it takes
+// the copy; otherwise it has no combinations and the pairs they decide are not graded. A
+// load after the file is put back is whole again and says nothing.
+TEST(xLoadCombinatios, AFileThatCannotBeReadWholeIsNamedWithWhatTheRunDid) {
     struct Case {
-        const char* copy;
+        const char* name;
+        std::function<void(const std::filesystem::path& file)> damage;
+        const char* fault;  // after "The combination file <path> "
+        bool header;        // the file keeps the header, whose digest shows the copy whole
+    };
+    const auto resized = [](std::uintmax_t size) {
+        return [size](const std::filesystem::path& file) { std::filesystem::resize_file(file, size); };
+    };
+    const auto changedAt = [](std::size_t at) {
+        return [at](const std::filesystem::path& file) {
+            std::string bytes = bytesOf(file);
+            bytes[at] = static_cast<char>(bytes[at] ^ 0x20);
+            writeBytes(file, bytes);
+        };
+    };
+    const std::string changed =
+        "cannot be read: its data were changed or cut short (they do not give the digest its header holds)";
+    const std::string noKey = "cannot be read: the key does not open it (a wrong key, or its header was changed)";
+    const std::vector<Case> cases = {
+        {"missing", [](const std::filesystem::path& file) { std::filesystem::remove(file); }, "was not found", false},
+        {"empty", resized(0), "cannot be read: it is empty", false},
+        {"cut into its header", resized(30), "cannot be read: it is cut short (30 of the 40 bytes of its header)",
+         false},
+        {"cut short by a byte", resized(102), changed.c_str(), true},
+        {"a byte of its data changed", changedAt(70), changed.c_str(), true},
+        {"a letter changed", changedAt(1), "cannot be read: its first four bytes are not those of an enciphered file",
+         true},
+        {"its nonce changed", changedAt(5), noKey.c_str(), false},
+        {"opened with a wrong key", [](const std::filesystem::path&) {}, noKey.c_str(), true},
+    };
+    for (const Case& k : cases) {
+        for (const bool withCopy : {true, false}) {
+            SCOPED_TRACE(std::string(k.name) + (withCopy ? ", with its copy" : ", without a copy"));
+            LoadedCombinations c;
+            if (!withCopy) std::filesystem::remove(c.copy());
+            k.damage(c.enciphered());
+            if (std::string(k.name) == "opened with a wrong key")
+                c.t.program.settings.set(kCombinationKeyPath, kCombinationKeyName, "1111");
+            xLoadCombinatios(c.t.program);
+
+            const std::string named = "The combination file " + c.enciphered().string() + " " + k.fault;
+            const auto& input = c.t.program.input;
+            if (withCopy && k.header) {
+                c.expectTheFixturesRecords();
+                EXPECT_EQ(c.t.dialogs.prompts(),
+                          std::vector<std::string>{named + ": the run took the combinations from its copy " +
+                                                   c.copy().string() + ", made while it was whole."});
+            } else {
+                EXPECT_TRUE(input.CombinationTable.empty());
+                EXPECT_EQ(input.CombinationFault, named);
+                EXPECT_EQ(c.t.dialogs.prompts(),
+                          std::vector<std::string>{named + ": the laboratory pairs of IIDGR are not graded."});
+            }
+            // A damaged file never replaces the copy.
+            EXPECT_EQ(std::filesystem::exists(c.copy()), withCopy);
+            if (withCopy) {
+                EXPECT_EQ(bytesOf(c.copy()), c.plain);
+            }
+
+            c.t.dialogs.clearCalls();
+            c.t.program.settings.set(kCombinationKeyPath, kCombinationKeyName, "9021750628174035");
+            std::filesystem::copy_file(kCipher / "combination.enc", c.enciphered(),
+                                       std::filesystem::copy_options::overwrite_existing);
+            xLoadCombinatios(c.t.program);
+            c.expectTheFixturesRecords();
+            EXPECT_EQ(bytesOf(c.copy()), c.plain);
+            EXPECT_TRUE(c.t.dialogs.prompts().empty());
+        }
+    }
+}
+
+// Whole data are read as they stand: records they lack are named (a record missing reads
+// "0", which would fail the IIDGR row), a count that is missing or no number reads none.
+TEST(xLoadCombinatios, RecordsAsTheDataHoldThem) {
+    struct Case {
+        const char* data;
         size_t records;
         const char* field1OfLast;
+        const char* told;  // "" for no message
     };
     const Case cases[] = {
-        {"[Sections]\r\nTotalC=3\r\nC1=1\r\nC2=2\r\n", 3, "0"},
-        {"[Sections]\r\nC1=1\r\n", 0, ""},
-        {"[Sections]\r\nTotalC=x\r\n", 0, ""},
+        {"[Sections]\r\nTotalC=3\r\nC1=1\r\nC2=2\r\n", 3, "0", " lack their record number 3 of the 3 they count"},
+        {"[Sections]\r\nC1=1\r\n", 0, "", ""},
+        {"[Sections]\r\nTotalC=x\r\n", 0, "", ""},
     };
     for (const auto& c : cases) {
-        testing::TestProgram t;
-        t.home.write("Combinations.ini", c.copy);
-        vb::step([&] { xLoadCombinatios(t.program); });
-        const auto& table = t.program.input.CombinationTable;
-        ASSERT_EQ(table.size(), c.records) << c.copy;
+        SCOPED_TRACE(c.data);
+        LoadedCombinations t;
+        const Crypto crypto;
+        writeBytes(t.enciphered(), crypto.encipher(c.data, "9021750628174035", crypto.nonceFor(c.data)));
+        vb::step([&] { xLoadCombinatios(t.t.program); });
+        const auto& table = t.t.program.input.CombinationTable;
+        ASSERT_EQ(table.size(), c.records);
         if (c.records) {
             EXPECT_EQ(table.back().fields[0].value_or(""), c.field1OfLast);
             EXPECT_FALSE(table.back().fields[1].has_value());
         }
+        EXPECT_EQ(bytesOf(t.copy()), c.data);
+        const std::string fault =
+            *c.told ? "The laboratory combinations of " + t.enciphered().string() + c.told : std::string();
+        EXPECT_EQ(t.t.program.input.CombinationFault, fault);
+        EXPECT_EQ(t.t.dialogs.prompts().size(), *c.told ? 1u : 0u);
     }
 }
 

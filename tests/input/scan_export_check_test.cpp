@@ -57,9 +57,9 @@ TEST(ScanExportCheck, TakesTheSamplesAndWhatAScannerWrites) {
     }
 
     // The sample round brilliant less the keys the cases write.
-    const std::string head =
-        withoutKeys(sampleText("older_generation.txt"),
-                    {"TABLE_PC", "KOZIBE_DEG", "FISH_EYE_DEG", "CRN_PAINTING_TEXT_TYPE", "GIRDLE_HEIGHT_METHOD"});
+    const std::string head = withoutKeys(
+        sampleText("older_generation.txt"),
+        {"TABLE_PC", "HALVES_DEPTH_MM", "UPPER_ANGLE_DEG_DEV", "CRN_PAINTING_TEXT_TYPE", "GIRDLE_HEIGHT_METHOD"});
     struct Case {
         const char* name;
         std::string text;
@@ -68,11 +68,13 @@ TEST(ScanExportCheck, TakesTheSamplesAndWhatAScannerWrites) {
     largest.append(kLargestScanExport - head.size() - 19, 'x');
     largest += "\r\n" + head + "TABLE_PC=56.30\r\n";
     const Case cases[] = {
-        {"missing values", head + "TABLE_PC=56.30\r\nFISH_EYE_DEG=\r\nKOZIBE_DEG=-\r\n"},
+        {"missing values of keys no grader reads",
+         head + "TABLE_PC=56.30\r\nHALVES_DEPTH_MM=\r\nUPPER_ANGLE_DEG_DEV=-\r\n"},
         {"a quoted number", head + "TABLE_PC=\"56.30\"\r\n"},
         {"blanks around key and value", head + " TABLE_PC = 56.30 \r\n"},
         {"tabs around key and value", head + "\tTABLE_PC\t=\t\"56.30\"\t\r\n"},
-        {"numbers as a scanner writes them", head + "TABLE_PC=56.3\r\nKOZIBE_DEG=-0.35\r\nFISH_EYE_DEG=0\r\n"},
+        {"numbers as a scanner writes them",
+         withValue(withValue(head, "KOZIBE_DEG", "-0.35"), "FISH_EYE_DEG", "0") + "TABLE_PC=56.3\r\n"},
         {"a key given again with its value, in any letters and section",
          head + "TABLE_PC=56.30\r\ntable_pc=\"56.30\"\r\n[Other]\r\nTABLE_PC=56.30\r\n"},
         {"the program's grade lines again with other grades",
@@ -84,7 +86,7 @@ TEST(ScanExportCheck, TakesTheSamplesAndWhatAScannerWrites) {
         {"extremes and means among the sample's per-facet values",
          withValue(withValue(head, "CROWN_ANGLE_DEG_MIN", "34.30"), "TABLE_PC_AVG", "56.30") + "TABLE_PC=56.30\r\n"},
         {"negative painting and kozibe",
-         withValue(head, "CRN_PAINTING_DEG_AVG", "-0.35") + "TABLE_PC=56.30\r\nKOZIBE_DEG=-0.35\r\n"},
+         withValue(withValue(head, "CRN_PAINTING_DEG_AVG", "-0.35"), "KOZIBE_DEG", "-1.20") + "TABLE_PC=56.30\r\n"},
         {"text values", head + "TABLE_PC=56.30\r\nCRN_PAINTING_TEXT_TYPE=Painting\r\nGIRDLE_HEIGHT_METHOD=GIA\r\n"},
         {"a comment holding = after a key", head + "TABLE_PC=56.30\r\n;note=kept\r\n"},
         {"a comment after the last key", head + "TABLE_PC=56.30\r\n; measured twice\r\n  ;\r\n"},

@@ -340,6 +340,30 @@ TEST_F(IidgrRowTest, ARecordWhoseStarIsNoNumberEndsTheWriter) {
     EXPECT_EQ(cell("CUT_OVER", 101), "(no row)");
 }
 
+// Combinations that could not be read whole decide nothing: the main window's row, which
+// would compare them, is not written and the failure names them; a recut grading, which
+// compares none, and the report window's row, which has its own empty list, are written.
+TEST_F(IidgrRowTest, CombinationsThatCouldNotBeReadLeaveTheRowTheyDecideUnwritten) {
+    program.input.FacetWareValuesSet = true;
+    program.input.CombinationTable = {matchingRecord(1)};
+    program.input.CombinationFault = "The combination file /x/Combinations.enc cannot be read: it is empty";
+    try {
+        GradeCutIIDGR(program, 101);
+        ADD_FAILURE() << "the row was written";
+    } catch (const vb::Failure& failure) {
+        EXPECT_EQ(std::string(failure.what()), program.input.CombinationFault);
+    }
+    EXPECT_EQ(cell("CUT_OVER", 101), "(no row)");
+
+    program.multigrade.RecutMode = true;
+    GradeCutIIDGR(program, 102);
+    EXPECT_NE(cell("CUT_OVER", 102), "(no row)");
+    program.multigrade.RecutMode = false;
+    program.multigrade.CurrentGradeRid = 103;
+    reportWindow().GradeCutIIDGR(103);
+    EXPECT_NE(cell("CUT_OVER", 103), "(no row)");
+}
+
 TEST_F(IidgrRowTest, AResultTableWithoutTheLastColumnTakesNoRow) {
     reports.execute("ALTER TABLE RoundCutSym DROP COLUMN DIG_PAINT_SUMClass");
     EXPECT_THROW(GradeCutIIDGR(program, 101), vb::Failure);

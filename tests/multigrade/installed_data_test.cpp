@@ -46,7 +46,9 @@ TEST_F(InstalledReportsTest, TheGradeDataAndResultTablesServeTheWriters) {
         ASSERT_GE(rs.fieldCount(), 11);
         EXPECT_EQ(rs.fieldName(9), "DEPTH_GIRDLE_FACET");
         EXPECT_EQ(rs.fieldName(10), "STAR_RATIO_PC");
-        for (const std::string& column : kGradeDataColumns) EXPECT_TRUE(rs.hasField(column)) << column;
+        // Every column is a key a round brilliant's export is refused without: the writers
+        // and the grade export would grade a missing one as 0.
+        EXPECT_EQ(rs.fieldNames(), kGradeDataColumns);
     }
     const char* written[] = {"CUT_LAB",
                              "SYM_LAB",

@@ -7,6 +7,7 @@
 #include "common/classifier_state.h"
 #include "engines/gia/gia_grid.h"
 #include "forms/forms.h"
+#include "input/graded_export_keys.h"
 #include "input/input_state.h"
 #include "reports/report_files.h"
 #include "support/sample_stone_values.h"
@@ -19,32 +20,7 @@ namespace fs = std::filesystem;
 
 namespace facetrix::testing {
 
-const std::vector<std::string> kGradeDataColumns = {"DIAMETER_MM",
-                                                    "TABLE_PC",
-                                                    "PAVILION_ANGLE_DEG",
-                                                    "CROWN_ANGLE_DEG",
-                                                    "GIRDLE_WIDE_BEZEL_MIN",
-                                                    "GIRDLE_WIDE_BEZEL_MAX",
-                                                    "GIRDLE_NARROW_MIN",
-                                                    "GIRDLE_NARROW_MAX",
-                                                    "CULET_MM",
-                                                    "DEPTH_GIRDLE_FACET",
-                                                    "STAR_RATIO_PC",
-                                                    "GIRDLE_WIDE_BONE_MIN",
-                                                    "GIRDLE_WIDE_BONE_MAX",
-                                                    "CULET_PC",
-                                                    "SPREAD_PC",
-                                                    "LENGTH_GIRDLE_FACET",
-                                                    "PAV_PAINTING_DEG_AVG",
-                                                    "CRN_PAINTING_DEG_AVG",
-                                                    "TOTAL_DEPTH_PC",
-                                                    "GIRDLE_WIDE_BEZEL",
-                                                    "GIRDLE_NARROW",
-                                                    "GIRDLE_WIDE_BONE",
-                                                    "PAVILION_DEPTH_PC",
-                                                    "CROWN_HEIGHT_PC",
-                                                    "FISH_EYE_DEG",
-                                                    "KOZIBE_DEG"};
+const std::vector<std::string> kGradeDataColumns = gradeDataKeys();
 const std::vector<std::string> kStoneGradeData = {
     "6.45", "56.3",  "40.8", "34.5", "3.28", "3.52",  "1.15", "1.75", "0.013", "77.6",  "50.1",  "3.24", "3.48",
     "0.2",  "-1.59", "78",   "0.2",  "0.3",  "61.49", "3.4",  "1.45", "3.36",  "43.07", "15.02", "0.5",  "1.5"};

@@ -392,6 +392,15 @@ TEST_F(ReportEngine, PrintWithoutPrinterWritesNumberedPdfsAndSaysWhere) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(t.home() / "Printed"), {}), 2);
 }
 
+// The folder of the printed files is found in any spelling of its name, as every name
+// beside the program is: no second folder is made beside it.
+TEST_F(ReportEngine, PrintWithoutPrinterWritesIntoThePrintedFolderOfAnySpelling) {
+    if (t.program.reports.renderer->printerAvailable()) GTEST_SKIP() << "a printer is installed";
+    std::filesystem::create_directories(t.home() / "PRINTED");
+    EXPECT_EQ(open("Brilliant_Full.rpt")->PrintOut(false), t.home() / "PRINTED" / "SAMPLE-001.pdf");
+    EXPECT_FALSE(std::filesystem::exists(t.home() / "Printed"));
+}
+
 TEST_F(ReportEngine, PrintDialogOffersThePdfTargetWithoutPrinter) {
     if (t.program.reports.renderer->printerAvailable()) GTEST_SKIP() << "a printer is installed";
     const auto report = open("Brilliant_Full.rpt");

@@ -18,13 +18,14 @@
 namespace facetrix {
 
 // What the load needs beside the program, where the folder lacks it: the installed
-// reports database (the load asks to restore a missing one), and small stand-ins for the
-// two GIA data files, which the load only checks are there (it ends the program without
-// them). A test that grades GIA installs the real files.
+// reports database (the load asks to restore a missing one) and combination data (the
+// load names a missing file), and small stand-ins for the two GIA data files, which the
+// load only checks are there (it ends the program without them). A test that grades GIA
+// installs the real files.
 inline void installMainWindowFiles(const std::filesystem::path& home) {
     namespace fs = std::filesystem;
-    if (!fs::exists(home / "Reports.mdb"))
-        fs::copy_file(fs::path(FACETRIX_BUILT_HOME) / "Reports.mdb", home / "Reports.mdb");
+    for (const char* name : {"Reports.mdb", "Combinations.enc"})
+        if (!fs::exists(home / name)) fs::copy_file(fs::path(FACETRIX_BUILT_HOME) / name, home / name);
     for (const char* name : {kGiaGridFileName, kGiaGradeDatabaseName}) {
         const auto file = home / name;
         if (fs::exists(file) || fs::exists(home / (std::string(name) + ".part1"))) continue;

@@ -1,0 +1,71 @@
+// The scan export's check for every road that reads it, with the class database's rules
+// of a shape the report window grades.
+
+#include "reportdb/export_refusal.h"
+
+#include "classifier/class_database.h"
+#include "classifier/rule_keys.h"
+#include "common/profile_readers.h"
+#include "common/shape_names.h"
+#include "input/graded_export_keys.h"
+#include "input/scan_export_check.h"
+#include "platform/db/connection.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
+#include "program.h"
+#include "vb/step.h"
+
+#include <algorithm>
+
+namespace facetrix {
+
+namespace {
+
+// Why a stone the report window grades by the class database's rules cannot be graded: a
+// key its road or its rules read without a usable number. A class database that cannot be
+// read names no rule's key: the grading then says what is wrong with it.
+std::optional<std::string> missingRuleKey(Program& program, const std::filesystem::path& file,
+                                          const ScanExportNumbers& numbers) {
+    const std::string type = xProfileString::ReadProfileString("NumericalParameters", "CUTTING_TYPE", file);
+    if (isBrilliant(type) || isShape(type, "Rough") || isShape(type, "SemiPolish")) return std::nullopt;
+    std::vector<std::string> keys = reportWindowKeys();
+    vb::step([&] {
+        db::Connection classes;
+        classes.openForReading(program.folder.find("Class.mdb"));
+        for (std::string& key : ruleTableKeys(classes, type))
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+    });
+    return missingKeyProblem(file, numbers, keys, "a stone of cutting type " + type + " is not graded without it");
+}
+
+}  // namespace
+
+std::vector<std::string> knownCuttingTypes(const Program& program) {
+    std::vector<std::string> types = {"Brilliant", "Rough", "SemiPolish"};
+    vb::step([&] {
+        for (auto& shape : shapesMapped(program.folder.find("Shapes.txt")))
+            if (std::find(types.begin(), types.end(), shape) == types.end()) types.push_back(std::move(shape));
+    });
+    return types;
+}
+
+std::optional<std::string> scanExportRefusal(Program& program, const std::filesystem::path& file) {
+    ScanExportNumbers numbers;
+    auto problem = scanExportProblem(file, knownCuttingTypes(program), &numbers);
+    if (!problem) problem = missingRuleKey(program, file, numbers);
+    return problem;
+}
+
+bool workingExportRefused(Program& program) {
+    if (!program.folder.present("Test.txt")) return false;
+    const auto problem = scanExportRefusal(program, program.folder.find("Test.txt"));
+    if (!problem) return false;
+    platform::MessageRequest message;
+    message.prompt = *problem + "\r\nNothing of it was read, graded or stored: the stone shown stays as it was.";
+    message.buttons = platform::MsgBoxButtons::OKOnly;
+    message.icon = platform::MsgBoxIcon::Exclamation;
+    vb::step([&] { program.dialogs().msgBox(message); });
+    return true;
+}
+
+}  // namespace facetrix

@@ -1,0 +1,31 @@
+// The one check of a scan export, run by every road that reads one: the start-up road,
+// the menu's open, and the window's commands that read the working export again (the
+// imports of "Load Reports", the laboratory lists and "New Reports", the refresh of the
+// reports, the recut to a symmetry grade, the stone-data export). An export that cannot be graded is refused with
+// the same reason on each, before anything of it is read, graded or stored.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace facetrix {
+
+struct Program;
+
+// The cutting types the program takes a road for: "Brilliant", the modes "Rough" and
+// "SemiPolish", and every shape that "Shapes.txt" maps to a result table.
+std::vector<std::string> knownCuttingTypes(const Program& program);
+
+// Why the scan export at file cannot be graded: the export check's reason, or a key that
+// the class database's rules grade a shape of another cutting type by, without a usable
+// number. Nothing when it can be graded.
+std::optional<std::string> scanExportRefusal(Program& program, const std::filesystem::path& file);
+
+// A window's command about to read the working export ("Test.txt"): when the export is
+// there and refused, the reason is shown in a message box with what the command left
+// undone, and true is returned; the command then reads, grades and stores nothing.
+bool workingExportRefused(Program& program);
+
+}  // namespace facetrix

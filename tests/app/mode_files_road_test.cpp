@@ -1,0 +1,120 @@
+// The runs that grade no stone, through the built program after the sample's run: what
+// each leaves in Reports.mdb and beside the program, and its exit code, as README's exit
+// codes and "A run without a scan export" say.
+#include "installed_folder.h"
+#include "support/database_dump.h"
+#include "support/temp_folder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using facetrix::TempFolder;
+using facetrix::testing::dumpDatabase;
+using facetrix::testing::installedFolder;
+using facetrix::testing::InstalledFolder;
+
+namespace {
+
+// Each table's lines of a dump.
+std::map<std::string, std::string> byTable(const std::string& rows) {
+    std::map<std::string, std::string> tables;
+    std::istringstream lines(rows);
+    std::string table;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("[") && line.ends_with("]"))
+            table = line.substr(1, line.size() - 2);
+        else
+            tables[table] += line + "\n";
+    }
+    return tables;
+}
+
+std::set<std::string> changedTables(const std::string& before, const std::string& after) {
+    auto a = byTable(before), b = byTable(after);
+    std::set<std::string> changed;
+    for (const auto& [table, rows] : a)
+        if (b[table] != rows) changed.insert(table);
+    for (const auto& [table, rows] : b)
+        if (a[table] != rows) changed.insert(table);
+    return changed;
+}
+
+// The sample's export with another cutting type and, when lacking, without its diameter.
+std::string roughOrSemi(std::string text, const std::string& type, bool lacking) {
+    const auto at = text.find("CUTTING_TYPE=Brilliant");
+    text.replace(at, 22, "CUTTING_TYPE=" + type);
+    if (lacking) {
+        const auto line = text.find("\nDIAMETER_MM=") + 1;
+        text.erase(line, text.find('\n', line) + 1 - line);
+    }
+    return text;
+}
+
+const std::set<std::string> kLabTables = {"GIA_Facetware_SYM", "YK08_AGS", "YK08_AGSGOLD", "YK08_GIA",    "YK08_HA",
+                                          "YK08_HRD09",        "YK08_IGI", "YK08_IIDGR",   "YK08_USERLAB"};
+
+std::set<std::string> with(std::set<std::string> tables, const std::set<std::string>& more) {
+    tables.insert(more.begin(), more.end());
+    return tables;
+}
+
+struct Case {
+    const char* name;
+    std::string exportText;  // empty: no Test.txt
+    std::map<std::string, std::string> modeFiles;
+    int exitCode;
+    std::set<std::string> changed;
+};
+
+}  // namespace
+
+TEST(RunsWithoutAGrade, LeaveWhatReadmeSaysWithTheirExitCode) {
+    const InstalledFolder& home = installedFolder();
+    const std::string roughPlan = "[NumericalParameters]\r\nSTONE_ID=R-1\r\n";
+    const Case cases[] = {
+        {"no scan export, no mode file", "", {}, 1, {}},
+        {"a semi-polished stone's recut plan alone",
+         "",
+         {{"POLISH_RECUT.txt", "[NumericalParameters]\r\nTABLE_PC=55\r\n"}},
+         1,
+         with(kLabTables, {"RecutRound1", "Roundcutsym", "Roundcutsym_1", "Roundcutsym_2", "Roundcutsym_5"})},
+        {"the mark of a rough stone alone", "", {{"RoughValues.txt", "x"}}, 1, with(kLabTables, {"UserData"})},
+        {"a rough stone's recut plan alone",
+         "",
+         {{"ROUGH_RECUT.txt", roughPlan}},
+         1,
+         {"UserData", "roughdata1", "roughdata2", "roughdata3", "roughdata4", "roughdata5"}},
+        {"a rough export", roughOrSemi(home.sample, "Rough", false), {}, 0, kLabTables},
+        {"a semi-polished export", roughOrSemi(home.sample, "SemiPolish", false), {}, 0, kLabTables},
+        {"a rough export without its diameter", roughOrSemi(home.sample, "Rough", true), {}, 1, kLabTables},
+        {"the rough recut's import beside the scan export",
+         home.sample,
+         {{"ROUGH_RECUT.txt", roughPlan}},
+         0,
+         {"Round5", "Roundcutsym", "UserData", "roughdata1", "roughdata2", "roughdata3", "roughdata4", "roughdata5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder at;
+        home.copyTo(at.path());
+        const fs::path folder = at.path() / "home";
+        fs::remove(folder / "Test.txt");
+        if (!c.exportText.empty()) std::ofstream(folder / "Test.txt", std::ios::binary) << c.exportText;
+        for (const auto& [name, text] : c.modeFiles) std::ofstream(folder / name, std::ios::binary) << text;
+
+        const auto result = InstalledFolder::run(at.path(), false);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+        if (c.exportText.empty()) {
+            EXPECT_NE(result.err.find("No scan export \"Test.txt\""), std::string::npos) << result.err;
+        }
+        EXPECT_EQ(changedTables(home.before.rows, dumpDatabase(folder / "Reports.mdb").rows), c.changed);
+        for (const auto& [name, text] : c.modeFiles) EXPECT_FALSE(fs::exists(folder / name)) << name << " is deleted";
+    }
+}
