@@ -366,6 +366,10 @@ namespace {
 void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     auto& app = program.app;
     const auto& folder = program.folder;
+    // A scan export that cannot be graded ends the run before anything of it is imported
+    // (the rough recut's import beside it too) or the main window's load empties the
+    // previous stone's records.
+    if (folder.present("Test.txt")) refuseUnreadableExport(program, folder.find("Test.txt"));
     if (folder.present("ROUGH_RECUT.txt")) {
         // Nothing is imported from a file that cannot be read, and it is never deleted.
         if (const auto refusal = platform::plainFileRefusal(folder.find("ROUGH_RECUT.txt")))
@@ -383,10 +387,6 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
         if (platform::refusedFiles().empty()) step([&] { folder.deleteIfPresent("Rough_recut.txt"); });
         endProgram();
     }
-
-    // A scan export that cannot be graded ends the run before the main window's load
-    // empties the previous stone's records.
-    if (folder.present("Test.txt")) refuseUnreadableExport(program, folder.find("Test.txt"));
 
     // The first touch of the main window: it is created and loaded here, before the
     // cutting type and the options are read.
