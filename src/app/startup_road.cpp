@@ -403,11 +403,14 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     app.HiddenRun = platform::hookPresent(folder, "user_end.bat") || folder.present("Rough_recut.txt") ? 1 : 0;
 
     const bool brilliant = folder.present("Test.txt") && isBrilliant(app.CuttingType);
-    // The main window's load ran before the options were read: its grade export is
-    // started here, so that "ExCutSym" takes effect on the round stone's road too.
-    if (brilliant && app.OptExCutSym == 1) StartGradeExport(program);
     if (!folder.present("Test.txt")) step([&] { Command5_Click(program); });
-    if (brilliant) brilliantRoad(program);
+    if (brilliant) {
+        brilliantRoad(program);
+        // The main window's load ran before the options were read: the grade export is
+        // written here, so that "ExCutSym" takes effect on the round stone's road too, once
+        // the road has imported and graded the stone it names.
+        if (app.OptExCutSym == 1) StartGradeExport(program);
+    }
 
     if (isShape(app.CuttingType, "Rough") || isShape(app.CuttingType, "SemiPolish")) endProgram();
     if (!isBrilliant(app.CuttingType)) {
