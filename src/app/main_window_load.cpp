@@ -212,7 +212,7 @@ public:
             if (Rec.isOpen()) Rec.close();
         });
         // The shape is bound as a value, so no text of the scan export becomes SQL.
-        step([&] { Rec.open(program.common.ClassConnection, "Select Lab from Cutlab where shape=?", {app.ctype}); });
+        step([&] { Rec.open(program.common.ClassConnection, "Select Lab from symlab where shape=?", {app.ctype}); });
         step([&] { w.AGSLabs.Clear(); });
         step([&] {
             for (Rec.moveFirst(); !Rec.isEOF(); Rec.moveNext()) w.AGSLabs.AddItem(Rec.field(0).toText());

@@ -3,7 +3,6 @@
 
 #include "app/report_commands.h"
 
-#include "app/shown_stone.h"
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
 #include "common/app_state.h"
@@ -21,6 +20,7 @@
 #include "forms/windows/report_windows.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "input/shown_stone.h"
 #include "multigrade/gia_symmetry_reuse.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multi_grading.h"

@@ -1,7 +1,8 @@
-// The class colours of the selected laboratory painted on its result labels, on its cut
-// grade and on the parameter boxes whose values decided them. Every grade label starts
-// plain, so none keeps the colour of another laboratory or an earlier grade; a colour
-// text that is no number leaves its control plain. With "Disable Color" (Tools menu)
+// The class colours of the selected laboratory painted on its result labels and on the
+// parameter boxes whose values decided them. Every sub-grade label starts plain, so none
+// keeps the colour of another laboratory or an earlier grade; a colour text that is no
+// number leaves its control plain. The cut grade and pattern labels take GIA's colours on
+// GIA's tab only and keep them under the other tabs. With "Disable Color" (Tools menu)
 // checked, every coloured control takes its plain look: boxes white, labels the button
 // face.
 
@@ -93,8 +94,7 @@ std::vector<Paint> agsPaints(MainWindowControls& w, const LabResult& r) {
             {&b[26], r[GirdleNarrow].colour},
             {&b[33], r[Culet].colour},
             {&b[34], r[Culet].colour},
-            {&b[35], deduction},
-            {&w.FinalGrade, r.colour}};
+            {&b[35], deduction}};
 }
 
 // What the GIA and IIDGR columns share.
@@ -151,8 +151,7 @@ void giaColours(Program& program, MainWindowControls& w, const Painter& paint) {
 
 void iidgrColours(Program& program, MainWindowControls& w, const Painter& paint) {
     const MainIIDGR& e = program.gia.IIDGREngine(program);
-    paint({{&w.FinalGrade, e.result.colour},
-           {&w.Pavilion, e.result[gradeItem::PavilionAngle].colour},
+    paint({{&w.Pavilion, e.result[gradeItem::PavilionAngle].colour},
            {&w.Girdle, e.result[gradeItem::GirdleType].wordColour},
            {&w.Girdle, e.result[gradeItem::FinalGirdle].colour},
            {&w.GirdleType, e.result[gradeItem::GirdleWavy].colour}});
@@ -163,8 +162,7 @@ void heartsColours(Program& program, MainWindowControls& w, const Painter& paint
     using namespace gradeItem;
     const LabResult& r = shownResult(program, lab::HRDHeartsArrows);
     auto& b = w.TeBox;
-    paint({{&w.FinalGrade, r.colour},
-           {&w.Pavilion, r[Proportions].colour},
+    paint({{&w.Pavilion, r[Proportions].colour},
            {&w.Lower, r[LowerHalf].colour},
            {&w.BZavg, r[GirdleBezel].colour},
            {&w.NRavg, r[GirdleNarrow].colour},
@@ -182,8 +180,7 @@ void hrd2009Colours(Program& program, MainWindowControls& w, const Painter& pain
     using namespace gradeItem;
     const LabResult& r = shownResult(program, lab::HRD2009);
     auto& b = w.TeBox;
-    paint({{&w.FinalGrade, r.colour},
-           {&w.Table, r[Table].colour},
+    paint({{&w.Table, r[Table].colour},
            {&w.Crown, r[CrownAngle].colour},
            {&w.CrownHgt, r[CrownHeight].colour},
            {&w.Pavilion, r[PavilionAngle].colour},
@@ -237,9 +234,11 @@ void showResultColours(Program& program) {
     const int16_t lab = program.grading.CutLabIndex;
     if (lab >= lab::AGS && lab <= lab::IIDGR) {
         for (forms::Label* label : gradeFieldLabels(w)) label->setBackColor(forms::SystemColors::ButtonFace);
-        for (forms::Label* label : {&w.FinalGrade, &w.pat_grade}) label->setBackColor(forms::SystemColors::ButtonFace);
-        if (plain)
+        if (plain) {
+            for (forms::Label* label : {&w.FinalGrade, &w.pat_grade})
+                label->setBackColor(forms::SystemColors::ButtonFace);
             for (forms::TextBox* box : {&w.aSYM, &w.FWGrd, &w.FWTht, &w.TxtSumAB}) box->setBackColor(kWhite);
+        }
     }
     const Painter paint(plain);
     switch (lab) {

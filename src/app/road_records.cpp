@@ -15,6 +15,7 @@
 #include "vb/step.h"
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,15 +35,15 @@ std::optional<std::string> notKept(Program& program, db::WriteBatch& writes) {
 }
 
 // The grader's dialogs while a road runs: before each one waits for the grader, the
-// road's batch lets go of the file, so no other program waits for the grader too.
+// road lets go of what it holds (beforeWait), so no other program waits for the grader too.
 class DialogsLettingGo : public platform::ForwardingDialogs {
 public:
-    DialogsLettingGo(platform::Dialogs& dialogs, db::WriteBatch& writes)
-        : ForwardingDialogs(dialogs), writes_(writes) {}
+    DialogsLettingGo(platform::Dialogs& dialogs, std::function<void()> beforeWait)
+        : ForwardingDialogs(dialogs), beforeWait_(std::move(beforeWait)) {}
 
 private:
-    void beforeDialog() override { writes_.letGo(); }
-    db::WriteBatch& writes_;
+    void beforeDialog() override { beforeWait_(); }
+    std::function<void()> beforeWait_;
 };
 
 // Puts the program's dialogs and its step before a wait for the grader back when the road
@@ -105,9 +106,16 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
     program.app.wholeStoneWritten = false;
     program.app.recordsRefused.clear();
     {
-        DialogsLettingGo lettingGo(program.dialogs(), writes);
-        DialogsInUse restore{program, program.dialogs(),
-                             program.forms.setBeforeGraderWait([&writes] { writes.letGo(); })};
+        // While the grader is waited for, the batch lets go of the file and the settings the
+        // road changed are written: a choice made in a window the road waits on (the optical
+        // symmetry's background, say) is kept when the grader makes it, not when the window
+        // closes.
+        const auto beforeWait = [&program, &writes] {
+            writes.letGo();
+            program.settings.writeHeld();
+        };
+        DialogsLettingGo lettingGo(program.dialogs(), beforeWait);
+        DialogsInUse restore{program, program.dialogs(), program.forms.setBeforeGraderWait(beforeWait)};
         program.useDialogs(lettingGo);
         try {
             road();

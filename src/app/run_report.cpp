@@ -304,15 +304,10 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
     const std::string& type = program.app.CuttingType;
     const bool notGraded = program.app.roughRecutImport || isShape(type, "Rough") || isShape(type, "SemiPolish");
     StoredTables stored(program);
-    // First the grade of each laboratory, then the details.
-    if (!notGraded && !type.empty()) {
-        const ReportForm* report = isBrilliant(type) ? nullptr : program.forms.find<ReportForm>();
-        printGradeSummary(stored,
-                          isBrilliant(type) ? program.classifier.ResultTable
-                          : report          ? report->ResultTable
-                                            : "",
-                          program.app.OptFast == "1", out);
-    }
+    // A round brilliant's grade of each laboratory, then the details. Another shape's
+    // laboratories are its result table's rows, which the details give once.
+    if (!notGraded && isBrilliant(type))
+        printGradeSummary(stored, program.classifier.ResultTable, program.app.OptFast == "1", out);
     // The road's cutting type; the export's when the road ended before reading it.
     out << "CUTTING_TYPE: "
         << writtenValue(type.empty() ? xProfileString::ReadNumericalParameter(program, "CUTTING_TYPE") : type) << "\n";

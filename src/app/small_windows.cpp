@@ -96,7 +96,8 @@ FrmDiamViewer::FrmDiamViewer(Program& program) : Form("FrmDiamViewer"), program_
         button->Move(left, 5640, 1560, 420);
         left += 1700;
     }
-    BtnActDCL.setEnabled(false);  // no command: shown disabled
+    // "ACTUAL" is offered as the others are; pressing it changes nothing.
+    BtnActDCL.Click = [] {};
     BtnRctDCL.Click = [this] { BtnRctDCL_Click(); };
     BtnRefresh.Click = [this] { BtnRefresh_Click(); };
     BtnHideDCL.Click = [this] { Unload(); };

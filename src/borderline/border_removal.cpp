@@ -16,6 +16,7 @@
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
+#include "input/shown_stone.h"
 #include "platform/dialogs.h"
 #include "program.h"
 #include "vb/number.h"
@@ -54,9 +55,11 @@ bool RemoveBorderLine(Program& program) {
     const int selected = program.grading.CutLabIndex;
     FindClass(program, -1);
     const auto selectedBefore = overallSerial(program, selected), giaBefore = overallSerial(program, lab::GIA);
-    const ParamArray stone = input.StoneParams, graded = input.GradedParams;
+    const ShownStone shown(program);
+    const ParamArray graded = input.GradedParams;
     const bool scanValues = input.ScanValuesMode;
     const bool manual = program.grading.choices.manualEntry;
+    const bool estimateShown = mainwin::boxVisible(program, stone::EstimatedWeight);
 
     for (int passes = 0; passes < 2; ++passes) {
         input.ScanValuesMode = false;
@@ -80,12 +83,13 @@ bool RemoveBorderLine(Program& program) {
     };
     const bool kept = !worse(selected, selectedBefore) && !worse(lab::GIA, giaBefore);
     if (!kept) {
-        // The box first: its click derives values from the stone it finds.
+        // The box first: its click derives values from the stone it finds. The boxes as
+        // they were, with their units; the estimate only where manual entry showed it.
         mainwin::setManualEntry(program, manual);
-        input.StoneParams = stone;
+        shown.putBack();
         input.GradedParams = graded;
         input.ScanValuesMode = scanValues;
-        for (int k = 0; k < kStoneParamCount; ++k) mainwin::setBoxText(program, k, stone.at(static_cast<size_t>(k)));
+        mainwin::setBoxVisible(program, stone::EstimatedWeight, estimateShown);
         FindClass(program, -1);
         ShowLabCaptions(program);
     }

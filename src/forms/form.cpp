@@ -89,6 +89,8 @@ void Form::Show(int modal) {
         modal_ = true;
         changed(Property::Modal);
     }
+    // Shown again while it shows, it comes to the front.
+    if (p_.visible) changed(Property::ZOrder);
     showWindow(true);
     activate();
     if (modal == ShowMode::Modal) {
@@ -165,7 +167,8 @@ void Form::PopupMenu(Menu& menu) {
 
 void Form::PrintForm() {
     touch();
-    forms().host().printForm(*this);
+    if (const std::string why = forms().host().printForm(*this); !why.empty())
+        throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall, why + ": the window was not printed.");
 }
 
 void Form::Move(double left, double top) {

@@ -68,7 +68,8 @@ public:
     // Shows the menu as a pop-up and waits for the choice; the chosen entry's Click runs
     // before PopupMenu returns. A cancelled menu runs nothing.
     void PopupMenu(Menu& menu);
-    // Prints the window's image on the default printer (loading the window first).
+    // Prints the window's image on the default printer (loading the window first);
+    // vb::Failure, saying why, when nothing could be printed (no printer installed).
     void PrintForm();
     bool isModal() const { return modal_; }
 

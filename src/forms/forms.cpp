@@ -32,10 +32,16 @@ void Forms::runUserRoad(const std::function<void()>& action) {
         explicit Depth(int& d) : depth(++d) {}
         ~Depth() { --depth; }
     } inside(roadDepth_);
-    if (roadDepth_ == 1 && keeper_)
-        keeper_(action);
-    else
+    if (roadDepth_ == 1 && keeper_) return keeper_(action);
+    if (roadDepth_ == 1) return action();
+    // A step inside a road's wait for the grader: the road waits again after it.
+    try {
         action();
+    } catch (...) {
+        beforeGraderWait();
+        throw;
+    }
+    beforeGraderWait();
 }
 
 void Forms::holdBusy() {

@@ -94,7 +94,9 @@ public:
     // A user's action (a click, a key, a menu entry, a timer's tick, closing a window) is
     // one road of the program: the keeper the program puts in place runs it (and keeps
     // what it writes as one whole). An action started inside another one (in a modal
-    // window, a message box) runs plainly, as part of the outer one.
+    // window, a message box) runs plainly, as part of the outer one, which then waits for
+    // the grader again: what it holds is let go once more (beforeGraderWait), so each of
+    // the grader's steps in a window the road waits on is kept as it is taken.
     using RoadKeeper = std::function<void(const std::function<void()>& action)>;
     void setRoadKeeper(RoadKeeper keeper) { keeper_ = std::move(keeper); }
     void runUserRoad(const std::function<void()>& action);

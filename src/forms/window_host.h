@@ -3,6 +3,8 @@
 // answers for a run without windows: nothing is shown or printed and a pop-up menu is cancelled.
 #pragma once
 
+#include <string>
+
 namespace facetrix::forms {
 
 class Form;
@@ -17,8 +19,9 @@ public:
     virtual void formUnloading(Form&) {}
     // Shows the menu's entries at the mouse and returns the one chosen, or null.
     virtual Menu* popupMenu(Form&, Menu&) { return nullptr; }
-    // Prints the window's image on the default printer; without windows nothing is printed.
-    virtual void printForm(Form&) {}
+    // Prints the window's image on the default printer; returns why it printed nothing ("" when
+    // it printed). Without windows there is nothing to print, and nothing is missed.
+    virtual std::string printForm(Form&) { return {}; }
     // The computer's beep, for a key a control refuses; without windows it is silent.
     virtual void beep() {}
     // Whether the windows are shown to someone: a run without windows draws no picture

@@ -318,6 +318,30 @@ void writeLines(const fs::path& file, const std::vector<std::string>& lines) {
     writeFile(file, crLfLines(lines), O_TRUNC);
 }
 
+void replaceWithLines(const fs::path& file, const std::vector<std::string>& lines) {
+    forgetStamps();
+    const std::string bytes = crLfLines(lines);
+    const auto failed = [&](const std::string& why) {
+        throw vb::Failure(PathFileAccessError, "Path/File access error: " + file.string() + " (" + why + ")");
+    };
+    std::string temp = copyInProgressTemplate(file);
+    const int out = ::mkstemp(temp.data());
+    if (out < 0) failed(std::strerror(errno));
+    struct stat st {};
+    const mode_t mode = ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    bool ok = writeAll(out, bytes.data(), bytes.size()) && ::fchmod(out, mode) == 0;
+    std::string why = ok ? "" : std::strerror(errno);
+    if (::close(out) != 0 && ok) ok = false, why = std::strerror(errno);
+    if (ok) {
+        reached("rename the new file");
+        if (::rename(temp.c_str(), file.c_str()) != 0) ok = false, why = std::strerror(errno);
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        failed(why);
+    }
+}
+
 void appendLines(const fs::path& file, const std::vector<std::string>& lines) {
     writeFile(file, crLfLines(lines), O_APPEND);
 }

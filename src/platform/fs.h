@@ -81,6 +81,12 @@ bool deleteIfPresent(const std::filesystem::path& file);
 
 // Writes the lines, each ended by CR LF, replacing the file.
 void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
+// The same in one replace: the lines go to a copy beside the file (its name followed by
+// kCopyInProgress), which is renamed over it, so the file holds its old text or the whole
+// new one, whatever happens meanwhile; a link in its place is replaced, never written
+// through. A file there keeps its permissions. vb::Failure when it cannot (the file is then
+// as it was).
+void replaceWithLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 // Appends the lines, each ended by CR LF, creating the file when missing.
 void appendLines(const std::filesystem::path& file, const std::vector<std::string>& lines);
 // Writes the bytes as they stand, replacing the file.

@@ -20,8 +20,10 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace facetrix::qt {
@@ -93,11 +95,18 @@ protected:
                     [&] { form.forms().runUserRoad([&] { form.keyPress(nullptr, text[0].unicode()); }); });
     }
 
-    // A mouse button pressed on the client area itself, beside every control: the window's
-    // own mouse-down.
+    // A mouse button pressed or double-clicked on the client area itself, beside every
+    // control (or on a control that takes no mouse, such as a label): the window's own
+    // mouse-down and double-click.
     bool eventFilter(QObject* watched, QEvent* event) override {
         FormBinding* b = live();
-        if (!b || event->type() != QEvent::MouseButtonPress || watched != b->client()) return false;
+        if (!b || watched != b->client()) return false;
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            forms::Form& form = b->form();
+            guarded("Form_DblClick", [&] { form.forms().runUserRoad([&] { form.Form_DblClick(); }); });
+            return false;
+        }
+        if (event->type() != QEvent::MouseButtonPress) return false;
         auto* e = static_cast<QMouseEvent*>(event);
         const int button = e->button() == Qt::LeftButton     ? 1
                            : e->button() == Qt::RightButton  ? 2
@@ -145,7 +154,8 @@ private:
     int frameLooks_ = 0;
 };
 
-FormBinding::FormBinding(forms::Form& form, const BinderRegistry& binders) : form_(form), binders_(binders) {
+FormBinding::FormBinding(forms::Form& form, const BinderRegistry& binders, WindowOf windowOf)
+    : form_(form), binders_(binders), windowOf_(std::move(windowOf)) {
     follow_ = form.observe([this](forms::Form&, Property p) { sync(p); });
 }
 
@@ -218,13 +228,18 @@ void FormBinding::build() {
 }
 
 void FormBinding::applyFrame() {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    if (form_.BorderStyle() == forms::FormBorder::None) flags |= Qt::FramelessWindowHint;
-    if (form_.ControlBox()) flags |= Qt::WindowCloseButtonHint;
-    const bool sizable = form_.BorderStyle() == forms::FormBorder::Sizable ||
-                         form_.BorderStyle() == forms::FormBorder::SizableToolWindow;
-    if (form_.ControlBox() && form_.MinButton() && sizable) flags |= Qt::WindowMinimizeButtonHint;
-    if (form_.ControlBox() && form_.MaxButton() && sizable) flags |= Qt::WindowMaximizeButtonHint;
+    Qt::WindowFlags flags = Qt::Window;
+    if (form_.BorderStyle() == forms::FormBorder::None) {
+        // No frame at all: Qt would take the title and button hints for a frame.
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        if (form_.ControlBox()) flags |= Qt::WindowCloseButtonHint;
+        const bool sizable = form_.BorderStyle() == forms::FormBorder::Sizable ||
+                             form_.BorderStyle() == forms::FormBorder::SizableToolWindow;
+        if (form_.ControlBox() && form_.MinButton() && sizable) flags |= Qt::WindowMinimizeButtonHint;
+        if (form_.ControlBox() && form_.MaxButton() && sizable) flags |= Qt::WindowMaximizeButtonHint;
+    }
     if (!form_.ShowInTaskbar()) flags |= Qt::Tool;
     window_->setWindowFlags(flags);
 }
@@ -317,11 +332,7 @@ void FormBinding::sync(Property property) {
             break;
         case Property::Geometry:
             window_->move(toPixels(form_.Left()), toPixels(form_.Top()));
-            // The design's size stays the least the client area offers; the user's own
-            // resizing leaves it.
-            if (!userResizing_) client_->setMinimumSize(toPixels(form_.Width()), toPixels(form_.Height()));
-            window_->resize(toPixels(form_.Width()), toPixels(form_.Height()) + menuHeight());
-            if (form_.BorderStyle() != forms::FormBorder::Sizable) window_->setFixedSize(window_->size());
+            applySize();
             break;
         case Property::Modal:
             if (!window_->isVisible())
@@ -329,19 +340,20 @@ void FormBinding::sync(Property property) {
             break;
         case Property::Visible:
             if (form_.Visible()) {
-                if (!placed_ && form_.startUpPosition() == forms::StartUpPosition::CenterScreen) {
-                    if (QScreen* screen = QApplication::primaryScreen()) {
-                        const QRect area = screen->availableGeometry();
-                        form_.Move(toTwips(area.center().x() - window_->width() / 2),
-                                   toTwips(area.center().y() - window_->height() / 2));
-                    }
-                }
+                if (!placed_) placeAtFirstShow();
                 placed_ = true;
                 window_->show();
                 if (QGuiApplication::platformName() != "offscreen") window_->raise();
                 window_->activateWindow();
             } else {
                 window_->hide();
+            }
+            break;
+        case Property::ZOrder:
+            // Shown again while it shows: it comes to the front.
+            if (form_.Visible() && window_->isVisible()) {
+                window_->raise();
+                window_->activateWindow();
             }
             break;
         case Property::Enabled:
@@ -386,6 +398,46 @@ void FormBinding::sync(Property property) {
             break;
     }
     updating_ = was;
+}
+
+void FormBinding::applySize() {
+    const int width = toPixels(form_.Width()), height = toPixels(form_.Height()) + menuHeight();
+    // The design's size stays the least the client area offers; the user's own resizing
+    // leaves it.
+    if (!userResizing_) client_->setMinimumSize(toPixels(form_.Width()), toPixels(form_.Height()));
+    // A fixed window takes its new size as its fixed one: a size fixed before would hold
+    // the window at the old one.
+    if (form_.BorderStyle() == forms::FormBorder::Sizable)
+        window_->resize(width, height);
+    else
+        window_->setFixedSize(width, height);
+}
+
+void FormBinding::placeAtFirstShow() {
+    const int position = form_.startUpPosition();
+    // The owner: the window that was in front when this one was shown.
+    const forms::Form* owner = form_.forms().activeForm();
+    QWidget* ownerWindow = owner && owner != &form_ && windowOf_ ? windowOf_(*owner) : nullptr;
+    if (ownerWindow && !ownerWindow->isVisible()) ownerWindow = nullptr;
+    if (position == forms::StartUpPosition::CenterOwner && ownerWindow) {
+        // Over the owner's middle; a window outside the task bar belongs to its owner and
+        // stays in front of it (clicking the owner does not hide it).
+        if (!form_.ShowInTaskbar()) {
+            window_->winId();
+            ownerWindow->winId();
+            window_->windowHandle()->setTransientParent(ownerWindow->windowHandle());
+        }
+        const QPoint middle = ownerWindow->frameGeometry().center();
+        form_.Move(toTwips(middle.x() - window_->width() / 2), toTwips(middle.y() - window_->height() / 2));
+        return;
+    }
+    if (position == forms::StartUpPosition::CenterScreen || position == forms::StartUpPosition::CenterOwner) {
+        if (QScreen* screen = QApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            form_.Move(toTwips(area.center().x() - window_->width() / 2),
+                       toTwips(area.center().y() - window_->height() / 2));
+        }
+    }
 }
 
 void FormBinding::awaitExposure() {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -23,7 +24,9 @@ class FormWindow;
 
 class FormBinding {
 public:
-    FormBinding(forms::Form& form, const BinderRegistry& binders);
+    // windowOf gives another window's top-level widget (the owner a window is centred on).
+    using WindowOf = std::function<QWidget*(const forms::Form&)>;
+    FormBinding(forms::Form& form, const BinderRegistry& binders, WindowOf windowOf = {});
     ~FormBinding();
 
     forms::Form& form() const { return form_; }
@@ -55,6 +58,12 @@ private:
     void syncMenu(forms::Menu& menu);
     void sync(forms::Property property);
     void applyFrame();
+    // The first showing: where the window opens (centred on its owner or the screen) and,
+    // for an owned window, the owner it stays in front of.
+    void placeAtFirstShow();
+    // Sizes the window to the form's width and height (the client area's least size with
+    // it); a window of fixed size is fixed at the new size.
+    void applySize();
     void applyTabOrder();
     // Waits until a shown window is mapped, so that a refresh paints it.
     void awaitExposure();
@@ -63,6 +72,7 @@ private:
 
     forms::Form& form_;
     const BinderRegistry& binders_;
+    WindowOf windowOf_;
     forms::Subscription follow_;
     QPointer<FormWindow> window_;
     QWidget* client_ = nullptr;

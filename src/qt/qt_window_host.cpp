@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <functional>
 
@@ -28,7 +29,10 @@ QtWindowHost::QtWindowHost() {
 
 QtWindowHost::~QtWindowHost() = default;
 
-void QtWindowHost::formLoaded(forms::Form& form) { bindings_[&form] = std::make_unique<FormBinding>(form, binders_); }
+void QtWindowHost::formLoaded(forms::Form& form) {
+    bindings_[&form] =
+        std::make_unique<FormBinding>(form, binders_, [this](const forms::Form& other) { return window(other); });
+}
 
 void QtWindowHost::formUnloading(forms::Form& form) {
     bindings_.erase(&form);
@@ -73,17 +77,19 @@ forms::Menu* QtWindowHost::popupMenu(forms::Form& form, forms::Menu& menu) {
 }
 
 // The window as it stands on the screen, scaled to fit the page of the default printer.
-void QtWindowHost::printForm(forms::Form& form) {
+std::string QtWindowHost::printForm(forms::Form& form) {
     QWidget* shown = window(form);
-    if (!shown) return;
+    if (!shown) return {};
+    if (QPrinterInfo::availablePrinters().isEmpty()) return "No printer is installed";
     const QPixmap image = shown->grab();
     QPrinter printer(QPrinter::HighResolution);
     QPainter painter;
-    if (!painter.begin(&printer)) return;
+    if (!painter.begin(&printer)) return "The printer did not take the page";
     const QRect page = painter.viewport();
     const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
     painter.drawPixmap(QRect(page.topLeft(), size), image);
     painter.end();
+    return {};
 }
 
 void QtWindowHost::beep() { QApplication::beep(); }

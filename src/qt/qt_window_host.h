@@ -28,7 +28,7 @@ public:
     void formLoaded(forms::Form& form) override;
     void formUnloading(forms::Form& form) override;
     forms::Menu* popupMenu(forms::Form& form, forms::Menu& menu) override;
-    void printForm(forms::Form& form) override;
+    std::string printForm(forms::Form& form) override;
     void beep() override;
     void busyChanged(bool busy) override;
     bool showsWindows() const override { return true; }

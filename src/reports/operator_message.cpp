@@ -1,7 +1,12 @@
 #include "reports/operator_message.h"
 
+#include "common/app_state.h"
+#include "common/status_views.h"
 #include "platform/dialogs.h"
 #include "program.h"
+#include "reports/reports_state.h"
+
+#include <iostream>
 
 namespace facetrix {
 
@@ -11,6 +16,14 @@ void tellOperator(Program& program, const std::string& text, platform::MsgBoxIco
     message.icon = icon;
     if (!programTitle) message.title = "";
     program.dialogs().msgBox(message);
+}
+
+bool printUnattended(const Program& program) { return program.reports.UnloadAfterPrint || program.app.HiddenRun == 1; }
+
+void tellAboutPrint(Program& program, const std::string& text) {
+    if (!printUnattended(program)) return tellOperator(program, text, platform::MsgBoxIcon::Information, true);
+    program.app.statusViews->showStatus(text);
+    std::cerr << text << std::endl;
 }
 
 }  // namespace facetrix

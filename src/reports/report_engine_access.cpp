@@ -4,9 +4,9 @@
 
 #include "common/profile_readers.h"
 #include "forms/forms.h"
-#include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
+#include "reports/operator_message.h"
 #include "reports/reports_state.h"
 
 namespace facetrix {
@@ -23,12 +23,7 @@ reports::ReportEngine& reportEngine(Program& program) {
         };
         const std::filesystem::path scan = program.folder.find("test.txt");
         context.stoneId = [scan] { return GetString("NumericalParameters", "Stone_ID", scan); };
-        context.tell = [&program](const std::string& text) {
-            platform::MessageRequest request;
-            request.prompt = text;
-            request.icon = platform::MsgBoxIcon::Information;
-            program.dialogs().msgBox(request);
-        };
+        context.tell = [&program](const std::string& text) { tellAboutPrint(program, text); };
         context.beforeDialog = [&program] { program.forms.beforeGraderWait(); };
         state.ReportEngine = std::make_unique<reports::ReportEngine>(std::move(context));
     }

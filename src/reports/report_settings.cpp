@@ -4,18 +4,13 @@
 
 #include "common/app_state.h"
 #include "platform/db/recordset.h"
-#include "platform/file_stamp.h"
 #include "platform/fs.h"
-#include "platform/plain_file.h"
 #include "program.h"
-#include "vb/failure.h"
 #include "vb/number.h"
 #include "vb/step.h"
-#include "vb/text.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <string>
+#include <vector>
 
 namespace facetrix {
 
@@ -160,71 +155,10 @@ std::vector<std::pair<std::string, std::string>> optionLines(const Program& prog
 }
 
 void writeOptionsFile(Program& program, OptionsForm form) {
-    const auto path = program.folder.find("YKExportParam.txt");
-    std::vector<std::string> lines;
-    {
-        // A file that cannot be read is not replaced by one that lost its other lines.
-        std::istringstream in(platform::readPlainFileIfPresent(path, platform::kLargestTextFile).value_or(""));
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-        }
-    }
-    const auto options = optionLines(program, form);
-    std::vector<bool> written(options.size(), false);
-    const auto isSection = [](const std::string& l) { return !vb::Trim(l).empty() && vb::Trim(l)[0] == '['; };
-    const auto ourSection = [](const std::string& l) { return vb::equalsNoCase(vb::Trim(l), "[NumericalParameters]"); };
-
-    int sectionStart = -1, sectionEnd = -1;  // the head's line and the line after the section
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        if (sectionStart < 0) {
-            if (ourSection(lines[i])) sectionStart = i;
-            continue;
-        }
-        if (isSection(lines[i])) {
-            sectionEnd = i;
-            break;
-        }
-        const auto eq = lines[i].find('=');
-        if (eq == std::string::npos) continue;
-        const std::string key = vb::Trim(lines[i].substr(0, eq));
-        for (std::size_t k = 0; k < options.size(); ++k) {
-            if (!written[k] && vb::equalsNoCase(key, options[k].first)) {
-                lines[i] = options[k].first + "=" + options[k].second;
-                written[k] = true;
-                break;
-            }
-        }
-    }
-    if (sectionStart < 0) {
-        lines.insert(lines.begin(), "[NumericalParameters]");
-        sectionStart = 0;
-        sectionEnd = -1;
-        if (lines.size() > 1) sectionEnd = 1;
-    }
-    // Missing keys go after the section's last non-empty line, in their order.
-    int at = sectionEnd < 0 ? static_cast<int>(lines.size()) : sectionEnd;
-    while (at - 1 > sectionStart && vb::Trim(lines[at - 1]).empty()) --at;
-    for (std::size_t k = 0; k < options.size(); ++k)
-        if (!written[k]) lines.insert(lines.begin() + at++, options[k].first + "=" + options[k].second);
-
-    std::string text;
-    for (const auto& l : lines) text += l + "\r\n";
-    auto temp = path;
-    temp += ".new";
-    platform::forgetStamps();
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) throw vb::Failure("Cannot write " + path.string());
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, path, error);
-    if (error) {
-        std::filesystem::remove(temp, error);
-        throw vb::Failure("Cannot write " + path.string());
-    }
+    // The file is the window's own: written whole, its nineteen lines and nothing else.
+    std::vector<std::string> lines{"[NumericalParameters]"};
+    for (const auto& [key, value] : optionLines(program, form)) lines.push_back(key + "=" + value);
+    platform::replaceWithLines(program.folder.find("YKExportParam.txt"), lines);
 }
 
 }  // namespace facetrix

@@ -65,10 +65,9 @@ void replaceSettingRows(db::Connection& c, const std::string& key, const std::ve
 
 // The options as the options file holds them (Program's held options).
 enum class OptionsForm { Save, Exit };
-// Writes the nineteen option lines into "YKExportParam.txt": a key present is updated in
-// place (letter case aside), a missing one is added to the section in its order, and
-// every other line is kept. The file is replaced whole at once (a temporary file, then a
-// rename), so a failed write leaves the old one.
+// Writes "YKExportParam.txt" whole: the section head and the eighteen options in their
+// order, nothing else (a line or section the file held besides them is gone). The file is
+// replaced at once (a copy beside it renamed over it), so a failed write leaves the old one.
 void writeOptionsFile(Program& program, OptionsForm form);
 // The nineteen lines the options file gets, in order.
 std::vector<std::pair<std::string, std::string>> optionLines(const Program& program, OptionsForm form);

@@ -7,6 +7,7 @@
 #include "common/grading_state.h"
 #include "common/report_presentation.h"
 #include "common/result_panel.h"
+#include "common/status_views.h"
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "input/input_state.h"
@@ -159,7 +160,11 @@ void printStep(Program& program, Display display) {
     });
     if (r.renderer) r.renderer->endPrint();
     r.printFailed = failure ? "The report was not printed: " + *failure : std::string();
-    if (failure) tellOperator(program, r.printFailed);
+    // Where nobody waits at the print, the run's end says it on standard error (exit code 4).
+    if (failure && printUnattended(program))
+        program.app.statusViews->showStatus(r.printFailed);
+    else if (failure)
+        tellOperator(program, r.printFailed);
     // A run nobody sees ends here, with its printout, while the window it reads is loaded.
     if (r.afterPrintStep) r.afterPrintStep();
     if (display == Display::Main) {

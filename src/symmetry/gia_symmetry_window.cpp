@@ -13,6 +13,7 @@
 #include "common/result_panel.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
+#include "common/window_print.h"
 #include "engines/engine_state.h"
 #include "engines/gia/export_values.h"
 #include "engines/gia/gia_state.h"
@@ -277,7 +278,7 @@ void FrmSymData_GIA::SetLimitColor(float CurGrade, float MinLimitGrade, float Ma
 
 void FrmSymData_GIA::Cmd_GIA_SYM_Click() { platform::runHook(program_.folder, "Gia_sym.bat"); }
 
-void FrmSymData_GIA::Command1_Click() { PrintForm(); }
+void FrmSymData_GIA::Command1_Click() { printWindow(program_, *this); }
 
 void FrmSymData_GIA::Form_KeyDown(int& keyCode, int /*shift*/) {
     if (keyCode == forms::KeyCodes::Escape || keyCode == forms::KeyCodes::Return) Unload();

@@ -236,6 +236,10 @@ TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
             << c.what << "\n"
             << printed;
         EXPECT_EQ(printed.find("missing"), std::string::npos) << c.what;
+        // The result table's one row is printed once.
+        std::size_t rows = 0;
+        for (auto at = printed.find(": cut "); at != std::string::npos; at = printed.find(": cut ", at + 1)) ++rows;
+        EXPECT_EQ(rows, c.gradeFile ? 1u : 0u) << c.what << "\n" << printed;
         if (c.gradeFile) {
             t.program.forms.get<ReportForm>(t.program).GradeFileStream.flush();  // held open by the window
             EXPECT_NE(t.read("Grade.txt").find(c.gradeFile), std::string::npos) << c.what << t.read("Grade.txt");

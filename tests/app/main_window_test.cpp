@@ -234,9 +234,12 @@ TEST(MainWindowLoad, ListsTheSymmetryLaboratoriesOfTheShape) {
     for (const auto& c : cases) {
         AppHome t;
         t.exportWith({{"CUTTING_TYPE", c.cuttingType}, {"STONE_ID", "S1"}});
+        // The cut laboratories are no choice of the symmetry list.
         t.database("Class.mdb",
-                   {"CREATE TABLE Cutlab (Lab TEXT, shape TEXT COLLATE NOCASE)",
-                    "INSERT INTO Cutlab VALUES ('GIA', 'Brilliant'), ('X', 'Princess'), ('AGS', 'BRILLIANT')"});
+                   {"CREATE TABLE symlab (Lab TEXT, shape TEXT COLLATE NOCASE)",
+                    "INSERT INTO symlab VALUES ('GIA', 'Brilliant'), ('X', 'Princess'), ('AGS', 'BRILLIANT')",
+                    "CREATE TABLE Cutlab (Lab TEXT, shape TEXT COLLATE NOCASE)",
+                    "INSERT INTO Cutlab VALUES ('HRD-2009', 'Brilliant'), ('IIDGR', 'Brilliant')"});
         t.setSetting(kSettings, "AgsSymLab", c.stored);
         auto& w = t.loadedWindow();
         std::vector<std::string> listed;

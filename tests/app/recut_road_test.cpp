@@ -63,6 +63,10 @@ TEST(RecutRoad, TheBorderRemovalNeverLowersTheGrade) {
         ASSERT_TRUE(w.Remove_border.Visible());
         ASSERT_EQ(w.Border_line.Caption(), "CUT-Degrades Border-Line");
         const ParamArray before = t.program.input.StoneParams;
+        std::vector<std::string> boxes;
+        for (int i = 0; i < kStoneParamCount; ++i) boxes.push_back(w.TeBox[i].Text());
+        const bool estimateShown = w.TeBox[stone::EstimatedWeight].Visible();
+        ASSERT_EQ(w.Manual_entry.Value(), 0);
         const auto tabs = tabCaptions(w);
         w.Remove_border.Click();
 
@@ -70,8 +74,11 @@ TEST(RecutRoad, TheBorderRemovalNeverLowersTheGrade) {
         for (int i = 0; i < kStoneParamCount; ++i) {
             const auto k = static_cast<size_t>(i);
             EXPECT_EQ(vb::Val(after[k]), vb::Val(before[k])) << i << ": " << before[k] << " -> " << after[k];
-            EXPECT_EQ(vb::Val(w.TeBox[i].Text()), vb::Val(before[k])) << i;
+            EXPECT_EQ(w.TeBox[i].Text(), boxes[k]) << i << ", with its unit";
         }
+        // Manual entry as it was, and the estimate with it.
+        EXPECT_EQ(w.Manual_entry.Value(), 0);
+        EXPECT_EQ(w.TeBox[stone::EstimatedWeight].Visible(), estimateShown);
         EXPECT_EQ(tabCaptions(w), tabs);
         // The refresh wrote the stone as it stands into the recut side as well.
         for (const char* side : {"A_OVERALL", "R_OVERALL"}) {

@@ -103,14 +103,14 @@ TEST(ResultColours, EachLaboratoryPaintsItsOwnFields) {
     EXPECT_EQ(w.Table.BackColor(), mark) << "a result label keeps its colour";
 }
 
-// Each tab shows the panel as the program holds it, every row's caption, and paints the
-// overall grade in the colour of the laboratory's result (the rule-table laboratories
-// leave it plain).
+// Each tab shows the panel as the program holds it, every row's caption; the overall
+// grade is painted in GIA's colour on GIA's tab alone, and keeps it under the others.
 TEST(ResultViews, EachTabShowsThePanelAndTheGradesColour) {
     testing::GradedHome t("poor_stone.txt");
     t.road();
     auto& w = t.window();
     const ResultPanel& panel = t.program.grading.panel;
+    const forms::Color atStart = w.FinalGrade.BackColor(), patternAtStart = w.pat_grade.BackColor();
     for (int16_t lab = lab::AGS; lab <= lab::IIDGR; ++lab) {
         w.TbPic[lab].Click();
         for (int row = 0; row <= panelRow::PatternGrade; ++row) {
@@ -119,10 +119,14 @@ TEST(ResultViews, EachTabShowsThePanelAndTheGradesColour) {
         }
         EXPECT_NE(panel[panelRow::Overall], "") << lab;
         EXPECT_EQ(panel[panelRow::Overall], shownResult(t.program, lab).grade) << lab;
-        const bool ruleTable = lab == lab::IGI || lab == lab::UserLab;
-        const forms::Color colour = ruleTable ? forms::SystemColors::ButtonFace
-                                              : static_cast<forms::Color>(vb::CLng(shownResult(t.program, lab).colour));
+        const forms::Color colour =
+            lab < lab::GIA ? atStart : static_cast<forms::Color>(vb::CLng(shownResult(t.program, lab::GIA).colour));
         EXPECT_EQ(w.FinalGrade.BackColor(), colour) << lab;
+        // The pattern, GIA's grade under every tab, keeps GIA's colour the same way.
+        const vb::Variant& strict = t.program.gia.GIAEngine(t.program).StrictColor;
+        EXPECT_EQ(w.pat_grade.BackColor(),
+                  lab < lab::GIA ? patternAtStart : static_cast<forms::Color>(vb::CLng(strict.toNumber())))
+            << lab;
     }
 }
 

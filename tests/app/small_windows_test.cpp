@@ -55,8 +55,11 @@ TEST(DiamCalcViewer, RecutAndRefreshRewriteTheDataFile) {
     t.program.input.StoneParams[stone::Diameter] = "6.450";
     auto& viewer = t.program.forms.get<FrmDiamViewer>(t.program);
     viewer.Show();
+    // "ACTUAL" is there to press, and changes nothing.
+    EXPECT_TRUE(viewer.BtnActDCL.Enabled());
     viewer.BtnActDCL.click();
     EXPECT_FALSE(t.exists("DMC_Recut.txt"));
+    EXPECT_TRUE(viewer.isLoaded());
     viewer.BtnRefresh.click();
     const std::string refreshed = t.read("DMC_Recut.txt");
     EXPECT_NE(refreshed.find("Diameter,mm=6.450"), std::string::npos);

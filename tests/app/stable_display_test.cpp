@@ -86,36 +86,37 @@ TEST(StableDisplay, AnUnchangedStoneKeepsEveryBoxValueOnTheRoadsThatChangeNoValu
     }
 }
 
-TEST(StableDisplay, TheCutGradeTakesItsClassColourAndDisableColorLeavesAllPlain) {
+// The cut grade label takes GIA's class colour on GIA's tab; the other laboratories'
+// tabs leave it as GIA painted it (plain before GIA's tab was ever chosen).
+TEST(StableDisplay, TheCutGradeTakesGiasClassColourAndDisableColorLeavesAllPlain) {
     GradedHome good("older_generation.txt");
     good.road();
     GradedHome poor("poor_stone.txt");
     poor.road();
-    struct Lab {
-        int tab;
-        std::function<std::string(Program&)> colour;  // the engine's colour of the cut grade
-    };
-    const Lab labs[] = {
-        {0, [](Program& p) { return p.engines.AGSEngine().result.colour; }},
-        {1, [](Program& p) { return p.engines.AGSGoldEngine().result.colour; }},
-        {2, [](Program& p) { return p.gia.GIAEngine(p).result.colour; }},
-        {3, [](Program& p) { return p.engines.HAEngine().result.colour; }},
-        {4, [](Program& p) { return p.engines.HRD2009Engine().result.colour; }},
-        {7, [](Program& p) { return p.gia.IIDGREngine(p).result.colour; }},
-    };
-    for (const Lab& lab : labs) {
-        forms::Color drawn[2];
-        int n = 0;
-        for (GradedHome* t : {&good, &poor}) {
-            auto& w = t->window();
-            w.TbPic[lab.tab].Click();
-            drawn[n++] = w.FinalGrade.BackColor();
-            EXPECT_EQ(w.FinalGrade.BackColor(), static_cast<forms::Color>(vb::CLng(lab.colour(t->program))))
-                << "tab " << lab.tab << " " << w.FinalGrade.Caption();
-        }
-        // The poor stone's grade (10 Poor, GIA-F, Unusual, ...) is not drawn as the good one's.
-        EXPECT_NE(drawn[0], drawn[1]) << "tab " << lab.tab << " " << poor.window().FinalGrade.Caption();
+    forms::Color drawn[2];
+    int n = 0;
+    for (GradedHome* t : {&good, &poor}) {
+        auto& w = t->window();
+        const auto gia = static_cast<forms::Color>(vb::CLng(t->program.gia.GIAEngine(t->program).result.colour));
+        const forms::Color atStart = w.FinalGrade.BackColor();  // the road showed AGS's tab
+        ASSERT_NE(atStart, gia);
+        struct Step {
+            int tab;
+            forms::Color drawn;
+        };
+        // Each tab pressed twice: AGS and AGS Gold before GIA's tab leave the label as it
+        // was, every tab after it leaves GIA's colour.
+        const Step steps[] = {{0, atStart}, {1, atStart}, {2, gia}, {3, gia}, {4, gia},
+                              {5, gia},     {6, gia},     {7, gia}, {0, gia}, {1, gia}};
+        for (const Step& step : steps)
+            for (int press = 0; press < 2; ++press) {
+                w.TbPic[step.tab].Click();
+                EXPECT_EQ(w.FinalGrade.BackColor(), step.drawn) << "tab " << step.tab << " " << w.FinalGrade.Caption();
+            }
+        drawn[n++] = w.FinalGrade.BackColor();
     }
+    // The poor stone's grade (GIA-F) is not drawn as the good one's.
+    EXPECT_NE(drawn[0], drawn[1]) << poor.window().FinalGrade.Caption();
 
     auto& w = poor.window();
     w.MnuEnableColor.click();  // "Disable Color"
@@ -125,16 +126,16 @@ TEST(StableDisplay, TheCutGradeTakesItsClassColourAndDisableColorLeavesAllPlain)
         EXPECT_EQ(w.aSYM.BackColor(), forms::rgb(255, 255, 255)) << when;
     };
     plain("at once");
-    for (const Lab& lab : labs) {
-        w.TbPic[lab.tab].Click();
-        plain("tab " + std::to_string(lab.tab));
+    for (int tab = 0; tab <= 7; ++tab) {
+        w.TbPic[tab].Click();
+        plain("tab " + std::to_string(tab));
     }
     w.loadReportsButton.click();
     plain("after Load Reports");
     w.MnuEnableColor.click();
-    w.TbPic[0].Click();
+    w.TbPic[2].Click();
     EXPECT_EQ(w.FinalGrade.BackColor(),
-              static_cast<forms::Color>(vb::CLng(poor.program.engines.AGSEngine().result.colour)));
+              static_cast<forms::Color>(vb::CLng(poor.program.gia.GIAEngine(poor.program).result.colour)));
 }
 
 // An edit stays the stone the window shows through the report commands, whose FacetWare

@@ -10,6 +10,7 @@
 #include "gia/gia_test_program.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
+#include "support/printing_host.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -73,6 +74,31 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
     EXPECT_EQ(f.Lview.item(1).SubItems(1), "57");
     EXPECT_EQ(f.Lview.item(14).SubItems(1), "61.5");
     EXPECT_FALSE(f.Visible());
+}
+
+// The values beside FacetWare's screen, each read under its caption as the grader reads
+// them: a stone whose cut grade and pattern differ shows each where its caption says.
+TEST(FacetWareDataEntry, EachValueBesideTheScreenStandsUnderItsCaption) {
+    GiaTestProgram t;
+    loadGiaRounded(t);
+    t.program.grading.panel.set(panelRow::Overall, "GIA-F");
+    t.program.grading.panel.set(panelRow::PatternGrade, "Ideal");
+    t.program.gia.FacetWareFormShown = true;
+    MnuGiaFacetWareData_Click(t.program);
+    FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
+    // The value label right under a caption: same left edge, the first one below it.
+    const auto valueUnder = [&](const forms::Label& caption) {
+        const forms::Label* under = nullptr;
+        for (const auto& label : f.valueLabels)
+            if (label.Left() == caption.Left() && label.Top() > caption.Top() && (!under || label.Top() < under->Top()))
+                under = &label;
+        return under ? under->Caption() : std::string("(none)");
+    };
+    const std::pair<const forms::Label*, const char*> cases[] = {{&f.finalGradeCaption, "GIA-F"},
+                                                                 {&f.patternGradeCaption, "Ideal"},
+                                                                 {&f.totalHeightCaption, "61.5"},
+                                                                 {&f.diameterCaption, "6.45"}};
+    for (const auto& [caption, value] : cases) EXPECT_EQ(valueUnder(*caption), value) << caption->Caption();
 }
 
 // A scan export's diameter is the mean of its extremes, read from the working copy
@@ -167,6 +193,50 @@ TEST(FacetWareCommand, WarnsForASemiPolishedStoneAndStartsFacetWare) {
     EXPECT_EQ(
         t.dialogs.prompts(),
         std::vector<std::string>{"GIA FacetWare could not be started: \"GIA_FW.sh\" is missing beside the program."});
+}
+
+// "&PRINT" prints the window's image, each press once, or says why it printed nothing;
+// "&CLOSE" closes the window.
+TEST(FacetWareWindow, PrintPrintsTheWindowOrSaysWhyNotAndCloseClosesIt) {
+    struct Case {
+        const char* refusal;
+        std::vector<std::string> printed, said;
+    };
+    const Case cases[] = {
+        {"", {"FrmGiaFCT", "FrmGiaFCT"}, {}},
+        {"No printer is installed",
+         {},
+         {"No printer is installed: the window was not printed.",
+          "No printer is installed: the window was not printed."}},
+    };
+    for (const Case& c : cases) {
+        testing::PrintingHost host;
+        host.refusal = c.refusal;
+        GiaTestProgram t;
+        t.program.forms.setHost(&host);
+        FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
+        f.Show();
+        f.BtnPrn.click();
+        f.BtnPrn.click();
+        EXPECT_EQ(host.printed, c.printed) << c.refusal;
+        EXPECT_EQ(t.dialogs.prompts(), c.said) << c.refusal;
+        f.BtnCliose.click();
+        EXPECT_FALSE(f.isLoaded());
+        t.program.forms.setHost(nullptr);
+    }
+}
+
+// A double-click on the data entry window starts "GIA_1.sh"; a missing one is told.
+TEST(FacetWareWindow, ADoubleClickStartsItsScriptOrSaysItIsMissing) {
+    GiaTestProgram t;
+    FrmGiaFCT& f = t.program.forms.get<FrmGiaFCT>(t.program);
+    f.Form_DblClick();
+    EXPECT_EQ(t.dialogs.prompts(),
+              std::vector<std::string>{"GIA_1 could not be started: \"GIA_1.sh\" is missing beside the program."});
+    t.dialogs.clearCalls();
+    std::ofstream(t.home / "GIA_1.sh") << "exit 0\n";
+    f.Form_DblClick();
+    EXPECT_TRUE(t.dialogs.prompts().empty());
 }
 
 }  // namespace

@@ -146,6 +146,43 @@ TEST(FileOperations, CopyDeleteAndWriteText) {
     EXPECT_TRUE(deleteIfPresent(source));
 }
 
+// A file written in one replace: the whole new text or the old one, never a mix, and no
+// copy left beside it whichever way it ends.
+TEST(FileOperations, ReplaceWithLinesPutsTheWholeTextInAtOnce) {
+    TempFolder dir;
+    const auto leftovers = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            if (entry.path().filename().string().find(".copy-") != std::string::npos)
+                names.push_back(entry.path().filename().string());
+        return names;
+    };
+    const auto file = dir.write("options.txt", "[Section]\r\nOld=1\r\nOther=2\r\nmore text without an end");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read);
+    replaceWithLines(file, {"[Section]", "New=1"});
+    EXPECT_EQ(dir.read("options.txt"), "[Section]\r\nNew=1\r\n");
+    EXPECT_EQ(
+        std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
+    replaceWithLines(dir.path() / "fresh.txt", {"x"});
+    EXPECT_EQ(dir.read("fresh.txt"), "x\r\n");
+
+    // A link in its place is replaced, never written through.
+    const auto elsewhere = dir.write("elsewhere.txt", "keep");
+    std::filesystem::create_symlink(elsewhere, dir.path() / "link.txt");
+    replaceWithLines(dir.path() / "link.txt", {"new"});
+    EXPECT_EQ(dir.read("elsewhere.txt"), "keep");
+    EXPECT_EQ(dir.read("link.txt"), "new\r\n");
+
+    // One that cannot be replaced (a folder in its place, no folder) stays as it was.
+    std::filesystem::create_directory(dir.path() / "folder.txt");
+    EXPECT_THROW(replaceWithLines(dir.path() / "folder.txt", {"x"}), vb::Failure);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder.txt"));
+    EXPECT_THROW(replaceWithLines(dir.path() / "no" / "options.txt", {"x"}), vb::Failure);
+    EXPECT_TRUE(leftovers().empty());
+}
+
 TEST(FileOperations, ListsPlainFilesInThePlatformsOrder) {
     TempFolder dir;
     for (const char* name : {"b.rpt", "A.rpt", "c.RPT", "a2.rpt"}) dir.write(name, "");

@@ -111,6 +111,51 @@ TEST_F(ReportRoadUnits, APrintShowsTheRecordsAsTheyStoodWhenTheReportWasShown) {
     EXPECT_NE(afresh.find("AFTER-1"), std::string::npos) << afresh;
 }
 
+// Without a printer the report becomes a PDF and the print says where it went: in a message
+// box to a grader at the desk; a print nobody waits at (it ends the program, or the run is
+// unattended) says it in the status line and on standard error, and holds nothing.
+TEST_F(ReportRoadUnits, APrintNobodyWaitsAtSaysWhereThePdfWentWithoutAMessageBox) {
+    auto& r = t.program.reports;
+    Command5_Click(t.program);
+    Command13_Click(t.program);
+    ASSERT_TRUE(r.CurrentReportObject);
+    r.PrintWithoutDialog = true;
+    struct Case {
+        const char* what;
+        bool exitAfterPrint;
+        int16_t hiddenRun;
+        const char* pdf;
+        bool box;
+    };
+    // The program ends after the last case's print.
+    const Case cases[] = {{"a grader at the desk", false, 0, "SAMPLE-001.pdf", true},
+                          {"an unattended run", false, 1, "SAMPLE-001(1).pdf", false},
+                          {"exit after print", true, 0, "SAMPLE-001(2).pdf", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.dialogs.clearCalls();
+        r.UnloadAfterPrint = c.exitAfterPrint;
+        t.program.app.HiddenRun = c.hiddenRun;
+        ::testing::internal::CaptureStderr();
+        bool ended = false;
+        try {
+            printStep(t.program, Display::Main);
+        } catch (const ProgramEnd&) {
+            ended = true;
+        }
+        EXPECT_EQ(ended, c.exitAfterPrint) << "the print ends the program";
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        const std::string said =
+            "No printer is installed: the report was written to " + (t.home() / "Printed" / c.pdf).string();
+        EXPECT_TRUE(std::filesystem::exists(t.home() / "Printed" / c.pdf));
+        EXPECT_EQ(t.dialogs.prompts(), c.box ? std::vector<std::string>{said} : std::vector<std::string>{});
+        EXPECT_EQ(err.find(said) != std::string::npos, !c.box) << err;
+        if (!c.box) {
+            EXPECT_EQ(t.program.app.statusViews->statusText(), said);
+        }
+    }
+}
+
 TEST_F(ReportRoadUnits, TheDefaultRowDecidesPrintingAndAnUnreadableValueCountsAsNotSet) {
     auto& r = t.program.reports;
     t.program.app.OptAutoID = "1";

@@ -110,13 +110,14 @@ TEST(ReportSettingsWindow, SaveAndReloadRoundTrip) {
         EXPECT_EQ(r.ExitPrint, 1);
         EXPECT_EQ(r.CutLab, "GIA");
     }
-    // Options: updated in place (Exit wrote last), other lines and sections kept; the
-    // shipped rows of the shape showed the options as start-up read them.
+    // Options: the nineteen lines whole, in their order (Exit wrote last); the lines and
+    // sections the file held besides them are gone. The shipped rows of the shape showed
+    // the options as start-up read them.
     EXPECT_EQ(t.optionsText(),
-              "[NumericalParameters]\r\nAutoID=1\r\n0002=Graph Two\r\nExCutSym=1\r\nBorderLine Checking=1\r\n"
-              "AutoRecut=0\r\nAutoRecut_Polish=0\r\nAutoRemove_Border=0\r\nPrint Dialogue=1\r\n"
-              "Extensive BorderLine Checking=0\r\nFast=0\r\nDouble=2\r\nLab=0\r\nInt=0\r\nStr=\r\nUpr=0\r\n"
-              "Stn=0\r\nLmt=0\r\nTable Border=0\r\nSemi=0\r\n[Other]\r\nKeep=me\r\n");
+              "[NumericalParameters]\r\nAutoID=1\r\nExCutSym=1\r\nAutoRecut=0\r\nAutoRecut_Polish=0\r\n"
+              "AutoRemove_Border=0\r\nPrint Dialogue=1\r\nExtensive BorderLine Checking=0\r\nBorderLine Checking=1\r\n"
+              "Fast=0\r\nDouble=2\r\nLab=0\r\nInt=0\r\nStr=\r\nUpr=0\r\nStn=0\r\nLmt=0\r\nTable Border=0\r\n"
+              "Semi=0\r\n");
     EXPECT_EQ(t.program.app.OptDouble, 2);
     EXPECT_EQ(t.program.app.OptAutoID, "1");
     // The main window took the laboratories and the F1 report's list text.

@@ -11,6 +11,7 @@
 #include "common/symmetry_state.h"
 #include "input/input_state.h"
 #include "platform/db/recordset.h"
+#include "support/printing_host.h"
 #include "symmetry/gia_symmetry_fixture.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,20 @@ TEST(GiaSymmetryWindow, EscapeAndEnterClose) {
         w.Form_KeyDown(code, 0);
         EXPECT_FALSE(w.isLoaded());
     }
+}
+
+// Its print button prints the window, or says why it printed nothing.
+TEST(GiaSymmetryWindow, PrintSaysWhenThereIsNoPrinter) {
+    testing::PrintingHost host;
+    host.refusal = "No printer is installed";
+    GiaSymmetryFixture f;
+    f.t.program.forms.setHost(&host);
+    f.window().printButton.click();
+    EXPECT_EQ(f.t.dialogs.prompts(), std::vector<std::string>{"No printer is installed: the window was not printed."});
+    host.refusal.clear();
+    f.window().printButton.click();
+    EXPECT_EQ(host.printed, std::vector<std::string>{"FrmSymData_GIA"});
+    f.t.program.forms.setHost(nullptr);
 }
 
 TEST(SymmetryRecutButtons, FollowTheCutSerialAndTheSymmetryGrade) {

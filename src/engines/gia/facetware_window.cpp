@@ -3,10 +3,11 @@
 
 #include "engines/gia/facetware_window.h"
 
+#include "common/window_print.h"
+#include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
 #include "program.h"
-#include "vb/failure.h"
 
 namespace facetrix {
 
@@ -16,21 +17,26 @@ FrmGiaFCT::FrmGiaFCT(Program& program) : Form("FrmGiaFCT"), program_(program) {
     Move(0, 0, 12000, 8400);
     // Three columns on FacetWare's screen, then the captions beside it and a row below.
     for (int i = 0; i <= 14; ++i) valueLabels[i].Move(1800 + (i / 6) * 3600, 900 + (i % 6) * 420, 1200, 300);
-    const int beside[] = {15, 17, 18, 23};
-    for (int k = 0; k < 4; ++k) valueLabels[beside[k]].Move(10200, 900 + k * 720, 1500, 300);
     const int below[] = {16, 19, 20, 21, 22};
     for (int k = 0; k < 5; ++k) valueLabels[below[k]].Move(240 + k * 1500, 3600, 1400, 300);
     valueLabels[fctLabel::Table].setCaption("57");
     valueLabels[fctLabel::CrownAngle].setCaption("34.1");
     valueLabels[fctLabel::DigPaint].setCaption("NEG");
     valueLabels[fctLabel::Diameter].setCaption("0.000");
-    patternGradeCaption.setCaption("Patrn Grade");
-    totalHeightCaption.setCaption("Tot Height(%)");
-    finalGradeCaption.setCaption("Final Grade");
-    diameterCaption.setCaption("Diameter(mm)");
-    // The captions of the values beside the screen, each above its value.
-    forms::Label* captions[] = {&patternGradeCaption, &totalHeightCaption, &finalGradeCaption, &diameterCaption};
-    for (int k = 0; k < 4; ++k) captions[k]->Move(10200, 660 + k * 720, 1700, 240);
+    // The values beside the screen, each under its own caption.
+    const struct {
+        forms::Label& caption;
+        const char* text;
+        int value;
+    } beside[] = {{finalGradeCaption, "Final Grade", fctLabel::FinalGrade},
+                  {totalHeightCaption, "Tot Height(%)", fctLabel::TotalDepth},
+                  {patternGradeCaption, "Patrn Grade", fctLabel::PatternGrade},
+                  {diameterCaption, "Diameter(mm)", fctLabel::Diameter}};
+    for (int k = 0; k < 4; ++k) {
+        beside[k].caption.setCaption(beside[k].text);
+        beside[k].caption.Move(10200, 660 + k * 720, 1700, 240);
+        valueLabels[beside[k].value].Move(10200, 900 + k * 720, 1500, 300);
+    }
     onlineFacetWareLink.Move(10200, 3600, 1200, 500);
     Lview.Move(240, 4200, 6000, 3600);
     Lview.addColumn("Parameters", 3000);
@@ -47,18 +53,15 @@ FrmGiaFCT::FrmGiaFCT(Program& program) : Form("FrmGiaFCT"), program_(program) {
 
 void FrmGiaFCT::Form_Load() { valueLabels[fctLabel::Table].setCaption(""); }
 
-void FrmGiaFCT::Form_DblClick() {
-    if (!platform::runHook(program_.folder, "GIA_1.bat"))
-        throw vb::Failure(vb::ErrorNumber::FileNotFound, "File not found");
-}
+// A missing script is told in a message box, as the main window's launchers tell theirs.
+void FrmGiaFCT::Form_DblClick() { platform::runHookOrSay(program_.folder, program_.dialogs(), "GIA_1.bat", "GIA_1"); }
 
 void FrmGiaFCT::Form_KeyDown(int& keyCode, int) {
     if (keyCode == 27) Unload();
 }
 
-void FrmGiaFCT::BtnPrn_Click() {
-    if (PrintForm) PrintForm(*this);
-}
+// The window's image on the default printer.
+void FrmGiaFCT::BtnPrn_Click() { printWindow(program_, *this); }
 
 void FrmGiaFCT::BtnCliose_Click() { Unload(); }
 

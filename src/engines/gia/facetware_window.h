@@ -5,8 +5,6 @@
 
 #include "forms/controls.h"
 
-#include <functional>
-
 namespace facetrix {
 
 struct Program;
@@ -51,9 +49,6 @@ public:
     forms::Image onlineFacetWareLink{*this, "Image1"};
     forms::CommandButton BtnPrn{*this, "BtnPrn"};
     forms::CommandButton BtnCliose{*this, "BtnCliose"};
-
-    // Prints the window's image; the windowed program puts the printer in place.
-    std::function<void(FrmGiaFCT&)> PrintForm;
 
     void Form_Load() override;
     void Form_DblClick() override;

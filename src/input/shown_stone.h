@@ -1,8 +1,9 @@
 // The stone as the main window shows it: the parameter array and the texts of the
-// parameter boxes. The FacetWare entry that "Load Reports" and "New Reports" run for
-// their own records puts the GIA-rounded values into the array and the boxes; the
-// operator's commands give the window its stone back when they are done, so the boxes
-// keep the values the laboratories grade and the next regrade starts from them.
+// parameter boxes, with their units. The FacetWare entry that "Load Reports" and "New
+// Reports" run for their own records puts the GIA-rounded values into the array and the
+// boxes, and a border removal that would lower the grade has put the safe values there;
+// these commands give the window its stone back when they are done, so the boxes keep
+// the values the laboratories grade and the next regrade starts from them.
 #pragma once
 
 #include "input/stone_params.h"

@@ -1,11 +1,10 @@
 // The main window's stone kept and given back around a command that changes it for a
 // step of its own.
 
-#include "app/shown_stone.h"
+#include "input/shown_stone.h"
 
-#include "forms/forms.h"
-#include "forms/windows/main_window_controls.h"
 #include "input/input_state.h"
+#include "input/main_window_link.h"
 #include "program.h"
 
 namespace facetrix {
@@ -15,8 +14,7 @@ ShownStone::ShownStone(Program& program)
 
 void ShownStone::putBack() const {
     program_.input.StoneParams = values_;
-    auto& w = program_.forms.made<MainWindowControls>();
-    for (int i = 0; i <= kLastStoneParam; ++i) w.TeBox[i].setText(boxes_[static_cast<std::size_t>(i)]);
+    for (int i = 0; i <= kLastStoneParam; ++i) mainwin::setBoxText(program_, i, boxes_[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace facetrix

@@ -1,0 +1,130 @@
+// The main window's small windows shown through the Qt binder on the offscreen platform:
+// where they open, how they are framed and sized, and which of their entries the window
+// system reaches.
+#include "forms/windows/small_windows.h"
+
+#include "app/frmgrading.h"
+#include "app/report_pictures_and_menus.h"
+#include "engines/gia/facetware_window.h"
+#include "forms/forms.h"
+#include "program.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_window_host.h"
+#include "support/main_window_load.h"
+#include "support/temp_folder.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+
+using namespace facetrix;
+
+namespace {
+
+// The diagram picture window: borderless, over the middle of the main window that opened
+// it and in front of it, sized for each picture (300 pixels high for the simple diagram,
+// then 700 wide for the diameter diagram, the picture filling it); shown again while it
+// shows, it comes to the front again.
+TEST(QtSmallWindows, ThePictureWindowOpensOverItsOwnerSizedForEachPicture) {
+    const TempFolder temp;
+    // The diagram pictures at the root of the program's drive.
+    std::filesystem::create_directories(temp.path() / "drive" / "ReportPhoto");
+    for (const char* name : {"SIMPLE_REPORT_COLOR.EMF", "DIAMETER_REPORT_COLOR.EMF"})
+        std::ofstream(temp.path() / "drive" / "ReportPhoto" / name) << "picture";
+    qt::QtEventLoop loop;
+    qt::QtWindowHost host;
+    Program program{platform::ProgramFolder(temp.path(), temp.path() / "drive")};
+    program.forms.setEventLoop(loop);
+    program.forms.setHost(&host);
+    auto& main = loadMainWindow(program);
+    main.Move(1500, 1200);
+    main.Show();
+    QWidget* mainWindow = host.window(main);
+    ASSERT_NE(mainWindow, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow));
+
+    auto& pictureWindow = program.forms.made<frmImage>();
+    struct Case {
+        ReportPicture picture;
+        QSize size;
+    };
+    for (const Case c : {Case{ReportPicture::Simple, {500, 300}}, Case{ReportPicture::Diameter, {700, 300}},
+                         Case{ReportPicture::Simple, {700, 300}}}) {
+        // The grader clicks a picture of the main window.
+        mainWindow->activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(program.forms.activeForm(), &main);
+        showReportPicture(program, c.picture);
+        QWidget* shown = host.window(pictureWindow);
+        ASSERT_NE(shown, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(shown->windowFlags() & Qt::FramelessWindowHint) << "no title bar";
+        EXPECT_EQ(shown->size(), c.size);
+        EXPECT_EQ(host.widget(pictureWindow.picture)->size(), c.size) << "the picture fills the window";
+        ASSERT_NE(shown->windowHandle(), nullptr);
+        EXPECT_EQ(shown->windowHandle()->transientParent(), mainWindow->windowHandle()) << "in front of its owner";
+        EXPECT_EQ(QApplication::activeWindow(), shown) << "in front";
+    }
+    // Opened over the middle of the main window, and kept there when it grew.
+    QWidget* shown = host.window(pictureWindow);
+    const QPoint ownerMiddle = mainWindow->frameGeometry().center();
+    EXPECT_NEAR(shown->x() + 250, ownerMiddle.x(), 2);
+    EXPECT_NEAR(shown->y() + 150, ownerMiddle.y(), 2);
+
+    // A click on the picture closes it; the next one opens at 500 x 500 pixels again.
+    pictureWindow.picture.Click();
+    EXPECT_EQ(host.window(pictureWindow), nullptr);
+    mainWindow->activateWindow();
+    QApplication::processEvents();
+    showReportPicture(program, ReportPicture::Diameter);
+    ASSERT_NE(host.window(pictureWindow), nullptr);
+    EXPECT_EQ(host.window(pictureWindow)->size(), QSize(700, 500));
+}
+
+// A double-click on the FacetWare data entry window starts "GIA_1.sh" beside the program,
+// on its background and on its values alike, once per double-click.
+TEST(QtSmallWindows, ADoubleClickOnTheFacetWareWindowStartsItsScript) {
+    const TempFolder temp;
+    std::ofstream(temp.path() / "GIA_1.sh") << "echo started >> started.txt\n";
+    qt::QtEventLoop loop;
+    qt::QtWindowHost host;
+    Program program{platform::ProgramFolder(temp.path(), temp.path() / "drive")};
+    program.forms.setEventLoop(loop);
+    program.forms.setHost(&host);
+    loadMainWindow(program);
+    auto& form = program.forms.get<FrmGiaFCT>(program);
+    form.Show();
+    QWidget* window = host.window(form);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // The lines the script wrote, once it has written the number expected (it runs apart).
+    const auto started = [&](std::size_t expected) {
+        std::size_t lines = 0;
+        for (int wait = 0; wait < 100 && lines < expected; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::ifstream in(temp.path() / "started.txt");
+            lines = 0;
+            for (std::string line; std::getline(in, line);) ++lines;
+        }
+        return lines;
+    };
+    QWidget* client = window->findChild<QWidget*>("client");
+    ASSERT_NE(client, nullptr);
+    QTest::mouseDClick(client, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(started(1), 1u) << "on the background";
+    QTest::mouseDClick(host.widget(form.valueLabels[fctLabel::Table]), Qt::LeftButton);
+    EXPECT_EQ(started(2), 2u) << "on a value";
+    EXPECT_TRUE(form.isLoaded());
+}
+
+}  // namespace
