@@ -17,9 +17,7 @@
 #include "vb/step.h"
 
 #include <cmath>
-#include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 namespace facetrix {
@@ -27,39 +25,32 @@ namespace {
 
 // The computed proportions from StoneParams (table 2, pavilion depth 5, crown height 8,
 // total depth 31), published for the rule-table grading. A value this stone does not
-// give is cleared (the girdle to 0) rather than kept from an earlier stone. Returns
-// whether the girdle was computed.
+// give is cleared (the girdle to 0) rather than kept from an earlier stone, and so is
+// every value while the main window has loaded no stone (the rough recut's import).
+// Returns whether the girdle was computed.
 bool computeRoundProportions(Program& program) {
     auto& state = program.reportdb;
     const auto& p = program.input.StoneParams;
     state.Calc_Crn = vb::Variant();
+    state.Calc_Pav = vb::Variant();
+    state.Calc_Tbl = vb::Variant();
+    state.Calc_Grd = 0;
+    if (!program.input.StoneLoaded) return false;
     vb::step([&] {
         const double table = vb::Val(p.at(stone::Table)), crown = vb::Val(p.at(stone::CrownHeight));
         const double angle = geometry::crownAngleBy22Over7(crown, table);
         state.Calc_Crn = xPublicVar::RoundOff(vb::Variant(angle), 2);
     });
-    state.Calc_Pav = vb::Variant();
     vb::step([&] {
         const double angle = geometry::pavilionAngleBy22Over7(vb::Val(p.at(stone::PavilionDepth)));
         state.Calc_Pav = xPublicVar::RoundOff(vb::Variant(angle), 2);
     });
-    // The table and the girdle need the stone's own numbers: none before a stone is loaded
-    // (the rough recut's import), where the entries hold "-".
-    const auto given = [&](std::initializer_list<int> entries) {
-        for (const int entry : entries)
-            if (!vb::IsNumeric(p.at(static_cast<std::size_t>(entry)))) return false;
-        return true;
-    };
-    state.Calc_Tbl = vb::Variant();
-    if (given({stone::Table}))
-        vb::step([&] { state.Calc_Tbl = xPublicVar::RoundOff(vb::Variant(p.at(stone::Table)), 2); });
-    const bool girdleComputed = given({stone::TotalDepth, stone::PavilionDepth, stone::CrownHeight}) && vb::step([&] {
-                                    const double girdle =
-                                        (vb::CDbl(p.at(stone::TotalDepth)) - vb::CDbl(p.at(stone::PavilionDepth))) -
-                                        vb::CDbl(p.at(stone::CrownHeight));
-                                    state.Calc_Grd = static_cast<float>(xPublicVar::RoundOff(vb::Variant(girdle), 2));
-                                });
-    if (!girdleComputed) state.Calc_Grd = 0;
+    vb::step([&] { state.Calc_Tbl = xPublicVar::RoundOff(vb::Variant(p.at(stone::Table)), 2); });
+    const bool girdleComputed = vb::step([&] {
+        const double girdle = (vb::CDbl(p.at(stone::TotalDepth)) - vb::CDbl(p.at(stone::PavilionDepth))) -
+                              vb::CDbl(p.at(stone::CrownHeight));
+        state.Calc_Grd = static_cast<float>(xPublicVar::RoundOff(vb::Variant(girdle), 2));
+    });
     return girdleComputed;
 }
 
@@ -78,6 +69,7 @@ void storeRoundProportions(Program& program, db::Connection& connection, bool gi
     store("Calc_Pav", state.Calc_Pav);
     store("Calc_Tbl", state.Calc_Tbl);
     if (girdleComputed) store("Calc_Grd", vb::Variant(state.Calc_Grd));
+    if (!program.input.StoneLoaded) return;
     vb::step([&] { store("Calc_Cht", vb::Variant(vb::Val(p.at(stone::CrownHeight)))); });
     vb::step([&] { store("Calc_Pht", vb::Variant(vb::Val(p.at(stone::PavilionDepth)))); });
 }

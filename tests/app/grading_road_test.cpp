@@ -259,15 +259,31 @@ TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
 }
 
 // "ExCutSym" on the round stone's road: the options are read after the main window's
-// load, yet the road starts "Grade.txt" with the stone's id and a block per laboratory pair.
+// load, yet the road writes "Grade.txt" with the stone's id and a block per laboratory
+// pair, once it has graded that stone: each fixed laboratory's block gives the overall grade
+// its table stored (the poor stone's, after a folder whose records hold the sample's).
 TEST(GradingRoad, TheGradeExportOptionWritesGradeTxtOnTheRoundRoad) {
-    GradedHome t("older_generation.txt");
-    t.options({{"ExCutSym", "1"}});
-    t.road();
-    const std::string grades = t.read("Grade.txt");
-    EXPECT_EQ(grades.rfind("[GRADE]\r\nSTONE_ID=SAMPLE-001\r\n", 0), 0u) << grades;
-    for (const char* line : {"SERIAL=GIA_101\r\n", "SERIAL=AGS_102\r\n"})
-        EXPECT_NE(grades.find(line), std::string::npos) << line << "\n" << grades;
+    for (const auto& [sample, id] :
+         {std::pair{"older_generation.txt", "SAMPLE-001"}, {"poor_stone.txt", "SAMPLE-POOR"}}) {
+        SCOPED_TRACE(sample);
+        GradedHome t(sample);
+        t.options({{"ExCutSym", "1"}});
+        t.road();
+        const std::string grades = t.read("Grade.txt");
+        EXPECT_EQ(grades.rfind(std::string("[GRADE]\r\nSTONE_ID=") + id + "\r\n", 0), 0u) << grades;
+        for (const char* line : {"SERIAL=GIA_101\r\n", "SERIAL=AGS_102\r\n"})
+            EXPECT_NE(grades.find(line), std::string::npos) << line << "\n" << grades;
+        for (const auto& [table, block] : {std::pair{"YK08_AGS", "AGS"},
+                                           {"YK08_AGSGOLD", "AGSGOLD"},
+                                           {"YK08_GIA", "GIA"},
+                                           {"YK08_HA", "HRDHA"},
+                                           {"YK08_HRD09", "HRD2009"}}) {
+            const std::string stored = t.reportRow(table)["A_OVERALL"];
+            ASSERT_FALSE(stored.empty()) << table;
+            const std::string line = std::string(block) + "_OVERALL=" + stored + "\r\n";
+            EXPECT_NE(grades.find(line), std::string::npos) << line << grades;
+        }
+    }
 }
 
 // The grade export of the poor stone, graded after the sample stone in the same program
