@@ -149,8 +149,7 @@ void brilliantRoad(Program& program) {
         step([&] {
             int16_t exSymmetry = 0;
             if (!mainWindow(program).recutGradeSymButtons[0].Enabled()) return;
-            proposalShown = true;
-            recutToGradeSymmetry(program, exSymmetry);
+            proposalShown = recutToGradeSymmetry(program, exSymmetry);
         });
         step([&] {
             if (!program.grading.borderMarks.removalShown || app.OptAutoRemoveBorder != "1") return;

@@ -18,6 +18,7 @@
 #include "grading/grading_dispatch.h"
 #include "input/input_state.h"
 #include "input/stone_files.h"
+#include "installed_folder.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
 #include "platform/program_end.h"
@@ -32,7 +33,10 @@
 #include <sstream>
 
 using namespace facetrix;
+using facetrix::testing::fileBytes;
 using facetrix::testing::GradedHome;
+using facetrix::testing::InstalledFolder;
+using facetrix::testing::installedFolder;
 
 namespace {
 
@@ -280,6 +284,48 @@ TEST(GradingRoad, TheGradeExportOptionWritesGradeTxtOnTheRoundRoad) {
             EXPECT_NE(grades.find(line), std::string::npos) << line << grades;
         }
     }
+}
+
+// The grade export of the poor stone, graded after the sample stone in the same program
+// folder: its fixed laboratories' blocks grade this stone, as its own grade tables hold
+// it, never the stone the folder's stone tables held before "Load Reports" imported it.
+TEST(GradingRoad, TheGradeExportGradesTheStoneOfItsRun) {
+    const InstalledFolder& installed = installedFolder();
+    ASSERT_EQ(installed.goodExit, 0);
+    TempFolder at;
+    installed.copyTo(at.path());
+    const std::filesystem::path home = at.path() / "home";
+    std::filesystem::copy_file(facetrix::testing::kSamples / "poor_stone.txt", home / "Test.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::string options = fileBytes(home / "YKExportParam.txt");
+    options.replace(options.find("ExCutSym=0"), 10, "ExCutSym=1");
+    std::ofstream(home / "YKExportParam.txt", std::ios::binary) << options;
+    const auto run = InstalledFolder::run(at.path(), false);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    std::map<std::string, std::string> lines;
+    std::istringstream grades(fileBytes(home / "Grade.txt"));
+    for (std::string line; std::getline(grades, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (const auto eq = line.find('='); eq != std::string::npos)
+            lines.emplace(line.substr(0, eq), line.substr(eq + 1));
+    }
+    EXPECT_EQ(lines["STONE_ID"], "SAMPLE-POOR");
+    db::Connection reports;
+    reports.open(home / "Reports.mdb");
+    const auto stored = [&](const char* table, const char* column) {
+        db::Recordset rs;
+        rs.open(reports, std::string("Select ") + column + " from " + table);
+        return rs.isEOF() ? std::string("<no row>") : rs.field(0).toText();
+    };
+    const struct {
+        const char *key, *table, *column;
+    } blocks[] = {{"GIA_OVERALL", "YK08_GIA", "A_OVERALL"},         {"GIA_TPC", "YK08_GIA", "A_TPC"},
+                  {"GIA_STRICT", "YK08_GIA", "A_STRICT"},           {"AGS_OVERALL", "YK08_AGS", "A_OVERALL"},
+                  {"AGSGOLD_OVERALL", "YK08_AGSGOLD", "A_OVERALL"}, {"HRDHA_OVERALL", "YK08_HA", "A_OVERALL"},
+                  {"HRD2009_OVERALL", "YK08_HRD09", "A_OVERALL"}};
+    for (const auto& block : blocks) EXPECT_EQ(lines[block.key], stored(block.table, block.column)) << block.key;
+    EXPECT_EQ(lines["GIA_OVERALL"], "GIA-F");
 }
 
 // A steep pavilion with a medium girdle on the installed GIA grid (the newer export
