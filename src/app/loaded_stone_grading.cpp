@@ -5,6 +5,7 @@
 #include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/result_panel.h"
+#include "engines/gia/facetware_entry.h"
 #include "engines/gia/gia_state.h"
 #include "grading/gia_value_switch.h"
 #include "grading/grading_dispatch.h"
@@ -42,6 +43,9 @@ void gradeLoadedStone(Program& program) {
 
 void keepLoadedStone(Program& program) {
     auto& input = program.input;
+    // The stone's first grading has shown its culet description, which the FacetWare
+    // heights filled before it take.
+    step([&] { refreshFacetWareHeights(program); });
     step([&] {
         for (std::size_t i = 0; i < input.ActualParams.size(); ++i) {
             input.ActualParams.at(i) = input.StoneParams.at(i);

@@ -214,8 +214,9 @@ public:
         // The shape is bound as a value, so no text of the scan export becomes SQL.
         step([&] { Rec.open(program.common.ClassConnection, "Select Lab from symlab where shape=?", {app.ctype}); });
         step([&] { w.AGSLabs.Clear(); });
+        // A shape without laboratories (a rough or semi-polished export) lists none.
         step([&] {
-            for (Rec.moveFirst(); !Rec.isEOF(); Rec.moveNext()) w.AGSLabs.AddItem(Rec.field(0).toText());
+            for (; !Rec.isEOF(); Rec.moveNext()) w.AGSLabs.AddItem(Rec.field(0).toText());
         });
         step([&] { w.AGSLabs.setText(setting(kSettings, "AgsSymLab")); });
         step([&] { w.UpDown[stone::SpinStep].setValue(vb::CInt(vb::Val(setting(kSettings, "LastSteps")))); });

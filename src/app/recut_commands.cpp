@@ -31,6 +31,7 @@
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "symmetry/gia_symmetry_step.h"
+#include "vb/number.h"
 #include "vb/step.h"
 
 #include <array>
@@ -56,6 +57,24 @@ constexpr SymmetryTarget kTargets[] = {
     {1.0015, 3.9, false, 2.8f},
     {1.002, 7.9, false, 5.6f},
 };
+
+void tell(Program& program, const std::string& text) {
+    platform::MessageRequest message;
+    message.prompt = text;
+    message.icon = platform::MsgBoxIcon::Information;
+    program.dialogs().msgBox(message);
+}
+
+// The recut searches follow the stone's GIA grade: without one (the option "Fast" grades
+// the user laboratory alone; a GIA grade that could not be given) they have none to
+// follow, and the grader is told before anything changes.
+bool giaGradeToFollow(Program& program) {
+    if (vb::IsNumeric(program.recut.grading(program).giaClass())) return true;
+    tell(program,
+         "The recut search follows the stone's GIA grade, and the stone has none (the option \"Fast\" "
+         "grades the user laboratory alone): the stone is left as it was.");
+    return false;
+}
 
 // Empties the four candidate tables of the reports database, opening it when closed.
 void emptyCandidateTables(Program& program) {
@@ -161,11 +180,11 @@ void symmetryStage(Program& program) {
 
 }  // namespace
 
-void recutToGradeSymmetry(Program& program, int16_t& Index) {
+bool recutToGradeSymmetry(Program& program, int16_t& Index) {
     auto& input = program.input;
     auto& sym = program.symmetry;
     RecutGrading& grading = program.recut.grading(program);
-    if (Index < 0 || Index > 3 || workingExportRefused(program)) return;
+    if (Index < 0 || Index > 3 || workingExportRefused(program) || !giaGradeToFollow(program)) return false;
     const SymmetryTarget& row = kTargets[Index];
 
     step([&] { input.FacetWareValuesSet = false; });
@@ -223,6 +242,7 @@ void recutToGradeSymmetry(Program& program, int16_t& Index) {
     step([&] { refreshGiaSymmetry(program); });
     step([&] { Command13_Click(program); });
     step([&] { recutwin::setProgress(program, 0); });
+    return true;
 }
 
 namespace {
@@ -287,13 +307,6 @@ private:
     const RecutPanel::Cells cells_;  // the recut panel's cells
 };
 
-void tell(Program& program, const std::string& text) {
-    platform::MessageRequest message;
-    message.prompt = text;
-    message.icon = platform::MsgBoxIcon::Information;
-    program.dialogs().msgBox(message);
-}
-
 // One search from the stone shown towards RecutTarget. A failure, an end on no stone
 // that grades better and an end on values that are no stone put the stone back and say
 // so; an end short of the target column says so and keeps the better stone it reached.
@@ -327,6 +340,7 @@ bool searchFromStoneShown(Program& program) {
 }  // namespace
 
 void recutToOriginalSymmetry(Program& program) {
+    if (!giaGradeToFollow(program)) return;
     step([&] { mainwin::setBoxVisible(program, 40, true); });
     if (pavilionAngleMissing(program)) step([&] { mainwin::setManualEntry(program, true); });
     emptyCandidateTables(program);
@@ -335,7 +349,9 @@ void recutToOriginalSymmetry(Program& program) {
     step([&] { SaveFacetDat(program); });
 }
 
-void searchRecutDirectly(Program& program) { searchFromStoneShown(program); }
+void searchRecutDirectly(Program& program) {
+    if (giaGradeToFollow(program)) searchFromStoneShown(program);
+}
 
 void gPlusOnStoneShown(Program& program, void (*gPlus)(Program&)) {
     StoneBeforeRecut before(program);

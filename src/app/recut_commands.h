@@ -8,8 +8,10 @@ namespace facetrix {
 
 struct Program;
 
-// The recut towards the symmetry EX, VG, GD or FR (Index 0 to 3).
-void recutToGradeSymmetry(Program& program, int16_t& Index);
+// The recut towards the symmetry EX, VG, GD or FR (Index 0 to 3). False when it did not
+// run: an index out of range, a working export refused, or a stone without a GIA grade
+// to follow (the grader told of the last two).
+bool recutToGradeSymmetry(Program& program, int16_t& Index);
 // The recut search that keeps the stone's symmetry (key U).
 void recutToOriginalSymmetry(Program& program);
 // Clicks of "Recut in [EX] Sym" to "Recut in [FR] Sym" (Index 0 to 3) and "Recut in [ORG] Sym".

@@ -149,8 +149,7 @@ void brilliantRoad(Program& program) {
         step([&] {
             int16_t exSymmetry = 0;
             if (!mainWindow(program).recutGradeSymButtons[0].Enabled()) return;
-            proposalShown = true;
-            recutToGradeSymmetry(program, exSymmetry);
+            proposalShown = recutToGradeSymmetry(program, exSymmetry);
         });
         step([&] {
             if (!program.grading.borderMarks.removalShown || app.OptAutoRemoveBorder != "1") return;
@@ -366,6 +365,10 @@ namespace {
 void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     auto& app = program.app;
     const auto& folder = program.folder;
+    // A scan export that cannot be graded ends the run before anything of it is imported
+    // (the rough recut's import beside it too) or the main window's load empties the
+    // previous stone's records.
+    if (folder.present("Test.txt")) refuseUnreadableExport(program, folder.find("Test.txt"));
     if (folder.present("ROUGH_RECUT.txt")) {
         // Nothing is imported from a file that cannot be read, and it is never deleted.
         if (const auto refusal = platform::plainFileRefusal(folder.find("ROUGH_RECUT.txt")))
@@ -384,10 +387,6 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
         endProgram();
     }
 
-    // A scan export that cannot be graded ends the run before the main window's load
-    // empties the previous stone's records.
-    if (folder.present("Test.txt")) refuseUnreadableExport(program, folder.find("Test.txt"));
-
     // The first touch of the main window: it is created and loaded here, before the
     // cutting type and the options are read.
     step([&] {
@@ -403,11 +402,14 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     app.HiddenRun = platform::hookPresent(folder, "user_end.bat") || folder.present("Rough_recut.txt") ? 1 : 0;
 
     const bool brilliant = folder.present("Test.txt") && isBrilliant(app.CuttingType);
-    // The main window's load ran before the options were read: its grade export is
-    // started here, so that "ExCutSym" takes effect on the round stone's road too.
-    if (brilliant && app.OptExCutSym == 1) StartGradeExport(program);
     if (!folder.present("Test.txt")) step([&] { Command5_Click(program); });
-    if (brilliant) brilliantRoad(program);
+    if (brilliant) {
+        brilliantRoad(program);
+        // The main window's load ran before the options were read: the grade export is
+        // written here, so that "ExCutSym" takes effect on the round stone's road too, once
+        // the road has imported and graded the stone it names.
+        if (app.OptExCutSym == 1) StartGradeExport(program);
+    }
 
     if (isShape(app.CuttingType, "Rough") || isShape(app.CuttingType, "SemiPolish")) endProgram();
     if (!isBrilliant(app.CuttingType)) {

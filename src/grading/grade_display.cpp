@@ -182,6 +182,11 @@ std::string giaPatternGrade(Program& program) {
                     vb::CSng(shownResult(program, lab::AGS)[gradeItem::Proportions].serial));
 }
 
+bool giaPatternGraded(Program& program) {
+    return vb::IsNumeric(program.gia.GIAEngine(program).result[gradeItem::Proportions].serial) &&
+           vb::IsNumeric(shownResult(program, lab::AGS)[gradeItem::Proportions].serial);
+}
+
 void ShowSelectedGrades(Program& program) {
     const Panel panel{program};
     const int16_t lab = program.grading.CutLabIndex;
@@ -189,7 +194,7 @@ void ShowSelectedGrades(Program& program) {
     // The pattern grade is the stone's whichever laboratory the panel shows, as its record
     // stores it; without the engines' grading there is none.
     panel.show(panelRow::PatternGrade, "");
-    if (program.input.StoneLoaded && program.app.OptFast != "1")
+    if (program.input.StoneLoaded && program.app.OptFast != "1" && giaPatternGraded(program))
         step([&] { program.grading.panel.set(panelRow::PatternGrade, giaPatternGrade(program)); });
     // The panel shows the selected laboratory's classes alone: a row it does not grade
     // is emptied rather than left with another laboratory's class.

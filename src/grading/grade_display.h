@@ -18,6 +18,9 @@ void ShowSelectedGrades(Program& program);
 // The GIA pattern grade: the GIA engine's "Strict" text for its grid serial and the AGS
 // engine's proportion serial. Fails when either serial is not a number.
 std::string giaPatternGrade(Program& program);
+// Whether both engines graded the proportions the pattern grade is taken from: the
+// option "Fast" grades neither, a GIA grade that could not be given leaves none.
+bool giaPatternGraded(Program& program);
 
 // The result rows that a tab selection hides when they are empty.
 extern const std::array<panelRow::Row, 35> kRowsHiddenWhenEmpty;

@@ -120,6 +120,8 @@ struct InputState {
     bool IsCarbonExport = false;
     bool ScanValuesMode = false;
     bool FacetWareValuesSet = false;
+    // The FacetWare data entry filled its figures since the stone was read from an export.
+    bool FacetWareFilled = false;
     bool ExportOpenedByMenu = false;
     int16_t SemiPolishedFlag = 0;
 

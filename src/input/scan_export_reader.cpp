@@ -111,6 +111,7 @@ void startNewStone(Program& program, const std::filesystem::path& source) {
     auto& input = program.input;
     auto& P = input.StoneParams;
     input.FacetWareValuesSet = false;
+    input.FacetWareFilled = false;
     program.borderline.newStone();
     input.StoneEdited = false;
     // An export kept elsewhere keeps the stone; the working copy is deleted at the end.

@@ -34,9 +34,14 @@ void refuseWithoutRecutPlan(GradingWindow& w, const std::string& cutLab) {
     db::Recordset plan;
     plan.open(w.reports(), "Select 1 from RecutGradeData");
     if (!plan.isEOF()) return;
+    // The report window's GIA and IIDGR rows grade the plan too: the values on a screen
+    // are the main window's.
     throw vb::Failure("RECUT with " + cutLab +
                       " grades the recut plan of a semi-polished stone (POLISH_RECUT.txt), and this stone has "
-                      "none: nothing was graded. GIA and IIDGR grade the recut values on the screen.");
+                      "none: nothing was graded. " +
+                      (w.isReportWindow()
+                           ? "RECUT on the main window grades the values on its screen with GIA or IIDGR."
+                           : "GIA and IIDGR grade the recut values on the screen."));
 }
 
 }  // namespace

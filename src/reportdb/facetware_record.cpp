@@ -89,13 +89,17 @@ void SaveFacetDat(Program& program) {
     put(A, "LENGTH_GIRDLE_FACET", [&] { return lowerFive; });
     put(A, "PAVILION_DEPTH", [&] { return crownStep(G.PavilionDepth.toText()); });
     put(A, "CROWN_HEIGHT", [&] { return crownStep(G.CrownHeight.toText()); });
-    put(A, "UPPER", [&] { return roundOff(G.UpperAngle, 1); });
-    put(A, "LOWER", [&] { return pavilionStep(vb::CStr(roundOff(G.LowerHalvesAngle, 2))); });
+    // A stone opened from a file holds no star, upper-half or lower-half angle: their
+    // columns stay empty, and their symmetry details below keep what the symmetry gave.
+    const bool starHeld = !G.StarAngle.isNull(), upperHeld = !G.UpperAngle.isNull(),
+               lowerHeld = !G.LowerHalvesAngle.isNull();
+    if (upperHeld) put(A, "UPPER", [&] { return roundOff(G.UpperAngle, 1); });
+    if (lowerHeld) put(A, "LOWER", [&] { return pavilionStep(vb::CStr(roundOff(G.LowerHalvesAngle, 2))); });
     put(A, "STAR_RATIO", [&] { return starFive; });
     put(A, "TABLE", [&] { return roundOff(G.Table, 0); });
     put(A, "PAVILION", [&] { return pavilionStep(G.PavilionAngle.toText()); });
     put(A, "CROWN", [&] { return crownStep(G.CrownAngle.toText()); });
-    put(A, "STAR", [&] { return roundOff(G.StarAngle, 1); });
+    if (starHeld) put(A, "STAR", [&] { return roundOff(G.StarAngle, 1); });
     put(A, "GIRDLEMIN", [&] { return roundOff(G.GirdleMin, 1); });
     put(A, "GIRDLEMAX", [&] { return roundOff(G.GirdleMax, 1); });
     put(A, "CULETSIZE", [&] { return roundOff(G.Culet, 1); });
@@ -141,9 +145,9 @@ void SaveFacetDat(Program& program) {
     auto starAngle = [&] { return oneDecimal(roundOff(G.StarAngle, 1)); };
     auto upperAngle = [&] { return oneDecimal(pavilionStep(vb::CStr(roundOff(G.UpperAngle, 2)))); };
     auto lowerAngle = [&] { return oneDecimal(pavilionStep(vb::CStr(roundOff(G.LowerHalvesAngle, 2)))); };
-    cell(measured, symRow::StarAngle, starAngle);
-    cell(measured, symRow::UpperAngle, upperAngle);
-    cell(measured, symRow::LowerAngle, lowerAngle);
+    if (starHeld) cell(measured, symRow::StarAngle, starAngle);
+    if (upperHeld) cell(measured, symRow::UpperAngle, upperAngle);
+    if (lowerHeld) cell(measured, symRow::LowerAngle, lowerAngle);
     cell(measured, symRow::StarLength, [&] { return oneDecimal(fiveStep(G.Star)); });
     cell(measured, symRow::LowerHalfLength, [&] { return oneDecimal(fiveStep(G.LowerLength)); });
     cell(measured, symRow::Girdle, [&] { return oneDecimal(halfStep(G.Girdle.toNumber())); });
@@ -207,9 +211,9 @@ void SaveFacetDat(Program& program) {
     cell(recutSide, symRow::CrownAngle, [&] { return oneDecimal(crownStep(vb::CStr(val(stone::CrownAngle)))); });
     cell(recutSide, symRow::PavilionAngle,
          [&] { return oneDecimal(pavilionStep(vb::CStr(val(stone::PavilionAngle)))); });
-    cell(recutSide, symRow::StarAngle, starAngle);
-    cell(recutSide, symRow::UpperAngle, upperAngle);
-    cell(recutSide, symRow::LowerAngle, lowerAngle);
+    if (starHeld) cell(recutSide, symRow::StarAngle, starAngle);
+    if (upperHeld) cell(recutSide, symRow::UpperAngle, upperAngle);
+    if (lowerHeld) cell(recutSide, symRow::LowerAngle, lowerAngle);
     cell(recutSide, symRow::StarLength, [&] { return oneDecimal(gia.FacetWareStar); });
     cell(recutSide, symRow::LowerHalfLength, [&] { return oneDecimal(gia.FacetWareLower); });
     cell(recutSide, symRow::Girdle, [&] { return oneDecimal(halfStep(val(stone::GirdleBezel))); });

@@ -11,6 +11,7 @@
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "grading/grade_display.h"
 #include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "platform/text_case.h"
@@ -105,7 +106,8 @@ void setGiaFamilyColumns(Program& program, GradeTableRow& row, GiaFamilyEngine& 
     row.set("_GIA_GIRDLE", [&] { return e.result[gradeItem::GirdleThickness].name; });
     row.set("_GIA_TOTALDEPTH", [&] { return e.result[gradeItem::TotalDepthGia].name; });
     // The pattern grade of both tables comes from the GIA and AGS engines.
-    if (program.input.StoneLoaded) row.set("_STRICT", [&] { return patternGrade(program); });
+    if (program.input.StoneLoaded && giaPatternGraded(program))
+        row.set("_STRICT", [&] { return patternGrade(program); });
 }
 
 }  // namespace

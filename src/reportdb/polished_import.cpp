@@ -25,30 +25,32 @@ namespace {
 
 // The computed proportions from StoneParams (table 2, pavilion depth 5, crown height 8,
 // total depth 31), published for the rule-table grading. A value this stone does not
-// give is cleared (the girdle to 0) rather than kept from an earlier stone. Returns
-// whether the girdle was computed.
+// give is cleared (the girdle to 0) rather than kept from an earlier stone, and so is
+// every value while the main window has loaded no stone (the rough recut's import).
+// Returns whether the girdle was computed.
 bool computeRoundProportions(Program& program) {
     auto& state = program.reportdb;
     const auto& p = program.input.StoneParams;
     state.Calc_Crn = vb::Variant();
+    state.Calc_Pav = vb::Variant();
+    state.Calc_Tbl = vb::Variant();
+    state.Calc_Grd = 0;
+    if (!program.input.StoneLoaded) return false;
     vb::step([&] {
         const double table = vb::Val(p.at(stone::Table)), crown = vb::Val(p.at(stone::CrownHeight));
         const double angle = geometry::crownAngleBy22Over7(crown, table);
         state.Calc_Crn = xPublicVar::RoundOff(vb::Variant(angle), 2);
     });
-    state.Calc_Pav = vb::Variant();
     vb::step([&] {
         const double angle = geometry::pavilionAngleBy22Over7(vb::Val(p.at(stone::PavilionDepth)));
         state.Calc_Pav = xPublicVar::RoundOff(vb::Variant(angle), 2);
     });
-    state.Calc_Tbl = vb::Variant();
     vb::step([&] { state.Calc_Tbl = xPublicVar::RoundOff(vb::Variant(p.at(stone::Table)), 2); });
     const bool girdleComputed = vb::step([&] {
         const double girdle = (vb::CDbl(p.at(stone::TotalDepth)) - vb::CDbl(p.at(stone::PavilionDepth))) -
                               vb::CDbl(p.at(stone::CrownHeight));
         state.Calc_Grd = static_cast<float>(xPublicVar::RoundOff(vb::Variant(girdle), 2));
     });
-    if (!girdleComputed) state.Calc_Grd = 0;
     return girdleComputed;
 }
 
@@ -67,6 +69,7 @@ void storeRoundProportions(Program& program, db::Connection& connection, bool gi
     store("Calc_Pav", state.Calc_Pav);
     store("Calc_Tbl", state.Calc_Tbl);
     if (girdleComputed) store("Calc_Grd", vb::Variant(state.Calc_Grd));
+    if (!program.input.StoneLoaded) return;
     vb::step([&] { store("Calc_Cht", vb::Variant(vb::Val(p.at(stone::CrownHeight)))); });
     vb::step([&] { store("Calc_Pht", vb::Variant(vb::Val(p.at(stone::PavilionDepth)))); });
 }

@@ -137,7 +137,7 @@ void setGiaLabelColumns(Program& program, db::Recordset& rs, const std::string& 
 void setGiaEngineColumns(Program& program, db::Recordset& rs, const std::string& prefix) {
     const ResultPanel& shown = program.grading.panel;
     auto put = [&](const char* name, auto value) { setColumn(rs, prefix + name, value); };
-    put("GIA_PAT_GRADE", [&] { return patternGrade(program); });
+    if (giaPatternGraded(program)) put("GIA_PAT_GRADE", [&] { return patternGrade(program); });
     auto& gia = program.gia.GIAEngine(program);
     put("GIA_GIRDLE_WAVY", [&] { return gia.result[gradeItem::GirdleWavy].name; });
     put("GIA_DIG_PAINT_CRN", [&] { return gia.result[gradeItem::PaintCrown].name; });

@@ -14,8 +14,10 @@
 #include "grading/lab_results.h"
 #include "vb/text.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;
@@ -112,5 +114,38 @@ TEST(GiaRecordsRoad, TakeThePanelOfTheSelectedTab) {
                 << what;
             EXPECT_EQ(symmetry.at("CULET_DESC"), culet) << what;
             EXPECT_EQ(symmetry.at("OVERALL_CUT"), shownResult(t.program, lab::GIA).grade) << what;
+        }
+}
+
+// A medium culet under the GIA and IIDGR tabs: the FacetWare heights ("Load Reports" fills
+// them before the road's first grading shows the culet, Ctrl+H while the stone before is
+// shown) take the stone's own culet description, so its share of the pavilion depth (3 %
+// for "MED") is taken off: the pavilion depth 41.9 and the total height 60.5 the window
+// shows and the records keep, and a later "Load Reports" changes nothing.
+TEST(GiaRecordsRoad, TheFacetWareHeightsTakeTheCuletOfTheStonesOwnGrading) {
+    const std::pair<const char*, const char*> mediumCulet[] = {
+        {"CULET_PC", "3.00"}, {"CULET_MM", "0.194"}, {"CULET_PC_MIN", "2.97"}, {"CULET_PC_MAX", "3.03"}};
+    for (const bool opened : {false, true})
+        for (const char* tab : {"2", "7"}) {
+            const std::string what = std::string(opened ? "Ctrl+H" : "start-up road") + ", tab " + tab;
+            GradedHome t("older_generation.txt");
+            for (const auto& [key, value] : mediumCulet) t.setKey(key, value);
+            if (opened) {  // graded after the poor stone, whose culet is none
+                t.write("medium.txt", t.read("Test.txt"));
+                std::filesystem::copy_file(facetrix::testing::kSamples / "poor_stone.txt", t.home() / "Test.txt",
+                                           std::filesystem::copy_options::overwrite_existing);
+            }
+            t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", tab);
+            t.road();
+            if (opened) {
+                t.dialogs.answerOpenFile((t.home() / "medium.txt").string());
+                t.window().MnuLoadHPData.click();
+            }
+            ASSERT_EQ(t.window().CuletDesc.Caption(), "MED") << what;
+            EXPECT_EQ(t.program.gia.FacetWarePavilionDepth, 41.9) << what;
+            EXPECT_EQ(t.window().FWTht.Text(), "60.5") << what;
+            EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_FW_THT"), "60.5") << what;
+            t.window().loadReportsButton.click();
+            EXPECT_EQ(t.window().FWTht.Text(), "60.5") << what;
         }
 }

@@ -18,6 +18,7 @@
 #include "grading/grading_dispatch.h"
 #include "input/input_state.h"
 #include "input/stone_files.h"
+#include "installed_folder.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
 #include "platform/program_end.h"
@@ -32,7 +33,10 @@
 #include <sstream>
 
 using namespace facetrix;
+using facetrix::testing::fileBytes;
 using facetrix::testing::GradedHome;
+using facetrix::testing::InstalledFolder;
+using facetrix::testing::installedFolder;
 
 namespace {
 
@@ -255,15 +259,73 @@ TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
 }
 
 // "ExCutSym" on the round stone's road: the options are read after the main window's
-// load, yet the road starts "Grade.txt" with the stone's id and a block per laboratory pair.
+// load, yet the road writes "Grade.txt" with the stone's id and a block per laboratory
+// pair, once it has graded that stone: each fixed laboratory's block gives the overall grade
+// its table stored (the poor stone's, after a folder whose records hold the sample's).
 TEST(GradingRoad, TheGradeExportOptionWritesGradeTxtOnTheRoundRoad) {
-    GradedHome t("older_generation.txt");
-    t.options({{"ExCutSym", "1"}});
-    t.road();
-    const std::string grades = t.read("Grade.txt");
-    EXPECT_EQ(grades.rfind("[GRADE]\r\nSTONE_ID=SAMPLE-001\r\n", 0), 0u) << grades;
-    for (const char* line : {"SERIAL=GIA_101\r\n", "SERIAL=AGS_102\r\n"})
-        EXPECT_NE(grades.find(line), std::string::npos) << line << "\n" << grades;
+    for (const auto& [sample, id] :
+         {std::pair{"older_generation.txt", "SAMPLE-001"}, {"poor_stone.txt", "SAMPLE-POOR"}}) {
+        SCOPED_TRACE(sample);
+        GradedHome t(sample);
+        t.options({{"ExCutSym", "1"}});
+        t.road();
+        const std::string grades = t.read("Grade.txt");
+        EXPECT_EQ(grades.rfind(std::string("[GRADE]\r\nSTONE_ID=") + id + "\r\n", 0), 0u) << grades;
+        for (const char* line : {"SERIAL=GIA_101\r\n", "SERIAL=AGS_102\r\n"})
+            EXPECT_NE(grades.find(line), std::string::npos) << line << "\n" << grades;
+        for (const auto& [table, block] : {std::pair{"YK08_AGS", "AGS"},
+                                           {"YK08_AGSGOLD", "AGSGOLD"},
+                                           {"YK08_GIA", "GIA"},
+                                           {"YK08_HA", "HRDHA"},
+                                           {"YK08_HRD09", "HRD2009"}}) {
+            const std::string stored = t.reportRow(table)["A_OVERALL"];
+            ASSERT_FALSE(stored.empty()) << table;
+            const std::string line = std::string(block) + "_OVERALL=" + stored + "\r\n";
+            EXPECT_NE(grades.find(line), std::string::npos) << line << grades;
+        }
+    }
+}
+
+// The grade export of the poor stone, graded after the sample stone in the same program
+// folder: its fixed laboratories' blocks grade this stone, as its own grade tables hold
+// it, never the stone the folder's stone tables held before "Load Reports" imported it.
+TEST(GradingRoad, TheGradeExportGradesTheStoneOfItsRun) {
+    const InstalledFolder& installed = installedFolder();
+    ASSERT_EQ(installed.goodExit, 0);
+    TempFolder at;
+    installed.copyTo(at.path());
+    const std::filesystem::path home = at.path() / "home";
+    std::filesystem::copy_file(facetrix::testing::kSamples / "poor_stone.txt", home / "Test.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::string options = fileBytes(home / "YKExportParam.txt");
+    options.replace(options.find("ExCutSym=0"), 10, "ExCutSym=1");
+    std::ofstream(home / "YKExportParam.txt", std::ios::binary) << options;
+    const auto run = InstalledFolder::run(at.path(), false);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    std::map<std::string, std::string> lines;
+    std::istringstream grades(fileBytes(home / "Grade.txt"));
+    for (std::string line; std::getline(grades, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (const auto eq = line.find('='); eq != std::string::npos)
+            lines.emplace(line.substr(0, eq), line.substr(eq + 1));
+    }
+    EXPECT_EQ(lines["STONE_ID"], "SAMPLE-POOR");
+    db::Connection reports;
+    reports.open(home / "Reports.mdb");
+    const auto stored = [&](const char* table, const char* column) {
+        db::Recordset rs;
+        rs.open(reports, std::string("Select ") + column + " from " + table);
+        return rs.isEOF() ? std::string("<no row>") : rs.field(0).toText();
+    };
+    const struct {
+        const char *key, *table, *column;
+    } blocks[] = {{"GIA_OVERALL", "YK08_GIA", "A_OVERALL"},         {"GIA_TPC", "YK08_GIA", "A_TPC"},
+                  {"GIA_STRICT", "YK08_GIA", "A_STRICT"},           {"AGS_OVERALL", "YK08_AGS", "A_OVERALL"},
+                  {"AGSGOLD_OVERALL", "YK08_AGSGOLD", "A_OVERALL"}, {"HRDHA_OVERALL", "YK08_HA", "A_OVERALL"},
+                  {"HRD2009_OVERALL", "YK08_HRD09", "A_OVERALL"}};
+    for (const auto& block : blocks) EXPECT_EQ(lines[block.key], stored(block.table, block.column)) << block.key;
+    EXPECT_EQ(lines["GIA_OVERALL"], "GIA-F");
 }
 
 // A steep pavilion with a medium girdle on the installed GIA grid (the newer export

@@ -71,7 +71,15 @@ struct Case {
     std::map<std::string, std::string> modeFiles;
     int exitCode;
     std::set<std::string> changed;
+    bool modeFilesDeleted = true;
 };
+
+// The sample's export without its table, which a round brilliant is refused without.
+std::string withoutTable(std::string text) {
+    const auto line = text.find("\nTABLE_PC=") + 1;
+    text.erase(line, text.find('\n', line) + 1 - line);
+    return text;
+}
 
 }  // namespace
 
@@ -99,6 +107,12 @@ TEST(RunsWithoutAGrade, LeaveWhatReadmeSaysWithTheirExitCode) {
          {{"ROUGH_RECUT.txt", roughPlan}},
          0,
          {"Round5", "Roundcutsym", "UserData", "roughdata1", "roughdata2", "roughdata3", "roughdata4", "roughdata5"}},
+        {"the rough recut's import beside a scan export that cannot be graded",
+         withoutTable(home.sample),
+         {{"ROUGH_RECUT.txt", roughPlan}},
+         3,
+         {},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,6 +129,9 @@ TEST(RunsWithoutAGrade, LeaveWhatReadmeSaysWithTheirExitCode) {
             EXPECT_NE(result.err.find("No scan export \"Test.txt\""), std::string::npos) << result.err;
         }
         EXPECT_EQ(changedTables(home.before.rows, dumpDatabase(folder / "Reports.mdb").rows), c.changed);
-        for (const auto& [name, text] : c.modeFiles) EXPECT_FALSE(fs::exists(folder / name)) << name << " is deleted";
+        if (c.exitCode == 3) {
+            EXPECT_NE(result.err.find("has no readable TABLE_PC"), std::string::npos) << result.err;
+        }
+        for (const auto& [name, text] : c.modeFiles) EXPECT_EQ(fs::exists(folder / name), !c.modeFilesDeleted) << name;
     }
 }

@@ -1,7 +1,10 @@
 // The recut commands and the border removal on the main window after the start-up road,
 // graded by the installed laboratories: they never leave the stone worse or broken.
 
+#include "app/run_report.h"
 #include "common/recut_state.h"
+#include "forms/forms.h"
+#include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "input/input_state.h"
 #include "vb/number.h"
@@ -9,6 +12,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -121,6 +125,21 @@ TEST(RecutRoad, RecutSaysWhyALaboratoryWithoutAPlanCannotBeGraded) {
     EXPECT_EQ(said.find("BOF"), std::string::npos) << said;
     EXPECT_EQ(t.reportRows(recutRows), gia);
     EXPECT_EQ(w.showReportAgainButton.Caption(), "Load Reports");
+
+    // The report window's GIA row grades the plan as well, and its refusal sends the
+    // grader to the main window's RECUT.
+    w.ToolBar.userClick(24);  // "New Reports"
+    auto& reports = t.program.forms.get<ReportForm>(t.program);
+    for (int i = 0; i < reports.cboCutLab.ListCount(); ++i)
+        if (reports.cboCutLab.List(i) == "GIA") reports.cboCutLab.userChoose(i);
+    ASSERT_EQ(reports.cboCutLab.Text(), "GIA");
+    t.dialogs.clearCalls();
+    reports.btnRecut.click();
+    ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+    EXPECT_EQ(t.dialogs.prompts()[0],
+              "RECUT with GIA grades the recut plan of a semi-polished stone (POLISH_RECUT.txt), and this stone has "
+              "none: nothing was graded. RECUT on the main window grades the values on its screen with GIA or IIDGR.");
+    EXPECT_EQ(t.reportRows(recutRows), gia);
 }
 
 // "Recut in [EX] Sym" pressed twice on the freshly loaded poor stone: the second press
@@ -329,5 +348,49 @@ TEST(RecutRoad, TheRoadsRecutStoresTheSymmetryBorderCaptionAsTheCheckLeftIt) {
         const auto actual = t.reportRow("YK08_ACTUAL");
         EXPECT_EQ(actual.at("ACT_GIA_BORDER_LINE_SYM"), "SAFE SYM Border") << recut;
         EXPECT_EQ(vb::Val(actual.at("ACT_TABLE_PC")), 68) << recut;
+    }
+}
+
+// With the option "Fast" the road grades the user laboratory alone: the stone has no GIA
+// grade for the recut searches to follow. The automatic recut of the road, key U and
+// "Recut in [EX] Sym" say so and leave the stone and its boxes as the road without a
+// recut leaves them, and its recut record as it was; the printout shows no proposal.
+TEST(RecutRoad, WithoutAGiaGradeTheRecutsSaySoAndLeaveTheStone) {
+    const std::string told =
+        "The recut search follows the stone's GIA grade, and the stone has none (the option "
+        "\"Fast\" grades the user laboratory alone): the stone is left as it was.";
+    GradedHome plain("poor_stone.txt");
+    plain.options({{"Fast", "1"}});
+    plain.road();
+    const ParamArray unrecut = plain.program.input.StoneParams;
+    const auto unrecutRecord = plain.reportRow("YK08_RECUT");
+    const char* const roads[] = {"the road's automatic recut", "key U", "Recut in [EX] Sym"};
+    for (const std::string road : roads) {
+        GradedHome t("poor_stone.txt");
+        t.options({{"Fast", "1"}, {"AutoRecut", road == roads[0] ? "1" : "0"}});
+        t.road();
+        auto& w = t.window();
+        if (road == roads[0]) {
+            std::ostringstream printed, errors;
+            printRunReport(t.program, printed, errors);
+            EXPECT_EQ(printed.str().find("shows a proposal"), std::string::npos) << printed.str();
+        } else {
+            ASSERT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
+            if (road == roads[1]) {
+                int key = 85;
+                w.Form_KeyDown(key, 0);
+            } else {
+                w.recutGradeSymButtons[0].click();
+            }
+        }
+        ASSERT_EQ(t.dialogs.prompts().size(), 1u) << road;
+        EXPECT_EQ(t.dialogs.prompts()[0], told) << road;
+        for (int i = 0; i < kStoneParamCount; ++i) {
+            const auto k = static_cast<size_t>(i);
+            EXPECT_EQ(t.program.input.StoneParams[k], unrecut[k]) << road << ": entry " << i;
+            EXPECT_EQ(vb::Val(w.TeBox[i].Text()), vb::Val(unrecut[k])) << road << ": box " << i;
+        }
+        EXPECT_EQ(t.reportRow("YK08_RECUT"), unrecutRecord) << road;
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(t.program.recut.panel.cell(c), "-") << road;
     }
 }

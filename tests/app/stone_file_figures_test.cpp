@@ -11,6 +11,7 @@
 #include "forms/windows/border_viewers.h"
 #include "graded_home.h"
 #include "input/input_state.h"
+#include "vb/failure_trace.h"
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
@@ -77,8 +78,11 @@ TEST(StoneFileFigures, AreTheOpenedStonesOwnNotTheLastExports) {
     const double meanOfExtremes = (vb::Val(loaded[stone::DiameterMin]) + vb::Val(loaded[stone::DiameterMax])) / 2;
     ASSERT_EQ(meanOfExtremes, 6.46);
     EXPECT_EQ(vb::Val(record.at("ACT_FACETWARE_DIAMETER1")), 6.46);
-    // The angles the file does not hold are not stored.
-    EXPECT_EQ(record.at("ACT_FACETWARE_UPPER"), "");
+    // The angles the file does not hold are not stored, and nothing fails on them.
+    for (const char* column : {"ACT_FACETWARE_STAR", "ACT_FACETWARE_UPPER", "ACT_FACETWARE_LOWER"})
+        EXPECT_EQ(record.at(column), "") << column;
+    for (const vb::CaughtFailure& f : t.program.trace.failures())
+        EXPECT_NE(vb::shortFileName(f.where.file), "src/reportdb/facetware_record.cpp") << f.description;
 
     // The GIA limit grid, from the border viewer on the GIA tile.
     w.TbPic[lab::GIA].Click();

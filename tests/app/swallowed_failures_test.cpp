@@ -21,8 +21,10 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -221,6 +223,89 @@ TEST(SwallowedFailures, GradingAndPaintingUnderEveryLaboratoryCatchNone) {
                 for (const char* step : steps)
                     EXPECT_NE(file, step)
                         << file << ":" << f.where.line << " (" << f.where.function << "): " << f.description;
+            }
+        }
+}
+
+// The start-up road under each laboratory chosen on every sample, and with the options that
+// change its steps (each on the sample stones with AGS and GIA chosen) catches none but the
+// expected ones: the stone's figures, grades and records are read only once they are there.
+TEST(SwallowedFailures, EveryLaboratoryAndOptionOnTheRoadCatchesOnlyTheExpectedOnes) {
+    struct Options {
+        const char* name;
+        std::initializer_list<std::pair<const char*, const char*>> keys;
+    };
+    const Options installed = {"the installed options", {}};
+    const Options options[] = {
+        {"Fast", {{"Fast", "1"}}},
+        {"Fast with the automatic recut", {{"Fast", "1"}, {"AutoRecut", "1"}}},
+        {"ExCutSym", {{"ExCutSym", "1"}}},
+        {"the automatic recut, the border removal and both border checks",
+         {{"AutoRecut", "1"},
+          {"AutoRemove_Border", "1"},
+          {"Borderline Checking", "1"},
+          {"Extensive Borderline Checking", "1"},
+          {"Double", "2"}}},
+        {"AutoRecut_Polish", {{"AutoRecut", "1"}, {"AutoRecut_Polish", "1"}}},
+    };
+    const char* const samples[] = {
+        "older_generation.txt", "newer_generation.txt", "poor_stone.txt", "thin girdle", "oval.txt", "princess.txt"};
+    const auto road = [&](const std::string& sample, int lab, const Options& o) {
+        SCOPED_TRACE(sample + ", laboratory " + std::to_string(lab) + ", " + o.name);
+        const bool thin = sample == "thin girdle";
+        GradedHome t(thin ? "newer_generation.txt" : sample.c_str());
+        if (thin) {
+            t.setKey("GIRDLE_NARROW_MIN", "0.55");
+            t.setKey("GIRDLE_NARROW_MAX", "1.15");
+            t.setKey("GIRDLE_THICKNESS_MIN_GIA", "0.5");
+        }
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", std::to_string(lab).c_str());
+        t.options(o.keys);
+        t.road();
+        for (const vb::CaughtFailure& f : t.program.trace.failures()) {
+            const std::string file = vb::shortFileName(f.where.file);
+            EXPECT_TRUE(expected(file, f.description))
+                << file << ":" << f.where.line << " (" << f.where.function << "): " << f.description;
+        }
+    };
+    for (const char* sample : samples) {
+        for (int lab = 0; lab <= 7; ++lab) road(sample, lab, installed);
+        for (const Options& o : options)
+            for (const int lab : {0, 2}) road(sample, lab, o);
+    }
+}
+
+// The roads of the other cutting types and of the scanner's mode files catch none but the
+// expected ones: a rough or semi-polished export or model, the report window's road of a
+// shape without rules, the rough recut's and the semi-polished recut's imports.
+TEST(SwallowedFailures, EveryModeAndShapeCatchesOnlyTheExpectedOnes) {
+    struct Case {
+        const char* what;
+        const char* sample;
+        std::pair<const char*, const char*> key;  // a key given another value, {} for none
+        const char* modeFile;                     // a copy of the export beside it, nullptr for none
+    };
+    const Case cases[] = {
+        {"a rough export", "older_generation.txt", {"CUTTING_TYPE", "Rough"}, nullptr},
+        {"a semi-polished export", "older_generation.txt", {"CUTTING_TYPE", "SemiPolish"}, nullptr},
+        {"a semi-polished model", "poor_stone.txt", {"MODEL_IS_SEMI_POLISHED", "1"}, nullptr},
+        {"a marquise, which has no rules", "oval.txt", {"CUTTING_TYPE", "Marquise"}, nullptr},
+        {"an emerald, which has no rules", "princess.txt", {"CUTTING_TYPE", "Emerald"}, nullptr},
+        {"the rough recut's import", "older_generation.txt", {}, "ROUGH_RECUT.txt"},
+        {"the semi-polished recut's import", "poor_stone.txt", {"MODEL_IS_SEMI_POLISHED", "1"}, "POLISH_RECUT.txt"},
+    };
+    for (const Case& c : cases)
+        for (const int lab : {0, 2}) {
+            SCOPED_TRACE(std::string(c.what) + ", laboratory " + std::to_string(lab));
+            GradedHome t(c.sample);
+            if (c.key.first) t.setKey(c.key.first, c.key.second);
+            if (c.modeFile) t.write(c.modeFile, t.read("Test.txt"));
+            t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", std::to_string(lab).c_str());
+            t.road();
+            for (const vb::CaughtFailure& f : t.program.trace.failures()) {
+                const std::string file = vb::shortFileName(f.where.file);
+                EXPECT_TRUE(expected(file, f.description))
+                    << file << ":" << f.where.line << " (" << f.where.function << "): " << f.description;
             }
         }
 }

@@ -141,6 +141,7 @@ TEST(PolishedImport, RoundImportPublishesAndStoresTheComputedProportions) {
     };
     for (const auto& c : cases) {
         RoundImport f;
+        f.program().input.StoneLoaded = true;
         auto& p = f.program().input.StoneParams;
         p[stone::Table] = c.table;
         p[stone::CrownHeight] = c.crown;
@@ -163,6 +164,29 @@ TEST(PolishedImport, RoundImportPublishesAndStoresTheComputedProportions) {
         EXPECT_EQ(r5.at("Calc_Grd"), stored(c.grd, "from the line")) << c.table;
         EXPECT_EQ(r5.at("Calc_Cht"), c.cht) << c.table;
         EXPECT_EQ(r5.at("Calc_Pht"), c.pht) << c.table;
+    }
+}
+
+// The rough recut's import loads no stone on the main window: the values left there (none,
+// or an earlier stone's) give no proportions, and Round5 keeps what the export's lines gave.
+TEST(PolishedImport, RoundImportWithoutALoadedStoneComputesNoProportions) {
+    for (const char* left : {"", "57"}) {
+        RoundImport f;
+        auto& p = f.program().input.StoneParams;
+        for (int i : {stone::Table, stone::CrownHeight, stone::PavilionDepth, stone::TotalDepth}) p[i] = left;
+        auto& s = f.program().reportdb;
+        s.Calc_Crn = 34.89;
+        s.Calc_Grd = 3.5f;
+        f.writeLines("Test.txt", {"[NumericalParameters]", "Calc_Crn=from the line", "Calc_Cht=from the line"});
+        LoadRoundTables(f.program());
+
+        EXPECT_TRUE(s.Calc_Crn.isEmpty() && s.Calc_Pav.isEmpty() && s.Calc_Tbl.isEmpty()) << left;
+        EXPECT_EQ(s.Calc_Grd, 0) << left;
+        const auto r5 = f.row("Round5");
+        EXPECT_EQ(r5.at("Calc_Crn"), "from the line") << left;
+        EXPECT_EQ(r5.at("Calc_Cht"), "from the line") << left;
+        for (const char* column : {"Calc_Pav", "Calc_Tbl", "Calc_Grd", "Calc_Pht"})
+            EXPECT_EQ(r5.at(column), "<null>") << column << ", " << left;
     }
 }
 
@@ -220,6 +244,7 @@ TEST(PolishedImport, StepCutImportTakesTheKeysOfItsSectionOnly) {
 TEST(PolishedImport, WithTheConnectionClosedTheFileIsStillReadAndTheValuesComputed) {
     RoundImport f;
     f.connection().close();
+    f.program().input.StoneLoaded = true;
     f.program().input.StoneParams[stone::Table] = "57";
     f.program().input.StoneParams[stone::CrownHeight] = "15";
     f.writeLines("Test.txt", {"[NumericalParameters]", "MODEL_IS_SEMI_POLISHED=1"});

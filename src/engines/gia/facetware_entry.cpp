@@ -16,6 +16,7 @@
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_grid.h"
 #include "engines/gia/gia_state.h"
+#include "engines/table_cache.h"
 #include "forms/forms.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
@@ -23,17 +24,56 @@
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
+#include "platform/text_case.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 namespace facetrix {
 
 namespace {
 
 std::string text(double value) { return vb::CStr(value); }
+
+// The culet's share of the pavilion depth by a culet description, from GIA's grading
+// database (opened here when no grading has opened it yet); 0 for a description it does
+// not hold.
+double culetFactor(Program& program, GiaLabTables& tables, const std::string& description) {
+    db::Connection& con = tables.connection();
+    if (!con.isOpen()) tables.OpenConnection();  // a missing database is told there
+    if (!con.isOpen()) return 0;
+    const CachedTable& culets = program.engines.databases().tables.table(con, "CULET_DESCRIPTION");
+    const size_t word = culets.column("Description"), factor = culets.column("Culet_Pav_Fac");
+    for (const auto& row : culets.rows)
+        if (!row[word].isNull() && platform::equalsIgnoreCase(row[word].toText(), description))
+            return vb::Val(row[factor].toText());
+    return 0;
+}
+
+// The FacetWare pavilion depth on the snapped pavilion angle, by the culet description
+// shown, and the total height of the screen's crown height, pavilion depth and girdle.
+void fillHeights(Program& program, GiaLabTables& tables, FrmGiaFCT& form, const std::function<double()>& pavilion) {
+    GiaState& gia = program.gia;
+    auto label = [&](int index, const std::string& caption) { form.valueLabels[index].setCaption(caption); };
+    auto shown = [&](int index) { return form.valueLabels[index].Caption(); };
+    double factor = 0;
+    vb::step([&] { factor = culetFactor(program, tables, program.grading.panel[panelRow::CuletWord]); });
+    vb::step([&] {
+        gia.FacetWarePavilionDepth = xPublicVar::RoundOff(geometry::pavilionDepthToCulet(factor, pavilion()), 1);
+        label(fctLabel::PavilionDepth, text(gia.FacetWarePavilionDepth));
+    });
+    vb::step([&] {
+        const double total = vb::Val(shown(fctLabel::CrownHeight)) + vb::Val(shown(fctLabel::PavilionDepth)) +
+                             vb::Val(shown(fctLabel::GirdleThickness));
+        gia.FacetWareTotalHeight = total;
+        mainwin::setFacetWareTotalHeight(program, text(total));
+        label(fctLabel::TotalHeight, program.grading.panel[panelRow::FacetWareTotalHeight]);
+    });
+}
 
 }  // namespace
 
@@ -115,29 +155,9 @@ void MnuGiaFacetWareData_Click(Program& program) {
         label(fctLabel::Diameter, text(xPublicVar::RoundOff(d, 2)));
     });
 
-    // The culet's share of the pavilion depth, by the culet description shown.
-    double factor = 0;
-    vb::step([&] {
-        db::Recordset rs;
-        rs.open(program.engines.databases().labConnection(lab::GIA),
-                "select Culet_Pav_Fac from CULET_DESCRIPTION where Description=?",
-                {program.grading.panel[panelRow::CuletWord]});
-        if (!rs.isEOF()) factor = vb::Val(rs.field(0).toText());
-    });
-
     // FacetWare pavilion depth and total height.
-    vb::step([&] {
-        const double pavilion = tables.FormatPavilion(p[stone::PavilionAngle], lab::GIA);
-        gia.FacetWarePavilionDepth = xPublicVar::RoundOff(geometry::pavilionDepthToCulet(factor, pavilion), 1);
-        label(fctLabel::PavilionDepth, text(gia.FacetWarePavilionDepth));
-    });
-    vb::step([&] {
-        const double total = vb::Val(shown(fctLabel::CrownHeight)) + vb::Val(shown(fctLabel::PavilionDepth)) +
-                             vb::Val(shown(fctLabel::GirdleThickness));
-        gia.FacetWareTotalHeight = total;
-        mainwin::setFacetWareTotalHeight(program, text(total));
-        label(fctLabel::TotalHeight, program.grading.panel[panelRow::FacetWareTotalHeight]);
-    });
+    fillHeights(program, tables, form, [&] { return tables.FormatPavilion(p[stone::PavilionAngle], lab::GIA); });
+    program.input.FacetWareFilled = true;
 
     // Grades and painting beside the screen.
     vb::step([&] { label(fctLabel::FinalGrade, program.grading.panel[panelRow::Overall]); });
@@ -174,6 +194,14 @@ void MnuGiaFacetWareData_Click(Program& program) {
     if (gia.FacetWareFormShown) return;
     gia.FacetWareFormShown = true;
     form.Show(forms::ShowMode::Modal);
+}
+
+void refreshFacetWareHeights(Program& program) {
+    if (!program.input.FacetWareFilled) return;
+    GiaLabTables tables(program, lab::GIA);
+    FrmGiaFCT& form = program.forms.get<FrmGiaFCT>(program);
+    // The pavilion angle as the data entry snapped it.
+    fillHeights(program, tables, form, [&] { return vb::Val(form.valueLabels[fctLabel::PavilionAngle].Caption()); });
 }
 
 void openGiaFacetWare(Program& program) {

@@ -10,6 +10,11 @@ struct Program;
 // frmgrading.MnuGiaFacetWareData_Click: shows the window only while FacetWareFormShown
 // is false; callers that want it filled only set the flag first.
 void MnuGiaFacetWareData_Click(Program& program);
+// After the first grading of a stone just read from an export: the FacetWare pavilion
+// depth and total height, which its data entry filled before that grading showed the
+// stone's culet description, worked out again by that description. Nothing when the data
+// entry did not fill this stone's figures.
+void refreshFacetWareHeights(Program& program);
 // "GIA_FW.bat" beside the program started, after a warning for a semi-polished stone
 // (the "GIA &FW" button, the menu item and key F).
 void openGiaFacetWare(Program& program);
