@@ -92,9 +92,9 @@ void frmgrading::designEditingControls() {
         CheBx_Click(program, index(i));
         stoneEdited(program);
     });
-    // A press on an arrow changes the value and then reports the arrow: the stone counts as
-    // edited once both have run, so that the records and the report catch up with the step
-    // as the two change runs leave it, not in between.
+    // A press on an arrow changes the value and then reports the arrow, whose handler runs
+    // the manual change once: the stone counts as edited after it, so that the records and
+    // the report catch up with the step.
     UpDown.on(&forms::UpDown::Change, [&program, index](int i) { UpDown_Event9(program, index(i)); });
     UpDown.on(&forms::UpDown::DownClick, [&program, index](int i) {
         UpDown_Event10(program, index(i));

@@ -102,8 +102,9 @@ void UpDown_Event9(Program& program, int16_t Index) {
             program.grading.SpinDirection = 1;
         else if (before > spinner.Value())
             program.grading.SpinDirection = -1;
+        // The arrow that made the change reports itself next, and its handler runs the manual
+        // change once for the whole press.
         moveEntry(program, Index, vb::Val(P[stone::SpinStep]) * program.grading.SpinDirection);
-        Update_Manual(program);
     } else {
         vb::step([&] { P[stone::SpinStep] = w.StepSizes.at(static_cast<std::size_t>(spinner.Value())); });
         vb::step([&] { w.TeBox[stone::SpinStep].setText(P[stone::SpinStep]); });
@@ -117,14 +118,16 @@ void UpDown_Event9(Program& program, int16_t Index) {
 
 namespace {
 
-// The star and lower-half arrows move their entries by 5 in the arrow's direction.
+// The arrow of a press: the star and lower-half arrows move their entries by 5 in the
+// arrow's direction; then the manual change runs, once for the press, on the entries the
+// change handler and the arrow stepped.
 void arrowStep(Program& program, int16_t Index, double delta) {
     if (Index == 47) moveEntry(program, stone::Star, delta);
     if (Index == 48) {
         moveEntry(program, stone::LowerGirdleDepth, delta);
         moveEntry(program, stone::LowerHalf, delta);
     }
-    Update_Manual(program);
+    Update_Manual(program, ManualChange::OneValue);
 }
 
 }  // namespace

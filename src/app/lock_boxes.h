@@ -13,10 +13,11 @@ struct Program;
 // every box that keeps no state and shows each state on its picture and spinner.
 void CheBx_Click(Program& program, int16_t Index);
 // Spinner Index changed: a parameter stepped by the chosen step size in the spinner's
-// direction (Index 0: the step size chosen), then the manual derivation.
+// direction (Index 0: the step size chosen). The arrow that changed it runs the manual
+// derivation.
 void UpDown_Event9(Program& program, int16_t Index);
 // The down (10) and up (11) arrows: the star (47) or the lower half (48) by 5, then
-// the manual derivation.
+// the manual derivation, once for the press of the arrow.
 void UpDown_Event10(Program& program, int16_t Index);
 void UpDown_Event11(Program& program, int16_t Index);
 

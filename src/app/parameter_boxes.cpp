@@ -199,9 +199,14 @@ bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) 
     input.PrevCrownHeight = input.StoneParams.at(stone::CrownHeight);
     // Box 12 commits with the entry its focus chose.
     if (Index != stone::GirdleBezel) program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
-    vb::step([&] { w.CheBx[stone::TotalDepth].setTag("10"); });
+    // The typed value goes past the total-depth lock (its tag reads as neither locked nor
+    // free meanwhile); after it the lock holds again as its box shows it.
+    auto& depthLock = w.CheBx[stone::TotalDepth];
+    const std::string depthLockTag = depthLock.Tag();
+    vb::step([&] { depthLock.setTag("10"); });
     input.ScanValuesMode = false;
-    Update_Manual(program);
+    Update_Manual(program, ManualChange::OneValue);
+    vb::step([&] { depthLock.setTag(depthLockTag); });
     return true;
 }
 
@@ -263,7 +268,7 @@ void Readfile(Program& program, const std::string& xFil, int16_t keyyy) {
         P[stone::TotalDepth] = vb::CStr(vb::Val(P[stone::CrownHeight]) + vb::Val(P[stone::PavilionDepth]) +
                                         vb::Val(P[stone::GirdleBezel]));
         program.grading.ChangedParamIndex = stone::PresetRead;
-        Update_Manual(program);
+        Update_Manual(program, ManualChange::WholeSet);
     });
 }
 

@@ -10,10 +10,13 @@
 #include "common/common_state.h"
 #include "common/cut_geometry.h"
 #include "common/division.h"
+#include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/recut_panel.h"
 #include "common/recut_state.h"
 #include "common/symmetry_state.h"
 #include "grading/grading_dispatch.h"
+#include "grading/lab_results.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
@@ -31,6 +34,7 @@
 #include "vb/number.h"
 #include "vb/step.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -244,28 +248,40 @@ bool recutToGradeSymmetry(Program& program, int16_t& Index) {
 namespace {
 
 // The stone before a search, put back with its boxes, its recut values, its manual-entry
-// tick and its grades when the search found nothing better or left no proper stone.
+// tick, the value last named and its grades when the search found nothing better or left
+// no proper stone.
 class StoneBeforeRecut {
 public:
     explicit StoneBeforeRecut(Program& program)
         : program_(program),
           params_(program.input.StoneParams),
           recutParams_(program.input.RecutParams),
+          shown_(program.input.ShownParams),
+          changed_(program.grading.ChangedParamIndex),
           manualEntry_(mainwin::manualEntryTicked(program)),
           giaClass_(giaClass()),
+          agsClass_(agsClass()),
           cells_(program.recut.panel.cells()) {}
 
     bool moved() const { return program_.input.StoneParams != params_; }
     bool recorded() const { return program_.recut.panel.cells() != cells_; }
     bool improved() { return recut::properStone(program_.input.StoneParams) && giaClass() < giaClass_; }
     bool reached(int16_t target) { return giaClass() <= target; }
+    // Proper values that grade better under GIA or AGS and worse under neither.
+    bool gradesBetter() {
+        if (!recut::properStone(program_.input.StoneParams)) return false;
+        const double gia = giaClass(), ags = agsClass();
+        return gia <= giaClass_ && ags <= agsClass_ && (gia < giaClass_ || ags < agsClass_);
+    }
 
     void restore() {
+        program_.grading.ChangedParamIndex = changed_;
         program_.input.StoneParams = params_;
         program_.input.RecutParams = recutParams_;
         step([&] { mainwin::setManualEntry(program_, manualEntry_); });
+        // The boxes as they were shown, each value with its unit.
         for (int k = 0; k < kStoneParamCount; ++k)
-            step([&] { mainwin::setBoxText(program_, k, params_.at(static_cast<size_t>(k))); });
+            step([&] { mainwin::setBoxText(program_, k, shown_.at(static_cast<size_t>(k))); });
         step([&] { program_.recut.grading(program_).FindClass(); });
         step([&] { ShowLabCaptions(program_); });
     }
@@ -276,11 +292,18 @@ private:
         if (!step([&] { c = vb::CDbl(program_.recut.grading(program_).giaClass()); })) return 99;
         return c;
     }
+    // The AGS class the tile shows, by its number ("8 Poor"); none graded counts as the worst.
+    double agsClass() {
+        const std::string& grade = shownResult(program_, lab::AGS).grade;
+        return grade.empty() ? 99 : vb::Val(grade);
+    }
 
     Program& program_;
     const ParamArray params_, recutParams_;
+    const std::array<std::string, kStoneParamCount> shown_;
+    const vb::Variant changed_;
     const bool manualEntry_;
-    const double giaClass_;
+    const double giaClass_, agsClass_;
     const RecutPanel::Cells cells_;  // the recut panel's cells
 };
 
@@ -328,6 +351,22 @@ void recutToOriginalSymmetry(Program& program) {
 
 void searchRecutDirectly(Program& program) {
     if (giaGradeToFollow(program)) searchFromStoneShown(program);
+}
+
+void gPlusOnStoneShown(Program& program, void (*gPlus)(Program&)) {
+    StoneBeforeRecut before(program);
+    // The step has no error handling of its own: a failure ends it, the stone is put back
+    // and the failure shown.
+    if (auto failure = vb::firstFailureEnds([&] { gPlus(program); })) {
+        before.restore();
+        tell(program, *failure);
+        return;
+    }
+    if (before.gradesBetter()) return;
+    // The suggestion search leaves the values of its last trial (a table stepped to its
+    // end) when it finds nothing better: they are no proposal.
+    if (before.moved()) before.restore();
+    tell(program, "\"G +\" found no stone that grades better: the stone is left as it was.");
 }
 
 void Command1_Click(Program& program) { recutToOriginalSymmetry(program); }

@@ -22,5 +22,10 @@ void AutoGrade(Program& program);
 // The tool button "AutoGRD": one search from the stone shown towards RecutTarget; a
 // search that ends on nothing better, on no stone or short of its target says so.
 void searchRecutDirectly(Program& program);
+// The label "G +" or the menu entry "&GPlus" (gPlus, the one or the other's handler) on the
+// stone shown: one AGS suggestion applied and graded. A step after which the stone grades
+// better under neither AGS nor GIA, or worse under either, puts the stone back as it was
+// and says so; a failure puts it back and is shown.
+void gPlusOnStoneShown(Program& program, void (*gPlus)(Program&));
 
 }  // namespace facetrix

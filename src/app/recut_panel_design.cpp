@@ -18,7 +18,7 @@ namespace facetrix {
 
 void frmgrading::designRecutControls() {
     Program& program = this->program();
-    // A failure of a double-click or the "G +" step ends it quietly; the window stays.
+    // A failure of a double-click ends it quietly; the window stays.
     const auto quietly = [](auto&& body, vb::Place where = vb::Place::here()) { vb::firstFailureEnds(body, where); };
 
     // The frame keeps the place the window shell gives it and grows to hold the grid.
@@ -83,8 +83,8 @@ void frmgrading::designRecutControls() {
     recutOriginalSymButton.Click = [&program] { Command1_Click(program); };
     autoRecutSameSymItem.Click = [&program] { AutoG1_Click(program); };
     autoRecutExcellentSymItem.Click = [&program] { Autog2_Click(program); };
-    Gplus.Click = [&program, quietly] { quietly([&] { Gplus_Click(program); }); };
-    gPlusItem.Click = [&program, quietly] { quietly([&] { Gpl1_Click(program); }); };
+    Gplus.Click = [&program] { gPlusOnStoneShown(program, Gplus_Click); };
+    gPlusItem.Click = [&program] { gPlusOnStoneShown(program, Gpl1_Click); };
     cmd_DNA.Click = [&program] { cmd_DNA_Click(program); };
     cmdMaster.Click = [&program] { cmdMaster_Click(program); };
 }

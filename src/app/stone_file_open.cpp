@@ -248,7 +248,7 @@ void mnu_text_Click(Program& program) {
         }
     }
     vb::step([&] { mainwin::setManualEntry(program, true); });
-    vb::step([&] { Update_Manual(program); });
+    vb::step([&] { Update_Manual(program, ManualChange::WholeSet); });
     vb::step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
     vb::step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
     vb::step([&] { mainwin::clearRecutPanel(program); });

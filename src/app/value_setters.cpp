@@ -78,9 +78,6 @@ void MainWindowEditing::setChangedParamIndex(int16_t index) {
     program_.grading.ChangedParamIndex = vb::Variant(static_cast<int>(index));
 }
 
-void MainWindowEditing::UpdateData(bool full) {
-    bool f = full;
-    facetrix::UpdateData(program_, f);
-}
+void MainWindowEditing::UpdateData(bool full) { stepUpdateData(program_, full); }
 
 }  // namespace facetrix

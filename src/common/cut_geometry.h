@@ -52,6 +52,12 @@ inline double pavilionDepthLessCulet(double pavilionAngle, double culetMm, doubl
     return xPublicVar::RoundOff(vb::Variant(pavilionDepth(pavilionAngle)), digits) - divide(50 * culetMm, diameter);
 }
 
+// The pavilion angle (degrees) whose pavilion, less the culet's share, is depth % deep:
+// the inverse of pavilionDepthLessCulet before its rounding.
+inline double pavilionAngleLessCulet(double depth, double culetMm, double diameter) {
+    return std::atan((depth + divide(50 * culetMm, diameter)) / 50) / kDegToRad;
+}
+
 // Crown height, % of the diameter, over the table (%) at the crown angle.
 inline double crownHeight(double table, double crownAngle, Tangent tangent = tanDeg) {
     return (100 - table) / 2 * tangent(crownAngle);

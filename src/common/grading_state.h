@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace facetrix {
 
@@ -61,6 +62,23 @@ struct GradingState {
     // The total depth in % that the change procedures' closing steps work with,
     // chosen by their derivation step; 0 until the first run.
     double WorkTotalDepth = 0;
+    // The bezel girdle of a recut proposal whose change against the last grading the
+    // crown height has taken up: the grading it was measured against (its run and the
+    // girdle it graded) and the girdle it left. A later change counts from that girdle
+    // until the stone is graded again, so a shift is taken up once.
+    struct AbsorbedGirdle {
+        std::uint64_t gradingRun = 0;
+        std::string graded;
+        double girdle = 0;
+    };
+    std::optional<AbsorbedGirdle> absorbedGirdle;
+    // The stone as the last run of UpdateData that took the rules of the value named last
+    // (pavilion angle, table, crown angle or height) left it: the value named, every entry
+    // but the estimated weight, the boxes' texts, the locks and the spin direction. A run
+    // that finds it so (a tab, MANUAL ENTRY or SEMI POLISH pressed again with nothing
+    // changed in between) takes those rules no second time. The recut search and the
+    // suggestion engines forget it: each of their runs takes its rules.
+    std::optional<std::vector<std::string>> stoneAfterRules;
 
     // The cut border check of the selected laboratory, its viewer not shown, which the
     // closing steps of a change and the "Actual" view run. Put in place by the

@@ -2,6 +2,7 @@
 // the whole set) changed, they run the rule block of the changed entry, derive the
 // dependent values, show them and, when asked, regrade every laboratory.
 
+#include "common/grading_state.h"
 #include "common/window_views.h"
 #include "grading/change_rules.h"
 #include "grading/linked_values.h"
@@ -12,6 +13,7 @@
 #include "vb/text.h"
 
 #include <string>
+#include <vector>
 
 namespace facetrix {
 
@@ -42,6 +44,26 @@ void takeEditedBox(Stone& st, int index) {
     }
 }
 
+// The rules of a named value that UpdateData takes first: pavilion angle (and the crown
+// painting), table, crown angle, crown height.
+bool namedValueRules(int index) {
+    return index == stone::CrownPainting || index == stone::PavilionAngle || index == stone::Table ||
+           index == stone::CrownAngle || index == stone::CrownHeight;
+}
+
+// What those rules read and write: the value named, the entries (all but the estimated
+// weight, which the manual-entry box estimates anew before its run), the boxes, the locks
+// and the spin direction.
+std::vector<std::string> stoneForRules(const Program& program, int index) {
+    const auto& input = program.input;
+    std::vector<std::string> stone{std::to_string(index), std::to_string(program.grading.SpinDirection)};
+    for (int k = 0; k < kStoneParamCount; ++k)
+        if (k != stone::EstimatedWeight) stone.push_back(input.StoneParams.at(static_cast<std::size_t>(k)));
+    stone.insert(stone.end(), input.ShownParams.begin(), input.ShownParams.end());
+    for (double lock : program.grading.choices.locks) stone.push_back(vb::CStr(lock));
+    return stone;
+}
+
 }  // namespace
 
 void UpdateData(Program& program, bool& ful_l) {
@@ -52,7 +74,11 @@ void UpdateData(Program& program, bool& ful_l) {
     const std::optional<int> index = change::changedIndex(program);
     const int i = index.value_or(-1);
 
-    if (!input.ScanValuesMode) {
+    // A run that finds the stone as the last run of these rules left it takes them no
+    // second time: what nobody changed keeps its values.
+    const bool rules = !input.ScanValuesMode && namedValueRules(i);
+    auto& after = program.grading.stoneAfterRules;
+    if (rules && !(after && *after == stoneForRules(program, i))) {
         switch (i) {
             case stone::CrownPainting:
                 change::crownPaintingChanged(st);
@@ -79,12 +105,20 @@ void UpdateData(Program& program, bool& ful_l) {
 
     change::deriveAfterData(st);
     change::closeUpdateData(st, ful_l, weightAtEntry);
+    if (rules) after = stoneForRules(program, i);
+}
+
+void stepUpdateData(Program& program, bool full) {
+    program.grading.stoneAfterRules.reset();
+    UpdateData(program, full);
 }
 
 namespace change {
 
-double manualDerivation(Stone& st) {
+double manualDerivation(Stone& st, ManualChange change) {
     auto& input = st.program.input;
+    std::optional<double> heldTotalDepth;
+    vb::step([&] { heldTotalDepth = st.number(stone::TotalDepth); });
     input.ScanValuesMode = false;
     for (int k : {stone::CuletCopy, stone::CrownHeightBoneDev, stone::CrownPainting, stone::PavilionPainting})
         st.at(k).assign(1, '0');
@@ -115,14 +149,15 @@ double manualDerivation(Stone& st) {
     }
 
     deriveAfterManual(st);
+    if (change == ManualChange::OneValue) keepTotalDepthHeld(st, heldTotalDepth, i);
     return weightAtEntry;
 }
 
 }  // namespace change
 
-void Update_Manual(Program& program) {
+void Update_Manual(Program& program, ManualChange change) {
     Stone st(program);
-    const double weightAtEntry = change::manualDerivation(st);
+    const double weightAtEntry = change::manualDerivation(st, change);
     change::closeUpdateManual(st, weightAtEntry);
 }
 

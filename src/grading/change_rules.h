@@ -4,6 +4,7 @@
 #pragma once
 
 #include "grading/change_terms.h"
+#include "grading/linked_values.h"
 
 namespace facetrix::change {
 
@@ -35,9 +36,16 @@ void recutValuesChanged(Stone& st, int index);
 void deriveAfterData(Stone& st);
 void deriveAfterManual(Stone& st);
 
+// Under the total-depth lock, after the derivation of a one-value change: the total depth
+// keeps `held`, the value it showed before the change. The girdle takes up the difference,
+// or, when the girdle was the value changed, the crown height (the table or the crown
+// angle following it), and when the crown height is held too, the pavilion depth (its
+// angle following it).
+void keepTotalDepthHeld(Stone& st, std::optional<double> held, int changed);
+
 // Update_Manual up to its closing steps: the start, the rules of the changed entry and
 // the derivation; returns the weight the box showed at the start.
-double manualDerivation(Stone& st);
+double manualDerivation(Stone& st, ManualChange change);
 
 // The closing steps: display, weight and spread, and the regrade.
 void closeUpdateData(Stone& st, bool regrade, double weightShownAtEntry);

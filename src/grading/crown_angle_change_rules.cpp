@@ -22,16 +22,19 @@ double depthSum(const Stone& st, double crownHeight) {
     return st.value(stone::PavilionDepth) + crownHeight + st.value(stone::GirdleBezel);
 }
 
-// Total depth and table locked: the dependent values follow only while the total
-// depth stays within 0.5 of its stored value.
+// Total depth and table locked: the crown height follows the angle at the held table
+// while the depth sum stays within 0.5 of the held total depth, and the girdle takes up
+// the difference, so both held values keep theirs. (Rewriting the table from the rounded
+// crown height, and the total depth as the sum, would move both.) A total depth that is
+// no number holds nothing: it becomes the sum.
 void totalDepthAndTableLocked(Stone& st) {
     const std::optional<double> h = st.crownHeightForStoredAngle();
     if (!h) return;
     const double s = depthSum(st, *h);
     if (!vb::testOrTrue([&] { return std::fabs(st.number(stone::TotalDepth) - s) < 0.5; })) return;
     step([&] { st.at(stone::CrownHeight) = plain(*h); });
-    step([&] { st.at(stone::TotalDepth) = plain(s); });
-    step([&] { st.at(stone::Table) = plain(rounded(geometry::tableFromCrown(*h, st.number(stone::CrownAngle)), 2)); });
+    if (!step([&] { xPublicVar::moveGirdleValues(st.program, rounded(s - st.number(stone::TotalDepth), 2)); }))
+        step([&] { st.at(stone::TotalDepth) = plain(s); });
 }
 
 // Total depth locked: the crown height stays, the table follows the angle and the
@@ -60,8 +63,13 @@ void tableLocked(Stone& st) {
 }
 
 // No lock: a rising angle raises the crown height (the girdle or the diameter giving
-// way); after a manual change the angle returns to the one shown.
+// way); after a manual change the angle returns to the one shown. A manual change under
+// the crown-height lock keeps the crown height: the angle stands and the table follows.
 void noLock(Stone& st, bool manual) {
+    if (manual && st.locked(stone::CrownHeight)) {
+        step([&] { st.at(stone::Table) = st.tableFromHeight(); });
+        return;
+    }
     const double shownAngle = st.shown(stone::CrownAngle);
     const std::optional<double> hS = st.crownHeightFor(shownAngle);
     const std::optional<double> hN = st.crownHeightForStoredAngle();

@@ -11,8 +11,15 @@ struct Program;
 // Returns at once while no stone is loaded; otherwise derives the values linked to
 // ChangedParamIndex again and, with ful_l, regrades.
 void UpdateData(Program& program, bool& ful_l);
+// UpdateData as a step of the recut search or of an engine: the rules of the value named
+// last run even where the stone stands as their last run left it.
+void stepUpdateData(Program& program, bool full);
+// What the grader's change to Update_Manual is: one value (a spinner step or a typed
+// value), after which every value under a lock keeps the value it showed; or a whole set
+// (a preset, a measurement file), which sets the locked values itself.
+enum class ManualChange { OneValue, WholeSet };
 // Takes StoneParams as entered by hand: linked values, ScanValuesMode false, regrade.
-void Update_Manual(Program& program);
+void Update_Manual(Program& program, ManualChange change);
 // What Enter in parameter box `index` would make of the stone, tried without effect: the
 // commit's steps up to Update_Manual's closing ones (manual entry ticked, the rules and
 // the derivation), the typed text standing in the box. Returns StoneParams as they would

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace facetrix {
 
@@ -39,6 +40,8 @@ public:
           input_(program.input),
           changed_(program.grading.ChangedParamIndex),
           work_(program.grading.WorkTotalDepth),
+          absorbed_(program.grading.absorbedGirdle),
+          afterRules_(program.grading.stoneAfterRules),
           choices_(program.grading.choices),
           panel_(program.grading.panel),
           dialogs_(program.dialogs()),
@@ -51,6 +54,8 @@ public:
         program_.grading.panel = panel_;
         program_.grading.choices = choices_;
         program_.grading.WorkTotalDepth = work_;
+        program_.grading.absorbedGirdle = absorbed_;
+        program_.grading.stoneAfterRules = afterRules_;
         program_.grading.ChangedParamIndex = changed_;
         program_.input = input_;
     }
@@ -62,6 +67,8 @@ private:
     const InputState input_;
     const vb::Variant changed_;
     const double work_;
+    const std::optional<GradingState::AbsorbedGirdle> absorbed_;
+    const std::optional<std::vector<std::string>> afterRules_;
     const WindowChoices choices_;
     const ResultPanel panel_;
     platform::Dialogs& dialogs_;
@@ -86,7 +93,7 @@ ParamArray manualEntryOutcome(Program& program, int index) {
     program.input.ScanValuesMode = false;
     vb::step([&] {
         change::Stone st(program);
-        change::manualDerivation(st);
+        change::manualDerivation(st, ManualChange::OneValue);
     });
     return program.input.StoneParams;
 }

@@ -25,8 +25,14 @@ bool isGirdleExtreme(int index) {
 }
 
 void girdleExtremeChanged(Stone& st) {
-    double graded = 0;
-    step([&] { graded = vb::Val(st.program.input.GradedParams.at(stone::GirdleBezel)); });
+    auto& grading = st.program.grading;
+    const std::string& gradedText = st.program.input.GradedParams.at(stone::GirdleBezel);
+    double graded = vb::Val(gradedText);
+    // A change the crown height took up since that grading counts from the girdle it
+    // left: the same girdle taken again shifts nothing.
+    const auto& absorbed = grading.absorbedGirdle;
+    if (absorbed && absorbed->gradingRun == grading.GradingRuns && absorbed->graded == gradedText)
+        graded = absorbed->girdle;
     step([&] {
         st.at(stone::GirdleBezel) =
             plain(rounded((st.value(stone::GirdleBezelMax) + st.value(stone::GirdleBezelMin)) / 2, 2));
@@ -46,7 +52,9 @@ void girdleExtremeChanged(Stone& st) {
     });
     double thinner = 0;
     step([&] { thinner = rounded(graded - st.value(stone::GirdleBezel), 2); });
-    step([&] { st.at(stone::CrownHeight) = fixed2(st.number(stone::CrownHeight) + thinner); });
+    if (step([&] { st.at(stone::CrownHeight) = fixed2(st.number(stone::CrownHeight) + thinner); }))
+        grading.absorbedGirdle =
+            GradingState::AbsorbedGirdle{grading.GradingRuns, gradedText, st.value(stone::GirdleBezel)};
     step(
         [&] { st.at(stone::CrownHeightMm) = fixed3(0.01 * st.value(stone::CrownHeight) * st.value(stone::Diameter)); });
     step([&] { st.at(stone::Table) = st.tableFromHeight(); });

@@ -131,11 +131,15 @@ void ApplyCuletCorrection(Program& program, int /*flag*/) {
     P[stone::Culet] = "1.5";
 }
 
+void moveGirdleValues(Program& program, double d) {
+    Stone st{program.input.StoneParams};
+    for (int k = stone::GirdleBezel; k <= stone::GirdleNarrowMax; k += 2) st.P[k] = vb::CStr(rounded(st.s(k) - d, 2));
+}
+
 void ShiftGirdleValues(Program& program, double a, double b) {
     Stone st{program.input.StoneParams};
     auto& P = st.P;
-    const double d = std::fabs(a - b);
-    for (int k = stone::GirdleBezel; k <= stone::GirdleNarrowMax; k += 2) P[k] = vb::CStr(rounded(st.s(k) - d, 2));
+    moveGirdleValues(program, std::fabs(a - b));
     const double t = st.v(stone::CrownHeight) + st.v(stone::PavilionDepth) + st.v(stone::GirdleBezel);
     P[stone::TotalDepth] = vb::Format(t, "0.00");
     P[stone::TotalDepthMm] = vb::Format(st.v(stone::Diameter) * t / 100, "0.000");

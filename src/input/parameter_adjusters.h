@@ -22,6 +22,11 @@ void ApplyCuletCorrection(Program& program, int flag = 0);
 // the total depth in % and mm.
 void ShiftGirdleValues(Program& program, double a, double b);
 
+// Moves the nine girdle values in % down by d (up for a negative d), each rounded to two
+// decimals, so that a held total depth stays the sum of its parts; nothing else changes.
+// Stops (vb::Failure) at a girdle value that is no number; the values before it moved.
+void moveGirdleValues(Program& program, double d);
+
 // a: the crown height before, b: the crown height wanted. Lowers the nine girdle
 // values by |a - b| when each stays above its floor (2.51 wide, 1.01 narrow and
 // narrow minimum, 0.8 narrow maximum) and sets the crown height to b; otherwise

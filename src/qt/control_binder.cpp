@@ -132,10 +132,16 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
                 }))
                 return true;
             if (look_.clickFromMouse && e->button() == Qt::LeftButton && widget_ &&
-                widget_->rect().contains(widget_->mapFrom(w, e->position().toPoint())) && c.Enabled())
+                widget_->rect().contains(widget_->mapFrom(w, e->position().toPoint())) && c.Enabled()) {
+                // A click the control handles is its alone: a label on a picture box (a
+                // laboratory tile's caption) passes it on to no container, which would run
+                // the same command a second time.
+                const bool handled = static_cast<bool>(c.Click);
                 user("Click", [&] {
                     if (c.Click) c.Click();
                 });
+                if (handled) return true;
+            }
             break;
         }
         case QEvent::MouseButtonDblClick:

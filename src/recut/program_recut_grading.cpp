@@ -54,8 +54,7 @@ public:
     }
     void UpdateData(bool full) override {
         if (inner_) return inner_->UpdateData(full);
-        bool f = full;
-        facetrix::UpdateData(program_, f);
+        stepUpdateData(program_, full);
     }
     void SetAutoData(int16_t index, double value) override {
         if (inner_) return inner_->SetAutoData(index, value);
@@ -74,8 +73,7 @@ private:
     void setAndDerive(int index, double value) {
         program_.input.StoneParams.at(static_cast<size_t>(index)) = vb::CStr(value);
         program_.grading.ChangedParamIndex = index;
-        bool full = false;
-        facetrix::UpdateData(program_, full);
+        stepUpdateData(program_, false);
     }
 
     Program& program_;
@@ -86,10 +84,7 @@ class ProgramRecutGrading final : public RecutGrading {
 public:
     explicit ProgramRecutGrading(Program& program) : program_(program) {}
 
-    void UpdateData(bool full) override {
-        bool f = full;
-        facetrix::UpdateData(program_, f);
-    }
+    void UpdateData(bool full) override { stepUpdateData(program_, full); }
     void FindClass() override { facetrix::FindClass(program_, 1); }
 
     std::string giaClass() override { return gia().result.serial; }

@@ -15,6 +15,7 @@
 #include "reportdb/record_writers.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
+#include "vb/step.h"
 
 #include <string>
 
@@ -51,11 +52,15 @@ void WriteRecutCandidate(Program& program, int t) {
 namespace {
 
 // Takes column Index back as the current stone; headerRoad: the column header's road, which
-// names every value changed before the regrade and regrades every laboratory again.
+// regrades every laboratory again. The stone shown and stored is the column's as it stands:
+// graded as values entered by hand (MANUAL ENTRY ticked, or the grading would put the
+// measured proportions back over it, as after "RELOAD ACTUAL DATA"), as a whole set (no rule
+// of a value named before runs on it) and no longer as the scan's values.
 void applyColumn(Program& program, int16_t Index, bool headerRoad) {
     if (Index < 4) {
         auto& input = program.input;
         auto& P = input.StoneParams;
+        vb::step([&] { mainwin::setManualEntry(program, true); });
         for (int i = 0; i <= kLastStoneParam; ++i)
             P[static_cast<size_t>(i)] =
                 program.recut.RecutCandidates.at(static_cast<size_t>(i)).at(static_cast<size_t>(Index));
@@ -69,7 +74,8 @@ void applyColumn(Program& program, int16_t Index, bool headerRoad) {
         P[stone::EstimatedWeight] = vb::CStr(vb::Int(w * (input.WeightFactor * 10000)));
         P[stone::EstimatedWeight] = vb::CStr(recut::s(P, stone::EstimatedWeight) / 10000);
         RecutGrading& grading = program.recut.grading(program);
-        if (headerRoad) program.grading.ChangedParamIndex = stone::WholeSetChanged;
+        input.ScanValuesMode = false;
+        program.grading.ChangedParamIndex = stone::WholeSetChanged;
         grading.UpdateData(true);
         program.grading.ChangedParamIndex = stone::WholeSetChanged;
         input.RecutParams = P;

@@ -20,8 +20,8 @@ bool RecordRecutColumn(Program& program, int t, bool weightAsText = false);
 void WriteRecutCandidate(Program& program, int t);
 
 // Double-click on Rct(Index) and on the column header recutColumnHeaders(Index): columns 0 to 3
-// become the current stone, re-estimated and regraded; any index ends with
-// ScanValuesMode False.
+// become the current stone as they stand, under MANUAL ENTRY, re-estimated and regraded;
+// any index ends with ScanValuesMode False.
 void Rct_DblClick(Program& program, int16_t Index);
 void Rct1_DblClick(Program& program, int16_t Index);
 

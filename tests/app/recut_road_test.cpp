@@ -170,6 +170,97 @@ TEST(RecutRoad, RecutInExSymmetryTwiceGivesTheSameColumns) {
     for (int k = 0; k < 4; ++k) EXPECT_EQ(second.candidates[k], first.candidates[k]) << k;
 }
 
+// "Recut in [EX] Sym" on the poor stone, 3.80 typed into the bezel maximum: the proposal's
+// rules take the girdle (the mean of the three, the bone 1.74 higher, 3.28) against the
+// 3.54 graded after the typed value, and the crown height takes up the 0.26, once (15.18
+// to 15.44, the table following: 52.72; the total depth stays 63.18). Each further click
+// on MANUAL ENTRY with the focus still in the box finds nothing new to take up. SEMI
+// POLISH takes the bezel girdle as the mean of its extremes (3.54) while it is ticked,
+// the total depth with it, and gives the mean of the three back when it is cleared.
+TEST(RecutRoad, AGirdleChangeOfAProposalIsTakenUpOnce) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    const ParamArray& P = t.program.input.StoneParams;
+    w.recutGradeSymButtons[0].click();
+    ASSERT_EQ(P[stone::CrownHeight], "15.18");
+    auto& box = w.TeBox[stone::GirdleBezelMax];
+    w.focusMoved(&box);
+    box.userEdit("3.80", 0);
+    w.keyDown(&box, 13, 0);
+    ASSERT_EQ(P[stone::GirdleBezel], "3.54");
+    ASSERT_EQ(P[stone::CrownHeight], "15.18");
+    w.focusMoved(&box);
+    struct Click {
+        forms::CheckBox& box;
+        const char* what;
+        const char* girdle;
+        const char* totalDepth;
+    };
+    const Click clicks[] = {
+        {w.Manual_entry, "MANUAL ENTRY", "3.28", "63.18"},
+        {w.Manual_entry, "MANUAL ENTRY again", "3.28", "63.18"},
+        {w.Manual_entry, "MANUAL ENTRY a third time", "3.28", "63.18"},
+        {w.Semi_Polish, "SEMI POLISH", "3.54", "63.44"},
+        {w.Semi_Polish, "SEMI POLISH again", "3.28", "63.18"},
+    };
+    for (const Click& c : clicks) {
+        c.box.click();
+        EXPECT_EQ(P[stone::CrownHeight], "15.44") << c.what;
+        EXPECT_EQ(P[stone::Table], "52.72") << c.what;
+        EXPECT_EQ(P[stone::GirdleBezel], c.girdle) << c.what;
+        EXPECT_EQ(P[stone::TotalDepth], c.totalDepth) << c.what;
+    }
+}
+
+// "G +" on the poor stone's AGS tile: the first press takes the AGS suggestion, a crown
+// angle of 29.5 (GIA-F to GIA-G, AGS 10 to 8). A press that finds nothing better (the
+// search steps the table down to its last row, 50.49 %, with a crown of 17.48, which
+// grades GIA-P) leaves the stone, its boxes and its grades as they were and says so, from
+// the label and from the menu entry alike.
+TEST(RecutRoad, GPlusNeverLeavesTheStoneWorse) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    const ParamArray& P = t.program.input.StoneParams;
+    w.TbPic[0].Click();
+    ASSERT_EQ(t.tabClass(2), "GIA-F");
+    t.dialogs.clearCalls();
+    w.Gplus.Click();
+    EXPECT_EQ(P[stone::CrownAngle], "29.50");
+    EXPECT_EQ(t.tabClass(0), "8 Poor");
+    EXPECT_EQ(t.tabClass(2), "GIA-G");
+    EXPECT_TRUE(t.dialogs.prompts().empty());
+    const ParamArray better = P;
+    std::vector<std::string> shown;
+    for (const auto& box : w.TeBox) shown.push_back(box.Text());
+    for (forms::Control* press : {static_cast<forms::Control*>(&w.Gplus), static_cast<forms::Control*>(&w.gPlusItem)}) {
+        t.dialogs.clearCalls();
+        press->Click();  // as the window runs a click
+        EXPECT_EQ(P, better) << press->Name();
+        for (int i = 0; i < kStoneParamCount; ++i)
+            EXPECT_EQ(w.TeBox[i].Text(), shown[static_cast<std::size_t>(i)]) << press->Name() << ", box " << i;
+        EXPECT_EQ(t.tabClass(0), "8 Poor") << press->Name();
+        EXPECT_EQ(t.tabClass(2), "GIA-G") << press->Name();
+        ASSERT_EQ(t.dialogs.prompts().size(), 1u) << press->Name();
+        EXPECT_EQ(t.dialogs.prompts()[0], "\"G +\" found no stone that grades better: the stone is left as it was.");
+    }
+
+    // On the sample stone, AGS 0 Ideal, nothing grades better: the stone stays as loaded,
+    // MANUAL ENTRY unticked as it was.
+    GradedHome ideal("older_generation.txt");
+    ideal.road();
+    auto& v = ideal.window();
+    v.TbPic[0].Click();
+    const ParamArray loaded = ideal.program.input.StoneParams;
+    ideal.dialogs.clearCalls();
+    v.Gplus.Click();
+    EXPECT_EQ(ideal.program.input.StoneParams, loaded);
+    EXPECT_EQ(v.Manual_entry.Value(), 0);
+    EXPECT_EQ(ideal.tabClass(0), "0 Ideal");
+    EXPECT_EQ(ideal.dialogs.prompts().size(), 1u);
+}
+
 // The tool bar's automatic recut ("AutoGRD") on the freshly loaded poor stone: every
 // regrade of the search grades the values it proposes, so the same amount comes off all
 // three diameters and the proposal is the one "Recut in [EX] Sym" reaches; it is
@@ -212,6 +303,37 @@ TEST(RecutRoad, ReloadActualDataAfterARecutRestoresTheValuesAsLoaded) {
                   stone::PavilionAngle, stone::TotalDepth, stone::GirdleBezel})
         EXPECT_EQ(t.program.input.StoneParams[static_cast<size_t>(i)], loaded[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(w.TeBox[stone::TableMm].Text(), "4.386 mm");
+}
+
+// "Recut in [EX] Sym" on the poor stone, RELOAD ACTUAL DATA, then a double-click on the EX
+// candidate and a click on the GIA tab: the window shows, grades and stores the candidate
+// alone (the grading puts no measured proportion of the scan back over it), and the
+// recut record holds it, its table and its weight together.
+TEST(RecutRoad, APickedCandidateIsTheOneStoneShownAndStored) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    auto& w = t.window();
+    w.recutGradeSymButtons[0].click();
+    std::vector<std::string> candidate;
+    for (const auto& values : t.program.recut.RecutCandidates) candidate.push_back(values.at(0));
+    ASSERT_EQ(vb::Val(candidate[stone::Table]), 53.52);
+    w.reloadActualButton.click();
+    ASSERT_EQ(t.program.input.StoneParams[stone::Table], "68");
+    w.Rct[0].DblClick();
+    w.TbPic[2].Click();
+    const ParamArray& P = t.program.input.StoneParams;
+    for (int i : {stone::Diameter, stone::Table, stone::PavilionAngle, stone::PavilionDepth, stone::CrownAngle,
+                  stone::CrownHeight, stone::GirdleBezel, stone::TotalDepth, stone::Star, stone::LowerHalf,
+                  stone::DiameterMax, stone::DiameterMin, stone::CrownPainting, stone::PavilionPainting}) {
+        const auto at = static_cast<std::size_t>(i);
+        EXPECT_EQ(vb::Val(P[at]), vb::Val(candidate[at])) << i;
+        EXPECT_EQ(vb::Val(w.TeBox[i].Text()), vb::Val(P[at])) << "box " << i;
+    }
+    EXPECT_EQ(t.tabClass(2), "GIA-E");
+    const auto recut = t.reportRow("YK08_RECUT");
+    EXPECT_EQ(vb::Val(recut.at("RCT_TABLE_PC")), 53.52);
+    EXPECT_EQ(vb::Val(recut.at("RCT_DIAMETER_1")), vb::Val(candidate[stone::Diameter]));
+    EXPECT_EQ(vb::Val(recut.at("RCT_Weight")), vb::Val(P[stone::EstimatedWeight]));
 }
 
 // The automatic recut of the start-up road keeps the stone as loaded in the actual

@@ -1,7 +1,10 @@
-// The parameter spinners under each case of the lock boxes, on the sample stone after the
+// The parameter spinners under each case of the lock boxes, on the sample stones after the
 // start-up road, driven as the grader drives them: lock boxes clicked, one arrow pressed.
-// Each step leaves what the change rules give for it, and the grading that follows keeps
-// it (a step counts as the grader's own change, as a typed value does).
+// A press runs the manual change once; each step leaves what the change rules give for it,
+// every value under a lock keeps the value it showed and the free ones follow, and the
+// grading that follows keeps it (a step counts as the grader's own change, as a typed
+// value does).
+#include "app/lock_boxes.h"
 #include "common/grading_state.h"
 #include "graded_home.h"
 #include "input/input_state.h"
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;
@@ -36,9 +40,13 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
     auto& w = t.window();
     auto& P = t.program.input.StoneParams;
     // Loaded: table 56.3, crown angle 34.50, crown height 15.02, total depth 61.49, bezel
-    // girdle 3.40, pavilion angle 40.80, culet 0.20 % (0.013 mm), diameters 6.450 (6.460 and
-    // 6.440); the step is 0.100. An arrow runs the manual change twice (its change, then its
-    // click), the box showing the value before the step; the total depth ends in the
+    // girdle 3.40 (3.28 to 3.52), narrow girdle minimum 1.15, pavilion angle 40.80 and depth
+    // 43.07, culet 0.20 % (0.01 mm shown), star 50.1, diameters 6.450 (6.460 and 6.440);
+    // the step is 0.100. The press runs the manual change once, the box showing the value
+    // before the step. Its start takes the pavilion depth from the angle, 43.16 less the
+    // 0.01 mm culet's share 0.08: 43.08. Under the total-depth lock the total depth keeps
+    // 61.49 and the girdle (or, when the girdle was stepped, the crown height or else the
+    // pavilion) takes up what the parts' sum moved; the total depth ends in the
     // three-decimal form the FacetWare girdle leaves it in.
     struct Case {
         const char* what;
@@ -48,32 +56,50 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
         std::map<int, std::string> after;
     };
     const Case cases[] = {
-        // Crown angle, total depth and table held: height and table follow within 0.5 of the depth.
+        // Crown angle, total depth and table held: the height of the new angle at the held
+        // table (21.85 x tan 34.6 = 15.07), the girdle giving the 0.06 the sum grew by.
         {"crown angle up, table and depth held",
          {stone::Table, true},
          stone::CrownAngle,
          true,
-         {{stone::CrownAngle, "34.6"}, {stone::CrownHeight, "15.07"}, {stone::Table, "56.31"}}},
-        // Depth held, table free: the height stays, the table follows the angle. The table,
-        // 56.4545, is rounded through its three-decimal text 56.455.
+         {{stone::CrownAngle, "34.6"},
+          {stone::CrownHeight, "15.07"},
+          {stone::Table, "56.3"},
+          {stone::GirdleBezel, "3.34"},
+          {stone::TotalDepth, "61.490"}}},
+        // Downward the height falls to 14.96 and the girdle thickens by the 0.05 it left.
+        {"crown angle down, table and depth held",
+         {stone::Table, true},
+         stone::CrownAngle,
+         false,
+         {{stone::CrownAngle, "34.4"},
+          {stone::CrownHeight, "14.96"},
+          {stone::Table, "56.3"},
+          {stone::GirdleBezel, "3.45"},
+          {stone::TotalDepth, "61.490"}}},
+        // Depth and height held: the table follows the angle, 56.4545 rounded through its
+        // three-decimal text 56.455; the girdle gives the 0.01 the pavilion depth grew by.
         {"crown angle up, depth held",
          {stone::CrownHeight, true},
          stone::CrownAngle,
          true,
-         {{stone::CrownAngle, "34.6"}, {stone::CrownHeight, "15.02"}, {stone::Table, "56.46"}}},
+         {{stone::CrownAngle, "34.6"},
+          {stone::CrownHeight, "15.02"},
+          {stone::Table, "56.46"},
+          {stone::GirdleBezel, "3.39"},
+          {stone::TotalDepth, "61.490"}}},
         // Table held, depth free, upward: the height of 34.6 (15.07) stored, then the girdle
         // gives the 0.06 the depth sum grew by (61.49 to 61.55) and the height rises by it
-        // once more, to 15.13, the angle following from it (34.69). The arrow's second run
-        // finds the height above the one of 34.69 and takes that: 15.12.
+        // once more, to 15.13, the angle following from it (34.69).
         {"crown angle up, table held",
          {stone::Table, false},
          stone::CrownAngle,
          true,
          {{stone::CrownAngle, "34.69"},
-          {stone::CrownHeight, "15.12"},
+          {stone::CrownHeight, "15.13"},
           {stone::Table, "56.3"},
           {stone::GirdleBezel, "3.34"},
-          {stone::TotalDepth, "61.520"}}},
+          {stone::TotalDepth, "61.550"}}},
         // Downward the total depth follows the height of the new angle; the girdle stays.
         {"crown angle down, table held",
          {stone::Table, false},
@@ -82,52 +108,90 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {{stone::CrownAngle, "34.4"},
           {stone::CrownHeight, "14.96"},
           {stone::Table, "56.3"},
-          {stone::GirdleBezel, "3.4"}}},
-        // Nothing held: the height of the stepped angle, the angle back to the one shown,
-        // the table from the two.
-        {"crown angle up, nothing held",
+          {stone::GirdleBezel, "3.4"},
+          {stone::TotalDepth, "61.440"}}},
+        // The crown height held alone: the angle takes the step and the table follows the two.
+        {"crown angle up, crown height held",
          {stone::CrownHeight, false},
          stone::CrownAngle,
          true,
-         {{stone::CrownAngle, "34.5"}, {stone::CrownHeight, "15.07"}, {stone::Table, "56.15"}}},
+         {{stone::CrownAngle, "34.6"},
+          {stone::CrownHeight, "15.02"},
+          {stone::Table, "56.46"},
+          {stone::GirdleBezel, "3.4"},
+          {stone::TotalDepth, "61.500"}}},
+        {"crown angle down, crown height held",
+         {stone::CrownHeight, false},
+         stone::CrownAngle,
+         false,
+         {{stone::CrownAngle, "34.4"}, {stone::CrownHeight, "15.02"}, {stone::Table, "56.13"}}},
         // A table step keeps the table shown; the crown angle held, the height follows it
         // (21.85 x tan 34.5 = 15.017), otherwise the angle follows the height.
-        {"table up, crown angle held",
+        {"table up, crown angle and depth held",
          {stone::CrownAngle, true},
          stone::Table,
          true,
-         {{stone::Table, "56.3"}, {stone::CrownHeight, "15.02"}, {stone::CrownAngle, "34.50"}}},
+         {{stone::Table, "56.3"},
+          {stone::CrownHeight, "15.02"},
+          {stone::CrownAngle, "34.50"},
+          {stone::TotalDepth, "61.490"}}},
         {"table down, crown height held",
          {stone::CrownHeight, false},
          stone::Table,
          false,
          {{stone::Table, "56.3"}, {stone::CrownHeight, "15.02"}, {stone::CrownAngle, "34.49"}}},
         // The crown-height rule takes the height the box shows; with the crown angle held
-        // the table follows it (56.2915), and the angle keeps its own text.
-        {"crown height up, crown angle held",
+        // the table follows it (56.2907), and the angle keeps its own text.
+        {"crown height up, crown angle and depth held",
          {stone::CrownAngle, true},
          stone::CrownHeight,
          true,
-         {{stone::CrownHeight, "15.02"}, {stone::CrownAngle, "34.50"}, {stone::Table, "56.29"}}},
+         {{stone::CrownHeight, "15.02"},
+          {stone::CrownAngle, "34.50"},
+          {stone::Table, "56.29"},
+          {stone::TotalDepth, "61.490"}}},
         // Without the crown-angle lock the angle follows the height, whatever else is held.
-        {"crown height down, table held",
+        {"crown height down, table and depth held",
          {stone::Table, true},
          stone::CrownHeight,
          false,
-         {{stone::CrownHeight, "15.02"}, {stone::CrownAngle, "34.49"}, {stone::Table, "56.3"}}},
-        // The pavilion angle takes the step; its depth follows it (43.31 less the culet's
-        // 0.013 mm share of 6.45 mm), and the total depth with it.
+         {{stone::CrownHeight, "15.02"},
+          {stone::CrownAngle, "34.49"},
+          {stone::Table, "56.3"},
+          {stone::TotalDepth, "61.490"}}},
+        // The pavilion angle takes the step; its depth follows it (43.31 less the 0.08 of the
+        // culet shown), and the total depth with it, or, held, the girdle gives the 0.16.
         {"pavilion angle up, table held",
          {stone::Table, false},
          stone::PavilionAngle,
          true,
-         {{stone::PavilionAngle, "40.9"}, {stone::PavilionDepth, "43.21"}, {stone::TotalDepth, "61.630"}}},
+         {{stone::PavilionAngle, "40.9"}, {stone::PavilionDepth, "43.23"}, {stone::TotalDepth, "61.650"}}},
+        {"pavilion angle up, table and depth held",
+         {stone::Table, true},
+         stone::PavilionAngle,
+         true,
+         {{stone::PavilionAngle, "40.9"},
+          {stone::PavilionDepth, "43.23"},
+          {stone::GirdleBezel, "3.24"},
+          {stone::TotalDepth, "61.490"}}},
         // The pavilion depth is the angle's: a step of the depth alone does not stand.
         {"pavilion depth up, depth held",
          {stone::CrownHeight, true},
          stone::PavilionDepth,
          true,
-         {{stone::PavilionAngle, "40.80"}, {stone::PavilionDepth, "43.06"}, {stone::TotalDepth, "61.480"}}},
+         {{stone::PavilionAngle, "40.80"},
+          {stone::PavilionDepth, "43.08"},
+          {stone::GirdleBezel, "3.39"},
+          {stone::TotalDepth, "61.490"}}},
+        // A step of a value outside the depth's sum keeps the held depth all the same.
+        {"star up, depth held",
+         {stone::CrownHeight, true},
+         stone::Star,
+         true,
+         {{stone::Star, "50.2"},
+          {stone::PavilionDepth, "43.08"},
+          {stone::GirdleBezel, "3.39"},
+          {stone::TotalDepth, "61.490"}}},
         // The diameter rule takes the mean the box shows: the largest and smallest become it.
         {"diameter up",
          {stone::CrownHeight, true},
@@ -140,21 +204,118 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          false,
          {{stone::Diameter, "6.45"}, {stone::DiameterMax, "6.45"}, {stone::DiameterMin, "6.45"}}},
         // The bezel girdle sets the bezel and bone bounds and the narrow ones 1.74 below.
-        {"bezel girdle up",
+        // Under the depth lock the 0.11 it adds to the sum is taken by the crown height (14.91,
+        // the angle or the table following it) or, with the crown height held, by the
+        // pavilion: depth 42.97, whose angle is 40.74 (with the 0.013 mm culet the change
+        // leaves, which the next change's start reads).
+        {"bezel girdle up, depth held",
          {stone::CrownHeight, true},
          stone::GirdleBezel,
          true,
-         {{stone::GirdleBezel, "3.5"}, {stone::GirdleBezelMin, "3.5"}, {stone::GirdleNarrowMin, "1.76"}}},
+         {{stone::GirdleBezel, "3.5"},
+          {stone::GirdleBezelMin, "3.5"},
+          {stone::GirdleNarrowMin, "1.76"},
+          {stone::CrownHeight, "15.02"},
+          {stone::PavilionDepth, "42.97"},
+          {stone::PavilionAngle, "40.74"},
+          {stone::TotalDepth, "61.490"}}},
+        {"bezel girdle up, table and depth held",
+         {stone::Table, true},
+         stone::GirdleBezel,
+         true,
+         {{stone::GirdleBezel, "3.5"},
+          {stone::CrownHeight, "14.91"},
+          {stone::CrownAngle, "34.3"},
+          {stone::Table, "56.3"},
+          {stone::TotalDepth, "61.490"}}},
+        {"bezel girdle up, crown angle and depth held",
+         {stone::CrownAngle, true},
+         stone::GirdleBezel,
+         true,
+         {{stone::GirdleBezel, "3.5"},
+          {stone::CrownHeight, "14.91"},
+          {stone::CrownAngle, "34.50"},
+          {stone::Table, "56.61"},
+          {stone::TotalDepth, "61.490"}}},
+        {"bezel girdle up, table held",
+         {stone::Table, false},
+         stone::GirdleBezel,
+         true,
+         {{stone::GirdleBezel, "3.5"}, {stone::CrownHeight, "15.02"}, {stone::TotalDepth, "61.600"}}},
     };
     for (const Case& c : cases) {
         w.MnuActual.click();  // the stone as loaded again, manual entry off
         clickTo(w, c.locks);
         ASSERT_FALSE(t.program.grading.choices.manualEntry) << c.what;
+        const int runs = t.program.grading.GradingRuns;
         w.UpDown[c.spinner].userStep(c.up);
+        EXPECT_EQ(t.program.grading.GradingRuns, runs + 1) << c.what << ": one change, one grading";
         EXPECT_TRUE(t.program.grading.choices.manualEntry) << c.what;
         for (const auto& [entry, value] : c.after) {
             EXPECT_EQ(P[static_cast<std::size_t>(entry)], value) << c.what << ", entry " << entry;
             EXPECT_EQ(vb::Val(w.TeBox[entry].Text()), vb::Val(value)) << c.what << ", box " << entry;
         }
+    }
+}
+
+// A typed value goes past the total-depth lock (with the table held a typed crown angle
+// raises the crown height and the total depth follows), but the lock holds again after it,
+// as its box goes on showing: the next arrow keeps the total depth the typed value left.
+TEST(SpinnerLocks, ATypedValueLeavesTheTotalDepthLockAsItsBoxShowsIt) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    auto& P = t.program.input.StoneParams;
+    clickTo(w, {stone::Table, true});
+    auto& crown = w.TeBox[stone::CrownAngle];
+    w.focusMoved(&crown);
+    crown.userEdit("34.8", 0);
+    w.keyDown(&crown, 13, 0);
+    ASSERT_NE(vb::Val(P[stone::TotalDepth]), 61.49) << "the typed value is not held by the lock";
+    EXPECT_EQ(w.CheBx[stone::TotalDepth].Tag(), "1");
+    const std::string depth = w.TeBox[stone::TotalDepth].Text();
+    const double angle = vb::Val(P[stone::CrownAngle]);
+    w.UpDown[stone::CrownAngle].userStep(true);
+    EXPECT_DOUBLE_EQ(vb::Val(P[stone::CrownAngle]), angle + 0.1);
+    EXPECT_EQ(vb::Val(w.TeBox[stone::TotalDepth].Text()), vb::Val(depth));
+    EXPECT_EQ(P[stone::Table], "56.3");
+}
+
+// Every lock case with every spinner, up and down, press after press on the older sample
+// and the poor stone: each value under a lock (the one of table, crown angle and crown
+// height held, the total depth and the culet when held) shows after the press what it
+// showed before it. The presses run the handlers of a press, without the records a press
+// also writes.
+TEST(SpinnerLocks, EveryLockedValueKeepsItsShownValueUnderEverySpinner) {
+    for (const char* sample : {"older_generation.txt", "poor_stone.txt"}) {
+        GradedHome t(sample);
+        t.road();
+        auto& w = t.window();
+        for (int held : {stone::Table, stone::CrownAngle, stone::CrownHeight})
+            for (bool totalDepth : {true, false}) {
+                clickTo(w, {held, totalDepth});
+                std::vector<int> locked;
+                for (int i = 0; i <= 46; ++i)
+                    if (w.CheBx[i].Tag() == "1") locked.push_back(i);
+                for (int spinner = 1; spinner <= 46; ++spinner) {
+                    if (!w.UpDown[spinner].Enabled()) continue;
+                    for (bool up : {true, false}) {
+                        std::map<int, double> shown;
+                        for (int i : locked) shown[i] = vb::Val(w.TeBox[i].Text());
+                        auto& arrows = w.UpDown[spinner];
+                        const int runs = t.program.grading.GradingRuns;
+                        arrows.setValue(arrows.Value() + (up ? 1 : -1));
+                        if (up)
+                            UpDown_Event11(t.program, static_cast<int16_t>(spinner));
+                        else
+                            UpDown_Event10(t.program, static_cast<int16_t>(spinner));
+                        ASSERT_EQ(t.program.grading.GradingRuns, runs + 1);
+                        for (int i : locked)
+                            EXPECT_EQ(vb::Val(w.TeBox[i].Text()), shown[i])
+                                << sample << ": box " << i << " held, spinner " << spinner << (up ? " up" : " down")
+                                << " under the lock of " << held << (totalDepth ? " and the total depth" : "");
+                    }
+                }
+            }
     }
 }

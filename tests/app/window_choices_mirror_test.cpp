@@ -127,10 +127,9 @@ TEST(WindowChoicesMirror, KeptChoicesAreTheWindowsAfterEveryRoad) {
          [](const WindowChoices& c) { return c.cutLab == "AGS"; }},
         {"Data > Actual", [](GradedHome& h) { h.window().MnuActual.click(); },
          [](const WindowChoices& c) { return !c.manualEntry && !c.giaValues; }},
+        // The typed value goes past the total-depth lock; after it the lock holds again.
         {"a table typed with Enter", [](GradedHome& h) { typeIntoBox(h.window(), stone::Table, "57.5"); },
-         [](const WindowChoices& c) {
-             return c.manualEntry && c.locks.at(static_cast<std::size_t>(stone::TotalDepth)) == 10;
-         }},
+         [](const WindowChoices& c) { return c.manualEntry && c.locked(stone::TotalDepth); }},
         {"Data > Recut", [](GradedHome& h) { h.window().MnuRecut.click(); },
          [](const WindowChoices& c) { return c.manualEntry; }},
         {"RECUT", [](GradedHome& h) { h.window().btnRecut.click(); },

@@ -60,7 +60,7 @@ TEST(Update_Manual, TakesTheTypedValueAndCutsASpinnerBoxToItsNumber) {
     f.lock({7});
     f.changed(2);
     f.show(2, "57.8");
-    Update_Manual(f.program);
+    Update_Manual(f.program, ManualChange::OneValue);
     EXPECT_EQ(f.P[stone::Table], "57.8") << "typed over the table box";
     EXPECT_FALSE(f.program.input.ScanValuesMode);
     for (int i : {stone::CrownHeightBoneDev, stone::CuletCopy, stone::CrownPainting, stone::PavilionPainting})
@@ -70,7 +70,7 @@ TEST(Update_Manual, TakesTheTypedValueAndCutsASpinnerBoxToItsNumber) {
     g.set({{stone::PavilionAngle, "40.9"}, {stone::Diameter, "6.5"}, {stone::CuletMm, "0"}});
     g.changed(4);
     g.show(4, "40.8 \u00B0");
-    Update_Manual(g.program);
+    Update_Manual(g.program, ManualChange::OneValue);
     EXPECT_EQ(g.P[stone::PavilionAngle], "40.9") << "a spinner step leaves its entry";
     EXPECT_EQ(g.P[stone::PavilionDepth], "43.31") << "the pavilion depth follows the stepped angle";
     EXPECT_EQ(g.program.input.ShownParams[4], "40.9 \u00B0");
@@ -79,7 +79,7 @@ TEST(Update_Manual, TakesTheTypedValueAndCutsASpinnerBoxToItsNumber) {
 TEST(Update_Manual, RegradesEveryTimeAndUpdateDataOnlyWhenAsked) {
     ChangeFixture f;
     f.changed(899);
-    Update_Manual(f.program);
+    Update_Manual(f.program, ManualChange::WholeSet);
     EXPECT_EQ(f.program.input.GradedParams, f.P);
     EXPECT_EQ(f.program.grading.tabTexts[7].rfind("IIDGR\r", 0), 0u);
 

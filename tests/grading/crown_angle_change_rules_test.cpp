@@ -49,13 +49,19 @@ void run(const Case& c) {
 
 TEST(CrownAngleChange, LocksChooseWhatFollows) {
     const Case cases[] = {
+        // Both held values keep theirs: the crown height of the new angle at the held table,
+        // the girdle 0.12 thicker for the depth sum of 61.38 to make the held 61.5.
         {"both locks, within 0.5",
          false,
          {stone::TotalDepth, stone::Table},
          0,
          "34.5",
          {},
-         {{stone::CrownHeight, "14.78"}, {stone::TotalDepth, "61.38"}, {stone::Table, "56.99"}}},
+         {{stone::CrownHeight, "14.78"},
+          {stone::TotalDepth, "61.5"},
+          {stone::Table, "57"},
+          {stone::GirdleBezel, "3.62"},
+          {stone::GirdleNarrowMin, "1.92"}}},
         {"both locks, too far",
          false,
          {stone::TotalDepth, stone::Table},
@@ -63,13 +69,17 @@ TEST(CrownAngleChange, LocksChooseWhatFollows) {
          "34.5",
          {{stone::TotalDepth, "62"}},
          {{stone::CrownHeight, "14.5"}, {stone::TotalDepth, "62"}, {stone::Table, "57"}}},
+        // A missing total depth holds nothing: it becomes the depth sum; the girdle stays.
         {"both locks, no total depth",
          false,
          {stone::TotalDepth, stone::Table},
          0,
          "34.5",
          {{stone::TotalDepth, "-"}},
-         {{stone::CrownHeight, "14.78"}, {stone::TotalDepth, "61.38"}, {stone::Table, "56.99"}}},
+         {{stone::CrownHeight, "14.78"},
+          {stone::TotalDepth, "61.38"},
+          {stone::Table, "57"},
+          {stone::GirdleBezel, "3.5"}}},
         {"total depth locked: table follows, girdle shifts",
          false,
          {stone::TotalDepth},
@@ -175,6 +185,26 @@ TEST(CrownAngleChange, WithoutLocksEachProcedureHasItsOwnRules) {
           {stone::CrownAngle, "34.5"},
           {stone::Table, "56.99"},
           {stone::GirdleBezel, "3.44"}}},
+        // Under the crown-height lock a manual change keeps the crown height: the angle
+        // stands and the table follows it (100 - 2 x 14.78 / tan 34.6 = 57.15); the girdle
+        // stays. The data procedure's rules read no crown-height lock.
+        {"manual, step up, crown height held",
+         true,
+         {stone::CrownHeight},
+         1,
+         "34.5",
+         {{stone::CrownAngle, "34.6"}, {stone::CrownHeight, "14.78"}},
+         {{stone::CrownHeight, "14.78"},
+          {stone::CrownAngle, "34.6"},
+          {stone::Table, "57.15"},
+          {stone::GirdleBezel, "3.5"}}},
+        {"data, angle rises, crown height held",
+         false,
+         {stone::CrownHeight},
+         0,
+         "34",
+         {},
+         {{stone::CrownHeight, "14.78"}, {stone::GirdleBezel, "3.22"}}},
     };
     for (const Case& c : cases) run(c);
 }

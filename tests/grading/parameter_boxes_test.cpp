@@ -64,6 +64,7 @@ TEST(ParameterBoxes, EnterCommitsOrRefuses) {
         if (c.held) f.program.input.StoneParams.at(static_cast<std::size_t>(c.box)) = c.held;
         const auto before = f.program.input.StoneParams;
         const int manualBefore = f.w.Manual_entry.Value();
+        const std::string depthLock = f.w.CheBx[31].Tag();
         typeInto(f, c.box, c.typed);
         EXPECT_EQ(f.changed(), c.box) << c.box << " " << c.typed;
         if (c.message) {
@@ -78,7 +79,7 @@ TEST(ParameterBoxes, EnterCommitsOrRefuses) {
             EXPECT_EQ(f.w.Manual_entry.Value(), manualBefore) << c.typed;
         } else {
             EXPECT_EQ(f.w.Manual_entry.Value(), 1) << c.box << " " << c.typed;
-            EXPECT_EQ(f.w.CheBx[31].Tag(), "10");
+            EXPECT_EQ(f.w.CheBx[31].Tag(), depthLock) << "the total-depth lock as before the typed value";
             EXPECT_FALSE(f.program.input.ScanValuesMode);
         }
     }

@@ -1,0 +1,60 @@
+// Clicks on the main window as Qt delivers them after the start-up road of the sample
+// stone: a click runs its command once, a click on a laboratory tile's caption included,
+// which lies on the tile's picture.
+#include "app/frmgrading.h"
+#include "common/grading_state.h"
+#include "input/input_state.h"
+#include "started_program.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace facetrix {
+namespace {
+
+class MainWindowClicks : public StartedProgram {
+protected:
+    MainWindowClicks() {
+        main().Show();
+        activate(main());
+    }
+    frmgrading& main() { return program.forms.get<frmgrading>(program); }
+    void click(const forms::Control& control) {
+        QWidget* widget = host.widget(control);
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+};
+
+// 57 typed into the table, then a click into the pavilion-angle box (which names the
+// pavilion angle as the value changed) and one on a tile: the tile's grading runs the
+// pavilion rules once. With the angle unchanged and the stored depth above the computed
+// one, they take the diameter road: the girdle at the bezel position becomes 2.8 and the
+// others follow it (2.68, 2.92), the pavilion depth 43.16 less the 0.01 mm culet's share
+// over the new diameter.
+TEST_F(MainWindowClicks, ATileClickGradesOnceAndRunsTheRulesOnce) {
+    auto& w = main();
+    auto& P = program.input.StoneParams;
+    click(w.TeBox[stone::Table]);
+    ASSERT_EQ(QApplication::focusWidget(), host.widget(w.TeBox[stone::Table]));
+    press(Qt::Key_End);  // the click left the cursor before the value shown: "56.3"
+    for (int i = 0; i < 4; ++i) press(Qt::Key_Backspace);
+    type("57");
+    press(Qt::Key_Return);
+    ASSERT_EQ(P[stone::Table], "57");
+    click(w.TeBox[stone::PavilionAngle]);
+    const int runs = program.grading.GradingRuns;
+    click(w.ScLabo[0]);
+    EXPECT_EQ(program.grading.GradingRuns, runs + 1) << "one click, one grading";
+    EXPECT_EQ(P[stone::PavilionDepth], "43.06");
+    EXPECT_EQ(P[stone::GirdleBezel], "2.80");
+    EXPECT_EQ(P[stone::GirdleBezelMin], "2.68");
+    EXPECT_EQ(P[stone::GirdleBezelMax], "2.92");
+}
+
+}  // namespace
+}  // namespace facetrix
