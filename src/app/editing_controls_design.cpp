@@ -114,7 +114,7 @@ void frmgrading::designEditingControls() {
     Semi_Polish.UserClick = [&program] { stoneEdited(program); };
     Gia_valu.Click = [&program] { Gia_valu_Click(program); };
     Gia_valu.UserClick = [&program] { stoneEdited(program); };
-    MnuEnableColor.Click = [&program] { MnuEnableColor_Click(program); };
+    MnuEnableColor.Click = [&program] { editedWhenChanged(program, [&] { MnuEnableColor_Click(program); }); };
 }
 
 }  // namespace facetrix

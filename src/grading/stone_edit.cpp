@@ -16,4 +16,10 @@ void stoneEdited(Program& program) {
     if (program.grading.ShowEditedStone) vb::step([&] { program.grading.ShowEditedStone(program); });
 }
 
+void editedWhenChanged(Program& program, const std::function<void()>& command) {
+    const ParamArray before = program.input.StoneParams;
+    command();
+    if (!sameStoneValues(program.input.StoneParams, before)) stoneEdited(program);
+}
+
 }  // namespace facetrix
