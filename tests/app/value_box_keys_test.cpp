@@ -214,6 +214,29 @@ TEST(ValueBoxKeys, ABoxLeftWithNothingTypedShowsItsUnitAgain) {
     EXPECT_FALSE(t.program.input.StoneEdited);
 }
 
+// Ctrl+F1 to Ctrl+F10 are the preset buttons' keys. Ctrl with any other key, in a box or
+// outside one (Ctrl alone, Ctrl+H of the menu, Ctrl+A, Ctrl+F11), presses no preset: it
+// ticks no MANUAL ENTRY and changes no value, grade or record.
+TEST(ValueBoxKeys, CtrlWithAKeyButF1ToF10PressesNoPreset) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    const auto file = t.home() / "Reports.mdb";
+    const auto records = dumpDatabase(file).rows;
+    const ParamArray params = t.program.input.StoneParams;
+    for (forms::Control* focus :
+         {static_cast<forms::Control*>(&w.TbPic[0]), static_cast<forms::Control*>(&w.TeBox[stone::Table])}) {
+        for (int key : {17, int{'H'}, int{'A'}, int{'C'}, 122, 123}) {
+            w.focusMoved(focus);
+            t.program.forms.runUserRoad([&] { w.keyDown(focus, key, 2); });
+            EXPECT_EQ(w.Manual_entry.Value(), 0) << focus->Name() << ", key " << key;
+        }
+    }
+    EXPECT_EQ(t.program.input.StoneParams, params);
+    EXPECT_FALSE(t.program.input.StoneEdited);
+    EXPECT_EQ(dumpDatabase(file).rows, records);
+}
+
 // Esc ends the program, which deletes "Test.txt". A stone the scanner left only in
 // "Test.txt", or one the operator changed, is given up only on a Yes.
 TEST(EscKey, AsksBeforeItGivesUpAStoneNoFileKeeps) {
