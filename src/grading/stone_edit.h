@@ -12,8 +12,9 @@ struct Program;
 void stoneEdited(Program& program);
 
 // Runs a command of the grader on the stone shown (a laboratory tab, "G +", a view): when
-// it changed a value of the stone, the stone counts as edited, as after a typed value, so
-// that the records and the shown report show what the window shows.
+// it changed a value of the stone, the stone counts as edited, as after a typed value (its
+// values are no longer those loaded), so that the records and the shown report show what
+// the window shows and the record names the values as loaded.
 void editedWhenChanged(Program& program, const std::function<void()>& command);
 
 }  // namespace facetrix

@@ -189,9 +189,10 @@ TEST(GraderViews, TheActualViewAfterAnEditBringsTheRecordsAndThePrintBackWithThe
 // typed value does: a tab that runs the rules of the box the focus names (after 57 typed
 // into the table, the pavilion angle's: the diameter 6.514, the girdle 2.80), "Disable
 // Color" that derives them again, "G +" that keeps a better stone (the poor stone's AGS
-// tab: crown 29.50, AGS 8 Poor). The actual record holds what the window shows, and
-// after a command that grades, the laboratories' tables and the print hold the grades the
-// tabs show.
+// tab: crown 29.50, AGS 8 Poor). The actual record holds what the window shows and names
+// each value moved with its value as loaded; a tab pressed next moves nothing; after a
+// command that grades, the laboratories' tables and the print hold the grades the tabs
+// show.
 TEST(GraderViews, ACommandThatMovesTheValuesBringsTheRecordsAndThePrintAlong) {
     const auto focusAfterTypedTable = [](frmgrading& w) {
         typeIntoBox(w, stone::Table, "57");
@@ -247,6 +248,20 @@ TEST(GraderViews, ACommandThatMovesTheValuesBringsTheRecordsAndThePrintAlong) {
         for (const auto& [column, entry] : columns)
             EXPECT_TRUE(sameValue(record.at(column), P[static_cast<std::size_t>(entry)]))
                 << column << " " << record.at(column) << ", the window " << P[static_cast<std::size_t>(entry)];
+        // The record names each value the command moved with its value as loaded.
+        std::map<std::string, std::string> edits;
+        for (const auto& edit : t.reportRows("Select * from YK08_ACTUAL_EDITS"))
+            edits["ACT_" + edit.at("FIELD")] = edit.at("LOADED");
+        for (const auto& [column, entry] : columns) {
+            const auto at = static_cast<std::size_t>(entry);
+            if (sameValue(P[at], loaded[at])) continue;
+            ASSERT_TRUE(edits.count(column)) << column << " is not named as edited";
+            EXPECT_TRUE(sameValue(edits.at(column), loaded[at])) << column << " " << edits.at(column);
+        }
+        // A tab pressed next, nothing changed, moves nothing.
+        const ParamArray taken = P;
+        w.TbPic[0].Click();
+        EXPECT_TRUE(sameStoneValues(P, taken));
         if (!c.grades) continue;
         EXPECT_EQ(t.reportRow("YK08_AGS").at("A_OVERALL"), t.tabClass(0));
         EXPECT_EQ(t.reportRow("YK08_GIA").at("A_OVERALL"), t.tabClass(2));
