@@ -20,7 +20,6 @@
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
-#include "grading/stone_edit.h"
 #include "input/stone_files.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -116,12 +115,8 @@ void designLabelsAndTabs(frmgrading& w, Program& program) {
         text = labs[i];
         w.ScLabo[i].setCaption(text);
     }
-    // A tab grades the stone shown; where the rules of the box that has the focus move its
-    // values, the stone counts as edited.
-    w.TbPic.on(&forms::PictureBox::Click, [&program](int index) {
-        int16_t lab = static_cast<int16_t>(index);
-        editedWhenChanged(program, [&] { TbPic_Click(program, lab); });
-    });
+    w.TbPic.on(&forms::PictureBox::Click,
+               [&program](int index) { labTabClicked(program, static_cast<int16_t>(index)); });
     w.pat_grade.MouseMove = [&program](int, int, double, double) { pat_grade_MouseMove(program); };
     w.FinalGrade.MouseMove = [&program](int, int, double, double) { FinalGrade_MouseMove(program); };
 

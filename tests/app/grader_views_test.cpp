@@ -211,6 +211,12 @@ TEST(GraderViews, ACommandThatMovesTheValuesBringsTheRecordsAndThePrintAlong) {
              w.TbPic[2].Click();
          },
          true},
+        {"a tab's caption after a typed table", "older_generation.txt",
+         [&](frmgrading& w) {
+             focusAfterTypedTable(w);
+             w.ScLabo[2].Click();
+         },
+         true},
         {"Disable Color after a typed table", "older_generation.txt",
          [&](frmgrading& w) {
              focusAfterTypedTable(w);
