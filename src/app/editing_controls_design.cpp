@@ -81,6 +81,7 @@ void frmgrading::designEditingControls() {
     for (auto& box : TeBox) box.setToolTipText(kBoxToolTips[box.Index()]);
     const auto index = [](int i) { return static_cast<int16_t>(i); };
     TeBox.on(&forms::TextBox::GotFocus, [&program, index](int i) { TeBox_GotFocus(program, index(i)); });
+    TeBox.on(&forms::TextBox::LostFocus, [&program, index](int i) { TeBox_LostFocus(program, index(i)); });
     TeBox.on(&forms::TextBox::KeyDown, [&program, index](int i, int& keyCode, int shift) {
         if (TeBox_KeyDown(program, index(i), keyCode, shift)) stoneEdited(program);
     });
@@ -114,7 +115,7 @@ void frmgrading::designEditingControls() {
     Semi_Polish.UserClick = [&program] { stoneEdited(program); };
     Gia_valu.Click = [&program] { Gia_valu_Click(program); };
     Gia_valu.UserClick = [&program] { stoneEdited(program); };
-    MnuEnableColor.Click = [&program] { MnuEnableColor_Click(program); };
+    MnuEnableColor.Click = [&program] { editedWhenChanged(program, [&] { MnuEnableColor_Click(program); }); };
 }
 
 }  // namespace facetrix

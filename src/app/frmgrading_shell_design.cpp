@@ -115,10 +115,8 @@ void designLabelsAndTabs(frmgrading& w, Program& program) {
         text = labs[i];
         w.ScLabo[i].setCaption(text);
     }
-    w.TbPic.on(&forms::PictureBox::Click, [&program](int index) {
-        int16_t lab = static_cast<int16_t>(index);
-        TbPic_Click(program, lab);
-    });
+    w.TbPic.on(&forms::PictureBox::Click,
+               [&program](int index) { labTabClicked(program, static_cast<int16_t>(index)); });
     w.pat_grade.MouseMove = [&program](int, int, double, double) { pat_grade_MouseMove(program); };
     w.FinalGrade.MouseMove = [&program](int, int, double, double) { FinalGrade_MouseMove(program); };
 

@@ -60,6 +60,9 @@ bool characterKey(int keyCode) { return (keyCode >= 'A' && keyCode <= 'Z') || ke
 
 bool functionKey(int keyCode) { return keyCode >= 112 && keyCode <= 123; }
 
+// F1 to F10, the keys of the ten preset buttons.
+bool presetKey(int keyCode) { return keyCode >= 112 && keyCode <= 121; }
+
 // Esc ends the program, which deletes the working copy "Test.txt": a stone that was
 // changed, or is kept in no file of its own, is only given up when the operator says so.
 bool closeConfirmed(Program& program) {
@@ -77,12 +80,13 @@ bool closeConfirmed(Program& program) {
 
 void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
     if (frmUserData.Visible() || UserDataOpen) return;
-    // What is typed into a box edits the box: there neither a letter nor Ctrl with any
-    // key but a function key is a command.
+    // What is typed into a box edits the box: there no letter is a command.
     const bool typing = takesTypedText(ActiveControl());
     if (Shift == 2) {
-        if (typing && !functionKey(KeyCode)) return;
-        cmdF_MouseDown(program(), static_cast<int16_t>(KeyCode - 111), 1, 0, 0, 0);
+        // Ctrl+F1 to Ctrl+F10 press the preset buttons "CTRL+F1" to "CTRL+F10". Ctrl with
+        // any other key (Ctrl alone, a copy in a box, a menu's shortcut) presses none of
+        // them, so it ticks no "MANUAL ENTRY" and changes nothing of the stone.
+        if (presetKey(KeyCode)) cmdF_MouseDown(program(), static_cast<int16_t>(KeyCode - 111), 1, 0, 0, 0);
         return;
     }
     if (typing && characterKey(KeyCode)) return;

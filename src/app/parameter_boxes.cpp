@@ -157,6 +157,15 @@ void TeBox_GotFocus(Program& program, int16_t Index) {
     });
 }
 
+void TeBox_LostFocus(Program& program, int16_t Index) {
+    auto& box = window(program).TeBox[Index];
+    const auto at = static_cast<std::size_t>(Index);
+    const auto& input = program.input;
+    const std::string& value = input.StoneParams.at(at);
+    const std::string unit = at < input.ParamUnits.size() ? input.ParamUnits[at] : std::string();
+    if (!unit.empty() && box.Text() == value) vb::step([&] { box.setText(value + unit); });
+}
+
 bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) {
     if (KeyCode != kEnter) return false;
     auto& w = window(program);

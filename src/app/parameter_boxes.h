@@ -12,6 +12,9 @@ struct Program;
 
 // Box Index got the focus: it becomes the entry changed and shows its bare value, selected.
 void TeBox_GotFocus(Program& program, int16_t Index);
+// The focus left box Index: a box that still shows the bare value its focus showed
+// (nothing was typed) shows it with its unit again, as every other box does.
+void TeBox_LostFocus(Program& program, int16_t Index);
 // A key in box Index: Enter commits the box into the manual derivation; other keys are
 // the box's. An empty box and the value the entry holds change nothing. A value outside
 // the box's range (boxRange), a zero where a zero stands for no value (all boxes but the

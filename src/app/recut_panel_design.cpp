@@ -9,6 +9,7 @@
 #include "common/recut_state.h"
 #include "export/dna_check.h"
 #include "export/master_stone_check.h"
+#include "grading/stone_edit.h"
 #include "program.h"
 #include "recut/recut_columns.h"
 #include "recut/recut_search.h"
@@ -83,8 +84,9 @@ void frmgrading::designRecutControls() {
     recutOriginalSymButton.Click = [&program] { Command1_Click(program); };
     autoRecutSameSymItem.Click = [&program] { AutoG1_Click(program); };
     autoRecutExcellentSymItem.Click = [&program] { Autog2_Click(program); };
-    Gplus.Click = [&program] { gPlusOnStoneShown(program, Gplus_Click); };
-    gPlusItem.Click = [&program] { gPlusOnStoneShown(program, Gpl1_Click); };
+    // A better stone that "G +" keeps is the grader's edit of the stone shown.
+    Gplus.Click = [&program] { editedWhenChanged(program, [&] { gPlusOnStoneShown(program, Gplus_Click); }); };
+    gPlusItem.Click = [&program] { editedWhenChanged(program, [&] { gPlusOnStoneShown(program, Gpl1_Click); }); };
     cmd_DNA.Click = [&program] { cmd_DNA_Click(program); };
     cmdMaster.Click = [&program] { cmdMaster_Click(program); };
 }

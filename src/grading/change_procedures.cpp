@@ -108,6 +108,11 @@ void UpdateData(Program& program, bool& ful_l) {
     if (rules) after = stoneForRules(program, i);
 }
 
+void changeTakenOnStoneShown(Program& program) {
+    const int i = change::changedIndex(program).value_or(-1);
+    if (namedValueRules(i)) program.grading.stoneAfterRules = stoneForRules(program, i);
+}
+
 void stepUpdateData(Program& program, bool full) {
     program.grading.stoneAfterRules.reset();
     UpdateData(program, full);

@@ -23,6 +23,7 @@
 #include "grading/grade_display.h"
 #include "grading/lab_results.h"
 #include "grading/linked_values.h"
+#include "grading/stone_edit.h"
 #include "input/input_state.h"
 #include "input/stone_params.h"
 #include "platform/file_stamp.h"
@@ -191,7 +192,11 @@ void TbPic_Click(Program& program, int16_t& Index) {
         if (program.grading.panel[row].empty()) views.hidePanelRow(row);
 }
 
-void ScLabo_Click(Program& program, int16_t Index) { TbPic_Click(program, Index); }
+void labTabClicked(Program& program, int16_t Index) {
+    editedWhenChanged(program, [&] { TbPic_Click(program, Index); });
+}
+
+void ScLabo_Click(Program& program, int16_t Index) { labTabClicked(program, Index); }
 
 void ScLabo_DblClick(Program& program, int16_t /*Index*/) {
     program.forms.made<FrmLabCombi>().Show(forms::ShowMode::Modal);

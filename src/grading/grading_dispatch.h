@@ -22,6 +22,10 @@ void ShowLabCaptions(Program& program);
 // laboratory's result fields, the stone regraded, the first GIA grading restored on the
 // GIA tab, and empty result labels hidden.
 void TbPic_Click(Program& program, int16_t& Index);
+// The grader's click on laboratory tab Index, on its picture or its caption: the tab is
+// selected; where the rules of the box the focus names moved the stone's values, the stone
+// counts as edited.
+void labTabClicked(Program& program, int16_t Index);
 // A click on a tab caption selects its tab; a double-click opens "Lab Combination".
 void ScLabo_Click(Program& program, int16_t Index);
 void ScLabo_DblClick(Program& program, int16_t Index);

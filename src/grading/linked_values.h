@@ -14,6 +14,9 @@ void UpdateData(Program& program, bool& ful_l);
 // UpdateData as a step of the recut search or of an engine: the rules of the value named
 // last run even where the stone stands as their last run left it.
 void stepUpdateData(Program& program, bool full);
+// The stone shown stands as a change of the value named last left it: a command pressed
+// next with nothing changed takes the rules of that value no more, as after their own run.
+void changeTakenOnStoneShown(Program& program);
 // What the grader's change to Update_Manual is: one value (a spinner step or a typed
 // value), after which every value under a lock keeps the value it showed; or a whole set
 // (a preset, a measurement file), which sets the locked values itself.

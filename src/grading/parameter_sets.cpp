@@ -63,20 +63,19 @@ void MnuActual_Click(Program& program) {
     auto& P = input.StoneParams;
     vb::step([&] { mainwin::setManualEntry(program, false); });
     input.ScanValuesMode = true;
-    // The values as loaded are no recut proposal: the recut links of the change procedure
-    // stay out of this view's derivations, so the values stand as they were loaded.
-    struct KeepFlag {
-        bool& flag;
-        const bool kept;
-        ~KeepFlag() { flag = kept; }
-    } recutDriven{input.FacetWareValuesSet, input.FacetWareValuesSet};
-    input.FacetWareValuesSet = false;
     // The vector that was current is kept as the recut proposal.
     const std::size_t count = std::min({input.ActualParams.size(), P.size(), input.RecutParams.size()});
     for (std::size_t i = 0; i < count; ++i) {
         input.RecutParams[i] = P[i];
         P[i] = input.ActualParams[i];
     }
+    // The values as loaded are no recut proposal: the recut links of the change procedure
+    // stay out of them (of this view's derivations and of every later one, a tab's or a
+    // mode's) until a recut puts its values in place again or the "Recut" view brings back
+    // the proposal kept here.
+    input.RecutDrivenKept.reset();
+    if (input.FacetWareValuesSet) input.RecutDrivenKept = input.RecutParams;
+    input.FacetWareValuesSet = false;
     program.grading.GiaRoundedMode = 1;
     Gia_valu_Click(program);
     takeReferences(program);
@@ -106,9 +105,14 @@ void showActualValues(Program& program) {
 
 void MnuRecut_Click(Program& program) {
     auto& input = program.input;
+    // The whole set is replaced: the rules of the box the focus named last would read its
+    // box, which showed the set before, as a change of the proposal's value.
+    program.grading.ChangedParamIndex = stone::WholeSetChanged;
     vb::step([&] { mainwin::setManualEntry(program, true); });
     const std::size_t count = std::min({input.ActualParams.size(), input.StoneParams.size(), input.RecutParams.size()});
     for (std::size_t i = 0; i < count; ++i) input.StoneParams[i] = input.RecutParams[i];
+    // The recut search's proposal that the "Actual" view put aside is driven by it again.
+    if (input.RecutDrivenKept && *input.RecutDrivenKept == input.RecutParams) input.FacetWareValuesSet = true;
     deriveOnly(program);
     FindClass(program, 1);
 }

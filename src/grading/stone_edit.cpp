@@ -3,6 +3,7 @@
 #include "grading/stone_edit.h"
 
 #include "common/grading_state.h"
+#include "grading/linked_values.h"
 #include "input/input_state.h"
 #include "program.h"
 #include "vb/step.h"
@@ -14,6 +15,18 @@ void stoneEdited(Program& program) {
     program.input.StoneEdited = true;
     program.input.StoneSaved = false;
     if (program.grading.ShowEditedStone) vb::step([&] { program.grading.ShowEditedStone(program); });
+}
+
+void editedWhenChanged(Program& program, const std::function<void()>& command) {
+    const ParamArray before = program.input.StoneParams;
+    command();
+    if (sameStoneValues(program.input.StoneParams, before)) return;
+    // The values are no longer those loaded: the record keeps the loaded ones as the
+    // stone's before the edit. The command's change is taken: the next command with
+    // nothing changed runs no rule of the value it named on the stone it left.
+    program.input.ScanValuesMode = false;
+    stoneEdited(program);
+    changeTakenOnStoneShown(program);
 }
 
 }  // namespace facetrix

@@ -120,6 +120,9 @@ struct InputState {
     bool IsCarbonExport = false;
     bool ScanValuesMode = false;
     bool FacetWareValuesSet = false;
+    // The recut search's proposal that the "Actual" view put aside into RecutParams: the
+    // "Recut" view that brings exactly it back lets the search's links drive it again.
+    std::optional<ParamArray> RecutDrivenKept;
     // The FacetWare data entry filled its figures since the stone was read from an export.
     bool FacetWareFilled = false;
     bool ExportOpenedByMenu = false;

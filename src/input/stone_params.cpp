@@ -2,6 +2,8 @@
 
 #include "input/stone_params.h"
 
+#include "vb/number.h"
+
 namespace facetrix {
 
 ParamArray newParamArray() { return ParamArray(kStoneParamCount); }
@@ -25,6 +27,18 @@ std::vector<std::string> boxUnits() {
     std::vector<std::string> units;
     SymbolSet(units);
     return units;
+}
+
+bool sameStoneValue(const std::string& a, const std::string& b) {
+    if (vb::IsNumeric(a) && vb::IsNumeric(b)) return vb::Val(a) == vb::Val(b);
+    return a == b;
+}
+
+bool sameStoneValues(const ParamArray& a, const ParamArray& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!sameStoneValue(a[i], b[i])) return false;
+    return true;
 }
 
 }  // namespace facetrix

@@ -96,4 +96,10 @@ void SymbolSet(std::vector<std::string>& ParamUnits);
 // The units SymbolSet fills.
 std::vector<std::string> boxUnits();
 
+// Two texts of a stone entry hold the same value: equal numbers in any spelling ("6.450"
+// and "6.45"), or equal texts.
+bool sameStoneValue(const std::string& a, const std::string& b);
+// Every entry of the two arrays holds the same value.
+bool sameStoneValues(const ParamArray& a, const ParamArray& b);
+
 }  // namespace facetrix

@@ -94,16 +94,6 @@ void SetDBData(Program& program, const std::string& TableName, const std::string
     markRecutRecord(program);
 }
 
-namespace {
-
-// Two values of a stone entry are the same value: equal numbers, or equal texts.
-bool sameValue(const std::string& a, const std::string& b) {
-    if (vb::IsNumeric(a) && vb::IsNumeric(b)) return vb::Val(a) == vb::Val(b);
-    return a == b;
-}
-
-}  // namespace
-
 void recordEditedFields(Program& program) {
     auto& con = program.common.ReportConnection;
     const auto& in = program.input;
@@ -121,7 +111,7 @@ void recordEditedFields(Program& program) {
         const std::string& field = entry.first;
         const auto at = static_cast<std::size_t>(entry.second);
         if (at >= in.StoneParams.size() || at >= loaded.size()) continue;
-        if (sameValue(in.StoneParams[at], loaded[at])) continue;
+        if (sameStoneValue(in.StoneParams[at], loaded[at])) continue;
         vb::step([&] {
             con.execute("Insert into YK08_ACTUAL_EDITS (FIELD, LOADED) values (?, ?)",
                         {vb::Variant(field), vb::Variant(loaded[at])});

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -182,6 +183,100 @@ TEST(GraderViews, TheActualViewAfterAnEditBringsTheRecordsAndThePrintBackWithThe
     EXPECT_EQ(printer.diagramTable, vb::Val(loadedTable));
     EXPECT_TRUE(printer.showsWhole(loadedClasses[0]));
     EXPECT_TRUE(printer.showsWhole(loadedClasses[2]));
+}
+
+// A command that moves the stone's values with nothing typed makes the stone edited, as a
+// typed value does: a tab that runs the rules of the box the focus names (after 57 typed
+// into the table, the pavilion angle's: the diameter 6.514, the girdle 2.80), "Disable
+// Color" that derives them again, "G +" that keeps a better stone (the poor stone's AGS
+// tab: crown 29.50, AGS 8 Poor). The actual record holds what the window shows and names
+// each value moved with its value as loaded; a tab pressed next moves nothing; after a
+// command that grades, the laboratories' tables and the print hold the grades the tabs
+// show.
+TEST(GraderViews, ACommandThatMovesTheValuesBringsTheRecordsAndThePrintAlong) {
+    const auto focusAfterTypedTable = [](frmgrading& w) {
+        typeIntoBox(w, stone::Table, "57");
+        w.focusMoved(&w.TeBox[stone::PavilionAngle]);
+    };
+    struct Case {
+        const char* what;
+        const char* sample;
+        std::function<void(frmgrading&)> command;
+        bool grades;
+    };
+    const Case cases[] = {
+        {"a tab after a typed table", "older_generation.txt",
+         [&](frmgrading& w) {
+             focusAfterTypedTable(w);
+             w.TbPic[2].Click();
+         },
+         true},
+        {"a tab's caption after a typed table", "older_generation.txt",
+         [&](frmgrading& w) {
+             focusAfterTypedTable(w);
+             w.ScLabo[2].Click();
+         },
+         true},
+        {"Disable Color after a typed table", "older_generation.txt",
+         [&](frmgrading& w) {
+             focusAfterTypedTable(w);
+             w.MnuEnableColor.Click();
+         },
+         false},
+        {"G + on the AGS tab", "poor_stone.txt",
+         [](frmgrading& w) {
+             w.TbPic[0].Click();
+             w.Gplus.Click();
+         },
+         true},
+    };
+    const std::pair<const char*, int> columns[] = {
+        {"ACT_DIAMETER_1", stone::Diameter},
+        {"ACT_TABLE_PC", stone::Table},
+        {"ACT_CROWN_ANGLE", stone::CrownAngle},
+        {"ACT_CROWN_HEIGHT_PC", stone::CrownHeight},
+        {"ACT_PAVILION_DEPTH_PC", stone::PavilionDepth},
+        {"ACT_GIRDLE_BEZEL_PC", stone::GirdleBezel},
+        {"ACT_TOTAL_DEPTH_PC", stone::TotalDepth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GradedHome t(c.sample);
+        CapturingRenderer printer;
+        t.program.reports.renderer = &printer;
+        t.road();
+        auto& w = t.window();
+        const ParamArray& P = t.program.input.StoneParams;
+        const ParamArray loaded = P;
+        c.command(w);
+        ASSERT_FALSE(sameStoneValues(P, loaded)) << "the command must move a value for this test";
+        const auto record = t.reportRow("YK08_ACTUAL");
+        for (const auto& [column, entry] : columns)
+            EXPECT_TRUE(sameValue(record.at(column), P[static_cast<std::size_t>(entry)]))
+                << column << " " << record.at(column) << ", the window " << P[static_cast<std::size_t>(entry)];
+        // The record names each value the command moved with its value as loaded.
+        std::map<std::string, std::string> edits;
+        for (const auto& edit : t.reportRows("Select * from YK08_ACTUAL_EDITS"))
+            edits["ACT_" + edit.at("FIELD")] = edit.at("LOADED");
+        for (const auto& [column, entry] : columns) {
+            const auto at = static_cast<std::size_t>(entry);
+            if (sameValue(P[at], loaded[at])) continue;
+            ASSERT_TRUE(edits.count(column)) << column << " is not named as edited";
+            EXPECT_TRUE(sameValue(edits.at(column), loaded[at])) << column << " " << edits.at(column);
+        }
+        // A tab pressed next, nothing changed, moves nothing.
+        const ParamArray taken = P;
+        w.TbPic[0].Click();
+        EXPECT_TRUE(sameStoneValues(P, taken));
+        if (!c.grades) continue;
+        EXPECT_EQ(t.reportRow("YK08_AGS").at("A_OVERALL"), t.tabClass(0));
+        EXPECT_EQ(t.reportRow("YK08_GIA").at("A_OVERALL"), t.tabClass(2));
+        printShown(t);
+        ASSERT_EQ(printer.prints, 1);
+        EXPECT_EQ(printer.diagramTable, vb::Val(P[stone::Table]));
+        EXPECT_TRUE(printer.showsWhole(t.tabClass(0))) << t.tabClass(0);
+        EXPECT_TRUE(printer.showsWhole(t.tabClass(2))) << t.tabClass(2);
+    }
 }
 
 TEST(GraderViews, TheActualViewGradesTheStoneOnceAndShowsWhatAGradingAgainWould) {

@@ -10,6 +10,7 @@
 #include "vb/number.h"
 
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <sstream>
@@ -303,6 +304,51 @@ TEST(RecutRoad, ReloadActualDataAfterARecutRestoresTheValuesAsLoaded) {
                   stone::PavilionAngle, stone::TotalDepth, stone::GirdleBezel})
         EXPECT_EQ(t.program.input.StoneParams[static_cast<size_t>(i)], loaded[static_cast<size_t>(i)]) << i;
     EXPECT_EQ(w.TeBox[stone::TableMm].Text(), "4.386 mm");
+}
+
+// After the tool bar's recut and RELOAD ACTUAL DATA the values as loaded are no proposal:
+// a command pressed with nothing typed (a tab, MANUAL ENTRY), whichever box the focus
+// names, leaves them as loaded (the recut's links would work the table out again from the
+// crown, 68.02 %, or take a girdle extreme's change up in the crown height, 7.88 % and a
+// table of 67.69 %). The "Recut" view (key R) brings back the proposal, which the recut's
+// links drive again.
+TEST(RecutRoad, AfterReloadActualDataNoCommandMovesTheValuesAsLoaded) {
+    struct Case {
+        const char* what;
+        int focus;
+        std::function<void(frmgrading&)> command;
+    };
+    const Case cases[] = {
+        {"the AGS tab", stone::GirdleBezelMax, [](frmgrading& w) { w.TbPic[0].Click(); }},
+        {"the GIA tab", stone::Table, [](frmgrading& w) { w.TbPic[2].Click(); }},
+        {"MANUAL ENTRY", stone::GirdleBezelMax, [](frmgrading& w) { w.Manual_entry.click(); }},
+        {"MANUAL ENTRY", stone::Table, [](frmgrading& w) { w.Manual_entry.click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", the focus in box " + std::to_string(c.focus));
+        GradedHome t("poor_stone.txt");
+        t.road();
+        auto& w = t.window();
+        const ParamArray& P = t.program.input.StoneParams;
+        const ParamArray loaded = P;
+        w.ToolBar.userClick(w.ToolBar.Buttons("AutoGRD").Index());
+        const ParamArray proposal = P;
+        ASSERT_NE(proposal[stone::Table], loaded[stone::Table]);
+        w.reloadActualButton.click();
+        w.focusMoved(&w.TeBox[c.focus]);
+        c.command(w);
+        for (std::size_t i = 0; i < P.size(); ++i) {
+            if (i == stone::EstimatedWeight) continue;  // estimated again by MANUAL ENTRY
+            EXPECT_TRUE(sameStoneValue(P[i], loaded[i])) << "entry " << i << ": " << loaded[i] << " -> " << P[i];
+        }
+        EXPECT_FALSE(t.program.input.FacetWareValuesSet);
+
+        w.focusMoved(&w.TbPic[0]);
+        w.keyDown(&w.TbPic[0], 'R', 0);
+        for (int i : {stone::Diameter, stone::Table, stone::CrownAngle, stone::CrownHeight, stone::PavilionAngle})
+            EXPECT_TRUE(sameStoneValue(P[static_cast<std::size_t>(i)], proposal[static_cast<std::size_t>(i)])) << i;
+        EXPECT_TRUE(t.program.input.FacetWareValuesSet) << "the proposal is the recut's again";
+    }
 }
 
 // "Recut in [EX] Sym" on the poor stone, RELOAD ACTUAL DATA, then a double-click on the EX

@@ -185,6 +185,58 @@ TEST(ValueBoxKeys, AnImpossibleOrUnchangedValueChangesNothing) {
     }
 }
 
+// A box shows its bare value while it has the focus; left with nothing typed (the focus
+// to another box, to a tab), it shows the value with its unit again, as the others do.
+TEST(ValueBoxKeys, ABoxLeftWithNothingTypedShowsItsUnitAgain) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    struct Case {
+        int box;
+        const char* focused;
+        const char* left;
+    };
+    const Case cases[] = {{stone::Diameter, "6.450", "6.450 mm"},          {stone::Table, "56.3", "56.3 %"},
+                          {stone::PavilionAngle, "40.80", "40.80 \u00b0"}, {stone::GirdleBezel, "3.40", "3.40 %"},
+                          {stone::TotalDepth, "61.49", "61.49 %"},         {stone::Weight, "1.007", "1.007 Ct."}};
+    for (const Case& c : cases) {
+        w.focusMoved(&w.TeBox[c.box]);
+        EXPECT_EQ(w.TeBox[c.box].Text(), c.focused) << c.box;
+    }
+    // Each box but the last lost the focus to the next one.
+    for (const Case& c : cases) {
+        if (c.box == stone::Weight) continue;
+        EXPECT_EQ(w.TeBox[c.box].Text(), c.left) << c.box;
+    }
+    w.focusMoved(&w.TbPic[0]);
+    EXPECT_EQ(w.TeBox[stone::Weight].Text(), "1.007 Ct.");
+    EXPECT_EQ(w.Manual_entry.Value(), 0);
+    EXPECT_FALSE(t.program.input.StoneEdited);
+}
+
+// Ctrl+F1 to Ctrl+F10 are the preset buttons' keys. Ctrl with any other key, in a box or
+// outside one (Ctrl alone, Ctrl+H of the menu, Ctrl+A, Ctrl+F11), presses no preset: it
+// ticks no MANUAL ENTRY and changes no value, grade or record.
+TEST(ValueBoxKeys, CtrlWithAKeyButF1ToF10PressesNoPreset) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    const auto file = t.home() / "Reports.mdb";
+    const auto records = dumpDatabase(file).rows;
+    const ParamArray params = t.program.input.StoneParams;
+    for (forms::Control* focus :
+         {static_cast<forms::Control*>(&w.TbPic[0]), static_cast<forms::Control*>(&w.TeBox[stone::Table])}) {
+        for (int key : {17, int{'H'}, int{'A'}, int{'C'}, 122, 123}) {
+            w.focusMoved(focus);
+            t.program.forms.runUserRoad([&] { w.keyDown(focus, key, 2); });
+            EXPECT_EQ(w.Manual_entry.Value(), 0) << focus->Name() << ", key " << key;
+        }
+    }
+    EXPECT_EQ(t.program.input.StoneParams, params);
+    EXPECT_FALSE(t.program.input.StoneEdited);
+    EXPECT_EQ(dumpDatabase(file).rows, records);
+}
+
 // Esc ends the program, which deletes "Test.txt". A stone the scanner left only in
 // "Test.txt", or one the operator changed, is given up only on a Yes.
 TEST(EscKey, AsksBeforeItGivesUpAStoneNoFileKeeps) {
