@@ -4,6 +4,7 @@
 
 #include "app/frmgrading.h"
 #include "app/main_window_shell.h"
+#include "app/recut_commands.h"
 #include "app/report_commands.h"
 #include "app/scan_export_open.h"
 #include "app/stone_file_open.h"
@@ -295,7 +296,7 @@ void designMenus(frmgrading& w, Program& program) {
                                          {&w.MnuStoneDataExport, MnuStoneDataExport_Click},
                                          {&w.MnuExit, MnuExit_Click},
                                          {&w.MnuActual, showActualValues},
-                                         {&w.MnuRecut, MnuRecut_Click},
+                                         {&w.MnuRecut, showRecutValues},
                                          {&w.GIAFWUTIL, GIAFWUTIL_Click},
                                          {&w.Giasym_entry, Giasym_entry_Click},
                                          {&w.MnuDiamCalc, showDiamCalcViewer},

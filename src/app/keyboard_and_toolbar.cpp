@@ -46,7 +46,7 @@ void showActualView(frmgrading& w) {
 void showRecutView(frmgrading& w) {
     w.ToolBar.Buttons(12).setEnabled(true);
     w.ToolBar.Buttons(13).setEnabled(false);
-    MnuRecut_Click(w.program());
+    showRecutValues(w.program());
 }
 
 // A control the operator types into: a text box, or a list with a text of its own.

@@ -21,6 +21,7 @@
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
 #include "input/input_state.h"
+#include "input/stone_files.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
@@ -96,7 +97,11 @@ void Command16_Click(Program& program) { startLauncher(program, "HP_Secure.bat",
 
 void expDatautil_Click(Program& program) { runUserExport(program); }
 
-void MnuStoneDataExport_Click(Program& program) { program.forms.get<FrmStoneID>(program).Show(forms::ShowMode::Modal); }
+void MnuStoneDataExport_Click(Program& program) {
+    // The window appends the stone's grades to the working export and exports its values.
+    if (refusedWithoutScanExport(program, "\"Vuvide Data Export...\"")) return;
+    program.forms.get<FrmStoneID>(program).Show(forms::ShowMode::Modal);
+}
 
 void labce_Click(Program& program) { startLauncher(program, "class.bat", "Lab Creation and Editing"); }
 

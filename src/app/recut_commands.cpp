@@ -17,9 +17,11 @@
 #include "common/symmetry_state.h"
 #include "grading/grading_dispatch.h"
 #include "grading/lab_results.h"
+#include "grading/parameter_sets.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
+#include "input/shown_stone.h"
 #include "platform/dialogs.h"
 #include "program.h"
 #include "recut/recut_columns.h"
@@ -34,9 +36,11 @@
 #include "vb/number.h"
 #include "vb/step.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace facetrix {
 
@@ -186,6 +190,7 @@ bool recutToGradeSymmetry(Program& program, int16_t& Index) {
     RecutGrading& grading = program.recut.grading(program);
     if (Index < 0 || Index > 3 || workingExportRefused(program) || !giaGradeToFollow(program)) return false;
     const SymmetryTarget& row = kTargets[Index];
+    const recutwin::GraderLocks graderLocks(program);
 
     step([&] { input.FacetWareValuesSet = false; });
     step([&] { recutwin::setProgress(program, 1); });
@@ -247,41 +252,70 @@ bool recutToGradeSymmetry(Program& program, int16_t& Index) {
 
 namespace {
 
-// The stone before a search, put back with its boxes, its recut values, its manual-entry
-// tick, the value last named and its grades when the search found nothing better or left
-// no proper stone.
+// How far the crown height lies from the height its table and crown angle give; values
+// that are no numbers count as agreeing.
+double crownDisagreement(const ParamArray& P) {
+    double d = 0;
+    step([&] {
+        d = std::fabs(recut::s(P, stone::CrownHeight) -
+                      geometry::crownHeight(recut::s(P, stone::Table), recut::s(P, stone::CrownAngle)));
+    });
+    return d;
+}
+
+// The stone before a search, put back with its boxes, its recut values, whether they are
+// those loaded, its manual-entry tick, the value last named and its grades when the search
+// found nothing better or left no proper stone.
 class StoneBeforeRecut {
 public:
     explicit StoneBeforeRecut(Program& program)
         : program_(program),
-          params_(program.input.StoneParams),
+          shown_(program),
           recutParams_(program.input.RecutParams),
-          shown_(program.input.ShownParams),
           changed_(program.grading.ChangedParamIndex),
           manualEntry_(mainwin::manualEntryTicked(program)),
+          scanValues_(program.input.ScanValuesMode),
+          afterRules_(program.grading.stoneAfterRules),
           giaClass_(giaClass()),
           agsClass_(agsClass()),
           cells_(program.recut.panel.cells()) {}
 
-    bool moved() const { return program_.input.StoneParams != params_; }
+    bool moved() const { return program_.input.StoneParams != params(); }
+    // The crown height agrees with the table and the crown angle as well as it did before
+    // (within 0.05 % for the values' rounding): the step left one stone, not an angle beside
+    // the height and table of another.
+    bool wholeCrown() const {
+        return crownDisagreement(program_.input.StoneParams) <= std::max(crownDisagreement(params()), 0.05);
+    }
     bool recorded() const { return program_.recut.panel.cells() != cells_; }
     bool improved() { return recut::properStone(program_.input.StoneParams) && giaClass() < giaClass_; }
     bool reached(int16_t target) { return giaClass() <= target; }
-    // Proper values that grade better under GIA or AGS and worse under neither.
+    // Every value under the grader's lock keeps its value.
+    bool locksHeld() const {
+        const auto& P = program_.input.StoneParams;
+        for (int i = 0; i < kLockBoxCount; ++i)
+            if (program_.grading.choices.locked(i) &&
+                vb::Val(P[static_cast<size_t>(i)]) != vb::Val(params()[static_cast<size_t>(i)]))
+                return false;
+        return true;
+    }
+    // Proper values with a whole crown and the held values kept that grade better under GIA
+    // or AGS and worse under neither.
     bool gradesBetter() {
-        if (!recut::properStone(program_.input.StoneParams)) return false;
+        if (!recut::properStone(program_.input.StoneParams) || !wholeCrown() || !locksHeld()) return false;
         const double gia = giaClass(), ags = agsClass();
         return gia <= giaClass_ && ags <= agsClass_ && (gia < giaClass_ || ags < agsClass_);
     }
 
     void restore() {
         program_.grading.ChangedParamIndex = changed_;
-        program_.input.StoneParams = params_;
+        program_.input.StoneParams = params();
         program_.input.RecutParams = recutParams_;
+        program_.input.ScanValuesMode = scanValues_;
+        program_.grading.stoneAfterRules = afterRules_;
         step([&] { mainwin::setManualEntry(program_, manualEntry_); });
         // The boxes as they were shown, each value with its unit.
-        for (int k = 0; k < kStoneParamCount; ++k)
-            step([&] { mainwin::setBoxText(program_, k, shown_.at(static_cast<size_t>(k))); });
+        shown_.putBack();
         step([&] { program_.recut.grading(program_).FindClass(); });
         step([&] { ShowLabCaptions(program_); });
     }
@@ -298,11 +332,17 @@ private:
         return grade.empty() ? 99 : vb::Val(grade);
     }
 
+    const ParamArray& params() const { return shown_.values(); }
+
     Program& program_;
-    const ParamArray params_, recutParams_;
-    const std::array<std::string, kStoneParamCount> shown_;
+    const ShownStone shown_;  // the values and the boxes as shown
+    const ParamArray recutParams_;
     const vb::Variant changed_;
     const bool manualEntry_;
+    const bool scanValues_;  // the values are those loaded
+    // The stone as the rules of the value named last left it, which the search's trials
+    // forget: a command after the stone is put back takes those rules no second time.
+    const std::optional<std::vector<std::string>> afterRules_;
     const double giaClass_, agsClass_;
     const RecutPanel::Cells cells_;  // the recut panel's cells
 };
@@ -312,6 +352,7 @@ private:
 // so; an end short of the target column says so and keeps the better stone it reached.
 // True when the stone shown is the search's.
 bool searchFromStoneShown(Program& program) {
+    const recutwin::GraderLocks graderLocks(program);
     StoneBeforeRecut before(program);
     // The search has no error handling of its own: a failure ends it, the stone is put
     // back and the failure shown.
@@ -347,10 +388,17 @@ void recutToOriginalSymmetry(Program& program) {
     if (!searchFromStoneShown(program)) return;
     step([&] { recutwin::showRecutView(program); });
     step([&] { SaveFacetDat(program); });
+    // The records and the report shown take the proposal shown, as after the symmetry recut.
+    step([&] { Command13_Click(program); });
 }
 
 void searchRecutDirectly(Program& program) {
-    if (giaGradeToFollow(program)) searchFromStoneShown(program);
+    if (giaGradeToFollow(program) && searchFromStoneShown(program)) step([&] { Command13_Click(program); });
+}
+
+void showRecutValues(Program& program) {
+    MnuRecut_Click(program);
+    step([&] { Command13_Click(program); });
 }
 
 void gPlusOnStoneShown(Program& program, void (*gPlus)(Program&)) {
@@ -362,7 +410,10 @@ void gPlusOnStoneShown(Program& program, void (*gPlus)(Program&)) {
         tell(program, *failure);
         return;
     }
-    if (before.gradesBetter()) return;
+    if (before.gradesBetter()) {
+        step([&] { Command13_Click(program); });
+        return;
+    }
     // The suggestion search leaves the values of its last trial (a table stepped to its
     // end) when it finds nothing better: they are no proposal.
     if (before.moved()) before.restore();

@@ -43,6 +43,8 @@
 #include "vb/number.h"
 #include "vb/step.h"
 
+#include <optional>
+
 namespace facetrix {
 
 namespace {
@@ -89,8 +91,15 @@ bool readReportButtons(Program& program) {
     return multi;
 }
 
-// The default row's zoom, User Information frame and print settings (ExitPrint and
-// AutoID: a value that cannot be read counts as not set).
+// The print settings of the default row (ExitPrint: a value that cannot be read counts as
+// not set) and the option AutoID.
+void takePrintSettings(Program& program, const DefaultReportRow& row) {
+    auto& r = program.reports;
+    r.UnloadAfterPrint = vb::Val(program.app.OptAutoID) == 1;
+    r.PrintWithoutDialog = row.exitPrint.value_or(false);
+}
+
+// The default row's zoom, User Information frame and print settings.
 std::optional<DefaultReportRow> applyDefaultRow(Program& program) {
     auto& r = program.reports;
     auto& w = mainWindow(program);
@@ -104,9 +113,18 @@ std::optional<DefaultReportRow> applyDefaultRow(Program& program) {
     } else {
         w.UserDataFocusPending = false;
     }
-    r.UnloadAfterPrint = vb::Val(program.app.OptAutoID) == 1;
-    r.PrintWithoutDialog = row->exitPrint.value_or(false);
+    takePrintSettings(program, *row);
     return row;
+}
+
+// The main window's print step with the print settings as they stand when it prints: the
+// report settings window may have changed them since the reports were loaded.
+void printShownReport(Program& program) {
+    step([&] {
+        if (const auto row = defaultSettingsRow(program.common.ReportConnection, shapeKey(program)))
+            takePrintSettings(program, *row);
+    });
+    printStep(program, Display::Main);
 }
 
 // The laboratory pairs the reports show: with multi-grading every pair of the shape
@@ -117,6 +135,43 @@ void gradeReportPairs(Program& program) {
     if (readReportButtons(program)) MULTIGRADE(program);
     GetCutSymGradeIvro(program);
 }
+
+// The laboratory pairs of the actual result table grade the stone the actual record
+// holds. While the window shows a recut proposal beside it (the automatic recut, a recut
+// command, a picked column, the border removal), that stone takes the proposal's place
+// for the grading, as the proposal's values and grades stay out of the table the actual
+// stone's rows fill; the proposal comes back when this ends. An edit not yet recorded is
+// the stone the record is about to take: it is graded as shown.
+class ActualStoneGraded {
+public:
+    explicit ActualStoneGraded(Program& program) : program_(program) {
+        auto& in = program.input;
+        if (in.StoneEdited || in.ActualRecordParams.empty() || in.ActualRecordParams == in.StoneParams) return;
+        shown_ = in.StoneParams;
+        facetWareValuesSet_ = in.FacetWareValuesSet;
+        scanValuesMode_ = in.ScanValuesMode;
+        in.StoneParams = in.ActualRecordParams;
+        // The stone as recorded is no recut proposal: the FacetWare entry gives it its
+        // GIA-rounded values, as on the road that recorded it.
+        in.FacetWareValuesSet = false;
+        in.ScanValuesMode = true;
+    }
+    ~ActualStoneGraded() {
+        if (!shown_) return;
+        auto& in = program_.input;
+        in.StoneParams = std::move(*shown_);
+        in.FacetWareValuesSet = facetWareValuesSet_;
+        in.ScanValuesMode = scanValuesMode_;
+    }
+    ActualStoneGraded(const ActualStoneGraded&) = delete;
+    ActualStoneGraded& operator=(const ActualStoneGraded&) = delete;
+
+private:
+    Program& program_;
+    std::optional<ParamArray> shown_;
+    bool facetWareValuesSet_ = false;
+    bool scanValuesMode_ = false;
+};
 
 void startPrintTimer(MainWindowControls& w) {
     w.printTimer.setInterval(2500);
@@ -235,10 +290,13 @@ bool catchUpEditedStone(Program& program) {
 
 void storeShownStone(Program& program) {
     reportConnection(program);
-    step([&] { LoadPolishData(program); });
-    // Then as an edit catches up and "Refresh Reports" follows.
-    if (program.input.EditsImported || program.input.StoneEdited) step([&] { importEditedStone(program); });
-    step([&] { gradeReportPairs(program); });
+    {
+        const ActualStoneGraded actual(program);
+        step([&] { LoadPolishData(program); });
+        // Then as an edit catches up and "Refresh Reports" follows.
+        if (program.input.EditsImported || program.input.StoneEdited) step([&] { importEditedStone(program); });
+        step([&] { gradeReportPairs(program); });
+    }
     step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     program.input.StoneEdited = false;
     step([&] { refreshReportRecords(program); });
@@ -337,7 +395,10 @@ void Command5_Click(Program& program) {
 void loadReportsCommand(Program& program) {
     if (workingExportRefused(program)) return;
     const ShownStone shown(program);
-    Command5_Click(program);
+    {
+        const ActualStoneGraded actual(program);
+        Command5_Click(program);
+    }
     shown.putBack();
 }
 
@@ -345,6 +406,7 @@ void regradeAfterLabChange(Program& program) {
     auto& classes = program.common.ClassConnection;
     if (classes.isOpen()) classes.close();
     classes.openForReading(program.folder.find("Class.mdb"));
+    const ActualStoneGraded actual(program);
     PolishMain(program);
     // The import gave the tables the export's values: an edited stone is put back.
     if (program.input.EditsImported) step([&] { importEditedStone(program); });
@@ -374,7 +436,7 @@ void printReport(Program& program) {
         tellOperator(program, "Nothing to Print");
         return;
     }
-    printStep(program, Display::Main);
+    printShownReport(program);
 }
 
 void printWhenIdle(Program& program) {
@@ -384,7 +446,7 @@ void printWhenIdle(Program& program) {
         w.printTimer.setInterval(2500);
         return;
     }
-    printStep(program, Display::Main);
+    printShownReport(program);
 }
 
 void openPrinterSettings(Program& program) {

@@ -3,6 +3,8 @@
 
 #include "app/report_commands.h"
 #include "common/app_state.h"
+#include "engines/engine_state.h"
+#include "engines/main_fnc.h"
 #include "forms/forms.h"
 #include "platform/db/write_batch.h"
 #include "platform/dialogs.h"
@@ -123,6 +125,7 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
             program.useDialogs(restore.before);
             keep(program, writes, file);
             tellWhatWasNotRead(program);
+            reportDamagedDatabases(program.engines.databases());
             throw;
         }
         // A road that records while the stone shown is not stored records it whole.
@@ -135,6 +138,7 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
     }
     keep(program, writes, file);
     tellWhatWasNotRead(program);
+    reportDamagedDatabases(program.engines.databases());
 }
 
 }  // namespace facetrix

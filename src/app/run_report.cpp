@@ -10,6 +10,7 @@
 #include "common/laboratory.h"
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
+#include "engines/engine_state.h"
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "input/input_state.h"
@@ -244,11 +245,15 @@ void printActualRecord(const std::vector<Row>& rows, std::ostream& out) {
 // The laboratory pairs graded into the shape's result table, one row each. Returns the
 // pairs without a stored cut or symmetry grade. With the option "Fast" the road leaves the
 // GIA symmetry out: a pair graded with it has none, and says so.
-std::vector<std::string> printResultTable(StoredTables& stored, const std::string& table, bool fast,
-                                          std::ostream& out) {
+std::vector<std::string> printResultTable(StoredTables& stored, const std::string& table, bool fast, std::ostream& out,
+                                          const std::string& mapFault = std::string()) {
     const auto rows = stored.rows(table, {"RID", "CUT_LAB", "SYM_LAB", "CUT_OVER", "SYM_OVER"});
     if (rows.empty()) {
-        out << "Grades: missing (no row in the shape's result table " << (table.empty() ? "(none)" : table) << ")\n";
+        if (!mapFault.empty())
+            out << "Grades: missing (" << mapFault << ")\n";
+        else
+            out << "Grades: missing (no row in the shape's result table " << (table.empty() ? "(none)" : table)
+                << ")\n";
         return {"the shape's result table"};
     }
     std::vector<std::string> missing;
@@ -335,7 +340,8 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
             const auto actual = actualRecord(stored);
             printStone(actual, *w, out);
             printActualRecord(actual, out);
-            missing = printResultTable(stored, program.classifier.ResultTable, program.app.OptFast == "1", out);
+            missing = printResultTable(stored, program.classifier.ResultTable, program.app.OptFast == "1", out,
+                                       program.classifier.ResultTableFault);
             for (const auto& pair : printFailedPairs(program, program.classifier.ResultTable, out))
                 missing.push_back(pair);
             for (auto& lab : printLaboratories(program, stored, out)) missing.push_back(std::move(lab));
@@ -346,6 +352,11 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
         missing = printResultTable(stored, report ? report->ResultTable : "", false, out);
         for (const auto& pair : printFailedPairs(program, report ? report->ResultTable : "", out))
             missing.push_back(pair);
+    }
+    // A grading database the road found damaged leaves what rests on it not whole.
+    for (const auto& file : program.engines.databases().damagedTold()) {
+        out << "Grades resting on " << file.string() << ": missing (the database is damaged)\n";
+        missing.push_back("the grades resting on " + file.filename().string());
     }
     if (missing.empty()) return 0;
     err << "The stone was not graded under every laboratory; missing:";

@@ -198,7 +198,14 @@ void MnuLoadHPData_ClickK(Program& program) {
     input.ScanValuesMode = true;
     step([&] { mainwin::clearRecutPanel(program); });
     bool loaded = false;
-    step([&] { loaded = GetPolishData(program, program.folder.find("test.txt").string()); });
+    if (stoneHasScanExport(input)) {
+        step([&] { loaded = GetPolishData(program, program.folder.find("test.txt").string()); });
+    } else {
+        // A stone opened from a stone file is read again as it was loaded: the working export
+        // is another stone's.
+        input.StoneParams = input.ActualParams;
+        loaded = true;
+    }
     if (!loaded) return;
     if (program.app.OptFast == "0" && input.SemiPolishedFlag == 1) step([&] { completeSemiPolished(program); });
     step([&] { mainwin::setWindowCaption(program, "Tarvo Facetrix-" + mainwin::stoneIdCaption(program)); });

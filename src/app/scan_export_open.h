@@ -8,7 +8,8 @@ struct Program;
 
 // "&Open Vuvide Polish Data" (and the tool bar's "HPData" button).
 void MnuLoadHPData_Click(Program& program);
-// Reads the working copy "test.txt" again and refreshes what the window shows of it.
+// Reads the working copy "test.txt" again and refreshes what the window shows of it; a
+// stone opened from a stone file is taken again as it was loaded instead.
 void MnuLoadHPData_ClickK(Program& program);
 
 }  // namespace facetrix

@@ -27,6 +27,8 @@
 #include "common/result_panel.h"
 #include "common/shape_names.h"
 #include "common/symmetry_state.h"
+#include "engines/engine_state.h"
+#include "engines/main_fnc.h"
 #include "forms/forms.h"
 #include "forms/windows/report_windows.h"
 #include "forms/windows/splash_screen.h"
@@ -354,10 +356,12 @@ void Main(Program& program) {
     } catch (const ProgramEnd&) {
         sayUnsavedSettings(program);
         keepRecords(program, writes);
+        reportDamagedDatabases(program.engines.databases());
         throw;
     }
     sayUnsavedSettings(program);
     keepRecords(program, writes);
+    reportDamagedDatabases(program.engines.databases());
 }
 
 namespace {

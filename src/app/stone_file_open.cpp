@@ -2,6 +2,9 @@
 
 #include "app/stone_file_open.h"
 
+#include "app/report_commands.h"
+#include "borderline/border_check.h"
+#include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/grading_state.h"
@@ -10,6 +13,7 @@
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "input/borderline_state.h"
 #include "input/gia_rounded_sets.h"
@@ -23,10 +27,12 @@
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
+#include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 namespace facetrix {
@@ -43,6 +49,24 @@ bool isNonZeroNumber(const std::string& text) { return vb::IsNumeric(text) && vb
 bool isStoneFile(const std::string& path, const StoneFileBlocks& blocks) {
     if (isScanExport(path)) return false;
     return vb::IsNumeric(blocks.actual[1]) && vb::IsNumeric(blocks.stone[1]);
+}
+
+// A stone opened from a stone file has no symmetry measurements: the GIA symmetry tables
+// and grade show "-", the database symmetry laboratory's class too, and the pavilion-depth
+// spread is missing; its LGM (crown and pavilion angle together) is its own.
+void forgetScanSymmetry(Program& program) {
+    auto& input = program.input;
+    program.symmetry.SymGrade = vb::Variant();
+    vb::step([&] { refreshGiaSymmetry(program); });
+    vb::step([&] {
+        const std::string lab = mainwin::symmetryLabText(program);
+        if (lab != "GIA") mainwin::setSymmetryClassText(program, GetSymClass(program, lab));
+    });
+    program.symmetry.SymmetryDetails[symmetryDetailIndex(kLgmDevRow, 1)].clear();
+    vb::step([&] {
+        input.LgmValue =
+            vb::CStr(vb::Val(input.StoneParams[stone::CrownAngle]) + vb::Val(input.StoneParams[stone::PavilionAngle]));
+    });
 }
 
 }  // namespace
@@ -167,12 +191,22 @@ void MnuOpen_Click(Program& program) {
     input.GiaSetsOfStone = false;
     FindGIA_StoneFile(input);
     program.borderline.newStone();
+    program.app.StartGiaClass.clear();
     auto& P = input.StoneParams;
     const auto v = [&](int k) { return numberOr0(P[k]); };
 
     input.CurrentStoneFile = path;
+    // A stone file names no stone id and is no export of either generation: the stone is
+    // named by its file, never by the export graded before.
+    input.IsCarbonExport = false;
+    input.StoneId = input.StoneIdWithCounter = std::filesystem::path(path).stem().string();
+    input.StoneIdCounter.clear();
+    step([&] { mainwin::setStoneIdCaption(program, "Stone_ID= " + input.StoneId); });
     step([&] { refreshCaptionWithGeneration(program); });
     completeOpenedStone(program);
+    // The file holds no symmetry measurements: the symmetry of the stone before is not
+    // taken for this one, nor is its pavilion-depth spread.
+    forgetScanSymmetry(program);
 
     input.WeightFactor = 1;
     step([&] {
@@ -194,6 +228,10 @@ void MnuOpen_Click(Program& program) {
     input.LoadedTotalDepthMm = v(stone::TotalDepthMm);
     bool full = false;
     step([&] { UpdateData(program, full); });
+    // The opened stone is graded under every laboratory before anything shows or stores it:
+    // the window, its records and the recut column are the opened stone's, never the grades
+    // of the stone before.
+    step([&] { TbPic_Click(program, program.grading.CutLabIndex); });
     step([&] { fillRecutPanelColumn(program, lastGiaClass(program)); });
     step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     step([&] { SetDBData(program, "YK08_RECUT", "RCT_"); });
@@ -202,6 +240,18 @@ void MnuOpen_Click(Program& program) {
     step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
     step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });
     input.StoneSaved = true;
+    // The border check, the laboratory pairs and the reports, of the opened stone alone.
+    step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
+    step([&] { regradeAfterLabChange(program); });
+    refreshOpenedStoneReports(program, true);
+    program.app.wholeStoneWritten = true;
+    platform::MessageRequest message;
+    message.prompt = "The stone file " + path +
+                     " holds the stone's proportions, not its scan's facet measurements: its symmetry is not "
+                     "graded (\"-\"), and the grades that rest on those measurements (the symmetry's share of the "
+                     "GIA and IIDGR grades, IIDGR's extremes) are not given.";
+    message.icon = platform::MsgBoxIcon::Information;
+    step([&] { program.dialogs().msgBox(message); });
 }
 
 void mnu_text_Click(Program& program) {

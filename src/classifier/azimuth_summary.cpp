@@ -6,6 +6,7 @@
 #include "classifier/class_database.h"
 #include "common/classifier_state.h"
 #include "common/common_state.h"
+#include "input/input_state.h"
 #include "input/own_grade_lines.h"
 #include "program.h"
 #include "vb/failure.h"
@@ -44,6 +45,9 @@ double girdleWidth(const vb::Variant& value, bool byLeadingNumber) {
 }  // namespace
 
 void OpticalSym(Program& program) {
+    // A stone opened from a stone file has no azimuths: its deviations are not worked out,
+    // and the optical symmetry grades none of them.
+    if (!stoneHasScanExport(program.input)) return;
     writeAzimuthSummary(program.common.ReportConnection, program.classifier.Rec, {RunFailures::Ignored, true});
 }
 

@@ -41,8 +41,36 @@ std::optional<std::string> mappedResultTable(const std::filesystem::path& mapFil
     return table;
 }
 
-std::string resultTableFor(const std::filesystem::path& mapFile, const std::string& shape) {
-    return mappedResultTable(mapFile, shape).value_or(std::string());
+std::string shapeMapFaultText(const std::filesystem::path& mapFile, const std::string& fault) {
+    return "The result-table map " + mapFile.string() + " " + fault;
+}
+
+std::string unheldResultTable(const std::string& table, const std::string& shape, const db::Connection& reports) {
+    if (!reports.isOpen() || reports.hasTable(table)) return std::string();
+    return "names the result table " + table + " for the shape " + shape + ", which " + reports.connectionText() +
+           " does not hold";
+}
+
+ShapeMapAnswer shapeMapAnswer(const std::filesystem::path& mapFile, const std::string& shape,
+                              const db::Connection& reports) {
+    ShapeMapAnswer answer;
+    std::optional<std::string> table;
+    try {
+        table = mappedResultTable(mapFile, shape);
+    } catch (const vb::Failure&) {
+        std::error_code ec;
+        if (!std::filesystem::exists(mapFile, ec)) answer.fault = "was not found";
+        return answer;
+    }
+    answer.table = table.value_or(std::string());
+    if (!answer.table.empty()) {
+        answer.fault = unheldResultTable(answer.table, shape, reports);
+        return answer;
+    }
+    std::error_code ec;
+    answer.fault = std::filesystem::file_size(mapFile, ec) == 0 && !ec ? "is empty"
+                                                                       : "names no result table for the shape " + shape;
+    return answer;
 }
 
 std::vector<std::string> shapesMapped(const std::filesystem::path& mapFile) {

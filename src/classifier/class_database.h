@@ -21,11 +21,26 @@ namespace facetrix {
 // An item without "~" matches nothing. None when no item names the shape;
 // vb::Failure(FileNotFound) when the file cannot be read.
 std::optional<std::string> mappedResultTable(const std::filesystem::path& mapFile, const std::string& shape);
-// The same, "" when no item names the shape.
-std::string resultTableFor(const std::filesystem::path& mapFile, const std::string& shape);
 // The shapes the map names, in file order: of each item with a "~", the text before it.
 // vb::Failure(FileNotFound) when the file cannot be read.
 std::vector<std::string> shapesMapped(const std::filesystem::path& mapFile);
+// The map's result table for the shape ("" when no item names it), with what is wrong
+// with the map when it gives none the reports database holds, named as a damaged file
+// is: "was not found", "is empty", "names no result table for the shape Brilliant" or
+// "names the result table X for the shape Brilliant, which …/Reports.mdb does not hold"
+// ("" when nothing is). A file refused as no plain file it may read is named by that
+// refusal, so here its fault is "".
+struct ShapeMapAnswer {
+    std::string table;
+    std::string fault;
+};
+ShapeMapAnswer shapeMapAnswer(const std::filesystem::path& mapFile, const std::string& shape,
+                              const db::Connection& reports);
+// A fault of the map named with the map: "The result-table map …/Shapes.txt is empty".
+std::string shapeMapFaultText(const std::filesystem::path& mapFile, const std::string& fault);
+// The fault of a result table the map names for the shape that the open reports database
+// does not hold, as shapeMapAnswer words it; "" when it holds it.
+std::string unheldResultTable(const std::string& table, const std::string& shape, const db::Connection& reports);
 
 // The shape's data tables of the reports database, in the order their columns are
 // searched: Round1-7 for a round brilliant, FancyRound1-4 for the fancy shapes,

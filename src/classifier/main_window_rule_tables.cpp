@@ -8,6 +8,7 @@
 #include "common/classifier_state.h"
 #include "common/common_state.h"
 #include "engines/engine_state.h"
+#include "input/input_state.h"
 #include "platform/dialogs.h"
 #include "program.h"
 #include "vb/step.h"
@@ -37,8 +38,15 @@ RuleTableRun mainWindowRun(Program& program, RangeSearch search, RunFailures fai
         return recut ? RecutGetForCutSymDef(program, name, columns.get())
                      : GetForCutSymDef(program, name, columns.get());
     };
-    return RuleTableRun{program.common.ClassConnection,     c.GradeShape, c.ParaRec, c.Rec,
-                        program.engines.databases().tables, valueOf,      search,    failures};
+    return RuleTableRun{program.common.ClassConnection,
+                        c.GradeShape,
+                        c.ParaRec,
+                        c.Rec,
+                        program.engines.databases().tables,
+                        valueOf,
+                        search,
+                        failures,
+                        recut || stoneHasScanExport(program.input)};
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "input/input_state.h"
 #include "input/lgm_spread.h"
 #include "input/stone_params.h"
+#include "platform/db/damage_notes.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "vb/number.h"
@@ -151,7 +152,9 @@ void GetCnvClass2(Program& program) {
         row[3].clear();
     }
 
-    if (program.grading.CutLabIndex == lab::GIA || program.app.OptFast != "1") {
+    // The extremes are the scan export's; a stone opened from a stone file has none, and its
+    // rows are graded on their values as without the extremes.
+    if ((program.grading.CutLabIndex == lab::GIA || program.app.OptFast != "1") && stoneHasScanExport(program.input)) {
         const auto file = program.folder.find("Test.txt");
         auto number = [&](const std::string& key) { return vb::Val(GetString("NumericalParameters", key, file)); };
         for (size_t i = 0; i < 11; ++i) m[i][4] = vb::CStr(number(kUserRows[i].minKey));
@@ -182,9 +185,11 @@ std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRo
     ClassifierState& c = program.classifier;
     db::Connection& con = c.MatrixConnection;
     db::Recordset& rec = c.Rec;
+    const auto classFile = program.folder.find("Class.mdb");
+    const db::DamageWatch classReads(classFile.native());
     vb::step([&] {
         if (con.isOpen()) con.close();
-        con.openForReading(program.folder.find("Class.mdb"));
+        con.openForReading(classFile);
     });
 
     closeIfOpen(rec);
@@ -250,8 +255,9 @@ std::string CalcCnvClass(Program& program, const std::string& usLabs, int lastRo
         if (rowSerial > worst) vb::step([&] { worst = vb::CInt(rowSerial); });
     }
 
+    // Ranges the damaged class database could not give would pass for a better class.
     std::string result = "-";
-    if (worst > 0) {
+    if (worst > 0 && !classReads.met()) {
         double smallest = 0;
         vb::step([&] {
             closeIfOpen(rec);

@@ -6,6 +6,7 @@
 #include "classifier/shape_context.h"
 #include "engines/engine_state.h"
 #include "forms/windows/report_form.h"
+#include "input/input_state.h"
 #include "platform/dialogs.h"
 #include "program.h"
 #include "vb/step.h"
@@ -28,7 +29,8 @@ RuleTableRun reportWindowRun(ReportForm& form, RangeSearch search, RunFailures f
                         form.program().engines.databases().tables,
                         valueOf,
                         search,
-                        failures};
+                        failures,
+                        recut || stoneHasScanExport(form.program().input)};
 }
 
 }  // namespace

@@ -55,8 +55,13 @@ std::string gradeRows(const RuleTableRun& run, const std::string& pClassType, co
 
     // A parameter list that could not be read ends the run as an empty one.
     while (paraRec.isOpen() && !paraRec.isEOF()) {
+        bool given = true;
         s.run([&] { name = paraRec.field("Parameters").toText(); });
-        s.run([&] { value = leadingNumber(run.valueOf(name)); });
+        s.run([&] {
+            const std::string text = run.valueOf(name);
+            given = run.measured || (pClassType != "Sym" && !text.empty());
+            value = leadingNumber(text);
+        });
         classdb::KeptRanges ranges;
         s.run([&] {
             closeIfOpen(rec);
@@ -77,7 +82,7 @@ std::string gradeRows(const RuleTableRun& run, const std::string& pClassType, co
         // (Null) fails the test, which under ignored failures takes the row.
         serial = -1;
         className.assign(1, '-');
-        if (hasRows && searches(run.search, include, show, value)) {
+        if (hasRows && given && searches(run.search, include, show, value)) {
             for (const auto* range : ranges.rows) {
                 const bool holds = s.test([&] {
                     const double low = leadingNumberOf(ranges.field(range, "cMin"));

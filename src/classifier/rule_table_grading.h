@@ -58,6 +58,10 @@ struct RuleTableRun {
     std::function<std::string(const std::string&)> valueOf;
     RangeSearch search;
     RunFailures failures;
+    // False for a stone without scan measurements (opened from a stone file): a parameter
+    // it gives no value for is not searched, as no range holds it, and its symmetry
+    // ("Sym") is not graded at all: a value or two the file holds make no symmetry grade.
+    bool measured = true;
 };
 
 // Grades laboratory eLab with the tables of pClassType ("Cut" or "Sym"). Returns

@@ -10,6 +10,8 @@
 #include "common/common_state.h"
 #include "common/reportdb_state.h"
 #include "common/symmetry_state.h"
+#include "engines/engine_state.h"
+#include "engines/grading_databases.h"
 #include "input/input_state.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -25,9 +27,21 @@ void cmbLabs1_Click(Program& program) {
     ClassifierState& c = program.classifier;
     c.GradeShape = program.app.ctype;
     c.ResultTable.clear();
-    // A map that cannot be read names no table, as one without an item for the shape.
-    vb::step([&] { c.ResultTable = resultTableFor(program.folder.find("Shapes.txt"), program.app.ctype); });
+    // A map that cannot be read names no table, as one without an item for the shape; the
+    // map is then named with what is wrong with it, once a run, as a damaged database is.
+    const auto map = program.folder.find("Shapes.txt");
+    ShapeMapAnswer answer;
+    vb::step([&] { answer = shapeMapAnswer(map, program.app.ctype, program.common.ReportConnection); });
+    c.ResultTable = answer.table;
     if (!c.ResultTable.empty()) c.ShapeTables = shapeTablesFor(program.app.ctype);
+    c.ResultTableFault.clear();
+    if (answer.fault.empty()) return;
+    c.ResultTableFault = shapeMapFaultText(map, answer.fault);
+    tellShapeMapFault(program, c.ResultTableFault);
+}
+
+void tellShapeMapFault(Program& program, const std::string& faultText) {
+    program.engines.databases().tellOnce(faultText + ": the laboratory pairs of the stone are not graded.");
 }
 
 namespace {

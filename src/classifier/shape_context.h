@@ -17,6 +17,9 @@ struct Program;
 // ResultTable from "Shapes.txt" ("" when no item names the shape or the map cannot
 // be read). A new result table rebuilds ShapeTables; without one they stay.
 void cmbLabs1_Click(Program& program);
+// Tells, once a run, that the map's fault (shapeMapFaultText) leaves the stone's laboratory
+// pairs ungraded.
+void tellShapeMapFault(Program& program, const std::string& faultText);
 
 // The value of a rule parameter of the measured stone as text: one of the computed
 // names, else the column of that name in the first of the shape's data tables that

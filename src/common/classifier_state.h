@@ -24,6 +24,9 @@ struct ClassifierState {
     std::string GradeShape;
     std::string ResultTable;
     std::vector<std::string> ShapeTables;
+    // Why the result-table map gave the shape no table the road can grade into, naming
+    // the map; "" when it gave one.
+    std::string ResultTableFault;
 
     // The parameter rows of a grading run, and the main window's working
     // recordset: the range rows of the current parameter, then the class row.

@@ -59,7 +59,7 @@ std::string AgsEngineCore::FindGrade(const std::string& pDiameter, const std::st
         clearGrade();
         return "";
     }
-    shared_.UnreadTable.clear();
+    shared_.beginReads(con());
 
     LabResult& r = result;
     Diameter = text(vb::Val(pDiameter));
@@ -85,7 +85,7 @@ std::string AgsEngineCore::FindGrade(const std::string& pDiameter, const std::st
     LowerFacetValue = snapToFive(xPublicVar::RoundOff(r[LowerHalf].value, 0));
 
     std::string name = LAclass();
-    if (!shared_.UnreadTable.empty()) {
+    if (shared_.readsFailed()) {
         reportUnreadTable(shared_, lab_);
         clearGrade();
         return "";

@@ -2,10 +2,12 @@
 
 #include "engines/grading_databases.h"
 
+#include "platform/db/damage_notes.h"
 #include "vb/failure.h"
 #include "vb/step.h"
 #include "vb/text.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace facetrix {
@@ -21,6 +23,18 @@ db::Connection& GradingDatabases::labConnection(int n) {
 void GradingDatabases::tellOnce(const std::string& message) {
     if (told_.insert(message).second) host.showInformation(message);
 }
+
+void GradingDatabases::tellDamaged(const std::filesystem::path& file, const std::string& message) {
+    if (std::find(damagedTold_.begin(), damagedTold_.end(), file) == damagedTold_.end()) damagedTold_.push_back(file);
+    tellOnce(message);
+}
+
+void GradingDatabases::beginReads(const db::Connection& con) {
+    UnreadTable.clear();
+    reads_ = db::DamageWatch(con.connectionText());
+}
+
+bool GradingDatabases::readsFailed() const { return !UnreadTable.empty() || reads_.met(); }
 
 db::Connection& GradingDatabases::classNameConnection() {
     if (!ClassNameConnection) ClassNameConnection = std::make_unique<db::Connection>();

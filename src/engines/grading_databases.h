@@ -6,14 +6,17 @@
 #include "engines/grading_host.h"
 #include "engines/table_cache.h"
 #include "platform/db/connection.h"
+#include "platform/db/damage_notes.h"
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace facetrix {
 
@@ -51,9 +54,22 @@ struct GradingDatabases {
     // Tells the operator about a grading database that is missing or cannot be read, once
     // per run: every grading opens the databases again, and each would say it anew.
     void tellOnce(const std::string& message);
+    // The same for a database file found damaged, which the run then keeps among those told.
+    void tellDamaged(const std::filesystem::path& file, const std::string& message);
+    // The damaged database files told of in this run, in the order told.
+    const std::vector<std::filesystem::path>& damagedTold() const { return damagedTold_; }
+
+    // An engine's grading from the tables of the database behind con begins: no table
+    // unread yet, and the damage met on its file so far.
+    void beginReads(const db::Connection& con);
+    // Whether the grading begun last lacked a table it needed (UnreadTable) or met its
+    // file damaged, so that it grades nothing.
+    bool readsFailed() const;
 
 private:
     std::set<std::string> told_;
+    std::vector<std::filesystem::path> damagedTold_;
+    db::DamageWatch reads_;  // the file of the grading begun last
     std::map<std::string, std::string> labKeys_;
 };
 

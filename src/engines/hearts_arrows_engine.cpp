@@ -42,7 +42,7 @@ std::string MainHA::FindGrade(const std::string& pTable, const std::string& pPav
         clear();
         return "";
     }
-    shared_.UnreadTable.clear();
+    shared_.beginReads(con());
 
     result[gradeItem::Table].value = text(xPublicVar::RoundOff(vb::Variant(vb::Val(pTable)), 0));
     // No laboratory grid: both angles are rounded to one decimal.
@@ -56,7 +56,7 @@ std::string MainHA::FindGrade(const std::string& pTable, const std::string& pPav
     StarFacetValue = snapToFive(xPublicVar::RoundOff(vb::Variant(vb::Val(pStar)), 0));
 
     std::string name = LGClass();
-    if (!shared_.UnreadTable.empty()) {
+    if (shared_.readsFailed()) {
         reportUnreadTable(shared_, lab::HRDHeartsArrows);
         clear();
         return "";

@@ -61,7 +61,7 @@ std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string&
         result.clearGrading();
         return "";
     }
-    shared_.UnreadTable.clear();
+    shared_.beginReads(con());
 
     LabResult& r = result;
     r[CrownAngle].value = text(vb::Val(pCrnAngle));
@@ -80,7 +80,7 @@ std::string MainHRD2009::FindGrade(const std::string& pTable, const std::string&
     r[Kozibe].value = text(vb::Val(pKozibe));
 
     std::string name = HRD09Class();
-    if (!shared_.UnreadTable.empty()) {
+    if (shared_.readsFailed()) {
         reportUnreadTable(shared_, lab::HRD2009);
         result.clearGrading();
         return "";
@@ -97,7 +97,7 @@ std::string MainHRD2009::HRD09Class() {
         r.serial.clear();
         return "";
     }
-    shared_.UnreadTable.clear();
+    shared_.beginReads(c);
     for (const Graded& g : kGraded)
         vb::step([&] {
             const double value = g.absolute ? std::fabs(vb::Val(r[g.item].value)) : vb::Val(r[g.item].value);
@@ -109,7 +109,7 @@ std::string MainHRD2009::HRD09Class() {
     for (const auto& d : described)
         vb::step([&] { r[d.first].word = vb::UCase(fnc_.eDescription(vb::Val(r[d.first].value), d.second, c)); });
 
-    if (!shared_.UnreadTable.empty()) {
+    if (shared_.readsFailed()) {
         r.serial.clear();
         return "";
     }

@@ -12,6 +12,7 @@
 #include "engines/grid_snapping.h"
 #include "input/stone_params.h"
 #include "platform/db/connection.h"
+#include "platform/db/damage_notes.h"
 #include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "platform/plain_file.h"
@@ -67,23 +68,61 @@ LabDatabaseName labDatabaseName(int number) {
 
 namespace {
 
+constexpr const char* kPartUnread = "a part of it cannot be read";
+
 // What is wrong with a database file that is there: "" when it is whole, else what the
 // header shows ("it is cut short (...)"), or for a sound header over damaged pages what
 // SQLite's own check of the pages finds.
 std::string damageOf(const std::filesystem::path& file) {
     if (std::string damage = db::databaseDamage(file); !damage.empty()) return damage;
-    return db::databaseState(file).damaged() ? "a part of it cannot be read" : "";
+    return db::databaseState(file).damaged() ? kPartUnread : "";
 }
+
+// The same for a file on which a read met damaged pages, which needs no check of them.
+std::string metDamageOf(const std::filesystem::path& file) {
+    std::string damage = db::databaseDamage(file);
+    return damage.empty() ? kPartUnread : damage;
+}
+
+// Tells once that the database is damaged and what the run does without it.
+void tellDamaged(GradingDatabases& shared, const std::filesystem::path& file, const std::string& damage,
+                 const std::string& consequence) {
+    shared.tellDamaged(file, "The database " + file.string() + " is damaged: " + damage + ": " + consequence + ".");
+}
+
+constexpr const char* kNamesNotGiven = "the grades it names are not given";
 
 }  // namespace
 
 void reportUnreadTable(GradingDatabases& shared, int lab) {
     const auto file = platform::findIgnoringCase(shared.host.programFolder(), labDatabaseName(lab).file);
-    const std::string damage = damageOf(file);
-    shared.tellOnce("The database " + file.string() + " is damaged: " +
-                    (damage.empty() ? "it lacks its table " + shared.UnreadTable
-                                    : damage + " (its table " + shared.UnreadTable + ")") +
-                    ": " + labDatabaseName(lab).graded + ".");
+    const std::string& table = shared.UnreadTable;
+    // No table named: a read of another part of the file met it damaged.
+    const std::string damage = table.empty() ? metDamageOf(file) : damageOf(file);
+    if (damage.empty()) {
+        shared.tellOnce("The database " + file.string() + " is damaged: it lacks its table " + table + ": " +
+                        labDatabaseName(lab).graded + ".");
+        return;
+    }
+    tellDamaged(shared, file, table.empty() ? damage : damage + " (its table " + table + ")",
+                labDatabaseName(lab).graded);
+}
+
+void reportDamagedDatabases(GradingDatabases& shared) {
+    if (!db::anyDamageMet()) return;
+    const auto tellIfMet = [&shared](const char* name, const std::string& consequence) {
+        const auto file = platform::findIgnoringCase(shared.host.programFolder(), name);
+        const auto& told = shared.damagedTold();
+        if (db::damageMet(file.native()) == 0 || std::find(told.begin(), told.end(), file) != told.end()) return;
+        tellDamaged(shared, file, metDamageOf(file), consequence);
+    };
+    for (int lab = 0; lab < kLabCount; ++lab) {
+        // The class database also holds the symmetry laboratories' rule tables and the
+        // laboratory pairs, so more than IGI and the user laboratory rests on it.
+        const bool classes = lab == lab::IGI || lab == lab::UserLab;
+        tellIfMet(labDatabaseName(lab).file, classes ? kClassGradesNotGiven : labDatabaseName(lab).graded);
+    }
+    tellIfMet("Class_name.mdb", kNamesNotGiven);
 }
 
 double colourOf(const vb::Variant& r, const vb::Variant& g, const vb::Variant& b) {
@@ -115,25 +154,24 @@ vb::Variant MainFNC::OpenConnection(float xLabs) {
     });
     if (!failure) return {};
     const LabDatabaseName name = labDatabaseName(n);
-    tellDatabaseFailure(file, *failure,
+    tellDatabaseFailure(shared_, file, *failure,
                         *name.graded ? name.graded : "laboratory " + std::to_string(n) + " is not graded");
     return {};
 }
 
-void MainFNC::tellDatabaseFailure(const std::filesystem::path& file, const std::string& failure,
-                                  const std::string& consequence) {
+void tellDatabaseFailure(GradingDatabases& shared, const std::filesystem::path& file, const std::string& failure,
+                         const std::string& consequence) {
     // A refusal (no permission, a pipe in its place) already names the file and why.
     if (failure.rfind("The file ", 0) == 0) {
-        shared_.tellOnce(failure);
+        shared.tellOnce(failure);
         return;
     }
     std::error_code ec;
     const bool found = std::filesystem::exists(file, ec);
     const std::string damage = found ? damageOf(file) : "";
-    const std::string what = !found            ? "was not found"
-                             : !damage.empty() ? "is damaged: " + damage
-                                               : "cannot be opened (" + failure + ")";
-    shared_.tellOnce("The database " + file.string() + " " + what + ": " + consequence + ".");
+    if (!damage.empty()) return tellDamaged(shared, file, damage, consequence);
+    const std::string what = !found ? "was not found" : "cannot be opened (" + failure + ")";
+    shared.tellOnce("The database " + file.string() + " " + what + ": " + consequence + ".");
 }
 
 const CachedTable& MainFNC::classTable(db::Connection& con1) {
@@ -283,7 +321,7 @@ std::string MainFNC::eClassName(int16_t eClass, db::Connection& con1) {
         // a sound header), names no grade: the grader is told once which file and why.
         const auto read = [&](auto&& reading) {
             if (const auto failure = vb::firstFailureEnds(reading)) {
-                tellDatabaseFailure(file, *failure, "the grades it names are not given");
+                tellDatabaseFailure(shared_, file, *failure, kNamesNotGiven);
                 throw vb::Failure(vb::ErrorNumber::DatabaseError, *failure);
             }
         };

@@ -110,18 +110,24 @@ private:
     // The laboratory's Class table. One that cannot be read fails and is left in the shared
     // UnreadTable, so that the engine grades nothing and says which file is damaged.
     const CachedTable& classTable(db::Connection& con1);
-    // Tells once that a database could not be opened: the file by its own name, whether it
-    // is missing, unreadable or damaged, and the consequence ("AGS is not graded").
-    void tellDatabaseFailure(const std::filesystem::path& file, const std::string& failure,
-                             const std::string& consequence);
-
     GradingDatabases& shared_;
     db::Recordset rec_;
 };
 
 // The message that laboratory database number `lab` lacks, or cannot read, the table named
-// in shared.UnreadTable, so that its engine grades nothing.
+// in shared.UnreadTable (or a part of its file, with none named), so that its engine grades nothing.
 void reportUnreadTable(GradingDatabases& shared, int lab);
+// What a class database that cannot be read leaves out: IGI, the user laboratory, the
+// symmetry laboratories and the laboratory pairs rest on it.
+inline constexpr const char* kClassGradesNotGiven = "the grades that rest on it are not given";
+// Tells once that a database could not be opened (failure, the opening's own words): the
+// file by its own name, whether it is missing, unreadable or damaged, and the consequence
+// ("AGS is not graded").
+void tellDatabaseFailure(GradingDatabases& shared, const std::filesystem::path& file, const std::string& failure,
+                         const std::string& consequence);
+// Names, once per run, each grading database of the program folder (the laboratories', the
+// class database, the class names) on which a read met damaged pages, with what rests on it.
+void reportDamagedDatabases(GradingDatabases& shared);
 
 // R + 256 G + 65536 B of three field values, each taken as a 16-bit integer and
 // held to 255 at most.

@@ -63,10 +63,12 @@ void tableLocked(Stone& st) {
 }
 
 // No lock: a rising angle raises the crown height (the girdle or the diameter giving
-// way); after a manual change the angle returns to the one shown. A manual change under
-// the crown-height lock keeps the crown height: the angle stands and the table follows.
+// way); after a manual change the angle returns to the one shown. Under the grader's
+// crown-height lock the crown height keeps its value: the angle stands and the table
+// follows. (The recut search holds the crown height for its trials and lets this rule
+// raise it.)
 void noLock(Stone& st, bool manual) {
-    if (manual && st.locked(stone::CrownHeight)) {
+    if (st.locked(stone::CrownHeight) && (manual || !st.program.grading.searchLocks)) {
         step([&] { st.at(stone::Table) = st.tableFromHeight(); });
         return;
     }

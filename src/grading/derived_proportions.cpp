@@ -43,14 +43,23 @@ void chooseWorkTotalDepth(Stone& st) {
     });
 }
 
+// The millimetres of the table, the pavilion depth and the crown height from their
+// percentages and the diameter, with the total depth's first where it follows too.
+void depthMillimetres(Stone& st, bool totalDepth) {
+    if (totalDepth) vb::step([&] { st.at(stone::TotalDepthMm) = fixed3(millimetres(st, stone::TotalDepth)); });
+    vb::step([&] { st.at(stone::TableMm) = fixed3(millimetres(st, stone::Table)); });
+    vb::step([&] { st.at(stone::PavilionDepthMm) = fixed3(millimetres(st, stone::PavilionDepth)); });
+    vb::step([&] { st.at(stone::CrownHeightMm) = fixed3(millimetres(st, stone::CrownHeight)); });
+}
+
 }  // namespace
 
 void deriveAfterData(Stone& st) {
     vb::step([&] { st.at(stone::TotalDepthMm) = fixed3(rounded(st.value(stone::TotalDepthMm), 3)); });
     for (int i : {2, 31, 4, 7}) vb::step([&] { st.at(i) = fixed2(rounded(st.value(i), 2)); });
-    vb::step([&] { st.at(stone::TableMm) = fixed3(millimetres(st, stone::Table)); });
-    vb::step([&] { st.at(stone::PavilionDepthMm) = fixed3(millimetres(st, stone::PavilionDepth)); });
-    vb::step([&] { st.at(stone::CrownHeightMm) = fixed3(millimetres(st, stone::CrownHeight)); });
+    // After an edit the total depth in mm follows its percentage and the diameter, as the
+    // other millimetres do; the values as loaded and a recut's keep theirs.
+    depthMillimetres(st, !st.program.input.ScanValuesMode && !st.program.input.FacetWareValuesSet);
     for (int target : kGirdleMm)
         vb::step([&] { st.at(target) = missing(st, target - 1) ? "-" : fixed3(millimetres(st, target - 1)); });
     reformat(st, 12, "0.00");
@@ -79,9 +88,9 @@ void deriveAfterManual(Stone& st) {
         st.at(stone::TotalDepth) = plain(
             rounded(st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel), 2));
     });
-    vb::step([&] { st.at(stone::TableMm) = fixed3(millimetres(st, stone::Table)); });
-    vb::step([&] { st.at(stone::PavilionDepthMm) = fixed3(millimetres(st, stone::PavilionDepth)); });
-    vb::step([&] { st.at(stone::CrownHeightMm) = fixed3(millimetres(st, stone::CrownHeight)); });
+    // The total depth in mm follows its percentage and the diameter as the other depths'
+    // do, not left at the millimetres of the stone before the change.
+    depthMillimetres(st, true);
     for (int target : kGirdleMm)
         vb::step([&] { st.at(target) = missing(st, target - 1) ? "-" : plain(millimetres(st, target - 1)); });
     vb::step([&] { st.at(stone::CuletMm) = plain(millimetres(st, stone::Culet)); });

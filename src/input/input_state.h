@@ -90,6 +90,9 @@ struct InputState {
     ParamArray ActualParams = newParamArray();
     ParamArray RecutParams = newParamArray();
     ParamArray GradedParams = newParamArray();
+    // The stone the actual record "YK08_ACTUAL" holds, as its writer last took it (empty
+    // before the first): the stone the actual result table grades.
+    ParamArray ActualRecordParams;
     // The text each parameter box of the main window shows, TeBox(0) to TeBox(53): what a
     // step writes there and what a grader types, kept as the box changes. The folders read
     // the boxes here, never from the window.
@@ -156,5 +159,11 @@ struct InputState {
     // while it is missing the linked values stay as they are.
     std::function<void(Program&, bool& ful_l)> UpdateData;
 };
+
+// Whether the stone shown came from a scan export, whose working copy "Test.txt" holds its
+// measurements (each facet's values, the extremes, the symmetry deviations). A stone opened
+// from a stone file holds its proportions alone: what needs those measurements is not
+// given for it, and never taken from the export graded before.
+inline bool stoneHasScanExport(const InputState& input) { return input.GiaSetsOfStone; }
 
 }  // namespace facetrix

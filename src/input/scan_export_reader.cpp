@@ -76,13 +76,6 @@ const StoneParamKey kExportKeys[] = {
     {"DIAMETER_MM_MIN", stone::DiameterMin},
 };
 
-// The painting words change places; any other text stays as it is.
-std::string exchangedPaintingWord(const std::string& word) {
-    if (word == "Digging") return "Painting";
-    if (word == "Painting") return "Digging";
-    return word;
-}
-
 void showFailedToOpen(Program& program) {
     platform::MessageRequest request;
     request.prompt = "Failed to open/load file\r\nPlease check the path or file.";
@@ -91,6 +84,12 @@ void showFailedToOpen(Program& program) {
 }
 
 }  // namespace
+
+std::string exchangedPaintingWord(const std::string& word) {
+    if (word == "Digging") return "Painting";
+    if (word == "Painting") return "Digging";
+    return word;
+}
 
 const std::vector<StoneParamKey>& stoneParamKeys() {
     static const std::vector<StoneParamKey> keys(std::begin(kExportKeys), std::end(kExportKeys));

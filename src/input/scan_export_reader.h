@@ -19,6 +19,10 @@ struct StoneParamKey {
 };
 const std::vector<StoneParamKey>& stoneParamKeys();
 
+// The painting words "Digging" and "Painting" change places, as the reader takes them from
+// the export; any other text stays as it is.
+std::string exchangedPaintingWord(const std::string& word);
+
 // The export keys and the StoneParams index each fills: 66 rows, the first 35 used.
 void rebuildParamKeyMap(Program& program);
 

@@ -20,6 +20,8 @@ public:
     explicit ShownStone(Program& program);
     // The array and the box texts as they stood when this was made.
     void putBack() const;
+    // The array as it stood when this was made.
+    const ParamArray& values() const { return values_; }
 
 private:
     Program& program_;

@@ -144,7 +144,17 @@ void MnuSaveYKData_Click(Program& program) {
     refreshCaptionWithGeneration(program);
 }
 
+bool refusedWithoutScanExport(Program& program, const std::string& command) {
+    if (stoneHasScanExport(program.input)) return false;
+    tell(program, "The stone shown was opened from the stone file " + program.input.CurrentStoneFile +
+                      ", which holds no scan export: " + command +
+                      " would write the working export, another stone's. Nothing was written; File > Save "
+                      "keeps the stone shown in a stone file.");
+    return true;
+}
+
 void MnuSaveAsYKData_Click(Program& program) {
+    if (refusedWithoutScanExport(program, "\"Save As...\"")) return;
     const std::string chosen = askSave(program, "Text File|*.txt", "Enter file name to Save As ...");
     if (chosen.empty()) {
         tell(program, "You cancelled the save option");
@@ -172,6 +182,7 @@ void MnuDiamCalc_Click(Program& program) {
 }
 
 void MnuExpData_Click(Program& program) {
+    if (refusedWithoutScanExport(program, "\"Export Data...\"")) return;
     const std::string chosen = askSave(program, "Text File|*.txt", "Enter file name...");
     if (chosen.empty()) {
         tell(program, "You cancelled the export option");

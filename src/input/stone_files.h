@@ -36,6 +36,11 @@ bool isScanExport(const std::filesystem::path& file);
 // Caption = "Tarvo Facetrix-" & stone-id label, "[CARBON]" added for the newer generation.
 void refreshCaptionWithGeneration(Program& program);
 
+// A stone opened from a stone file has no scan export: a command that writes the working
+// export as the stone's would write another stone's. Tells the grader so, naming the
+// command, and returns true; false for a stone read from a scan export.
+bool refusedWithoutScanExport(Program& program, const std::string& command);
+
 void MnuSaveYKData_Click(Program& program);    // "&Save..."
 void MnuSaveAsYKData_Click(Program& program);  // "Save &As..."
 void MnuSaveDMCData_Click(Program& program);   // "Save &DMC Data..."

@@ -13,11 +13,14 @@
 #include "common/classifier_state.h"
 #include "common/common_state.h"
 #include "common/shape_names.h"
+#include "engines/engine_state.h"
+#include "engines/main_fnc.h"
 #include "forms/windows/report_form.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
 #include "multigrade/multigrade_state.h"
 #include "multigrade/pair_rows.h"
+#include "platform/db/damage_notes.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -107,21 +110,22 @@ void gradeChosenPairBeforeMultiGrade(Program& program) { gradeLabPair(*mainGradi
 void ReportForm::GetCutSymGradeIvro() { gradeLabPair(*reportGradingWindow(*this)); }
 
 void LoadLabLists(Program& program) {
+    const auto file = program.folder.find("Class.mdb");
+    const db::DamageWatch classReads(file.native());
     const auto failure = vb::firstFailureEnds([&] {
         program.classifier.GradeShape = program.app.ctype;
         db::Connection& classes = program.common.ClassConnection;
         if (classes.isOpen()) classes.close();
-        classes.openForReading(program.folder.find("Class.mdb"));
+        classes.openForReading(file);
         ReportPresentation& w = *program.app.reportPresentation;
         const std::string& shape = program.classifier.GradeShape;
         w.listCutLaboratories(classdb::cutLabs(classes, shape));
         w.listSymmetryLaboratories(classdb::symLabs(classes, shape));
     });
-    if (failure) {
-        platform::MessageRequest message;
-        message.prompt = *failure;
-        program.dialogs().msgBox(message);
-    }
+    // A damaged class database is named with what rests on it when the road ends; one that
+    // cannot be opened is named now, as the other grading databases are.
+    if (failure && !classReads.met())
+        tellDatabaseFailure(program.engines.databases(), file, *failure, kClassGradesNotGiven);
 }
 
 }  // namespace facetrix

@@ -5,10 +5,16 @@
 
 #include "classifier/azimuth_summary.h"
 #include "forms/windows/report_form.h"
+#include "input/input_state.h"
+#include "program.h"
 
 namespace facetrix {
 
-void ReportForm::OpticalSym() { writeAzimuthSummary(OwnReportConnection, LookupRec, {RunFailures::EndRun, false}); }
+void ReportForm::OpticalSym() {
+    // A stone opened from a stone file has no azimuths: no deviation is worked out.
+    if (!stoneHasScanExport(program_.input)) return;
+    writeAzimuthSummary(OwnReportConnection, LookupRec, {RunFailures::EndRun, false});
+}
 
 // The window's statistics are the program's own: zero entries are passed over.
 double ReportForm::MAX(const std::vector<double>& arr, int16_t idx) { return facetrix::MAX(arr, idx); }

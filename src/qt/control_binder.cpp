@@ -131,8 +131,10 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
                     if (c.MouseUp) c.MouseUp(button(e->button()), shiftState(e->modifiers()), x, y);
                 }))
                 return true;
+            // The watched widget is the control's own or one of its parts: the place is
+            // mapped up into the control's widget.
             if (look_.clickFromMouse && e->button() == Qt::LeftButton && widget_ &&
-                widget_->rect().contains(widget_->mapFrom(w, e->position().toPoint())) && c.Enabled()) {
+                widget_->rect().contains(w->mapTo(widget_, e->position().toPoint())) && c.Enabled()) {
                 // A click the control handles is its alone: a label on a picture box (a
                 // laboratory tile's caption) passes it on to no container, which would run
                 // the same command a second time.

@@ -74,6 +74,7 @@ bool RecutSearch::run() {
     // tick every regrade would put the measured proportions back under the rounds' changes
     // (the GIA value switch), while the extreme diameters went on shrinking.
     mainwin::setManualEntry(program_, true);
+    program_.grading.searchLocks = true;
     recutwin::setLockTag(program_, stone::CrownAngle, "1");
     recutwin::setLockTag(program_, stone::CrownHeight, "1");
     recutwin::setLockTag(program_, stone::TotalDepth, "0");
@@ -325,14 +326,14 @@ void AutoGrade1(Program& program) {
                                                      v(stone::Star), vb::CInt(grading.labClass(lab::AGS)), lab::AGS, 1,
                                                      vb::CInt(vb::Val(recutwin::deductionCaption(program)))));
     if (s == kNoSuggestion) return;
-    if (s > 0) {
-        if (program.grading.fBox == 1) {
-            P[stone::PavilionAngle] = vb::CStr(s);
-            program.grading.ChangedParamIndex = stone::PavilionAngle;
-        } else if (program.grading.fBox == 2) {
-            P[stone::CrownAngle] = vb::CStr(s);
-            program.grading.ChangedParamIndex = stone::CrownAngle;
-        }
+    const int16_t box = program.grading.fBox;
+    const int index = box == 1 ? stone::PavilionAngle : box == 2 ? stone::CrownAngle : -1;
+    if (s > 0 && index >= 0) {
+        P[static_cast<std::size_t>(index)] = vb::CStr(s);
+        program.grading.ChangedParamIndex = index;
+        // The rules of the value applied bring the values linked to it along (crown height,
+        // table, depths) on a stone as loaded too, so the stone graded and shown is one stone.
+        program.input.ScanValuesMode = false;
     }
     grading.UpdateData(true);
 }

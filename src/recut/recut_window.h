@@ -3,6 +3,9 @@
 // label, the semi-polish box, the recut progress bar and the tool bar's view buttons.
 #pragma once
 
+#include "common/window_choices.h"
+
+#include <array>
 #include <string>
 
 namespace facetrix {
@@ -10,6 +13,21 @@ namespace facetrix {
 struct Program;
 
 namespace recutwin {
+
+// The grader's lock boxes over a recut command: the search sets locks of its own for its
+// trials (GradingState::searchLocks); when the command ends, every box it changed takes
+// the grader's lock back, its tag and its padlock.
+class GraderLocks {
+public:
+    explicit GraderLocks(Program& program);
+    ~GraderLocks();
+    GraderLocks(const GraderLocks&) = delete;
+    GraderLocks& operator=(const GraderLocks&) = delete;
+
+private:
+    Program& program_;
+    const std::array<double, kLockBoxCount> locks_;
+};
 
 // Lock box CheBx(index): its tag ("1" held, "0" free) as UpdateData obeys it.
 void setLockTag(Program& program, int index, const std::string& tag);

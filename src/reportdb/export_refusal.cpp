@@ -51,8 +51,21 @@ std::vector<std::string> knownCuttingTypes(const Program& program) {
 
 std::optional<std::string> scanExportRefusal(Program& program, const std::filesystem::path& file) {
     ScanExportNumbers numbers;
-    auto problem = scanExportProblem(file, knownCuttingTypes(program), &numbers);
-    if (!problem) problem = missingRuleKey(program, file, numbers);
+    const auto known = knownCuttingTypes(program);
+    auto problem = scanExportProblem(file, known, &numbers);
+    if (!problem) return missingRuleKey(program, file, numbers);
+    // A shape the program would know but for a damaged result-table map: the map is named,
+    // where the cutting type is what the check refused (the check then says otherwise with
+    // the type known).
+    const std::string type = xProfileString::ReadProfileString("NumericalParameters", "CUTTING_TYPE", file);
+    auto withType = known;
+    withType.push_back(type);
+    if (std::none_of(known.begin(), known.end(), [&](const std::string& k) { return isShape(type, k); }) &&
+        scanExportProblem(file, withType) != problem) {
+        const auto map = program.folder.find("Shapes.txt");
+        const ShapeMapAnswer answer = shapeMapAnswer(map, type, db::Connection());
+        if (!answer.fault.empty()) problem->append(" ").append(shapeMapFaultText(map, answer.fault)).append(".");
+    }
     return problem;
 }
 

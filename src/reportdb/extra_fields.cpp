@@ -4,6 +4,7 @@
 
 #include "common/common_state.h"
 #include "common/profile_readers.h"
+#include "input/stone_entries.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
@@ -19,13 +20,13 @@ void SetDBextr(Program& program) {
 
 void fillExtraFields(Program& program, db::Connection& con, db::Recordset& Rec) {
     beginRecordRewrite(con, Rec, "extra_Fields");
-    const auto exportFile = program.folder.find("Test.txt");
+    // A stone opened from a stone file gives its own values, never the export graded before.
+    const StoneKeyValues value(program);
     // The column count is read before every pass; an unreadable count ends the fill.
     for (int i = 2;; ++i) {
         int count = 0;
         if (!vb::step([&] { count = Rec.fieldCount(); }) || i >= count) break;
-        vb::step(
-            [&] { Rec.setField(i, writtenValue(GetString("NumericalParameters", Rec.fieldName(i), exportFile))); });
+        vb::step([&] { Rec.setField(i, writtenValue(value(Rec.fieldName(i)))); });
     }
     vb::step([&] { Rec.update(); });
 }

@@ -4,10 +4,10 @@
 
 #include "common/app_state.h"
 #include "common/profile_readers.h"
-#include "common/scan_export_entries.h"
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "forms/windows/splash_screen.h"
+#include "input/stone_entries.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -86,7 +86,7 @@ void LoadPolishData(ReportForm& form) {
     if (!polishExportPresent(program)) return;
 
     // The shape: the export's CUTTING_TYPE as every reader takes it.
-    for (const auto& entry : scanExportEntries(program.folder.find("TEST.txt")))
+    for (const auto& entry : stoneEntries(program))
         if (platform::equalsIgnoreCase(entry.key, "CUTTING_TYPE")) {
             form.GradeShape = entry.value;
             break;

@@ -84,6 +84,7 @@ void SetDBData(Program& program, const std::string& TableName, const std::string
 
     // The actual record now holds the stone the window shows.
     if (TableName == "YK08_ACTUAL") {
+        program.input.ActualRecordParams = P;
         program.input.StoneEdited = false;
         recordEditedFields(program);
     }

@@ -2,8 +2,8 @@
 
 #include "reportdb/stone_table_load.h"
 
-#include "common/scan_export_entries.h"
 #include "input/input_state.h"
+#include "input/stone_entries.h"
 #include "platform/fs.h"
 #include "platform/text_case.h"
 #include "program.h"
@@ -39,8 +39,9 @@ void reopen(db::Recordset& recordset, const db::Connection& connection, const st
 void loadStoneTables(Program& program, db::Connection& connection, db::Recordset& userData, db::Recordset& resultSet,
                      const std::string& shape, const StoneTableLoad& load, const std::function<void()>& afterRows) {
     const StoneTableSet& set = tablesOf(load.family);
-    // The export's key lines as every other reader takes them.
-    const auto entries = scanExportEntries(program.folder.find("TEST.txt"));
+    // The export's key lines as every other reader takes them; a stone opened from a stone
+    // file gives its own values, and no other stone's export stands for it.
+    const auto entries = stoneEntries(program);
 
     ImportTransaction transaction(connection);
     for (const auto& table : set.dataTables) vb::step([&] { connection.execute("Delete from " + table); });

@@ -4,6 +4,7 @@
 
 #include "common/profile_readers.h"
 #include "forms/forms.h"
+#include "input/stone_entries.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "reports/operator_message.h"
@@ -21,8 +22,8 @@ reports::ReportEngine& reportEngine(Program& program) {
             if (!state.renderer && state.rendererOnDemand) state.renderer = state.rendererOnDemand();
             return state.renderer;
         };
-        const std::filesystem::path scan = program.folder.find("test.txt");
-        context.stoneId = [scan] { return GetString("NumericalParameters", "Stone_ID", scan); };
+        // The id of the stone the main window shows: its export's, or a stone file's own.
+        context.stoneId = [&program] { return StoneKeyValues(program)("Stone_ID"); };
         context.tell = [&program](const std::string& text) { tellAboutPrint(program, text); };
         context.beforeDialog = [&program] { program.forms.beforeGraderWait(); };
         state.ReportEngine = std::make_unique<reports::ReportEngine>(std::move(context));

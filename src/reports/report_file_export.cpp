@@ -3,6 +3,8 @@
 #include "reports/report_file_export.h"
 
 #include "common/profile_readers.h"
+#include "input/input_state.h"
+#include "input/stone_entries.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/plain_file.h"
@@ -107,8 +109,9 @@ std::optional<std::filesystem::path> ExportReportFile(Program& program, Display 
     }
     reopenCurrent(program, true);
 
-    const std::string stoneId = display == Display::Main
-                                    ? GetString("NumericalParameters", "Stone_ID", program.folder.find("test.txt"))
+    // The id of the stone shown: its export's, or a stone file's own.
+    const std::string stoneId = display == Display::Main || !stoneHasScanExport(program.input)
+                                    ? StoneKeyValues(program)("Stone_ID")
                                     : xProfileString::ReadNumericalParameter(program, "Stone_ID");
     if (!plainFileName(stoneId) || stoneId.find('\0') != std::string::npos) {
         tellOperator(program, "The stone id \"" + std::string(stoneId.c_str()) +

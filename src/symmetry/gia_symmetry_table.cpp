@@ -213,4 +213,30 @@ void FrmSymData_GIA::showOverall(int16_t SymGrade) {
     overall[11] = vb::CStr(symmetry.SymGradePlus);
 }
 
+void FrmSymData_GIA::showNotMeasured() {
+    auto& symmetry = program_.symmetry;
+    auto& table = symmetry.SymDetailTable;
+    auto& recut = symmetry.RecutSymDetailTable;
+    symmetry.SymGrade = vb::Variant();
+    symmetry.SymGradeMinus = symmetry.SymGradePlus = 0;
+    symmetry.SymGradeColor.clear();
+    const std::string dash(1, '-');
+    for (std::size_t r = 0; r <= 22; ++r) {
+        table[r][0] = r < std::size(kRows)  ? kRows[r].name
+                      : r < symRow::Overall ? kNamedSymmetryRows[r - std::size(kRows)]
+                                            : "OVERALL_SYM";
+        for (std::size_t c = 1; c <= 8; ++c) table[r][c] = dash;
+        for (std::size_t c = 9; c <= 11; ++c) table[r][c].clear();
+        for (std::size_t c = 0; c <= 5; ++c) recut[r][c] = dash;
+    }
+    if (program_.input.StoneLoaded && program_.grading.choices.symmetryLab == "GIA") {
+        mainwin::setSymmetryClassText(program_, dash);
+        program_.app.windowViews->colourSymmetryBox(vb::Variant(static_cast<double>(forms::rgb(255, 255, 255))));
+    }
+    layoutGrid();
+    writeGridRows(false);
+    ASYMM.setCaption(dash);
+    recutSymmetryGrade.setCaption(dash);
+}
+
 }  // namespace facetrix

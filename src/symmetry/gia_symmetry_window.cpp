@@ -40,9 +40,6 @@ constexpr forms::Color kBlack = forms::rgb(0, 0, 0);
 
 forms::Font fontOf(const char* name, double size, bool bold) { return {name, size, bold, false, false}; }
 
-const char* const kNamedRows[] = {"CULET_SIZE_PC_DEV", "TOTAL_DEPTH_PC_DEV", "AVG_CROWN_PAINTING_DEG_DEV",
-                                  "AVG_PAVILION_PAINTING_DEG_DEV", "AVG_SUM_OF_PAINTING_DEG_DEV"};
-
 }  // namespace
 
 FrmSymData_GIA::FrmSymData_GIA(Program& program) : Form("FrmSymData_GIA"), program_(program) {
@@ -127,11 +124,15 @@ void FrmSymData_GIA::Form_Load() {
     rowFigures_.clear();
     program_.symmetry.SymGrade = 0.0;
 
-    // The scan export is read once per load; it does not change while the load runs.
-    const ExportValues values(program_.folder.path());
-    const ExportKey key = [&values](std::string_view name) { return values(name); };
-    for (int pass = 1; pass <= 2; ++pass)
-        if (!gradePass(key)) return;
+    if (!stoneHasScanExport(program_.input)) {
+        showNotMeasured();
+    } else {
+        // The scan export is read once per load; it does not change while the load runs.
+        const ExportValues values(program_);
+        const ExportKey key = [&values](std::string_view name) { return values(name); };
+        for (int pass = 1; pass <= 2; ++pass)
+            if (!gradePass(key)) return;
+    }
 
     // After the passes: the labels of both sides, the FacetWare symmetry record, and
     // the class cells coloured by their minus-side class.
@@ -165,16 +166,38 @@ bool FrmSymData_GIA::gradePass(const ExportKey& key) {
     return true;
 }
 
-void FrmSymData_GIA::fillGrid() {
-    auto& symmetry = program_.symmetry;
-    auto& table = symmetry.SymDetailTable;
-    auto& recut = symmetry.RecutSymDetailTable;
+void FrmSymData_GIA::layoutGrid() {
     MSF.setFormatString(
         "PARAMETERS|^ORG_VAL|^ORG_DEV|^GIA_RND|^ - GRADE|^ORG_GRADE|^ + "
         "GRADE|^REC_GRD|^REC_VAL|^REC_DEV|^REC_RND|^R_MIN|^R_MAX");
     MSF.setColWidth(0, 2700);
     for (int c = 1; c <= 12; ++c) MSF.setColWidth(c, c <= 3 || c >= 8 ? 1000 : 1400);
     MSF.setRows(1);
+}
+
+void FrmSymData_GIA::writeGridRows(bool marked) {
+    const auto& table = program_.symmetry.SymDetailTable;
+    const auto& recut = program_.symmetry.RecutSymDetailTable;
+    // One grid row per table row, the grid grown once rather than a row at a time.
+    MSF.setRows(24);
+    for (std::size_t r = 0; r <= 22; ++r) {
+        const auto& a = table[r];
+        const auto& b = recut[r];
+        const std::string cells[] = {a[0], a[1], a[2], a[3], a[4],
+                                     a[7], a[8], b[0], b[1], vb::Format(std::string_view(b[2]), "0.00"),
+                                     b[3], b[4], b[5]};
+        for (int c = 0; c < static_cast<int>(std::size(cells)); ++c)
+            MSF.setTextMatrix(static_cast<int>(r) + 1, c, cells[c]);
+        if (marked && (r <= 16 || r == 22))
+            SetLimitColor(vb::CSng(a[9]), vb::CSng(a[10]), vb::CSng(a[11]), static_cast<float>(r + 1));
+    }
+}
+
+void FrmSymData_GIA::fillGrid() {
+    auto& symmetry = program_.symmetry;
+    auto& table = symmetry.SymDetailTable;
+    auto& recut = symmetry.RecutSymDetailTable;
+    layoutGrid();
 
     // The offsets as worked out, with three decimals; the names of the rows that are
     // not graded, with their value cells emptied.
@@ -188,7 +211,7 @@ void FrmSymData_GIA::fillGrid() {
         for (std::size_t c = 2; c <= 4; ++c) table[r][c].clear();
         for (std::size_t c = 2; c <= 5; ++c) recut[r][c].clear();
     }
-    for (std::size_t i = 0; i < 5; ++i) table[symRow::Culet + i][0] = kNamedRows[i];
+    for (std::size_t i = 0; i < 5; ++i) table[symRow::Culet + i][0] = kNamedSymmetryRows[i];
     for (std::size_t r = 0; r <= 16; ++r) {
         const std::string& deviation = recut[r][2];
         const double rounded =
@@ -196,19 +219,7 @@ void FrmSymData_GIA::fillGrid() {
         recut[r][3] = vb::Format(rounded, "0.0");
     }
 
-    // One grid row per table row, the grid grown once rather than a row at a time.
-    MSF.setRows(24);
-    for (std::size_t r = 0; r <= 22; ++r) {
-        const auto& a = table[r];
-        const auto& b = recut[r];
-        const std::string cells[] = {a[0], a[1], a[2], a[3], a[4],
-                                     a[7], a[8], b[0], b[1], vb::Format(std::string_view(b[2]), "0.00"),
-                                     b[3], b[4], b[5]};
-        for (int c = 0; c < static_cast<int>(std::size(cells)); ++c)
-            MSF.setTextMatrix(static_cast<int>(r) + 1, c, cells[c]);
-        if (r <= 16 || r == 22)
-            SetLimitColor(vb::CSng(a[9]), vb::CSng(a[10]), vb::CSng(a[11]), static_cast<float>(r + 1));
-    }
+    writeGridRows(true);
 
     ASYMM.setCaption(table[symRow::Overall][4]);
     const std::string N = className(static_cast<int16_t>(symmetry.SymRecutTarget - 1));

@@ -21,6 +21,11 @@ struct Program;
 // The numbers of the scan export's keys, a missing key as 0.
 using ExportKey = std::function<double(std::string_view key)>;
 
+// The names of the table's rows 17 to 21, which are named and never graded.
+inline constexpr const char* kNamedSymmetryRows[] = {"CULET_SIZE_PC_DEV", "TOTAL_DEPTH_PC_DEV",
+                                                     "AVG_CROWN_PAINTING_DEG_DEV", "AVG_PAVILION_PAINTING_DEG_DEV",
+                                                     "AVG_SUM_OF_PAINTING_DEG_DEV"};
+
 class FrmSymData_GIA : public forms::Form {
 public:
     explicit FrmSymData_GIA(Program& program);
@@ -67,6 +72,13 @@ private:
     void recutPass(const ExportKey& key);
     // The grid, the labels of the pass and the recut table's every-load cells.
     void fillGrid();
+    // The grid's columns, and its rows from the two tables; marked: each graded row
+    // coloured and marked by its border grades.
+    void layoutGrid();
+    void writeGridRows(bool marked);
+    // A stone without symmetry measurements (opened from a stone file): both tables and the
+    // overall grade "-", nothing graded.
+    void showNotMeasured();
     // The allowances of the symmetry rows from the limit grid and the settings.
     void loadAllowances();
     // The GIA class name of a grade, looked up once per grade within a load.

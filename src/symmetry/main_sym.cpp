@@ -9,6 +9,7 @@
 #include "common/main_api.h"
 #include "common/scan_export_entries.h"
 #include "common/symmetry_state.h"
+#include "input/input_state.h"
 #include "platform/fs.h"
 #include "program.h"
 #include "vb/number.h"
@@ -52,9 +53,15 @@ SymmetryDetailArray MainSYM::OpticalSymmetryData() const { return program_.symme
 std::string MainSYM::GetSymClass(const std::string& SymLabs) {
     const std::filesystem::path folder = openClassDatabase();
     readShapeParameters();
-    step([&] { ReadAzimuthDeviations(); });
-    assignAzimuthMaxima();
-    assignExportValues(folder);
+    if (stoneHasScanExport(program_.input)) {
+        step([&] { ReadAzimuthDeviations(); });
+        assignAzimuthMaxima();
+        assignExportValues(folder);
+    } else {
+        // A stone opened from a stone file has no symmetry measurements: its parameters
+        // keep no value and get no class, never the export's graded before.
+        for (std::size_t j = 0; j < parameters_.size(); ++j) step([&] { detail(j, 1).clear(); });
+    }
     // The worst serial that counts gives the overall class.
     int worst = 0;
     for (std::size_t j = 0; j < parameters_.size(); ++j) worst = std::max(worst, classifyParameter(SymLabs, j));

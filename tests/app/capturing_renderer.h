@@ -17,6 +17,7 @@ struct CapturingRenderer : reports::ReportRenderer {
     std::vector<std::string> texts;
     double diagramTable = 0;  // the table % the proportion diagram draws
     int prints = 0;
+    bool withDialog = false;       // the last print went through the printer dialog
     std::atomic<int> pictures{0};  // page pictures drawn for a display (off the window thread)
     void keep(const reports::LaidOutReport& report) {
         ++prints;
@@ -31,7 +32,8 @@ struct CapturingRenderer : reports::ReportRenderer {
     void writePdf(const reports::LaidOutReport& report, const std::filesystem::path&) override { keep(report); }
     void writePagesImage(const reports::LaidOutReport&, int, const std::filesystem::path&) override { ++pictures; }
     bool printerAvailable() override { return true; }
-    reports::PrintResult print(const reports::LaidOutReport& report, bool) override {
+    reports::PrintResult print(const reports::LaidOutReport& report, bool dialog) override {
+        withDialog = dialog;
         keep(report);
         return reports::PrintResult::Printed;
     }

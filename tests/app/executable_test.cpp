@@ -152,7 +152,7 @@ TEST(Executable, PrintsTheStoredGradesAndFailsOnAMissingOne) {
          "garbage",
          5,
          {"GIA: missing (no grade stored in YK08_GIA)", "AGS: 0 Ideal"},
-         "missing: GIA/GIA, GIA\n",
+         "missing: GIA/GIA, GIA, the grades resting on GIA2006.mdb\n",
          "GIA2006.mdb is damaged: it is no database (it does not begin as one): GIA is not graded."},
     };
     for (const Case& c : cases) {

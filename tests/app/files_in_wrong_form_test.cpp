@@ -3,6 +3,8 @@
 // database is left as it was (the refusal comes before anything holds or writes it).
 #include "graded_home.h"
 #include "installed_folder.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
 #include "support/database_dump.h"
 #include "support/other_user.h"
 #include "support/temp_folder.h"
@@ -26,6 +28,23 @@ using facetrix::testing::InstalledFolder;
 namespace {
 
 constexpr int kRefusedRun = 3;
+
+// The root page of a table of a database file other bytes, its header left sound.
+void damageRootPage(const fs::path& file, const std::string& table) {
+    std::size_t root = 0;
+    {
+        facetrix::db::Connection con;
+        con.openForReading(file);
+        facetrix::db::Recordset rs;
+        rs.open(con, "Select rootpage from sqlite_master where name=?", {table});
+        root = static_cast<std::size_t>(rs.field(0).toNumber());
+    }
+    std::string bytes = facetrix::testing::fileBytes(file);
+    const std::size_t pageSize = static_cast<unsigned char>(bytes[16]) * 256u + static_cast<unsigned char>(bytes[17]);
+    ASSERT_GT(root, 1u);
+    bytes.replace((root - 1) * pageSize, pageSize, std::string(pageSize, '\x5a'));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 }  // namespace
 
@@ -137,7 +156,10 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         {"home/Class_name.mdb", Form::Truncated, 5, " is damaged: it is cut short ("},
         {"home/Class_name.mdb", Form::Scrambled, 5,
          " is damaged: a part of it cannot be read: the grades it names are not given."},
-        {"home/Class.mdb", Form::Random, 5, "' is not a database: it is no database"},
+        {"home/Class.mdb", Form::Missing, 5, " was not found: the grades that rest on it are not given."},
+        {"home/Class.mdb", Form::Random, 5,
+         " is damaged: it is no database (it does not begin as one): the grades that rest on it are not given."},
+        {"home/Class.mdb", Form::Truncated, 5, " is damaged: it is cut short ("},
         {"home/GIAGrade.mdb", Form::Empty, 5, " is empty: the program ends without grading the stone."},
         {"home/GIAGrade.mdb", Form::Truncated, 5, " is damaged: it is cut short ("},
         {"home/GIAGrid.dat", Form::Empty, 5, " is empty: the program ends without grading the stone."},
@@ -147,6 +169,10 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         {"home/Report/Brilliant_Full.rpt", Form::Random, 4, " is damaged (Report file line"},
         {"home/Report/Brilliant_Full.rpt", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
         {"home/Shapes.txt", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
+        {"home/Shapes.txt", Form::Missing, 5, " was not found: the laboratory pairs of the stone are not graded."},
+        {"home/Shapes.txt", Form::Empty, 5, " is empty: the laboratory pairs of the stone are not graded."},
+        {"home/Shapes.txt", Form::Random, 5,
+         " names no result table for the shape Brilliant: the laboratory pairs of the stone are not graded."},
         {"home/YKExportParam.txt", Form::Oversize, 3, " cannot be read: it holds 1048577 bytes"},
         {"home/DMC_Original.txt", Form::ReadOnly, 4,
          " was not written (permission denied: the system does not let this user write it): it still holds what it "
@@ -238,6 +264,66 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
             EXPECT_EQ(facetrix::testing::fileBytes(file), before) << "kept as it was";
         }
     }
+}
+
+// A grading database whose header is sound over a damaged page (a table's root page other
+// bytes): the run names the file once, with what rests on it, gives no grade that rests on
+// the damaged table and ends with exit code 5, what it could not give named missing.
+TEST(FilesInWrongForm, ADatabaseWithADamagedPageIsNamedAndNothingThatRestsOnItIsGiven) {
+    const InstalledFolder& installed = installedFolder();
+    ASSERT_EQ(installed.goodExit, 0);
+    struct Case {
+        const char* file;
+        const char* table;  // whose root page is damaged
+        const char* consequence;
+        const char* missing;  // the run's list on standard error
+    };
+    const char* const classes = "the grades that rest on it are not given";
+    const std::vector<Case> cases = {
+        // The laboratory pairs: none is graded, none is counted missing by itself.
+        {"Class.mdb", "MultiData", classes, "the grades resting on Class.mdb"},
+        // The lists of the cut laboratories, which the pairs' choice reads first.
+        {"Class.mdb", "Cutlab", classes, "the grades resting on Class.mdb"},
+        // IGI's and the user laboratory's ranges, which would give a better class when left out.
+        {"Class.mdb", "CutData", classes,
+         "IGI/IGI, USERLAB/OPT.SYM, IGI, User laboratory USERLAB, the grades resting on Class.mdb"},
+        {"Class.mdb", "SymData", classes,
+         "IGI/IGI symmetry, USERLAB/OPT.SYM symmetry, HRD HA/OPT.SYM symmetry, HRD-2009/IGI symmetry, the grades "
+         "resting on Class.mdb"},
+        // A description table, which grades no band of its own.
+        {"hrd_2020.enc", "GIRDLE_DESCRIPTION", "HRD 2009 is not graded",
+         "HRD-2009/IGI, HRD 2009, the grades resting on hrd_2020.enc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ", table " + c.table);
+        TempFolder at;
+        installed.copyTo(at.path());
+        const fs::path file = at.path() / "home" / c.file;
+        damageRootPage(file, c.table);
+
+        const auto result = InstalledFolder::run(at.path(), false);
+        EXPECT_EQ(result.exitCode, 5) << result.err;
+        const std::string told = "The database " + file.string() + " is damaged: a part of it cannot be read: ";
+        EXPECT_NE(result.err.find(told + c.consequence + "."), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find(file.string()), result.err.rfind(file.string())) << "named once";
+        EXPECT_NE(result.err.find(std::string("; missing: ") + c.missing + "\n"), std::string::npos) << result.err;
+    }
+}
+
+// In the window the command whose road meets the damaged page names the file as the other
+// database messages are shown, once however often it is pressed.
+TEST(FilesInWrongForm, AWindowRoadNamesADatabaseWithADamagedPageOnce) {
+    facetrix::testing::GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    const fs::path file = t.home() / "Class.mdb";
+    damageRootPage(file, "MultiData");
+    t.dialogs.clearCalls();
+    for (int press = 0; press < 2; ++press) t.program.forms.runUserRoad([&] { w.multiGradeButton.click(); });
+    EXPECT_EQ(t.dialogs.prompts(),
+              std::vector<std::string>{"The database " + file.string() +
+                                       " is damaged: a part of it cannot be read: the grades that rest on it are "
+                                       "not given."});
 }
 
 // A damaged combination file or plain copy never breaks the run after it: the copy is

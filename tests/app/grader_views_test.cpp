@@ -187,12 +187,12 @@ TEST(GraderViews, TheActualViewAfterAnEditBringsTheRecordsAndThePrintBackWithThe
 
 // A command that moves the stone's values with nothing typed makes the stone edited, as a
 // typed value does: a tab that runs the rules of the box the focus names (after 57 typed
-// into the table, the pavilion angle's: the diameter 6.514, the girdle 2.80), "Disable
+// into the table, the pavilion angle's: the diameter 6.516, the girdle 2.80), "Disable
 // Color" that derives them again, "G +" that keeps a better stone (the poor stone's AGS
-// tab: crown 29.50, AGS 8 Poor). The actual record holds what the window shows and names
-// each value moved with its value as loaded; a tab pressed next moves nothing; after a
-// command that grades, the laboratories' tables and the print hold the grades the tabs
-// show.
+// tab after 60 typed into the table under its lock, the total depth free: crown 27.91, AGS
+// 9 Poor). The actual record holds what the window shows and names each value moved with
+// its value as loaded; a tab pressed next moves nothing; after a command that grades, the
+// laboratories' tables and the print hold the grades the tabs show.
 TEST(GraderViews, ACommandThatMovesTheValuesBringsTheRecordsAndThePrintAlong) {
     const auto focusAfterTypedTable = [](frmgrading& w) {
         typeIntoBox(w, stone::Table, "57");
@@ -223,8 +223,11 @@ TEST(GraderViews, ACommandThatMovesTheValuesBringsTheRecordsAndThePrintAlong) {
              w.MnuEnableColor.Click();
          },
          false},
-        {"G + on the AGS tab", "poor_stone.txt",
+        {"G + on the AGS tab after a typed table", "poor_stone.txt",
          [](frmgrading& w) {
+             w.CheBx[stone::Table].Click();
+             w.CheBx[stone::TotalDepth].Click();
+             typeIntoBox(w, stone::Table, "60");
              w.TbPic[0].Click();
              w.Gplus.Click();
          },

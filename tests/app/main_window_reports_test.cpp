@@ -2,20 +2,29 @@
 // window's report list, laboratory lists, User Information frame and buttons reaches it,
 // and only through the report presentation the program puts in place.
 
+#include "app/report_commands.h"
+#include "capturing_renderer.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/report_presentation.h"
 #include "forms/windows/report_form.h"
+#include "forms/windows/report_windows.h"
 #include "graded_home.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multi_grading.h"
+#include "platform/program_end.h"
 #include "reportdb/reports_connection.h"
+#include "reports/reports_state.h"
+#include "reports/show_report.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 
 using namespace facetrix;
+using facetrix::testing::CapturingRenderer;
 using facetrix::testing::GradedHome;
 
 TEST(MainWindowReports, TheReportWindowsUserButtonOpensTheMainWindowsFrameFilledAndClosesIt) {
@@ -52,4 +61,35 @@ TEST(MainWindowReports, WithAPresentationThatShowsNothingTheWindowStaysAsItWas) 
     EXPECT_EQ(w.cboCutLab.ListCount(), cutLabs);
     EXPECT_EQ(w.multiGradeButton.Caption(), "before");
     EXPECT_FALSE(w.frmUserData.Visible());
+}
+
+// Report settings saved in their window take effect at once: F1 printed directly, without
+// the printer dialog, and the program ending after the print. The window's "Load Reports"
+// button (the report shown again) starts the print, which follows the settings saved, not
+// those the start-up road read.
+TEST(MainWindowReports, ReportSettingsSavedInTheirWindowHoldForTheNextPrint) {
+    GradedHome t("older_generation.txt");
+    CapturingRenderer printer;
+    t.program.reports.renderer = &printer;
+    t.road();
+    auto& w = t.window();
+    auto& settings = t.program.forms.get<frmPrinterSetting>(t.program);
+    settings.Show();
+    settings.CboDirectPrint[0].setText("Yes");
+    for (int box : {4, 5}) settings.chkopt[box].setValue(1);  // Prn_Dlg, Print & Exit
+    settings.saveButton[8].click();
+    settings.cmdExit.click();
+    ASSERT_EQ(w.showReportAgainButton.Caption(), "Load Reports");
+    w.showReportAgainButton.click();
+    ASSERT_TRUE(w.printTimer.Enabled());
+    while (displayBusy(t.program, Display::Main)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    bool ended = false;
+    try {
+        Timer2_Timer(t.program);
+    } catch (const ProgramEnd&) {
+        ended = true;
+    }
+    EXPECT_EQ(printer.prints, 1);
+    EXPECT_FALSE(printer.withDialog);
+    EXPECT_TRUE(ended) << "Print & Exit ends the program after the print";
 }

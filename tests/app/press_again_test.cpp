@@ -94,5 +94,5 @@ TEST(PressAgain, TheFirstPressRunsTheRulesOfTheValueNamed) {
     EXPECT_EQ(P[stone::GirdleBezel], "2.80");
     EXPECT_EQ(P[stone::GirdleBezelMin], "2.68");
     EXPECT_EQ(P[stone::GirdleBezelMax], "2.92");
-    EXPECT_EQ(P[stone::Diameter], "6.514");
+    EXPECT_EQ(P[stone::Diameter], "6.516");
 }

@@ -10,6 +10,7 @@
 #include "vb/number.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -214,38 +215,95 @@ TEST(RecutRoad, AGirdleChangeOfAProposalIsTakenUpOnce) {
     }
 }
 
-// "G +" on the poor stone's AGS tile: the first press takes the AGS suggestion, a crown
-// angle of 29.5 (GIA-F to GIA-G, AGS 10 to 8). A press that finds nothing better (the
-// search steps the table down to its last row, 50.49 %, with a crown of 17.48, which
-// grades GIA-P) leaves the stone, its boxes and its grades as they were and says so, from
-// the label and from the menu entry alike.
+// "G +" on the poor stone's AGS tile leaves one stone, better or as it was. As loaded, under
+// the installation's locks (crown height and total depth), the AGS suggestion, a crown
+// angle of 29.5, takes a table of 72.43 % beside the held crown height (the rules, skipped
+// on a stone as loaded, left 7.8 % under 29.5 degrees and 68 %), which grades no better: the
+// stone stays as loaded, a tab after it works nothing out again, and the window says so.
+// With 60 typed into the table under the table's lock, the press takes a crown of 27.91
+// degrees, the crown height following (10.6) and the diameter giving way: AGS 10 to 9,
+// GIA-F to GIA-G. A press that finds nothing better leaves the stone, its boxes and its
+// grades as they were and says so, from the label and from the menu entry alike, and a tab
+// after it runs no rule again (the crown height stays 10.6, not 10.59). Under
+// every lock, after a typed table or crown angle, each held value keeps its value (the
+// search's table steps, which move the crown angle, are no proposal under its lock) and the
+// crown height agrees with the table and the crown angle.
 TEST(RecutRoad, GPlusNeverLeavesTheStoneWorse) {
-    GradedHome t("poor_stone.txt");
-    t.road();
-    auto& w = t.window();
-    const ParamArray& P = t.program.input.StoneParams;
-    w.TbPic[0].Click();
-    ASSERT_EQ(t.tabClass(2), "GIA-F");
-    t.dialogs.clearCalls();
-    w.Gplus.Click();
-    EXPECT_EQ(P[stone::CrownAngle], "29.50");
-    EXPECT_EQ(t.tabClass(0), "8 Poor");
-    EXPECT_EQ(t.tabClass(2), "GIA-G");
-    EXPECT_TRUE(t.dialogs.prompts().empty());
-    const ParamArray better = P;
-    std::vector<std::string> shown;
-    for (const auto& box : w.TeBox) shown.push_back(box.Text());
-    for (forms::Control* press : {static_cast<forms::Control*>(&w.Gplus), static_cast<forms::Control*>(&w.gPlusItem)}) {
+    {
+        GradedHome t("poor_stone.txt");
+        t.road();
+        auto& w = t.window();
+        const ParamArray& P = t.program.input.StoneParams;
+        w.TbPic[0].Click();
+        const ParamArray loaded = P;
         t.dialogs.clearCalls();
-        press->Click();  // as the window runs a click
-        EXPECT_EQ(P, better) << press->Name();
-        for (int i = 0; i < kStoneParamCount; ++i)
-            EXPECT_EQ(w.TeBox[i].Text(), shown[static_cast<std::size_t>(i)]) << press->Name() << ", box " << i;
-        EXPECT_EQ(t.tabClass(0), "8 Poor") << press->Name();
-        EXPECT_EQ(t.tabClass(2), "GIA-G") << press->Name();
-        ASSERT_EQ(t.dialogs.prompts().size(), 1u) << press->Name();
+        w.Gplus.Click();
+        EXPECT_EQ(P, loaded);
+        EXPECT_EQ(t.tabClass(0), "10 Poor");
+        EXPECT_EQ(t.tabClass(2), "GIA-F");
+        ASSERT_EQ(t.dialogs.prompts().size(), 1u);
         EXPECT_EQ(t.dialogs.prompts()[0], "\"G +\" found no stone that grades better: the stone is left as it was.");
+        w.focusMoved(&w.TeBox[stone::CrownAngle]);
+        w.TbPic[2].Click();
+        EXPECT_EQ(P, loaded);
     }
+    const auto crownAgrees = [](const ParamArray& P) {
+        const double table = vb::Val(P[stone::Table]), angle = vb::Val(P[stone::CrownAngle]);
+        return std::fabs(vb::Val(P[stone::CrownHeight]) - (100 - table) / 2 * std::tan(angle * M_PI / 180)) <= 0.05;
+    };
+    const std::pair<int, const char*> typedValues[] = {{stone::Table, "60"}, {stone::CrownAngle, "32"}};
+    for (const auto& [typedBox, typed] : typedValues)
+        for (int held : {stone::Table, stone::CrownAngle, stone::CrownHeight})
+            for (bool totalDepth : {false, true}) {
+                SCOPED_TRACE(std::string(typed) + " typed, lock " + std::to_string(held) +
+                             (totalDepth ? " and the total depth" : ""));
+                GradedHome t("poor_stone.txt");
+                t.road();
+                auto& w = t.window();
+                const ParamArray& P = t.program.input.StoneParams;
+                if (w.CheBx[held].Tag() != "1") w.CheBx[held].Click();
+                if ((w.CheBx[stone::TotalDepth].Tag() == "1") != totalDepth) w.CheBx[stone::TotalDepth].Click();
+                auto& box = w.TeBox[typedBox];
+                w.focusMoved(&box);
+                box.userEdit(typed, 0);
+                w.keyDown(&box, 13, 0);
+                w.TbPic[0].Click();
+                const ParamArray before = P;
+                t.dialogs.clearCalls();
+                w.Gplus.Click();
+                for (int i = 0; i <= 46; ++i) {
+                    if (w.CheBx[i].Tag() != "1") continue;
+                    EXPECT_EQ(vb::Val(P[static_cast<std::size_t>(i)]), vb::Val(before[static_cast<std::size_t>(i)]))
+                        << "held " << i;
+                }
+                EXPECT_TRUE(crownAgrees(P))
+                    << P[stone::Table] << " " << P[stone::CrownAngle] << " " << P[stone::CrownHeight];
+                EXPECT_EQ(t.dialogs.prompts().size(), P == before ? 1u : 0u);
+                if (typedBox != stone::Table || held != stone::Table || totalDepth) continue;
+                EXPECT_EQ(P[stone::Table], "60");
+                EXPECT_EQ(P[stone::CrownAngle], "27.91");
+                EXPECT_EQ(P[stone::CrownHeight], "10.6");
+                EXPECT_EQ(P[stone::Diameter], "6.151");
+                EXPECT_EQ(t.tabClass(0), "9 Poor");
+                EXPECT_EQ(t.tabClass(2), "GIA-G");
+                const ParamArray better = P;
+                std::vector<std::string> shown;
+                for (const auto& box : w.TeBox) shown.push_back(box.Text());
+                for (forms::Control* press :
+                     {static_cast<forms::Control*>(&w.Gplus), static_cast<forms::Control*>(&w.gPlusItem)}) {
+                    t.dialogs.clearCalls();
+                    press->Click();  // as the window runs a click
+                    EXPECT_EQ(P, better) << press->Name();
+                    for (int i = 0; i < kStoneParamCount; ++i)
+                        EXPECT_EQ(w.TeBox[i].Text(), shown[static_cast<std::size_t>(i)])
+                            << press->Name() << ", box " << i;
+                    EXPECT_EQ(t.tabClass(0), "9 Poor") << press->Name();
+                    EXPECT_EQ(t.tabClass(2), "GIA-G") << press->Name();
+                    ASSERT_EQ(t.dialogs.prompts().size(), 1u) << press->Name();
+                }
+                w.TbPic[2].Click();
+                EXPECT_TRUE(sameStoneValues(P, better)) << "a tab after them, crown height " << P[stone::CrownHeight];
+            }
 
     // On the sample stone, AGS 0 Ideal, nothing grades better: the stone stays as loaded,
     // MANUAL ENTRY unticked as it was.
@@ -265,7 +323,7 @@ TEST(RecutRoad, GPlusNeverLeavesTheStoneWorse) {
 // The tool bar's automatic recut ("AutoGRD") on the freshly loaded poor stone: every
 // regrade of the search grades the values it proposes, so the same amount comes off all
 // three diameters and the proposal is the one "Recut in [EX] Sym" reaches; it is
-// recorded in the EX column and, after Refresh Reports, in the recut record.
+// recorded in the EX column and in the recut record.
 TEST(RecutRoad, TheToolBarRecutProposesAStoneAndRecordsIt) {
     GradedHome t("poor_stone.txt");
     t.road();
@@ -280,7 +338,6 @@ TEST(RecutRoad, TheToolBarRecutProposesAStoneAndRecordsIt) {
     const std::string cell = w.Rct[0].Caption();
     EXPECT_GT(vb::Val(cell), 0.5) << cell;
     EXPECT_EQ(vb::Val(t.reportRow("YK08_AutoGrade_0")["RCT_Weight"]), vb::Val(cell));
-    w.refreshReportsButton.click();
     // The recut record marks each value that differs from the stone as loaded with "*".
     const auto recut = t.reportRow("YK08_RECUT");
     EXPECT_EQ(vb::Val(recut.at("RCT_Weight")), vb::Val(cell));
@@ -438,5 +495,113 @@ TEST(RecutRoad, WithoutAGiaGradeTheRecutsSaySoAndLeaveTheStone) {
         }
         EXPECT_EQ(t.reportRow("YK08_RECUT"), unrecutRecord) << road;
         for (int c = 0; c < 4; ++c) EXPECT_EQ(t.program.recut.panel.cell(c), "-") << road;
+    }
+}
+
+// The recut search holds the crown angle and height for its own trials; when a recut
+// command ends, every lock box is the grader's again, its tag and its padlock, so the
+// grader's locks hold on the next change as they did before it.
+TEST(RecutRoad, TheRecutCommandsGiveTheGraderTheLocksBack) {
+    struct Case {
+        const char* what;
+        std::function<void(frmgrading&)> command;
+    };
+    const Case cases[] = {
+        {"AutoGRD", [](frmgrading& w) { w.ToolBar.userClick(w.ToolBar.Buttons("AutoGRD").Index()); }},
+        {"Recut in [EX] Sym", [](frmgrading& w) { w.recutGradeSymButtons[0].click(); }},
+    };
+    for (const Case& c : cases)
+        for (int held : {stone::CrownHeight, stone::Table}) {
+            SCOPED_TRACE(std::string(c.what) + ", lock " + std::to_string(held));
+            GradedHome t("poor_stone.txt");
+            t.road();
+            auto& w = t.window();
+            if (w.CheBx[held].Tag() != "1") w.CheBx[held].Click();
+            std::vector<std::pair<std::string, std::string>> locks;
+            for (const auto& box : w.CheBx) locks.emplace_back(box.Tag(), box.Picture());
+            c.command(w);
+            ASSERT_NE(t.program.input.StoneParams[stone::Diameter], "6.450") << "the command must recut";
+            for (int i = 0; i < static_cast<int>(locks.size()); ++i) {
+                EXPECT_EQ(w.CheBx[i].Tag(), locks[static_cast<std::size_t>(i)].first) << "box " << i;
+                EXPECT_EQ(w.CheBx[i].Picture(), locks[static_cast<std::size_t>(i)].second) << "box " << i;
+            }
+        }
+}
+
+// Every road that shows a recut proposal leaves the recut record and the laboratories'
+// recut grades holding that proposal, as "Recut in [EX] Sym" does: the window, the records
+// and the report printed from them show one stone. So does the Recut view of an edit.
+TEST(RecutRoad, TheRecutRecordHoldsTheProposalEveryRecutShows) {
+    struct Road {
+        const char* name;
+        void (*press)(frmgrading&);
+        // "G +" checks MANUAL ENTRY: the stone it leaves is the operator's edit, which the
+        // actual record then holds as well.
+        bool edits = false;
+    };
+    const Road roads[] = {
+        {"Recut in [ORG] Sym (key U)",
+         [](frmgrading& w) {
+             int key = 85;
+             w.Form_KeyDown(key, 0);
+         }},
+        {"the tool bar's recut", [](frmgrading& w) { w.ToolBar.userClick(w.ToolBar.Buttons("AutoGRD").Index()); }},
+        {"G + on the AGS tile after a table typed under its lock",
+         [](frmgrading& w) {
+             w.CheBx[stone::Table].Click();
+             w.CheBx[stone::TotalDepth].Click();
+             auto& table = w.TeBox[stone::Table];
+             w.focusMoved(&table);
+             table.userEdit("60", 0);
+             w.keyDown(&table, 13, 0);
+             w.TbPic[0].Click();
+             w.Gplus.Click();
+         },
+         true},
+        {"the Recut view after the Actual one",
+         [](frmgrading& w) {
+             w.recutGradeSymButtons[0].click();
+             w.MnuActual.click();
+             w.MnuRecut.click();
+         }},
+        // An edit, not a search, put aside by the Actual view and shown again by the Recut one.
+        {"the Recut view of an edit after the Actual one",
+         [](frmgrading& w) {
+             auto& table = w.TeBox[stone::Table];
+             w.focusMoved(&table);
+             table.userEdit("60", 0);
+             w.keyDown(&table, 13, 0);
+             w.MnuActual.click();
+             w.MnuRecut.click();
+         }},
+    };
+    // The recut record's value without the mark of a value that differs from the stone's.
+    const auto unmarked = [](std::string text) {
+        if (!text.empty() && text.back() == '*') text.pop_back();
+        return text;
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        GradedHome t("poor_stone.txt");
+        t.road();
+        road.press(t.window());
+        const ParamArray& P = t.program.input.StoneParams;
+        ASSERT_NE(vb::Val(P[stone::CrownAngle]), 26) << "a proposal is shown";
+        const auto recut = t.reportRow("YK08_RECUT");
+        struct Column {
+            const char* name;
+            int entry;
+        };
+        for (const Column& c :
+             {Column{"RCT_TABLE_PC", stone::Table}, Column{"RCT_CROWN_ANGLE", stone::CrownAngle},
+              Column{"RCT_PAVILION_ANGLE", stone::PavilionAngle}, Column{"RCT_DIAMETER_1", stone::Diameter},
+              Column{"RCT_TOTAL_DEPTH_PC", stone::TotalDepth}})
+            EXPECT_EQ(vb::Val(unmarked(recut.at(c.name))), vb::Val(P[static_cast<std::size_t>(c.entry)])) << c.name;
+        EXPECT_EQ(unmarked(recut.at("RCT_GIA_OVERALL_GRADE")), t.tabClass(2));
+        EXPECT_EQ(unmarked(recut.at("RCT_AGS_OVERALL_GRADE")), t.tabClass(0));
+        EXPECT_EQ(t.reportRow("YK08_GIA").at("R_OVERALL"), t.tabClass(2));
+        // The actual record keeps the stone as loaded, or holds the edit shown.
+        EXPECT_EQ(vb::Val(unmarked(t.reportRow("YK08_ACTUAL").at("ACT_CROWN_ANGLE"))),
+                  road.edits ? vb::Val(P[stone::CrownAngle]) : 26);
     }
 }

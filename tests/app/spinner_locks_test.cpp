@@ -6,6 +6,8 @@
 // value does).
 #include "app/lock_boxes.h"
 #include "common/grading_state.h"
+#include "common/laboratory.h"
+#include "engines/suggestion_panel.h"
 #include "graded_home.h"
 #include "input/input_state.h"
 #include "vb/number.h"
@@ -317,5 +319,34 @@ TEST(SpinnerLocks, EveryLockedValueKeepsItsShownValueUnderEverySpinner) {
                     }
                 }
             }
+    }
+}
+
+// A crown angle the grader picks from the suggestion list, on the poor stone edited (a step
+// of the star): under the crown-height lock the crown height keeps the 7.8 it showed, with
+// the total depth held or free, and the table follows the two angles' (100 - 2 x 7.8 / tan
+// 32 = 75.04). The rules would raise it to the height of 32 degrees at the table, 10, the
+// diameter giving way.
+TEST(SpinnerLocks, APickedCrownAngleKeepsTheHeldCrownHeight) {
+    for (bool totalDepth : {false, true}) {
+        SCOPED_TRACE(totalDepth ? "total depth held" : "total depth free");
+        GradedHome t("poor_stone.txt");
+        t.road();
+        auto& w = t.window();
+        auto& P = t.program.input.StoneParams;
+        clickTo(w, {stone::CrownHeight, totalDepth});
+        w.UpDown[stone::Star].userStep(true);
+        const ParamArray before = P;
+        w.TbPic[lab::GIA].Click();
+        auto& panel = *w.suggestions;
+        panel.MnuTBC1.click();  // Crown
+        ASSERT_EQ(panel.MSug.TextMatrix(1, 0), "32.00");
+        panel.MSug.userClickCell(1, 0);
+        EXPECT_EQ(P[stone::CrownAngle], "32.00");
+        EXPECT_EQ(P[stone::CrownHeight], "7.8");
+        EXPECT_EQ(vb::Val(w.TeBox[stone::CrownHeight].Text()), 7.8);
+        EXPECT_EQ(P[stone::Table], "75.04");
+        for (int i : {stone::Diameter, stone::GirdleBezel, stone::TotalDepth, stone::TotalDepthMm})
+            EXPECT_EQ(vb::Val(P[static_cast<std::size_t>(i)]), vb::Val(before[static_cast<std::size_t>(i)])) << i;
     }
 }

@@ -8,11 +8,15 @@
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
+#include "input/input_state.h"
 #include "support/sql_script.h"
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace facetrix;
 using facetrix::testing::GradedHome;
@@ -127,4 +131,90 @@ TEST(StoneRecordsRoad, AColumnTheRecordLacksPrintsAsEmpty) {
     ASSERT_NE(expected[value], '\n') << "the sample's cut border line is empty";
     expected.replace(value, expected.find('\n', value) - value, writtenValue(""));
     EXPECT_EQ(after.str(), expected);
+}
+
+namespace {
+
+// The rows of the shape's result table by laboratory pair (a pair graded twice keeps its
+// last row), every column but the row number; and the rows of the stone tables.
+std::map<std::string, std::map<std::string, std::string>> resultRowsByPair(GradedHome& t) {
+    std::map<std::string, std::map<std::string, std::string>> rows;
+    for (auto row : t.reportRows("Select * from RoundCutSym order by rowid")) {
+        const std::string pair = row["CUT_LAB"] + "/" + row["SYM_LAB"];
+        row.erase("RID");
+        rows[pair] = row;
+    }
+    return rows;
+}
+// The columns where two rows differ, each with both values; "" when none does.
+std::string differences(const std::map<std::string, std::string>& row,
+                        const std::map<std::string, std::string>& expected) {
+    std::string out;
+    for (const auto& [column, value] : expected) {
+        const auto at = row.find(column);
+        const std::string now = at == row.end() ? "(no column)" : at->second;
+        if (now != value) out += column + ": " + now + " where " + value + "; ";
+    }
+    return out;
+}
+std::vector<std::map<std::string, std::string>> stoneTableRows(GradedHome& t) {
+    std::vector<std::map<std::string, std::string>> rows;
+    for (int n = 1; n <= 7; ++n) rows.push_back(t.reportRow("Round" + std::to_string(n)));
+    return rows;
+}
+
+}  // namespace
+
+// While the window shows a recut proposal, the commands that grade the laboratory pairs
+// again grade the stone the actual record holds into every row of the result table, and
+// compute the stone tables' figures from it; the window and the recut record keep the
+// proposal.
+TEST(StoneRecordsRoad, PairsGradedBesideAProposalAreTheActualStonesEveryOne) {
+    struct Proposal {
+        const char* name;
+        bool autoRecut;
+    };
+    struct Command {
+        const char* name;
+        void (*press)(GradedHome&);
+    };
+    const Command commands[] = {
+        {"Load Reports", [](GradedHome& t) { t.window().loadReportsButton.click(); }},
+        {"the cut laboratory chosen again",
+         [](GradedHome& t) {
+             auto& list = t.window().cboCutLab;
+             for (int i = 0; i < list.ListCount(); ++i)
+                 if (list.List(i) == list.Text()) return list.userChoose(i);
+             ADD_FAILURE() << "no entry " << list.Text();
+         }},
+    };
+    for (const Proposal& proposal : {Proposal{"the automatic recut", true}, Proposal{"Recut in [EX] Sym", false}}) {
+        for (const Command& command : commands) {
+            SCOPED_TRACE(std::string(proposal.name) + ", then " + command.name);
+            GradedHome t("poor_stone.txt");
+            if (proposal.autoRecut) t.options({{"AutoRecut", "1"}});
+            t.road();
+            const auto pairs = resultRowsByPair(t);
+            const auto stoneTables = stoneTableRows(t);
+            ASSERT_EQ(pairs.at("GIA/GIA").at("CUT_OVER"), "GIA-F");
+            if (!proposal.autoRecut) t.window().recutGradeSymButtons[0].click();
+            const auto shown = t.program.input.ShownParams;
+            const auto tabs = t.program.grading.tabTexts;
+            const auto recut = t.reportRow("YK08_RECUT");
+            ASSERT_NE(vb::Val(t.program.input.StoneParams[stone::Table]), 68) << "a proposal is shown";
+            for (int press = 1; press <= 2; ++press) {
+                command.press(t);
+                for (const auto& [pair, row] : resultRowsByPair(t)) {
+                    ASSERT_TRUE(pairs.contains(pair)) << pair;
+                    EXPECT_EQ(differences(row, pairs.at(pair)), "") << pair << ", press " << press;
+                }
+                const auto tables = stoneTableRows(t);
+                for (std::size_t n = 0; n < tables.size(); ++n)
+                    EXPECT_EQ(differences(tables[n], stoneTables[n]), "") << "Round" << n + 1 << ", press " << press;
+                EXPECT_EQ(t.program.input.ShownParams, shown) << "press " << press;
+                EXPECT_EQ(t.program.grading.tabTexts, tabs) << "press " << press;
+                EXPECT_EQ(t.reportRow("YK08_RECUT"), recut) << "press " << press;
+            }
+        }
+    }
 }

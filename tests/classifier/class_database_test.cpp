@@ -33,11 +33,45 @@ TEST(ResultTableMap, FirstItemOfTheShapeWins) {
         {"", "Brilliant", ""},
     };
     TempFolder folder;
+    const db::Connection closed;
     for (const auto& c : cases) {
         const auto file = folder.write("Shapes.txt", c.map);
-        EXPECT_EQ(resultTableFor(file, c.shape), c.table) << c.map << " / " << c.shape;
+        EXPECT_EQ(shapeMapAnswer(file, c.shape, closed).table, c.table) << c.map << " / " << c.shape;
     }
-    EXPECT_THROW(resultTableFor(folder.path() / "missing.txt", "Brilliant"), vb::Failure);
+    EXPECT_THROW(mappedResultTable(folder.path() / "missing.txt", "Brilliant"), vb::Failure);
+}
+
+// A map that gives the shape no table the reports database holds says what is wrong
+// with it, in the words a damaged file is named with.
+TEST(ResultTableMap, SaysWhatIsWrongWithTheMap) {
+    TempFolder folder;
+    db::Connection reports;
+    reports.create(folder.path() / "Reports.mdb");
+    reports.execute("CREATE TABLE RoundCutSym (RID INTEGER)");
+    const std::string database = reports.connectionText();
+    struct Case {
+        const char* map;  // nullptr: no map
+        std::string table, fault;
+    };
+    const Case cases[] = {
+        {"Brilliant~RoundCutSym\r\n", "RoundCutSym", ""},
+        {"brilliant~roundcutsym\r\n", "roundcutsym", ""},
+        {nullptr, "", "was not found"},
+        {"", "", "is empty"},
+        {"Oval~FancyRoundCutSym\r\n", "", "names no result table for the shape Brilliant"},
+        {"\x01\xfe\x7f garbage", "", "names no result table for the shape Brilliant"},
+        {"Brilliant~\r\n", "", "names no result table for the shape Brilliant"},
+        {"Brilliant~RoundCutSim\r\n", "RoundCutSim",
+         "names the result table RoundCutSim for the shape Brilliant, which " + database + " does not hold"},
+    };
+    for (const Case& c : cases) {
+        const auto file = folder.path() / "Shapes.txt";
+        std::filesystem::remove(file);
+        if (c.map) folder.write("Shapes.txt", c.map);
+        const ShapeMapAnswer answer = shapeMapAnswer(file, "Brilliant", reports);
+        EXPECT_EQ(answer.table, c.table) << (c.map ? c.map : "(no map)");
+        EXPECT_EQ(answer.fault, c.fault) << (c.map ? c.map : "(no map)");
+    }
 }
 
 TEST(ShapeTables, ByShapeNameWhateverItsCase) {

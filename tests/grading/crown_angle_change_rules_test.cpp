@@ -18,6 +18,7 @@ struct Case {
     const char* shown;  // the crown angle the box shows
     Expected given;
     Expected expected;
+    bool searchLocks = false;  // the locks are the recut search's, not the grader's
 };
 
 // Table 57, pavilion depth 43.1, girdle 3.5 with room to spare, new crown angle 34.5.
@@ -42,6 +43,7 @@ void run(const Case& c) {
     f.set(c.given);
     f.lock(c.locks);
     f.program.grading.SpinDirection = static_cast<int16_t>(c.spin);
+    f.program.grading.searchLocks = c.searchLocks;
     f.show(7, c.shown);
     change::crownAngleChanged(f.st, c.manual);
     for (const auto& [i, text] : c.expected) EXPECT_EQ(f.P[i], text) << c.name << ", entry " << i;
@@ -185,9 +187,10 @@ TEST(CrownAngleChange, WithoutLocksEachProcedureHasItsOwnRules) {
           {stone::CrownAngle, "34.5"},
           {stone::Table, "56.99"},
           {stone::GirdleBezel, "3.44"}}},
-        // Under the crown-height lock a manual change keeps the crown height: the angle
-        // stands and the table follows it (100 - 2 x 14.78 / tan 34.6 = 57.15); the girdle
-        // stays. The data procedure's rules read no crown-height lock.
+        // Under the crown-height lock a change keeps the crown height: the angle stands and
+        // the table follows it (100 - 2 x 14.78 / tan 34.6 = 57.15, 100 - 2 x 14.5 / tan
+        // 34.5 = 57.81); the girdle stays. The recut search, which holds the crown height
+        // for its trials, lets the rising angle raise it.
         {"manual, step up, crown height held",
          true,
          {stone::CrownHeight},
@@ -204,7 +207,15 @@ TEST(CrownAngleChange, WithoutLocksEachProcedureHasItsOwnRules) {
          0,
          "34",
          {},
-         {{stone::CrownHeight, "14.78"}, {stone::GirdleBezel, "3.22"}}},
+         {{stone::CrownHeight, "14.5"}, {stone::Table, "57.81"}, {stone::GirdleBezel, "3.5"}}},
+        {"data, angle rises, the recut search's locks",
+         false,
+         {stone::CrownAngle, stone::CrownHeight},
+         0,
+         "34",
+         {},
+         {{stone::CrownHeight, "14.78"}, {stone::GirdleBezel, "3.22"}},
+         true},
     };
     for (const Case& c : cases) run(c);
 }

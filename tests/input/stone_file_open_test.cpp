@@ -132,15 +132,19 @@ TEST(MnuOpen_Click, FillsDefaultsAndDerivedValues) {
     }
 }
 
-TEST(MnuOpen_Click, WeightFactorStaysOneForSemiPolishedOrPoorSymmetry) {
+// A semi-polished stone keeps the factor 1. The file holds no symmetry: the symmetry grade
+// of the stone graded before is not the opened stone's, and does not count.
+TEST(MnuOpen_Click, WeightFactorStaysOneForSemiPolishedAndTakesNoSymmetryOfTheStoneBefore) {
     Opened semi;
     semi.open({{44, "1"}});
     EXPECT_DOUBLE_EQ(semi.program.input.WeightFactor, 1);
 
-    Opened poor;
-    poor.program.symmetry.SymGrade = 2.0;
-    poor.open({});
-    EXPECT_DOUBLE_EQ(poor.program.input.WeightFactor, 1);
+    Opened afterPoorSymmetry;
+    afterPoorSymmetry.program.symmetry.SymGrade = 2.0;
+    afterPoorSymmetry.open({});
+    EXPECT_TRUE(afterPoorSymmetry.program.symmetry.SymGrade.isEmpty());
+    EXPECT_DOUBLE_EQ(afterPoorSymmetry.program.input.WeightFactor,
+                     1.0065 / vb::Val(afterPoorSymmetry.P[stone::EstimatedWeight]));
 }
 
 TEST(MnuOpen_Click, CancelOrAnUnreadableFileChangesNothing) {

@@ -56,5 +56,20 @@ TEST_F(MainWindowClicks, ATileClickGradesOnceAndRunsTheRulesOnce) {
     EXPECT_EQ(P[stone::GirdleBezelMax], "2.92");
 }
 
+// A click on a part of a control (the report view's page, its scroll bars) is the control's
+// click at the place it falls on: the window goes on, as after a click on the control.
+TEST_F(MainWindowClicks, AClickOnAPartOfAControlIsTheControls) {
+    QWidget* view = host.widget(main().cViewer);
+    ASSERT_NE(view, nullptr);
+    int clicked = 0;
+    for (QWidget* part : view->findChildren<QWidget*>()) {
+        if (!part->isVisible() || part->width() < 3 || part->height() < 3) continue;
+        QTest::mouseClick(part, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        ++clicked;
+    }
+    EXPECT_GT(clicked, 0);
+    EXPECT_TRUE(host.window(main())->isVisible());
+}
+
 }  // namespace
 }  // namespace facetrix

@@ -12,11 +12,22 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace facetrix {
 namespace {
 
 using testing::RecutProgram;
+
+// What the search said: the refresh after a search that shows a proposal shows the report
+// again, which this folder lacks and names; that message is the report's, not the search's.
+std::vector<std::string> searchSaid(const platform::ScriptedDialogs& dialogs) {
+    std::vector<std::string> said;
+    for (const auto& prompt : dialogs.prompts())
+        if (prompt.rfind("The report of the stone was not shown:", 0) != 0) said.push_back(prompt);
+    return said;
+}
 
 // A recut program whose working copy is the older-generation sample export.
 struct SampleProgram : RecutProgram {
@@ -98,7 +109,7 @@ TEST(OwnSymmetryRecut, RunsOneSearchAndShowsAFailure) {
     Command1_Click(r.program);
     EXPECT_EQ(r.cell(0), "0.9950C");
     EXPECT_TRUE(r.window().TeBox[40].Visible());
-    EXPECT_TRUE(r.t.dialogs.messages().empty());
+    EXPECT_TRUE(searchSaid(r.t.dialogs).empty());
 
     RecutProgram s;
     s.grading.cls = "x";
@@ -138,7 +149,7 @@ TEST(ToolBarRecut, SaysWhenItCannotReachItsTargetAndProposesOnlyStones) {
         const ParamArray before = r.P;
         auto& bar = r.window().ToolBar;
         bar.userClick(bar.Buttons("AutoGRD").Index());
-        const auto prompts = r.t.dialogs.prompts();
+        const auto prompts = searchSaid(r.t.dialogs);
         if (*c.said == 0) {
             EXPECT_TRUE(prompts.empty()) << c.name << ": " << prompts.front();
         } else {

@@ -308,6 +308,8 @@ TEST(RecutRoundEnd, AJumpPastTheTargetRecordsTheReachedColumnAndTheNext) {
     EXPECT_EQ(r.program.recut.RecutCandidates[1][2], "6.450");
 }
 
+// On a stone as loaded too, the value applied takes the rules of its value at the regrade
+// (the values no longer count as loaded), so its linked values follow it.
 TEST(GPlus, AppliesTheAgsSuggestionExactly) {
     struct Case {
         const char* suggestion;
@@ -315,19 +317,24 @@ TEST(GPlus, AppliesTheAgsSuggestionExactly) {
         const char* pavilion;
         const char* crown;
         int regrades;
+        bool rules;
     };
     const Case cases[] = {
-        {"40.75", 1, "40.75", "34.50", 1},
-        {"35.1", 2, "40.80", "35.1", 1},
-        {"0", 1, "40.80", "34.50", 1},
-        {"-99999", 1, "40.80", "34.50", 0},
+        {"40.75", 1, "40.75", "34.50", 1, true},
+        {"35.1", 2, "40.80", "35.1", 1, true},
+        {"0", 1, "40.80", "34.50", 1, false},
+        {"-99999", 1, "40.80", "34.50", 0, false},
     };
     for (const auto& c : cases) {
         RecutProgram r;
         r.grading.suggestion = c.suggestion;
         r.grading.suggestionBox = c.box;
         r.program.grading.CutLabIndex = lab::GIA;
+        r.program.input.ScanValuesMode = true;
+        bool rules = false;
+        r.grading.derive = [&](ParamArray&) { rules = !r.program.input.ScanValuesMode; };
         Gplus_Click(r.program);
+        EXPECT_EQ(rules, c.rules) << c.suggestion;
         ASSERT_EQ(r.grading.asked.size(), 1u);
         EXPECT_EQ(r.grading.asked[0].lab, 0) << "the AGS engine whatever laboratory is selected";
         EXPECT_EQ(r.P[stone::PavilionAngle], c.pavilion) << c.suggestion;

@@ -9,6 +9,7 @@
 #include "engines/gia/cut_downgrades.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
+#include "input/input_state.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -119,9 +120,11 @@ void GiaFamilyEngine::diggingPaintingRule(CutDowngrades& run) {
                                                 " *  or else the Grade would have been  * " + run.startName + " *");
 }
 
-// Symmetry: the stone's symmetry grade, less one, is the grade it allows.
+// Symmetry: the stone's symmetry grade, less one, is the grade it allows. A stone opened
+// from a stone file has no symmetry measurements: its symmetry is not graded, and lowers
+// nothing.
 void GiaFamilyEngine::symmetryRule(CutDowngrades& run) {
-    if (!symmetryCounts()) return;
+    if (!symmetryCounts() || !stoneHasScanExport(program_.input)) return;
     vb::step([&] { symmet(); });
     const vb::Variant& grade = program_.symmetry.SymGrade;
     const double symGrade = grade.isEmpty() ? 0 : grade.toNumber();

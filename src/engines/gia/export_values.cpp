@@ -1,18 +1,35 @@
-// The scan export's values for one grading, read with the profile reader's rules.
+// The stone's scan-export values for one grading, read with the profile reader's rules.
 
 #include "engines/gia/export_values.h"
 
+#include "input/input_state.h"
+#include "input/stone_entries.h"
 #include "platform/fs.h"
+#include "platform/text_case.h"
+#include "program.h"
 #include "vb/number.h"
 
 namespace facetrix {
 
-ExportValues::ExportValues(const std::filesystem::path& programFolder)
-    : section_("NumericalParameters", platform::findIgnoringCase(programFolder, "Test.txt")) {}
+ExportValues::ExportValues(Program& program) {
+    if (stoneHasScanExport(program.input))
+        section_.emplace("NumericalParameters", platform::findIgnoringCase(program.folder.path(), "Test.txt"));
+    else
+        own_ = stoneOwnEntries(program.input);
+}
+
+std::optional<std::string_view> ExportValues::value(std::string_view key) const {
+    if (section_) return section_->value(key);  // the first of equal keys, letter case aside
+    for (const auto& entry : own_)
+        if (platform::equalsIgnoreCase(entry.key, key)) return std::string_view(entry.value);
+    return std::nullopt;
+}
 
 double ExportValues::operator()(std::string_view key) const {
-    const auto value = section_.value(key);  // the first of equal keys, letter case aside
-    return value ? vb::Val(value->substr(0, 254)) : 0;
+    const auto found = value(key);
+    return found ? vb::Val(found->substr(0, 254)) : 0;
 }
+
+bool ExportValues::has(std::string_view key) const { return value(key).has_value(); }
 
 }  // namespace facetrix

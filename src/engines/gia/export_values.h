@@ -1,23 +1,32 @@
-// The numbers of the scan export's keys as the GIA-family engines read them: section
+// The numbers of the stone's scan-export keys as the GIA-family engines read them: section
 // [NumericalParameters] of "Test.txt", keys without regard to case, the first of two
-// equal keys, a missing key or file as 0. Read once for all the keys of one grading.
+// equal keys, a missing key or file as 0; for a stone opened from a stone file its own
+// values under their keys, and no other key. Read once for all the keys of one grading.
 #pragma once
 
 #include "platform/ini.h"
 
-#include <filesystem>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace facetrix {
 
+struct Program;
+
 class ExportValues {
 public:
-    explicit ExportValues(const std::filesystem::path& programFolder);
+    explicit ExportValues(Program& program);
     // The number at the start of the key's value; 0 when missing.
     double operator()(std::string_view key) const;
+    // Whether the stone gives the key.
+    bool has(std::string_view key) const;
 
 private:
-    platform::ProfileSectionReading section_;
+    std::optional<std::string_view> value(std::string_view key) const;
+
+    std::optional<platform::ProfileSectionReading> section_;
+    std::vector<platform::ProfileEntry> own_;
 };
 
 }  // namespace facetrix

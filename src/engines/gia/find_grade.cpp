@@ -124,10 +124,10 @@ std::string MainGIA::LGClass() {
 // as its best band, so such a grading gives no grade.
 std::string MainIIDGR::LiClass() {
     GradingDatabases& shared = fnc().shared();
-    shared.UnreadTable.clear();
+    shared.beginReads(fnc().connection());
     std::string name;
     vb::step([&] { name = LGIAClass(); });
-    if (!shared.UnreadTable.empty()) {
+    if (shared.readsFailed()) {
         reportUnreadTable(shared, lab::IIDGR);
         clearGrade();
         return "";

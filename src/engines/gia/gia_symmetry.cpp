@@ -26,7 +26,7 @@ void GiaFamilyEngine::symmet() {
         if (g > grade) grade = g;
         program_.symmetry.SymGrade = static_cast<double>(grade);
     };
-    const ExportValues key(program_.folder.path());
+    const ExportValues key(program_);
     auto rate = [&](double deviation, int16_t digits, int16_t (*ladderOf)(float)) {
         raise(ladderOf(static_cast<float>(xPublicVar::RoundOff(deviation, digits))));
     };

@@ -84,10 +84,19 @@ std::string MainIIDGR::LGIAClass() {
 
 void MainIIDGR::gradeExportSubGrades() {
     GiaLabTables& t = fnc();
-    const ExportValues exportValue(program_.folder.path());
+    const ExportValues exportValue(program_);
     const bool newer = program_.input.IsCarbonExport;
     const bool semiPolished = program_.input.SemiPolishedFlag == 1;
+    const bool measured = stoneHasScanExport(program_.input);
     for (const ExportSubGrade& s : kExportSubGrades) {
+        // A stone file holds no extremes: a sub-grade it gives no value for is not graded
+        // ("-"), and counts for nothing.
+        if (!measured && !(exportValue.has(s.key) && (!s.maxKey || exportValue.has(s.maxKey)))) {
+            SubGrade& sub = result[s.item];
+            sub.serial = sub.name = std::string(1, '-');
+            sub.colour.clear();
+            continue;
+        }
         vb::step([&] {
             std::string serial("0");
             if (!(s.bestWhenSemiPolished && semiPolished)) {

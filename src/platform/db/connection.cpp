@@ -2,6 +2,7 @@
 // statements with bound parameters, and check names against the database's lists.
 #include "platform/db/connection.h"
 
+#include "platform/db/damage_notes.h"
 #include "platform/db/query_shape.h"
 #include "platform/db/sqlite_setup.h"
 #include "platform/db/statement.h"
@@ -275,6 +276,7 @@ void Connection::openFile(const std::filesystem::path& path, bool forReading) {
             case FileKind::Refused:
                 throw vb::Failure(platform::kFileRefused, refusal);
             case FileKind::NoDatabase:
+                detail::noteDamaged(path);
                 fail("'" + text_ + "' is not a database: " + damage + ".");
             case FileKind::Database:
                 break;

@@ -3,6 +3,7 @@
 #include "platform/db/statement.h"
 
 #include "platform/db/connection.h"
+#include "platform/db/damage_notes.h"
 #include "platform/db/deferred_read.h"
 #include "platform/db/write_batch.h"
 #include "platform/file_stamp.h"
@@ -73,6 +74,7 @@ std::string problemOf(sqlite3* handle) {
 void failFrom(sqlite3* handle) {
     if (!handle) fail("The database is not open.");
     noteFailure(handle);
+    noteDamage(handle);
     const char* file = sqlite3_db_filename(handle, "main");
     if (isFileProblem(sqlite3_extended_errcode(handle)) && file && *file)
         fail("'" + std::string(file) + "': " + problemOf(handle));

@@ -1,0 +1,222 @@
+// A stone opened from a stone file after another stone's scan export is the one stone of
+// the window, its records, the stone tables, the result table and the reports: its own
+// values and the grades they give, and "-" for what needs the scan's facet measurements,
+// which a stone file does not hold; never a value of the export graded before.
+#include "app/frmgrading.h"
+#include "common/grading_state.h"
+#include "common/laboratory.h"
+#include "common/result_panel.h"
+#include "common/scan_export_entries.h"
+#include "common/symmetry_state.h"
+#include "export/stone_data_window.h"
+#include "forms/forms.h"
+#include "graded_home.h"
+#include "input/input_state.h"
+#include "input/stone_entries.h"
+#include "vb/number.h"
+#include "vb/text.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace facetrix;
+using facetrix::testing::GradedHome;
+using facetrix::testing::kSamples;
+
+namespace {
+
+// What a road stored of the stone graded, by laboratory: the window's tabs, each pair's cut
+// grade in the result table and each laboratory's overall grade in its table.
+struct Grades {
+    std::array<std::string, kLabCount> tabs;
+    std::map<std::string, std::string> pairs;
+    std::map<std::string, std::string> labs;
+};
+
+void expectSame(const Grades& g, const Grades& expected) {
+    EXPECT_EQ(g.tabs, expected.tabs);
+    EXPECT_EQ(g.pairs, expected.pairs);
+    EXPECT_EQ(g.labs, expected.labs);
+}
+
+Grades gradesOf(GradedHome& t) {
+    Grades g;
+    g.tabs = t.program.grading.tabTexts;
+    for (auto& row : t.reportRows("Select CUT_LAB, SYM_LAB, CUT_OVER from RoundCutSym"))
+        g.pairs[row["CUT_LAB"] + "/" + row["SYM_LAB"]] = row["CUT_OVER"];
+    for (const char* table :
+         {"YK08_AGS", "YK08_AGSGOLD", "YK08_GIA", "YK08_HA", "YK08_HRD09", "YK08_IGI", "YK08_USERLAB", "YK08_IIDGR"})
+        g.labs[table] = t.reportRow(table)["A_OVERALL"];
+    return g;
+}
+
+// The poor stone graded from its scan and saved as "poor.ykd", then the sample stone's
+// export opened from the menu and graded: the working export is the sample's.
+void savePoorThenGradeTheSample(GradedHome& t) {
+    t.road();
+    auto& w = t.window();
+    t.dialogs.answerSaveFile((t.home() / "poor.ykd").string());
+    w.MnuSaveYKData.click();
+    t.dialogs.answerOpenFile((kSamples / "older_generation.txt").string());
+    w.MnuLoadHPData.click();
+}
+
+void openPoor(GradedHome& t) {
+    t.dialogs.answerOpenFile((t.home() / "poor.ykd").string());
+    t.window().MnuOpen.click();
+}
+
+bool isSymmetryCell(const std::string& column) {
+    const std::string upper = vb::UCase(column);
+    return upper.rfind("SYM_", 0) == 0 && upper != "SYM_LAB";
+}
+
+}  // namespace
+
+TEST(StoneFileRoad, TheOpenedStoneIsTheOneStoneOfEveryRecordTableAndReport) {
+    // The poor stone graded from its own scan: its symmetry lowers none of its cut grades,
+    // so they are the grades its proportions give.
+    GradedHome scanned("poor_stone.txt");
+    scanned.road();
+    const Grades poor = gradesOf(scanned);
+    ASSERT_EQ(poor.pairs.at("GIA/GIA"), "GIA-F");
+
+    GradedHome t("poor_stone.txt");
+    savePoorThenGradeTheSample(t);
+    auto& w = t.window();
+    ASSERT_EQ(gradesOf(t).pairs.at("GIA/GIA"), "GIA-E") << "the sample is graded next";
+    // The keys of the sample's export: none the stone file lacks may hold a value now.
+    std::set<std::string> sampleKeys;
+    for (const auto& entry : scanExportEntries(t.home() / "Test.txt")) sampleKeys.insert(vb::UCase(entry.key));
+
+    t.dialogs.clearCalls();
+    openPoor(t);
+    const auto told = t.dialogs.prompts();
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_TRUE(!told.empty() && told[0].find("its symmetry is not graded") != std::string::npos);
+    ASSERT_EQ(vb::Val(t.program.input.StoneParams[stone::Table]), 68);
+
+    std::map<std::string, std::string> own;
+    for (const auto& entry : stoneOwnEntries(t.program.input)) own[vb::UCase(entry.key)] = entry.value;
+    ASSERT_EQ(own.at("TABLE_PC"), "68");
+
+    struct Road {
+        const char* name;
+        void (*press)(frmgrading&);
+    };
+    const Road roads[] = {
+        {"the open", [](frmgrading&) {}},
+        {"Load Reports", [](frmgrading& w) { w.loadReportsButton.click(); }},
+        {"Load Reports again", [](frmgrading& w) { w.loadReportsButton.click(); }},
+        {"Refresh Reports", [](frmgrading& w) { w.refreshReportsButton.click(); }},
+        {"New Reports", [](frmgrading& w) { w.ToolBar.userClick(w.ToolBar.Buttons("NewReports").Index()); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        road.press(w);
+        expectSame(gradesOf(t), poor);
+        EXPECT_EQ(t.program.grading.panel[panelRow::StoneName], "Stone_ID= poor");
+        EXPECT_EQ(w.aSYM.Text(), "-");
+
+        const auto actual = t.reportRow("YK08_ACTUAL");
+        EXPECT_EQ(vb::Val(actual.at("ACT_TABLE_PC")), 68);
+        EXPECT_EQ(actual.at("ACT_STONE_ID"), "poor");
+        EXPECT_EQ(actual.at("ACT_GIA_OVERALL_GRADE"), poor.pairs.at("GIA/GIA"));
+
+        // The result table: no symmetry graded, in any pair.
+        for (const auto& row : t.reportRows("Select * from RoundCutSym")) {
+            for (const auto& [column, value] : row) {
+                if (!isSymmetryCell(column)) continue;
+                EXPECT_TRUE(value == "-" || value.empty()) << row.at("CUT_LAB") << " " << column << "=" << value;
+            }
+        }
+        // The GIA symmetry record: every row and the overall grade "-".
+        for (const auto& [column, value] : t.reportRow("GIA_Facetware_SYM")) {
+            if (column.size() <= 2 || column.substr(column.size() - 2) != "_4") continue;
+            EXPECT_EQ(value, "-") << column;
+        }
+
+        // The stone tables hold the opened stone's values, and no other key of the sample's.
+        for (int n = 1; n <= 7; ++n)
+            for (const auto& [column, value] : t.reportRow("Round" + std::to_string(n))) {
+                const std::string key = vb::UCase(column);
+                if (!sampleKeys.contains(key)) continue;
+                if (own.contains(key))
+                    EXPECT_EQ(value, own.at(key)) << "Round" << n << "." << column;
+                else
+                    EXPECT_EQ(value, "") << "Round" << n << "." << column;
+            }
+        // The main window's import computes the stone's figures; the report window's none.
+        const std::string calculated = t.reportRow("Round5").at("Calc_Tbl");
+        EXPECT_TRUE(calculated.empty() || vb::Val(calculated) == 68) << calculated;
+        // The extra fields, which any report may print, and the id the printed file takes.
+        for (const auto& [column, value] : t.reportRow("extra_Fields")) {
+            const std::string key = vb::UCase(column);
+            if (!sampleKeys.contains(key)) continue;
+            EXPECT_EQ(value, own.contains(key) ? own.at(key) : "-") << column;
+        }
+        EXPECT_EQ(StoneKeyValues(t.program)("Stone_ID"), "poor");
+    }
+    t.program.forms.closeDown();
+}
+
+// The recut commands start again from the stone as loaded: for a stone opened from a stone
+// file that is the file's stone as loaded, never the working export, another stone's.
+TEST(StoneFileRoad, ARecutStartsFromTheOpenedStoneAsLoaded) {
+    GradedHome t("poor_stone.txt");
+    savePoorThenGradeTheSample(t);
+    openPoor(t);
+    auto& w = t.window();
+    const ParamArray asLoaded = t.program.input.ActualParams;
+    ASSERT_EQ(vb::Val(asLoaded[stone::Table]), 68);
+
+    w.recutGradeSymButtons[0].click();
+    // The values the search started from, as the command took them before its search (its
+    // completion derives them again: the table from the rounded crown height, say).
+    for (int k : {stone::Diameter, stone::Table, stone::CrownAngle, stone::PavilionAngle, stone::TotalDepth})
+        EXPECT_NEAR(vb::Val(t.program.input.ParamSnapshot.at(static_cast<std::size_t>(k))), vb::Val(asLoaded.at(k)),
+                    0.05)
+            << "entry " << k;
+    // The actual record keeps the opened stone.
+    EXPECT_EQ(vb::Val(t.reportRow("YK08_ACTUAL").at("ACT_TABLE_PC")), 68);
+    t.program.forms.closeDown();
+}
+
+// The commands that write the working export as the stone's ("Save As...", "Export
+// Data...", the stone-data export) would write another stone's for a stone opened from a
+// stone file: each says so and writes nothing, the working export included.
+TEST(StoneFileRoad, TheCommandsThatWriteTheScanExportWriteNoneOfAnotherStone) {
+    GradedHome t("poor_stone.txt");
+    savePoorThenGradeTheSample(t);
+    openPoor(t);
+    auto& w = t.window();
+    const std::string workingExport = t.read("Test.txt");
+    struct Command {
+        const char* name;
+        forms::Menu& entry;
+    };
+    const Command commands[] = {
+        {"\"Save As...\"", w.MnuSaveAsYKData},
+        {"\"Export Data...\"", w.MnuExpData},
+        {"\"Vuvide Data Export...\"", w.MnuStoneDataExport},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        for (int press = 1; press <= 2; ++press) {
+            t.dialogs.clearCalls();
+            t.dialogs.answerSaveFile((t.home() / "written.txt").string());
+            c.entry.click();
+            const auto told = t.dialogs.prompts();
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_NE(told[0].find(std::string("which holds no scan export: ") + c.name), std::string::npos) << told[0];
+            EXPECT_FALSE(std::filesystem::exists(t.home() / "written.txt"));
+            EXPECT_EQ(t.read("Test.txt"), workingExport);
+            EXPECT_FALSE(t.program.forms.find<FrmStoneID>() && t.program.forms.find<FrmStoneID>()->Visible());
+        }
+    }
+    t.program.forms.closeDown();
+}
