@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 
 namespace facetrix::qt {
@@ -101,6 +102,11 @@ void ControlBinder::sync(Property property) {
         default:
             break;
     }
+}
+
+void ControlBinder::setButtonCaption(QAbstractButton* button, const std::string& caption) {
+    button->setText(toQString(caption));
+    if (form_.menuBarTakes(button->shortcut())) button->setShortcut(QKeySequence());
 }
 
 bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 
 #include "forms/control.h"
 
+#include <QAbstractButton>
 #include <QObject>
 #include <QPalette>
 #include <QPointer>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 
@@ -62,6 +64,10 @@ protected:
     // Runs a handler of the program for the user's action. False when the handler unloaded
     // the window and so ended this binder: nothing of it may be touched after that.
     bool user(const char* what, const std::function<void()>& action);
+
+    // A button's caption: its "&" letter presses it by Alt, unless a menu of the window's
+    // bar marks the same letter (Alt then opens the menu; the letter stays drawn).
+    void setButtonCaption(QAbstractButton* button, const std::string& caption);
 
     // Set while the binder writes into the widget: the widget's signals are then not the user's.
     bool updating_ = false;

@@ -446,6 +446,13 @@ void FormBinding::awaitExposure() {
     paintWhenExposed(*window_, kExposureWaitMs);
 }
 
+bool FormBinding::menuBarTakes(const QKeySequence& shortcut) const {
+    if (!menuBar_ || shortcut.isEmpty()) return false;
+    for (const QAction* menu : menuBar_->actions())
+        if (!menu->isSeparator() && QKeySequence::mnemonic(menu->text()) == shortcut) return true;
+    return false;
+}
+
 int FormBinding::menuHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
 void FormBinding::userMoved(int x, int y) {

@@ -7,6 +7,7 @@
 #include "forms/menu.h"
 #include "qt/control_binder.h"
 
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
@@ -46,6 +47,9 @@ public:
     void userMoved(int x, int y);
     void userResized(int width, int height);
     bool updating() const { return updating_; }
+    // Whether a menu of the window's bar marks the letter of this Alt shortcut: the letter
+    // is then the menu's, as the window system's menus take it before any control.
+    bool menuBarTakes(const QKeySequence& shortcut) const;
     // The Tab key's order through the controls' widgets follows their tab indexes; a change
     // of one index is taken once the program is idle again (the others move with it).
     void tabOrderChanged();

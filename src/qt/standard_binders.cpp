@@ -166,7 +166,7 @@ protected:
         ControlBinder::sync(p);
         switch (p) {
             case Property::Caption:
-                widget_->setText(toQString(control_.Caption()));
+                setButtonCaption(widget_, control_.Caption());
                 break;
             case Property::BackColor:
                 widget_->setColour(forms::isSystemColor(control_.BackColor())
@@ -198,7 +198,7 @@ protected:
         Updating guard(updating_);
         switch (p) {
             case Property::Caption:
-                widget_->setText(toQString(control_.Caption()));
+                setButtonCaption(widget_, control_.Caption());
                 break;
             case Property::Value:
                 widget_->setTristate(control_.Value() == 2);
@@ -227,7 +227,7 @@ protected:
     void sync(Property p) override {
         ControlBinder::sync(p);
         Updating guard(updating_);
-        if (p == Property::Caption) widget_->setText(toQString(control_.Caption()));
+        if (p == Property::Caption) setButtonCaption(widget_, control_.Caption());
         if (p == Property::Value) widget_->setChecked(control_.Value());
     }
 };

@@ -18,6 +18,8 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -29,6 +31,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <vector>
 
 using namespace facetrix;
@@ -267,6 +270,60 @@ TEST_F(QtBinding, AKeyThatClosedTheWindowLeavesTheNextOneToIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window(f)));
     QTest::keyClick(host.window(f), Qt::Key_Escape);
     EXPECT_FALSE(f.isLoaded());
+}
+
+// Alt with a letter that a menu of the bar and a button of the same window both mark goes
+// to the menu, as the window system's menus take it: "&File" opens its menu and "&Print",
+// a menu without entries, runs at once; the buttons "GIA &FW" and "&PRINT" keep their
+// letters drawn, and a button whose letter no menu takes still runs by Alt.
+TEST_F(QtBinding, AltWithAMenusLetterGoesToTheMenuNotToAButtonSharingIt) {
+    struct MenuForm : Form {
+        Menu file{*this, "MnuFile"};
+        Menu open{*this, file, "MnuOpen"};
+        Menu print{*this, "pttt"};
+        CommandButton fw{*this, "Command15"}, prn{*this, "Command2"}, grade{*this, "Command9"};
+        int printed = 0, fwPressed = 0, prnPressed = 0, graded = 0;
+        MenuForm() : Form("frmMenus") {
+            Move(0, 0, 6000, 3000);
+            setStartUpPosition(StartUpPosition::Manual);
+            file.setCaption("&File");
+            open.setCaption("&Open...");
+            print.setCaption("&Print");
+            print.Click = [this] { ++printed; };
+            const std::tuple<CommandButton*, const char*, int*> buttons[] = {
+                {&fw, "GIA &FW", &fwPressed}, {&prn, "&PRINT", &prnPressed}, {&grade, "MULTI &GRADE", &graded}};
+            int left = 120;
+            for (const auto& [button, caption, count] : buttons) {
+                button->setCaption(caption);
+                button->Move(left, 600, 1500, 375);
+                button->Click = [count = count] { ++*count; };
+                left += 1800;
+            }
+        }
+    };
+    auto& f = forms.get<MenuForm>();
+    f.Show();
+    QWidget* window = host.window(f);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    ASSERT_NE(bar->activeAction(), nullptr) << "Alt+F opened no menu";
+    EXPECT_EQ(bar->activeAction()->text(), "&File");
+    ASSERT_NE(bar->activeAction()->menu(), nullptr);
+    EXPECT_TRUE(bar->activeAction()->menu()->isVisible());
+    bar->activeAction()->menu()->close();
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_P, Qt::AltModifier);
+    QTest::keyClick(window->windowHandle(), Qt::Key_G, Qt::AltModifier);
+    QTest::qWait(250);  // a button pressed by its letter is released after 100 ms
+    EXPECT_EQ(f.printed, 1);
+    EXPECT_EQ(f.fwPressed + f.prnPressed, 0);
+    EXPECT_EQ(f.graded, 1);
+    EXPECT_EQ(widgetOf<QPushButton>(f.prn)->text(), "&PRINT");
 }
 
 // A road that switches a tool button off and on again, or only changes its state, keeps the
