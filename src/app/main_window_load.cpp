@@ -117,16 +117,7 @@ public:
         for (const auto& file : {gridFile, gradeDatabase}) {
             std::uintmax_t length = 0;
             const bool found = vb::step([&] { length = lengthOf(file); });
-            if (length == 0) {
-                platform::MessageRequest message;
-                message.prompt = std::string(file == gridFile ? "The GIA grade grid " : "The GIA grade database ") +
-                                 file.string() + (found ? " is empty" : " was not found") +
-                                 ": the program ends without grading the stone.";
-                message.title = "GIA FACETWARE Database not found";
-                message.icon = platform::MsgBoxIcon::Information;
-                program.dialogs().msgBox(message);
-                endProgram();
-            }
+            if (length == 0) endWithoutGiaData(program, file == gridFile, file, found);
         }
     }
 

@@ -50,13 +50,14 @@ std::string combinationKey(Program& program) {
 
 namespace {
 
-// The plain copy as it stands: its bytes when it reads whole, and whether a new copy may
-// take its place. A pipe, device or folder in its place is refused for the run, as every
-// such file is, and left there; a plain file that cannot be read (too large, no
-// permission) is the program's own and is made again.
+// The plain copy as it stands: its bytes when it reads whole, and why no new copy may take
+// its place ("" when one may). A pipe, device or folder in its place is neither read nor
+// removed: it is the grader's, not the program's, and the run takes the combinations from
+// the enciphered file itself. A plain file that cannot be read (too large, no permission)
+// is the program's own and is made again.
 struct PlainCopy {
     std::optional<std::string> bytes;
-    bool replaceable = true;
+    std::string notReplaceable;
 };
 
 PlainCopy readPlainCopy(const std::filesystem::path& copy) {
@@ -64,9 +65,9 @@ PlainCopy readPlainCopy(const std::filesystem::path& copy) {
     platform::OpenedFile opened(copy, platform::kLargestTextFile);
     if (opened.ok()) {
         vb::step([&] { held.bytes = opened.readAll(); });
-    } else if (!opened.missing() && !platform::notPlainFileKind(copy).empty()) {
-        opened.noteRefusal();
-        held.replaceable = false;
+    } else if (!opened.missing()) {
+        const std::string kind = platform::notPlainFileKind(copy);
+        if (!kind.empty()) held.notReplaceable = "it is " + kind + ", not a plain file";
     }
     return held;
 }
@@ -146,16 +147,23 @@ void xLoadCombinatios(Program& program) {
     if (!data.fault.empty()) {
         tellCombinations(program, named + data.fault + ": the run took the combinations from its copy " +
                                       copyFile.string() + ", made while it was whole.");
-    } else if (copy.bytes != data.plain && copy.replaceable) {
+    } else if (copy.bytes != data.plain) {
         // The copy is the program's own: one that is missing, does not read whole or holds
         // other bytes (damaged, or made from an earlier file) is made again.
-        try {
-            std::filesystem::create_directories(copyFile.parent_path());
-            Crypto::writePlain(copyFile.string(), *data.plain);
-        } catch (const std::exception& failure) {
-            tellCombinations(program, std::string(failure.what()) + ": the run took the laboratory combinations from " +
-                                          original.string() + " itself.");
+        std::string unwritten;
+        if (!copy.notReplaceable.empty()) {
+            unwritten = "Cannot write " + copyFile.string() + " (" + copy.notReplaceable + ")";
+        } else {
+            try {
+                std::filesystem::create_directories(copyFile.parent_path());
+                Crypto::writePlain(copyFile.string(), *data.plain);
+            } catch (const std::exception& failure) {
+                unwritten = failure.what();
+            }
         }
+        if (!unwritten.empty())
+            tellCombinations(program, unwritten + ": the run took the laboratory combinations from " +
+                                          original.string() + " itself.");
     }
 
     const CombinationRecords read = readCombinationRecords(*data.plain);

@@ -130,6 +130,17 @@ void SettingsStore::load() const {
         unreadable_ = *failed;
         return;
     }
+    // The store writes text only (every other byte escaped): a control byte is damage or
+    // another file in its place, whose settings would pass for the defaults.
+    const auto odd = std::find_if(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F;
+    });
+    if (odd != text.end()) {
+        unreadable_ = "it is no text (a control byte at offset " + std::to_string(odd - text.begin()) + ")";
+        keys_->clear();
+        return;
+    }
     // Keys and names are found through hashes of their upper-case text, so the file is
     // read in one pass however many values it holds.
     std::unordered_map<std::string, std::size_t> keyAt;

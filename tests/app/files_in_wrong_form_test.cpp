@@ -70,8 +70,6 @@ TEST(FilesInWrongForm, AreRefusedAtOnceNamingTheFile) {
         {"home/icons/Open.xpm", Form::Pipe},
         {"home/Template_GIA.xls", Form::Folder},
         {"home/Combinations.enc", Form::Folder},
-        // Read only on the road (the plain copy of the combinations beside the settings).
-        {"Combinations.ini", Form::Pipe},
     };
     for (const Case& c : cases) {
         const char* kind = c.form == Form::Pipe ? "a pipe" : c.form == Form::Folder ? "a folder" : "a device";
@@ -95,6 +93,40 @@ TEST(FilesInWrongForm, AreRefusedAtOnceNamingTheFile) {
         EXPECT_NE(result.err.find(kind), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(dumpDatabase(at.path() / "home" / "Reports.mdb").rows, before.rows);
+    }
+}
+
+// A folder or pipe in the place of the combinations' plain copy is the grader's: it is
+// neither read nor removed, the run names it and grades from the combination file itself,
+// and so does the next run.
+TEST(FilesInWrongForm, AnEntryInThePlaceOfTheCombinationsCopyIsNamedAndTheRunGrades) {
+    const InstalledFolder& installed = installedFolder();
+    ASSERT_EQ(installed.goodExit, 0);
+    TempFolder clean;
+    installed.copyTo(clean.path());
+    const std::string cleanOut = InstalledFolder::run(clean.path(), false).out;
+    for (const bool pipe : {true, false}) {
+        const char* kind = pipe ? "a pipe" : "a folder";
+        SCOPED_TRACE(kind);
+        TempFolder at;
+        installed.copyTo(at.path());
+        const fs::path copy = at.path() / "Combinations.ini";
+        fs::remove(copy);
+        if (pipe)
+            ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0);
+        else
+            fs::create_directory(copy);
+        const std::string told = "Cannot write " + copy.string() + " (it is " + kind +
+                                 ", not a plain file): the run took the laboratory combinations from " +
+                                 (at.path() / "home" / "Combinations.enc").string() + " itself.";
+        for (int run = 0; run < 2; ++run) {
+            const auto result = InstalledFolder::run(at.path(), false);
+            EXPECT_FALSE(result.timedOut);
+            EXPECT_EQ(result.exitCode, 0) << result.err;
+            EXPECT_NE(result.err.find(told), std::string::npos) << result.err;
+            EXPECT_EQ(result.out, cleanOut);
+            EXPECT_EQ(fs::symlink_status(copy).type(), pipe ? fs::file_type::fifo : fs::file_type::directory);
+        }
     }
 }
 
@@ -163,6 +195,8 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         {"home/GIAGrade.mdb", Form::Empty, 5, " is empty: the program ends without grading the stone."},
         {"home/GIAGrade.mdb", Form::Truncated, 5, " is damaged: it is cut short ("},
         {"home/GIAGrid.dat", Form::Empty, 5, " is empty: the program ends without grading the stone."},
+        {"home/GIAGrid.dat", Form::Missing, 5, " was not found: the program ends without grading the stone."},
+        {"home/GIAGrade.mdb", Form::Missing, 5, " was not found: the program ends without grading the stone."},
         {"home/Report/Brilliant_Full.rpt", Form::Missing, 4, " was not found."},
         {"home/Report/Brilliant_Full.rpt", Form::Empty, 4, " is damaged (Report file line"},
         {"home/Report/Brilliant_Full.rpt", Form::Truncated, 4, " is damaged (Report file line"},
@@ -201,6 +235,8 @@ TEST(FilesInWrongForm, DamagedFilesAreNamedWithWhatTheRunDid) {
         {"Combinations.ini", Form::Scrambled, 0, ""},
         {"Combinations.ini", Form::ReadOnly, 0, ""},
         {"Combinations.ini", Form::Oversize, 0, ""},
+        // Settings that would pass for the defaults (the user laboratory chosen among them).
+        {"settings.ini", Form::Random, 3, " was not read: it is no text (a control byte at offset "},
         {"home/winpos.txt", Form::Random, 0, ""},
         {"home/Reportimages.txt", Form::Empty, 0, ""},
     };

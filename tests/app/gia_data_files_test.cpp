@@ -4,6 +4,8 @@
 #include "platform/program_end.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -21,12 +23,22 @@ TEST(GiaDataFiles, JoinsTheTwoStoredPartsByteForByte) {
     EXPECT_EQ(t.read("GIAGrade.mdb"), "only the second");
 }
 
-TEST(GiaDataFiles, AMissingPartLeavesNoFileAndEndsTheProgram) {
-    for (const char* present : {"GIAGrid.dat.part1", "GIAGrid.dat.part2"}) {
+// Without the file and without both its parts nothing is joined, and the program ends
+// naming the file it could not find.
+TEST(GiaDataFiles, AMissingPartLeavesNoFileAndEndsTheProgramNamingTheFile) {
+    for (const char* present : {"GIAGrid.dat.part1", "GIAGrid.dat.part2", ""}) {
         AppHome t(false);
-        t.write(present, "half");
+        if (*present) t.write(present, "half");
         EXPECT_THROW(BuildGiaGridFile(t.program), ProgramEnd) << present;
         EXPECT_FALSE(t.exists("GIAGrid.dat")) << present;
-        EXPECT_TRUE(t.dialogs.calls().empty());
+        EXPECT_EQ(t.dialogs.prompts(),
+                  std::vector<std::string>{"The GIA grade grid " + (t.home() / "GIAGrid.dat").string() +
+                                           " was not found: the program ends without grading the stone."})
+            << present;
     }
+    AppHome t(false);
+    EXPECT_THROW(BuildGiaGradeDatabase(t.program), ProgramEnd);
+    EXPECT_EQ(t.dialogs.prompts(),
+              std::vector<std::string>{"The GIA grade database " + (t.home() / "GIAGrade.mdb").string() +
+                                       " was not found: the program ends without grading the stone."});
 }

@@ -4,6 +4,7 @@
 
 #include "common/file_cipher.h"
 #include "input/input_state.h"
+#include "platform/plain_file.h"
 #include "platform/settings.h"
 #include "support/unwritable_file.h"
 #include "test_program.h"
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 #include <vector>
 
@@ -144,24 +146,59 @@ TEST(xLoadCombinatios, ACopyThatIsNotTheDataIsMadeAgain) {
     }
 }
 
-// A copy the system does not let the program replace is named, and the records are
-// read from the combination file itself, at every load.
+// A copy the program may not replace is named, left as it is, and the records are read
+// from the combination file itself, at every load: a plain file the system does not let
+// it replace, or a folder or pipe of that name, which is the grader's and is never read.
 TEST(xLoadCombinatios, ACopyThatCannotBeMadeAgainIsNamed) {
-    LoadedCombinations c;
-    writeBytes(c.copy(), "[Sections]\r\nTotalC=2\r\nC1=56,34.5,40.8,x,78,0,0,3,1\r\n");
-    const testing::Unwritable locked(c.copy());
-    ASSERT_TRUE(locked.made());
-    for (int load = 0; load < 2; ++load) {
-        c.t.dialogs.clearCalls();
-        xLoadCombinatios(c.t.program);
-        c.expectTheFixturesRecords();
-        const auto prompts = c.t.dialogs.prompts();
-        ASSERT_EQ(prompts.size(), 1u);
-        EXPECT_EQ(prompts[0].rfind("Cannot write " + c.copy().string() + " (", 0), 0u) << prompts[0];
-        EXPECT_NE(
-            prompts[0].find("): the run took the laboratory combinations from " + c.enciphered().string() + " itself."),
-            std::string::npos)
-            << prompts[0];
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<testing::Unwritable>(const std::filesystem::path& copy)> make;
+        const char* reason;  // "" when the system gives it
+    };
+    const std::vector<Case> cases = {
+        {"unwritable",
+         [](const std::filesystem::path& copy) {
+             writeBytes(copy, "[Sections]\r\nTotalC=2\r\nC1=56,34.5,40.8,x,78,0,0,3,1\r\n");
+             return std::make_unique<testing::Unwritable>(copy);
+         },
+         ""},
+        {"a folder",
+         [](const std::filesystem::path& copy) {
+             std::filesystem::create_directory(copy);
+             return nullptr;
+         },
+         "it is a folder, not a plain file"},
+        {"a pipe",
+         [](const std::filesystem::path& copy) {
+             EXPECT_EQ(::mkfifo(copy.c_str(), 0600), 0);
+             return nullptr;
+         },
+         "it is a pipe, not a plain file"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        LoadedCombinations c;
+        std::filesystem::remove(c.copy());
+        const auto locked = k.make(c.copy());
+        if (locked) {
+            ASSERT_TRUE(locked->made());
+        }
+        const auto kind = std::filesystem::symlink_status(c.copy()).type();
+        for (int load = 0; load < 2; ++load) {
+            c.t.dialogs.clearCalls();
+            platform::forgetRefusedFiles();
+            xLoadCombinatios(c.t.program);
+            c.expectTheFixturesRecords();
+            const auto prompts = c.t.dialogs.prompts();
+            ASSERT_EQ(prompts.size(), 1u);
+            EXPECT_EQ(prompts[0].rfind("Cannot write " + c.copy().string() + " (" + k.reason, 0), 0u) << prompts[0];
+            EXPECT_NE(prompts[0].find("): the run took the laboratory combinations from " + c.enciphered().string() +
+                                      " itself."),
+                      std::string::npos)
+                << prompts[0];
+            EXPECT_EQ(std::filesystem::symlink_status(c.copy()).type(), kind);
+            EXPECT_TRUE(platform::refusedFiles().empty());
+        }
     }
 }
 

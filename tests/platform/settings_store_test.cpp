@@ -232,6 +232,34 @@ TEST(SettingsStore, AFileLargerThanTheLimitIsNeitherReadNorWrittenOver) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "new.ini"));
 }
 
+// A file that is no text (damaged, or another file in its place) is not read: its values
+// would pass for the defaults. The store says why and keeps the file as it is. Tabs and
+// both line ends of a hand-written file are text.
+TEST(SettingsStore, AFileThatIsNoTextIsNeitherReadNorWrittenOver) {
+    const std::string head = "[SOFTWARE\\Brillora\\Settings]\r\n\tLastSelLab=2\r\n";
+    struct Case {
+        std::string text;
+        const char* problem;  // "" when read
+    };
+    const std::vector<Case> cases = {
+        {head, ""},
+        {head + std::string("LastCnvLab=IG\0I\n", 16), "it is no text (a control byte at offset 58)"},
+        {std::string("\x01\x9c", 2) + head, "it is no text (a control byte at offset 0)"},
+        {head + "x=\x7f\n", "it is no text (a control byte at offset 47)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem);
+        TempFolder dir;
+        const auto file = dir.write("settings.ini", c.text);
+        SettingsStore store(file);
+        EXPECT_EQ(store.problem(), c.problem);
+        EXPECT_EQ(store.get(Settings, "LastSelLab"), *c.problem ? "" : "2");
+        if (!*c.problem) continue;
+        EXPECT_THROW(store.set(Settings, "LastSelLab", "3"), vb::Failure);
+        EXPECT_TRUE(dir.read("settings.ini") == c.text) << "the file is kept as it is";
+    }
+}
+
 TEST(SettingsStore, DefaultFileFollowsTheEnvironment) {
     const std::string savedSettings = std::getenv("FACETRIX_SETTINGS");
     const std::string savedXdg = std::getenv("XDG_CONFIG_HOME");
