@@ -11,6 +11,7 @@
 #include "engines/engine_state.h"
 #include "export/grade_export_file.h"
 #include "export/grade_lines.h"
+#include "export/rule_parameter_values.h"
 #include "forms/forms.h"
 #include "multigrade/multigrade_state.h"
 #include "platform/db/recordset.h"
@@ -67,7 +68,11 @@ std::string GetCutClass_Velt(Program& program, std::ostream& out, const std::str
                            c.ParaRec,
                            c.Rec,
                            program.engines.databases().tables,
-                           [&](const std::string& key) { return GetString("NumericalParameters", key, testFile); },
+                           [&](const std::string& key) {
+                               return exportedRuleValue(program, key, [&](const std::string& name) {
+                                   return GetString("NumericalParameters", name, testFile);
+                               });
+                           },
                            RangeSearch::ValueNotZero,
                            RunFailures::EndRun};
     return writeGradeLines(run, pClassType, eLab, eCnt, out);

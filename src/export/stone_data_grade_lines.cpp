@@ -14,16 +14,19 @@
 #include "engines/hrd2009_engine.h"
 #include "export/grade_lines.h"
 #include "export/row_stone.h"
+#include "export/rule_parameter_values.h"
 #include "export/stone_data_window.h"
 #include "input/own_grade_lines.h"
 #include "multigrade/multigrade_state.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
+#include "platform/text_case.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace facetrix {
@@ -88,14 +91,18 @@ void FrmStoneID::OpticalSym() {
     const auto deviation = [&](const std::string& key) {
         return std::fabs(vb::Val(GetString("NumericalParameters", key, file)));
     };
+    deviations_.clear();
+    const auto kept = [&](const std::string& key, const std::function<std::string()>& value) {
+        line(textStream_, key + "=", [&] { return deviations_[platform::toUpperAscii(key)] = value(); });
+    };
     for (const AzimuthFamily& family : kAzimuthFamilies) {
         const auto facets = static_cast<size_t>(family.compared);
         std::vector<double> values(facets, 0);
         for (size_t f = 0; f < facets; ++f)
             step([&] { values[f] = deviation(std::string(family.prefix) + "_" + std::to_string(f + 1)); });
-        line(textStream_, std::string(family.column) + "=", [&] { return vb::CStr(MAX(values, family.compared)); });
+        kept(family.column, [&] { return vb::CStr(MAX(values, family.compared)); });
     }
-    line(textStream_, std::string(gradelines::kDeviationLineKeys.back()) + "=",
+    kept(std::string(gradelines::kDeviationLineKeys.back()),
          [&] { return vb::CStr(std::fabs(deviation("GIRDLE_WIDE_BEZEL") - deviation("GIRDLE_WIDE_BONE"))); });
 }
 
@@ -215,7 +222,13 @@ void FrmStoneID::GetCutClass(const std::string& pClassType, const std::string& e
                            parameters,
                            ranges,
                            program_.engines.databases().tables,
-                           [&](const std::string& key) { return GetString("NumericalParameters", key, file); },
+                           [&](const std::string& key) {
+                               const auto worked = deviations_.find(platform::toUpperAscii(key));
+                               if (worked != deviations_.end()) return worked->second;
+                               return exportedRuleValue(program_, key, [&](const std::string& name) {
+                                   return GetString("NumericalParameters", name, file);
+                               });
+                           },
                            RangeSearch::ValueNotZero,
                            RunFailures::Ignored};
     GradeLineSink lines(textStream_, pClassType, eLab, false);

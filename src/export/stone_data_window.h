@@ -109,6 +109,9 @@ private:
     bool loading_ = false;
     // The lines for the scan export, appended to it once the workbook is written.
     std::ostringstream textStream_;
+    // The deviation lines' values as this export worked them out, by key in capitals: its rule-table
+    // blocks grade them, which the scan export does not hold before the lines are appended.
+    std::map<std::string, std::string> deviations_;
     db::Connection classDb_;
 };
 

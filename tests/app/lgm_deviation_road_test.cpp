@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -110,5 +111,50 @@ TEST(LgmDeviationRoad, TheUnattendedRoadStoresTheSpreadOfItsStone) {
         t.write("user_end.sh", "true\n");
         t.road();
         expectSpread(t, kDeep);
+    }
+}
+
+namespace {
+
+// The symmetry blocks of a laboratory in a grade export: each block's lines after its
+// "SERIAL=<lab>_<RID>" line, by RID, for the blocks of kind "Sym".
+std::map<std::string, std::string> symmetryBlocks(const std::string& lines, const std::string& lab) {
+    std::map<std::string, std::string> blocks;
+    const std::string serial = "SERIAL=" + lab + "_";
+    for (auto at = lines.find(serial); at != std::string::npos;) {
+        const auto from = at + serial.size();
+        const std::string rid = lines.substr(from, lines.find('\r', from) - from);
+        const auto next = lines.find("SERIAL=", from);
+        const std::string block = lines.substr(from, next == std::string::npos ? std::string::npos : next - from);
+        if (block.find(lab + "_SYM_") != std::string::npos || block.find(lab + "_Sym_") != std::string::npos)
+            blocks[rid] = block;
+        at = lines.find(serial, from);
+    }
+    return blocks;
+}
+
+}  // namespace
+
+// The grade export "Grade.txt" of the start-up road grades the spread the road computed:
+// IGI's symmetry blocks name it in the class of the result rows, and their overall class
+// is that of the rows.
+TEST(LgmDeviationRoad, TheGradeExportGradesTheSpreadAsTheResultRowsDo) {
+    for (const bool deep : {true, false}) {
+        SCOPED_TRACE(deep ? "the deep stone" : "the sample");
+        const Spread& expected = deep ? kDeep : kSample;
+        GradedHome t("older_generation.txt");
+        if (deep) deepenOnePavilion(t, t.home() / "Test.txt");
+        t.write("YKExportParam.txt", "[NumericalParameters]\r\nExCutSym=1\r\n");
+        t.road();
+        expectSpread(t, expected);
+        const auto blocks = symmetryBlocks(t.read("Grade.txt"), "IGI");
+        const auto rows = t.reportRows("Select RID, sym_Over from RoundCutSym where SYM_LAB='IGI'");
+        ASSERT_EQ(blocks.size(), rows.size());
+        for (const auto& row : rows) {
+            const std::string& block = blocks.at(row.at("RID"));
+            EXPECT_NE(block.find("\nIGI_SYM_LGM_DEV_=" + std::string(expected.igiClass) + "\r"), std::string::npos)
+                << block;
+            EXPECT_NE(block.find("\nIGI_SYM_Over=" + row.at("sym_Over") + "\r"), std::string::npos) << block;
+        }
     }
 }

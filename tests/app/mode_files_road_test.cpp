@@ -60,6 +60,11 @@ std::string roughOrSemi(std::string text, const std::string& type, bool lacking)
 const std::set<std::string> kLabTables = {"GIA_Facetware_SYM", "YK08_AGS", "YK08_AGSGOLD", "YK08_GIA",    "YK08_HA",
                                           "YK08_HRD09",        "YK08_IGI", "YK08_IIDGR",   "YK08_USERLAB"};
 
+// The tables a polished export's import fills: the stone tables, its actual record and
+// the records beside it.
+const std::set<std::string> kStoneTables = {"Round1",      "Round2",         "Round4",     "Round5",
+                                            "YK08_ACTUAL", "YK08_FACETWARE", "YK08_RECUT", "extra_Fields"};
+
 std::set<std::string> with(std::set<std::string> tables, const std::set<std::string>& more) {
     tables.insert(more.begin(), more.end());
     return tables;
@@ -86,6 +91,8 @@ std::string withoutTable(std::string text) {
 TEST(RunsWithoutAGrade, LeaveWhatReadmeSaysWithTheirExitCode) {
     const InstalledFolder& home = installedFolder();
     const std::string roughPlan = "[NumericalParameters]\r\nSTONE_ID=R-1\r\n";
+    const std::string poorStone =
+        facetrix::testing::fileBytes(fs::path(FACETRIX_SOURCE_DIR) / "data" / "samples" / "poor_stone.txt");
     const Case cases[] = {
         {"no scan export, no mode file", "", {}, 1, {}},
         {"a semi-polished stone's recut plan alone",
@@ -110,6 +117,33 @@ TEST(RunsWithoutAGrade, LeaveWhatReadmeSaysWithTheirExitCode) {
         {"the rough recut's import beside a scan export that cannot be graded",
          withoutTable(home.sample),
          {{"ROUGH_RECUT.txt", roughPlan}},
+         3,
+         {},
+         false},
+        // Beside a polished export the mode file makes the run a semi-polished or a rough
+        // one: the export goes into the stone tables and the actual record, the
+        // laboratories' tables are emptied.
+        {"a semi-polished stone's recut plan beside a polished export",
+         poorStone,
+         {{"POLISH_RECUT.txt", "[NumericalParameters]\r\nTABLE_PC=55\r\n"}},
+         0,
+         with(kLabTables, with(kStoneTables, {"RecutRound1", "Roundcutsym", "Roundcutsym_1", "Roundcutsym_2",
+                                              "Roundcutsym_3", "Roundcutsym_4", "Roundcutsym_5", "Roundcutsym_6"}))},
+        {"the mark of a rough stone beside a polished export",
+         poorStone,
+         {{"RoughValues.txt", "x"}},
+         0,
+         with(kLabTables, with(kStoneTables, {"UserData", "Roundcutsym", "Roundcutsym_1", "Roundcutsym_2",
+                                              "Roundcutsym_3", "Roundcutsym_4", "Roundcutsym_5", "Roundcutsym_6"}))},
+        {"a semi-polished stone's recut plan beside a scan export that cannot be graded",
+         withoutTable(home.sample),
+         {{"POLISH_RECUT.txt", "[NumericalParameters]\r\nTABLE_PC=55\r\n"}},
+         3,
+         {},
+         false},
+        {"the mark of a rough stone beside a scan export that cannot be graded",
+         withoutTable(home.sample),
+         {{"RoughValues.txt", "x"}},
          3,
          {},
          false},

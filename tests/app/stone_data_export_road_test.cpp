@@ -294,6 +294,37 @@ TEST(StoneDataExportRoad, ACustomersWorkbookKeepsEveryCellItHeld) {
     }
 }
 
+// The rule-table blocks grade the values the road and the export work out, as the result
+// rows grade them, at a stone's first export as at its next: the LGM spread of the stone
+// (IGI's symmetry; one pavilion depth 4.82 % deeper makes it 5.00, "Fair") and the
+// deviations of the export's own first lines (the optical symmetry), which the scan export
+// holds only once the first export has appended them.
+TEST(StoneDataExportRoad, TheBlocksGradeTheComputedValuesAtEveryExport) {
+    std::string deep = facetrix::testing::fileBytes(facetrix::testing::kSamples / "older_generation.txt");
+    const std::string depth = "PAVILION_DEPTH_PC_1=43.07";
+    ASSERT_NE(deep.find(depth), std::string::npos);
+    deep.replace(deep.find(depth), depth.size(), "PAVILION_DEPTH_PC_1=47.89");
+    ExportRoadHome t(deep);
+    t.starterWorkbook();
+    const auto appended = [&](const char* cut, const char* sym) {
+        t.program.grading.choices.cutLab = cut;
+        t.program.grading.choices.symLab = sym;
+        const std::string before = t.read("Test.txt");
+        t.exportStone("Row", "R-1");
+        return t.read("Test.txt").substr(before.size());
+    };
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE("export " + std::to_string(time));
+        const std::string optical = appended("USERLAB", "OPT.SYM");
+        for (const char* line : {"\r\nOPT.SYM_SYM_CROWN_AZIMUTH_DEV_IDEAL_DEG_DEV=Excellent\r\n",
+                                 "\r\nOPT.SYM_SYM_GIRDLE_TYPE_DEV=Excellent\r\n", "\r\nOPT.SYM_SYM_Over=Excellent\r\n"})
+            EXPECT_NE(optical.find(line), std::string::npos) << line;
+        const std::string igi = appended("IGI", "IGI");
+        EXPECT_NE(igi.find("\r\nIGI_SYM_LGM_DEV=Fair\r\n"), std::string::npos);
+        EXPECT_NE(igi.find("\r\nIGI_SYM_Over=Fair\r\n"), std::string::npos);
+    }
+}
+
 // The stone's tab classes, and the pairs of the result table, after the start-up road.
 std::vector<std::string> gradesOf(GradedHome& t) {
     std::vector<std::string> grades;
