@@ -76,23 +76,74 @@ TEST(PressAgain, ACommandPressedAgainWithNothingChangedChangesNothing) {
     }
 }
 
-// The first press runs the rules as ever: with the focus in the pavilion-angle box a tile
-// takes the pavilion rules once (the angle unchanged, the stored depth above the computed
-// one: the diameter road, the girdle at the bezel position 2.8).
-TEST(PressAgain, TheFirstPressRunsTheRulesOfTheValueNamed) {
+// A value typed and taken with Enter, then the focus moved (Tab or a click) into a box
+// whose rules the commands run, nothing typed there: the first press of a tile, its
+// caption or MANUAL ENTRY (twice, back to its tick) changes no value. (The rules run those
+// of the box the focus names at every command: with the focus in the pavilion-angle box
+// after 57 typed into the table, a tile took the pavilion rules on the unchanged angle and
+// gave the diameter road: the diameter grew from 6.450 to 6.516 mm, the girdle fell to
+// 2.80 % and the held total depth to 60.88 %.) A typed pavilion angle, the focus left in
+// its box, is taken once too.
+TEST(PressAgain, AFirstPressWithNothingTypedChangesNoValue) {
+    const Press presses[] = {
+        {"a laboratory tile", [](frmgrading& w) { w.TbPic[0].Click(); }},
+        {"a tile's caption", [](frmgrading& w) { w.ScLabo[2].Click(); }},
+        {"MANUAL ENTRY twice",
+         [](frmgrading& w) {
+             w.Manual_entry.click();
+             w.Manual_entry.click();
+         }},
+    };
+    struct Case {
+        int typedBox;
+        const char* typed;
+        int focus;
+    };
+    const Case cases[] = {
+        {stone::Table, "57", stone::PavilionAngle},         {stone::Table, "57", stone::CrownAngle},
+        {stone::Table, "57", stone::CrownHeight},           {stone::Star, "52", stone::Table},
+        {stone::PavilionAngle, "41", stone::PavilionAngle}, {stone::CrownAngle, "34", stone::CrownPainting}};
+    for (const Press& p : presses)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(p.what) + ", " + c.typed + " typed into box " + std::to_string(c.typedBox) +
+                         ", the focus in " + std::to_string(c.focus));
+            GradedHome t("older_generation.txt");
+            t.road();
+            auto& w = t.window();
+            auto& box = w.TeBox[c.typedBox];
+            w.focusMoved(&box);
+            box.userEdit(c.typed, 0);
+            w.keyDown(&box, 13, 0);
+            w.focusMoved(&w.TeBox[c.focus]);
+            const ParamArray typed = t.program.input.StoneParams;
+            p.press(w);
+            const ParamArray& P = t.program.input.StoneParams;
+            // The culet in mm is shown to two decimals again (0.013 to 0.01), the estimated
+            // weight estimated again.
+            for (std::size_t i = 0; i < P.size(); ++i)
+                if (i != stone::CuletMm && i != stone::EstimatedWeight) {
+                    EXPECT_TRUE(sameStoneValue(P[i], typed[i])) << "entry " << i << ": " << typed[i] << " -> " << P[i];
+                }
+        }
+}
+
+// A preset of the stone as loaded, pressed twice under the installation's locks (crown
+// height, total depth, culet): the second press reads the same values and changes none.
+// (The rules take the culet's share of the pavilion depth from the culet in mm as the last
+// change wrote it, 0.01 then 0.013: the second press moved the depth 43.08 to 43.06 % and
+// the held total depth 61.50 to 61.48 %.)
+TEST(PressAgain, APresetPressedAgainChangesNothing) {
     GradedHome t("older_generation.txt");
     t.road();
     auto& w = t.window();
-    auto& table = w.TeBox[stone::Table];
-    w.focusMoved(&table);
-    table.userEdit("57", 0);
-    w.keyDown(&table, 13, 0);
-    w.focusMoved(&w.TeBox[stone::PavilionAngle]);
+    w.cmdF[1].MouseDown(2, 0, 0, 0);  // the stone as loaded into the preset of Ctrl+F1
     w.TbPic[0].Click();
-    const ParamArray& P = t.program.input.StoneParams;
-    EXPECT_EQ(P[stone::PavilionDepth], "43.06");
-    EXPECT_EQ(P[stone::GirdleBezel], "2.80");
-    EXPECT_EQ(P[stone::GirdleBezelMin], "2.68");
-    EXPECT_EQ(P[stone::GirdleBezelMax], "2.92");
-    EXPECT_EQ(P[stone::Diameter], "6.516");
+    w.keyDown(nullptr, 112, 2);  // Ctrl+F1
+    const ParamArray once = t.program.input.StoneParams;
+    const auto shown = boxes(w);
+    EXPECT_EQ(once[stone::PavilionDepth], "43.06");
+    w.TbPic[0].Click();
+    w.keyDown(nullptr, 112, 2);
+    EXPECT_EQ(t.program.input.StoneParams, once);
+    EXPECT_EQ(boxes(w), shown);
 }
