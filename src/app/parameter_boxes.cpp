@@ -147,8 +147,6 @@ void showValueAgain(Program& program, int16_t index) {
 
 void TeBox_GotFocus(Program& program, int16_t Index) {
     program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
-    // The focus names the value and changes nothing: a command next runs no rule of it.
-    valueChangeTaken(program, Index);
     auto& w = window(program);
     auto& box = w.TeBox[Index];
     w.boxBeforeFocus = {Index, box.Text()};

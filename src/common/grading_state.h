@@ -82,9 +82,8 @@ struct GradingState {
     // changed in between) takes those rules no second time. The recut search and the
     // suggestion engines forget it: each of their runs takes its rules.
     std::optional<std::vector<std::string>> stoneAfterRules;
-    // The value named last and its text when its change was last taken: by the box that
-    // took the focus (naming a value changes nothing), by the manual change of a typed or
-    // stepped value, by a run of its rules. While it holds that text, nobody changed it,
+    // The value named last and its text when its change was last taken: by the manual
+    // change of a typed or stepped value, or by a run of its rules. While it holds that text, nobody changed it,
     // and UpdateData takes no rule of it. The recut search and the suggestion engines
     // forget it as they forget stoneAfterRules.
     struct TakenValue {

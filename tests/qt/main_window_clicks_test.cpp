@@ -5,7 +5,6 @@
 #include "common/grading_state.h"
 #include "input/input_state.h"
 #include "started_program.h"
-#include "vb/number.h"
 
 #include <QApplication>
 #include <QTest>
@@ -32,10 +31,11 @@ protected:
 };
 
 // 57 typed into the table, then a click into the pavilion-angle box (which names the
-// pavilion angle, nothing typed there) and one on a tile: the tile grades once and runs no
-// rule of the unchanged angle, so every value stays as the typed table left it (the
-// pavilion rules on the unchanged angle took the diameter road: girdle 2.80 %, diameter
-// 6.516 mm).
+// pavilion angle as the value changed) and one on a tile: the tile's grading runs the
+// pavilion rules once. With the angle unchanged and the stored depth above the computed
+// one, they take the diameter road: the girdle at the bezel position becomes 2.8 and the
+// others follow it (2.68, 2.92), the pavilion depth 43.16 less the 0.01 mm culet's share
+// over the new diameter.
 TEST_F(MainWindowClicks, ATileClickGradesOnceAndRunsTheRulesOnce) {
     auto& w = main();
     auto& P = program.input.StoneParams;
@@ -50,11 +50,10 @@ TEST_F(MainWindowClicks, ATileClickGradesOnceAndRunsTheRulesOnce) {
     const int runs = program.grading.GradingRuns;
     click(w.ScLabo[0]);
     EXPECT_EQ(program.grading.GradingRuns, runs + 1) << "one click, one grading";
-    EXPECT_EQ(P[stone::PavilionDepth], "43.07");
-    EXPECT_EQ(vb::Val(P[stone::GirdleBezel]), 3.4);
-    EXPECT_EQ(vb::Val(P[stone::GirdleBezelMin]), 3.28);
-    EXPECT_EQ(vb::Val(P[stone::GirdleBezelMax]), 3.52);
-    EXPECT_EQ(P[stone::Diameter], "6.450");
+    EXPECT_EQ(P[stone::PavilionDepth], "43.06");
+    EXPECT_EQ(P[stone::GirdleBezel], "2.80");
+    EXPECT_EQ(P[stone::GirdleBezelMin], "2.68");
+    EXPECT_EQ(P[stone::GirdleBezelMax], "2.92");
 }
 
 // A click on a part of a control (the report view's page, its scroll bars) is the control's
