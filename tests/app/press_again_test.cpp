@@ -93,10 +93,8 @@ TEST(PressAgain, AFirstPressAfterATypedValueTakesItsChangeNoSecondTime) {
         int typedBox;
         const char* typed;
     };
-    const Case cases[] = {{stone::Table, "57"},
-                          {stone::Star, "52"},
-                          {stone::PavilionAngle, "41"},
-                          {stone::CrownAngle, "34"}};
+    const Case cases[] = {
+        {stone::Table, "57"}, {stone::Star, "52"}, {stone::PavilionAngle, "41"}, {stone::CrownAngle, "34"}};
     for (const Press& p : presses)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(p.what) + ", " + c.typed + " typed into box " + std::to_string(c.typedBox));
