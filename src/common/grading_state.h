@@ -82,6 +82,16 @@ struct GradingState {
     // changed in between) takes those rules no second time. The recut search and the
     // suggestion engines forget it: each of their runs takes its rules.
     std::optional<std::vector<std::string>> stoneAfterRules;
+    // The value named last and its text when its change was last taken: by the manual
+    // change of a typed or stepped value, or by a run of its rules. While it holds that text, nobody changed it,
+    // and UpdateData takes no rule of it. The recut search and the suggestion engines
+    // forget it as they forget stoneAfterRules.
+    struct TakenValue {
+        int index = -1;
+        std::string text;
+        bool operator==(const TakenValue&) const = default;
+    };
+    std::optional<TakenValue> valueTaken;
 
     // The cut border check of the selected laboratory, its viewer not shown, which the
     // closing steps of a change and the "Actual" view run. Put in place by the

@@ -2,6 +2,7 @@
 // the whole set) changed, they run the rule block of the changed entry, derive the
 // dependent values, show them and, when asked, regrade every laboratory.
 
+#include "common/cut_geometry.h"
 #include "common/grading_state.h"
 #include "common/window_views.h"
 #include "grading/change_rules.h"
@@ -64,6 +65,18 @@ std::vector<std::string> stoneForRules(const Program& program, int index) {
     return stone;
 }
 
+// The values the pavilion depth rests on: its angle, itself (the depth is the angle's), the
+// culet.
+bool pavilionValue(int index) {
+    return index == stone::PavilionAngle || index == stone::PavilionDepth || index == stone::Culet ||
+           index == stone::CuletMm;
+}
+
+// The value named and its text as they stand now.
+GradingState::TakenValue namedValue(const Program& program, int index) {
+    return {index, program.input.StoneParams.at(static_cast<std::size_t>(index))};
+}
+
 }  // namespace
 
 void UpdateData(Program& program, bool& ful_l) {
@@ -74,11 +87,13 @@ void UpdateData(Program& program, bool& ful_l) {
     const std::optional<int> index = change::changedIndex(program);
     const int i = index.value_or(-1);
 
-    // A run that finds the stone as the last run of these rules left it takes them no
-    // second time: what nobody changed keeps its values.
+    // A run that finds the stone as the last run of these rules left it, or the value named
+    // as its change was taken (the focus alone names it), takes them no second time: what
+    // nobody changed keeps its values.
     const bool rules = !input.ScanValuesMode && namedValueRules(i);
     auto& after = program.grading.stoneAfterRules;
-    if (rules && !(after && *after == stoneForRules(program, i))) {
+    auto& taken = program.grading.valueTaken;
+    if (rules && !(after && *after == stoneForRules(program, i)) && !(taken && *taken == namedValue(program, i))) {
         switch (i) {
             case stone::CrownPainting:
                 change::crownPaintingChanged(st);
@@ -105,7 +120,10 @@ void UpdateData(Program& program, bool& ful_l) {
 
     change::deriveAfterData(st);
     change::closeUpdateData(st, ful_l, weightAtEntry);
-    if (rules) after = stoneForRules(program, i);
+    if (rules) {
+        after = stoneForRules(program, i);
+        taken = namedValue(program, i);
+    }
 }
 
 void changeTakenOnStoneShown(Program& program) {
@@ -113,8 +131,17 @@ void changeTakenOnStoneShown(Program& program) {
     if (namedValueRules(i)) program.grading.stoneAfterRules = stoneForRules(program, i);
 }
 
+void valueChangeTaken(Program& program, int index) {
+    if (index < 0 || index > kLastStoneParam) {
+        program.grading.valueTaken.reset();
+        return;
+    }
+    program.grading.valueTaken = namedValue(program, index);
+}
+
 void stepUpdateData(Program& program, bool full) {
     program.grading.stoneAfterRules.reset();
+    program.grading.valueTaken.reset();
     UpdateData(program, full);
 }
 
@@ -131,7 +158,15 @@ double manualDerivation(Stone& st, ManualChange change) {
     const int i = changedIndex(st.program).value_or(-1);
     takeEditedBox(st, i);
 
-    vb::step([&] { st.at(stone::PavilionDepth) = fixed2(st.pavilionDepthFor(st.value(stone::PavilionAngle))); });
+    // The pavilion depth follows its angle when the change can move it: a whole set, the
+    // pavilion or the culet. A change of another value leaves the pavilion as it was (the
+    // depth worked out again from the rounded angle moves it, 43.07 to 43.06 %, and the
+    // girdle or the total depth with it).
+    if (change == ManualChange::WholeSet || pavilionValue(i))
+        vb::step([&] {
+            st.at(stone::PavilionDepth) = fixed2(geometry::pavilionDepthLessCulet(
+                st.value(stone::PavilionAngle), st.culetMm(), st.number(stone::Diameter)));
+        });
 
     switch (i) {
         case stone::Table:
@@ -164,6 +199,8 @@ void Update_Manual(Program& program, ManualChange change) {
     Stone st(program);
     const double weightAtEntry = change::manualDerivation(st, change);
     change::closeUpdateManual(st, weightAtEntry);
+    // The typed or stepped value's change is taken here, once.
+    valueChangeTaken(program, change::changedIndex(program).value_or(-1));
 }
 
 }  // namespace facetrix

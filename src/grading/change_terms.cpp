@@ -30,6 +30,12 @@ Stone::Stone(Program& program) : program(program), P(program.input.StoneParams),
 double Stone::value(int i) const { return vb::Val(P.at(static_cast<std::size_t>(i))); }
 double Stone::number(int i) const { return vb::CDbl(P.at(static_cast<std::size_t>(i))); }
 
+double Stone::culetMm() const {
+    const std::string& culet = P.at(stone::Culet);
+    if (!vb::IsNumeric(culet)) return value(stone::CuletMm);
+    return vb::CDbl(culet) * value(stone::Diameter) / 100;
+}
+
 double Stone::pavilionDepthFor(double angle) const {
     return geometry::pavilionDepthLessCulet(angle, value(stone::CuletMm), number(stone::Diameter));
 }

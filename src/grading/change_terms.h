@@ -37,6 +37,10 @@ struct Stone {
     double number(int i) const;
     std::string& at(int i) { return P.at(static_cast<std::size_t>(i)); }
 
+    // The culet in mm as its percentage and the diameter give it, unrounded, so that the
+    // manual change's pavilion depth does not follow how the millimetre entry was last
+    // written (0.013 or 0.01); entry 34 when the percentage is no number.
+    double culetMm() const;
     // The pavilion depth in % for a pavilion angle, less the culet's share:
     // rounded 2 of 50 x tan(angle), less 50 x culet in mm / diameter.
     double pavilionDepthFor(double angle) const;

@@ -17,6 +17,9 @@ void stepUpdateData(Program& program, bool full);
 // The stone shown stands as a change of the value named last left it: a command pressed
 // next with nothing changed takes the rules of that value no more, as after their own run.
 void changeTakenOnStoneShown(Program& program);
+// The value of entry `index` counts as taken as it stands (its typed or stepped change
+// was applied): UpdateData takes no rule of it until it changes.
+void valueChangeTaken(Program& program, int index);
 // What the grader's change to Update_Manual is: one value (a spinner step or a typed
 // value), after which every value under a lock keeps the value it showed; or a whole set
 // (a preset, a measurement file), which sets the locked values itself.

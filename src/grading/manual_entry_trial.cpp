@@ -42,6 +42,7 @@ public:
           work_(program.grading.WorkTotalDepth),
           absorbed_(program.grading.absorbedGirdle),
           afterRules_(program.grading.stoneAfterRules),
+          taken_(program.grading.valueTaken),
           choices_(program.grading.choices),
           panel_(program.grading.panel),
           dialogs_(program.dialogs()),
@@ -56,6 +57,7 @@ public:
         program_.grading.WorkTotalDepth = work_;
         program_.grading.absorbedGirdle = absorbed_;
         program_.grading.stoneAfterRules = afterRules_;
+        program_.grading.valueTaken = taken_;
         program_.grading.ChangedParamIndex = changed_;
         program_.input = input_;
     }
@@ -69,6 +71,7 @@ private:
     const double work_;
     const std::optional<GradingState::AbsorbedGirdle> absorbed_;
     const std::optional<std::vector<std::string>> afterRules_;
+    const std::optional<GradingState::TakenValue> taken_;
     const WindowChoices choices_;
     const ResultPanel panel_;
     platform::Dialogs& dialogs_;

@@ -76,9 +76,51 @@ TEST(PressAgain, ACommandPressedAgainWithNothingChangedChangesNothing) {
     }
 }
 
-// The first press runs the rules as ever: with the focus in the pavilion-angle box a tile
-// takes the pavilion rules once (the angle unchanged, the stored depth above the computed
-// one: the diameter road, the girdle at the bezel position 2.8).
+// A value typed and taken with Enter, the focus left in its box: the first press of a tile,
+// its caption or MANUAL ENTRY (twice, back to its tick) takes the typed value's change no
+// second time and changes no value.
+TEST(PressAgain, AFirstPressAfterATypedValueTakesItsChangeNoSecondTime) {
+    const Press presses[] = {
+        {"a laboratory tile", [](frmgrading& w) { w.TbPic[0].Click(); }},
+        {"a tile's caption", [](frmgrading& w) { w.ScLabo[2].Click(); }},
+        {"MANUAL ENTRY twice",
+         [](frmgrading& w) {
+             w.Manual_entry.click();
+             w.Manual_entry.click();
+         }},
+    };
+    struct Case {
+        int typedBox;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {stone::Table, "57"}, {stone::Star, "52"}, {stone::PavilionAngle, "41"}, {stone::CrownAngle, "34"}};
+    for (const Press& p : presses)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(p.what) + ", " + c.typed + " typed into box " + std::to_string(c.typedBox));
+            GradedHome t("older_generation.txt");
+            t.road();
+            auto& w = t.window();
+            auto& box = w.TeBox[c.typedBox];
+            w.focusMoved(&box);
+            box.userEdit(c.typed, 0);
+            w.keyDown(&box, 13, 0);
+            const ParamArray typed = t.program.input.StoneParams;
+            p.press(w);
+            const ParamArray& P = t.program.input.StoneParams;
+            // The culet in mm is shown to two decimals again (0.013 to 0.01), the estimated
+            // weight estimated again.
+            for (std::size_t i = 0; i < P.size(); ++i)
+                if (i != stone::CuletMm && i != stone::EstimatedWeight) {
+                    EXPECT_TRUE(sameStoneValue(P[i], typed[i])) << "entry " << i << ": " << typed[i] << " -> " << P[i];
+                }
+        }
+}
+
+// The focus moved into another box names its value: the first press runs that value's
+// rules once (with the focus in the pavilion-angle box after 57 typed into the table, the
+// angle unchanged and the stored depth above the computed one, the pavilion rules take the
+// diameter road: the girdle at the bezel position 2.8).
 TEST(PressAgain, TheFirstPressRunsTheRulesOfTheValueNamed) {
     GradedHome t("older_generation.txt");
     t.road();
@@ -94,5 +136,26 @@ TEST(PressAgain, TheFirstPressRunsTheRulesOfTheValueNamed) {
     EXPECT_EQ(P[stone::GirdleBezel], "2.80");
     EXPECT_EQ(P[stone::GirdleBezelMin], "2.68");
     EXPECT_EQ(P[stone::GirdleBezelMax], "2.92");
-    EXPECT_EQ(P[stone::Diameter], "6.516");
+    EXPECT_EQ(P[stone::Diameter], "6.514");
+}
+
+// A preset of the stone as loaded, pressed twice under the installation's locks (crown
+// height, total depth, culet): the second press reads the same values and changes none.
+// (The rules take the culet's share of the pavilion depth from the culet in mm as the last
+// change wrote it, 0.01 then 0.013: the second press moved the depth 43.08 to 43.06 % and
+// the held total depth 61.50 to 61.48 %.)
+TEST(PressAgain, APresetPressedAgainChangesNothing) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    w.cmdF[1].MouseDown(2, 0, 0, 0);  // the stone as loaded into the preset of Ctrl+F1
+    w.TbPic[0].Click();
+    w.keyDown(nullptr, 112, 2);  // Ctrl+F1
+    const ParamArray once = t.program.input.StoneParams;
+    const auto shown = boxes(w);
+    EXPECT_EQ(once[stone::PavilionDepth], "43.06");
+    w.TbPic[0].Click();
+    w.keyDown(nullptr, 112, 2);
+    EXPECT_EQ(t.program.input.StoneParams, once);
+    EXPECT_EQ(boxes(w), shown);
 }

@@ -283,7 +283,7 @@ TEST(RecutRoad, GPlusNeverLeavesTheStoneWorse) {
                 EXPECT_EQ(P[stone::Table], "60");
                 EXPECT_EQ(P[stone::CrownAngle], "27.91");
                 EXPECT_EQ(P[stone::CrownHeight], "10.6");
-                EXPECT_EQ(P[stone::Diameter], "6.151");
+                EXPECT_EQ(P[stone::Diameter], "6.150");
                 EXPECT_EQ(t.tabClass(0), "9 Poor");
                 EXPECT_EQ(t.tabClass(2), "GIA-G");
                 const ParamArray better = P;

@@ -45,11 +45,11 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
     // girdle 3.40 (3.28 to 3.52), narrow girdle minimum 1.15, pavilion angle 40.80 and depth
     // 43.07, culet 0.20 % (0.01 mm shown), star 50.1, diameters 6.450 (6.460 and 6.440);
     // the step is 0.100. The press runs the manual change once, the box showing the value
-    // before the step. Its start takes the pavilion depth from the angle, 43.16 less the
-    // 0.01 mm culet's share 0.08: 43.08. Under the total-depth lock the total depth keeps
-    // 61.49 and the girdle (or, when the girdle was stepped, the crown height or else the
-    // pavilion) takes up what the parts' sum moved; the total depth ends in the
-    // three-decimal form the FacetWare girdle leaves it in.
+    // before the step. The pavilion depth keeps 43.07 unless the pavilion is stepped; then
+    // it follows the angle, less the 0.20 % culet's share 0.10. Under the total-depth lock
+    // the total depth keeps 61.49 and the girdle (or, when the girdle was stepped, the crown
+    // height or else the pavilion) takes up what the parts' sum moved; the total depth ends
+    // in the three-decimal form the FacetWare girdle leaves it in.
     struct Case {
         const char* what;
         Locks locks;
@@ -59,7 +59,7 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
     };
     const Case cases[] = {
         // Crown angle, total depth and table held: the height of the new angle at the held
-        // table (21.85 x tan 34.6 = 15.07), the girdle giving the 0.06 the sum grew by.
+        // table (21.85 x tan 34.6 = 15.07), the girdle giving the 0.05 the sum grew by.
         {"crown angle up, table and depth held",
          {stone::Table, true},
          stone::CrownAngle,
@@ -67,9 +67,9 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {{stone::CrownAngle, "34.6"},
           {stone::CrownHeight, "15.07"},
           {stone::Table, "56.3"},
-          {stone::GirdleBezel, "3.34"},
+          {stone::GirdleBezel, "3.35"},
           {stone::TotalDepth, "61.490"}}},
-        // Downward the height falls to 14.96 and the girdle thickens by the 0.05 it left.
+        // Downward the height falls to 14.96 and the girdle thickens by the 0.06 it left.
         {"crown angle down, table and depth held",
          {stone::Table, true},
          stone::CrownAngle,
@@ -77,10 +77,10 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {{stone::CrownAngle, "34.4"},
           {stone::CrownHeight, "14.96"},
           {stone::Table, "56.3"},
-          {stone::GirdleBezel, "3.45"},
+          {stone::GirdleBezel, "3.46"},
           {stone::TotalDepth, "61.490"}}},
         // Depth and height held: the table follows the angle, 56.4545 rounded through its
-        // three-decimal text 56.455; the girdle gives the 0.01 the pavilion depth grew by.
+        // three-decimal text 56.455; the girdle and the total depth stay.
         {"crown angle up, depth held",
          {stone::CrownHeight, true},
          stone::CrownAngle,
@@ -88,20 +88,20 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {{stone::CrownAngle, "34.6"},
           {stone::CrownHeight, "15.02"},
           {stone::Table, "56.46"},
-          {stone::GirdleBezel, "3.39"},
+          {stone::GirdleBezel, "3.4"},
           {stone::TotalDepth, "61.490"}}},
         // Table held, depth free, upward: the height of 34.6 (15.07) stored, then the girdle
-        // gives the 0.06 the depth sum grew by (61.49 to 61.55) and the height rises by it
-        // once more, to 15.13, the angle following from it (34.69).
+        // gives the 0.05 the depth sum grew by (61.49 to 61.54) and the height rises by it
+        // once more, to 15.12, the angle following from it (34.67).
         {"crown angle up, table held",
          {stone::Table, false},
          stone::CrownAngle,
          true,
-         {{stone::CrownAngle, "34.69"},
-          {stone::CrownHeight, "15.13"},
+         {{stone::CrownAngle, "34.67"},
+          {stone::CrownHeight, "15.12"},
           {stone::Table, "56.3"},
-          {stone::GirdleBezel, "3.34"},
-          {stone::TotalDepth, "61.550"}}},
+          {stone::GirdleBezel, "3.35"},
+          {stone::TotalDepth, "61.540"}}},
         // Downward the total depth follows the height of the new angle; the girdle stays.
         {"crown angle down, table held",
          {stone::Table, false},
@@ -111,7 +111,7 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
           {stone::CrownHeight, "14.96"},
           {stone::Table, "56.3"},
           {stone::GirdleBezel, "3.4"},
-          {stone::TotalDepth, "61.440"}}},
+          {stone::TotalDepth, "61.430"}}},
         // The crown height held alone: the angle takes the step and the table follows the two.
         {"crown angle up, crown height held",
          {stone::CrownHeight, false},
@@ -121,7 +121,7 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
           {stone::CrownHeight, "15.02"},
           {stone::Table, "56.46"},
           {stone::GirdleBezel, "3.4"},
-          {stone::TotalDepth, "61.500"}}},
+          {stone::TotalDepth, "61.490"}}},
         {"crown angle down, crown height held",
          {stone::CrownHeight, false},
          stone::CrownAngle,
@@ -161,29 +161,30 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
           {stone::CrownAngle, "34.49"},
           {stone::Table, "56.3"},
           {stone::TotalDepth, "61.490"}}},
-        // The pavilion angle takes the step; its depth follows it (43.31 less the 0.08 of the
-        // culet shown), and the total depth with it, or, held, the girdle gives the 0.16.
+        // The pavilion angle takes the step; its depth follows it (43.31 less the 0.10 of the
+        // culet), and the total depth with it, or, held, the girdle gives the 0.14.
         {"pavilion angle up, table held",
          {stone::Table, false},
          stone::PavilionAngle,
          true,
-         {{stone::PavilionAngle, "40.9"}, {stone::PavilionDepth, "43.23"}, {stone::TotalDepth, "61.650"}}},
+         {{stone::PavilionAngle, "40.9"}, {stone::PavilionDepth, "43.21"}, {stone::TotalDepth, "61.630"}}},
         {"pavilion angle up, table and depth held",
          {stone::Table, true},
          stone::PavilionAngle,
          true,
          {{stone::PavilionAngle, "40.9"},
-          {stone::PavilionDepth, "43.23"},
-          {stone::GirdleBezel, "3.24"},
+          {stone::PavilionDepth, "43.21"},
+          {stone::GirdleBezel, "3.26"},
           {stone::TotalDepth, "61.490"}}},
-        // The pavilion depth is the angle's: a step of the depth alone does not stand.
+        // The pavilion depth is the angle's: a step of the depth alone does not stand (43.16
+        // less the culet's 0.10), the girdle taking up the 0.01 it fell by.
         {"pavilion depth up, depth held",
          {stone::CrownHeight, true},
          stone::PavilionDepth,
          true,
          {{stone::PavilionAngle, "40.80"},
-          {stone::PavilionDepth, "43.08"},
-          {stone::GirdleBezel, "3.39"},
+          {stone::PavilionDepth, "43.06"},
+          {stone::GirdleBezel, "3.41"},
           {stone::TotalDepth, "61.490"}}},
         // A step of a value outside the depth's sum keeps the held depth all the same.
         {"star up, depth held",
@@ -191,8 +192,8 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          stone::Star,
          true,
          {{stone::Star, "50.2"},
-          {stone::PavilionDepth, "43.08"},
-          {stone::GirdleBezel, "3.39"},
+          {stone::PavilionDepth, "43.07"},
+          {stone::GirdleBezel, "3.4"},
           {stone::TotalDepth, "61.490"}}},
         // The diameter rule takes the mean the box shows: the largest and smallest become it.
         {"diameter up",
@@ -206,10 +207,10 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          false,
          {{stone::Diameter, "6.45"}, {stone::DiameterMax, "6.45"}, {stone::DiameterMin, "6.45"}}},
         // The bezel girdle sets the bezel and bone bounds and the narrow ones 1.74 below.
-        // Under the depth lock the 0.11 it adds to the sum is taken by the crown height (14.91,
+        // Under the depth lock the 0.10 it adds to the sum is taken by the crown height (14.92,
         // the angle or the table following it) or, with the crown height held, by the
         // pavilion: depth 42.97, whose angle is 40.74 (with the 0.013 mm culet the change
-        // leaves, which the next change's start reads).
+        // leaves).
         {"bezel girdle up, depth held",
          {stone::CrownHeight, true},
          stone::GirdleBezel,
@@ -226,8 +227,8 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          stone::GirdleBezel,
          true,
          {{stone::GirdleBezel, "3.5"},
-          {stone::CrownHeight, "14.91"},
-          {stone::CrownAngle, "34.3"},
+          {stone::CrownHeight, "14.92"},
+          {stone::CrownAngle, "34.31"},
           {stone::Table, "56.3"},
           {stone::TotalDepth, "61.490"}}},
         {"bezel girdle up, crown angle and depth held",
@@ -235,15 +236,15 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          stone::GirdleBezel,
          true,
          {{stone::GirdleBezel, "3.5"},
-          {stone::CrownHeight, "14.91"},
+          {stone::CrownHeight, "14.92"},
           {stone::CrownAngle, "34.50"},
-          {stone::Table, "56.61"},
+          {stone::Table, "56.58"},
           {stone::TotalDepth, "61.490"}}},
         {"bezel girdle up, table held",
          {stone::Table, false},
          stone::GirdleBezel,
          true,
-         {{stone::GirdleBezel, "3.5"}, {stone::CrownHeight, "15.02"}, {stone::TotalDepth, "61.600"}}},
+         {{stone::GirdleBezel, "3.5"}, {stone::CrownHeight, "15.02"}, {stone::TotalDepth, "61.590"}}},
     };
     for (const Case& c : cases) {
         w.MnuActual.click();  // the stone as loaded again, manual entry off

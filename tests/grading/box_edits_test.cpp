@@ -134,9 +134,9 @@ TEST(BoxEdits, DerivedValuesFollowTheChangeRules) {
              EXPECT_NEAR(t.v(stone::CrownAngle), std::atan(15.5 / ((100 - b[2]) / 2)) * kDegrees, 0.006);
          }},
         {2, 4, "41.2",
-         [](LoadedStone& t, const std::vector<double>& b) {  // pavilion depth from the angle
-             EXPECT_NEAR(t.v(stone::PavilionAngle), 41.2, 0.005);
-             EXPECT_NEAR(t.v(stone::PavilionDepth), round2(50 * tanDeg(41.2)) - 50 * b[34] / b[1], 0.006);
+         [](LoadedStone& t, const std::vector<double>& b) {        // pavilion depth from the angle, less
+             EXPECT_NEAR(t.v(stone::PavilionAngle), 41.2, 0.005);  // the culet's share of its %
+             EXPECT_NEAR(t.v(stone::PavilionDepth), round2(50 * tanDeg(41.2)) - b[33] / 2, 0.006);
          }},
         {2, 12, "3.8",
          [](LoadedStone& t, const std::vector<double>&) {  // the girdle set follows the bezel girdle

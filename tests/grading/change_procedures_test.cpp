@@ -67,7 +67,7 @@ TEST(Update_Manual, TakesTheTypedValueAndCutsASpinnerBoxToItsNumber) {
         EXPECT_EQ(f.P[i], "0") << i;
 
     ChangeFixture g;
-    g.set({{stone::PavilionAngle, "40.9"}, {stone::Diameter, "6.5"}, {stone::CuletMm, "0"}});
+    g.set({{stone::PavilionAngle, "40.9"}, {stone::Diameter, "6.5"}, {stone::Culet, "0"}, {stone::CuletMm, "0"}});
     g.changed(4);
     g.show(4, "40.8 \u00B0");
     Update_Manual(g.program, ManualChange::OneValue);
