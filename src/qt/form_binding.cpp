@@ -137,18 +137,17 @@ private:
 
     // The window manager frames a window a moment after it is shown; a window placed in
     // between (at the start, before the frame was known) sees no move when the frame comes,
-    // so its title bar is looked at again until the frame is known, for a short while.
+    // and the first frame read may be one the manager has not finished (its extents are set
+    // after the window is taken into the frame). So the title bar is looked at again for the
+    // first seconds after the window is shown, not only until a first frame is seen.
     void lookForFrameSoon() {
         QTimer::singleShot(kFrameLookMs, this, [this] {
             if (!isVisible()) return;
-            if (frameGeometry() != geometry()) {
-                keepTitleBarOnScreen();
-            } else if (++frameLooks_ < kFrameLooks) {
-                lookForFrameSoon();
-            }
+            keepTitleBarOnScreen();
+            if (++frameLooks_ < kFrameLooks) lookForFrameSoon();
         });
     }
-    static constexpr int kFrameLookMs = 50, kFrameLooks = 40;
+    static constexpr int kFrameLookMs = 50, kFrameLooks = 100;
 
     FormBinding* binding_;
     int frameLooks_ = 0;
