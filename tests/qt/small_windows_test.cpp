@@ -14,6 +14,7 @@
 #include "support/temp_folder.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -91,7 +92,8 @@ TEST(QtSmallWindows, ThePictureWindowOpensOverItsOwnerSizedForEachPicture) {
     EXPECT_EQ(host.window(pictureWindow)->size(), QSize(700, 500));
 }
 
-// A double-click on the FacetWare data entry window starts "GIA_1.sh" beside the program,
+// The FacetWare data entry window opens in the middle of the screen, a fixed window without
+// minimise and maximise boxes; a double-click on it starts "GIA_1.sh" beside the program,
 // on its background and on its values alike, once per double-click.
 TEST(QtSmallWindows, ADoubleClickOnTheFacetWareWindowStartsItsScript) {
     const TempFolder temp;
@@ -107,6 +109,11 @@ TEST(QtSmallWindows, ADoubleClickOnTheFacetWareWindowStartsItsScript) {
     QWidget* window = host.window(form);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_NEAR(window->frameGeometry().center().x(), screen.center().x(), 2);
+    EXPECT_NEAR(window->frameGeometry().center().y(), screen.center().y(), 2);
+    EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed size";
     // The lines the script wrote, once it has written the number expected (it runs apart).
     const auto started = [&](std::size_t expected) {
         std::size_t lines = 0;

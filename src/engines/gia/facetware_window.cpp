@@ -13,7 +13,11 @@ namespace facetrix {
 
 FrmGiaFCT::FrmGiaFCT(Program& program) : Form("FrmGiaFCT"), program_(program) {
     setCaption("GIA FacetWare 2.2 Data Entry form");
+    setBorderStyle(forms::FormBorder::FixedSingle);
+    setMinButton(false);
+    setMaxButton(false);
     setKeyPreview(true);
+    setStartUpPosition(forms::StartUpPosition::CenterScreen);
     Move(0, 0, 12000, 8400);
     // Three columns on FacetWare's screen, then the captions beside it and a row below.
     for (int i = 0; i <= 14; ++i) valueLabels[i].Move(1800 + (i / 6) * 3600, 900 + (i % 6) * 420, 1200, 300);
