@@ -115,10 +115,12 @@ TEST(WindowPlacement, TheFirstWindowOfAStartHasItsTitleBarOnTheScreen) {
                                         {"DISPLAY=" + desk.display(), "QT_QPA_PLATFORM=xcb",
                                          "FACETRIX_SETTINGS=" + (at.path() / "settings.ini").string()});
         // Framed, the window may still come down: its place is taken once it is on the screen
-        // or after a while. Looked at twice a second: a display asked more often answers the
-        // program later, and the moment it learns its frame moves with it.
+        // or after a minute (a machine busy with other work starts the program slowly). Looked
+        // at twice a second: a display asked more often answers the program later, and the
+        // moment it learns its frame moves with it.
         std::optional<int> top;
-        for (int i = 0; i < 30 && !(top && *top >= 0); ++i) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!(top && *top >= 0) && std::chrono::steady_clock::now() < until) {
             top = desk.frameTop(c.title);
             if (!(top && *top >= 0)) std::this_thread::sleep_for(std::chrono::milliseconds(500));
         }
