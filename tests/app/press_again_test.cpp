@@ -108,10 +108,9 @@ TEST(PressAgain, AFirstPressAfterATypedValueTakesItsChangeNoSecondTime) {
             const ParamArray typed = t.program.input.StoneParams;
             p.press(w);
             const ParamArray& P = t.program.input.StoneParams;
-            // The culet in mm is shown to two decimals again (0.013 to 0.01), the estimated
-            // weight estimated again.
+            // The culet in mm is shown to two decimals again (0.013 to 0.01).
             for (std::size_t i = 0; i < P.size(); ++i)
-                if (i != stone::CuletMm && i != stone::EstimatedWeight) {
+                if (i != stone::CuletMm) {
                     EXPECT_TRUE(sameStoneValue(P[i], typed[i])) << "entry " << i << ": " << typed[i] << " -> " << P[i];
                 }
         }
