@@ -68,7 +68,9 @@ void weightAndEstimate(Stone& st) {
         [&] { st.at(stone::EstimatedWeight) = vb::Format(std::string_view(st.at(stone::EstimatedWeight)), "0.0000"); });
 }
 
-// Five proportions to two decimals; a missing one ("-" or nothing) becomes 0.
+// Five proportions to two decimals; a missing one ("-" or nothing) becomes 0. They are
+// rounded before the weight is estimated, so that the estimate is that of the values kept
+// and a later change procedure on them finds the same weight.
 void roundFiveProportions(Stone& st) {
     for (int i : {2, 8, 43, 10, 11}) {
         step([&] {
@@ -135,9 +137,9 @@ void closeUpdateData(Stone& st, bool regrade, double weightShownAtEntry) {
     auto& program = st.program;
     auto& input = program.input;
     totalDepthUnderLock(st);
+    roundFiveProportions(st);
     weightAndEstimate(st);
     step([&] { st.at(stone::Spread) = plain(input.SpreadPercent); });
-    roundFiveProportions(st);
     showEntries(st);
     step([&] { showDiameterDifference(st, st.value(stone::DiameterMax), st.value(stone::DiameterMin)); });
     if (!regrade) return;
@@ -154,11 +156,13 @@ void closeUpdateManual(Stone& st, double weightShownAtEntry) {
     auto& program = st.program;
     auto& input = program.input;
     totalDepthUnderLock(st);
+    roundFiveProportions(st);
     weightAndEstimate(st);
     step([&] { st.at(stone::Spread) = plain(input.SpreadPercent); });
     facetWareGirdle(st);
     input.GradedParams = input.StoneParams;
     step([&] { FindClass(program, 0); });
+    // The FacetWare girdle leaves the table in its three-decimal form.
     roundFiveProportions(st);
     showEntries(st);
     step([&] { showDiameterDifference(st, st.number(stone::DiameterMax), st.number(stone::DiameterMin)); });

@@ -93,8 +93,13 @@ TEST(PressAgain, AFirstPressAfterATypedValueTakesItsChangeNoSecondTime) {
         int typedBox;
         const char* typed;
     };
-    const Case cases[] = {
-        {stone::Table, "57"}, {stone::Star, "52"}, {stone::PavilionAngle, "41"}, {stone::CrownAngle, "34"}};
+    // 54.343 is kept as 54.34: the weight estimated from 54.343 (0.9984 ct) is not the kept
+    // stone's (0.9974 ct).
+    const Case cases[] = {{stone::Table, "57"},
+                          {stone::Table, "54.343"},
+                          {stone::Star, "52"},
+                          {stone::PavilionAngle, "41"},
+                          {stone::CrownAngle, "34"}};
     for (const Press& p : presses)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(p.what) + ", " + c.typed + " typed into box " + std::to_string(c.typedBox));
