@@ -60,7 +60,7 @@ TEST_F(MainWindowClicks, ATileClickGradesOnceAndRunsTheRulesOnce) {
 }
 
 // MANUAL ENTRY, 60 typed into the table and taken with Return: the estimate of the stone
-// (1.0085 ct) lies above its weight of 1.007 ct, so the box shows the weight less 0.003 ct.
+// (1.0215 ct) lies above its weight of 1.007 ct, so the box shows the weight less 0.003 ct.
 // A tile's click (twice), Tab and a click into another box after it, nothing typed, show
 // that same figure.
 TEST_F(MainWindowClicks, TheEstimatedWeightOfATypedValueStaysThroughTheNextPresses) {
