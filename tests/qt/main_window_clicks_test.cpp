@@ -5,6 +5,8 @@
 #include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "input/input_state.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
 #include "started_program.h"
 
 #include <QApplication>
@@ -30,6 +32,14 @@ protected:
         QWidget* widget = host.widget(control);
         ASSERT_NE(widget, nullptr);
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+    // The weight the recut record of the reports database holds.
+    std::string storedRecutWeight() {
+        db::Connection con;
+        con.open(file);
+        db::Recordset rs;
+        rs.open(con, "Select RCT_Weight from YK08_RECUT");
+        return rs.isEOF() ? std::string() : rs.field(0).toText();
     }
 };
 
@@ -62,7 +72,7 @@ TEST_F(MainWindowClicks, ATileClickGradesOnceAndRunsTheRulesOnce) {
 // MANUAL ENTRY, 60 typed into the table and taken with Return: the estimate of the stone
 // (1.0215 ct) lies above its weight of 1.007 ct, so the box shows the weight less 0.003 ct.
 // A tile's click (twice), Tab and a click into another box after it, nothing typed, show
-// that same figure.
+// that same figure, and the recut record keeps it (marked as edited).
 TEST_F(MainWindowClicks, TheEstimatedWeightOfATypedValueStaysThroughTheNextPresses) {
     auto& w = main();
     auto& P = program.input.StoneParams;
@@ -78,6 +88,7 @@ TEST_F(MainWindowClicks, TheEstimatedWeightOfATypedValueStaysThroughTheNextPress
     const std::string shown = w.TeBox[stone::EstimatedWeight].Text();
     EXPECT_EQ(P[stone::EstimatedWeight], "1.0040");
     EXPECT_EQ(shown, "1.0040 Ct.");
+    EXPECT_EQ(storedRecutWeight(), "1.0040*");
     const std::pair<const char*, std::function<void()>> presses[] = {
         {"a tile's click", [&] { click(w.ScLabo[0]); }},
         {"the tile's click again", [&] { click(w.ScLabo[0]); }},
@@ -89,6 +100,7 @@ TEST_F(MainWindowClicks, TheEstimatedWeightOfATypedValueStaysThroughTheNextPress
         EXPECT_EQ(P[stone::Table], "60") << what;
         EXPECT_EQ(P[stone::EstimatedWeight], "1.0040") << what;
         EXPECT_EQ(w.TeBox[stone::EstimatedWeight].Text(), shown) << what;
+        EXPECT_EQ(storedRecutWeight(), "1.0040*") << what;
     }
 }
 
