@@ -40,8 +40,10 @@ void totalDepthUnderLock(Stone& st) {
     step([&] { st.at(stone::TotalDepthMm) = fixed3(st.value(stone::Diameter) * work / 100); });
 }
 
-// The weight tidied, the culet as scanned kept, the weight after the
-// recut estimated (it also sets the spread).
+// The weight tidied, the culet as scanned kept, the weight after the recut estimated (it
+// also sets the spread): the estimate times the weight factor, cut to four decimals, held
+// below the stone's weight and shown with four decimals. Both change procedures show this
+// one figure, so a press with nothing changed shows the weight it found.
 void weightAndEstimate(Stone& st) {
     auto& input = st.program.input;
     step([&] { st.at(stone::Weight) = plain(rounded(st.value(stone::Weight), 4)); });
@@ -58,9 +60,17 @@ void weightAndEstimate(Stone& st) {
             st.value(stone::Culet));
         st.at(stone::EstimatedWeight) = plain(vb::Int(w * (input.WeightFactor * 10000)) / 10000);
     });
+    step([&] {
+        const double held = xWGT::HeldBelowWeight(st.value(stone::EstimatedWeight), st.value(stone::Weight));
+        if (held != st.value(stone::EstimatedWeight)) st.at(stone::EstimatedWeight) = plain(held);
+    });
+    step(
+        [&] { st.at(stone::EstimatedWeight) = vb::Format(std::string_view(st.at(stone::EstimatedWeight)), "0.0000"); });
 }
 
-// Five proportions to two decimals; a missing one ("-" or nothing) becomes 0.
+// Five proportions to two decimals; a missing one ("-" or nothing) becomes 0. They are
+// rounded before the weight is estimated, so that the estimate is that of the values kept
+// and a later change procedure on them finds the same weight.
 void roundFiveProportions(Stone& st) {
     for (int i : {2, 8, 43, 10, 11}) {
         step([&] {
@@ -127,15 +137,9 @@ void closeUpdateData(Stone& st, bool regrade, double weightShownAtEntry) {
     auto& program = st.program;
     auto& input = program.input;
     totalDepthUnderLock(st);
-    weightAndEstimate(st);
-    step([&] {
-        if (st.value(stone::Weight) < st.value(stone::EstimatedWeight))
-            st.at(stone::EstimatedWeight) = plain(rounded(st.value(stone::Weight), 3) - 0.003);
-    });
-    step(
-        [&] { st.at(stone::EstimatedWeight) = vb::Format(std::string_view(st.at(stone::EstimatedWeight)), "0.0000"); });
-    step([&] { st.at(stone::Spread) = plain(input.SpreadPercent); });
     roundFiveProportions(st);
+    weightAndEstimate(st);
+    step([&] { st.at(stone::Spread) = plain(input.SpreadPercent); });
     showEntries(st);
     step([&] { showDiameterDifference(st, st.value(stone::DiameterMax), st.value(stone::DiameterMin)); });
     if (!regrade) return;
@@ -152,11 +156,13 @@ void closeUpdateManual(Stone& st, double weightShownAtEntry) {
     auto& program = st.program;
     auto& input = program.input;
     totalDepthUnderLock(st);
+    roundFiveProportions(st);
     weightAndEstimate(st);
     step([&] { st.at(stone::Spread) = plain(input.SpreadPercent); });
     facetWareGirdle(st);
     input.GradedParams = input.StoneParams;
     step([&] { FindClass(program, 0); });
+    // The FacetWare girdle leaves the table in its three-decimal form.
     roundFiveProportions(st);
     showEntries(st);
     step([&] { showDiameterDifference(st, st.number(stone::DiameterMax), st.number(stone::DiameterMin)); });

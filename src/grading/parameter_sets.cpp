@@ -48,11 +48,9 @@ void Manual_entry_Click(Program& program) {
         vb::step([&] { mainwin::setBoxVisible(program, stone::EstimatedWeight, true); });
         takeReferences(program);
         vb::step([&] { xWGT::EstimateRecutWeight(input); });
-        // The estimate never exceeds the actual weight: 3 points below it at most.
         vb::step([&] {
-            if (vb::CDbl(P[stone::Weight]) < vb::CDbl(P[stone::EstimatedWeight]))
-                P[stone::EstimatedWeight] =
-                    vb::CStr(xPublicVar::RoundOff(vb::Variant(vb::CDbl(P[stone::Weight])), 3) - 0.003);
+            const double held = xWGT::HeldBelowWeight(vb::CDbl(P[stone::EstimatedWeight]), vb::CDbl(P[stone::Weight]));
+            if (held != vb::CDbl(P[stone::EstimatedWeight])) P[stone::EstimatedWeight] = vb::CStr(held);
         });
     }
     deriveOnly(program);

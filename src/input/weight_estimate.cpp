@@ -48,4 +48,9 @@ void EstimateRecutWeight(InputState& input) {
     P[stone::EstimatedWeight] = vb::CStr(vb::Int(weight * input.WeightFactor * 10000) / 10000);
 }
 
+double HeldBelowWeight(double estimate, double weight) {
+    if (!(weight < estimate)) return estimate;
+    return xPublicVar::RoundOff(vb::Variant(weight), 3) - 0.003;
+}
+
 }  // namespace facetrix::xWGT

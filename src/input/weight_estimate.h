@@ -23,4 +23,8 @@ double EstimateWeightSpread(InputState& input, const std::string& cuttingType, d
 // Fails as the estimate does, leaving entry 40 as it was.
 void EstimateRecutWeight(InputState& input);
 
+// The recut weight the stone can give: an estimate above the stone's weight becomes that
+// weight rounded to three decimals less 0.003 carats; one at or below it stays.
+double HeldBelowWeight(double estimate, double weight);
+
 }  // namespace facetrix::xWGT

@@ -93,8 +93,13 @@ TEST(PressAgain, AFirstPressAfterATypedValueTakesItsChangeNoSecondTime) {
         int typedBox;
         const char* typed;
     };
-    const Case cases[] = {
-        {stone::Table, "57"}, {stone::Star, "52"}, {stone::PavilionAngle, "41"}, {stone::CrownAngle, "34"}};
+    // 54.343 is kept as 54.34: the weight estimated from 54.343 (0.9984 ct) is not the kept
+    // stone's (0.9974 ct).
+    const Case cases[] = {{stone::Table, "57"},
+                          {stone::Table, "54.343"},
+                          {stone::Star, "52"},
+                          {stone::PavilionAngle, "41"},
+                          {stone::CrownAngle, "34"}};
     for (const Press& p : presses)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(p.what) + ", " + c.typed + " typed into box " + std::to_string(c.typedBox));
@@ -108,10 +113,9 @@ TEST(PressAgain, AFirstPressAfterATypedValueTakesItsChangeNoSecondTime) {
             const ParamArray typed = t.program.input.StoneParams;
             p.press(w);
             const ParamArray& P = t.program.input.StoneParams;
-            // The culet in mm is shown to two decimals again (0.013 to 0.01), the estimated
-            // weight estimated again.
+            // The culet in mm is shown to two decimals again (0.013 to 0.01).
             for (std::size_t i = 0; i < P.size(); ++i)
-                if (i != stone::CuletMm && i != stone::EstimatedWeight) {
+                if (i != stone::CuletMm) {
                     EXPECT_TRUE(sameStoneValue(P[i], typed[i])) << "entry " << i << ": " << typed[i] << " -> " << P[i];
                 }
         }

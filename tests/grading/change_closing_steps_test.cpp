@@ -13,6 +13,8 @@
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace facetrix {
 namespace {
@@ -43,19 +45,29 @@ TEST(ClosingSteps, TotalDepthUnderTheLockTakesTheWorkTotalDepthWithoutACulet) {
     }
 }
 
-TEST(ClosingSteps, WeightEstimateIsCappedAndFixedOnlyByUpdateData) {
-    for (const bool manual : {false, true}) {
-        ChangeFixture f;
-        f.set({{stone::Weight, "0.5"}});
-        manual ? change::closeUpdateManual(f.st, 0) : change::closeUpdateData(f.st, false, 0);
-        EXPECT_EQ(f.P[stone::Weight], "0.5");
-        if (manual) {
-            EXPECT_GT(vb::CDbl(f.P[stone::EstimatedWeight]), 0.9)
-                << "the estimate of a 6.45 mm stone stays above the weight";
-        } else {
-            EXPECT_EQ(f.P[stone::EstimatedWeight], "0.4970");
+// Both procedures show the one figure: the estimate of a 6.45 mm stone (about one carat)
+// held below a smaller weight, 0.003 under it rounded to three decimals; below a larger
+// weight the estimate itself, cut and written to four decimals.
+TEST(ClosingSteps, BothProceduresShowTheEstimateHeldBelowTheWeightToFourDecimals) {
+    for (const char* weight : {"0.5", "50"}) {
+        std::vector<std::string> shown;
+        for (const bool manual : {false, true}) {
+            ChangeFixture f;
+            f.set({{stone::Weight, weight}});
+            manual ? change::closeUpdateManual(f.st, 0) : change::closeUpdateData(f.st, false, 0);
+            EXPECT_EQ(f.P[stone::Weight], weight);
+            EXPECT_EQ(f.P[stone::Spread], vb::CStr(f.program.input.SpreadPercent));
+            shown.push_back(f.P[stone::EstimatedWeight]);
         }
-        EXPECT_EQ(f.P[stone::Spread], vb::CStr(f.program.input.SpreadPercent));
+        EXPECT_EQ(shown[0], shown[1]) << weight << ": UpdateData, Update_Manual";
+        const std::string& w = shown[1];
+        if (vb::Val(weight) < 1) {
+            EXPECT_EQ(w, "0.4970");
+        } else {
+            EXPECT_GT(vb::Val(w), 0.9) << w;
+            ASSERT_NE(w.find('.'), std::string::npos) << w;
+            EXPECT_EQ(w.size() - w.find('.'), 5u) << w << ": four decimals";
+        }
     }
     for (const auto& [weight, after] : {std::pair{"0.52349", "0.523"}, std::pair{"-", "0"}}) {
         ChangeFixture f;

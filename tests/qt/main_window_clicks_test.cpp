@@ -1,17 +1,22 @@
 // Clicks on the main window as Qt delivers them after the start-up road of the sample
 // stone: a click runs its command once, a click on a laboratory tile's caption included,
-// which lies on the tile's picture.
+// which lies on the tile's picture; the presses after a typed value leave its estimated
+// weight as the typed value's change showed it.
 #include "app/frmgrading.h"
 #include "common/grading_state.h"
 #include "input/input_state.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
 #include "started_program.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace facetrix {
 namespace {
@@ -27,6 +32,14 @@ protected:
         QWidget* widget = host.widget(control);
         ASSERT_NE(widget, nullptr);
         QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    }
+    // The weight the recut record of the reports database holds.
+    std::string storedRecutWeight() {
+        db::Connection con;
+        con.open(file);
+        db::Recordset rs;
+        rs.open(con, "Select RCT_Weight from YK08_RECUT");
+        return rs.isEOF() ? std::string() : rs.field(0).toText();
     }
 };
 
@@ -54,6 +67,41 @@ TEST_F(MainWindowClicks, ATileClickGradesOnceAndRunsTheRulesOnce) {
     EXPECT_EQ(P[stone::GirdleBezel], "2.80");
     EXPECT_EQ(P[stone::GirdleBezelMin], "2.68");
     EXPECT_EQ(P[stone::GirdleBezelMax], "2.92");
+}
+
+// MANUAL ENTRY, 60 typed into the table and taken with Return: the estimate of the stone
+// (1.0215 ct) lies above its weight of 1.007 ct, so the box shows the weight less 0.003 ct.
+// A tile's click (twice), Tab and a click into another box after it, nothing typed, show
+// that same figure, and the recut record keeps it (marked as edited).
+TEST_F(MainWindowClicks, TheEstimatedWeightOfATypedValueStaysThroughTheNextPresses) {
+    auto& w = main();
+    auto& P = program.input.StoneParams;
+    ASSERT_EQ(P[stone::Weight], "1.007");
+    click(w.Manual_entry);
+    ASSERT_EQ(w.Manual_entry.Value(), 1);
+    click(w.TeBox[stone::Table]);
+    press(Qt::Key_End);
+    for (int i = 0; i < 4; ++i) press(Qt::Key_Backspace);
+    type("60");
+    press(Qt::Key_Return);
+    ASSERT_EQ(P[stone::Table], "60");
+    const std::string shown = w.TeBox[stone::EstimatedWeight].Text();
+    EXPECT_EQ(P[stone::EstimatedWeight], "1.0040");
+    EXPECT_EQ(shown, "1.0040 Ct.");
+    EXPECT_EQ(storedRecutWeight(), "1.0040*");
+    const std::pair<const char*, std::function<void()>> presses[] = {
+        {"a tile's click", [&] { click(w.ScLabo[0]); }},
+        {"the tile's click again", [&] { click(w.ScLabo[0]); }},
+        {"Tab", [&] { press(Qt::Key_Tab); }},
+        {"a click into the crown-angle box", [&] { click(w.TeBox[stone::CrownAngle]); }},
+    };
+    for (const auto& [what, pressed] : presses) {
+        pressed();
+        EXPECT_EQ(P[stone::Table], "60") << what;
+        EXPECT_EQ(P[stone::EstimatedWeight], "1.0040") << what;
+        EXPECT_EQ(w.TeBox[stone::EstimatedWeight].Text(), shown) << what;
+        EXPECT_EQ(storedRecutWeight(), "1.0040*") << what;
+    }
 }
 
 // A click on a part of a control (the report view's page, its scroll bars) is the control's
