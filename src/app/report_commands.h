@@ -76,6 +76,8 @@ void Timer2_Timer(Program& program);
 // The User Information frame: fill it from "UserData" and its lists; write it back.
 void LoadUserData(Program& program);
 void SaveUserData(Program& program);
+// The frame's fields into the first "UserData" row, as SaveUserData writes them.
+void writeUserData(Program& program);
 void UserComboOpt_LostFocus(Program& program, int16_t Index);
 // Adds the name the operator types to the list table "opt".
 void addOperator(Program& program);

@@ -64,6 +64,7 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
     auto& app = program.app;
     const auto failure = notKept(program, writes);
     if (!failure) {
+        if (app.userInformationWritten) app.userInformationNotStored = false;
         if (app.wholeStoneWritten && !app.shownNotStored.empty()) {
             app.shownNotStored.clear();
             followStoredState(program);
@@ -71,10 +72,15 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
         return;
     }
     app.shownNotStored = file.string() + " did not take the records of this step. " + *failure + ".";
+    if (app.userInformationWritten) app.userInformationNotStored = true;
     followStoredState(program);
     platform::MessageRequest message;
     message.prompt =
         app.shownNotStored + "\r\nThe stone is shown but not stored: nothing this step wrote was kept. " + kStoreAgain;
+    if (app.userInformationNotStored)
+        message.prompt +=
+            "\r\nThe User Information typed is not stored either: the frame keeps it, and that step "
+            "stores it too.";
     message.buttons = platform::MsgBoxButtons::OKOnly;
     message.icon = platform::MsgBoxIcon::Exclamation;
     vb::step([&] { program.dialogs().msgBox(message); });
@@ -106,6 +112,7 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
     platform::forgetRefusedFiles();
     db::WriteBatch writes(file, db::WriteBatch::Lock::AtFirstWrite);
     program.app.wholeStoneWritten = false;
+    program.app.userInformationWritten = false;
     program.app.recordsRefused.clear();
     {
         // While the grader is waited for, the batch lets go of the file and the settings the
@@ -135,6 +142,10 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
             vb::step([&] { storeShownStone(program); });
             app.wholeStoneWritten = true;
         }
+        // So does the User Information typed while the file did not take it.
+        if (app.userInformationNotStored && !app.userInformationWritten && app.recordsRefused.empty() &&
+            writes.holdsChanges())
+            writeUserData(program);
     }
     keep(program, writes, file);
     tellWhatWasNotRead(program);

@@ -2,6 +2,7 @@
 // "UserData", with the choices of the list tables "opt", "color", "clarity" and "polish".
 
 #include "app/report_commands.h"
+#include "common/app_state.h"
 #include "common/common_state.h"
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
@@ -72,7 +73,8 @@ void LoadUserData(Program& program) {
     step([&] { fillChoices(program, "polish", {&w.UserComboOpt[3], &w.UserComboOpt[4]}); });
     db::Recordset rs;
     step([&] { rs.open(program.common.ReportConnection, "Select * from UserData"); });
-    if (!rs.isOpen() || rs.isEOF()) return;
+    // Typed and not yet stored: the frame keeps the grader's texts.
+    if (!rs.isOpen() || rs.isEOF() || program.app.userInformationNotStored) return;
     for (const auto& c : columns(w))
         step([&] {
             const auto v = rs.field(c.name);
@@ -80,8 +82,10 @@ void LoadUserData(Program& program) {
         });
 }
 
-void SaveUserData(Program& program) {
+void writeUserData(Program& program) {
     auto& w = mainWindow(program);
+    // Kept or not as the road's records are (src/app/road_records.cpp).
+    program.app.userInformationWritten = true;
     db::Recordset rs;
     step([&] {
         rs.open(program.common.ReportConnection, "Select * from UserData");
@@ -89,7 +93,11 @@ void SaveUserData(Program& program) {
         for (const auto& c : columns(w)) step([&] { rs.setField(c.name, textOf(c.control)); });
         rs.update();
     });
-    w.UserDataOpen = false;
+}
+
+void SaveUserData(Program& program) {
+    writeUserData(program);
+    mainWindow(program).UserDataOpen = false;
 }
 
 void UserComboOpt_LostFocus(Program& program, int16_t Index) {

@@ -83,6 +83,12 @@ struct AppState {
     // Set by the open of a scan export, which writes the shown stone's records whole: once
     // the road's batch reaches the disk, the stone counts as stored again.
     bool wholeStoneWritten = false;
+    // The User Information frame was saved in the window road running.
+    bool userInformationWritten = false;
+    // A save of the User Information went with a road whose records the database did not
+    // take: the frame keeps what the grader typed (an opening of the frame does not read
+    // the stored row over it) and the next road that records stores it too.
+    bool userInformationNotStored = false;
     // The run took the rough-recut road: the scan files were imported, nothing graded.
     bool roughRecutImport = false;
     // The road graded a fancy or step-cut stone on the report window: that window is the

@@ -2,6 +2,7 @@
 // each road's records reach the file whole or not at all, the grader is told which file
 // and why, no lock stays on the file, and nothing is printed or shown as a stone the file
 // does not hold. Each road runs as the window runs a user's action (Forms::runUserRoad).
+#include "app/report_commands.h"
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "forms/windows/report_form.h"
@@ -176,6 +177,77 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
     // window tests export the file itself).
     t.program.forms.runUserRoad([&] { w.Command_exp.click(); });
     EXPECT_EQ(allPrompts(t).find("not stored"), std::string::npos) << allPrompts(t);
+}
+
+// The User Information saved while another program holds "Reports.mdb": the grader is told
+// that it is not stored, the frame keeps what was typed (an opening of the frame does not
+// read the stored row over it), and the next step that records stores it with the stone.
+TEST(WindowRoadRecords, UserInformationTheDatabaseDidNotTakeIsStoredByTheNextRecordingStep) {
+    struct Next {
+        const char* name;
+        std::function<void(GradedHome&)> press;
+    };
+    const Next nexts[] = {
+        {"Refresh Reports", [](GradedHome& t) { t.window().refreshReportsButton.click(); }},
+        {"Ctrl+H on the poor stone",
+         [](GradedHome& t) {
+             t.dialogs.answerOpenFile((kSamples / "poor_stone.txt").string());
+             t.window().MnuLoadHPData.click();
+         }},
+    };
+    for (const Next& next : nexts) {
+        SCOPED_TRACE(next.name);
+        GradedHome t("older_generation.txt");
+        t.road();
+        auto& w = t.window();
+        const fs::path file = t.home() / "Reports.mdb";
+        const auto openFrame = [&] {
+            LoadUserData(t.program);
+            w.frmUserData.setVisible(true);
+        };
+        // Typed and left by the last field: stored.
+        t.program.forms.runUserRoad([&] {
+            openFrame();
+            w.UserBox[0].setText("L1");
+            w.UserComboOpt[4].LostFocus();
+        });
+        ASSERT_EQ(t.reportRow("UserData")["LOT"], "L1");
+
+        t.dialogs.clearCalls();
+        {
+            DatabaseHold other(file, DatabaseHold::Kind::Write);
+            ASSERT_TRUE(other.held());
+            t.program.forms.runUserRoad([&] {
+                openFrame();
+                w.UserBox[0].setText("L99");
+                w.UserComboOpt[4].LostFocus();
+            });
+            EXPECT_EQ(other.release(), 0);
+        }
+        const std::string said = allPrompts(t);
+        EXPECT_NE(said.find(file.string() + " did not take the records"), std::string::npos) << said;
+        EXPECT_NE(said.find("The User Information typed is not stored either"), std::string::npos) << said;
+        EXPECT_EQ(t.reportRow("UserData")["LOT"], "L1");
+        EXPECT_FALSE(w.frmUserData.Visible());
+
+        t.program.forms.runUserRoad(openFrame);
+        EXPECT_EQ(w.UserBox[0].Text(), "L99") << "the frame keeps what was typed";
+        w.frmUserData.setVisible(false);
+
+        t.dialogs.clearCalls();
+        t.program.forms.runUserRoad([&] { next.press(t); });
+        EXPECT_EQ(allPrompts(t), "");
+        EXPECT_EQ(t.program.app.shownNotStored, "");
+        EXPECT_EQ(t.reportRow("UserData")["LOT"], "L99");
+
+        // Stored, the frame reads the row again.
+        t.program.forms.runUserRoad([&] {
+            openFrame();
+            w.UserBox[0].setText("typed, not left");
+        });
+        t.program.forms.runUserRoad(openFrame);
+        EXPECT_EQ(w.UserBox[0].Text(), "L99");
+    }
 }
 
 // The report window ("New Reports") and back leave the main window's connection to the
