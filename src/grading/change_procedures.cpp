@@ -2,7 +2,6 @@
 // the whole set) changed, they run the rule block of the changed entry, derive the
 // dependent values, show them and, when asked, regrade every laboratory.
 
-#include "common/cut_geometry.h"
 #include "common/grading_state.h"
 #include "common/window_views.h"
 #include "grading/change_rules.h"
@@ -164,8 +163,7 @@ double manualDerivation(Stone& st, ManualChange change) {
     // girdle or the total depth with it).
     if (change == ManualChange::WholeSet || pavilionValue(i))
         vb::step([&] {
-            st.at(stone::PavilionDepth) = fixed2(geometry::pavilionDepthLessCulet(
-                st.value(stone::PavilionAngle), st.culetMm(), st.number(stone::Diameter)));
+            st.at(stone::PavilionDepth) = fixed2(st.pavilionDepthFor(st.value(stone::PavilionAngle), st.culetMm()));
         });
 
     switch (i) {

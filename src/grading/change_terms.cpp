@@ -36,8 +36,10 @@ double Stone::culetMm() const {
     return vb::CDbl(culet) * value(stone::Diameter) / 100;
 }
 
-double Stone::pavilionDepthFor(double angle) const {
-    return geometry::pavilionDepthLessCulet(angle, value(stone::CuletMm), number(stone::Diameter));
+double Stone::pavilionDepthFor(double angle) const { return pavilionDepthFor(angle, value(stone::CuletMm)); }
+
+double Stone::pavilionDepthFor(double angle, double culetMm) const {
+    return geometry::pavilionDepthLessCulet(angle, culetMm, number(stone::Diameter));
 }
 
 std::optional<double> Stone::crownHeightFor(double crownAngle) const {

@@ -42,8 +42,10 @@ struct Stone {
     // written (0.013 or 0.01); entry 34 when the percentage is no number.
     double culetMm() const;
     // The pavilion depth in % for a pavilion angle, less the culet's share:
-    // rounded 2 of 50 x tan(angle), less 50 x culet in mm / diameter.
+    // rounded 2 of 50 x tan(angle), less 50 x culet in mm / diameter; the culet in mm is
+    // entry 34 as written unless given.
     double pavilionDepthFor(double angle) const;
+    double pavilionDepthFor(double angle, double culetMm) const;
     // The crown height for a crown angle at the stored table (rounded to 2);
     // nothing when the table or the angle is no number.
     std::optional<double> crownHeightFor(double crownAngle) const;
