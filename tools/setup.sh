@@ -13,6 +13,9 @@ facetrix_install_packages() {
   for p in "${FACETRIX_PACKAGES[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
   done
+  # The workbook tests print the exported workbooks through an office suite; any installed
+  # one serves, the smallest is taken where none is.
+  command -v soffice >/dev/null 2>&1 || missing+=(libreoffice-calc-nogui)
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
