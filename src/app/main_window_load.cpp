@@ -28,6 +28,7 @@
 #include "platform/settings.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
+#include "reportdb/stone_shown_tables.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -128,7 +129,7 @@ public:
 
     // The shape of the scan export, the laboratory combinations, the user and the selected
     // laboratory kept in the settings, the program folder stored, the reports database
-    // opened and its per-laboratory tables emptied.
+    // opened and every table of the stone shown emptied.
     void settingsAndReportsDatabase() {
         step([&] { app.ctype = GetString("NumericalParameters", "CUTTING_TYPE", program.folder.find("Test.txt")); });
         step([&] { w.suggestions->MnuTBC.setVisible(false); });
@@ -141,9 +142,8 @@ public:
         step([&] { CutLabIndex = vb::CInt(vb::Val(setting(kSettings, "LastSelLab"))); });
         step([&] { registry.SetAppPath(program.folder.path().string()); });
         step([&] { OpenConnection(program); });
-        for (const char* table : {"YK08_AGS", "YK08_AGSGOLD", "YK08_GIA", "YK08_IIDGR", "YK08_HA", "YK08_HRD09",
-                                  "YK08_IGI", "YK08_USERLAB", "GIA_Facetware_SYM"})
-            step([&] { program.common.ReportConnection.execute(std::string("Delete from ") + table); });
+        // The stone the window is about to load is another than the one the tables hold.
+        emptyStoneShownTables(program.common.ReportConnection);
     }
 
     // Empty stone arrays, the spinners' step sizes and ranges, the boxes' units.

@@ -7,6 +7,7 @@
 #include "app/report_commands.h"
 #include "borderline/border_check.h"
 #include "common/app_state.h"
+#include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
@@ -28,6 +29,7 @@
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
+#include "reportdb/stone_shown_tables.h"
 #include "reports/show_report.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"
@@ -157,6 +159,8 @@ void MnuLoadHPData_Click(Program& program) {
     bool loaded = false;
     step([&] { loaded = GetPolishData(program, N); });
     if (!loaded) return;
+    // No table the reports read keeps the stone before.
+    emptyStoneShownTables(program.common.ReportConnection);
     if (!named) step([&] { stoneIdShown = takeStoneIdFromExport(program, N); });
     step([&] { LoadPolishData(program); });
     // The new stone is graded under every laboratory before anything shows or stores it.
