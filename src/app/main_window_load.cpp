@@ -28,7 +28,6 @@
 #include "platform/settings.h"
 #include "program.h"
 #include "reportdb/reports_connection.h"
-#include "reportdb/stone_shown_tables.h"
 #include "vb/number.h"
 #include "vb/step.h"
 #include "vb/text.h"
@@ -129,7 +128,7 @@ public:
 
     // The shape of the scan export, the laboratory combinations, the user and the selected
     // laboratory kept in the settings, the program folder stored, the reports database
-    // opened and every table of the stone shown emptied.
+    // opened and its per-laboratory tables emptied.
     void settingsAndReportsDatabase() {
         step([&] { app.ctype = GetString("NumericalParameters", "CUTTING_TYPE", program.folder.find("Test.txt")); });
         step([&] { w.suggestions->MnuTBC.setVisible(false); });
@@ -142,8 +141,9 @@ public:
         step([&] { CutLabIndex = vb::CInt(vb::Val(setting(kSettings, "LastSelLab"))); });
         step([&] { registry.SetAppPath(program.folder.path().string()); });
         step([&] { OpenConnection(program); });
-        // The stone the window is about to load is another than the one the tables hold.
-        emptyStoneShownTables(program.common.ReportConnection);
+        for (const char* table : {"YK08_AGS", "YK08_AGSGOLD", "YK08_GIA", "YK08_IIDGR", "YK08_HA", "YK08_HRD09",
+                                  "YK08_IGI", "YK08_USERLAB", "GIA_Facetware_SYM"})
+            step([&] { program.common.ReportConnection.execute(std::string("Delete from ") + table); });
     }
 
     // Empty stone arrays, the spinners' step sizes and ranges, the boxes' units.

@@ -278,18 +278,18 @@ bool endsTransaction(std::string_view sql) {
 bool savepointStatement(std::string_view sql) {
     const auto word = [&](std::size_t& at) {
         const auto start = sql.find_first_not_of(" \t\r\n", at);
-        if (start == std::string_view::npos) return std::string();
+        if (start == std::string_view::npos) return std::string_view();
         const auto end = sql.find_first_of(" \t\r\n;", start);
         at = end == std::string_view::npos ? sql.size() : end;
-        return lowerAscii(sql.substr(start, at - start));
+        return sql.substr(start, at - start);
     };
     std::size_t at = 0;
-    const std::string first = word(at);
-    if (first == "savepoint" || first == "release") return true;
-    if (first != "rollback") return false;
-    std::string next = word(at);
-    if (next == "transaction") next = word(at);
-    return next == "to";
+    const std::string_view first = word(at);
+    if (sameName(first, "savepoint") || sameName(first, "release")) return true;
+    if (!sameName(first, "rollback")) return false;
+    std::string_view next = word(at);
+    if (sameName(next, "transaction")) next = word(at);
+    return sameName(next, "to");
 }
 
 // Lets go of the holds of this thread on the file named (every file: null).
