@@ -53,9 +53,6 @@ public:
     WriteBatch& operator=(const WriteBatch&) = delete;
 
     bool active() const { return handle_ != nullptr; }
-    // Whether the batch works on a copy of the file in memory (the file did not take
-    // writes as it began).
-    bool onCopy() const { return fileHandle_ != nullptr; }
     // Why a batch could not begin on a file that exists (another program holds its write
     // lock, it is read-only, it is no database); "" when it began or there is no file.
     const std::string& problem() const { return problem_; }
