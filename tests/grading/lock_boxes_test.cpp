@@ -40,23 +40,26 @@ TEST(LockBoxes, ExactlyOneOfTableCrownAngleAndCrownHeightStaysLocked) {
     }
 }
 
-TEST(LockBoxes, OnlyTheClickedBoxIsStoredOnceValuesWereEdited) {
-    GradingFixture f;
-    f.program.input.ScanValuesMode = true;
-    f.w.CheBx[2].Click();
-    EXPECT_EQ(f.setting(kLockKey, "CB-2"), "");
-    f.program.input.ScanValuesMode = false;
-    f.program.settings.set(kLockKey, "CB-7", "1");
-    f.w.CheBx[7].setTag("1");
-    f.w.CheBx[2].setTag("0");
-    f.w.CheBx[2].Click();  // frees 7
-    EXPECT_EQ(f.setting(kLockKey, "CB-2"), "1");
-    EXPECT_EQ(f.setting(kLockKey, "CB-7"), "1");
-    // A box that keeps no state is stored as clicked and freed at once.
-    f.w.CheBx[13].Click();
-    EXPECT_EQ(f.setting(kLockKey, "CB-13"), "1");
-    EXPECT_EQ(f.w.CheBx[13].Tag(), "0");
-    EXPECT_TRUE(f.w.UpDown[13].Enabled());
+// A click stores every box that keeps its state as it now stands, the partners it moved
+// too, whether or not the values were edited; a box that keeps none is freed and stored
+// not at all.
+TEST(LockBoxes, AClickStoresEveryBoxThatKeepsItsState) {
+    for (bool scanValues : {true, false}) {
+        GradingFixture f;
+        f.program.input.ScanValuesMode = scanValues;
+        f.w.CheBx[7].setTag("1");
+        f.w.CheBx[2].setTag("0");
+        f.w.CheBx[2].Click();  // frees 7
+        EXPECT_EQ(f.setting(kLockKey, "CB-2"), "1") << scanValues;
+        EXPECT_EQ(f.setting(kLockKey, "CB-7"), "0") << scanValues;
+        EXPECT_EQ(f.setting(kLockKey, "CB-8"), "0") << scanValues;
+        EXPECT_EQ(f.setting(kLockKey, "CB-31"), f.w.CheBx[31].Tag()) << scanValues;
+        EXPECT_EQ(f.setting(kLockKey, "CB-33"), f.w.CheBx[33].Tag()) << scanValues;
+        f.w.CheBx[13].Click();
+        EXPECT_EQ(f.setting(kLockKey, "CB-13"), "") << scanValues;
+        EXPECT_EQ(f.w.CheBx[13].Tag(), "0");
+        EXPECT_TRUE(f.w.UpDown[13].Enabled());
+    }
 }
 
 TEST(LockBoxes, TheTypedEntryMarkAndTheFreeSpinnersAreLeftAlone) {
