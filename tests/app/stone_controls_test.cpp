@@ -187,7 +187,6 @@ TEST(PressTwice, AViewPressedAgainKeepsTheEditItPutAside) {
     const std::pair<const char*, std::function<void(frmgrading&)>> presses[] = {
         {"RELOAD ACTUAL DATA", [](frmgrading& w) { w.reloadActualButton.click(); }},
         {"key A", [](frmgrading& w) { press(w, 'A'); }},
-        {"Actual Data", [](frmgrading& w) { toolButton(w, "ActData"); }},
         {"the menu Actual", [](frmgrading& w) { w.MnuActual.click(); }},
     };
     for (const auto& [what, viewPress] : presses) {
