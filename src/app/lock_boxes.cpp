@@ -91,17 +91,15 @@ void lockBoxesFromSettings(Program& program) {
                  : oneOf(i, {stone::CrownHeight, stone::TotalDepth, stone::Culet}));
         setTag(w, i, held ? "1" : "0");
     }
-    // Settings that hold none or several of table, crown angle and crown height keep one.
-    int heldInGroup = 0;
-    for (int i : kExclusiveLocks) heldInGroup += w.CheBx[i].Tag() == "1" ? 1 : 0;
-    if (heldInGroup == 0) setTag(w, stone::CrownHeight, "1");
-    if (heldInGroup > 1) {
-        bool kept = false;
-        for (int i : kExclusiveLocks) {
+    // Settings that hold several of table, crown angle and crown height keep the first; those
+    // that hold none, the crown height.
+    bool kept = false;
+    for (int i : kExclusiveLocks)
+        if (w.CheBx[i].Tag() == "1") {
             if (kept) setTag(w, i, "0");
-            kept = kept || w.CheBx[i].Tag() == "1";
+            kept = true;
         }
-    }
+    if (!kept) setTag(w, stone::CrownHeight, "1");
     showLockStates(program);
 }
 

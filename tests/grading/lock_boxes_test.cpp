@@ -7,6 +7,9 @@
 #include "platform/settings.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -82,17 +85,36 @@ TEST(LockBoxes, TheTypedEntryMarkAndTheFreeSpinnersAreLeftAlone) {
     EXPECT_FALSE(f.w.UpDown[31].Enabled());
 }
 
-TEST(LockBoxes, FirstStartLocksCrownHeightTotalDepthAndCulet) {
-    AppHome t;
-    auto& w = t.loadedWindow();
-    EXPECT_EQ(w.CheBx[2].Tag(), "0");
-    EXPECT_EQ(w.CheBx[7].Tag(), "0");
-    EXPECT_EQ(w.CheBx[8].Tag(), "1");
-    EXPECT_EQ(w.CheBx[31].Tag(), "1");
-    EXPECT_EQ(w.CheBx[33].Tag(), "1");
-    EXPECT_FALSE(w.UpDown[8].Enabled());
-    EXPECT_TRUE(w.UpDown[2].Enabled());
-    EXPECT_EQ(t.setting(kLockKey, "CB-8"), "");  // the load stores nothing
+// The load shows the stored locks, each box without a stored state as the installation
+// holds it (crown height, total depth and culet), and exactly one of table, crown angle and
+// crown height held (the first, where settings of an earlier version hold several); it
+// stores nothing.
+TEST(LockBoxes, TheLoadShowsTheStoredLocks) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> stored;
+        const char* tags;  // boxes 2, 7, 8, 31, 33
+    };
+    const Case cases[] = {
+        {{}, "00111"},
+        {{{"CB-2", "1"}, {"CB-7", "0"}, {"CB-8", "0"}, {"CB-31", "0"}}, "10001"},
+        {{{"CB-7", "1"}, {"CB-8", "1"}, {"CB-33", "0"}}, "01010"},
+        {{{"CB-8", "0"}}, "00111"},
+    };
+    for (const Case& c : cases) {
+        AppHome t;
+        for (const auto& [name, value] : c.stored) t.setSetting(kLockKey, name, value);
+        const auto before = c.stored.size();
+        auto& w = t.loadedWindow();
+        std::string tags;
+        for (int i : {2, 7, 8, 31, 33}) {
+            tags += w.CheBx[i].Tag();
+            EXPECT_EQ(w.UpDown[i].Enabled(), w.CheBx[i].Tag() == "0") << c.tags << " box " << i;
+        }
+        EXPECT_EQ(tags, c.tags);
+        std::size_t storedNow = 0;
+        for (int i = 0; i <= 46; ++i) storedNow += t.program.settings.has(kLockKey, "CB-" + std::to_string(i)) ? 1 : 0;
+        EXPECT_EQ(storedNow, before) << "the load stores nothing";
+    }
 }
 
 TEST(Spinners, TheStepSpinnerChoosesTheStepSize) {
