@@ -172,6 +172,29 @@ TEST(RecutRoad, RecutInExSymmetryTwiceGivesTheSameColumns) {
     for (int k = 0; k < 4; ++k) EXPECT_EQ(second.candidates[k], first.candidates[k]) << k;
 }
 
+// Every recut candidate record "Recut in [EX] Sym" writes on the poor stone holds "-" in the
+// GIA girdle columns no grade fills (the bezel and bone minimum, the narrow maximum), as the
+// stone record and the recut record do: never an empty text.
+TEST(RecutRoad, TheCandidateRecordsShowTheUngradedGirdleColumnsAsTheStoneRecordsDo) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    t.window().recutGradeSymButtons[0].click();
+    const auto actual = t.reportRow("YK08_ACTUAL");
+    const auto recut = t.reportRow("YK08_RECUT");
+    int candidates = 0;
+    for (int k = 0; k < 4; ++k)
+        for (const auto& candidate : t.reportRows("Select * from YK08_AutoGrade_" + std::to_string(k))) {
+            ++candidates;
+            for (const char* column :
+                 {"GIA_GIRDLE_BEZEL_MIN_GRADE", "GIA_GIRDLE_BONE_MIN_GRADE", "GIA_GIRDLE_NARROW_MAX_GRADE"}) {
+                EXPECT_EQ(candidate.at(std::string("RCT_") + column), "-") << k << " " << column;
+                EXPECT_EQ(recut.at(std::string("RCT_") + column), "-") << column;
+                EXPECT_EQ(actual.at(std::string("ACT_") + column), "-") << column;
+            }
+        }
+    EXPECT_GE(candidates, 2);
+}
+
 // "Recut in [EX] Sym" on the poor stone, 3.80 typed into the bezel maximum: the proposal's
 // rules take the girdle (the mean of the three, the bone 1.74 higher, 3.28) against the
 // 3.54 graded after the typed value, and the crown height takes up the 0.26, once (15.18
