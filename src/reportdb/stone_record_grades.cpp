@@ -101,7 +101,7 @@ constexpr GiaColumn kGiaLabelColumns[] = {
     {"GIA_PAVILION_GRADE", shown(Pavilion), unwritten()},  // differs
     {"GIA_LOWER_HALVES_GRADE", shown(Lower), shown(Lower)},
     {"GIA_STAR_GRADE", shown(Star), shown(Star)},
-    {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},        // differs
+    {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},  // differs
     {"GIA_GIRDLE_BEZEL_MIN_GRADE", fixedText("-"), fixedText("-")},
     {"GIA_GIRDLE_BEZEL_MAX_GRADE", shown(BezelMax), shown(BezelMax)},
     {"GIA_GIRDLE_BONE_GRADE", fixedText("-"), fixedText("-")},

@@ -163,17 +163,16 @@ TEST(GiaRecordsRoad, AnUnmeasuredDeviationIsRecordedAndShownAsADash) {
         const char* measured;
     };
     const Deviation deviations[] = {
-        {"STAR_ANGLE_DEG_DEV", 4, "0.40"},   {"UPPER_ANGLE_DEG_DEV", 5, "0.56"},
-        {"HALVES_ANGLE_DEG_DEV", 6, "0.32"}, {"STAR_RATIO_PC_DEV", 7, "1.20"},
-        {"LENGTH_GIRDLE_FACET_DEV", 8, "1.00"},
+        {"STAR_ANGLE_DEG_DEV", 4, "0.40"}, {"UPPER_ANGLE_DEG_DEV", 5, "0.56"},     {"HALVES_ANGLE_DEG_DEV", 6, "0.32"},
+        {"STAR_RATIO_PC_DEV", 7, "1.20"},  {"LENGTH_GIRDLE_FACET_DEV", 8, "1.00"},
     };
     struct Form {
         const char* name;
         const char* value;  // null: the line taken out
         bool measured;
     };
-    const Form forms[] = {{"measured", nullptr, true}, {"removed", nullptr, false}, {"empty", "", false},
-                          {"dash", "-", false}};
+    const Form forms[] = {
+        {"measured", nullptr, true}, {"removed", nullptr, false}, {"empty", "", false}, {"dash", "-", false}};
     for (const Form& form : forms) {
         SCOPED_TRACE(form.name);
         GradedHome t("older_generation.txt");

@@ -713,7 +713,8 @@ TEST(RecutRoad, NoRecutProposalIsLargerThanItsStone) {
         {"crown 37.01", "older_generation.txt", {{"CROWN_ANGLE_DEG", 2.51}}},
         {"table 62.50", "older_generation.txt", {{"TABLE_PC", 6.2}, {"TABLE_MM", 0.400}}},
         {"total depth 63.86", "older_generation.txt", {{"TOTAL_DEPTH_PC", 2.37}, {"TOTAL_DEPTH_MM", 0.153}}},
-        {"girdle 2.91, pavilion 40.50", "older_generation.txt",
+        {"girdle 2.91, pavilion 40.50",
+         "older_generation.txt",
          {{"GIRDLE_WIDE_BEZEL", -0.49}, {"PAVILION_ANGLE_DEG", -0.3}}},
     };
     const std::pair<const char*, std::function<void(frmgrading&)>> roads[] = {
@@ -740,12 +741,18 @@ TEST(RecutRoad, NoRecutProposalIsLargerThanItsStone) {
             }
             for (int c = 0; c < 4; ++c)
                 for (const auto& row : t.reportRows("Select * from YK08_AutoGrade_" + std::to_string(c)))
-                    expectInside({vb::Val(row.at("RCT_DIAMETER_1")), vb::Val(row.at("RCT_DIAMETER_2")), {},
-                                  vb::Val(row.at("RCT_TOTAL_DEPTH_MM")), vb::Val(row.at("RCT_Weight"))},
+                    expectInside({vb::Val(row.at("RCT_DIAMETER_1")),
+                                  vb::Val(row.at("RCT_DIAMETER_2")),
+                                  {},
+                                  vb::Val(row.at("RCT_TOTAL_DEPTH_MM")),
+                                  vb::Val(row.at("RCT_Weight"))},
                                  loaded, what + ": YK08_AutoGrade_" + std::to_string(c));
             const auto recut = t.reportRow("YK08_RECUT");
-            expectInside({vb::Val(recut.at("RCT_DIAMETER_1")), vb::Val(recut.at("RCT_DIAMETER_2")), {},
-                          vb::Val(recut.at("RCT_TOTAL_DEPTH_MM")), vb::Val(recut.at("RCT_Weight"))},
+            expectInside({vb::Val(recut.at("RCT_DIAMETER_1")),
+                          vb::Val(recut.at("RCT_DIAMETER_2")),
+                          {},
+                          vb::Val(recut.at("RCT_TOTAL_DEPTH_MM")),
+                          vb::Val(recut.at("RCT_Weight"))},
                          loaded, what + ": YK08_RECUT");
         }
     }

@@ -165,8 +165,8 @@ TEST(InstalledBands, EveryRuleTableKeepsEachBandToBothEnds) {
         db::Recordset rs;
         rs.open(con, "Select * from " + type + "Data order by Lab, cfPara, shape, Serial");
         for (; !rs.isEOF(); rs.moveNext()) {
-            const PinnedRule row{type, rs.field("Lab").toText(), rs.field("cfPara").toText(),
-                                 rs.field("shape").toText(), {}};
+            const PinnedRule row{
+                type, rs.field("Lab").toText(), rs.field("cfPara").toText(), rs.field("shape").toText(), {}};
             installed[row.key()].push_back(
                 {rs.field("cName").toText(), rs.field("cMin").toNumber(), rs.field("cMax").toNumber()});
         }
@@ -196,7 +196,7 @@ TEST(InstalledBands, EveryRuleTableKeepsEachBandToBothEnds) {
                                    tables,
                                    [&](const std::string& name) {
                                        return platform::equalsIgnoreCase(name, rule.parameter) ? vb::CStr(v)
-                                                                                              : std::string();
+                                                                                               : std::string();
                                    },
                                    RangeSearch::Always,
                                    RunFailures::EndRun};

@@ -11,8 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iomanip>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,8 +35,7 @@ inline std::vector<double> valuesAboutEnd(double end, bool upper) {
     const auto hundredths = [](double v) { return std::round(v * 100) / 100; };
     const double scaled = end * 100;
     const bool onHundredth = std::fabs(scaled - std::round(scaled)) < 1e-6;
-    const double inside =
-        onHundredth ? hundredths(end) : (upper ? std::floor(scaled) : std::ceil(scaled)) / 100;
+    const double inside = onHundredth ? hundredths(end) : (upper ? std::floor(scaled) : std::ceil(scaled)) / 100;
     const double beyond = hundredths(inside + (upper ? 0.01 : -0.01));
     return {end, inside, beyond};
 }
