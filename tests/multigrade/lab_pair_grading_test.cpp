@@ -156,10 +156,14 @@ TEST_F(LabPairTest, TheReportWindowGradesAnotherShapesPairIntoItsOwnRow) {
     EXPECT_EQ(cell("CUT_OVER", 101, "FancyRoundCutSym"), "Excellent");
     EXPECT_EQ(cell("CUT_LAB", 102, "FancyRoundCutSym"), "AGS");
     EXPECT_EQ(cell("SYM_OVER", 102, "FancyRoundCutSym"), "(null)");
-    EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb", {"RoundCutSym", "YK08_FACETWARE", "GIA_Facetware_SYM"}).rows,
-              round.rows);
     EXPECT_EQ(reportWindow().loadReportsButton.Caption(), "Load Reports");
     EXPECT_EQ(userData("CUT_LAB"), std::vector<std::string>{"AGS"});
+    // IGI's own row, 101 in both tables.
+    reportWindow("IGI", "GIA").GetCutSymGradeIvro();
+    EXPECT_EQ(rids("FancyRoundCutSym"), (std::vector<int>{101, 102}));
+    EXPECT_EQ(cell("SYM_LAB", 101, "FancyRoundCutSym"), "GIA");
+    EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb", {"RoundCutSym", "YK08_FACETWARE", "GIA_Facetware_SYM"}).rows,
+              round.rows);
 }
 
 TEST_F(LabPairTest, TheReportWindowsRoundStoneRowComesFromTheWriter) {
