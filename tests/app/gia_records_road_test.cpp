@@ -1,8 +1,10 @@
 // The GIA records the start-up road stores, whichever tab the last session left chosen:
 // the stone record's GIA label columns, the FacetWare record and the GIA symmetry record
-// hold GIA's own sub-grades and words, the rows GIA's tab shows.
+// hold GIA's own sub-grades and words, the rows GIA's tab shows, and nothing stored or
+// printed follows the tab.
 
 #include "app/frmgrading.h"
+#include "app/run_report.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "engines/engine_state.h"
@@ -10,10 +12,12 @@
 #include "engines/gia/gia_state.h"
 #include "graded_home.h"
 #include "grading/lab_results.h"
+#include "support/database_dump.h"
 #include "vb/text.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -48,9 +52,11 @@ const LabelColumn kStoneRecordLabels[] = {
 
 // Whichever tab the last session left chosen (AGS, GIA, IGI, the user laboratory), the
 // GIA columns hold GIA's own sub-grades, as its tab shows them, the AGS spread AGS's and
-// the user laboratory's LGM class its own.
-TEST(GiaRecordsRoad, HoldGiasOwnSubGradesWhateverTheTab) {
-    for (const char* sample : {"older_generation.txt", "poor_stone.txt"})
+// the user laboratory's LGM class its own; every record and the printout are the same
+// under every tab.
+TEST(GiaRecordsRoad, HoldGiasOwnSubGradesAndAreTheSameUnderEveryTab) {
+    for (const char* sample : {"older_generation.txt", "poor_stone.txt"}) {
+        std::string records, printout;
         for (const char* tab : {"0", "2", "5", "6"}) {
             const std::string what = std::string(sample) + " tab " + tab;
             GradedHome t(sample);
@@ -106,7 +112,19 @@ TEST(GiaRecordsRoad, HoldGiasOwnSubGradesWhateverTheTab) {
             EXPECT_EQ(symmetry.at("GIRDLE_DESC"), gia.result[gradeItem::FinalGirdle].word) << what;
             EXPECT_EQ(symmetry.at("CULET_DESC"), culet) << what;
             EXPECT_EQ(symmetry.at("OVERALL_CUT"), shownResult(t.program, lab::GIA).grade) << what;
+
+            std::ostringstream printed, errors;
+            printRunReport(t.program, printed, errors);
+            const std::string stored = facetrix::testing::dumpDatabase(t.home() / "Reports.mdb").rows;
+            if (records.empty()) {
+                records = stored;
+                printout = printed.str();
+                continue;
+            }
+            EXPECT_EQ(stored, records) << what;
+            EXPECT_EQ(printed.str(), printout) << what;
         }
+    }
 }
 
 // A medium culet under the GIA and IIDGR tabs: the FacetWare heights ("Load Reports" fills
