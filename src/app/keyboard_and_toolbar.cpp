@@ -25,7 +25,6 @@
 #include "input/input_state.h"
 #include "input/shown_stone.h"
 #include "input/stone_files.h"
-#include "platform/dialogs.h"
 #include "program.h"
 #include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
@@ -63,19 +62,6 @@ bool functionKey(int keyCode) { return keyCode >= 112 && keyCode <= 123; }
 // F1 to F10, the keys of the ten preset buttons.
 bool presetKey(int keyCode) { return keyCode >= 112 && keyCode <= 121; }
 
-// Esc ends the program, which deletes the working copy "Test.txt": a stone that was
-// changed, or is kept in no file of its own, is only given up when the operator says so.
-bool closeConfirmed(Program& program) {
-    const auto& input = program.input;
-    if (!input.StoneLoaded || input.StoneSaved) return true;
-    platform::MessageRequest question;
-    question.prompt = "The stone on the screen is not saved.\r\nEnd the program and delete Test.txt?";
-    question.buttons = platform::MsgBoxButtons::YesNo;
-    question.icon = platform::MsgBoxIcon::Question;
-    question.defaultButton = 2;
-    return program.dialogs().msgBox(question) == platform::MsgBoxResult::Yes;
-}
-
 }  // namespace
 
 void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
@@ -83,16 +69,16 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
     // What is typed into a box edits the box: there no letter is a command.
     const bool typing = takesTypedText(ActiveControl());
     if (Shift == 2) {
-        // Ctrl+F1 to Ctrl+F10 press the preset buttons "CTRL+F1" to "CTRL+F10". Ctrl with
-        // any other key (Ctrl alone, a copy in a box, a menu's shortcut) presses none of
-        // them, so it ticks no "MANUAL ENTRY" and changes nothing of the stone.
-        if (presetKey(KeyCode)) cmdF_MouseDown(program(), static_cast<int16_t>(KeyCode - 111), 1, 0, 0, 0);
+        // Ctrl+F1 to Ctrl+F10 press the preset buttons "CTRL+F1" to "CTRL+F10", as a left
+        // click does. Ctrl with any other key (Ctrl alone, a copy in a box, a menu's
+        // shortcut) presses none of them, so it ticks no "MANUAL ENTRY" and changes nothing.
+        if (presetKey(KeyCode)) cmdF[KeyCode - 111].MouseDown(1, 0, 0, 0);
         return;
     }
     if (typing && characterKey(KeyCode)) return;
     switch (KeyCode) {
         case 27:
-            if (closeConfirmed(program())) Unload();
+            userClose();
             break;
         case 65:  // A
             showActualView(*this);
@@ -178,7 +164,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "RepSetting") {
         program.forms.get<frmPrinterSetting>(program).Show();
     } else if (key == "Exit") {
-        w.Unload();
+        w.userClose();
     }
 }
 

@@ -63,7 +63,8 @@ void setGradeColumns(Program& program, db::Recordset& rs, const std::string& pre
 void recordEditedFields(Program& program);
 
 // Appends "*" to every value of the recut record that differs from the value at the
-// same column position of the actual record.
+// same column position of the actual record, once: a value that carries the mark keeps
+// one, and loses it when the actual value is its own again.
 void markRecutRecord(Program& program);
 
 }  // namespace facetrix

@@ -8,6 +8,7 @@
 #include "engines/gia/gia_state.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "input/test_program.h"
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,10 @@ struct Removal : BorderFixture {
         program.input.MeasuredParamSet.Table = 56.3;
         gia.rule = [](const ParamArray& p) { return vb::Val(p[stone::Table]) >= 56.45 ? 1 : 0; };
         program.input.GiaRoundedParams.Diameter = 6.0;  // TABLE allowance 0.2
+        // A whole polished stone: the removal keeps only a stone whose values it gives
+        // are a polished diamond's.
+        testing::fillWellCutStone(program.input.StoneParams);
+        param(stone::Table) = "56.3";
         check(2);
         main().Manual_entry.setValue(0);
         for (int i = 0; i <= 46; ++i) main().CheBx[i].setTag("0");  // no lock (the load locks the table)

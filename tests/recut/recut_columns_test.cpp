@@ -6,7 +6,6 @@
 #include "input/input_state.h"
 #include "input/weight_estimate.h"
 #include "recut_test_program.h"
-#include "vb/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -115,9 +114,15 @@ TEST(RecutColumnDoubleClick, ALossLabelOrRowHeaderOnlyLeavesTheScanValues) {
     EXPECT_EQ(r.grading.fullUpdates, 0);
 }
 
-TEST(RecutColumnDoubleClick, AColumnNeverFilledFails) {
+// A column that shows "-" holds no candidate: its double-click changes nothing.
+TEST(RecutColumnDoubleClick, AColumnWithoutACandidateChangesNothing) {
     RecutProgram r;
-    EXPECT_THROW(Rct_DblClick(r.program, 3), vb::Failure);
+    r.program.input.ScanValuesMode = true;
+    const ParamArray before = r.P;
+    Rct_DblClick(r.program, 3);
+    Rct1_DblClick(r.program, 3);
+    EXPECT_EQ(r.P, before);
+    EXPECT_TRUE(r.program.input.ScanValuesMode);
     EXPECT_EQ(r.grading.fullUpdates, 0);
 }
 
