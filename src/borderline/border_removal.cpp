@@ -87,11 +87,12 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
     auto& input = program.input;
     if (!input.StoneLoaded) return std::nullopt;
     if (!safeSetOfThisStone(program)) return std::nullopt;
-    // One regrade from the entry taken as changed; true once the cut border is safe.
+    // One regrade from the entry taken as changed; true once the cut border is safe. Each
+    // pass starts again from the safe values: the rules of the entry run on them whatever
+    // the pass before left.
     auto regrade = [&](int entry) {
         program.grading.ChangedParamIndex = entry;
-        bool full = true;
-        UpdateData(program, full);
+        stepUpdateData(program, true);
         return program.grading.panel[panelRow::CutBorder] == "SAFE CUT Border";
     };
 
@@ -101,7 +102,7 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
     std::array<std::optional<double>, kLabCount> before;
     for (int lab = 0; lab < kLabCount; ++lab) before[static_cast<std::size_t>(lab)] = overallSerial(program, lab);
     const ShownStone shown(program);
-    const ParamArray safe = safeStone(program);
+    const ParamArray safeValues = safeStone(program);
     const ParamArray graded = input.GradedParams;
     const bool scanValues = input.ScanValuesMode;
     const bool manual = program.grading.choices.manualEntry;
@@ -109,14 +110,19 @@ std::optional<std::string> RemoveBorderLine(Program& program) {
 
     for (int passes = 0; passes < 2; ++passes) {
         input.ScanValuesMode = false;
-        input.StoneParams = safe;
-        input.GradedParams = safe;
+        input.StoneParams = safeValues;
+        input.GradedParams = safeValues;
         program.grading.ChangedParamIndex = 0;
         mainwin::setManualEntry(program, true);
         Manual_entry_Click(program);
         bool safe = regrade(stone::SpinStep);
         for (int entry : {stone::SpinStep, stone::Table, stone::PavilionAngle, stone::CrownAngle}) {
             if (safe) break;
+            // The rules of a value the removal left as it stood have nothing to follow: run,
+            // they would work out its linked values again and move them (the girdle under a
+            // held total depth).
+            const auto at = static_cast<std::size_t>(entry);
+            if (entry != stone::SpinStep && safeValues[at] == shown.values()[at]) continue;
             safe = regrade(entry);
         }
         if (safe) break;

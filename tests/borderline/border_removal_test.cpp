@@ -42,13 +42,15 @@ TEST(BorderRemoval, TakesTheSafeValuesAndTicksManualEntry) {
     f.program.input.ScanValuesMode = true;
     f.param(stone::Table) = "56.3";
     Remove_border_Click(f.program);
-    // The safe table 56.1, as the last pass (crown angle, no lock) puts it back in
-    // line with the crown height and the crown angle.
-    EXPECT_EQ(f.param(stone::Table), "56.09");
+    // The safe table 56.1, the crown height following it at the crown angle as it stood;
+    // no rule of a value the removal left (the crown angle's would move the table again).
+    EXPECT_EQ(f.param(stone::Table), "56.1");
+    EXPECT_EQ(vb::Val(f.param(stone::CrownAngle)), 34.5);
+    EXPECT_EQ(f.param(stone::CrownHeight), "15.09");  // (100 - 56.1) / 2 * tan 34.5 degrees
     EXPECT_TRUE(f.program.grading.choices.manualEntry);
     EXPECT_FALSE(f.program.input.ScanValuesMode);
-    // Under GIA the button keeps its border caption: every entry was tried.
-    EXPECT_EQ(f.program.grading.ChangedParamIndex.toNumber(), 7);
+    // Under GIA the button keeps its border caption: every entry of a value moved was tried.
+    EXPECT_EQ(f.program.grading.ChangedParamIndex.toNumber(), 2);
     EXPECT_EQ(f.cutButton(), "CUT-Degrades Border-Line");
     EXPECT_TRUE(f.marks().removalShown);
 }
@@ -60,7 +62,7 @@ TEST(BorderRemoval, ASymmetryMarkingSinceTheCheckKeepsTheCutSafeSet) {
     LimitGridLayout_sym::MarkSymBorderAll(f.program);
     LimitGridLayout_sym::MarkSymBorderAll(f.program);
     Remove_border_Click(f.program);
-    EXPECT_EQ(f.param(stone::Table), "56.09") << "the safe table as the crown-angle pass leaves it";
+    EXPECT_EQ(f.param(stone::Table), "56.1") << "the safe table";
     EXPECT_TRUE(f.program.grading.choices.manualEntry);
 }
 
