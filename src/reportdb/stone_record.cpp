@@ -8,6 +8,7 @@
 #include "common/grading_state.h"
 #include "common/result_panel.h"
 #include "input/input_state.h"
+#include "input/stone_params.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
@@ -152,7 +153,8 @@ void markRecutRecord(Program& program) {
             std::string written = now.toText();
             const bool carries = marked.contains(i) && written.ends_with('*');
             if (carries) written.pop_back();
-            const bool differs = was.toText() != written;
+            // The same number in another spelling ("40.8" beside "40.80") is the same value.
+            const bool differs = !sameStoneValue(was.toText(), written);
             if (differs == carries) return;
             const Mark mark{i, differs ? written + "*" : written, differs};
             recut.setField(i, mark.text);

@@ -47,6 +47,13 @@ std::vector<std::string> tabClasses(GradedHome& t) {
     return classes;
 }
 
+// A value typed into a box and committed with Enter, as the grader does.
+void typeInto(frmgrading& w, int box, const char* text) {
+    w.focusMoved(&w.TeBox[box]);
+    w.TeBox[box].userEdit(text, 0);
+    w.keyDown(&w.TeBox[box], 13, 0);
+}
+
 double value(const ParamArray& P, int entry) { return vb::Val(P[static_cast<std::size_t>(entry)]); }
 
 // The parts add up and the crown fits its table and angle, to the values' rounding.
@@ -305,10 +312,7 @@ TEST(WaysOut, EveryWayOutAsksAlikeBeforeAnEditIsLost) {
             GradedHome t("older_generation.txt");
             t.road();
             auto& w = t.window();
-            auto& table = w.TeBox[stone::Table];
-            w.focusMoved(&table);
-            table.userEdit("57", 0);
-            w.keyDown(&table, 13, 0);
+            typeInto(w, stone::Table, "57");
             const ParamArray edited = t.program.input.StoneParams;
             t.dialogs.clearCalls();
             t.dialogs.answerMsgBox(answer);
@@ -387,29 +391,32 @@ TEST(GPlusRoad, AFoundValueKeepsEveryHeldValueOrIsNamedWithWhyItWasNotKept) {
 
 // The recut record marks each value that differs from the actual record's once, however
 // often the road and the grader's commands write the records: no value carries "**", and
-// a value carries the mark exactly when it differs from the actual record's.
+// a value carries the mark exactly when it differs from the actual record's (a number in
+// another spelling, "40.8" beside "40.80" after the GIA tab, is the same value).
 TEST(RecutRecordMarks, EachDifferingValueIsMarkedOnce) {
-    const std::pair<const char*, std::function<void(frmgrading&)>> roads[] = {
-        {"a plain start", [](frmgrading&) {}},
+    const std::pair<const char*, std::function<void(GradedHome&)>> roads[] = {
+        {"a plain start", [](GradedHome&) {}},
         {"Refresh Reports twice",
-         [](frmgrading& w) {
-             w.refreshReportsButton.click();
-             w.refreshReportsButton.click();
+         [](GradedHome& t) {
+             t.window().refreshReportsButton.click();
+             t.window().refreshReportsButton.click();
+         }},
+        {"the GIA tab, then Refresh Reports",
+         [](GradedHome& t) {
+             t.window().TbPic[2].Click();
+             t.window().refreshReportsButton.click();
          }},
         {"a typed table, then Refresh Reports",
-         [](frmgrading& w) {
-             auto& table = w.TeBox[stone::Table];
-             w.focusMoved(&table);
-             table.userEdit("57", 0);
-             w.keyDown(&table, 13, 0);
-             w.refreshReportsButton.click();
+         [](GradedHome& t) {
+             typeInto(t.window(), stone::Table, "57");
+             t.window().refreshReportsButton.click();
          }},
     };
     for (const auto& [what, commands] : roads) {
         SCOPED_TRACE(what);
         GradedHome t("older_generation.txt");
         t.road();
-        commands(t.window());
+        commands(t);
         const auto actual = t.reportRows("Select * from YK08_ACTUAL"), recut = t.reportRows("Select * from YK08_RECUT");
         ASSERT_EQ(actual.size(), 1u);
         ASSERT_EQ(recut.size(), 1u);
@@ -427,7 +434,8 @@ TEST(RecutRecordMarks, EachDifferingValueIsMarkedOnce) {
             EXPECT_FALSE(text.ends_with("**")) << r.fieldName(i) << " " << text;
             const bool mark = text.ends_with('*');
             if (mark) text.pop_back();
-            EXPECT_EQ(mark, text != was.toText()) << r.fieldName(i) << " " << now.toText() << " beside " << was.toText();
+            EXPECT_EQ(mark, !sameStoneValue(text, was.toText()))
+                << r.fieldName(i) << " " << now.toText() << " beside " << was.toText();
             marked += mark ? 1 : 0;
         }
         EXPECT_GT(marked, 0) << "the recut weight differs from the weight";
