@@ -168,8 +168,8 @@ std::optional<PresetValues> presetRead(Program& program, const std::string& xFil
     const auto file = presetFile(program, xFil, keyyy);
     const auto refused = [&](const std::string& why) -> std::optional<PresetValues> {
         platform::MessageRequest message;
-        message.prompt = "The preset of Ctrl+F" + std::to_string(keyyy) + " was not loaded: " + why +
-                         ". Nothing was changed.";
+        message.prompt =
+            "The preset of Ctrl+F" + std::to_string(keyyy) + " was not loaded: " + why + ". Nothing was changed.";
         message.icon = platform::MsgBoxIcon::Exclamation;
         program.dialogs().msgBox(message);
         return std::nullopt;

@@ -363,7 +363,7 @@ private:
     const std::optional<std::vector<std::string>> afterRules_;
     const std::optional<GradingState::TakenValue> valueTaken_;  // likewise the value whose change was taken
     const double giaClass_, agsClass_;
-    const std::string grades_;  // as the tiles showed them
+    const std::string grades_;       // as the tiles showed them
     const RecutPanel::Cells cells_;  // the recut panel's cells
 };
 

@@ -92,8 +92,9 @@ TEST(RecutRoad, TheBorderRemovalNeverLowersTheGrade) {
             EXPECT_EQ(t.reportRow("YK08_AGS")[side], "0 Ideal") << side;
         }
         ASSERT_FALSE(t.dialogs.prompts().empty());
-        EXPECT_EQ(t.dialogs.prompts().back(), "The border-safe values would lower the grade under AGS, AGS-GOLD, "
-                                              "GIA, HRD, USERLAB, IIDGR: the stone is left as it was.");
+        EXPECT_EQ(t.dialogs.prompts().back(),
+                  "The border-safe values would lower the grade under AGS, AGS-GOLD, "
+                  "GIA, HRD, USERLAB, IIDGR: the stone is left as it was.");
     }
 }
 
@@ -243,8 +244,9 @@ TEST(RecutRoad, GPlusNeverLeavesTheStoneWorse) {
         EXPECT_EQ(t.tabClass(0), "10 Poor");
         EXPECT_EQ(t.tabClass(2), "GIA-F");
         ASSERT_EQ(t.dialogs.prompts().size(), 1u);
-        EXPECT_EQ(t.dialogs.prompts()[0], "\"G +\" found CROWN_ANGLE_DEG=29.5, but it grades AGS \"10 Poor\" and GIA-F, "
-                                          "as the stone shown does: the stone is left as it was.");
+        EXPECT_EQ(t.dialogs.prompts()[0],
+                  "\"G +\" found CROWN_ANGLE_DEG=29.5, but it grades AGS \"10 Poor\" and GIA-F, "
+                  "as the stone shown does: the stone is left as it was.");
         w.focusMoved(&w.TeBox[stone::CrownAngle]);
         w.TbPic[2].Click();
         EXPECT_EQ(P, loaded);

@@ -75,11 +75,14 @@ void expectRecordsHold(GradedHome& t, const std::string& after) {
         return text;
     };
     const Row actual = t.reportRow("YK08_ACTUAL"), recut = t.reportRow("YK08_RECUT");
-    for (const auto& [column, entry] :
-         {std::pair{"TABLE_PC", stone::Table}, {"CROWN_ANGLE", stone::CrownAngle}, {"CROWN_HEIGHT_PC", stone::CrownHeight},
-          {"PAVILION_ANGLE", stone::PavilionAngle}, {"PAVILION_DEPTH_PC", stone::PavilionDepth},
-          {"GIRDLE_BEZEL_PC", stone::GirdleBezel}, {"TOTAL_DEPTH_PC", stone::TotalDepth},
-          {"DIAMETER_1", stone::Diameter}}) {
+    for (const auto& [column, entry] : {std::pair{"TABLE_PC", stone::Table},
+                                        {"CROWN_ANGLE", stone::CrownAngle},
+                                        {"CROWN_HEIGHT_PC", stone::CrownHeight},
+                                        {"PAVILION_ANGLE", stone::PavilionAngle},
+                                        {"PAVILION_DEPTH_PC", stone::PavilionDepth},
+                                        {"GIRDLE_BEZEL_PC", stone::GirdleBezel},
+                                        {"TOTAL_DEPTH_PC", stone::TotalDepth},
+                                        {"DIAMETER_1", stone::Diameter}}) {
         EXPECT_EQ(vb::Val(actual.at(std::string("ACT_") + column)), value(P, entry)) << after << ": ACT_" << column;
         EXPECT_EQ(vb::Val(unmarked(recut.at(std::string("RCT_") + column))), value(P, entry))
             << after << ": RCT_" << column;

@@ -163,7 +163,8 @@ TEST(Presets, AMissingOrBrokenPresetIsRefusedByNameAndChangesNothing) {
          " holds \"wide\" as TABLE_PC (line 3), which is no number"},
         {"an empty line", "41\r\n\r\n58\r\n3\r\n3\r\n3\r\n3\r\n3\r\n3\r\n1.2\r\n1.1\r\n1.7\r\n77\r\n52\r\n79\r\n",
          " holds \"\" as CROWN_ANGLE_DEG (line 2), which is no number"},
-        {"a table no diamond has", "41\r\n33\r\n190\r\n3\r\n3\r\n3\r\n3\r\n3\r\n3\r\n1.2\r\n1.1\r\n1.7\r\n77\r\n52\r\n79\r\n",
+        {"a table no diamond has",
+         "41\r\n33\r\n190\r\n3\r\n3\r\n3\r\n3\r\n3\r\n3\r\n1.2\r\n1.1\r\n1.7\r\n77\r\n52\r\n79\r\n",
          " gives TABLE_PC=190 (a polished diamond's TABLE_PC lies from "},
     };
     for (const Case& c : cases) {

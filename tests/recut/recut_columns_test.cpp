@@ -103,27 +103,25 @@ TEST(RecutColumnDoubleClick, MakesTheColumnTheCurrentStone) {
     }
 }
 
-TEST(RecutColumnDoubleClick, ALossLabelOrRowHeaderOnlyLeavesTheScanValues) {
-    RecutProgram r;
-    r.program.input.ScanValuesMode = true;
-    const ParamArray before = r.P;
-    Rct_DblClick(r.program, 6);
-    Rct1_DblClick(r.program, 5);
-    EXPECT_EQ(r.P, before);
-    EXPECT_FALSE(r.program.input.ScanValuesMode);
-    EXPECT_EQ(r.grading.fullUpdates, 0);
-}
-
-// A column that shows "-" holds no candidate: its double-click changes nothing.
-TEST(RecutColumnDoubleClick, AColumnWithoutACandidateChangesNothing) {
-    RecutProgram r;
-    r.program.input.ScanValuesMode = true;
-    const ParamArray before = r.P;
-    Rct_DblClick(r.program, 3);
-    Rct1_DblClick(r.program, 3);
-    EXPECT_EQ(r.P, before);
-    EXPECT_TRUE(r.program.input.ScanValuesMode);
-    EXPECT_EQ(r.grading.fullUpdates, 0);
+// A loss label or a row header takes no stone and only leaves the scan values; a column that
+// shows "-" holds no candidate, and its double-click changes nothing at all.
+TEST(RecutColumnDoubleClick, ALabelWithoutACandidateTakesNoStone) {
+    struct Case {
+        const char* what;
+        int16_t cell, header;
+        bool scanValuesAfter;
+    };
+    const Case cases[] = {{"a loss label and a row header", 6, 5, false}, {"a column that shows -", 3, 3, true}};
+    for (const Case& c : cases) {
+        RecutProgram r;
+        r.program.input.ScanValuesMode = true;
+        const ParamArray before = r.P;
+        Rct_DblClick(r.program, c.cell);
+        Rct1_DblClick(r.program, c.header);
+        EXPECT_EQ(r.P, before) << c.what;
+        EXPECT_EQ(r.program.input.ScanValuesMode, c.scanValuesAfter) << c.what;
+        EXPECT_EQ(r.grading.fullUpdates, 0) << c.what;
+    }
 }
 
 }  // namespace
