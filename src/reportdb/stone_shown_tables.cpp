@@ -13,42 +13,28 @@ namespace facetrix {
 
 namespace {
 
+void addNumbered(std::vector<std::string>& tables, const std::string& name, int first, int last) {
+    for (int n = first; n <= last; ++n) tables.push_back(name + std::to_string(n));
+}
+
 std::vector<std::string> stoneShownTables() {
-    std::vector<std::string> tables = {"YK08_ACTUAL",
-                                       "YK08_RECUT",
-                                       "YK08_FACETWARE",
-                                       "YK08_ACTUAL_EDITS",
-                                       "extra_Fields",
-                                       "YK08_AGS",
-                                       "YK08_AGSGOLD",
-                                       "YK08_GIA",
-                                       "YK08_IIDGR",
-                                       "YK08_HA",
-                                       "YK08_HRD09",
-                                       "YK08_IGI",
-                                       "YK08_USERLAB",
-                                       "YK08_AutoGrade_0",
-                                       "YK08_AutoGrade_1",
-                                       "YK08_AutoGrade_2",
-                                       "YK08_AutoGrade_3",
-                                       "GIA_Facetware_SYM",
-                                       "BorderLine",
-                                       "BorderLine_Sym",
-                                       "Fancy_QR",
-                                       "RecutRound1",
-                                       "RecutRoundCutSym",
-                                       "roughdata1",
-                                       "roughdata2",
-                                       "roughdata3",
-                                       "roughdata4",
-                                       "roughdata5",
-                                       "Images"};
+    // The records and the laboratories' tables, the recut candidates, the GIA symmetry details,
+    // the border marks, the fancy proportions, the recut and rough plans, the pictures.
+    std::vector<std::string> tables = {"YK08_ACTUAL",  "YK08_RECUT", "YK08_FACETWARE", "YK08_ACTUAL_EDITS",
+                                       "extra_Fields", "YK08_AGS",   "YK08_AGSGOLD",   "YK08_GIA",
+                                       "YK08_IIDGR",   "YK08_HA",    "YK08_HRD09",     "YK08_IGI",
+                                       "YK08_USERLAB"};
+    addNumbered(tables, "YK08_AutoGrade_", 0, 3);
+    for (const char* table :
+         {"GIA_Facetware_SYM", "BorderLine", "BorderLine_Sym", "Fancy_QR", "RecutRound1", "RecutRoundCutSym", "Images"})
+        tables.push_back(table);
+    addNumbered(tables, "roughdata", 1, 5);
     // Each family's stone tables and result table, and the copies the multi-grading makes
-    // of a result table's first rows (its name, "_" and the row's number, 1 to 6).
+    // of a round or fancy result table's first rows (its name, "_" and the row's number).
     for (const StoneTableSet* set : {&roundTables(), &fancyTables(), &stepCutTables()}) {
         tables.insert(tables.end(), set->dataTables.begin(), set->dataTables.end());
         tables.push_back(set->resultTable);
-        for (int copy = 1; copy <= 6; ++copy) tables.push_back(set->resultTable + "_" + std::to_string(copy));
+        if (set != &stepCutTables()) addNumbered(tables, set->resultTable + "_", 1, 6);
     }
     return tables;
 }
@@ -56,10 +42,7 @@ std::vector<std::string> stoneShownTables() {
 }  // namespace
 
 void emptyStoneShownTables(db::Connection& reports) {
-    for (const std::string& table : stoneShownTables())
-        vb::step([&] {
-            if (reports.hasTable(table)) reports.execute("Delete from " + reports.checkedTable(table));
-        });
+    for (const std::string& table : stoneShownTables()) vb::step([&] { reports.execute("Delete from " + table); });
     vb::step([&] { reports.execute("Update UserData set SHAPE = NULL, CUT_LAB = NULL, SYM_LAB = NULL"); });
 }
 

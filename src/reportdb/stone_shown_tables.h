@@ -13,7 +13,7 @@ class Connection;
 // rough plans imported and the report pictures; and of "UserData" the stone's shape and
 // laboratory pair, while what the grader typed in User Information stays. The new stone's
 // roads write each again or leave it empty: none keeps the previous stone. Errors ignored
-// per statement; a table the database lacks is passed over.
+// per statement.
 void emptyStoneShownTables(db::Connection& reports);
 
 }  // namespace facetrix
