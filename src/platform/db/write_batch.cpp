@@ -20,8 +20,16 @@
 namespace facetrix::db {
 
 // What the batch's commit hook and the failure notes share.
+// The file a batch keeps refused writes for: the file under its path as the batch named it
+// (another file put under the name, or the file moved to another name, is not it).
+struct KeptFor {
+    detail::FileId id{};
+    std::string path;
+    bool operator==(const KeptFor&) const = default;
+};
+
 struct WriteBatch::State {
-    detail::FileId file{};
+    KeptFor file;
     bool committing = false;  // the batch's own commit is running
     std::string spoiled;      // the first failure of the file itself; "" while none
     // Keeping what the file does not take: the writes the batch carries from earlier
@@ -55,7 +63,7 @@ std::atomic<int> keepingBatches{0};
 
 // The writes each file did not take, waiting for the next batch on it.
 struct Refused {
-    FileId file;
+    KeptFor file;
     std::vector<detail::KeptWrite> writes;
 };
 std::vector<Refused>& refusedWrites() {
@@ -63,7 +71,7 @@ std::vector<Refused>& refusedWrites() {
     return kept;
 }
 
-std::vector<detail::KeptWrite> refusedFor(const FileId& file) {
+std::vector<detail::KeptWrite> refusedFor(const KeptFor& file) {
     std::lock_guard guard(batchesMutex());
     for (const Refused& r : refusedWrites())
         if (r.file == file) return r.writes;
@@ -72,7 +80,7 @@ std::vector<detail::KeptWrite> refusedFor(const FileId& file) {
 
 // Keeps the writes for the file: in place of those kept before (the batch carried them),
 // or after them.
-void keepRefused(const FileId& file, std::vector<detail::KeptWrite> writes, bool carried) {
+void keepRefused(const KeptFor& file, std::vector<detail::KeptWrite> writes, bool carried) {
     std::lock_guard guard(batchesMutex());
     auto& kept = refusedWrites();
     for (Refused& r : kept)
@@ -85,7 +93,7 @@ void keepRefused(const FileId& file, std::vector<detail::KeptWrite> writes, bool
     kept.push_back({file, std::move(writes)});
 }
 
-void forgetRefused(const FileId& file) {
+void forgetRefused(const KeptFor& file) {
     std::lock_guard guard(batchesMutex());
     std::erase_if(refusedWrites(), [&](const Refused& r) { return r.file == file; });
 }
@@ -151,10 +159,10 @@ WriteBatch::WriteBatch(const std::filesystem::path& file, Lock lock) : file_(fil
     std::string unwritable = whyNotWritable(file).value_or("");
     if (unwritable.empty() && sqlite3_db_readonly(raw, "main") == 1) unwritable = fileProblem(SQLITE_READONLY, "");
     auto state = std::make_shared<State>();
-    state->file = id;
+    state->file = {id, file.string()};
     state->keeps = lock == Lock::AtFirstWrite;
     if (state->keeps) {
-        state->writes = refusedFor(id);
+        state->writes = refusedFor(state->file);
         state->carried = state->writes.size();
     }
     if (!unwritable.empty() && !state->keeps) {
@@ -167,7 +175,7 @@ WriteBatch::WriteBatch(const std::filesystem::path& file, Lock lock) : file_(fil
     // What earlier batches could not store reaches the file first, on its own, when the
     // file takes it at once; the batch then begins as any other.
     if (now == LockNow::Taken && state->carried > 0 && storeCarried(raw, state->writes)) {
-        forgetRefused(id);
+        forgetRefused(state->file);
         state->writes.clear();
         state->carried = 0;
         storedKept_ = true;
