@@ -2,6 +2,7 @@
 // indicators, laboratory tabs, result fields, lock boxes and spinners, buttons, the
 // tool bar and the menu bar.
 
+#include "app/commands_on_stone_shown.h"
 #include "app/frmgrading.h"
 #include "app/main_window_shell.h"
 #include "app/recut_commands.h"
@@ -116,8 +117,10 @@ void designLabelsAndTabs(frmgrading& w, Program& program) {
         text = labs[i];
         w.ScLabo[i].setCaption(text);
     }
-    w.TbPic.on(&forms::PictureBox::Click,
-               [&program](int index) { labTabClicked(program, static_cast<int16_t>(index)); });
+    // A tile grades the stone shown, with its export's measurements.
+    w.TbPic.on(&forms::PictureBox::Click, [&program](int index) {
+        if (!mainWindowCommandRefused(program, "The laboratory tile")) labTabClicked(program, static_cast<int16_t>(index));
+    });
     w.pat_grade.MouseMove = [&program](int, int, double, double) { pat_grade_MouseMove(program); };
     w.FinalGrade.MouseMove = [&program](int, int, double, double) { FinalGrade_MouseMove(program); };
 

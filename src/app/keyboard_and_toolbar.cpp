@@ -1,6 +1,7 @@
 // The main window's keys and tool bar: both only dispatch to the commands of other
 // parts. The window sees every key before the focused control and leaves it to it.
 
+#include "app/commands_on_stone_shown.h"
 #include "app/frmgrading.h"
 #include "app/main_window_shell.h"
 #include "app/parameter_boxes.h"
@@ -26,8 +27,8 @@
 #include "input/shown_stone.h"
 #include "input/stone_files.h"
 #include "platform/dialogs.h"
+#include "platform/fs.h"
 #include "program.h"
-#include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
 #include "symmetry/symmetry_windows.h"
 #include "vb/step.h"
@@ -140,7 +141,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     const std::string& key = Button.Key();
     if (key == "HPData") {
         MnuLoadHPData_Click(program);
-        Command13_Click(program);
+        if (mainWindowHasStone(program)) Command13_Click(program);
     } else if (key == "ExpYKData") {
         MnuSaveYKData_Click(program);
     } else if (key == "ActData") {
@@ -165,7 +166,18 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "OptiSym") {
         showOpticalSymmetry(program);
     } else if (key == "NewReports") {
-        if (workingExportRefused(program)) return;
+        const NewStoneFromExport stone(program, "New Reports");
+        if (!stone.goesOn()) return;
+        // The report window imports and grades the working export: without one it would
+        // grade the stone without its measurements.
+        if (!program.folder.present("Test.txt")) {
+            platform::MessageRequest message;
+            message.prompt = "There is no scan export Test.txt beside the program: New Reports reads it, so "
+                             "nothing was graded or stored.";
+            message.icon = platform::MsgBoxIcon::Exclamation;
+            program.dialogs().msgBox(message);
+            return;
+        }
         // The FacetWare figures are the report window's; the main window keeps its stone,
         // which the report window reads as the window shows it. The main window's reports
         // connection stays open: the report window's own load stores the GIA symmetry record

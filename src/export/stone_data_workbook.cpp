@@ -13,6 +13,7 @@
 #include "platform/leftover_files.h"
 #include "platform/spreadsheet.h"
 #include "platform/workbook_lock.h"
+#include "input/shown_stone_identity.h"
 #include "program.h"
 #include "vb/failure.h"
 #include "vb/number.h"
@@ -210,6 +211,9 @@ void FrmStoneID::ExportData() {
         std::ofstream scan(testFile, std::ios::binary | std::ios::app);
         scan << textStream_.str();
         if (!scan.flush()) throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write Test.txt");
+        scan.close();
+        // The grade lines are the stone's own: the export still holds the stone shown.
+        exportWrittenForShownStone(program_);
         step([&] { saveSettings(); });
         exportProgress.setValue(5);
         Unload();
