@@ -40,10 +40,10 @@ bool mainWindowHasStone(const Program& program) {
 
 bool takeRoundRoad(Program& program, const std::string& cuttingType) {
     auto& app = program.app;
-    app.ctype = cuttingType;
-    app.CuttingType = cuttingType;
     if (!app.stoneOnReportWindow) return false;
     app.stoneOnReportWindow = false;
+    app.ctype = cuttingType;
+    app.CuttingType = cuttingType;
     if (auto* report = program.forms.find<ReportForm>(); report && report->isLoaded())
         vb::step([&] { report->Unload(); });
     return true;
@@ -54,18 +54,28 @@ bool mainWindowCommandRefused(Program& program, const std::string& command) {
         tellNoStone(program, command);
         return true;
     }
+    return exportChangeRefused(program, command);
+}
+
+bool mainWindowImportRefused(Program& program, const std::string& command) {
+    if (!mainWindowHasStone(program)) {
+        tellNoStone(program, command);
+        return true;
+    }
     return workingExportRefused(program, command);
 }
 
 NewStoneFromExport::NewStoneFromExport(Program& program, std::string command)
     : program_(program), command_(std::move(command)) {
-    if (mainWindowHasStone(program) && workingExportHolds(program) == ExportHolds::AnotherStone) {
+    // An export the grading refuses is not opened: the refusal below names it with the change.
+    if (mainWindowHasStone(program) && workingExportHolds(program) == ExportHolds::AnotherStone &&
+        !scanExportRefusal(program, program.folder.find("Test.txt"))) {
         before_ = program.input.ShownIdentity.id;
         const std::string change = exportChangeText(program) + " " + command_ + " was not run.";
         if (!openScanExport(program, program.folder.find("Test.txt").string(), change)) return;
         taken_ = true;
     }
-    goesOn_ = !mainWindowCommandRefused(program, command_);
+    goesOn_ = !mainWindowImportRefused(program, command_);
 }
 
 NewStoneFromExport::~NewStoneFromExport() {

@@ -13,24 +13,27 @@ struct Program;
 // The main window shows a stone of its own: a round brilliant it loaded or opened.
 bool mainWindowHasStone(const Program& program);
 // A round brilliant (of the export's cutting type, "Brilliant" spelled as it is) opened on the
-// main window takes the round road, whatever stone the windows showed before (the main window
-// is opened from the report window of a fancy or step-cut stone too): its tables, laboratories
-// and reports are a round brilliant's. A report window that showed a stone of another shape
-// goes with that stone; closing it no longer ends the program. True when the windows showed
-// such a stone: the main window's laboratory lists, report buttons and report list are then
+// main window takes the round road. When the windows showed a stone of another shape (the
+// main window is opened from the report window of a fancy or step-cut stone too), the cutting
+// type becomes the round stone's, so that its tables, laboratories and reports are a round
+// brilliant's, and the report window goes with that stone; closing it no longer ends the
+// program. True then: the main window's laboratory lists, report buttons and report list are
 // still to be set up for the round road, as its "Load Reports" sets them.
 bool takeRoundRoad(Program& program, const std::string& cuttingType);
 
 // A main-window command about to grade, store or recut: refused, the grader told why, when
-// the window shows no stone, or when the working export no longer holds the stone shown or
-// cannot be graded (workingExportRefused). The command then changes nothing.
+// the window shows no stone, or when the working export no longer holds the stone shown
+// (exportChangeRefused). The command then changes nothing.
 bool mainWindowCommandRefused(Program& program, const std::string& command);
+// The same for a command that imports the working export or reads it again whole: refused
+// also when the export cannot be graded (workingExportRefused).
+bool mainWindowImportRefused(Program& program, const std::string& command);
 
 // A main-window command that loads the reports of the working export ("Load Reports",
 // "New Reports"). When the scanner wrote another round brilliant's export over the stone
 // shown's, that stone is opened whole, as "&Open Vuvide Polish Data" opens it, and once the
 // command is done the status line says so. An export that cannot be opened so, or none, is
-// refused as mainWindowCommandRefused refuses it.
+// refused as mainWindowImportRefused refuses it.
 class NewStoneFromExport {
 public:
     NewStoneFromExport(Program& program, std::string command);

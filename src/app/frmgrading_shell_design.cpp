@@ -21,7 +21,6 @@
 #include "forms/windows/small_windows.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
-#include "grading/parameter_sets.h"
 #include "input/stone_files.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -119,7 +118,8 @@ void designLabelsAndTabs(frmgrading& w, Program& program) {
     }
     // A tile grades the stone shown, with its export's measurements.
     w.TbPic.on(&forms::PictureBox::Click, [&program](int index) {
-        if (!mainWindowCommandRefused(program, "The laboratory tile")) labTabClicked(program, static_cast<int16_t>(index));
+        if (!mainWindowCommandRefused(program, "The laboratory tile"))
+            labTabClicked(program, static_cast<int16_t>(index));
     });
     w.pat_grade.MouseMove = [&program](int, int, double, double) { pat_grade_MouseMove(program); };
     w.FinalGrade.MouseMove = [&program](int, int, double, double) { FinalGrade_MouseMove(program); };
@@ -298,7 +298,7 @@ void designMenus(frmgrading& w, Program& program) {
                                          {&w.MnuDMC, MnuDMC_Click},
                                          {&w.MnuStoneDataExport, MnuStoneDataExport_Click},
                                          {&w.MnuExit, MnuExit_Click},
-                                         {&w.MnuActual, showActualValues},
+                                         {&w.MnuActual, Command12_Click},
                                          {&w.MnuRecut, showRecutValues},
                                          {&w.GIAFWUTIL, GIAFWUTIL_Click},
                                          {&w.Giasym_entry, Giasym_entry_Click},

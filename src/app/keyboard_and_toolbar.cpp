@@ -29,6 +29,7 @@
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
+#include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
 #include "symmetry/symmetry_windows.h"
 #include "vb/step.h"
@@ -39,12 +40,14 @@ namespace {
 
 // Tool buttons 12 ("Actual Data") and 13 ("Recut Data") are enabled opposite to each other.
 void showActualView(frmgrading& w) {
+    if (exportChangeRefused(w.program(), "The actual view")) return;
     w.ToolBar.Buttons(12).setEnabled(false);
     w.ToolBar.Buttons(13).setEnabled(true);
     showActualValues(w.program());
 }
 
 void showRecutView(frmgrading& w) {
+    if (exportChangeRefused(w.program(), "The recut view")) return;
     w.ToolBar.Buttons(12).setEnabled(true);
     w.ToolBar.Buttons(13).setEnabled(false);
     showRecutValues(w.program());
@@ -172,8 +175,9 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         // grade the stone without its measurements.
         if (!program.folder.present("Test.txt")) {
             platform::MessageRequest message;
-            message.prompt = "There is no scan export Test.txt beside the program: New Reports reads it, so "
-                             "nothing was graded or stored.";
+            message.prompt =
+                "There is no scan export Test.txt beside the program: New Reports reads it, so "
+                "nothing was graded or stored.";
             message.icon = platform::MsgBoxIcon::Exclamation;
             program.dialogs().msgBox(message);
             return;

@@ -26,6 +26,7 @@
 #include "platform/fs.h"
 #include "platform/hooks.h"
 #include "program.h"
+#include "reportdb/export_refusal.h"
 #include "reports/report_files.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "symmetry/symmetry_windows.h"
@@ -73,7 +74,10 @@ void Giasym_entry_Click(Program& program) { BtnDetailsAGS_Click(program); }
 
 void BtnHideSug_Click(Program& program) { mainWindow(program).suggestions->BtnHideSug_Click(); }
 
-void Command12_Click(Program& program) { showActualValues(program); }
+void Command12_Click(Program& program) {
+    // The stone as loaded is graded again with its export's measurements.
+    if (!exportChangeRefused(program, "The actual view")) showActualValues(program);
+}
 
 void resizeWindow(Program& program) {
     // A short or malformed layout file keeps what was placed before the bad value and

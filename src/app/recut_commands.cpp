@@ -6,7 +6,6 @@
 #include "app/recut_commands.h"
 
 #include "app/commands_on_stone_shown.h"
-
 #include "app/report_commands.h"
 #include "app/scan_export_open.h"
 #include "common/app_state.h"
@@ -32,6 +31,7 @@
 #include "recut/recut_search.h"
 #include "recut/recut_steps.h"
 #include "recut/recut_window.h"
+#include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "symmetry/gia_symmetry_step.h"
@@ -192,7 +192,7 @@ bool recutToGradeSymmetry(Program& program, int16_t& Index) {
     RecutGrading& grading = program.recut.grading(program);
     if (Index < 0 || Index > 3) return false;
     const char* grades[] = {"EX", "VG", "GD", "FR"};
-    if (mainWindowCommandRefused(program, std::string("Recut in [") + grades[Index] + "] Sym") ||
+    if (mainWindowImportRefused(program, std::string("Recut in [") + grades[Index] + "] Sym") ||
         !giaGradeToFollow(program))
         return false;
     const SymmetryTarget& row = kTargets[Index];
@@ -405,7 +405,7 @@ void searchRecutDirectly(Program& program) {
 }
 
 void showRecutValues(Program& program) {
-    if (mainWindowCommandRefused(program, "The recut view")) return;
+    if (exportChangeRefused(program, "The recut view")) return;
     MnuRecut_Click(program);
     step([&] { Command13_Click(program); });
 }

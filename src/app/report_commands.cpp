@@ -4,7 +4,6 @@
 #include "app/report_commands.h"
 
 #include "app/commands_on_stone_shown.h"
-
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
 #include "common/app_state.h"
@@ -319,7 +318,7 @@ void showEditedStone(Program& program) {
 
 void refreshReportsCommand(Program& program) {
     // The refresh stores the export's values in the extra fields.
-    if (mainWindowCommandRefused(program, "Refresh Reports")) return;
+    if (mainWindowImportRefused(program, "Refresh Reports")) return;
     catchUpEditedStone(program);
     Command13_Click(program);
 }
@@ -433,7 +432,7 @@ void regradeAfterLabChange(Program& program) {
 }
 
 void cboLab_Click(Program& program) {
-    if (!program.input.StoneLoaded || mainWindowCommandRefused(program, "The laboratory choice")) return;
+    if (!program.input.StoneLoaded || mainWindowImportRefused(program, "The laboratory choice")) return;
     const auto failure = vb::firstFailureEnds([&] {
         regradeAfterLabChange(program);
         if (program.grading.choices.symLab == "GIA")

@@ -100,20 +100,23 @@ std::string remedy(const Program& program, ExportHolds holds) {
 bool exportChangeRefused(Program& program, const std::string& command, const std::string& consequence) {
     const ExportHolds holds = workingExportHolds(program);
     if (holds != ExportHolds::AnotherStone && holds != ExportHolds::NoExport) return false;
-    tellRefusal(program, exportChangeText(program) + "\r\n" + command +
-                             (consequence.empty() ? " was not run: nothing was read, graded or stored, and the "
-                                                    "stone shown stays as it was."
-                                                  : consequence) +
-                             " " + remedy(program, holds));
+    tellRefusal(program, exportChangeText(program) + "\r\n" + command + consequence + " " + remedy(program, holds));
     return true;
 }
 
 bool workingExportRefused(Program& program, const std::string& command) {
-    if (exportChangeRefused(program, command)) return true;
-    if (!program.folder.present("Test.txt")) return false;
-    const auto problem = scanExportRefusal(program, program.folder.find("Test.txt"));
-    if (!problem) return false;
-    tellRefusal(program, *problem + "\r\nNothing of it was read, graded or stored: the stone shown stays as it was.");
+    const ExportHolds holds = workingExportHolds(program);
+    const bool changed = holds == ExportHolds::AnotherStone || holds == ExportHolds::NoExport;
+    std::optional<std::string> problem;
+    if (program.folder.present("Test.txt")) problem = scanExportRefusal(program, program.folder.find("Test.txt"));
+    if (!changed && !problem) return false;
+    std::string prompt;
+    if (changed) prompt.append(exportChangeText(program)).append("\r\n");
+    if (problem) prompt.append(*problem).append("\r\n");
+    if (changed) prompt.append(command).append(" was not run. ");
+    prompt.append("Nothing of it was read, graded or stored: the stone shown stays as it was.");
+    if (changed) prompt.append(" ").append(remedy(program, holds));
+    tellRefusal(program, prompt);
     return true;
 }
 

@@ -29,8 +29,12 @@ std::optional<std::string> scanExportRefusal(Program& program, const std::filesy
 // command left undone, and true is returned; the command then reads, grades and stores
 // nothing.
 bool workingExportRefused(Program& program, const std::string& command);
-// The first half of that: the export no longer holds the stone shown. consequence, when
-// given, says what the command did and left undone in place of " was not run: ...".
-bool exportChangeRefused(Program& program, const std::string& command, const std::string& consequence = {});
+// Of those only the export no longer holding the stone shown, for a command that reads the
+// export's measurements but imports nothing of it. consequence says what the command did and
+// left undone, after its name.
+bool exportChangeRefused(Program& program, const std::string& command,
+                         const std::string& consequence =
+                             " was not run. Nothing of it was read, graded or stored: "
+                             "the stone shown stays as it was.");
 
 }  // namespace facetrix
