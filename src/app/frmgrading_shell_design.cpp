@@ -24,6 +24,7 @@
 #include "input/stone_files.h"
 #include "platform/fs.h"
 #include "program.h"
+#include "reportdb/export_refusal.h"
 
 #include <filesystem>
 #include <initializer_list>
@@ -70,10 +71,18 @@ void designTimers(frmgrading& w, Program& program) {
 // The shell's command buttons, in the order of the window: border, dust, symmetry detail,
 // the commands under the grid, the recut frame, and the first button row's commands.
 void designButtons(frmgrading& w, Program& program) {
+    // The border checks and the removal grade the stone shown with its export's measurements.
     const ButtonDesign buttons[] = {
-        {&w.Border_line, nullptr, Border_line_Click},  // the captions are the result panel's
-        {&w.Border_line_sym, nullptr, Border_line_Sym_Click},
-        {&w.Remove_border, "Remove BorderLine Case", Remove_border_Click, true},
+        {&w.Border_line, nullptr, borderCheckOnStoneShown},  // the captions are the result panel's
+        {&w.Border_line_sym, nullptr,
+         [](Program& p) {
+             if (!exportChangeRefused(p, "The symmetry border check")) Border_line_Sym_Click(p);
+         }},
+        {&w.Remove_border, "Remove BorderLine Case",
+         [](Program& p) {
+             if (!exportChangeRefused(p, "Remove BorderLine Case")) Remove_border_Click(p);
+         },
+         true},
         {&w.DUST, "DUST FOUND-CLEAN && RE-SCAN", nullptr, true},
         {&w.BtnDetailsAGS, "D...", BtnDetailsAGS_Click},
         {&w.reloadActualButton, "RELOAD ACTUAL DATA", Command12_Click},

@@ -102,7 +102,7 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
             showActualView(*this);
             break;
         case 66:  // B
-            Border_line_Click(program());
+            borderCheckOnStoneShown(program());
             break;
         case 68:  // D
             openPrinterSettings(program());
@@ -162,6 +162,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         program.gia.FacetWareFormShown = false;
         MnuGiaFacetWareData_Click(program);
     } else if (key == "ChLmt") {
+        if (exportChangeRefused(program, "The border check")) return;
         program.app.OptBorderlineChecking = std::string(1, '1');
         LimitGridLayout::CheckCutBorder(program, -1);
     } else if (key == "AutoGRD") {

@@ -79,6 +79,10 @@ void Command12_Click(Program& program) {
     if (!exportChangeRefused(program, "The actual view")) showActualValues(program);
 }
 
+void borderCheckOnStoneShown(Program& program) {
+    if (!exportChangeRefused(program, "The border check")) Border_line_Click(program);
+}
+
 void resizeWindow(Program& program) {
     // A short or malformed layout file keeps what was placed before the bad value and
     // tells the operator which value it stopped at.

@@ -77,6 +77,9 @@ const Command kRefusing[] = {
     {"RECUT", [](GradedHome& t) { mainWindow(t).btnRecut.click(); }},
     {"The laboratory tile", [](GradedHome& t) { mainWindow(t).TbPic[1].Click(); }},
     {"The stone-data export", stoneDataExport},
+    {"The border check", [](GradedHome& t) { mainWindow(t).Border_line.click(); }},
+    {"The symmetry border check", [](GradedHome& t) { mainWindow(t).Border_line_sym.click(); }},
+    {"Remove BorderLine Case", [](GradedHome& t) { mainWindow(t).Remove_border.click(); }},
     {"Load Reports", [](GradedHome& t) { reportWindow(t).loadReportsButton.click(); }},
     {"MULTIGRADE", [](GradedHome& t) { reportWindow(t).multiGradeButton.click(); }},
     {"RECUT", [](GradedHome& t) { reportWindow(t).btnRecut.click(); }},
@@ -145,11 +148,11 @@ TEST(ReplacedExport, ACommandThatLoadsNoNewStoneNamesTheChangeAndChangesNothing)
             const auto records = dumpDatabase(t.home() / "Reports.mdb").rows;
             t.dialogs.clearCalls();
             t.program.forms.runUserRoad([&] { command.press(t); });
-            const auto said = t.dialogs.prompts();
-            ASSERT_EQ(said.size(), 1u) << allPrompts(t);
-            EXPECT_NE(said[0].find("the stone shown, SAMPLE-POOR"), std::string::npos) << said[0];
-            EXPECT_NE(said[0].find(change.named), std::string::npos) << said[0];
-            EXPECT_NE(said[0].find(command.name), std::string::npos) << said[0];
+            const std::string said = allPrompts(t);
+            EXPECT_EQ(t.dialogs.prompts().size(), 1u) << said;
+            EXPECT_NE(said.find("the stone shown, SAMPLE-POOR"), std::string::npos) << said;
+            EXPECT_NE(said.find(change.named), std::string::npos) << said;
+            EXPECT_NE(said.find(command.name), std::string::npos) << said;
             EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, records) << "no record changed";
             EXPECT_EQ(fs::exists(t.home() / "Test.txt") ? t.read("Test.txt") : "", exportNow)
                 << "nothing appended to the export";
