@@ -67,8 +67,6 @@ struct RecutProgram {
 
     RecutProgram() {
         fillWellCutStone(P);
-        // The stone is the window's, as a load leaves it: a window without one recuts nothing.
-        program.input.StoneLoaded = true;
         program.recut.useGrading(grading);
         // Ticking manual entry estimates the recut weight; the stone shows its own.
         window().Manual_entry.setValue(1);
