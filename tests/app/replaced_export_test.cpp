@@ -5,7 +5,6 @@
 // nothing. A main window opened from the report window of another shape has no stone: it
 // grades, stores and recuts nothing until a round brilliant is opened in it, on its road.
 #include "common/app_state.h"
-#include "export/stone_data_window.h"
 #include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
@@ -49,18 +48,6 @@ void otherCutLab(GradedHome& t) {
     ADD_FAILURE() << "no entry " << other;
 }
 
-void stoneDataExport(GradedHome& t) {
-    auto& w = t.program.forms.get<FrmStoneID>(t.program);
-    t.loop.script([&] {
-        w.TxtExport.setText(t.home().string());
-        w.chkDataEx.setValue(1);
-        w.txtStoneID.setText("S-1");
-        w.keyDown(&w.txtStoneID, 13, 0);
-        if (w.isLoaded()) w.Hide();
-    });
-    t.window().MnuStoneDataExport.click();
-}
-
 // Every command of either window that reads the working export again but loads no new
 // stone with it. The edit comes last: it changes the window, not the records.
 const Command kRefusing[] = {
@@ -76,7 +63,7 @@ const Command kRefusing[] = {
     {"MULTI GRADE", [](GradedHome& t) { mainWindow(t).multiGradeButton.click(); }},
     {"RECUT", [](GradedHome& t) { mainWindow(t).btnRecut.click(); }},
     {"The laboratory tile", [](GradedHome& t) { mainWindow(t).TbPic[1].Click(); }},
-    {"The stone-data export", stoneDataExport},
+    {"The stone-data export", [](GradedHome& t) { t.exportStoneData(); }},
     {"The border check", [](GradedHome& t) { mainWindow(t).Border_line.click(); }},
     {"The symmetry border check", [](GradedHome& t) { mainWindow(t).Border_line_sym.click(); }},
     {"Remove BorderLine Case", [](GradedHome& t) { mainWindow(t).Remove_border.click(); }},
@@ -101,6 +88,17 @@ std::string allPrompts(GradedHome& t) {
     std::string text;
     for (const auto& p : t.dialogs.prompts()) text += p + "\n";
     return text;
+}
+
+// The command pressed as the grader presses it, which says one thing and changes no record:
+// what it said.
+std::string refusedPress(GradedHome& t, const Command& command) {
+    const auto records = dumpDatabase(t.home() / "Reports.mdb").rows;
+    t.dialogs.clearCalls();
+    t.program.forms.runUserRoad([&] { command.press(t); });
+    EXPECT_EQ(t.dialogs.prompts().size(), 1u) << allPrompts(t);
+    EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, records) << "no record changed";
+    return allPrompts(t);
 }
 
 std::string sample(const char* name) { return facetrix::testing::fileBytes(kSamples / name); }
@@ -145,15 +143,10 @@ TEST(ReplacedExport, ACommandThatLoadsNoNewStoneNamesTheChangeAndChangesNothing)
         commands.push_back(std::end(kRefusing)[-1]);
         for (const Command& command : commands) {
             SCOPED_TRACE(command.name);
-            const auto records = dumpDatabase(t.home() / "Reports.mdb").rows;
-            t.dialogs.clearCalls();
-            t.program.forms.runUserRoad([&] { command.press(t); });
-            const std::string said = allPrompts(t);
-            EXPECT_EQ(t.dialogs.prompts().size(), 1u) << said;
+            const std::string said = refusedPress(t, command);
             EXPECT_NE(said.find("the stone shown, SAMPLE-POOR"), std::string::npos) << said;
             EXPECT_NE(said.find(change.named), std::string::npos) << said;
             EXPECT_NE(said.find(command.name), std::string::npos) << said;
-            EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, records) << "no record changed";
             EXPECT_EQ(fs::exists(t.home() / "Test.txt") ? t.read("Test.txt") : "", exportNow)
                 << "nothing appended to the export";
             EXPECT_NE(t.window().Caption().find("SAMPLE-POOR"), std::string::npos) << t.window().Caption();
@@ -231,13 +224,9 @@ TEST(ReplacedExport, ALoadingCommandRefusesANewExportItCannotOpenWhole) {
                 text.erase(at, text.find('\n', at) + 1 - at);
             }
             t.write("Test.txt", text);
-            const auto records = dumpDatabase(t.home() / "Reports.mdb").rows;
-            t.dialogs.clearCalls();
-            t.program.forms.runUserRoad([&] { command.press(t); });
-            const std::string said = allPrompts(t);
+            const std::string said = refusedPress(t, command);
             EXPECT_NE(said.find("no longer holds the stone shown, SAMPLE-001"), std::string::npos) << said;
             EXPECT_NE(said.find(next.reason), std::string::npos) << said;
-            EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, records);
             EXPECT_EQ(t.read("Test.txt"), text);
             EXPECT_NE(t.window().Caption().find("SAMPLE-001"), std::string::npos);
             EXPECT_EQ(t.program.forms.find<ReportForm>(), nullptr) << "no report window of the export";
@@ -263,14 +252,10 @@ TEST(ReplacedExport, AMainWindowWithoutAStoneGradesNothingUntilARoundStoneIsOpen
     commands.push_back({"RECUT", [](GradedHome& g) { mainWindow(g).btnRecut.click(); }});
     for (const Command& command : commands) {
         SCOPED_TRACE(command.name);
-        const auto records = dumpDatabase(t.home() / "Reports.mdb").rows;
-        t.dialogs.clearCalls();
-        t.program.forms.runUserRoad([&] { command.press(t); });
-        const std::string said = allPrompts(t);
+        const std::string said = refusedPress(t, command);
         EXPECT_NE(said.find("The main window shows no stone: " + std::string(command.name)), std::string::npos) << said;
         EXPECT_NE(said.find("SAMPLE-OVAL is graded on the report window"), std::string::npos) << said;
         EXPECT_EQ(said.find("Fast"), std::string::npos) << said;
-        EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb").rows, records) << "no record changed";
     }
 
     const std::vector<std::string> oval = {"FancyRound1", "FancyRoundCutSym", "Fancy_ACTUAL"};
