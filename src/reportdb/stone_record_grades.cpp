@@ -92,8 +92,8 @@ struct GiaColumn {
 // order they are written; the engine's girdle words follow the row kGirdleWordsAfter.
 // The rows whose two sources differ do so on purpose: the candidate has no pavilion
 // grade and no average girdle descriptions, and its bezel grade is "-" where the stone
-// record's is empty; its BZmin, BNmin and NRmax rows always show "-", as the stone
-// record's constants do.
+// record's is empty. Neither grades the bezel or bone minimum or the narrow maximum on
+// its own: both write "-" there.
 constexpr const char* kGirdleWordsAfter = "GIA_GIRDLE_NARROW_DESCRIPTION";
 using namespace panelRow;
 constexpr GiaColumn kGiaLabelColumns[] = {
@@ -101,15 +101,15 @@ constexpr GiaColumn kGiaLabelColumns[] = {
     {"GIA_PAVILION_GRADE", shown(Pavilion), unwritten()},  // differs
     {"GIA_LOWER_HALVES_GRADE", shown(Lower), shown(Lower)},
     {"GIA_STAR_GRADE", shown(Star), shown(Star)},
-    {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},        // differs
-    {"GIA_GIRDLE_BEZEL_MIN_GRADE", fixedText("-"), shown(BezelMin)},  // differs
+    {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},  // differs
+    {"GIA_GIRDLE_BEZEL_MIN_GRADE", fixedText("-"), fixedText("-")},
     {"GIA_GIRDLE_BEZEL_MAX_GRADE", shown(BezelMax), shown(BezelMax)},
     {"GIA_GIRDLE_BONE_GRADE", fixedText("-"), fixedText("-")},
-    {"GIA_GIRDLE_BONE_MIN_GRADE", fixedText("-"), shown(BoneMin)},  // differs
+    {"GIA_GIRDLE_BONE_MIN_GRADE", fixedText("-"), fixedText("-")},
     {"GIA_GIRDLE_BONE_MAX_GRADE", shown(BoneMax), shown(BoneMax)},
     {"GIA_GIRDLE_NARROW_GRADE", fixedText("-"), fixedText("-")},
     {"GIA_GIRDLE_NARROW_MIN_GRADE", shown(NarrowMin), shown(NarrowMin)},
-    {"GIA_GIRDLE_NARROW_MAX_GRADE", fixedText("-"), shown(NarrowMax)},        // differs
+    {"GIA_GIRDLE_NARROW_MAX_GRADE", fixedText("-"), fixedText("-")},
     {"GIA_GIRDLE_BEZEL_DESCRIPTION", shown(BezelAvgWord), fixedText("-")},    // differs
     {"GIA_GIRDLE_BONE_DESCRIPTION", shown(BoneAvgWord), fixedText("-")},      // differs
     {"GIA_GIRDLE_NARROW_DESCRIPTION", shown(NarrowAvgWord), fixedText("-")},  // differs

@@ -130,8 +130,9 @@ void FrmSymData_GIA::Form_Load() {
         // The scan export is read once per load; it does not change while the load runs.
         const ExportValues values(program_);
         const ExportKey key = [&values](std::string_view name) { return values(name); };
+        const ExportKeyMeasured measured = [&values](std::string_view name) { return values.measured(name); };
         for (int pass = 1; pass <= 2; ++pass)
-            if (!gradePass(key)) return;
+            if (!gradePass(key, measured)) return;
     }
 
     // After the passes: the labels of both sides, the FacetWare symmetry record, and
@@ -158,8 +159,8 @@ void FrmSymData_GIA::Form_Load() {
     }
 }
 
-bool FrmSymData_GIA::gradePass(const ExportKey& key) {
-    if (!gradeRows(key)) return false;
+bool FrmSymData_GIA::gradePass(const ExportKey& key, const ExportKeyMeasured& measured) {
+    if (!gradeRows(key, measured)) return false;
     if (program_.symmetry.SymRecutRequested) recutPass(key);
     fillGrid();
     loadAllowances();

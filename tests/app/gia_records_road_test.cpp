@@ -5,8 +5,10 @@
 // culet words shown.
 
 #include "app/frmgrading.h"
+#include "common/app_state.h"
 #include "common/grading_state.h"
 #include "common/laboratory.h"
+#include "common/symmetry_state.h"
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
@@ -148,4 +150,52 @@ TEST(GiaRecordsRoad, TheFacetWareHeightsTakeTheCuletOfTheStonesOwnGrading) {
             t.window().loadReportsButton.click();
             EXPECT_EQ(t.window().FWTht.Text(), "60.5") << what;
         }
+}
+
+// The star, upper-half and lower-half angle deviations, the star length and the lower-half
+// length deviation no grade reads: one the scanner did not measure (the key missing, empty
+// or "-") is recorded in the GIA symmetry record and shown in the GIA symmetry table as
+// "-", never as a measured 0.00; a measured one keeps its value.
+TEST(GiaRecordsRoad, AnUnmeasuredDeviationIsRecordedAndShownAsADash) {
+    struct Deviation {
+        const char* key;
+        std::size_t row;  // of the GIA symmetry table, which names the record's columns
+        const char* measured;
+    };
+    const Deviation deviations[] = {
+        {"STAR_ANGLE_DEG_DEV", 4, "0.40"}, {"UPPER_ANGLE_DEG_DEV", 5, "0.56"},     {"HALVES_ANGLE_DEG_DEV", 6, "0.32"},
+        {"STAR_RATIO_PC_DEV", 7, "1.20"},  {"LENGTH_GIRDLE_FACET_DEV", 8, "1.00"},
+    };
+    struct Form {
+        const char* name;
+        const char* value;  // null: the line taken out
+        bool measured;
+    };
+    const Form forms[] = {
+        {"measured", nullptr, true}, {"removed", nullptr, false}, {"empty", "", false}, {"dash", "-", false}};
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.name);
+        GradedHome t("older_generation.txt");
+        std::string text = t.read("Test.txt");
+        for (const Deviation& d : deviations) {
+            const auto at = text.find("\n" + std::string(d.key) + "=") + 1;
+            ASSERT_NE(at, 0u) << d.key;
+            const auto end = text.find('\n', at) + 1;
+            if (form.measured) continue;
+            text.replace(at, end - at, form.value ? std::string(d.key) + "=" + form.value + "\r\n" : std::string());
+        }
+        t.write("Test.txt", text);
+        t.road();
+        ASSERT_TRUE(t.program.app.runRefused.empty()) << t.program.app.runRefused;
+        const auto record = t.reportRow("GIA_Facetware_SYM");
+        ASSERT_FALSE(record.empty());
+        const auto& table = t.program.symmetry.SymDetailTable;
+        for (const Deviation& d : deviations) {
+            const std::string expected = form.measured ? d.measured : "-";
+            EXPECT_EQ(record.at(table[d.row][0] + "_2"), expected) << d.key;
+            EXPECT_EQ(table[d.row][2], expected) << d.key;
+        }
+        // A deviation the scanner measured keeps its value beside them.
+        EXPECT_EQ(record.at("PAVILION_ANGLE_DEG_DEV_2"), "0.24");
+    }
 }
