@@ -24,7 +24,6 @@
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
 #include "input/input_state.h"
-#include "input/shown_stone.h"
 #include "input/stone_files.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -37,21 +36,6 @@
 namespace facetrix {
 
 namespace {
-
-// Tool buttons 12 ("Actual Data") and 13 ("Recut Data") are enabled opposite to each other.
-void showActualView(frmgrading& w) {
-    if (exportChangeRefused(w.program(), "The actual view")) return;
-    w.ToolBar.Buttons(12).setEnabled(false);
-    w.ToolBar.Buttons(13).setEnabled(true);
-    showActualValues(w.program());
-}
-
-void showRecutView(frmgrading& w) {
-    if (exportChangeRefused(w.program(), "The recut view")) return;
-    w.ToolBar.Buttons(12).setEnabled(true);
-    w.ToolBar.Buttons(13).setEnabled(false);
-    showRecutValues(w.program());
-}
 
 // A control the operator types into: a text box, or a list with a text of its own.
 bool takesTypedText(const forms::Control* control) {
@@ -82,6 +66,25 @@ bool closeConfirmed(Program& program) {
 
 }  // namespace
 
+// Tool buttons 12 ("Actual Data") and 13 ("Recut Data") are enabled opposite to each other,
+// whichever control chose the view.
+void actualDataView(Program& program) {
+    // Either view grades the stone shown again with its export's measurements.
+    if (exportChangeRefused(program, "The actual view")) return;
+    auto& w = program.forms.get<frmgrading>(program);
+    w.ToolBar.Buttons(12).setEnabled(false);
+    w.ToolBar.Buttons(13).setEnabled(true);
+    showActualValues(program);
+}
+
+void recutDataView(Program& program) {
+    if (exportChangeRefused(program, "The recut view")) return;
+    auto& w = program.forms.get<frmgrading>(program);
+    w.ToolBar.Buttons(12).setEnabled(true);
+    w.ToolBar.Buttons(13).setEnabled(false);
+    showRecutValues(program);
+}
+
 void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
     if (frmUserData.Visible() || UserDataOpen) return;
     // What is typed into a box edits the box: there no letter is a command.
@@ -89,8 +92,12 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
     if (Shift == 2) {
         // Ctrl+F1 to Ctrl+F10 press the preset buttons "CTRL+F1" to "CTRL+F10". Ctrl with
         // any other key (Ctrl alone, a copy in a box, a menu's shortcut) presses none of
-        // them, so it ticks no "MANUAL ENTRY" and changes nothing of the stone.
-        if (presetKey(KeyCode)) cmdF_MouseDown(program(), static_cast<int16_t>(KeyCode - 111), 1, 0, 0, 0);
+        // them, so it ticks no "MANUAL ENTRY" and changes nothing of the stone. The key is
+        // a left press on its button: the same command, which also stores what it shows.
+        if (presetKey(KeyCode)) {
+            auto& button = cmdF[KeyCode - 111];
+            if (button.MouseDown) button.MouseDown(1, 0, 0, 0);
+        }
         return;
     }
     if (typing && characterKey(KeyCode)) return;
@@ -99,7 +106,7 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
             if (closeConfirmed(program())) Unload();
             break;
         case 65:  // A
-            showActualView(*this);
+            actualDataView(program());
             break;
         case 66:  // B
             borderCheckOnStoneShown(program());
@@ -117,7 +124,7 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
             printReport(program());
             break;
         case 82:  // R
-            showRecutView(*this);
+            recutDataView(program());
             break;
         case 85:  // U
             recutToOriginalSymmetry(program());
@@ -148,11 +155,11 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "ExpYKData") {
         MnuSaveYKData_Click(program);
     } else if (key == "ActData") {
-        showActualView(w);
+        actualDataView(program);
     } else if (key == "Open") {
         MnuOpen_Click(program);
     } else if (key == "RctData") {
-        showRecutView(w);
+        recutDataView(program);
     } else if (key == "OpnAccess" || key == "PrintDir") {
         bool print = key == "PrintDir";
         ReportDirect(program, print);
@@ -160,7 +167,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         showDiamCalcViewer(program);
     } else if (key == "GiaFacet") {
         program.gia.FacetWareFormShown = false;
-        MnuGiaFacetWareData_Click(program);
+        showFacetWareForm(program);
     } else if (key == "ChLmt") {
         if (exportChangeRefused(program, "The border check")) return;
         program.app.OptBorderlineChecking = std::string(1, '1');
@@ -187,10 +194,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         // which the report window reads as the window shows it. The main window's reports
         // connection stays open: the report window's own load stores the GIA symmetry record
         // through it, and the main window's roads after it (Load Reports) write through it.
-        const ShownStone shown(program);
-        program.gia.FacetWareFormShown = true;
-        MnuGiaFacetWareData_Click(program);
-        shown.putBack();
+        fillFacetWareFigures(program);
         program.forms.get<ReportForm>(program).Show();
     } else if (key == "RepSetting") {
         program.forms.get<frmPrinterSetting>(program).Show();

@@ -33,7 +33,6 @@
 #include "recut/recut_search.h"
 #include "recut/recut_steps.h"
 #include "recut/recut_window.h"
-#include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "symmetry/gia_symmetry_step.h"
@@ -442,7 +441,6 @@ void searchRecutDirectly(Program& program) {
 }
 
 void showRecutValues(Program& program) {
-    if (exportChangeRefused(program, "The recut view")) return;
     MnuRecut_Click(program);
     step([&] { Command13_Click(program); });
 }
