@@ -21,6 +21,8 @@
 #include "forms/windows/small_windows.h"
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
+#include "grading/parameter_sets.h"
+#include "grading/stone_edit.h"
 #include "input/stone_files.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -78,11 +80,7 @@ void designButtons(frmgrading& w, Program& program) {
          [](Program& p) {
              if (!exportChangeRefused(p, "The symmetry border check")) Border_line_Sym_Click(p);
          }},
-        {&w.Remove_border, "Remove BorderLine Case",
-         [](Program& p) {
-             if (!exportChangeRefused(p, "Remove BorderLine Case")) Remove_border_Click(p);
-         },
-         true},
+        {&w.Remove_border, "Remove BorderLine Case", nullptr, true},
         {&w.DUST, "DUST FOUND-CLEAN && RE-SCAN", nullptr, true},
         {&w.BtnDetailsAGS, "D...", BtnDetailsAGS_Click},
         {&w.reloadActualButton, "RELOAD ACTUAL DATA", Command12_Click},
@@ -108,6 +106,12 @@ void designButtons(frmgrading& w, Program& program) {
         if (b.disabled) b.button->setEnabled(false);
         if (Command handler = b.click) b.button->Click = [&program, handler] { handler(program); };
     }
+    // A removal that keeps the border-safe values is the grader's edit: the records and the
+    // report shown follow it.
+    w.Remove_border.Click = [&program] {
+        if (!exportChangeRefused(program, "Remove BorderLine Case"))
+            editedWhenChanged(program, [&] { Remove_border_Click(program); });
+    };
     w.cmd_DNA.setToolTipText("Check Whether the Polish Stone is the same - DNA Check");
     w.cmdMaster.setToolTipText("Vuvide Master Stone checking Report");
 }

@@ -51,19 +51,6 @@ bool functionKey(int keyCode) { return keyCode >= 112 && keyCode <= 123; }
 // F1 to F10, the keys of the ten preset buttons.
 bool presetKey(int keyCode) { return keyCode >= 112 && keyCode <= 121; }
 
-// Esc ends the program, which deletes the working copy "Test.txt": a stone that was
-// changed, or is kept in no file of its own, is only given up when the operator says so.
-bool closeConfirmed(Program& program) {
-    const auto& input = program.input;
-    if (!input.StoneLoaded || input.StoneSaved) return true;
-    platform::MessageRequest question;
-    question.prompt = "The stone on the screen is not saved.\r\nEnd the program and delete Test.txt?";
-    question.buttons = platform::MsgBoxButtons::YesNo;
-    question.icon = platform::MsgBoxIcon::Question;
-    question.defaultButton = 2;
-    return program.dialogs().msgBox(question) == platform::MsgBoxResult::Yes;
-}
-
 }  // namespace
 
 // Tool buttons 12 ("Actual Data") and 13 ("Recut Data") are enabled opposite to each other,
@@ -103,7 +90,7 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
     if (typing && characterKey(KeyCode)) return;
     switch (KeyCode) {
         case 27:
-            if (closeConfirmed(program())) Unload();
+            userClose();
             break;
         case 65:  // A
             actualDataView(program());
@@ -199,7 +186,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "RepSetting") {
         program.forms.get<frmPrinterSetting>(program).Show();
     } else if (key == "Exit") {
-        w.Unload();
+        w.userClose();
     }
 }
 
