@@ -98,12 +98,10 @@ void frmgrading::designEditingControls() {
     // the report catch up with the step.
     UpDown.on(&forms::UpDown::Change, [&program, index](int i) { UpDown_Event9(program, index(i)); });
     UpDown.on(&forms::UpDown::DownClick, [&program, index](int i) {
-        UpDown_Event10(program, index(i));
-        stoneEdited(program);
+        if (UpDown_Event10(program, index(i))) stoneEdited(program);
     });
     UpDown.on(&forms::UpDown::UpClick, [&program, index](int i) {
-        UpDown_Event11(program, index(i));
-        stoneEdited(program);
+        if (UpDown_Event11(program, index(i))) stoneEdited(program);
     });
     cmdF.on(&forms::CommandButton::MouseDown, [&program, index](int i, int button, int shift, double x, double y) {
         cmdF_MouseDown(program, index(i), index(button), index(shift), static_cast<float>(x), static_cast<float>(y));

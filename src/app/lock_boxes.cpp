@@ -14,6 +14,7 @@
 #include "vb/step.h"
 
 #include <string>
+#include <utility>
 
 namespace facetrix {
 
@@ -86,22 +87,34 @@ void UpDown_Event9(Program& program, int16_t Index) {
     auto& w = window(program);
     auto& input = program.input;
     auto& P = input.StoneParams;
-    // A step is the grader's own change, as a typed value is: it ticks manual entry first,
-    // so that the grading grades the stepped values instead of putting the measured ones
-    // back over them.
-    if (Index > 0) vb::step([&] { w.Manual_entry.setValue(1); });
-    program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
-    vb::step([&] { input.PrevCrownAngle = vb::CDbl(P[stone::CrownAngle]); });
-    input.PrevPavilionAngle = P[stone::PavilionAngle];
-    input.PrevPavilionDepth = P[stone::PavilionDepth];
-    input.PrevCrownHeight = P[stone::CrownHeight];
     auto& spinner = w.UpDown[Index];
+    program.grading.stepRefused = false;
     if (Index > 0) {
         const double before = tagNumber(spinner);
         if (before < spinner.Value())
             program.grading.SpinDirection = 1;
         else if (before > spinner.Value())
             program.grading.SpinDirection = -1;
+        // A step its value's rule refuses (a diameter above the stone's own) is said and
+        // changes nothing; the arrow's click that follows runs no change.
+        const double step = vb::Val(P[stone::SpinStep]) * program.grading.SpinDirection;
+        if (Index == stone::Diameter && step > 0 &&
+            !vb::testOrTrue([&] { return diameterMayGrowTo(program, vb::CDbl(P[stone::Diameter]) + step); })) {
+            program.grading.stepRefused = true;
+            spinner.setTag(std::to_string(spinner.Value()));
+            return;
+        }
+        // A step is the grader's own change, as a typed value is: it ticks manual entry
+        // first, so that the grading grades the stepped values instead of putting the
+        // measured ones back over them.
+        vb::step([&] { w.Manual_entry.setValue(1); });
+    }
+    program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
+    vb::step([&] { input.PrevCrownAngle = vb::CDbl(P[stone::CrownAngle]); });
+    input.PrevPavilionAngle = P[stone::PavilionAngle];
+    input.PrevPavilionDepth = P[stone::PavilionDepth];
+    input.PrevCrownHeight = P[stone::CrownHeight];
+    if (Index > 0) {
         // The arrow that made the change reports itself next, and its handler runs the manual
         // change once for the whole press.
         moveEntry(program, Index, vb::Val(P[stone::SpinStep]) * program.grading.SpinDirection);
@@ -121,18 +134,20 @@ namespace {
 // The arrow of a press: the star and lower-half arrows move their entries by 5 in the
 // arrow's direction; then the manual change runs, once for the press, on the entries the
 // change handler and the arrow stepped.
-void arrowStep(Program& program, int16_t Index, double delta) {
+bool arrowStep(Program& program, int16_t Index, double delta) {
+    if (std::exchange(program.grading.stepRefused, false)) return false;
     if (Index == 47) moveEntry(program, stone::Star, delta);
     if (Index == 48) {
         moveEntry(program, stone::LowerGirdleDepth, delta);
         moveEntry(program, stone::LowerHalf, delta);
     }
     Update_Manual(program, ManualChange::OneValue);
+    return true;
 }
 
 }  // namespace
 
-void UpDown_Event10(Program& program, int16_t Index) { arrowStep(program, Index, -5); }
-void UpDown_Event11(Program& program, int16_t Index) { arrowStep(program, Index, 5); }
+bool UpDown_Event10(Program& program, int16_t Index) { return arrowStep(program, Index, -5); }
+bool UpDown_Event11(Program& program, int16_t Index) { return arrowStep(program, Index, 5); }
 
 }  // namespace facetrix

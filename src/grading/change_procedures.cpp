@@ -27,21 +27,23 @@ double weightShown(const Stone& st) {
     return weight;
 }
 
-// The edited box of Update_Manual: a bare number goes into its entry; a text that
-// still carries its unit is cut to the number, which stays in the box only. Boxes
-// without a unit (step size, cutting type, paintings) are not taken: their entries
-// are not proportions the operator edits, and the paintings are reset at the start.
-void takeEditedBox(Stone& st, int index) {
-    if (index < 0 || index > kLastStoneParam) return;
+// The edited box of Update_Manual: a bare number (a value given: typed or picked) goes
+// into its entry; a text that still carries its unit (a step) is cut to the number, which
+// stays in the box only. Boxes without a unit (step size, cutting type, paintings) are not
+// taken: their entries are not proportions the operator edits, and the paintings are reset
+// at the start. Whether the box gave its value.
+bool takeEditedBox(Stone& st, int index) {
+    if (index < 0 || index > kLastStoneParam) return false;
     const std::string& unit = st.program.input.ParamUnits.at(static_cast<std::size_t>(index));
-    if (unit.empty()) return;
+    if (unit.empty()) return false;
     const std::string shown = st.boxText(index);
     const int p = vb::InStr(shown, unit);
     if (p == 0) {
         st.at(index) = shown;
-    } else {
-        vb::step([&] { st.views.showBoxText(index, vb::CStr(vb::CSng(vb::Left(shown, p)))); });
+        return true;
     }
+    vb::step([&] { st.views.showBoxText(index, vb::CStr(vb::CSng(vb::Left(shown, p)))); });
+    return false;
 }
 
 // The rules of a named value that UpdateData takes first: pavilion angle (and the crown
@@ -88,11 +90,15 @@ void UpdateData(Program& program, bool& ful_l) {
 
     // A run that finds the stone as the last run of these rules left it, or the value named
     // as its change was taken (the focus alone names it), takes them no second time: what
-    // nobody changed keeps its values.
-    const bool rules = !input.ScanValuesMode && namedValueRules(i);
+    // nobody changed keeps its values. The diameter's rules run whatever ScanValuesMode
+    // holds, and so too only on a diameter not taken yet (after a step of it, a tile click
+    // took the held total depth from its millimetres again, 61.49 to 61.50).
+    const bool rules = (!input.ScanValuesMode && namedValueRules(i)) || i == stone::Diameter;
     auto& after = program.grading.stoneAfterRules;
     auto& taken = program.grading.valueTaken;
-    if (rules && !(after && *after == stoneForRules(program, i)) && !(taken && *taken == namedValue(program, i))) {
+    const bool untaken =
+        rules && !(after && *after == stoneForRules(program, i)) && !(taken && *taken == namedValue(program, i));
+    if (untaken) {
         switch (i) {
             case stone::CrownPainting:
                 change::crownPaintingChanged(st);
@@ -113,7 +119,7 @@ void UpdateData(Program& program, bool& ful_l) {
                 break;
         }
     }
-    if (i == stone::Diameter) change::diameterChanged(st);
+    if (i == stone::Diameter && untaken) change::diameterChanged(st);
     if (i == stone::DiameterMax) change::largestDiameterChanged(st);
     if (input.FacetWareValuesSet) change::recutValuesChanged(st, i);
 
@@ -127,7 +133,7 @@ void UpdateData(Program& program, bool& ful_l) {
 
 void changeTakenOnStoneShown(Program& program) {
     const int i = change::changedIndex(program).value_or(-1);
-    if (namedValueRules(i)) program.grading.stoneAfterRules = stoneForRules(program, i);
+    if (namedValueRules(i) || i == stone::Diameter) program.grading.stoneAfterRules = stoneForRules(program, i);
 }
 
 void valueChangeTaken(Program& program, int index) {
@@ -155,7 +161,10 @@ double manualDerivation(Stone& st, ManualChange change) {
         st.at(k).assign(1, '0');
     const double weightAtEntry = weightShown(st);
     const int i = changedIndex(st.program).value_or(-1);
-    takeEditedBox(st, i);
+    const bool given = takeEditedBox(st, i);
+    // A total depth given for itself (typed, stepped or picked) is the one the parts are
+    // brought to, whatever its lock says: the sum would put the one before back.
+    if (i == stone::TotalDepth) vb::step([&] { heldTotalDepth = st.number(stone::TotalDepth); });
 
     // The pavilion depth follows its angle when the change can move it: a whole set, the
     // pavilion or the culet. A change of another value leaves the pavilion as it was (the
@@ -171,7 +180,7 @@ double manualDerivation(Stone& st, ManualChange change) {
             tableTyped(st);
             break;
         case stone::CrownAngle:
-            crownAngleChanged(st, true);
+            crownAngleChanged(st, true, given);
             break;
         case stone::CrownHeight:
             crownHeightTyped(st);

@@ -4,6 +4,7 @@
 
 #include "common/cut_geometry.h"
 #include "common/division.h"
+#include "common/grading_state.h"
 #include "grading/change_rules.h"
 #include "input/input_state.h"
 #include "input/parameter_adjusters.h"
@@ -20,7 +21,6 @@ namespace {
 using vb::step;
 
 constexpr const char* kNarrowBelowZero = " You cannot Decrease the girdle Narrow below ZERO";
-constexpr const char* kDiameterIncrease = " You cannot Increase the original diameter";
 
 double depthSum(const Stone& st) {
     return st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel);
@@ -80,15 +80,14 @@ void crownHeightChanged(Stone& st) {
 }
 
 void crownHeightTyped(Stone& st) {
-    const std::string typed = st.boxText(stone::CrownHeight);
-    const double h = vb::Val(typed);
+    // The new crown height is the entry, typed or stepped (the box shows the one before a step).
+    const double h = st.value(stone::CrownHeight);
     if (st.locked(stone::CrownAngle)) {
         step(
             [&] { st.at(stone::Table) = plain(rounded(geometry::tableFromCrown(h, st.value(stone::CrownAngle)), 2)); });
     } else {
         step([&] { st.at(stone::CrownAngle) = st.angleFromHeight(h, st.value(stone::Table)); });
     }
-    st.at(stone::CrownHeight) = typed;
 }
 
 void diameterChanged(Stone& st) {
@@ -111,7 +110,17 @@ void diameterChanged(Stone& st) {
 }
 
 void diameterTyped(Stone& st) {
-    st.at(stone::Diameter) = st.boxText(stone::Diameter);
+    // The new mean is the entry, typed or stepped (the box shows the one before a step). The
+    // largest and smallest diameters move with it, the stone keeping its out-of-round; where
+    // the stone lacks them they take the mean.
+    const bool moved = step([&] {
+        const double largest = st.number(stone::DiameterMax), smallest = st.number(stone::DiameterMin);
+        const double shift = st.number(stone::Diameter) - (largest + smallest) / 2;
+        const std::string newLargest = plain(rounded(largest + shift, 3));
+        st.at(stone::DiameterMin) = plain(rounded(smallest + shift, 3));
+        st.at(stone::DiameterMax) = newLargest;
+    });
+    if (moved) return;
     st.at(stone::DiameterMax) = st.at(stone::Diameter);
     st.at(stone::DiameterMin) = st.at(stone::Diameter);
 }
@@ -139,3 +148,17 @@ void bezelGirdleTyped(Stone& st) {
 }
 
 }  // namespace facetrix::change
+
+namespace facetrix {
+
+bool diameterMayGrowTo(Program& program, double diameter) {
+    const auto& input = program.input;
+    // Manual entry, once ticked, keeps the diameter it began with; ticking it takes the one shown.
+    const double reference = program.grading.choices.manualEntry ? input.LoadedDiameter.toNumber()
+                                                                 : vb::Val(input.StoneParams.at(stone::Diameter));
+    if (diameter <= reference) return true;
+    change::Stone(program).inform(change::kDiameterIncrease);
+    return false;
+}
+
+}  // namespace facetrix

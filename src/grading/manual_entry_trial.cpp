@@ -81,18 +81,18 @@ private:
 
 }  // namespace
 
-ParamArray manualEntryOutcome(Program& program, int index) {
+ParamArray manualEntryOutcome(Program& program, int index, bool typed) {
     PutBack putBack(program);
     auto& grading = program.grading;
-    // As the commit goes: manual entry ticked, the entry named, the total depth's lock
-    // left at 10, the values no longer the scan's.
+    // As the commit goes: manual entry ticked, the entry named, a typed value's total-depth
+    // lock left at 10, the values no longer the scan's.
     vb::step([&] {
         if (grading.choices.manualEntry) return;
         grading.choices.manualEntry = true;
         Manual_entry_Click(program);
     });
-    if (index != stone::GirdleBezel) grading.ChangedParamIndex = vb::Variant(index);
-    grading.choices.locks.at(stone::TotalDepth) = 10;
+    if (index != stone::GirdleBezel || !typed) grading.ChangedParamIndex = vb::Variant(index);
+    if (typed) grading.choices.locks.at(stone::TotalDepth) = 10;
     program.input.ScanValuesMode = false;
     vb::step([&] {
         change::Stone st(program);
