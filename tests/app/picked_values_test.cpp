@@ -114,8 +114,8 @@ TEST(PickedValues, APickIsTakenAsTheSameValueTypedAndStoredOrRefused) {
          [](frmgrading& w) { type(w, stone::GirdleNarrowMin, "0.7"); }, lab::GIA, List::GirdleDescription,
          &frmgrading::ssGirdle, nullptr, "2.04", stone::GirdleNarrowMax},
     };
-    for (const Pick& p : picks) {
-        SCOPED_TRACE(p.what);
+    // Each pick on a stone of its own; a case that cannot go on ends itself only.
+    const auto pickOne = [](const Pick& p) {
         GradedHome t(p.sample);
         t.road();
         auto& w = t.window();
@@ -163,7 +163,7 @@ TEST(PickedValues, APickIsTakenAsTheSameValueTypedAndStoredOrRefused) {
             EXPECT_NE(t.dialogs.prompts().front().find("The value picked is impossible"), std::string::npos)
                 << t.dialogs.prompts().front();
             EXPECT_EQ(t.program.input.StoneParams, before) << "a refused pick changes nothing";
-            continue;
+            return;
         }
         EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
         const auto at = static_cast<std::size_t>(p.entry);
@@ -173,5 +173,9 @@ TEST(PickedValues, APickIsTakenAsTheSameValueTypedAndStoredOrRefused) {
         others.erase(p.entry);  // the value picked is the grader's, whatever its own lock
         facetrix::testing::expectOneStone(t, others, p.what);
         EXPECT_EQ(vb::Val(w.TeBox[p.entry].Text()), vb::Val(p.shown)) << "after a tile click";
+    };
+    for (const Pick& p : picks) {
+        SCOPED_TRACE(p.what);
+        pickOne(p);
     }
 }

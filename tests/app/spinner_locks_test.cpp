@@ -312,8 +312,8 @@ TEST(SpinnerLocks, EachArrowMovesItsOwnValueAndLeavesOneStone) {
          true,
          true},
     };
-    for (const Press& p : presses) {
-        SCOPED_TRACE(p.what);
+    // Each press on a stone of its own; a case that cannot go on ends itself only.
+    const auto pressOne = [](const Press& p) {
         GradedHome t(p.sample);
         t.road();
         auto& w = t.window();
@@ -332,7 +332,7 @@ TEST(SpinnerLocks, EachArrowMovesItsOwnValueAndLeavesOneStone) {
             EXPECT_EQ(t.program.grading.GradingRuns, runs);
             EXPECT_FALSE(t.program.grading.choices.manualEntry);
             EXPECT_EQ(t.reportRow("YK08_ACTUAL"), actual);
-            continue;
+            return;
         }
         EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
         EXPECT_NEAR(vb::Val(t.program.input.StoneParams.at(at)), vb::Val(before.at(at)) + (p.up ? 0.1 : -0.1), 1e-9);
@@ -342,6 +342,10 @@ TEST(SpinnerLocks, EachArrowMovesItsOwnValueAndLeavesOneStone) {
                         vb::Val(before[stone::DiameterMax]) - vb::Val(before[stone::DiameterMin]), 1e-9);
         }
         facetrix::testing::expectOneStone(t, held, p.what);
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.what);
+        pressOne(p);
     }
 }
 
