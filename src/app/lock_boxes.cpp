@@ -4,11 +4,13 @@
 #include "app/lock_boxes.h"
 
 #include "app/frmgrading.h"
+#include "app/parameter_boxes.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "forms/forms.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
+#include "platform/dialogs.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -95,11 +97,22 @@ void UpDown_Event9(Program& program, int16_t Index) {
             program.grading.SpinDirection = 1;
         else if (before > spinner.Value())
             program.grading.SpinDirection = -1;
-        // A step its value's rule refuses (a diameter above the stone's own) is said and
-        // changes nothing; the arrow's click that follows runs no change.
+        // A step that cannot be taken (a diameter above the stone's own, a value the others
+        // give, a value out of its range) is said and changes nothing; the arrow's click that
+        // follows runs no change. The painting arrows step the star and the lower half.
         const double step = vb::Val(P[stone::SpinStep]) * program.grading.SpinDirection;
-        if (Index == stone::Diameter && step > 0 &&
-            !vb::testOrTrue([&] { return diameterMayGrowTo(program, vb::CDbl(P[stone::Diameter]) + step); })) {
+        bool refused = false;
+        if (Index == stone::Diameter && step > 0)
+            refused = !vb::testOrTrue([&] { return diameterMayGrowTo(program, vb::CDbl(P[stone::Diameter]) + step); });
+        if (!refused && Index != stone::CrownPainting && Index != stone::PavilionPainting)
+            if (const auto why = refusedStep(program, Index, step)) {
+                refused = true;
+                platform::MessageRequest message;
+                message.prompt = *why;
+                message.icon = platform::MsgBoxIcon::Exclamation;
+                program.dialogs().msgBox(message);
+            }
+        if (refused) {
             program.grading.stepRefused = true;
             spinner.setTag(std::to_string(spinner.Value()));
             return;

@@ -99,7 +99,8 @@ bool takesZero(int16_t index) {
 
 // Every refusal of a value given to a box, in the words of the scan export's refusal.
 std::string refusal(ValueFrom from, const std::string& what) {
-    return std::string("The value ") + (from == ValueFrom::Typed ? "typed" : "picked") + " is impossible: " + what +
+    const char* how = from == ValueFrom::Typed ? "typed" : from == ValueFrom::Picked ? "picked" : "stepped";
+    return std::string("The value ") + how + " is impossible: " + what +
            ". It was not taken: nothing was graded or stored.";
 }
 
@@ -117,12 +118,10 @@ std::optional<std::string> impossibleValue(ValueFrom from, int16_t index, const 
     return refusal(from, outsideRange(box->key, number, box->range, more));
 }
 
-// Why the values the edit derives are none of a polished diamond's: the first that leaves
-// its range, named after the value typed; nothing when they all hold.
-std::optional<std::string> impossibleOutcome(Program& program, ValueFrom from, int16_t index,
-                                             const std::string& number) {
-    const ParamArray& before = program.input.StoneParams;
-    const ParamArray after = manualEntryOutcome(program, index, from == ValueFrom::Typed);
+// Why the values the edit derives (the stone `after`) are none of a polished diamond's: the
+// first that leaves its range, named after the value given; nothing when they all hold.
+std::optional<std::string> impossibleOutcome(ValueFrom from, int16_t index, const std::string& number,
+                                             const ParamArray& before, const ParamArray& after) {
     const auto leaving = firstLeavingRange(before, after);
     if (!leaving) return std::nullopt;
     const auto typedBox = boxRange(index, before);
@@ -205,7 +204,9 @@ bool takeBoxValue(Program& program, int16_t Index, const std::string& number, Va
     vb::step([&] { box.setText(number); });
     std::optional<std::string> impossible;
     if (!stone::holdsWord(Index)) impossible = impossibleValue(from, Index, number, input.StoneParams);
-    if (!impossible && !stone::holdsWord(Index)) impossible = impossibleOutcome(program, from, Index, number);
+    if (!impossible && !stone::holdsWord(Index))
+        impossible = impossibleOutcome(from, Index, number, input.StoneParams,
+                                       manualEntryOutcome(program, Index, from == ValueFrom::Typed));
     if (impossible) {
         notTaken();
         platform::MessageRequest message;
@@ -234,6 +235,25 @@ bool takeBoxValue(Program& program, int16_t Index, const std::string& number, Va
     Update_Manual(program, ManualChange::OneValue);
     if (from == ValueFrom::Typed) vb::step([&] { depthLock.setTag(depthLockTag); });
     return true;
+}
+
+std::optional<std::string> refusedStep(Program& program, int16_t Index, double step) {
+    const ParamArray& P = program.input.StoneParams;
+    const std::string& held = P.at(static_cast<std::size_t>(Index));
+    const auto box = boxRange(Index, P);
+    const std::string name = box ? box->key : "This value";
+    if (!isPlainNumber(held)) return name + " holds no number to step. Nothing was changed.";
+    const std::string follows = name + " follows from the other values: its arrow cannot move it. Nothing was changed.";
+    // The closing steps of every change work the spread and the estimated weight out again.
+    if (Index == stone::Spread || Index == stone::EstimatedWeight) return follows;
+    const std::string stepped = vb::CStr(vb::Val(held) + step);
+    if (auto why = impossibleValue(ValueFrom::Stepped, Index, stepped, P)) return why;
+    const ParamArray after = stepOutcome(program, Index, stepped);
+    // The value reached, at least as far as the step goes (a rule may take it further).
+    constexpr double kSlack = 1e-9;
+    const double reached = vb::Val(after.at(static_cast<std::size_t>(Index))), target = vb::Val(stepped);
+    if (step > 0 ? reached < target - kSlack : reached > target + kSlack) return follows;
+    return impossibleOutcome(ValueFrom::Stepped, Index, stepped, P, after);
 }
 
 void TeBox_KeyPress(Program& /*program*/, int16_t Index, int& KeyAscii) {

@@ -36,5 +36,8 @@ void Update_Manual(Program& program, ManualChange change);
 // one under it. Returns StoneParams as they would be; the program, its windows and records
 // stay as they were, nothing is shown or graded.
 ParamArray manualEntryOutcome(Program& program, int index, bool typed);
+// What an arrow's step of parameter `index` to the text `stepped` would make of the stone,
+// tried the same way (the box still showing the value before the step).
+ParamArray stepOutcome(Program& program, int index, const std::string& stepped);
 
 }  // namespace facetrix

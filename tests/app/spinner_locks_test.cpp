@@ -182,16 +182,6 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
           {stone::PavilionDepth, "43.21"},
           {stone::GirdleBezel, "3.26"},
           {stone::TotalDepth, "61.490"}}},
-        // The pavilion depth is the angle's: a step of the depth alone does not stand (43.16
-        // less the culet's 0.10), the girdle taking up the 0.01 it fell by.
-        {"pavilion depth up, depth held",
-         {stone::CrownHeight, true},
-         stone::PavilionDepth,
-         true,
-         {{stone::PavilionAngle, "40.80"},
-          {stone::PavilionDepth, "43.06"},
-          {stone::GirdleBezel, "3.41"},
-          {stone::TotalDepth, "61.490"}}},
         // A step of a value outside the depth's sum keeps the held depth all the same.
         {"star up, depth held",
          {stone::CrownHeight, true},
@@ -267,8 +257,8 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
 // them under the locks that leave them free: each moves its own value by the step (0.100),
 // the free values following, and leaves one stone (shown, graded and stored alike, its parts
 // adding up, the held values as they were, a tile click and "Refresh Reports" after it
-// changing nothing). A diameter above the stone's own is refused: the press says so and
-// changes nothing, stored or shown.
+// changing nothing). An arrow that cannot move its value (a diameter above the stone's own,
+// a value the others give) says so and changes nothing, stored or shown.
 TEST(SpinnerLocks, EachArrowMovesItsOwnValueAndLeavesOneStone) {
     struct Press {
         const char* what;
@@ -276,41 +266,46 @@ TEST(SpinnerLocks, EachArrowMovesItsOwnValueAndLeavesOneStone) {
         Locks locks;
         int spinner;
         bool up;
-        bool refused;
+        std::string refusal;  // empty: the step is taken
     };
+    const std::string follows = " follows from the other values: its arrow cannot move it. Nothing was changed.";
     const Press presses[] = {
         {"table up, crown height and depth held",
          "older_generation.txt",
          {stone::CrownHeight, true},
          stone::Table,
          true,
-         false},
-        {"table down, crown angle held", "poor_stone.txt", {stone::CrownAngle, false}, stone::Table, false, false},
-        {"crown height up, table held", "poor_stone.txt", {stone::Table, false}, stone::CrownHeight, true, false},
+         ""},
+        {"table down, crown angle held", "poor_stone.txt", {stone::CrownAngle, false}, stone::Table, false, ""},
+        {"crown height up, table held", "poor_stone.txt", {stone::Table, false}, stone::CrownHeight, true, ""},
         {"crown height down, crown angle and depth held",
          "older_generation.txt",
          {stone::CrownAngle, true},
          stone::CrownHeight,
          false,
-         false},
+         ""},
         {"diameter down, table and depth held",
          "older_generation.txt",
          {stone::Table, true},
          stone::Diameter,
          false,
-         false},
-        {"diameter down, crown height held",
-         "poor_stone.txt",
-         {stone::CrownHeight, false},
-         stone::Diameter,
-         false,
-         false},
+         ""},
+        {"diameter down, crown height held", "poor_stone.txt", {stone::CrownHeight, false}, stone::Diameter, false, ""},
         {"diameter up, above the stone's own",
          "older_generation.txt",
          {stone::CrownHeight, true},
          stone::Diameter,
          true,
-         true},
+         " You cannot Increase the original diameter"},
+        // The pavilion depth is its angle's, less the culet's share; a millimetre value is its
+        // percentage's.
+        {"pavilion depth up, depth held",
+         "older_generation.txt",
+         {stone::CrownHeight, true},
+         stone::PavilionDepth,
+         true,
+         "PAVILION_DEPTH_PC" + follows},
+        {"table in mm down", "poor_stone.txt", {stone::CrownHeight, true}, stone::TableMm, false, "TABLE_MM" + follows},
     };
     // Each press on a stone of its own; a case that cannot go on ends itself only.
     const auto pressOne = [](const Press& p) {
@@ -326,8 +321,8 @@ TEST(SpinnerLocks, EachArrowMovesItsOwnValueAndLeavesOneStone) {
         t.dialogs.clearCalls();
         w.UpDown[p.spinner].userStep(p.up);
         const auto at = static_cast<std::size_t>(p.spinner);
-        if (p.refused) {
-            EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{" You cannot Increase the original diameter"});
+        if (!p.refusal.empty()) {
+            EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{p.refusal});
             EXPECT_EQ(t.program.input.StoneParams, before);
             EXPECT_EQ(t.program.grading.GradingRuns, runs);
             EXPECT_FALSE(t.program.grading.choices.manualEntry);
