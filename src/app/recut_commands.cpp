@@ -16,14 +16,18 @@
 #include "common/recut_state.h"
 #include "common/symmetry_state.h"
 #include "grading/grading_dispatch.h"
+#include "grading/held_values.h"
 #include "grading/lab_results.h"
 #include "grading/parameter_sets.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
+#include "input/scan_export_reader.h"
 #include "input/shown_stone.h"
+#include "platform/db/recordset.h"
 #include "platform/dialogs.h"
 #include "program.h"
+#include "recut/inside_the_stone.h"
 #include "recut/recut_columns.h"
 #include "recut/recut_grading.h"
 #include "recut/recut_search.h"
@@ -37,6 +41,7 @@
 #include "vb/step.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -62,6 +67,13 @@ constexpr SymmetryTarget kTargets[] = {
     {1.002, 7.9, false, 5.6f},
 };
 
+// A value of the stone as a refusal names it: its scan export key ("TOTAL_DEPTH_PC").
+std::string valueName(int index) {
+    for (const StoneParamKey& key : stoneParamKeys())
+        if (key.index == index) return key.key;
+    return "value " + std::to_string(index);
+}
+
 void tell(Program& program, const std::string& text) {
     platform::MessageRequest message;
     message.prompt = text;
@@ -85,6 +97,46 @@ void emptyCandidateTables(Program& program) {
     auto& connection = reportConnection(program);
     for (int t = 0; t <= 3; ++t) step([&] { connection.execute("Delete from YK08_AutoGrade_" + std::to_string(t)); });
 }
+
+// The rows of the four candidate tables as a search found them, put back when it leaves the
+// stone as it was: the message, the recut panel and the tables then say one thing.
+class KeptCandidateRows {
+public:
+    explicit KeptCandidateRows(Program& program) : program_(program) {
+        auto& connection = reportConnection(program);
+        for (int t = 0; t <= 3; ++t)
+            read_[t] = step([&] {
+                db::Recordset rs;
+                rs.open(connection, "Select * from " + table(t));
+                for (; !rs.isEOF(); rs.moveNext()) {
+                    auto& row = rows_[t].emplace_back();
+                    for (int i = 0; i < rs.fieldCount(); ++i) row.emplace_back(rs.fieldName(i), rs.field(i));
+                }
+            });
+    }
+    void putBack() const {
+        auto& connection = reportConnection(program_);
+        for (int t = 0; t <= 3; ++t) {
+            if (!read_[t]) continue;  // rows that could not be read are not written over
+            step([&] {
+                connection.execute("Delete from " + table(t));
+                db::Recordset rs;
+                rs.open(connection, "Select * from " + table(t));
+                for (const auto& row : rows_[t]) {
+                    rs.addNew();
+                    for (const auto& [name, value] : row) rs.setField(name, value);
+                    rs.update();
+                }
+            });
+        }
+    }
+
+private:
+    static std::string table(int t) { return "YK08_AutoGrade_" + std::to_string(t); }
+    Program& program_;
+    std::array<std::vector<db::FieldValues>, 4> rows_;
+    std::array<bool, 4> read_{};
+};
 
 bool pavilionAngleMissing(Program& program) {
     const std::string box = mainwin::boxText(program, stone::PavilionAngle);
@@ -143,17 +195,7 @@ void symmetryStage(Program& program) {
     step([&] { u = vb::CInt(grading.giaClass()); });
     if (program.recut.RecutStartClass < u) return;
 
-    const double reference = input.LoadedTotalDepthMm.toNumber();
-    if (S(stone::TotalDepthMm) > reference) {
-        std::string cut;
-        step([&] {
-            cut = vb::Format(S(stone::Diameter) - divide(reference, S(stone::TotalDepthMm)) * S(stone::Diameter),
-                             "0.000");
-        });
-        for (int i : {stone::Diameter, stone::DiameterMax, stone::DiameterMin})
-            step([&] { P[i] = vb::Format(S(i) - vb::Val(cut), "0.000"); });
-        step([&] { recut::updateData(program, stone::WholeSetChanged, true); });
-    }
+    step([&] { keepInsideTheStone(program, true); });
 
     if (u == 0) {
         bool reset = false;
@@ -276,8 +318,10 @@ public:
           manualEntry_(mainwin::manualEntryTicked(program)),
           scanValues_(program.input.ScanValuesMode),
           afterRules_(program.grading.stoneAfterRules),
+          valueTaken_(program.grading.valueTaken),
           giaClass_(giaClass()),
           agsClass_(agsClass()),
+          grades_(gradesShown()),
           cells_(program.recut.panel.cells()) {}
 
     bool moved() const { return program_.input.StoneParams != params(); }
@@ -290,29 +334,31 @@ public:
     bool recorded() const { return program_.recut.panel.cells() != cells_; }
     bool improved() { return recut::properStone(program_.input.StoneParams) && giaClass() < giaClass_; }
     bool reached(int16_t target) { return giaClass() <= target; }
-    // Every value under the grader's lock keeps its value.
-    bool locksHeld() const {
+    // Why the stone a step left is not kept: none for proper values with a whole crown and
+    // the held values kept that grade better under GIA or AGS and worse under neither.
+    std::optional<std::string> whyNotBetter() {
         const auto& P = program_.input.StoneParams;
-        for (int i = 0; i < kLockBoxCount; ++i)
-            if (program_.grading.choices.locked(i) &&
-                vb::Val(P[static_cast<size_t>(i)]) != vb::Val(params()[static_cast<size_t>(i)]))
-                return false;
-        return true;
-    }
-    // Proper values with a whole crown and the held values kept that grade better under GIA
-    // or AGS and worse under neither.
-    bool gradesBetter() {
-        if (!recut::properStone(program_.input.StoneParams) || !wholeCrown() || !locksHeld()) return false;
+        if (!recut::properStone(P)) return std::string("its values are no stone a recut may propose");
+        if (!wholeCrown())
+            return "its crown height " + P[stone::CrownHeight] + " % does not fit its table " + P[stone::Table] +
+                   " % and crown angle " + P[stone::CrownAngle] + " degrees";
+        if (const auto held = movedHeldValue(program_, params())) {
+            const auto i = static_cast<size_t>(*held);
+            return "it moves the held " + valueName(*held) + " from " + params()[i] + " to " + P[i];
+        }
         const double gia = giaClass(), ags = agsClass();
-        return gia <= giaClass_ && ags <= agsClass_ && (gia < giaClass_ || ags < agsClass_);
+        const std::string grades = "it grades " + gradesShown();
+        if (gia > giaClass_ || ags > agsClass_) return grades + ", worse than the stone shown (" + grades_ + ")";
+        if (gia == giaClass_ && ags == agsClass_) return grades + ", as the stone shown does";
+        return std::nullopt;
     }
-
     void restore() {
         program_.grading.ChangedParamIndex = changed_;
         program_.input.StoneParams = params();
         program_.input.RecutParams = recutParams_;
         program_.input.ScanValuesMode = scanValues_;
         program_.grading.stoneAfterRules = afterRules_;
+        program_.grading.valueTaken = valueTaken_;
         step([&] { mainwin::setManualEntry(program_, manualEntry_); });
         // The boxes as they were shown, each value with its unit.
         shown_.putBack();
@@ -332,6 +378,11 @@ private:
         return grade.empty() ? 99 : vb::Val(grade);
     }
 
+    // The AGS and GIA grades the tiles show: 'AGS "3 Good" and GIA-V'.
+    std::string gradesShown() const {
+        return "AGS \"" + shownResult(program_, lab::AGS).grade + "\" and " + shownResult(program_, lab::GIA).grade;
+    }
+
     const ParamArray& params() const { return shown_.values(); }
 
     Program& program_;
@@ -343,7 +394,9 @@ private:
     // The stone as the rules of the value named last left it, which the search's trials
     // forget: a command after the stone is put back takes those rules no second time.
     const std::optional<std::vector<std::string>> afterRules_;
+    const std::optional<GradingState::TakenValue> valueTaken_;  // likewise the value whose change was taken
     const double giaClass_, agsClass_;
+    const std::string grades_;       // as the tiles showed them
     const RecutPanel::Cells cells_;  // the recut panel's cells
 };
 
@@ -384,8 +437,12 @@ void recutToOriginalSymmetry(Program& program) {
     if (!giaGradeToFollow(program)) return;
     step([&] { mainwin::setBoxVisible(program, 40, true); });
     if (pavilionAngleMissing(program)) step([&] { mainwin::setManualEntry(program, true); });
+    const KeptCandidateRows kept(program);
     emptyCandidateTables(program);
-    if (!searchFromStoneShown(program)) return;
+    if (!searchFromStoneShown(program)) {
+        kept.putBack();
+        return;
+    }
     step([&] { recutwin::showRecutView(program); });
     step([&] { SaveFacetDat(program); });
     // The records and the report shown take the proposal shown, as after the symmetry recut.
@@ -401,23 +458,30 @@ void showRecutValues(Program& program) {
     step([&] { Command13_Click(program); });
 }
 
-void gPlusOnStoneShown(Program& program, void (*gPlus)(Program&)) {
+void gPlusOnStoneShown(Program& program, std::optional<GPlusFound> (*gPlus)(Program&)) {
     StoneBeforeRecut before(program);
     // The step has no error handling of its own: a failure ends it, the stone is put back
     // and the failure shown.
-    if (auto failure = vb::firstFailureEnds([&] { gPlus(program); })) {
+    std::optional<GPlusFound> found;
+    if (auto failure = vb::firstFailureEnds([&] { found = gPlus(program); })) {
         before.restore();
         tell(program, *failure);
         return;
     }
-    if (before.gradesBetter()) {
+    const std::optional<std::string> why = before.whyNotBetter();
+    if (!why) {
         step([&] { Command13_Click(program); });
         return;
     }
     // The suggestion search leaves the values of its last trial (a table stepped to its
     // end) when it finds nothing better: they are no proposal.
     if (before.moved()) before.restore();
-    tell(program, "\"G +\" found no stone that grades better: the stone is left as it was.");
+    if (!found) {
+        tell(program, "\"G +\" found no stone that grades better: the stone is left as it was.");
+        return;
+    }
+    tell(program, "\"G +\" found " + valueName(found->index) + "=" + vb::CStr(found->value) + ", but " + *why +
+                      ": the stone is left as it was.");
 }
 
 void Command1_Click(Program& program) { recutToOriginalSymmetry(program); }

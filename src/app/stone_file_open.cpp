@@ -187,7 +187,10 @@ void MnuOpen_Click(Program& program) {
     }
     input.ActualParams = blocks->actual;
     program.recordWriters.RecordedAsLoaded.clear();
+    // The step size stays the one the step spinner chose.
+    const std::string stepSize = input.StoneParams[stone::SpinStep];
     input.StoneParams = blocks->stone;
+    input.StoneParams[stone::SpinStep] = stepSize;
     input.GiaSetsOfStone = false;
     FindGIA_StoneFile(input);
     program.borderline.newStone();

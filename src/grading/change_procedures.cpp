@@ -27,23 +27,21 @@ double weightShown(const Stone& st) {
     return weight;
 }
 
-// The edited box of Update_Manual: a bare number (a value given: typed or picked) goes
-// into its entry; a text that still carries its unit (a step) is cut to the number, which
-// stays in the box only. Boxes without a unit (step size, cutting type, paintings) are not
-// taken: their entries are not proportions the operator edits, and the paintings are reset
-// at the start. Whether the box gave its value.
-bool takeEditedBox(Stone& st, int index) {
-    if (index < 0 || index > kLastStoneParam) return false;
+// The edited box of Update_Manual: a bare number goes into its entry; a text that
+// still carries its unit is cut to the number, which stays in the box only. Boxes
+// without a unit (step size, cutting type, paintings) are not taken: their entries
+// are not proportions the operator edits, and the paintings are reset at the start.
+void takeEditedBox(Stone& st, int index) {
+    if (index < 0 || index > kLastStoneParam) return;
     const std::string& unit = st.program.input.ParamUnits.at(static_cast<std::size_t>(index));
-    if (unit.empty()) return false;
+    if (unit.empty()) return;
     const std::string shown = st.boxText(index);
     const int p = vb::InStr(shown, unit);
     if (p == 0) {
         st.at(index) = shown;
-        return true;
+    } else {
+        vb::step([&] { st.views.showBoxText(index, vb::CStr(vb::CSng(vb::Left(shown, p)))); });
     }
-    vb::step([&] { st.views.showBoxText(index, vb::CStr(vb::CSng(vb::Left(shown, p)))); });
-    return false;
 }
 
 // The rules of a named value that UpdateData takes first: pavilion angle (and the crown
@@ -161,7 +159,7 @@ double manualDerivation(Stone& st, ManualChange change) {
         st.at(k).assign(1, '0');
     const double weightAtEntry = weightShown(st);
     const int i = changedIndex(st.program).value_or(-1);
-    const bool given = takeEditedBox(st, i);
+    takeEditedBox(st, i);
     // A total depth given for itself (typed, stepped or picked) is the one the parts are
     // brought to, whatever its lock says: the sum would put the one before back.
     if (i == stone::TotalDepth) vb::step([&] { heldTotalDepth = st.number(stone::TotalDepth); });
@@ -180,7 +178,7 @@ double manualDerivation(Stone& st, ManualChange change) {
             tableTyped(st);
             break;
         case stone::CrownAngle:
-            crownAngleChanged(st, true, given);
+            crownAngleChanged(st, true, change == ManualChange::GivenValue);
             break;
         case stone::CrownHeight:
             crownHeightTyped(st);
@@ -196,7 +194,7 @@ double manualDerivation(Stone& st, ManualChange change) {
     }
 
     deriveAfterManual(st);
-    if (change == ManualChange::OneValue) keepTotalDepthHeld(st, heldTotalDepth, i);
+    if (change != ManualChange::WholeSet) keepTotalDepthHeld(st, heldTotalDepth, i);
     return weightAtEntry;
 }
 

@@ -19,7 +19,7 @@ void tableTyped(Stone& st);
 
 // Crown angle (trigger 7); `manual` selects Update_Manual's rules for the case
 // without locks; `given` says the angle was given as a value (typed or picked), not
-// stepped: it stands, the held values keeping theirs.
+// moved by a step: it stands, the held values keeping theirs.
 void crownAngleChanged(Stone& st, bool manual, bool given = false);
 
 // Crown height, diameters and the bezel girdle.

@@ -4,7 +4,6 @@
 
 #include "common/cut_geometry.h"
 #include "common/division.h"
-#include "common/grading_state.h"
 #include "grading/change_rules.h"
 #include "input/input_state.h"
 #include "input/parameter_adjusters.h"
@@ -21,6 +20,12 @@ namespace {
 using vb::step;
 
 constexpr const char* kNarrowBelowZero = " You cannot Decrease the girdle Narrow below ZERO";
+
+// A mean diameter no larger than the stone's own: as loaded, or as manual entry began (a
+// reference that is no number lets it pass).
+bool withinOwnDiameter(const Stone& st, double diameter) {
+    return vb::testOrTrue([&] { return diameter <= st.program.input.LoadedDiameter.toNumber(); });
+}
 
 double depthSum(const Stone& st) {
     return st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel);
@@ -92,7 +97,7 @@ void crownHeightTyped(Stone& st) {
 
 void diameterChanged(Stone& st) {
     auto& input = st.program.input;
-    if (vb::testOrTrue([&] { return st.value(stone::Diameter) <= input.LoadedDiameter.toNumber(); })) {
+    if (withinOwnDiameter(st, st.value(stone::Diameter))) {
         step([&] {
             st.at(stone::DiameterDeviation) = plain(rounded(
                 divide((st.value(stone::DiameterMax) - st.value(stone::DiameterMin)) * 100, st.value(stone::Diameter)),
@@ -110,9 +115,14 @@ void diameterChanged(Stone& st) {
 }
 
 void diameterTyped(Stone& st) {
-    // The new mean is the entry, typed or stepped (the box shows the one before a step). The
-    // largest and smallest diameters move with it, the stone keeping its out-of-round; where
-    // the stone lacks them they take the mean.
+    // The new mean is the entry, typed or stepped (the box shows the one before a step). A
+    // mean above the stone's own is refused, as the change of a loaded stone's is, and the
+    // diameters stay as they were. The largest and smallest diameters move with the mean, the
+    // stone keeping its out-of-round; where the stone lacks them they take the mean.
+    if (!withinOwnDiameter(st, st.value(stone::Diameter))) {
+        st.inform(kDiameterIncrease);
+        return;
+    }
     const bool moved = step([&] {
         const double largest = st.number(stone::DiameterMax), smallest = st.number(stone::DiameterMin);
         const double shift = st.number(stone::Diameter) - (largest + smallest) / 2;
@@ -148,17 +158,3 @@ void bezelGirdleTyped(Stone& st) {
 }
 
 }  // namespace facetrix::change
-
-namespace facetrix {
-
-bool diameterMayGrowTo(Program& program, double diameter) {
-    const auto& input = program.input;
-    // Manual entry, once ticked, keeps the diameter it began with; ticking it takes the one shown.
-    const double reference = program.grading.choices.manualEntry ? input.LoadedDiameter.toNumber()
-                                                                 : vb::Val(input.StoneParams.at(stone::Diameter));
-    if (diameter <= reference) return true;
-    change::Stone(program).inform(change::kDiameterIncrease);
-    return false;
-}
-
-}  // namespace facetrix

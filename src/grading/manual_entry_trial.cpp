@@ -20,10 +20,15 @@ namespace facetrix {
 
 namespace {
 
-// Dialogs that show nothing: a trial tells the grader nothing of its own.
+// Dialogs that show nothing: a trial tells the grader nothing of its own. What a rule
+// would have said is kept.
 class NoDialogs : public platform::Dialogs {
 public:
-    platform::MsgBoxResult msgBox(const platform::MessageRequest&) override { return platform::MsgBoxResult::OK; }
+    platform::MsgBoxResult msgBox(const platform::MessageRequest& message) override {
+        said = message.prompt;
+        return platform::MsgBoxResult::OK;
+    }
+    std::string said;
     std::string inputBox(const platform::InputRequest&) override { return {}; }
     std::string openFile(const platform::FileRequest&) override { return {}; }
     std::string saveFile(const platform::FileRequest&) override { return {}; }
@@ -63,6 +68,8 @@ public:
     }
     PutBack(const PutBack&) = delete;
     PutBack& operator=(const PutBack&) = delete;
+    // The last message of the trial's rules ("" when none spoke).
+    const std::string& said() const { return silent_.said; }
 
 private:
     Program& program_;
@@ -82,7 +89,7 @@ private:
 // The manual change of one value tried: manual entry ticked, the entry named, a typed value's
 // total-depth lock left at 10, the values no longer the scan's, then `entry` put in place
 // (the step's moved value; nothing for a value the start takes from its box).
-ParamArray oneValueOutcome(Program& program, int index, bool typed, const std::string* entry) {
+ManualEntryTrial oneValueOutcome(Program& program, int index, bool typed, const std::string* entry) {
     PutBack putBack(program);
     auto& grading = program.grading;
     vb::step([&] {
@@ -96,18 +103,18 @@ ParamArray oneValueOutcome(Program& program, int index, bool typed, const std::s
     if (entry) program.input.StoneParams.at(static_cast<std::size_t>(index)) = *entry;
     vb::step([&] {
         change::Stone st(program);
-        change::manualDerivation(st, ManualChange::OneValue);
+        change::manualDerivation(st, entry ? ManualChange::OneValue : ManualChange::GivenValue);
     });
-    return program.input.StoneParams;
+    return {program.input.StoneParams, putBack.said()};
 }
 
 }  // namespace
 
-ParamArray manualEntryOutcome(Program& program, int index, bool typed) {
+ManualEntryTrial manualEntryOutcome(Program& program, int index, bool typed) {
     return oneValueOutcome(program, index, typed, nullptr);
 }
 
-ParamArray stepOutcome(Program& program, int index, const std::string& stepped) {
+ManualEntryTrial stepOutcome(Program& program, int index, const std::string& stepped) {
     return oneValueOutcome(program, index, false, &stepped);
 }
 

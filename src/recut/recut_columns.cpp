@@ -10,6 +10,7 @@
 #include "input/main_window_link.h"
 #include "input/weight_estimate.h"
 #include "program.h"
+#include "recut/inside_the_stone.h"
 #include "recut/recut_grading.h"
 #include "recut/recut_steps.h"
 #include "reportdb/record_writers.h"
@@ -25,6 +26,7 @@ bool RecordRecutColumn(Program& program, int t, bool weightAsText) {
     auto& input = program.input;
     const auto& P = input.StoneParams;
     if (!recut::properStone(P)) return false;
+    keepInsideTheStone(program);
     const std::string weight = weightAsText ? vb::Format(std::string_view(P[stone::EstimatedWeight]), "0.0000")
                                             : vb::Format(recut::v(P, stone::EstimatedWeight), "0.0000");
     mainwin::setRecutCell(program, recutCell::at(recutCell::Weight, t), weight + "C");
@@ -57,6 +59,8 @@ namespace {
 // measured proportions back over it, as after "RELOAD ACTUAL DATA"), as a whole set (no rule
 // of a value named before runs on it) and no longer as the scan's values.
 void applyColumn(Program& program, int16_t Index, bool headerRoad) {
+    // A column that shows "-" holds no candidate: behind it is no stone to take.
+    if (Index >= 0 && Index < 4 && program.recut.panel.cell(recutCell::at(recutCell::Weight, Index)) == "-") return;
     if (Index < 4) {
         auto& input = program.input;
         auto& P = input.StoneParams;

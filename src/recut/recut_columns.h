@@ -10,7 +10,8 @@ namespace facetrix {
 
 struct Program;
 
-// Records StoneParams as result column t (0 EX to 3 FR). weightAsText: the weight
+// Records StoneParams as result column t (0 EX to 3 FR), first brought inside the stone
+// (keepInsideTheStone). weightAsText: the weight
 // cell formats the text of StoneParams(40) itself (a text that is no number shows
 // as it stands) instead of its value read as a number. Fails (vb::Failure) on a
 // diameter or total depth that is no number; what was written before stays. False,
@@ -21,7 +22,8 @@ void WriteRecutCandidate(Program& program, int t);
 
 // Double-click on Rct(Index) and on the column header recutColumnHeaders(Index): columns 0 to 3
 // become the current stone as they stand, under MANUAL ENTRY, re-estimated and regraded;
-// any index ends with ScanValuesMode False.
+// any other index ends with ScanValuesMode False. A column that shows "-" (no candidate)
+// changes nothing.
 void Rct_DblClick(Program& program, int16_t Index);
 void Rct1_DblClick(Program& program, int16_t Index);
 

@@ -8,6 +8,7 @@
 #include "recut/recut_limits.h"
 #include "vb/variant.h"
 
+#include <optional>
 #include <string>
 
 namespace facetrix {
@@ -24,6 +25,8 @@ public:
     // a text that is no number strictly; the values written before stay. False when it
     // refused the stone's shape (and said so).
     bool run();
+    // The rounds of the search, from its first round to the one that ends it.
+    void rounds();
 
     // The stages of a round, in their order.
     void repairStage();       // crown bone deviation, painting and girdle step, star and lower half, culet
@@ -31,7 +34,7 @@ public:
     void limitStage();        // the limit row of the target and its clamps
     bool regradeAndTest();    // the class test after the clamps; true ends the search
     bool suggestionStage();   // the laboratory's suggestion applied; true ends the search
-    void heightStage();       // rounds 10 and 11, the total-depth cap, the height cap
+    void heightStage();       // rounds 10 and 11, the total-depth cap, the size cap
     void roundEnd();          // RecutParams and the columns of an improvement
 
     int RecutRound = 0;
@@ -60,11 +63,19 @@ private:
 
 // frmgrading.AutoGrade.
 void AutoGrade(Program& program);
+// What a "G +" step found and applied to the stone: the pavilion or the crown angle
+// (the StoneParams index) and its value.
+struct GPlusFound {
+    int index;
+    double value;
+};
 // The "G +" step (frmgrading.AutoGrade1) and its two starters: the label "G +",
-// which ticks "MANUAL ENTRY" first, and the menu entry "&GPlus".
-void AutoGrade1(Program& program);
-void Gplus_Click(Program& program);
-void Gpl1_Click(Program& program);
+// which ticks "MANUAL ENTRY" first, and the menu entry "&GPlus". The AGS suggestion is
+// applied as the grader's change of its one value (held values keep theirs); the value
+// applied, none when the suggestion found none.
+std::optional<GPlusFound> AutoGrade1(Program& program);
+std::optional<GPlusFound> Gplus_Click(Program& program);
+std::optional<GPlusFound> Gpl1_Click(Program& program);
 // The menu entries "&Auto  Recut with same Symmetry" (recutToOriginalSymmetry) and "Auto
 // Recut with Excellent &Symmetry" (recutToGradeSymmetry with 0, the recut towards EX symmetry).
 void AutoG1_Click(Program& program);

@@ -210,10 +210,17 @@ TEST(BezelGirdleAndDiameterTyped, UpdateManualSetsTheExtremes) {
         EXPECT_EQ(f.P[i], "3.5") << i;
     for (int i : {stone::GirdleNarrowMin, stone::GirdleNarrowMax}) EXPECT_EQ(f.P[i], "1.76") << i;
 
-    // The largest and smallest diameters move with the new mean, keeping the out-of-round;
-    // without them they take the mean.
-    f.set({{stone::Diameter, "6.35"}, {stone::DiameterMax, "6.46"}, {stone::DiameterMin, "6.44"}});
+    // A new mean within the stone's own (typed, or stepped: the box may show the one before)
+    // moves the largest and smallest with it, keeping the out-of-round; without them they
+    // take the mean. One above the stone's own is refused in the words of the change rules,
+    // and the diameters stay.
+    f.program.input.LoadedDiameter = vb::Variant(6.5);
+    f.set({{stone::Diameter, "6.6"}, {stone::DiameterMax, "6.46"}, {stone::DiameterMin, "6.44"}});
     f.show(1, "6.45");
+    change::diameterTyped(f.st);
+    EXPECT_EQ(f.t.dialogs.prompts(), std::vector<std::string>{" You cannot Increase the original diameter"});
+    f.expect({{stone::DiameterMax, "6.46"}, {stone::DiameterMin, "6.44"}}, "6.6");
+    f.set({{stone::Diameter, "6.35"}});
     change::diameterTyped(f.st);
     EXPECT_EQ(f.P[stone::Diameter], "6.35");
     EXPECT_EQ(f.P[stone::DiameterMax], "6.36");

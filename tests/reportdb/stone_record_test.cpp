@@ -85,14 +85,19 @@ TEST_F(StoneRecord, EveryColumnButTheOpenOnesIsWrittenOnBothSides) {
 
 TEST_F(StoneRecord, ColumnsTakeTheirSources) {
     auto& w = window();
-    showRow(program.grading.panel, w, panelRow::Deduction, "Spread VG");
-    showRow(program.grading.panel, w, panelRow::Lower, "Lower EX");
+    // Each laboratory's columns take its own rows, whichever tab the panel shows.
+    auto& gia = program.grading.labPanels[lab::GIA];
+    gia.set(panelRow::Deduction, "Spread VG");
+    gia.set(panelRow::Lower, "Lower EX");
+    gia.set(panelRow::BezelAvgWord, "MEDIUM");
+    program.grading.labPanels[lab::AGS].set(panelRow::Deduction, "AGS deduction");
+    showRow(program.grading.panel, w, panelRow::Deduction, "another tab's spread");
+    showRow(program.grading.panel, w, panelRow::Lower, "another tab's lower halves");
     // The girdle words of the GIA block are the GIA engine's, not those the window shows.
     showRow(program.grading.panel, w, panelRow::NarrowMinWord, "ANOTHER LABORATORY'S WORD");
     showRow(program.grading.panel, w, panelRow::GirdleWord, "THIN - SLIGHTLY THICK");
     program.gia.GIAEngine(program).result.girdle[4].word = "THIN";
     program.gia.GIAEngine(program).result[gradeItem::FinalGirdle].word = "THIN - MEDIUM";
-    showRow(program.grading.panel, w, panelRow::BezelAvgWord, "MEDIUM");
     w.aSYM.setText("Very Good");
     w.FWTht.setText("61.9");
     showRow(program.grading.panel, w, panelRow::StoneName, "Stone_ID= S-1_2");
@@ -114,8 +119,8 @@ TEST_F(StoneRecord, ColumnsTakeTheirSources) {
         {"ACT_LOWER_HALVES_PC", "78.00"},
         {"ACT_GIRDLE_TYPE", "0.05"},
         {"ACT_AGS_GIRDLE_BEZEL_GRADE", "-"},
-        {"ACT_AGS_SPREAD", "Spread VG"},
-        {"ACT_AGS_DEDUCTION", "Spread VG"},
+        {"ACT_AGS_SPREAD", "AGS deduction"},
+        {"ACT_AGS_DEDUCTION", "AGS deduction"},
         {"ACT_AGS_SYMMETRY_GRADE", "Very Good"},
         {"ACT_AGS_OVERALL_GRADE", "AGS Ideal"},
         {"ACT_GIA_LOWER_HALVES_GRADE", "Lower EX"},
@@ -224,18 +229,24 @@ TEST_F(StoneRecord, RecutValuesThatDifferFromTheActualOnesAreMarked) {
     EXPECT_EQ(recut.at("RCT_TABLE_PC"), "56.7");
     EXPECT_EQ(recut.at("RID"), "101");
 
-    // A recut proposal with another table, written and then the actual record again:
-    // the table gets its first mark with the recut record, a second one afterwards.
+    // A recut proposal with another table, written and then the actual record again (and
+    // again): each differing value keeps the one mark the recut record got.
     P[stone::Table] = "57.0";
     SetDBData(program, "YK08_RECUT", "RCT_");
     P[stone::Table] = "56.7";
     SetDBData(program, "YK08_ACTUAL", "ACT_");
+    SetDBData(program, "YK08_ACTUAL", "ACT_");
     recut = row("YK08_RECUT");
-    EXPECT_EQ(recut.at("RCT_TABLE_PC"), "57.0**");
-    EXPECT_EQ(recut.at("RCT_Weight"), "0.9120**");
+    EXPECT_EQ(recut.at("RCT_TABLE_PC"), "57.0*");
+    EXPECT_EQ(recut.at("RCT_Weight"), "0.9120*");
     EXPECT_EQ(recut.at("RCT_DIAMETER_1"), "6.450");
     EXPECT_EQ(recut.at("RCT_AGS_TPC_GRADE"), "<null>") << "a value missing on both sides";
     EXPECT_EQ(recut.at("RCT_Load"), "0");
+
+    // The actual record taking the recut's table: the table is no longer marked.
+    P[stone::Table] = "57.0";
+    SetDBData(program, "YK08_ACTUAL", "ACT_");
+    EXPECT_EQ(row("YK08_RECUT").at("RCT_TABLE_PC"), "57.0");
 }
 
 TEST_F(StoneRecord, NullOnEitherSideAndAnEmptyRecutTableMarkNothing) {
