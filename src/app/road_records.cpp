@@ -90,7 +90,7 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
                      (app.refusedRecordsKept ? std::string("the file holds what it held before this step, and the "
                                                            "records of this step are kept for it: the next step "
                                                            "stores them once the file can be written again.")
-                                             : std::string("nothing this step wrote was kept. ") + kStoreAgain);
+                                             : std::string("nothing this step wrote was kept. ") + storeAgainText(program));
     if (app.userInformationNotStored)
         message.prompt +=
             "\r\nThe User Information typed is not stored either: the frame keeps it, and that step "

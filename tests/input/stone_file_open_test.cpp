@@ -212,10 +212,12 @@ TEST(OutTxt, WithoutTheFileEveryTargetIsEmpty) {
     testing::fillWellCutStone(P);
     mnu_text_Click(t.program);
     for (int k : {1, 37, 4, 7}) EXPECT_EQ(P[k], "") << k;
-    // The derivation reads the empty values as 0: the bezel girdle and the rounded
-    // proportions become 0, the total depth is the stone's pavilion depth. The girdle's
-    // extremes are only read by the weight estimate: they stay empty.
-    for (int k : {2, 8, 12}) EXPECT_EQ(P[k], "0") << k;
+    // The derivation reads the empty values as 0: the bezel girdle (shown with two
+    // decimals) and the rounded proportions become 0, the total depth is the stone's
+    // pavilion depth. The girdle's extremes are only read by the weight estimate: they
+    // stay empty.
+    for (int k : {2, 8}) EXPECT_EQ(P[k], "0") << k;
+    EXPECT_EQ(P[stone::GirdleBezel], "0.00");
     for (int k : {14, 16, 20, 22}) EXPECT_EQ(P[k], "") << k;
     EXPECT_EQ(P[stone::GirdleNarrowMin], "-1.74");
     EXPECT_EQ(P[stone::TotalDepth], "43.070");
