@@ -8,6 +8,7 @@
 #include "app/report_commands.h"
 #include "borderline/border_check.h"
 #include "common/app_state.h"
+#include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
@@ -29,6 +30,7 @@
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
+#include "reportdb/stone_shown_tables.h"
 #include "reports/show_report.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"
@@ -165,6 +167,8 @@ bool openScanExport(Program& program, const std::string& N, const std::string& r
     bool loaded = false;
     step([&] { loaded = GetPolishData(program, N); });
     if (!loaded) return false;
+    // No table the reports read keeps the stone before.
+    emptyStoneShownTables(program.common.ReportConnection);
     const bool roadSetUp = !takeRoundRoad(program, GetString("NumericalParameters", "CUTTING_TYPE", N));
     if (!named) step([&] { stoneIdShown = takeStoneIdFromExport(program, N); });
     step([&] { LoadPolishData(program); });

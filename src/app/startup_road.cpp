@@ -52,6 +52,7 @@
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
+#include "reportdb/stone_shown_tables.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -411,6 +412,10 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
 
     const bool brilliant = folder.present("Test.txt") && isBrilliant(app.CuttingType);
     if (!folder.present("Test.txt")) step([&] { Command5_Click(program); });
+    // The stone of this run is another than the one the records hold: no table the reports
+    // read keeps that one (a rough or semi-polished export grades and records nothing).
+    if (folder.present("Test.txt") && !isShape(app.CuttingType, "Rough") && !isShape(app.CuttingType, "SemiPolish"))
+        emptyStoneShownTables(program.common.ReportConnection);
     if (brilliant) {
         brilliantRoad(program);
         // The main window's load ran before the options were read: the grade export is

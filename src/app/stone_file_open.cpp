@@ -29,6 +29,7 @@
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
+#include "reportdb/stone_shown_tables.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -196,6 +197,8 @@ void MnuOpen_Click(Program& program) {
     input.GiaSetsOfStone = false;
     FindGIA_StoneFile(input);
     program.borderline.newStone();
+    // No table the reports read keeps the stone before.
+    emptyStoneShownTables(reportConnection(program));
     program.app.StartGiaClass.clear();
     auto& P = input.StoneParams;
     const auto v = [&](int k) { return numberOr0(P[k]); };

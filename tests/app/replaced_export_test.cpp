@@ -235,8 +235,8 @@ TEST(ReplacedExport, ALoadingCommandRefusesANewExportItCannotOpenWhole) {
 
 // The main window opened from the report window of an oval ("User Data") shows no stone: its
 // commands grade, store and recut nothing and say why. A round brilliant opened there takes
-// the round road whole: its tables and pairs are those of its own run, the oval's stay as
-// they were, and the oval's report window goes with the oval.
+// the round road whole: its tables and pairs are those of its own run, the oval's are emptied
+// as every table of a stone no longer shown, and the oval's report window goes with the oval.
 TEST(ReplacedExport, AMainWindowWithoutAStoneGradesNothingUntilARoundStoneIsOpenedInIt) {
     GradedHome t("oval.txt");
     t.road();
@@ -259,12 +259,12 @@ TEST(ReplacedExport, AMainWindowWithoutAStoneGradesNothingUntilARoundStoneIsOpen
     }
 
     const std::vector<std::string> oval = {"FancyRound1", "FancyRoundCutSym", "Fancy_ACTUAL"};
-    const auto ovalRecords = dumpDatabase(t.home() / "Reports.mdb", oval).rows;
     t.dialogs.clearCalls();
     t.dialogs.answerOpenFile((kSamples / "older_generation.txt").string());
     t.program.forms.runUserRoad([&] { t.window().MnuLoadHPData.click(); });
     EXPECT_EQ(allPrompts(t), "");
-    EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb", oval).rows, ovalRecords) << "the oval's records stay";
+    EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb", oval).rows, "[FancyRound1]\n[FancyRoundCutSym]\n[Fancy_ACTUAL]\n")
+        << "no table keeps the oval";
     EXPECT_FALSE(reportWindow(t).isLoaded()) << "the oval's report window went with it";
 
     GradedHome own("older_generation.txt");
@@ -277,8 +277,8 @@ TEST(ReplacedExport, AMainWindowWithoutAStoneGradesNothingUntilARoundStoneIsOpen
     EXPECT_EQ(t.window().cboReportName.Text(), own.window().cboReportName.Text());
 }
 
-// A MULTIGRADE refused while another program holds "Reports.mdb" names the remedy of the
-// window the stone is graded on, and that remedy works once the hold ends: the report window
+// A MULTIGRADE refused while another program holds "Reports.mdb" says the step's records are
+// kept for the file, and the next press once the hold ends stores them: the report window
 // shows its report again and the records are the stone's, as before the refused press.
 TEST(ReplacedExport, ARefusedReportWindowStepIsMendedByTheRemedyItNames) {
     GradedHome t("oval.txt");
@@ -293,7 +293,7 @@ TEST(ReplacedExport, ARefusedReportWindowStepIsMendedByTheRemedyItNames) {
         t.program.forms.runUserRoad([&] { report.multiGradeButton.click(); });
     }
     const std::string said = allPrompts(t);
-    EXPECT_NE(said.find("MULTIGRADE or Load Reports on the report window"), std::string::npos) << said;
+    EXPECT_NE(said.find("the next step stores them once the file can be written again"), std::string::npos) << said;
     EXPECT_EQ(said.find("Refresh Reports"), std::string::npos) << said;
 
     t.dialogs.clearCalls();

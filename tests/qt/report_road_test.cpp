@@ -175,11 +175,14 @@ TEST(DirectPrintWithDialog, EndsWithThePrintoutAndAMessageWithoutADisplay) {
 }
 
 // A fancy stone graded after a round one: its report shows its own shape, weight and
-// proportions, read from its own tables, and none of the round stone's records.
+// proportions, read from its own tables, and none of the round stone's records, which
+// the fancy stone's run empties.
 TEST(FancyReport, ShowsTheStonesOwnValuesAfterARoundStone) {
     ProgramRun program;
     program.exportBeside("poor_stone.txt");
     program.run("");
+    const auto roundWeight = column(program.home / "Reports.mdb", "select ACT_Weight from YK08_ACTUAL");
+    ASSERT_EQ(roundWeight.size(), 1u);
     std::string oval;
     {
         std::ifstream in(std::filesystem::path(FACETRIX_SAMPLES) / "oval.txt", std::ios::binary);
@@ -202,8 +205,8 @@ TEST(FancyReport, ShowsTheStonesOwnValuesAfterARoundStone) {
     const std::string text = pdfTextOf(program.home / "Printed" / "OVAL-3.pdf");
     for (const char* shown : {"Stone id: OVAL-3", "Shape: Oval", "1.512 ct", "Table 60.00%"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
-    const auto roundWeight = column(program.home / "Reports.mdb", "select ACT_Weight from YK08_ACTUAL");
-    ASSERT_EQ(roundWeight.size(), 1u);
+    EXPECT_EQ(column(program.home / "Reports.mdb", "select ACT_Weight from YK08_ACTUAL").size(), 0u)
+        << "the round stone's actual record is not the oval's";
     for (const std::string& round : {std::string("Brilliant"), std::string("SAMPLE-POOR"), roundWeight.front()})
         EXPECT_EQ(text.find(round), std::string::npos) << round << "\n" << text;
 }
