@@ -13,7 +13,6 @@
 #include "grading/linked_values.h"
 #include "input/box_ranges.h"
 #include "input/input_state.h"
-#include "input/scan_export_ranges.h"
 #include "input/scan_export_reader.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -91,43 +90,26 @@ bool unchanged(const std::string& held, const std::string& typed, bool word) {
     return isPlainNumber(held) && vb::Val(held) == vb::Val(typed);
 }
 
-// The boxes where a 0 is a value; in the others a 0 stands for no value.
-bool takesZero(int16_t index) {
-    return index == stone::CrownHeightBoneDev || index == stone::Culet || index == stone::CuletCopy ||
-           index == stone::CrownPainting || index == stone::PavilionPainting;
-}
-
 // Every refusal of a typed value, in the words of the scan export's refusal.
 std::string refusal(const std::string& what) {
     return "The value typed is impossible: " + what + ". It was not taken: nothing was graded or stored.";
 }
 
-// Why the text typed into box index is no value of a polished diamond: no number, outside
-// the box's range, or a 0 where a 0 stands for no value; nothing when it is one, or the
-// box has no range.
+// Why the text typed into box index is no value of a polished diamond, as a refusal.
 std::optional<std::string> impossibleValue(int16_t index, const std::string& number, const ParamArray& P) {
-    const auto box = boxRange(index, P);
-    if (!box) return std::nullopt;
-    const bool aNumber = isPlainNumber(number);
-    const double value = vb::Val(number);
-    if (aNumber && box->holds(value) && (value != 0 || takesZero(index))) return std::nullopt;
-    const std::string more = aNumber && box->holds(value) ? box->on + "; a 0 in this box stands for no value" : box->on;
-    return refusal(outsideRange(box->key, number, box->range, more));
+    const auto why = impossibleBoxValue(index, number, P);
+    return why ? std::optional(refusal(*why)) : std::nullopt;
 }
 
 // Why the values the edit derives are none of a polished diamond's: the first that leaves
 // its range, named after the value typed; nothing when they all hold.
 std::optional<std::string> impossibleOutcome(Program& program, int16_t index, const std::string& number) {
     const ParamArray& before = program.input.StoneParams;
-    const ParamArray after = manualEntryOutcome(program, index);
-    const auto leaving = firstLeavingRange(before, after);
+    const auto leaving = firstValueLeavingRange(before, manualEntryOutcome(program, index));
     if (!leaving) return std::nullopt;
     const auto typedBox = boxRange(index, before);
-    const auto derivedBox = boxRange(*leaving, after);
     const std::string typed = (typedBox ? typedBox->key : "the box's value") + "=" + number;
-    return refusal(
-        typed + " gives " +
-        outsideRange(derivedBox->key, after.at(static_cast<std::size_t>(*leaving)), derivedBox->range, derivedBox->on));
+    return refusal(typed + " gives " + *leaving);
 }
 
 // The box shows its value as before the focus, selected for the next try; the entry

@@ -31,5 +31,8 @@ void Update_Manual(Program& program, ManualChange change);
 // the derivation), the typed text standing in the box. Returns StoneParams as they would
 // be; the program, its windows and records stay as they were, nothing is shown or graded.
 ParamArray manualEntryOutcome(Program& program, int index);
+// The same for a whole set of values taken at once (a measurement file): what
+// Update_Manual would make of the stone holding `values`, tried without effect.
+ParamArray wholeSetOutcome(Program& program, const ParamArray& values);
 
 }  // namespace facetrix

@@ -81,22 +81,47 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Manual entry ticked, as the commit ticks it.
+void tickManualEntry(Program& program) {
+    vb::step([&] {
+        auto& choices = program.grading.choices;
+        if (choices.manualEntry) return;
+        choices.manualEntry = true;
+        Manual_entry_Click(program);
+    });
+}
+
+}  // namespace
+
 ParamArray manualEntryOutcome(Program& program, int index) {
     PutBack putBack(program);
     auto& grading = program.grading;
     // As the commit goes: manual entry ticked, the entry named, the total depth's lock
     // left at 10, the values no longer the scan's.
-    vb::step([&] {
-        if (grading.choices.manualEntry) return;
-        grading.choices.manualEntry = true;
-        Manual_entry_Click(program);
-    });
+    tickManualEntry(program);
     if (index != stone::GirdleBezel) grading.ChangedParamIndex = vb::Variant(index);
     grading.choices.locks.at(stone::TotalDepth) = 10;
     program.input.ScanValuesMode = false;
     vb::step([&] {
         change::Stone st(program);
         change::manualDerivation(st, ManualChange::OneValue);
+    });
+    return program.input.StoneParams;
+}
+
+ParamArray wholeSetOutcome(Program& program, const ParamArray& values) {
+    PutBack putBack(program);
+    // As the commit goes: the values in their entries, manual entry ticked, the whole set
+    // named as changed, the values no longer the scan's.
+    program.input.StoneParams = values;
+    tickManualEntry(program);
+    program.grading.ChangedParamIndex = vb::Variant(stone::WholeSetChanged);
+    program.input.ScanValuesMode = false;
+    vb::step([&] {
+        change::Stone st(program);
+        change::manualDerivation(st, ManualChange::WholeSet);
     });
     return program.input.StoneParams;
 }
