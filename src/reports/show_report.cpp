@@ -167,12 +167,15 @@ void printStep(Program& program, Display display) {
         tellOperator(program, r.printFailed);
     // A run nobody sees ends here, with its printout, while the window it reads is loaded.
     if (r.afterPrintStep) r.afterPrintStep();
+    // An unattended run goes on to its scripts, which read the export the main window's
+    // close deletes; its road ends the program.
+    const bool unload = r.UnloadAfterPrint && program.app.HiddenRun != 1;
     if (display == Display::Main) {
-        presentation(program).endPrint(r.UnloadAfterPrint);
+        presentation(program).endPrint(unload);
     } else {
         auto& f = program.forms.get<ReportForm>(program);
         f.printTimer.setEnabled(false);
-        if (r.UnloadAfterPrint) f.Unload();
+        if (unload) f.Unload();
     }
 }
 
