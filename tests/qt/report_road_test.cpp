@@ -126,6 +126,24 @@ TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
         EXPECT_NE(text.find(lab.substr(0, lab.find(' '))), std::string::npos) << lab << "\n" << text;
 }
 
+// A print killed before its PDF was whole left its copy under way in "Printed": the next
+// start removes it, and the next print takes the first free name.
+TEST(KilledPrint, TheNextStartRemovesWhatItLeftAndThePrintTakesTheFreeName) {
+    ProgramRun program;
+    const auto printed = program.home / "Printed";
+    const Road round{"Brilliant", "older_generation.txt", "Brilliant", "SAMPLE-001", "RoundCutSym", "GIA"};
+    EXPECT_EQ(runDirectPrint(program, round,
+                             [&](const std::filesystem::path&) {
+                                 std::filesystem::create_directories(printed);
+                                 std::ofstream(printed / "SAMPLE-001.pdf.copy-Ab12Cd");
+                             }),
+              "0\n")
+        << program.err;
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(printed)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"SAMPLE-001.pdf"});
+}
+
 // A direct print that prints nothing, refused (a stone id that cannot name the PDF file)
 // or failed (the folder of the PDF files taken by a file), is no success.
 TEST_P(ReportRoad, APrintThatPrintsNothingEndsTheRunWithAnError) {
