@@ -34,6 +34,7 @@
 #include "vb/text.h"
 #include "vb/step.h"
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -191,7 +192,9 @@ void MnuOpen_Click(Program& program) {
     // changes: a value it lacks would be taken from the stone before.
     if (const auto why = notAStoneFile(path, *blocks)) {
         platform::MessageRequest message;
-        message.prompt = "This is not a stone file:\r\n" + path + "\r\n" + *why +
+        std::string reason = *why;
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+        message.prompt = "This is not a stone file:\r\n" + path + "\r\n" + reason +
                          ".\r\nOpen a file saved with File > Save (*.ykd). The stone shown stays as it was.";
         message.icon = platform::MsgBoxIcon::Exclamation;
         program.dialogs().msgBox(message);

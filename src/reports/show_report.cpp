@@ -147,6 +147,11 @@ void followStoredState(Program& program) {
 
 void printStep(Program& program, Display display) {
     auto& r = program.reports;
+    // The print timer ticks no more while this print waits for its dialog: one print, once.
+    if (display == Display::Main)
+        presentation(program).endPrint(false);
+    else
+        program.forms.get<ReportForm>(program).printTimer.setEnabled(false);
     const auto failure = vb::firstFailureEnds([&] {
         // The display would print what the database holds, another stone than the one shown.
         if (const auto reason = notStoredReason(program); !reason.empty()) throw vb::Failure(reason);

@@ -277,12 +277,12 @@ TEST(StoneFileRoad, AStoneFileNotWholeIsRefusedByNameAndChangesNothing) {
     const Case cases[] = {
         {"missing", std::nullopt, "(File not found"},
         {"empty", "", "holds no \"#\""},
-        {"cut short", lines[0] + "\r\n#\r\n" + first20 + "\r\n", "its stone as edited holds 20 values, not 54"},
+        {"cut short", lines[0] + "\r\n#\r\n" + first20 + "\r\n", "Its stone as edited holds 20 values, not 54"},
         {"no divider", lines[0] + "\r\n", "holds no \"#\""},
         {"two dividers", lines[0] + "\r\n#\r\n" + lines[2] + "\r\n#\r\n", "holds 2 \"#\", not one"},
-        {"a value too many", lines[0] + ",1\r\n#\r\n" + lines[2] + "\r\n", "its stone as loaded holds 55 values, not 54"},
+        {"a value too many", lines[0] + ",1\r\n#\r\n" + lines[2] + "\r\n", "Its stone as loaded holds 55 values, not 54"},
         {"a letter in a number", lines[0] + "\r\n#\r\n" + letter + "\r\n",
-         "value 5 of its stone as edited (PAVILION_ANGLE_DEG) is no number: \"4O.80\""},
+         "Value 5 of its stone as edited (PAVILION_ANGLE_DEG) is no number: \"4O.80\""},
     };
     const auto records = [&] {
         std::vector<std::map<std::string, std::string>> rows;
