@@ -18,10 +18,12 @@
 #include "reports/show_report.h"
 
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 using namespace facetrix;
 using facetrix::testing::CapturingRenderer;
@@ -61,6 +63,37 @@ TEST(MainWindowReports, WithAPresentationThatShowsNothingTheWindowStaysAsItWas) 
     EXPECT_EQ(w.cboCutLab.ListCount(), cutLabs);
     EXPECT_EQ(w.multiGradeButton.Caption(), "before");
     EXPECT_FALSE(w.frmUserData.Visible());
+}
+
+// A direct print that waits in its printer dialog is the one print of the report: the print
+// timer, which the dialog's own loop lets tick on, starts no second one.
+TEST(MainWindowReports, ATickWhileThePrinterDialogWaitsPrintsNoSecondTime) {
+    GradedHome t("older_generation.txt");
+    struct DialogPrinter : CapturingRenderer {
+        std::function<void()> whileTheDialogWaits;
+        reports::PrintResult print(const reports::LaidOutReport& report, bool dialog) override {
+            if (auto tick = std::exchange(whileTheDialogWaits, nullptr)) tick();
+            return CapturingRenderer::print(report, dialog);
+        }
+    } printer;
+    t.program.reports.renderer = &printer;
+    t.road();
+    auto& w = t.window();
+    auto& settings = t.program.forms.get<frmPrinterSetting>(t.program);
+    settings.Show();
+    settings.CboDirectPrint[0].setText("Yes");
+    settings.saveButton[8].click();
+    settings.cmdExit.click();
+    w.showReportAgainButton.click();
+    ASSERT_TRUE(w.printTimer.Enabled());
+    while (displayBusy(t.program, Display::Main)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    printer.whileTheDialogWaits = [&] {
+        if (w.printTimer.Enabled()) w.printTimer.Tick();
+    };
+    Timer2_Timer(t.program);
+    EXPECT_EQ(printer.prints, 1);
+    EXPECT_TRUE(printer.withDialog);
+    EXPECT_FALSE(w.printTimer.Enabled());
 }
 
 // Report settings saved in their window take effect at once: F1 printed directly, without
