@@ -17,8 +17,9 @@
 #            the moment it was written)
 #   gia, gia-print, iidgr
 #            auto and print again with the GIA tab (or the IIDGR tab) selected, as the
-#            settings keep it from the last session: the panel, and the record columns
-#            that copy it, then show that laboratory's sub-grades
+#            settings keep it from the last session: the panel then shows that
+#            laboratory's sub-grades; the records and the print do not follow the tab,
+#            but for the cut border check and the recut search, which are the tab's
 # The printout names today's date: compare runs of the same day.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -23,7 +23,6 @@
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
 #include "input/input_state.h"
-#include "input/shown_stone.h"
 #include "input/stone_files.h"
 #include "platform/dialogs.h"
 #include "program.h"
@@ -35,19 +34,6 @@
 namespace facetrix {
 
 namespace {
-
-// Tool buttons 12 ("Actual Data") and 13 ("Recut Data") are enabled opposite to each other.
-void showActualView(frmgrading& w) {
-    w.ToolBar.Buttons(12).setEnabled(false);
-    w.ToolBar.Buttons(13).setEnabled(true);
-    showActualValues(w.program());
-}
-
-void showRecutView(frmgrading& w) {
-    w.ToolBar.Buttons(12).setEnabled(true);
-    w.ToolBar.Buttons(13).setEnabled(false);
-    showRecutValues(w.program());
-}
 
 // A control the operator types into: a text box, or a list with a text of its own.
 bool takesTypedText(const forms::Control* control) {
@@ -78,6 +64,22 @@ bool closeConfirmed(Program& program) {
 
 }  // namespace
 
+// Tool buttons 12 ("Actual Data") and 13 ("Recut Data") are enabled opposite to each other,
+// whichever control chose the view.
+void actualDataView(Program& program) {
+    auto& w = program.forms.get<frmgrading>(program);
+    w.ToolBar.Buttons(12).setEnabled(false);
+    w.ToolBar.Buttons(13).setEnabled(true);
+    showActualValues(program);
+}
+
+void recutDataView(Program& program) {
+    auto& w = program.forms.get<frmgrading>(program);
+    w.ToolBar.Buttons(12).setEnabled(true);
+    w.ToolBar.Buttons(13).setEnabled(false);
+    showRecutValues(program);
+}
+
 void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
     if (frmUserData.Visible() || UserDataOpen) return;
     // What is typed into a box edits the box: there no letter is a command.
@@ -85,8 +87,12 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
     if (Shift == 2) {
         // Ctrl+F1 to Ctrl+F10 press the preset buttons "CTRL+F1" to "CTRL+F10". Ctrl with
         // any other key (Ctrl alone, a copy in a box, a menu's shortcut) presses none of
-        // them, so it ticks no "MANUAL ENTRY" and changes nothing of the stone.
-        if (presetKey(KeyCode)) cmdF_MouseDown(program(), static_cast<int16_t>(KeyCode - 111), 1, 0, 0, 0);
+        // them, so it ticks no "MANUAL ENTRY" and changes nothing of the stone. The key is
+        // a left press on its button: the same command, which also stores what it shows.
+        if (presetKey(KeyCode)) {
+            auto& button = cmdF[KeyCode - 111];
+            if (button.MouseDown) button.MouseDown(1, 0, 0, 0);
+        }
         return;
     }
     if (typing && characterKey(KeyCode)) return;
@@ -95,7 +101,7 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
             if (closeConfirmed(program())) Unload();
             break;
         case 65:  // A
-            showActualView(*this);
+            actualDataView(program());
             break;
         case 66:  // B
             Border_line_Click(program());
@@ -113,7 +119,7 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
             printReport(program());
             break;
         case 82:  // R
-            showRecutView(*this);
+            recutDataView(program());
             break;
         case 85:  // U
             recutToOriginalSymmetry(program());
@@ -144,11 +150,11 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "ExpYKData") {
         MnuSaveYKData_Click(program);
     } else if (key == "ActData") {
-        showActualView(w);
+        actualDataView(program);
     } else if (key == "Open") {
         MnuOpen_Click(program);
     } else if (key == "RctData") {
-        showRecutView(w);
+        recutDataView(program);
     } else if (key == "OpnAccess" || key == "PrintDir") {
         bool print = key == "PrintDir";
         ReportDirect(program, print);
@@ -156,7 +162,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         showDiamCalcViewer(program);
     } else if (key == "GiaFacet") {
         program.gia.FacetWareFormShown = false;
-        MnuGiaFacetWareData_Click(program);
+        showFacetWareForm(program);
     } else if (key == "ChLmt") {
         program.app.OptBorderlineChecking = std::string(1, '1');
         LimitGridLayout::CheckCutBorder(program, -1);
@@ -170,10 +176,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         // which the report window reads as the window shows it. The main window's reports
         // connection stays open: the report window's own load stores the GIA symmetry record
         // through it, and the main window's roads after it (Load Reports) write through it.
-        const ShownStone shown(program);
-        program.gia.FacetWareFormShown = true;
-        MnuGiaFacetWareData_Click(program);
-        shown.putBack();
+        fillFacetWareFigures(program);
         program.forms.get<ReportForm>(program).Show();
     } else if (key == "RepSetting") {
         program.forms.get<frmPrinterSetting>(program).Show();

@@ -9,10 +9,14 @@
 #include "forms/forms.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
+#include "platform/settings.h"
 #include "program.h"
 #include "vb/number.h"
 #include "vb/step.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <span>
 #include <string>
 
 namespace facetrix {
@@ -21,10 +25,19 @@ namespace {
 
 frmgrading& window(Program& program) { return program.forms.made<frmgrading>(); }
 
-bool oneOf(int i, std::initializer_list<int> list) {
-    for (int k : list)
-        if (k == i) return true;
-    return false;
+constexpr const char* kLockBoxesKey = "SOFTWARE\\Brillora\\CheBx";
+constexpr const char* kLockSetting = "CB-";
+constexpr int kLastLockBox = 46;
+// Exactly one of these is locked.
+constexpr int kExclusiveLocks[] = {stone::Table, stone::CrownAngle, stone::CrownHeight};
+// The boxes that keep their state; every other box is set free after each click.
+constexpr int kKeptLocks[] = {stone::Table, stone::CrownAngle, stone::CrownHeight, stone::TotalDepth, stone::Culet};
+
+bool oneOf(int i, std::span<const int> list) { return std::find(list.begin(), list.end(), i) != list.end(); }
+bool oneOf(int i, std::initializer_list<int> list) { return oneOf(i, std::span<const int>(list.begin(), list.size())); }
+
+void setTag(frmgrading& w, int i, const char* tag) {
+    if (w.CheBx[i].Tag() != tag) vb::step([&] { w.CheBx[i].setTag(tag); });
 }
 
 // The number a tag holds; an empty tag reads as 0.
@@ -41,9 +54,6 @@ void moveEntry(Program& program, int index, double delta) {
 void CheBx_Click(Program& program, int16_t Index) {
     auto& w = window(program);
     const auto lockState = [&](int i) { return program.grading.choices.locks.at(static_cast<std::size_t>(i)); };
-    const auto setTag = [&](int i, const char* tag) {
-        if (w.CheBx[i].Tag() != tag) vb::step([&] { w.CheBx[i].setTag(tag); });
-    };
     bool locked = false;
     vb::step([&] {
         locked = lockState(Index) != 1;
@@ -51,21 +61,55 @@ void CheBx_Click(Program& program, int16_t Index) {
     });
     // Exactly one of table, crown angle and crown height stays locked: freeing the
     // table locks the crown angle, freeing either of the others locks the table.
-    if (oneOf(Index, {stone::Table, stone::CrownAngle, stone::CrownHeight})) {
-        for (int other : {stone::Table, stone::CrownAngle, stone::CrownHeight})
-            if (other != Index) setTag(other, "0");
-        if (!locked) setTag(Index == stone::Table ? stone::CrownAngle : stone::Table, "1");
+    if (oneOf(Index, kExclusiveLocks)) {
+        for (int other : kExclusiveLocks)
+            if (other != Index) setTag(w, other, "0");
+        if (!locked) setTag(w, Index == stone::Table ? stone::CrownAngle : stone::Table, "1");
     }
-    if (!program.input.ScanValuesMode)
-        vb::step([&] {
-            program.common.SettingsApi.RegMakeKey("CB-" + std::to_string(Index), vb::CStr(lockState(Index)),
-                                                  HKEY_CURRENT_USER, "SOFTWARE\\Brillora\\CheBx");
-        });
+    showLockStates(program);
+    // Every box that keeps its state is stored as it now stands, the partners the click
+    // moved too: the next start holds what the grader left held. (A typed value's passing
+    // mark on the total depth is none.)
+    for (int i : kKeptLocks)
+        if (lockState(i) == 0 || lockState(i) == 1)
+            vb::step([&] {
+                program.common.SettingsApi.RegMakeKey(kLockSetting + std::to_string(i), vb::CStr(lockState(i)),
+                                                      HKEY_CURRENT_USER, kLockBoxesKey);
+            });
+}
+
+void lockBoxesFromSettings(Program& program) {
+    auto& w = window(program);
+    // A box the settings name takes its stored state; the others the installation's: the
+    // crown height, the total depth and the culet held.
+    for (int i = 0; i <= kLastLockBox; ++i) {
+        const std::string name = kLockSetting + std::to_string(i);
+        const bool held =
+            oneOf(i, kKeptLocks) &&
+            (program.settings.has(kLockBoxesKey, name)
+                 ? vb::Val(program.common.SettingsApi.RegKeyValues(HKEY_CURRENT_USER, kLockBoxesKey, name)) == 1
+                 : oneOf(i, {stone::CrownHeight, stone::TotalDepth, stone::Culet}));
+        setTag(w, i, held ? "1" : "0");
+    }
+    // Settings that hold several of table, crown angle and crown height keep the first; those
+    // that hold none, the crown height.
+    bool kept = false;
+    for (int i : kExclusiveLocks)
+        if (w.CheBx[i].Tag() == "1") {
+            if (kept) setTag(w, i, "0");
+            kept = true;
+        }
+    if (!kept) setTag(w, stone::CrownHeight, "1");
+    showLockStates(program);
+}
+
+void showLockStates(Program& program) {
+    auto& w = window(program);
+    const auto lockState = [&](int i) { return program.grading.choices.locks.at(static_cast<std::size_t>(i)); };
     const auto& closed = w.CheBxPics.Count() >= 2 ? w.CheBxPics.Picture(2) : std::string();
     const auto& open = w.CheBxPics.Count() >= 1 ? w.CheBxPics.Picture(1) : std::string();
-    for (int i = 0; i <= 46; ++i) {
-        if (!oneOf(i, {stone::Table, stone::CrownAngle, stone::CrownHeight, stone::TotalDepth, stone::Culet}))
-            setTag(i, "0");
+    for (int i = 0; i <= kLastLockBox; ++i) {
+        if (!oneOf(i, kKeptLocks)) setTag(w, i, "0");
         if (oneOf(i, {stone::PavilionDepthMm, stone::CrownHeightMm, stone::CuletMm, stone::DiameterDeviation,
                       stone::CuletMmCopy}))
             continue;
@@ -91,12 +135,14 @@ void UpDown_Event9(Program& program, int16_t Index) {
     // back over them.
     if (Index > 0) vb::step([&] { w.Manual_entry.setValue(1); });
     program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
-    vb::step([&] { input.PrevCrownAngle = vb::CDbl(P[stone::CrownAngle]); });
-    input.PrevPavilionAngle = P[stone::PavilionAngle];
-    input.PrevPavilionDepth = P[stone::PavilionDepth];
-    input.PrevCrownHeight = P[stone::CrownHeight];
     auto& spinner = w.UpDown[Index];
     if (Index > 0) {
+        // The values before the step; the step spinner moves none (the window's load sets it
+        // before any stone is there).
+        vb::step([&] { input.PrevCrownAngle = vb::CDbl(P[stone::CrownAngle]); });
+        input.PrevPavilionAngle = P[stone::PavilionAngle];
+        input.PrevPavilionDepth = P[stone::PavilionDepth];
+        input.PrevCrownHeight = P[stone::CrownHeight];
         const double before = tagNumber(spinner);
         if (before < spinner.Value())
             program.grading.SpinDirection = 1;
@@ -106,14 +152,20 @@ void UpDown_Event9(Program& program, int16_t Index) {
         // change once for the whole press.
         moveEntry(program, Index, vb::Val(P[stone::SpinStep]) * program.grading.SpinDirection);
     } else {
-        vb::step([&] { P[stone::SpinStep] = w.StepSizes.at(static_cast<std::size_t>(spinner.Value())); });
-        vb::step([&] { w.TeBox[stone::SpinStep].setText(P[stone::SpinStep]); });
+        showStepSize(program);
         vb::step([&] {
             program.common.SettingsApi.RegMakeKey("LastSteps", std::to_string(spinner.Value()), HKEY_CURRENT_USER,
                                                   "SOFTWARE\\Brillora\\Settings");
         });
     }
     spinner.setTag(std::to_string(spinner.Value()));
+}
+
+void showStepSize(Program& program) {
+    auto& w = window(program);
+    auto& P = program.input.StoneParams;
+    vb::step([&] { P[stone::SpinStep] = w.StepSizes.at(static_cast<std::size_t>(w.UpDown[stone::SpinStep].Value())); });
+    vb::step([&] { w.TeBox[stone::SpinStep].setText(P[stone::SpinStep]); });
 }
 
 namespace {

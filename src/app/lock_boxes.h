@@ -9,13 +9,20 @@ namespace facetrix {
 struct Program;
 
 // Click of lock box Index: toggles it, keeps exactly one of table, crown angle and
-// crown height locked, stores the clicked box's state once values were edited, frees
-// every box that keeps no state and shows each state on its picture and spinner.
+// crown height locked, frees every box that keeps no state, shows each state on its
+// picture and spinner, and stores the state of every box that keeps one.
 void CheBx_Click(Program& program, int16_t Index);
+// The lock boxes as the settings hold them (the installation's locks where they hold
+// none), shown on their pictures and spinners; nothing is stored.
+void lockBoxesFromSettings(Program& program);
+// Every lock box's state on its picture and spinner; the boxes that keep no state freed.
+void showLockStates(Program& program);
 // Spinner Index changed: a parameter stepped by the chosen step size in the spinner's
 // direction (Index 0: the step size chosen). The arrow that changed it runs the manual
 // derivation.
 void UpDown_Event9(Program& program, int16_t Index);
+// The step size the step spinner stands at, in entry 0 and its box.
+void showStepSize(Program& program);
 // The down (10) and up (11) arrows: the star (47) or the lower half (48) by 5, then
 // the manual derivation, once for the press of the arrow.
 void UpDown_Event10(Program& program, int16_t Index);

@@ -12,6 +12,8 @@
 #include "borderline/border_viewer.h"
 #include "common/common_state.h"
 #include "engines/gia/facetware_entry.h"
+#include "engines/gia/facetware_window.h"
+#include "engines/gia/gia_state.h"
 #include "engines/suggestion_panel.h"
 #include "export/stone_data_window.h"
 #include "forms/forms.h"
@@ -21,6 +23,7 @@
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
 #include "input/input_state.h"
+#include "input/shown_stone.h"
 #include "input/stone_files.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -69,11 +72,26 @@ void BtnDetailsAGS_Click(Program& program) {
 
 void GIAFWUTIL_Click(Program& program) { openGiaFacetWare(program); }
 
+void fillFacetWareFigures(Program& program) {
+    // The entry puts the GIA-rounded values into the array and the boxes for its figures;
+    // the window keeps the stone it grades.
+    const ShownStone shown(program);
+    program.gia.FacetWareFormShown = true;
+    MnuGiaFacetWareData_Click(program);
+    shown.putBack();
+}
+
+void showFacetWareForm(Program& program) {
+    const bool show = !program.gia.FacetWareFormShown;
+    fillFacetWareFigures(program);
+    if (show) program.forms.get<FrmGiaFCT>(program).Show(forms::ShowMode::Modal);
+}
+
 void Giasym_entry_Click(Program& program) { BtnDetailsAGS_Click(program); }
 
 void BtnHideSug_Click(Program& program) { mainWindow(program).suggestions->BtnHideSug_Click(); }
 
-void Command12_Click(Program& program) { showActualValues(program); }
+void Command12_Click(Program& program) { actualDataView(program); }
 
 void resizeWindow(Program& program) {
     // A short or malformed layout file keeps what was placed before the bad value and

@@ -45,7 +45,8 @@ constexpr const char* kSettings = "SOFTWARE\\Brillora\\Settings";
 // another in Tools > "User Laboratory".
 constexpr const char* kInstalledUserLab = "USERLAB";
 constexpr const char* kTools = "SOFTWARE\\Brillora\\Tools";
-constexpr const char* kLockBoxes = "SOFTWARE\\Brillora\\CheBx";
+// The step spinner's place of "0.100".
+constexpr int kFirstStep = 6;
 
 // A picture file beside the program; a missing file fails as loading it did.
 std::string pictureBesideProgram(const Program& program, const std::string& name) {
@@ -167,7 +168,7 @@ public:
     }
 
     // The class database opened afresh; "Disable Color" and the weight constant from the
-    // settings; the lock boxes' first pass.
+    // settings.
     void classDatabaseAndSettings() {
         auto& classes = program.common.ClassConnection;
         step([&] {
@@ -184,15 +185,6 @@ public:
                 registry.RegMakeKey("WConstant", "130", HKEY_CURRENT_USER, kSettings);
         });
         input.ScanValuesMode = true;
-        lockBoxesFromSettings();
-    }
-
-    // Every lock box's tag from the settings, each followed by its click.
-    void lockBoxesFromSettings() {
-        for (int16_t i = 0; i <= 46; ++i) {
-            step([&] { w.CheBx[i].setTag(vb::CStr(vb::Val(setting(kLockBoxes, "CB-" + std::to_string(i))))); });
-            step([&] { CheBx_Click(program, i); });
-        }
     }
 
     // The symmetry laboratories of the stone's shape, the one chosen last, and the step
@@ -210,11 +202,18 @@ public:
             for (; !Rec.isEOF(); Rec.moveNext()) w.AGSLabs.AddItem(Rec.field(0).toText());
         });
         step([&] { w.AGSLabs.setText(setting(kSettings, "AgsSymLab")); });
-        step([&] { w.UpDown[stone::SpinStep].setValue(vb::CInt(vb::Val(setting(kSettings, "LastSteps")))); });
+        // Without a stored choice the spinner stands at the step the boxes start with, 0.100;
+        // the step box shows the step the spinner chose.
+        step([&] {
+            const bool stored = program.settings.has(kSettings, "LastSteps");
+            w.UpDown[stone::SpinStep].setValue(stored ? vb::CInt(vb::Val(setting(kSettings, "LastSteps")))
+                                                      : kFirstStep);
+        });
+        step([&] { showStepSize(program); });
     }
 
-    // The suggestion grid's headings, the panel hidden, the lock boxes' second pass and
-    // their fixed tags, the tool bar's data buttons.
+    // The suggestion grid's headings, the panel hidden, the lock boxes from the settings, the
+    // tool bar's data buttons.
     void suggestionsLocksAndToolBar() {
         step([&] {
             w.suggestions->MSug.setFormatString("^RANGE|^GRADE");
@@ -223,13 +222,8 @@ public:
         });
         input.ScanValuesMode = true;
         step([&] { BtnHideSug_Click(program); });
-        lockBoxesFromSettings();
-        step([&] {
-            if (vb::Val(w.CheBx[stone::Diameter].Tag()) == 0 && vb::Val(w.CheBx[stone::CrownAngle].Tag()) == 0 &&
-                vb::Val(w.CheBx[stone::CrownHeight].Tag()) == 0)
-                w.CheBx[stone::Table].setTag("1");
-        });
-        step([&] { w.CheBx[stone::TotalDepth].setTag("1"); });
+        // The locks as the grader left them, each shown as it holds.
+        step([&] { lockBoxesFromSettings(program); });
         step([&] { w.ToolBar.Buttons(12).setEnabled(true); });
         step([&] { w.ToolBar.Buttons(13).setEnabled(false); });
     }

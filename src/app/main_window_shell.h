@@ -29,6 +29,12 @@ void BtnDetailsAGS_Click(Program& program);
 // symmetry details of "D...".
 void GIAFWUTIL_Click(Program& program);
 void Giasym_entry_Click(Program& program);
+// The FacetWare figures of the stone shown filled for the data-entry form and the report
+// window; the stone, its boxes and its grades stay as they were.
+void fillFacetWareFigures(Program& program);
+// "FacetWare &Data Entry Form" (and the tool bar's button, which shows it every time): the
+// figures filled as above, and the form shown while it has not been shown yet.
+void showFacetWareForm(Program& program);
 // "SAFE CUT BORDER" (also key B) and "SAFE SYM BORDER".
 // "OK" of the suggestion panel.
 void BtnHideSug_Click(Program& program);
@@ -61,6 +67,12 @@ void frmUserData_DblClick(Program& program);
 // "Grade.txt" started anew beside the program: "[GRADE]", the stone's id from the scan
 // export and the laboratory pairs' grade blocks; the stream stays open in the main window.
 void StartGradeExport(Program& program);
+
+// The "Actual" view (key A, the tool bar's "Actual Data", "RELOAD ACTUAL DATA", the menu
+// "Actual") and the "Recut" view (key R, "Recut Data", the menu "Recut"), with the two tool
+// buttons enabled opposite to each other.
+void actualDataView(Program& program);
+void recutDataView(Program& program);
 
 // The tool bar's buttons, by key.
 void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button);

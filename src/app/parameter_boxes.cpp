@@ -105,7 +105,11 @@ std::optional<std::string> impossibleValue(int16_t index, const std::string& num
 // its range, named after the value typed; nothing when they all hold.
 std::optional<std::string> impossibleOutcome(Program& program, int16_t index, const std::string& number) {
     const ParamArray& before = program.input.StoneParams;
-    const auto leaving = firstValueLeavingRange(before, manualEntryOutcome(program, index));
+    const ManualEntryTrial trial = manualEntryOutcome(program, index);
+    // A value its rule refuses (a diameter above the stone's own) is refused in the rule's
+    // words before anything changes.
+    if (!trial.refusal.empty()) return trial.refusal;
+    const auto leaving = firstValueLeavingRange(before, trial.values);
     if (!leaving) return std::nullopt;
     const auto typedBox = boxRange(index, before);
     const std::string typed = (typedBox ? typedBox->key : "the box's value") + "=" + number;

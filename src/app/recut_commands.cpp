@@ -22,8 +22,10 @@
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
 #include "input/shown_stone.h"
+#include "platform/db/recordset.h"
 #include "platform/dialogs.h"
 #include "program.h"
+#include "recut/inside_the_stone.h"
 #include "recut/recut_columns.h"
 #include "recut/recut_grading.h"
 #include "recut/recut_search.h"
@@ -37,6 +39,7 @@
 #include "vb/step.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -85,6 +88,46 @@ void emptyCandidateTables(Program& program) {
     auto& connection = reportConnection(program);
     for (int t = 0; t <= 3; ++t) step([&] { connection.execute("Delete from YK08_AutoGrade_" + std::to_string(t)); });
 }
+
+// The rows of the four candidate tables as a search found them, put back when it leaves the
+// stone as it was: the message, the recut panel and the tables then say one thing.
+class KeptCandidateRows {
+public:
+    explicit KeptCandidateRows(Program& program) : program_(program) {
+        auto& connection = reportConnection(program);
+        for (int t = 0; t <= 3; ++t)
+            read_[t] = step([&] {
+                db::Recordset rs;
+                rs.open(connection, "Select * from " + table(t));
+                for (; !rs.isEOF(); rs.moveNext()) {
+                    auto& row = rows_[t].emplace_back();
+                    for (int i = 0; i < rs.fieldCount(); ++i) row.emplace_back(rs.fieldName(i), rs.field(i));
+                }
+            });
+    }
+    void putBack() const {
+        auto& connection = reportConnection(program_);
+        for (int t = 0; t <= 3; ++t) {
+            if (!read_[t]) continue;  // rows that could not be read are not written over
+            step([&] {
+                connection.execute("Delete from " + table(t));
+                db::Recordset rs;
+                rs.open(connection, "Select * from " + table(t));
+                for (const auto& row : rows_[t]) {
+                    rs.addNew();
+                    for (const auto& [name, value] : row) rs.setField(name, value);
+                    rs.update();
+                }
+            });
+        }
+    }
+
+private:
+    static std::string table(int t) { return "YK08_AutoGrade_" + std::to_string(t); }
+    Program& program_;
+    std::array<std::vector<db::FieldValues>, 4> rows_;
+    std::array<bool, 4> read_{};
+};
 
 bool pavilionAngleMissing(Program& program) {
     const std::string box = mainwin::boxText(program, stone::PavilionAngle);
@@ -143,17 +186,7 @@ void symmetryStage(Program& program) {
     step([&] { u = vb::CInt(grading.giaClass()); });
     if (program.recut.RecutStartClass < u) return;
 
-    const double reference = input.LoadedTotalDepthMm.toNumber();
-    if (S(stone::TotalDepthMm) > reference) {
-        std::string cut;
-        step([&] {
-            cut = vb::Format(S(stone::Diameter) - divide(reference, S(stone::TotalDepthMm)) * S(stone::Diameter),
-                             "0.000");
-        });
-        for (int i : {stone::Diameter, stone::DiameterMax, stone::DiameterMin})
-            step([&] { P[i] = vb::Format(S(i) - vb::Val(cut), "0.000"); });
-        step([&] { recut::updateData(program, stone::WholeSetChanged, true); });
-    }
+    step([&] { keepInsideTheStone(program, true); });
 
     if (u == 0) {
         bool reset = false;
@@ -384,8 +417,12 @@ void recutToOriginalSymmetry(Program& program) {
     if (!giaGradeToFollow(program)) return;
     step([&] { mainwin::setBoxVisible(program, 40, true); });
     if (pavilionAngleMissing(program)) step([&] { mainwin::setManualEntry(program, true); });
+    const KeptCandidateRows kept(program);
     emptyCandidateTables(program);
-    if (!searchFromStoneShown(program)) return;
+    if (!searchFromStoneShown(program)) {
+        kept.putBack();
+        return;
+    }
     step([&] { recutwin::showRecutView(program); });
     step([&] { SaveFacetDat(program); });
     // The records and the report shown take the proposal shown, as after the symmetry recut.

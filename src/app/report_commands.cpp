@@ -343,8 +343,12 @@ void Command5_Click(Program& program) {
     auto& r = program.reports;
     auto& w = mainWindow(program);
     if (program.grading.CutLabIndex == lab::GIA) {
+        // The entry fills the FacetWare window; the import and the pairs take the stone's
+        // values as the other tabs leave them, not its GIA-rounded set.
+        const ShownStone shown(program);
         program.gia.FacetWareFormShown = true;
         step([&] { MnuGiaFacetWareData_Click(program); });
+        shown.putBack();
     }
     if (!program.folder.present("Reports.mdb")) {
         tellOperator(program, "Reports.mdb Database not found.Please copy from backup",

@@ -204,7 +204,10 @@ void MnuOpen_Click(Program& program) {
     step([&] { mainwin::clearOperatorMarks(program); });
     input.ActualParams = blocks->actual;
     program.recordWriters.RecordedAsLoaded.clear();
+    // The step size stays the one the step spinner chose.
+    const std::string stepSize = input.StoneParams[stone::SpinStep];
     input.StoneParams = blocks->stone;
+    input.StoneParams[stone::SpinStep] = stepSize;
     input.GiaSetsOfStone = false;
     FindGIA_StoneFile(input);
     program.borderline.newStone();
@@ -329,7 +332,9 @@ std::variant<ParamArray, std::string> outTxtStone(Program& program, const std::f
     for (const Taken& t : taken)
         if (const auto why = impossibleBoxValue(t.entry, t.value, P))
             return "holds in item " + std::to_string(t.item) + " a value no polished diamond has: " + *why;
-    if (const auto why = firstValueLeavingRange(before, wholeSetOutcome(program, P)))
+    const ManualEntryTrial trial = wholeSetOutcome(program, P);
+    if (!trial.refusal.empty()) return "holds values that are refused: " + trial.refusal;
+    if (const auto why = firstValueLeavingRange(before, trial.values))
         return "holds values that give one no polished diamond has: " + *why;
     return P;
 }

@@ -82,7 +82,9 @@ void CheckDoubleBorderGIA(Program& program) {
     auto& app = program.app;
     GiaTrialGrader& gia = giaGrader(program);
 
-    // The GIA-rounded values, unless the values were entered by hand.
+    // The stone as found, which the check gives back whole when it is over, its texts as
+    // they stood; then the GIA-rounded values, unless the values were entered by hand.
+    const ParamArray asFound = input.StoneParams;
     if (!program.grading.choices.manualEntry) {
         program.grading.GiaRoundedMode = 1;
         Gia_valu1_Click(program);
@@ -175,20 +177,18 @@ void CheckDoubleBorderGIA(Program& program) {
         }
     } catch (...) {
         // The stone is not left on trial values.
-        P = state.BorderWorkParams;
+        P = asFound;
         state.BorderScenario = 0;
         throw;
     }
 
-    // 9 to 14: the unmoved stone graded again, the report table, the measured values back.
+    // 9 to 14: the unmoved stone graded again, the report table, the stone as found back.
     P = state.BorderWorkParams;
     gia.LGIAClass();
     SaveBorderLineData(program);
     state.BorderScenario = 0;
-    if (!program.grading.choices.manualEntry) {
-        program.grading.GiaRoundedMode = 0;
-        Gia_valu1_Click(program);
-    }
+    if (!program.grading.choices.manualEntry) program.grading.GiaRoundedMode = 0;
+    P = asFound;
     state.BorderChecked = 1;
 }
 

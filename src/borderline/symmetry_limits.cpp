@@ -16,6 +16,7 @@
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "program.h"
+#include "symmetry/gia_symmetry_step.h"
 #include "symmetry/symmetry_border_grid.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -46,7 +47,8 @@ void colourCell(forms::Grid& grid, int col, forms::Color back) {
 void CheckSymBorder(Program& program, int16_t show) {
     auto& state = program.borderline;
     resetSymmetryBorder(program);
-    switch (program.grading.CutLabIndex) {
+    const int16_t chosen = program.grading.CutLabIndex;
+    switch (chosen) {
         case lab::AGS:
             state.LabDisplayName = "AGS";
             state.LabRegKey.clear();
@@ -58,13 +60,32 @@ void CheckSymBorder(Program& program, int16_t show) {
         case lab::GIA:
             state.LabDisplayName = "GIA";
             state.LabRegKey.clear();
-            LimitGridLayout_sym::LayoutSymGrid(program);
-            LimitGridLayout_sym::CheckSymBorderGIA(program);
             break;
         default:
             break;
     }
-    if (program.grading.CutLabIndex == lab::GIA && show == -1) symmetryViewer(program).Show();
+    // The symmetry border is GIA's symmetry's: its marks, its report table and the button
+    // are GIA's whichever tab is chosen, while GIA's symmetry is graded. Under another tab
+    // the check leaves that tab's names, allowances and graded set as they were.
+    if (chosen == lab::GIA) {
+        LimitGridLayout_sym::LayoutSymGrid(program);
+        LimitGridLayout_sym::CheckSymBorderGIA(program);
+    } else if (giaSymmetryGraded(program)) {
+        const std::string name = state.LabDisplayName, key = state.LabRegKey;
+        const auto limits = state.BorderLimits;
+        const ParamArray graded = program.input.GradedParams;
+        state.LabDisplayName = "GIA";
+        state.LabRegKey.clear();
+        vb::step([&] {
+            LimitGridLayout_sym::LayoutSymGrid(program);
+            LimitGridLayout_sym::CheckSymBorderGIA(program);
+        });
+        state.LabDisplayName = name;
+        state.LabRegKey = key;
+        state.BorderLimits = limits;
+        program.input.GradedParams = graded;
+    }
+    if (chosen == lab::GIA && show == -1) symmetryViewer(program).Show();
 }
 
 namespace LimitGridLayout_sym {

@@ -51,6 +51,11 @@ struct GradingState {
     std::optional<int> ShownFieldSet;
     // The result panel's rows as the main window shows them.
     ResultPanel panel;
+    // Each laboratory's grade rows as its tab shows them after the last grading (its
+    // overall grade, sub-grades and descriptions), by lab::Lab, whichever tab is chosen:
+    // the panel's grade rows are the chosen laboratory's. What is stored for a
+    // laboratory is taken from its own rows here, never from the panel.
+    std::array<ResultPanel, kLabCount> labPanels;
     // The grader's choices on the main window. They live with the grading, not with the
     // stone's input, because they steer how the stone is graded: the manual entry and the
     // GIA value switch choose the values, the locks bind the change procedures, the

@@ -22,6 +22,12 @@ using vb::step;
 constexpr const char* kNarrowBelowZero = " You cannot Decrease the girdle Narrow below ZERO";
 constexpr const char* kDiameterIncrease = " You cannot Increase the original diameter";
 
+// A mean diameter no larger than the stone's own: as loaded, or as manual entry began (a
+// reference that is no number lets it pass).
+bool withinOwnDiameter(const Stone& st, double diameter) {
+    return vb::testOrTrue([&] { return diameter <= st.program.input.LoadedDiameter.toNumber(); });
+}
+
 double depthSum(const Stone& st) {
     return st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel);
 }
@@ -93,7 +99,7 @@ void crownHeightTyped(Stone& st) {
 
 void diameterChanged(Stone& st) {
     auto& input = st.program.input;
-    if (vb::testOrTrue([&] { return st.value(stone::Diameter) <= input.LoadedDiameter.toNumber(); })) {
+    if (withinOwnDiameter(st, st.value(stone::Diameter))) {
         step([&] {
             st.at(stone::DiameterDeviation) = plain(rounded(
                 divide((st.value(stone::DiameterMax) - st.value(stone::DiameterMin)) * 100, st.value(stone::Diameter)),
@@ -111,6 +117,12 @@ void diameterChanged(Stone& st) {
 }
 
 void diameterTyped(Stone& st) {
+    // A mean above the stone's own is refused, as the change of a loaded stone's is, and
+    // the diameters stay as they were: the typed value is not taken.
+    if (!withinOwnDiameter(st, st.shown(stone::Diameter))) {
+        st.inform(kDiameterIncrease);
+        return;
+    }
     st.at(stone::Diameter) = st.boxText(stone::Diameter);
     st.at(stone::DiameterMax) = st.at(stone::Diameter);
     st.at(stone::DiameterMin) = st.at(stone::Diameter);

@@ -1,6 +1,6 @@
-// The grade panel of the selected laboratory, its rows set after every grading from the
-// laboratory's results; the result views show them. Each row's write runs with errors
-// ignored.
+// The grade rows of every laboratory, set after every grading from the laboratory's
+// results, and the grade panel, which shows the selected laboratory's; the result views
+// show it. A laboratory's rows are written with errors ignored.
 
 #include "grading/grade_display.h"
 
@@ -12,7 +12,6 @@
 #include "engines/engine_state.h"
 #include "engines/gia/gia_engine.h"
 #include "engines/gia/gia_state.h"
-#include "grading/field_layout.h"
 #include "grading/grading_dispatch.h"
 #include "grading/lab_results.h"
 #include "input/input_state.h"
@@ -133,12 +132,12 @@ const std::string& textOf(const SubGrade& sub, Text text) {
     }
 }
 
-struct Panel {
+// Writes one laboratory's grade rows into a panel.
+struct Rows {
     Program& program;
+    ResultPanel& target;
 
-    void show(panelRow::Row row, const std::string& text) const {
-        step([&] { program.grading.panel.set(row, text); });
-    }
+    void show(panelRow::Row row, const std::string& text) const { target.set(row, text); }
     void show(const Shown& s) const { show(s.row, s.upper ? vb::UCase(*s.text) : *s.text); }
     template <std::size_t N>
     void show(const std::array<Shown, N>& rows) const {
@@ -157,12 +156,12 @@ struct Panel {
     }
 
     // GIA's rows the table does not hold: the grid and girdle classes its grading left
-    // and the pattern grade shown just before.
+    // and the pattern grade.
     void gia() const {
         const GiaGradingNotes& graded = program.gia.result.notes;
         show(panelRow::Pavilion, graded.gridClass);
         show(panelRow::Girdle, graded.girdleClass);
-        show(panelRow::PavilionDepth, std::string(program.grading.panel[panelRow::PatternGrade]));
+        show(panelRow::PavilionDepth, std::string(target[panelRow::PatternGrade]));
     }
 
     // IIDGR's: the painting classes as the last GIA-family grading left them.
@@ -173,6 +172,24 @@ struct Panel {
         show(panelRow::PaintSum, graded.paintSumClass);
     }
 };
+
+// The grade rows laboratory lab's tab shows: the rows it does not grade are empty rather
+// than another laboratory's class.
+ResultPanel gradeRowsOf(Program& program, int lab, const std::string& pattern) {
+    ResultPanel panel;
+    for (int row = 0; row < panelRow::kGradeRowCount; ++row) panel.set(static_cast<panelRow::Row>(row), "");
+    panel.set(panelRow::PatternGrade, pattern);
+    const Rows rows{program, panel};
+    step([&] {
+        const LabResult& r = shownResult(program, lab);
+        rows.rows(lab, r);
+        if (lab == lab::AGS || lab == lab::AGSGold || lab == lab::GIA || lab == lab::IIDGR)
+            rows.show(girdleDescriptions(r));
+        if (lab == lab::GIA) rows.gia();
+        if (lab == lab::IIDGR) rows.iidgr();
+    });
+    return panel;
+}
 
 }  // namespace
 
@@ -188,26 +205,25 @@ bool giaPatternGraded(Program& program) {
 }
 
 void ShowSelectedGrades(Program& program) {
-    const Panel panel{program};
-    const int16_t lab = program.grading.CutLabIndex;
-    if (lab < lab::AGS || lab > lab::IIDGR) return;
     // The pattern grade is the stone's whichever laboratory the panel shows, as its record
     // stores it; without the engines' grading there is none.
-    panel.show(panelRow::PatternGrade, "");
+    std::string pattern;
     if (program.input.StoneLoaded && program.app.OptFast != "1" && giaPatternGraded(program))
-        step([&] { program.grading.panel.set(panelRow::PatternGrade, giaPatternGrade(program)); });
-    // The panel shows the selected laboratory's classes alone: a row it does not grade
-    // is emptied rather than left with another laboratory's class.
-    FieldOnOff::ClearGradeFields(program);
-    step([&] {
-        const LabResult& r = shownResult(program, lab);
-        panel.rows(lab, r);
-        if (lab == lab::AGS || lab == lab::AGSGold || lab == lab::GIA || lab == lab::IIDGR)
-            panel.show(girdleDescriptions(r));
-        if (lab == lab::GIA) panel.gia();
-        if (lab == lab::IIDGR) panel.iidgr();
-    });
-    program.grading.resultViews->gradesShown(program);
+        step([&] { pattern = giaPatternGrade(program); });
+    auto& grading = program.grading;
+    for (int lab = 0; lab < kLabCount; ++lab)
+        grading.labPanels[static_cast<std::size_t>(lab)] = gradeRowsOf(program, lab, pattern);
+    const int16_t lab = grading.CutLabIndex;
+    if (lab < lab::AGS || lab > lab::IIDGR) return;
+    // The panel shows the selected laboratory's classes alone.
+    const ResultPanel& shown = grading.labPanels[static_cast<std::size_t>(lab)];
+    for (int row = 0; row < panelRow::kGradeRowCount; ++row) {
+        const auto r = static_cast<panelRow::Row>(row);
+        grading.panel.set(r, shown[r]);
+    }
+    grading.panel.set(panelRow::Overall, shown[panelRow::Overall]);
+    grading.panel.set(panelRow::PatternGrade, pattern);
+    grading.resultViews->gradesShown(program);
 }
 
 // The views paint the colours from the results.

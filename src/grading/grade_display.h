@@ -11,8 +11,9 @@ namespace facetrix {
 
 struct Program;
 
-// Sets the panel's rows for the laboratory CutLabIndex from its results and shows them
-// through the result views; any other index changes nothing.
+// Sets every laboratory's grade rows (GradingState::labPanels) from its results, then the
+// panel's rows to those of the laboratory CutLabIndex and shows them through the result
+// views; any other index leaves the panel as it was.
 void ShowSelectedGrades(Program& program);
 
 // The GIA pattern grade: the GIA engine's "Strict" text for its grid serial and the AGS

@@ -120,11 +120,12 @@ void FindClass(Program& program, int16_t /*fu_ll*/) {
     // One grading looks at each grading database's stamp once, as a road does (inside a
     // road this pass is the road's): its many table lookups cost one look per file.
     const platform::StampPass oneLook;
+    // Every laboratory but GIA grades the values as measured, the ones the boxes show once
+    // the grading is over, so a later regrade of the same stone gives the same grade; GIA
+    // grades its own rounded set. The option "Fast", which grades the user laboratory
+    // alone, changes which laboratories are graded, not the values they grade.
+    if (program.input.ScanValuesMode) giaValues(program, 0);
     if (program.app.OptFast != "1") {
-        // Every laboratory but GIA grades the values as measured, the ones the boxes show
-        // once the grading is over, so a later regrade of the same stone gives the same
-        // grade; GIA grades its own rounded set.
-        if (program.input.ScanValuesMode) giaValues(program, 0);
         EngineRun run(program);
         run.ags();
         run.hearts();

@@ -4,6 +4,8 @@
 
 #include "input/stone_params.h"
 
+#include <string>
+
 namespace facetrix {
 
 struct Program;
@@ -28,11 +30,16 @@ enum class ManualChange { OneValue, WholeSet };
 void Update_Manual(Program& program, ManualChange change);
 // What Enter in parameter box `index` would make of the stone, tried without effect: the
 // commit's steps up to Update_Manual's closing ones (manual entry ticked, the rules and
-// the derivation), the typed text standing in the box. Returns StoneParams as they would
-// be; the program, its windows and records stay as they were, nothing is shown or graded.
-ParamArray manualEntryOutcome(Program& program, int index);
+// the derivation), the typed text standing in the box. Gives StoneParams as they would
+// be and what a rule that refuses the value would say ("" when none refuses); the
+// program, its windows and records stay as they were, nothing is shown or graded.
+struct ManualEntryTrial {
+    ParamArray values;
+    std::string refusal;
+};
+ManualEntryTrial manualEntryOutcome(Program& program, int index);
 // The same for a whole set of values taken at once (a measurement file): what
 // Update_Manual would make of the stone holding `values`, tried without effect.
-ParamArray wholeSetOutcome(Program& program, const ParamArray& values);
+ManualEntryTrial wholeSetOutcome(Program& program, const ParamArray& values);
 
 }  // namespace facetrix

@@ -20,10 +20,15 @@ namespace facetrix {
 
 namespace {
 
-// Dialogs that show nothing: a trial tells the grader nothing of its own.
+// Dialogs that show nothing: a trial tells the grader nothing of its own. What a rule
+// would have said is kept.
 class NoDialogs : public platform::Dialogs {
 public:
-    platform::MsgBoxResult msgBox(const platform::MessageRequest&) override { return platform::MsgBoxResult::OK; }
+    platform::MsgBoxResult msgBox(const platform::MessageRequest& message) override {
+        said = message.prompt;
+        return platform::MsgBoxResult::OK;
+    }
+    std::string said;
     std::string inputBox(const platform::InputRequest&) override { return {}; }
     std::string openFile(const platform::FileRequest&) override { return {}; }
     std::string saveFile(const platform::FileRequest&) override { return {}; }
@@ -63,6 +68,8 @@ public:
     }
     PutBack(const PutBack&) = delete;
     PutBack& operator=(const PutBack&) = delete;
+    // The last message of the trial's rules ("" when none spoke).
+    const std::string& said() const { return silent_.said; }
 
 private:
     Program& program_;
@@ -95,7 +102,7 @@ void tickManualEntry(Program& program) {
 
 }  // namespace
 
-ParamArray manualEntryOutcome(Program& program, int index) {
+ManualEntryTrial manualEntryOutcome(Program& program, int index) {
     PutBack putBack(program);
     auto& grading = program.grading;
     // As the commit goes: manual entry ticked, the entry named, the total depth's lock
@@ -108,10 +115,10 @@ ParamArray manualEntryOutcome(Program& program, int index) {
         change::Stone st(program);
         change::manualDerivation(st, ManualChange::OneValue);
     });
-    return program.input.StoneParams;
+    return {program.input.StoneParams, putBack.said()};
 }
 
-ParamArray wholeSetOutcome(Program& program, const ParamArray& values) {
+ManualEntryTrial wholeSetOutcome(Program& program, const ParamArray& values) {
     PutBack putBack(program);
     // As the commit goes: the values in their entries, manual entry ticked, the whole set
     // named as changed, the values no longer the scan's.
@@ -123,7 +130,7 @@ ParamArray wholeSetOutcome(Program& program, const ParamArray& values) {
         change::Stone st(program);
         change::manualDerivation(st, ManualChange::WholeSet);
     });
-    return program.input.StoneParams;
+    return {program.input.StoneParams, putBack.said()};
 }
 
 }  // namespace facetrix

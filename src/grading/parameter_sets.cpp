@@ -61,9 +61,10 @@ void MnuActual_Click(Program& program) {
     auto& P = input.StoneParams;
     vb::step([&] { mainwin::setManualEntry(program, false); });
     input.ScanValuesMode = true;
-    // The vector that was current is kept as the recut proposal.
+    // The vector that was current is kept as the recut proposal. The step size (entry 0) is
+    // the grader's choice on the step spinner, no value of either stone.
     const std::size_t count = std::min({input.ActualParams.size(), P.size(), input.RecutParams.size()});
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = stone::SpinStep + 1; i < count; ++i) {
         input.RecutParams[i] = P[i];
         P[i] = input.ActualParams[i];
     }
@@ -96,9 +97,18 @@ void MnuActual_Click(Program& program) {
 }
 
 void showActualValues(Program& program) {
-    const bool changed = !program.input.ScanValuesMode;
+    auto& input = program.input;
+    // Pressed again with nothing changed, the view changes nothing: the values it put aside
+    // (an edit, which "Recut" brings back) stay as they are.
+    const auto& last = input.ActualViewShown;
+    if (last && last->loaded == input.ActualParams && sameStoneValues(last->shown, input.StoneParams)) return;
+    const ParamArray before = input.StoneParams;
+    const bool edited = !input.ScanValuesMode;
     MnuActual_Click(program);
-    if (changed) stoneEdited(program);
+    // The records and the print follow whenever the view moved a value: after an edit, and
+    // after a stone file opened as its stone was edited.
+    if (edited || !sameStoneValues(input.StoneParams, before)) stoneEdited(program);
+    input.ActualViewShown = InputState::ActualView{input.ActualParams, input.StoneParams};
 }
 
 void MnuRecut_Click(Program& program) {
@@ -108,7 +118,7 @@ void MnuRecut_Click(Program& program) {
     program.grading.ChangedParamIndex = stone::WholeSetChanged;
     vb::step([&] { mainwin::setManualEntry(program, true); });
     const std::size_t count = std::min({input.ActualParams.size(), input.StoneParams.size(), input.RecutParams.size()});
-    for (std::size_t i = 0; i < count; ++i) input.StoneParams[i] = input.RecutParams[i];
+    for (std::size_t i = stone::SpinStep + 1; i < count; ++i) input.StoneParams[i] = input.RecutParams[i];
     // The recut search's proposal that the "Actual" view put aside is driven by it again.
     if (input.RecutDrivenKept && *input.RecutDrivenKept == input.RecutParams) input.FacetWareValuesSet = true;
     deriveOnly(program);

@@ -14,8 +14,9 @@ void Manual_entry_Click(Program& program);
 // becomes current, measured values, regraded, border grid refreshed.
 void MnuActual_Click(Program& program);
 // The operator's "Actual" (menu, key A, tool bar, button): the view as above, and where
-// the stone shown had been changed since it was loaded, the reports and records brought
-// back to the stone as loaded with it, so the window, the records and the print agree.
+// the view moved the stone shown (an edit, a stone file's stone as edited), the reports and
+// records brought back to the stone as loaded with it, so the window, the records and the
+// print agree. Pressed again with nothing changed since, it changes nothing.
 void showActualValues(Program& program);
 // "Recut": the recut proposal becomes current under manual entry, regraded.
 void MnuRecut_Click(Program& program);

@@ -126,6 +126,12 @@ struct InputState {
     // The recut search's proposal that the "Actual" view put aside into RecutParams: the
     // "Recut" view that brings exactly it back lets the search's links drive it again.
     std::optional<ParamArray> RecutDrivenKept;
+    // What the last "Actual" view showed and the stone as loaded it showed: pressed again
+    // while both stand, the view has nothing to change.
+    struct ActualView {
+        ParamArray loaded, shown;
+    };
+    std::optional<ActualView> ActualViewShown;
     // The FacetWare data entry filled its figures since the stone was read from an export.
     bool FacetWareFilled = false;
     bool ExportOpenedByMenu = false;

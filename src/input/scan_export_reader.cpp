@@ -117,7 +117,8 @@ void startNewStone(Program& program, const std::filesystem::path& source) {
     std::error_code noFile;
     input.StoneSaved = !std::filesystem::equivalent(source, program.folder.find("Test.txt"), noFile) && !noFile;
     input.EditsImported = false;
-    P[stone::SpinStep] = "0.100";
+    // The step the grader chose stays with the next stone; before any choice it is 0.100.
+    if (vb::Val(P[stone::SpinStep]) <= 0) P[stone::SpinStep] = "0.100";
     for (int i = 1; i <= kLastStoneParam; ++i) {
         step([&] { mainwin::setBoxText(program, i, std::string()); });
         P[i] = std::string(1, '0');

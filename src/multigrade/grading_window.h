@@ -51,10 +51,9 @@ public:
     virtual void gradeCutRow(const std::string& key, const double& RID) = 0;
     // Keeps the overall class of a rule-table cut laboratory of a round stone.
     virtual void keepRuleTableCutClass(const std::string& className) = 0;
-    // The report window's shape context (shape, result table and data tables), and the
-    // reset of its result table's first row; nothing in the main window.
+    // The report window's shape context (shape, result table and data tables); nothing
+    // in the main window.
     virtual void loadShapeContext() = 0;
-    virtual void resetFirstResultRow() = 0;
 };
 
 std::unique_ptr<GradingWindow> mainGradingWindow(Program& program);

@@ -61,7 +61,6 @@ public:
     }
     void keepRuleTableCutClass(const std::string& className) override { program_.classifier.userLab.grade = className; }
     void loadShapeContext() override {}
-    void resetFirstResultRow() override {}
 
 private:
     Program& program_;
@@ -107,7 +106,6 @@ public:
     }
     void keepRuleTableCutClass(const std::string&) override {}
     void loadShapeContext() override { form_.loadShapeContext(); }
-    void resetFirstResultRow() override { form_.resetFirstResultRow(); }
 
 private:
     ReportForm& form_;

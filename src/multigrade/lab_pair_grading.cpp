@@ -1,10 +1,10 @@
 // Grading the chosen laboratory pair into its row (101 unless the multi-grading's pairs
-// hold the result table, then its cut laboratory's own row): the cut step (a fixed laboratory's
-// row writer for a round stone, else a row of its own graded by the rule tables), then
-// the symmetry step (optical deviations first for "OPT.SYM", the GIA symmetry for "GIA",
-// the rule tables otherwise), the reports button's caption and the pair in "UserData".
-// With the multi-grading to follow, a pair it grades first into the same row is graded
-// there alone.
+// hold the result table, then its cut laboratory's own row), in either window by the same
+// rule: the cut step (a fixed laboratory's row writer for a round stone, else a row of its
+// own graded by the rule tables), then the symmetry step (optical deviations first for
+// "OPT.SYM", the GIA symmetry for "GIA", the rule tables otherwise), the reports button's
+// caption and the pair in "UserData". With the multi-grading to follow, a pair it grades
+// first into the same row is graded there alone.
 
 #include "multigrade/lab_pair_grading.h"
 
@@ -47,34 +47,21 @@ void gradeLabPair(GradingWindow& w, bool multiGradeFollows) {
     Program& program = w.program();
     MultigradeState& m = program.multigrade;
     // The report window loads its shape context first and goes on with what it set.
-    if (w.isReportWindow())
-        vb::firstFailureEnds([&] {
-            w.loadShapeContext();
-            w.resetFirstResultRow();
-        });
+    if (w.isReportWindow()) vb::firstFailureEnds([&] { w.loadShapeContext(); });
     m.CurrentGradeRid = 101;
     db::Recordset& rs = w.pairRecordset();
     vb::step([&] { reopenPairRecordset(w); });
     const std::string cutLab = w.cutLabText(), symLab = w.symLabText();
-    // The main window's choice takes its own laboratory's row; the report window rewrites
-    // the first row, which its shape context has just reset.
-    if (!w.isReportWindow()) vb::step([&] { m.CurrentGradeRid = chosenPairRid(w, cutLab); });
+    // The choice takes its own laboratory's row and leaves the other laboratories' rows.
+    vb::step([&] { m.CurrentGradeRid = chosenPairRid(w, cutLab); });
     m.CurrentSymLab = symLab;
     m.CurrentCutLab = cutLab;
 
     bool leftToMultiGrade = false;
     if (!isBrilliant(w.gradingShape())) {
         // Other shapes: a row of the pair, graded by the rule tables whatever the key.
-        if (w.isReportWindow()) {
-            // The table's first row, reset by the shape context, is rewritten in place.
-            vb::step([&] { rs.setField("RID", static_cast<int>(m.CurrentGradeRid)); });
-            vb::step([&] { rs.setField("CUT_LAB", cutLab); });
-            vb::step([&] { rs.setField("SYM_LAB", symLab); });
-            vb::step([&] { rs.update(); });
-        } else {
-            vb::step([&] { deleteResultRows(w, m.CurrentGradeRid); });
-            addPairRow(rs, m.CurrentGradeRid, cutLab, symLab, true);
-        }
+        vb::step([&] { deleteResultRows(w, m.CurrentGradeRid); });
+        addPairRow(rs, m.CurrentGradeRid, cutLab, symLab, true);
         vb::step([&] { w.GetCutClass("Cut", cutLab, m.CurrentGradeRid); });
     } else if (labkeys::hasRowWriter(m.CurrentCutLab)) {
         // A fixed laboratory's row that the multi-grading grades next, the same way, is

@@ -3,6 +3,7 @@
 #include "multigrade/pair_rows.h"
 
 #include "classifier/class_database.h"
+#include "common/shape_names.h"
 #include "engines/gia/gia_symmetry_tables.h"
 #include "multigrade/gia_symmetry_reuse.h"
 #include "multigrade/grading_window.h"
@@ -65,8 +66,10 @@ void recordPairInUserData(GradingWindow& w, const std::string& cutLab, const std
 // grades while the main window's connection is closed, and its rows must get them too.
 // Within a pass, a step that finds everything as the last whole step left it writes the
 // pair's columns alone: the symmetry window and the FacetWare record would be made again
-// the same.
+// the same. GIA's symmetry is a round stone's: another shape's grading writes no GIA
+// symmetry, nor the round stone's records and result row.
 void giaSymmetryStep(GradingWindow& w) {
+    if (!isBrilliant(w.gradingShape())) return;
     Program& program = w.program();
     if (!giaSymmetryAsLeft(program)) {
         const bool refreshed = vb::step([&] { refreshGiaSymmetry(program); });

@@ -31,9 +31,9 @@ void reopenPairRecordset(GradingWindow& w);
 void addPairRow(db::Recordset& rs, int16_t rid, const vb::Variant& cutLab, const vb::Variant& symLab, bool stepwise);
 // Sets CUT_LAB and SYM_LAB of every "UserData" row on the window's reports connection.
 void recordPairInUserData(GradingWindow& w, const std::string& cutLab, const std::string& symLab);
-// The GIA symmetry step of a pair: the GIA symmetry table computed, the FacetWare record
-// rewritten and the symmetry columns of row CurrentGradeRid of the window's result table
-// written, each step with errors ignored.
+// The GIA symmetry step of a pair of a round stone: the GIA symmetry table computed, the
+// FacetWare record rewritten and the symmetry columns of row CurrentGradeRid of the
+// window's result table written, each step with errors ignored; nothing for another shape.
 void giaSymmetryStep(GradingWindow& w);
 // The pair's symmetry key is the given key (a text equal to it).
 bool symKeyIs(const vb::Variant& CurrentSymLab, const char* key);

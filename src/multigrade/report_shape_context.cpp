@@ -1,7 +1,7 @@
 // The report window's shape context: the shape of the first "UserData" row, its result
 // table from "Shapes.txt" ("PrinceCutSym" when the map has no item for the shape) and
-// its data tables; and the reset of the result table's first row before a grading
-// rewrites it. Nothing is caught: the first failure ends the step and reaches the caller.
+// its data tables. Nothing is caught: the first failure ends the step and reaches the
+// caller.
 
 #include "classifier/class_database.h"
 #include "classifier/shape_context.h"
@@ -25,22 +25,6 @@ void ReportForm::loadShapeContext() {
     if (const std::string fault = unheldResultTable(ResultTable, GradeShape, OwnReportConnection); !fault.empty())
         tellShapeMapFault(program_, shapeMapFaultText(map, fault));
     ShapeTables = shapeTablesFor(GradeShape);
-}
-
-// The first row gets RID 101 and "-" in every other column.
-void ReportForm::resetFirstResultRow() {
-    if (ResultTable.empty()) return;
-    db::Recordset rs;
-    rs.open(OwnReportConnection, "Select * from " + OwnReportConnection.checkedTable(ResultTable));
-    if (rs.isEOF()) return;
-    rs.setField(0, 101);
-    for (int i = 1; i < rs.fieldCount(); ++i) rs.setField(i, "-");
-    rs.update();
-}
-
-void ReportForm::LoadShapeTables() {
-    loadShapeContext();
-    resetFirstResultRow();
 }
 
 }  // namespace facetrix

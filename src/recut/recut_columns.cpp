@@ -10,6 +10,7 @@
 #include "input/main_window_link.h"
 #include "input/weight_estimate.h"
 #include "program.h"
+#include "recut/inside_the_stone.h"
 #include "recut/recut_grading.h"
 #include "recut/recut_steps.h"
 #include "reportdb/record_writers.h"
@@ -25,6 +26,7 @@ bool RecordRecutColumn(Program& program, int t, bool weightAsText) {
     auto& input = program.input;
     const auto& P = input.StoneParams;
     if (!recut::properStone(P)) return false;
+    keepInsideTheStone(program);
     const std::string weight = weightAsText ? vb::Format(std::string_view(P[stone::EstimatedWeight]), "0.0000")
                                             : vb::Format(recut::v(P, stone::EstimatedWeight), "0.0000");
     mainwin::setRecutCell(program, recutCell::at(recutCell::Weight, t), weight + "C");

@@ -10,7 +10,8 @@ namespace facetrix {
 
 struct Program;
 
-// Records StoneParams as result column t (0 EX to 3 FR). weightAsText: the weight
+// Records StoneParams as result column t (0 EX to 3 FR), first brought inside the stone
+// (keepInsideTheStone). weightAsText: the weight
 // cell formats the text of StoneParams(40) itself (a text that is no number shows
 // as it stands) instead of its value read as a number. Fails (vb::Failure) on a
 // diameter or total depth that is no number; what was written before stays. False,

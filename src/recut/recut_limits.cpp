@@ -1,7 +1,7 @@
 // The limit rows per target grade column and the fifteen clamps of a recut round:
 // girdle spread, pavilion, crown and table bounds, the excess of total depth and
 // girdle, the EX fine fit, crown height, total depth and girdle minima, and the cap
-// at the loaded stone's height.
+// at the stone's size.
 
 #include "recut/recut_limits.h"
 
@@ -11,6 +11,7 @@
 #include "input/main_window_link.h"
 #include "input/parameter_adjusters.h"
 #include "program.h"
+#include "recut/inside_the_stone.h"
 #include "recut/recut_steps.h"
 
 #include <algorithm>
@@ -56,8 +57,7 @@ public:
         if (v(stone::GirdleBezel) > L.girdleMax) excess(Excess::Girdle);
         girdleMinimum();
         crownHeightMinimum();
-        heightCap();
-        heightCap();
+        keepInsideTheStone(program_);
     }
 
 private:
@@ -234,16 +234,6 @@ private:
     void crownHeightMinimum() {
         if (!(v(stone::CrownHeight) < L.crownHeightMin)) return;
         xPublicVar::ReduceGirdleForHeight(program_, s(stone::CrownHeight), L.crownHeightMin);
-        update(stone::WholeSetChanged, false);
-    }
-
-    // No recut is taller than the stone as loaded.
-    void heightCap() {
-        const double reference = program_.input.LoadedTotalDepthMm.toNumber();
-        if (!(v(stone::TotalDepthMm) > reference)) return;
-        const double r = divide(reference, v(stone::TotalDepthMm));
-        const double d = vb::CDbl(vb::Format(s(stone::Diameter) - s(stone::Diameter) * r, "0.000"));
-        shrinkDiameterBy(d);
         update(stone::WholeSetChanged, false);
     }
 

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "program.h"
+#include "recut/inside_the_stone.h"
 #include "recut/recut_columns.h"
 #include "recut/recut_grading.h"
 #include "recut/recut_steps.h"
@@ -83,18 +84,26 @@ bool RecutSearch::run() {
     RoundClass = vb::CInt(grading.giaClass());
     LastClass = 5;
     RecutRound = 0;
+    rounds();
+    // The stone the search leaves is a proposal too, recorded in a column or not.
+    keepInsideTheStone(program_);
+    return true;
+}
 
+void RecutSearch::rounds() {
+    auto& input = program_.input;
+    const int16_t target = program_.recut.RecutTarget;
     for (;;) {
         input.ScanValuesMode = false;
-        if (RoundClass == target || LastClass.toNumber() == 0 || RecutRound > kLastRound) return true;
+        if (RoundClass == target || LastClass.toNumber() == 0 || RecutRound > kLastRound) return;
         LastClass = RoundClass - 1;
         ++RecutRound;
 
         repairStage();
-        if (classReachedBest()) return true;
+        if (classReachedBest()) return;
         limitStage();
-        if (regradeAndTest()) return true;
-        if (suggestionStage()) return true;
+        if (regradeAndTest()) return;
+        if (suggestionStage()) return;
         heightStage();
         roundEnd();
     }
@@ -289,14 +298,7 @@ void RecutSearch::heightStage() {
         recutwin::setLock(program_, stone::Table, true);
         recutwin::setLock(program_, stone::CrownAngle, false);
     }
-    const double reference = input.LoadedTotalDepthMm.toNumber();
-    if (recut::v(P, stone::TotalDepthMm) > reference) {
-        const double r = divide(reference, recut::v(P, stone::TotalDepthMm));
-        const double d = vb::CDbl(vb::Format(recut::s(P, stone::Diameter) - r * recut::s(P, stone::Diameter), "0.000"));
-        for (int i : {stone::Diameter, stone::DiameterMax, stone::DiameterMin})
-            P[i] = vb::Format(recut::s(P, i) - d, "0.000");
-        recut::updateData(program_, stone::WholeSetChanged, false);
-    }
+    keepInsideTheStone(program_);
 }
 
 void RecutSearch::roundEnd() {

@@ -24,6 +24,8 @@ public:
     // a text that is no number strictly; the values written before stay. False when it
     // refused the stone's shape (and said so).
     bool run();
+    // The rounds of the search, from its first round to the one that ends it.
+    void rounds();
 
     // The stages of a round, in their order.
     void repairStage();       // crown bone deviation, painting and girdle step, star and lower half, culet
@@ -31,7 +33,7 @@ public:
     void limitStage();        // the limit row of the target and its clamps
     bool regradeAndTest();    // the class test after the clamps; true ends the search
     bool suggestionStage();   // the laboratory's suggestion applied; true ends the search
-    void heightStage();       // rounds 10 and 11, the total-depth cap, the height cap
+    void heightStage();       // rounds 10 and 11, the total-depth cap, the size cap
     void roundEnd();          // RecutParams and the columns of an improvement
 
     int RecutRound = 0;

@@ -11,7 +11,8 @@ class Connection;
 }
 
 // Every column of "Round1" to "Round7" named by an export key takes the stone's value of
-// that key ("-", a missing value, leaves the column as imported). Runs on the shared
+// that key: the edited value where the edit moved it from the stone as loaded, else the
+// stone's own line ("-", a missing value, leaves the column as imported). Runs on the shared
 // ReportConnection; a table or value that cannot be written is left as it was. A later
 // import of the working export is followed by this again until the next stone is read.
 void importEditedStone(Program& program);

@@ -76,7 +76,7 @@ void SaveFacetDat(Program& program) {
     vb::step([&] { lowerFive = fiveStep(G.LowerLength); });
     std::string minDesc, maxDesc, culetDesc;
     auto takeCaptions = [&] {
-        const ResultPanel& shown = program.grading.panel;
+        const ResultPanel& shown = program.grading.labPanels[lab::GIA];
         minDesc = shown[panelRow::NarrowMinWord];
         maxDesc = shown[panelRow::NarrowMaxWord];
         culetDesc = shown[panelRow::CuletWord];

@@ -4,10 +4,8 @@
 
 #include "common/classifier_state.h"
 #include "common/common_state.h"
-#include "common/grading_state.h"
 #include "common/lab_result.h"
 #include "common/laboratory.h"
-#include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "grading/lab_results.h"
 #include "input/input_state.h"
@@ -97,8 +95,9 @@ void exportHrdIgiUserLabClasses(Program& program, db::Recordset& rs, const std::
         for (const ClassColumn& c : columns) row.set(c.suffix, [&] { return user[c.item].name; });
         row.set("_LGM", [&] { return program.input.LgmValue; });
         row.set("_LGM_DEV", [&] { return program.symmetry.SymmetryDetails.at(symmetryDetailIndex(kLgmDevRow, 1)); });
-        row.set("_LGM_Class", [&] { return program.grading.panel[panelRow::Girdle]; });
-        // The laboratory grades no LGM deviation of its own: it takes the LGM's class.
+        // The laboratory's own class of the LGM; it grades no LGM deviation of its own and
+        // takes the LGM's class for it too.
+        row.set("_LGM_Class", [&] { return user[SumAB].name; });
         row.set("_LGM_DEV_Class", [&] { return user[SumAB].name; });
         row.set("_SUMAB", [&] { return user[SumAB].name; });
         row.set("_Calc_Crn", [&] { return user[CalcCrownAngle].name; });

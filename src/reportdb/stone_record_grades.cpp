@@ -72,9 +72,8 @@ std::vector<std::pair<const char*, std::string>> giaGirdleWords(Program& program
 
 namespace {
 
-// Where a GIA column of a record takes its text: a row of the main window's result
-// panel, whichever laboratory it shows, a fixed text, or nothing (the column is not
-// written).
+// Where a GIA column of a record takes its text: a row of GIA's grade rows (what GIA's
+// tab shows), a fixed text, or nothing (the column is not written).
 struct GiaSource {
     std::optional<panelRow::Row> row;
     const char* text = nullptr;
@@ -92,8 +91,8 @@ struct GiaColumn {
 // order they are written; the engine's girdle words follow the row kGirdleWordsAfter.
 // The rows whose two sources differ do so on purpose: the candidate has no pavilion
 // grade and no average girdle descriptions, and its bezel grade is "-" where the stone
-// record's is empty; its BZmin, BNmin and NRmax rows always show "-", as the stone
-// record's constants do.
+// record's is empty. Neither grades the bezel or bone minimum or the narrow maximum on
+// its own: both write "-" there.
 constexpr const char* kGirdleWordsAfter = "GIA_GIRDLE_NARROW_DESCRIPTION";
 using namespace panelRow;
 constexpr GiaColumn kGiaLabelColumns[] = {
@@ -101,15 +100,15 @@ constexpr GiaColumn kGiaLabelColumns[] = {
     {"GIA_PAVILION_GRADE", shown(Pavilion), unwritten()},  // differs
     {"GIA_LOWER_HALVES_GRADE", shown(Lower), shown(Lower)},
     {"GIA_STAR_GRADE", shown(Star), shown(Star)},
-    {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},        // differs
-    {"GIA_GIRDLE_BEZEL_MIN_GRADE", fixedText("-"), shown(BezelMin)},  // differs
+    {"GIA_GIRDLE_BEZEL_GRADE", fixedText(""), fixedText("-")},  // differs
+    {"GIA_GIRDLE_BEZEL_MIN_GRADE", fixedText("-"), fixedText("-")},
     {"GIA_GIRDLE_BEZEL_MAX_GRADE", shown(BezelMax), shown(BezelMax)},
     {"GIA_GIRDLE_BONE_GRADE", fixedText("-"), fixedText("-")},
-    {"GIA_GIRDLE_BONE_MIN_GRADE", fixedText("-"), shown(BoneMin)},  // differs
+    {"GIA_GIRDLE_BONE_MIN_GRADE", fixedText("-"), fixedText("-")},
     {"GIA_GIRDLE_BONE_MAX_GRADE", shown(BoneMax), shown(BoneMax)},
     {"GIA_GIRDLE_NARROW_GRADE", fixedText("-"), fixedText("-")},
     {"GIA_GIRDLE_NARROW_MIN_GRADE", shown(NarrowMin), shown(NarrowMin)},
-    {"GIA_GIRDLE_NARROW_MAX_GRADE", fixedText("-"), shown(NarrowMax)},        // differs
+    {"GIA_GIRDLE_NARROW_MAX_GRADE", fixedText("-"), fixedText("-")},
     {"GIA_GIRDLE_BEZEL_DESCRIPTION", shown(BezelAvgWord), fixedText("-")},    // differs
     {"GIA_GIRDLE_BONE_DESCRIPTION", shown(BoneAvgWord), fixedText("-")},      // differs
     {"GIA_GIRDLE_NARROW_DESCRIPTION", shown(NarrowAvgWord), fixedText("-")},  // differs
@@ -122,10 +121,10 @@ constexpr GiaColumn kGiaLabelColumns[] = {
 }  // namespace
 
 void setGiaLabelColumns(Program& program, db::Recordset& rs, const std::string& prefix, GiaBlock block) {
-    const ResultPanel& shownPanel = program.grading.panel;
+    const ResultPanel& giaRows = program.grading.labPanels[lab::GIA];
     for (const GiaColumn& column : kGiaLabelColumns) {
         const GiaSource& source = block == GiaBlock::StoneRecord ? column.stoneRecord : column.recutCandidate;
-        if (source.row) setColumn(rs, prefix + column.name, [&] { return shownPanel[*source.row]; });
+        if (source.row) setColumn(rs, prefix + column.name, [&] { return giaRows[*source.row]; });
         if (source.text) setColumn(rs, prefix + column.name, [&] { return std::string(source.text); });
         if (std::string_view(column.name) != kGirdleWordsAfter) continue;
         std::vector<std::pair<const char*, std::string>> girdleWords;
@@ -161,13 +160,13 @@ void setGradeColumns(Program& program, db::Recordset& rs, const std::string& pre
           "AGS_GIRDLE_BONE_DESCRIPTION", "AGS_GIRDLE_NARROW_DESCRIPTION", "AGS_GIRDLE_TYPE_GRADE",
           "AGS_GIRDLE_TYPE_DESCRIPTION", "AGS_TOTAL_DEPTH_GRADE"})
         fixed(name, dash);
-    const auto spread = [&] { return program.grading.panel[panelRow::Deduction]; };
+    const auto spread = [&] { return program.grading.labPanels[lab::AGS][panelRow::Deduction]; };
     put("AGS_SPREAD", spread);
     put("AGS_DEDUCTION", spread);
     put("AGS_SYMMETRY_GRADE", symmetry);
     put("AGS_OVERALL_GRADE", [&] { return shownResult(program, lab::AGS).grade; });
 
-    // The GIA block: the labels show the selected laboratory's sub-grades.
+    // The GIA block: GIA's sub-grades, whichever laboratory the panel shows.
     setGiaLabelColumns(program, rs, prefix, GiaBlock::StoneRecord);
     fixed("GIA_DEDUCTION", dash);
     put("GIA_SYMMETRY_GRADE", symmetry);

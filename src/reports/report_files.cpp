@@ -76,6 +76,12 @@ void runUserExport(Program& program) {
     }
 }
 
+void chooseListedLaboratory(forms::ComboBox& list, const std::string& key) {
+    for (int i = 0; i < list.ListCount(); ++i)
+        if (list.List(i) == key) return setTextQuietly(list, key);
+    setTextQuietly(list, list.ListCount() > 0 ? list.List(0) : key);
+}
+
 void setTextQuietly(forms::ComboBox& box, const std::string& text) {
     auto click = std::move(box.Click);
     box.Click = nullptr;

@@ -44,5 +44,9 @@ void runUserExport(Program& program);
 
 // Sets a combo box's text without running its Click handler.
 void setTextQuietly(forms::ComboBox& box, const std::string& text);
+// Shows the laboratory key in the list when the list offers it, else the list's first
+// laboratory, so the list names one of the shape's own laboratories; an empty list
+// shows the key.
+void chooseListedLaboratory(forms::ComboBox& list, const std::string& key);
 
 }  // namespace facetrix

@@ -188,6 +188,8 @@ void ReportForm::loadWindow() {
     // edited, is put back, so the window grades and shows that stone.
     if (program.input.EditsImported) step([&] { importEditedStone(program, OwnReportConnection); });
     clock();
+    // The lists offer the laboratories of the stone's shape, as the import recorded it.
+    step([&] { loadShapeContext(); });
     step([&] { LoadLabLists(); });
     clock();
     ReportShape = program.app.CuttingType;
@@ -195,8 +197,8 @@ void ReportForm::loadWindow() {
     const std::string key = settingsKey(ReportShape, program.input.SemiPolishedFlag);
     step([&] {
         const auto labs = settingsLabs(OwnReportConnection, key);
-        setTextQuietly(cboCutLab, labs ? labs->first : "Tarvo");
-        setTextQuietly(cboSymLab, labs ? labs->second : "Tarvo");
+        chooseListedLaboratory(cboCutLab, labs ? labs->first : "Tarvo");
+        chooseListedLaboratory(cboSymLab, labs ? labs->second : "Tarvo");
     });
     bool multi = false;
     step([&] {
@@ -211,8 +213,7 @@ void ReportForm::loadWindow() {
     });
     clock();
     if (multi) {
-        // The multi-grading writes into the shape's result table: choose it first.
-        step([&] { loadShapeContext(); });
+        // The multi-grading writes into the shape's result table, chosen above.
         step([&] { MULTIGRADE(); });
     } else {
         step([&] { GetCutSymGradeIvro(); });

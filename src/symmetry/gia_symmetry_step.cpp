@@ -3,6 +3,9 @@
 
 #include "symmetry/gia_symmetry_step.h"
 
+#include "common/app_state.h"
+#include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/symmetry_state.h"
 #include "forms/forms.h"
 #include "program.h"
@@ -22,6 +25,10 @@ void refreshGiaSymmetry(Program& program) {
         throw;
     }
     window.Unload();
+}
+
+bool giaSymmetryGraded(const Program& program) {
+    return program.grading.CutLabIndex == lab::GIA || program.app.OptFast != "1";
 }
 
 std::string GetSymClass(Program& program, const std::string& SymLabs) {

@@ -12,6 +12,9 @@ struct Program;
 // FrmSymData_GIA loaded and at once unloaded: recomputes SymDetailTable,
 // RecutSymDetailTable and SymGrade from the working copy "Test.txt".
 void refreshGiaSymmetry(Program& program);
+// Whether the stone's GIA symmetry is graded: always but with the option "Fast", which
+// grades it only while GIA's tab is chosen.
+bool giaSymmetryGraded(const Program& program);
 // MainSYM.GetSymClass: the symmetry class name under the named laboratory.
 std::string GetSymClass(Program& program, const std::string& SymLabs);
 

@@ -18,6 +18,9 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace facetrix {
 
@@ -89,10 +92,11 @@ double facetSpread(const ExportKey& key, const Row& row) {
     return roundOff(largest - smallest, 1);
 }
 
-// The row's deviation and its own value: the scanner's, or for the twist and the table
-// edge the deviation itself with one decimal. S is the sum of the least and greatest
-// diameter.
-std::array<double, 2> measure(const Row& row, const ExportKey& key, double S) {
+// The row's deviation and its own value: the scanner's, none when the scanner measured
+// none, or for the twist and the table edge the deviation itself with one decimal. S is
+// the sum of the least and greatest diameter.
+std::pair<double, std::optional<double>> measure(const Row& row, const ExportKey& key,
+                                                 const ExportKeyMeasured& measured, double S) {
     double d = 0;
     switch (row.deviation) {
         case Deviation::Range: {
@@ -120,19 +124,15 @@ std::array<double, 2> measure(const Row& row, const ExportKey& key, double S) {
             break;
         }
     }
-    double v = 0;
-    if (row.valueKey) {
-        v = key(row.valueKey);
-        if (row.valueDigits >= 0) v = roundOff(v, row.valueDigits);
-    } else {
-        v = vb::Val(vb::Format(d, "0.0"));
-    }
-    return {d, v};
+    if (!row.valueKey) return {d, vb::Val(vb::Format(d, "0.0"))};
+    if (!measured(row.valueKey)) return {d, std::nullopt};
+    const double v = key(row.valueKey);
+    return {d, row.valueDigits >= 0 ? roundOff(v, row.valueDigits) : v};
 }
 
 }  // namespace
 
-bool FrmSymData_GIA::gradeRows(const ExportKey& key) {
+bool FrmSymData_GIA::gradeRows(const ExportKey& key, const ExportKeyMeasured& measured) {
     auto& table = program_.symmetry.SymDetailTable;
     auto& symmetry = program_.symmetry;
     symmetry.SymGradeMinus = 0;
@@ -150,13 +150,17 @@ bool FrmSymData_GIA::gradeRows(const ExportKey& key) {
     // The rows' deviations and values depend on the export alone: both passes of a load
     // share them.
     if (rowFigures_.empty())
-        for (const Row& row : kRows) rowFigures_.push_back(measure(row, key, S));
+        for (const Row& row : kRows) {
+            const auto [d, v] = measure(row, key, measured, S);
+            rowFigures_.push_back({d, v});
+        }
 
     int16_t worst = vb::CInt(symmetry.SymGrade.toNumber());
     for (std::size_t k = 0; k <= 16; ++k) {
         const Row& row = kRows[k];
         auto& cells = table[k];
-        const auto [d, v] = rowFigures_[k];
+        const double d = rowFigures_[k].deviation;
+        const std::optional<double>& v = rowFigures_[k].value;
 
         auto grade = [&](double x) {
             const float single = static_cast<float>(x);
@@ -167,9 +171,10 @@ bool FrmSymData_GIA::gradeRows(const ExportKey& key) {
         if (g > worst) worst = g;
         symmetry.SymGrade = static_cast<double>(worst);
         cells[0] = row.name;
-        cells[2] = vb::Format(v, "0.00");
+        // A value the scanner did not measure is shown and recorded as "-", never as 0.00.
+        cells[2] = v ? vb::Format(*v, "0.00") : std::string(1, '-');
         cells[3] = vb::Format(d, row.pattern);
-        if (!row.valueKey) cells[1] = vb::Format(v, "0.00");
+        if (!row.valueKey) cells[1] = cells[2];
         cells[9] = vb::CStr(g);
 
         const double a = program_.borderline.BorderLimits.at(k + 2);

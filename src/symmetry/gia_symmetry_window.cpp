@@ -25,6 +25,7 @@
 #include "platform/fs.h"
 #include "platform/hooks.h"
 #include "program.h"
+#include "symmetry/gia_symmetry_step.h"
 #include "symmetry/symmetry_border_grid.h"
 #include "vb/number.h"
 #include "vb/text.h"
@@ -116,7 +117,7 @@ std::string FrmSymData_GIA::className(int16_t grade) {
 
 void FrmSymData_GIA::Form_Load() {
     if (!program_.input.StoneLoaded) return;
-    if (program_.grading.CutLabIndex != lab::GIA && program_.app.OptFast == "1") return;
+    if (!giaSymmetryGraded(program_)) return;
     auto& engines = program_.engines;
     engines.GradeTables().OpenConnection(lab::GIA);
     if (engines.databases().labConnection(lab::GIA).connectionText().empty()) return;
@@ -130,8 +131,9 @@ void FrmSymData_GIA::Form_Load() {
         // The scan export is read once per load; it does not change while the load runs.
         const ExportValues values(program_);
         const ExportKey key = [&values](std::string_view name) { return values(name); };
+        const ExportKeyMeasured measured = [&values](std::string_view name) { return values.measured(name); };
         for (int pass = 1; pass <= 2; ++pass)
-            if (!gradePass(key)) return;
+            if (!gradePass(key, measured)) return;
     }
 
     // After the passes: the labels of both sides, the FacetWare symmetry record, and
@@ -158,8 +160,8 @@ void FrmSymData_GIA::Form_Load() {
     }
 }
 
-bool FrmSymData_GIA::gradePass(const ExportKey& key) {
-    if (!gradeRows(key)) return false;
+bool FrmSymData_GIA::gradePass(const ExportKey& key, const ExportKeyMeasured& measured) {
+    if (!gradeRows(key, measured)) return false;
     if (program_.symmetry.SymRecutRequested) recutPass(key);
     fillGrid();
     loadAllowances();
@@ -296,7 +298,7 @@ void FrmSymData_GIA::Form_KeyDown(int& keyCode, int /*shift*/) {
 }
 
 void FrmSymData_GIA::Form_Unload(int& /*cancel*/) {
-    if (program_.grading.CutLabIndex != lab::GIA && program_.app.OptFast == "1") return;
+    if (!giaSymmetryGraded(program_)) return;
     program_.gia.GiaCutSerial = program_.app.StartGiaSerial;
     program_.app.windowViews->enableSymmetryRecuts(symmetryRecutButtons(
         program_.gia.GiaCutSerial, vb::CInt(program_.symmetry.SymGrade.toNumber()), program_.input.SemiPolishedFlag));

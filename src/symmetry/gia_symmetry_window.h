@@ -20,6 +20,8 @@ struct Program;
 
 // The numbers of the scan export's keys, a missing key as 0.
 using ExportKey = std::function<double(std::string_view key)>;
+// Whether the scan export gives a key a measured value (not missing, empty or "-").
+using ExportKeyMeasured = std::function<bool(std::string_view key)>;
 
 // The names of the table's rows 17 to 21, which are named and never graded.
 inline constexpr const char* kNamedSymmetryRows[] = {"CULET_SIZE_PC_DEV", "TOTAL_DEPTH_PC_DEV",
@@ -63,9 +65,9 @@ public:
 
 private:
     // One pass of the load; false when the diameter sum is 0 and the load ends.
-    bool gradePass(const ExportKey& key);
+    bool gradePass(const ExportKey& key, const ExportKeyMeasured& measured);
     // The symmetry rows 0 to 16 and the overall row of SymDetailTable.
-    bool gradeRows(const ExportKey& key);
+    bool gradeRows(const ExportKey& key, const ExportKeyMeasured& measured);
     // The overall row of SymDetailTable and the main window's symmetry box.
     void showOverall(int16_t SymGrade);
     // The recut side of the table and the recut proportions, when asked for.
@@ -86,8 +88,13 @@ private:
 
     Program& program_;
     std::array<std::optional<std::string>, 5> classNames_;
-    // Each symmetry row's deviation and value, measured once per load.
-    std::vector<std::array<double, 2>> rowFigures_;
+    // Each symmetry row's deviation and the scanner's own value (none when it measured
+    // none), worked out once per load.
+    struct RowFigures {
+        double deviation = 0;
+        std::optional<double> value;
+    };
+    std::vector<RowFigures> rowFigures_;
 };
 
 // Which recut-in-symmetry buttons a stone allows: "Recut in [EX] Sym" to

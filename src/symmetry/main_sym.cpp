@@ -57,6 +57,9 @@ std::string MainSYM::GetSymClass(const std::string& SymLabs) {
         step([&] { ReadAzimuthDeviations(); });
         assignAzimuthMaxima();
         assignExportValues(folder);
+        // The pavilion-depth spread is graded as the stone's own, computed at its load, as
+        // the result rows grade it: one stone, one symmetry class.
+        assignValue("LGM_DEV", program_.symmetry.SymmetryDetails.at(symmetryDetailIndex(kLgmDevRow, 1)));
     } else {
         // A stone opened from a stone file has no symmetry measurements: its parameters
         // keep no value and get no class, never the export's graded before.

@@ -44,8 +44,8 @@ public:
 private:
     // The steps of GetSymClass: the class database of the folder the settings name, the
     // shape's parameters and their values (azimuth maxima, then the scan export of that
-    // folder); then each parameter's class, and the overall class named. The LGM_DEV row
-    // of the details is the stone's, taken when it loads.
+    // folder, and LGM_DEV's the stone's spread taken when it loads); then each parameter's
+    // class, and the overall class named.
     std::filesystem::path openClassDatabase();
     void readShapeParameters();
     void assignValue(std::string_view name, const std::string& value);

@@ -27,12 +27,13 @@ struct Spread {
 constexpr Spread kDeep{"5", "Fair"};
 constexpr Spread kSample{"0.37", "Excellent"};
 
-void deepenOnePavilion(GradedHome& t, const std::filesystem::path& file) {
+// The sample's first pavilion depth deepened to `depth` (its shallowest is 42.89).
+void deepenOnePavilion(GradedHome& t, const std::filesystem::path& file, const char* depth = "47.89") {
     std::string text = t.read(file.filename().string());
     const std::string key = "PAVILION_DEPTH_PC_1=43.07";
     const auto at = text.find(key);
     ASSERT_NE(at, std::string::npos);
-    text.replace(at, key.size(), "PAVILION_DEPTH_PC_1=47.89");
+    text.replace(at, key.size(), std::string("PAVILION_DEPTH_PC_1=") + depth);
     t.write(file.filename().string(), text);
 }
 
@@ -157,4 +158,38 @@ TEST(LgmDeviationRoad, TheGradeExportGradesTheSpreadAsTheResultRowsDo) {
             EXPECT_NE(block.find("\nIGI_SYM_Over=" + row.at("sym_Over") + "\r"), std::string::npos) << block;
         }
     }
+}
+
+// With IGI chosen in "Symmetry lab", the main window's symmetry box grades the spread as the
+// result rows do: at 1.21 (just past IGI's Excellent 1.2) and at 5.00 the box, every IGI
+// row of the result table and the user laboratory's record name one class, on the start-up
+// road, on the choice of the laboratory in the list and on opening the stone with Ctrl+H.
+TEST(LgmDeviationRoad, TheIgiSymmetryBoxGradesTheSpreadAsTheResultRowsDo) {
+    struct Stone {
+        const char* depth;  // the first pavilion depth
+        Spread spread;
+    };
+    const Stone stones[] = {{"44.10", {"1.21", "Very Good"}}, {"47.89", kDeep}};
+    enum class Road { StartUp, ChosenInTheList, OpenedWithCtrlH };
+    for (const Stone& stone : stones)
+        for (const Road road : {Road::StartUp, Road::ChosenInTheList, Road::OpenedWithCtrlH}) {
+            SCOPED_TRACE(std::string(stone.spread.value) + " road " + std::to_string(static_cast<int>(road)));
+            GradedHome t("older_generation.txt");
+            const std::filesystem::path spread = t.home() / "spread.txt";
+            std::filesystem::copy_file(kSamples / "older_generation.txt", spread);
+            deepenOnePavilion(t, spread, stone.depth);
+            if (road != Road::OpenedWithCtrlH) deepenOnePavilion(t, t.home() / "Test.txt", stone.depth);
+            t.setSetting("SOFTWARE\\Brillora\\Settings", "AgsSymLab", road == Road::ChosenInTheList ? "GIA" : "IGI");
+            t.road();
+            auto& w = t.window();
+            if (road == Road::ChosenInTheList)
+                t.program.forms.runUserRoad([&] {
+                    for (int i = 0; i < w.AGSLabs.ListCount(); ++i)
+                        if (w.AGSLabs.List(i) == "IGI") w.AGSLabs.userChoose(i);
+                });
+            if (road == Road::OpenedWithCtrlH) t.program.forms.runUserRoad([&] { openExport(t, spread); });
+            ASSERT_EQ(w.AGSLabs.Text(), "IGI");
+            expectSpread(t, stone.spread);
+            EXPECT_EQ(w.aSYM.Text(), stone.spread.igiClass);
+        }
 }

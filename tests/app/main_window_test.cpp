@@ -75,7 +75,9 @@ TEST(MainWindowLoad, FirstStartWithAnEmptyRegistry) {
     EXPECT_EQ(t.setting("SOFTWARE\\Brillora\\Settings", "LastCnvLab"), "USERLAB");
     EXPECT_EQ(app.ctype, "Brilliant");
     EXPECT_EQ(w.AGSLabs.Text(), "");  // no class database
-    EXPECT_EQ(w.UpDown[0].Value(), 0);
+    // The step spinner stands at the step the stone starts with, which the step box shows.
+    EXPECT_EQ(w.UpDown[0].Value(), 6);
+    EXPECT_EQ(w.TeBox[0].Text(), "0.100");
     EXPECT_EQ(w.UpDown[0].Max(), 11);
     EXPECT_EQ(w.UpDown[48].Min(), -999999);
     EXPECT_EQ(w.UpDown[48].Max(), 999999);
@@ -87,7 +89,9 @@ TEST(MainWindowLoad, FirstStartWithAnEmptyRegistry) {
     EXPECT_EQ(t.setting(kSettings, "AGSPath"), t.home().string());
     EXPECT_EQ(w.StepSizes[0], "0.001");
     EXPECT_EQ(w.StepSizes[11], "5.000");
-    EXPECT_EQ(t.program.input.StoneParams, ParamArray(54));
+    ParamArray emptyStone(54);
+    emptyStone[stone::SpinStep] = "0.100";
+    EXPECT_EQ(t.program.input.StoneParams, emptyStone);
     EXPECT_FALSE(t.program.input.StoneLoaded);
     EXPECT_TRUE(t.program.input.ScanValuesMode);
     EXPECT_EQ(t.program.symmetry.SymRecutLimitG1, 0.7f);

@@ -2,6 +2,8 @@
 // graded by the installed laboratories: they never leave the stone worse or broken.
 
 #include "app/run_report.h"
+#include "common/app_state.h"
+#include "common/recut_panel.h"
 #include "common/recut_state.h"
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
@@ -14,6 +16,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -170,6 +173,29 @@ TEST(RecutRoad, RecutInExSymmetryTwiceGivesTheSameColumns) {
     const Outcome second = press();
     EXPECT_EQ(second.cells, first.cells);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(second.candidates[k], first.candidates[k]) << k;
+}
+
+// Every recut candidate record "Recut in [EX] Sym" writes on the poor stone holds "-" in the
+// GIA girdle columns no grade fills (the bezel and bone minimum, the narrow maximum), as the
+// stone record and the recut record do: never an empty text.
+TEST(RecutRoad, TheCandidateRecordsShowTheUngradedGirdleColumnsAsTheStoneRecordsDo) {
+    GradedHome t("poor_stone.txt");
+    t.road();
+    t.window().recutGradeSymButtons[0].click();
+    const auto actual = t.reportRow("YK08_ACTUAL");
+    const auto recut = t.reportRow("YK08_RECUT");
+    int candidates = 0;
+    for (int k = 0; k < 4; ++k)
+        for (const auto& candidate : t.reportRows("Select * from YK08_AutoGrade_" + std::to_string(k))) {
+            ++candidates;
+            for (const char* column :
+                 {"GIA_GIRDLE_BEZEL_MIN_GRADE", "GIA_GIRDLE_BONE_MIN_GRADE", "GIA_GIRDLE_NARROW_MAX_GRADE"}) {
+                EXPECT_EQ(candidate.at(std::string("RCT_") + column), "-") << k << " " << column;
+                EXPECT_EQ(recut.at(std::string("RCT_") + column), "-") << column;
+                EXPECT_EQ(actual.at(std::string("ACT_") + column), "-") << column;
+            }
+        }
+    EXPECT_GE(candidates, 2);
 }
 
 // "Recut in [EX] Sym" on the poor stone, 3.80 typed into the bezel maximum: the proposal's
@@ -604,4 +630,156 @@ TEST(RecutRoad, TheRecutRecordHoldsTheProposalEveryRecutShows) {
         EXPECT_EQ(vb::Val(unmarked(t.reportRow("YK08_ACTUAL").at("ACT_CROWN_ANGLE"))),
                   road.edits ? vb::Val(P[stone::CrownAngle]) : 26);
     }
+}
+
+namespace {
+
+// Whether a key is the measure named by the stem: the stem itself, a facet's value of it
+// ("_1" ...) or its least, largest or mean value.
+bool measureOf(const std::string& key, const std::string& stem) {
+    if (!key.starts_with(stem)) return false;
+    const std::string rest = key.substr(stem.size());
+    if (rest.empty() || rest == "_MIN" || rest == "_MAX" || rest == "_AVG") return true;
+    return rest.size() > 1 && rest[0] == '_' && rest.find_first_not_of("0123456789", 1) == std::string::npos;
+}
+
+// Every value of the measures named moved by the same amount, written with as many
+// decimals as before.
+void moveKeys(GradedHome& t, const std::vector<std::pair<std::string, double>>& moves) {
+    std::istringstream lines(t.read("Test.txt"));
+    std::string text;
+    for (std::string line; std::getline(lines, line);) {
+        const auto eq = line.find('=');
+        for (const auto& [stem, by] : moves) {
+            if (eq == std::string::npos || !measureOf(line.substr(0, eq), stem)) continue;
+            const std::string value = line.substr(eq + 1, line.find('\r') - eq - 1);
+            const auto point = value.find('.');
+            const int decimals = point == std::string::npos ? 0 : static_cast<int>(value.size() - point - 1);
+            std::ostringstream moved;
+            moved.setf(std::ios::fixed);
+            moved.precision(decimals);
+            moved << vb::Val(value) + by;
+            line = line.substr(0, eq + 1) + moved.str() + "\r";
+        }
+        text += line + "\n";
+    }
+    t.write("Test.txt", text);
+}
+
+struct Size {
+    double diameter, largest;
+    std::optional<double> smallest;  // the records keep none
+    double depthMm, weight;
+};
+Size sizeOf(const ParamArray& P, int weight) {
+    const auto v = [&](int i) { return vb::Val(P[static_cast<size_t>(i)]); };
+    return {v(stone::Diameter), v(stone::DiameterMax), v(stone::DiameterMin), v(stone::TotalDepthMm), v(weight)};
+}
+// A recut of the stone: neither wider (any of its diameters), taller nor heavier.
+void expectInside(const Size& recut, const Size& stone, const std::string& what) {
+    EXPECT_LE(recut.diameter, stone.diameter) << what;
+    EXPECT_LE(recut.largest, stone.largest) << what;
+    if (recut.smallest) {
+        EXPECT_LE(*recut.smallest, *stone.smallest) << what;
+    }
+    EXPECT_LE(recut.depthMm, stone.depthMm) << what;
+    EXPECT_LE(recut.weight, stone.weight) << what;
+    EXPECT_GT(recut.diameter, 0) << what;
+}
+
+}  // namespace
+
+// A recut only takes material away. On the samples and on stones at the edges of the
+// recut's clamps (the older sample with its pavilion at 39.60, the issue's stone, also with
+// a culet of 2.50 %; its pavilion just below the EX minimum 40.51, its crown just above the
+// EX maximum 37, its table just above 62.49, its total depth just above 63.85, its girdle
+// just below 2.92 with its pavilion below 40.51), the tool bar's recut and "Recut in [EX]
+// Sym" propose no stone wider, taller or heavier than the stone: not the stone shown, not
+// a column of the recut panel, not a candidate record, not the recut record.
+TEST(RecutRoad, NoRecutProposalIsLargerThanItsStone) {
+    struct Stone {
+        const char* name;
+        const char* sample;
+        std::vector<std::pair<std::string, double>> moves;
+    };
+    const std::pair<std::string, double> culet[] = {{"CULET_PC", 2.30}, {"CULET_MM", 0.148}};
+    const Stone stones[] = {
+        {"the older sample", "older_generation.txt", {}},
+        {"the newer sample", "newer_generation.txt", {}},
+        {"the poor stone", "poor_stone.txt", {}},
+        {"pavilion 39.60", "older_generation.txt", {{"PAVILION_ANGLE_DEG", -1.2}}},
+        {"pavilion 39.60, culet 2.50", "older_generation.txt", {{"PAVILION_ANGLE_DEG", -1.2}, culet[0], culet[1]}},
+        {"pavilion 40.50", "older_generation.txt", {{"PAVILION_ANGLE_DEG", -0.3}}},
+        {"crown 37.01", "older_generation.txt", {{"CROWN_ANGLE_DEG", 2.51}}},
+        {"table 62.50", "older_generation.txt", {{"TABLE_PC", 6.2}, {"TABLE_MM", 0.400}}},
+        {"total depth 63.86", "older_generation.txt", {{"TOTAL_DEPTH_PC", 2.37}, {"TOTAL_DEPTH_MM", 0.153}}},
+        {"girdle 2.91, pavilion 40.50",
+         "older_generation.txt",
+         {{"GIRDLE_WIDE_BEZEL", -0.49}, {"PAVILION_ANGLE_DEG", -0.3}}},
+    };
+    const std::pair<const char*, std::function<void(frmgrading&)>> roads[] = {
+        {"the tool bar's recut", [](frmgrading& w) { w.ToolBar.userClick(w.ToolBar.Buttons("AutoGRD").Index()); }},
+        {"Recut in [EX] Sym", [](frmgrading& w) { w.recutGradeSymButtons[0].click(); }},
+    };
+    // "Recut in [EX] Sym" starts from the stone as loaded again: one home serves both roads.
+    for (const Stone& stone : stones) {
+        GradedHome t(stone.sample);
+        moveKeys(t, stone.moves);
+        t.road();
+        ASSERT_TRUE(t.program.app.runRefused.empty()) << stone.name << ": " << t.program.app.runRefused;
+        const Size loaded = sizeOf(t.program.input.ActualParams, stone::Weight);
+        for (const auto& [road, press] : roads) {
+            const std::string what = std::string(stone.name) + ", " + road;
+            press(t.window());
+            expectInside(sizeOf(t.program.input.StoneParams, stone::EstimatedWeight), loaded, what + ": shown");
+            const auto& candidates = t.program.recut.RecutCandidates;
+            for (int c = 0; c < 4; ++c) {
+                if (t.program.recut.panel.cell(recutCell::at(recutCell::Weight, c)) == "-") continue;
+                ParamArray column(candidates.size());
+                for (std::size_t i = 0; i < column.size(); ++i) column[i] = candidates.at(i).at(static_cast<size_t>(c));
+                expectInside(sizeOf(column, stone::EstimatedWeight), loaded, what + ": column " + std::to_string(c));
+            }
+            for (int c = 0; c < 4; ++c)
+                for (const auto& row : t.reportRows("Select * from YK08_AutoGrade_" + std::to_string(c)))
+                    expectInside({vb::Val(row.at("RCT_DIAMETER_1")),
+                                  vb::Val(row.at("RCT_DIAMETER_2")),
+                                  {},
+                                  vb::Val(row.at("RCT_TOTAL_DEPTH_MM")),
+                                  vb::Val(row.at("RCT_Weight"))},
+                                 loaded, what + ": YK08_AutoGrade_" + std::to_string(c));
+            const auto recut = t.reportRow("YK08_RECUT");
+            expectInside({vb::Val(recut.at("RCT_DIAMETER_1")),
+                          vb::Val(recut.at("RCT_DIAMETER_2")),
+                          {},
+                          vb::Val(recut.at("RCT_TOTAL_DEPTH_MM")),
+                          vb::Val(recut.at("RCT_Weight"))},
+                         loaded, what + ": YK08_RECUT");
+        }
+    }
+}
+
+// Key U on the issue's stone after the tool bar's recut left its EX proposal: the search
+// finds nothing better, and says the stone is left as it was; the stone, its EX column and
+// its candidate record all stay.
+TEST(RecutRoad, KeyUThatFindsNothingBetterLeavesTheCandidateRecords) {
+    GradedHome t("older_generation.txt");
+    moveKeys(t, {{"PAVILION_ANGLE_DEG", -1.2}});
+    t.road();
+    auto& w = t.window();
+    w.ToolBar.userClick(w.ToolBar.Buttons("AutoGRD").Index());
+    ASSERT_EQ(t.tabClass(2), "GIA-E");
+    const auto cells = t.program.recut.panel.cells();
+    const ParamArray shown = t.program.input.StoneParams;
+    std::vector<std::map<std::string, std::string>> before[4];
+    for (int c = 0; c < 4; ++c) before[c] = t.reportRows("Select * from YK08_AutoGrade_" + std::to_string(c));
+    ASSERT_EQ(before[0].size(), 1u);
+    int key = 85;
+    w.Form_KeyDown(key, 0);
+    ASSERT_FALSE(t.dialogs.prompts().empty());
+    EXPECT_NE(t.dialogs.prompts().back().find("the stone is left as it was"), std::string::npos)
+        << t.dialogs.prompts().back();
+    EXPECT_EQ(t.program.input.StoneParams, shown);
+    EXPECT_EQ(t.program.recut.panel.cells(), cells);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(t.reportRows("Select * from YK08_AutoGrade_" + std::to_string(c)), before[c]) << c;
 }

@@ -1,8 +1,11 @@
 // Opening the report window from the main window's tool bar ("New Reports") runs the
 // report road again on the stone the main window graded: the stored grades of every
-// laboratory pair, their symmetry included, stay what they were.
+// laboratory pair, their symmetry included, stay what they were. Its own "Load Reports"
+// grades the pair its lists name into that pair's row, as the main window's choice does,
+// and its lists offer the laboratories of the stone's shape.
 
 #include "app/frmgrading.h"
+#include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "support/database_dump.h"
 
@@ -28,6 +31,19 @@ std::string storedGrades(GradedHome& t) {
         text += "\n";
     }
     return text;
+}
+
+int entryOf(const facetrix::forms::ComboBox& box, const std::string& text) {
+    for (int i = 0; i < box.ListCount(); ++i)
+        if (box.List(i) == text) return i;
+    ADD_FAILURE() << "no entry " << text;
+    return -1;
+}
+
+std::vector<std::string> entries(const facetrix::forms::ComboBox& box) {
+    std::vector<std::string> listed;
+    for (int i = 0; i < box.ListCount(); ++i) listed.push_back(box.List(i));
+    return listed;
 }
 
 }  // namespace
@@ -64,4 +80,68 @@ TEST(ReportWindowOpen, KeepsTheGradesOfAnEditedStone) {
 
     EXPECT_EQ(agsRow().at("CUT_OVER"), "6 Fair");
     EXPECT_EQ(storedGrades(t), grades);
+}
+
+// The report window's "Load Reports": with nothing changed it changes no stored grade; with
+// a pair chosen in its lists it grades that pair into the pair's own row and leaves the
+// other laboratories' rows, exactly as the same choice in the main window's lists does.
+TEST(ReportWindowPairs, AChosenPairTakesItsOwnRowAsInTheMainWindow) {
+    GradedHome inReport("older_generation.txt");
+    inReport.road();
+    inReport.window().ToolBar.userClick(24);  // "New Reports"
+    auto& report = inReport.program.forms.get<facetrix::ReportForm>(inReport.program);
+    ASSERT_EQ(report.cboCutLab.Text(), "GIA") << "the shape's settings pair";
+    const std::string opened = storedGrades(inReport);
+    report.loadReportsButton.click();
+    EXPECT_EQ(storedGrades(inReport), opened);
+
+    report.cboCutLab.userChoose(entryOf(report.cboCutLab, "HRD-2009"));
+    report.cboSymLab.userChoose(entryOf(report.cboSymLab, "OPT.SYM"));
+    report.loadReportsButton.click();
+
+    GradedHome inMain("older_generation.txt");
+    inMain.road();
+    auto& w = inMain.window();
+    w.cboSymLab.userChoose(entryOf(w.cboSymLab, "OPT.SYM"));
+    w.cboCutLab.userChoose(entryOf(w.cboCutLab, "HRD-2009"));
+    const auto pairs = "Select RID, CUT_LAB, SYM_LAB, CUT_OVER, SYM_OVER from RoundCutSym order by RID";
+    EXPECT_EQ(inReport.reportRows(pairs), inMain.reportRows(pairs));
+    EXPECT_EQ(storedGrades(inReport), storedGrades(inMain));
+    const auto gia = inReport.reportRows("Select sym_Over from RoundCutSym where CUT_LAB='GIA'");
+    ASSERT_EQ(gia.size(), 1u);
+    EXPECT_EQ(gia[0].at("sym_Over"), "GIA-E");
+}
+
+// An oval on the report window: its lists offer the laboratories the class database gives
+// ovals, and "Load Reports" with nothing changed changes no grade, the oval's or the round
+// stone's result rows the reports database holds.
+TEST(ReportWindowPairs, AnOvalsListsAreItsOwnAndLoadReportsChangesNoGrade) {
+    GradedHome t("oval.txt");
+    t.road();
+    auto& report = t.program.forms.get<facetrix::ReportForm>(t.program);
+    EXPECT_EQ(entries(report.cboCutLab), std::vector<std::string>{"IGI"});
+    EXPECT_EQ(entries(report.cboSymLab), std::vector<std::string>{"IGI"});
+    EXPECT_EQ(report.cboCutLab.Text(), "IGI");
+    EXPECT_EQ(report.cboSymLab.Text(), "IGI");
+    // A round stone graded before the oval left its rows.
+    facetrix::db::Connection reports;
+    reports.open(t.home() / "Reports.mdb");
+    reports.execute(
+        "INSERT INTO RoundCutSym (RID, CUT_LAB, SYM_LAB, CUT_OVER, sym_Over) "
+        "VALUES (101, 'GIA', 'GIA', 'GIA-E', 'GIA-E')");
+    // Every table but "UserData", whose pair the press records.
+    std::vector<std::string> tables;
+    for (const auto& row : t.reportRows("Select name from sqlite_schema where type='table' and name<>'UserData'"))
+        tables.push_back(row.at("name"));
+    const auto before = facetrix::testing::dumpDatabase(t.home() / "Reports.mdb", tables);
+    const auto oval = t.reportRows("Select * from FancyRoundCutSym");
+    ASSERT_EQ(oval.size(), 1u);
+    ASSERT_EQ(oval[0].at("CUT_LAB"), "IGI");
+
+    report.loadReportsButton.click();
+
+    EXPECT_EQ(t.reportRows("Select * from FancyRoundCutSym"), oval);
+    EXPECT_EQ(facetrix::testing::dumpDatabase(t.home() / "Reports.mdb", tables).rows, before.rows);
+    EXPECT_EQ(t.reportRow("UserData").at("CUT_LAB"), "IGI");
+    EXPECT_EQ(t.reportRow("UserData").at("SYM_LAB"), "IGI");
 }

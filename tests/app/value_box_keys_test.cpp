@@ -295,15 +295,13 @@ TEST(EscKey, AsksBeforeItGivesUpAStoneNoFileKeeps) {
 // table, the pavilion depth, the crown height, the nine girdle values and the total depth
 // (which stood at the millimetres of the stone before, 3.595 mm beside 63.18 % after a girdle
 // extreme typed on the poor stone's proposal), on the stone as loaded and on the proposal of
-// "Recut in [EX] Sym", and a tab after it keeps them so (a diameter above the one loaded,
-// which the tab puts back, takes the total depth in mm back with it).
+// "Recut in [EX] Sym", and a tab after it keeps them so.
 TEST(ValueBoxKeys, EveryMillimetreBoxFollowsATypedValue) {
     const std::pair<int, int> pairs[] = {{2, 3},   {5, 6},   {8, 9},   {12, 13}, {14, 15}, {16, 17}, {18, 19},
                                          {20, 21}, {22, 23}, {24, 25}, {26, 27}, {28, 29}, {31, 32}};
-    const std::pair<int, const char*> typed[] = {{stone::Diameter, "6.3"},       {stone::Diameter, "6.6"},
-                                                 {stone::PavilionAngle, "41.5"}, {stone::CrownHeight, "8.5"},
-                                                 {stone::GirdleBezel, "3.6"},    {stone::GirdleBezelMin, "3.1"},
-                                                 {stone::GirdleBezelMax, "3.8"}};
+    const std::pair<int, const char*> typed[] = {{stone::Diameter, "6.3"},       {stone::PavilionAngle, "41.5"},
+                                                 {stone::CrownHeight, "8.5"},    {stone::GirdleBezel, "3.6"},
+                                                 {stone::GirdleBezelMin, "3.1"}, {stone::GirdleBezelMax, "3.8"}};
     for (bool proposal : {false, true})
         for (const auto& [box, text] : typed) {
             SCOPED_TRACE(std::string(proposal ? "proposal" : "as loaded") + ", " + text + " typed into box " +

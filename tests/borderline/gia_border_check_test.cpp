@@ -211,7 +211,7 @@ TEST(GiaBorderCheck, SafeValueLiesAwayFromATrialThatChangesTheClass) {
     }
 }
 
-TEST(GiaBorderCheck, ChecksTheGiaRoundedValuesAndPutsTheMeasuredOnesBack) {
+TEST(GiaBorderCheck, ChecksTheGiaRoundedValuesAndGivesTheStoneBackAsFound) {
     GiaBorder g;
     auto& input = g.f.program.input;
     g.f.main().Manual_entry.setValue(0);
@@ -220,6 +220,8 @@ TEST(GiaBorderCheck, ChecksTheGiaRoundedValuesAndPutsTheMeasuredOnesBack) {
     input.GiaRoundedParams.TotalDepth = 61.5;
     input.MeasuredParamSet.Table = 56.31;
     input.MeasuredParamSet.PavilionAngle = 40.77;
+    input.StoneParams[stone::Table] = "56.310";  // as the export wrote it
+    const ParamArray asFound = input.StoneParams;
     g.run();
     // The unmoved stone is graded on its GIA-rounded table, then the table row's trials
     // go around it.
@@ -228,8 +230,8 @@ TEST(GiaBorderCheck, ChecksTheGiaRoundedValuesAndPutsTheMeasuredOnesBack) {
     EXPECT_EQ(input.GradedParams[stone::Table], "56.6");
     EXPECT_EQ(input.GradedParams[stone::PavilionAngle], "0");  // the rounded set had none: the switched value stays
     EXPECT_EQ(input.GradedParams[stone::TotalDepth], "61.5");
-    EXPECT_EQ(input.StoneParams[stone::Table], "56.31");
-    EXPECT_EQ(input.StoneParams[stone::PavilionAngle], "40.77");
+    // The stone's values come back as they stood, texts and all.
+    EXPECT_EQ(input.StoneParams, asFound);
     EXPECT_EQ(g.f.program.grading.GiaRoundedMode, 0);
 }
 

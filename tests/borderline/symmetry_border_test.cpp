@@ -1,4 +1,4 @@
-// The GIA symmetry border check: what it does per laboratory, the viewer's rows and
+// The GIA symmetry border check: what it does under each tab, the viewer's rows and
 // allowances, the marks and colours of each row and of the overall grade.
 
 #include "borderline/border_fixture.h"
@@ -62,7 +62,10 @@ struct SymBorder : BorderFixture {
     }
 };
 
-TEST(SymmetryBorderCheck, OtherLaboratoriesOnlyResetTheButton) {
+// The symmetry border is GIA's symmetry's: under another tab the check marks GIA's
+// symmetry, sets the button and writes the report table as under GIA's, shows no viewer,
+// and leaves that tab's names, allowances and graded values as they were.
+TEST(SymmetryBorderCheck, OtherTabsCheckGiasSymmetryAndKeepTheirNames) {
     struct Case {
         int16_t lab;
         const char* name;
@@ -72,19 +75,21 @@ TEST(SymmetryBorderCheck, OtherLaboratoriesOnlyResetTheButton) {
     for (const auto& c : cases) {
         SymBorder f;
         f.program.grading.CutLabIndex = c.lab;
-        f.program.borderline.LabDisplayName = "before";
-        f.program.borderline.LabRegKey = "HA";
-        f.program.borderline.SymBorderMarksMinus[0] = "-d";
+        auto& b = f.program.borderline;
+        b.LabDisplayName = "before";
+        b.LabRegKey = "HA";
+        b.BorderLimits.fill(0.75f);
+        f.program.input.GradedParams[stone::Table] = "graded";
         f.grades("0", "1", "0");
-        f.program.grading.panel.set(panelRow::SymmetryBorder, "SYM-Degrades Border-Line");
         f.check(-1);
-        EXPECT_EQ(f.symmetryButton(), "SAFE SYM Border") << c.lab;
-        EXPECT_EQ(f.marks().symmetryColour, rgb(220, 220, 220)) << c.lab;
-        EXPECT_EQ(f.program.borderline.LabDisplayName, c.name) << c.lab;
-        EXPECT_EQ(f.program.borderline.LabRegKey, c.key) << c.lab;
-        EXPECT_FALSE(f.symViewer().isLoaded()) << c.lab;
-        EXPECT_EQ(f.program.borderline.SymBorderMarksMinus[0], "-d") << c.lab;
-        EXPECT_EQ(f.tableRows(), 0) << c.lab;
+        EXPECT_EQ(f.symmetryButton(), "SYM-Degrades Border-Line") << c.lab;
+        EXPECT_EQ(b.SymBorderMarksMinus[0], "-d") << c.lab;
+        EXPECT_EQ(f.tableRows(), 1) << c.lab;
+        EXPECT_FALSE(f.symViewer().Visible()) << c.lab;
+        EXPECT_EQ(b.LabDisplayName, c.name) << c.lab;
+        EXPECT_EQ(b.LabRegKey, c.key) << c.lab;
+        EXPECT_EQ(b.BorderLimits[0], 0.75f) << c.lab;
+        EXPECT_EQ(f.program.input.GradedParams[stone::Table], "graded") << c.lab;
     }
 }
 

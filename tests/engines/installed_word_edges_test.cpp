@@ -16,11 +16,8 @@
 // - HRD's girdle and culet words: the HRD proportion chart's bands (girdle Very Thin to
 //   0.5, Thin 1.0-1.5, Medium 2.0-4.5, Thick 5.0-7.5, Very Thick from 8.0 %; culet to 1.9,
 //   2.0-3.9, from 4.0 %) with each gap closed halfway;
-// - the range bands: GIA's five-grade envelopes (total depth, table, crown angle, crown
-//   height, pavilion angle), its Excellent star, lower-half and girdle ranges (Thin to
-//   Slightly Thick at the valleys), its culet limits (None to Small Excellent, Medium Very
-//   Good, to Large Good, Very Large Fair); and for the model's own choices the figures
-//   data/gia/README.md gives (girdle at the hills, waviness, spread, girdle type).
+// - the girdle type: the figures data/gia/README.md gives.
+// The range bands are walked in installed_band_edges_test.cpp.
 #include "common/laboratory.h"
 #include "engine_fixture.h"
 #include "engines/main_fnc.h"
@@ -207,69 +204,6 @@ TEST_F(InstalledDatabases, TheGirdleDescriptionGradeIsTheWorseLimitOfTheTwoWords
                 EXPECT_EQ(f.fnc().eDescription_ID(k.first + thin, k.first + thick, "GIRDLE_DESC_CLASS", con),
                           std::max(thinLimit[thin], thickLimit[thick]))
                     << labDatabaseName(k.lab).file << " " << k.first + thin << " " << k.first + thick;
-    }
-}
-
-// A range table's bands nest, best first: serial k holds min..max of band k (both ends
-// inclusive), and a value a step beyond either end of band k takes serial k + 1.
-struct RangeTable {
-    int lab;
-    const char* table;
-    std::vector<std::pair<double, double>> bands;
-};
-
-TEST_F(InstalledDatabases, EveryRangeTableKeepsEachBandToBothEnds) {
-    const std::vector<std::pair<double, double>> totalDepth = {{57.5, 63}, {56, 64.5}, {53.2, 66.5}, {51.1, 70.2}};
-    // At the valleys Excellent is Thin to Slightly Thick, Very Good to Thick, Good to Very
-    // Thick (each to the hundredth below the next word's edge).
-    const std::vector<std::pair<double, double>> valleys = {{0.75, 2.94}, {0.5, 4.14}, {0.3, 6.14}, {0.1, 10}};
-    // Each culet band to the hundredth below the next word: Small, Medium, Large, Very Large.
-    const std::vector<std::pair<double, double>> culet = {{0, 2.24}, {0, 3.74}, {0, 8.74}, {0, 13.74}};
-    const std::vector<std::pair<double, double>> spread = {{-6, 6}, {-10, 10}, {-15, 15}, {-22, 22}};
-    const std::vector<std::pair<double, double>> star = {{45, 65}}, lowerHalf = {{70, 85}};
-    const std::vector<std::pair<double, double>> bezel = {{1.5, 4.5}}, bone = {{1.5, 5.0}};
-    const std::vector<RangeTable> tables = {
-        {lab::GIA, "TOTALDEPTH", totalDepth},
-        {lab::GIA, "GIRDLE_NARROW", valleys},
-        {lab::GIA, "CULET", culet},
-        {lab::GIA, "SPREAD", spread},
-        {lab::GIA, "STAR", star},
-        {lab::GIA, "LOWERFACET", lowerHalf},
-        {lab::GIA, "GIRDLE_BEZEL", bezel},
-        {lab::GIA, "FWCALCGIRDLE", bezel},
-        {lab::GIA, "GIRDLE_BONE", bone},
-        {lab::GIA, "GIRDLE_WAVY", {{0, 1.2}, {0, 2.0}, {0, 3.0}, {0, 4.5}}},
-        {lab::IIDGR, "TOTALDEPTH_", totalDepth},
-        {lab::IIDGR, "Table_", {{52, 62}, {50, 66}, {47, 69}, {44, 72}}},
-        {lab::IIDGR, "CROWNANGLE_", {{31.5, 36.5}, {26.5, 38.5}, {22, 40}, {20, 41.5}}},
-        {lab::IIDGR, "CROWNHEIGHT_", {{12, 17}, {10.5, 18}, {9, 19.5}, {7, 21}}},
-        {lab::IIDGR, "PAVILIONANGLE_", {{40.6, 41.8}, {39.8, 42.2}, {38.8, 43.0}, {37.4, 43.8}}},
-        {lab::IIDGR, "GIRDLE_NARROW_MIN", valleys},
-        {lab::IIDGR, "CULET", culet},
-        {lab::IIDGR, "SPREAD", spread},
-        {lab::IIDGR, "STAR", star},
-        {lab::IIDGR, "LOWERFACET", lowerHalf},
-        {lab::IIDGR, "GIRDLE_BEZEL", bezel},
-        {lab::IIDGR, "GIRDLE_BEZEL_MAX", bone},
-    };
-    constexpr double step = 0.01;
-    for (const RangeTable& t : tables) {
-        db::Connection& con = f.open(t.lab);
-        auto expectSerial = [&](double value, int serial) {
-            EXPECT_EQ(f.fnc().eGetData(value, t.table, con), serial)
-                << labDatabaseName(t.lab).file << " " << t.table << " at " << value;
-        };
-        for (size_t k = 0; k < t.bands.size(); ++k) {
-            const auto [min, max] = t.bands[k];
-            const int serial = static_cast<int>(k);
-            expectSerial(max, serial);
-            expectSerial(hundredths(max + step), serial + 1);
-            // Bands that start where the better one does (culet, waviness from 0) have no
-            // lower edge of their own; one at 0 has nothing below it.
-            if (k > 0 && min == t.bands[k - 1].first) continue;
-            expectSerial(min, serial);
-            if (min != 0) expectSerial(hundredths(min - step), serial + 1);
-        }
     }
 }
 

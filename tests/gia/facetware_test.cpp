@@ -2,6 +2,7 @@
 // FacetWare window, and the command that starts GIA FacetWare.
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/gia/facetware_window.h"
@@ -50,9 +51,9 @@ void loadGiaRounded(GiaTestProgram& t) {
 TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
     GiaTestProgram t;
     loadGiaRounded(t);
-    t.program.grading.panel.set(panelRow::CuletWord, "NON");
-    t.program.gia.FacetWareFormShown = true;        // filled, not shown
-    mainwin::setBoxText(t.program, 1, "6.450 mm");  // as the loaded stone showed them
+    t.program.grading.labPanels[lab::GIA].set(panelRow::CuletWord, "NON");  // GIA's tab's word
+    t.program.gia.FacetWareFormShown = true;                                // filled, not shown
+    mainwin::setBoxText(t.program, 1, "6.450 mm");                          // as the loaded stone showed them
     mainwin::setBoxText(t.program, 4, "40.80 \u00b0");
     MnuGiaFacetWareData_Click(t.program);
 
@@ -81,7 +82,8 @@ TEST(FacetWareDataEntry, PutsTheRoundedValuesInPlaceAndFillsTheWindow) {
 TEST(FacetWareDataEntry, EachValueBesideTheScreenStandsUnderItsCaption) {
     GiaTestProgram t;
     loadGiaRounded(t);
-    t.program.grading.panel.set(panelRow::Overall, "GIA-F");
+    t.program.grading.labPanels[lab::GIA].set(panelRow::Overall, "GIA-F");  // GIA's grade
+    t.program.grading.panel.set(panelRow::Overall, "another tab's grade");
     t.program.grading.panel.set(panelRow::PatternGrade, "Ideal");
     t.program.gia.FacetWareFormShown = true;
     MnuGiaFacetWareData_Click(t.program);

@@ -73,8 +73,10 @@ TEST(GiaSymmetryTables, DetailsGoToTheOneRowTableByColumnName) {
     GiaTestProgram t;
     fillDetails(t.program);
     shownResult(t.program, lab::GIA).grade = "Excellent";
-    t.program.grading.panel.set(panelRow::GirdleWord, "THIN - MEDIUM");
-    t.program.grading.panel.set(panelRow::CuletWord, "NON");
+    // GIA's words, whichever tab the panel shows.
+    t.program.grading.labPanels[lab::GIA].set(panelRow::GirdleWord, "THIN - MEDIUM");
+    t.program.grading.labPanels[lab::GIA].set(panelRow::CuletWord, "NON");
+    t.program.grading.panel.set(panelRow::CuletWord, "POINTED");
     db::Connection reports;
     reports.open(t.home / "Reports.mdb");
     data_sym_enter(t.program, reports);

@@ -208,9 +208,17 @@ TEST(BezelGirdleAndDiameterTyped, UpdateManualSetsTheExtremes) {
         EXPECT_EQ(f.P[i], "3.5") << i;
     for (int i : {stone::GirdleNarrowMin, stone::GirdleNarrowMax}) EXPECT_EQ(f.P[i], "1.76") << i;
 
-    f.show(1, "6.45");
+    // A typed mean within the stone's own sets the extremes to it; one above it is refused in
+    // the words of the change rules, and the diameters stay.
+    f.program.input.LoadedDiameter = vb::Variant(6.5);
+    f.set({{stone::DiameterMax, "6.46"}, {stone::DiameterMin, "6.44"}});
+    f.show(1, "6.6");
     change::diameterTyped(f.st);
-    for (int i : {stone::Diameter, stone::DiameterMax, stone::DiameterMin}) EXPECT_EQ(f.P[i], "6.45") << i;
+    EXPECT_EQ(f.t.dialogs.prompts(), std::vector<std::string>{" You cannot Increase the original diameter"});
+    f.expect({{stone::Diameter, "6.45"}, {stone::DiameterMax, "6.46"}, {stone::DiameterMin, "6.44"}}, "6.6 typed");
+    f.show(1, "6.5");
+    change::diameterTyped(f.st);
+    for (int i : {stone::Diameter, stone::DiameterMax, stone::DiameterMin}) EXPECT_EQ(f.P[i], "6.5") << i;
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "platform/settings.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace facetrix;
 using facetrix::testing::AppHome;
@@ -40,23 +43,26 @@ TEST(LockBoxes, ExactlyOneOfTableCrownAngleAndCrownHeightStaysLocked) {
     }
 }
 
-TEST(LockBoxes, OnlyTheClickedBoxIsStoredOnceValuesWereEdited) {
-    GradingFixture f;
-    f.program.input.ScanValuesMode = true;
-    f.w.CheBx[2].Click();
-    EXPECT_EQ(f.setting(kLockKey, "CB-2"), "");
-    f.program.input.ScanValuesMode = false;
-    f.program.settings.set(kLockKey, "CB-7", "1");
-    f.w.CheBx[7].setTag("1");
-    f.w.CheBx[2].setTag("0");
-    f.w.CheBx[2].Click();  // frees 7
-    EXPECT_EQ(f.setting(kLockKey, "CB-2"), "1");
-    EXPECT_EQ(f.setting(kLockKey, "CB-7"), "1");
-    // A box that keeps no state is stored as clicked and freed at once.
-    f.w.CheBx[13].Click();
-    EXPECT_EQ(f.setting(kLockKey, "CB-13"), "1");
-    EXPECT_EQ(f.w.CheBx[13].Tag(), "0");
-    EXPECT_TRUE(f.w.UpDown[13].Enabled());
+// A click stores every box that keeps its state as it now stands, the partners it moved
+// too, whether or not the values were edited; a box that keeps none is freed and stored
+// not at all.
+TEST(LockBoxes, AClickStoresEveryBoxThatKeepsItsState) {
+    for (bool scanValues : {true, false}) {
+        GradingFixture f;
+        f.program.input.ScanValuesMode = scanValues;
+        f.w.CheBx[7].setTag("1");
+        f.w.CheBx[2].setTag("0");
+        f.w.CheBx[2].Click();  // frees 7
+        EXPECT_EQ(f.setting(kLockKey, "CB-2"), "1") << scanValues;
+        EXPECT_EQ(f.setting(kLockKey, "CB-7"), "0") << scanValues;
+        EXPECT_EQ(f.setting(kLockKey, "CB-8"), "0") << scanValues;
+        EXPECT_EQ(f.setting(kLockKey, "CB-31"), f.w.CheBx[31].Tag()) << scanValues;
+        EXPECT_EQ(f.setting(kLockKey, "CB-33"), f.w.CheBx[33].Tag()) << scanValues;
+        f.w.CheBx[13].Click();
+        EXPECT_EQ(f.setting(kLockKey, "CB-13"), "") << scanValues;
+        EXPECT_EQ(f.w.CheBx[13].Tag(), "0");
+        EXPECT_TRUE(f.w.UpDown[13].Enabled());
+    }
 }
 
 TEST(LockBoxes, TheTypedEntryMarkAndTheFreeSpinnersAreLeftAlone) {
@@ -79,17 +85,36 @@ TEST(LockBoxes, TheTypedEntryMarkAndTheFreeSpinnersAreLeftAlone) {
     EXPECT_FALSE(f.w.UpDown[31].Enabled());
 }
 
-TEST(LockBoxes, FirstStartLocksCrownHeightTotalDepthAndCulet) {
-    AppHome t;
-    auto& w = t.loadedWindow();
-    EXPECT_EQ(w.CheBx[2].Tag(), "0");
-    EXPECT_EQ(w.CheBx[7].Tag(), "0");
-    EXPECT_EQ(w.CheBx[8].Tag(), "1");
-    EXPECT_EQ(w.CheBx[31].Tag(), "1");
-    EXPECT_EQ(w.CheBx[33].Tag(), "1");
-    EXPECT_FALSE(w.UpDown[8].Enabled());
-    EXPECT_TRUE(w.UpDown[2].Enabled());
-    EXPECT_EQ(t.setting(kLockKey, "CB-8"), "");  // the load stores nothing
+// The load shows the stored locks, each box without a stored state as the installation
+// holds it (crown height, total depth and culet), and exactly one of table, crown angle and
+// crown height held (the first, where settings of an earlier version hold several); it
+// stores nothing.
+TEST(LockBoxes, TheLoadShowsTheStoredLocks) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> stored;
+        const char* tags;  // boxes 2, 7, 8, 31, 33
+    };
+    const Case cases[] = {
+        {{}, "00111"},
+        {{{"CB-2", "1"}, {"CB-7", "0"}, {"CB-8", "0"}, {"CB-31", "0"}}, "10001"},
+        {{{"CB-7", "1"}, {"CB-8", "1"}, {"CB-33", "0"}}, "01010"},
+        {{{"CB-8", "0"}}, "00111"},
+    };
+    for (const Case& c : cases) {
+        AppHome t;
+        for (const auto& [name, value] : c.stored) t.setSetting(kLockKey, name, value);
+        const auto before = c.stored.size();
+        auto& w = t.loadedWindow();
+        std::string tags;
+        for (int i : {2, 7, 8, 31, 33}) {
+            tags += w.CheBx[i].Tag();
+            EXPECT_EQ(w.UpDown[i].Enabled(), w.CheBx[i].Tag() == "0") << c.tags << " box " << i;
+        }
+        EXPECT_EQ(tags, c.tags);
+        std::size_t storedNow = 0;
+        for (int i = 0; i <= 46; ++i) storedNow += t.program.settings.has(kLockKey, "CB-" + std::to_string(i)) ? 1 : 0;
+        EXPECT_EQ(storedNow, before) << "the load stores nothing";
+    }
 }
 
 TEST(Spinners, TheStepSpinnerChoosesTheStepSize) {

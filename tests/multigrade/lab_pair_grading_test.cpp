@@ -1,4 +1,4 @@
-// Grading the chosen laboratory pair into row 101 in either window, the main window's
+// Grading the chosen laboratory pair into its row in either window, the main window's
 // laboratory lists and the report window's shape context.
 
 #include "multigrade/lab_pair_grading.h"
@@ -12,6 +12,7 @@
 #include "grading/lab_results.h"
 #include "multigrade/multigrade_fixture.h"
 #include "multigrade/multigrade_state.h"
+#include "support/database_dump.h"
 #include "vb/step.h"
 
 namespace facetrix::testing {
@@ -131,28 +132,38 @@ TEST_F(LabPairTest, TheReportWindowTakesItsShapeContextFromUserDataAndTheMap) {
         ReportForm& form = reportWindow();
         form.ShapeTables = {"before"};
         form.ResultTable = "before";
-        vb::firstFailureEnds([&] { form.LoadShapeTables(); });
+        vb::firstFailureEnds([&] { form.loadShapeContext(); });
         EXPECT_EQ(form.GradeShape, c.shape);
         EXPECT_EQ(form.ResultTable, c.table);
         EXPECT_EQ(form.ShapeTables.front(), c.firstDataTable);
     }
 }
 
-TEST_F(LabPairTest, TheReportWindowRewritesTheFirstRowOfItsTable) {
+// The report window grades another shape's pair into the pair's own row, as the main
+// window does, and leaves the other rows; GIA's symmetry, a round stone's, writes nothing
+// there nor into the round stone's result row.
+TEST_F(LabPairTest, TheReportWindowGradesAnotherShapesPairIntoItsOwnRow) {
     reportWindow().Load();  // its load runs the window's own road, which records the stone's shape
     reports.execute("UPDATE UserData SET SHAPE = 'Oval'");
-    reports.execute("INSERT INTO FancyRoundCutSym (RID, CUT_LAB, CUT_OVER, CUT_CULET_MM) VALUES (7, 'old', 'x', 'y')");
-    reportWindow("AGS", "IGI").GetCutSymGradeIvro();
-    EXPECT_EQ(rids("FancyRoundCutSym"), std::vector<int>{101});
-    EXPECT_EQ(cell("CUT_LAB", 101, "FancyRoundCutSym"), "AGS");
-    EXPECT_EQ(cell("CUT_CULET_MM", 101, "FancyRoundCutSym"), "-");
-    EXPECT_EQ(reportWindow().loadReportsButton.Caption(), "Load Reports");
-
-    // An empty table gets no row; the pair is still recorded.
+    reports.execute("CREATE TABLE LabAliases (Alias TEXT, Code TEXT)");  // the pairs' rows are told apart
     reports.execute("DELETE FROM FancyRoundCutSym");
-    reportWindow("IGI", "IGI").GetCutSymGradeIvro();
-    EXPECT_TRUE(rids("FancyRoundCutSym").empty());
-    EXPECT_EQ(userData("CUT_LAB"), std::vector<std::string>{"IGI"});
+    reports.execute("INSERT INTO FancyRoundCutSym (RID, CUT_LAB, CUT_OVER) VALUES (101, 'IGI', 'Excellent')");
+    reports.execute("DELETE FROM RoundCutSym");
+    reports.execute("INSERT INTO RoundCutSym (RID, CUT_LAB, sym_Over) VALUES (101, 'GIA', 'GIA-E')");
+    const auto round = dumpDatabase(t.home() / "Reports.mdb", {"RoundCutSym", "YK08_FACETWARE", "GIA_Facetware_SYM"});
+    reportWindow("AGS", "GIA").GetCutSymGradeIvro();
+    EXPECT_EQ(rids("FancyRoundCutSym"), (std::vector<int>{101, 102}));
+    EXPECT_EQ(cell("CUT_OVER", 101, "FancyRoundCutSym"), "Excellent");
+    EXPECT_EQ(cell("CUT_LAB", 102, "FancyRoundCutSym"), "AGS");
+    EXPECT_EQ(cell("SYM_OVER", 102, "FancyRoundCutSym"), "(null)");
+    EXPECT_EQ(reportWindow().loadReportsButton.Caption(), "Load Reports");
+    EXPECT_EQ(userData("CUT_LAB"), std::vector<std::string>{"AGS"});
+    // IGI's own row, 101 in both tables.
+    reportWindow("IGI", "GIA").GetCutSymGradeIvro();
+    EXPECT_EQ(rids("FancyRoundCutSym"), (std::vector<int>{101, 102}));
+    EXPECT_EQ(cell("SYM_LAB", 101, "FancyRoundCutSym"), "GIA");
+    EXPECT_EQ(dumpDatabase(t.home() / "Reports.mdb", {"RoundCutSym", "YK08_FACETWARE", "GIA_Facetware_SYM"}).rows,
+              round.rows);
 }
 
 TEST_F(LabPairTest, TheReportWindowsRoundStoneRowComesFromTheWriter) {

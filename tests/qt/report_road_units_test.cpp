@@ -251,7 +251,9 @@ TEST_F(ReportRoadUnits, TheReportWindowRunsTheRoadOfAnOval) {
     // The shipped rows ask for multi-grading: every pair of the shape, in its result table.
     EXPECT_EQ(f.ResultTable, "FancyRoundCutSym");
     EXPECT_EQ(count("select count(*) from FancyRoundCutSym where CUT_LAB = 'IGI' and CUT_OVER = 'Excellent'"), 1);
-    EXPECT_EQ(f.cboCutLab.Text(), "GIA");
+    // The settings name GIA, which the oval's list does not offer: the list names the
+    // oval's own laboratory.
+    EXPECT_EQ(f.cboCutLab.Text(), "IGI");
     EXPECT_EQ(f.LastReportName, "Oval_Full.rpt");
     ASSERT_TRUE(t.program.reports.CurrentReportObject);
     EXPECT_EQ(t.program.reports.CurrentReportObject->path(), t.home() / "Report" / "Oval_Full.rpt");

@@ -21,11 +21,15 @@ namespace {
 using testing::RecutProgram;
 
 // What the search said: the refresh after a search that shows a proposal shows the report
-// again, which this folder lacks and names; that message is the report's, not the search's.
+// again and checks GIA's symmetry border, and this folder lacks the report and GIA's
+// database, which they name; those messages are theirs, not the search's.
 std::vector<std::string> searchSaid(const platform::ScriptedDialogs& dialogs) {
     std::vector<std::string> said;
-    for (const auto& prompt : dialogs.prompts())
-        if (prompt.rfind("The report of the stone was not shown:", 0) != 0) said.push_back(prompt);
+    for (const auto& prompt : dialogs.prompts()) {
+        const bool reportMissing = prompt.rfind("The report of the stone was not shown:", 0) == 0;
+        const bool giaMissing = prompt.find("GIA2006.mdb was not found: GIA is not graded.") != std::string::npos;
+        if (!reportMissing && !giaMissing) said.push_back(prompt);
+    }
     return said;
 }
 

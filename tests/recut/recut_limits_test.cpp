@@ -106,6 +106,7 @@ TEST(ProportionLimits, ALowTotalDepthChangesTheDiameterOnlyWhenTheProportionsFal
     for (const char* pavilionDepth : {"43.07", "40"}) {
         RecutProgram r;
         r.P[stone::TotalDepth] = "54";
+        r.P[stone::TotalDepthMm] = "3.483";  // 54 % of the diameter
         r.P[stone::CrownHeight] = "10.6";
         r.P[stone::PavilionDepth] = pavilionDepth;
         clamp(r, 1);

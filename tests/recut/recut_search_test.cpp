@@ -272,6 +272,10 @@ TEST(RecutHeight, AStoneTallerThanTheLoadedOneLosesDiameter) {
     for (const char* height : {"3.966", "3.967"}) {
         RecutProgram r;
         r.P[stone::TotalDepthMm] = height;
+        // The height follows the diameter at the stone's total depth.
+        r.grading.derive = [height](ParamArray& P) {
+            P[stone::TotalDepthMm] = vb::Format(vb::Val(height) * vb::Val(P[stone::Diameter]) / 6.45, "0.000");
+        };
         RecutSearch search(r.program);
         search.Limits.depthMax = 70;
         search.heightStage();

@@ -2,6 +2,7 @@
 // the GIA engine's descriptions, and column 1 of the two GIA symmetry detail tables.
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_engine.h"
@@ -57,7 +58,8 @@ struct FacetWareRecord : ReportDb {
         gia.result.girdleMinWord = "THIN";
         gia.result.girdleMaxWord = "MEDIUM";
         gia.result[gradeItem::Culet].word = "Pointed";
-        showRow(program.grading.panel, window(), panelRow::NarrowMinWord, "THIN");
+        program.grading.labPanels[lab::GIA].set(panelRow::NarrowMinWord, "THIN");  // GIA's tab's word
+        showRow(program.grading.panel, window(), panelRow::NarrowMinWord, "ANOTHER TAB'S WORD");
         window().aSYM.setText("Excellent");
         auto& measured = program.symmetry.SymDetailTable;
         measured[12][3] = "0.310";

@@ -88,7 +88,7 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
     shownResult(program, lab::UserLab).grade = "User EX";
     program.input.LgmValue = "75.3";
     program.symmetry.SymmetryDetails[27 + 28 * 1] = "0.125";
-    showRow(program.grading.panel, window(), panelRow::Girdle, "Girdle label");
+    showRow(program.grading.panel, window(), panelRow::Girdle, "another tab's girdle class");
     // Every sub-grade of IGI and the user laboratory named after its item.
     const auto name = [](const char* lab, gradeItem::Item item) { return lab + std::to_string(item); };
     for (int i = 0; i < gradeItem::kCount; ++i) {
@@ -131,7 +131,7 @@ TEST_F(LabGradeTables, ColumnsTakeTheEnginesFieldsAndTheWindowsClasses) {
         {"YK08_USERLAB", "A_STAR", name("user", gradeItem::Star)},
         {"YK08_USERLAB", "A_LGM", "75.3"},
         {"YK08_USERLAB", "A_LGM_DEV", "0.125"},
-        {"YK08_USERLAB", "A_LGM_Class", "Girdle label"},
+        {"YK08_USERLAB", "A_LGM_Class", name("user", gradeItem::SumAB)},
         {"YK08_USERLAB", "A_LGM_DEV_Class", name("user", gradeItem::SumAB)},
         {"YK08_USERLAB", "A_SUMAB", name("user", gradeItem::SumAB)},
         {"YK08_USERLAB", "A_Calc_Grd", name("user", gradeItem::CalcGirdle)},

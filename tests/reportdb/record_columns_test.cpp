@@ -126,14 +126,16 @@ namespace {
 
 using Expected = std::vector<std::pair<std::string, std::string>>;
 
-// Each grade column of the actual and recut records takes its own source: a caption of the
-// result panel, a field of the AGS or GIA engine, a FacetWare girdle figure of the working
+// Each grade column of the actual and recut records takes its own source: a row of its
+// laboratory's grade rows (GIA's, AGS's), a caption of the result panel, a field of the AGS
+// or GIA engine, a FacetWare girdle figure of the working
 // values, the stone's name. The columns the writer leaves to the table stay empty, those
 // it fills with a fixed text hold it; the recut record marks the one value that differs
 // from the actual one, its weight.
 TEST_F(RecordColumns, TheActualAndRecutRecordsTakeEachGradeIntoItsOwnColumn) {
     using namespace panelRow;
     const auto& panel = program.grading.panel;
+    const auto& giaRows = program.grading.labPanels[lab::GIA];
     const LabResult& gia = shownResult(program, lab::GIA);
     // The pattern grade, from the GIA and AGS proportion classes; none is given without
     // GIA's database here.
@@ -163,22 +165,23 @@ TEST_F(RecordColumns, TheActualAndRecutRecordsTakeEachGradeIntoItsOwnColumn) {
         "GIA_DEDUCTION",
         "GIA_PAT_GRADE",
     };
+    const auto& agsRows = program.grading.labPanels[lab::AGS];
     const std::vector<std::pair<std::string, std::string>> grades = {
-        {"AGS_SPREAD", panel[Deduction]},
-        {"AGS_DEDUCTION", panel[Deduction]},
+        {"AGS_SPREAD", agsRows[Deduction]},
+        {"AGS_DEDUCTION", agsRows[Deduction]},
         {"AGS_SYMMETRY_GRADE", panel[SymmetryGrade]},
         {"AGS_OVERALL_GRADE", shownResult(program, lab::AGS).grade},
-        {"GIA_TPC_GRADE", panel[Table]},
-        {"GIA_PAVILION_GRADE", panel[Pavilion]},
-        {"GIA_LOWER_HALVES_GRADE", panel[Lower]},
-        {"GIA_STAR_GRADE", panel[Star]},
+        {"GIA_TPC_GRADE", giaRows[Table]},
+        {"GIA_PAVILION_GRADE", giaRows[Pavilion]},
+        {"GIA_LOWER_HALVES_GRADE", giaRows[Lower]},
+        {"GIA_STAR_GRADE", giaRows[Star]},
         {"GIA_GIRDLE_BEZEL_GRADE", ""},
-        {"GIA_GIRDLE_BEZEL_MAX_GRADE", panel[BezelMax]},
-        {"GIA_GIRDLE_BONE_MAX_GRADE", panel[BoneMax]},
-        {"GIA_GIRDLE_NARROW_MIN_GRADE", panel[NarrowMin]},
-        {"GIA_GIRDLE_BEZEL_DESCRIPTION", panel[BezelAvgWord]},
-        {"GIA_GIRDLE_BONE_DESCRIPTION", panel[BoneAvgWord]},
-        {"GIA_GIRDLE_NARROW_DESCRIPTION", panel[NarrowAvgWord]},
+        {"GIA_GIRDLE_BEZEL_MAX_GRADE", giaRows[BezelMax]},
+        {"GIA_GIRDLE_BONE_MAX_GRADE", giaRows[BoneMax]},
+        {"GIA_GIRDLE_NARROW_MIN_GRADE", giaRows[NarrowMin]},
+        {"GIA_GIRDLE_BEZEL_DESCRIPTION", giaRows[BezelAvgWord]},
+        {"GIA_GIRDLE_BONE_DESCRIPTION", giaRows[BoneAvgWord]},
+        {"GIA_GIRDLE_NARROW_DESCRIPTION", giaRows[NarrowAvgWord]},
         {"GIA_GIRDLE_BEZEL_MIN_DESCRIPTION", gia.girdle[0].word},
         {"GIA_GIRDLE_BEZEL_MAX_DESCRIPTION", gia.girdle[1].word},
         {"GIA_GIRDLE_BONE_MIN_DESCRIPTION", gia.girdle[2].word},
@@ -187,10 +190,10 @@ TEST_F(RecordColumns, TheActualAndRecutRecordsTakeEachGradeIntoItsOwnColumn) {
         {"GIA_GIRDLE_NARROW_MAX_DESCRIPTION", gia.girdle[5].word},
         {"GIA_FINAL_GIRDLE_GRADE", gia[gradeItem::FinalGirdle].name},
         {"GIA_FINAL_GIRDLE_DESCRIPTION", gia[gradeItem::FinalGirdle].word},
-        {"GIA_TOTAL_DEPTH_GRADE", panel[TotalDepth]},
-        {"GIA_CULET_GRADE", panel[Culet]},
-        {"GIA_CULET_DESCRIPTION", panel[CuletWord]},
-        {"GIA_SPREAD", panel[Deduction]},
+        {"GIA_TOTAL_DEPTH_GRADE", giaRows[TotalDepth]},
+        {"GIA_CULET_GRADE", giaRows[Culet]},
+        {"GIA_CULET_DESCRIPTION", giaRows[CuletWord]},
+        {"GIA_SPREAD", giaRows[Deduction]},
         {"GIA_SYMMETRY_GRADE", panel[SymmetryGrade]},
         {"GIA_OVERALL_GRADE", gia.grade},
         {"GIA_FW_GRD1", vb::CStr(figures.g1)},
@@ -237,9 +240,9 @@ TEST_F(RecordColumns, TheActualAndRecutRecordsTakeEachGradeIntoItsOwnColumn) {
               "AGS_FINAL_GIRDLE_DESCRIPTION", "AGS_CULET_GRADE", "AGS_CULET_DESCRIPTION", "GIA_GIRDLE_TYPE_GRADE",
               "GIA_GIRDLE_TYPE_DESCRIPTION"})
             unwritten.insert(prefix + std::string(column));
-        facetrix::testing::expectColumns(row(recut ? "YK08_RECUT" : "YK08_ACTUAL"), expected, unwritten,
-                                         {dash, named({"AGS_SPREAD", "AGS_DEDUCTION", "GIA_SPREAD"}),
-                                          named({"AGS_SYMMETRY_GRADE", "GIA_SYMMETRY_GRADE"})});
+        facetrix::testing::expectColumns(
+            row(recut ? "YK08_RECUT" : "YK08_ACTUAL"), expected, unwritten,
+            {dash, named({"AGS_SPREAD", "AGS_DEDUCTION"}), named({"AGS_SYMMETRY_GRADE", "GIA_SYMMETRY_GRADE"})});
     }
 }
 
@@ -248,6 +251,7 @@ TEST_F(RecordColumns, TheActualAndRecutRecordsTakeEachGradeIntoItsOwnColumn) {
 // makes one figure are named together.
 TEST_F(RecordColumns, TheFacetWareRecordTakesEachFigureIntoItsOwnColumn) {
     const auto& panel = program.grading.panel;
+    const auto& giaRows = program.grading.labPanels[lab::GIA];
     const MainGIA& gia = program.gia.GIAEngine(program);
     SaveFacetDat(program);
     const std::string A = "ACT_FACETWARE_", R = "RCT_FACETWARE_";
@@ -275,9 +279,9 @@ TEST_F(RecordColumns, TheFacetWareRecordTakesEachFigureIntoItsOwnColumn) {
         {A + "GIRDLE_FW", "12"},        // the working bezel girdle (12.12) in halves
         {A + "TOTALDEPTH_FW", "12.1"},  // and to a tenth
         {A + "DIG_PAINT_GRD", "the digging and painting"},
-        {A + "G_MIN_DESC", panel[panelRow::NarrowMinWord]},
-        {A + "G_MAX_DESC", panel[panelRow::NarrowMaxWord]},
-        {A + "CULET_DESC", panel[panelRow::CuletWord]},
+        {A + "G_MIN_DESC", giaRows[panelRow::NarrowMinWord]},
+        {A + "G_MAX_DESC", giaRows[panelRow::NarrowMaxWord]},
+        {A + "CULET_DESC", giaRows[panelRow::CuletWord]},
         {A + "PAV_PAINT", "0.52"},
         {A + "CRN_PAINT", "0.71"},
         {A + "SUM_PAINT", "1.23"},
@@ -321,9 +325,9 @@ TEST_F(RecordColumns, TheFacetWareRecordTakesEachFigureIntoItsOwnColumn) {
         {R + "GIRDLE_FW", "12"},
         {R + "TOTALDEPTH_FW", "12.1"},
         {R + "DIG_PAINT_GRD", "the digging and painting"},
-        {R + "G_MIN_DESC", panel[panelRow::NarrowMinWord]},
-        {R + "G_MAX_DESC", panel[panelRow::NarrowMaxWord]},
-        {R + "CULET_DESC", panel[panelRow::CuletWord]},
+        {R + "G_MIN_DESC", giaRows[panelRow::NarrowMinWord]},
+        {R + "G_MAX_DESC", giaRows[panelRow::NarrowMaxWord]},
+        {R + "CULET_DESC", giaRows[panelRow::CuletWord]},
         {R + "PAV_PAINT", "-48.5"},  // the working paintings, their sign reversed
         {R + "CRN_PAINT", "-47.5"},
         {R + "SUM_PAINT", "-96.0"},
@@ -472,6 +476,7 @@ TEST_F(RecordColumns, EachLaboratorysGradeTableTakesEachFieldIntoItsOwnColumn) {
         {"_CULET", Culet, "name"},
         {"_LOWER_HALVES", LowerHalf, "name"},
         {"_STAR", Star, "name"},
+        {"_LGM_Class", SumAB, "name"},
         {"_LGM_DEV_Class", SumAB, "name"},
         {"_SUMAB", SumAB, "name"},
         {"_Calc_Crn", CalcCrownAngle, "name"},
@@ -497,7 +502,7 @@ TEST_F(RecordColumns, EachLaboratorysGradeTableTakesEachFieldIntoItsOwnColumn) {
          hrdColumns,
          {{"_GIRDLE_BEZEL", "_GIRDLE_NARROW"}, {"_GIRDLE_BEZEL_DESCRIPTION", "_GIRDLE_NARROW_DESCRIPTION"}}},
         {"YK08_IGI", lab::IGI, igiColumns, {}},
-        {"YK08_USERLAB", lab::UserLab, userColumns, {{"_LGM_DEV_Class", "_SUMAB"}}},
+        {"YK08_USERLAB", lab::UserLab, userColumns, {{"_LGM_Class", "_LGM_DEV_Class", "_SUMAB"}}},
     };
     // What each pass writes: the results as they stand, those of the recut record's pass
     // another grading's, so that every "R" column differs from its "A" column too.
@@ -511,7 +516,6 @@ TEST_F(RecordColumns, EachLaboratorysGradeTableTakesEachFieldIntoItsOwnColumn) {
         shownResult(program, lab::AGS)[Proportions].serial = "0";
         program.input.LgmValue = lgm;
         program.symmetry.SymmetryDetails[symmetryDetailIndex(kLgmDevRow, 1)] = lgm + " spread";
-        program.grading.panel.set(panelRow::Girdle, lgm + " class");
         ExportClass(program, prefix);
         for (const GradeTable& table : tables) {
             const LabResult& r = shownResult(program, table.lab);
@@ -523,13 +527,12 @@ TEST_F(RecordColumns, EachLaboratorysGradeTableTakesEachFieldIntoItsOwnColumn) {
                 alike[table.name].push_back(named);
             }
         }
-        // The star Hearts & Arrows never grades is cleared; the user laboratory's LGM, its
-        // spread and the girdle caption are the stone's and the window's.
+        // The star Hearts & Arrows never grades is cleared; the user laboratory's LGM and its
+        // spread are the stone's.
         expected["YK08_HA"].push_back({prefix + "_STAR", ""});
         for (const char* table : {"YK08_GIA", "YK08_IIDGR"}) expected[table].push_back({prefix + "_STRICT", "-"});
-        expected["YK08_USERLAB"].insert(
-            expected["YK08_USERLAB"].end(),
-            {{prefix + "_LGM", lgm}, {prefix + "_LGM_DEV", lgm + " spread"}, {prefix + "_LGM_Class", lgm + " class"}});
+        expected["YK08_USERLAB"].insert(expected["YK08_USERLAB"].end(),
+                                        {{prefix + "_LGM", lgm}, {prefix + "_LGM_DEV", lgm + " spread"}});
     };
     pass("A", "", "75.33");
     pass("R", " (recut)", "75.44");

@@ -29,7 +29,8 @@ struct RecutCandidates : ReportDb {
 
 TEST_F(RecutCandidates, TheCandidateColumnReachesItsTableWithTheWindowsGrades) {
     con.execute("INSERT INTO YK08_AutoGrade_2 (RID, RCT_GIA_FW_GRD1, RCT_STONE_ID) VALUES (5, '3.5', 'old')");
-    showRow(program.grading.panel, window(), panelRow::Table, "EX");
+    program.grading.labPanels[lab::GIA].set(panelRow::Table, "EX");
+    showRow(program.grading.panel, window(), panelRow::Table, "ANOTHER TAB'S CLASS");
     showRow(program.grading.panel, window(), panelRow::NarrowMinWord, "ANOTHER LABORATORY'S WORD");
     program.gia.GIAEngine(program).result.girdle[4].word = "THIN";
     shownResult(program, lab::GIA).grade = "Excellent";

@@ -85,14 +85,19 @@ TEST_F(StoneRecord, EveryColumnButTheOpenOnesIsWrittenOnBothSides) {
 
 TEST_F(StoneRecord, ColumnsTakeTheirSources) {
     auto& w = window();
-    showRow(program.grading.panel, w, panelRow::Deduction, "Spread VG");
-    showRow(program.grading.panel, w, panelRow::Lower, "Lower EX");
+    // Each laboratory's columns take its own rows, whichever tab the panel shows.
+    auto& gia = program.grading.labPanels[lab::GIA];
+    gia.set(panelRow::Deduction, "Spread VG");
+    gia.set(panelRow::Lower, "Lower EX");
+    gia.set(panelRow::BezelAvgWord, "MEDIUM");
+    program.grading.labPanels[lab::AGS].set(panelRow::Deduction, "AGS deduction");
+    showRow(program.grading.panel, w, panelRow::Deduction, "another tab's spread");
+    showRow(program.grading.panel, w, panelRow::Lower, "another tab's lower halves");
     // The girdle words of the GIA block are the GIA engine's, not those the window shows.
     showRow(program.grading.panel, w, panelRow::NarrowMinWord, "ANOTHER LABORATORY'S WORD");
     showRow(program.grading.panel, w, panelRow::GirdleWord, "THIN - SLIGHTLY THICK");
     program.gia.GIAEngine(program).result.girdle[4].word = "THIN";
     program.gia.GIAEngine(program).result[gradeItem::FinalGirdle].word = "THIN - MEDIUM";
-    showRow(program.grading.panel, w, panelRow::BezelAvgWord, "MEDIUM");
     w.aSYM.setText("Very Good");
     w.FWTht.setText("61.9");
     showRow(program.grading.panel, w, panelRow::StoneName, "Stone_ID= S-1_2");
@@ -114,8 +119,8 @@ TEST_F(StoneRecord, ColumnsTakeTheirSources) {
         {"ACT_LOWER_HALVES_PC", "78.00"},
         {"ACT_GIRDLE_TYPE", "0.05"},
         {"ACT_AGS_GIRDLE_BEZEL_GRADE", "-"},
-        {"ACT_AGS_SPREAD", "Spread VG"},
-        {"ACT_AGS_DEDUCTION", "Spread VG"},
+        {"ACT_AGS_SPREAD", "AGS deduction"},
+        {"ACT_AGS_DEDUCTION", "AGS deduction"},
         {"ACT_AGS_SYMMETRY_GRADE", "Very Good"},
         {"ACT_AGS_OVERALL_GRADE", "AGS Ideal"},
         {"ACT_GIA_LOWER_HALVES_GRADE", "Lower EX"},

@@ -112,9 +112,15 @@ inline void fillDistinctStone(Program& program) {
     program.gia.FacetWareFormShown = true;
     program.gia.DigPaintText = "the digging and painting";
     fillDistinctResults(program);
-    // The window's captions, each naming its row.
-    for (int row = 0; row < panelRow::kCount; ++row)
-        program.grading.panel.set(static_cast<panelRow::Row>(row), "panel " + std::to_string(row));
+    // The window's captions, each naming its row, and every laboratory's rows, each naming
+    // its laboratory and row.
+    for (int row = 0; row < panelRow::kCount; ++row) {
+        const auto r = static_cast<panelRow::Row>(row);
+        program.grading.panel.set(r, "panel " + std::to_string(row));
+        for (int l = lab::AGS; l <= lab::IIDGR; ++l)
+            program.grading.labPanels[static_cast<std::size_t>(l)].set(
+                r, "lab " + std::to_string(l) + " panel " + std::to_string(row));
+    }
     // The symmetry details, each cell naming its place.
     for (auto* table : {&program.symmetry.SymDetailTable, &program.symmetry.RecutSymDetailTable})
         for (size_t row = 0; row < table->size(); ++row)

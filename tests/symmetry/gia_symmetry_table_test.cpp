@@ -125,7 +125,8 @@ TEST(GiaSymmetryTable, RowsTakeTheirDeviationAndLadder) {
     f.load();
     EXPECT_EQ(f.table()[15][1], "1.40");
     EXPECT_EQ(f.table()[15][2], "1.40");
-    EXPECT_EQ(f.table()[0][2], "0.00");
+    // A value the scanner did not give is shown as such, not as a measured 0.00.
+    EXPECT_EQ(f.table()[0][2], "-");
 }
 
 TEST(GiaSymmetryTable, AllowancesGiveTheBorderGradesAndMarks) {

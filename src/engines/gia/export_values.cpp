@@ -32,4 +32,9 @@ double ExportValues::operator()(std::string_view key) const {
 
 bool ExportValues::has(std::string_view key) const { return value(key).has_value(); }
 
+bool ExportValues::measured(std::string_view key) const {
+    const auto found = value(key);
+    return found && !found->empty() && *found != "-";
+}
+
 }  // namespace facetrix

@@ -21,6 +21,9 @@ public:
     double operator()(std::string_view key) const;
     // Whether the stone gives the key.
     bool has(std::string_view key) const;
+    // Whether the stone gives the key a value: neither empty nor "-", the scanner's mark
+    // for a value it did not measure.
+    bool measured(std::string_view key) const;
 
 private:
     std::optional<std::string_view> value(std::string_view key) const;

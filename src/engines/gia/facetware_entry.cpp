@@ -61,7 +61,7 @@ void fillHeights(Program& program, GiaLabTables& tables, FrmGiaFCT& form, const 
     auto label = [&](int index, const std::string& caption) { form.valueLabels[index].setCaption(caption); };
     auto shown = [&](int index) { return form.valueLabels[index].Caption(); };
     double factor = 0;
-    vb::step([&] { factor = culetFactor(program, tables, program.grading.panel[panelRow::CuletWord]); });
+    vb::step([&] { factor = culetFactor(program, tables, program.grading.labPanels[lab::GIA][panelRow::CuletWord]); });
     vb::step([&] {
         gia.FacetWarePavilionDepth = xPublicVar::RoundOff(geometry::pavilionDepthToCulet(factor, pavilion()), 1);
         label(fctLabel::PavilionDepth, text(gia.FacetWarePavilionDepth));
@@ -160,7 +160,7 @@ void MnuGiaFacetWareData_Click(Program& program) {
     program.input.FacetWareFilled = true;
 
     // Grades and painting beside the screen.
-    vb::step([&] { label(fctLabel::FinalGrade, program.grading.panel[panelRow::Overall]); });
+    vb::step([&] { label(fctLabel::FinalGrade, program.grading.labPanels[lab::GIA][panelRow::Overall]); });
     vb::step([&] { label(fctLabel::PatternGrade, program.grading.panel[panelRow::PatternGrade]); });
     vb::step([&] { label(fctLabel::DigPaint, gia.DigPaintText); });
     vb::step([&] { label(fctLabel::CrownPainting, mainwin::boxText(program, stone::CrownPainting)); });

@@ -4,6 +4,7 @@
 #include "engines/gia/gia_symmetry_tables.h"
 
 #include "common/grading_state.h"
+#include "common/laboratory.h"
 #include "common/result_panel.h"
 #include "common/symmetry_state.h"
 #include "engines/gia/gia_engine.h"
@@ -37,9 +38,10 @@ void data_sym_enter(Program& program, db::Connection& ReportConnection) {
     set("OVERALL_CUT_RECUT", giaGrade);
     set("OVERALL_SYM", detail[symRow::Overall][4]);
     set("OVERALL_SYM_RECUT", recut[symRow::Overall][0]);
-    // The girdle and culet words the main window's panel shows.
-    set("GIRDLE_DESC", program.grading.panel[panelRow::GirdleWord]);
-    set("CULET_DESC", program.grading.panel[panelRow::CuletWord]);
+    // The girdle and culet words GIA's tab shows.
+    const ResultPanel& giaRows = program.grading.labPanels[lab::GIA];
+    set("GIRDLE_DESC", giaRows[panelRow::GirdleWord]);
+    set("CULET_DESC", giaRows[panelRow::CuletWord]);
 
     // Every load of the symmetry window stores the record again, mostly with the values
     // it holds already: a record that holds them is neither read whole nor written.

@@ -19,7 +19,7 @@
 //   multigrade/multi_grading.cpp            MULTIGRADE, Command9_Click
 //   multigrade/recut_grading.cpp            btnRecut_Click
 //   multigrade/multiple_symmetry.cpp        CutSym
-//   multigrade/report_shape_context.cpp     loadShapeContext, resetFirstResultRow, LoadShapeTables
+//   multigrade/report_shape_context.cpp     loadShapeContext
 //   multigrade/report_optical_symmetry.cpp  OpticalSym, MAX, MIN, AVG
 //   multigrade/report_window_cut_rows.cpp   GradeCutAGS ... GradeCutHRD2009
 #pragma once
@@ -98,18 +98,16 @@ public:
     db::Recordset LabPairRecordset;
     db::Recordset LookupRec;
 
-    // The selected pair into row 101, every pair of the shape into rows 101, 102, ...,
-    // the recut values into the recut result table, and the multiple-symmetry grading.
+    // The selected pair into its cut laboratory's row, every pair of the shape into rows
+    // 101, 102, ..., the recut values into the recut result table, and the
+    // multiple-symmetry grading.
     void GetCutSymGradeIvro();
     void MULTIGRADE();
     void Command9_Click();
     void btnRecut_Click();
     void CutSym();
-    // The shape context, then the reset of the result table's first row; each ends at
-    // its first failure, which reaches the caller.
-    void LoadShapeTables();
+    // The shape context; it ends at its first failure, which reaches the caller.
     void loadShapeContext();
-    void resetFirstResultRow();
     // The optical-symmetry deviations of "Round5"; the first failure ends it.
     void OpticalSym();
     static double MAX(const std::vector<double>& arr, int16_t idx);

@@ -1,0 +1,69 @@
+// The option "Fast" chooses which laboratories the road grades, never the values they
+// grade: the user laboratory grades the measured values (its rules name no GIA-rounded
+// one) whatever the option, so a stone whose GIA rounding crosses one of its bands gets
+// one grade with the option and without it, on the road, in the records, in the printout
+// and on the window's tile, also after a click on another tile.
+
+#include "app/run_report.h"
+#include "common/laboratory.h"
+#include "graded_home.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <string>
+
+using namespace facetrix;
+using facetrix::testing::GradedHome;
+
+namespace {
+
+// The older sample with its pavilion at 41.80, facets 41.80 and 41.90 in turn: measured it
+// is the user laboratory's Excellent (to 41.8), GIA-rounded (41.85) its Very Good.
+void steepenThePavilion(GradedHome& t) {
+    t.setKey("PAVILION_ANGLE_DEG", "41.80");
+    for (int i = 1; i <= 8; ++i) t.setKey("PAVILION_ANGLE_DEG_" + std::to_string(i), i % 2 ? "41.80" : "41.90");
+    t.setKey("PAVILION_ANGLE_DEG_MIN", "41.80");
+    t.setKey("PAVILION_ANGLE_DEG_MAX", "41.90");
+    t.setKey("PAVILION_ANGLE_DEG_DEV", "0.10");
+}
+
+struct Graded {
+    std::string record, tile, tileAfterClick, printed;
+    std::map<std::string, std::string> cutRows;  // RID -> the cut class of the result row
+};
+
+Graded gradedWith(const char* fast) {
+    GradedHome t("older_generation.txt");
+    steepenThePavilion(t);
+    t.options({{"Fast", fast}});
+    t.road();
+    Graded g;
+    g.record = t.reportRow("YK08_USERLAB").at("A_OVERALL");
+    g.tile = t.tabClass(lab::UserLab);
+    std::ostringstream out, err;
+    printRunReport(t.program, out, err);
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("User laboratory")) g.printed = line;
+    for (const auto& row : t.reportRows("Select RID, CUT_OVER from RoundCutSym"))
+        g.cutRows[row.at("RID")] = row.at("CUT_OVER");
+    t.program.forms.runUserRoad([&] { t.window().ScLabo[lab::IGI].Click(); });
+    g.tileAfterClick = t.tabClass(lab::UserLab);
+    return g;
+}
+
+}  // namespace
+
+TEST(FastOption, EveryLaboratoryGradesAStoneAsWithoutIt) {
+    const Graded fast = gradedWith("1"), full = gradedWith("0");
+    EXPECT_EQ(full.record, "Excellent") << "the measured pavilion of 41.80";
+    EXPECT_EQ(fast.record, full.record);
+    EXPECT_EQ(fast.tile, full.tile);
+    EXPECT_EQ(fast.tileAfterClick, full.tile);
+    EXPECT_EQ(full.tileAfterClick, full.tile);
+    EXPECT_EQ(fast.printed, full.printed);
+    EXPECT_EQ(full.printed, "User laboratory USERLAB: Excellent");
+    EXPECT_EQ(fast.cutRows, full.cutRows);
+    EXPECT_FALSE(full.cutRows.empty());
+}
