@@ -483,7 +483,9 @@ void printWhatWaits(Program& program) {
     const Waiting windows[] = {{&mainWindow(program), &mainWindow(program).printTimer, Display::Main},
                                {report, report ? &report->printTimer : nullptr, Display::ReportWindow}};
     for (const Waiting& w : windows) {
-        const auto waits = [&] { return w.window && w.window->isLoaded() && w.timer->Enabled() && w.timer->Interval() > 0; };
+        const auto waits = [&] {
+            return w.window && w.window->isLoaded() && w.timer->Enabled() && w.timer->Interval() > 0;
+        };
         if (!waits()) continue;
         // The timer's own tick may print meanwhile; else its tick prints now.
         program.forms.loop().runUntil([&] { return !waits() || !displayBusy(program, w.display); });

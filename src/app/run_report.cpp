@@ -322,8 +322,7 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
     // The installation's end hook ended the road after the export's import: what came
     // after it (the mode files' imports, the grading) did not run.
     const std::string endHook = platform::hookScriptName("Data_End.bat");
-    if (program.app.endedAtDataEnd)
-        out << "Ended by " << endHook << " after the import of Test.txt into Reports.mdb\n";
+    if (program.app.endedAtDataEnd) out << "Ended by " << endHook << " after the import of Test.txt into Reports.mdb\n";
     if (program.app.roughRecutImport) {
         if (program.app.endedAtDataEnd)
             out << "Not graded: the rough recut ROUGH_RECUT.txt was not imported (" << endHook

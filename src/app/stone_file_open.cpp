@@ -7,8 +7,8 @@
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/division.h"
-#include "common/leading_number.h"
 #include "common/grading_state.h"
+#include "common/leading_number.h"
 #include "common/recut_state.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
@@ -31,8 +31,8 @@
 #include "reportdb/reports_connection.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
-#include "vb/text.h"
 #include "vb/step.h"
+#include "vb/text.h"
 
 #include <cctype>
 #include <cmath>

@@ -196,8 +196,8 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
         std::string where;  // the section it lies in, named when it is not [NumericalParameters]
     };
     std::unordered_map<std::string, FirstValue> firstValues;  // every key (upper case) and its first value
-    std::string lastKey;                                       // the key line before, for a line of text after it
-    bool sectionHasKeys = false;                               // [NumericalParameters] holds a key line
+    std::string lastKey;                                      // the key line before, for a line of text after it
+    bool sectionHasKeys = false;                              // [NumericalParameters] holds a key line
     std::optional<std::string> cuttingType;
     ScanExportNumbers numbers;                           // keys of the section (upper case) that hold a usable number
     std::unordered_map<std::string, std::string> texts;  // every key of the section (upper case) and its value

@@ -95,8 +95,7 @@ std::optional<std::string> notWholeStone(const StoneFileBlocks& blocks) {
     if (blocks.dividers != 1)
         return blocks.dividers == 0 ? "it holds no \"#\" between the stone as loaded and the stone as edited"
                                     : "it holds " + std::to_string(blocks.dividers) + " \"#\", not one";
-    const auto block = [&](const ParamArray& values, int items,
-                           const char* name) -> std::optional<std::string> {
+    const auto block = [&](const ParamArray& values, int items, const char* name) -> std::optional<std::string> {
         if (items != kStoneParamCount)
             return "its stone " + std::string(name) + " holds " + std::to_string(items) + " values, not " + count;
         for (int i = 0; i < kStoneParamCount; ++i) {

@@ -281,8 +281,7 @@ void writeWhole(const fs::path& target, const std::function<void(const fs::path&
     forgetStamps();
     std::string copy = copyInProgressTemplate(target);
     const int fd = ::mkstemp(copy.data());
-    if (fd < 0)
-        throw vb::Failure(PathFileAccessError, "Cannot write " + target.string() + ": " + std::strerror(errno));
+    if (fd < 0) throw vb::Failure(PathFileAccessError, "Cannot write " + target.string() + ": " + std::strerror(errno));
     // The file as one written in place would be: a file there keeps its permissions.
     struct stat st {};
     ::fchmod(fd, ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);

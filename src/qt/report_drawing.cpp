@@ -344,7 +344,8 @@ PrintResult QtReportRenderer::printWithDialog(const LaidOutReport& report, const
     QPrintDialog dialog(&printer);
     endPrint();  // the dialog is the operator's answer from here
     if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
-    const std::string chosen = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : "";
+    const std::string chosen =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : "";
     if (chosen.empty()) {
         paintPages(printer, report);
         return PrintResult::Printed;

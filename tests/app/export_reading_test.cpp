@@ -179,7 +179,8 @@ TEST(ExportReading, WithoutAnOptionalKeyEachLaboratoryHasOneGradeEverywhere) {
 // reads it: with the section's value the export is graded as without the line; with another
 // value it is refused, naming both lines and where they lie.
 TEST(ExportReading, AKeyBeforeItsSectionIsReadFromTheSection) {
-    const std::string oval = facetrix::testing::fileBytes(fs::path(FACETRIX_SOURCE_DIR) / "data" / "samples" / "oval.txt");
+    const std::string oval =
+        facetrix::testing::fileBytes(fs::path(FACETRIX_SOURCE_DIR) / "data" / "samples" / "oval.txt");
     const GradedRun clean = graded(oval);
     ASSERT_EQ(clean.result.exitCode, 0) << clean.result.err;
     ASSERT_NE(clean.result.out.find("CUTTING_TYPE: Oval"), std::string::npos) << clean.result.out;

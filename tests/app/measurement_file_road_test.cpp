@@ -48,20 +48,15 @@ TEST(MeasurementFileRoad, ADamagedFileIsRefusedByNameAndTheStoneAndRecordsStay) 
         {"cut short", measurement({}, 13), "holds 13 items, not the 25 of a measurement"},
         {"a word for the pavilion angle", measurement({{16, "forty"}}),
          "holds in item 16 a value no polished diamond has: PAVILION_ANGLE_DEG=forty"},
-        {"an empty diameter", measurement({{12, ""}}), "holds in item 12 a value no polished diamond has: DIAMETER_MM="},
+        {"an empty diameter", measurement({{12, ""}}),
+         "holds in item 12 a value no polished diamond has: DIAMETER_MM="},
         {"a table out of range", measurement({{23, "96"}}),
          "holds in item 23 a value no polished diamond has: TABLE_PC=96 (a polished diamond's TABLE_PC lies from 20 "
          "to 95)"},
         {"a girdle whose narrow part is below 0", measurement({{22, "1.0"}}),
          "holds in item 22 a value no polished diamond has: GIRDLE_NARROW_MIN=-0.74"},
     };
-    const auto records = [&] {
-        std::vector<std::map<std::string, std::string>> rows;
-        for (const char* table : {"YK08_ACTUAL", "YK08_RECUT", "YK08_GIA", "YK08_AGS", "RoundCutSym"})
-            for (auto& row : t.reportRows(std::string("Select * from ") + table)) rows.push_back(std::move(row));
-        return rows;
-    };
-    const auto recorded = records();
+    const auto recorded = t.storedRecords();
     const ParamArray shown = t.program.input.StoneParams;
     const auto grades = t.program.grading.tabTexts;
     for (const Case& c : cases) {
@@ -77,7 +72,7 @@ TEST(MeasurementFileRoad, ADamagedFileIsRefusedByNameAndTheStoneAndRecordsStay) 
         EXPECT_EQ(t.program.input.StoneParams, shown);
         EXPECT_EQ(t.program.grading.tabTexts, grades);
         EXPECT_FALSE(w.Manual_entry.Value());
-        EXPECT_EQ(records(), recorded);
+        EXPECT_EQ(t.storedRecords(), recorded);
     }
 
     // A whole measurement is taken as entered by hand.
@@ -86,8 +81,10 @@ TEST(MeasurementFileRoad, ADamagedFileIsRefusedByNameAndTheStoneAndRecordsStay) 
     w.mnu_text.click();
     EXPECT_TRUE(t.dialogs.prompts().empty());
     const auto& P = t.program.input.StoneParams;
-    for (const auto& [entry, value] : {std::pair{stone::Diameter, 6.46}, {stone::PavilionAngle, 40.9},
-                                       {stone::CrownAngle, 34.4}, {stone::Table, 56.0}})
+    for (const auto& [entry, value] : {std::pair{stone::Diameter, 6.46},
+                                       {stone::PavilionAngle, 40.9},
+                                       {stone::CrownAngle, 34.4},
+                                       {stone::Table, 56.0}})
         EXPECT_DOUBLE_EQ(vb::Val(P.at(static_cast<std::size_t>(entry))), value) << entry;
     EXPECT_TRUE(w.Manual_entry.Value());
     t.program.forms.closeDown();

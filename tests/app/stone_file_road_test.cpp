@@ -280,17 +280,12 @@ TEST(StoneFileRoad, AStoneFileNotWholeIsRefusedByNameAndChangesNothing) {
         {"cut short", lines[0] + "\r\n#\r\n" + first20 + "\r\n", "Its stone as edited holds 20 values, not 54"},
         {"no divider", lines[0] + "\r\n", "holds no \"#\""},
         {"two dividers", lines[0] + "\r\n#\r\n" + lines[2] + "\r\n#\r\n", "holds 2 \"#\", not one"},
-        {"a value too many", lines[0] + ",1\r\n#\r\n" + lines[2] + "\r\n", "Its stone as loaded holds 55 values, not 54"},
+        {"a value too many", lines[0] + ",1\r\n#\r\n" + lines[2] + "\r\n",
+         "Its stone as loaded holds 55 values, not 54"},
         {"a letter in a number", lines[0] + "\r\n#\r\n" + letter + "\r\n",
          "Value 5 of its stone as edited (PAVILION_ANGLE_DEG) is no number: \"4O.80\""},
     };
-    const auto records = [&] {
-        std::vector<std::map<std::string, std::string>> rows;
-        for (const char* table : {"YK08_ACTUAL", "YK08_RECUT", "YK08_AutoGrade_0", "YK08_AutoGrade_1", "RoundCutSym"})
-            for (auto& row : t.reportRows(std::string("Select * from ") + table)) rows.push_back(std::move(row));
-        return rows;
-    };
-    const auto recorded = records();
+    const auto recorded = t.storedRecords();
     const ParamArray shown = t.program.input.StoneParams, asLoaded = t.program.input.ActualParams;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,7 +301,7 @@ TEST(StoneFileRoad, AStoneFileNotWholeIsRefusedByNameAndChangesNothing) {
         EXPECT_NE(told[0].find("The stone shown stays as it was."), std::string::npos) << told[0];
         EXPECT_EQ(t.program.input.StoneParams, shown);
         EXPECT_EQ(t.program.input.ActualParams, asLoaded);
-        EXPECT_EQ(records(), recorded);
+        EXPECT_EQ(t.storedRecords(), recorded);
     }
     t.program.forms.closeDown();
 }

@@ -191,8 +191,8 @@ TEST(OutTxt, TakesTheMeasurementAsAManualEntry) {
     testing::fillWellCutStone(P);
     std::string text;
     for (int i = 1; i <= 25; ++i) {
-        const std::map<int, std::string> values = {{11, "D1 # 6.41"},      {12, "D2 # 6.43"},     {13, "Dmax#6.46"},
-                                                   {14, "crown h # 15.0"}, {16, "pav # 40.9"},    {17, "crown # 34.4"},
+        const std::map<int, std::string> values = {{11, "D1 # 6.41"},      {12, "D2 # 6.43"},    {13, "Dmax#6.46"},
+                                                   {14, "crown h # 15.0"}, {16, "pav # 40.9"},   {17, "crown # 34.4"},
                                                    {22, "girdle#3.50"},    {23, "table # 57.0"}, {25, "depth # 61.6"}};
         text += (values.contains(i) ? values.at(i) : "label " + std::to_string(i) + " # 0") + "\r\n";
     }

@@ -236,7 +236,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Road{"Princess", "princess.txt", "Princess", "SAMPLE-PRINCESS", "PrinceCutSym", "IGI"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-
 // An unattended run (user_end.sh beside the program) makes the direct print its default
 // report row asks for before its scripts and its end, with windows or without, for a
 // round stone and an oval: the PDF in place of the print, named on standard error, or exit
@@ -248,12 +247,12 @@ TEST(UnattendedRun, MakesTheDirectPrintOfItsReportRowOrSaysWhyNot) {
         const char* shape;
         const char* labs;
         const char* arguments;
-        const char* direct;    // RDirect
-        int exitPrint;         // "Print & Exit": without the printer dialog
-        const char* autoId;    // the option AutoID: the window closes after the print
-        const char* printed;   // the PDF written, or nullptr
-        const char* status;    // the exit status
-        const char* said;      // on standard error
+        const char* direct;   // RDirect
+        int exitPrint;        // "Print & Exit": without the printer dialog
+        const char* autoId;   // the option AutoID: the window closes after the print
+        const char* printed;  // the PDF written, or nullptr
+        const char* status;   // the exit status
+        const char* said;     // on standard error
     };
     const Case cases[] = {
         {"round, windows", "older_generation.txt", "Brilliant", "GIA", "--gui", "Yes", 1, "1", "SAMPLE-001.pdf", "0\n",

@@ -10,8 +10,8 @@
 #include "program.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
-#include "support/main_window_load.h"
 #include "support/emf_picture.h"
+#include "support/main_window_load.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 

@@ -358,15 +358,23 @@ TEST_F(WindowFit, TheBorderLineViewersOpenAtTheLeftWithEveryCellWhole) {
              ScLabo_Click(program, 0);
              Border_line_Click(program);
          },
-         cut, [&] { return std::array<forms::Grid*, 2>{&cut().MSF, &cut().ssGrid}; }},
+         cut,
+         [&] {
+             return std::array<forms::Grid*, 2>{&cut().MSF, &cut().ssGrid};
+         }},
         {"cut, GIA",
          [&] {
              ScLabo_Click(program, 2);
              Border_line_Click(program);
          },
-         cut, [&] { return std::array<forms::Grid*, 2>{&cut().MSF, &cut().ssGrid}; }},
+         cut,
+         [&] {
+             return std::array<forms::Grid*, 2>{&cut().MSF, &cut().ssGrid};
+         }},
         {"symmetry", [&] { Border_line_Sym_Click(program); }, sym,
-         [&] { return std::array<forms::Grid*, 2>{&sym().MSF, &sym().ssGrid}; }},
+         [&] {
+             return std::array<forms::Grid*, 2>{&sym().MSF, &sym().ssGrid};
+         }},
     };
     for (const Viewer& v : viewers) {
         SCOPED_TRACE(v.name);

@@ -15,9 +15,7 @@ inline std::string emfPicture(int width, int height, std::uint32_t colour) {
         for (int i = 0; i < 4; ++i) bytes += static_cast<char>((v >> (8 * i)) & 0xff);
     };
     const auto i32 = [&](std::int32_t v) { u32(static_cast<std::uint32_t>(v)); };
-    const auto rect = [&](int left, int top, int right, int bottom) {
-        i32(left), i32(top), i32(right), i32(bottom);
-    };
+    const auto rect = [&](int left, int top, int right, int bottom) { i32(left), i32(top), i32(right), i32(bottom); };
     const auto hundredthsOfMm = [](int pixels) { return pixels * 32000 / 1024; };
     // EMR_HEADER: bounds, frame (0.01 mm), " EMF", version, bytes and records (set below),
     // handles, no description or palette, the device in pixels, millimetres, micrometres.
