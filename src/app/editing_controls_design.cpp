@@ -14,8 +14,6 @@ namespace facetrix {
 
 namespace {
 
-constexpr int kLeftMouseButton = 1;
-
 // The help text of each parameter box until a stone's values replace it.
 const char* const kBoxToolTips[54] = {
     "Steps",
@@ -106,8 +104,10 @@ void frmgrading::designEditingControls() {
         stoneEdited(program);
     });
     cmdF.on(&forms::CommandButton::MouseDown, [&program, index](int i, int button, int shift, double x, double y) {
-        cmdF_MouseDown(program, index(i), index(button), index(shift), static_cast<float>(x), static_cast<float>(y));
-        if (button == kLeftMouseButton) stoneEdited(program);
+        // A preset taken is stored and shown at once; a refused one changes nothing.
+        if (cmdF_MouseDown(program, index(i), index(button), index(shift), static_cast<float>(x),
+                           static_cast<float>(y)))
+            stoneEdited(program);
     });
 
     Semi_Polish.setToolTipText("Click if you want to do Semi_polish Analysis");

@@ -21,6 +21,7 @@
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "grading/parameter_sets.h"
+#include "grading/stone_edit.h"
 #include "input/stone_files.h"
 #include "platform/fs.h"
 #include "program.h"
@@ -73,7 +74,7 @@ void designButtons(frmgrading& w, Program& program) {
     const ButtonDesign buttons[] = {
         {&w.Border_line, nullptr, Border_line_Click},  // the captions are the result panel's
         {&w.Border_line_sym, nullptr, Border_line_Sym_Click},
-        {&w.Remove_border, "Remove BorderLine Case", Remove_border_Click, true},
+        {&w.Remove_border, "Remove BorderLine Case", nullptr, true},
         {&w.DUST, "DUST FOUND-CLEAN && RE-SCAN", nullptr, true},
         {&w.BtnDetailsAGS, "D...", BtnDetailsAGS_Click},
         {&w.reloadActualButton, "RELOAD ACTUAL DATA", Command12_Click},
@@ -99,6 +100,9 @@ void designButtons(frmgrading& w, Program& program) {
         if (b.disabled) b.button->setEnabled(false);
         if (Command handler = b.click) b.button->Click = [&program, handler] { handler(program); };
     }
+    // A removal that keeps the border-safe values is the grader's edit: the records and the
+    // report shown follow it.
+    w.Remove_border.Click = [&program] { editedWhenChanged(program, [&] { Remove_border_Click(program); }); };
     w.cmd_DNA.setToolTipText("Check Whether the Polish Stone is the same - DNA Check");
     w.cmdMaster.setToolTipText("Vuvide Master Stone checking Report");
 }

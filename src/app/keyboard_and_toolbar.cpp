@@ -24,7 +24,6 @@
 #include "grading/parameter_sets.h"
 #include "input/input_state.h"
 #include "input/stone_files.h"
-#include "platform/dialogs.h"
 #include "program.h"
 #include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
@@ -48,19 +47,6 @@ bool functionKey(int keyCode) { return keyCode >= 112 && keyCode <= 123; }
 
 // F1 to F10, the keys of the ten preset buttons.
 bool presetKey(int keyCode) { return keyCode >= 112 && keyCode <= 121; }
-
-// Esc ends the program, which deletes the working copy "Test.txt": a stone that was
-// changed, or is kept in no file of its own, is only given up when the operator says so.
-bool closeConfirmed(Program& program) {
-    const auto& input = program.input;
-    if (!input.StoneLoaded || input.StoneSaved) return true;
-    platform::MessageRequest question;
-    question.prompt = "The stone on the screen is not saved.\r\nEnd the program and delete Test.txt?";
-    question.buttons = platform::MsgBoxButtons::YesNo;
-    question.icon = platform::MsgBoxIcon::Question;
-    question.defaultButton = 2;
-    return program.dialogs().msgBox(question) == platform::MsgBoxResult::Yes;
-}
 
 }  // namespace
 
@@ -98,7 +84,7 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
     if (typing && characterKey(KeyCode)) return;
     switch (KeyCode) {
         case 27:
-            if (closeConfirmed(program())) Unload();
+            userClose();
             break;
         case 65:  // A
             actualDataView(program());
@@ -181,7 +167,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "RepSetting") {
         program.forms.get<frmPrinterSetting>(program).Show();
     } else if (key == "Exit") {
-        w.Unload();
+        w.userClose();
     }
 }
 

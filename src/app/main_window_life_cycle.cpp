@@ -13,6 +13,7 @@
 #include "common/recut_state.h"
 #include "forms/forms.h"
 #include "input/input_state.h"
+#include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/program_end.h"
 #include "program.h"
@@ -46,7 +47,30 @@ void frmgrading::Form_Activate() {
     }
 }
 
-void frmgrading::Form_QueryUnload(int& /*cancel*/, int /*unloadMode*/) {
+namespace {
+
+// The end of the program deletes the working copy "Test.txt": a stone that was changed,
+// or is kept in no file of its own, is only given up when the operator says so.
+bool closeConfirmed(Program& program) {
+    const auto& input = program.input;
+    if (!input.StoneLoaded || input.StoneSaved) return true;
+    platform::MessageRequest question;
+    question.prompt = "The stone on the screen is not saved.\r\nEnd the program and delete Test.txt?";
+    question.buttons = platform::MsgBoxButtons::YesNo;
+    question.icon = platform::MsgBoxIcon::Question;
+    question.defaultButton = 2;
+    return program.dialogs().msgBox(question) == platform::MsgBoxResult::Yes;
+}
+
+}  // namespace
+
+void frmgrading::Form_QueryUnload(int& cancel, int unloadMode) {
+    // Every way out the operator takes (Esc, "Exit" of the tool bar and of the File menu,
+    // the close box) asks alike before an edit is lost.
+    if (unloadMode == forms::UnloadMode::FormControlMenu && !closeConfirmed(program())) {
+        cancel = 1;
+        return;
+    }
     // The other windows close with this one; its own unload then ends the program.
     program().app.mainWindowClosing = true;
     program().forms.unloadAll(this);
@@ -76,6 +100,6 @@ void frmgrading::Form_Unload(int& /*cancel*/) {
     endProgram();
 }
 
-void MnuExit_Click(Program& program) { program.forms.get<frmgrading>(program).Unload(); }
+void MnuExit_Click(Program& program) { program.forms.get<frmgrading>(program).userClose(); }
 
 }  // namespace facetrix

@@ -19,7 +19,8 @@ std::string appDriveOf(const std::string& folderPath);
 // fails (vb::Failure) for the caller to see.
 void startLauncher(Program& program, const char* batName, const std::string& what);
 
-// "E&xit ": closes the main window, which ends the program.
+// "E&xit ": closes the main window as its close box does (asking first when an edit would
+// be lost), which ends the program.
 void MnuExit_Click(Program& program);
 
 // The symmetry-laboratory box and its details button "D...".

@@ -23,7 +23,9 @@
 #include "vb/step.h"
 #include "vb/text.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -129,6 +131,76 @@ void showValueAgain(Program& program, int16_t index) {
     });
 }
 
+// The fifteen values of a preset, in line order.
+using PresetValues = std::array<std::string, std::size(kPresetEntries)>;
+
+// The stone with a preset in place: its fifteen values, the crown height its table and
+// crown angle give and the total depth that crown height, the stone's pavilion depth and
+// the preset's girdle add up to.
+ParamArray withPreset(ParamArray stone, const PresetValues& values) {
+    for (std::size_t line = 0; line < values.size(); ++line)
+        stone[static_cast<std::size_t>(kPresetEntries[line])] = values[line];
+    const double crownHeight = geometry::crownHeight(vb::Val(stone[stone::Table]), vb::Val(stone[stone::CrownAngle]));
+    stone[stone::CrownHeight] = vb::CStr(xPublicVar::RoundOff(vb::Variant(crownHeight), 2));
+    stone[stone::TotalDepth] = vb::CStr(vb::Val(stone[stone::CrownHeight]) + vb::Val(stone[stone::PavilionDepth]) +
+                                        vb::Val(stone[stone::GirdleBezel]));
+    return stone;
+}
+
+// The values of preset keyyy. A file that is missing or not a whole preset (fewer than
+// fifteen values, one that is no number, a value or a depth no polished diamond has) is
+// refused by name, and nothing is given; a file that cannot be read is named by the road.
+std::optional<PresetValues> presetRead(Program& program, const std::string& xFil, int16_t keyyy) {
+    const auto file = presetFile(program, xFil, keyyy);
+    const auto refused = [&](const std::string& why) -> std::optional<PresetValues> {
+        platform::MessageRequest message;
+        message.prompt =
+            "The preset of Ctrl+F" + std::to_string(keyyy) + " was not loaded: " + why + ". Nothing was changed.";
+        message.icon = platform::MsgBoxIcon::Exclamation;
+        program.dialogs().msgBox(message);
+        return std::nullopt;
+    };
+    std::optional<std::string> text;
+    try {
+        text = platform::readPlainFileIfPresent(file, platform::kLargestTextFile);
+    } catch (const vb::Failure&) {
+        return std::nullopt;  // named as the road's file that could not be read
+    }
+    if (!text)
+        return refused("there is no file " + file.string() + " (a right click on CTRL+F" + std::to_string(keyyy) +
+                       " stores the stone's proportions there)");
+    const ParamArray& P = program.input.StoneParams;
+    PresetValues values;
+    std::size_t at = 0;
+    for (std::size_t line = 0; line < values.size(); ++line) {
+        const int index = kPresetEntries[line];
+        const auto box = boxRange(index, P);
+        const std::string key = box ? box->key : "value " + std::to_string(line + 1);
+        const std::optional<std::string> value = nextValue(*text, at);
+        if (!value)
+            return refused(file.string() + " holds " + std::to_string(line) + " of the 15 values of a preset (" + key +
+                           " is missing)");
+        if (!isPlainNumber(*value))
+            return refused(file.string() + " holds \"" + *value + "\" as " + key + " (line " +
+                           std::to_string(line + 1) + "), which is no number");
+        values[line] = vb::CStr(vb::CDbl(*value));
+    }
+    const ParamArray stone = withPreset(P, values);
+    if (const auto leaving = firstLeavingRange(P, stone)) {
+        const auto box = boxRange(*leaving, stone);
+        const std::string& value = stone.at(static_cast<std::size_t>(*leaving));
+        return refused(file.string() + " gives " + outsideRange(box->key, value, box->range, box->on));
+    }
+    return values;
+}
+
+// A whole preset becomes the stone: its values, then the manual derivation of a whole set.
+void takePreset(Program& program, const PresetValues& values) {
+    program.input.StoneParams = withPreset(program.input.StoneParams, values);
+    program.grading.ChangedParamIndex = stone::PresetRead;
+    Update_Manual(program, ManualChange::WholeSet);
+}
+
 }  // namespace
 
 void TeBox_GotFocus(Program& program, int16_t Index) {
@@ -218,15 +290,19 @@ void TeBox_MouseMove(Program& program, int16_t Index) {
     w.CapInfo.setCaption(helpLine(w.TeBox[Index].ToolTipText()));
 }
 
-void cmdF_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
+bool cmdF_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
     if (Button == kRightButton) {
         writefile(program, "Funcs", Index);
     } else if (Button == kLeftButton) {
         auto& w = window(program);
+        const std::optional<PresetValues> preset = presetRead(program, "Funcs", Index);
+        if (!preset) return false;
         vb::step([&] { w.Manual_entry.setValue(1); });
-        Readfile(program, "Funcs", Index);
+        takePreset(program, *preset);
         if (w.Ref_Rep.Value() == 1) w.refreshReports();
+        return true;
     }
+    return false;
 }
 
 void writefile(Program& program, const std::string& xFil, int16_t keyyy) {
@@ -247,24 +323,10 @@ void writefile(Program& program, const std::string& xFil, int16_t keyyy) {
     program.dialogs().msgBox(message);
 }
 
-void Readfile(Program& program, const std::string& xFil, int16_t keyyy) {
-    auto& P = program.input.StoneParams;
-    vb::firstFailureEnds([&] {
-        const std::string text = platform::readPlainFile(presetFile(program, xFil, keyyy), platform::kLargestTextFile);
-        std::size_t at = 0;
-        for (int index : kPresetEntries) {
-            const std::optional<std::string> value = nextValue(text, at);
-            if (!value) throw vb::Failure("Input past end of file");
-            P[static_cast<std::size_t>(index)] = vb::IsNumeric(*value) ? vb::CStr(vb::CDbl(*value)) : *value;
-        }
-        const double table = vb::CDbl(P[stone::Table]), crownAngle = vb::CDbl(P[stone::CrownAngle]);
-        const double crownHeight = geometry::crownHeight(table, crownAngle);
-        P[stone::CrownHeight] = vb::CStr(xPublicVar::RoundOff(vb::Variant(crownHeight), 2));
-        P[stone::TotalDepth] = vb::CStr(vb::Val(P[stone::CrownHeight]) + vb::Val(P[stone::PavilionDepth]) +
-                                        vb::Val(P[stone::GirdleBezel]));
-        program.grading.ChangedParamIndex = stone::PresetRead;
-        Update_Manual(program, ManualChange::WholeSet);
-    });
+bool Readfile(Program& program, const std::string& xFil, int16_t keyyy) {
+    const std::optional<PresetValues> preset = presetRead(program, xFil, keyyy);
+    if (preset) takePreset(program, *preset);
+    return preset.has_value();
 }
 
 std::string helpLine(const std::string& toolTip) {

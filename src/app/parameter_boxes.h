@@ -28,12 +28,14 @@ void TeBox_KeyPress(Program& program, int16_t Index, int& KeyAscii);
 // The help line shows the box's tool tip in capitals.
 void TeBox_MouseMove(Program& program, int16_t Index);
 // A preset button pressed: the left button loads preset Index, the right one saves it.
-void cmdF_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
+// True when a preset became the stone.
+bool cmdF_MouseDown(Program& program, int16_t Index, int16_t Button, int16_t Shift, float X, float Y);
 // Saves the current proportions as preset keyyy (xFil is "Funcs").
 void writefile(Program& program, const std::string& xFil, int16_t keyyy);
-// Loads preset keyyy into StoneParams, recomputes crown height and total depth and
-// runs the manual derivation; a missing or short file stops the load silently.
-void Readfile(Program& program, const std::string& xFil, int16_t keyyy);
+// Loads preset keyyy into StoneParams, recomputes crown height and total depth and runs
+// the manual derivation. A file that is missing or not a whole preset of numbers a
+// polished diamond has is refused by name and changes nothing (false).
+bool Readfile(Program& program, const std::string& xFil, int16_t keyyy);
 
 // A tool tip as the help line CapInfo shows it: in capitals after one blank.
 std::string helpLine(const std::string& toolTip);

@@ -16,11 +16,13 @@
 #include "common/recut_state.h"
 #include "common/symmetry_state.h"
 #include "grading/grading_dispatch.h"
+#include "grading/held_values.h"
 #include "grading/lab_results.h"
 #include "grading/parameter_sets.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
+#include "input/scan_export_reader.h"
 #include "input/shown_stone.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs.h"
@@ -64,6 +66,13 @@ constexpr SymmetryTarget kTargets[] = {
     {1.0015, 3.9, false, 2.8f},
     {1.002, 7.9, false, 5.6f},
 };
+
+// A value of the stone as a refusal names it: its scan export key ("TOTAL_DEPTH_PC").
+std::string valueName(int index) {
+    for (const StoneParamKey& key : stoneParamKeys())
+        if (key.index == index) return key.key;
+    return "value " + std::to_string(index);
+}
 
 void tell(Program& program, const std::string& text) {
     platform::MessageRequest message;
@@ -309,8 +318,10 @@ public:
           manualEntry_(mainwin::manualEntryTicked(program)),
           scanValues_(program.input.ScanValuesMode),
           afterRules_(program.grading.stoneAfterRules),
+          valueTaken_(program.grading.valueTaken),
           giaClass_(giaClass()),
           agsClass_(agsClass()),
+          grades_(gradesShown()),
           cells_(program.recut.panel.cells()) {}
 
     bool moved() const { return program_.input.StoneParams != params(); }
@@ -323,29 +334,31 @@ public:
     bool recorded() const { return program_.recut.panel.cells() != cells_; }
     bool improved() { return recut::properStone(program_.input.StoneParams) && giaClass() < giaClass_; }
     bool reached(int16_t target) { return giaClass() <= target; }
-    // Every value under the grader's lock keeps its value.
-    bool locksHeld() const {
+    // Why the stone a step left is not kept: none for proper values with a whole crown and
+    // the held values kept that grade better under GIA or AGS and worse under neither.
+    std::optional<std::string> whyNotBetter() {
         const auto& P = program_.input.StoneParams;
-        for (int i = 0; i < kLockBoxCount; ++i)
-            if (program_.grading.choices.locked(i) &&
-                vb::Val(P[static_cast<size_t>(i)]) != vb::Val(params()[static_cast<size_t>(i)]))
-                return false;
-        return true;
-    }
-    // Proper values with a whole crown and the held values kept that grade better under GIA
-    // or AGS and worse under neither.
-    bool gradesBetter() {
-        if (!recut::properStone(program_.input.StoneParams) || !wholeCrown() || !locksHeld()) return false;
+        if (!recut::properStone(P)) return std::string("its values are no stone a recut may propose");
+        if (!wholeCrown())
+            return "its crown height " + P[stone::CrownHeight] + " % does not fit its table " + P[stone::Table] +
+                   " % and crown angle " + P[stone::CrownAngle] + " degrees";
+        if (const auto held = movedHeldValue(program_, params())) {
+            const auto i = static_cast<size_t>(*held);
+            return "it moves the held " + valueName(*held) + " from " + params()[i] + " to " + P[i];
+        }
         const double gia = giaClass(), ags = agsClass();
-        return gia <= giaClass_ && ags <= agsClass_ && (gia < giaClass_ || ags < agsClass_);
+        const std::string grades = "it grades " + gradesShown();
+        if (gia > giaClass_ || ags > agsClass_) return grades + ", worse than the stone shown (" + grades_ + ")";
+        if (gia == giaClass_ && ags == agsClass_) return grades + ", as the stone shown does";
+        return std::nullopt;
     }
-
     void restore() {
         program_.grading.ChangedParamIndex = changed_;
         program_.input.StoneParams = params();
         program_.input.RecutParams = recutParams_;
         program_.input.ScanValuesMode = scanValues_;
         program_.grading.stoneAfterRules = afterRules_;
+        program_.grading.valueTaken = valueTaken_;
         step([&] { mainwin::setManualEntry(program_, manualEntry_); });
         // The boxes as they were shown, each value with its unit.
         shown_.putBack();
@@ -365,6 +378,11 @@ private:
         return grade.empty() ? 99 : vb::Val(grade);
     }
 
+    // The AGS and GIA grades the tiles show: 'AGS "3 Good" and GIA-V'.
+    std::string gradesShown() const {
+        return "AGS \"" + shownResult(program_, lab::AGS).grade + "\" and " + shownResult(program_, lab::GIA).grade;
+    }
+
     const ParamArray& params() const { return shown_.values(); }
 
     Program& program_;
@@ -376,7 +394,9 @@ private:
     // The stone as the rules of the value named last left it, which the search's trials
     // forget: a command after the stone is put back takes those rules no second time.
     const std::optional<std::vector<std::string>> afterRules_;
+    const std::optional<GradingState::TakenValue> valueTaken_;  // likewise the value whose change was taken
     const double giaClass_, agsClass_;
+    const std::string grades_;       // as the tiles showed them
     const RecutPanel::Cells cells_;  // the recut panel's cells
 };
 
@@ -438,23 +458,30 @@ void showRecutValues(Program& program) {
     step([&] { Command13_Click(program); });
 }
 
-void gPlusOnStoneShown(Program& program, void (*gPlus)(Program&)) {
+void gPlusOnStoneShown(Program& program, std::optional<GPlusFound> (*gPlus)(Program&)) {
     StoneBeforeRecut before(program);
     // The step has no error handling of its own: a failure ends it, the stone is put back
     // and the failure shown.
-    if (auto failure = vb::firstFailureEnds([&] { gPlus(program); })) {
+    std::optional<GPlusFound> found;
+    if (auto failure = vb::firstFailureEnds([&] { found = gPlus(program); })) {
         before.restore();
         tell(program, *failure);
         return;
     }
-    if (before.gradesBetter()) {
+    const std::optional<std::string> why = before.whyNotBetter();
+    if (!why) {
         step([&] { Command13_Click(program); });
         return;
     }
     // The suggestion search leaves the values of its last trial (a table stepped to its
     // end) when it finds nothing better: they are no proposal.
     if (before.moved()) before.restore();
-    tell(program, "\"G +\" found no stone that grades better: the stone is left as it was.");
+    if (!found) {
+        tell(program, "\"G +\" found no stone that grades better: the stone is left as it was.");
+        return;
+    }
+    tell(program, "\"G +\" found " + valueName(found->index) + "=" + vb::CStr(found->value) + ", but " + *why +
+                      ": the stone is left as it was.");
 }
 
 void Command1_Click(Program& program) { recutToOriginalSymmetry(program); }

@@ -2,7 +2,10 @@
 // bar run. Entry points of the recut search.
 #pragma once
 
+#include "recut/recut_search.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace facetrix {
 
@@ -26,10 +29,11 @@ void AutoGrade(Program& program);
 void searchRecutDirectly(Program& program);
 // The label "G +" or the menu entry "&GPlus" (gPlus, the one or the other's handler) on the
 // stone shown: one AGS suggestion applied and graded. A step after which the stone grades
-// better under neither AGS nor GIA, or worse under either, puts the stone back as it was
-// and says so; a failure puts it back and is shown. The better stone it shows is the one
+// better under neither AGS nor GIA, or worse under either, or moved a held value, puts the
+// stone back as it was and says what it found and why it was not kept; a failure puts it
+// back and is shown. The better stone it shows is the one
 // the recut record and the report shown then hold.
-void gPlusOnStoneShown(Program& program, void (*gPlus)(Program&));
+void gPlusOnStoneShown(Program& program, std::optional<GPlusFound> (*gPlus)(Program&));
 // The "Recut" view (menu "Recut", key R, tool button "Recut Data"): the recut proposal
 // shown, graded, and the one the recut record and the report shown then hold.
 void showRecutValues(Program& program);

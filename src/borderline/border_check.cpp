@@ -64,6 +64,7 @@ void CheckCutBorder(Program& program, int16_t show) {
         default:
             break;  // IIDGR: nothing beyond the reset
     }
+    state.checkedCutBorder = cutBorderShown(program);
     if (show == -1) program.forms.get<FrmLimit>(program).Show();
 }
 

@@ -6,6 +6,8 @@
 #include "input/borderline_state.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace facetrix {
 
@@ -23,12 +25,13 @@ void CheckCutBorder(Program& program, int16_t show);
 // viewer's rows, the allowances, the marks of every symmetry row and the report
 // table; show -1 then shows the symmetry viewer.
 void CheckSymBorder(Program& program, int16_t show);
-// "Remove BorderLine Case": the stone takes its border-safe values, is regraded until
-// the cut border button shows the safe state (two passes at most), and the reports
-// are refreshed. Does nothing without a loaded stone or a safe set made for it. When
-// the safe values grade worse under the selected laboratory or GIA, the stone is put
-// back as it was and regraded; returns false then.
-bool RemoveBorderLine(Program& program);
+// "Remove BorderLine Case": the stone takes the border-safe values of its border-line
+// entries, is regraded until the cut border button shows the safe state (two passes at
+// most), and the reports are refreshed. Does nothing without a loaded stone or a safe set
+// made for it. When the safe values grade worse under any laboratory, move a held value
+// or give a value no polished diamond has, the stone is put back as it was and regraded;
+// returns why then ("would lower the grade under AGS-GOLD").
+std::optional<std::string> RemoveBorderLine(Program& program);
 // The button: the removal, and a word to the operator when it left the stone as it was.
 void Remove_border_Click(Program& program);
 

@@ -1,7 +1,8 @@
 // "Remove BorderLine Case": the stone takes the border-safe values the GIA check
-// collected, switches to manual entry and is regraded until the cut border button
-// shows the safe state, then every laboratory is regraded and the reports refreshed.
-// Values that would lower the grade are not kept: the stone is put back as it was.
+// collected for its border-line entries, switches to manual entry and is regraded until
+// the cut border button shows the safe state, then every laboratory is regraded and the
+// reports refreshed. Values that would lower any laboratory's grade are not kept: the
+// stone is put back as it was.
 
 #include "borderline/border_check.h"
 #include "common/app_state.h"
@@ -10,16 +11,22 @@
 #include "common/result_panel.h"
 #include "common/round_off.h"
 #include "grading/grading_dispatch.h"
+#include "grading/held_values.h"
 #include "grading/linked_values.h"
 #include "grading/overall_serials.h"
 #include "grading/parameter_sets.h"
 #include "input/borderline_state.h"
+#include "input/box_ranges.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
 #include "input/shown_stone.h"
 #include "platform/dialogs.h"
 #include "program.h"
 #include "vb/number.h"
+
+#include <array>
+#include <optional>
+#include <string>
 
 namespace facetrix {
 
@@ -36,26 +43,66 @@ bool safeSetOfThisStone(const Program& program) {
                xPublicVar::RoundOff(vb::Variant(weight), 4);
 }
 
+// The stone as it stands with the safe values of the entries the GIA check moved away from
+// a class border: the check's copy also holds the GIA-rounded values of every other entry
+// (diameter, girdles), which are none of the removal's.
+ParamArray safeStone(const Program& program) {
+    ParamArray stone = program.input.StoneParams;
+    const ParamArray& safe = *program.borderline.BorderSafeParams;
+    const ParamArray& checked = program.borderline.BorderWorkParams;
+    for (std::size_t i = 0; i < stone.size() && i < checked.size(); ++i)
+        if (safe[i] != checked[i]) stone[i] = safe[i];
+    return stone;
+}
+
+// Why the stone the removal left is not kept, first found: a laboratory grades it lower
+// than before (each laboratory's grade of the stone as it stood), a held value moved, or
+// a value no polished diamond has; none when it is kept.
+std::optional<std::string> whyNotKept(Program& program, const std::array<std::optional<double>, kLabCount>& before,
+                                      const ParamArray& shown) {
+    std::string lowered;
+    for (int lab = 0; lab < kLabCount; ++lab) {
+        const auto& was = before[static_cast<std::size_t>(lab)];
+        const auto now = overallSerial(program, lab);
+        if (was && (!now || *now > *was)) lowered += (lowered.empty() ? "" : ", ") + labTabName(program, lab);
+    }
+    if (!lowered.empty()) return "would lower the grade under " + lowered;
+    const ParamArray& P = program.input.StoneParams;
+    if (const auto held = movedHeldValue(program, shown)) {
+        const auto box = boxRange(*held, P);
+        const auto i = static_cast<std::size_t>(*held);
+        return "would move the held " + (box ? box->key : "value " + std::to_string(*held)) + " from " + shown[i] +
+               " to " + P[i];
+    }
+    if (const auto leaving = firstLeavingRange(shown, P)) {
+        const auto box = boxRange(*leaving, P);
+        return "would give " + outsideRange(box->key, P[static_cast<std::size_t>(*leaving)], box->range, box->on);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-bool RemoveBorderLine(Program& program) {
+std::optional<std::string> RemoveBorderLine(Program& program) {
     auto& input = program.input;
-    if (!input.StoneLoaded) return true;
-    if (!safeSetOfThisStone(program)) return true;
-    // One regrade from the entry taken as changed; true once the cut border is safe.
+    if (!input.StoneLoaded) return std::nullopt;
+    if (!safeSetOfThisStone(program)) return std::nullopt;
+    // One regrade from the entry taken as changed; true once the cut border is safe. Each
+    // pass starts again from the safe values: the rules of the entry run on them whatever
+    // the pass before left.
     auto regrade = [&](int entry) {
         program.grading.ChangedParamIndex = entry;
-        bool full = true;
-        UpdateData(program, full);
+        stepUpdateData(program, true);
         return program.grading.panel[panelRow::CutBorder] == "SAFE CUT Border";
     };
 
-    // The grades the removal must not lower: the selected laboratory's and GIA's, whose
-    // check collected the safe values; graded afresh on the stone as it stands.
-    const int selected = program.grading.CutLabIndex;
+    // The grades the removal must not lower: every laboratory's, graded afresh on the stone
+    // as it stands.
     FindClass(program, -1);
-    const auto selectedBefore = overallSerial(program, selected), giaBefore = overallSerial(program, lab::GIA);
+    std::array<std::optional<double>, kLabCount> before;
+    for (int lab = 0; lab < kLabCount; ++lab) before[static_cast<std::size_t>(lab)] = overallSerial(program, lab);
     const ShownStone shown(program);
+    const ParamArray safeValues = safeStone(program);
     const ParamArray graded = input.GradedParams;
     const bool scanValues = input.ScanValuesMode;
     const bool manual = program.grading.choices.manualEntry;
@@ -63,26 +110,27 @@ bool RemoveBorderLine(Program& program) {
 
     for (int passes = 0; passes < 2; ++passes) {
         input.ScanValuesMode = false;
-        input.StoneParams = *program.borderline.BorderSafeParams;
-        input.GradedParams = *program.borderline.BorderSafeParams;
+        input.StoneParams = safeValues;
+        input.GradedParams = safeValues;
         program.grading.ChangedParamIndex = 0;
         mainwin::setManualEntry(program, true);
         Manual_entry_Click(program);
         bool safe = regrade(stone::SpinStep);
         for (int entry : {stone::SpinStep, stone::Table, stone::PavilionAngle, stone::CrownAngle}) {
             if (safe) break;
+            // The rules of a value the removal left as it stood have nothing to follow: run,
+            // they would work out its linked values again and move them (the girdle under a
+            // held total depth).
+            const auto at = static_cast<std::size_t>(entry);
+            if (entry != stone::SpinStep && safeValues[at] == shown.values()[at]) continue;
             safe = regrade(entry);
         }
         if (safe) break;
     }
     FindClass(program, -1);
 
-    const auto worse = [&](int lab, const std::optional<double>& before) {
-        const auto after = overallSerial(program, lab);
-        return before && (!after || *after > *before);
-    };
-    const bool kept = !worse(selected, selectedBefore) && !worse(lab::GIA, giaBefore);
-    if (!kept) {
+    const std::optional<std::string> why = whyNotKept(program, before, shown.values());
+    if (why) {
         // The box first: its click derives values from the stone it finds. The boxes as
         // they were, with their units; the estimate only where manual entry showed it.
         mainwin::setManualEntry(program, manual);
@@ -94,13 +142,14 @@ bool RemoveBorderLine(Program& program) {
         ShowLabCaptions(program);
     }
     program.app.reportPresentation->refresh();
-    return kept;
+    return why;
 }
 
 void Remove_border_Click(Program& program) {
-    if (RemoveBorderLine(program)) return;
+    const std::optional<std::string> why = RemoveBorderLine(program);
+    if (!why) return;
     platform::MessageRequest message;
-    message.prompt = "The border-safe values would lower the grade: the stone is left as it was.";
+    message.prompt = "The border-safe values " + *why + ": the stone is left as it was.";
     message.icon = platform::MsgBoxIcon::Information;
     program.dialogs().msgBox(message);
 }

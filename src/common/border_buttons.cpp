@@ -34,6 +34,19 @@ void markCutBorder(Program& program, BorderShift shift, forms::Color colour) {
     show(program);
 }
 
+CutBorderShown cutBorderShown(const Program& program) {
+    const GradingState& grading = program.grading;
+    return {grading.panel[panelRow::CutBorder], grading.borderMarks.cutColour, grading.borderMarks.removalShown};
+}
+
+void showCutBorder(Program& program, const CutBorderShown& shown) {
+    GradingState& grading = program.grading;
+    grading.panel.set(panelRow::CutBorder, shown.caption);
+    grading.borderMarks.cutColour = shown.colour;
+    grading.borderMarks.removalShown = shown.removalShown;
+    show(program);
+}
+
 void markSymmetryBorder(Program& program, BorderShift shift, forms::Color colour) {
     GradingState& grading = program.grading;
     grading.panel.set(panelRow::SymmetryBorder, shiftCaption("SYM", shift));

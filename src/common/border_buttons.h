@@ -6,6 +6,8 @@
 
 #include "forms/color.h"
 
+#include <string>
+
 namespace facetrix {
 
 struct Program;
@@ -25,6 +27,15 @@ enum class BorderShift { Degrades, Upgrades };
 // The cut button: "CUT-Degrades Border-Line" (which also shows the removal button) or
 // "CUT-Upgrades Border-Line", in the colour given.
 void markCutBorder(Program& program, BorderShift shift, forms::Color colour);
+// The cut button as a check left it: its caption and colour, and the removal button.
+struct CutBorderShown {
+    std::string caption;
+    forms::Color colour;
+    bool removalShown;
+};
+CutBorderShown cutBorderShown(const Program& program);
+// The cut button and the removal button shown again as a check left them.
+void showCutBorder(Program& program, const CutBorderShown& shown);
 // The symmetry button: "SYM-Degrades Border-Line" or "SYM-Upgrades Border-Line".
 void markSymmetryBorder(Program& program, BorderShift shift, forms::Color colour);
 // The cut button "SAFE CUT Border" in grey and the removal button hidden; with

@@ -39,6 +39,9 @@ void ShowLabFields(Program& program, int16_t Index) {
         program.grading.ShownFieldSet = *set;
         resetCutBorder(program, true);
     }
+    // The cut border button says what the stone's check found, whichever laboratory is
+    // laid out, as the records and the report do; the check runs once per stone.
+    if (const auto& checked = program.borderline.checkedCutBorder) showCutBorder(program, *checked);
     program.grading.resultViews->fieldsLaidOut(program, Index);
 }
 

@@ -150,11 +150,16 @@ void FindClass(Program& program, int16_t /*fu_ll*/) {
     ShowLabCaptions(program);
 }
 
+std::string labTabName(const Program& program, int lab) {
+    const char* const names[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", nullptr, "IIDGR"};
+    if (lab < 0 || lab >= kLabCount) return std::string();
+    return lab == lab::UserLab ? program.app.usLabName : names[lab];
+}
+
 void ShowLabCaptions(Program& program) {
-    const std::string names[] = {"AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]", "IGI", program.app.usLabName, "IIDGR"};
     for (int i = 0; i < kLabCount; ++i) {
         auto& text = program.grading.tabTexts[static_cast<size_t>(i)];
-        text = names[i] + "\r" + shownResult(program, i).grade;
+        text = labTabName(program, i) + "\r" + shownResult(program, i).grade;
     }
     program.app.windowViews->showLabTabs(program.grading.tabTexts);
 }

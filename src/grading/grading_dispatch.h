@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace facetrix {
 
@@ -18,6 +19,9 @@ void FindColor(Program& program);
 // The eight laboratory tab captions: the laboratory's name, a carriage return and the
 // class its last grading stored.
 void ShowLabCaptions(Program& program);
+// The name laboratory lab goes by on its tab: "AGS", "AGS-GOLD", "GIA", "HRD", "HRD[N]",
+// "IGI", the user laboratory's own name, "IIDGR".
+std::string labTabName(const Program& program, int lab);
 // Selects laboratory tab Index: tab looks, pictures, CutLabIndex and "LastSelLab", the
 // laboratory's result fields, the stone regraded, the first GIA grading restored on the
 // GIA tab, and empty result labels hidden.

@@ -30,6 +30,14 @@ std::optional<double> overallSerial(Program& program, int lab) {
         case lab::HRD2009:
         case lab::IIDGR:
             return serialOf(shownResult(program, lab).serial);
+        case lab::IGI:
+        case lab::UserLab: {
+            // A rule-table laboratory's class is the one of its worst row.
+            std::optional<double> worst;
+            for (const SubGrade& item : shownResult(program, lab).items)
+                if (const auto serial = serialOf(item.serial); serial && (!worst || *serial > *worst)) worst = serial;
+            return worst;
+        }
         default:
             return std::nullopt;
     }

@@ -9,8 +9,9 @@ namespace facetrix {
 struct Program;
 
 // The serial of laboratory lab (0 AGS, 1 AGS Gold, 2 GIA, 3 HRD Hearts & Arrows, 4 HRD
-// 2009, 7 IIDGR) after its last grading; none when that grading gave no class, and for
-// the rule-table laboratories (5 IGI, 6 the user laboratory), which keep class names.
+// 2009, 7 IIDGR) after its last grading; for the rule-table laboratories (5 IGI, 6 the
+// user laboratory) the serial of their worst row, whose class they take; none when that
+// grading gave no class.
 std::optional<double> overallSerial(Program& program, int lab);
 
 }  // namespace facetrix

@@ -3,6 +3,7 @@
 // border-safe parameter set and the laboratory whose allowances the viewers show.
 #pragma once
 
+#include "common/border_buttons.h"
 #include "input/input_state.h"
 #include "input/stone_params.h"
 
@@ -59,6 +60,9 @@ struct BorderlineState {
     // the laboratory's name in the viewers.
     std::string LabRegKey;
     std::string LabDisplayName;
+    // The cut border button as the current stone's last check left it; a laboratory's
+    // fields laid out again show it while that check holds. None before a check.
+    std::optional<CutBorderShown> checkedCutBorder;
     // True while a GIA check runs: the events it lets through start no second check.
     bool giaCheckRunning = false;
 
@@ -69,6 +73,7 @@ struct BorderlineState {
         BorderMarksMinus.fill({});
         BorderMarksPlus.fill({});
         BorderRowFlags.fill(0);
+        checkedCutBorder.reset();
     }
 };
 

@@ -85,6 +85,7 @@ public:
     explicit ProgramRecutGrading(Program& program) : program_(program) {}
 
     void UpdateData(bool full) override { stepUpdateData(program_, full); }
+    void takeOneValue() override { Update_Manual(program_, ManualChange::OneValue); }
     void FindClass() override { facetrix::FindClass(program_, 1); }
 
     std::string giaClass() override { return gia().result.serial; }

@@ -59,6 +59,8 @@ namespace {
 // measured proportions back over it, as after "RELOAD ACTUAL DATA"), as a whole set (no rule
 // of a value named before runs on it) and no longer as the scan's values.
 void applyColumn(Program& program, int16_t Index, bool headerRoad) {
+    // A column that shows "-" holds no candidate: behind it is no stone to take.
+    if (Index >= 0 && Index < 4 && program.recut.panel.cell(recutCell::at(recutCell::Weight, Index)) == "-") return;
     if (Index < 4) {
         auto& input = program.input;
         auto& P = input.StoneParams;

@@ -22,7 +22,8 @@ void WriteRecutCandidate(Program& program, int t);
 
 // Double-click on Rct(Index) and on the column header recutColumnHeaders(Index): columns 0 to 3
 // become the current stone as they stand, under MANUAL ENTRY, re-estimated and regraded;
-// any index ends with ScanValuesMode False.
+// any other index ends with ScanValuesMode False. A column that shows "-" (no candidate)
+// changes nothing.
 void Rct_DblClick(Program& program, int16_t Index);
 void Rct1_DblClick(Program& program, int16_t Index);
 

@@ -20,6 +20,9 @@ public:
     // frmgrading.UpdateData with ChangedParamIndex as the caller set it: derives the
     // linked values and, with full, regrades every laboratory.
     virtual void UpdateData(bool full) = 0;
+    // frmgrading.Update_Manual for the one value ChangedParamIndex names, as an arrow's press
+    // takes it: its linked values follow, every value under a lock keeps its value, regrade.
+    virtual void takeOneValue() = 0;
     // frmgrading.FindClass: regrades every laboratory and shows the selected one.
     virtual void FindClass() = 0;
 

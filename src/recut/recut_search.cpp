@@ -24,6 +24,7 @@
 #include "recut/recut_window.h"
 
 #include <cmath>
+#include <optional>
 
 namespace facetrix {
 
@@ -319,32 +320,40 @@ void RecutSearch::roundEnd() {
 
 void AutoGrade(Program& program) { RecutSearch(program).run(); }
 
-void AutoGrade1(Program& program) {
+std::optional<GPlusFound> AutoGrade1(Program& program) {
     auto& P = program.input.StoneParams;
     RecutGrading& grading = program.recut.grading(program);
     const auto v = [&](int k) { return recut::v(P, k); };
+    const ParamArray shown = P;
     const double s = vb::Val(grading.eAutoSuggestion(lab::AGS, v(stone::Table), v(stone::PavilionAngle),
                                                      v(stone::CrownAngle), v(stone::CrownHeight), v(stone::Weight),
                                                      v(stone::Star), vb::CInt(grading.labClass(lab::AGS)), lab::AGS, 1,
                                                      vb::CInt(vb::Val(recutwin::deductionCaption(program)))));
-    if (s == kNoSuggestion) return;
+    if (s == kNoSuggestion) return std::nullopt;
     const int16_t box = program.grading.fBox;
     const int index = box == 1 ? stone::PavilionAngle : box == 2 ? stone::CrownAngle : -1;
     if (s > 0 && index >= 0) {
+        // The value found goes onto the stone shown (the suggestion's trials are none of it)
+        // as the grader's own change of that value: its box shows it, its linked values
+        // follow by its rules, every value under a lock keeps its value, and the stone is
+        // regraded, as after an arrow's press.
+        P = shown;
         P[static_cast<std::size_t>(index)] = vb::CStr(s);
+        mainwin::setBoxText(program, index, P[static_cast<std::size_t>(index)]);
         program.grading.ChangedParamIndex = index;
-        // The rules of the value applied bring the values linked to it along (crown height,
-        // table, depths) on a stone as loaded too, so the stone graded and shown is one stone.
         program.input.ScanValuesMode = false;
+        grading.takeOneValue();
+        return GPlusFound{index, s};
     }
     grading.UpdateData(true);
+    return std::nullopt;
 }
 
-void Gplus_Click(Program& program) {
+std::optional<GPlusFound> Gplus_Click(Program& program) {
     mainwin::setManualEntry(program, true);
-    AutoGrade1(program);
+    return AutoGrade1(program);
 }
 
-void Gpl1_Click(Program& program) { Gplus_Click(program); }
+std::optional<GPlusFound> Gpl1_Click(Program& program) { return Gplus_Click(program); }
 
 }  // namespace facetrix

@@ -8,6 +8,7 @@
 #include "recut/recut_limits.h"
 #include "vb/variant.h"
 
+#include <optional>
 #include <string>
 
 namespace facetrix {
@@ -62,11 +63,19 @@ private:
 
 // frmgrading.AutoGrade.
 void AutoGrade(Program& program);
+// What a "G +" step found and applied to the stone: the pavilion or the crown angle
+// (the StoneParams index) and its value.
+struct GPlusFound {
+    int index;
+    double value;
+};
 // The "G +" step (frmgrading.AutoGrade1) and its two starters: the label "G +",
-// which ticks "MANUAL ENTRY" first, and the menu entry "&GPlus".
-void AutoGrade1(Program& program);
-void Gplus_Click(Program& program);
-void Gpl1_Click(Program& program);
+// which ticks "MANUAL ENTRY" first, and the menu entry "&GPlus". The AGS suggestion is
+// applied as the grader's change of its one value (held values keep theirs); the value
+// applied, none when the suggestion found none.
+std::optional<GPlusFound> AutoGrade1(Program& program);
+std::optional<GPlusFound> Gplus_Click(Program& program);
+std::optional<GPlusFound> Gpl1_Click(Program& program);
 // The menu entries "&Auto  Recut with same Symmetry" (recutToOriginalSymmetry) and "Auto
 // Recut with Excellent &Symmetry" (recutToGradeSymmetry with 0, the recut towards EX symmetry).
 void AutoG1_Click(Program& program);

@@ -9,6 +9,7 @@
 #include "vb/step.h"
 #include "vb/variant.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct RecordWriterState {
     // for a stone whose record never held it so (a stone file's). An edit is measured
     // against it (recordEditedFields).
     std::vector<std::string> RecordedAsLoaded;
+    // The column positions of the recut record that carry the mark "*" since the record
+    // was last written: a later marking measures the value written, not the mark.
+    std::set<int> RecutMarked;
 };
 
 // frmgrading.OpenConnection: when "Reports.mdb" is missing, asks whether to restore it

@@ -8,6 +8,7 @@
 #include "common/grading_state.h"
 #include "common/result_panel.h"
 #include "input/input_state.h"
+#include "input/stone_params.h"
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
@@ -80,7 +81,8 @@ void SetDBData(Program& program, const std::string& TableName, const std::string
         setColumn(Rec, Suffix + "STONE_ID_label", [&] { return program.grading.panel[panelRow::StoneName]; });
         setColumn(Rec, Suffix + "Load", [&] { return in.ExportOpenedByMenu ? -1 : 0; });
     }
-    vb::step([&] { Rec.update(); });
+    const bool written = vb::step([&] { Rec.update(); });
+    if (written && TableName == "YK08_RECUT") program.recordWriters.RecutMarked.clear();
 
     // The actual record now holds the stone the window shows.
     if (TableName == "YK08_ACTUAL") {
@@ -122,6 +124,7 @@ void recordEditedFields(Program& program) {
 
 void markRecutRecord(Program& program) {
     auto& con = program.common.ReportConnection;
+    auto& marked = program.recordWriters.RecutMarked;
     db::Recordset actual, recut;
     // Read as the record's rewrite reads them, so that the statements prepared there serve.
     vb::step([&] { actual.open(con, wholeTableQuery(con, "YK08_ACTUAL")); });
@@ -132,26 +135,49 @@ void markRecutRecord(Program& program) {
     // first and stored together, which leaves the same row (the row's other values do not
     // move meanwhile). Where that one storing fails, nothing of it is kept and the marks
     // are stored one at a time: the ones before a refused one stay stored, the refused one
-    // and those after it stay unstored.
-    std::vector<std::pair<int, std::string>> marks;
+    // and those after it stay unstored. A value keeps one mark however often the records
+    // are written, and loses it once it is the actual value again.
+    struct Mark {
+        int column;
+        std::string text;
+        bool marked;
+    };
+    std::vector<Mark> marks;
     for (int i = 0; i < columns; ++i) {
         if (vb::testOrTrue([&] { return recut.isEOF(); })) break;
         // A value missing (Null) on either side, or a position the recut table lacks,
         // is never marked.
         vb::step([&] {
             const vb::Variant was = actual.field(i), now = recut.field(i);
-            if (was.isNull() || now.isNull() || was.toText() == now.toText()) return;
-            const std::string marked = now.toText() + "*";
-            recut.setField(i, marked);
-            marks.emplace_back(i, marked);
+            if (was.isNull() || now.isNull()) return;
+            std::string written = now.toText();
+            const bool carries = marked.contains(i) && written.ends_with('*');
+            if (carries) written.pop_back();
+            // The same number in another spelling ("40.8" beside "40.80") is the same value.
+            const bool differs = !sameStoneValue(was.toText(), written);
+            if (differs == carries) return;
+            const Mark mark{i, differs ? written + "*" : written, differs};
+            recut.setField(i, mark.text);
+            marks.push_back(mark);
         });
     }
-    if (marks.empty() || vb::step([&] { recut.update(); })) return;
+    const auto stored = [&](const Mark& mark) {
+        if (mark.marked)
+            marked.insert(mark.column);
+        else
+            marked.erase(mark.column);
+    };
+    if (marks.empty()) return;
+    if (vb::step([&] { recut.update(); })) {
+        for (const Mark& mark : marks) stored(mark);
+        return;
+    }
     vb::step([&] { recut.cancelUpdate(); });
-    for (const auto& mark : marks) {
+    for (const Mark& mark : marks) {
         vb::step([&] {
-            recut.setField(mark.first, mark.second);
+            recut.setField(mark.column, mark.text);
             recut.update();
+            stored(mark);
         });
     }
 }

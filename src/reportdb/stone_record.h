@@ -63,7 +63,9 @@ void setGradeColumns(Program& program, db::Recordset& rs, const std::string& pre
 void recordEditedFields(Program& program);
 
 // Appends "*" to every value of the recut record that differs from the value at the
-// same column position of the actual record.
+// same column position of the actual record (a number written otherwise, "40.8" beside
+// "40.80", does not), once: a value that carries the mark keeps one, and loses it when
+// the actual value is its own again.
 void markRecutRecord(Program& program);
 
 }  // namespace facetrix

@@ -54,10 +54,10 @@ TEST(BorderButtonsView, TheWindowShowsTheMarksOfTheRoadTheClockAndTheTab) {
     EXPECT_EQ(t.window().DUST.BackColor(), marks.removalColour);
     expectShown(t, "the blink");
 
-    t.window().TbPic[0].Click();  // AGS: the field layout puts the buttons at rest
-    EXPECT_EQ(t.program.grading.panel[panelRow::CutBorder], "SAFE CUT Border");
-    EXPECT_EQ(marks.cutColour, forms::rgb(220, 220, 220));
-    EXPECT_FALSE(marks.removalShown);
+    t.window().TbPic[0].Click();  // AGS: the buttons still say what the stone's check found
+    EXPECT_EQ(t.program.grading.panel[panelRow::CutBorder], "CUT-Degrades Border-Line");
+    EXPECT_EQ(marks.cutColour, forms::rgb(255, 205, 201));
+    EXPECT_TRUE(marks.removalShown);
     expectShown(t, "the AGS tab");
 }
 

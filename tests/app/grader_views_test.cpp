@@ -267,8 +267,10 @@ TEST(GraderViews, ACommandThatMovesTheValuesBringsTheRecordsAndThePrintAlong) {
             ASSERT_TRUE(edits.count(column)) << column << " is not named as edited";
             EXPECT_TRUE(sameValue(edits.at(column), loaded[at])) << column << " " << edits.at(column);
         }
-        // A tab pressed next, nothing changed, moves nothing.
-        const ParamArray taken = P;
+        // A tab pressed next, nothing changed, moves nothing (its derivation writes the culet
+        // in mm with two decimals, as after any typed or stepped value).
+        ParamArray taken = P;
+        taken[stone::CuletMm] = vb::Format(vb::Val(taken[stone::CuletMm]), "0.00");
         w.TbPic[0].Click();
         EXPECT_TRUE(sameStoneValues(P, taken));
         if (!c.grades) continue;

@@ -309,19 +309,25 @@ TEST(MainWindowEntries, ThePrintMenuIsThePrintButton) {
     EXPECT_EQ(printed, 2);
 }
 
-// "Remove BorderLine Case" makes the border-safe values of the GIA check current and
-// switches to manual entry.
+// "Remove BorderLine Case" makes the border-safe values of the GIA check current for its
+// border-line rows and switches to manual entry: on the poor stone, whose crown lies within
+// an allowance of 3 of a GIA class border, the crown takes its safe angle; the values the
+// check held GIA-rounded (the lower girdle 77.63 beside 77.6) are none of it.
 TEST(MainWindowEntries, RemoveBorderLineCaseTakesTheSafeValues) {
     GradedHome t("poor_stone.txt");
     t.options({{"Borderline Checking", "1"}});
     t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+    t.setSetting("SOFTWARE\\Brillora\\Limits", "CROWN", "3");
     t.road();
     auto& w = t.window();
     ASSERT_TRUE(t.program.borderline.BorderSafeParams);
     const auto safe = *t.program.borderline.BorderSafeParams;
-    ASSERT_NE(safe[10], t.program.input.StoneParams[stone::LowerGirdleDepth]);
+    const ParamArray before = t.program.input.StoneParams;
+    ASSERT_NE(vb::Val(safe[stone::CrownAngle]), vb::Val(before[stone::CrownAngle]));
+    ASSERT_NE(safe[stone::LowerGirdleDepth], before[stone::LowerGirdleDepth]);
     w.Remove_border.click();
-    EXPECT_EQ(t.program.input.StoneParams[stone::LowerGirdleDepth], safe[10]);
+    EXPECT_EQ(vb::Val(t.program.input.StoneParams[stone::CrownAngle]), vb::Val(safe[stone::CrownAngle]));
+    EXPECT_EQ(t.program.input.StoneParams[stone::LowerGirdleDepth], before[stone::LowerGirdleDepth]);
     EXPECT_EQ(w.Manual_entry.Value(), 1);
     EXPECT_FALSE(t.program.input.ScanValuesMode);
 }

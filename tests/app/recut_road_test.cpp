@@ -57,9 +57,9 @@ TEST(RecutRoad, KeyURecutsThePoorStoneAsTheToolBarDoes) {
 }
 
 // "Remove BorderLine Case" under GIA on the sample stone, whose pavilion lies within its
-// allowance of a GIA class border: the safe values would thin the girdle and lower GIA
-// and AGS, so the stone, its boxes, its grades and its records stay as they were, and
-// the operator is told.
+// allowance of a GIA class border: the safe values would thin the girdle and lower GIA,
+// AGS and most other laboratories, so the stone, its boxes, its grades and its records
+// stay as they were, and the operator is told which.
 TEST(RecutRoad, TheBorderRemovalNeverLowersTheGrade) {
     for (const char* allowance : {"0.3", "0.6"}) {
         SCOPED_TRACE(allowance);
@@ -96,7 +96,8 @@ TEST(RecutRoad, TheBorderRemovalNeverLowersTheGrade) {
         }
         ASSERT_FALSE(t.dialogs.prompts().empty());
         EXPECT_EQ(t.dialogs.prompts().back(),
-                  "The border-safe values would lower the grade: the stone is left as it was.");
+                  "The border-safe values would lower the grade under AGS, AGS-GOLD, "
+                  "GIA, HRD, USERLAB, IIDGR: the stone is left as it was.");
     }
 }
 
@@ -245,7 +246,8 @@ TEST(RecutRoad, AGirdleChangeOfAProposalIsTakenUpOnce) {
 // the installation's locks (crown height and total depth), the AGS suggestion, a crown
 // angle of 29.5, takes a table of 72.43 % beside the held crown height (the rules, skipped
 // on a stone as loaded, left 7.8 % under 29.5 degrees and 68 %), which grades no better: the
-// stone stays as loaded, a tab after it works nothing out again, and the window says so.
+// stone stays as loaded, a tab after it works nothing out again, and the window says what
+// it found and why it was not kept.
 // With 60 typed into the table under the table's lock, the press takes a crown of 27.91
 // degrees, the crown height following (10.6) and the diameter giving way: AGS 10 to 9,
 // GIA-F to GIA-G. A press that finds nothing better leaves the stone, its boxes and its
@@ -268,7 +270,9 @@ TEST(RecutRoad, GPlusNeverLeavesTheStoneWorse) {
         EXPECT_EQ(t.tabClass(0), "10 Poor");
         EXPECT_EQ(t.tabClass(2), "GIA-F");
         ASSERT_EQ(t.dialogs.prompts().size(), 1u);
-        EXPECT_EQ(t.dialogs.prompts()[0], "\"G +\" found no stone that grades better: the stone is left as it was.");
+        EXPECT_EQ(t.dialogs.prompts()[0],
+                  "\"G +\" found CROWN_ANGLE_DEG=29.5, but it grades AGS \"10 Poor\" and GIA-F, "
+                  "as the stone shown does: the stone is left as it was.");
         w.focusMoved(&w.TeBox[stone::CrownAngle]);
         w.TbPic[2].Click();
         EXPECT_EQ(P, loaded);
@@ -328,7 +332,11 @@ TEST(RecutRoad, GPlusNeverLeavesTheStoneWorse) {
                     ASSERT_EQ(t.dialogs.prompts().size(), 1u) << press->Name();
                 }
                 w.TbPic[2].Click();
-                EXPECT_TRUE(sameStoneValues(P, better)) << "a tab after them, crown height " << P[stone::CrownHeight];
+                // The tab's derivation writes the culet in mm with two decimals, as after any
+                // typed or stepped value; no rule runs again.
+                ParamArray tabbed = better;
+                tabbed[stone::CuletMm] = vb::Format(vb::Val(better[stone::CuletMm]), "0.00");
+                EXPECT_TRUE(sameStoneValues(P, tabbed)) << "a tab after them, crown height " << P[stone::CrownHeight];
             }
 
     // On the sample stone, AGS 0 Ideal, nothing grades better: the stone stays as loaded,

@@ -8,6 +8,7 @@
 #include "engines/gia/gia_state.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
+#include "input/test_program.h"
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,10 @@ struct Removal : BorderFixture {
         program.input.MeasuredParamSet.Table = 56.3;
         gia.rule = [](const ParamArray& p) { return vb::Val(p[stone::Table]) >= 56.45 ? 1 : 0; };
         program.input.GiaRoundedParams.Diameter = 6.0;  // TABLE allowance 0.2
+        // A whole polished stone: the removal keeps only a stone whose values it gives
+        // are a polished diamond's.
+        testing::fillWellCutStone(program.input.StoneParams);
+        param(stone::Table) = "56.3";
         check(2);
         main().Manual_entry.setValue(0);
         for (int i = 0; i <= 46; ++i) main().CheBx[i].setTag("0");  // no lock (the load locks the table)
@@ -37,13 +42,15 @@ TEST(BorderRemoval, TakesTheSafeValuesAndTicksManualEntry) {
     f.program.input.ScanValuesMode = true;
     f.param(stone::Table) = "56.3";
     Remove_border_Click(f.program);
-    // The safe table 56.1, as the last pass (crown angle, no lock) puts it back in
-    // line with the crown height and the crown angle.
-    EXPECT_EQ(f.param(stone::Table), "56.09");
+    // The safe table 56.1, the crown height following it at the crown angle as it stood;
+    // no rule of a value the removal left (the crown angle's would move the table again).
+    EXPECT_EQ(f.param(stone::Table), "56.1");
+    EXPECT_EQ(vb::Val(f.param(stone::CrownAngle)), 34.5);
+    EXPECT_EQ(f.param(stone::CrownHeight), "15.09");  // (100 - 56.1) / 2 * tan 34.5 degrees
     EXPECT_TRUE(f.program.grading.choices.manualEntry);
     EXPECT_FALSE(f.program.input.ScanValuesMode);
-    // Under GIA the button keeps its border caption: every entry was tried.
-    EXPECT_EQ(f.program.grading.ChangedParamIndex.toNumber(), 7);
+    // Under GIA the button keeps its border caption: every entry of a value moved was tried.
+    EXPECT_EQ(f.program.grading.ChangedParamIndex.toNumber(), 2);
     EXPECT_EQ(f.cutButton(), "CUT-Degrades Border-Line");
     EXPECT_TRUE(f.marks().removalShown);
 }
@@ -55,7 +62,7 @@ TEST(BorderRemoval, ASymmetryMarkingSinceTheCheckKeepsTheCutSafeSet) {
     LimitGridLayout_sym::MarkSymBorderAll(f.program);
     LimitGridLayout_sym::MarkSymBorderAll(f.program);
     Remove_border_Click(f.program);
-    EXPECT_EQ(f.param(stone::Table), "56.09") << "the safe table as the crown-angle pass leaves it";
+    EXPECT_EQ(f.param(stone::Table), "56.1") << "the safe table";
     EXPECT_TRUE(f.program.grading.choices.manualEntry);
 }
 

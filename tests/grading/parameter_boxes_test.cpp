@@ -147,21 +147,42 @@ TEST(Presets, ReadingRecomputesCrownHeightAndTotalDepth) {
     EXPECT_TRUE(f.dialogs.calls().empty());
 }
 
-TEST(Presets, AMissingOrShortPresetStopsSilently) {
-    GradingFixture f;
-    f.w.cmdF[6].MouseDown(1, 0, 0, 0);  // no file
-    EXPECT_EQ(f.w.Manual_entry.Value(), 1);
-    EXPECT_EQ(f.P(stone::PavilionAngle), "40.8");
-    EXPECT_NE(f.changed(), 99);
-    // Ten lines: the ten entries taken, no depth recomputed, no derivation.
-    f.write("Funcs 7.txt", "41\r\n33\r\n58\r\n3\r\n3\r\n3\r\n3\r\n3\r\n3\r\n1.2\r\n");
-    f.w.cmdF[7].MouseDown(1, 0, 0, 0);
-    EXPECT_EQ(f.P(stone::PavilionAngle), "41");
-    EXPECT_EQ(f.P(stone::GirdleNarrow), "1.2");
-    EXPECT_EQ(f.P(stone::GirdleNarrowMin), "1.15");
-    EXPECT_EQ(f.P(stone::CrownHeight), "15.02");
-    EXPECT_NE(f.changed(), 99);
-    EXPECT_TRUE(f.dialogs.calls().empty());
+// A file that is missing or no whole preset of numbers a polished diamond has is refused
+// by name: no entry changes, "MANUAL ENTRY" stays as it was and nothing is derived.
+TEST(Presets, AMissingOrBrokenPresetIsRefusedByNameAndChangesNothing) {
+    struct Case {
+        const char* what;
+        const char* text;  // nullptr: no file
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, "there is no file "},
+        {"ten lines", "41\r\n33\r\n58\r\n3\r\n3\r\n3\r\n3\r\n3\r\n3\r\n1.2\r\n",
+         " holds 10 of the 15 values of a preset (GIRDLE_NARROW_MIN is missing)"},
+        {"a word", "41\r\n33\r\nwide\r\n3\r\n3\r\n3\r\n3\r\n3\r\n3\r\n1.2\r\n1.1\r\n1.7\r\n77\r\n52\r\n79\r\n",
+         " holds \"wide\" as TABLE_PC (line 3), which is no number"},
+        {"an empty line", "41\r\n\r\n58\r\n3\r\n3\r\n3\r\n3\r\n3\r\n3\r\n1.2\r\n1.1\r\n1.7\r\n77\r\n52\r\n79\r\n",
+         " holds \"\" as CROWN_ANGLE_DEG (line 2), which is no number"},
+        {"a table no diamond has",
+         "41\r\n33\r\n190\r\n3\r\n3\r\n3\r\n3\r\n3\r\n3\r\n1.2\r\n1.1\r\n1.7\r\n77\r\n52\r\n79\r\n",
+         " gives TABLE_PC=190 (a polished diamond's TABLE_PC lies from "},
+    };
+    for (const Case& c : cases) {
+        GradingFixture f;
+        if (c.text) f.write("Funcs 7.txt", c.text);
+        const auto before = f.program.input.StoneParams;
+        const double changedBefore = f.changed();
+        f.w.cmdF[7].MouseDown(1, 0, 0, 0);
+        EXPECT_EQ(f.program.input.StoneParams, before) << c.what;
+        EXPECT_EQ(f.w.Manual_entry.Value(), 0) << c.what;
+        EXPECT_EQ(f.changed(), changedBefore) << c.what;
+        ASSERT_EQ(f.dialogs.prompts().size(), 1u) << c.what;
+        const std::string said = f.dialogs.prompts()[0];
+        EXPECT_EQ(said.rfind("The preset of Ctrl+F7 was not loaded: ", 0), 0u) << said;
+        EXPECT_NE(said.find((f.home() / "Funcs 7.txt").string()), std::string::npos) << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_TRUE(said.ends_with(". Nothing was changed.")) << said;
+    }
 }
 
 TEST(Presets, AFileThatCannotBeWrittenIsNotConfirmed) {

@@ -6,7 +6,6 @@
 #include "input/input_state.h"
 #include "input/weight_estimate.h"
 #include "recut_test_program.h"
-#include "vb/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -104,21 +103,25 @@ TEST(RecutColumnDoubleClick, MakesTheColumnTheCurrentStone) {
     }
 }
 
-TEST(RecutColumnDoubleClick, ALossLabelOrRowHeaderOnlyLeavesTheScanValues) {
-    RecutProgram r;
-    r.program.input.ScanValuesMode = true;
-    const ParamArray before = r.P;
-    Rct_DblClick(r.program, 6);
-    Rct1_DblClick(r.program, 5);
-    EXPECT_EQ(r.P, before);
-    EXPECT_FALSE(r.program.input.ScanValuesMode);
-    EXPECT_EQ(r.grading.fullUpdates, 0);
-}
-
-TEST(RecutColumnDoubleClick, AColumnNeverFilledFails) {
-    RecutProgram r;
-    EXPECT_THROW(Rct_DblClick(r.program, 3), vb::Failure);
-    EXPECT_EQ(r.grading.fullUpdates, 0);
+// A loss label or a row header takes no stone and only leaves the scan values; a column that
+// shows "-" holds no candidate, and its double-click changes nothing at all.
+TEST(RecutColumnDoubleClick, ALabelWithoutACandidateTakesNoStone) {
+    struct Case {
+        const char* what;
+        int16_t cell, header;
+        bool scanValuesAfter;
+    };
+    const Case cases[] = {{"a loss label and a row header", 6, 5, false}, {"a column that shows -", 3, 3, true}};
+    for (const Case& c : cases) {
+        RecutProgram r;
+        r.program.input.ScanValuesMode = true;
+        const ParamArray before = r.P;
+        Rct_DblClick(r.program, c.cell);
+        Rct1_DblClick(r.program, c.header);
+        EXPECT_EQ(r.P, before) << c.what;
+        EXPECT_EQ(r.program.input.ScanValuesMode, c.scanValuesAfter) << c.what;
+        EXPECT_EQ(r.grading.fullUpdates, 0) << c.what;
+    }
 }
 
 }  // namespace

@@ -313,7 +313,7 @@ TEST(RecutRoundEnd, AJumpPastTheTargetRecordsTheReachedColumnAndTheNext) {
 }
 
 // On a stone as loaded too, the value applied takes the rules of its value at the regrade
-// (the values no longer count as loaded), so its linked values follow it.
+// (the values no longer count as loaded), so its linked values follow it, as after an arrow.
 TEST(GPlus, AppliesTheAgsSuggestionExactly) {
     struct Case {
         const char* suggestion;
@@ -344,6 +344,8 @@ TEST(GPlus, AppliesTheAgsSuggestionExactly) {
         EXPECT_EQ(r.P[stone::PavilionAngle], c.pavilion) << c.suggestion;
         EXPECT_EQ(r.P[stone::CrownAngle], c.crown) << c.suggestion;
         EXPECT_EQ(r.grading.fullUpdates, c.regrades) << c.suggestion;
+        // A value applied is taken as the grader's change of that one value.
+        EXPECT_EQ(r.grading.oneValues, c.rules ? 1 : 0) << c.suggestion;
         EXPECT_EQ(r.window().Manual_entry.Value(), 1);
     }
 }

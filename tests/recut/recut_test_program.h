@@ -27,6 +27,11 @@ struct FakeGrading : RecutGrading {
         if (derive) derive(program.input.StoneParams);
         if (full && classOf) cls = vb::CStr(classOf(program.input.StoneParams));
     }
+    // One value taken as an arrow takes it: a full regrade of its own kind.
+    void takeOneValue() override {
+        ++oneValues;
+        UpdateData(true);
+    }
     void FindClass() override { ++findClasses; }
     std::string giaClass() override { return cls; }
     std::string giaClassGIA() override { return classGIA; }
@@ -55,7 +60,7 @@ struct FakeGrading : RecutGrading {
     std::string agsClass = "2", haClass = "2";
     std::string suggestion = "0";
     int16_t suggestionBox = 0;
-    int fullUpdates = 0, derivations = 0, findClasses = 0, lastSteps = 0, finalSteps = 0;
+    int fullUpdates = 0, oneValues = 0, derivations = 0, findClasses = 0, lastSteps = 0, finalSteps = 0;
     std::vector<Ask> asked;
 };
 

@@ -229,18 +229,24 @@ TEST_F(StoneRecord, RecutValuesThatDifferFromTheActualOnesAreMarked) {
     EXPECT_EQ(recut.at("RCT_TABLE_PC"), "56.7");
     EXPECT_EQ(recut.at("RID"), "101");
 
-    // A recut proposal with another table, written and then the actual record again:
-    // the table gets its first mark with the recut record, a second one afterwards.
+    // A recut proposal with another table, written and then the actual record again (and
+    // again): each differing value keeps the one mark the recut record got.
     P[stone::Table] = "57.0";
     SetDBData(program, "YK08_RECUT", "RCT_");
     P[stone::Table] = "56.7";
     SetDBData(program, "YK08_ACTUAL", "ACT_");
+    SetDBData(program, "YK08_ACTUAL", "ACT_");
     recut = row("YK08_RECUT");
-    EXPECT_EQ(recut.at("RCT_TABLE_PC"), "57.0**");
-    EXPECT_EQ(recut.at("RCT_Weight"), "0.9120**");
+    EXPECT_EQ(recut.at("RCT_TABLE_PC"), "57.0*");
+    EXPECT_EQ(recut.at("RCT_Weight"), "0.9120*");
     EXPECT_EQ(recut.at("RCT_DIAMETER_1"), "6.450");
     EXPECT_EQ(recut.at("RCT_AGS_TPC_GRADE"), "<null>") << "a value missing on both sides";
     EXPECT_EQ(recut.at("RCT_Load"), "0");
+
+    // The actual record taking the recut's table: the table is no longer marked.
+    P[stone::Table] = "57.0";
+    SetDBData(program, "YK08_ACTUAL", "ACT_");
+    EXPECT_EQ(row("YK08_RECUT").at("RCT_TABLE_PC"), "57.0");
 }
 
 TEST_F(StoneRecord, NullOnEitherSideAndAnEmptyRecutTableMarkNothing) {

@@ -1,0 +1,446 @@
+// The controls that change the stone without a value typed (preset files, the border
+// removal, the border button after a tab, the recut columns, "G +") and the ways out of
+// the program, on the main window after the start-up road: after each, the values shown
+// are the values graded, both records hold them, the parts add up, every held value keeps
+// its value, and a control that cannot do what it asks says so and changes nothing.
+
+#include "app/frmgrading.h"
+#include "capturing_renderer.h"
+#include "common/grading_state.h"
+#include "common/recut_state.h"
+#include "graded_home.h"
+#include "input/borderline_state.h"
+#include "input/input_state.h"
+#include "platform/program_end.h"
+#include "reports/reports_state.h"
+#include "reports/show_report.h"
+#include "vb/number.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace facetrix;
+using facetrix::testing::CapturingRenderer;
+using facetrix::testing::GradedHome;
+
+namespace {
+
+using Row = std::map<std::string, std::string>;
+
+std::vector<std::string> boxTexts(frmgrading& w) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < kStoneParamCount; ++i) texts.push_back(w.TeBox[i].Text());
+    return texts;
+}
+
+std::vector<std::string> tabClasses(GradedHome& t) {
+    std::vector<std::string> classes;
+    for (int lab = 0; lab < 8; ++lab) classes.push_back(t.tabClass(lab));
+    return classes;
+}
+
+// A value typed into a box and committed with Enter, as the grader does.
+void typeInto(frmgrading& w, int box, const char* text) {
+    w.focusMoved(&w.TeBox[box]);
+    w.TeBox[box].userEdit(text, 0);
+    w.keyDown(&w.TeBox[box], 13, 0);
+}
+
+double value(const ParamArray& P, int entry) { return vb::Val(P[static_cast<std::size_t>(entry)]); }
+
+// The parts add up and the crown fits its table and angle, to the values' rounding.
+void expectOneStone(const ParamArray& P, const std::string& after) {
+    EXPECT_NEAR(value(P, stone::TotalDepth),
+                value(P, stone::CrownHeight) + value(P, stone::PavilionDepth) + value(P, stone::GirdleBezel), 0.011)
+        << after;
+    EXPECT_NEAR(value(P, stone::CrownHeight),
+                (100 - value(P, stone::Table)) / 2 * std::tan(value(P, stone::CrownAngle) * M_PI / 180), 0.05)
+        << after;
+}
+
+// Both records hold the stone shown: the actual record and the recut record, each value
+// without the mark of a value that differs from the actual one.
+void expectRecordsHold(GradedHome& t, const std::string& after) {
+    const ParamArray& P = t.program.input.StoneParams;
+    const auto unmarked = [](std::string text) {
+        if (!text.empty() && text.back() == '*') text.pop_back();
+        return text;
+    };
+    const Row actual = t.reportRow("YK08_ACTUAL"), recut = t.reportRow("YK08_RECUT");
+    for (const auto& [column, entry] : {std::pair{"TABLE_PC", stone::Table},
+                                        {"CROWN_ANGLE", stone::CrownAngle},
+                                        {"CROWN_HEIGHT_PC", stone::CrownHeight},
+                                        {"PAVILION_ANGLE", stone::PavilionAngle},
+                                        {"PAVILION_DEPTH_PC", stone::PavilionDepth},
+                                        {"GIRDLE_BEZEL_PC", stone::GirdleBezel},
+                                        {"TOTAL_DEPTH_PC", stone::TotalDepth},
+                                        {"DIAMETER_1", stone::Diameter}}) {
+        EXPECT_EQ(vb::Val(actual.at(std::string("ACT_") + column)), value(P, entry)) << after << ": ACT_" << column;
+        EXPECT_EQ(vb::Val(unmarked(recut.at(std::string("RCT_") + column))), value(P, entry))
+            << after << ": RCT_" << column;
+    }
+}
+
+// The sample stone with its crown 2.5 degrees steeper and its crown height and total depth
+// 1.45 % higher, every facet's value with it: crown angle 37, crown height 16.47, total
+// depth 62.94 (AGS "3 Good", GIA-V under the installation's locks).
+void steeperCrown(GradedHome& t) {
+    const std::pair<const char*, double> shifts[] = {{"CROWN_ANGLE_DEG", 2.5},
+                                                     {"CROWN_HEIGHT_PC", 1.45},
+                                                     {"CROWN_HEIGHT_MM", 0.094},
+                                                     {"TOTAL_DEPTH_PC", 1.45},
+                                                     {"TOTAL_DEPTH_MM", 0.094}};
+    std::istringstream in(t.read("Test.txt"));
+    std::string line, out;
+    while (std::getline(in, line)) {
+        const auto eq = line.find('=');
+        const std::string key = line.substr(0, eq);
+        for (const auto& [family, shift] : shifts) {
+            const std::string f(family);
+            const bool member = key == f || (key.rfind(f + "_", 0) == 0 && !key.ends_with("_DEV"));
+            if (eq == std::string::npos || !member) continue;
+            const std::string text = line.substr(eq + 1, line.find('\r') - eq - 1);
+            const auto point = text.find('.');
+            const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+            char shifted[32];
+            std::snprintf(shifted, sizeof shifted, "%.*f", decimals, std::stod(text) + shift);
+            line = key + "=" + shifted + "\r";
+        }
+        out += line + "\n";
+    }
+    t.write("Test.txt", out);
+}
+
+void printShown(GradedHome& t) {
+    while (displayBusy(t.program, Display::Main)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    auto& w = t.window();
+    w.focusMoved(&w.TbPic[0]);
+    w.keyDown(&w.TbPic[0], 'P', 0);
+}
+
+}  // namespace
+
+// A preset file pressed with Ctrl+F4 or its button "CTRL+F4": one that is not a whole preset
+// of numbers (ten lines, a word, a table no diamond has) is refused by name and changes
+// nothing, not even at the next tab; a whole one is shown, graded and stored at once as
+// one stone.
+TEST(PresetFiles, ARefusedFileChangesNothingAndAWholeOneIsShownGradedAndStored) {
+    const std::string lines = "41\r\n35\r\n57\r\n3.4\r\n3.28\r\n3.52\r\n3.36\r\n3.24\r\n3.48\r\n1.45\r\n";
+    const std::string rest = "1.15\r\n1.75\r\n77.6\r\n50.1\r\n78\r\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* says;  // nullptr: taken
+    };
+    const Case cases[] = {
+        {"ten lines", lines, "holds 10 of the 15 values of a preset (GIRDLE_NARROW_MIN is missing)"},
+        {"a word", "41\r\n35\r\nwide\r\n" + lines.substr(lines.find("3.4")) + rest, "holds \"wide\" as TABLE_PC"},
+        {"a table no diamond has", "41\r\n35\r\n190\r\n" + lines.substr(lines.find("3.4")) + rest,
+         "gives TABLE_PC=190"},
+        {"a whole preset", lines + rest, nullptr},
+    };
+    const std::pair<const char*, std::function<void(frmgrading&)>> presses[] = {
+        {"Ctrl+F4", [](frmgrading& w) { w.keyDown(nullptr, 115, 2); }},
+        {"CTRL+F4", [](frmgrading& w) { w.cmdF[4].MouseDown(1, 0, 0, 0); }},
+    };
+    for (const Case& c : cases)
+        for (const auto& [press, pressed] : presses) {
+            SCOPED_TRACE(std::string(c.what) + ", " + press);
+            GradedHome t("older_generation.txt");
+            t.road();
+            t.write("Funcs 4.txt", c.text);
+            auto& w = t.window();
+            const ParamArray& P = t.program.input.StoneParams;
+            const ParamArray loaded = P;
+            const auto boxes = boxTexts(w);
+            const Row actual = t.reportRow("YK08_ACTUAL"), recut = t.reportRow("YK08_RECUT");
+            t.dialogs.clearCalls();
+            pressed(w);
+            if (c.says) {
+                ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+                const std::string said = t.dialogs.prompts()[0];
+                EXPECT_NE(said.find((t.home() / "Funcs 4.txt").string()), std::string::npos) << said;
+                EXPECT_NE(said.find(c.says), std::string::npos) << said;
+                EXPECT_EQ(P, loaded);
+                EXPECT_EQ(boxTexts(w), boxes);
+                EXPECT_EQ(w.Manual_entry.Value(), 0);
+                EXPECT_EQ(t.reportRow("YK08_ACTUAL"), actual);
+                EXPECT_EQ(t.reportRow("YK08_RECUT"), recut);
+                w.TbPic[0].Click();
+                EXPECT_TRUE(sameStoneValues(P, loaded)) << "the next tab";
+                continue;
+            }
+            EXPECT_TRUE(t.dialogs.prompts().empty());
+            for (const auto& [entry, shown] :
+                 {std::pair{stone::PavilionAngle, 41.0}, {stone::CrownAngle, 35.0}, {stone::Table, 57.0}}) {
+                EXPECT_EQ(value(P, entry), shown) << entry;
+                EXPECT_EQ(vb::Val(w.TeBox[entry].Text()), shown) << "box " << entry;
+            }
+            expectOneStone(P, "the preset");
+            expectRecordsHold(t, "the preset");
+            EXPECT_EQ(t.reportRow("YK08_AGS").at("A_OVERALL"), t.tabClass(0));
+            EXPECT_EQ(t.reportRow("YK08_GIA").at("A_OVERALL"), t.tabClass(2));
+        }
+}
+
+// "Remove BorderLine Case" under GIA on the poor stone. With a pavilion allowance of 2 the
+// safe pavilion would lower AGS Gold (and grow the diameter 6.450 to 6.898 mm and drop the
+// held total depth): the stone, its boxes, its tabs and its records stay, and the grader is
+// told which laboratory. With a crown allowance of 3 the safe crown lowers none: it is
+// kept, the other values as they stood (not the check's GIA-rounded copy), held values
+// kept, the parts adding up and both records holding it.
+TEST(BorderRemovalRoad, ARemovalThatLowersAnyLaboratoryIsPutBackAndSaid) {
+    struct Case {
+        const char* row;
+        const char* allowance;
+        const char* says;  // nullptr: kept
+    };
+    const Case cases[] = {
+        {"PAVILION", "2", "The border-safe values would lower the grade under AGS-GOLD: the stone is left as it was."},
+        {"CROWN", "3", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        GradedHome t("poor_stone.txt");
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+        t.setSetting("SOFTWARE\\Brillora\\Limits", c.row, c.allowance);
+        t.options({{"Borderline Checking", "1"}});
+        t.road();
+        auto& w = t.window();
+        ASSERT_TRUE(w.Remove_border.Visible());
+        const ParamArray& P = t.program.input.StoneParams;
+        const ParamArray before = P;
+        const auto boxes = boxTexts(w);
+        const auto tabs = tabClasses(t);
+        const Row actual = t.reportRow("YK08_ACTUAL");
+        t.dialogs.clearCalls();
+        w.Remove_border.click();
+        if (c.says) {
+            ASSERT_FALSE(t.dialogs.prompts().empty());
+            EXPECT_EQ(t.dialogs.prompts().back(), c.says);
+            EXPECT_TRUE(sameStoneValues(P, before));
+            EXPECT_EQ(boxTexts(w), boxes);
+            EXPECT_EQ(tabClasses(t), tabs);
+            EXPECT_EQ(t.reportRow("YK08_ACTUAL"), actual);
+            continue;
+        }
+        EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
+        EXPECT_EQ(value(P, stone::CrownAngle), value(*t.program.borderline.BorderSafeParams, stone::CrownAngle));
+        for (int entry : {stone::Diameter, stone::PavilionAngle, stone::LowerGirdleDepth, stone::LowerHalf, stone::Star,
+                          stone::GirdleBezel, stone::GirdleNarrowMin, stone::GirdleNarrowMax})
+            EXPECT_EQ(value(P, entry), value(before, entry)) << entry;
+        for (int held = 0; held <= 46; ++held) {
+            if (!t.program.grading.choices.locked(held)) continue;
+            EXPECT_EQ(value(P, held), value(before, held)) << held;
+        }
+        for (int lab = 0; lab < 8; ++lab) EXPECT_EQ(t.tabClass(lab), tabs[static_cast<std::size_t>(lab)]) << lab;
+        expectOneStone(P, "the removal");
+        w.refreshReportsButton.click();
+        expectRecordsHold(t, "the removal");
+    }
+}
+
+// After the GIA check marked the sample stone's pavilion, a click on any tab (the selected
+// GIA too) leaves the border button and the removal button as the check left them, and
+// "Refresh Reports" stores the button's caption in both records, which the print shows.
+TEST(BorderButton, ATabLeavesTheCheckedBorderOnTheButtonTheRecordsAndThePrint) {
+    for (const int tab : {2, 0, 7}) {
+        SCOPED_TRACE(tab);
+        GradedHome t("older_generation.txt");
+        CapturingRenderer printer;
+        t.program.reports.renderer = &printer;
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+        t.setSetting("SOFTWARE\\Brillora\\Limits", "PAVILION", "0.3");
+        t.options({{"Borderline Checking", "1"}});
+        t.road();
+        auto& w = t.window();
+        ASSERT_EQ(w.Border_line.Caption(), "CUT-Degrades Border-Line");
+        w.TbPic[tab].Click();
+        EXPECT_EQ(w.Border_line.Caption(), "CUT-Degrades Border-Line");
+        EXPECT_TRUE(w.Remove_border.Visible());
+        w.refreshReportsButton.click();
+        EXPECT_EQ(t.reportRow("YK08_RECUT").at("RCT_GIA_BORDER_LINE"), "CUT-Degrades Border-Line");
+        EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_BORDER_LINE"), "CUT-Degrades Border-Line");
+        printShown(t);
+        ASSERT_EQ(printer.prints, 1);
+        EXPECT_TRUE(printer.shows("Border line: cut CUT-Degrades Border-Line,"));
+    }
+}
+
+// A double-click on a recut column that shows "-" (no recut has run) changes nothing: the
+// values behind the boxes stay the stone's, and "Refresh Reports" stores it whole.
+TEST(RecutColumns, AColumnWithoutACandidateDoesNothing) {
+    const std::pair<const char*, std::function<void(frmgrading&, int)>> clicks[] = {
+        {"its weight", [](frmgrading& w, int column) { w.Rct[column].DblClick(); }},
+        {"its header", [](frmgrading& w, int column) { w.recutColumnHeaders[column].DblClick(); }},
+    };
+    for (const auto& [what, click] : clicks)
+        for (int column = 0; column < 4; ++column) {
+            SCOPED_TRACE(std::string(what) + " " + std::to_string(column));
+            GradedHome t("older_generation.txt");
+            t.road();
+            auto& w = t.window();
+            ASSERT_EQ(w.Rct[column].Caption(), "-");
+            const ParamArray loaded = t.program.input.StoneParams;
+            const auto boxes = boxTexts(w);
+            click(w, column);
+            EXPECT_EQ(t.program.input.StoneParams, loaded);
+            EXPECT_EQ(boxTexts(w), boxes);
+            w.refreshReportsButton.click();
+            expectRecordsHold(t, "Refresh Reports");
+        }
+}
+
+// Every way out (Esc, the tool bar's "Exit", File > Exit, the window's close box) asks
+// before it ends the program and deletes Test.txt while the stone on the screen is an edit
+// kept in no file: No keeps the program and the stone, Yes ends it.
+TEST(WaysOut, EveryWayOutAsksAlikeBeforeAnEditIsLost) {
+    const std::pair<const char*, std::function<void(frmgrading&)>> ways[] = {
+        {"Esc", [](frmgrading& w) { w.keyDown(nullptr, 27, 0); }},
+        {"the tool bar's Exit", [](frmgrading& w) { w.ToolBar.userClick(w.ToolBar.Buttons("Exit").Index()); }},
+        {"File > Exit", [](frmgrading& w) { w.MnuExit.click(); }},
+        {"the close box", [](frmgrading& w) { w.userClose(); }},
+    };
+    for (const auto& [way, leave] : ways)
+        for (const auto answer : {platform::MsgBoxResult::No, platform::MsgBoxResult::Yes}) {
+            SCOPED_TRACE(std::string(way) + (answer == platform::MsgBoxResult::Yes ? ", Yes" : ", No"));
+            GradedHome t("older_generation.txt");
+            t.road();
+            auto& w = t.window();
+            typeInto(w, stone::Table, "57");
+            const ParamArray edited = t.program.input.StoneParams;
+            t.dialogs.clearCalls();
+            t.dialogs.answerMsgBox(answer);
+            bool ended = false;
+            try {
+                leave(w);
+            } catch (const ProgramEnd&) {
+                ended = true;
+            }
+            ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+            EXPECT_EQ(t.dialogs.prompts()[0],
+                      "The stone on the screen is not saved.\r\nEnd the program and delete Test.txt?");
+            EXPECT_EQ(ended, answer == platform::MsgBoxResult::Yes);
+            EXPECT_EQ(t.exists("Test.txt"), !ended);
+            if (ended) continue;
+            EXPECT_TRUE(w.isLoaded());
+            EXPECT_EQ(t.program.input.StoneParams, edited);
+        }
+}
+
+// "G +" on the AGS tab under the installation's locks (crown height, total depth). On the
+// stone of crown angle 37 (AGS "3 Good", GIA-V) it finds a crown of 36.5, which grades AGS
+// "2 Very Good": it keeps it with the held crown height and total depth exactly (the
+// change procedure of the recut search moved the total depth 62.95 to 62.93 and the stone
+// was put back), the parts adding up and both records holding it. On the poor stone as
+// loaded the crown it finds grades no better: the stone stays, and the grader is told what
+// was found and why it was not kept.
+TEST(GPlusRoad, AFoundValueKeepsEveryHeldValueOrIsNamedWithWhyItWasNotKept) {
+    struct Case {
+        const char* sample;
+        bool steeper;
+        const char* crown;  // the crown angle kept, or nullptr
+        const char* ags;
+        const char* says;  // nullptr: nothing said
+    };
+    const Case cases[] = {
+        {"older_generation.txt", true, "36.5", "2 Very Good", nullptr},
+        {"poor_stone.txt", false, nullptr, "10 Poor",
+         "\"G +\" found CROWN_ANGLE_DEG=29.5, but it grades AGS \"10 Poor\" and GIA-F, as the stone shown does: the "
+         "stone is left as it was."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        GradedHome t(c.sample);
+        if (c.steeper) steeperCrown(t);
+        t.road();
+        auto& w = t.window();
+        const ParamArray& P = t.program.input.StoneParams;
+        w.TbPic[0].Click();
+        if (c.steeper) {
+            ASSERT_EQ(t.tabClass(0), "3 Good");
+            ASSERT_EQ(t.tabClass(2), "GIA-V");
+        }
+        const ParamArray before = P;
+        t.dialogs.clearCalls();
+        w.Gplus.Click();
+        EXPECT_EQ(t.tabClass(0), c.ags);
+        if (c.says) {
+            ASSERT_EQ(t.dialogs.prompts().size(), 1u);
+            EXPECT_EQ(t.dialogs.prompts()[0], c.says);
+            EXPECT_TRUE(sameStoneValues(P, before));
+            continue;
+        }
+        EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
+        EXPECT_EQ(value(P, stone::CrownAngle), vb::Val(c.crown));
+        EXPECT_EQ(vb::Val(w.TeBox[stone::CrownAngle].Text()), vb::Val(c.crown));
+        EXPECT_EQ(t.tabClass(2), "GIA-V");
+        for (int held : {stone::CrownHeight, stone::TotalDepth}) {
+            ASSERT_TRUE(t.program.grading.choices.locked(held)) << held;
+            EXPECT_EQ(value(P, held), value(before, held)) << held;
+        }
+        expectOneStone(P, "G +");
+        expectRecordsHold(t, "G +");
+    }
+}
+
+// The recut record marks each value that differs from the actual record's once, however
+// often the road and the grader's commands write the records: no value carries "**", and
+// a value carries the mark exactly when it differs from the actual record's (a number in
+// another spelling, "40.8" beside "40.80" after the GIA tab, is the same value).
+TEST(RecutRecordMarks, EachDifferingValueIsMarkedOnce) {
+    const std::pair<const char*, std::function<void(GradedHome&)>> roads[] = {
+        {"a plain start", [](GradedHome&) {}},
+        {"Refresh Reports twice",
+         [](GradedHome& t) {
+             t.window().refreshReportsButton.click();
+             t.window().refreshReportsButton.click();
+         }},
+        {"the GIA tab, then Refresh Reports",
+         [](GradedHome& t) {
+             t.window().TbPic[2].Click();
+             t.window().refreshReportsButton.click();
+         }},
+        {"a typed table, then Refresh Reports",
+         [](GradedHome& t) {
+             typeInto(t.window(), stone::Table, "57");
+             t.window().refreshReportsButton.click();
+         }},
+    };
+    for (const auto& [what, commands] : roads) {
+        SCOPED_TRACE(what);
+        GradedHome t("older_generation.txt");
+        t.road();
+        commands(t);
+        const auto actual = t.reportRows("Select * from YK08_ACTUAL"), recut = t.reportRows("Select * from YK08_RECUT");
+        ASSERT_EQ(actual.size(), 1u);
+        ASSERT_EQ(recut.size(), 1u);
+        // The columns by position, as the marking pairs them.
+        db::Connection con;
+        con.open(t.home() / "Reports.mdb");
+        db::Recordset a, r;
+        a.open(con, "Select * from YK08_ACTUAL");
+        r.open(con, "Select * from YK08_RECUT");
+        int marked = 0;
+        for (int i = 0; i < a.fieldCount() && i < r.fieldCount(); ++i) {
+            const vb::Variant was = a.field(i), now = r.field(i);
+            if (was.isNull() || now.isNull()) continue;
+            std::string text = now.toText();
+            EXPECT_FALSE(text.ends_with("**")) << r.fieldName(i) << " " << text;
+            const bool mark = text.ends_with('*');
+            if (mark) text.pop_back();
+            EXPECT_EQ(mark, !sameStoneValue(text, was.toText()))
+                << r.fieldName(i) << " " << now.toText() << " beside " << was.toText();
+            marked += mark ? 1 : 0;
+        }
+        EXPECT_GT(marked, 0) << "the recut weight differs from the weight";
+    }
+}
