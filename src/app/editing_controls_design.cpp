@@ -96,12 +96,10 @@ void frmgrading::designEditingControls() {
     // the report catch up with the step.
     UpDown.on(&forms::UpDown::Change, [&program, index](int i) { UpDown_Event9(program, index(i)); });
     UpDown.on(&forms::UpDown::DownClick, [&program, index](int i) {
-        UpDown_Event10(program, index(i));
-        stoneEdited(program);
+        if (UpDown_Event10(program, index(i))) stoneEdited(program);
     });
     UpDown.on(&forms::UpDown::UpClick, [&program, index](int i) {
-        UpDown_Event11(program, index(i));
-        stoneEdited(program);
+        if (UpDown_Event11(program, index(i))) stoneEdited(program);
     });
     cmdF.on(&forms::CommandButton::MouseDown, [&program, index](int i, int button, int shift, double x, double y) {
         // A preset taken is stored and shown at once; a refused one changes nothing.

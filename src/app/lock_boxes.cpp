@@ -4,11 +4,13 @@
 #include "app/lock_boxes.h"
 
 #include "app/frmgrading.h"
+#include "app/parameter_boxes.h"
 #include "common/common_state.h"
 #include "common/grading_state.h"
 #include "forms/forms.h"
 #include "grading/linked_values.h"
 #include "input/input_state.h"
+#include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "program.h"
 #include "vb/number.h"
@@ -16,8 +18,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace facetrix {
 
@@ -130,12 +134,36 @@ void UpDown_Event9(Program& program, int16_t Index) {
     auto& w = window(program);
     auto& input = program.input;
     auto& P = input.StoneParams;
-    // A step is the grader's own change, as a typed value is: it ticks manual entry first,
-    // so that the grading grades the stepped values instead of putting the measured ones
-    // back over them.
-    if (Index > 0) vb::step([&] { w.Manual_entry.setValue(1); });
-    program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
     auto& spinner = w.UpDown[Index];
+    program.grading.stepRefused = false;
+    if (Index > 0) {
+        const double before = tagNumber(spinner);
+        if (before < spinner.Value())
+            program.grading.SpinDirection = 1;
+        else if (before > spinner.Value())
+            program.grading.SpinDirection = -1;
+        // A step that cannot be taken (a diameter above the stone's own, a value the others
+        // give, a value out of its range) is said and changes nothing; the arrow's click that
+        // follows runs no change. The painting arrows step the star and the lower half.
+        const double step = vb::Val(P[stone::SpinStep]) * program.grading.SpinDirection;
+        std::optional<std::string> refused;
+        if (Index != stone::CrownPainting && Index != stone::PavilionPainting)
+            refused = refusedStep(program, Index, step);
+        if (refused) {
+            platform::MessageRequest message;
+            message.prompt = *refused;
+            message.icon = platform::MsgBoxIcon::Exclamation;
+            program.dialogs().msgBox(message);
+            program.grading.stepRefused = true;
+            spinner.setTag(std::to_string(spinner.Value()));
+            return;
+        }
+        // A step is the grader's own change, as a typed value is: it ticks manual entry
+        // first, so that the grading grades the stepped values instead of putting the
+        // measured ones back over them.
+        vb::step([&] { w.Manual_entry.setValue(1); });
+    }
+    program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
     if (Index > 0) {
         // The values before the step; the step spinner moves none (the window's load sets it
         // before any stone is there).
@@ -143,11 +171,6 @@ void UpDown_Event9(Program& program, int16_t Index) {
         input.PrevPavilionAngle = P[stone::PavilionAngle];
         input.PrevPavilionDepth = P[stone::PavilionDepth];
         input.PrevCrownHeight = P[stone::CrownHeight];
-        const double before = tagNumber(spinner);
-        if (before < spinner.Value())
-            program.grading.SpinDirection = 1;
-        else if (before > spinner.Value())
-            program.grading.SpinDirection = -1;
         // The arrow that made the change reports itself next, and its handler runs the manual
         // change once for the whole press.
         moveEntry(program, Index, vb::Val(P[stone::SpinStep]) * program.grading.SpinDirection);
@@ -173,18 +196,20 @@ namespace {
 // The arrow of a press: the star and lower-half arrows move their entries by 5 in the
 // arrow's direction; then the manual change runs, once for the press, on the entries the
 // change handler and the arrow stepped.
-void arrowStep(Program& program, int16_t Index, double delta) {
+bool arrowStep(Program& program, int16_t Index, double delta) {
+    if (std::exchange(program.grading.stepRefused, false)) return false;
     if (Index == 47) moveEntry(program, stone::Star, delta);
     if (Index == 48) {
         moveEntry(program, stone::LowerGirdleDepth, delta);
         moveEntry(program, stone::LowerHalf, delta);
     }
     Update_Manual(program, ManualChange::OneValue);
+    return true;
 }
 
 }  // namespace
 
-void UpDown_Event10(Program& program, int16_t Index) { arrowStep(program, Index, -5); }
-void UpDown_Event11(Program& program, int16_t Index) { arrowStep(program, Index, 5); }
+bool UpDown_Event10(Program& program, int16_t Index) { return arrowStep(program, Index, -5); }
+bool UpDown_Event11(Program& program, int16_t Index) { return arrowStep(program, Index, 5); }
 
 }  // namespace facetrix

@@ -19,13 +19,15 @@ void lockBoxesFromSettings(Program& program);
 void showLockStates(Program& program);
 // Spinner Index changed: a parameter stepped by the chosen step size in the spinner's
 // direction (Index 0: the step size chosen). The arrow that changed it runs the manual
-// derivation.
+// derivation. A step its value's rule refuses (a diameter above the stone's own) is said,
+// and the press changes nothing.
 void UpDown_Event9(Program& program, int16_t Index);
 // The step size the step spinner stands at, in entry 0 and its box.
 void showStepSize(Program& program);
 // The down (10) and up (11) arrows: the star (47) or the lower half (48) by 5, then
-// the manual derivation, once for the press of the arrow.
-void UpDown_Event10(Program& program, int16_t Index);
-void UpDown_Event11(Program& program, int16_t Index);
+// the manual derivation, once for the press of the arrow. False when the press's step
+// was refused: nothing changed.
+bool UpDown_Event10(Program& program, int16_t Index);
+bool UpDown_Event11(Program& program, int16_t Index);
 
 }  // namespace facetrix

@@ -92,30 +92,31 @@ bool unchanged(const std::string& held, const std::string& typed, bool word) {
     return isPlainNumber(held) && vb::Val(held) == vb::Val(typed);
 }
 
-// Every refusal of a typed value, in the words of the scan export's refusal.
-std::string refusal(const std::string& what) {
-    return "The value typed is impossible: " + what + ". It was not taken: nothing was graded or stored.";
+// Every refusal of a value given to a box, in the words of the scan export's refusal.
+std::string refusal(ValueFrom from, const std::string& what) {
+    const char* how = from == ValueFrom::Typed ? "typed" : from == ValueFrom::Picked ? "picked" : "stepped";
+    return std::string("The value ") + how + " is impossible: " + what +
+           ". It was not taken: nothing was graded or stored.";
 }
 
-// Why the text typed into box index is no value of a polished diamond, as a refusal.
-std::optional<std::string> impossibleValue(int16_t index, const std::string& number, const ParamArray& P) {
+// Why the text given to box index is no value of a polished diamond, as a refusal.
+std::optional<std::string> impossibleValue(ValueFrom from, int16_t index, const std::string& number,
+                                           const ParamArray& P) {
     const auto why = impossibleBoxValue(index, number, P);
-    return why ? std::optional(refusal(*why)) : std::nullopt;
+    return why ? std::optional(refusal(from, *why)) : std::nullopt;
 }
 
-// Why the values the edit derives are none of a polished diamond's: the first that leaves
-// its range, named after the value typed; nothing when they all hold.
-std::optional<std::string> impossibleOutcome(Program& program, int16_t index, const std::string& number) {
-    const ParamArray& before = program.input.StoneParams;
-    const ManualEntryTrial trial = manualEntryOutcome(program, index);
-    // A value its rule refuses (a diameter above the stone's own) is refused in the rule's
-    // words before anything changes.
+// Why the value given cannot be taken, as the trial of its change `trial` says: a rule that
+// refuses it (a diameter above the stone's own) in the rule's words, else the first value it
+// derives that leaves its range, named after the value given; nothing when they all hold.
+std::optional<std::string> impossibleOutcome(ValueFrom from, int16_t index, const std::string& number,
+                                             const ParamArray& before, const ManualEntryTrial& trial) {
     if (!trial.refusal.empty()) return trial.refusal;
     const auto leaving = firstValueLeavingRange(before, trial.values);
     if (!leaving) return std::nullopt;
     const auto typedBox = boxRange(index, before);
     const std::string typed = (typedBox ? typedBox->key : "the box's value") + "=" + number;
-    return refusal(typed + " gives " + *leaving);
+    return refusal(from, typed + " gives " + *leaving);
 }
 
 // The box shows its value as before the focus, selected for the next try; the entry
@@ -186,11 +187,7 @@ std::optional<PresetValues> presetRead(Program& program, const std::string& xFil
         values[line] = vb::CStr(vb::CDbl(*value));
     }
     const ParamArray stone = withPreset(P, values);
-    if (const auto leaving = firstLeavingRange(P, stone)) {
-        const auto box = boxRange(*leaving, stone);
-        const std::string& value = stone.at(static_cast<std::size_t>(*leaving));
-        return refused(file.string() + " gives " + outsideRange(box->key, value, box->range, box->on));
-    }
+    if (const auto leaving = firstValueLeavingRange(P, stone)) return refused(file.string() + " gives " + *leaving);
     return values;
 }
 
@@ -226,55 +223,91 @@ void TeBox_LostFocus(Program& program, int16_t Index) {
 
 bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) {
     if (KeyCode != kEnter) return false;
+    const auto at = static_cast<std::size_t>(Index);
+    const auto& units = program.input.ParamUnits;
+    const std::string unit = at < units.size() ? units[at] : std::string();
+    return takeBoxValue(program, Index, typedNumber(window(program).TeBox[Index].Text(), unit), ValueFrom::Typed);
+}
+
+bool takeBoxValue(Program& program, int16_t Index, const std::string& number, ValueFrom from) {
     auto& w = window(program);
     auto& input = program.input;
     const auto at = static_cast<std::size_t>(Index);
-    const std::string typed = w.TeBox[Index].Text();
-    const std::string unit = at < input.ParamUnits.size() ? input.ParamUnits[at] : std::string();
-    const std::string number = typedNumber(typed, unit);
-    // An empty box, and the value the box already holds, change nothing: the box shows its
-    // value again, and no value is derived, graded or stored. A value no polished diamond
-    // has, typed or derived, is refused the same way, and the grader is told why.
-    if (number.empty() || unchanged(input.StoneParams.at(at), number, stone::holdsWord(Index))) {
-        showValueAgain(program, Index);
+    auto& box = w.TeBox[Index];
+    const std::string shownBefore = box.Text();
+    // A value not taken leaves the box as it was: a typed one shows the value again, selected
+    // for the next try; a picked one shows the box as before the pick.
+    const auto notTaken = [&] {
+        if (from == ValueFrom::Typed)
+            showValueAgain(program, Index);
+        else
+            vb::step([&] { box.setText(shownBefore); });
         return false;
-    }
+    };
+    // An empty value, and the value the box already holds, change nothing: no value is
+    // derived, graded or stored. A value no polished diamond has, given or derived, is
+    // refused the same way, and the grader is told why.
+    if (number.empty() || unchanged(input.StoneParams.at(at), number, stone::holdsWord(Index))) return notTaken();
     // A box of a number without a range (the step size, the painting sum) takes a number
     // other than 0, which it shows and no step reads.
     if (!stone::holdsWord(Index) && !boxRange(Index, input.StoneParams) &&
-        (!isPlainNumber(number) || vb::Val(number) == 0)) {
-        showValueAgain(program, Index);
-        return false;
-    }
+        (!isPlainNumber(number) || vb::Val(number) == 0))
+        return notTaken();
+    // The trial reads the value where a typed one stands: in its box.
+    vb::step([&] { box.setText(number); });
     std::optional<std::string> impossible;
-    if (!stone::holdsWord(Index)) impossible = impossibleValue(Index, number, input.StoneParams);
-    if (!impossible && !stone::holdsWord(Index)) impossible = impossibleOutcome(program, Index, number);
+    if (!stone::holdsWord(Index)) impossible = impossibleValue(from, Index, number, input.StoneParams);
+    if (!impossible && !stone::holdsWord(Index))
+        impossible = impossibleOutcome(from, Index, number, input.StoneParams,
+                                       manualEntryOutcome(program, Index, from == ValueFrom::Typed));
     if (impossible) {
-        showValueAgain(program, Index);
+        notTaken();
         platform::MessageRequest message;
         message.prompt = *impossible;
         message.icon = platform::MsgBoxIcon::Exclamation;
         program.dialogs().msgBox(message);
         return false;
     }
-    // Ticking manual entry shows every entry again, the edited box included: the typed
-    // text is put back, or the first commit after a load would lose it.
+    // Ticking manual entry shows every entry again, the edited box included: the value is
+    // put back, or the first commit after a load would lose it.
     vb::step([&] { w.Manual_entry.setValue(1); });
     vb::step([&] {
-        if (w.TeBox[Index].Text() != typed) w.TeBox[Index].setText(typed);
+        if (box.Text() != number) box.setText(number);
     });
     input.PrevCrownHeight = input.StoneParams.at(stone::CrownHeight);
-    // Box 12 commits with the entry its focus chose.
-    if (Index != stone::GirdleBezel) program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
-    // The typed value goes past the total-depth lock (its tag reads as neither locked nor
-    // free meanwhile); after it the lock holds again as its box shows it.
+    // A typed box 12 commits with the entry its focus chose; a picked value names its own.
+    if (Index != stone::GirdleBezel || from == ValueFrom::Picked)
+        program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
+    // A typed value goes past the total-depth lock (its tag reads as neither locked nor
+    // free meanwhile); after it the lock holds again as its box shows it. A picked value
+    // keeps every held value, the total depth's too.
     auto& depthLock = w.CheBx[stone::TotalDepth];
     const std::string depthLockTag = depthLock.Tag();
-    vb::step([&] { depthLock.setTag("10"); });
+    if (from == ValueFrom::Typed) vb::step([&] { depthLock.setTag("10"); });
     input.ScanValuesMode = false;
-    Update_Manual(program, ManualChange::OneValue);
-    vb::step([&] { depthLock.setTag(depthLockTag); });
+    Update_Manual(program, ManualChange::GivenValue);
+    if (from == ValueFrom::Typed) vb::step([&] { depthLock.setTag(depthLockTag); });
     return true;
+}
+
+std::optional<std::string> refusedStep(Program& program, int16_t Index, double step) {
+    const ParamArray& P = program.input.StoneParams;
+    const std::string& held = P.at(static_cast<std::size_t>(Index));
+    const auto box = boxRange(Index, P);
+    const std::string name = box ? box->key : "This value";
+    if (!isPlainNumber(held)) return name + " holds no number to step. Nothing was changed.";
+    const std::string follows = name + " follows from the other values: its arrow cannot move it. Nothing was changed.";
+    // The closing steps of every change work the spread and the estimated weight out again.
+    if (Index == stone::Spread || Index == stone::EstimatedWeight) return follows;
+    const std::string stepped = vb::CStr(vb::Val(held) + step);
+    if (auto why = impossibleValue(ValueFrom::Stepped, Index, stepped, P)) return why;
+    const ManualEntryTrial trial = stepOutcome(program, Index, stepped);
+    if (!trial.refusal.empty()) return trial.refusal;
+    // The value reached, at least as far as the step goes (a rule may take it further).
+    constexpr double kSlack = 1e-9;
+    const double reached = vb::Val(trial.values.at(static_cast<std::size_t>(Index))), target = vb::Val(stepped);
+    if (step > 0 ? reached < target - kSlack : reached > target + kSlack) return follows;
+    return impossibleOutcome(ValueFrom::Stepped, Index, stepped, P, trial);
 }
 
 void TeBox_KeyPress(Program& /*program*/, int16_t Index, int& KeyAscii) {

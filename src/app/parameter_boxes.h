@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace facetrix {
@@ -15,13 +16,27 @@ void TeBox_GotFocus(Program& program, int16_t Index);
 // The focus left box Index: a box that still shows the bare value its focus showed
 // (nothing was typed) shows it with its unit again, as every other box does.
 void TeBox_LostFocus(Program& program, int16_t Index);
-// A key in box Index: Enter commits the box into the manual derivation; other keys are
-// the box's. An empty box and the value the entry holds change nothing. A value outside
-// the box's range (boxRange), a zero where a zero stands for no value (all boxes but the
-// culet, painting and crown-height spread boxes), what is no number, and a value whose
-// derived values leave their ranges change nothing either, and are said, in the export
-// check's words, naming the value. True when a value was committed.
+// A key in box Index: Enter gives the box's number to takeBoxValue; other keys are the
+// box's. True when a value was committed.
 bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int Shift);
+// Where a value given to a parameter box comes from: typed into it, picked from a list of
+// values (a suggestion, a grade range, a girdle description), or stepped by its arrows.
+enum class ValueFrom { Typed, Picked, Stepped };
+// The one road of a value given to box Index (its number, without its unit): an empty
+// value and the value the entry holds change nothing; a value outside the box's range, a
+// zero where a zero stands for no value (all boxes but the culet, painting and crown-height
+// spread boxes), what is no number, and a value whose derived values leave their ranges
+// change nothing either, and are said, in the export check's words, naming the value.
+// Otherwise the value is taken as the grader's own: manual entry ticked, the manual change
+// run (its rules, the derivation, the grading). A typed value goes past the total-depth
+// lock for its own change; a picked one keeps every held value. True when it was taken.
+bool takeBoxValue(Program& program, int16_t Index, const std::string& number, ValueFrom from);
+// Why an arrow's step of parameter Index by `step` cannot be taken, in words for the grader:
+// the entry holds no number, the value stepped or a value its change derives would leave its
+// range (as for a typed value), or the change would not keep the value moved at least by the
+// step (a value the others give, such as a millimetre value or a girdle mean). Nothing when
+// it can be taken. Tried without effect.
+std::optional<std::string> refusedStep(Program& program, int16_t Index, double step);
 // A character typed into box Index: a box of a number refuses (KeyAscii 0) what no
 // number holds; the boxes of texts take any.
 void TeBox_KeyPress(Program& program, int16_t Index, int& KeyAscii);

@@ -1,9 +1,10 @@
-// Single values handed to the main window: by the range windows, the girdle
-// description window and the automatic suggestion.
+// Single values handed to the main window: by the suggestion panel, the range windows,
+// the girdle description window and the automatic suggestion.
 
 #include "app/value_setters.h"
 
 #include "app/frmgrading.h"
+#include "app/parameter_boxes.h"
 #include "common/cut_geometry.h"
 #include "common/grading_state.h"
 #include "common/round_off.h"
@@ -11,6 +12,7 @@
 #include "engines/suggestion_panel.h"
 #include "forms/forms.h"
 #include "grading/linked_values.h"
+#include "grading/stone_edit.h"
 #include "input/input_state.h"
 #include "program.h"
 #include "vb/number.h"
@@ -25,26 +27,23 @@ std::string& entry(Program& program, int index) {
     return program.input.StoneParams.at(static_cast<std::size_t>(index));
 }
 
-void deriveOnly(Program& program) {
-    bool full = false;
-    facetrix::UpdateData(program, full);
-}
-
 }  // namespace
 
 void UpdateTHT(Program& program, double ThT) { entry(program, stone::TotalDepth) = vb::CStr(ThT); }
 
+bool pickValue(Program& program, int16_t index, const std::string& value) {
+    if (!takeBoxValue(program, index, value, ValueFrom::Picked)) return false;
+    stoneEdited(program);
+    return true;
+}
+
 void UpdateFieldData(Program& program, float arrIndex, double xValue) {
-    entry(program, vb::CInt(static_cast<double>(arrIndex))) = vb::CStr(xValue);
-    program.grading.ChangedParamIndex = vb::Variant(arrIndex);
-    deriveOnly(program);
+    pickValue(program, vb::CInt(static_cast<double>(arrIndex)), vb::CStr(xValue));
 }
 
 void SetData(Program& program, int16_t Index, double Valu) {
-    entry(program, Index) = vb::CStr(Valu);
-    program.grading.ChangedParamIndex = vb::Variant(static_cast<int>(Index));
-    deriveOnly(program);
-    program.forms.made<frmgrading>().suggestions->BtnHideSug_Click();
+    pickValue(program, Index, vb::CStr(Valu));
+    program.forms.made<frmgrading>().suggestions->hidePanel();
 }
 
 void SetAutoData(Program& program, int16_t Index, double Valu) {

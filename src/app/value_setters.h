@@ -13,10 +13,14 @@ struct Program;
 
 // Entry 31 (total depth) := ThT; nothing derived.
 void UpdateTHT(Program& program, double ThT);
-// Entry arrIndex (rounded, halves to even) := xValue; ChangedParamIndex := arrIndex;
-// the linked values derived without regrading.
+// A value the grader picked for entry `index` from a list (a suggestion, a grade range, a
+// girdle description): taken as the same value typed into its box would be, every held
+// value kept, graded and stored in the records; or refused with a message, nothing changed.
+// True when it was taken.
+bool pickValue(Program& program, int16_t index, const std::string& value);
+// A value picked in a grade range list for entry arrIndex (rounded, halves to even).
 void UpdateFieldData(Program& program, float arrIndex, double xValue);
-// The same for a girdle entry, then the suggestion panel closed (deriving once more).
+// The same for a girdle description value, then the suggestion panel closed.
 void SetData(Program& program, int16_t Index, double Valu);
 // Entry Index := Valu without deriving; a growing bezel maximum (16) first narrows the
 // diameter. Failures reach the caller.

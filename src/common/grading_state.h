@@ -64,6 +64,9 @@ struct GradingState {
 
     // Direction of the last parameter-spinner step: 1 up, -1 down, 0 before the first.
     int16_t SpinDirection = 0;
+    // The step of the arrow pressed was refused by its value's rule: the press's click
+    // that follows runs no change.
+    bool stepRefused = false;
     // While a recut search runs, the lock boxes hold the locks it set for its own trials
     // (crown angle and crown height), not the grader's, which it puts back at its end.
     bool searchLocks = false;

@@ -12,6 +12,8 @@
 #include "vb/failure.h"
 #include "vb/number.h"
 
+#include <cmath>
+
 namespace facetrix {
 
 namespace {
@@ -19,6 +21,17 @@ namespace {
 constexpr int kEscape = 27;
 
 std::string twoDecimals(const vb::Variant& value) { return vb::Format(value.toNumber(), "0.00"); }
+
+// A band's bound as the value with two decimals inside the band, as the stone's values are
+// kept: a lower bound rounded up, an upper one down (a "Medium" girdle up to 2.049 shows
+// and applies 2.04, not 2.05, the first value of the next band).
+enum class Bound { Low, High };
+std::string boundInBand(const vb::Variant& value, Bound bound) {
+    const double hundredths = value.toNumber() * 100;
+    constexpr double kSlack = 1e-6;  // the binary form of 0.29 x 100 lies below 29
+    const double inBand = bound == Bound::Low ? std::ceil(hundredths - kSlack) : std::floor(hundredths + kSlack);
+    return vb::Format(inBand / 100, "0.00");
+}
 
 SuggestionWindow& mainWindow(Program& program) {
     SuggestionWindow* window = program.engines.host().suggestionWindow();
@@ -105,12 +118,12 @@ void FrmGrdDesc::Form_Load() {
         MSF.setRows(MSF.Rows() + 1);
         const int row = MSF.Rows() - 1;
         MSF.setTextMatrix(row, 0, bezel.field("Description").toText());
-        MSF.setTextMatrix(row, 1, twoDecimals(bezel.field("MIN")));
-        MSF.setTextMatrix(row, 2, twoDecimals(bezel.field("MAX")));
-        MSF.setTextMatrix(row, 3, twoDecimals(bone.field("MIN")));
-        MSF.setTextMatrix(row, 4, twoDecimals(bone.field("MAX")));
-        MSF.setTextMatrix(row, 5, twoDecimals(narrow.field("MIN")));
-        MSF.setTextMatrix(row, 6, twoDecimals(narrow.field("MAX")));
+        MSF.setTextMatrix(row, 1, boundInBand(bezel.field("MIN"), Bound::Low));
+        MSF.setTextMatrix(row, 2, boundInBand(bezel.field("MAX"), Bound::High));
+        MSF.setTextMatrix(row, 3, boundInBand(bone.field("MIN"), Bound::Low));
+        MSF.setTextMatrix(row, 4, boundInBand(bone.field("MAX"), Bound::High));
+        MSF.setTextMatrix(row, 5, boundInBand(narrow.field("MIN"), Bound::Low));
+        MSF.setTextMatrix(row, 6, boundInBand(narrow.field("MAX"), Bound::High));
         MSF.setRow(row);
         for (int c = 1; c <= 6; ++c) {
             MSF.setCol(c);
@@ -224,8 +237,8 @@ void ShowGradeRangeTable(Program& program, const std::string& table, int16_t ser
         window.MSF.setRows(window.MSF.Rows() + 1);
         const int row = window.MSF.Rows() - 1;
         window.MSF.setTextMatrix(row, 0, fnc.eClassName(vb::CInt(rs.field("Serial").toNumber()), con));
-        window.MSF.setTextMatrix(row, 1, twoDecimals(rs.field("MIN")));
-        window.MSF.setTextMatrix(row, 2, twoDecimals(rs.field("MAX")));
+        window.MSF.setTextMatrix(row, 1, boundInBand(rs.field("MIN"), Bound::Low));
+        window.MSF.setTextMatrix(row, 2, boundInBand(rs.field("MAX"), Bound::High));
     }
     window.Show(forms::ShowMode::Modal);
 }
@@ -253,8 +266,8 @@ vb::Variant ShowUserGradeRangeTable(Program& program, const std::string& cfPara,
         // The names are looked up one serial lower than the band's serial.
         window.MSF.setTextMatrix(
             row, 0, fnc.eUserClassName(vb::CInt(rs.field("Serial").toNumber() - 1), eLabs, "Brilliant", classes));
-        window.MSF.setTextMatrix(row, 1, twoDecimals(rs.field("cMIN")));
-        window.MSF.setTextMatrix(row, 2, twoDecimals(rs.field("cMAX")));
+        window.MSF.setTextMatrix(row, 1, boundInBand(rs.field("cMIN"), Bound::Low));
+        window.MSF.setTextMatrix(row, 2, boundInBand(rs.field("cMAX"), Bound::High));
     }
     window.Show(forms::ShowMode::Modal);
     return {};

@@ -44,7 +44,8 @@ public:
     // Recomputes the linked values; with full, also regrades every engine.
     virtual void UpdateData(bool full) = 0;
     virtual void SetAutoData(int16_t index, double value) = 0;
-    // Sets one parameter and recomputes the linked values without regrading.
+    // A value picked from a list for one parameter: taken as the same value typed into its
+    // box (linked values, grading, records), or refused with a message.
     virtual void UpdateFieldData(float arrIndex, double xValue) = 0;
     // The same, then closes the proposal panel.
     virtual void SetData(int16_t index, double valu) = 0;

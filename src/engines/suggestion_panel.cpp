@@ -226,13 +226,10 @@ void SuggestionPanel::MSug_Click() {
         default:
             break;
     }
-    if (index != 0) {
-        P.at(static_cast<size_t>(index)) = value;
-        program_.grading.ChangedParamIndex = vb::Variant(static_cast<int>(index));
-    }
-    updateData();
-    BtnHideSug_Click();
-    SugPics.setVisible(false);
+    // The value picked is taken as the same value typed into its box: graded and stored.
+    SuggestionWindow* window = program_.engines.host().suggestionWindow();
+    if (index != 0 && window && vb::IsNumeric(value)) window->UpdateFieldData(index, vb::CDbl(value));
+    hidePanel();
 }
 
 void SuggestionPanel::TmTableAlert_Timer() {
@@ -248,6 +245,11 @@ void SuggestionPanel::TmTableAlert_Timer() {
 void SuggestionPanel::BtnHideSug_Click() {
     SugPics.setVisible(false);
     updateData();
+    TmTableAlert.setEnabled(false);
+}
+
+void SuggestionPanel::hidePanel() {
+    SugPics.setVisible(false);
     TmTableAlert.setEnabled(false);
 }
 

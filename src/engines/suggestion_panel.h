@@ -41,6 +41,9 @@ public:
     void TmTableAlert_Timer();
     // "OK": closes the panel.
     void BtnHideSug_Click();
+    // Closes the panel after a value was picked: the pick's change took the stone as it
+    // stands, graded and stored; no derivation runs after it.
+    void hidePanel();
     // The pavilion sub-grade icon: the pop-up for the database laboratories, the
     // range window for the rule-table ones, then the panel when a search found values.
     void SsPavilion_Click();

@@ -88,11 +88,15 @@ void UpdateData(Program& program, bool& ful_l) {
 
     // A run that finds the stone as the last run of these rules left it, or the value named
     // as its change was taken (the focus alone names it), takes them no second time: what
-    // nobody changed keeps its values.
-    const bool rules = !input.ScanValuesMode && namedValueRules(i);
+    // nobody changed keeps its values. The diameter's rules run whatever ScanValuesMode
+    // holds, and so too only on a diameter not taken yet (after a step of it, a tile click
+    // took the held total depth from its millimetres again, 61.49 to 61.50).
+    const bool rules = (!input.ScanValuesMode && namedValueRules(i)) || i == stone::Diameter;
     auto& after = program.grading.stoneAfterRules;
     auto& taken = program.grading.valueTaken;
-    if (rules && !(after && *after == stoneForRules(program, i)) && !(taken && *taken == namedValue(program, i))) {
+    const bool untaken =
+        rules && !(after && *after == stoneForRules(program, i)) && !(taken && *taken == namedValue(program, i));
+    if (untaken) {
         switch (i) {
             case stone::CrownPainting:
                 change::crownPaintingChanged(st);
@@ -113,7 +117,7 @@ void UpdateData(Program& program, bool& ful_l) {
                 break;
         }
     }
-    if (i == stone::Diameter) change::diameterChanged(st);
+    if (i == stone::Diameter && untaken) change::diameterChanged(st);
     if (i == stone::DiameterMax) change::largestDiameterChanged(st);
     if (input.FacetWareValuesSet) change::recutValuesChanged(st, i);
 
@@ -127,7 +131,7 @@ void UpdateData(Program& program, bool& ful_l) {
 
 void changeTakenOnStoneShown(Program& program) {
     const int i = change::changedIndex(program).value_or(-1);
-    if (namedValueRules(i)) program.grading.stoneAfterRules = stoneForRules(program, i);
+    if (namedValueRules(i) || i == stone::Diameter) program.grading.stoneAfterRules = stoneForRules(program, i);
 }
 
 void valueChangeTaken(Program& program, int index) {
@@ -156,6 +160,9 @@ double manualDerivation(Stone& st, ManualChange change) {
     const double weightAtEntry = weightShown(st);
     const int i = changedIndex(st.program).value_or(-1);
     takeEditedBox(st, i);
+    // A total depth given for itself (typed, stepped or picked) is the one the parts are
+    // brought to, whatever its lock says: the sum would put the one before back.
+    if (i == stone::TotalDepth) vb::step([&] { heldTotalDepth = st.number(stone::TotalDepth); });
 
     // The pavilion depth follows its angle when the change can move it: a whole set, the
     // pavilion or the culet. A change of another value leaves the pavilion as it was (the
@@ -171,7 +178,7 @@ double manualDerivation(Stone& st, ManualChange change) {
             tableTyped(st);
             break;
         case stone::CrownAngle:
-            crownAngleChanged(st, true);
+            crownAngleChanged(st, true, change == ManualChange::GivenValue);
             break;
         case stone::CrownHeight:
             crownHeightTyped(st);
@@ -187,7 +194,7 @@ double manualDerivation(Stone& st, ManualChange change) {
     }
 
     deriveAfterManual(st);
-    if (change == ManualChange::OneValue) keepTotalDepthHeld(st, heldTotalDepth, i);
+    if (change != ManualChange::WholeSet) keepTotalDepthHeld(st, heldTotalDepth, i);
     return weightAtEntry;
 }
 

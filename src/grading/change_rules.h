@@ -18,10 +18,12 @@ void tableChanged(Stone& st);
 void tableTyped(Stone& st);
 
 // Crown angle (trigger 7); `manual` selects Update_Manual's rules for the case
-// without locks.
-void crownAngleChanged(Stone& st, bool manual);
+// without locks; `given` says the angle was given as a value (typed or picked), not
+// moved by a step: it stands, the held values keeping theirs.
+void crownAngleChanged(Stone& st, bool manual, bool given = false);
 
 // Crown height, diameters and the bezel girdle.
+inline constexpr const char* kDiameterIncrease = " You cannot Increase the original diameter";
 void crownHeightChanged(Stone& st);
 void crownHeightTyped(Stone& st);
 void diameterChanged(Stone& st);
@@ -40,7 +42,8 @@ void deriveAfterManual(Stone& st);
 // keeps `held`, the value it showed before the change. The girdle takes up the difference,
 // or, when the girdle was the value changed, the crown height (the table or the crown
 // angle following it), and when the crown height is held too, the pavilion depth (its
-// angle following it).
+// angle following it). When the total depth itself was changed (`changed` 31), `held` is
+// its new value, reached by the girdle whatever the lock.
 void keepTotalDepthHeld(Stone& st, std::optional<double> held, int changed);
 
 // Update_Manual up to its closing steps: the start, the rules of the changed entry and

@@ -26,12 +26,14 @@ double depthSum(const Stone& st, double crownHeight) {
 // while the depth sum stays within 0.5 of the held total depth, and the girdle takes up
 // the difference, so both held values keep theirs. (Rewriting the table from the rounded
 // crown height, and the total depth as the sum, would move both.) A total depth that is
-// no number holds nothing: it becomes the sum.
-void totalDepthAndTableLocked(Stone& st) {
+// no number holds nothing: it becomes the sum. An angle given as a value (picked) is
+// followed whatever the difference: left beside the crown height of another angle, it
+// would give a crown that no table and angle have.
+void totalDepthAndTableLocked(Stone& st, bool given) {
     const std::optional<double> h = st.crownHeightForStoredAngle();
     if (!h) return;
     const double s = depthSum(st, *h);
-    if (!vb::testOrTrue([&] { return std::fabs(st.number(stone::TotalDepth) - s) < 0.5; })) return;
+    if (!given && !vb::testOrTrue([&] { return std::fabs(st.number(stone::TotalDepth) - s) < 0.5; })) return;
     step([&] { st.at(stone::CrownHeight) = plain(*h); });
     if (!step([&] { xPublicVar::moveGirdleValues(st.program, rounded(s - st.number(stone::TotalDepth), 2)); }))
         step([&] { st.at(stone::TotalDepth) = plain(s); });
@@ -45,11 +47,14 @@ void totalDepthLocked(Stone& st) {
     step([&] { xPublicVar::ShiftGirdleValues(st.program, st.value(stone::TotalDepth), s); });
 }
 
-// Table locked: the crown height follows the angle.
-void tableLocked(Stone& st) {
+// Table locked: the crown height follows the angle. Downward, and for an angle given as a
+// value (typed or picked), the total depth follows the crown height, so that the angle
+// given stands; an upward step raises the crown height a second time by what the girdle
+// or the diameter gives up, the angle following.
+void tableLocked(Stone& st, bool given) {
     const std::optional<double> h = st.crownHeightForStoredAngle();
     if (!h) return;
-    if (st.program.grading.SpinDirection == -1) {
+    if (st.program.grading.SpinDirection == -1 || given) {
         step([&] { st.at(stone::TotalDepth) = plain(depthSum(st, *h)); });
         step([&] { st.at(stone::CrownHeight) = plain(*h); });
         return;
@@ -89,15 +94,15 @@ void noLock(Stone& st, bool manual) {
 
 }  // namespace
 
-void crownAngleChanged(Stone& st, bool manual) {
+void crownAngleChanged(Stone& st, bool manual, bool given) {
     const bool totalDepth = st.locked(stone::TotalDepth);
     const bool table = st.locked(stone::Table);
     if (totalDepth && table) {
-        totalDepthAndTableLocked(st);
+        totalDepthAndTableLocked(st, given);
     } else if (totalDepth) {
         totalDepthLocked(st);
     } else if (table) {
-        tableLocked(st);
+        tableLocked(st, given);
     } else {
         noLock(st, manual);
     }

@@ -20,7 +20,6 @@ namespace {
 using vb::step;
 
 constexpr const char* kNarrowBelowZero = " You cannot Decrease the girdle Narrow below ZERO";
-constexpr const char* kDiameterIncrease = " You cannot Increase the original diameter";
 
 // A mean diameter no larger than the stone's own: as loaded, or as manual entry began (a
 // reference that is no number lets it pass).
@@ -86,15 +85,14 @@ void crownHeightChanged(Stone& st) {
 }
 
 void crownHeightTyped(Stone& st) {
-    const std::string typed = st.boxText(stone::CrownHeight);
-    const double h = vb::Val(typed);
+    // The new crown height is the entry, typed or stepped (the box shows the one before a step).
+    const double h = st.value(stone::CrownHeight);
     if (st.locked(stone::CrownAngle)) {
         step(
             [&] { st.at(stone::Table) = plain(rounded(geometry::tableFromCrown(h, st.value(stone::CrownAngle)), 2)); });
     } else {
         step([&] { st.at(stone::CrownAngle) = st.angleFromHeight(h, st.value(stone::Table)); });
     }
-    st.at(stone::CrownHeight) = typed;
 }
 
 void diameterChanged(Stone& st) {
@@ -117,13 +115,22 @@ void diameterChanged(Stone& st) {
 }
 
 void diameterTyped(Stone& st) {
-    // A mean above the stone's own is refused, as the change of a loaded stone's is, and
-    // the diameters stay as they were: the typed value is not taken.
-    if (!withinOwnDiameter(st, st.shown(stone::Diameter))) {
+    // The new mean is the entry, typed or stepped (the box shows the one before a step). A
+    // mean above the stone's own is refused, as the change of a loaded stone's is, and the
+    // diameters stay as they were. The largest and smallest diameters move with the mean, the
+    // stone keeping its out-of-round; where the stone lacks them they take the mean.
+    if (!withinOwnDiameter(st, st.value(stone::Diameter))) {
         st.inform(kDiameterIncrease);
         return;
     }
-    st.at(stone::Diameter) = st.boxText(stone::Diameter);
+    const bool moved = step([&] {
+        const double largest = st.number(stone::DiameterMax), smallest = st.number(stone::DiameterMin);
+        const double shift = st.number(stone::Diameter) - (largest + smallest) / 2;
+        const std::string newLargest = plain(rounded(largest + shift, 3));
+        st.at(stone::DiameterMin) = plain(rounded(smallest + shift, 3));
+        st.at(stone::DiameterMax) = newLargest;
+    });
+    if (moved) return;
     st.at(stone::DiameterMax) = st.at(stone::Diameter);
     st.at(stone::DiameterMin) = st.at(stone::Diameter);
 }

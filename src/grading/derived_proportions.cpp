@@ -31,6 +31,12 @@ double millimetres(const Stone& st, int source) {
     return rounded(st.value(source) * st.value(stone::Diameter) / 100, 3);
 }
 
+// The culet in mm from its percentage and the diameter, to three decimals and shown with two.
+void culetMillimetres(Stone& st) {
+    vb::step([&] { st.at(stone::CuletMm) = fixed3(millimetres(st, stone::Culet)); });
+    reformat(st, stone::CuletMm, "0.00");
+}
+
 // Pavilion depth, crown height and girdle after a manual edit; the stored total
 // depth while the values are those loaded.
 void chooseWorkTotalDepth(Stone& st) {
@@ -63,12 +69,11 @@ void deriveAfterData(Stone& st) {
     for (int target : kGirdleMm)
         vb::step([&] { st.at(target) = missing(st, target - 1) ? "-" : fixed3(millimetres(st, target - 1)); });
     reformat(st, 12, "0.00");
-    vb::step([&] { st.at(stone::CuletMm) = fixed3(millimetres(st, stone::Culet)); });
+    culetMillimetres(st);
     reformat(st, 28, "0.00");
     reformat(st, 26, "0.00");
     reformat(st, 1, "0.000");
     reformat(st, 33, "0.00");
-    reformat(st, 34, "0.00");
     chooseWorkTotalDepth(st);
 }
 
@@ -84,6 +89,10 @@ void deriveAfterManual(Stone& st) {
         if (missing(st, low) || missing(st, high)) continue;
         vb::step([&] { st.at(target) = plain((st.value(low) + st.value(high)) / 2); });
     }
+    // The girdle at the bezel position as the derivation after any other change shows it,
+    // with two decimals, before the total depth is summed from it: the next tile or command
+    // keeps it (2.825 would be graded, then shown as 2.83).
+    reformat(st, stone::GirdleBezel, "0.00");
     vb::step([&] {
         st.at(stone::TotalDepth) = plain(
             rounded(st.value(stone::PavilionDepth) + st.value(stone::CrownHeight) + st.value(stone::GirdleBezel), 2));
@@ -93,7 +102,9 @@ void deriveAfterManual(Stone& st) {
     depthMillimetres(st, true);
     for (int target : kGirdleMm)
         vb::step([&] { st.at(target) = missing(st, target - 1) ? "-" : plain(millimetres(st, target - 1)); });
-    vb::step([&] { st.at(stone::CuletMm) = plain(millimetres(st, stone::Culet)); });
+    // The culet in mm as the derivation after any other change shows it, with two decimals:
+    // the next tile or command keeps it (0.013 would be graded, then shown as 0.01).
+    culetMillimetres(st);
     chooseWorkTotalDepth(st);
 }
 

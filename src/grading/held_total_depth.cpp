@@ -1,6 +1,7 @@
 // A total depth under its lock keeps the value it showed through a change of one value:
 // what the change adds to or takes from the sum of its parts is taken up by the girdle,
-// or, when the girdle itself was changed, by the crown height or else the pavilion.
+// or, when the girdle itself was changed, by the crown height or else the pavilion. A
+// total depth given for itself is reached the same way, by the girdle.
 
 #include "common/cut_geometry.h"
 #include "grading/change_rules.h"
@@ -23,7 +24,7 @@ bool girdleOfTheSum(int index) {
 }  // namespace
 
 void keepTotalDepthHeld(Stone& st, std::optional<double> held, int changed) {
-    if (!held || !st.locked(stone::TotalDepth)) return;
+    if (!held || (!st.locked(stone::TotalDepth) && changed != stone::TotalDepth)) return;
     double d = 0;
     if (!step([&] { d = rounded(st.number(stone::TotalDepth) - *held, 2); }) || d == 0) return;
     if (girdleOfTheSum(changed) && !st.locked(stone::CrownHeight)) {
@@ -39,7 +40,7 @@ void keepTotalDepthHeld(Stone& st, std::optional<double> held, int changed) {
         step([&] { st.at(stone::PavilionDepth) = fixed2(st.number(stone::PavilionDepth) - d); });
         step([&] {
             st.at(stone::PavilionAngle) = fixed2(geometry::pavilionAngleLessCulet(
-                st.number(stone::PavilionDepth), st.value(stone::CuletMm), st.number(stone::Diameter)));
+                st.number(stone::PavilionDepth), st.culetMm(), st.number(stone::Diameter)));
         });
     } else {
         step([&] { xPublicVar::moveGirdleValues(st.program, d); });

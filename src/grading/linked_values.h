@@ -22,22 +22,27 @@ void changeTakenOnStoneShown(Program& program);
 // The value of entry `index` counts as taken as it stands (its typed or stepped change
 // was applied): UpdateData takes no rule of it until it changes.
 void valueChangeTaken(Program& program, int index);
-// What the grader's change to Update_Manual is: one value (a spinner step or a typed
-// value), after which every value under a lock keeps the value it showed; or a whole set
-// (a preset, a measurement file), which sets the locked values itself.
-enum class ManualChange { OneValue, WholeSet };
+// What the grader's change to Update_Manual is: one value moved (a spinner step, a value
+// "G +" applies) or given (typed or picked: it stands as given), after which every value
+// under a lock keeps the value it showed; or a whole set (a preset, a measurement file),
+// which sets the locked values itself.
+enum class ManualChange { OneValue, GivenValue, WholeSet };
 // Takes StoneParams as entered by hand: linked values, ScanValuesMode false, regrade.
 void Update_Manual(Program& program, ManualChange change);
-// What Enter in parameter box `index` would make of the stone, tried without effect: the
-// commit's steps up to Update_Manual's closing ones (manual entry ticked, the rules and
-// the derivation), the typed text standing in the box. Gives StoneParams as they would
-// be and what a rule that refuses the value would say ("" when none refuses); the
-// program, its windows and records stay as they were, nothing is shown or graded.
+// What the value standing in parameter box `index` would make of the stone when taken,
+// tried without effect: the commit's steps up to Update_Manual's closing ones (manual entry
+// ticked, the rules and the derivation), a typed value past the total-depth lock, a picked
+// one under it. Gives StoneParams as they would be and what a rule that refuses the value
+// would say ("" when none refuses); the program, its windows and records stay as they
+// were, nothing is shown or graded.
 struct ManualEntryTrial {
     ParamArray values;
     std::string refusal;
 };
-ManualEntryTrial manualEntryOutcome(Program& program, int index);
+ManualEntryTrial manualEntryOutcome(Program& program, int index, bool typed);
+// What an arrow's step of parameter `index` to the text `stepped` would make of the stone,
+// tried the same way (the box still showing the value before the step).
+ManualEntryTrial stepOutcome(Program& program, int index, const std::string& stepped);
 // The same for a whole set of values taken at once (a measurement file): what
 // Update_Manual would make of the stone holding `values`, tried without effect.
 ManualEntryTrial wholeSetOutcome(Program& program, const ParamArray& values);

@@ -86,10 +86,6 @@ private:
     std::unique_ptr<WindowViews> views_;
 };
 
-}  // namespace
-
-namespace {
-
 // Manual entry ticked, as the commit ticks it.
 void tickManualEntry(Program& program) {
     vb::step([&] {
@@ -100,22 +96,32 @@ void tickManualEntry(Program& program) {
     });
 }
 
-}  // namespace
-
-ManualEntryTrial manualEntryOutcome(Program& program, int index) {
+// The manual change of one value tried: manual entry ticked, the entry named, a typed value's
+// total-depth lock left at 10, the values no longer the scan's, then `entry` put in place
+// (the step's moved value; nothing for a value the start takes from its box).
+ManualEntryTrial oneValueOutcome(Program& program, int index, bool typed, const std::string* entry) {
     PutBack putBack(program);
     auto& grading = program.grading;
-    // As the commit goes: manual entry ticked, the entry named, the total depth's lock
-    // left at 10, the values no longer the scan's.
     tickManualEntry(program);
-    if (index != stone::GirdleBezel) grading.ChangedParamIndex = vb::Variant(index);
-    grading.choices.locks.at(stone::TotalDepth) = 10;
+    if (index != stone::GirdleBezel || !typed) grading.ChangedParamIndex = vb::Variant(index);
+    if (typed) grading.choices.locks.at(stone::TotalDepth) = 10;
     program.input.ScanValuesMode = false;
+    if (entry) program.input.StoneParams.at(static_cast<std::size_t>(index)) = *entry;
     vb::step([&] {
         change::Stone st(program);
-        change::manualDerivation(st, ManualChange::OneValue);
+        change::manualDerivation(st, entry ? ManualChange::OneValue : ManualChange::GivenValue);
     });
     return {program.input.StoneParams, putBack.said()};
+}
+
+}  // namespace
+
+ManualEntryTrial manualEntryOutcome(Program& program, int index, bool typed) {
+    return oneValueOutcome(program, index, typed, nullptr);
+}
+
+ManualEntryTrial stepOutcome(Program& program, int index, const std::string& stepped) {
+    return oneValueOutcome(program, index, false, &stepped);
 }
 
 ManualEntryTrial wholeSetOutcome(Program& program, const ParamArray& values) {

@@ -1,5 +1,5 @@
 // A changed table: the crown angle stays and the crown height follows (with the
-// total depth or the girdle giving way), or, after a typed table without the
+// total depth or the girdle giving way), or, after a typed or stepped table without the
 // crown-angle lock, the crown angle follows the stored crown height.
 
 #include "common/cut_geometry.h"
@@ -32,7 +32,9 @@ void tableChanged(Stone& st) {
 }
 
 void tableTyped(Stone& st) {
-    const std::string table = st.boxText(stone::Table);
+    // The new table is the entry: a typed one the start of the change took from its box, a
+    // stepped one the arrow moved (the box still shows the table before the step).
+    const std::string table = st.at(stone::Table);
     if (st.locked(stone::CrownAngle)) {
         vb::step([&] {
             st.at(stone::CrownHeight) =
@@ -44,7 +46,6 @@ void tableTyped(Stone& st) {
                 plain(rounded(geometry::crownAngleBy22Over7(st.value(stone::CrownHeight), vb::Val(table)), 2));
         });
     }
-    st.at(stone::Table) = table;
 }
 
 }  // namespace facetrix::change

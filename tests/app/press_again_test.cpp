@@ -113,18 +113,15 @@ TEST(PressAgain, AFirstPressAfterATypedValueTakesItsChangeNoSecondTime) {
             const ParamArray typed = t.program.input.StoneParams;
             p.press(w);
             const ParamArray& P = t.program.input.StoneParams;
-            // The culet in mm is shown to two decimals again (0.013 to 0.01).
             for (std::size_t i = 0; i < P.size(); ++i)
-                if (i != stone::CuletMm) {
-                    EXPECT_TRUE(sameStoneValue(P[i], typed[i])) << "entry " << i << ": " << typed[i] << " -> " << P[i];
-                }
+                EXPECT_TRUE(sameStoneValue(P[i], typed[i])) << "entry " << i << ": " << typed[i] << " -> " << P[i];
         }
 }
 
 // The focus moved into another box names its value: the first press runs that value's
 // rules once (with the focus in the pavilion-angle box after 57 typed into the table, the
-// angle unchanged and the stored depth above the computed one, the pavilion rules take the
-// diameter road: the girdle at the bezel position 2.8).
+// angle unchanged and the stored depth 0.0125 below the angle's, less the 0.01 mm culet's
+// share, the girdle gives it: 3.40 to 3.39, the depth 43.08).
 TEST(PressAgain, TheFirstPressRunsTheRulesOfTheValueNamed) {
     GradedHome t("older_generation.txt");
     t.road();
@@ -136,11 +133,11 @@ TEST(PressAgain, TheFirstPressRunsTheRulesOfTheValueNamed) {
     w.focusMoved(&w.TeBox[stone::PavilionAngle]);
     w.TbPic[0].Click();
     const ParamArray& P = t.program.input.StoneParams;
-    EXPECT_EQ(P[stone::PavilionDepth], "43.06");
-    EXPECT_EQ(P[stone::GirdleBezel], "2.80");
-    EXPECT_EQ(P[stone::GirdleBezelMin], "2.68");
-    EXPECT_EQ(P[stone::GirdleBezelMax], "2.92");
-    EXPECT_EQ(P[stone::Diameter], "6.514");
+    EXPECT_EQ(P[stone::PavilionDepth], "43.08");
+    EXPECT_EQ(P[stone::GirdleBezel], "3.39");
+    EXPECT_EQ(P[stone::GirdleBezelMin], "3.27");
+    EXPECT_EQ(P[stone::GirdleBezelMax], "3.51");
+    EXPECT_EQ(P[stone::Diameter], "6.450");
 }
 
 // A preset of the stone as loaded, pressed twice under the installation's locks (crown

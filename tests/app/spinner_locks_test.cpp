@@ -10,6 +10,7 @@
 #include "engines/suggestion_panel.h"
 #include "graded_home.h"
 #include "input/input_state.h"
+#include "one_stone_check.h"
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {{stone::CrownAngle, "34.6"},
           {stone::CrownHeight, "15.02"},
           {stone::Table, "56.46"},
-          {stone::GirdleBezel, "3.4"},
+          {stone::GirdleBezel, "3.40"},
           {stone::TotalDepth, "61.490"}}},
         // Table held, depth free, upward: the height of 34.6 (15.07) stored, then the girdle
         // gives the 0.05 the depth sum grew by (61.49 to 61.54) and the height rises by it
@@ -110,7 +111,7 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {{stone::CrownAngle, "34.4"},
           {stone::CrownHeight, "14.96"},
           {stone::Table, "56.3"},
-          {stone::GirdleBezel, "3.4"},
+          {stone::GirdleBezel, "3.40"},
           {stone::TotalDepth, "61.430"}}},
         // The crown height held alone: the angle takes the step and the table follows the two.
         {"crown angle up, crown height held",
@@ -120,46 +121,51 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {{stone::CrownAngle, "34.6"},
           {stone::CrownHeight, "15.02"},
           {stone::Table, "56.46"},
-          {stone::GirdleBezel, "3.4"},
+          {stone::GirdleBezel, "3.40"},
           {stone::TotalDepth, "61.490"}}},
         {"crown angle down, crown height held",
          {stone::CrownHeight, false},
          stone::CrownAngle,
          false,
          {{stone::CrownAngle, "34.4"}, {stone::CrownHeight, "15.02"}, {stone::Table, "56.13"}}},
-        // A table step keeps the table shown; the crown angle held, the height follows it
-        // (21.85 x tan 34.5 = 15.017), otherwise the angle follows the height.
+        // A table step moves the table; the crown angle held, the height follows it (21.8 x
+        // tan 34.5 = 14.98) and, the depth held, the girdle gives the 0.04 the sum lost;
+        // otherwise the angle follows the height (arc(15.02 / 21.9) = 34.43).
         {"table up, crown angle and depth held",
          {stone::CrownAngle, true},
          stone::Table,
          true,
-         {{stone::Table, "56.3"},
-          {stone::CrownHeight, "15.02"},
+         {{stone::Table, "56.4"},
+          {stone::CrownHeight, "14.98"},
           {stone::CrownAngle, "34.50"},
+          {stone::GirdleBezel, "3.44"},
           {stone::TotalDepth, "61.490"}}},
         {"table down, crown height held",
          {stone::CrownHeight, false},
          stone::Table,
          false,
-         {{stone::Table, "56.3"}, {stone::CrownHeight, "15.02"}, {stone::CrownAngle, "34.49"}}},
-        // The crown-height rule takes the height the box shows; with the crown angle held
-        // the table follows it (56.2907), and the angle keeps its own text.
+         {{stone::Table, "56.2"}, {stone::CrownHeight, "15.02"}, {stone::CrownAngle, "34.43"}}},
+        // A crown-height step moves the height; with the crown angle held the table follows
+        // it (100 - 2 x 15.12 / tan 34.5 = 56.0), the girdle giving the 0.10 under the held
+        // depth.
         {"crown height up, crown angle and depth held",
          {stone::CrownAngle, true},
          stone::CrownHeight,
          true,
-         {{stone::CrownHeight, "15.02"},
+         {{stone::CrownHeight, "15.12"},
           {stone::CrownAngle, "34.50"},
-          {stone::Table, "56.29"},
+          {stone::Table, "56"},
+          {stone::GirdleBezel, "3.30"},
           {stone::TotalDepth, "61.490"}}},
         // Without the crown-angle lock the angle follows the height, whatever else is held.
         {"crown height down, table and depth held",
          {stone::Table, true},
          stone::CrownHeight,
          false,
-         {{stone::CrownHeight, "15.02"},
-          {stone::CrownAngle, "34.49"},
+         {{stone::CrownHeight, "14.92"},
+          {stone::CrownAngle, "34.31"},
           {stone::Table, "56.3"},
+          {stone::GirdleBezel, "3.50"},
           {stone::TotalDepth, "61.490"}}},
         // The pavilion angle takes the step; its depth follows it (43.31 less the 0.10 of the
         // culet), and the total depth with it, or, held, the girdle gives the 0.14.
@@ -176,16 +182,6 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
           {stone::PavilionDepth, "43.21"},
           {stone::GirdleBezel, "3.26"},
           {stone::TotalDepth, "61.490"}}},
-        // The pavilion depth is the angle's: a step of the depth alone does not stand (43.16
-        // less the culet's 0.10), the girdle taking up the 0.01 it fell by.
-        {"pavilion depth up, depth held",
-         {stone::CrownHeight, true},
-         stone::PavilionDepth,
-         true,
-         {{stone::PavilionAngle, "40.80"},
-          {stone::PavilionDepth, "43.06"},
-          {stone::GirdleBezel, "3.41"},
-          {stone::TotalDepth, "61.490"}}},
         // A step of a value outside the depth's sum keeps the held depth all the same.
         {"star up, depth held",
          {stone::CrownHeight, true},
@@ -193,19 +189,15 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          true,
          {{stone::Star, "50.2"},
           {stone::PavilionDepth, "43.07"},
-          {stone::GirdleBezel, "3.4"},
+          {stone::GirdleBezel, "3.40"},
           {stone::TotalDepth, "61.490"}}},
-        // The diameter rule takes the mean the box shows: the largest and smallest become it.
-        {"diameter up",
-         {stone::CrownHeight, true},
-         stone::Diameter,
-         true,
-         {{stone::Diameter, "6.45"}, {stone::DiameterMax, "6.45"}, {stone::DiameterMin, "6.45"}}},
+        // A diameter step moves the mean; the largest and smallest move with it, keeping the
+        // stone's out-of-round.
         {"diameter down, table held",
          {stone::Table, false},
          stone::Diameter,
          false,
-         {{stone::Diameter, "6.45"}, {stone::DiameterMax, "6.45"}, {stone::DiameterMin, "6.45"}}},
+         {{stone::Diameter, "6.35"}, {stone::DiameterMax, "6.36"}, {stone::DiameterMin, "6.34"}}},
         // The bezel girdle sets the bezel and bone bounds and the narrow ones 1.74 below.
         // Under the depth lock the 0.10 it adds to the sum is taken by the crown height (14.92,
         // the angle or the table following it) or, with the crown height held, by the
@@ -215,7 +207,7 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {stone::CrownHeight, true},
          stone::GirdleBezel,
          true,
-         {{stone::GirdleBezel, "3.5"},
+         {{stone::GirdleBezel, "3.50"},
           {stone::GirdleBezelMin, "3.5"},
           {stone::GirdleNarrowMin, "1.76"},
           {stone::CrownHeight, "15.02"},
@@ -226,7 +218,7 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {stone::Table, true},
          stone::GirdleBezel,
          true,
-         {{stone::GirdleBezel, "3.5"},
+         {{stone::GirdleBezel, "3.50"},
           {stone::CrownHeight, "14.92"},
           {stone::CrownAngle, "34.31"},
           {stone::Table, "56.3"},
@@ -235,7 +227,7 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {stone::CrownAngle, true},
          stone::GirdleBezel,
          true,
-         {{stone::GirdleBezel, "3.5"},
+         {{stone::GirdleBezel, "3.50"},
           {stone::CrownHeight, "14.92"},
           {stone::CrownAngle, "34.50"},
           {stone::Table, "56.58"},
@@ -244,7 +236,7 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
          {stone::Table, false},
          stone::GirdleBezel,
          true,
-         {{stone::GirdleBezel, "3.5"}, {stone::CrownHeight, "15.02"}, {stone::TotalDepth, "61.590"}}},
+         {{stone::GirdleBezel, "3.50"}, {stone::CrownHeight, "15.02"}, {stone::TotalDepth, "61.590"}}},
     };
     for (const Case& c : cases) {
         w.MnuActual.click();  // the stone as loaded again, manual entry off
@@ -258,6 +250,97 @@ TEST(SpinnerLocks, EachStepDoesWhatItsRulesSayAndStays) {
             EXPECT_EQ(P[static_cast<std::size_t>(entry)], value) << c.what << ", entry " << entry;
             EXPECT_EQ(vb::Val(w.TeBox[entry].Text()), vb::Val(value)) << c.what << ", box " << entry;
         }
+    }
+}
+
+// The arrows of the table, the crown height and the diameter, pressed as the grader presses
+// them under the locks that leave them free: each moves its own value by the step (0.100),
+// the free values following, and leaves one stone (shown, graded and stored alike, its parts
+// adding up, the held values as they were, a tile click and "Refresh Reports" after it
+// changing nothing). An arrow that cannot move its value (a diameter above the stone's own,
+// a value the others give) says so and changes nothing, stored or shown.
+TEST(SpinnerLocks, EachArrowMovesItsOwnValueAndLeavesOneStone) {
+    struct Press {
+        const char* what;
+        const char* sample;
+        Locks locks;
+        int spinner;
+        bool up;
+        std::string refusal;  // empty: the step is taken
+    };
+    const std::string follows = " follows from the other values: its arrow cannot move it. Nothing was changed.";
+    const Press presses[] = {
+        {"table up, crown height and depth held",
+         "older_generation.txt",
+         {stone::CrownHeight, true},
+         stone::Table,
+         true,
+         ""},
+        {"table down, crown angle held", "poor_stone.txt", {stone::CrownAngle, false}, stone::Table, false, ""},
+        {"crown height up, table held", "poor_stone.txt", {stone::Table, false}, stone::CrownHeight, true, ""},
+        {"crown height down, crown angle and depth held",
+         "older_generation.txt",
+         {stone::CrownAngle, true},
+         stone::CrownHeight,
+         false,
+         ""},
+        {"diameter down, table and depth held",
+         "older_generation.txt",
+         {stone::Table, true},
+         stone::Diameter,
+         false,
+         ""},
+        {"diameter down, crown height held", "poor_stone.txt", {stone::CrownHeight, false}, stone::Diameter, false, ""},
+        {"diameter up, above the stone's own",
+         "older_generation.txt",
+         {stone::CrownHeight, true},
+         stone::Diameter,
+         true,
+         " You cannot Increase the original diameter"},
+        // The pavilion depth is its angle's, less the culet's share; a millimetre value is its
+        // percentage's.
+        {"pavilion depth up, depth held",
+         "older_generation.txt",
+         {stone::CrownHeight, true},
+         stone::PavilionDepth,
+         true,
+         "PAVILION_DEPTH_PC" + follows},
+        {"table in mm down", "poor_stone.txt", {stone::CrownHeight, true}, stone::TableMm, false, "TABLE_MM" + follows},
+    };
+    // Each press on a stone of its own; a case that cannot go on ends itself only.
+    const auto pressOne = [](const Press& p) {
+        GradedHome t(p.sample);
+        t.road();
+        auto& w = t.window();
+        clickTo(w, p.locks);
+        ASSERT_TRUE(w.UpDown[p.spinner].Enabled());
+        const ParamArray before = t.program.input.StoneParams;
+        const auto held = facetrix::testing::heldValues(t);
+        const auto actual = t.reportRow("YK08_ACTUAL");
+        const int runs = t.program.grading.GradingRuns;
+        t.dialogs.clearCalls();
+        w.UpDown[p.spinner].userStep(p.up);
+        const auto at = static_cast<std::size_t>(p.spinner);
+        if (!p.refusal.empty()) {
+            EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{p.refusal});
+            EXPECT_EQ(t.program.input.StoneParams, before);
+            EXPECT_EQ(t.program.grading.GradingRuns, runs);
+            EXPECT_FALSE(t.program.grading.choices.manualEntry);
+            EXPECT_EQ(t.reportRow("YK08_ACTUAL"), actual);
+            return;
+        }
+        EXPECT_EQ(t.dialogs.prompts(), std::vector<std::string>{});
+        EXPECT_NEAR(vb::Val(t.program.input.StoneParams.at(at)), vb::Val(before.at(at)) + (p.up ? 0.1 : -0.1), 1e-9);
+        if (p.spinner == stone::Diameter) {  // the largest and smallest follow, the out-of-round kept
+            EXPECT_NEAR(vb::Val(t.program.input.StoneParams[stone::DiameterMax]) -
+                            vb::Val(t.program.input.StoneParams[stone::DiameterMin]),
+                        vb::Val(before[stone::DiameterMax]) - vb::Val(before[stone::DiameterMin]), 1e-9);
+        }
+        facetrix::testing::expectOneStone(t, held, p.what);
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.what);
+        pressOne(p);
     }
 }
 
@@ -308,11 +391,10 @@ TEST(SpinnerLocks, EveryLockedValueKeepsItsShownValueUnderEverySpinner) {
                         auto& arrows = w.UpDown[spinner];
                         const int runs = t.program.grading.GradingRuns;
                         arrows.setValue(arrows.Value() + (up ? 1 : -1));
-                        if (up)
-                            UpDown_Event11(t.program, static_cast<int16_t>(spinner));
-                        else
-                            UpDown_Event10(t.program, static_cast<int16_t>(spinner));
-                        ASSERT_EQ(t.program.grading.GradingRuns, runs + 1);
+                        const bool changed = up ? UpDown_Event11(t.program, static_cast<int16_t>(spinner))
+                                                : UpDown_Event10(t.program, static_cast<int16_t>(spinner));
+                        // A refused step (a diameter above the stone's own) changes nothing.
+                        ASSERT_EQ(t.program.grading.GradingRuns, runs + (changed ? 1 : 0));
                         for (int i : locked)
                             EXPECT_EQ(vb::Val(w.TeBox[i].Text()), shown[i])
                                 << sample << ": box " << i << " held, spinner " << spinner << (up ? " up" : " down")
@@ -343,7 +425,7 @@ TEST(SpinnerLocks, APickedCrownAngleKeepsTheHeldCrownHeight) {
         panel.MnuTBC1.click();  // Crown
         ASSERT_EQ(panel.MSug.TextMatrix(1, 0), "32.00");
         panel.MSug.userClickCell(1, 0);
-        EXPECT_EQ(P[stone::CrownAngle], "32.00");
+        EXPECT_EQ(vb::Val(P[stone::CrownAngle]), 32);
         EXPECT_EQ(P[stone::CrownHeight], "7.8");
         EXPECT_EQ(vb::Val(w.TeBox[stone::CrownHeight].Text()), 7.8);
         EXPECT_EQ(P[stone::Table], "75.04");

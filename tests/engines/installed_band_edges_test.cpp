@@ -14,7 +14,8 @@
 // - HRD Hearts & Arrows: the HRD chart's girdle one class up, the narrow points one point
 //   thinner, lower halves 75-82 inside GIA's 70-85, the chart's culet;
 // - AGS and AGS Gold: the AGS-style girdle and culet word bounds, GIA's Excellent star and
-//   lower-half ranges widened;
+//   lower-half ranges widened, the spread deduction our own (none to 8 %, then a grade for
+//   every further 4 %);
 // - GIA and IIDGR: GIA's five-grade envelopes (total depth, table, crown angle, crown
 //   height, pavilion angle), its Excellent star, lower-half and girdle ranges (Thin to
 //   Slightly Thick at the valleys, each band to just below the next word), its culet
@@ -26,6 +27,7 @@
 #include "platform/text_case.h"
 #include "support/band_walk.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -36,13 +38,7 @@ namespace facetrix {
 namespace {
 
 using facetrix::testing::Band;
-
-// Bands of serials 0, 1, 2, ... in order.
-std::vector<Band> serials(std::initializer_list<std::pair<double, double>> ends) {
-    std::vector<Band> bands;
-    for (const auto& [min, max] : ends) bands.push_back({std::to_string(bands.size()), min, max});
-    return bands;
-}
+using facetrix::testing::serials;
 
 struct PinnedDatabase {
     int lab;
@@ -88,6 +84,8 @@ std::vector<PinnedDatabase> pinnedDatabases() {
         {"STAR", {{"0", 40, 65}, {"1", 35, 70}, {"3", 30, 75}, {"5", 0, 100}}},
         {"LOWERFACET", {{"0", 70, 85}, {"1", 65, 88}, {"3", 60, 90}, {"5", 0, 100}}},
         {"CULET", {{"0", 0, 0.09}, {"1", 0.09, 0.22}, {"3", 0.22, 0.40}, {"6", 0.40, 0.80}, {"9", 0.80, 99}}},
+        // The spread deduction (AGS Gold adds it; a word table, its words walked with the others).
+        {"SPREAD", serials({{-99, 8}, {8, 12}, {12, 16}, {16, 999}})},
     };
     const auto totalDepth = serials({{57.5, 63.0}, {56.0, 64.5}, {53.2, 66.5}, {51.1, 70.2}, {0, 100}});
     const auto bezel = serials({{1.5, 4.5}, {1.0, 6.0}, {0.7, 7.0}, {0.5, 10.5}, {0, 100}});
@@ -128,15 +126,20 @@ std::vector<PinnedDatabase> pinnedDatabases() {
 }
 
 // The installed band tables of a database: every table whose columns are Serial, Min and
-// Max, with its rows in serial order.
-std::map<std::string, std::vector<Band>> installedBandTables(db::Connection& con) {
+// Max, and the pinned tables that hold them beside words (AGS's spread), with their rows in
+// serial order.
+std::map<std::string, std::vector<Band>> installedBandTables(db::Connection& con,
+                                                             const std::map<std::string, std::vector<Band>>& pinned) {
+    const std::set<std::string> bandColumns = {"SERIAL", "MIN", "MAX"};
     std::map<std::string, std::vector<Band>> tables;
     for (const std::string& table : con.tableNames()) {
         db::Recordset rs;
         rs.open(con, "Select * from \"" + table + "\"");
         std::set<std::string> columns;
         for (const std::string& name : rs.fieldNames()) columns.insert(platform::toUpperAscii(name));
-        if (columns != std::set<std::string>{"SERIAL", "MIN", "MAX"}) continue;
+        const bool withWords = pinned.count(table) &&
+                               std::includes(columns.begin(), columns.end(), bandColumns.begin(), bandColumns.end());
+        if (columns != bandColumns && !withWords) continue;
         rs.close();
         rs.open(con, "Select * from \"" + table + "\" order by Serial");
         auto& bands = tables[table];
@@ -156,7 +159,7 @@ TEST(InstalledBands, EveryRangeTableKeepsEachBandToBothEnds) {
     for (const PinnedDatabase& pinned : pinnedDatabases()) {
         db::Connection& con = f.open(pinned.lab);
         const std::string file = labDatabaseName(pinned.lab).file;
-        const auto installed = installedBandTables(con);
+        const auto installed = installedBandTables(con, pinned.tables);
         std::set<std::string> installedNames, pinnedNames;
         for (const auto& [name, bands] : installed) installedNames.insert(name);
         for (const auto& [name, bands] : pinned.tables) pinnedNames.insert(name);

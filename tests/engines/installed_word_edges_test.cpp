@@ -9,7 +9,8 @@
 //   maker's AGS-style tables (girdle Very Thin from 0.4, Thin 1.0, Slightly Thin 1.5,
 //   Medium 1.7, Slightly Thick 3.0, Thick 4.5, Very Thick 5.5, Extremely Thick 7.0 %;
 //   culet 0.01, 0.02, 0.03, 0.09, 0.22, 0.40, 0.80 mm); the GIA family counts Slightly
-//   Thin as Thin, a word GIA does not use;
+//   Thin as Thin, a word GIA does not use; AGS's spread words our own (no deduction to 8 %,
+//   then one grade for every further 4 %);
 // - the GIA family's culet words: the built-in culet bands (SML from 1.25, MED 2.25, SLG
 //   3.75, LGE 5.75, VLG 8.75, ELG 13.75 %); its painting words: the built-in painting
 //   classes (crown to 4.2, 7.7, 9.7 degrees; pavilion to 3.2, 5.2, 6.7);
@@ -18,9 +19,11 @@
 //   2.0-3.9, from 4.0 %) with each gap closed halfway;
 // - the girdle type: the figures data/gia/README.md gives.
 // The range bands are walked in installed_band_edges_test.cpp.
+#include "common/lab_result.h"
 #include "common/laboratory.h"
 #include "engine_fixture.h"
 #include "engines/main_fnc.h"
+#include "sample_stones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,6 +124,11 @@ std::vector<WordTable> agsWords(int lab) {
           {0.22, "Large", "6"},
           {0.40, "Very Large", "7"},
           {0.80, "Extremely Large", "8"}}},
+        {lab,
+         "SPREAD",
+         false,
+         0.01,
+         {{-99, "No deduction", "1"}, {8, "One grade", "2"}, {12, "Two grades", "3"}, {16, "Three grades", "4"}}},
     };
 }
 
@@ -205,6 +213,27 @@ TEST_F(InstalledDatabases, TheGirdleDescriptionGradeIsTheWorseLimitOfTheTwoWords
                           std::max(thinLimit[thin], thickLimit[thick]))
                     << labDatabaseName(k.lab).file << " " << k.first + thin << " " << k.first + thick;
     }
+}
+
+// AGS's girdle description grade, through the engines: the worse of the own grades of the
+// thinnest minimum's word and the thickest maximum's, the AGS-style grades of the words (IDs 1
+// to 9): Extremely Thin 6, Very Thin 1, Thin to Slightly Thick 0, Thick 1, Very Thick 3,
+// Extremely Thick 6.
+TEST_F(InstalledDatabases, TheAgsGirdleDescriptionGradeIsTheWorseGradeOfItsTwoWords) {
+    const int wordGrade[] = {6, 1, 0, 0, 0, 0, 1, 3, 6};
+    const char* inside[] = {"0.2", "0.7", "1.2", "1.6", "2.0", "3.5", "5.0", "6.0", "8.0"};  // a thickness of each
+    f.host->cutting = "Brilliant";
+    for (AgsEngineCore* engine : std::initializer_list<AgsEngineCore*>{&f.state.AGSEngine(), &f.state.AGSGoldEngine()})
+        for (size_t thin = 0; thin < 9; ++thin)
+            for (size_t thick = 0; thick < 9; ++thick) {
+                SampleStone s = kWellCut;
+                s.bezelMin = s.boneMin = s.narrowMin = inside[thin];
+                s.bezelMax = s.boneMax = s.narrowMax = inside[thick];
+                grade(*engine, s);
+                EXPECT_EQ(engine->result[gradeItem::FinalGirdle].serial,
+                          std::to_string(std::max(wordGrade[thin], wordGrade[thick])))
+                    << labDatabaseName(engine->result.lab).file << " " << inside[thin] << " - " << inside[thick];
+            }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace facetrix {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 class CountingWindow : public SuggestionWindow {
 public:
     int updates = 0;
+    std::vector<std::pair<double, double>> picks;
     void setFBox(int16_t) override {}
     void setEsPav(double) override {}
     void setEsCrn(double) override {}
@@ -25,7 +28,7 @@ public:
     void setChangedParamIndex(int16_t) override {}
     void UpdateData(bool full) override { updates += full ? 100 : 1; }
     void SetAutoData(int16_t, double) override {}
-    void UpdateFieldData(float, double) override {}
+    void UpdateFieldData(float index, double value) override { picks.emplace_back(index, value); }
     void SetData(int16_t, double) override {}
 };
 
@@ -78,14 +81,14 @@ TEST(SuggestionPanel, ListsBetterCrownsWithTwoDecimalsInTheirClassColours) {
     EXPECT_TRUE(f.program.engines.databases().SuggestionsFound);
     EXPECT_FALSE(f.panel->ScrTable.Visible());
 
-    // A pick writes the value as the grid shows it and closes the panel.
+    // A pick hands the value the grid shows to the main window as a value picked for the
+    // crown angle, and closes the panel.
     f.program.input.StoneParams[stone::CrownHeight] = "15.9";
     f.panel->SugPics.setVisible(true);
     f.panel->MSug.userClickCell(1, 1);
-    EXPECT_EQ(f.program.input.StoneParams[stone::CrownAngle], f.panel->MSug.TextMatrix(1, 0));
-    EXPECT_EQ(f.program.grading.ChangedParamIndex, vb::Variant(7));
+    EXPECT_EQ(f.window.picks,
+              (std::vector<std::pair<double, double>>{{stone::CrownAngle, vb::Val(f.panel->MSug.TextMatrix(1, 0))}}));
     EXPECT_EQ(f.program.input.PrevCrownHeight, vb::Variant("15.9"));
-    EXPECT_EQ(f.window.updates, 2) << "recomputed, and once more by OK";
     EXPECT_FALSE(f.panel->SugPics.Visible());
 }
 

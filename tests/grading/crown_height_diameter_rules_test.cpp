@@ -118,13 +118,15 @@ TEST(CrownHeightChange, UpdateDataLetsTheUnlockedValueFollow) {
     }
 }
 
-TEST(CrownHeightChange, UpdateManualTakesTheTypedHeight) {
+// The new crown height is the entry, typed or stepped; the box may still show the one
+// before a step.
+TEST(CrownHeightChange, UpdateManualTakesTheNewHeight) {
     for (const bool angleLocked : {true, false}) {
         HeightStone f;
-        f.set({{stone::CrownHeight, "14.5"}});
+        f.set({{stone::CrownHeight, "15"}});
         f.lock({stone::TotalDepth, stone::Table});
         if (angleLocked) f.lock({stone::CrownAngle});
-        f.show(8, "15");
+        f.show(8, "14.5");
         change::crownHeightTyped(f.st);
         EXPECT_EQ(f.P[stone::CrownHeight], "15");
         EXPECT_EQ(f.P[stone::Table], angleLocked ? "56.35" : "57");
@@ -208,17 +210,24 @@ TEST(BezelGirdleAndDiameterTyped, UpdateManualSetsTheExtremes) {
         EXPECT_EQ(f.P[i], "3.5") << i;
     for (int i : {stone::GirdleNarrowMin, stone::GirdleNarrowMax}) EXPECT_EQ(f.P[i], "1.76") << i;
 
-    // A typed mean within the stone's own sets the extremes to it; one above it is refused in
-    // the words of the change rules, and the diameters stay.
+    // A new mean within the stone's own (typed, or stepped: the box may show the one before)
+    // moves the largest and smallest with it, keeping the out-of-round; without them they
+    // take the mean. One above the stone's own is refused in the words of the change rules,
+    // and the diameters stay.
     f.program.input.LoadedDiameter = vb::Variant(6.5);
-    f.set({{stone::DiameterMax, "6.46"}, {stone::DiameterMin, "6.44"}});
-    f.show(1, "6.6");
+    f.set({{stone::Diameter, "6.6"}, {stone::DiameterMax, "6.46"}, {stone::DiameterMin, "6.44"}});
+    f.show(1, "6.45");
     change::diameterTyped(f.st);
     EXPECT_EQ(f.t.dialogs.prompts(), std::vector<std::string>{" You cannot Increase the original diameter"});
-    f.expect({{stone::Diameter, "6.45"}, {stone::DiameterMax, "6.46"}, {stone::DiameterMin, "6.44"}}, "6.6 typed");
-    f.show(1, "6.5");
+    f.expect({{stone::DiameterMax, "6.46"}, {stone::DiameterMin, "6.44"}}, "6.6");
+    f.set({{stone::Diameter, "6.35"}});
     change::diameterTyped(f.st);
-    for (int i : {stone::Diameter, stone::DiameterMax, stone::DiameterMin}) EXPECT_EQ(f.P[i], "6.5") << i;
+    EXPECT_EQ(f.P[stone::Diameter], "6.35");
+    EXPECT_EQ(f.P[stone::DiameterMax], "6.36");
+    EXPECT_EQ(f.P[stone::DiameterMin], "6.34");
+    f.set({{stone::DiameterMax, "-"}});
+    change::diameterTyped(f.st);
+    for (int i : {stone::Diameter, stone::DiameterMax, stone::DiameterMin}) EXPECT_EQ(f.P[i], "6.35") << i;
 }
 
 }  // namespace

@@ -139,11 +139,15 @@ TEST(Spinners, AStepMovesTheEntryInTheSpinnersDirection) {
     EXPECT_EQ(f.P(stone::PavilionAngle), "40.7");
     EXPECT_EQ(f.program.grading.SpinDirection, -1);
     EXPECT_EQ(f.program.input.PrevPavilionAngle.toText(), "40.8");
-    // An entry that is no number stays.
+    // An entry that is no number stays: the arrow says so and runs no change.
     f.P(stone::SemiPolished) = "-";
+    const int runs = f.program.grading.GradingRuns;
     f.w.UpDown[44].userStep(true);
     EXPECT_EQ(f.P(stone::SemiPolished), "-");
-    EXPECT_EQ(f.changed(), 44);
+    EXPECT_EQ(f.changed(), 4);
+    EXPECT_EQ(f.program.grading.GradingRuns, runs);
+    EXPECT_EQ(f.dialogs.prompts(),
+              std::vector<std::string>{"This value holds no number to step. Nothing was changed."});
 }
 
 TEST(Spinners, StarAndLowerHalfArrowsMoveByFive) {

@@ -70,10 +70,13 @@ TEST(TableChange, UpdateDataKeepsTheCrownAngle) {
     }
 }
 
-TEST(TableChange, UpdateManualTakesTheShownTable) {
+// The new table is the entry: the start of the change took a typed one from its box, and
+// an arrow stepped it there while the box still shows the table before the step.
+TEST(TableChange, UpdateManualTakesTheNewTable) {
     struct Case {
         const char* name;
         bool angleLocked;
+        const char* table;
         const char* shown;
         Expected expected;
     };
@@ -81,16 +84,27 @@ TEST(TableChange, UpdateManualTakesTheShownTable) {
         {"typed, crown angle locked",
          true,
          "57",
+         "57",
          {{stone::CrownHeight, "14.78"}, {stone::CrownAngle, "34.5"}, {stone::Table, "57"}}},
         {"typed, crown angle free",
          false,
          "57",
+         "57",
          {{stone::CrownAngle, "34.49"}, {stone::CrownHeight, "14.78"}, {stone::Table, "57"}}},
-        {"spinner step: the table before the step", true, "56", {{stone::CrownHeight, "15.12"}, {stone::Table, "56"}}},
+        {"spinner step from 56, crown angle locked",
+         true,
+         "56.1",
+         "56",
+         {{stone::CrownHeight, "15.09"}, {stone::CrownAngle, "34.5"}, {stone::Table, "56.1"}}},
+        {"spinner step from 56, crown angle free",
+         false,
+         "56.1",
+         "56",
+         {{stone::CrownAngle, "33.94"}, {stone::CrownHeight, "14.78"}, {stone::Table, "56.1"}}},
     };
     for (const Case& c : cases) {
         ChangeFixture f;
-        f.set({{stone::Table, "56.1"}, {stone::CrownAngle, "34.5"}, {stone::CrownHeight, "14.78"}});
+        f.set({{stone::Table, c.table}, {stone::CrownAngle, "34.5"}, {stone::CrownHeight, "14.78"}});
         if (c.angleLocked) f.lock({stone::CrownAngle});
         f.show(2, c.shown);
         change::tableTyped(f.st);

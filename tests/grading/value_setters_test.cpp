@@ -7,6 +7,7 @@
 #include "forms/forms.h"
 #include "grading_fixture.h"
 #include "vb/failure.h"
+#include "vb/number.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,13 @@ TEST(ValueSetters, AGrowingBezelMaximumNarrowsTheDiameter) {
     EXPECT_EQ(f.P(stone::GirdleBezelMax), "-");
 }
 
+// A picked value is taken as the same value typed into its box: a total depth given for
+// itself is reached by the girdle (3.4 - 0.09).
 TEST(ValueSetters, FieldAndGirdleValuesAreTakenWithTheirIndex) {
     GradingFixture f;
     UpdateFieldData(f.program, 31.0f, 61.4);
-    EXPECT_EQ(f.P(stone::TotalDepth), "61.4");
+    EXPECT_EQ(vb::Val(f.P(stone::TotalDepth)), 61.4);
+    EXPECT_EQ(vb::Val(f.P(stone::GirdleBezel)), 3.31);
     EXPECT_EQ(f.changed(), 31);
     f.w.suggestions->SugPics.setVisible(true);
     SetData(f.program, 14, 2.5);
@@ -65,6 +69,6 @@ TEST(ValueSetters, TheRangeWindowHandsItsValueToTheMainWindow) {
     range.MSF.setRow(1);
     range.MSF.setCol(1);
     range.MSF_DblClick();
-    EXPECT_EQ(f.P(stone::TotalDepth), "61.4");
+    EXPECT_EQ(vb::Val(f.P(stone::TotalDepth)), 61.4);
     EXPECT_EQ(f.changed(), 31);
 }

@@ -45,10 +45,9 @@ protected:
 
 // 57 typed into the table, then a click into the pavilion-angle box (which names the
 // pavilion angle as the value changed) and one on a tile: the tile's grading runs the
-// pavilion rules once. With the angle unchanged and the stored depth above the computed
-// one, they take the diameter road: the girdle at the bezel position becomes 2.8 and the
-// others follow it (2.68, 2.92), the pavilion depth 43.16 less the 0.01 mm culet's share
-// over the new diameter.
+// pavilion rules once. With the angle unchanged and the stored depth 0.0125 below the
+// angle's (43.16 less the 0.01 mm culet's share), the girdle gives it: 3.40 to 3.39 and
+// the others with it (3.27, 3.51), the pavilion depth 43.08.
 TEST_F(MainWindowClicks, ATileClickGradesOnceAndRunsTheRulesOnce) {
     auto& w = main();
     auto& P = program.input.StoneParams;
@@ -63,10 +62,10 @@ TEST_F(MainWindowClicks, ATileClickGradesOnceAndRunsTheRulesOnce) {
     const int runs = program.grading.GradingRuns;
     click(w.ScLabo[0]);
     EXPECT_EQ(program.grading.GradingRuns, runs + 1) << "one click, one grading";
-    EXPECT_EQ(P[stone::PavilionDepth], "43.06");
-    EXPECT_EQ(P[stone::GirdleBezel], "2.80");
-    EXPECT_EQ(P[stone::GirdleBezelMin], "2.68");
-    EXPECT_EQ(P[stone::GirdleBezelMax], "2.92");
+    EXPECT_EQ(P[stone::PavilionDepth], "43.08");
+    EXPECT_EQ(P[stone::GirdleBezel], "3.39");
+    EXPECT_EQ(P[stone::GirdleBezelMin], "3.27");
+    EXPECT_EQ(P[stone::GirdleBezelMax], "3.51");
 }
 
 // MANUAL ENTRY, 60 typed into the table and taken with Return: the estimate of the stone

@@ -5,7 +5,9 @@
 #include "input/input_state.h"
 #include "recut_test_program.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace facetrix {
 namespace {
@@ -29,6 +31,39 @@ TEST(ProportionLimits, RowsPerTargetAndNoneBeyondFive) {
     EXPECT_EQ(limits.crownMax, 43);
     selectLimitRow(limits, -1);
     EXPECT_EQ(limits.depthMax, 70);
+}
+
+// Every limit of every target's row, from a stone at the limit (left as it was: a limit holds
+// its end) and one a hundredth beyond it (brought back: the stone changes).
+TEST(ProportionLimits, EachLimitOfEachRowKeepsItsEndAndClampsAHundredthBeyond) {
+    // The rows' limits in their order: crown height, girdle, pavilion, crown, table and
+    // total depth, each minimum then maximum; the rows EX (0) to 5.
+    const std::pair<int, const char*> limited[] = {
+        {stone::CrownHeight, "crown height"}, {stone::GirdleBezel, "girdle"}, {stone::PavilionAngle, "pavilion"},
+        {stone::CrownAngle, "crown"},         {stone::Table, "table"},        {stone::TotalDepth, "total depth"}};
+    const double rows[6][12] = {
+        {11.4, 16.8, 2.92, 4.64, 40.51, 41.7, 31, 37, 52.51, 62.49, 57, 63.85},
+        {10.5, 17.8, 2.5, 5.74, 40, 42, 31, 38, 53, 64, 55, 64.5},
+        {10, 19, 2.5, 6.7, 40, 42, 29, 40, 50, 65, 53, 66.5},
+        {10, 20, 2.5, 6.7, 40, 42, 28, 41, 47, 65, 52, 68},
+        {10, 20, 2.5, 7, 40, 45, 27, 42, 47, 65, 52, 69},
+        {10, 20, 2.5, 7, 40, 45, 26, 43, 47, 65, 52, 70},
+    };
+    RecutProgram r;
+    const ParamArray wellCut = r.P;
+    for (int16_t target = 0; target < 6; ++target)
+        for (int k = 0; k < 12; ++k)
+            for (const bool beyond : {false, true}) {
+                const bool maximum = k % 2 == 1;
+                const double step = beyond ? (maximum ? 0.01 : -0.01) : 0;
+                const auto [index, name] = limited[k / 2];
+                r.P = wellCut;
+                r.P[index] = vb::CStr(std::round((rows[target][k] + step) * 100) / 100);
+                const ParamArray before = r.P;
+                clamp(r, target);
+                EXPECT_EQ(r.P == before, !beyond) << "row " << target << ", " << name
+                                                  << (maximum ? " maximum" : " minimum") << " at " << before[index];
+            }
 }
 
 TEST(ProportionLimits, AWellCutStoneIsLeftAlone) {

@@ -10,10 +10,12 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <iomanip>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace facetrix::testing {
@@ -22,6 +24,13 @@ struct Band {
     std::string name;  // the class it gives: a serial as text, or a class name
     double min, max;
 };
+
+// Bands of the serials 0, 1, 2, ... in order.
+inline std::vector<Band> serials(std::initializer_list<std::pair<double, double>> ends) {
+    std::vector<Band> bands;
+    for (const auto& [min, max] : ends) bands.push_back({std::to_string(bands.size()), min, max});
+    return bands;
+}
 
 // The class the bands give a value: the first that holds it, else `outside`.
 inline std::string classOfBands(const std::vector<Band>& bands, double value, const std::string& outside) {
