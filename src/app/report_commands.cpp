@@ -3,6 +3,7 @@
 
 #include "app/report_commands.h"
 
+#include "app/commands_on_stone_shown.h"
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
 #include "common/app_state.h"
@@ -290,6 +291,10 @@ bool catchUpEditedStone(Program& program) {
 }
 
 void storeShownStone(Program& program) {
+    // A stone on the report window is no main-window stone: the main window's records are
+    // not written for it. A step refused on that window took nothing from the tables its
+    // load filled, and the window's next grading records its grades again.
+    if (program.input.ShownIdentity.road == StoneRoad::ReportWindow) return;
     reportConnection(program);
     {
         const ActualStoneGraded actual(program);
@@ -304,12 +309,17 @@ void storeShownStone(Program& program) {
 }
 
 void showEditedStone(Program& program) {
+    // The records of an edit are taken with the stone's export: not from another one.
+    if (program.input.StoneEdited &&
+        exportChangeRefused(program, "The edit",
+                            " is shown but not stored: the records and reports keep the stone as it was stored."))
+        return;
     if (catchUpEditedStone(program)) step([&] { Command13_Click(program); });
 }
 
 void refreshReportsCommand(Program& program) {
     // The refresh stores the export's values in the extra fields.
-    if (workingExportRefused(program)) return;
+    if (mainWindowImportRefused(program, "Refresh Reports")) return;
     catchUpEditedStone(program);
     Command13_Click(program);
 }
@@ -398,7 +408,11 @@ void Command5_Click(Program& program) {
 }
 
 void loadReportsCommand(Program& program) {
-    if (workingExportRefused(program)) return;
+    const NewStoneFromExport stone(program, "Load Reports");
+    if (stone.goesOn()) loadReportsOfStoneShown(program);
+}
+
+void loadReportsOfStoneShown(Program& program) {
     const ShownStone shown(program);
     {
         const ActualStoneGraded actual(program);
@@ -423,7 +437,7 @@ void regradeAfterLabChange(Program& program) {
 }
 
 void cboLab_Click(Program& program) {
-    if (!program.input.StoneLoaded || workingExportRefused(program)) return;
+    if (!program.input.StoneLoaded || mainWindowImportRefused(program, "The laboratory choice")) return;
     const auto failure = vb::firstFailureEnds([&] {
         regradeAfterLabChange(program);
         if (program.grading.choices.symLab == "GIA")

@@ -75,8 +75,8 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
     if (app.userInformationWritten) app.userInformationNotStored = true;
     followStoredState(program);
     platform::MessageRequest message;
-    message.prompt =
-        app.shownNotStored + "\r\nThe stone is shown but not stored: nothing this step wrote was kept. " + kStoreAgain;
+    message.prompt = app.shownNotStored + "\r\nThe stone is shown but not stored: nothing this step wrote was kept. " +
+                     storeAgainText(program);
     if (app.userInformationNotStored)
         message.prompt +=
             "\r\nThe User Information typed is not stored either: the frame keeps it, and that step "

@@ -37,6 +37,7 @@
 #include "input/graded_export_keys.h"
 #include "input/input_state.h"
 #include "input/scan_export_check.h"
+#include "input/shown_stone_identity.h"
 #include "platform/clock.h"
 #include "platform/db/write_batch.h"
 #include "platform/dialogs.h"
@@ -178,6 +179,9 @@ void reportWindowRoad(Program& program) {
     const auto progress = [&] { step([&] { ShowProgressReport(program); }); };
     step([&] { SaveReportPhotos(program); });
     progress();
+    // The stone shown is the export's, on the report window's road.
+    if (program.folder.present("Test.txt"))
+        takeShownStone(program, StoneRoad::ReportWindow, workingExportStoneId(program));
     auto& report = program.forms.get<ReportForm>(program);
     step([&] { report.Show(); });
     progress();

@@ -2,6 +2,7 @@
 
 #include "app/stone_file_open.h"
 
+#include "app/commands_on_stone_shown.h"
 #include "app/report_commands.h"
 #include "borderline/border_check.h"
 #include "common/app_state.h"
@@ -21,6 +22,7 @@
 #include "input/gia_rounded_sets.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
+#include "input/shown_stone_identity.h"
 #include "input/stone_files.h"
 #include "input/weight_estimate.h"
 #include "platform/dialogs.h"
@@ -221,6 +223,8 @@ void MnuOpen_Click(Program& program) {
     input.IsCarbonExport = false;
     input.StoneId = input.StoneIdWithCounter = std::filesystem::path(path).stem().string();
     input.StoneIdCounter.clear();
+    takeShownStone(program, StoneRoad::MainWindow, input.StoneId);
+    const bool roadSetUp = !takeRoundRoad(program, "Brilliant");
     step([&] { mainwin::setStoneIdCaption(program, "Stone_ID= " + input.StoneId); });
     step([&] { refreshCaptionWithGeneration(program); });
     completeOpenedStone(program);
@@ -262,7 +266,10 @@ void MnuOpen_Click(Program& program) {
     input.StoneSaved = true;
     // The border check, the laboratory pairs and the reports, of the opened stone alone.
     step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
-    step([&] { regradeAfterLabChange(program); });
+    if (roadSetUp)
+        step([&] { regradeAfterLabChange(program); });
+    else
+        step([&] { loadReportsOfStoneShown(program); });
     refreshOpenedStoneReports(program, true);
     program.app.wholeStoneWritten = true;
     platform::MessageRequest message;

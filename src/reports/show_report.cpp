@@ -11,6 +11,7 @@
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "input/input_state.h"
+#include "input/shown_stone_identity.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
@@ -80,6 +81,14 @@ void openIntoDisplay(Program& program, Display display, const std::string& path,
 std::string notStoredReason(const Program& program) {
     const std::string& why = program.app.shownNotStored;
     return why.empty() ? std::string() : "the stone shown is not stored. " + why;
+}
+
+std::string storeAgainText(const Program& program) {
+    if (program.input.ShownIdentity.road == StoneRoad::ReportWindow)
+        return "Once the file can be written again, MULTIGRADE or Load Reports on the report window stores the "
+               "stone's grades again.";
+    return "Once the file can be written again, Refresh Reports (or any step that records the stone) stores the "
+           "stone shown whole, with its edits.";
 }
 
 void writeLoadReportsHandOver(Program& program, const std::string& path) {

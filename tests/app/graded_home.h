@@ -4,6 +4,7 @@
 
 #include "app/startup_road.h"
 #include "app_home.h"
+#include "export/stone_data_window.h"
 #include "platform/db/recordset.h"
 #include "platform/program_end.h"
 #include "vb/number.h"
@@ -52,6 +53,19 @@ struct GradedHome : AppHome {
         try {
             SetR7ProcessStatus::Main(program);
         } catch (const ProgramEnd&) {}
+    }
+    // The stone-data export as a grader runs it: File > "Vuvide Data Export...", the program
+    // folder as the export folder, a stone id and Enter.
+    void exportStoneData() {
+        auto& w = program.forms.get<FrmStoneID>(program);
+        loop.script([&] {
+            w.TxtExport.setText(home().string());
+            w.chkDataEx.setValue(1);
+            w.txtStoneID.setText("S-1");
+            w.keyDown(&w.txtStoneID, 13, 0);
+            if (w.isLoaded()) w.Hide();
+        });
+        window().MnuStoneDataExport.click();
     }
     // The class after the line break of tab i.
     std::string tabClass(int i) {
