@@ -18,6 +18,7 @@
 #include "engines/gia/gia_symmetry_tables.h"
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
+#include "forms/windows/report_form.h"
 #include "forms/windows/report_windows.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
@@ -485,5 +486,25 @@ void Command6_Click(Program& program) { runUserExport(program); }
 void Command8_Click(Program& program) { focusReportList(program); }
 
 void Timer2_Timer(Program& program) { printWhenIdle(program); }
+
+void printWhatWaits(Program& program) {
+    struct Waiting {
+        forms::Form* window;
+        forms::Timer* timer;
+        Display display;
+    };
+    auto* report = program.forms.find<ReportForm>();
+    const Waiting windows[] = {{&mainWindow(program), &mainWindow(program).printTimer, Display::Main},
+                               {report, report ? &report->printTimer : nullptr, Display::ReportWindow}};
+    for (const Waiting& w : windows) {
+        const auto waits = [&] {
+            return w.window && w.window->isLoaded() && w.timer->Enabled() && w.timer->Interval() > 0;
+        };
+        if (!waits()) continue;
+        // The timer's own tick may print meanwhile; else its tick prints now.
+        program.forms.loop().runUntil([&] { return !waits() || !displayBusy(program, w.display); });
+        if (waits()) w.timer->Tick();
+    }
+}
 
 }  // namespace facetrix

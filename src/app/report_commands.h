@@ -74,6 +74,10 @@ void Command6_Click(Program& program);
 void Command8_Click(Program& program);
 // The print timer's tick: printWhenIdle.
 void Timer2_Timer(Program& program);
+// An unattended run ends with its road, before a print timer could tick: the direct print
+// that waits on the main window or the report window is made now, once its display has
+// drawn the report (the print says where it went, or why it printed nothing).
+void printWhatWaits(Program& program);
 
 // The User Information frame: fill it from "UserData" and its lists; write it back.
 void LoadUserData(Program& program);

@@ -435,6 +435,9 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     // none starts when they could not be stored.
     keepRecords(program, writes);
     if (!app.runRefused.empty()) endProgram();
+    // Nothing is left to wait for in an unattended run: its direct print is made before the
+    // scripts, which may take the printed file.
+    if (app.HiddenRun == 1) printWhatWaits(program);
     step([&] {
         if (platform::hookPresent(folder, "Report.bat")) platform::runHook(folder, "Report.bat");
     });

@@ -96,6 +96,8 @@ struct AppState {
     bool userInformationNotStored = false;
     // The run took the rough-recut road: the scan files were imported, nothing graded.
     bool roughRecutImport = false;
+    // "Data_End.bat" ended the run right after the polished import of the working export.
+    bool endedAtDataEnd = false;
     // The road graded a fancy or step-cut stone on the report window: that window is the
     // grader's, the main window stays out of sight.
     bool stoneOnReportWindow = false;

@@ -156,6 +156,11 @@ void followStoredState(Program& program) {
 
 void printStep(Program& program, Display display) {
     auto& r = program.reports;
+    // The print timer ticks no more while this print waits for its dialog: one print, once.
+    if (display == Display::Main)
+        presentation(program).endPrint(false);
+    else
+        program.forms.get<ReportForm>(program).printTimer.setEnabled(false);
     const auto failure = vb::firstFailureEnds([&] {
         // The display would print what the database holds, another stone than the one shown.
         if (const auto reason = notStoredReason(program); !reason.empty()) throw vb::Failure(reason);
@@ -176,12 +181,15 @@ void printStep(Program& program, Display display) {
         tellOperator(program, r.printFailed);
     // A run nobody sees ends here, with its printout, while the window it reads is loaded.
     if (r.afterPrintStep) r.afterPrintStep();
+    // An unattended run goes on to its scripts, which read the export the main window's
+    // close deletes; its road ends the program.
+    const bool unload = r.UnloadAfterPrint && program.app.HiddenRun != 1;
     if (display == Display::Main) {
-        presentation(program).endPrint(r.UnloadAfterPrint);
+        presentation(program).endPrint(unload);
     } else {
         auto& f = program.forms.get<ReportForm>(program);
         f.printTimer.setEnabled(false);
-        if (r.UnloadAfterPrint) f.Unload();
+        if (unload) f.Unload();
     }
 }
 

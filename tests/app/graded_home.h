@@ -89,6 +89,15 @@ struct GradedHome : AppHome {
         }
         return rows;
     }
+    // Every row of the stone's records and of the tables its grades go to, table by table:
+    // what a command that changes nothing leaves as it was.
+    std::vector<std::map<std::string, std::string>> storedRecords() {
+        std::vector<std::map<std::string, std::string>> rows;
+        for (const char* table : {"YK08_ACTUAL", "YK08_RECUT", "YK08_GIA", "YK08_AGS", "YK08_AutoGrade_0",
+                                  "YK08_AutoGrade_1", "RoundCutSym"})
+            for (auto& row : reportRows(std::string("Select * from ") + table)) rows.push_back(std::move(row));
+        return rows;
+    }
     // The first row of a table (empty when it has none).
     std::map<std::string, std::string> reportRow(const std::string& table) {
         auto rows = reportRows("Select * from " + table);
