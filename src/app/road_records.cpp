@@ -86,11 +86,12 @@ void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path&
     if (app.userInformationWritten) app.userInformationNotStored = true;
     followStoredState(program);
     platform::MessageRequest message;
-    message.prompt = app.shownNotStored + "\r\nThe stone is shown but not stored: " +
-                     (app.refusedRecordsKept ? std::string("the file holds what it held before this step, and the "
-                                                           "records of this step are kept for it: the next step "
-                                                           "stores them once the file can be written again.")
-                                             : std::string("nothing this step wrote was kept. ") + storeAgainText(program));
+    message.prompt =
+        app.shownNotStored + "\r\nThe stone is shown but not stored: " +
+        (app.refusedRecordsKept ? std::string("the file holds what it held before this step, and the "
+                                              "records of this step are kept for it: the next step "
+                                              "stores them once the file can be written again.")
+                                : std::string("nothing this step wrote was kept. ") + storeAgainText(program));
     if (app.userInformationNotStored)
         message.prompt +=
             "\r\nThe User Information typed is not stored either: the frame keeps it, and that step "
