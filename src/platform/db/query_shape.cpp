@@ -161,7 +161,7 @@ std::optional<RowidQuery> withRowid(std::string_view sql) {
 }
 
 std::optional<std::string> bareName(std::string_view sql) {
-    const auto ts = tokens(sql);
+    const auto ts = tokens(sql, 2);  // a second token is enough to tell a query
     if (ts.size() != 1 || (ts[0].kind != Token::Word && ts[0].kind != Token::Name)) return std::nullopt;
     return unquoted(ts[0].text);
 }
