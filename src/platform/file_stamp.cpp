@@ -56,19 +56,23 @@ void passWaits() {
 }
 
 bool passStampOf(const std::filesystem::path& path, FileStamp& stamp, unsigned long long* look) {
+    return passStampAt(path.native(), stamp, look);
+}
+
+bool passStampAt(const std::string& path, FileStamp& stamp, unsigned long long* look) {
     if (passStamps.depth == 0) {
         if (look) *look = ++looks;
-        return stampOf(path, stamp);
+        return stampOf(path.c_str(), stamp);
     }
-    if (const auto it = passStamps.seen.find(path.native()); it != passStamps.seen.end()) {
+    if (const auto it = passStamps.seen.find(path); it != passStamps.seen.end()) {
         stamp = it->second.first;
         if (look) *look = it->second.second;
         return true;
     }
     const unsigned long long number = ++looks;
     if (look) *look = number;
-    if (!stampOf(path, stamp)) return false;  // a missing file is looked for again
-    passStamps.seen.emplace(path.native(), std::make_pair(stamp, number));
+    if (!stampOf(path.c_str(), stamp)) return false;  // a missing file is looked for again
+    passStamps.seen.emplace(path, std::make_pair(stamp, number));
     passStamps.forgotten.reset();
     return true;
 }
@@ -84,9 +88,11 @@ void forgetStamp(std::string_view path) {
 
 void forgetStamps() { passStamps.seen.clear(); }
 
-bool stampOf(const std::filesystem::path& path, FileStamp& stamp) {
+bool stampOf(const std::filesystem::path& path, FileStamp& stamp) { return stampOf(path.c_str(), stamp); }
+
+bool stampOf(const char* path, FileStamp& stamp) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
+    if (::stat(path, &info) != 0) return false;
     stamp = {static_cast<unsigned long long>(info.st_dev),
              static_cast<unsigned long long>(info.st_ino),
              static_cast<unsigned long long>(info.st_size),
