@@ -100,6 +100,15 @@ std::vector<GridAxis> heartsAxes() {
     };
 }
 
+// A stone of the well-cut sample with the table, crown and pavilion given.
+SampleStone stoneOf(const std::vector<double>& v) {
+    SampleStone s = kWellCut;
+    s.table = vb::CStr(v[0]);
+    s.crown = vb::CStr(v[1]);
+    s.pavilion = vb::CStr(v[2]);
+    return s;
+}
+
 // The serial of a class name of the laboratory's scale; the worst when none has it.
 int serialNamed(MainFNC& fnc, db::Connection& con, const std::string& name, int worst) {
     for (int serial = 0; serial < worst; ++serial)
@@ -111,14 +120,6 @@ TEST(InstalledProportionTables, EveryAxisValueTakesItsBandsClassAtTheBestRow) {
     EngineFixture f;
     f.installAll();
     using gradeItem::Proportions;
-    // A stone of the well-cut sample with the table, crown and pavilion given.
-    const auto stone = [](const std::vector<double>& v) {
-        SampleStone s = kWellCut;
-        s.table = vb::CStr(v[0]);
-        s.crown = vb::CStr(v[1]);
-        s.pavilion = vb::CStr(v[2]);
-        return s;
-    };
     // The crown-pavilion balance grades the steepest and shallowest pavilions worse than
     // their band with every crown of the grid; on the AGS grid also the pavilions that need
     // a crown on an odd tenth (36.5 beside 39.8) to balance within their band.
@@ -140,7 +141,7 @@ TEST(InstalledProportionTables, EveryAxisValueTakesItsBandsClassAtTheBestRow) {
         testing::expectGridAxes(
             t.axes, poor, testing::bestRows(con, t.table, {"Table", "Crown", "Pavilion"}),
             [&](size_t, const std::vector<double>& v) {
-                grade(t.engine, stone(v));
+                grade(t.engine, stoneOf(v));
                 return std::stoi(t.engine.result[Proportions].serial);
             },
             std::string(labDatabaseName(t.lab).file) + " " + t.table);
@@ -155,7 +156,7 @@ TEST(InstalledProportionTables, EveryAxisValueTakesItsBandsClassAtTheBestRow) {
     testing::expectGridAxes(
         hearts, unusual, testing::bestRows(con, "HA", {"Table", "Crown", "Pavilion", "Star"}),
         [&](size_t axis, const std::vector<double>& v) {
-            SampleStone s = stone(v);
+            SampleStone s = stoneOf(v);
             s.star = vb::CStr(v[3]);
             grade(ha, s);
             if (axis != 3) return std::stoi(ha.result[Proportions].serial);
@@ -343,13 +344,6 @@ TEST(InstalledProportionTables, EveryDerivedMeasureTakesItsBandsClassToBothEnds)
     EngineFixture f;
     f.installAll();
     using gradeItem::Proportions;
-    const auto stone = [](const std::vector<double>& v) {
-        SampleStone s = kWellCut;
-        s.table = vb::CStr(v[0]);
-        s.crown = vb::CStr(v[1]);
-        s.pavilion = vb::CStr(v[2]);
-        return s;
-    };
     const std::array<std::vector<Band>, 4> ags = {
         serials({{13.5, 16.5},
                  {13.0, 17.0},
@@ -387,8 +381,8 @@ TEST(InstalledProportionTables, EveryDerivedMeasureTakesItsBandsClassToBothEnds)
     AgsEngineCore& agsEngine = f.state.AGSEngine();
     AgsEngineCore& goldEngine = f.state.AGSGoldEngine();
     const auto agsLookup = [&](AgsEngineCore& engine) {
-        return [e = &engine, stone](const std::vector<double>& v) {
-            grade(*e, stone(v));
+        return [e = &engine](const std::vector<double>& v) {
+            grade(*e, stoneOf(v));
             return std::stoi(e->result[Proportions].serial);
         };
     };
@@ -406,7 +400,7 @@ TEST(InstalledProportionTables, EveryDerivedMeasureTakesItsBandsClassToBothEnds)
     };
     expectDerivedBands({"HA2008.mdb HA", heartsAxes(), hearts, 3,
                         [&](const std::vector<double>& v) {
-                            grade(ha, stone(v));
+                            grade(ha, stoneOf(v));
                             return std::stoi(ha.result[Proportions].serial);
                         }},
                        f.open(lab::HRDHeartsArrows), "HA");
