@@ -23,6 +23,8 @@ void removeLeftovers(const Program& program) {
     vb::step([&] { removeKilledExports(program); });
     vb::step([] { reports::removePicturesOfEndedRuns(); });
     vb::step([] { removeScanCopiesOfEndedRuns(); });
+    // A save of the stone-data export's workbook killed before it was whole.
+    vb::step([&] { removeKilledStoneDataCopies(program); });
 }
 
 }  // namespace facetrix
