@@ -249,8 +249,8 @@ TEST(RecutRoad, AGirdleChangeOfAProposalIsTakenUpOnce) {
 // stone stays as loaded, a tab after it works nothing out again, and the window says what
 // it found and why it was not kept.
 // With 60 typed into the table under the table's lock, the press takes a crown of 27.91
-// degrees, the crown height following (10.6) and the diameter giving way: AGS 10 to 9,
-// GIA-F to GIA-G. A press that finds nothing better leaves the stone, its boxes and its
+// degrees, the crown height following (10.6) and the diameter giving way to 6.148 mm, where
+// the stone's total depth fits the 3.703 mm loaded: AGS 10 to 9, GIA-F to GIA-G. A press that finds nothing better leaves the stone, its boxes and its
 // grades as they were and says so, from the label and from the menu entry alike, and a tab
 // after it runs no rule again (the crown height stays 10.6, not 10.59). Under
 // every lock, after a typed table or crown angle, each held value keeps its value (the
@@ -313,7 +313,7 @@ TEST(RecutRoad, GPlusNeverLeavesTheStoneWorse) {
                 EXPECT_EQ(P[stone::Table], "60");
                 EXPECT_EQ(P[stone::CrownAngle], "27.91");
                 EXPECT_EQ(P[stone::CrownHeight], "10.6");
-                EXPECT_EQ(P[stone::Diameter], "6.150");
+                EXPECT_EQ(P[stone::Diameter], "6.148");
                 EXPECT_EQ(t.tabClass(0), "9 Poor");
                 EXPECT_EQ(t.tabClass(2), "GIA-G");
                 const ParamArray better = P;
