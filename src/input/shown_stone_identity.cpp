@@ -44,19 +44,33 @@ std::optional<std::string> digestOf(const ExportNow& now) {
     return std::nullopt;
 }
 
+// The digest and the reading of one look at the working export.
+void keepWorkingExport(ShownStoneIdentity& shown, const ExportNow& now) {
+    shown.exportDigest = digestOf(now);
+    shown.exportReading = now.bytes ? platform::profileOfText(*now.bytes) : nullptr;
+}
+
 }  // namespace
 
 void takeShownStone(Program& program, StoneRoad road, std::string id) {
     auto& shown = program.input.ShownIdentity;
     shown.id = std::move(id);
     shown.road = road;
-    shown.exportDigest = digestOf(readWorkingExport(program));
+    keepWorkingExport(shown, readWorkingExport(program));
 }
 
 void exportWrittenForShownStone(Program& program) {
     auto& shown = program.input.ShownIdentity;
-    if (shown.road != StoneRoad::None) shown.exportDigest = digestOf(readWorkingExport(program));
+    if (shown.road != StoneRoad::None) keepWorkingExport(shown, readWorkingExport(program));
 }
+
+std::shared_ptr<const platform::ParsedProfile> shownStoneExport(const Program& program) {
+    const auto& shown = program.input.ShownIdentity;
+    if (shown.road != StoneRoad::None && shown.exportReading) return shown.exportReading;
+    return platform::profileReading(program.folder.find("Test.txt"));
+}
+
+void forgetShownExport(Program& program) { program.input.ShownIdentity.exportReading.reset(); }
 
 ExportHolds workingExportHolds(const Program& program) {
     const auto& shown = program.input.ShownIdentity;
@@ -70,7 +84,7 @@ std::string workingExportStoneId(const Program& program) {
     const ExportNow now = readWorkingExport(program);
     if (!now.bytes) return {};
     const std::string id =
-        xProfileString::ReadProfileString("NumericalParameters", "STONE_ID", *platform::profileOfText(*now.bytes));
+        xProfileString::ReadProfileString("NumericalParameters", "STONE_ID", platform::profileOfText(*now.bytes).get());
     return id == "0" ? std::string() : id;
 }
 
