@@ -200,6 +200,11 @@ TEST(ReplacedExport, LoadReportsAndNewReportsTakeTheNewStoneWhole) {
             EXPECT_EQ(t.window().statusLabel.Caption(),
                       std::string("Test.txt: ") + next.id + " opened in place of SAMPLE-001");
             EXPECT_TRUE(t.window().statusLabel.Visible());
+            // The clock's tick leaves the note; the grader's next step ends it.
+            t.program.forms.runTimerRoad([] {});
+            EXPECT_TRUE(t.window().statusLabel.Visible());
+            t.program.forms.runUserRoad([&] { mainWindow(t).refreshReportsButton.click(); });
+            EXPECT_FALSE(t.window().statusLabel.Visible()) << "the note tells what the step before did";
         }
 
     // The report window grades IGI's symmetry rows from the new stone's own spread.
