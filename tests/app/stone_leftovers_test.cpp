@@ -220,3 +220,24 @@ TEST(StoneLeftovers, CtrlHLeavesTheRecordsOfTheUnattendedRoad) {
             for (const auto& [name, shown] : ownReports) EXPECT_EQ(reports.at(name), shown) << name;
         }
 }
+
+// The report window's import of a round stone ("New Reports") leaves its data tables as the
+// start-up road's import does, the computed proportions of Round5 with them: the report
+// window's rules read them from there.
+TEST(StoneLeftovers, NewReportsLeavesTheRoundTablesOfTheStartUpRoad) {
+    for (const char* sample : {"older_generation.txt", "poor_stone.txt"}) {
+        SCOPED_TRACE(sample);
+        GradedHome t(sample);
+        t.road();
+        const auto before = cellsOf(t.home() / "Reports.mdb");
+        ASSERT_NE(before.at("Round5[1].Calc_Crn"), "NULL");
+        auto& bar = t.window().ToolBar;
+        t.program.forms.runUserRoad([&] { bar.userClick(bar.Buttons("NewReports").Index()); });
+        auto after = cellsOf(t.home() / "Reports.mdb");
+        std::string differ;
+        for (const auto& [cell, value] : before)
+            if (cell.starts_with("Round") && !cell.starts_with("Roundcutsym") && after[cell] != value)
+                differ += cell + ": " + after[cell] + " / " + value + "\n";
+        EXPECT_EQ(differ, "");
+    }
+}
