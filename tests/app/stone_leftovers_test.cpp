@@ -57,15 +57,20 @@ std::string text(sqlite3_stmt* s, int i) {
     return t ? reinterpret_cast<const char*>(t) : "NULL";
 }
 
+// The names of a database's tables, in order.
+std::vector<std::string> tableNames(sqlite3* db) {
+    std::vector<std::string> names;
+    eachRow(db, "select name from sqlite_schema where type = 'table' order by name",
+            [&](sqlite3_stmt* s) { names.push_back(text(s, 0)); });
+    return names;
+}
+
 // Every table of a reports database, its rows as text; "UserData" without its row id,
 // the row the User Information is typed into whichever road made it.
 std::map<std::string, std::string> tablesOf(const fs::path& file) {
     const Db db = openDb(file);
-    std::vector<std::string> names;
-    eachRow(db.get(), "select name from sqlite_schema where type = 'table' order by name",
-            [&](sqlite3_stmt* s) { names.push_back(text(s, 0)); });
     std::map<std::string, std::string> tables;
-    for (const auto& name : names) {
+    for (const auto& name : tableNames(db.get())) {
         tables[name];
         eachRow(db.get(), "select * from \"" + name + "\"", [&](sqlite3_stmt* s) {
             for (int i = 0; i < sqlite3_column_count(s); ++i)
@@ -121,11 +126,8 @@ void takeRowsOf(const GradedHome& from, const GradedHome& into) {
 // row id, as tablesOf.
 std::map<std::string, std::string> cellsOf(const fs::path& file) {
     const Db db = openDb(file);
-    std::vector<std::string> names;
-    eachRow(db.get(), "select name from sqlite_schema where type = 'table' order by name",
-            [&](sqlite3_stmt* s) { names.push_back(text(s, 0)); });
     std::map<std::string, std::string> cells;
-    for (const auto& name : names) {
+    for (const auto& name : tableNames(db.get())) {
         int row = 0;
         eachRow(db.get(), "select * from \"" + name + "\"", [&](sqlite3_stmt* s) {
             ++row;
