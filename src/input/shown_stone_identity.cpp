@@ -2,7 +2,6 @@
 
 #include "input/shown_stone_identity.h"
 
-#include "common/file_cipher.h"
 #include "common/profile_readers.h"
 #include "input/input_state.h"
 #include "platform/fs.h"
@@ -11,19 +10,14 @@
 #include "program.h"
 #include "vb/failure.h"
 
+#include <utility>
+
 namespace facetrix {
 
 namespace {
 
-// The working export's bytes; none when it is missing. One that cannot be read as a plain
-// file gives the reason instead, which no digest equals.
-struct ExportNow {
-    std::optional<std::string> bytes;
-    std::string unreadable;
-};
-
-ExportNow readWorkingExport(const Program& program) {
-    ExportNow now;
+WorkingExportRead readWorkingExport(const Program& program) {
+    WorkingExportRead now;
     platform::OpenedFile file(program.folder.find("Test.txt"), platform::kLargestTextFile);
     if (file.missing()) return now;
     if (!file.ok()) {
@@ -38,16 +32,10 @@ ExportNow readWorkingExport(const Program& program) {
     return now;
 }
 
-std::optional<std::string> digestOf(const ExportNow& now) {
-    if (now.bytes) return Crypto().SHA256(*now.bytes);
-    if (!now.unreadable.empty()) return "unreadable: " + now.unreadable;
-    return std::nullopt;
-}
-
-// The digest and the reading of one look at the working export.
-void keepWorkingExport(ShownStoneIdentity& shown, const ExportNow& now) {
-    shown.exportDigest = digestOf(now);
+// The export as it stands now, and its reading for the grading of the stone shown.
+void keepWorkingExport(ShownStoneIdentity& shown, WorkingExportRead now) {
     shown.exportReading = now.bytes ? platform::profileOfText(*now.bytes) : nullptr;
+    shown.exportAtLoad = std::move(now);
 }
 
 }  // namespace
@@ -75,13 +63,13 @@ void forgetShownExport(Program& program) { program.input.ShownIdentity.exportRea
 ExportHolds workingExportHolds(const Program& program) {
     const auto& shown = program.input.ShownIdentity;
     if (shown.road == StoneRoad::None) return ExportHolds::NoStoneShown;
-    const auto digest = digestOf(readWorkingExport(program));
-    if (digest == shown.exportDigest) return ExportHolds::StoneShown;
-    return digest ? ExportHolds::AnotherStone : ExportHolds::NoExport;
+    const WorkingExportRead now = readWorkingExport(program);
+    if (now == shown.exportAtLoad) return ExportHolds::StoneShown;
+    return now.missing() ? ExportHolds::NoExport : ExportHolds::AnotherStone;
 }
 
 std::string workingExportStoneId(const Program& program) {
-    const ExportNow now = readWorkingExport(program);
+    const WorkingExportRead now = readWorkingExport(program);
     if (!now.bytes) return {};
     const std::string id =
         xProfileString::ReadProfileString("NumericalParameters", "STONE_ID", platform::profileOfText(*now.bytes).get());
