@@ -297,6 +297,13 @@ TEST(SpinnerLocks, EachArrowMovesItsOwnValueAndLeavesOneStone) {
          stone::Diameter,
          true,
          " You cannot Increase the original diameter"},
+        // The largest diameter by the same rule, at once (the next tile put it back).
+        {"largest diameter up, above the stone's own",
+         "older_generation.txt",
+         {stone::CrownHeight, true},
+         stone::DiameterMax,
+         true,
+         " You cannot Increase the original diameter"},
         // The pavilion depth is its angle's, less the culet's share; a millimetre value is its
         // percentage's.
         {"pavilion depth up, depth held",
