@@ -202,7 +202,7 @@ std::optional<PresetValues> presetRead(Program& program, const std::string& xFil
         if (!isPlainNumber(*value))
             return refused(file.string() + " holds \"" + *value + "\" as " + key + " (line " +
                            std::to_string(line + 1) + "), which is no number");
-        values[line] = vb::CStr(vb::CDbl(*value));
+        values[line] = inKeptDecimals(index, vb::CStr(vb::CDbl(*value)));
     }
     const ParamArray stone = withPreset(P, values);
     if (const auto leaving = firstLeavingRange(P, stone)) {
@@ -251,7 +251,10 @@ bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) 
     return takeBoxValue(program, Index, typedNumber(window(program).TeBox[Index].Text(), unit), ValueFrom::Typed);
 }
 
-bool takeBoxValue(Program& program, int16_t Index, const std::string& number, ValueFrom from) {
+bool takeBoxValue(Program& program, int16_t Index, const std::string& given, ValueFrom from) {
+    // A value with more decimals than its entry keeps is taken with those: the next tile
+    // click would round the value graded.
+    const std::string number = inKeptDecimals(Index, given);
     auto& w = window(program);
     auto& input = program.input;
     const auto at = static_cast<std::size_t>(Index);
@@ -322,6 +325,9 @@ std::optional<std::string> refusedStep(Program& program, int16_t Index, double s
     // The closing steps of every change work the spread and the estimated weight out again.
     if (Index == stone::Spread || Index == stone::EstimatedWeight) return follows;
     const std::string stepped = vb::CStr(vb::Val(held) + step);
+    if (inKeptDecimals(Index, stepped) != stepped)
+        return name + " is kept with fewer decimals than a step of " + vb::CStr(std::fabs(step)) +
+               ": its arrow cannot move it. Nothing was changed.";
     if (auto why = impossibleValue(ValueFrom::Stepped, Index, stepped, P)) return why;
     const ManualEntryTrial trial = stepOutcome(program, Index, stepped);
     if (!trial.refusal.empty()) return trial.refusal;

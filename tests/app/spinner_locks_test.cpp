@@ -440,3 +440,63 @@ TEST(SpinnerLocks, APickedCrownAngleKeepsTheHeldCrownHeight) {
             EXPECT_EQ(vb::Val(P[static_cast<std::size_t>(i)]), vb::Val(before[static_cast<std::size_t>(i)])) << i;
     }
 }
+
+// A value given with more decimals than every later change keeps it with is taken with
+// those: typed, it is taken rounded and the values it gives follow it so (the bezel girdle's
+// narrow extremes), or it changes nothing where that is the value held; an arrow whose step
+// is finer says so and changes nothing. The tile click after it changes none of the stone
+// (it rounded the graded angle 40.853 to 40.85 and the narrow girdle 1.564 to 1.56).
+TEST(SpinnerLocks, AValueIsTakenWithTheDecimalsEveryLaterChangeKeeps) {
+    struct Given {
+        const char* what;
+        int box;
+        const char* typed;  // nullptr: its arrow pressed up with the step given
+        const char* step;
+        std::map<int, double> taken;  // the values after it; none: nothing changed
+        std::string said;
+    };
+    const std::string finer = " is kept with fewer decimals than a step of 0.003: its arrow cannot move it. "
+                              "Nothing was changed.";
+    const Given given[] = {
+        {"pavilion angle typed with three decimals", stone::PavilionAngle, "40.853", "0.100",
+         {{stone::PavilionAngle, 40.85}}, ""},
+        {"bezel girdle typed with three decimals", stone::GirdleBezel, "3.304", "0.100",
+         {{stone::GirdleBezel, 3.3}, {stone::GirdleNarrowMin, 1.56}, {stone::GirdleNarrowMax, 1.56}}, ""},
+        {"diameter typed with four decimals", stone::Diameter, "6.4455", "0.100", {{stone::Diameter, 6.446}}, ""},
+        {"the culet held, typed with a third decimal", stone::Culet, "0.203", "0.100", {}, ""},
+        {"pavilion angle arrow, step 0.003", stone::PavilionAngle, nullptr, "0.003", {}, "PAVILION_ANGLE_DEG" + finer},
+        {"total depth arrow, step 0.003", stone::TotalDepth, nullptr, "0.003", {}, "TOTAL_DEPTH_PC" + finer},
+    };
+    for (const Given& g : given) {
+        SCOPED_TRACE(g.what);
+        GradedHome t("older_generation.txt");
+        t.road();
+        auto& w = t.window();
+        clickTo(w, {stone::CrownHeight, false});
+        while (w.TeBox[stone::SpinStep].Text() != g.step && w.UpDown[stone::SpinStep].Value() > 0)
+            w.UpDown[stone::SpinStep].userStep(false);
+        ASSERT_EQ(w.TeBox[stone::SpinStep].Text(), g.step);
+        const ParamArray before = t.program.input.StoneParams;
+        const auto held = facetrix::testing::heldValues(t);
+        const auto actual = t.reportRow("YK08_ACTUAL");
+        t.dialogs.clearCalls();
+        if (g.typed) {
+            auto& box = w.TeBox[g.box];
+            w.focusMoved(&box);
+            box.userEdit(g.typed, 0);
+            w.keyDown(&box, 13, 0);
+        } else {
+            w.UpDown[g.box].userStep(true);
+        }
+        EXPECT_EQ(t.dialogs.prompts(), g.said.empty() ? std::vector<std::string>{} : std::vector{g.said});
+        if (g.taken.empty()) {
+            EXPECT_EQ(t.program.input.StoneParams, before);
+            EXPECT_FALSE(t.program.grading.choices.manualEntry);
+            EXPECT_EQ(t.reportRow("YK08_ACTUAL"), actual);
+            continue;
+        }
+        for (const auto& [i, value] : g.taken)
+            EXPECT_EQ(vb::Val(t.program.input.StoneParams.at(static_cast<std::size_t>(i))), value) << "entry " << i;
+        facetrix::testing::expectOneStone(t, held, g.what);
+    }
+}

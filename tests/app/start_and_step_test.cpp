@@ -64,9 +64,10 @@ TEST(StartAndStep, TheStepBoxShowsTheStepTheArrowsTake) {
         EXPECT_EQ(P[stone::SpinStep], c.shown);
         w.UpDown[stone::SpinStep].userStep(true);
         EXPECT_EQ(w.TeBox[stone::SpinStep].Text(), c.next);
-        const double pavilion = vb::Val(P[stone::PavilionAngle]);
-        w.UpDown[stone::PavilionAngle].userStep(true);
-        EXPECT_NEAR(vb::Val(P[stone::PavilionAngle]), pavilion + vb::Val(c.next), 1e-9);
+        // The mean diameter, kept with three decimals, takes each step.
+        const double diameter = vb::Val(P[stone::Diameter]);
+        w.UpDown[stone::Diameter].userStep(false);
+        EXPECT_NEAR(vb::Val(P[stone::Diameter]), diameter - vb::Val(c.next), 1e-9);
         w.reloadActualButton.click();
         EXPECT_EQ(w.TeBox[stone::SpinStep].Text(), c.next);
         EXPECT_EQ(P[stone::SpinStep], c.next);
