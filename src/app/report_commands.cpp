@@ -11,6 +11,7 @@
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/progress_display.h"
+#include "common/result_panel.h"
 #include "common/shape_names.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/gia/gia_state.h"
@@ -21,6 +22,7 @@
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "input/shown_stone.h"
+#include "input/stone_params.h"
 #include "multigrade/gia_symmetry_reuse.h"
 #include "multigrade/lab_pair_grading.h"
 #include "multigrade/multi_grading.h"
@@ -318,6 +320,17 @@ void refreshReportRecords(Program& program) {
     mainWindow(program).cmdsd[7].setEnabled(true);
     if (program.borderline.BorderChecked == 0) LimitGridLayout::CheckCutBorder(program, 0);
     CheckSymBorder(program, 0);
+    // An actual record of the stone shown says what its border buttons say, checked again
+    // since it was written (the border viewer's commands) or not; one kept as loaded beside
+    // a recut proposal keeps the loaded stone's.
+    const auto& in = program.input;
+    if (in.StoneLoaded && sameStoneValues(in.ActualRecordParams, in.StoneParams))
+        step([&] {
+            const auto& panel = program.grading.panel;
+            reportConnection(program).execute(
+                "UPDATE YK08_ACTUAL SET ACT_GIA_BORDER_LINE = ?, ACT_GIA_BORDER_LINE_SYM = ?",
+                {panel[panelRow::CutBorder], panel[panelRow::SymmetryBorder]});
+        });
     SetDBData(program, "YK08_RECUT", "RCT_");
     SetDBextr(program);
     SaveFacetDat(program);

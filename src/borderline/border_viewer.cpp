@@ -7,6 +7,7 @@
 #include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/main_api.h"
+#include "common/report_presentation.h"
 #include "forms/forms.h"
 #include "grading/grading_dispatch.h"
 #include "input/borderline_state.h"
@@ -188,6 +189,8 @@ void FrmLimit::Command1_Click() {
     refreshingLabel.setVisible(false);
     Refresh();
     app.OptExtensiveBorderline = std::string(1, '0');
+    // The records and the report say what the check now says, as the button does.
+    program_.app.reportPresentation->refresh();
 }
 
 void FrmLimit::BtnSetLimit_Click() {
@@ -199,6 +202,7 @@ void FrmLimit::BtnSetLimit_Click() {
         program_.common.SettingsApi.RegMakeKey(name, ssGrid.TextMatrix(i, 1), HKEY_CURRENT_USER, key);
     }
     LimitGridLayout::CheckCutBorder(program_, -1);
+    program_.app.reportPresentation->refresh();
 }
 
 void FrmLimit::hk1_Click() {

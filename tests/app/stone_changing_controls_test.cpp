@@ -8,6 +8,7 @@
 #include "capturing_renderer.h"
 #include "common/grading_state.h"
 #include "common/recut_state.h"
+#include "forms/windows/border_viewers.h"
 #include "graded_home.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
@@ -272,6 +273,55 @@ TEST(BorderButton, ATabLeavesTheCheckedBorderOnTheButtonTheRecordsAndThePrint) {
         printShown(t);
         ASSERT_EQ(printer.prints, 1);
         EXPECT_TRUE(printer.shows("Border line: cut CUT-Degrades Border-Line,"));
+    }
+}
+
+// The border viewer's commands check the stone again: "Extensive Border Check" after the
+// allowances changed, and "SAVE" of an allowance typed into its grid. The button, both
+// records and the printed footer then say what the check found, and "Refresh Reports" keeps
+// them so. (The records kept "SAFE CUT Border"; the refresh then wrote the new caption into
+// the recut record only, the actual record and the footer still saying the one before.)
+TEST(BorderButton, AViewerCheckIsWhatTheButtonTheRecordsAndThePrintSay) {
+    struct Check {
+        const char* what;
+        const char* lab;  // the tile chosen
+        std::function<void(GradedHome&, FrmLimit&)> press;
+    };
+    const Check checks[] = {
+        {"Extensive Border Check", "2",
+         [](GradedHome& t, FrmLimit& viewer) {
+             t.setSetting("SOFTWARE\\Brillora\\Limits", "PAVILION", "0.3");
+             viewer.extensiveCheckButton.Click();
+         }},
+        {"SAVE", "0",
+         [](GradedHome&, FrmLimit& viewer) {
+             for (int row = 0; row < viewer.ssGrid.Rows(); ++row)
+                 if (viewer.ssGrid.TextMatrix(row, 0).starts_with("PAVILION")) viewer.ssGrid.setTextMatrix(row, 1, "0.3");
+             viewer.BtnSetLimit.Click();
+         }},
+    };
+    for (const Check& c : checks) {
+        SCOPED_TRACE(c.what);
+        GradedHome t("older_generation.txt");
+        CapturingRenderer printer;
+        t.program.reports.renderer = &printer;
+        t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", c.lab);
+        t.options({{"Borderline Checking", "1"}});
+        t.road();
+        auto& w = t.window();
+        ASSERT_EQ(w.Border_line.Caption(), "SAFE CUT Border");
+        w.Border_line.Click();
+        c.press(t, t.program.forms.get<FrmLimit>(t.program));
+        const std::string caption = "CUT-Degrades Border-Line";
+        ASSERT_EQ(w.Border_line.Caption(), caption);
+        for (const char* after : {"the check", "Refresh Reports"}) {
+            SCOPED_TRACE(after);
+            EXPECT_EQ(t.reportRow("YK08_ACTUAL").at("ACT_GIA_BORDER_LINE"), caption);
+            EXPECT_EQ(t.reportRow("YK08_RECUT").at("RCT_GIA_BORDER_LINE"), caption);
+            printShown(t);
+            EXPECT_TRUE(printer.shows("Border line: cut " + caption + ","));
+            w.refreshReportsButton.click();
+        }
     }
 }
 
