@@ -11,6 +11,7 @@
 #include "forms/forms.h"
 #include "grading/grading_dispatch.h"
 #include "input/borderline_state.h"
+#include "input/input_state.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
 #include "program.h"
@@ -46,6 +47,12 @@ public:
 private:
     bool& flag_;
 };
+
+// The records and the report of the stone shown say what its check now says, as the
+// button does.
+void recordCheckedBorder(Program& program) {
+    if (program.input.StoneLoaded) program.app.reportPresentation->refresh();
+}
 
 }  // namespace
 
@@ -189,8 +196,7 @@ void FrmLimit::Command1_Click() {
     refreshingLabel.setVisible(false);
     Refresh();
     app.OptExtensiveBorderline = std::string(1, '0');
-    // The records and the report say what the check now says, as the button does.
-    program_.app.reportPresentation->refresh();
+    recordCheckedBorder(program_);
 }
 
 void FrmLimit::BtnSetLimit_Click() {
@@ -202,7 +208,7 @@ void FrmLimit::BtnSetLimit_Click() {
         program_.common.SettingsApi.RegMakeKey(name, ssGrid.TextMatrix(i, 1), HKEY_CURRENT_USER, key);
     }
     LimitGridLayout::CheckCutBorder(program_, -1);
-    program_.app.reportPresentation->refresh();
+    recordCheckedBorder(program_);
 }
 
 void FrmLimit::hk1_Click() {
