@@ -455,13 +455,22 @@ TEST(SpinnerLocks, AValueIsTakenWithTheDecimalsEveryLaterChangeKeeps) {
         std::map<int, double> taken;  // the values after it; none: nothing changed
         std::string said;
     };
-    const std::string finer = " is kept with fewer decimals than a step of 0.003: its arrow cannot move it. "
-                              "Nothing was changed.";
+    const std::string finer =
+        " is kept with fewer decimals than a step of 0.003: its arrow cannot move it. "
+        "Nothing was changed.";
     const Given given[] = {
-        {"pavilion angle typed with three decimals", stone::PavilionAngle, "40.853", "0.100",
-         {{stone::PavilionAngle, 40.85}}, ""},
-        {"bezel girdle typed with three decimals", stone::GirdleBezel, "3.304", "0.100",
-         {{stone::GirdleBezel, 3.3}, {stone::GirdleNarrowMin, 1.56}, {stone::GirdleNarrowMax, 1.56}}, ""},
+        {"pavilion angle typed with three decimals",
+         stone::PavilionAngle,
+         "40.853",
+         "0.100",
+         {{stone::PavilionAngle, 40.85}},
+         ""},
+        {"bezel girdle typed with three decimals",
+         stone::GirdleBezel,
+         "3.304",
+         "0.100",
+         {{stone::GirdleBezel, 3.3}, {stone::GirdleNarrowMin, 1.56}, {stone::GirdleNarrowMax, 1.56}},
+         ""},
         {"diameter typed with four decimals", stone::Diameter, "6.4455", "0.100", {{stone::Diameter, 6.446}}, ""},
         {"the culet held, typed with a third decimal", stone::Culet, "0.203", "0.100", {}, ""},
         {"pavilion angle arrow, step 0.003", stone::PavilionAngle, nullptr, "0.003", {}, "PAVILION_ANGLE_DEG" + finer},

@@ -296,7 +296,8 @@ TEST(BorderButton, AViewerCheckIsWhatTheButtonTheRecordsAndThePrintSay) {
         {"SAVE", "0",
          [](GradedHome&, FrmLimit& viewer) {
              for (int row = 0; row < viewer.ssGrid.Rows(); ++row)
-                 if (viewer.ssGrid.TextMatrix(row, 0).starts_with("PAVILION")) viewer.ssGrid.setTextMatrix(row, 1, "0.3");
+                 if (viewer.ssGrid.TextMatrix(row, 0).starts_with("PAVILION"))
+                     viewer.ssGrid.setTextMatrix(row, 1, "0.3");
              viewer.BtnSetLimit.Click();
          }},
     };
