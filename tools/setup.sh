@@ -6,7 +6,7 @@ set -euo pipefail
 FACETRIX_PACKAGES=(build-essential cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev
   libbenchmark-dev qt6-base-dev libgl-dev clang libclang-rt-dev libjpeg-dev
   libxlsxwriter-dev libminizip-dev python3-openpyxl poppler-utils fonts-dejavu-core zip unzip
-  xvfb openbox x11-utils locales clang-format)
+  xvfb openbox x11-utils locales clang-format libemf2svg-dev qt6-svg-dev)
 
 facetrix_install_packages() {
   local missing=()

@@ -1,6 +1,7 @@
 // The main window's design: caption, size and the place of its first controls.
 #include "app/frmgrading.h"
 
+#include "app/commands_on_stone_shown.h"
 #include "app/report_commands.h"
 #include "app/value_setters.h"
 #include "common/grading_state.h"
@@ -45,8 +46,12 @@ frmgrading::frmgrading(Program& program)
 
     designShell();
     // The multi-grading and recut buttons.
-    multiGradeButton.Click = [this] { Command9_Click(this->program()); };
-    btnRecut.Click = [this] { btnRecut_Click(this->program()); };
+    multiGradeButton.Click = [this] {
+        if (!mainWindowCommandRefused(this->program(), "MULTI GRADE")) Command9_Click(this->program());
+    };
+    btnRecut.Click = [this] {
+        if (!mainWindowCommandRefused(this->program(), "RECUT")) btnRecut_Click(this->program());
+    };
     designRecutControls();
     designReportControls();
     designEditingControls();

@@ -2,6 +2,7 @@
 // indicators, laboratory tabs, result fields, lock boxes and spinners, buttons, the
 // tool bar and the menu bar.
 
+#include "app/commands_on_stone_shown.h"
 #include "app/frmgrading.h"
 #include "app/main_window_shell.h"
 #include "app/recut_commands.h"
@@ -25,6 +26,7 @@
 #include "input/stone_files.h"
 #include "platform/fs.h"
 #include "program.h"
+#include "reportdb/export_refusal.h"
 
 #include <filesystem>
 #include <initializer_list>
@@ -71,9 +73,13 @@ void designTimers(frmgrading& w, Program& program) {
 // The shell's command buttons, in the order of the window: border, dust, symmetry detail,
 // the commands under the grid, the recut frame, and the first button row's commands.
 void designButtons(frmgrading& w, Program& program) {
+    // The border checks and the removal grade the stone shown with its export's measurements.
     const ButtonDesign buttons[] = {
-        {&w.Border_line, nullptr, Border_line_Click},  // the captions are the result panel's
-        {&w.Border_line_sym, nullptr, Border_line_Sym_Click},
+        {&w.Border_line, nullptr, borderCheckOnStoneShown},  // the captions are the result panel's
+        {&w.Border_line_sym, nullptr,
+         [](Program& p) {
+             if (!exportChangeRefused(p, "The symmetry border check")) Border_line_Sym_Click(p);
+         }},
         {&w.Remove_border, "Remove BorderLine Case", nullptr, true},
         {&w.DUST, "DUST FOUND-CLEAN && RE-SCAN", nullptr, true},
         {&w.BtnDetailsAGS, "D...", BtnDetailsAGS_Click},
@@ -102,7 +108,10 @@ void designButtons(frmgrading& w, Program& program) {
     }
     // A removal that keeps the border-safe values is the grader's edit: the records and the
     // report shown follow it.
-    w.Remove_border.Click = [&program] { editedWhenChanged(program, [&] { Remove_border_Click(program); }); };
+    w.Remove_border.Click = [&program] {
+        if (!exportChangeRefused(program, "Remove BorderLine Case"))
+            editedWhenChanged(program, [&] { Remove_border_Click(program); });
+    };
     w.cmd_DNA.setToolTipText("Check Whether the Polish Stone is the same - DNA Check");
     w.cmdMaster.setToolTipText("Vuvide Master Stone checking Report");
 }
@@ -120,8 +129,11 @@ void designLabelsAndTabs(frmgrading& w, Program& program) {
         text = labs[i];
         w.ScLabo[i].setCaption(text);
     }
-    w.TbPic.on(&forms::PictureBox::Click,
-               [&program](int index) { labTabClicked(program, static_cast<int16_t>(index)); });
+    // A tile grades the stone shown, with its export's measurements.
+    w.TbPic.on(&forms::PictureBox::Click, [&program](int index) {
+        if (!mainWindowCommandRefused(program, "The laboratory tile"))
+            labTabClicked(program, static_cast<int16_t>(index));
+    });
     w.pat_grade.MouseMove = [&program](int, int, double, double) { pat_grade_MouseMove(program); };
     w.FinalGrade.MouseMove = [&program](int, int, double, double) { FinalGrade_MouseMove(program); };
 

@@ -1,6 +1,7 @@
 // The main window's keys and tool bar: both only dispatch to the commands of other
 // parts. The window sees every key before the focused control and leaves it to it.
 
+#include "app/commands_on_stone_shown.h"
 #include "app/frmgrading.h"
 #include "app/main_window_shell.h"
 #include "app/parameter_boxes.h"
@@ -24,6 +25,8 @@
 #include "grading/parameter_sets.h"
 #include "input/input_state.h"
 #include "input/stone_files.h"
+#include "platform/dialogs.h"
+#include "platform/fs.h"
 #include "program.h"
 #include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
@@ -53,6 +56,8 @@ bool presetKey(int keyCode) { return keyCode >= 112 && keyCode <= 121; }
 // Tool buttons 12 ("Actual Data") and 13 ("Recut Data") are enabled opposite to each other,
 // whichever control chose the view.
 void actualDataView(Program& program) {
+    // Either view grades the stone shown again with its export's measurements.
+    if (exportChangeRefused(program, "The actual view")) return;
     auto& w = program.forms.get<frmgrading>(program);
     w.ToolBar.Buttons(12).setEnabled(false);
     w.ToolBar.Buttons(13).setEnabled(true);
@@ -60,6 +65,7 @@ void actualDataView(Program& program) {
 }
 
 void recutDataView(Program& program) {
+    if (exportChangeRefused(program, "The recut view")) return;
     auto& w = program.forms.get<frmgrading>(program);
     w.ToolBar.Buttons(12).setEnabled(true);
     w.ToolBar.Buttons(13).setEnabled(false);
@@ -90,7 +96,7 @@ void frmgrading::Form_KeyDown(int& KeyCode, int Shift) {
             actualDataView(program());
             break;
         case 66:  // B
-            Border_line_Click(program());
+            borderCheckOnStoneShown(program());
             break;
         case 68:  // D
             openPrinterSettings(program());
@@ -132,7 +138,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     const std::string& key = Button.Key();
     if (key == "HPData") {
         MnuLoadHPData_Click(program);
-        Command13_Click(program);
+        if (mainWindowHasStone(program)) Command13_Click(program);
     } else if (key == "ExpYKData") {
         MnuSaveYKData_Click(program);
     } else if (key == "ActData") {
@@ -150,6 +156,7 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
         program.gia.FacetWareFormShown = false;
         showFacetWareForm(program);
     } else if (key == "ChLmt") {
+        if (exportChangeRefused(program, "The border check")) return;
         program.app.OptBorderlineChecking = std::string(1, '1');
         LimitGridLayout::CheckCutBorder(program, -1);
     } else if (key == "AutoGRD") {
@@ -157,7 +164,19 @@ void ToolBar_ButtonClick(Program& program, const forms::ToolbarButton& Button) {
     } else if (key == "OptiSym") {
         showOpticalSymmetry(program);
     } else if (key == "NewReports") {
-        if (workingExportRefused(program)) return;
+        const NewStoneFromExport stone(program, "New Reports");
+        if (!stone.goesOn()) return;
+        // The report window imports and grades the working export: without one it would
+        // grade the stone without its measurements.
+        if (!program.folder.present("Test.txt")) {
+            platform::MessageRequest message;
+            message.prompt =
+                "There is no scan export Test.txt beside the program: New Reports reads it, so "
+                "nothing was graded or stored.";
+            message.icon = platform::MsgBoxIcon::Exclamation;
+            program.dialogs().msgBox(message);
+            return;
+        }
         // The FacetWare figures are the report window's; the main window keeps its stone,
         // which the report window reads as the window shows it. The main window's reports
         // connection stays open: the report window's own load stores the GIA symmetry record

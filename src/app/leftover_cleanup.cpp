@@ -15,6 +15,8 @@ namespace facetrix {
 
 void removeLeftovers(const Program& program) {
     vb::step([&] { platform::removeLeftoverCopies(program.folder.path()); });
+    // A print killed before its PDF was whole.
+    vb::step([&] { platform::removeLeftoverCopies(program.folder.find("Printed")); });
     vb::step([&] { platform::removeLeftoverCopiesOf(program.settings.file()); });
     vb::step([] { reports::removePicturesOfEndedRuns(); });
     vb::step([] { removeScanCopiesOfEndedRuns(); });

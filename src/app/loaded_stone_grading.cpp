@@ -46,6 +46,9 @@ void keepLoadedStone(Program& program) {
     // The stone's first grading has shown its culet description, which the FacetWare
     // heights filled before it take.
     step([&] { refreshFacetWareHeights(program); });
+    // The stone kept as loaded is the export's: its measured values with the values linked
+    // to them, not the lengths the GIA grading derived from its rounded set.
+    step([&] { showMeasuredValues(program); });
     step([&] {
         for (std::size_t i = 0; i < input.ActualParams.size(); ++i) {
             input.ActualParams.at(i) = input.StoneParams.at(i);

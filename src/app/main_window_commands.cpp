@@ -29,6 +29,7 @@
 #include "platform/fs.h"
 #include "platform/hooks.h"
 #include "program.h"
+#include "reportdb/export_refusal.h"
 #include "reports/report_files.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "symmetry/symmetry_windows.h"
@@ -92,6 +93,10 @@ void Giasym_entry_Click(Program& program) { BtnDetailsAGS_Click(program); }
 void BtnHideSug_Click(Program& program) { mainWindow(program).suggestions->BtnHideSug_Click(); }
 
 void Command12_Click(Program& program) { actualDataView(program); }
+
+void borderCheckOnStoneShown(Program& program) {
+    if (!exportChangeRefused(program, "The border check")) Border_line_Click(program);
+}
 
 void resizeWindow(Program& program) {
     // A short or malformed layout file keeps what was placed before the bad value and

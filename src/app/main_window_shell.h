@@ -43,6 +43,8 @@ void BtnHideSug_Click(Program& program);
 void resizeWindow(Program& program);
 // Clicks of "RELOAD ACTUAL DATA", "Resize Window", "GIA &FW" (openGiaFacetWare), "HP  Secure".
 void Command12_Click(Program& program);
+// "SAFE CUT BORDER" (and key B): the cut border check of the stone shown, with the viewer.
+void borderCheckOnStoneShown(Program& program);
 void Command14_Click(Program& program);
 void Command15_Click(Program& program);
 void Command16_Click(Program& program);

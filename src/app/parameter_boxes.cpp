@@ -13,7 +13,6 @@
 #include "grading/linked_values.h"
 #include "input/box_ranges.h"
 #include "input/input_state.h"
-#include "input/scan_export_ranges.h"
 #include "input/scan_export_reader.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -93,12 +92,6 @@ bool unchanged(const std::string& held, const std::string& typed, bool word) {
     return isPlainNumber(held) && vb::Val(held) == vb::Val(typed);
 }
 
-// The boxes where a 0 is a value; in the others a 0 stands for no value.
-bool takesZero(int16_t index) {
-    return index == stone::CrownHeightBoneDev || index == stone::Culet || index == stone::CuletCopy ||
-           index == stone::CrownPainting || index == stone::PavilionPainting;
-}
-
 // Every refusal of a value given to a box, in the words of the scan export's refusal.
 std::string refusal(ValueFrom from, const std::string& what) {
     const char* how = from == ValueFrom::Typed ? "typed" : from == ValueFrom::Picked ? "picked" : "stepped";
@@ -106,18 +99,11 @@ std::string refusal(ValueFrom from, const std::string& what) {
            ". It was not taken: nothing was graded or stored.";
 }
 
-// Why the text typed into box index is no value of a polished diamond: no number, outside
-// the box's range, or a 0 where a 0 stands for no value; nothing when it is one, or the
-// box has no range.
+// Why the text given to box index is no value of a polished diamond, as a refusal.
 std::optional<std::string> impossibleValue(ValueFrom from, int16_t index, const std::string& number,
                                            const ParamArray& P) {
-    const auto box = boxRange(index, P);
-    if (!box) return std::nullopt;
-    const bool aNumber = isPlainNumber(number);
-    const double value = vb::Val(number);
-    if (aNumber && box->holds(value) && (value != 0 || takesZero(index))) return std::nullopt;
-    const std::string more = aNumber && box->holds(value) ? box->on + "; a 0 in this box stands for no value" : box->on;
-    return refusal(from, outsideRange(box->key, number, box->range, more));
+    const auto why = impossibleBoxValue(index, number, P);
+    return why ? std::optional(refusal(from, *why)) : std::nullopt;
 }
 
 // Why the value given cannot be taken, as the trial of its change `trial` says: a rule that
@@ -126,15 +112,11 @@ std::optional<std::string> impossibleValue(ValueFrom from, int16_t index, const 
 std::optional<std::string> impossibleOutcome(ValueFrom from, int16_t index, const std::string& number,
                                              const ParamArray& before, const ManualEntryTrial& trial) {
     if (!trial.refusal.empty()) return trial.refusal;
-    const ParamArray& after = trial.values;
-    const auto leaving = firstLeavingRange(before, after);
+    const auto leaving = firstValueLeavingRange(before, trial.values);
     if (!leaving) return std::nullopt;
     const auto typedBox = boxRange(index, before);
-    const auto derivedBox = boxRange(*leaving, after);
     const std::string typed = (typedBox ? typedBox->key : "the box's value") + "=" + number;
-    return refusal(from, typed + " gives " +
-                             outsideRange(derivedBox->key, after.at(static_cast<std::size_t>(*leaving)),
-                                          derivedBox->range, derivedBox->on));
+    return refusal(from, typed + " gives " + *leaving);
 }
 
 // The box shows its value as before the focus, selected for the next try; the entry
@@ -205,11 +187,7 @@ std::optional<PresetValues> presetRead(Program& program, const std::string& xFil
         values[line] = inKeptDecimals(index, vb::CStr(vb::CDbl(*value)));
     }
     const ParamArray stone = withPreset(P, values);
-    if (const auto leaving = firstLeavingRange(P, stone)) {
-        const auto box = boxRange(*leaving, stone);
-        const std::string& value = stone.at(static_cast<std::size_t>(*leaving));
-        return refused(file.string() + " gives " + outsideRange(box->key, value, box->range, box->on));
-    }
+    if (const auto leaving = firstValueLeavingRange(P, stone)) return refused(file.string() + " gives " + *leaving);
     return values;
 }
 

@@ -5,8 +5,10 @@
 
 #include "app/recut_commands.h"
 
+#include "app/commands_on_stone_shown.h"
 #include "app/report_commands.h"
 #include "app/scan_export_open.h"
+#include "common/app_state.h"
 #include "common/common_state.h"
 #include "common/cut_geometry.h"
 #include "common/division.h"
@@ -33,7 +35,6 @@
 #include "recut/recut_search.h"
 #include "recut/recut_steps.h"
 #include "recut/recut_window.h"
-#include "reportdb/export_refusal.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "symmetry/gia_symmetry_step.h"
@@ -86,9 +87,9 @@ void tell(Program& program, const std::string& text) {
 // follow, and the grader is told before anything changes.
 bool giaGradeToFollow(Program& program) {
     if (vb::IsNumeric(program.recut.grading(program).giaClass())) return true;
-    tell(program,
-         "The recut search follows the stone's GIA grade, and the stone has none (the option \"Fast\" "
-         "grades the user laboratory alone): the stone is left as it was.");
+    tell(program, std::string("The recut search follows the stone's GIA grade, and the stone has none") +
+                      (program.app.OptFast == "1" ? " (the option \"Fast\" grades the user laboratory alone)" : "") +
+                      ": the stone is left as it was.");
     return false;
 }
 
@@ -230,7 +231,11 @@ bool recutToGradeSymmetry(Program& program, int16_t& Index) {
     auto& input = program.input;
     auto& sym = program.symmetry;
     RecutGrading& grading = program.recut.grading(program);
-    if (Index < 0 || Index > 3 || workingExportRefused(program) || !giaGradeToFollow(program)) return false;
+    if (Index < 0 || Index > 3) return false;
+    const char* grades[] = {"EX", "VG", "GD", "FR"};
+    if (mainWindowImportRefused(program, std::string("Recut in [") + grades[Index] + "] Sym") ||
+        !giaGradeToFollow(program))
+        return false;
     const SymmetryTarget& row = kTargets[Index];
     const recutwin::GraderLocks graderLocks(program);
 
@@ -434,7 +439,8 @@ bool searchFromStoneShown(Program& program) {
 }  // namespace
 
 void recutToOriginalSymmetry(Program& program) {
-    if (!giaGradeToFollow(program)) return;
+    if (mainWindowCommandRefused(program, "The recut with the stone's own symmetry") || !giaGradeToFollow(program))
+        return;
     step([&] { mainwin::setBoxVisible(program, 40, true); });
     if (pavilionAngleMissing(program)) step([&] { mainwin::setManualEntry(program, true); });
     const KeptCandidateRows kept(program);
@@ -450,6 +456,7 @@ void recutToOriginalSymmetry(Program& program) {
 }
 
 void searchRecutDirectly(Program& program) {
+    if (mainWindowCommandRefused(program, "The automatic recut")) return;
     if (giaGradeToFollow(program) && searchFromStoneShown(program)) step([&] { Command13_Click(program); });
 }
 
@@ -459,6 +466,7 @@ void showRecutValues(Program& program) {
 }
 
 void gPlusOnStoneShown(Program& program, std::optional<GPlusFound> (*gPlus)(Program&)) {
+    if (mainWindowCommandRefused(program, "\"G +\"")) return;
     StoneBeforeRecut before(program);
     // The step has no error handling of its own: a failure ends it, the stone is put back
     // and the failure shown.

@@ -3,6 +3,7 @@
 
 #include "app/report_commands.h"
 
+#include "app/commands_on_stone_shown.h"
 #include "borderline/border_check.h"
 #include "classifier/shape_context.h"
 #include "common/app_state.h"
@@ -18,6 +19,7 @@
 #include "engines/gia/gia_symmetry_tables.h"
 #include "forms/forms.h"
 #include "forms/windows/main_window_controls.h"
+#include "forms/windows/report_form.h"
 #include "forms/windows/report_windows.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
@@ -291,6 +293,10 @@ bool catchUpEditedStone(Program& program) {
 }
 
 void storeShownStone(Program& program) {
+    // A stone on the report window is no main-window stone: the main window's records are
+    // not written for it. A step refused on that window took nothing from the tables its
+    // load filled, and the window's next grading records its grades again.
+    if (program.input.ShownIdentity.road == StoneRoad::ReportWindow) return;
     reportConnection(program);
     {
         const ActualStoneGraded actual(program);
@@ -305,12 +311,17 @@ void storeShownStone(Program& program) {
 }
 
 void showEditedStone(Program& program) {
+    // The records of an edit are taken with the stone's export: not from another one.
+    if (program.input.StoneEdited &&
+        exportChangeRefused(program, "The edit",
+                            " is shown but not stored: the records and reports keep the stone as it was stored."))
+        return;
     if (catchUpEditedStone(program)) step([&] { Command13_Click(program); });
 }
 
 void refreshReportsCommand(Program& program) {
     // The refresh stores the export's values in the extra fields.
-    if (workingExportRefused(program)) return;
+    if (mainWindowImportRefused(program, "Refresh Reports")) return;
     catchUpEditedStone(program);
     Command13_Click(program);
 }
@@ -410,7 +421,11 @@ void Command5_Click(Program& program) {
 }
 
 void loadReportsCommand(Program& program) {
-    if (workingExportRefused(program)) return;
+    const NewStoneFromExport stone(program, "Load Reports");
+    if (stone.goesOn()) loadReportsOfStoneShown(program);
+}
+
+void loadReportsOfStoneShown(Program& program) {
     const ShownStone shown(program);
     {
         const ActualStoneGraded actual(program);
@@ -435,7 +450,7 @@ void regradeAfterLabChange(Program& program) {
 }
 
 void cboLab_Click(Program& program) {
-    if (!program.input.StoneLoaded || workingExportRefused(program)) return;
+    if (!program.input.StoneLoaded || mainWindowImportRefused(program, "The laboratory choice")) return;
     const auto failure = vb::firstFailureEnds([&] {
         regradeAfterLabChange(program);
         if (program.grading.choices.symLab == "GIA")
@@ -484,5 +499,25 @@ void Command6_Click(Program& program) { runUserExport(program); }
 void Command8_Click(Program& program) { focusReportList(program); }
 
 void Timer2_Timer(Program& program) { printWhenIdle(program); }
+
+void printWhatWaits(Program& program) {
+    struct Waiting {
+        forms::Form* window;
+        forms::Timer* timer;
+        Display display;
+    };
+    auto* report = program.forms.find<ReportForm>();
+    const Waiting windows[] = {{&mainWindow(program), &mainWindow(program).printTimer, Display::Main},
+                               {report, report ? &report->printTimer : nullptr, Display::ReportWindow}};
+    for (const Waiting& w : windows) {
+        const auto waits = [&] {
+            return w.window && w.window->isLoaded() && w.timer->Enabled() && w.timer->Interval() > 0;
+        };
+        if (!waits()) continue;
+        // The timer's own tick may print meanwhile; else its tick prints now.
+        program.forms.loop().runUntil([&] { return !waits() || !displayBusy(program, w.display); });
+        if (waits()) w.timer->Tick();
+    }
+}
 
 }  // namespace facetrix

@@ -37,7 +37,7 @@ void refreshReportsCommand(Program& program);
 bool catchUpEditedStone(Program& program);
 // Every record of the stone the window shows written again, as its open writes them: the
 // tables of its scan export ("Test.txt"), the edits since, the laboratory pairs, the actual
-// and recut records and the facet data.
+// and recut records and the facet data. Nothing for a stone graded on the report window.
 void storeShownStone(Program& program);
 // catchUpEditedStone, then the records and the current report refreshed (Command13_Click).
 void showEditedStone(Program& program);
@@ -48,9 +48,11 @@ void Command3_Click(Program& program);
 // "Load Reports": import, laboratory lists, grading of the laboratory pairs and the
 // shape's default report row.
 void Command5_Click(Program& program);
-// The operator's "Load Reports": the window keeps showing the stone it showed, the values
-// the laboratories grade, once the command is done.
+// The operator's "Load Reports" (see NewStoneFromExport), then loadReportsOfStoneShown.
 void loadReportsCommand(Program& program);
+// Command5_Click on the stone shown: the window keeps showing the stone it showed, the
+// values the laboratories grade, once the command is done.
+void loadReportsOfStoneShown(Program& program);
 // Report button Index (F1 to F12, 12 the User Information frame).
 void cmdsd_Click(Program& program, int16_t Index);
 // The hover text of report button Index.
@@ -72,6 +74,10 @@ void Command6_Click(Program& program);
 void Command8_Click(Program& program);
 // The print timer's tick: printWhenIdle.
 void Timer2_Timer(Program& program);
+// An unattended run ends with its road, before a print timer could tick: the direct print
+// that waits on the main window or the report window is made now, once its display has
+// drawn the report (the print says where it went, or why it printed nothing).
+void printWhatWaits(Program& program);
 
 // The User Information frame: fill it from "UserData" and its lists; write it back.
 void LoadUserData(Program& program);

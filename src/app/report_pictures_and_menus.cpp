@@ -22,13 +22,19 @@ void showReportPicture(Program& program, ReportPicture picture) {
     // The folder and the picture are found without regard to case, as every name is.
     const char* name = picture == ReportPicture::Simple ? "SIMPLE_REPORT_COLOR.EMF" : "DIAMETER_REPORT_COLOR.EMF";
     const auto path = platform::findIgnoringCase(program.folder.photoFolder(), name);
+    // A picture missing, or one that cannot be drawn, is named with the reason.
+    std::string notShown;
     std::error_code missing;
-    if (!std::filesystem::is_regular_file(path, missing)) {
+    if (!std::filesystem::is_regular_file(path, missing))
+        notShown = "was not found";
+    else if (const std::string why = program.forms.host().pictureProblem(path.string()); !why.empty())
+        notShown = "cannot be read: " + why;
+    if (!notShown.empty()) {
         // An open picture window would go on showing another picture.
         step([&] {
             if (window.isLoaded()) window.Unload();
         });
-        tellOperator(program, "The picture " + path.string() + " was not found: it is not shown.",
+        tellOperator(program, "The picture " + path.string() + " " + notShown + ": it is not shown.",
                      platform::MsgBoxIcon::Information);
         return;
     }

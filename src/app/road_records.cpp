@@ -63,23 +63,38 @@ struct DialogsInUse {
     }
 };
 
+// The file holds the stone shown again: the records kept for it reached it, or a road
+// wrote the stone whole.
+void storedAgain(Program& program) {
+    auto& app = program.app;
+    app.refusedRecordsKept = false;
+    app.userInformationNotStored = false;
+    if (app.shownNotStored.empty()) return;
+    app.shownNotStored.clear();
+    followStoredState(program);
+}
+
 void keep(Program& program, db::WriteBatch& writes, const std::filesystem::path& file) {
     auto& app = program.app;
     const auto failure = notKept(program, writes);
     if (!failure) {
-        if (app.userInformationWritten) app.userInformationNotStored = false;
-        if (app.wholeStoneWritten && !app.shownNotStored.empty()) {
-            app.shownNotStored.clear();
-            followStoredState(program);
-        }
+        if (writes.storedKept() || app.wholeStoneWritten)
+            storedAgain(program);
+        else if (app.userInformationWritten)
+            app.userInformationNotStored = false;
         return;
     }
+    app.refusedRecordsKept = writes.keptForNext();
     app.shownNotStored = file.string() + " did not take the records of this step. " + *failure + ".";
     if (app.userInformationWritten) app.userInformationNotStored = true;
     followStoredState(program);
     platform::MessageRequest message;
     message.prompt =
-        app.shownNotStored + "\r\nThe stone is shown but not stored: nothing this step wrote was kept. " + kStoreAgain;
+        app.shownNotStored + "\r\nThe stone is shown but not stored: " +
+        (app.refusedRecordsKept ? std::string("the file holds what it held before this step, and the "
+                                              "records of this step are kept for it: the next step "
+                                              "stores them once the file can be written again.")
+                                : std::string("nothing this step wrote was kept. ") + storeAgainText(program));
     if (app.userInformationNotStored)
         message.prompt +=
             "\r\nThe User Information typed is not stored either: the frame keeps it, and that step "
@@ -106,14 +121,16 @@ void tellWhatWasNotRead(Program& program) {
 // The records of one batch of a road: the stone shown and the User Information that no
 // road stored yet, where the batch records; then the batch kept, or the grader told why not.
 void endBatch(Program& program, db::WriteBatch& writes, const std::filesystem::path& file) {
+    // The records the file did not take are kept and written first by the batch; where
+    // they could not be kept, a batch that records while the stone shown is not stored
+    // records it whole, with the User Information typed meanwhile.
     auto& app = program.app;
-    if (!app.shownNotStored.empty() && !app.wholeStoneWritten && app.recordsRefused.empty() && writes.holdsChanges()) {
+    const bool storeWhole = !app.refusedRecordsKept && app.recordsRefused.empty() && writes.holdsChanges();
+    if (storeWhole && !app.shownNotStored.empty() && !app.wholeStoneWritten) {
         vb::step([&] { storeShownStone(program); });
         app.wholeStoneWritten = true;
     }
-    if (app.userInformationNotStored && !app.userInformationWritten && app.recordsRefused.empty() &&
-        writes.holdsChanges())
-        writeUserData(program);
+    if (storeWhole && app.userInformationNotStored && !app.userInformationWritten) writeUserData(program);
     keep(program, writes, file);
     tellWhatWasNotRead(program);
     reportDamagedDatabases(program.engines.databases());
@@ -123,6 +140,8 @@ void endBatch(Program& program, db::WriteBatch& writes, const std::filesystem::p
 void beginBatch(Program& program, std::optional<db::WriteBatch>& writes, const std::filesystem::path& file) {
     platform::forgetRefusedFiles();
     writes.emplace(file, db::WriteBatch::Lock::AtFirstWrite);
+    // The records earlier roads could not store reached the file as this one began.
+    if (writes->storedKept()) storedAgain(program);
     program.app.wholeStoneWritten = false;
     program.app.userInformationWritten = false;
     program.app.recordsRefused.clear();
@@ -168,8 +187,6 @@ void keepRoadRecords(Program& program, const std::function<void()>& road) {
             throw;
         }
     }
-    // A road that records while the stone shown is not stored records it whole, and the
-    // User Information typed while the file did not take it.
     endBatch(program, *writes, file);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/fs.h"
+#include "platform/hooks.h"
 #include "program.h"
 #include "vb/failure_trace.h"
 #include "vb/number.h"
@@ -318,8 +319,16 @@ int printRunReport(Program& program, std::ostream& out, std::ostream& err) {
         << writtenValue(type.empty() ? xProfileString::ReadNumericalParameter(program, "CUTTING_TYPE") : type) << "\n";
     out << "STONE_ID: " << writtenValue(xProfileString::ReadNumericalParameter(program, "STONE_ID")) << "\n";
 
+    // The installation's end hook ended the road after the export's import: what came
+    // after it (the mode files' imports, the grading) did not run.
+    const std::string endHook = platform::hookScriptName("Data_End.bat");
+    if (program.app.endedAtDataEnd) out << "Ended by " << endHook << " after the import of Test.txt into Reports.mdb\n";
     if (program.app.roughRecutImport) {
-        out << "Not graded: the scan files were imported for the rough recut\n";
+        if (program.app.endedAtDataEnd)
+            out << "Not graded: the rough recut ROUGH_RECUT.txt was not imported (" << endHook
+                << " ended the run before it); it stays for the next run\n";
+        else
+            out << "Not graded: the scan files were imported for the rough recut\n";
         return 0;
     }
     if (isShape(type, "Rough") || isShape(type, "SemiPolish")) {

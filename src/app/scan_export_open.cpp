@@ -2,11 +2,13 @@
 
 #include "app/scan_export_open.h"
 
+#include "app/commands_on_stone_shown.h"
 #include "app/frmgrading.h"
 #include "app/loaded_stone_grading.h"
 #include "app/report_commands.h"
 #include "borderline/border_check.h"
 #include "common/app_state.h"
+#include "common/common_state.h"
 #include "common/grading_state.h"
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
@@ -28,6 +30,7 @@
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
+#include "reportdb/stone_shown_tables.h"
 #include "reports/show_report.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/step.h"
@@ -105,7 +108,7 @@ std::optional<std::string> notARoundBrilliant(const std::string& N) {
 // does not grade, is refused with the reason before anything of the shown stone changes:
 // its values, its captions, the working copies, its records. A name that leads to no file
 // is left to the reader, which says so in its own words.
-bool refusedExport(Program& program, const std::string& N) {
+bool refusedExport(Program& program, const std::string& N, const std::string& preface) {
     std::error_code ec;
     if (!std::filesystem::exists(N, ec)) return false;
     // The export check of every road; a stone of another cutting type is refused here
@@ -114,7 +117,8 @@ bool refusedExport(Program& program, const std::string& N) {
     if (!problem) problem = notARoundBrilliant(N);
     if (!problem) return false;
     platform::MessageRequest message;
-    message.prompt = *problem + "\r\nThe export was not opened; the stone shown stays as it was.";
+    message.prompt = (preface.empty() ? "" : preface + "\r\n") + *problem +
+                     "\r\nThe export was not opened; the stone shown stays as it was.";
     message.buttons = platform::MsgBoxButtons::OKOnly;
     message.icon = platform::MsgBoxIcon::Exclamation;
     vb::step([&] { program.dialogs().msgBox(message); });
@@ -124,23 +128,29 @@ bool refusedExport(Program& program, const std::string& N) {
 }  // namespace
 
 void MnuLoadHPData_Click(Program& program) {
-    auto& input = program.input;
-    using vb::step;
-    input.ScanValuesMode = true;
-    input.ExportOpenedByMenu = true;
-
     platform::FileRequest request;
     request.filter = "HP Data File|*.Txt";
     request.title = "Enter file name...";
     request.initialFolder = program.folder.path().string();
     const std::string N = program.dialogs().openFile(request);
     if (N.empty()) {
+        program.input.ScanValuesMode = true;
+        program.input.ExportOpenedByMenu = true;
         platform::MessageRequest message;
         message.prompt = "You cancelled ";
         program.dialogs().msgBox(message);
         return;
     }
-    if (refusedExport(program, N)) return;
+    openScanExport(program, N);
+}
+
+bool openScanExport(Program& program, const std::string& N, const std::string& refusalPreface) {
+    auto& input = program.input;
+    using vb::step;
+    input.ScanValuesMode = true;
+    input.ExportOpenedByMenu = true;
+    if (refusedExport(program, N, refusalPreface)) return false;
+
     // The stone's records need the reports database, which a road before may have left
     // closed (its file moved away, an open that failed): opened again before the first of them.
     reportConnection(program);
@@ -156,7 +166,10 @@ void MnuLoadHPData_Click(Program& program) {
     step([&] { mainwin::clearOperatorMarks(program); });
     bool loaded = false;
     step([&] { loaded = GetPolishData(program, N); });
-    if (!loaded) return;
+    if (!loaded) return false;
+    // No table the reports read keeps the stone before.
+    emptyStoneShownTables(program.common.ReportConnection);
+    const bool roadSetUp = !takeRoundRoad(program, GetString("NumericalParameters", "CUTTING_TYPE", N));
     if (!named) step([&] { stoneIdShown = takeStoneIdFromExport(program, N); });
     step([&] { LoadPolishData(program); });
     // The new stone is graded under every laboratory before anything shows or stores it.
@@ -186,10 +199,14 @@ void MnuLoadHPData_Click(Program& program) {
     step([&] { SaveFixDmc(program, "DMC_Original"); });
     step([&] { SaveFixDmc(program, "DMC_Recut"); });
     step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
-    step([&] { regradeAfterLabChange(program); });
+    if (roadSetUp)
+        step([&] { regradeAfterLabChange(program); });
+    else
+        step([&] { loadReportsOfStoneShown(program); });
     refreshOpenedStoneReports(program, true);
     // Every record of the stone shown was written: once they reach the disk it is stored.
     program.app.wholeStoneWritten = true;
+    return true;
 }
 
 void MnuLoadHPData_ClickK(Program& program) {

@@ -37,6 +37,7 @@
 #include "input/graded_export_keys.h"
 #include "input/input_state.h"
 #include "input/scan_export_check.h"
+#include "input/shown_stone_identity.h"
 #include "platform/clock.h"
 #include "platform/db/write_batch.h"
 #include "platform/dialogs.h"
@@ -51,6 +52,7 @@
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
+#include "reportdb/stone_shown_tables.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
 #include "vb/step.h"
@@ -178,6 +180,9 @@ void reportWindowRoad(Program& program) {
     const auto progress = [&] { step([&] { ShowProgressReport(program); }); };
     step([&] { SaveReportPhotos(program); });
     progress();
+    // The stone shown is the export's, on the report window's road.
+    if (program.folder.present("Test.txt"))
+        takeShownStone(program, StoneRoad::ReportWindow, workingExportStoneId(program));
     auto& report = program.forms.get<ReportForm>(program);
     step([&] { report.Show(); });
     progress();
@@ -407,6 +412,10 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
 
     const bool brilliant = folder.present("Test.txt") && isBrilliant(app.CuttingType);
     if (!folder.present("Test.txt")) step([&] { Command5_Click(program); });
+    // The stone of this run is another than the one the records hold: no table the reports
+    // read keeps that one (a rough or semi-polished export grades and records nothing).
+    if (folder.present("Test.txt") && !isShape(app.CuttingType, "Rough") && !isShape(app.CuttingType, "SemiPolish"))
+        emptyStoneShownTables(program.common.ReportConnection);
     if (brilliant) {
         brilliantRoad(program);
         // The main window's load ran before the options were read: the grade export is
@@ -426,6 +435,9 @@ void roadAfterUpkeep(Program& program, db::WriteBatch& writes) {
     // none starts when they could not be stored.
     keepRecords(program, writes);
     if (!app.runRefused.empty()) endProgram();
+    // Nothing is left to wait for in an unattended run: its direct print is made before the
+    // scripts, which may take the printed file.
+    if (app.HiddenRun == 1) printWhatWaits(program);
     step([&] {
         if (platform::hookPresent(folder, "Report.bat")) platform::runHook(folder, "Report.bat");
     });

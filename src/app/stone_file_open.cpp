@@ -2,12 +2,14 @@
 
 #include "app/stone_file_open.h"
 
+#include "app/commands_on_stone_shown.h"
 #include "app/report_commands.h"
 #include "borderline/border_check.h"
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/division.h"
 #include "common/grading_state.h"
+#include "common/leading_number.h"
 #include "common/recut_state.h"
 #include "common/round_off.h"
 #include "common/symmetry_state.h"
@@ -16,9 +18,11 @@
 #include "grading/grading_dispatch.h"
 #include "grading/linked_values.h"
 #include "input/borderline_state.h"
+#include "input/box_ranges.h"
 #include "input/gia_rounded_sets.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
+#include "input/shown_stone_identity.h"
 #include "input/stone_files.h"
 #include "input/weight_estimate.h"
 #include "platform/dialogs.h"
@@ -27,13 +31,18 @@
 #include "program.h"
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
+#include "reportdb/stone_shown_tables.h"
 #include "symmetry/gia_symmetry_step.h"
 #include "vb/number.h"
 #include "vb/step.h"
+#include "vb/text.h"
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <variant>
+#include <vector>
 
 namespace facetrix {
 
@@ -44,11 +53,11 @@ double numberOr0(const std::string& text) { return vb::IsNumeric(text) ? vb::CDb
 
 bool isNonZeroNumber(const std::string& text) { return vb::IsNumeric(text) && vb::CDbl(text) != 0; }
 
-// A stone file holds numbers where the stone's diameter stands in both blocks; a scan
-// export, or any other text, is no stone file.
-bool isStoneFile(const std::string& path, const StoneFileBlocks& blocks) {
-    if (isScanExport(path)) return false;
-    return vb::IsNumeric(blocks.actual[1]) && vb::IsNumeric(blocks.stone[1]);
+// Why the file read is no stone saved whole: a scan export, or a file that does not hold
+// both blocks whole; nothing for a stone file.
+std::optional<std::string> notAStoneFile(const std::string& path, const StoneFileBlocks& blocks) {
+    if (isScanExport(path)) return "it is a scan export: open it with \"Open Vuvide Polish Data\"";
+    return notWholeStone(blocks);
 }
 
 // A stone opened from a stone file has no symmetry measurements: the GIA symmetry tables
@@ -151,8 +160,12 @@ void fillRecutPanelColumn(Program& program, const std::string& giaClass) {
 void MnuOpen_Click(Program& program) {
     auto& input = program.input;
     using vb::step;
-    input.FacetWareValuesSet = false;
-    step([&] { mainwin::clearRecutPanel(program); });
+    // The recut proposal is left on a cancel and for a file that holds a stone; a file
+    // refused leaves the stone shown as it was.
+    const auto leaveProposal = [&] {
+        input.FacetWareValuesSet = false;
+        step([&] { mainwin::clearRecutPanel(program); });
+    };
 
     platform::FileRequest request;
     request.filter = "YKData File|*.ykd";
@@ -160,31 +173,38 @@ void MnuOpen_Click(Program& program) {
     request.initialFolder = program.folder.path().string();
     const std::string path = program.dialogs().openFile(request);
     if (path.empty()) {
+        leaveProposal();
         platform::MessageRequest message;
         message.prompt = "You cancelled";
         program.dialogs().msgBox(message);
         return;
     }
-    step([&] { mainwin::clearOperatorMarks(program); });
 
     // A file that cannot be read changes nothing.
     std::optional<StoneFileBlocks> blocks;
-    step([&] { blocks = readStoneFile(path); });
+    const auto unread = vb::firstFailureEnds([&] { blocks = readStoneFile(path); });
     if (!blocks) {
         platform::MessageRequest message;
-        message.prompt = "Failed to open/load file\r\nPlease check the path or file.";
+        message.prompt = "Failed to open/load file " + path + " (" + unread.value_or("it cannot be read") +
+                         ")\r\nPlease check the path or file. The stone shown stays as it was.";
         message.icon = platform::MsgBoxIcon::Information;
         program.dialogs().msgBox(message);
         return;
     }
-    // Anything else is refused before the stone, the window or a file changes.
-    if (!isStoneFile(path, *blocks)) {
+    // Anything but a stone saved whole is refused before the stone, the window or a file
+    // changes: a value it lacks would be taken from the stone before.
+    if (const auto why = notAStoneFile(path, *blocks)) {
         platform::MessageRequest message;
-        message.prompt = "This is not a stone file:\r\n" + path + "\r\nOpen a file saved with File > Save (*.ykd).";
+        std::string reason = *why;
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+        message.prompt = "This is not a stone file:\r\n" + path + "\r\n" + reason +
+                         ".\r\nOpen a file saved with File > Save (*.ykd). The stone shown stays as it was.";
         message.icon = platform::MsgBoxIcon::Exclamation;
         program.dialogs().msgBox(message);
         return;
     }
+    leaveProposal();
+    step([&] { mainwin::clearOperatorMarks(program); });
     input.ActualParams = blocks->actual;
     program.recordWriters.RecordedAsLoaded.clear();
     // The step size stays the one the step spinner chose.
@@ -194,6 +214,8 @@ void MnuOpen_Click(Program& program) {
     input.GiaSetsOfStone = false;
     FindGIA_StoneFile(input);
     program.borderline.newStone();
+    // No table the reports read keeps the stone before.
+    emptyStoneShownTables(reportConnection(program));
     program.app.StartGiaClass.clear();
     auto& P = input.StoneParams;
     const auto v = [&](int k) { return numberOr0(P[k]); };
@@ -204,6 +226,8 @@ void MnuOpen_Click(Program& program) {
     input.IsCarbonExport = false;
     input.StoneId = input.StoneIdWithCounter = std::filesystem::path(path).stem().string();
     input.StoneIdCounter.clear();
+    takeShownStone(program, StoneRoad::MainWindow, input.StoneId);
+    const bool roadSetUp = !takeRoundRoad(program, "Brilliant");
     step([&] { mainwin::setStoneIdCaption(program, "Stone_ID= " + input.StoneId); });
     step([&] { refreshCaptionWithGeneration(program); });
     completeOpenedStone(program);
@@ -245,7 +269,10 @@ void MnuOpen_Click(Program& program) {
     input.StoneSaved = true;
     // The border check, the laboratory pairs and the reports, of the opened stone alone.
     step([&] { LimitGridLayout::CheckCutBorder(program, 0); });
-    step([&] { regradeAfterLabChange(program); });
+    if (roadSetUp)
+        step([&] { regradeAfterLabChange(program); });
+    else
+        step([&] { loadReportsOfStoneShown(program); });
     refreshOpenedStoneReports(program, true);
     program.app.wholeStoneWritten = true;
     platform::MessageRequest message;
@@ -257,50 +284,89 @@ void MnuOpen_Click(Program& program) {
     step([&] { program.dialogs().msgBox(message); });
 }
 
-void mnu_text_Click(Program& program) {
-    auto& P = program.input.StoneParams;
-    std::optional<platform::ListInput> items;
-    vb::step([&] { items.emplace(program.folder.find("out.txt")); });
-    std::string item;  // a read that fails leaves the last item read (at first the empty text)
-    for (int number = 1; number <= 25; ++number) {
-        if (items) vb::step([&] { item = items->next(); });
-        const auto hash = item.find('#');
-        std::string value = hash == std::string::npos ? item : item.substr(hash + 1);
-        const auto first = value.find_first_not_of(' ');
-        value =
-            first == std::string::npos ? std::string() : value.substr(first, value.find_last_not_of(' ') - first + 1);
-        switch (number) {
-            case 11:
-            case 12:
-                P[stone::Diameter] = value;
-                break;
-            case 13:
-                P[stone::DiameterMax] = value;
-                break;
-            case 14:
-                P[stone::CrownHeight] = value;
-                break;
-            case 16:
-                P[stone::PavilionAngle] = value;
-                break;
-            case 17:
-                P[stone::CrownAngle] = value;
-                break;
-            case 22:
-                for (int k : {14, 16, 20, 22}) P[k] = value;
-                for (int k : {26, 28}) P[k] = vb::CStr(vb::Val(value) - 1.74);
-                break;
-            case 23:
-                P[stone::Table] = value;
-                break;
-            case 25:
-                P[stone::TotalDepth] = value;
-                break;
-            default:
-                break;
-        }
+namespace {
+
+// The entries "out.txt" fills, by item number: items 11 and 12 both give the diameter (12,
+// read last, stands); item 22 the bezel and bone girdle's extremes as read and the narrow
+// girdle's 1.74 below them.
+struct OutItem {
+    int number;
+    std::vector<int> entries;
+    std::vector<int> narrower;  // the entries that take the value less 1.74
+};
+const OutItem kOutItems[] = {
+    {11, {stone::Diameter}, {}},
+    {12, {stone::Diameter}, {}},
+    {13, {stone::DiameterMax}, {}},
+    {14, {stone::CrownHeight}, {}},
+    {16, {stone::PavilionAngle}, {}},
+    {17, {stone::CrownAngle}, {}},
+    {22,
+     {stone::GirdleBezelMin, stone::GirdleBezelMax, stone::GirdleBoneMin, stone::GirdleBoneMax},
+     {stone::GirdleNarrowMin, stone::GirdleNarrowMax}},
+    {23, {stone::Table}, {}},
+    {25, {stone::TotalDepth}, {}},
+};
+constexpr std::size_t kOutItemCount = 25;
+
+// The value of an item: the text after its first "#", without blanks around it.
+std::string outItemValue(const std::string& item) {
+    const auto hash = item.find('#');
+    return vb::Trim(hash == std::string::npos ? item : item.substr(hash + 1));
+}
+
+// The stone as "out.txt" would leave it, or why the file is no measurement the stone can
+// take: missing, unreadable, short of its 25 items, or a value no polished diamond has
+// (the typed values' ranges, the derived values' too).
+std::variant<ParamArray, std::string> outTxtStone(Program& program, const std::filesystem::path& file) {
+    std::vector<std::string> items;
+    if (const auto unread = vb::firstFailureEnds([&] { items = platform::readListItems(file); }))
+        return std::filesystem::exists(file) ? "cannot be read (" + *unread + ")" : std::string("was not found");
+    if (items.size() < kOutItemCount)
+        return "holds " + std::to_string(items.size()) + " items, not the " + std::to_string(kOutItemCount) +
+               " of a measurement";
+    const ParamArray& before = program.input.StoneParams;
+    ParamArray P = before;
+    struct Taken {
+        int item, entry;
+        std::string value;
+    };
+    std::vector<Taken> taken;
+    for (const OutItem& item : kOutItems) {
+        const std::string value = outItemValue(items[static_cast<std::size_t>(item.number - 1)]);
+        for (int k : item.entries) taken.push_back({item.number, k, value});
+        for (int k : item.narrower)
+            taken.push_back({item.number, k, isPlainNumber(value) ? vb::CStr(vb::Val(value) - 1.74) : value});
     }
+    for (const Taken& t : taken) P[static_cast<std::size_t>(t.entry)] = t.value;
+    for (const Taken& t : taken)
+        if (const auto why = impossibleBoxValue(t.entry, t.value, P))
+            return "holds in item " + std::to_string(t.item) + " a value no polished diamond has: " + *why;
+    const ManualEntryTrial trial = wholeSetOutcome(program, P);
+    if (!trial.refusal.empty()) return "holds values that are refused: " + trial.refusal;
+    if (const auto why = firstValueLeavingRange(before, trial.values))
+        return "holds values that give one no polished diamond has: " + *why;
+    return P;
+}
+
+}  // namespace
+
+void mnu_text_Click(Program& program) {
+    const auto file = program.folder.find("out.txt");
+    auto taken = outTxtStone(program, file);
+    if (const auto* why = std::get_if<std::string>(&taken)) {
+        platform::MessageRequest message;
+        message.prompt = "The measurement file " + file.string() + " " + *why +
+                         ".\r\nNothing was taken: the stone shown stays as it was.";
+        message.icon = platform::MsgBoxIcon::Exclamation;
+        program.dialogs().msgBox(message);
+        return;
+    }
+    auto& P = program.input.StoneParams;
+    P = std::move(std::get<ParamArray>(taken));
     vb::step([&] { mainwin::setManualEntry(program, true); });
+    // The whole set is the change: no box's text stands for it.
+    program.grading.ChangedParamIndex = vb::Variant(stone::WholeSetChanged);
     vb::step([&] { Update_Manual(program, ManualChange::WholeSet); });
     vb::step([&] { mainwin::setActualGradeCaption(program, program.grading.panel[panelRow::Overall]); });
     vb::step([&] { mainwin::setWeightCaption(program, P[stone::Weight] + "C"); });

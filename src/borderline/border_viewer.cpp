@@ -80,12 +80,13 @@ void editLimitCell(Program& program, forms::Grid& grid, int& keyAscii, bool lett
 FrmLimit::FrmLimit(Program& program) : Form("FrmLimit"), program_(program) {
     setCaption("Border Line Viewer");
     setBackColor(kViewerBack);
-    Move(0, 0, 11025, 5370);
+    Move(0, 0, 11625, 5370);
     setStartUpPosition(forms::StartUpPosition::CenterScreen);
 
     MSF.Move(0, 0, 6555, 4275);
     MSF.setFixedRows(2);
-    ssGrid.Move(6630, 0, 4335, 4275);
+    // The limits grid holds its names and limits whole, without scrolling sideways.
+    ssGrid.Move(6630, 0, 4935, 4275);
     ssGrid.setToolTipText("Use Backspace to edit this value");
     ssGrid.setFixedRows(0);
     ssGrid.KeyPress = [this](int& keyAscii) { editLimitCell(program_, ssGrid, keyAscii, true); };
@@ -220,7 +221,7 @@ void FrmLimit::hk1_Click() {
 frmlimit_sym::frmlimit_sym(Program& program) : Form("frmlimit_sym"), program_(program) {
     setCaption("Border Line Symmetry Viewer");
     setBackColor(kViewerBack);
-    Move(0, 0, 11520, 6945);
+    Move(0, 0, 12120, 6945);
     setBorderStyle(forms::FormBorder::FixedDialog);
     setMinButton(false);
     setMaxButton(false);
@@ -229,13 +230,13 @@ frmlimit_sym::frmlimit_sym(Program& program) : Form("frmlimit_sym"), program_(pr
 
     MSF.Move(0, 0, 6915, 6195);
     MSF.setFixedRows(2);
-    ssGrid.Move(6990, 0, 4335, 6195);
+    ssGrid.Move(6990, 0, 4935, 6195);
     ssGrid.setToolTipText("Use Backspace to edit this value");
     ssGrid.setFixedRows(0);
     ssGrid.KeyPress = [this](int& keyAscii) { editLimitCell(program_, ssGrid, keyAscii, false); };
 
     BtnSetLimit.setCaption("SAVE");
-    BtnSetLimit.Move(10080, 6390, 1245, 405);
+    BtnSetLimit.Move(10680, 6390, 1245, 405);
     BtnSetLimit.Click = [this] { BtnSetLimit_Click(); };
     BtnOK.setCaption("OK");
     BtnOK.Move(5670, 6390, 1245, 405);

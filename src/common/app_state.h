@@ -76,6 +76,11 @@ struct AppState {
     // it is): a window road whose records the database did not take. Nothing is printed
     // or exported as the stone's until a road stores it whole again.
     std::string shownNotStored;
+    // The records the database did not take are kept, as the roads wrote them: the next
+    // road writes them first, so the database ends as if it had taken each road in turn.
+    // False when a road's records could not be kept (no database to write, a hold that
+    // began halfway): a later road that records stores the stone shown whole instead.
+    bool refusedRecordsKept = false;
     // Why a record writer of the window road running found no reports database to write
     // ("" when none did): the connection was closed and could not be opened again. The
     // road's records are then refused as a failed commit's are.
@@ -91,6 +96,8 @@ struct AppState {
     bool userInformationNotStored = false;
     // The run took the rough-recut road: the scan files were imported, nothing graded.
     bool roughRecutImport = false;
+    // "Data_End.bat" ended the run right after the polished import of the working export.
+    bool endedAtDataEnd = false;
     // The road graded a fancy or step-cut stone on the report window: that window is the
     // grader's, the main window stays out of sight.
     bool stoneOnReportWindow = false;

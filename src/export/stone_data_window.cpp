@@ -278,7 +278,7 @@ void FrmStoneID::ExportPdf() {
 void FrmStoneID::exportStone() {
     // The export reads the scan export and appends to it: one that cannot be graded is
     // refused first, and nothing is written.
-    if (workingExportRefused(program_)) return;
+    if (workingExportRefused(program_, "The stone-data export")) return;
     // A step without handling of its own (a missing folder, a refused name, a failed
     // copy or export) ends the road with its description shown.
     const auto failure = vb::firstFailureEnds([&] {

@@ -7,6 +7,7 @@
 #include "common/round_off.h"
 #include "export/export_state.h"
 #include "export/stone_data_window.h"
+#include "input/shown_stone_identity.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -210,6 +211,9 @@ void FrmStoneID::ExportData() {
         std::ofstream scan(testFile, std::ios::binary | std::ios::app);
         scan << textStream_.str();
         if (!scan.flush()) throw vb::Failure(vb::ErrorNumber::FileNotFound, "Cannot write Test.txt");
+        scan.close();
+        // The grade lines are the stone's own: the export still holds the stone shown.
+        exportWrittenForShownStone(program_);
         step([&] { saveSettings(); });
         exportProgress.setValue(5);
         Unload();

@@ -1,6 +1,7 @@
 // What the forms runtime asks of the windowing side beyond property changes: to know
-// when a window loads and unloads, to run a pop-up menu, to print a window, to beep and to show the busy sign. The default
-// answers for a run without windows: nothing is shown or printed and a pop-up menu is cancelled.
+// when a window loads and unloads, to run a pop-up menu, to print a window, to read a
+// picture, to beep and to show the busy sign. The default answers for a run without
+// windows: nothing is shown or printed and a pop-up menu is cancelled.
 #pragma once
 
 #include <string>
@@ -22,6 +23,9 @@ public:
     // Prints the window's image on the default printer; returns why it printed nothing ("" when
     // it printed). Without windows there is nothing to print, and nothing is missed.
     virtual std::string printForm(Form&) { return {}; }
+    // Why the picture file cannot be drawn ("" when it can). Without windows no picture is
+    // drawn, and none is missed.
+    virtual std::string pictureProblem(const std::string& /*path*/) { return {}; }
     // The computer's beep, for a key a control refuses; without windows it is silent.
     virtual void beep() {}
     // Whether the windows are shown to someone: a run without windows draws no picture

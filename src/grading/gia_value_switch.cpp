@@ -52,6 +52,13 @@ void Gia_valu_Click(Program& program) {
     UpdateData(program, full);
 }
 
+void showMeasuredValues(Program& program) {
+    if (switchHeld(program)) return;
+    copyMainProportions(program, false);
+    bool full = false;
+    UpdateData(program, full);
+}
+
 void Gia_valu1_Click(Program& program) {
     if (switchHeld(program)) return;
     copyMainProportions(program, program.grading.GiaRoundedMode == 1);

@@ -11,5 +11,8 @@ struct Program;
 void Gia_valu_Click(Program& program);
 // The same copy chosen by GiaRoundedMode (1: rounded); no derivation, the caller grades.
 void Gia_valu1_Click(Program& program);
+// The measured set, whatever the box shows, and the linked values derived from it: the
+// stone as its export gave it (a grading leaves the lengths derived from the rounded set).
+void showMeasuredValues(Program& program);
 
 }  // namespace facetrix

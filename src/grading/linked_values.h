@@ -48,5 +48,8 @@ ManualEntryTrial manualEntryOutcome(Program& program, int index, bool typed);
 // What an arrow's step of parameter `index` to the text `stepped` would make of the stone,
 // tried the same way (the box still showing the value before the step).
 ManualEntryTrial stepOutcome(Program& program, int index, const std::string& stepped);
+// The same for a whole set of values taken at once (a measurement file): what
+// Update_Manual would make of the stone holding `values`, tried without effect.
+ManualEntryTrial wholeSetOutcome(Program& program, const ParamArray& values);
 
 }  // namespace facetrix

@@ -86,17 +86,23 @@ private:
     std::unique_ptr<WindowViews> views_;
 };
 
+// Manual entry ticked, as the commit ticks it.
+void tickManualEntry(Program& program) {
+    vb::step([&] {
+        auto& choices = program.grading.choices;
+        if (choices.manualEntry) return;
+        choices.manualEntry = true;
+        Manual_entry_Click(program);
+    });
+}
+
 // The manual change of one value tried: manual entry ticked, the entry named, a typed value's
 // total-depth lock left at 10, the values no longer the scan's, then `entry` put in place
 // (the step's moved value; nothing for a value the start takes from its box).
 ManualEntryTrial oneValueOutcome(Program& program, int index, bool typed, const std::string* entry) {
     PutBack putBack(program);
     auto& grading = program.grading;
-    vb::step([&] {
-        if (grading.choices.manualEntry) return;
-        grading.choices.manualEntry = true;
-        Manual_entry_Click(program);
-    });
+    tickManualEntry(program);
     if (index != stone::GirdleBezel || !typed) grading.ChangedParamIndex = vb::Variant(index);
     if (typed) grading.choices.locks.at(stone::TotalDepth) = 10;
     program.input.ScanValuesMode = false;
@@ -116,6 +122,21 @@ ManualEntryTrial manualEntryOutcome(Program& program, int index, bool typed) {
 
 ManualEntryTrial stepOutcome(Program& program, int index, const std::string& stepped) {
     return oneValueOutcome(program, index, false, &stepped);
+}
+
+ManualEntryTrial wholeSetOutcome(Program& program, const ParamArray& values) {
+    PutBack putBack(program);
+    // As the commit goes: the values in their entries, manual entry ticked, the whole set
+    // named as changed, the values no longer the scan's.
+    program.input.StoneParams = values;
+    tickManualEntry(program);
+    program.grading.ChangedParamIndex = vb::Variant(stone::WholeSetChanged);
+    program.input.ScanValuesMode = false;
+    vb::step([&] {
+        change::Stone st(program);
+        change::manualDerivation(st, ManualChange::WholeSet);
+    });
+    return {program.input.StoneParams, putBack.said()};
 }
 
 }  // namespace facetrix

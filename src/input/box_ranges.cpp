@@ -41,7 +41,23 @@ constexpr OwnRange kOwnRanges[] = {
     {stone::EstimatedWeight, "CORRECTED_MASS", nullptr},
 };
 
+// The boxes where a 0 is a value; in the others a 0 stands for no value.
+bool takesZero(int index) {
+    return index == stone::CrownHeightBoneDev || index == stone::Culet || index == stone::CuletCopy ||
+           index == stone::CrownPainting || index == stone::PavilionPainting;
+}
+
 }  // namespace
+
+std::optional<std::string> impossibleBoxValue(int index, const std::string& number, const ParamArray& P) {
+    const auto box = boxRange(index, P);
+    if (!box) return std::nullopt;
+    const bool aNumber = isPlainNumber(number);
+    const double value = vb::Val(number);
+    if (aNumber && box->holds(value) && (value != 0 || takesZero(index))) return std::nullopt;
+    const std::string more = aNumber && box->holds(value) ? box->on + "; a 0 in this box stands for no value" : box->on;
+    return outsideRange(box->key, number, box->range, more);
+}
 
 std::optional<BoxRange> boxRange(int index, const ParamArray& P) {
     const auto own = std::find_if(std::begin(kOwnRanges), std::end(kOwnRanges),
@@ -79,6 +95,13 @@ std::optional<int> firstLeavingRange(const ParamArray& before, const ParamArray&
         if (box && !box->holds(vb::Val(value))) return i;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> firstValueLeavingRange(const ParamArray& before, const ParamArray& after) {
+    const auto leaving = firstLeavingRange(before, after);
+    if (!leaving) return std::nullopt;
+    const auto box = boxRange(*leaving, after);
+    return outsideRange(box->key, after.at(static_cast<std::size_t>(*leaving)), box->range, box->on);
 }
 
 }  // namespace facetrix

@@ -27,9 +27,17 @@ struct BoxRange {
 // Nothing for the boxes of words, the step size and the painting sum.
 std::optional<BoxRange> boxRange(int index, const ParamArray& P);
 
+// Why `number`, given for box `index` of the stone P (typed, or read from a file), is no
+// value of a polished diamond: no number, outside the box's range, or a 0 where a 0 stands
+// for no value; the key, the value and the range in the words of the export's refusal.
+// Nothing when it is one, or the box has no range.
+std::optional<std::string> impossibleBoxValue(int index, const std::string& number, const ParamArray& P);
+
 // The first entry, by index, that an edit changed from `before` to `after` and that the
 // edit left outside its box's range (the ranges of `after`, so a millimetre value follows
 // the new diameter). A value that is no number is left to the steps that read it.
 std::optional<int> firstLeavingRange(const ParamArray& before, const ParamArray& after);
+// That entry with its key, value and range, in the words of the export's refusal.
+std::optional<std::string> firstValueLeavingRange(const ParamArray& before, const ParamArray& after);
 
 }  // namespace facetrix

@@ -3,6 +3,7 @@
 // reference values that the loaders leave for the interactive grading.
 #pragma once
 
+#include "input/shown_stone_identity.h"
 #include "input/stone_params.h"
 #include "vb/variant.h"
 
@@ -110,6 +111,8 @@ struct InputState {
     bool GiaSetsOfStone = false;
 
     bool StoneLoaded = false;
+    // Which stone the windows show and the working export it was loaded with.
+    ShownStoneIdentity ShownIdentity;
     // The stone as the window shows it is kept in a file that outlives the program: a
     // stone file opened or saved, or a scan export opened from its own place (not the
     // working copy "Test.txt", which the program deletes when it ends). An edit of the

@@ -191,9 +191,13 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
     platform::forEachProfileLine(bytes, [&](const platform::ProfileLine& line) { lines.push_back(line); });
     const std::size_t ownStart = gradelines::ownLinesStart(lines);
     std::optional<std::string> problem;
-    std::unordered_map<std::string, std::string> firstValues;  // every key (upper case) and its first value
-    std::string lastKey;                                       // the key line before, for a line of text after it
-    bool sectionHasKeys = false;                               // [NumericalParameters] holds a key line
+    struct FirstValue {
+        std::string value;
+        std::string where;  // the section it lies in, named when it is not [NumericalParameters]
+    };
+    std::unordered_map<std::string, FirstValue> firstValues;  // every key (upper case) and its first value
+    std::string lastKey;                                      // the key line before, for a line of text after it
+    bool sectionHasKeys = false;                              // [NumericalParameters] holds a key line
     std::optional<std::string> cuttingType;
     ScanExportNumbers numbers;                           // keys of the section (upper case) that hold a usable number
     std::unordered_map<std::string, std::string> texts;  // every key of the section (upper case) and its value
@@ -224,24 +228,31 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
         // The program's own grade lines hold grades no grader reads; a scanner's
         // measurement of their form ("AGS_SPREAD_PC") is read as any other.
         const bool ownGradeLine = gradelines::hasGradeLineForm(upper) && !rangeOf(upper);
-        const auto [first, isFirst] = firstValues.emplace(upper, line.value);
-        if (!isFirst) {
+        const bool ofSection = line.inSection && platform::equalsIgnoreCase(line.section, "NumericalParameters");
+        const std::string where = ofSection        ? std::string()
+                                  : line.inSection ? " (in [" + std::string(line.section) + "])"
+                                                   : std::string(" (before [NumericalParameters])");
+        const auto [first, isFirst] = firstValues.emplace(upper, FirstValue{std::string(line.value), where});
+        // The readers read a key in its section: its line there is the one they take, also
+        // after the same line outside it.
+        const bool readersLine = ofSection && !texts.contains(upper) && first->second.value == line.value;
+        if (!isFirst && !readersLine) {
             // Every reader takes a key's first line. The same line again (the stone-data
             // export appends its grade lines at every export, some blocks more than once)
             // changes nothing, nor does the program's own line of a key given before (a
             // value it copied with its symbol, a stone id typed in its window); another
             // value of a key a grader reads would be lost unseen.
-            if (first->second == line.value || ownGradeLine || own) continue;
+            if (first->second.value == line.value || ownGradeLine || own) continue;
             problem = "The scan export " + name + " gives the key " + lastKey +
-                      " more than once, with different values: " + first->second.substr(0, 40) + " and " +
-                      std::string(line.value.substr(0, 40)) + ".";
+                      " more than once, with different values: " + first->second.value.substr(0, 40) +
+                      first->second.where + " and " + std::string(line.value.substr(0, 40)) + where + ".";
             continue;
         }
         std::optional<double> number;
         if (!ownGradeLine && (!own || ownLineIsRead(upper, line.value)) &&
             (problem = valueProblem(name, upper, line.key, line.value, number)))
             continue;
-        if (!line.inSection || !platform::equalsIgnoreCase(line.section, "NumericalParameters")) continue;
+        if (!ofSection) continue;
         sectionHasKeys = true;
         if (upper == "CUTTING_TYPE") cuttingType = std::string(line.value);
         texts.emplace(upper, line.value);

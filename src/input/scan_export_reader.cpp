@@ -16,6 +16,7 @@
 #include "input/lgm_spread.h"
 #include "input/main_window_link.h"
 #include "input/parameter_completion.h"
+#include "input/shown_stone_identity.h"
 #include "input/stone_id_counter.h"
 #include "input/weight_estimate.h"
 #include "platform/dialogs.h"
@@ -326,6 +327,8 @@ bool GetPolishData(Program& program, const std::string& fName) {
     completeForWeightEstimate(program);
     estimateWeight(program, semi);
     input.StoneLoaded = true;
+    // The stone shown is this export's, on the main window's road, from now on.
+    takeShownStone(program, StoneRoad::MainWindow, workingExportStoneId(program));
     showValuesAsRead(program);
     readFacetWareValues(program);
     if (!program.app.StartGiaClass.empty())

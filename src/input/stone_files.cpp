@@ -4,9 +4,11 @@
 
 #include "common/app_state.h"
 #include "common/common_state.h"
+#include "common/leading_number.h"
 #include "common/profile_readers.h"
 #include "input/input_state.h"
 #include "input/main_window_link.h"
+#include "input/scan_export_reader.h"
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs.h"
@@ -70,14 +72,42 @@ StoneFileBlocks readStoneFile(const std::filesystem::path& file) {
         if (item == "#") {
             i = 0;
             edited = true;
+            ++blocks.dividers;
             continue;
         }
         if (i < kStoneParamCount) (edited ? blocks.stone : blocks.actual)[i] = item;
+        ++(edited ? blocks.stoneItems : blocks.actualItems);
         if (i == 32767) break;  // the position counter goes no further
         ++i;
     }
     if (!edited) blocks.stone = blocks.actual;
     return blocks;
+}
+
+std::optional<std::string> notWholeStone(const StoneFileBlocks& blocks) {
+    // The export key an entry holds, where one fills it.
+    const auto keyOf = [](int index) {
+        for (const StoneParamKey& key : stoneParamKeys())
+            if (key.index == index) return " (" + std::string(key.key) + ")";
+        return std::string();
+    };
+    const std::string count = std::to_string(kStoneParamCount);
+    if (blocks.dividers != 1)
+        return blocks.dividers == 0 ? "it holds no \"#\" between the stone as loaded and the stone as edited"
+                                    : "it holds " + std::to_string(blocks.dividers) + " \"#\", not one";
+    const auto block = [&](const ParamArray& values, int items, const char* name) -> std::optional<std::string> {
+        if (items != kStoneParamCount)
+            return "its stone " + std::string(name) + " holds " + std::to_string(items) + " values, not " + count;
+        for (int i = 0; i < kStoneParamCount; ++i) {
+            const std::string& value = values[static_cast<std::size_t>(i)];
+            if (stone::holdsWord(i) || value == "-" || isPlainNumber(value)) continue;
+            return "value " + std::to_string(i + 1) + " of its stone " + name + keyOf(i) + " is no number: \"" +
+                   value.substr(0, 40) + "\"";
+        }
+        return std::nullopt;
+    };
+    if (auto why = block(blocks.actual, blocks.actualItems, "as loaded")) return why;
+    return block(blocks.stone, blocks.stoneItems, "as edited");
 }
 
 std::vector<std::string> dmcDataLines(const ParamArray& values) {

@@ -5,6 +5,7 @@
 #include "input/stone_params.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,18 @@ std::vector<std::string> stoneFileLines(const ParamArray& actual, const ParamArr
 struct StoneFileBlocks {
     ParamArray actual;
     ParamArray stone;
+    // The items each block held, and the "#" items read.
+    int actualItems = 0, stoneItems = 0, dividers = 0;
 };
 // Reads a stone file item by item: items before "#" are the actual block, after it
 // the edited block, each from index 0. Entries the file does not reach are "-" (no
 // value of another stone is left behind); a file without "#" gives its one block as
 // both. vb::Failure when the file cannot be opened.
 StoneFileBlocks readStoneFile(const std::filesystem::path& file);
+// Why the blocks read are no stone saved whole: a stone file holds 54 values, "#" and 54
+// values, each a number (or "-" for a value not measured) where the stone holds a number.
+// Nothing when they are whole.
+std::optional<std::string> notWholeStone(const StoneFileBlocks& blocks);
 
 // The DiamCalc data file's ten lines.
 std::vector<std::string> dmcDataLines(const ParamArray& P);

@@ -277,6 +277,27 @@ void copyReplacing(const fs::path& from, const fs::path& to, bool durable) {
 
 void setCrashPoint(CrashPoint point) { crashPoint = point; }
 
+void writeWhole(const fs::path& target, const std::function<void(const fs::path&)>& write) {
+    forgetStamps();
+    std::string copy = copyInProgressTemplate(target);
+    const int fd = ::mkstemp(copy.data());
+    if (fd < 0) throw vb::Failure(PathFileAccessError, "Cannot write " + target.string() + ": " + std::strerror(errno));
+    // The file as one written in place would be: a file there keeps its permissions.
+    struct stat st {};
+    ::fchmod(fd, ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    ::close(fd);
+    try {
+        write(copy);
+        reached("rename the new file");
+        std::error_code ec;
+        fs::rename(copy, target, ec);
+        if (ec) throw vb::Failure(PathFileAccessError, "Cannot write " + target.string() + ": " + ec.message());
+    } catch (...) {
+        ::unlink(copy.c_str());
+        throw;
+    }
+}
+
 void copyFile(const fs::path& from, const fs::path& to) { copyReplacing(from, to, false); }
 
 void copyFileDurably(const fs::path& from, const fs::path& to) { copyReplacing(from, to, true); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +70,13 @@ void copyFileDurably(const std::filesystem::path& from, const std::filesystem::p
 // Puts the file from in the place of to: from flushed to the disk, renamed over to,
 // the folder flushed. vb::Failure when it cannot (to is then unchanged).
 void replaceDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Writes a file whole or not at all: `write` writes the copy it is given, beside target
+// under target's name followed by kCopyInProgress, which is then renamed over target. A
+// run cut short meanwhile leaves the copy alone, which a later start removes
+// (removeLeftoverCopies); a failure of write, or of the rename, removes it and reaches the
+// caller, target as it was.
+void writeWhole(const std::filesystem::path& target, const std::function<void(const std::filesystem::path&)>& write);
 
 // For tests of what a crash leaves: called with a short description at each step of
 // the durable file operations above that changes the disk, before it is taken.

@@ -4,6 +4,7 @@
 #include "forms/forms.h"
 #include "qt/exposure.h"
 #include "qt/layout_scale.h"
+#include "qt/picture_files.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_look.h"
 
@@ -374,7 +375,7 @@ void FormBinding::sync(Property property) {
             if (form_.Picture().empty())
                 palette.setColor(QPalette::Window, toQColor(form_.BackColor(), QApplication::palette()));
             else
-                palette.setBrush(QPalette::Window, QBrush(QPixmap(toQString(form_.Picture()))));
+                palette.setBrush(QPalette::Window, QBrush(readPicture(form_.Picture())));
             client_->setPalette(palette);
             client_->setAutoFillBackground(true);
             break;

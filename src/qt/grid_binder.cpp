@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace facetrix::qt {
 
 using forms::Property;
@@ -67,6 +69,10 @@ public:
         widget_->verticalHeader()->hide();
         widget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         widget_->setSelectionMode(QAbstractItemView::SingleSelection);
+        // A cell's text stands on one line, as the grid's word wrap is off, and is never
+        // shortened with an ellipsis.
+        widget_->setWordWrap(false);
+        widget_->setTextElideMode(Qt::ElideNone);
         widget_->verticalHeader()->setMinimumSectionSize(1);
         QObject::connect(widget_, &QTableWidget::cellClicked, this, [this](int row, int col) {
             if (!updating_) user("Click", [&] { control_.userClickCell(row, col); });
@@ -145,8 +151,15 @@ private:
                 item->setTextAlignment(cellAlignment(cell.alignment.value_or(alignment), cell.text));
             }
         }
-        for (int c = 0; c < cols; ++c)
-            widget_->setColumnWidth(c, control_.ColWidth(c) >= 0 ? toPixels(control_.ColWidth(c)) : 64);
+        // A column is as wide as designed, or as its widest text, so that every cell shows
+        // whole (the window's font is not the design's).
+        for (int c = 0; c < cols; ++c) {
+            int width = control_.ColWidth(c) >= 0 ? toPixels(control_.ColWidth(c)) : 64;
+            if (width > 0)
+                for (int r = 0; r < rows; ++r)
+                    width = std::max(width, widget_->sizeHintForIndex(widget_->model()->index(r, c)).width());
+            widget_->setColumnWidth(c, width);
+        }
         for (int r = 0; r < rows; ++r)
             widget_->setRowHeight(r, control_.RowHeight(r) >= 0 ? toPixels(control_.RowHeight(r)) : 20);
         merge(rows, cols);
@@ -154,15 +167,20 @@ private:
     }
 
     // The current cell is shown chosen; one of the fixed rows or columns, which are
-    // headings, shows no cell chosen.
+    // headings, shows no cell chosen. The program's choice of a cell does not scroll the
+    // grid (a grid filled cell by cell opens at its top left); the grader's keys and clicks
+    // do.
     void showCurrentCell() {
         const int row = control_.Row(), col = control_.Col();
+        const bool scrolls = widget_->hasAutoScroll();
+        widget_->setAutoScroll(false);
         if (row < control_.FixedRows() || col < control_.FixedCols()) {
             widget_->setCurrentItem(nullptr);
             widget_->clearSelection();
         } else if (row < widget_->rowCount() && col < widget_->columnCount()) {
             widget_->setCurrentCell(row, col);
         }
+        widget_->setAutoScroll(scrolls);
     }
 
     // Equal neighbouring texts merge along the rows and columns marked for it.

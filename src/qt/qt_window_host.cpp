@@ -4,6 +4,7 @@
 #include "forms/form.h"
 #include "forms/menu.h"
 #include "qt/form_binding.h"
+#include "qt/picture_files.h"
 #include "qt/qt_look.h"
 
 #include <QApplication>
@@ -77,6 +78,12 @@ forms::Menu* QtWindowHost::popupMenu(forms::Form& form, forms::Menu& menu) {
 }
 
 // The window as it stands on the screen, scaled to fit the page of the default printer.
+std::string QtWindowHost::pictureProblem(const std::string& path) {
+    std::string why;
+    readPicture(path, {}, &why);
+    return why;
+}
+
 std::string QtWindowHost::printForm(forms::Form& form) {
     QWidget* shown = window(form);
     if (!shown) return {};

@@ -29,6 +29,7 @@ public:
     void formUnloading(forms::Form& form) override;
     forms::Menu* popupMenu(forms::Form& form, forms::Menu& menu) override;
     std::string printForm(forms::Form& form) override;
+    std::string pictureProblem(const std::string& path) override;
     void beep() override;
     void busyChanged(bool busy) override;
     bool showsWindows() const override { return true; }

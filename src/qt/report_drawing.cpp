@@ -4,6 +4,7 @@
 
 #include "common/cut_geometry.h"
 #include "platform/dialogs.h"
+#include "platform/fs.h"
 #include "program.h"
 #include "qt/exposure.h"
 #include "qt/offscreen.h"
@@ -247,14 +248,20 @@ double QtReportRenderer::measuredWidth(const std::string& text, const TextStyle&
 
 void QtReportRenderer::writePdf(const LaidOutReport& report, const std::filesystem::path& file) {
     ensureApplication();
-    QPdfWriter writer(q(file.string()));
-    writer.setResolution(300);
-    writer.setTitle(q(report.title));
-    writer.setCreator("Facetrix");
-    writer.setPageLayout(layoutOf(report));
-    paintPages(writer, report);
-    if (!std::filesystem::exists(file) || std::filesystem::file_size(file) == 0)
-        throw vb::Failure(vb::ErrorNumber::FileNotFound, "The file \"" + file.string() + "\" cannot be written");
+    // Under the file's name only once whole: a run killed meanwhile leaves no part of it there.
+    platform::writeWhole(file, [&](const std::filesystem::path& copy) {
+        {
+            QPdfWriter writer(q(copy.string()));
+            writer.setResolution(300);
+            writer.setTitle(q(report.title));
+            writer.setCreator("Facetrix");
+            writer.setPageLayout(layoutOf(report));
+            paintPages(writer, report);
+        }
+        std::error_code ec;
+        if (std::filesystem::file_size(copy, ec) == 0 || ec)
+            throw vb::Failure(vb::ErrorNumber::FileNotFound, "The file \"" + file.string() + "\" cannot be written");
+    });
 }
 
 void QtReportRenderer::writePagesImage(const LaidOutReport& report, int zoomPercent,
@@ -337,7 +344,17 @@ PrintResult QtReportRenderer::printWithDialog(const LaidOutReport& report, const
     QPrintDialog dialog(&printer);
     endPrint();  // the dialog is the operator's answer from here
     if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
-    paintPages(printer, report);
+    const std::string chosen =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : "";
+    if (chosen.empty()) {
+        paintPages(printer, report);
+        return PrintResult::Printed;
+    }
+    // A file chosen in the dialog is written whole or not at all, as every PDF is.
+    platform::writeWhole(chosen, [&](const std::filesystem::path& copy) {
+        printer.setOutputFileName(q(copy.string()));
+        paintPages(printer, report);
+    });
     return PrintResult::Printed;
 }
 

@@ -3,6 +3,7 @@
 #include "forms/controls.h"
 #include "qt/kind_binder.h"
 #include "qt/layout_scale.h"
+#include "qt/picture_files.h"
 #include "qt/qt_look.h"
 
 #include <QCheckBox>
@@ -36,8 +37,6 @@ Qt::Alignment textAlignment(int alignment) {
             return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
-
-QPixmap picture(const std::string& path) { return path.empty() ? QPixmap() : QPixmap(toQString(path)); }
 
 class TextBoxBinder : public KindBinder<forms::TextBox, QLineEdit> {
 public:
@@ -174,7 +173,7 @@ protected:
                                        : toQColor(control_.BackColor(), widget_->palette()));
                 break;
             case Property::Picture:
-                widget_->setIcon(QIcon(picture(control_.Picture())));
+                widget_->setIcon(QIcon(readPicture(control_.Picture())));
                 break;
             default:
                 break;
@@ -263,9 +262,14 @@ public:
 protected:
     void sync(Property p) override {
         ControlBinder::sync(p);
-        if (p == Property::Picture) widget_->setPixmap(picture(control_.Picture()));
-        if constexpr (std::is_same_v<PictureControl, forms::Image>)
-            if (p == Property::Style) widget_->setScaledContents(control_.Stretch());
+        // A metafile stretched to its control is drawn at the control's size.
+        bool stretched = false;
+        if constexpr (std::is_same_v<PictureControl, forms::Image>) {
+            stretched = control_.Stretch();
+            if (p == Property::Style) widget_->setScaledContents(stretched);
+        }
+        if (p == Property::Picture || (stretched && (p == Property::Geometry || p == Property::Style)))
+            widget_->setPixmap(readPicture(control_.Picture(), stretched ? widget_->size() : QSize()));
     }
 };
 

@@ -8,7 +8,9 @@
 #include "common/profile_readers.h"
 #include "common/shape_names.h"
 #include "input/graded_export_keys.h"
+#include "input/input_state.h"
 #include "input/scan_export_check.h"
+#include "input/shown_stone_identity.h"
 #include "platform/db/connection.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
@@ -69,15 +71,52 @@ std::optional<std::string> scanExportRefusal(Program& program, const std::filesy
     return problem;
 }
 
-bool workingExportRefused(Program& program) {
-    if (!program.folder.present("Test.txt")) return false;
-    const auto problem = scanExportRefusal(program, program.folder.find("Test.txt"));
-    if (!problem) return false;
+namespace {
+
+void tellRefusal(Program& program, const std::string& prompt) {
     platform::MessageRequest message;
-    message.prompt = *problem + "\r\nNothing of it was read, graded or stored: the stone shown stays as it was.";
+    message.prompt = prompt;
     message.buttons = platform::MsgBoxButtons::OKOnly;
     message.icon = platform::MsgBoxIcon::Exclamation;
     vb::step([&] { program.dialogs().msgBox(message); });
+}
+
+// What opens the stone the working export holds now, or brings the stone shown's back.
+std::string remedy(const Program& program, ExportHolds holds) {
+    if (program.input.ShownIdentity.road == StoneRoad::ReportWindow)
+        return holds == ExportHolds::NoExport
+                   ? "Put the stone's export back as Test.txt to go on with it."
+                   : "The report window grades the stone it was started with: start the program again to grade "
+                     "the export now beside it.";
+    return holds == ExportHolds::NoExport
+               ? "Put the stone's export back as Test.txt to go on with it, or open another with File > Open "
+                 "Vuvide Polish Data (Ctrl+H)."
+               : "The main window's Load Reports, or its File > Open Vuvide Polish Data (Ctrl+H), opens the "
+                 "stone it holds now.";
+}
+
+}  // namespace
+
+bool exportChangeRefused(Program& program, const std::string& command, const std::string& consequence) {
+    const ExportHolds holds = workingExportHolds(program);
+    if (holds != ExportHolds::AnotherStone && holds != ExportHolds::NoExport) return false;
+    tellRefusal(program, exportChangeText(program) + "\r\n" + command + consequence + " " + remedy(program, holds));
+    return true;
+}
+
+bool workingExportRefused(Program& program, const std::string& command) {
+    const ExportHolds holds = workingExportHolds(program);
+    const bool changed = holds == ExportHolds::AnotherStone || holds == ExportHolds::NoExport;
+    std::optional<std::string> problem;
+    if (program.folder.present("Test.txt")) problem = scanExportRefusal(program, program.folder.find("Test.txt"));
+    if (!changed && !problem) return false;
+    std::string prompt;
+    if (changed) prompt.append(exportChangeText(program)).append("\r\n");
+    if (problem) prompt.append(*problem).append("\r\n");
+    if (changed) prompt.append(command).append(" was not run. ");
+    prompt.append("Nothing of it was read, graded or stored: the stone shown stays as it was.");
+    if (changed) prompt.append(" ").append(remedy(program, holds));
+    tellRefusal(program, prompt);
     return true;
 }
 

@@ -23,9 +23,18 @@ std::vector<std::string> knownCuttingTypes(const Program& program);
 // number. Nothing when it can be graded.
 std::optional<std::string> scanExportRefusal(Program& program, const std::filesystem::path& file);
 
-// A window's command about to read the working export ("Test.txt"): when the export is
-// there and refused, the reason is shown in a message box with what the command left
-// undone, and true is returned; the command then reads, grades and stores nothing.
-bool workingExportRefused(Program& program);
+// A window's command about to read the working export ("Test.txt"): when the export no
+// longer holds the stone shown (another export was written over it, or it is gone), or is
+// there and refused, the change or the reason is shown in a message box with what the
+// command left undone, and true is returned; the command then reads, grades and stores
+// nothing.
+bool workingExportRefused(Program& program, const std::string& command);
+// Of those only the export no longer holding the stone shown, for a command that reads the
+// export's measurements but imports nothing of it. consequence says what the command did and
+// left undone, after its name.
+bool exportChangeRefused(Program& program, const std::string& command,
+                         const std::string& consequence =
+                             " was not run. Nothing of it was read, graded or stored: "
+                             "the stone shown stays as it was.");
 
 }  // namespace facetrix

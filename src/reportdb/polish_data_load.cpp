@@ -1,10 +1,14 @@
-// The operator's message when the working export is missing.
+// The operator's message when the working export is missing, and the end hook.
 
 #include "reportdb/polish_data_load.h"
 
+#include "common/app_state.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/hooks.h"
+#include "platform/program_end.h"
 #include "program.h"
+#include "vb/step.h"
 
 namespace facetrix {
 
@@ -17,6 +21,13 @@ bool polishExportPresent(Program& program) {
     message.title = "Confirmation";
     program.dialogs().msgBox(message);
     return false;
+}
+
+void endAtDataEndHook(Program& program) {
+    if (!platform::hookPresent(program.folder, "Data_End.bat")) return;
+    program.app.endedAtDataEnd = true;
+    vb::step([&] { platform::runHook(program.folder, "Data_End.bat"); });
+    endProgram();
 }
 
 }  // namespace facetrix

@@ -1,6 +1,6 @@
 // The parts of the polished import that the main window and the report window share:
-// the operator told when the working export "TEST.txt" is missing, and the stone
-// tables loader chosen by the cutting type's shape family.
+// the operator told when the working export "TEST.txt" is missing, the stone tables
+// loader chosen by the cutting type's shape family, and the end hook.
 #pragma once
 
 #include "common/shape_names.h"
@@ -16,6 +16,11 @@ struct Program;
 // Whether "TEST.txt" lies beside the program; without it the operator is told that the
 // export is missing (OK and Cancel offered, the answer unread).
 bool polishExportPresent(Program& program);
+
+// The end of a polished import: with "Data_End.bat" beside the program it is started and
+// the program ends at once, noted for the run (AppState::endedAtDataEnd), the mode files
+// beside the export neither imported nor deleted; without it nothing happens.
+void endAtDataEndHook(Program& program);
 
 // Runs the loader of the cutting type's shape family on the importer, the main window
 // (Program) or the report window (ReportForm): LoadRoundTables for a round brilliant,

@@ -108,10 +108,7 @@ void LoadPolishData(ReportForm& form) {
         program.dialogs().msgBox(message);
         endProgram();
     }
-    if (platform::hookPresent(program.folder, "Data_End.bat")) {
-        vb::step([&] { platform::runHook(program.folder, "Data_end.bat"); });
-        endProgram();
-    }
+    endAtDataEndHook(program);
 }
 
 }  // namespace facetrix

@@ -74,10 +74,7 @@ void PolishMain(Program& program) {
 void LoadPolishData(Program& program) {
     if (!polishExportPresent(program)) return;
     loadShapeTables(program, program.app.ctype);
-    if (platform::hookPresent(program.folder, "Data_End.bat")) {
-        platform::runHook(program.folder, "Data_End.bat");
-        endProgram();
-    }
+    endAtDataEndHook(program);
 }
 
 bool FieldExists(const db::Recordset& rs, const std::string& fieldName) {

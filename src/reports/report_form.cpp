@@ -20,6 +20,7 @@
 #include "platform/program_end.h"
 #include "program.h"
 #include "reportdb/edited_stone_import.h"
+#include "reportdb/export_refusal.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/reports_db_restore.h"
 #include "reports/operator_message.h"
@@ -134,15 +135,22 @@ ReportForm::ReportForm(Program& program) : Form("ReportForm"), program_(program)
     printTimer.setEnabled(false);
     clockTimer.setInterval(1000);
 
-    multiGradeButton.Click = [this] { Command9_Click(); };
-    btnRecut.Click = [this] { btnRecut_Click(); };
+    // The window's gradings read the working export again: not once it holds another stone.
+    multiGradeButton.Click = [this] {
+        if (!workingExportRefused(program_, "MULTIGRADE")) Command9_Click();
+    };
+    btnRecut.Click = [this] {
+        if (!workingExportRefused(program_, "RECUT")) btnRecut_Click();
+    };
     cmdsd.on(&forms::CommandButton::Click, [this](int i) { cmdsd_Click(i); });
     cmdsd.on(&forms::CommandButton::MouseMove, [this](int i, int, int, double, double) { cmdsd_MouseMove(i); });
     for (forms::Control* c :
          {static_cast<forms::Control*>(&RptPictureForm), static_cast<forms::Control*>(&printReportButton),
           static_cast<forms::Control*>(&txtToolTip)})
         c->MouseMove = [this](int, int, double, double) { step([&] { frmToolTip.setVisible(false); }); };
-    loadReportsButton.Click = [this] { Command3_Click(); };
+    loadReportsButton.Click = [this] {
+        if (!workingExportRefused(program_, "Load Reports")) Command3_Click();
+    };
     command_exp.Click = [this] { Command_exp_Click(); };
     cboReportName.Click = [this] { cboReportName_Click(); };
     chkpolish.on(&forms::OptionButton::Click, [this](int i) { chkpolish_Click(i); });

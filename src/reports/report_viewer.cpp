@@ -102,7 +102,7 @@ bool ReportViewer::saysNotStored() {
         return false;
     }
     clear();
-    control_.setText("The report is not shown: " + reason + "\n" + kStoreAgain);
+    control_.setText("The report is not shown: " + reason + "\n" + storeAgainText(program_));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "forms/forms.h"
 #include "forms/windows/report_form.h"
 #include "input/input_state.h"
+#include "input/shown_stone_identity.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
 #include "platform/hooks.h"
@@ -82,6 +83,14 @@ std::string notStoredReason(const Program& program) {
     return why.empty() ? std::string() : "the stone shown is not stored. " + why;
 }
 
+std::string storeAgainText(const Program& program) {
+    if (program.input.ShownIdentity.road == StoneRoad::ReportWindow)
+        return "Once the file can be written again, MULTIGRADE or Load Reports on the report window stores the "
+               "stone's grades again.";
+    return "Once the file can be written again, Refresh Reports (or any step that records the stone) stores the "
+           "stone shown whole, with its edits.";
+}
+
 void writeLoadReportsHandOver(Program& program, const std::string& path) {
     const auto slash = path.find_last_of("\\/");
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -147,6 +156,11 @@ void followStoredState(Program& program) {
 
 void printStep(Program& program, Display display) {
     auto& r = program.reports;
+    // The print timer ticks no more while this print waits for its dialog: one print, once.
+    if (display == Display::Main)
+        presentation(program).endPrint(false);
+    else
+        program.forms.get<ReportForm>(program).printTimer.setEnabled(false);
     const auto failure = vb::firstFailureEnds([&] {
         // The display would print what the database holds, another stone than the one shown.
         if (const auto reason = notStoredReason(program); !reason.empty()) throw vb::Failure(reason);
@@ -167,12 +181,15 @@ void printStep(Program& program, Display display) {
         tellOperator(program, r.printFailed);
     // A run nobody sees ends here, with its printout, while the window it reads is loaded.
     if (r.afterPrintStep) r.afterPrintStep();
+    // An unattended run goes on to its scripts, which read the export the main window's
+    // close deletes; its road ends the program.
+    const bool unload = r.UnloadAfterPrint && program.app.HiddenRun != 1;
     if (display == Display::Main) {
-        presentation(program).endPrint(r.UnloadAfterPrint);
+        presentation(program).endPrint(unload);
     } else {
         auto& f = program.forms.get<ReportForm>(program);
         f.printTimer.setEnabled(false);
-        if (r.UnloadAfterPrint) f.Unload();
+        if (unload) f.Unload();
     }
 }
 

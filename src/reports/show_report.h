@@ -15,11 +15,10 @@ enum class Display { Main, ReportWindow };
 // Why nothing is printed or shown as the stone's: the stone the window shows is not the one
 // the reports database holds (AppState::shownNotStored); "" while it is.
 std::string notStoredReason(const Program& program);
-// What brings the stone shown and the one stored together again: a later step that
-// records the stone stores it whole (src/app/road_records.cpp).
-inline constexpr const char* kStoreAgain =
-    "Once the file can be written again, Refresh Reports (or any step that records the stone) stores the stone "
-    "shown whole, with its edits.";
+// What brings the stone shown and the one stored together again, named for the window the
+// stone is graded on: a later step that records the stone stores it whole
+// (src/app/road_records.cpp).
+std::string storeAgainText(const Program& program);
 
 // frmgrading.ShowReport: shows the report file at path (a name without folder is taken
 // from the "Report" folder) in the main window's display at the current zoom, or hands it

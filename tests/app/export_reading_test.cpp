@@ -174,3 +174,35 @@ TEST(ExportReading, WithoutAnOptionalKeyEachLaboratoryHasOneGradeEverywhere) {
         }
     }
 }
+
+// A key given again before [NumericalParameters] is read from its section, as every reader
+// reads it: with the section's value the export is graded as without the line; with another
+// value it is refused, naming both lines and where they lie.
+TEST(ExportReading, AKeyBeforeItsSectionIsReadFromTheSection) {
+    const std::string oval =
+        facetrix::testing::fileBytes(fs::path(FACETRIX_SOURCE_DIR) / "data" / "samples" / "oval.txt");
+    const GradedRun clean = graded(oval);
+    ASSERT_EQ(clean.result.exitCode, 0) << clean.result.err;
+    ASSERT_NE(clean.result.out.find("CUTTING_TYPE: Oval"), std::string::npos) << clean.result.out;
+    struct Case {
+        const char* firstLine;
+        int exitCode;
+        const char* said;  // on standard error
+    };
+    const Case cases[] = {
+        {"CUTTING_TYPE=Oval", 0, ""},
+        {"CUTTING_TYPE=Brilliant", 3,
+         "gives the key CUTTING_TYPE more than once, with different values: Brilliant (before "
+         "[NumericalParameters]) and Oval."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        const GradedRun run = graded(std::string(c.firstLine) + "\r\n" + oval);
+        EXPECT_EQ(run.result.exitCode, c.exitCode) << run.result.err;
+        EXPECT_NE(run.result.err.find(c.said), std::string::npos) << run.result.err;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(run.result.out, clean.result.out);
+            EXPECT_TRUE(run.after.rows == clean.after.rows) << "the records are the clean export's";
+        }
+    }
+}

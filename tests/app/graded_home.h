@@ -4,6 +4,7 @@
 
 #include "app/startup_road.h"
 #include "app_home.h"
+#include "export/stone_data_window.h"
 #include "platform/db/recordset.h"
 #include "platform/program_end.h"
 #include "vb/number.h"
@@ -53,6 +54,19 @@ struct GradedHome : AppHome {
             SetR7ProcessStatus::Main(program);
         } catch (const ProgramEnd&) {}
     }
+    // The stone-data export as a grader runs it: File > "Vuvide Data Export...", the program
+    // folder as the export folder, a stone id and Enter.
+    void exportStoneData() {
+        auto& w = program.forms.get<FrmStoneID>(program);
+        loop.script([&] {
+            w.TxtExport.setText(home().string());
+            w.chkDataEx.setValue(1);
+            w.txtStoneID.setText("S-1");
+            w.keyDown(&w.txtStoneID, 13, 0);
+            if (w.isLoaded()) w.Hide();
+        });
+        window().MnuStoneDataExport.click();
+    }
     // The class after the line break of tab i.
     std::string tabClass(int i) {
         const std::string caption = window().ScLabo[i].Caption();
@@ -73,6 +87,15 @@ struct GradedHome : AppHome {
                 row[rs.fieldName(i)] = v.isNull() ? "" : v.toText();
             }
         }
+        return rows;
+    }
+    // Every row of the stone's records and of the tables its grades go to, table by table:
+    // what a command that changes nothing leaves as it was.
+    std::vector<std::map<std::string, std::string>> storedRecords() {
+        std::vector<std::map<std::string, std::string>> rows;
+        for (const char* table : {"YK08_ACTUAL", "YK08_RECUT", "YK08_GIA", "YK08_AGS", "YK08_AutoGrade_0",
+                                  "YK08_AutoGrade_1", "RoundCutSym"})
+            for (auto& row : reportRows(std::string("Select * from ") + table)) rows.push_back(std::move(row));
         return rows;
     }
     // The first row of a table (empty when it has none).

@@ -211,6 +211,7 @@ TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
         bool roughRecut;          // "ROUGH_RECUT.txt" beside the export
         const char* printed;      // the printout's last line
         const char* gradeFile;    // a line of "Grade.txt", nullptr when none is written
+        bool endHook = false;     // "Data_End.sh" beside the program
     };
     const Case cases[] = {
         {"oval", "oval.txt", "", false, "FancyRoundCutSym 101 IGI/IGI: cut Excellent, symmetry Excellent",
@@ -224,11 +225,16 @@ TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
         {"rough type", "older_generation.txt", "Rough", false, "Not graded: the run ends for a Rough export", nullptr},
         {"rough recut", "older_generation.txt", "", true,
          "Not graded: the scan files were imported for the rough recut", nullptr},
+        {"rough recut ended by the end hook", "older_generation.txt", "", true,
+         "Not graded: the rough recut ROUGH_RECUT.txt was not imported (Data_End.sh ended the run before it); it "
+         "stays for the next run",
+         nullptr, true},
     };
     for (const Case& c : cases) {
         GradedHome t(c.file);
         if (*c.cuttingType) t.setKey("CUTTING_TYPE", c.cuttingType);
         if (c.roughRecut) t.write("ROUGH_RECUT.txt", t.read("Test.txt"));
+        if (c.endHook) t.write("Data_End.sh", "true\n");
         t.options({{"ExCutSym", "1"}});
         t.road();
         for (const char* table : {"YK08_AGS", "YK08_GIA", "YK08_IGI", "YK08_USERLAB", "YK08_ACTUAL"})
@@ -240,6 +246,12 @@ TEST(GradingRoad, OtherRoadsStoreWhatTheyGradeAndThePrintoutSaysSo) {
             << c.what << "\n"
             << printed;
         EXPECT_EQ(printed.find("missing"), std::string::npos) << c.what;
+        EXPECT_EQ(printed.find("imported for the rough recut") != std::string::npos, c.roughRecut && !c.endHook)
+            << c.what;
+        if (c.endHook) {
+            EXPECT_TRUE(t.exists("ROUGH_RECUT.txt")) << c.what;
+            EXPECT_TRUE(t.reportRows("Select * from roughdata1").empty()) << c.what;
+        }
         // The result table's one row is printed once.
         std::size_t rows = 0;
         for (auto at = printed.find(": cut "); at != std::string::npos; at = printed.find(": cut ", at + 1)) ++rows;

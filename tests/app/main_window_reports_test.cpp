@@ -18,10 +18,12 @@
 #include "reports/show_report.h"
 
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 
 using namespace facetrix;
 using facetrix::testing::CapturingRenderer;
@@ -63,6 +65,53 @@ TEST(MainWindowReports, WithAPresentationThatShowsNothingTheWindowStaysAsItWas) 
     EXPECT_FALSE(w.frmUserData.Visible());
 }
 
+namespace {
+
+// F1's report row set in the report settings window to print directly (without the printer
+// dialog and ending the program after the print when `printAndExit`), saved, and the report
+// shown again by the main window's "Load Reports": its print timer waits, the report drawn.
+void armDirectPrintOfF1(GradedHome& t, bool printAndExit) {
+    auto& w = t.window();
+    auto& settings = t.program.forms.get<frmPrinterSetting>(t.program);
+    settings.Show();
+    settings.CboDirectPrint[0].setText("Yes");
+    if (printAndExit)
+        for (int box : {4, 5}) settings.chkopt[box].setValue(1);  // Prn_Dlg, Print & Exit
+    settings.saveButton[8].click();
+    settings.cmdExit.click();
+    ASSERT_EQ(w.showReportAgainButton.Caption(), "Load Reports");
+    w.showReportAgainButton.click();
+    ASSERT_TRUE(w.printTimer.Enabled());
+    while (displayBusy(t.program, Display::Main)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+}  // namespace
+
+// A direct print that waits in its printer dialog is the one print of the report: the print
+// timer, which the dialog's own loop lets tick on, starts no second one.
+TEST(MainWindowReports, ATickWhileThePrinterDialogWaitsPrintsNoSecondTime) {
+    GradedHome t("older_generation.txt");
+    struct DialogPrinter : CapturingRenderer {
+        std::function<void()> whileTheDialogWaits;
+        reports::PrintResult print(const reports::LaidOutReport& report, bool dialog) override {
+            if (auto tick = std::exchange(whileTheDialogWaits, nullptr)) tick();
+            return CapturingRenderer::print(report, dialog);
+        }
+    } printer;
+    t.program.reports.renderer = &printer;
+    t.road();
+    auto& w = t.window();
+    armDirectPrintOfF1(t, false);
+    if (HasFatalFailure()) return;
+    printer.whileTheDialogWaits = [&] {
+        if (w.printTimer.Enabled()) w.printTimer.Tick();
+    };
+    Timer2_Timer(t.program);
+    EXPECT_EQ(printer.prints, 1);
+    EXPECT_TRUE(printer.withDialog);
+    EXPECT_FALSE(w.printTimer.Enabled());
+}
+
 // Report settings saved in their window take effect at once: F1 printed directly, without
 // the printer dialog, and the program ending after the print. The window's "Load Reports"
 // button (the report shown again) starts the print, which follows the settings saved, not
@@ -72,17 +121,8 @@ TEST(MainWindowReports, ReportSettingsSavedInTheirWindowHoldForTheNextPrint) {
     CapturingRenderer printer;
     t.program.reports.renderer = &printer;
     t.road();
-    auto& w = t.window();
-    auto& settings = t.program.forms.get<frmPrinterSetting>(t.program);
-    settings.Show();
-    settings.CboDirectPrint[0].setText("Yes");
-    for (int box : {4, 5}) settings.chkopt[box].setValue(1);  // Prn_Dlg, Print & Exit
-    settings.saveButton[8].click();
-    settings.cmdExit.click();
-    ASSERT_EQ(w.showReportAgainButton.Caption(), "Load Reports");
-    w.showReportAgainButton.click();
-    ASSERT_TRUE(w.printTimer.Enabled());
-    while (displayBusy(t.program, Display::Main)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    armDirectPrintOfF1(t, true);
+    if (HasFatalFailure()) return;
     bool ended = false;
     try {
         Timer2_Timer(t.program);

@@ -142,7 +142,7 @@ TEST(StartupRoad, AttendedBrilliantStoneLeavesTheMainWindowOpen) {
     EXPECT_EQ(w.Left(), 0);
     EXPECT_EQ(w.Top(), 0);
     EXPECT_TRUE(t.program.input.StoneLoaded);
-    EXPECT_EQ(t.program.input.ActualParams[stone::Diameter], "6.45");
+    EXPECT_EQ(vb::Val(t.program.input.ActualParams[stone::Diameter]), 6.45);
     EXPECT_EQ(vb::Val(t.program.input.RecutParams[stone::Table]), 56.3);
     // The grading leaves the GIA-relevant entries at the measured values.
     EXPECT_EQ(vb::Val(t.program.input.StoneParams[stone::Diameter]), 6.45);

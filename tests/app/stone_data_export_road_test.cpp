@@ -90,9 +90,12 @@ TEST(StoneDataExportRoad, TheReportRefreshRefillsTheExtraFieldsFromTheScanExport
     ExportRoadHome t;
     const auto stoneId = [&] { return t.reportRows("Select STONE_ID from extra_Fields").at(0).at("STONE_ID"); };
     EXPECT_EQ(stoneId(), "SAMPLE-001") << "filled on the start-up road";
-    t.setKey("STONE_ID", "SAMPLE-002");
+    db::Connection con;
+    con.open(t.home() / "Reports.mdb");
+    con.execute("UPDATE extra_Fields SET STONE_ID = 'stale'");
+    con.close();
     t.window().refreshReportsButton.click();
-    EXPECT_EQ(stoneId(), "SAMPLE-002");
+    EXPECT_EQ(stoneId(), "SAMPLE-001");
 }
 
 TEST(StoneDataExportRoad, RowLayoutWritesTheWorkbookThenAppendsTheGradeLines) {

@@ -13,6 +13,7 @@
 #include "graded_home.h"
 #include "input/input_state.h"
 #include "input/stone_entries.h"
+#include "reportdb/stone_record.h"
 #include "vb/number.h"
 #include "vb/text.h"
 
@@ -217,6 +218,90 @@ TEST(StoneFileRoad, TheCommandsThatWriteTheScanExportWriteNoneOfAnotherStone) {
             EXPECT_EQ(t.read("Test.txt"), workingExport);
             EXPECT_FALSE(t.program.forms.find<FrmStoneID>() && t.program.forms.find<FrmStoneID>()->Visible());
         }
+    }
+    t.program.forms.closeDown();
+}
+
+// A stone loaded from its export (Ctrl+H) and saved with no edit: the file's "as loaded"
+// line holds the stone as loaded, entry for entry what the actual record stored and the
+// stone shown, for an export of either generation (the newer one's GIA-rounded values
+// stay out of it).
+TEST(StoneFileRoad, TheAsLoadedLineOfASavedStoneHoldsTheValuesAsLoaded) {
+    for (const char* sample : {"newer_generation.txt", "older_generation.txt"}) {
+        SCOPED_TRACE(sample);
+        GradedHome t(sample);
+        t.road();
+        auto& w = t.window();
+        t.dialogs.answerOpenFile((t.home() / "Test.txt").string());
+        w.MnuLoadHPData.click();
+        t.dialogs.answerSaveFile((t.home() / "saved.ykd").string());
+        w.MnuSaveYKData.click();
+        std::vector<std::string> lines;
+        for (const std::string& line : vb::Split(t.read("saved.ykd"), "\r\n"))
+            if (!line.empty()) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 3u);
+        const auto asLoaded = vb::Split(lines[0], ","), shown = vb::Split(lines[2], ",");
+        ASSERT_EQ(asLoaded.size(), 54u);
+        EXPECT_EQ(asLoaded, shown);
+        const auto actual = t.reportRow("YK08_ACTUAL");
+        for (const StoneColumn& column : kStoneColumns)
+            EXPECT_DOUBLE_EQ(vb::Val(asLoaded.at(static_cast<std::size_t>(column.index))),
+                             vb::Val(actual.at(std::string("ACT_") + column.name)))
+                << column.name;
+        t.program.forms.closeDown();
+    }
+}
+
+// A stone file that does not hold a stone whole (missing, empty, cut short, a "#" missing or
+// doubled, a value too many, a letter in a number) is refused by name: the stone shown, its
+// stone as loaded and every record stay as they were.
+TEST(StoneFileRoad, AStoneFileNotWholeIsRefusedByNameAndChangesNothing) {
+    GradedHome t("older_generation.txt");
+    t.road();
+    auto& w = t.window();
+    t.dialogs.answerSaveFile((t.home() / "whole.ykd").string());
+    w.MnuSaveYKData.click();
+    const auto lines = vb::Split(t.read("whole.ykd"), "\r\n");
+    ASSERT_GE(lines.size(), 3u);
+    const auto values = vb::Split(lines[2], ",");
+    ASSERT_EQ(values.size(), 54u);
+    std::string first20;
+    for (int i = 0; i < 20; ++i) first20 += (i ? "," : "") + values[static_cast<std::size_t>(i)];
+    std::string letter = lines[2];
+    letter.replace(letter.find(",40.80,"), 7, ",4O.80,");
+    struct Case {
+        const char* name;
+        std::optional<std::string> text;  // none: the file is missing
+        const char* why;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "(File not found"},
+        {"empty", "", "holds no \"#\""},
+        {"cut short", lines[0] + "\r\n#\r\n" + first20 + "\r\n", "Its stone as edited holds 20 values, not 54"},
+        {"no divider", lines[0] + "\r\n", "holds no \"#\""},
+        {"two dividers", lines[0] + "\r\n#\r\n" + lines[2] + "\r\n#\r\n", "holds 2 \"#\", not one"},
+        {"a value too many", lines[0] + ",1\r\n#\r\n" + lines[2] + "\r\n",
+         "Its stone as loaded holds 55 values, not 54"},
+        {"a letter in a number", lines[0] + "\r\n#\r\n" + letter + "\r\n",
+         "Value 5 of its stone as edited (PAVILION_ANGLE_DEG) is no number: \"4O.80\""},
+    };
+    const auto recorded = t.storedRecords();
+    const ParamArray shown = t.program.input.StoneParams, asLoaded = t.program.input.ActualParams;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = t.home() / (std::string(c.name) + ".ykd");
+        if (c.text) t.write(file.filename().string(), *c.text);
+        t.dialogs.clearCalls();
+        t.dialogs.answerOpenFile(file.string());
+        w.MnuOpen.click();
+        const auto told = t.dialogs.prompts();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(file.string()), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(c.why), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("The stone shown stays as it was."), std::string::npos) << told[0];
+        EXPECT_EQ(t.program.input.StoneParams, shown);
+        EXPECT_EQ(t.program.input.ActualParams, asLoaded);
+        EXPECT_EQ(t.storedRecords(), recorded);
     }
     t.program.forms.closeDown();
 }

@@ -137,19 +137,14 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
         SCOPED_TRACE(road.name);
         const auto before = dumpDatabase(file);
         t.dialogs.clearCalls();
-        {
-            DatabaseHold other(file, DatabaseHold::Kind::Read);
-            ASSERT_TRUE(other.held());
-            t.program.forms.runUserRoad(road.press);
-            EXPECT_EQ(other.release(), 0) << "the other program's read ends well";
-        }
+        DatabaseHold other(file, DatabaseHold::Kind::Read);
+        ASSERT_TRUE(other.held());
+        t.program.forms.runUserRoad(road.press);
         const std::string said = allPrompts(t);
         EXPECT_NE(said.find(file.string() + " did not take the records"), std::string::npos) << said;
         EXPECT_NE(said.find("another program holds it locked"), std::string::npos) << said;
         EXPECT_NE(said.find("The stone is shown but not stored"), std::string::npos) << said;
         EXPECT_EQ(dumpDatabase(file).rows, before.rows) << "nothing of the road is kept";
-        EXPECT_FALSE(fs::exists(t.home() / "Reports.mdb-journal")) << "no journal stays";
-        EXPECT_TRUE(writableAtOnce(file)) << "no lock stays";
         // The file holds another stone than the one shown: the display shows no pages of
         // it but says why, in the words print uses.
         EXPECT_EQ(w.cViewer.Picture(), "");
@@ -158,7 +153,8 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
             std::string::npos)
             << w.cViewer.Text();
 
-        // The display would print what the file holds: nothing is printed, and the grader is told.
+        // The display would print what the file holds: nothing is printed while the other
+        // program holds it, and the grader is told.
         t.dialogs.clearCalls();
         const auto printed = [&] {
             std::error_code ec;
@@ -177,11 +173,15 @@ TEST(WindowRoadRecords, ARoadTheDatabaseDoesNotTakeKeepsNothingAndSaysSo) {
         EXPECT_NE(exported.find("The report was not exported: the stone shown is not stored"), std::string::npos)
             << exported;
         EXPECT_TRUE(fs::is_empty(t.home() / "exported")) << "no file is written";
+        EXPECT_EQ(other.release(), 0) << "the other program's read ends well";
+        EXPECT_FALSE(fs::exists(t.home() / "Reports.mdb-journal")) << "no journal stays";
+        EXPECT_TRUE(writableAtOnce(file)) << "no lock stays";
+        EXPECT_EQ(dumpDatabase(file).rows, before.rows) << "nothing of the road is kept";
     }
     EXPECT_NE(mainwin::stoneIdCaption(t.program).find("SAMPLE-POOR"), std::string::npos)
         << "the window shows the stone opened, not " << shownBefore;
 
-    // Once the other program is done, opening the stone again stores it.
+    // Once the other program is done, the next step stores what the file did not take.
     t.dialogs.clearCalls();
     t.program.forms.runUserRoad(roads.front().press);
     EXPECT_EQ(allPrompts(t), "");

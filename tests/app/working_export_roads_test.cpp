@@ -2,7 +2,6 @@
 // writes a new one for every stone) is read again by the window's commands: each of them
 // checks it as the start-up road does, and one the program cannot grade is refused with
 // the same reason, before anything of it is imported, graded or stored.
-#include "export/stone_data_window.h"
 #include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
@@ -54,18 +53,7 @@ const Road kRoads[] = {
     {"New Reports", [](GradedHome& t) { t.window().ToolBar.userClick(24); }},
     {"Refresh Reports", [](GradedHome& t) { t.window().refreshReportsButton.click(); }},
     {"Recut in [EX] Sym", [](GradedHome& t) { t.window().recutGradeSymButtons[0].click(); }},
-    {"the stone-data export",
-     [](GradedHome& t) {
-         auto& w = t.program.forms.get<FrmStoneID>(t.program);
-         t.loop.script([&] {
-             w.TxtExport.setText(t.home().string());
-             w.chkDataEx.setValue(1);
-             w.txtStoneID.setText("S-1");
-             w.keyDown(&w.txtStoneID, 13, 0);
-             if (w.isLoaded()) w.Hide();
-         });
-         t.window().MnuStoneDataExport.click();
-     }},
+    {"the stone-data export", [](GradedHome& t) { t.exportStoneData(); }},
 };
 
 }  // namespace

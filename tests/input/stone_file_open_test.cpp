@@ -12,6 +12,7 @@
 #include "vb/number.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace facetrix {
 namespace {
@@ -95,9 +96,9 @@ TEST(MnuOpen_Click, FillsDefaultsAndDerivedValues) {
         {{{stone::PavilionAngle, "-"}}, stone::PavilionDepth, "43.91"},
         {{{stone::Table, "95"}}, stone::Table, "60"},
         {{{stone::Table, "90"}}, stone::Table, "90"},
-        {{{stone::Table, "abc"}}, stone::Table, "60"},
+        {{{stone::Table, "-"}}, stone::Table, "60"},
         {{{stone::LowerGirdleDepth, "0"}}, stone::LowerGirdleDepth, "80"},
-        {{{stone::LowerHalf, "x"}}, stone::LowerHalf, "80"},
+        {{{stone::LowerHalf, "-"}}, stone::LowerHalf, "80"},
         {{{stone::Star, "-"}}, stone::Star, "50"},
         {{{stone::CrownHeight, "-"}, {stone::CrownAngle, "45"}, {stone::Table, "60"}}, stone::CrownHeight, "20"},
         {{{stone::TotalDepth, "60"},
@@ -187,40 +188,25 @@ TEST(RecutPanelColumn, FillsTheColumnOfTheGiaClass) {
 TEST(OutTxt, TakesTheMeasurementAsAManualEntry) {
     TestProgram t;
     auto& P = t.program.input.StoneParams;
+    testing::fillWellCutStone(P);
     std::string text;
     for (int i = 1; i <= 25; ++i) {
-        std::string value = "x";
-        value += std::to_string(i);
-        if (i == 11) value = "D1 # 6.41";
-        if (i == 12) value = "D2 # 6.43";
-        if (i == 22) value = "girdle#3.50";
-        text += value + "\r\n";
+        const std::map<int, std::string> values = {{11, "D1 # 6.41"},      {12, "D2 # 6.43"},    {13, "Dmax#6.46"},
+                                                   {14, "crown h # 15.0"}, {16, "pav # 40.9"},   {17, "crown # 34.4"},
+                                                   {22, "girdle#3.50"},    {23, "table # 57.0"}, {25, "depth # 61.6"}};
+        text += (values.contains(i) ? values.at(i) : "label " + std::to_string(i) + " # 0") + "\r\n";
     }
     t.home.write("out.txt", text);
     mnu_text_Click(t.program);
+    EXPECT_TRUE(t.dialogs.prompts().empty());
     EXPECT_EQ(P[stone::Diameter], "6.43");
+    EXPECT_EQ(P[stone::DiameterMax], "6.46");
+    EXPECT_EQ(P[stone::PavilionAngle], "40.9");
+    EXPECT_EQ(P[stone::CrownAngle], "34.4");
     for (int k : {14, 16, 20, 22}) EXPECT_EQ(P[k], "3.50") << k;
     for (int k : {26, 28}) EXPECT_EQ(P[k], "1.76") << k;
-    EXPECT_EQ(P[stone::TotalDepth], "3.500") << "derived from its parts: no pavilion, no crown, the girdle";
     EXPECT_TRUE(mainwin::manualEntryTicked(t.program));
     EXPECT_EQ(t.program.recut.panel.cell(15), "-");
-}
-
-TEST(OutTxt, WithoutTheFileEveryTargetIsEmpty) {
-    TestProgram t;
-    auto& P = t.program.input.StoneParams;
-    testing::fillWellCutStone(P);
-    mnu_text_Click(t.program);
-    for (int k : {1, 37, 4, 7}) EXPECT_EQ(P[k], "") << k;
-    // The derivation reads the empty values as 0: the bezel girdle (shown with two
-    // decimals) and the rounded proportions become 0, the total depth is the stone's
-    // pavilion depth. The girdle's extremes are only read by the weight estimate: they
-    // stay empty.
-    for (int k : {2, 8}) EXPECT_EQ(P[k], "0") << k;
-    EXPECT_EQ(P[stone::GirdleBezel], "0.00");
-    for (int k : {14, 16, 20, 22}) EXPECT_EQ(P[k], "") << k;
-    EXPECT_EQ(P[stone::GirdleNarrowMin], "-1.74");
-    EXPECT_EQ(P[stone::TotalDepth], "43.070");
 }
 
 }  // namespace

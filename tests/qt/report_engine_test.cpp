@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "platform/db/write_batch.h"
+#include "platform/fs.h"
 #include "program.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
@@ -170,6 +171,42 @@ TEST_F(ReportEngine, APdfEmbedsTheProgramsFontsAndTheSystemsForOtherCharacters) 
     EXPECT_NE(fonts.find("FacetrixSans "), std::string::npos) << fonts;
     EXPECT_NE(fonts.find("FacetrixSans-Bold "), std::string::npos) << fonts;
     EXPECT_NE(fonts.find("DejaVuSans "), std::string::npos) << fonts;
+}
+
+// What a print killed while its PDF is written leaves: the PDF is written under a name of
+// its own beside the file and takes the file's name only once whole, so up to that moment
+// nothing (in particular no empty or cut PDF) stands under the file's name.
+std::filesystem::path pdfBeingWritten;
+struct AtRename {
+    bool reached = false, fileThere = false;
+    std::string copy;  // the one copy under way, whole
+} atRename;
+
+TEST_F(ReportEngine, APdfTakesItsNameOnlyOnceWhole) {
+    qt::QtReportRenderer renderer;
+    reports::LaidOutReport report;
+    report.title = "Whole";
+    report.pages.resize(2);
+    report.pages[1].ops.push_back(reports::DrawText{{20, 20, 170, 8}, "Page two", reports::TextStyle{}});
+    pdfBeingWritten = t.home() / "Printed" / "SAMPLE-001.pdf";
+    std::filesystem::create_directories(pdfBeingWritten.parent_path());
+    atRename = {};
+    platform::setCrashPoint([](const char* step) {
+        if (std::string(step) != "rename the new file") return;
+        atRename.reached = true;
+        atRename.fileThere = std::filesystem::exists(pdfBeingWritten);
+        for (const auto& e : std::filesystem::directory_iterator(pdfBeingWritten.parent_path()))
+            if (e.path().filename().string().starts_with("SAMPLE-001.pdf.copy-")) atRename.copy = slurp(e.path());
+    });
+    renderer.writePdf(report, pdfBeingWritten);
+    platform::setCrashPoint(nullptr);
+    EXPECT_TRUE(atRename.reached);
+    EXPECT_FALSE(atRename.fileThere);
+    EXPECT_TRUE(atRename.copy.starts_with("%PDF")) << atRename.copy.size() << " bytes";
+    EXPECT_NE(atRename.copy.find("%%EOF"), std::string::npos);
+    EXPECT_EQ(slurp(pdfBeingWritten), atRename.copy);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pdfBeingWritten.parent_path()), {}), 1)
+        << "only the PDF, no copy";
 }
 
 TEST_F(ReportEngine, ExportsEveryFormatReadBack) {

@@ -7,12 +7,15 @@
 #include "support/temp_folder.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace facetrix {
@@ -123,6 +126,24 @@ TEST_P(ReportRoad, PrintsTheDefaultReportOnceAndEnds) {
         EXPECT_NE(text.find(lab.substr(0, lab.find(' '))), std::string::npos) << lab << "\n" << text;
 }
 
+// A print killed before its PDF was whole left its copy under way in "Printed": the next
+// start removes it, and the next print takes the first free name.
+TEST(KilledPrint, TheNextStartRemovesWhatItLeftAndThePrintTakesTheFreeName) {
+    ProgramRun program;
+    const auto printed = program.home / "Printed";
+    const Road round{"Brilliant", "older_generation.txt", "Brilliant", "SAMPLE-001", "RoundCutSym", "GIA"};
+    EXPECT_EQ(runDirectPrint(program, round,
+                             [&](const std::filesystem::path&) {
+                                 std::filesystem::create_directories(printed);
+                                 std::ofstream(printed / "SAMPLE-001.pdf.copy-Ab12Cd");
+                             }),
+              "0\n")
+        << program.err;
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(printed)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"SAMPLE-001.pdf"});
+}
+
 // A direct print that prints nothing, refused (a stone id that cannot name the PDF file)
 // or failed (the folder of the PDF files taken by a file), is no success.
 TEST_P(ReportRoad, APrintThatPrintsNothingEndsTheRunWithAnError) {
@@ -175,11 +196,14 @@ TEST(DirectPrintWithDialog, EndsWithThePrintoutAndAMessageWithoutADisplay) {
 }
 
 // A fancy stone graded after a round one: its report shows its own shape, weight and
-// proportions, read from its own tables, and none of the round stone's records.
+// proportions, read from its own tables, and none of the round stone's records, which
+// the fancy stone's run empties.
 TEST(FancyReport, ShowsTheStonesOwnValuesAfterARoundStone) {
     ProgramRun program;
     program.exportBeside("poor_stone.txt");
     program.run("");
+    const auto roundWeight = column(program.home / "Reports.mdb", "select ACT_Weight from YK08_ACTUAL");
+    ASSERT_EQ(roundWeight.size(), 1u);
     std::string oval;
     {
         std::ifstream in(std::filesystem::path(FACETRIX_SAMPLES) / "oval.txt", std::ios::binary);
@@ -202,8 +226,8 @@ TEST(FancyReport, ShowsTheStonesOwnValuesAfterARoundStone) {
     const std::string text = pdfTextOf(program.home / "Printed" / "OVAL-3.pdf");
     for (const char* shown : {"Stone id: OVAL-3", "Shape: Oval", "1.512 ct", "Table 60.00%"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
-    const auto roundWeight = column(program.home / "Reports.mdb", "select ACT_Weight from YK08_ACTUAL");
-    ASSERT_EQ(roundWeight.size(), 1u);
+    EXPECT_EQ(column(program.home / "Reports.mdb", "select ACT_Weight from YK08_ACTUAL").size(), 0u)
+        << "the round stone's actual record is not the oval's";
     for (const std::string& round : {std::string("Brilliant"), std::string("SAMPLE-POOR"), roundWeight.front()})
         EXPECT_EQ(text.find(round), std::string::npos) << round << "\n" << text;
 }
@@ -214,6 +238,77 @@ INSTANTIATE_TEST_SUITE_P(
                       Road{"Oval", "oval.txt", "Oval", "SAMPLE-OVAL", "FancyRoundCutSym", "IGI"},
                       Road{"Princess", "princess.txt", "Princess", "SAMPLE-PRINCESS", "PrinceCutSym", "IGI"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An unattended run (user_end.sh beside the program) makes the direct print its default
+// report row asks for before its scripts and its end, with windows or without, for a
+// round stone and an oval: the PDF in place of the print, named on standard error, or exit
+// code 4 with the reason. A row that does not print directly prints nothing.
+TEST(UnattendedRun, MakesTheDirectPrintOfItsReportRowOrSaysWhyNot) {
+    struct Case {
+        const char* name;
+        const char* sample;
+        const char* shape;
+        const char* labs;
+        const char* arguments;
+        const char* direct;   // RDirect
+        int exitPrint;        // "Print & Exit": without the printer dialog
+        const char* autoId;   // the option AutoID: the window closes after the print
+        const char* printed;  // the PDF written, or nullptr
+        const char* status;   // the exit status
+        const char* said;     // on standard error
+    };
+    const Case cases[] = {
+        {"round, windows", "older_generation.txt", "Brilliant", "GIA", "--gui", "Yes", 1, "1", "SAMPLE-001.pdf", "0\n",
+         "the report was written to"},
+        {"round, no windows", "older_generation.txt", "Brilliant", "GIA", "", "Yes", 1, "1", "SAMPLE-001.pdf", "0\n",
+         "the report was written to"},
+        {"round, the window stays", "older_generation.txt", "Brilliant", "GIA", "--gui", "Yes", 1, "0",
+         "SAMPLE-001.pdf", "0\n", "the report was written to"},
+        {"oval, windows", "oval.txt", "Oval", "IGI", "--gui", "Yes", 1, "1", "SAMPLE-OVAL.pdf", "0\n",
+         "the report was written to"},
+        {"oval, no windows", "oval.txt", "Oval", "IGI", "", "Yes", 1, "1", "SAMPLE-OVAL.pdf", "0\n",
+         "the report was written to"},
+        {"round, with the printer dialog", "older_generation.txt", "Brilliant", "GIA", "--gui", "Yes", 0, "1", nullptr,
+         "4\n", "The report was not printed: the printer dialog cannot be shown without a display"},
+        {"oval, with the printer dialog", "oval.txt", "Oval", "IGI", "", "Yes", 0, "1", nullptr, "4\n",
+         "The report was not printed: the printer dialog cannot be shown without a display"},
+        {"round, no direct print", "older_generation.txt", "Brilliant", "GIA", "--gui", "No", 1, "1", nullptr, "0\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun program;
+        program.exportBeside(c.sample);
+        program.options(std::string("AutoID=") + c.autoId + "\r\nExCutSym=0\r\nFast=0\r\nDouble=1\r\n");
+        sqlScript(program.home / "Reports.mdb", std::string("update NewReportSetting set RDirect='") + c.direct +
+                                                    "', ExitPrint=" + std::to_string(c.exitPrint) + ", CutLab='" +
+                                                    c.labs + "', SymLab='" + c.labs + "' where Shape='" + c.shape +
+                                                    "' and RDef='Yes';");
+        // The script at the end lists what was printed before it (the list whole once it is
+        // there under its name).
+        std::ofstream(program.home / "user_end.sh")
+            << "ls Printed > listing.tmp; mv listing.tmp printed_before_the_end.txt\n";
+        EXPECT_EQ(program.run(c.arguments), c.status) << program.err;
+        EXPECT_NE(program.err.find(c.said), std::string::npos) << program.err;
+        const auto printed = program.home / "Printed";
+        if (c.printed) {
+            EXPECT_TRUE(std::filesystem::exists(printed / c.printed)) << program.err;
+            if (!std::filesystem::exists(printed / c.printed)) continue;
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(printed), {}), 1);
+            EXPECT_NE(program.err.find((printed / c.printed).string()), std::string::npos) << program.err;
+            EXPECT_NE(pdfTextOf(printed / c.printed).find(std::string(c.printed, std::strlen(c.printed) - 4)),
+                      std::string::npos);
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(printed));
+        }
+        // user_end.sh ran, after the print; the program does not wait for it.
+        for (int i = 0; i < 1200 && !std::filesystem::exists(program.home / "printed_before_the_end.txt"); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream listed(program.home / "printed_before_the_end.txt");
+        const std::string before((std::istreambuf_iterator<char>(listed)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(before, c.printed ? std::string(c.printed) + "\n" : std::string()) << "user_end.sh did not run";
+    }
+}
 
 }  // namespace
 }  // namespace facetrix

@@ -10,10 +10,15 @@
 #include "program.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_window_host.h"
+#include "support/emf_picture.h"
 #include "support/main_window_load.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -24,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -40,7 +46,8 @@ TEST(QtSmallWindows, ThePictureWindowOpensOverItsOwnerSizedForEachPicture) {
     // The diagram pictures at the root of the program's drive.
     std::filesystem::create_directories(temp.path() / "drive" / "ReportPhoto");
     for (const char* name : {"SIMPLE_REPORT_COLOR.EMF", "DIAMETER_REPORT_COLOR.EMF"})
-        std::ofstream(temp.path() / "drive" / "ReportPhoto" / name) << "picture";
+        std::ofstream(temp.path() / "drive" / "ReportPhoto" / name, std::ios::binary)
+            << facetrix::testing::emfPicture(200, 100, 0x2060C0);
     qt::QtEventLoop loop;
     qt::QtWindowHost host;
     Program program{platform::ProgramFolder(temp.path(), temp.path() / "drive")};
@@ -90,6 +97,71 @@ TEST(QtSmallWindows, ThePictureWindowOpensOverItsOwnerSizedForEachPicture) {
     showReportPicture(program, ReportPicture::Diameter);
     ASSERT_NE(host.window(pictureWindow), nullptr);
     EXPECT_EQ(host.window(pictureWindow)->size(), QSize(700, 500));
+}
+
+// The diagram pictures are enhanced metafiles (EMF), found in any case of their names: one
+// is drawn, filling the picture window; a picture of another format under the name is drawn
+// as that format; one that cannot be read is named with the reason and nothing is shown.
+TEST(QtSmallWindows, TheDiagramPicturesAreDrawnOrNamedWithTheReason) {
+    const std::string emf = facetrix::testing::emfPicture(400, 200, 0x2060C0);
+    QImage png(40, 40, QImage::Format_RGB32);
+    png.fill(QColor(0x30, 0xA0, 0x50));
+    QByteArray pngBytes;
+    QBuffer buffer(&pngBytes);
+    buffer.open(QIODevice::WriteOnly);
+    png.save(&buffer, "PNG");
+    struct Case {
+        const char* folder;
+        const char* name;
+        std::string bytes;
+        std::optional<QColor> middle;  // the colour drawn in the middle of the window; none: not shown
+        const char* why;               // the reason named
+    };
+    const Case cases[] = {
+        {"ReportPhoto", "SIMPLE_REPORT_COLOR.EMF", emf, QColor(0x20, 0x60, 0xC0), ""},
+        {"reportphoto", "simple_report_color.emf", emf, QColor(0x20, 0x60, 0xC0), ""},
+        {"ReportPhoto", "Simple_Report_Color.EMF", std::string(pngBytes.constData(), pngBytes.size()),
+         QColor(0x30, 0xA0, 0x50), ""},
+        {"ReportPhoto", "SIMPLE_REPORT_COLOR.EMF", emf.substr(0, 120), std::nullopt,
+         "cannot be read: it is cut short (120 of its "},
+        {"ReportPhoto", "SIMPLE_REPORT_COLOR.EMF", "picture", std::nullopt, "cannot be read: Unsupported image format"},
+        {"ReportPhoto", "SIMPLE_REPORT_COLOR.EMF", "", std::nullopt, "cannot be read: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + "/" + c.name + ", " + std::to_string(c.bytes.size()) + " bytes");
+        const TempFolder temp;
+        std::filesystem::create_directories(temp.path() / "drive" / c.folder);
+        const auto file = temp.path() / "drive" / c.folder / c.name;
+        std::ofstream(file, std::ios::binary) << c.bytes;
+        qt::QtEventLoop loop;
+        qt::QtWindowHost host;
+        platform::ScriptedDialogs dialogs;
+        Program program{platform::ProgramFolder(temp.path(), temp.path() / "drive")};
+        program.useDialogs(dialogs);
+        program.forms.setEventLoop(loop);
+        program.forms.setHost(&host);
+        auto& main = loadMainWindow(program);
+        main.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window(main)));
+        showReportPicture(program, ReportPicture::Simple);
+        QApplication::processEvents();
+        auto& pictureWindow = program.forms.made<frmImage>();
+        if (c.middle) {
+            EXPECT_TRUE(dialogs.prompts().empty()) << dialogs.prompts().front();
+            auto* label = qobject_cast<QLabel*>(host.widget(pictureWindow.picture));
+            ASSERT_NE(label, nullptr);
+            const QImage shown = label->grab().toImage();
+            EXPECT_EQ(shown.pixelColor(shown.rect().center()), *c.middle);
+            EXPECT_EQ(shown.pixelColor(2, 2), c.bytes == emf ? QColor(Qt::white) : *c.middle) << "the corner";
+        } else {
+            EXPECT_FALSE(pictureWindow.isLoaded());
+            ASSERT_EQ(dialogs.prompts().size(), 1u);
+            EXPECT_EQ(dialogs.prompts()[0].rfind("The picture " + file.string() + " " + c.why, 0), 0u)
+                << dialogs.prompts()[0];
+            EXPECT_NE(dialogs.prompts()[0].find(": it is not shown."), std::string::npos);
+        }
+        program.forms.closeDown();
+    }
 }
 
 // The FacetWare data entry window opens in the middle of the screen, a fixed window without

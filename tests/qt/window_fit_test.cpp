@@ -44,13 +44,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -322,6 +326,83 @@ TEST_F(WindowFit, EveryOtherWindowShowsEveryCaptionWhole) {
     for (const auto& window : windows) {
         forms::Form& form = window();
         EXPECT_EQ(joined(check(form)), "");
+    }
+}
+
+// The border-line viewers, the cut check's under AGS and under GIA and the symmetry check's,
+// open at the top left of their grids (the parameters' names in sight) with every cell's
+// text whole in its column ("1 Excellent", "          LIMITS").
+TEST_F(WindowFit, TheBorderLineViewersOpenAtTheLeftWithEveryCellWhole) {
+    {
+        std::ifstream in(home / "YKExportParam.txt", std::ios::binary);
+        std::string options((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto at = options.find("\nBorderline Checking=0");
+        ASSERT_NE(at, std::string::npos);
+        options[at + 21] = '1';
+        std::ofstream(home / "YKExportParam.txt", std::ios::binary) << options;
+    }
+    road();
+    auto& main = program.forms.get<frmgrading>(program);
+    main.Show();
+    struct Viewer {
+        const char* name;
+        std::function<void()> open;
+        std::function<forms::Form&()> window;
+        std::function<std::array<forms::Grid*, 2>()> grids;
+    };
+    const auto cut = [&]() -> FrmLimit& { return program.forms.get<FrmLimit>(program); };
+    const auto sym = [&]() -> frmlimit_sym& { return program.forms.get<frmlimit_sym>(program); };
+    const Viewer viewers[] = {
+        {"cut, AGS",
+         [&] {
+             ScLabo_Click(program, 0);
+             Border_line_Click(program);
+         },
+         cut,
+         [&] {
+             return std::array<forms::Grid*, 2>{&cut().MSF, &cut().ssGrid};
+         }},
+        {"cut, GIA",
+         [&] {
+             ScLabo_Click(program, 2);
+             Border_line_Click(program);
+         },
+         cut,
+         [&] {
+             return std::array<forms::Grid*, 2>{&cut().MSF, &cut().ssGrid};
+         }},
+        {"symmetry", [&] { Border_line_Sym_Click(program); }, sym,
+         [&] {
+             return std::array<forms::Grid*, 2>{&sym().MSF, &sym().ssGrid};
+         }},
+    };
+    for (const Viewer& v : viewers) {
+        SCOPED_TRACE(v.name);
+        v.open();
+        QApplication::processEvents();
+        ASSERT_TRUE(v.window().Visible());
+        for (forms::Grid* grid : v.grids()) {
+            SCOPED_TRACE(grid->Name());
+            auto* table = qobject_cast<QTableWidget*>(host.widget(*grid));
+            ASSERT_NE(table, nullptr);
+            ASSERT_GT(table->rowCount(), 2);
+            EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
+            // The limits grid shows its names and limits side by side.
+            if (grid == v.grids()[1]) {
+                EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+            }
+            EXPECT_EQ(table->verticalScrollBar()->value(), 0);
+            const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+            for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c) {
+                    const QTableWidgetItem* item = table->item(r, c);
+                    if (!item || item->text().isEmpty() || table->columnSpan(r, c) > 1) continue;
+                    const int needed = QFontMetrics(item->font()).horizontalAdvance(item->text()) + 2 * margin;
+                    EXPECT_LE(needed, table->columnWidth(c))
+                        << "\"" << item->text().toStdString() << "\" at row " << r << ", column " << c;
+                }
+        }
+        v.window().Unload();
     }
 }
 

@@ -110,30 +110,31 @@ TEST_F(WindowRoadRecords, OpeningAStoneWhileAnotherProgramReadsStoresNothingAndS
         EXPECT_NE(message.find("another program holds it locked"), std::string::npos) << message;
         EXPECT_NE(message.find("The stone is shown but not stored"), std::string::npos) << message;
         EXPECT_NE(mainwin::stoneIdCaption(program).find("SAMPLE-POOR"), std::string::npos);
+
+        // While the other program reads, the report is not printed: the file holds the stone before.
+        QTest::mouseClick(host.widget(main.printButton), Qt::LeftButton);
+        const std::string print = said();
+        EXPECT_NE(print.find("The report was not printed: the stone shown is not stored"), std::string::npos) << print;
+        EXPECT_FALSE(fs::exists(home / "Printed" / "SAMPLE-001(1).pdf"));
+        // Nor is it exported: the file would hold the stone before under this one's id.
+        fs::create_directories(home / "exported");
+        std::ofstream(home / "export_path.txt", std::ios::binary) << (home / "exported").string() << "/\r\n.pdf\r\n";
+        QTest::mouseClick(host.widget(main.Command_exp), Qt::LeftButton);
+        const std::string exported = said();
+        EXPECT_NE(exported.find("The report was not exported: the stone shown is not stored"), std::string::npos)
+            << exported;
+        EXPECT_TRUE(fs::is_empty(home / "exported"));
+        EXPECT_EQ(dumpDatabase(file).rows, before.rows) << "no record of the new stone, none of the old one lost";
         EXPECT_EQ(other.release(), 0);
     }
-    EXPECT_EQ(dumpDatabase(file).rows, before.rows) << "no record of the new stone, none of the old one lost";
     EXPECT_FALSE(fs::exists(home / "Reports.mdb-journal"));
     {
         DatabaseHold writer(file, DatabaseHold::Kind::Write);
         EXPECT_TRUE(writer.held()) << "the program keeps no lock";
     }
 
-    QTest::mouseClick(host.widget(main.printButton), Qt::LeftButton);
-    const std::string print = said();
-    EXPECT_NE(print.find("The report was not printed: the stone shown is not stored"), std::string::npos) << print;
-    EXPECT_FALSE(fs::exists(home / "Printed" / "SAMPLE-001(1).pdf"));
-    // Nor is the report exported: the file would hold the stone before under this one's id.
-    fs::create_directories(home / "exported");
-    std::ofstream(home / "export_path.txt", std::ios::binary) << (home / "exported").string() << "/\r\n.pdf\r\n";
-    QTest::mouseClick(host.widget(main.Command_exp), Qt::LeftButton);
-    const std::string exported = said();
-    EXPECT_NE(exported.find("The report was not exported: the stone shown is not stored"), std::string::npos)
-        << exported;
-    EXPECT_TRUE(fs::is_empty(home / "exported"));
-
-    dialogs.answerOpenFile((fs::path(FACETRIX_SAMPLES) / "poor_stone.txt").string());
-    open->trigger();
+    // The next step stores the stone opened, its records as the open wrote them.
+    QTest::mouseClick(host.widget(main.refreshReportsButton), Qt::LeftButton);  // "Refresh Reports"
     EXPECT_EQ(said(), "");
     EXPECT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-POOR");
     // Stored, the stone's report exports, with its own values.
@@ -170,25 +171,24 @@ TEST_F(WindowRoadRecords, TheDisplaysShowNoPagesWhileTheStoneShownIsNotStored) {
     settle();
     ASSERT_FALSE(main.cViewer.Picture().empty()) << "the stored stone's pages are shown";
 
+    const std::string why = "the stone shown is not stored. " + file.string() + " did not take the records";
     {
         DatabaseHold other(file, DatabaseHold::Kind::Read);
         ASSERT_TRUE(other.held());
         dialogs.answerOpenFile((fs::path(FACETRIX_SAMPLES) / "poor_stone.txt").string());
         open->trigger();
+        said();
+        settle();
+        ASSERT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-001");
+        EXPECT_EQ(main.cViewer.Picture(), "") << "no pages of the stone the file holds";
+        EXPECT_TRUE(mainPages->pixmap().isNull());
+        EXPECT_NE(mainPages->text().toStdString().find(why), std::string::npos) << mainPages->text().toStdString();
         EXPECT_EQ(other.release(), 0);
     }
-    said();
-    settle();
-    ASSERT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-001");
-    const std::string why = "the stone shown is not stored. " + file.string() + " did not take the records";
-    EXPECT_EQ(main.cViewer.Picture(), "") << "no pages of the stone the file holds";
-    EXPECT_TRUE(mainPages->pixmap().isNull());
-    EXPECT_NE(mainPages->text().toStdString().find(why), std::string::npos) << mainPages->text().toStdString();
 
-    // The stone opened again once the other program is done is stored whole: the display
+    // Once the other program is done, the next step stores the stone opened: the display
     // shows its pages.
-    dialogs.answerOpenFile((fs::path(FACETRIX_SAMPLES) / "poor_stone.txt").string());
-    open->trigger();
+    QTest::mouseClick(host.widget(main.refreshReportsButton), Qt::LeftButton);  // "Refresh Reports"
     settle();
     EXPECT_EQ(said(), "");
     ASSERT_EQ(stored("select ACT_STONE_ID_label from YK08_ACTUAL"), "Stone_ID= SAMPLE-POOR");
@@ -200,12 +200,9 @@ TEST_F(WindowRoadRecords, TheDisplaysShowNoPagesWhileTheStoneShownIsNotStored) {
     EXPECT_EQ(texts.find("SAMPLE-001"), std::string::npos) << texts;
 
     // The report window's road refused in its turn: both displays say so.
-    {
-        DatabaseHold other(file, DatabaseHold::Kind::Read);
-        ASSERT_TRUE(other.held());
-        newReports->trigger();
-        EXPECT_EQ(other.release(), 0);
-    }
+    DatabaseHold other(file, DatabaseHold::Kind::Read);
+    ASSERT_TRUE(other.held());
+    newReports->trigger();
     EXPECT_NE(said().find("The stone is shown but not stored"), std::string::npos);
     settle();
     auto* reportWindow = program.forms.find<ReportForm>();
@@ -218,6 +215,7 @@ TEST_F(WindowRoadRecords, TheDisplaysShowNoPagesWhileTheStoneShownIsNotStored) {
         const std::string text = pagesOf(host, *shown)->text().toStdString();
         EXPECT_NE(text.find(why), std::string::npos) << text;
     }
+    EXPECT_EQ(other.release(), 0);
 }
 
 // After the report window ("New Reports") and its "Facetrix" back to the main window, the

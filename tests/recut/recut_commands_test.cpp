@@ -33,8 +33,14 @@ std::vector<std::string> searchSaid(const platform::ScriptedDialogs& dialogs) {
     return said;
 }
 
+// The recut program's stone is the window's, as a load leaves it: a window without a stone
+// recuts nothing.
+struct LoadedRecutProgram : RecutProgram {
+    LoadedRecutProgram() { program.input.StoneLoaded = true; }
+};
+
 // A recut program whose working copy is the older-generation sample export.
-struct SampleProgram : RecutProgram {
+struct SampleProgram : LoadedRecutProgram {
     SampleProgram() {
         std::filesystem::copy_file(std::filesystem::path(FACETRIX_SOURCE_DIR) / "data/samples/older_generation.txt",
                                    t.home.path() / "Test.txt", std::filesystem::copy_options::overwrite_existing);
@@ -107,7 +113,7 @@ TEST(SymmetryRecut, RecordsTheSymmetryStageWhenTheClassDidNotGetWorse) {
 }
 
 TEST(OwnSymmetryRecut, RunsOneSearchAndShowsAFailure) {
-    RecutProgram r;
+    LoadedRecutProgram r;
     r.grading.cls = "0";
     r.clearPanel();
     Command1_Click(r.program);
@@ -115,7 +121,7 @@ TEST(OwnSymmetryRecut, RunsOneSearchAndShowsAFailure) {
     EXPECT_TRUE(r.window().TeBox[40].Visible());
     EXPECT_TRUE(searchSaid(r.t.dialogs).empty());
 
-    RecutProgram s;
+    LoadedRecutProgram s;
     s.grading.cls = "x";
     Command1_Click(s.program);
     ASSERT_EQ(s.t.dialogs.messages().size(), 1u);
@@ -145,7 +151,7 @@ TEST(ToolBarRecut, SaysWhenItCannotReachItsTargetAndProposesOnlyStones) {
          "The recut search found no stone that grades better", false},
     };
     for (const Case& c : cases) {
-        RecutProgram r;
+        LoadedRecutProgram r;
         r.clearPanel();
         r.P[stone::Star] = "46";  // reset to 50 by the first round
         r.grading.classOf = c.classOf;

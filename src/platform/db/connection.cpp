@@ -178,6 +178,18 @@ void takeBackLent(const std::vector<std::weak_ptr<Session>>& sessions, const sql
     }
 }
 
+void replaceLent(const sqlite3* copy, const std::shared_ptr<sqlite3>& file) {
+    auto& open = openSessions();
+    std::lock_guard lock(open.mutex);
+    for (const auto& e : open.list) {
+        const auto s = e.session.lock();
+        if (!s || s->handle != copy) continue;
+        s->handle = file.get();
+        s->lent = file;
+        s->stamped = false;
+    }
+}
+
 }  // namespace detail
 
 Connection::Connection() : session_(std::make_shared<detail::Session>()) {}

@@ -120,7 +120,8 @@ void beforeChange(sqlite3* handle) {
     if (waitingCount.load() == 0 || !handle) return;
     const char* file = sqlite3_db_filename(handle, "main");
     detail::FileId id{};
-    if (!file || !*file || !detail::fileIdOf(file, id)) return;
+    // A write batch's copy of its file stands for the file.
+    if ((!file || !*file || !detail::fileIdOf(file, id)) && !detail::fileOfBatchHandle(handle, id)) return;
     std::vector<std::shared_ptr<DeferredRead::Watch>> changing;
     {
         std::lock_guard lock(watchesMutex());

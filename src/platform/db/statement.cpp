@@ -273,6 +273,25 @@ bool endsTransaction(std::string_view sql) {
     return word == "commit" || word == "end" || word == "rollback" || word == "release";
 }
 
+// A statement of a savepoint (SAVEPOINT, RELEASE, ROLLBACK TO): SQLite counts it as one
+// that reads, yet what it keeps or undoes of the writes before it belongs to them.
+bool savepointStatement(std::string_view sql) {
+    const auto word = [&](std::size_t& at) {
+        const auto start = sql.find_first_not_of(" \t\r\n", at);
+        if (start == std::string_view::npos) return std::string_view();
+        const auto end = sql.find_first_of(" \t\r\n;", start);
+        at = end == std::string_view::npos ? sql.size() : end;
+        return sql.substr(start, at - start);
+    };
+    std::size_t at = 0;
+    const std::string_view first = word(at);
+    if (sameName(first, "savepoint") || sameName(first, "release")) return true;
+    if (!sameName(first, "rollback")) return false;
+    std::string_view next = word(at);
+    if (sameName(next, "transaction")) next = word(at);
+    return sameName(next, "to");
+}
+
 // Lets go of the holds of this thread on the file named (every file: null).
 void letGoOfHeldReads(const char* file) {
     auto& c = cache();
@@ -440,10 +459,21 @@ bool hasRowid(sqlite3* handle, const std::string& table) {
             }).empty();
 }
 
+namespace {
+
+void keepBound(std::vector<BoundValue>& bound, int position, BoundValue value) {
+    if (position < 1) return;
+    if (bound.size() < static_cast<std::size_t>(position)) bound.resize(static_cast<std::size_t>(position));
+    bound[static_cast<std::size_t>(position) - 1] = std::move(value);
+}
+
+}  // namespace
+
 Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle), sql_(sql) {
     Free taken = takeCached(handle, sql_, version_);
     if ((stmt_ = taken.stmt)) {
         shape_ = std::move(taken.shape);
+        keeping_ = (!sqlite3_stmt_readonly(stmt_) || savepointStatement(sql_)) && keepsWrites(handle_);
         return;
     }
     const char* tail = nullptr;
@@ -458,6 +488,7 @@ Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle), s
             fail("Characters found after the end of the statement.");
         }
     }
+    keeping_ = (!sqlite3_stmt_readonly(stmt_) || savepointStatement(sql_)) && keepsWrites(handle_);
 }
 
 Statement::~Statement() {
@@ -473,6 +504,7 @@ void Statement::bind(const std::vector<vb::Variant>& params) {
 }
 
 void Statement::bindAt(int position, const vb::Variant& value) {
+    if (keeping_) keepBound(bound_, position, {value, false});
     int rc = SQLITE_OK;
     if (value.isNumber()) {
         // Whole numbers go in as integers, so that a text column stores "2", not "2.0".
@@ -492,6 +524,7 @@ void Statement::bindAt(int position, const vb::Variant& value) {
 }
 
 void Statement::bindBytesAt(int position, const std::string& bytes) {
+    if (keeping_) keepBound(bound_, position, {bytes, true});
     if (sqlite3_bind_blob(stmt_, position, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT) !=
         SQLITE_OK) {
         failFrom(handle_);
@@ -511,9 +544,32 @@ bool Statement::step() {
     // handle that reads only writes its temporary objects alone.
     if (!sqlite3_stmt_readonly(stmt_) && sqlite3_db_readonly(handle_, "main") != 1)
         if (const char* file = sqlite3_db_filename(handle_, "main"); file && *file) platform::forgetStamp(file);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
-    failFrom(handle_);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) failFrom(handle_);
+    // The change is made at the first step: the batch keeps the statement as it ran.
+    if (keeping_ && !kept_) {
+        kept_ = true;
+        keepWrite(handle_, KeptWrite{sql_, bound_});
+    }
+    return rc == SQLITE_ROW;
+}
+
+std::string runKeptWrites(sqlite3* handle, const std::vector<KeptWrite>& writes) {
+    for (const KeptWrite& write : writes) {
+        try {
+            Statement statement(handle, write.sql);
+            for (std::size_t i = 0; i < write.bound.size(); ++i) {
+                const BoundValue& v = write.bound[i];
+                if (v.bytes)
+                    statement.bindBytesAt(static_cast<int>(i) + 1, v.value.text());
+                else
+                    statement.bindAt(static_cast<int>(i) + 1, v.value);
+            }
+            while (statement.step()) {}
+        } catch (const vb::Failure&) {
+            if (isFileProblem(sqlite3_extended_errcode(handle))) return problemOf(handle);
+        }
+    }
+    return "";
 }
 
 vb::Variant Statement::column(int index) const {

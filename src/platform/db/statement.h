@@ -95,6 +95,9 @@ std::vector<std::weak_ptr<Session>> lendToOpenSessions(const std::function<bool(
                                                        const std::shared_ptr<sqlite3>& handle);
 // Gives those sessions that still hold the batch's handle their own handles back.
 void takeBackLent(const std::vector<std::weak_ptr<Session>>& sessions, const sqlite3* handle);
+// The sessions opened on a batch's handle that was a copy of its file (write_batch.h) take
+// the file's handle in its place when the batch ends.
+void replaceLent(const sqlite3* copy, const std::shared_ptr<sqlite3>& file);
 
 // A list of names read from the schema (a table's columns, a table's stored name) under
 // a key of the caller's: read once and kept for the handle while its main schema does not
@@ -146,6 +149,23 @@ struct ResultShape {
     std::unordered_map<std::string, int, NameHash, NameEqual> positions;
 };
 
+// A value bound to a statement's parameter: a general value, or bytes (a blob).
+struct BoundValue {
+    vb::Variant value;
+    bool bytes = false;
+};
+// A statement that changed a write batch's database, with its parameters, as it ran: run
+// again in the same order on the file as it stood then, the statements make the same
+// changes (platform/db/write_batch.h keeps them for a file that did not take them).
+struct KeptWrite {
+    std::string sql;
+    std::vector<BoundValue> bound;
+};
+// Runs the writes on the handle in their order, each to its end. A statement that fails
+// for a reason of its own changed nothing and the next runs; a problem of the file itself
+// (locked, read-only, full, damaged) stops them: its words are returned, "" when all ran.
+std::string runKeptWrites(sqlite3* handle, const std::vector<KeptWrite>& writes);
+
 class Statement {
 public:
     // Prepares one statement; a text holding a second statement is refused. A text
@@ -178,6 +198,11 @@ private:
     std::string sql_;
     int version_ = -1;  // the schema version the statement was prepared or taken under
     std::shared_ptr<const ResultShape> shape_;
+    // Whether the statement changes the database of a batch that keeps its writes; its
+    // parameters then, and whether it is kept already (at its first step, once it ran).
+    bool keeping_ = false;
+    std::vector<BoundValue> bound_;
+    bool kept_ = false;
 };
 
 }  // namespace facetrix::db::detail

@@ -4,6 +4,15 @@
 // A batch that goes without committing, or a process that dies in the middle, leaves the
 // file as it was before the batch (SQLite's journal puts it back).
 //
+// A batch around a step that may write nothing (Lock::AtFirstWrite, a window's step) keeps
+// what the file does not take: when another program holds the file's write lock as the
+// batch begins, or the file cannot be written, the batch works on a copy of the file in
+// memory, so the step reads and writes as it would on the file; when its commit is refused
+// (there, or on the file because other programs read it), the statements it ran are kept,
+// and the next such batch on the file runs them first, so the file ends as if it had taken
+// each batch in turn. A hold that begins after the batch's start and before its first
+// write still spoils it, as below.
+//
 // The batch holds the file's write lock from its start, so no other program writes in
 // between and the only wait left is the commit's, for other programs' readers. Nothing
 // reaches the disk through the batch's handle but the batch's own commit; a failure of
@@ -25,7 +34,8 @@ namespace facetrix::db {
 
 namespace detail {
 struct Session;
-}
+struct FileId;
+}  // namespace detail
 
 class WriteBatch {
 public:
@@ -48,8 +58,16 @@ public:
     const std::string& problem() const { return problem_; }
     // Writes the batch's changes to the disk; later opens of the file get handles of
     // their own again. vb::Failure(DatabaseError) when the commit fails or the batch was
-    // spoiled on the way (everything rolled back).
+    // spoiled on the way (everything rolled back). A batch that keeps what the file does
+    // not take keeps its statements then (keptForNext()); when it made no change of its
+    // own and only carried the kept ones of earlier batches, it does not wait for the file
+    // and fails quietly: they stay kept.
     void commit();
+    // After a refused commit: whether everything the batch wrote is kept for the next batch.
+    bool keptForNext() const { return keptForNext_; }
+    // Whether the batch stored the writes it carried from earlier batches: as it began,
+    // or with its own at its commit.
+    bool storedKept() const { return storedKept_; }
     // Lets go of the file while the program waits for the grader (a message box, a file
     // dialog), so that no other program waits for it meanwhile: a batch that has read
     // only ends its read (its next statement reads the file as it then stands); a spoiled
@@ -58,7 +76,8 @@ public:
     // meanwhile); the result tells which.
     enum class Held { Nothing, Changes };
     Held letGo();
-    // Whether the batch holds changes its commit would write (it is not spoiled).
+    // Whether the batch holds changes of its own its commit would write (it is not
+    // spoiled); the kept writes of earlier batches it carries do not count.
     bool holdsChanges() const;
 
     // Whether the batch open on the file is spoiled: its commit will fail and say why, so
@@ -74,8 +93,16 @@ public:
 
 private:
     void end();
+    std::shared_ptr<sqlite3> copyOfFile(sqlite3* file);
+    std::string storeCopy(bool waitForTheFile);
+    bool madeChanges() const;
+    bool ownChanges() const;
     std::filesystem::path file_;
     std::shared_ptr<sqlite3> handle_;
+    // On a copy: the file's own handle, kept for the commit (handle_ is the copy's).
+    std::shared_ptr<sqlite3> fileHandle_;
+    bool keptForNext_ = false;
+    bool storedKept_ = false;
     std::shared_ptr<State> state_;
     std::string problem_;
     std::vector<std::weak_ptr<detail::Session>> adopted_;
@@ -85,6 +112,14 @@ namespace detail {
 // Told of every SQLite error a statement met on a handle: when the handle is an open
 // batch's and the error is one of the file itself, the batch is spoiled with it.
 void noteFailure(sqlite3* handle);
+
+struct KeptWrite;
+// Whether the handle is that of an open batch that keeps its writes (and is not running
+// kept ones again): its statements that change the database are kept, as they ran.
+bool keepsWrites(sqlite3* handle);
+void keepWrite(sqlite3* handle, KeptWrite&& write);
+// The file an open batch's handle stands for, its copy's too; false for any other handle.
+bool fileOfBatchHandle(sqlite3* handle, FileId& id);
 
 // The file a path names, whatever its spelling: its device and inode.
 struct FileId {

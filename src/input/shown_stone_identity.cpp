@@ -1,0 +1,93 @@
+// The stone shown and the working export it was loaded with.
+
+#include "input/shown_stone_identity.h"
+
+#include "common/file_cipher.h"
+#include "common/profile_readers.h"
+#include "input/input_state.h"
+#include "platform/fs.h"
+#include "platform/ini.h"
+#include "platform/plain_file.h"
+#include "program.h"
+#include "vb/failure.h"
+
+namespace facetrix {
+
+namespace {
+
+// The working export's bytes; none when it is missing. One that cannot be read as a plain
+// file gives the reason instead, which no digest equals.
+struct ExportNow {
+    std::optional<std::string> bytes;
+    std::string unreadable;
+};
+
+ExportNow readWorkingExport(const Program& program) {
+    ExportNow now;
+    platform::OpenedFile file(program.folder.find("Test.txt"), platform::kLargestTextFile);
+    if (file.missing()) return now;
+    if (!file.ok()) {
+        now.unreadable = file.refusal();
+        return now;
+    }
+    try {
+        now.bytes = file.readAll();
+    } catch (const vb::Failure& failure) {
+        now.unreadable = failure.what();
+    }
+    return now;
+}
+
+std::optional<std::string> digestOf(const ExportNow& now) {
+    if (now.bytes) return Crypto().SHA256(*now.bytes);
+    if (!now.unreadable.empty()) return "unreadable: " + now.unreadable;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void takeShownStone(Program& program, StoneRoad road, std::string id) {
+    auto& shown = program.input.ShownIdentity;
+    shown.id = std::move(id);
+    shown.road = road;
+    shown.exportDigest = digestOf(readWorkingExport(program));
+}
+
+void exportWrittenForShownStone(Program& program) {
+    auto& shown = program.input.ShownIdentity;
+    if (shown.road != StoneRoad::None) shown.exportDigest = digestOf(readWorkingExport(program));
+}
+
+ExportHolds workingExportHolds(const Program& program) {
+    const auto& shown = program.input.ShownIdentity;
+    if (shown.road == StoneRoad::None) return ExportHolds::NoStoneShown;
+    const auto digest = digestOf(readWorkingExport(program));
+    if (digest == shown.exportDigest) return ExportHolds::StoneShown;
+    return digest ? ExportHolds::AnotherStone : ExportHolds::NoExport;
+}
+
+std::string workingExportStoneId(const Program& program) {
+    const ExportNow now = readWorkingExport(program);
+    if (!now.bytes) return {};
+    const std::string id =
+        xProfileString::ReadProfileString("NumericalParameters", "STONE_ID", *platform::profileOfText(*now.bytes));
+    return id == "0" ? std::string() : id;
+}
+
+std::string exportChangeText(const Program& program) {
+    const auto& shown = program.input.ShownIdentity;
+    const std::string stone = "the stone shown" + (shown.id.empty() ? std::string() : ", " + shown.id);
+    switch (workingExportHolds(program)) {
+        case ExportHolds::AnotherStone: {
+            const std::string now = workingExportStoneId(program);
+            return "The scan export Test.txt no longer holds " + stone + ": another export was written over it" +
+                   (now.empty() ? std::string() : " (stone " + now + ")") + ".";
+        }
+        case ExportHolds::NoExport:
+            return "The scan export Test.txt of " + stone + " is no longer beside the program.";
+        default:
+            return {};
+    }
+}
+
+}  // namespace facetrix

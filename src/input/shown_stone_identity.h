@@ -1,0 +1,46 @@
+// Which stone the windows show, kept in one place: its id, the digest of the working export
+// "Test.txt" as it was when the stone was loaded, and the road the stone is on (the main
+// window's round brilliant, or a shape graded on the report window). A stone newly loaded
+// replaces it whole. The scanner writes the next stone's export over "Test.txt" while the
+// windows still show the last one: every command that reads the working export again asks
+// here first whether it still holds the stone shown.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace facetrix {
+
+struct Program;
+
+enum class StoneRoad { None, MainWindow, ReportWindow };
+
+struct ShownStoneIdentity {
+    std::string id;
+    // The working export's digest at the load; none when there was no export beside the program.
+    std::optional<std::string> exportDigest;
+    StoneRoad road = StoneRoad::None;
+};
+
+// What the working export holds against the stone shown.
+enum class ExportHolds {
+    StoneShown,    // the export the stone was loaded with (or still none, as then)
+    NoStoneShown,  // no stone is shown: nothing to compare with
+    AnotherStone,  // another export was written in its place
+    NoExport,      // the export the stone was loaded with is gone
+};
+
+// The stone loaded now, on its road and under its id, with the working export as it stands.
+void takeShownStone(Program& program, StoneRoad road, std::string id);
+// The program wrote to the working export itself (the stone-data export's grade lines): the
+// export as it now stands still holds the stone shown.
+void exportWrittenForShownStone(Program& program);
+ExportHolds workingExportHolds(const Program& program);
+// The change named for the grader, for an export that holds no longer the stone shown:
+// "The scan export Test.txt no longer holds the stone shown, SAMPLE-001: the scanner wrote
+// stone SAMPLE-POOR over it." ("" while it holds it).
+std::string exportChangeText(const Program& program);
+// The stone id the working export now names ("" without one).
+std::string workingExportStoneId(const Program& program);
+
+}  // namespace facetrix

@@ -1,0 +1,173 @@
+// A stone loaded after others, by the unattended road or with Ctrl+H, finds every table a
+// report reads as its own run leaves it: nothing of a stone before stays in the records,
+// the recut candidates, the border marks, the symmetry details, any shape's stone and
+// result tables, the recut and rough plans imported or the report pictures, and every
+// report of the folder reads the same.
+#include "graded_home.h"
+#include "reports/report_data.h"
+#include "reports/report_definition.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace facetrix;
+using facetrix::testing::GradedHome;
+using facetrix::testing::kSamples;
+
+namespace {
+
+// The border check on, the automatic recut, GIA chosen and allowances on the graded rows:
+// the older sample gets border marks, the poor stone recut candidates.
+void checkedAndRecut(GradedHome& t) {
+    std::string options = t.read("YKExportParam.txt");
+    for (const char* key : {"Borderline Checking", "AutoRecut"}) {
+        const std::string off = std::string("\n") + key + "=0";
+        options.replace(options.find(off), off.size(), std::string("\n") + key + "=1");
+    }
+    t.write("YKExportParam.txt", options);
+    t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", "2");
+    for (const char* name : {"PAVILION", "CROWN", "STAR", "LOWER HALVES", "GIRDLE BEZEL MAX", "GIRDLE NARROW MIN"})
+        t.setSetting("SOFTWARE\\Brillora\\Limits\\", name, "0.5");
+}
+
+using Db = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+Db openDb(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    return {db, sqlite3_close};
+}
+void eachRow(sqlite3* db, const std::string& sql, const std::function<void(sqlite3_stmt*)>& row) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK)
+        while (sqlite3_step(s) == SQLITE_ROW) row(s);
+    sqlite3_finalize(s);
+}
+std::string text(sqlite3_stmt* s, int i) {
+    const auto* t = sqlite3_column_text(s, i);
+    return t ? reinterpret_cast<const char*>(t) : "NULL";
+}
+
+// Every table of a reports database, its rows as text; "UserData" without its row id,
+// the row the User Information is typed into whichever road made it.
+std::map<std::string, std::string> tablesOf(const fs::path& file) {
+    const Db db = openDb(file);
+    std::vector<std::string> names;
+    eachRow(db.get(), "select name from sqlite_schema where type = 'table' order by name",
+            [&](sqlite3_stmt* s) { names.push_back(text(s, 0)); });
+    std::map<std::string, std::string> tables;
+    for (const auto& name : names) {
+        tables[name];
+        eachRow(db.get(), "select * from \"" + name + "\"", [&](sqlite3_stmt* s) {
+            for (int i = 0; i < sqlite3_column_count(s); ++i)
+                if (name != "UserData" || std::string(sqlite3_column_name(s, i)) != "RID")
+                    tables[name] += text(s, i) + "|";
+            tables[name] += "\n";
+        });
+    }
+    return tables;
+}
+
+// Every report of the folder ("Report/*.rpt") as it reads the folder's reports database.
+std::map<std::string, std::string> reportsOf(const GradedHome& t) {
+    std::map<std::string, std::string> read;
+    for (const auto& entry : fs::directory_iterator(t.home() / "Report")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string& shown = read[entry.path().filename().string()];
+        try {
+            const auto definition = reports::parseReportDefinition(source);
+            for (const auto& section : reports::readContent(definition, t.home() / "Reports.mdb", "today").sections)
+                for (const auto& item : section.items) {
+                    shown += item.text + "\n";
+                    for (const auto& row : item.rows)
+                        for (const auto& cell : row) shown += cell + "|";
+                    shown += item.pictureBytes.size() ? "<picture>\n" : "\n";
+                }
+        } catch (const std::exception& e) {
+            shown = std::string("not read: ") + e.what();
+        }
+    }
+    return read;
+}
+
+// The rows of every table of another folder's database that this one holds none of.
+void takeRowsOf(const GradedHome& from, const GradedHome& into) {
+    const Db db = openDb(into.home() / "Reports.mdb");
+    sqlite3_exec(db.get(), ("attach database '" + (from.home() / "Reports.mdb").string() + "' as other").c_str(),
+                 nullptr, nullptr, nullptr);
+    std::vector<std::string> names;
+    eachRow(db.get(), "select name from other.sqlite_schema where type = 'table'",
+            [&](sqlite3_stmt* s) { names.push_back(text(s, 0)); });
+    for (const auto& name : names)
+        sqlite3_exec(db.get(),
+                     ("insert into main.\"" + name + "\" select * from other.\"" + name +
+                      "\" where not exists (select 1 from main.\"" + name + "\")")
+                         .c_str(),
+                     nullptr, nullptr, nullptr);
+    sqlite3_exec(db.get(), "detach database other", nullptr, nullptr, nullptr);
+}
+
+void expectSame(GradedHome& after, GradedHome& own) {
+    const auto tables = tablesOf(after.home() / "Reports.mdb"), ownTables = tablesOf(own.home() / "Reports.mdb");
+    for (const auto& [name, rows] : ownTables) EXPECT_EQ(tables.at(name), rows) << name;
+    const auto reports = reportsOf(after), ownReports = reportsOf(own);
+    for (const auto& [name, shown] : ownReports) EXPECT_EQ(reports.at(name), shown) << name;
+}
+
+}  // namespace
+
+TEST(StoneLeftovers, ANewStoneFindsEveryReportTableAsItsOwnRunLeavesIt) {
+    // Stones of every kind leave their rows: an oval, a princess, the poor stone recut with
+    // a polished recut plan imported, the rough planning import, and last the older sample
+    // with its border marks and report pictures, whose window stays open.
+    GradedHome oval("oval.txt"), princess("princess.txt"), poor("poor_stone.txt"), rough("older_generation.txt");
+    for (GradedHome* t : {&oval, &princess, &poor}) {
+        checkedAndRecut(*t);
+        if (t == &poor) t->write("POLISH_RECUT.txt", t->read("Test.txt"));
+        t->road();
+    }
+    poor.program.forms.runUserRoad([&] { poor.window().recutGradeSymButtons[1].click(); });
+    rough.write("ROUGH_RECUT.txt", rough.read("Test.txt"));
+    rough.road();
+    GradedHome a("older_generation.txt");
+    checkedAndRecut(a);
+    a.root.write(fs::path("drive") / "ReportPhoto" / "Photo.jpg", "picture of SAMPLE-001");
+    a.road();
+    for (const GradedHome* t : {&oval, &princess, &poor, &rough}) takeRowsOf(*t, a);
+    const auto filled = tablesOf(a.home() / "Reports.mdb");
+    for (const char* table :
+         {"YK08_ACTUAL", "YK08_AutoGrade_0", "YK08_AutoGrade_1", "BorderLine", "BorderLine_Sym", "GIA_Facetware_SYM",
+          "Round1", "Roundcutsym", "Roundcutsym_1", "FancyRound1", "FancyRoundCutSym", "FancyRoundcutsym_1", "Fancy_QR",
+          "Prince1", "PrinceCutSym", "RecutRound1", "roughdata1", "Images"})
+        ASSERT_NE(filled.at(table), "") << table << ": the stones before leave no row in it";
+
+    for (const char* sample : {"newer_generation.txt", "oval.txt"}) {
+        SCOPED_TRACE(std::string("unattended, ") + sample);
+        GradedHome after(sample), own(sample);
+        fs::copy_file(a.home() / "Reports.mdb", after.home() / "Reports.mdb", fs::copy_options::overwrite_existing);
+        after.road();
+        own.road();
+        expectSame(after, own);
+    }
+
+    SCOPED_TRACE("Ctrl+H");
+    const auto open = [](GradedHome& t, const char* sample) {
+        t.dialogs.answerOpenFile((kSamples / sample).string());
+        t.program.forms.runUserRoad([&] { t.window().MnuLoadHPData.click(); });
+    };
+    open(a, "newer_generation.txt");
+    GradedHome own("newer_generation.txt");
+    checkedAndRecut(own);
+    own.road();
+    open(own, "newer_generation.txt");
+    expectSame(a, own);
+}
