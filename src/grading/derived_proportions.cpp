@@ -84,19 +84,29 @@ std::optional<int> keptDecimals(int index) {
 
 void reformatKept(Stone& st, int i) { reformat(st, i, *keptDecimals(i) == 3 ? "0.000" : "0.00"); }
 
-}  // namespace
-
-void deriveAfterData(Stone& st) {
-    vb::step([&] { st.at(stone::TotalDepthMm) = fixed3(rounded(st.value(stone::TotalDepthMm), 3)); });
+// The derivation's last part, one for every change: the table, the total depth and the
+// angles to two decimals, the millimetres from the percentages and the diameter, and the
+// girdles, the culet and the diameter in the decimals they are kept with. Both change
+// procedures end with it, so the next tile click finds every entry as it leaves it (the
+// manual change kept a typed "41" and girdle millimetres of "0.21" that the next click
+// rewrote as "41.00" and "0.210").
+void keptForms(Stone& st, bool totalDepthMm) {
     for (int i : {2, 31, 4, 7}) vb::step([&] { st.at(i) = fixed2(rounded(st.value(i), *keptDecimals(i))); });
-    // After an edit the total depth in mm follows its percentage and the diameter, as the
-    // other millimetres do; the values as loaded and a recut's keep theirs.
-    depthMillimetres(st, !st.program.input.ScanValuesMode && !st.program.input.FacetWareValuesSet);
+    depthMillimetres(st, totalDepthMm);
     for (int target : kGirdleMm)
         vb::step([&] { st.at(target) = missing(st, target - 1) ? "-" : fixed3(millimetres(st, target - 1)); });
     reformatKept(st, 12);
     culetMillimetres(st);
     for (int i : {28, 26, 1, 33}) reformatKept(st, i);
+}
+
+}  // namespace
+
+void deriveAfterData(Stone& st) {
+    vb::step([&] { st.at(stone::TotalDepthMm) = fixed3(rounded(st.value(stone::TotalDepthMm), 3)); });
+    // After an edit the total depth in mm follows its percentage and the diameter, as the
+    // other millimetres do; the values as loaded and a recut's keep theirs.
+    keptForms(st, !st.program.input.ScanValuesMode && !st.program.input.FacetWareValuesSet);
     chooseWorkTotalDepth(st);
 }
 
@@ -122,12 +132,7 @@ void deriveAfterManual(Stone& st) {
     });
     // The total depth in mm follows its percentage and the diameter as the other depths'
     // do, not left at the millimetres of the stone before the change.
-    depthMillimetres(st, true);
-    for (int target : kGirdleMm)
-        vb::step([&] { st.at(target) = missing(st, target - 1) ? "-" : plain(millimetres(st, target - 1)); });
-    // The culet in mm as the derivation after any other change shows it, with two decimals:
-    // the next tile or command keeps it (0.013 would be graded, then shown as 0.01).
-    culetMillimetres(st);
+    keptForms(st, true);
     chooseWorkTotalDepth(st);
 }
 
