@@ -12,7 +12,6 @@
 #include "common/grading_state.h"
 #include "common/laboratory.h"
 #include "common/progress_display.h"
-#include "common/result_panel.h"
 #include "common/shape_names.h"
 #include "engines/gia/facetware_entry.h"
 #include "engines/gia/gia_state.h"
@@ -38,6 +37,7 @@
 #include "reportdb/record_writers.h"
 #include "reportdb/reports_connection.h"
 #include "reportdb/scan_import.h"
+#include "reportdb/stone_record.h"
 #include "reports/operator_message.h"
 #include "reports/report_files.h"
 #include "reports/report_settings.h"
@@ -335,13 +335,7 @@ void refreshReportRecords(Program& program) {
     // since it was written (the border viewer's commands) or not; one kept as loaded beside
     // a recut proposal keeps the loaded stone's.
     const auto& in = program.input;
-    if (in.StoneLoaded && sameStoneValues(in.ActualRecordParams, in.StoneParams))
-        step([&] {
-            const auto& panel = program.grading.panel;
-            reportConnection(program).execute(
-                "UPDATE YK08_ACTUAL SET ACT_GIA_BORDER_LINE = ?, ACT_GIA_BORDER_LINE_SYM = ?",
-                {panel[panelRow::CutBorder], panel[panelRow::SymmetryBorder]});
-        });
+    if (in.StoneLoaded && sameStoneValues(in.ActualRecordParams, in.StoneParams)) storeActualBorderLines(program, true);
     SetDBData(program, "YK08_RECUT", "RCT_");
     SetDBextr(program);
     SaveFacetDat(program);

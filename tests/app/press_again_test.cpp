@@ -97,12 +97,8 @@ TEST(PressAgain, AFirstPressAfterATypedValueTakesItsChangeNoSecondTime) {
     };
     // 54.343 is kept as 54.34: the weight estimated from 54.343 (0.9984 ct) is not the kept
     // stone's (0.9974 ct).
-    const Case cases[] = {{stone::Table, "57"},
-                          {stone::Table, "54.343"},
-                          {stone::Star, "52"},
-                          {stone::PavilionAngle, "41"},
-                          {stone::CrownAngle, "34"},
-                          {stone::Diameter, "6.4"}};
+    const Case cases[] = {{stone::Table, "57"},         {stone::Table, "54.343"},  {stone::Star, "52"},
+                          {stone::PavilionAngle, "41"}, {stone::CrownAngle, "34"}, {stone::Diameter, "6.4"}};
     for (const Press& p : presses)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(p.what) + ", " + c.typed + " typed into box " + std::to_string(c.typedBox));
@@ -117,8 +113,7 @@ TEST(PressAgain, AFirstPressAfterATypedValueTakesItsChangeNoSecondTime) {
             const auto shown = boxes(w);
             p.press(w);
             const ParamArray& P = t.program.input.StoneParams;
-            for (std::size_t i = 0; i < P.size(); ++i)
-                EXPECT_EQ(P[i], typed[i]) << "entry " << i;
+            for (std::size_t i = 0; i < P.size(); ++i) EXPECT_EQ(P[i], typed[i]) << "entry " << i;
             EXPECT_EQ(boxes(w), shown);
         }
 }

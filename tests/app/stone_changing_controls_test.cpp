@@ -448,29 +448,41 @@ TEST(GPlusRoad, AFoundValueKeepsEveryHeldValueOrIsNamedWithWhyItWasNotKept) {
 // a value carries the mark exactly when it differs from the actual record's (a number in
 // another spelling, "40.8" beside "40.80" after the GIA tab, is the same value).
 TEST(RecutRecordMarks, EachDifferingValueIsMarkedOnce) {
-    const std::pair<const char*, std::function<void(GradedHome&)>> roads[] = {
-        {"a plain start", [](GradedHome&) {}},
-        {"Refresh Reports twice",
+    struct Road {
+        const char* what;
+        const char* sample;
+        bool automaticRecut;
+        std::function<void(GradedHome&)> commands;
+    };
+    const Road roads[] = {
+        {"a plain start", "older_generation.txt", false, [](GradedHome&) {}},
+        {"Refresh Reports twice", "older_generation.txt", false,
          [](GradedHome& t) {
              t.window().refreshReportsButton.click();
              t.window().refreshReportsButton.click();
          }},
-        {"the GIA tab, then Refresh Reports",
+        {"the GIA tab, then Refresh Reports", "older_generation.txt", false,
          [](GradedHome& t) {
              t.window().TbPic[2].Click();
              t.window().refreshReportsButton.click();
          }},
-        {"a typed table, then Refresh Reports",
+        {"a typed table", "older_generation.txt", false,
+         [](GradedHome& t) { typeInto(t.window(), stone::Table, "57"); }},
+        {"a typed table, then Refresh Reports", "older_generation.txt", false,
          [](GradedHome& t) {
              typeInto(t.window(), stone::Table, "57");
              t.window().refreshReportsButton.click();
          }},
+        // The start-up road's automatic recut writes the actual record's symmetry border
+        // after the recut record: the mark follows it there too.
+        {"the automatic recut of the start", "poor_stone.txt", true, [](GradedHome&) {}},
     };
-    for (const auto& [what, commands] : roads) {
-        SCOPED_TRACE(what);
-        GradedHome t("older_generation.txt");
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        GradedHome t(road.sample);
+        if (road.automaticRecut) t.options({{"AutoRecut", "1"}});
         t.road();
-        commands(t);
+        road.commands(t);
         const auto actual = t.reportRows("Select * from YK08_ACTUAL"), recut = t.reportRows("Select * from YK08_RECUT");
         ASSERT_EQ(actual.size(), 1u);
         ASSERT_EQ(recut.size(), 1u);
@@ -493,5 +505,8 @@ TEST(RecutRecordMarks, EachDifferingValueIsMarkedOnce) {
             marked += mark ? 1 : 0;
         }
         EXPECT_GT(marked, 0) << "the recut weight differs from the weight";
+        // One stone, one record: "Refresh Reports" writes the same recut record, marks and all.
+        t.window().refreshReportsButton.click();
+        EXPECT_EQ(t.reportRows("Select * from YK08_RECUT"), recut);
     }
 }

@@ -201,10 +201,10 @@ TEST(TypedValueRanges, ValuesInRangeAreTakenGradedAndStored) {
 // and the box showed the value worked out again, not the one typed.)
 TEST(TypedValueRanges, AValueTheOthersGiveIsRefusedAndChangesNothing) {
     const std::map<int, std::string> boxes = {
-        {stone::TableMm, "3.56"},          {stone::PavilionDepth, "42.21"},   {stone::CrownHeightMm, "0.95"},
-        {stone::GirdleBone, "3.29"},       {stone::GirdleNarrowMm, "0.09"},   {stone::TotalDepthMm, "3.89"},
-        {stone::CuletMm, "0.1"},           {stone::Spread, "-1.22"},          {stone::DiameterDeviation, "0.30"},
-        {stone::EstimatedWeight, "0.99"},  {stone::CrownPainting, "0.34"},    {stone::PaintingSum, "0.56"},
+        {stone::TableMm, "3.56"},         {stone::PavilionDepth, "42.21"}, {stone::CrownHeightMm, "0.95"},
+        {stone::GirdleBone, "3.29"},      {stone::GirdleNarrowMm, "0.09"}, {stone::TotalDepthMm, "3.89"},
+        {stone::CuletMm, "0.1"},          {stone::Spread, "-1.22"},        {stone::DiameterDeviation, "0.30"},
+        {stone::EstimatedWeight, "0.99"}, {stone::CrownPainting, "0.34"},  {stone::PaintingSum, "0.56"},
     };
     Desk t;
     for (const auto& [box, typed] : boxes) {
