@@ -189,6 +189,11 @@ double manualDerivation(Stone& st, ManualChange change) {
         case stone::Diameter:
             diameterTyped(st);
             break;
+        case stone::DiameterMax:
+            // The largest diameter's own rule, at once: one above the stone's own is refused
+            // now, not put back by the next tile.
+            largestDiameterChanged(st);
+            break;
         default:
             break;
     }

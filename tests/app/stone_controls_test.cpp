@@ -11,6 +11,7 @@
 #include "engines/gia/facetware_window.h"
 #include "engines/gia/gia_state.h"
 #include "forms/forms.h"
+#include "forms/windows/report_form.h"
 #include "graded_home.h"
 #include "input/input_state.h"
 #include "input/scan_export_reader.h"
@@ -274,6 +275,37 @@ TEST(FormsOpenedAndClosed, ChangeNothingOfTheStone) {
         }
         EXPECT_TRUE(states[1] == states[0]) << difference(states[1], states[0]);
     }
+}
+
+// "New Reports" opens the report window on the stone shown; back in the main window (the
+// window left open, or closed with "Facetrix" or "EXIT"), a click on the laboratory tile is
+// no edit: MANUAL ENTRY stays unticked and the window, its grades, both records and the
+// paintings stay as before. (The tile ticked MANUAL ENTRY and zeroed the paintings.)
+TEST(FormsOpenedAndClosed, TheReportWindowOfNewReportsThenATileChangeNothing) {
+    const std::pair<const char*, std::function<void(ReportForm&)>> backs[] = {
+        {"left open", [](ReportForm&) {}},
+        {"\"Facetrix\"", [](ReportForm& r) { r.CMDYK.Click(); }},
+        {"\"EXIT\"", [](ReportForm& r) { r.exitButton.Click(); }},
+    };
+    for (const int lab : {lab::GIA, lab::AGS})
+        for (const auto& [back, press] : backs) {
+            SCOPED_TRACE(std::string(back) + ", tile " + std::to_string(lab));
+            GradedHome t("older_generation.txt");
+            t.setSetting("SOFTWARE\\Brillora\\Settings", "LastSelLab", std::to_string(lab).c_str());
+            t.road();
+            auto& w = t.window();
+            t.program.forms.runUserRoad([&] { w.TbPic[lab].Click(); });
+            const StoneState before = stateOf(t);
+            ASSERT_FALSE(t.program.grading.choices.manualEntry);
+            t.program.forms.runUserRoad([&] { toolButton(w, "NewReports"); });
+            auto& reportWindow = t.program.forms.get<ReportForm>(t.program);
+            ASSERT_TRUE(reportWindow.Visible());
+            t.program.forms.runUserRoad([&] { press(reportWindow); });
+            t.program.forms.runUserRoad([&] { w.TbPic[lab].Click(); });
+            EXPECT_FALSE(t.program.grading.choices.manualEntry);
+            EXPECT_TRUE(stateOf(t) == before) << difference(stateOf(t), before);
+            EXPECT_EQ(t.program.input.StoneParams[stone::CrownPainting], "0.35");
+        }
 }
 
 // An edit brings the stone tables up to the values it moved and leaves every other one as
