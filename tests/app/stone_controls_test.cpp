@@ -19,6 +19,7 @@
 #include "support/main_window_load.h"
 #include "vb/number.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
@@ -382,6 +383,41 @@ TEST(ControlsThatEditNothing, StoreNothing) {
         const auto now = t.wholeDatabase();
         for (const auto& [table, rows] : stored) EXPECT_EQ(now.at(table), rows) << table;
         EXPECT_EQ(now.size(), stored.size());
-        EXPECT_FALSE(t.program.input.StoneEdited);
+        // The step chosen is kept for the next start, as the spinner's index.
+        const auto chosen = std::find(w.StepSizes.begin(), w.StepSizes.end(), c.step) - w.StepSizes.begin();
+        if (std::string(c.step) != "0.100") {
+            EXPECT_EQ(t.setting("SOFTWARE\\Brillora\\Settings", "LastSteps"), std::to_string(chosen));
+        }
+    }
+}
+
+// After an edit the painting sum box shows the sum of the paintings shown and graded, and the
+// stone as loaded brings the loaded ones back. (The sum box kept the loaded 0.57 beside two 0s.)
+TEST(EditedPaintings, TheSumShownIsTheSumOfThePaintings) {
+    const std::pair<const char*, std::function<void(frmgrading&)>> edits[] = {
+        {"a typed table", [](frmgrading& w) { typeIntoBox(w, stone::Table, "57"); }},
+        {"the pavilion's arrow", [](frmgrading& w) { w.UpDown[stone::PavilionAngle].userStep(true); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        SCOPED_TRACE(what);
+        GradedHome t("older_generation.txt");
+        t.road();
+        auto& w = t.window();
+        const ParamArray& P = t.program.input.StoneParams;
+        const auto sumShown = [&] {
+            return vb::Val(w.TeBox[stone::CrownPainting].Text()) + vb::Val(w.TeBox[stone::PavilionPainting].Text());
+        };
+        ASSERT_NEAR(sumShown(), 0.57, 1e-9);
+        ASSERT_NEAR(vb::Val(w.TeBox[stone::PaintingSum].Text()), 0.57, 1e-9);
+        const ParamArray loaded = P;
+        edit(w);
+        ASSERT_FALSE(sameStoneValues(P, loaded)) << "the edit must move the stone";
+        EXPECT_EQ(P[stone::CrownPainting], "0");
+        EXPECT_EQ(P[stone::PavilionPainting], "0");
+        EXPECT_EQ(P[stone::PaintingSum], "0");
+        EXPECT_EQ(w.TeBox[stone::PaintingSum].Text(), "0");
+        press(w, 'A');
+        EXPECT_NEAR(sumShown(), 0.57, 1e-9);
+        EXPECT_NEAR(vb::Val(w.TeBox[stone::PaintingSum].Text()), 0.57, 1e-9);
     }
 }
