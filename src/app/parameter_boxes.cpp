@@ -3,6 +3,7 @@
 #include "app/parameter_boxes.h"
 
 #include "app/frmgrading.h"
+#include "app/lock_boxes.h"
 #include "common/app_state.h"
 #include "common/cut_geometry.h"
 #include "common/grading_state.h"
@@ -23,6 +24,7 @@
 #include "vb/step.h"
 #include "vb/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <iterator>
@@ -159,6 +161,32 @@ void showValueAgain(Program& program, int16_t index) {
     });
 }
 
+// A step typed into the step box (its number): one of the spinner's steps moves the spinner
+// there; any other is said and the step stays. Nothing of the stone changes either way.
+void takeTypedStep(Program& program, const std::string& number) {
+    auto& w = window(program);
+    auto& spinner = w.UpDown[stone::SpinStep];
+    if (number.empty()) return showValueAgain(program, stone::SpinStep);
+    const auto size = std::find_if(w.StepSizes.begin(), w.StepSizes.end(), [&](const std::string& s) {
+        return isPlainNumber(number) && vb::Val(s) == vb::Val(number);
+    });
+    if (size == w.StepSizes.end()) {
+        showValueAgain(program, stone::SpinStep);
+        std::string steps;
+        for (const std::string& s : w.StepSizes) steps += (steps.empty() ? "" : ", ") + s;
+        platform::MessageRequest message;
+        message.prompt = "The step is one of " + steps + ". The step stays " +
+                         program.input.StoneParams[stone::SpinStep] + ": nothing was changed.";
+        message.icon = platform::MsgBoxIcon::Exclamation;
+        program.dialogs().msgBox(message);
+        return;
+    }
+    // The spinner's change shows the step in its own spelling and keeps it for the next start.
+    const int chosen = static_cast<int>(size - w.StepSizes.begin());
+    if (spinner.Value() != chosen) vb::step([&] { spinner.setValue(chosen); });
+    showStepSize(program);
+}
+
 // The fifteen values of a preset, in line order.
 using PresetValues = std::array<std::string, std::size(kPresetEntries)>;
 
@@ -253,7 +281,13 @@ bool TeBox_KeyDown(Program& program, int16_t Index, int KeyCode, int /*Shift*/) 
     const auto at = static_cast<std::size_t>(Index);
     const auto& units = program.input.ParamUnits;
     const std::string unit = at < units.size() ? units[at] : std::string();
-    return takeBoxValue(program, Index, typedNumber(window(program).TeBox[Index].Text(), unit), ValueFrom::Typed);
+    const std::string number = typedNumber(window(program).TeBox[Index].Text(), unit);
+    // The step box chooses how far the arrows go: no value of the stone.
+    if (Index == stone::SpinStep) {
+        takeTypedStep(program, number);
+        return false;
+    }
+    return takeBoxValue(program, Index, number, ValueFrom::Typed);
 }
 
 bool takeBoxValue(Program& program, int16_t Index, const std::string& given, ValueFrom from) {

@@ -155,7 +155,9 @@ double manualDerivation(Stone& st, ManualChange change) {
     std::optional<double> heldTotalDepth;
     vb::step([&] { heldTotalDepth = st.number(stone::TotalDepth); });
     input.ScanValuesMode = false;
-    for (int k : {stone::CuletCopy, stone::CrownHeightBoneDev, stone::CrownPainting, stone::PavilionPainting})
+    // The paintings an edit grades are 0, and so is their sum, which the window shows beside them.
+    for (int k : {stone::CuletCopy, stone::CrownHeightBoneDev, stone::CrownPainting, stone::PavilionPainting,
+                  stone::PaintingSum})
         st.at(k).assign(1, '0');
     const double weightAtEntry = weightShown(st);
     const int i = changedIndex(st.program).value_or(-1);
