@@ -5,6 +5,7 @@
 #include "common/file_cipher.h"
 #include "common/profile_readers.h"
 #include "input/input_state.h"
+#include "input/stone_entries.h"
 #include "platform/fs.h"
 #include "platform/ini.h"
 #include "platform/plain_file.h"
@@ -38,6 +39,10 @@ ExportNow readWorkingExport(const Program& program) {
     return now;
 }
 
+std::shared_ptr<const platform::ParsedProfile> readingOf(const ExportNow& now) {
+    return now.bytes ? platform::profileOfText(*now.bytes) : nullptr;
+}
+
 std::optional<std::string> digestOf(const ExportNow& now) {
     if (now.bytes) return Crypto().SHA256(*now.bytes);
     if (!now.unreadable.empty()) return "unreadable: " + now.unreadable;
@@ -50,12 +55,17 @@ void takeShownStone(Program& program, StoneRoad road, std::string id) {
     auto& shown = program.input.ShownIdentity;
     shown.id = std::move(id);
     shown.road = road;
-    shown.exportDigest = digestOf(readWorkingExport(program));
+    const ExportNow now = readWorkingExport(program);
+    shown.exportDigest = digestOf(now);
+    shown.loadedExport = readingOf(now);
 }
 
 void exportWrittenForShownStone(Program& program) {
     auto& shown = program.input.ShownIdentity;
-    if (shown.road != StoneRoad::None) shown.exportDigest = digestOf(readWorkingExport(program));
+    if (shown.road == StoneRoad::None) return;
+    const ExportNow now = readWorkingExport(program);
+    shown.exportDigest = digestOf(now);
+    shown.loadedExport = readingOf(now);
 }
 
 ExportHolds workingExportHolds(const Program& program) {
@@ -72,6 +82,20 @@ std::string workingExportStoneId(const Program& program) {
     const std::string id =
         xProfileString::ReadProfileString("NumericalParameters", "STONE_ID", *platform::profileOfText(*now.bytes));
     return id == "0" ? std::string() : id;
+}
+
+std::string shownStoneFileId(Program& program, StoneIdReader reader) {
+    if (!stoneHasScanExport(program.input)) return StoneKeyValues(program)("Stone_ID");
+    const bool mainReader = reader == StoneIdReader::MainWindow;
+    const auto& shown = program.input.ShownIdentity;
+    if (shown.road == StoneRoad::None) {
+        // No stone taken yet: the export as it stands is the one being loaded.
+        return mainReader ? StoneKeyValues(program)("Stone_ID")
+                          : xProfileString::ReadNumericalParameter(program, "Stone_ID");
+    }
+    const platform::ParsedProfile* loaded = shown.loadedExport.get();
+    return mainReader ? GetString("NumericalParameters", "Stone_ID", loaded)
+                      : xProfileString::ReadNumericalParameter(loaded, "Stone_ID");
 }
 
 std::string exportChangeText(const Program& program) {

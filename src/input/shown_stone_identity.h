@@ -6,12 +6,16 @@
 // here first whether it still holds the stone shown.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace facetrix {
 
 struct Program;
+namespace platform {
+struct ParsedProfile;
+}
 
 enum class StoneRoad { None, MainWindow, ReportWindow };
 
@@ -19,6 +23,9 @@ struct ShownStoneIdentity {
     std::string id;
     // The working export's digest at the load; none when there was no export beside the program.
     std::optional<std::string> exportDigest;
+    // The working export as read at the load (none without one): the stone's id as the names
+    // of its printed and exported files give it.
+    std::shared_ptr<const platform::ParsedProfile> loadedExport;
     StoneRoad road = StoneRoad::None;
 };
 
@@ -42,5 +49,13 @@ ExportHolds workingExportHolds(const Program& program);
 std::string exportChangeText(const Program& program);
 // The stone id the working export now names ("" without one).
 std::string workingExportStoneId(const Program& program);
+
+// Which window's reader takes the stone id: the main window's (and the print's) gives "-" for
+// a missing key, the report window's export the untouched buffer.
+enum class StoneIdReader { MainWindow, ReportWindow };
+// The stone id that names a printed or exported file of the stone shown: its Stone_ID in the
+// working export as the stone was loaded with it, never in one the scanner wrote since; for
+// a stone opened from a stone file, the file's own id.
+std::string shownStoneFileId(Program& program, StoneIdReader reader);
 
 }  // namespace facetrix
