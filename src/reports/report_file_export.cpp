@@ -108,8 +108,8 @@ std::optional<std::filesystem::path> ExportReportFile(Program& program, Display 
     reopenCurrent(program, true);
 
     // The id of the stone shown, never of an export the scanner wrote since.
-    const std::string stoneId = shownStoneFileId(
-        program, display == Display::Main ? StoneIdReader::MainWindow : StoneIdReader::ReportWindow);
+    const std::string stoneId =
+        shownStoneFileId(program, display == Display::Main ? StoneIdReader::MainWindow : StoneIdReader::ReportWindow);
     if (!plainFileName(stoneId) || stoneId.find('\0') != std::string::npos) {
         tellOperator(program, "The stone id \"" + std::string(stoneId.c_str()) +
                                   "\" cannot name a file: the report was not exported.");

@@ -38,7 +38,7 @@ std::string textOf(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
-        const auto document = testing::readRtf(bytes.str());
+        const auto document = readRtf(bytes.str());
         for (const auto& paragraph : document.paragraphs) text += paragraph + "\n";
         for (const auto& table : document.tables)
             for (const auto& row : table)
@@ -152,7 +152,12 @@ TEST_F(ReplacedExportFiles, EveryPrintAndExportHoldsTheStoneShownAndIsNamedAfter
         p.press();
         const std::string told = said();
         written.push_back(p.file);
-        ASSERT_TRUE(fs::exists(home / p.file)) << told << "in the folder: " << ::testing::PrintToString(filesUnder(home));
+        if (!fs::exists(home / p.file)) {
+            ADD_FAILURE() << told << "no " << p.file
+                          << "; written: " << ::testing::PrintToString(filesUnder(home / "Printed"))
+                          << ::testing::PrintToString(filesUnder(home / "exp"));
+            continue;
+        }
         const std::string text = textOf(home / p.file);
         EXPECT_NE(text.find("SAMPLE-001"), std::string::npos) << text;
         EXPECT_EQ(text.find("SAMPLE-POOR"), std::string::npos) << text;

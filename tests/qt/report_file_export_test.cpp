@@ -46,10 +46,20 @@ TEST(ReportFileExport, WritesTheFileTheSettingsName) {
         {"per-stone folder", "$/\r\n.xls\r\n1\r\n", {}, "Stone_ID=A12", "A12/A12.xlsx", "PK", ""},
         {"flag word: no folder", "$/\r\n.rtf\r\nyes\r\n", {}, "Stone_ID=A12", "A12.rtf", "{\\rtf", ""},
         {"folder as plain prefix", "$/Exports\r\n\r\n", {}, "Stone_ID=A12", "ExportsA12.pdf", "%PDF", ""},
-        {"existing folder without its closing /", "$/Exports\r\n\r\n", {"Exports/"}, "Stone_ID=A12",
-         "Exports/A12.pdf", "%PDF", ""},
-        {"existing folder without its closing /, folder per stone", "$/Exports\r\n.rtf\r\n1\r\n", {"Exports/"},
-         "Stone_ID=A12", "Exports/A12/A12.rtf", "{\\rtf", ""},
+        {"existing folder without its closing /",
+         "$/Exports\r\n\r\n",
+         {"Exports/"},
+         "Stone_ID=A12",
+         "Exports/A12.pdf",
+         "%PDF",
+         ""},
+        {"existing folder without its closing /, folder per stone",
+         "$/Exports\r\n.rtf\r\n1\r\n",
+         {"Exports/"},
+         "Stone_ID=A12",
+         "Exports/A12/A12.rtf",
+         "{\\rtf",
+         ""},
         {"no stone id key", "$/\r\n", {}, "", "-.pdf", "%PDF", ""},
         {"unknown format", "$/\r\n.DOC\r\n", {}, "Stone_ID=A12", "", "", "\".DOC\" is not known"},
         {"stone id leaves the folder", "$/\r\n.pdf\r\n1\r\n", {}, "Stone_ID=../up", "", "", "cannot name a file"},
@@ -116,8 +126,11 @@ TEST(ReportFileExport, WritesTheFileTheSettingsName) {
             if (std::string(c.magic) == "%PDF") {
                 EXPECT_FALSE(pdfTextOf(out / expected).empty());
             }
-            for (const std::string_view name : c.present)
-                if (!name.ends_with('/')) EXPECT_EQ(bytesOf(out / name, 3), "old");
+            for (const std::string_view name : c.present) {
+                if (!name.ends_with('/')) {
+                    EXPECT_EQ(bytesOf(out / name, 3), "old");
+                }
+            }
         }
         const auto prompts = t.dialogs.prompts();
         if (*c.message) {
