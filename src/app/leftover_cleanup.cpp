@@ -8,6 +8,7 @@
 #include "platform/leftover_files.h"
 #include "platform/settings.h"
 #include "program.h"
+#include "reports/report_file_export.h"
 #include "reports/report_viewer.h"
 #include "vb/step.h"
 
@@ -18,8 +19,12 @@ void removeLeftovers(const Program& program) {
     // A print killed before its PDF was whole.
     vb::step([&] { platform::removeLeftoverCopies(program.folder.find("Printed")); });
     vb::step([&] { platform::removeLeftoverCopiesOf(program.settings.file()); });
+    // An export killed before its file was whole.
+    vb::step([&] { removeKilledExports(program); });
     vb::step([] { reports::removePicturesOfEndedRuns(); });
     vb::step([] { removeScanCopiesOfEndedRuns(); });
+    // A save of the stone-data export's workbook killed before it was whole.
+    vb::step([&] { removeKilledStoneDataCopies(program); });
 }
 
 }  // namespace facetrix

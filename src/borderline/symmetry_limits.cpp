@@ -12,6 +12,7 @@
 #include "common/main_api.h"
 #include "common/symmetry_state.h"
 #include "engines/engine_state.h"
+#include "engines/grading_databases.h"
 #include "forms/forms.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
@@ -94,8 +95,6 @@ void MarkSymBorderRow(Program& program, float current, float minus, float plus, 
     auto& state = program.borderline;
     auto& MSF = symmetryViewer(program).MSF;
     MainFNC& fnc = program.engines.GradeTables();
-
-    fnc.OpenConnection(lab::GIA);
     db::Connection& con = program.engines.databases().labConnection(lab::GIA);
     const int r = vb::CInt(static_cast<double>(row));
     MSF.setTextMatrix(r, 2, fnc.eClassName(vb::CInt(static_cast<double>(minus)), con));
@@ -166,6 +165,8 @@ void MarkSymBorderAll(Program& program) {
             });
     }
     step([&] { program.engines.GradeTables().OpenConnection(lab::GIA); });
+    // The rows name a handful of classes again and again: each is looked up once.
+    const KeptClassNames names(program.engines.databases());
 
     // A row whose grades are not all numbers is skipped whole.
     auto markRow = [&](std::size_t r, int viewerRow) {

@@ -12,6 +12,7 @@ struct Program;
 namespace LimitGridLayout_sym {
 // Marks one viewer row from the grades at the value, at value minus and at value plus
 // allowance: class names, marks, colours and the main window's symmetry border button.
+// The GIA connection is the one the caller opened.
 void MarkSymBorderRow(Program& program, float current, float minus, float plus, float row);
 // The GIA symmetry check: MarkSymBorderAll.
 void CheckSymBorderGIA(Program& program);

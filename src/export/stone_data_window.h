@@ -22,6 +22,9 @@ class AgsEngineCore;
 // Removes the copies of the scan export that the data export of runs cut short left in
 // the temporary folder (those of processes that no longer run).
 void removeScanCopiesOfEndedRuns();
+// Removes the copy under way that a save of the export workbook ("VuvideExport.xls", written
+// whole) cut short left beside it, in the folder QMExportParam.txt names.
+void removeKilledStoneDataCopies(const Program& program);
 
 class FrmStoneID : public forms::Form {
 public:

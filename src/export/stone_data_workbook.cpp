@@ -13,6 +13,7 @@
 #include "platform/fs.h"
 #include "platform/leftover_files.h"
 #include "platform/spreadsheet.h"
+#include "platform/text_input.h"
 #include "platform/workbook_lock.h"
 #include "program.h"
 #include "vb/failure.h"
@@ -24,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace facetrix {
 
@@ -88,6 +90,15 @@ void removeScanCopiesOfEndedRuns() {
     std::error_code ec;
     const auto folder = std::filesystem::temp_directory_path(ec);
     if (!ec) platform::removeFilesOfEndedProcesses(folder, kScanCopyPrefix, kScanCopySuffix);
+}
+
+void removeKilledStoneDataCopies(const Program& program) {
+    const auto settings = program.folder.find("QMExportParam.txt");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(settings, ec)) return;
+    const std::vector<std::string> lines = platform::readLines(settings);
+    if (lines.empty() || vb::Trim(lines.front()).empty()) return;
+    platform::removeLeftoverCopiesOf(platform::findIgnoringCase(vb::Trim(lines.front()), "VuvideExport.xls"));
 }
 
 void FrmStoneID::ExportData() {

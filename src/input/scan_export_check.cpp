@@ -232,7 +232,8 @@ std::optional<std::string> scanExportProblem(const std::filesystem::path& file,
         const std::string where = ofSection        ? std::string()
                                   : line.inSection ? " (in [" + std::string(line.section) + "])"
                                                    : std::string(" (before [NumericalParameters])");
-        const auto [first, isFirst] = firstValues.emplace(upper, FirstValue{std::string(line.value), where});
+        const auto [first, isFirst] = firstValues.try_emplace(upper);
+        if (isFirst) first->second = FirstValue{std::string(line.value), where};
         // The readers read a key in its section: its line there is the one they take, also
         // after the same line outside it.
         const bool readersLine = ofSection && !texts.contains(upper) && first->second.value == line.value;

@@ -2,7 +2,6 @@
 
 #include "input/shown_stone_identity.h"
 
-#include "common/file_cipher.h"
 #include "common/profile_readers.h"
 #include "input/input_state.h"
 #include "input/stone_entries.h"
@@ -16,15 +15,8 @@ namespace facetrix {
 
 namespace {
 
-// The working export's bytes; none when it is missing. One that cannot be read as a plain
-// file gives the reason instead, which no digest equals.
-struct ExportNow {
-    std::optional<std::string> bytes;
-    std::string unreadable;
-};
-
-ExportNow readWorkingExport(const Program& program) {
-    ExportNow now;
+WorkingExportRead readWorkingExport(const Program& program) {
+    WorkingExportRead now;
     platform::OpenedFile file(program.folder.find("Test.txt"), platform::kLargestTextFile);
     if (file.missing()) return now;
     if (!file.ok()) {
@@ -39,45 +31,30 @@ ExportNow readWorkingExport(const Program& program) {
     return now;
 }
 
-std::shared_ptr<const platform::ParsedProfile> readingOf(const ExportNow& now) {
-    return now.bytes ? platform::profileOfText(*now.bytes) : nullptr;
-}
-
-std::optional<std::string> digestOf(const ExportNow& now) {
-    if (now.bytes) return Crypto().SHA256(*now.bytes);
-    if (!now.unreadable.empty()) return "unreadable: " + now.unreadable;
-    return std::nullopt;
-}
-
 }  // namespace
 
 void takeShownStone(Program& program, StoneRoad road, std::string id) {
     auto& shown = program.input.ShownIdentity;
     shown.id = std::move(id);
     shown.road = road;
-    const ExportNow now = readWorkingExport(program);
-    shown.exportDigest = digestOf(now);
-    shown.loadedExport = readingOf(now);
+    shown.exportAtLoad = readWorkingExport(program);
 }
 
 void exportWrittenForShownStone(Program& program) {
     auto& shown = program.input.ShownIdentity;
-    if (shown.road == StoneRoad::None) return;
-    const ExportNow now = readWorkingExport(program);
-    shown.exportDigest = digestOf(now);
-    shown.loadedExport = readingOf(now);
+    if (shown.road != StoneRoad::None) shown.exportAtLoad = readWorkingExport(program);
 }
 
 ExportHolds workingExportHolds(const Program& program) {
     const auto& shown = program.input.ShownIdentity;
     if (shown.road == StoneRoad::None) return ExportHolds::NoStoneShown;
-    const auto digest = digestOf(readWorkingExport(program));
-    if (digest == shown.exportDigest) return ExportHolds::StoneShown;
-    return digest ? ExportHolds::AnotherStone : ExportHolds::NoExport;
+    const WorkingExportRead now = readWorkingExport(program);
+    if (now == shown.exportAtLoad) return ExportHolds::StoneShown;
+    return now.missing() ? ExportHolds::NoExport : ExportHolds::AnotherStone;
 }
 
 std::string workingExportStoneId(const Program& program) {
-    const ExportNow now = readWorkingExport(program);
+    const WorkingExportRead now = readWorkingExport(program);
     if (!now.bytes) return {};
     const std::string id =
         xProfileString::ReadProfileString("NumericalParameters", "STONE_ID", *platform::profileOfText(*now.bytes));
@@ -93,9 +70,10 @@ std::string shownStoneFileId(Program& program, StoneIdReader reader) {
         return mainReader ? StoneKeyValues(program)("Stone_ID")
                           : xProfileString::ReadNumericalParameter(program, "Stone_ID");
     }
-    const platform::ParsedProfile* loaded = shown.loadedExport.get();
-    return mainReader ? GetString("NumericalParameters", "Stone_ID", loaded)
-                      : xProfileString::ReadNumericalParameter(loaded, "Stone_ID");
+    const auto& bytes = shown.exportAtLoad.bytes;
+    const auto loaded = bytes ? platform::profileOfText(*bytes) : nullptr;
+    return mainReader ? GetString("NumericalParameters", "Stone_ID", loaded.get())
+                      : xProfileString::ReadNumericalParameter(loaded.get(), "Stone_ID");
 }
 
 std::string exportChangeText(const Program& program) {

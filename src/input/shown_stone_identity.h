@@ -1,4 +1,4 @@
-// Which stone the windows show, kept in one place: its id, the digest of the working export
+// Which stone the windows show, kept in one place: its id, the working export
 // "Test.txt" as it was when the stone was loaded, and the road the stone is on (the main
 // window's round brilliant, or a shape graded on the report window). A stone newly loaded
 // replaces it whole. The scanner writes the next stone's export over "Test.txt" while the
@@ -6,26 +6,29 @@
 // here first whether it still holds the stone shown.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
 namespace facetrix {
 
 struct Program;
-namespace platform {
-struct ParsedProfile;
-}
 
 enum class StoneRoad { None, MainWindow, ReportWindow };
 
+// The working export as read at one moment: its bytes, or why it could not be read as a
+// plain file; neither when it was missing.
+struct WorkingExportRead {
+    std::optional<std::string> bytes;
+    std::string unreadable;
+    bool missing() const { return !bytes && unreadable.empty(); }
+    bool operator==(const WorkingExportRead&) const = default;
+};
+
 struct ShownStoneIdentity {
     std::string id;
-    // The working export's digest at the load; none when there was no export beside the program.
-    std::optional<std::string> exportDigest;
-    // The working export as read at the load (none without one): the stone's id as the names
-    // of its printed and exported files give it.
-    std::shared_ptr<const platform::ParsedProfile> loadedExport;
+    // The working export as it was at the load (kept whole: it is a few kilobytes, and
+    // comparing it costs less than digesting it).
+    WorkingExportRead exportAtLoad;
     StoneRoad road = StoneRoad::None;
 };
 

@@ -30,6 +30,8 @@ std::vector<std::string> boxUnits() {
 }
 
 bool sameStoneValue(const std::string& a, const std::string& b) {
+    // One spelling is one value, numeric or not (a number reads to a finite value).
+    if (a == b) return true;
     if (vb::IsNumeric(a) && vb::IsNumeric(b)) return vb::Val(a) == vb::Val(b);
     return a == b;
 }

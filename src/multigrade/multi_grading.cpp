@@ -7,6 +7,8 @@
 
 #include "classifier/class_database.h"
 #include "common/app_state.h"
+#include "engines/engine_state.h"
+#include "engines/grading_databases.h"
 #include "forms/windows/report_form.h"
 #include "multigrade/grading_window.h"
 #include "multigrade/lab_keys.h"
@@ -64,6 +66,8 @@ void gradePair(GradingWindow& w) {
 void multiGrade(GradingWindow& w) {
     Program& program = w.program();
     MultigradeState& m = program.multigrade;
+    // Every pair's grading names the same few classes of each laboratory again.
+    const KeptClassNames names(program.engines.databases());
     // The report window's load road grades before anything has named its result table:
     // it takes the shape context of the stone first.
     if (w.isReportWindow()) vb::firstFailureEnds([&] { w.loadShapeContext(); });

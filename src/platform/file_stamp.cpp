@@ -2,6 +2,7 @@
 #include "platform/file_stamp.h"
 
 #include <atomic>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unordered_map>
@@ -20,6 +21,9 @@ struct PassStamps {
     int depth = 0;
     unsigned long long number = 0;  // the open pass's; 0 while none is open
     std::unordered_map<std::string, std::pair<FileStamp, unsigned long long>> seen;
+    // The file name last forgotten, while no stamp was taken since: none of it is left in
+    // seen (a database's every write forgets its file again).
+    std::optional<std::string> forgotten;
 };
 thread_local PassStamps passStamps;
 std::atomic<unsigned long long> looks{0};
@@ -52,19 +56,24 @@ void passWaits() {
 }
 
 bool passStampOf(const std::filesystem::path& path, FileStamp& stamp, unsigned long long* look) {
+    return passStampAt(path.native(), stamp, look);
+}
+
+bool passStampAt(const std::string& path, FileStamp& stamp, unsigned long long* look) {
     if (passStamps.depth == 0) {
         if (look) *look = ++looks;
-        return stampOf(path, stamp);
+        return stampOf(path.c_str(), stamp);
     }
-    if (const auto it = passStamps.seen.find(path.native()); it != passStamps.seen.end()) {
+    if (const auto it = passStamps.seen.find(path); it != passStamps.seen.end()) {
         stamp = it->second.first;
         if (look) *look = it->second.second;
         return true;
     }
     const unsigned long long number = ++looks;
     if (look) *look = number;
-    if (!stampOf(path, stamp)) return false;  // a missing file is looked for again
-    passStamps.seen.emplace(path.native(), std::make_pair(stamp, number));
+    if (!stampOf(path.c_str(), stamp)) return false;  // a missing file is looked for again
+    passStamps.seen.emplace(path, std::make_pair(stamp, number));
+    passStamps.forgotten.reset();
     return true;
 }
 
@@ -72,14 +81,18 @@ void forgetStamp(std::string_view path) {
     if (passStamps.seen.empty()) return;
     const auto nameOf = [](std::string_view p) { return p.substr(p.find_last_of('/') + 1); };
     const std::string_view name = nameOf(path);
+    if (passStamps.forgotten == name) return;
     std::erase_if(passStamps.seen, [&](const auto& entry) { return nameOf(entry.first) == name; });
+    passStamps.forgotten = std::string(name);
 }
 
 void forgetStamps() { passStamps.seen.clear(); }
 
-bool stampOf(const std::filesystem::path& path, FileStamp& stamp) {
+bool stampOf(const std::filesystem::path& path, FileStamp& stamp) { return stampOf(path.c_str(), stamp); }
+
+bool stampOf(const char* path, FileStamp& stamp) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return false;
+    if (::stat(path, &info) != 0) return false;
     stamp = {static_cast<unsigned long long>(info.st_dev),
              static_cast<unsigned long long>(info.st_ino),
              static_cast<unsigned long long>(info.st_size),

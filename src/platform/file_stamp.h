@@ -18,6 +18,7 @@ struct FileStamp {
 
 // False when the file cannot be looked at.
 bool stampOf(const std::filesystem::path& path, FileStamp& stamp);
+bool stampOf(const char* path, FileStamp& stamp);
 // The stamp as one line of text ended by a line feed, to be kept in a file: a line cut
 // short never reads as a whole one.
 std::string stampLine(const FileStamp& stamp);
@@ -52,6 +53,8 @@ void passWaits();
 // anew since (outside a pass every call is a new look). False when the file cannot be
 // looked at.
 bool passStampOf(const std::filesystem::path& path, FileStamp& stamp, unsigned long long* look = nullptr);
+// The same for a path given as its text, which is not split into a path's parts.
+bool passStampAt(const std::string& path, FileStamp& stamp, unsigned long long* look = nullptr);
 // This program changes the file: the open pass looks at it anew, as at every file of the
 // same name (another spelling of its path may name it).
 void forgetStamp(std::string_view path);

@@ -112,26 +112,32 @@ fs::path driveRoot() {
 }
 
 fs::path findIgnoringCase(const fs::path& folder, std::string_view name) {
-    fs::path result = folder;
+    // The path is built as text, as `/` joins a part without a separator of its own (a
+    // separator only after a file name), and made a path once per look: a path's parts
+    // are split again at each copy.
+    std::string result = folder.native();
+    const auto append = [&result](std::string_view part) {
+        if (!result.empty() && result.back() != '/') result += '/';
+        result += part;
+    };
     bool searching = true;
     for (const auto& part : nameParts(name)) {
-        if (searching) {
-            // Inside a pass over the files, a name found once is taken as found.
-            FileStamp stamp;
-            if (passStampOf(result / part, stamp)) {
-                result /= part;
-                continue;
-            }
-            const auto found = spellings(result, part);
-            if (!found.empty()) {
-                result /= found.front();
-                continue;
-            }
-            searching = false;  // nothing below a missing folder exists either
+        const std::size_t before = result.size();
+        append(part);
+        if (!searching) continue;
+        // Inside a pass over the files, a name found once is taken as found.
+        FileStamp stamp;
+        if (passStampAt(result, stamp)) continue;
+        result.resize(before);
+        const auto found = spellings(fs::path(result), part);
+        if (!found.empty()) {
+            append(found.front());
+            continue;
         }
-        result /= part;
+        append(part);
+        searching = false;  // nothing below a missing folder exists either
     }
-    return result;
+    return fs::path(std::move(result));
 }
 
 bool existsInAnySpelling(const fs::path& file) {

@@ -217,16 +217,24 @@ std::shared_ptr<const ParsedProfile> parsedFile(const std::filesystem::path& fil
 // The parsed file, split again only when its content changed: a file whose identity,
 // size and times are those of the last reading, and which had not been modified shortly
 // before that reading, is not read at all. Nothing for a file that cannot be read.
-std::shared_ptr<const ParsedProfile> readParsedFile(const std::filesystem::path& file) {
+struct FileReadings {
     struct Cached {
         FileStamp stamp;
         std::shared_ptr<const ParsedProfile> parsed;
         std::chrono::system_clock::time_point verifiedAt;
         unsigned long long look;  // the look of the pass that verified it
     };
-    static std::mutex mutex;
-    static std::unordered_map<std::string, Cached> cache;
+    std::mutex mutex;
+    std::unordered_map<std::string, Cached> cache;
+};
 
+FileReadings& fileReadings() {
+    static FileReadings readings;
+    return readings;
+}
+
+std::shared_ptr<const ParsedProfile> readParsedFile(const std::filesystem::path& file) {
+    auto& [mutex, cache] = fileReadings();
     FileStamp stamp;
     unsigned long long look = 0;
     if (!passStampOf(file, stamp, &look)) return nullptr;
@@ -296,6 +304,14 @@ std::string getPrivateProfileString(std::string_view section, std::string_view k
 
 std::shared_ptr<const ParsedProfile> profileOfText(std::string text) {
     dropByteOrderMark(text);
+    {
+        // A text some file held when it was last read (the working export read again, whole)
+        // reads as that file's reading: the reading is the text's alone.
+        auto& [mutex, cache] = fileReadings();
+        std::lock_guard lock(mutex);
+        for (const auto& entry : cache)
+            if (entry.second.parsed->text == text) return entry.second.parsed;
+    }
     return parse(std::move(text));
 }
 

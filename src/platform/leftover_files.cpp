@@ -80,11 +80,18 @@ std::vector<fs::path> removeLeftoverCopies(const fs::path& folder) {
 }
 
 std::vector<fs::path> removeLeftoverCopiesOf(const fs::path& target) {
-    const std::string own = target.filename().string() + std::string(kCopyInProgress);
-    const auto ofTarget = [&](const std::string& name) {
-        return name.size() == own.size() + kUnique && name.starts_with(own) && isCopyInProgress(name);
+    const std::string own = target.filename().string();
+    return removeLeftoverCopiesIf(target.has_parent_path() ? target.parent_path() : fs::path("."),
+                                  [&](std::string_view name) { return name == own; });
+}
+
+std::vector<fs::path> removeLeftoverCopiesIf(const fs::path& folder,
+                                             const std::function<bool(std::string_view target)>& ofTarget) {
+    const auto test = [&](const std::string& name) {
+        return isCopyInProgress(name) &&
+               ofTarget(std::string_view(name).substr(0, name.size() - kUnique - kCopyInProgress.size()));
     };
-    return removeUnusedCopies(target.has_parent_path() ? target.parent_path() : fs::path("."), ofTarget);
+    return removeUnusedCopies(folder, test);
 }
 
 std::vector<fs::path> removeFilesOfEndedProcesses(const fs::path& folder, std::string_view prefix,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,12 @@ std::vector<std::filesystem::path> removeLeftoverCopies(const std::filesystem::p
 // The same for the copies of one target only ("settings.ini.copy-Ab12Cd" beside
 // "settings.ini"), for a folder that holds other programs' files too.
 std::vector<std::filesystem::path> removeLeftoverCopiesOf(const std::filesystem::path& target);
+
+// The same for the copies in folder whose target's name (the copy's name without
+// kCopyInProgress and its six letters) passes ofTarget, for a folder that holds other
+// programs' files too.
+std::vector<std::filesystem::path> removeLeftoverCopiesIf(const std::filesystem::path& folder,
+                                                          const std::function<bool(std::string_view target)>& ofTarget);
 
 // Removes the plain files in folder named prefix, a process number, "-", anything, suffix
 // ("facetrix-report-4711-1-2.bmp") whose process no longer runs; those of this process and

@@ -5,6 +5,7 @@
 
 #include "platform/xlsx_workbook.h"
 
+#include "platform/fs.h"
 #include "platform/plain_file.h"
 #include "platform/xlsx_package.h"
 #include "platform/xlsx_parts.h"
@@ -15,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <xlsxwriter.h>
@@ -36,23 +36,6 @@ bool oldBinaryWorkbook(const fs::path& file) {
     in.read(head, 4);
     return in && static_cast<unsigned char>(head[0]) == 0xD0 && static_cast<unsigned char>(head[1]) == 0xCF &&
            static_cast<unsigned char>(head[2]) == 0x11 && static_cast<unsigned char>(head[3]) == 0xE0;
-}
-
-// The file written beside its target under a temporary name, then put in its place with
-// the target's permissions: a failure leaves the target as it was.
-void writeAtomically(const fs::path& file, const std::function<void(const fs::path&)>& write) {
-    const fs::path temporary = file.string() + ".tmp";
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    try {
-        write(temporary);
-        const auto permissions = fs::status(file, ignored).permissions();
-        if (permissions != fs::perms::unknown) fs::permissions(temporary, permissions, ignored);
-        fs::rename(temporary, file);
-    } catch (...) {
-        fs::remove(temporary, ignored);
-        throw;
-    }
 }
 
 // A new workbook of one empty sheet, for an empty file.
@@ -110,7 +93,8 @@ public:
     Worksheet& firstSheet() override { return *this; }
     void save() override {
         if (writes_.empty()) return;
-        writeAtomically(file_, [&](const fs::path& to) { write(to); });
+        // Whole or not at all: a failure, or a run cut short, leaves the workbook as it was.
+        writeWhole(file_, [&](const fs::path& to) { write(to); });
         // What is saved is the workbook from now on.
         writes_.clear();
         opened_ = openWorkbook(file_);

@@ -343,6 +343,9 @@ std::optional<GPlusFound> AutoGrade1(Program& program) {
         program.grading.ChangedParamIndex = index;
         program.input.ScanValuesMode = false;
         grading.takeOneValue();
+        // A recut only takes material away: a suggestion whose parts add to a stone wider
+        // or deeper than the stone is fitted inside it, as every recut proposal is.
+        keepInsideTheStone(program, true);
         return GPlusFound{index, s};
     }
     grading.UpdateData(true);

@@ -167,16 +167,20 @@ void Report::Export(bool /*promptUser*/) {
     if (const std::string why = unwritableReason(file); !why.empty())
         throw vb::Failure(vb::ErrorNumber::FileNotFound,
                           "The file \"" + file.string() + "\" cannot be written: " + why + ".");
+    // Every format is written whole or not at all (the PDF by its renderer, as every PDF):
+    // an export killed part-way leaves a copy under way that the next start removes.
     switch (o.FormatType) {
         case crEFTPortableDocFormat:
             rendererOf(*context_).writePdf(pages(), file);
             break;
         case crEFTRichText:
         case crEFTWordForWindows:
-            writeRtf(*definition_, content(), file);
+            platform::writeWhole(file,
+                                 [&](const std::filesystem::path& copy) { writeRtf(*definition_, content(), copy); });
             break;
         case crEFTExcel:
-            writeWorkbook(*definition_, content(), file);
+            platform::writeWhole(
+                file, [&](const std::filesystem::path& copy) { writeWorkbook(*definition_, content(), copy); });
             break;
         default:
             throw vb::Failure(vb::ErrorNumber::InvalidProcedureCall,

@@ -5,6 +5,7 @@
 #include "input/shown_stone_identity.h"
 #include "platform/dialogs.h"
 #include "platform/fs.h"
+#include "platform/leftover_files.h"
 #include "platform/plain_file.h"
 #include "program.h"
 #include "reports/operator_message.h"
@@ -52,6 +53,21 @@ bool plainFileName(const std::string& id) {
     return true;
 }
 
+// export_path.txt beside the program, the folder defaulting to the root of the program's
+// drive ("c:\\" of the original).
+ExportTarget exportTargetBeside(const platform::ProgramFolder& folder) {
+    std::string root = folder.driveRoot().string();
+    if (root.empty() || root.back() != '/') root += '/';
+    return readExportTarget(folder.find("export_path.txt"), {root, "", ""});
+}
+
+// The extensions of the files an export writes.
+bool exportFileName(std::string_view name) {
+    for (const auto& f : Formats)
+        if (name.ends_with(f.extension)) return true;
+    return false;
+}
+
 }  // namespace
 
 ExportTarget readExportTarget(const std::filesystem::path& file, ExportTarget defaults) {
@@ -94,13 +110,8 @@ std::optional<std::filesystem::path> ExportReportFile(Program& program, Display 
         tellOperator(program, "Export_path.txt File Not Found", platform::MsgBoxIcon::Information, true);
         return std::nullopt;
     }
-    // "c:\" of the original: the root of the program's drive.
-    std::string root = program.folder.driveRoot().string();
-    if (root.empty() || root.back() != '/') root += '/';
     ExportTarget target;
-    if (const auto failure = vb::firstFailureEnds([&] {
-            target = readExportTarget(program.folder.find("export_path.txt"), {root, "", ""});
-        })) {
+    if (const auto failure = vb::firstFailureEnds([&] { target = exportTargetBeside(program.folder); })) {
         platform::forgetRefusedFile(*failure);  // told here
         tellOperator(program, *failure + " The report was not exported.");
         return std::nullopt;
@@ -159,6 +170,33 @@ std::optional<std::filesystem::path> ExportReportFile(Program& program, Display 
     if (failure)
         tellOperator(program, *failure + (failure->ends_with('.') ? "" : ".") + " The report was not exported.");
     return written;
+}
+
+void removeKilledExports(const Program& program) {
+    if (!program.folder.present("export_path.txt")) return;
+    ExportTarget target;
+    if (const auto failure = vb::firstFailureEnds([&] { target = exportTargetBeside(program.folder); })) {
+        platform::forgetRefusedFile(*failure);  // the export tells it when it is pressed
+        return;
+    }
+    // The folder field is a plain prefix of every name written ("D:/Exports" gives
+    // "D:/ExportsA12.pdf", or with the flag "D:/ExportsA12/A12.pdf").
+    const std::filesystem::path prefix(target.folder + "-");
+    const std::filesystem::path folder = prefix.parent_path();
+    if (folder.empty()) return;
+    const std::string start = prefix.filename().string().substr(0, prefix.filename().string().size() - 1);
+    const auto ofExport = [&](std::string_view name) { return name.starts_with(start) && exportFileName(name); };
+    platform::removeLeftoverCopiesIf(folder, ofExport);
+    if (vb::Val(target.flag) != 1) return;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(start) && it->symlink_status(kind).type() == std::filesystem::file_type::directory)
+            platform::removeLeftoverCopiesIf(it->path(), [&](std::string_view file) {
+                return file.starts_with(name.substr(start.size())) && exportFileName(file);
+            });
+    }
 }
 
 // The report shown stays the current one: the report list names it already.

@@ -28,6 +28,10 @@ ExportTarget readExportTarget(const std::filesystem::path& file, ExportTarget de
 // CurrentReportPath. Returns the file written; none when nothing was written, which the
 // operator is told.
 std::optional<std::filesystem::path> ExportReportFile(Program& program, Display display);
+// Removes the copies under way that an export killed part-way left in the folder
+// export_path.txt names (and, with its flag, in each stone's folder there): the start's
+// clean-up. Names of other programs' files, and a damaged export_path.txt, are left alone.
+void removeKilledExports(const Program& program);
 // The main window's "Export" button: the export, then CurrentReportPath becomes the
 // report chosen in the list.
 void Command_exp_Click(Program& program);

@@ -298,6 +298,48 @@ TEST(HostileExports, ASettingsWriteCutShortIsClearedAtTheNextStart) {
     EXPECT_TRUE(fs::exists(settings));
 }
 
+// An export of the report killed part-way left its copy under way in the folder
+// export_path.txt names: the next start removes it, in the folder itself and, with the
+// flag of a folder per stone, in each stone's folder there; whole exports stay, and so do
+// files not named as an export's (another program's copy, a name outside the folder's
+// prefix).
+TEST(HostileExports, AnExportCutShortIsClearedAtTheNextStart) {
+    ASSERT_EQ(installed().goodExit, 0) << "the sample stone's run";
+    struct Case {
+        const char* exportPath;  // "$" stands for the export folder
+        std::vector<std::string> present, removed;
+    };
+    const Case cases[] = {
+        {"$/\r\n.pdf\r\n0\r\n",
+         {"A12.pdf", "A12(1).rtf", "notes.txt.copy-Ab12Cd", "A12.pdf.txt"},
+         {"A12(1).pdf.copy-Ab12Cd", "A12.rtf.copy-Xy34Zw", "B7.xlsx.copy-Qq11Rr"}},
+        {"$/Exports\r\n.xls\r\n",
+         {"ExportsA12.xlsx", "A12.pdf.copy-Ab12Cd", "Other.xlsx.copy-Ab12Cd"},
+         {"ExportsA12(1).xlsx.copy-Ab12Cd"}},
+        {"$/\r\n.rtf\r\n1\r\n",
+         {"A12/A12.rtf", "A12/A12.rtf.bak", "A12/sub/A12.rtf.copy-Ab12Cd"},
+         {"A12/A12(1).rtf.copy-Ab12Cd", "B7/B7.pdf.copy-Xy34Zw", "A12.pdf.copy-Zz99Yy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exportPath);
+        TempFolder at;
+        installed().copyTo(at.path());
+        const fs::path out = at.path() / "out";
+        for (const auto* names : {&c.present, &c.removed})
+            for (const std::string& name : *names) {
+                fs::create_directories((out / name).parent_path());
+                std::ofstream(out / name) << "some bytes";
+            }
+        std::string settings = c.exportPath;
+        settings.replace(settings.find('$'), 1, out.string());
+        std::ofstream(at.path() / "home" / "export_path.txt", std::ios::binary) << settings;
+        const auto result = InstalledFolder::run(at.path(), false);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        for (const std::string& name : c.present) EXPECT_TRUE(fs::exists(out / name)) << name;
+        for (const std::string& name : c.removed) EXPECT_FALSE(fs::exists(out / name)) << name;
+    }
+}
+
 namespace {
 
 // The texts of the first column of a query's rows.

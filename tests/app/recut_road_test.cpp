@@ -249,8 +249,8 @@ TEST(RecutRoad, AGirdleChangeOfAProposalIsTakenUpOnce) {
 // stone stays as loaded, a tab after it works nothing out again, and the window says what
 // it found and why it was not kept.
 // With 60 typed into the table under the table's lock, the press takes a crown of 27.91
-// degrees, the crown height following (10.6) and the diameter giving way: AGS 10 to 9,
-// GIA-F to GIA-G. A press that finds nothing better leaves the stone, its boxes and its
+// degrees, the crown height following (10.6) and the diameter giving way to 6.148 mm, where
+// the stone's total depth fits the 3.703 mm loaded: AGS 10 to 9, GIA-F to GIA-G. A press that finds nothing better leaves the stone, its boxes and its
 // grades as they were and says so, from the label and from the menu entry alike, and a tab
 // after it runs no rule again (the crown height stays 10.6, not 10.59). Under
 // every lock, after a typed table or crown angle, each held value keeps its value (the
@@ -313,7 +313,7 @@ TEST(RecutRoad, GPlusNeverLeavesTheStoneWorse) {
                 EXPECT_EQ(P[stone::Table], "60");
                 EXPECT_EQ(P[stone::CrownAngle], "27.91");
                 EXPECT_EQ(P[stone::CrownHeight], "10.6");
-                EXPECT_EQ(P[stone::Diameter], "6.150");
+                EXPECT_EQ(P[stone::Diameter], "6.148");
                 EXPECT_EQ(t.tabClass(0), "9 Poor");
                 EXPECT_EQ(t.tabClass(2), "GIA-G");
                 const ParamArray better = P;
@@ -543,6 +543,12 @@ TEST(RecutRoad, TheRecutCommandsGiveTheGraderTheLocksBack) {
     const Case cases[] = {
         {"AutoGRD", [](frmgrading& w) { w.ToolBar.userClick(w.ToolBar.Buttons("AutoGRD").Index()); }},
         {"Recut in [EX] Sym", [](frmgrading& w) { w.recutGradeSymButtons[0].click(); }},
+        {"Recut in [VG] Sym", [](frmgrading& w) { w.recutGradeSymButtons[1].click(); }},
+        {"key U",
+         [](frmgrading& w) {
+             int key = 85;
+             w.Form_KeyDown(key, 0);
+         }},
     };
     for (const Case& c : cases)
         for (int held : {stone::CrownHeight, stone::Table}) {
@@ -701,9 +707,10 @@ void expectInside(const Size& recut, const Size& stone, const std::string& what)
 // recut's clamps (the older sample with its pavilion at 39.60, the issue's stone, also with
 // a culet of 2.50 %; its pavilion just below the EX minimum 40.51, its crown just above the
 // EX maximum 37, its table just above 62.49, its total depth just above 63.85, its girdle
-// just below 2.92 with its pavilion below 40.51), the tool bar's recut and "Recut in [EX]
-// Sym" propose no stone wider, taller or heavier than the stone: not the stone shown, not
-// a column of the recut panel, not a candidate record, not the recut record.
+// just below 2.92 with its pavilion below 40.51), the tool bar's recut, "Recut in [EX] Sym",
+// "Recut in [VG] Sym" and key U (the recut with the stone's own symmetry) propose no stone
+// wider, taller or heavier than the stone: not the stone shown, not a column of the recut
+// panel, not a candidate record, not the recut record.
 TEST(RecutRoad, NoRecutProposalIsLargerThanItsStone) {
     struct Stone {
         const char* name;
@@ -728,8 +735,15 @@ TEST(RecutRoad, NoRecutProposalIsLargerThanItsStone) {
     const std::pair<const char*, std::function<void(frmgrading&)>> roads[] = {
         {"the tool bar's recut", [](frmgrading& w) { w.ToolBar.userClick(w.ToolBar.Buttons("AutoGRD").Index()); }},
         {"Recut in [EX] Sym", [](frmgrading& w) { w.recutGradeSymButtons[0].click(); }},
+        {"Recut in [VG] Sym", [](frmgrading& w) { w.recutGradeSymButtons[1].click(); }},
+        {"key U",
+         [](frmgrading& w) {
+             int key = 85;
+             w.Form_KeyDown(key, 0);
+         }},
     };
-    // "Recut in [EX] Sym" starts from the stone as loaded again: one home serves both roads.
+    // The symmetry recuts start from the stone as loaded again, key U from the stone shown,
+    // each measured against the stone loaded: one home serves every road.
     for (const Stone& stone : stones) {
         GradedHome t(stone.sample);
         moveKeys(t, stone.moves);
@@ -790,4 +804,45 @@ TEST(RecutRoad, KeyUThatFindsNothingBetterLeavesTheCandidateRecords) {
     EXPECT_EQ(t.program.recut.panel.cells(), cells);
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(t.reportRows("Select * from YK08_AutoGrade_" + std::to_string(c)), before[c]) << c;
+}
+
+// "G +" applies the value it found as an arrow does, and a recut only takes material away:
+// the older sample with its pavilion at 42.00 (every pavilion key shifted by +1.2), the
+// total depth free, takes the AGS suggestion of 41.6 degrees, whose parts add to a stone
+// deeper than the one loaded (4.045 mm against 3.966). The stone shown and stored is the
+// suggestion fitted inside the stone, its proportions kept (diameter 6.324 mm, AGS "8 Poor"
+// to "4 Good", GIA-V to GIA-E), under each of the table's, the crown angle's and the crown
+// height's locks, the held value keeping its value.
+TEST(RecutRoad, GPlusProposesNoStoneLargerThanItsStone) {
+    for (const int held : {stone::Table, stone::CrownAngle, stone::CrownHeight}) {
+        SCOPED_TRACE("held " + std::to_string(held));
+        GradedHome t("older_generation.txt");
+        moveKeys(t, {{"PAVILION_ANGLE_DEG", 1.2}});
+        t.road();
+        auto& w = t.window();
+        if (w.CheBx[held].Tag() != "1") w.CheBx[held].Click();
+        if (w.CheBx[stone::TotalDepth].Tag() == "1") w.CheBx[stone::TotalDepth].Click();
+        w.TbPic[0].Click();
+        ASSERT_EQ(t.tabClass(0), "8 Poor");
+        ASSERT_EQ(t.tabClass(2), "GIA-V");
+        const Size loaded = sizeOf(t.program.input.ActualParams, stone::Weight);
+        const ParamArray& P = t.program.input.StoneParams;
+        const ParamArray before = P;
+        t.dialogs.clearCalls();
+        w.Gplus.Click();
+        EXPECT_TRUE(t.dialogs.prompts().empty()) << t.dialogs.prompts().front();
+        EXPECT_EQ(vb::Val(P[stone::PavilionAngle]), 41.6);
+        EXPECT_EQ(P[stone::Diameter], "6.324");
+        EXPECT_EQ(vb::Val(P[static_cast<std::size_t>(held)]), vb::Val(before[static_cast<std::size_t>(held)]));
+        EXPECT_EQ(t.tabClass(0), "4 Good");
+        EXPECT_EQ(t.tabClass(2), "GIA-E");
+        expectInside(sizeOf(P, stone::EstimatedWeight), loaded, "the stone shown");
+        const auto recut = t.reportRow("YK08_RECUT");
+        expectInside({vb::Val(recut.at("RCT_DIAMETER_1")),
+                      vb::Val(recut.at("RCT_DIAMETER_2")),
+                      {},
+                      vb::Val(recut.at("RCT_TOTAL_DEPTH_MM")),
+                      vb::Val(recut.at("RCT_Weight"))},
+                     loaded, "YK08_RECUT");
+    }
 }

@@ -9,6 +9,7 @@
 #include "graded_home.h"
 #include "input/scan_export_check.h"
 #include "installed_folder.h"
+#include "platform/fs.h"
 #include "support/process_run.h"
 #include "support/workbook_reading.h"
 
@@ -173,6 +174,53 @@ TEST(StoneDataExportRoad, AFailedExportAppendsNothingAndItsRetryAppendsOnce) {
 std::string bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The export workbook is saved whole or not at all: until the last step, the rename of the
+// whole copy, "VuvideExport.xls" holds the workbook as it was and its copy under way
+// ("VuvideExport.xls.copy-Ab12Cd") the new one. A run killed there leaves the copy, which the
+// next start removes from the folder QMExportParam.txt names; the workbook and another
+// program's copy there stay.
+struct WorkbookAtRename {
+    bool reached = false;
+    fs::path workbook;
+    std::string before, there, copy;
+};
+WorkbookAtRename workbookAtRename;
+
+TEST(StoneDataExportRoad, TheWorkbookIsSavedWholeAndACopyCutShortIsClearedAtTheNextStart) {
+    {
+        ExportRoadHome t;
+        t.starterWorkbook();
+        workbookAtRename = {false, t.out / "VuvideExport.xls", bytes(t.out / "VuvideExport.xls"), "", ""};
+        platform::setCrashPoint([](const char* step) {
+            if (std::string(step) != "rename the new file" || workbookAtRename.reached) return;
+            workbookAtRename.reached = true;
+            workbookAtRename.there = bytes(workbookAtRename.workbook);
+            for (const auto& e : fs::directory_iterator(workbookAtRename.workbook.parent_path()))
+                if (e.path().filename().string().starts_with("VuvideExport.xls.copy-"))
+                    workbookAtRename.copy = bytes(e.path());
+        });
+        t.exportStone("Row", "W-1");
+        platform::setCrashPoint(nullptr);
+        EXPECT_TRUE(workbookAtRename.reached);
+        // (Compared as truths: the workbooks' bytes say nothing in a failure.)
+        EXPECT_TRUE(workbookAtRename.there == workbookAtRename.before) << "the workbook as it was";
+        EXPECT_TRUE(workbookAtRename.copy == bytes(t.out / "VuvideExport.xls")) << "the copy, the new workbook";
+        EXPECT_TRUE(workbookAtRename.copy != workbookAtRename.before) << "the stone written";
+        for (const auto& e : fs::directory_iterator(t.out))
+            EXPECT_EQ(e.path().filename().string().find(".copy-"), std::string::npos) << e.path();
+    }
+    GradedHome t("older_generation.txt");
+    const fs::path out = t.root.path() / "out";
+    fs::create_directories(out);
+    platform::writeLines(t.home() / "QMExportParam.txt", {out.string(), "", "", "0", "", "Row", "0", "0", "", "1"});
+    for (const char* name : {"VuvideExport.xls", "VuvideExport.xls.copy-Ab12Cd", "Notes.xls.copy-Ab12Cd"})
+        std::ofstream(out / name) << name;
+    t.road();
+    EXPECT_EQ(bytes(out / "VuvideExport.xls"), "VuvideExport.xls");
+    EXPECT_FALSE(fs::exists(out / "VuvideExport.xls.copy-Ab12Cd"));
+    EXPECT_TRUE(fs::exists(out / "Notes.xls.copy-Ab12Cd"));
 }
 
 // A workbook an office suite has open, as its lock file beside it says: the grader is told

@@ -49,7 +49,11 @@ TEST(GiaDataFiles, JoinsAMissingOrShortFileAndKeepsAWholeOne) {
         if (c.after) {
             EXPECT_EQ(contents(dir / "GIAGrid.dat"), *c.after) << c.what;
         }
-        EXPECT_FALSE(fs::exists(dir / "GIAGrid.dat.joining")) << c.what;  // nothing half-written left
+        // Nothing half-written left: the parts and the file only.
+        for (const auto& e : fs::directory_iterator(dir))
+            EXPECT_TRUE(e.path().filename().string().starts_with("GIAGrid.dat.part") ||
+                        e.path().filename() == "GIAGrid.dat")
+                << c.what << ": " << e.path();
     }
     fs::remove_all(dir);
 }

@@ -1,6 +1,7 @@
 // Files beside the program found without regard to case, names from data kept
 // inside the folder, and the file operations the program relies on.
 
+#include "platform/file_stamp.h"
 #include "platform/fs.h"
 #include "support/temp_folder.h"
 #include "vb/failure.h"
@@ -40,11 +41,34 @@ TEST(ProgramFolder, FindsAFileInAnySpelling) {
         EXPECT_EQ(folder.present(c.name), c.present) << c.name;
     }
 
+    // A folder named with a closing separator joins its files without a second one, the
+    // path's text as the path itself would be joined.
+    const ProgramFolder closed(dir.path() / "");
+    for (const auto& c : cases) EXPECT_EQ(closed.find(c.name).native(), c.expected.native()) << c.name;
+
     dir.write("TEST.txt", "second spelling");
     EXPECT_EQ(folder.find("TEST.txt"), dir.path() / "TEST.txt") << "the exact spelling wins";
     EXPECT_TRUE(folder.deleteIfPresent("test.TXT"));
     EXPECT_FALSE(folder.present("Test.txt")) << "every spelling deleted";
     EXPECT_FALSE(folder.deleteIfPresent("Test.txt"));
+}
+
+// Inside a pass a file is looked at once, until this program changes it (a database
+// write forgets its file): each change forgets it again, however often.
+TEST(FileStamps, AFileChangedAgainIsLookedAtAgain) {
+    TempFolder dir;
+    const auto file = dir.write("Reports.mdb", "1");
+    const StampPass pass;
+    FileStamp stamp;
+    ASSERT_TRUE(passStampOf(file, stamp));
+    for (const char* bytes : {"22", "333", "4444"}) {
+        dir.write("Reports.mdb", bytes);
+        ASSERT_TRUE(passStampOf(file, stamp));
+        EXPECT_NE(stamp.size, std::string(bytes).size()) << "not looked at anew within the pass";
+        forgetStamp(file.native());
+        ASSERT_TRUE(passStampOf(file, stamp));
+        EXPECT_EQ(stamp.size, std::string(bytes).size()) << bytes;
+    }
 }
 
 TEST(ProgramFolder, TellsWhetherAnAbsolutePathExistsInAnySpelling) {

@@ -2,6 +2,7 @@
 // the stone id as name with the first free "(n)", each file read back; and the refusals.
 #include "reports/report_file_export.h"
 
+#include "platform/fs.h"
 #include "program.h"
 #include "qt/report_drawing.h"
 #include "reports/reports_state.h"
@@ -154,6 +155,49 @@ TEST(ReportFileExport, WithoutSettingsFileTellsAndWritesNothing) {
     EXPECT_EQ(t.dialogs.prompts()[0], "Export_path.txt File Not Found");
     // The report was opened all the same: it is the report object now.
     ASSERT_TRUE(t.program.reports.CurrentReportObject);
+}
+
+// Every format is written whole or not at all: until the last step, the rename of the
+// whole copy, the export's name holds nothing and its copy under way ("A12.rtf.copy-Ab12Cd")
+// the whole file, which a run killed there leaves for the next start to remove.
+struct AtRename {
+    bool reached = false, fileThere = false;
+    std::filesystem::path file;
+    std::string copyHead;
+};
+AtRename atRename;
+
+TEST(ReportFileExport, EveryFormatIsWrittenWholeOrNotAtAll) {
+    const std::pair<const char*, const char*> formats[] = {
+        {".pdf", "A12.pdf"}, {".rtf", "A12.rtf"}, {".doc", "A12.rtf"}, {".xls", "A12.xlsx"}};
+    for (const auto& [format, name] : formats) {
+        SCOPED_TRACE(format);
+        TempProgram t;
+        qt::ReportDrawing drawing{t.program};
+        t.install("Reports.mdb");
+        t.install("Report");
+        t.write("test.txt", "[NumericalParameters]\r\nStone_ID=A12\r\n");
+        const auto out = t.home() / "out";
+        std::filesystem::create_directories(out);
+        t.write("export_path.txt", out.string() + "/\r\n" + format + "\r\n");
+        t.program.reports.CurrentReportPath = (t.home() / "Report" / "Brilliant_Full.rpt").string();
+        atRename = {false, false, out / name, ""};
+        platform::setCrashPoint([](const char* step) {
+            if (std::string(step) != "rename the new file") return;
+            atRename.reached = true;
+            atRename.fileThere = std::filesystem::exists(atRename.file);
+            for (const auto& e : std::filesystem::directory_iterator(atRename.file.parent_path()))
+                if (e.path().filename().string().starts_with(atRename.file.filename().string() + ".copy-"))
+                    atRename.copyHead = bytesOf(e.path(), 5);
+        });
+        const auto written = ExportReportFile(t.program, Display::Main);
+        platform::setCrashPoint(nullptr);
+        ASSERT_TRUE(written);
+        EXPECT_TRUE(atRename.reached);
+        EXPECT_FALSE(atRename.fileThere);
+        EXPECT_EQ(atRename.copyHead, bytesOf(*written, 5));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 1) << "only the file, no copy";
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -100,10 +101,19 @@ TEST(QtSmallWindows, ThePictureWindowOpensOverItsOwnerSizedForEachPicture) {
 }
 
 // The diagram pictures are enhanced metafiles (EMF), found in any case of their names: one
-// is drawn, filling the picture window; a picture of another format under the name is drawn
-// as that format; one that cannot be read is named with the reason and nothing is shown.
+// is drawn, filling the picture window, the one made here record by record and one that
+// LibreOffice wrote (tests/fixtures/pictures/libreoffice_diagram.py); a picture of another
+// format under the name is drawn as that format; one that cannot be read is named with the
+// reason and nothing is shown.
 TEST(QtSmallWindows, TheDiagramPicturesAreDrawnOrNamedWithTheReason) {
     const std::string emf = facetrix::testing::emfPicture(400, 200, 0x2060C0);
+    std::ifstream made(std::string(FACETRIX_SOURCE_DIR) + "/tests/fixtures/pictures/libreoffice_diagram.emf",
+                       std::ios::binary);
+    const std::string libreOffice((std::istreambuf_iterator<char>(made)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(libreOffice.size(), 1344u);
+    // Its second record's size set past the picture's end.
+    std::string damaged = libreOffice;
+    damaged.replace(108 + 4, 4, std::string("\xF0\xFF\xFF\x0F", 4));
     QImage png(40, 40, QImage::Format_RGB32);
     png.fill(QColor(0x30, 0xA0, 0x50));
     QByteArray pngBytes;
@@ -120,6 +130,11 @@ TEST(QtSmallWindows, TheDiagramPicturesAreDrawnOrNamedWithTheReason) {
     const Case cases[] = {
         {"ReportPhoto", "SIMPLE_REPORT_COLOR.EMF", emf, QColor(0x20, 0x60, 0xC0), ""},
         {"reportphoto", "simple_report_color.emf", emf, QColor(0x20, 0x60, 0xC0), ""},
+        {"ReportPhoto", "SIMPLE_REPORT_COLOR.EMF", libreOffice, QColor(0xE0, 0xA0, 0x20), ""},
+        {"ReportPhoto", "SIMPLE_REPORT_COLOR.EMF", libreOffice.substr(0, 700), std::nullopt,
+         "cannot be read: it is cut short (700 of its 1344 bytes)"},
+        {"ReportPhoto", "SIMPLE_REPORT_COLOR.EMF", damaged, std::nullopt,
+         "cannot be read: its records cannot be read as an enhanced metafile"},
         {"ReportPhoto", "Simple_Report_Color.EMF", std::string(pngBytes.constData(), pngBytes.size()),
          QColor(0x30, 0xA0, 0x50), ""},
         {"ReportPhoto", "SIMPLE_REPORT_COLOR.EMF", emf.substr(0, 120), std::nullopt,
@@ -152,7 +167,8 @@ TEST(QtSmallWindows, TheDiagramPicturesAreDrawnOrNamedWithTheReason) {
             ASSERT_NE(label, nullptr);
             const QImage shown = label->grab().toImage();
             EXPECT_EQ(shown.pixelColor(shown.rect().center()), *c.middle);
-            EXPECT_EQ(shown.pixelColor(2, 2), c.bytes == emf ? QColor(Qt::white) : *c.middle) << "the corner";
+            const bool metafile = c.bytes == emf || c.bytes == libreOffice;
+            EXPECT_EQ(shown.pixelColor(2, 2), metafile ? QColor(Qt::white) : *c.middle) << "the corner";
         } else {
             EXPECT_FALSE(pictureWindow.isLoaded());
             ASSERT_EQ(dialogs.prompts().size(), 1u);

@@ -3,7 +3,7 @@
 #include "engines/gia/gia_data_files.h"
 
 #include "engines/gia/gia_grid.h"
-#include "platform/file_stamp.h"
+#include "platform/fs.h"
 #include "platform/plain_file.h"
 #include "vb/failure.h"
 #include "vb/failure_trace.h"
@@ -36,11 +36,8 @@ std::uintmax_t lengthOf(const fs::path& file) {
 }  // namespace
 
 void joinGiaParts(const fs::path& first, const fs::path& second, const fs::path& target) {
-    auto partial = target;
-    partial += ".joining";
-    try {
-        const std::uintmax_t expected = lengthOf(first) + lengthOf(second);
-        platform::forgetStamps();
+    const std::uintmax_t expected = lengthOf(first) + lengthOf(second);
+    platform::writeWhole(target, [&](const fs::path& partial) {
         {
             std::ofstream out(partial, std::ios::binary | std::ios::trunc);
             if (!out) throw vb::Failure("Cannot create " + partial.string());
@@ -50,12 +47,7 @@ void joinGiaParts(const fs::path& first, const fs::path& second, const fs::path&
             if (!out) throw vb::Failure("Cannot write " + partial.string());
         }
         if (lengthOf(partial) != expected) throw vb::Failure("The joined file " + partial.string() + " is short");
-        fs::rename(partial, target);
-    } catch (...) {
-        std::error_code ec;
-        fs::remove(partial, ec);
-        throw;
-    }
+    });
 }
 
 bool joinStoredParts(const platform::ProgramFolder& folder, std::string_view fileName) {

@@ -17,7 +17,8 @@ namespace facetrix {
 // existing file is taken as it is. Returns whether the file is present and whole.
 bool joinStoredParts(const platform::ProgramFolder& folder, std::string_view fileName);
 
-// The join itself: first, then second, written to target through a temporary file.
+// The join itself: first, then second, written to target whole (platform::writeWhole: a
+// join killed part-way leaves a copy under way that the next start removes).
 // vb::Failure (FileNotFound for a missing part) when it cannot be made; nothing is left
 // behind then.
 void joinGiaParts(const std::filesystem::path& first, const std::filesystem::path& second,

@@ -21,8 +21,9 @@ struct Token {
 bool isWordChar(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; }
 
 // Splits the text into words, quoted names, text literals and symbols; comments and
-// blanks are dropped. An unterminated quote runs to the end of the text.
-std::vector<Token> tokens(std::string_view sql) {
+// blanks are dropped. An unterminated quote runs to the end of the text. At most `most`
+// tokens are read: the first ones do not depend on what follows them.
+std::vector<Token> tokens(std::string_view sql, std::size_t most = std::string_view::npos) {
     std::vector<Token> out;
     int depth = 0;
     std::size_t i = 0;
@@ -41,7 +42,7 @@ std::vector<Token> tokens(std::string_view sql) {
         }
         return n;
     };
-    while (i < n) {
+    while (i < n && out.size() < most) {
         const unsigned char c = static_cast<unsigned char>(sql[i]);
         if (std::isspace(c)) {
             ++i;
@@ -160,13 +161,13 @@ std::optional<RowidQuery> withRowid(std::string_view sql) {
 }
 
 std::optional<std::string> bareName(std::string_view sql) {
-    const auto ts = tokens(sql);
+    const auto ts = tokens(sql, 2);  // a second token is enough to tell a query
     if (ts.size() != 1 || (ts[0].kind != Token::Word && ts[0].kind != Token::Name)) return std::nullopt;
     return unquoted(ts[0].text);
 }
 
 std::string firstKeyword(std::string_view sql) {
-    const auto ts = tokens(sql);
+    const auto ts = tokens(sql, 1);
     if (ts.empty() || ts[0].kind != Token::Word) return {};
     std::string word(ts[0].text);
     for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

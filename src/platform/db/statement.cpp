@@ -473,7 +473,7 @@ Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle), s
     Free taken = takeCached(handle, sql_, version_);
     if ((stmt_ = taken.stmt)) {
         shape_ = std::move(taken.shape);
-        keeping_ = (!sqlite3_stmt_readonly(stmt_) || savepointStatement(sql_)) && keepsWrites(handle_);
+        keeping_ = keepsWrites(handle_) && (!sqlite3_stmt_readonly(stmt_) || savepointStatement(sql_));
         return;
     }
     const char* tail = nullptr;
@@ -488,7 +488,7 @@ Statement::Statement(sqlite3* handle, std::string_view sql) : handle_(handle), s
             fail("Characters found after the end of the statement.");
         }
     }
-    keeping_ = (!sqlite3_stmt_readonly(stmt_) || savepointStatement(sql_)) && keepsWrites(handle_);
+    keeping_ = keepsWrites(handle_) && (!sqlite3_stmt_readonly(stmt_) || savepointStatement(sql_));
 }
 
 Statement::~Statement() {
