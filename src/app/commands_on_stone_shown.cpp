@@ -87,6 +87,13 @@ NewStoneFromExport::~NewStoneFromExport() {
                          (before_.empty() ? std::string("the stone shown") : before_));
         label.setVisible(true);
     });
+    program_.app.newStoneNoted = true;
+}
+
+void endNewStoneNote(Program& program) {
+    if (!program.app.newStoneNoted || program.forms.inTimerRoad()) return;
+    program.app.newStoneNoted = false;
+    vb::step([&] { program.forms.made<MainWindowControls>().statusLabel.setVisible(false); });
 }
 
 }  // namespace facetrix

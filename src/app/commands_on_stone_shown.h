@@ -29,6 +29,10 @@ bool mainWindowCommandRefused(Program& program, const std::string& command);
 // also when the export cannot be graded (workingExportRefused).
 bool mainWindowImportRefused(Program& program, const std::string& command);
 
+// A step of the grader begins: the status line's note that the step before opened a new stone
+// (NewStoneFromExport) tells no longer what the last step did, and goes.
+void endNewStoneNote(Program& program);
+
 // A main-window command that loads the reports of the working export ("Load Reports",
 // "New Reports"). When the scanner wrote another round brilliant's export over the stone
 // shown's, that stone is opened whole, as "&Open Vuvide Polish Data" opens it, and once the

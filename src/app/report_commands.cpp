@@ -20,6 +20,7 @@
 #include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "forms/windows/report_windows.h"
+#include "grading/grading_dispatch.h"
 #include "input/borderline_state.h"
 #include "input/input_state.h"
 #include "input/shown_stone.h"
@@ -167,6 +168,8 @@ public:
     }
     ActualStoneGraded(const ActualStoneGraded&) = delete;
     ActualStoneGraded& operator=(const ActualStoneGraded&) = delete;
+    // A proposal is shown beside the stone as recorded, which took its place meanwhile.
+    bool proposalShown() const { return shown_.has_value(); }
 
 private:
     Program& program_;
@@ -296,14 +299,25 @@ void storeShownStone(Program& program) {
     // load filled, and the window's next grading records its grades again.
     if (program.input.ShownIdentity.road == StoneRoad::ReportWindow) return;
     reportConnection(program);
+    bool proposalShown = false;
     {
         const ActualStoneGraded actual(program);
         step([&] { LoadPolishData(program); });
         // Then as an edit catches up and "Refresh Reports" follows.
         if (program.input.EditsImported || program.input.StoneEdited) step([&] { importEditedStone(program); });
         step([&] { gradeReportPairs(program); });
+        // Beside a recut proposal the actual record takes the stone as recorded, graded as it
+        // is; the proposal, graded again, then takes the recut record alone.
+        proposalShown = actual.proposalShown();
+        if (proposalShown) {
+            step([&] { FindClass(program, 1); });
+            step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
+        }
     }
-    step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
+    if (proposalShown)
+        step([&] { FindClass(program, 1); });
+    else
+        step([&] { SetDBData(program, "YK08_ACTUAL", "ACT_"); });
     program.input.StoneEdited = false;
     step([&] { refreshReportRecords(program); });
 }

@@ -1,6 +1,7 @@
 // A window road's records as one batch on the reports database.
 #include "app/road_records.h"
 
+#include "app/commands_on_stone_shown.h"
 #include "app/report_commands.h"
 #include "common/app_state.h"
 #include "engines/engine_state.h"
@@ -118,6 +119,7 @@ void tellWhatWasNotRead(Program& program) {
 }  // namespace
 
 void keepRoadRecords(Program& program, const std::function<void()>& road) {
+    endNewStoneNote(program);
     // The road looks at each file's stamp once and writes the settings file once.
     const platform::StampPass onePass;
     const platform::SettingsStore::HeldWrites settingsOnce(program.settings);

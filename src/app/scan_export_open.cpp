@@ -179,10 +179,7 @@ bool openScanExport(Program& program, const std::string& N, const std::string& r
         step([&] { MnuGiaFacetWareData_Click(program); });
     }
     gradeLoadedStone(program);
-    auto& recutSym = program.symmetry.RecutSymDetailTable;
-    const std::string dash(1, '-');
-    for (int row = 0; row <= 14; ++row)
-        for (int column = 0; column <= 3; ++column) recutSym[row][column] = dash;
+    clearRecutSymmetry(program);
     step([&] { SaveFacetDat(program); });
     step([&] { refreshGiaSymmetry(program); });
     step([&] {
@@ -207,6 +204,13 @@ bool openScanExport(Program& program, const std::string& N, const std::string& r
     // Every record of the stone shown was written: once they reach the disk it is stored.
     program.app.wholeStoneWritten = true;
     return true;
+}
+
+void clearRecutSymmetry(Program& program) {
+    auto& recutSym = program.symmetry.RecutSymDetailTable;
+    const std::string dash(1, '-');
+    for (int row = 0; row <= 14; ++row)
+        for (int column = 0; column <= 3; ++column) recutSym[row][column] = dash;
 }
 
 void MnuLoadHPData_ClickK(Program& program) {

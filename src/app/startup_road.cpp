@@ -95,6 +95,8 @@ void brilliantRoad(Program& program) {
     clock(program);
     if (app.OptFast == "1") CutLabIndex = lab::UserLab;
     step([&] { MnuLoadHPData_ClickK(program); });
+    // The stone is opened as the window's open command opens it: one stone, one record.
+    clearRecutSymmetry(program);
 
     status(program, "Calculating Grades...");
     clock(program);

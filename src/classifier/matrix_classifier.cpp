@@ -155,8 +155,10 @@ void GetCnvClass2(Program& program) {
     // The extremes are the scan export's; a stone opened from a stone file has none, and its
     // rows are graded on their values as without the extremes.
     if ((program.grading.CutLabIndex == lab::GIA || program.app.OptFast != "1") && stoneHasScanExport(program.input)) {
-        const auto file = program.folder.find("Test.txt");
-        auto number = [&](const std::string& key) { return vb::Val(GetString("NumericalParameters", key, file)); };
+        const auto reading = shownStoneExport(program);
+        auto number = [&](const std::string& key) {
+            return vb::Val(GetString("NumericalParameters", key, reading.get()));
+        };
         for (size_t i = 0; i < 11; ++i) m[i][4] = vb::CStr(number(kUserRows[i].minKey));
         for (size_t i = 0; i < 11; ++i) m[i][5] = vb::CStr(number(kUserRows[i].maxKey));
         // Row 11 (the star) reads its own extremes.

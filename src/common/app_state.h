@@ -101,6 +101,9 @@ struct AppState {
     // The road graded a fancy or step-cut stone on the report window: that window is the
     // grader's, the main window stays out of sight.
     bool stoneOnReportWindow = false;
+    // The status line tells that the last step opened the scanner's new export in place of the
+    // stone shown; the grader's next step ends the note.
+    bool newStoneNoted = false;
     // The operator was told that the settings file could not be written.
     bool settingsProblemSaid = false;
 

@@ -69,14 +69,18 @@ std::string ReadProfileString(const std::string& section, const std::string& key
 }
 
 std::string ReadProfileString(const std::string& section, const std::string& key,
-                              const platform::ParsedProfile& reading) {
-    return readThroughBuffer(section, key, "", &reading, &zeroText());
+                              const platform::ParsedProfile* reading) {
+    return readThroughBuffer(section, key, "", reading, &zeroText());
 }
 
 }  // namespace xProfileString
 
 std::string GetString(const std::string& Bookmark, const std::string& KeyName, const std::filesystem::path& fileName) {
     return readThroughBuffer(Bookmark, KeyName, "-", fileName, nullptr);
+}
+
+std::string GetString(const std::string& Bookmark, const std::string& KeyName, const platform::ParsedProfile* reading) {
+    return readThroughBuffer(Bookmark, KeyName, "-", reading, nullptr);
 }
 
 }  // namespace facetrix

@@ -31,14 +31,16 @@ std::string ReadNumericalParameter(const Program& program, const std::string& ke
 
 // A key of any INI-style file. Missing key, missing file or empty value: "0".
 std::string ReadProfileString(const std::string& section, const std::string& key, const std::filesystem::path& file);
-// The same from a text already read (platform::profileOfText).
+// The same from a text already read (platform::profileOfText); none reads as a missing file.
 std::string ReadProfileString(const std::string& section, const std::string& key,
-                              const platform::ParsedProfile& reading);
+                              const platform::ParsedProfile* reading);
 
 }  // namespace xProfileString
 
 // The main window's reader (frmgrading.GetString): Bookmark is the section.
 // Missing key or file: "-"; empty value: 255 NUL characters.
 std::string GetString(const std::string& Bookmark, const std::string& KeyName, const std::filesystem::path& fileName);
+// The same from a reading (none reads as a missing file).
+std::string GetString(const std::string& Bookmark, const std::string& KeyName, const platform::ParsedProfile* reading);
 
 }  // namespace facetrix

@@ -25,10 +25,13 @@ std::vector<platform::ProfileEntry> firstOfEachKey(const platform::ParsedProfile
 // A road takes the entries several times from one reading of the export: they are picked
 // out of a reading once, and again only from another (the file's content changed).
 std::vector<platform::ProfileEntry> scanExportEntries(const std::filesystem::path& file) {
+    return scanExportEntries(platform::profileReading(file));
+}
+
+std::vector<platform::ProfileEntry> scanExportEntries(const std::shared_ptr<const platform::ParsedProfile>& reading) {
     static std::mutex mutex;
     static std::shared_ptr<const platform::ParsedProfile> lastReading;
     static std::vector<platform::ProfileEntry> lastEntries;
-    const auto reading = platform::profileReading(file);
     if (!reading) return {};
     std::lock_guard lock(mutex);
     if (reading != lastReading) {

@@ -5,6 +5,7 @@
 #include "platform/ini.h"
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 namespace facetrix {
@@ -19,5 +20,7 @@ inline constexpr const char* kScanExportSection = "NumericalParameters";
 // first (the export check refuses a key given twice). A missing file or section gives no
 // entry.
 std::vector<platform::ProfileEntry> scanExportEntries(const std::filesystem::path& file);
+// The same from a reading of the export (none gives no entry).
+std::vector<platform::ProfileEntry> scanExportEntries(const std::shared_ptr<const platform::ParsedProfile>& reading);
 
 }  // namespace facetrix

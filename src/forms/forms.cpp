@@ -2,6 +2,7 @@
 #include "forms/forms.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace facetrix::forms {
 
@@ -42,6 +43,16 @@ void Forms::runUserRoad(const std::function<void()>& action) {
         throw;
     }
     beforeGraderWait();
+}
+
+void Forms::runTimerRoad(const std::function<void()>& action) {
+    struct Tick {
+        bool& timer;
+        const bool before;
+        explicit Tick(bool& t) : timer(t), before(std::exchange(t, true)) {}
+        ~Tick() { timer = before; }
+    } tick(timerRoad_);
+    runUserRoad(action);
 }
 
 void Forms::holdBusy() {

@@ -100,6 +100,10 @@ public:
     using RoadKeeper = std::function<void(const std::function<void()>& action)>;
     void setRoadKeeper(RoadKeeper keeper) { keeper_ = std::move(keeper); }
     void runUserRoad(const std::function<void()>& action);
+    // A timer's tick runs as a road too, but is no step of the grader's.
+    void runTimerRoad(const std::function<void()>& action);
+    // The road running is a timer's tick.
+    bool inTimerRoad() const { return timerRoad_; }
     // The program is about to wait for the grader (a modal window, a print dialog): what
     // the road running holds meanwhile is let go first (set by the road's keeper; none
     // outside a road). Returns the step that was in place.
@@ -158,6 +162,7 @@ private:
     std::function<void()> beforeGraderWait_;
     int roadDepth_ = 0;
     int busyHolds_ = 0;
+    bool timerRoad_ = false;
 };
 
 }  // namespace facetrix::forms

@@ -27,7 +27,7 @@ void Timer::restart() {
     stop();
     if (!form().isLoaded() || !Enabled() || s_.interval <= 0) return;
     loop_ = &form().forms().loop();
-    id_ = loop_->startTimer(s_.interval, [this] { form().forms().runUserRoad([this] { raise(Tick); }); });
+    id_ = loop_->startTimer(s_.interval, [this] { form().forms().runTimerRoad([this] { raise(Tick); }); });
 }
 
 }  // namespace facetrix::forms

@@ -115,13 +115,13 @@ struct CombinationRecords {
 
 CombinationRecords readCombinationRecords(const std::string& plain) {
     const auto reading = platform::profileOfText(plain);
-    const int16_t n = vb::CInt(xProfileString::ReadProfileString("Sections", "TotalC", *reading));
+    const int16_t n = vb::CInt(xProfileString::ReadProfileString("Sections", "TotalC", reading.get()));
     if (n <= 0) throw vb::Failure(vb::ErrorNumber::SubscriptOutOfRange, "Subscript out of range");
     CombinationRecords read;
     for (int32_t i = 0; i < n; ++i) {
         std::string key(1, 'C');
         key += std::to_string(i + 1);
-        read.records.push_back(xProfileString::ReadProfileString("Sections", key, *reading));
+        read.records.push_back(xProfileString::ReadProfileString("Sections", key, reading.get()));
         // A missing key reads as "0", which no record of a combination is.
         if (read.records.back() == "0" && read.firstMissing == 0) read.firstMissing = i + 1;
     }

@@ -314,6 +314,7 @@ bool GetPolishData(Program& program, const std::string& fName) {
     // The export and the working copy are read once each for the whole load, however
     // many keys it takes: one consistent reading, and no reading per key.
     const platform::ProfileReadingScope oneReading;
+    forgetShownExport(program);
     startNewStone(program, source);
     readExportValues(program, source);
     identifyStone(program, source);

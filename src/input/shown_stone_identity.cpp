@@ -10,6 +10,8 @@
 #include "program.h"
 #include "vb/failure.h"
 
+#include <utility>
+
 namespace facetrix {
 
 namespace {
@@ -30,19 +32,33 @@ WorkingExportRead readWorkingExport(const Program& program) {
     return now;
 }
 
+// The export as it stands now, and its reading for the grading of the stone shown.
+void keepWorkingExport(ShownStoneIdentity& shown, WorkingExportRead now) {
+    shown.exportReading = now.bytes ? platform::profileOfText(*now.bytes) : nullptr;
+    shown.exportAtLoad = std::move(now);
+}
+
 }  // namespace
 
 void takeShownStone(Program& program, StoneRoad road, std::string id) {
     auto& shown = program.input.ShownIdentity;
     shown.id = std::move(id);
     shown.road = road;
-    shown.exportAtLoad = readWorkingExport(program);
+    keepWorkingExport(shown, readWorkingExport(program));
 }
 
 void exportWrittenForShownStone(Program& program) {
     auto& shown = program.input.ShownIdentity;
-    if (shown.road != StoneRoad::None) shown.exportAtLoad = readWorkingExport(program);
+    if (shown.road != StoneRoad::None) keepWorkingExport(shown, readWorkingExport(program));
 }
+
+std::shared_ptr<const platform::ParsedProfile> shownStoneExport(const Program& program) {
+    const auto& shown = program.input.ShownIdentity;
+    if (shown.road != StoneRoad::None && shown.exportReading) return shown.exportReading;
+    return platform::profileReading(program.folder.find("Test.txt"));
+}
+
+void forgetShownExport(Program& program) { program.input.ShownIdentity.exportReading.reset(); }
 
 ExportHolds workingExportHolds(const Program& program) {
     const auto& shown = program.input.ShownIdentity;
@@ -56,7 +72,7 @@ std::string workingExportStoneId(const Program& program) {
     const WorkingExportRead now = readWorkingExport(program);
     if (!now.bytes) return {};
     const std::string id =
-        xProfileString::ReadProfileString("NumericalParameters", "STONE_ID", *platform::profileOfText(*now.bytes));
+        xProfileString::ReadProfileString("NumericalParameters", "STONE_ID", platform::profileOfText(*now.bytes).get());
     return id == "0" ? std::string() : id;
 }
 

@@ -6,12 +6,16 @@
 // here first whether it still holds the stone shown.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace facetrix {
 
 struct Program;
+namespace platform {
+struct ParsedProfile;
+}
 
 enum class StoneRoad { None, MainWindow, ReportWindow };
 
@@ -30,6 +34,9 @@ struct ShownStoneIdentity {
     // comparing it costs less than digesting it).
     WorkingExportRead exportAtLoad;
     StoneRoad road = StoneRoad::None;
+    // The same read as the readers take it: what grading the stone shown reads,
+    // whatever the scanner writes over the file later. None while a stone is being loaded.
+    std::shared_ptr<const platform::ParsedProfile> exportReading;
 };
 
 // What the working export holds against the stone shown.
@@ -52,5 +59,12 @@ ExportHolds workingExportHolds(const Program& program);
 std::string exportChangeText(const Program& program);
 // The stone id the working export now names ("" without one).
 std::string workingExportStoneId(const Program& program);
+
+// The scan export of the stone shown, for its grading: the working export as it was at the
+// load, or while a stone is being loaded (none is kept yet) the working export as it stands.
+std::shared_ptr<const platform::ParsedProfile> shownStoneExport(const Program& program);
+// A stone is being loaded from the working export: its grading reads the export as it stands
+// until the stone is taken (takeShownStone).
+void forgetShownExport(Program& program);
 
 }  // namespace facetrix

@@ -52,18 +52,18 @@ std::vector<platform::ProfileEntry> stoneOwnEntries(const InputState& input) {
 
 std::vector<platform::ProfileEntry> stoneEntries(Program& program) {
     if (!stoneHasScanExport(program.input)) return stoneOwnEntries(program.input);
-    return scanExportEntries(program.folder.find("TEST.txt"));
+    return scanExportEntries(shownStoneExport(program));
 }
 
 StoneKeyValues::StoneKeyValues(Program& program) {
     if (stoneHasScanExport(program.input))
-        exportFile_ = program.folder.find("Test.txt");
+        exportReading_ = shownStoneExport(program);
     else
         own_ = stoneOwnEntries(program.input);
 }
 
 std::string StoneKeyValues::operator()(const std::string& key) const {
-    if (!own_) return GetString("NumericalParameters", key, exportFile_);
+    if (!own_) return GetString("NumericalParameters", key, exportReading_.get());
     for (const auto& entry : *own_)
         if (platform::equalsIgnoreCase(entry.key, key)) return entry.value;
     return std::string(1, '-');

@@ -6,6 +6,7 @@
 #include "platform/ini.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ public:
     std::string operator()(const std::string& key) const;
 
 private:
-    std::filesystem::path exportFile_;
+    std::shared_ptr<const platform::ParsedProfile> exportReading_;
     std::optional<std::vector<platform::ProfileEntry>> own_;
 };
 

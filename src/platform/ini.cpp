@@ -318,6 +318,9 @@ std::shared_ptr<const ParsedProfile> profileOfText(std::string text) {
 ProfileSectionReading::ProfileSectionReading(std::string_view section, const std::filesystem::path& file)
     : section_(section), parsed_(parsedFile(file)) {}
 
+ProfileSectionReading::ProfileSectionReading(std::string_view section, std::shared_ptr<const ParsedProfile> reading)
+    : section_(section), parsed_(std::move(reading)) {}
+
 ProfileSectionReading::~ProfileSectionReading() = default;
 
 std::optional<std::string_view> ProfileSectionReading::value(std::string_view key) const {

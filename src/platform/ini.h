@@ -76,6 +76,7 @@ std::string getPrivateProfileString(std::string_view section, std::string_view k
 class ProfileSectionReading {
 public:
     ProfileSectionReading(std::string_view section, const std::filesystem::path& file);
+    ProfileSectionReading(std::string_view section, std::shared_ptr<const ParsedProfile> reading);
     ~ProfileSectionReading();
     // The value of the key, letter case aside; nothing for a missing file, section or key.
     std::optional<std::string_view> value(std::string_view key) const;

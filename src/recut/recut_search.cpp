@@ -61,7 +61,7 @@ bool RecutSearch::run() {
 
     input.FacetWareValuesSet = true;
     const std::string cuttingType =
-        xProfileString::ReadProfileString("NumericalParameters", "CUTTING_TYPE", program_.folder.find("Test.txt"));
+        xProfileString::ReadProfileString("NumericalParameters", "CUTTING_TYPE", shownStoneExport(program_).get());
     if (!isBrilliant(cuttingType)) {
         platform::MessageRequest message;
         message.prompt = "Shape - " + input.StoneParams[stone::CuttingType] + " - is currently not graded by GIA!";

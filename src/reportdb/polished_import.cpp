@@ -76,6 +76,11 @@ void storeRoundProportions(Program& program, db::Connection& connection, bool gi
 
 }  // namespace
 
+void publishRoundProportions(Program& program, db::Connection& connection) {
+    const bool girdleComputed = computeRoundProportions(program);
+    storeRoundProportions(program, connection, girdleComputed);
+}
+
 namespace {
 
 // The main window's import: the rows are stored only when the export holds a key line.
@@ -93,10 +98,7 @@ void loadTables(Program& program, ShapeFamily family, const std::function<void()
 }  // namespace
 
 void LoadRoundTables(Program& program) {
-    loadTables(program, ShapeFamily::Round, [&] {
-        const bool girdleComputed = computeRoundProportions(program);
-        storeRoundProportions(program, program.common.ReportConnection, girdleComputed);
-    });
+    loadTables(program, ShapeFamily::Round, [&] { publishRoundProportions(program, program.common.ReportConnection); });
 }
 
 void LoadFancyTables(Program& program) { loadTables(program, ShapeFamily::Fancy); }

@@ -5,6 +5,9 @@
 namespace facetrix {
 
 struct Program;
+namespace db {
+class Connection;
+}
 
 // frmgrading.LoadRoundTables: Round1 to Round7 renewed with one row RID 101 holding
 // the export's keys, RoundCutSym emptied, the shape written into UserData (a row RID
@@ -13,6 +16,10 @@ struct Program;
 // in Round5 with crown height and pavilion depth. Every step runs with errors ignored,
 // on the shared ReportConnection, which must be open.
 void LoadRoundTables(Program& program);
+// Its last step: the computed proportions of the stone shown published and stored in Round5 on
+// connection (the report window's import of a round stone takes it too, for its rules read them
+// from there).
+void publishRoundProportions(Program& program, db::Connection& connection);
 
 // frmgrading.LoadFancyTables and frmgrading.LoadPrinceTables: the same line import
 // into FancyRound1 to FancyRound4 or Prince1 to Prince11; their result table is

@@ -6,6 +6,7 @@
 #include "common/profile_readers.h"
 #include "forms/windows/report_form.h"
 #include "program.h"
+#include "reportdb/polished_import.h"
 #include "reportdb/report_window_import.h"
 #include "reportdb/stone_table_load.h"
 #include "vb/number.h"
@@ -68,6 +69,8 @@ void fillStoneTables(ReportForm& form, ShapeFamily family) {
     loadStoneTables(form.program(), form.OwnReportConnection, form.ReportFormUserData, form.ReportFormResultSet,
                     form.GradeShape, load, [&] {
                         if (family == ShapeFamily::Fancy) storeFancyFigures(form);
+                        if (family == ShapeFamily::Round)
+                            publishRoundProportions(form.program(), form.OwnReportConnection);
                     });
 }
 

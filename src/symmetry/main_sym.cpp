@@ -127,7 +127,11 @@ void MainSYM::assignExportValues(const std::filesystem::path& folder) {
     // The scan export in the folder the settings name. Without one the parameters keep
     // no value: no other stone is graded in its place, and no file is left behind.
     step([&] {
-        for (const auto& entry : scanExportEntries(platform::findIgnoringCase(folder, "Test.txt")))
+        // The program's own working export is read as the stone shown was loaded from it.
+        const auto file = platform::findIgnoringCase(folder, "Test.txt");
+        std::error_code unlike;
+        const bool working = std::filesystem::equivalent(file, program_.folder.find("Test.txt"), unlike);
+        for (const auto& entry : working ? scanExportEntries(shownStoneExport(program_)) : scanExportEntries(file))
             assignValue(entry.key, entry.value);
     });
 }
@@ -207,7 +211,7 @@ std::string MainSYM::overallClass(const std::string& SymLabs, int worst) {
 
 void MainSYM::ReadAzimuthDeviations() {
     std::size_t crown = 0, pavilion = 0, halves = 0, upper = 0, star = 0;
-    for (const auto& entry : scanExportEntries(program_.folder.find("Test.txt"))) {
+    for (const auto& entry : scanExportEntries(shownStoneExport(program_))) {
         const std::string key = vb::UCase(entry.key);
         auto value = [&] { return std::fabs(vb::CDbl(entry.value)); };
         if (vb::InStr(key, "CROWN_AZIMUTH_DEV_IDEAL_DEG") > 0) {

@@ -2,9 +2,11 @@
 // and the press after it: the refused step stores nothing and says so, and once the other
 // program is done the next press leaves the file exactly as the same two presses leave it
 // without the hold, every stone in its own record.
+#include "app/report_commands.h"
 #include "common/app_state.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
+#include "input/input_state.h"
 #include "input/stone_params.h"
 #include "support/database_dump.h"
 #include "support/database_hold.h"
@@ -114,5 +116,44 @@ TEST(RefusedStep, TheNextPressStoresEveryRecordAsWithoutTheHold) {
         SCOPED_TRACE(c.name);
         const std::string without = recordsAfter(c, false);
         EXPECT_EQ(recordsAfter(c, true), without);
+    }
+}
+
+// Where the refused writes could not be kept, the next step that records stores the stone
+// shown whole: the stone as loaded in the actual record, a recut proposal the window shows
+// beside it in the recut record, as "Refresh Reports" after the same step stores them, and
+// the window still shows the proposal.
+TEST(RefusedStep, TheStoneStoredWholeKeepsTheActualAndTheRecutRecordsApart) {
+    const std::pair<const char*, Press> steps[] = {
+        {"Recut in [EX] Sym", [](GradedHome& t) { t.window().recutGradeSymButtons[0].click(); }},
+        {"the automatic recut",
+         [](GradedHome& t) {
+             auto& bar = t.window().ToolBar;
+             bar.userClick(bar.Buttons("AutoGRD").Index());
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        GradedHome refreshed("poor_stone.txt"), t("poor_stone.txt");
+        for (GradedHome* home : {&refreshed, &t}) {
+            home->road();
+            home->program.forms.runUserRoad([&] { step(*home); });
+        }
+        const auto actual = t.reportRow("YK08_ACTUAL");
+        ASSERT_NE(actual.at("ACT_TABLE_PC"), t.reportRow("YK08_RECUT").at("RCT_TABLE_PC"))
+            << "a proposal is shown beside the stone";
+        refreshed.program.forms.runUserRoad([&] { refreshReports(refreshed); });
+        t.program.forms.runUserRoad([&] { storeShownStone(t.program); });
+        EXPECT_EQ(t.reportRow("YK08_ACTUAL"), actual) << "the stone as loaded";
+        // The GIA symmetry record aside: after the automatic recut its recut side holds the
+        // proposal's FacetWare figures where the refresh leaves the stone's.
+        const auto records = [](GradedHome& home) {
+            std::string rows = dumpDatabase(home.home() / "Reports.mdb").rows;
+            const auto from = rows.find("[GIA_Facetware_SYM]");
+            return rows.erase(from, rows.find("\n[", from) - from);
+        };
+        EXPECT_EQ(records(t), records(refreshed));
+        EXPECT_EQ(t.program.input.StoneParams, refreshed.program.input.StoneParams) << "the proposal still shown";
+        EXPECT_EQ(t.tabClass(0), refreshed.tabClass(0));
     }
 }

@@ -5,6 +5,7 @@
 // nothing. A main window opened from the report window of another shape has no stone: it
 // grades, stores and recuts nothing until a round brilliant is opened in it, on its road.
 #include "common/app_state.h"
+#include "common/grading_state.h"
 #include "forms/windows/main_window_controls.h"
 #include "forms/windows/report_form.h"
 #include "graded_home.h"
@@ -101,6 +102,16 @@ std::string refusedPress(GradedHome& t, const Command& command) {
     return allPrompts(t);
 }
 
+// The rows of two panels that differ, by label ("" when none does).
+std::string panelDifference(const ResultPanel& a, const ResultPanel& b) {
+    std::string text;
+    for (int row = 0; row < panelRow::kCount; ++row) {
+        const auto r = static_cast<panelRow::Row>(row);
+        if (a[r] != b[r]) text += std::string(panelRow::kLabel[row]) + ": " + a[r] + " / " + b[r] + "\n";
+    }
+    return text;
+}
+
 std::string sample(const char* name) { return facetrix::testing::fileBytes(kSamples / name); }
 
 // The sample stone with one pavilion depth 4.82 % deeper: the same stone id, another export;
@@ -189,6 +200,11 @@ TEST(ReplacedExport, LoadReportsAndNewReportsTakeTheNewStoneWhole) {
             EXPECT_EQ(t.window().statusLabel.Caption(),
                       std::string("Test.txt: ") + next.id + " opened in place of SAMPLE-001");
             EXPECT_TRUE(t.window().statusLabel.Visible());
+            // The clock's tick leaves the note; the grader's next step ends it.
+            t.program.forms.runTimerRoad([] {});
+            EXPECT_TRUE(t.window().statusLabel.Visible());
+            t.program.forms.runUserRoad([&] { mainWindow(t).refreshReportsButton.click(); });
+            EXPECT_FALSE(t.window().statusLabel.Visible()) << "the note tells what the step before did";
         }
 
     // The report window grades IGI's symmetry rows from the new stone's own spread.
@@ -301,4 +317,42 @@ TEST(ReplacedExport, ARefusedReportWindowStepIsMendedByTheRemedyItNames) {
     EXPECT_EQ(allPrompts(t), "");
     EXPECT_EQ(t.program.app.shownNotStored, "");
     EXPECT_EQ(dumpDatabase(file).rows, before) << "the oval's records as before the refused press";
+}
+
+// An edit, an arrow or a pick after the scanner replaced the export grades the stone shown:
+// every tile and panel is what the same step gives without the replacement, never graded
+// partly from the new export.
+TEST(ReplacedExport, AStepOnTheWindowGradesTheStoneShownAfterTheExportWasReplaced) {
+    const Command steps[] = {
+        {"The edit",
+         [](GradedHome& t) {
+             auto& w = mainWindow(t);
+             w.TeBox[stone::Table].setText("58.5");
+             w.keyDown(&w.TeBox[stone::Table], 13, 0);
+         }},
+        {"The table's arrow", [](GradedHome& t) { mainWindow(t).UpDown[stone::Table].userStep(true); }},
+        {"The star's arrow", [](GradedHome& t) { mainWindow(t).UpDown[stone::Star].userStep(false); }},
+    };
+    for (const Command& step : steps) {
+        SCOPED_TRACE(step.name);
+        GradedHome own("older_generation.txt");
+        own.road();
+        own.program.forms.runUserRoad([&] { step.press(own); });
+
+        GradedHome t("older_generation.txt");
+        t.road();
+        const auto records = dumpDatabase(t.home() / "Reports.mdb").rows;
+        t.write("Test.txt", sample("poor_stone.txt"));
+        t.program.forms.runUserRoad([&] { step.press(t); });
+        EXPECT_EQ(t.program.input.StoneParams, own.program.input.StoneParams);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(t.tabClass(i), own.tabClass(i)) << "tile " << i;
+        EXPECT_EQ(panelDifference(t.program.grading.panel, own.program.grading.panel), "");
+        for (std::size_t lab = 0; lab < t.program.grading.labPanels.size(); ++lab)
+            EXPECT_EQ(panelDifference(t.program.grading.labPanels[lab], own.program.grading.labPanels[lab]), "")
+                << "laboratory " << lab;
+        EXPECT_NE(t.window().Caption().find("SAMPLE-001"), std::string::npos);
+        const auto after = dumpDatabase(t.home() / "Reports.mdb").rows;
+        EXPECT_TRUE(after == records || after == dumpDatabase(own.home() / "Reports.mdb").rows)
+            << "the records are the stone shown's: as stored, or as the same step stores them";
+    }
 }

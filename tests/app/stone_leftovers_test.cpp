@@ -25,11 +25,12 @@ using facetrix::testing::kSamples;
 
 namespace {
 
-// The border check on, the automatic recut, GIA chosen and allowances on the graded rows:
-// the older sample gets border marks, the poor stone recut candidates.
-void checkedAndRecut(GradedHome& t) {
+// The border check on, the automatic recut (unless recut is false), GIA chosen and allowances
+// on the graded rows: the older sample gets border marks, the poor stone recut candidates.
+void checkedAndRecut(GradedHome& t, bool recut = true) {
     std::string options = t.read("YKExportParam.txt");
     for (const char* key : {"Borderline Checking", "AutoRecut"}) {
+        if (!recut && std::string(key) == "AutoRecut") continue;
         const std::string off = std::string("\n") + key + "=0";
         options.replace(options.find(off), off.size(), std::string("\n") + key + "=1");
     }
@@ -56,15 +57,20 @@ std::string text(sqlite3_stmt* s, int i) {
     return t ? reinterpret_cast<const char*>(t) : "NULL";
 }
 
+// The names of a database's tables, in order.
+std::vector<std::string> tableNames(sqlite3* db) {
+    std::vector<std::string> names;
+    eachRow(db, "select name from sqlite_schema where type = 'table' order by name",
+            [&](sqlite3_stmt* s) { names.push_back(text(s, 0)); });
+    return names;
+}
+
 // Every table of a reports database, its rows as text; "UserData" without its row id,
 // the row the User Information is typed into whichever road made it.
 std::map<std::string, std::string> tablesOf(const fs::path& file) {
     const Db db = openDb(file);
-    std::vector<std::string> names;
-    eachRow(db.get(), "select name from sqlite_schema where type = 'table' order by name",
-            [&](sqlite3_stmt* s) { names.push_back(text(s, 0)); });
     std::map<std::string, std::string> tables;
-    for (const auto& name : names) {
+    for (const auto& name : tableNames(db.get())) {
         tables[name];
         eachRow(db.get(), "select * from \"" + name + "\"", [&](sqlite3_stmt* s) {
             for (int i = 0; i < sqlite3_column_count(s); ++i)
@@ -114,6 +120,23 @@ void takeRowsOf(const GradedHome& from, const GradedHome& into) {
                          .c_str(),
                      nullptr, nullptr, nullptr);
     sqlite3_exec(db.get(), "detach database other", nullptr, nullptr, nullptr);
+}
+
+// Every cell of a reports database by table, row and column name; "UserData" without its
+// row id, as tablesOf.
+std::map<std::string, std::string> cellsOf(const fs::path& file) {
+    const Db db = openDb(file);
+    std::map<std::string, std::string> cells;
+    for (const auto& name : tableNames(db.get())) {
+        int row = 0;
+        eachRow(db.get(), "select * from \"" + name + "\"", [&](sqlite3_stmt* s) {
+            ++row;
+            for (int i = 0; i < sqlite3_column_count(s); ++i)
+                if (name != "UserData" || std::string(sqlite3_column_name(s, i)) != "RID")
+                    cells[name + "[" + std::to_string(row) + "]." + sqlite3_column_name(s, i)] = text(s, i);
+        });
+    }
+    return cells;
 }
 
 void expectSame(GradedHome& after, GradedHome& own) {
@@ -170,4 +193,53 @@ TEST(StoneLeftovers, ANewStoneFindsEveryReportTableAsItsOwnRunLeavesIt) {
     own.road();
     open(own, "newer_generation.txt");
     expectSame(a, own);
+}
+
+// One stone graded on two roads: the unattended road on its export, and Ctrl+H in the window
+// of another stone, leave the same records and reports; only the records' "Load" column says
+// which road took it (whether the window's open command was used).
+TEST(StoneLeftovers, CtrlHLeavesTheRecordsOfTheUnattendedRoad) {
+    for (const bool checked : {false, true})
+        for (const char* sample : {"older_generation.txt", "poor_stone.txt"}) {
+            SCOPED_TRACE(std::string(sample) + (checked ? ", border checked" : ""));
+            GradedHome own(sample);
+            const char* before = std::string(sample) == "poor_stone.txt" ? "older_generation.txt" : "poor_stone.txt";
+            GradedHome opened(before);
+            for (GradedHome* t : {&own, &opened}) {
+                if (checked) checkedAndRecut(*t, false);
+                t->road();
+            }
+            opened.dialogs.answerOpenFile((kSamples / sample).string());
+            opened.program.forms.runUserRoad([&] { opened.window().MnuLoadHPData.click(); });
+            auto cells = cellsOf(opened.home() / "Reports.mdb");
+            std::string differ;
+            for (const auto& [cell, value] : cellsOf(own.home() / "Reports.mdb"))
+                if (!cell.ends_with("_Load") && cells[cell] != value)
+                    differ += cell + ": " + cells[cell] + " / " + value + "\n";
+            EXPECT_EQ(differ, "");
+            EXPECT_EQ(cells.at("YK08_ACTUAL[1].ACT_Load"), "-1");
+            const auto reports = reportsOf(opened), ownReports = reportsOf(own);
+            for (const auto& [name, shown] : ownReports) EXPECT_EQ(reports.at(name), shown) << name;
+        }
+}
+
+// The report window's import of a round stone ("New Reports") leaves its data tables as the
+// start-up road's import does, the computed proportions of Round5 with them: the report
+// window's rules read them from there.
+TEST(StoneLeftovers, NewReportsLeavesTheRoundTablesOfTheStartUpRoad) {
+    for (const char* sample : {"older_generation.txt", "poor_stone.txt"}) {
+        SCOPED_TRACE(sample);
+        GradedHome t(sample);
+        t.road();
+        const auto before = cellsOf(t.home() / "Reports.mdb");
+        ASSERT_NE(before.at("Round5[1].Calc_Crn"), "NULL");
+        auto& bar = t.window().ToolBar;
+        t.program.forms.runUserRoad([&] { bar.userClick(bar.Buttons("NewReports").Index()); });
+        auto after = cellsOf(t.home() / "Reports.mdb");
+        std::string differ;
+        for (const auto& [cell, value] : before)
+            if (cell.starts_with("Round") && !cell.starts_with("Roundcutsym") && after[cell] != value)
+                differ += cell + ": " + after[cell] + " / " + value + "\n";
+        EXPECT_EQ(differ, "");
+    }
 }

@@ -4,7 +4,6 @@
 
 #include "input/input_state.h"
 #include "input/stone_entries.h"
-#include "platform/fs.h"
 #include "platform/text_case.h"
 #include "program.h"
 #include "vb/number.h"
@@ -13,7 +12,7 @@ namespace facetrix {
 
 ExportValues::ExportValues(Program& program) {
     if (stoneHasScanExport(program.input))
-        section_.emplace("NumericalParameters", platform::findIgnoringCase(program.folder.path(), "Test.txt"));
+        section_.emplace("NumericalParameters", shownStoneExport(program));
     else
         own_ = stoneOwnEntries(program.input);
 }

@@ -148,8 +148,10 @@ void MnuGiaFacetWareData_Click(Program& program) {
     vb::step([&] {
         if (!program.input.GiaSetsOfStone)
             return label(fctLabel::Diameter, text(xPublicVar::RoundOff(rounded.Diameter, 2)));
-        const auto exportFile = program.folder.find("Test.txt");
-        const auto number = [&](const char* key) { return vb::Val(GetString("NumericalParameters", key, exportFile)); };
+        const auto exportReading = shownStoneExport(program);
+        const auto number = [&](const char* key) {
+            return vb::Val(GetString("NumericalParameters", key, exportReading.get()));
+        };
         const double d =
             geometry::meanExtremeDiameter(number("DIAMETER_MM_MIN"), number("DIAMETER_MM_MAX"), number("DIAMETER_MM"));
         label(fctLabel::Diameter, text(xPublicVar::RoundOff(d, 2)));
